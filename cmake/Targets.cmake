@@ -1,0 +1,42 @@
+# Targets are made of folders: a new file is picked up without touching the build.
+
+function(collect_sources result)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# plumtide_library(<name> [QT] FOLDERS <folder>... [USES <target>...] [PRIVATE <target>...])
+#
+# QT marks a library that includes Qt: its headers with Q_OBJECT go through moc.
+function(plumtide_library name)
+  cmake_parse_arguments(arg "QT" "" "FOLDERS;USES;PRIVATE" ${ARGN})
+  collect_sources(sources ${arg_FOLDERS})
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE plumtide_headers ${arg_USES})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC plumtide_headers ${arg_USES} PRIVATE ${arg_PRIVATE})
+  if(arg_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_compile_options(${name} PRIVATE ${PRECOMPILED_QT})
+  else()
+    target_compile_options(${name} PRIVATE ${PRECOMPILED_STANDARD})
+  endif()
+endfunction()
+
+# plumtide_tests(<folder> <target>...) builds tests/<folder> as the program <folder>_tests, slashes as underscores.
+function(plumtide_tests folder)
+  collect_sources(sources ${folder})
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE / _ name ${folder}_tests)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE test_main ${ARGN})
+  target_compile_options(${name} PRIVATE ${PRECOMPILED_TESTS})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}/
+                       PROPERTIES TIMEOUT 600)
+endfunction()
