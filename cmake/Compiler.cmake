@@ -30,6 +30,8 @@ if(PLUMTIDE_SANITIZERS MATCHES "undefined")
   list(APPEND code_flags -fno-sanitize=vptr,function,alignment,pointer-overflow)
 endif()
 add_compile_options(${code_flags} -Wall -Wextra -Wno-missing-field-initializers -fdebug-compilation-dir=.)
+# libstdc++ 12 trips this warning inside its own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(QT_NO_KEYWORDS)
 add_link_options(-fuse-ld=mold -pthread)
 

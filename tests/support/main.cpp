@@ -1,6 +1,32 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Random.h"
+#include "support/Frames.h"
+#include "support/LogWatch.h"
+
+namespace Testing {
+namespace {
+
+/// Gives each test the same clock and randomness, and clears away what it leaves behind.
+class FreshStart final : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    Time::SetScale(1);
+    Time::PinUtc(StartOfTest);
+    Random::Seed(1);
+    BeginLogWatch();
+  }
+
+  void OnTestEnd(const testing::TestInfo&) override {
+    FrameLoop::Shutdown();
+    EndLogWatch();
+  }
+};
+
+}  // namespace
+}  // namespace Testing
+
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new Testing::FreshStart);
   return RUN_ALL_TESTS();
 }
