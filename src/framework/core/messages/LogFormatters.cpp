@@ -1,0 +1,20 @@
+#include "framework/core/messages/LogFormatters.h"
+
+namespace CV::Framework::Network {
+
+std::optional<std::string> DefaultLogFormatter::Format(const AnySignal& signal) const {
+  const std::string_view name = signal.Type().Id.Name();
+  try {
+    return fmt::format("{} {}", name, signal.ToJson(LogTextWriter::Collections::Elements));
+  } catch (const std::exception& error) {
+    return fmt::format("Exception during serialization of {0}: {1}", name, error.what());
+  }
+}
+
+std::optional<std::string> CollectionCollapsedLogFormatter::Format(const AnySignal& signal) const {
+  return fmt::format("{}{}", signal.Type().Id.Name(), signal.ToJson(LogTextWriter::Collections::Count));
+}
+
+std::optional<std::string> EmptyFormatter::Format(const AnySignal&) const { return std::nullopt; }
+
+}  // namespace CV::Framework::Network

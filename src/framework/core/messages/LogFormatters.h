@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/core/signals/AnySignal.h"
+
+namespace CV::Framework::Network {
+
+/// Gives the text that a bus logs for a signal or message. Without a text, no line is written.
+class ILogFormatter {
+ public:
+  virtual ~ILogFormatter() = default;
+  virtual std::optional<std::string> Format(const AnySignal& signal) const = 0;
+};
+
+/// The class's name and its members as JSON, with the secret ones masked.
+class DefaultLogFormatter final : public ILogFormatter {
+ public:
+  std::optional<std::string> Format(const AnySignal& signal) const override;
+};
+
+/// The same with a count in place of each list, for messages that would fill pages.
+class CollectionCollapsedLogFormatter final : public ILogFormatter {
+ public:
+  std::optional<std::string> Format(const AnySignal& signal) const override;
+};
+
+class EmptyFormatter final : public ILogFormatter {
+ public:
+  std::optional<std::string> Format(const AnySignal& signal) const override;
+};
+
+}  // namespace CV::Framework::Network

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/core/signals/SignalBus.h"
+#include "framework/core/signals/SignalDispatcher.h"
+#include "platform/container/Inject.h"
+
+namespace CV::Framework::Network {
+class ILogFormatterResolver;
+}
+
+namespace CV::Framework::Core {
+
+/// The signal bus. Features know it as ISignalSender and ISignalSubscriber.
+class SignalManager final : public Object, public ISignalSender, public ISignalSubscriber, public IDisposable {
+ public:
+  DESCRIBE_BASES(SignalManager, ISignalSender, ISignalSubscriber)
+
+  using ISignalSender::Send;
+  void Send(const AnySignal& signal) override;
+  /// Empties the pool. The subscriptions stay.
+  void Dispose() override;
+
+ private:
+  SignalPool& Pool() override;
+  void AddHandler(TypeId type, const SignalHandler& handler) override;
+  void RemoveHandler(TypeId type, const HandlerIdentity& identity) override;
+
+  Inject<Network::ILogFormatterResolver> _logFormatterResolver;
+  SignalDispatcher _signalDispatcher;
+  SignalPool _signalPool;
+};
+
+/// The bus also needs the log formatters that InstallMessages binds.
+void InstallSignals(Container& container);
+
+}  // namespace CV::Framework::Core
