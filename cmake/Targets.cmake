@@ -3,6 +3,7 @@
 function(collect_sources result)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

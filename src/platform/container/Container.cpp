@@ -55,12 +55,16 @@ void Container::RunHooks(Object& object) {
   object.OnInjected();
 }
 
-void Container::InjectInto(Object& object) {
+void Container::Link(Object& object) {
   if (const auto& site = object._site) {
     site->Source = _link;
     ++site->Generation;
     Track(site);
   }
+}
+
+void Container::InjectInto(Object& object) {
+  Link(object);
   object.OnInjected();
 }
 

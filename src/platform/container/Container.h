@@ -90,7 +90,9 @@ class Container final : public Object {
     return object;
   }
 
-  /// Lets the object's `Inject` members resolve from this container, afresh, and calls its OnInjected.
+  /// Lets the object's `Inject` members resolve from this container, afresh.
+  void Link(Object& object);
+  /// Links the object and calls its OnInjected.
   void InjectInto(Object& object);
 
   /// Creates the eager services and those with a lifecycle role, initialises them and begins to tick them.

@@ -1,0 +1,11 @@
+import QtQuick
+import Plumtide.Native
+
+// An invisible shape in a World: the item's rectangle, the ellipse in it, or the polygon through `points`.
+Item {
+    property bool round: false
+    property var points: []
+    property bool isTrigger: false
+
+    View { type: "Platform::Collider"; widget: true }
+}

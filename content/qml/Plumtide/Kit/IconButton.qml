@@ -1,0 +1,7 @@
+import Plumtide.Engine
+import Plumtide.Kit
+
+SlabButton {
+    width: 104
+    height: width
+}

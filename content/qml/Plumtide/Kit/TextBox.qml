@@ -1,0 +1,30 @@
+import Plumtide.Engine
+import Plumtide.Kit
+
+InputField {
+    id: field
+
+    property alias placeholder: hint.text
+    property alias placeholderKey: hint.textKey
+    property bool invalid: false
+
+    width: 560
+    height: Theme.tapSize
+    padding: 26
+    color: Theme.ink
+    selectionColor: Theme.action
+    font { family: Theme.font; bold: true; pixelSize: 36 }
+
+    Well {
+        anchors.fill: parent
+        color: field.interactable ? Theme.white : Theme.creamBed
+        outlineColor: field.invalid ? Theme.danger : field.editing ? Theme.action : Theme.ink
+    }
+    BodyText {
+        id: hint
+        anchors { fill: parent; leftMargin: field.padding; rightMargin: field.padding }
+        visible: field.text === ""
+        align: Qt.AlignLeft
+        color: Theme.disabled
+    }
+}

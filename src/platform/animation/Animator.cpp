@@ -1,0 +1,125 @@
+#include "platform/animation/Animator.h"
+
+#include <QJSValue>
+#include <QQmlListReference>
+#include <QQuickItem>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/core/EngineLog.h"
+
+namespace Platform {
+namespace {
+
+constexpr Seconds BeforeStart = -1ns;
+
+QVariantMap ParametersOf(const Node& node) {
+  const QVariant parameters = node.Item().property("parameters");
+  return parameters.typeId() == QMetaType::QVariantMap ? parameters.toMap()
+                                                       : parameters.value<QJSValue>().toVariant().toMap();
+}
+
+}  // namespace
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::Awake() {
+  const QQmlListReference clips(&GetNode().Item(), "clips");
+  for (qsizetype i = 0; i < clips.count(); ++i) _clips.push_back(std::make_unique<AnimationClip>(*clips.at(i)));
+  if (_clips.empty()) throw WiringError("An animator needs a clip");
+  for (const auto& clip : _clips) {
+    for (const std::string& state : clip->From) ClipNamed(state);
+    if (!clip->Next.empty()) ClipNamed(clip->Next);
+  }
+  Enter(*_clips.front());
+  EachFrame(Phase::PreLateUpdate, {this, &Animator::Update});
+}
+
+void Animator::OnDisable() {
+  if (!GetNode().IsActiveInHierarchy()) Enter(*_clips.front());
+}
+
+TemplateValue Animator::Parameter(std::string_view name) const {
+  return TemplateValue(ParametersOf(GetNode()).value(ToQt(name)));
+}
+
+void Animator::SetParameter(std::string_view name, const QVariant& value) {
+  QVariantMap parameters = ParametersOf(GetNode());
+  if (!parameters.contains(ToQt(name))) return EngineLog::Error(fmt::format("The animator has no parameter {}", name));
+  parameters[ToQt(name)] = value;
+  GetNode().Item().setProperty("parameters", parameters);
+}
+
+void Animator::SetBool(std::string_view name, bool value) { SetParameter(name, value); }
+void Animator::SetInteger(std::string_view name, int value) { SetParameter(name, value); }
+void Animator::SetFloat(std::string_view name, float value) { SetParameter(name, double{value}); }
+
+void Animator::SetTrigger(std::string_view name) {
+  if (std::ranges::find(_clips, name, &AnimationClip::Trigger) == _clips.end()) {
+    return EngineLog::Error(fmt::format("The animator has no trigger {}", name));
+  }
+  _triggers.emplace(name);
+}
+
+AnimationClip& Animator::ClipNamed(std::string_view state) const {
+  const auto clip = std::ranges::find(_clips, state, &AnimationClip::Name);
+  if (clip == _clips.end()) throw WiringError(fmt::format("The animator has no state {}", state));
+  return **clip;
+}
+
+void Animator::Play(std::string_view state, float normalizedTime) {
+  Enter(ClipNamed(state));
+  _time = _current->Length * normalizedTime;
+  _cuedUntil += _time;
+  _current->Show(_time);
+}
+
+std::string Animator::State() const { return _current->Name; }
+float Animator::NormalizedTime() const { return StateLength() > 0s ? static_cast<float>(_time / StateLength()) : 1; }
+Seconds Animator::StateLength() const { return _current->Length; }
+Seconds Animator::ClipLength(std::string_view state) const { return ClipNamed(state).Length; }
+
+Subscription Animator::OnEvent(std::string name, Callback<void(int)> handler) {
+  return _cuePassed.Subscribe(handler.Owner(), [=](const std::string& passed, int value) {
+    if (passed == name) handler(value);
+  });
+}
+
+void Animator::Enter(AnimationClip& clip) {
+  _current = &clip;
+  _time = 0s;
+  _cuedUntil = BeforeStart;
+  clip.Show(_time);
+}
+
+AnimationClip* Animator::NextClip() {
+  for (const auto& clip : _clips) {
+    if (!clip->From.empty() && std::ranges::count(clip->From, _current->Name) == 0) continue;
+    const std::optional<bool> condition = clip->Condition();
+    const bool enters = clip->Trigger.empty() ? condition == true && clip.get() != _current
+                                              : condition != false && _triggers.erase(clip->Trigger) > 0;
+    if (enters) return clip.get();
+  }
+  const bool playedThrough = _cuedUntil >= _current->Length;
+  return playedThrough && !_current->Next.empty() ? &ClipNamed(_current->Next) : nullptr;
+}
+
+void Animator::Update() {
+  if (AnimationClip* next = NextClip()) Enter(*next);
+  const AnimationClip& clip = *_current;
+  _time += Time::Delta() * _speed;
+  const Seconds from = std::exchange(_cuedUntil, _time);
+  if (from < clip.Length || clip.Loops) clip.Show(_time);
+
+  const bool repeats = clip.Loops && clip.Length > 0s;
+  const Seconds until = _time;
+  for (int loop = repeats ? static_cast<int>(from / clip.Length) : 0; loop <= (repeats ? until / clip.Length : 0);
+       ++loop) {
+    for (const AnimationClip::Cue& cue : clip.Cues) {
+      const Seconds due = clip.Length * loop + cue.Time;
+      if (due > from && due <= until) _cuePassed.Raise(cue.Event, cue.Value);
+    }
+  }
+}
+
+}  // namespace Platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/widgets/Widget.h"
+
+namespace Platform {
+
+class AnimationClip;
+
+/// The handle of a `StateAnimator`: a template's states, each with a clip, and the parameters that lead from one to
+/// another. It runs while its node is active, and starts over from its first state when that is activated again.
+class Animator final : public Widget {
+ public:
+  Animator();
+  ~Animator() override;
+
+  // Naming a parameter that the template does not declare is logged as an error.
+  void SetBool(std::string_view name, bool value);
+  void SetInteger(std::string_view name, int value);
+  void SetFloat(std::string_view name, float value);
+  bool GetBool(std::string_view name) const { return Parameter(name).As<bool>(); }
+  int GetInteger(std::string_view name) const { return Parameter(name).As<int>(); }
+  /// Stays set until a state takes it.
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name) { _triggers.erase(std::string(name)); }
+
+  void Play(std::string_view state, float normalizedTime = 0);
+  float Speed() const { return _speed; }
+  void SetSpeed(float speed) { _speed = speed; }
+
+  std::string State() const;
+  /// Lengths of the clip since the state began; 1 or more once it has played through.
+  float NormalizedTime() const;
+  Seconds StateLength() const;
+  Seconds ClipLength(std::string_view state) const;
+
+  /// Calls back, with the cue's value, whenever a clip passes a `Cue` of that name.
+  Subscription OnEvent(std::string name, Callback<void(int)> handler);
+
+ private:
+  void Awake() override;
+  void OnDisable() override;
+  void Update();
+  void Enter(AnimationClip& clip);
+  AnimationClip* NextClip();
+  AnimationClip& ClipNamed(std::string_view state) const;
+  TemplateValue Parameter(std::string_view name) const;
+  void SetParameter(std::string_view name, const QVariant& value);
+
+  std::vector<std::unique_ptr<AnimationClip>> _clips;
+  AnimationClip* _current = nullptr;
+  Seconds _time{};
+  /// How far the cues have been raised; negative at the start of a state.
+  Seconds _cuedUntil{};
+  float _speed = 1;
+  std::set<std::string> _triggers;
+  Event<std::string, int> _cuePassed;
+};
+
+}  // namespace Platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Bytes.h"
+#include "platform/math/Geometry.h"
+
+class QImage;
+class QSize;
+
+namespace Platform {
+
+/// A picture: vector art from content/sprites, or pixels that were decoded or captured. Copies share it.
+class Sprite {
+ public:
+  enum class Format { Png, Jpeg };
+
+  /// None.
+  Sprite() = default;
+  explicit Sprite(const QImage& pixels);
+
+  /// None if the address has no file. "Icons/coin.png" and "Icons/coin" are the same.
+  static Sprite Load(std::string_view address);
+  /// None unless the bytes are a PNG, JPEG or GIF image of a sane size.
+  static Sprite Decode(ByteView bytes);
+
+  explicit operator bool() const { return _data != nullptr; }
+  bool operator==(const Sprite&) const = default;
+  /// The same for all sprites that show the same picture.
+  std::string Key() const;
+  Vector2 Size() const;
+
+  Sprite Scaled(int width, int height) const;
+  Bytes Encode(Format format, int quality = 90) const;
+  QImage Render(const QSize& pixels) const;
+
+ private:
+  struct Data;
+  std::shared_ptr<Data> _data;
+};
+
+}  // namespace Platform

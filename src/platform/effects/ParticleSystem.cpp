@@ -1,0 +1,81 @@
+#include "platform/effects/ParticleSystem.h"
+
+#include <QQuickItem>
+
+#include "platform/core/Random.h"
+
+namespace Platform {
+
+void ParticleSystem::Awake() {
+  if (!Get<std::string>("source").empty()) _sprite = Get<Sprite>("source");
+  EachFrame(Phase::Update, {this, &ParticleSystem::Update});
+}
+
+void ParticleSystem::OnEnable() {
+  if (Get<bool>("autoPlay")) Play();
+}
+
+void ParticleSystem::OnDisable() {
+  Stop();
+  Clear();
+}
+
+float ParticleSystem::RandomIn(const char* range) const {
+  const auto bounds = Get<Vector2>(range);
+  return Random::Range(bounds.X, bounds.Y);
+}
+
+void ParticleSystem::Emit(int count) {
+  const Node& node = GetNode();
+  for (int i = 0; i < count; ++i) {
+    const Vector2 spot = Vector2{Random::Range(0.0f, 1.0f), Random::Range(0.0f, 1.0f)} - node.Pivot();
+    const Seconds lifetime(std::max(RandomIn("lifetime"), 0.001f));
+    _particles.push_back({.Id = _nextId++,
+                          .Position = node.ScreenToWorld(node.LocalToScreen(spot * node.Size())),
+                          .Velocity = Vector2{RandomIn("speed"), 0}.Rotated(RandomIn("direction")),
+                          .Size = RandomIn("size"),
+                          .AngularVelocity = RandomIn("spin"),
+                          .StartLifetime = lifetime,
+                          .RemainingLifetime = lifetime});
+  }
+}
+
+void ParticleSystem::Play() {
+  _playing = Get<float>("rate") > 0;
+  Emit(Get<int>("burst"));
+}
+
+void ParticleSystem::Clear() {
+  _particles.clear();
+  GetNode().Item().update();
+}
+
+void ParticleSystem::Update() {
+  if (!IsPlaying()) return;
+  const float elapsed = Time::DeltaSeconds();
+  const float gravity = Get<float>("gravity");
+  const float keptSpeed = std::exp(-Get<float>("drag") * elapsed);
+  const auto trailLength = static_cast<std::size_t>(Get<int>("trail"));
+
+  std::vector<Particle> expired;
+  for (Particle& particle : _particles) {
+    particle.Trail.insert(particle.Trail.begin(), particle.Position);
+    if (particle.Trail.size() > trailLength) particle.Trail.pop_back();
+    particle.Velocity = particle.Velocity * keptSpeed - Vector2{0, gravity * elapsed};
+    particle.Position += particle.Velocity * elapsed;
+    particle.Rotation += particle.AngularVelocity * elapsed;
+    particle.RemainingLifetime -= Time::Delta();
+    if (particle.RemainingLifetime <= 0s) expired.push_back(particle);
+  }
+  std::erase_if(_particles, [](const Particle& particle) { return particle.RemainingLifetime <= 0s; });
+
+  if (_playing) {
+    _owed += Get<float>("rate") * elapsed;
+    Emit(static_cast<int>(_owed));
+    _owed -= std::floor(_owed);
+  }
+  GetNode().Item().update();
+  for (const Particle& particle : expired) Expired.Raise(particle);
+}
+
+}  // namespace Platform

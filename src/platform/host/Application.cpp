@@ -1,0 +1,103 @@
+#include "platform/host/Application.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <csignal>
+
+#include "platform/core/EngineLog.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/host/Stage.h"
+
+namespace Platform::Application {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+/// After a stall, animations go on from where they were rather than jump to their end.
+constexpr Seconds LongestFrame = 333ms;
+
+Seconds frameLength = Seconds(1) / 60;
+volatile std::sig_atomic_t quitRequested = 0;
+
+void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Whatever QML warns of is a fault in a template.
+  const bool fromTemplate = message.contains(".qml") || QByteArrayView(context.file).endsWith(".qml");
+  LogSeverity severity = LogSeverity::Error;
+  if (type == QtDebugMsg || type == QtInfoMsg) severity = LogSeverity::Info;
+  if (type == QtWarningMsg && !fromTemplate) severity = LogSeverity::Warning;
+  EngineLog::Write(severity, message.toStdString());
+}
+
+void WatchWindow(QWindow& window, QObject& context) {
+  QObject::connect(&window, &QWindow::windowStateChanged, &context, [paused = false](Qt::WindowState state) mutable {
+    const bool minimised = state == Qt::WindowMinimized;
+    if (std::exchange(paused, minimised) != minimised) PauseChanged().RaiseGuarded(minimised);
+  });
+  QObject::connect(&window, &QWindow::activeChanged, &context,
+                   [&window] { FocusChanged().RaiseGuarded(window.isActive()); });
+}
+
+}  // namespace
+
+void Initialize() {
+  if (QCoreApplication::instance() != nullptr) return;
+  qInstallMessageHandler(ForwardToLog);
+  // Items are drawn from the main thread's data, on the main thread's clock.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+  static int argumentCount = 1;
+  static char name[] = "plumtide";
+  static char* arguments[] = {name, nullptr};
+  // Never destroyed: Qt's own teardown at exit is slow, and of no use to a process that ends.
+  [[maybe_unused]] static auto* const application = new QGuiApplication(argumentCount, arguments);
+  // Qt has adopted the user's locale, but numbers in files and on the wire must not depend on it.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+void Run() {
+  for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { quitRequested = 1; });
+
+  QTimer timer;
+  if (Stage::Exists()) WatchWindow(Stage::Current().Window(), timer);
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.setSingleShot(true);
+  auto previous = SteadyClock::now();
+  auto due = previous;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (quitRequested != 0) return QCoreApplication::exit();
+    const auto now = SteadyClock::now();
+    FrameLoop::Step(std::min<Seconds>(now - std::exchange(previous, now), LongestFrame));
+    due = std::max(due + std::chrono::round<SteadyClock::duration>(frameLength), SteadyClock::now());
+    timer.start(std::max(0ms, std::chrono::floor<std::chrono::milliseconds>(due - SteadyClock::now())));
+  });
+  timer.start(0);
+  QGuiApplication::exec();
+  Quitting().RaiseGuarded();
+}
+
+void Quit() { quitRequested = 1; }
+
+void SetTargetFrameRate(int framesPerSecond) { frameLength = Seconds(1) / framesPerSecond; }
+
+Event<bool>& PauseChanged() {
+  static Event<bool> event;
+  return event;
+}
+
+Event<bool>& FocusChanged() {
+  static Event<bool> event;
+  return event;
+}
+
+Event<>& Quitting() {
+  static Event<> event;
+  return event;
+}
+
+std::string Version() { return PLUMTIDE_VERSION; }
+
+std::string Identifier() { return "com.corvane.plumtide"; }
+
+}  // namespace Platform::Application

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Event.h"
+
+/// The process: its start, its main loop and its end.
+namespace Platform::Application {
+
+/// Sets Qt up and routes its messages to the engine's log. Comes before any other use of the platform that needs
+/// Qt; later calls do nothing.
+void Initialize();
+
+/// Steps the frame loop in real time until Quit, until the window is closed, or until SIGTERM or SIGINT.
+void Run();
+void Quit();
+
+void SetTargetFrameRate(int framesPerSecond);
+
+/// True when the game goes to the background (its window is minimised), false when it returns.
+Event<bool>& PauseChanged();
+Event<bool>& FocusChanged();
+/// Raised once, when the main loop has ended.
+Event<>& Quitting();
+
+std::string Version();
+std::string Identifier();
+
+}  // namespace Platform::Application

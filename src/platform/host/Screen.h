@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/assets/Sprite.h"
+#include "platform/core/Event.h"
+#include "platform/math/Geometry.h"
+
+/// The game's window. Screen positions are pixels from its lower left corner.
+namespace Platform::Screen {
+
+Vector2 Size();
+/// The part that no notch or system bar covers. On a desktop, that is all of it.
+Rect SafeArea();
+float Dpi();
+const Event<>& Resized();
+/// What the window shows now.
+Sprite Capture();
+
+}  // namespace Platform::Screen

@@ -1,0 +1,120 @@
+#include "platform/host/Stage.h"
+
+#include <QAnimationDriver>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <private/qquickwindow_p.h>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/host/EngineTypes.h"
+#include "platform/input/InputFilter.h"
+#include "platform/qt/Conversions.h"
+#include "platform/qt/ItemTree.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SortingLift.h"
+#include "platform/widgets/RasterItem.h"
+
+namespace Platform {
+namespace {
+
+Stage* current = nullptr;
+
+/// Runs Qt's animations and timers on the game's clock.
+class ClockDriver final : public QAnimationDriver {
+ public:
+  qint64 elapsed() const override {
+    return std::chrono::round<std::chrono::milliseconds>(Time::Unscaled() - _startedAt).count();
+  }
+
+ private:
+  void start() override {
+    _startedAt = Time::Unscaled();
+    QAnimationDriver::start();
+  }
+
+  Seconds _startedAt{};
+};
+
+class GameWindow final : public QQuickWindow {
+ public:
+  explicit GameWindow(bool drawsFrames) : _drawsFrames(drawsFrames) {}
+
+ private:
+  bool event(QEvent* event) override {
+    return (!_drawsFrames && event->type() == QEvent::UpdateRequest) || QQuickWindow::event(event);
+  }
+
+  bool _drawsFrames;
+};
+
+}  // namespace
+
+Stage::Stage(StageOptions options)
+    : _animations(std::make_unique<ClockDriver>()),
+      _engine(std::make_unique<QQmlEngine>()),
+      _window(std::make_unique<GameWindow>(options.DrawsFrames)) {
+  if (current != nullptr) throw std::logic_error("There is a stage already");
+  current = this;
+  RegisterEngineTypes();
+  _animations->install();
+  _engine->addImportPath(ToQt((Paths::Content() / "qml").native()));
+  _input = std::make_unique<InputFilter>(*_window);
+
+  _window->setTitle("Plumtide");
+  _window->setColor(Qt::black);
+  Resize(options.Width, options.Height);
+  OnSignal(Root(), "widthChanged", {this, &Stage::OnWindowResized});
+  OnSignal(Root(), "heightChanged", {this, &Stage::OnWindowResized});
+  _window->show();
+
+  FrameLoop::On(Phase::Update).Subscribe(this, [this] { _animations->advance(); });
+  FrameLoop::On(Phase::EndOfFrame).Subscribe(this, &Stage::EndFrame);
+}
+
+Stage::~Stage() {
+  Scene::UnloadAll();
+  FrameLoop::Collect();
+  _input.reset();
+  _window.reset();
+  RasterItem::ClearCache();
+  current = nullptr;
+}
+
+Stage& Stage::Current() {
+  if (current == nullptr) throw std::logic_error("There is no stage");
+  return *current;
+}
+
+bool Stage::Exists() { return current != nullptr; }
+
+void Stage::Resize(int width, int height) {
+  _window->resize(width, height);
+  Root().setSize(QSizeF(width, height));
+}
+
+void Stage::OnWindowResized() { Resized.Raise(); }
+
+QQuickItem& Stage::Root() const { return *_window->contentItem(); }
+
+QQmlComponent& Stage::Compiled(const Path& file) {
+  auto& component = _compiled[file];
+  if (!component) component = std::make_unique<QQmlComponent>(_engine.get(), QUrl::fromLocalFile(ToQt(file.native())));
+  return *component;
+}
+
+void Stage::Layout() {
+  QQuickWindowPrivate::get(_window.get())->polishItems();
+  SortingLift::FollowAll();
+}
+
+void Stage::EndFrame() {
+  Node::DestroyMarked();
+  // Qt starts new animations, and deletes what QML has let go of, through events that it posts to itself.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Layout();
+}
+
+}  // namespace Platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/core/Event.h"
+#include "platform/storage/Paths.h"
+
+class QAnimationDriver;
+class QObject;
+class QQmlComponent;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace Platform {
+
+struct StageOptions {
+  int Width = 1280;
+  int Height = 720;
+  /// Off, the window is drawn only for a capture, which makes stepped frames cheap.
+  bool DrawsFrames = true;
+};
+
+/// The window with all that it shows. There is one at a time, and it follows the frame loop's clock, as do the
+/// animations and timers of its templates. Closing it unloads every scene.
+class Stage final : public Object {
+ public:
+  explicit Stage(StageOptions options = {});
+  ~Stage() override;
+
+  static Stage& Current();
+  static bool Exists();
+
+  void Resize(int width, int height);
+  Event<> Resized;
+
+  // For the platform layer and for test drivers.
+  QQuickWindow& Window() const { return *_window; }
+  QQuickItem& Root() const;
+  QQmlComponent& Compiled(const Path& file);
+  /// Finishes pending layout work, so that positions are those that will be drawn.
+  void Layout();
+
+ private:
+  void OnWindowResized();
+  void EndFrame();
+
+  std::unique_ptr<QAnimationDriver> _animations;
+  std::unique_ptr<QQmlEngine> _engine;
+  std::map<Path, std::unique_ptr<QQmlComponent>> _compiled;
+  std::unique_ptr<QQuickWindow> _window;
+  std::unique_ptr<QObject> _input;
+};
+
+}  // namespace Platform

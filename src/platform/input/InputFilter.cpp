@@ -1,0 +1,119 @@
+#include "platform/input/InputFilter.h"
+
+#include "platform/core/FrameLoop.h"
+#include "platform/host/Screen.h"
+#include "platform/qt/Conversions.h"
+#include "platform/qt/ItemTree.h"
+
+namespace Platform {
+namespace {
+
+constexpr int MouseId = -1;
+/// How far a tap may slide, as a share of the screen's height.
+constexpr float TapSlack = 0.04f;
+constexpr float SpreadPerWheelNotch = 1.12f;
+
+auto FindFinger(int id) { return std::ranges::find(Input::Fingers(), id, &Finger::Id); }
+
+}  // namespace
+
+InputFilter::InputFilter(QObject& window) {
+  window.installEventFilter(this);
+  FrameLoop::On(Phase::EndOfFrame).Subscribe(_frames, [] {
+    for (Finger& finger : Input::Fingers()) finger.LastScreenPosition = finger.ScreenPosition;
+  });
+}
+
+InputFilter::~InputFilter() { Input::Fingers().clear(); }
+
+bool InputFilter::eventFilter(QObject*, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+      OnMouse(static_cast<QMouseEvent&>(*event));
+      break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      OnTouch(static_cast<QTouchEvent&>(*event));
+      break;
+    case QEvent::TouchCancel:
+      while (!Input::Fingers().empty()) Release(Input::Fingers().back().Id, false);
+      break;
+    case QEvent::Wheel:
+      OnWheel(static_cast<QWheelEvent&>(*event));
+      break;
+    case QEvent::KeyPress:
+      if (const auto& key = static_cast<QKeyEvent&>(*event); key.key() == Qt::Key_Escape && !key.isAutoRepeat()) {
+        Input::BackPressed().RaiseGuarded();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void InputFilter::OnMouse(const QMouseEvent& event) {
+  // Qt repeats as mouse events the touches that no item takes.
+  if (event.deviceType() == QInputDevice::DeviceType::TouchScreen) return;
+  Move(MouseId, event.position());
+  if (event.button() != Qt::LeftButton) return;
+  if (event.type() == QEvent::MouseButtonPress) Press(MouseId, event.position());
+  if (event.type() == QEvent::MouseButtonRelease) Release(MouseId, true);
+}
+
+void InputFilter::OnTouch(const QTouchEvent& event) {
+  for (const QEventPoint& point : event.points()) {
+    Move(point.id(), point.position());
+    if (point.state() == QEventPoint::Pressed) Press(point.id(), point.position());
+    if (point.state() == QEventPoint::Released) Release(point.id(), true);
+  }
+}
+
+void InputFilter::OnWheel(const QWheelEvent& event) {
+  const Vector2 position = ToScreen(event.position());
+  if (Input::IsOverGui(position)) return;
+  const float notches = static_cast<float>(event.angleDelta().y()) / float{QWheelEvent::DefaultDeltasPerStep};
+  Input::Pinched().RaiseGuarded(std::pow(SpreadPerWheelNotch, notches), position);
+}
+
+void InputFilter::Press(int id, QPointF inWindow) {
+  Release(id, false);
+  const Vector2 position = ToScreen(inWindow);
+  const bool overGui = Input::IsOverGui(position);
+  const Finger finger{
+      id, position, position, position, Time::Unscaled(), overGui, !overGui && PressTargetAt(inWindow) != nullptr};
+  Input::Fingers().push_back(finger);
+  Input::FingerDown().RaiseGuarded(finger);
+}
+
+void InputFilter::Move(int id, QPointF inWindow) {
+  const std::vector<Finger> before = Input::Fingers();
+  const auto finger = FindFinger(id);
+  if (finger == Input::Fingers().end() || finger->ScreenPosition == ToScreen(inWindow)) return;
+  finger->ScreenPosition = ToScreen(inWindow);
+  const std::vector<Finger> after = Input::Fingers();
+  Input::FingerMoved().RaiseGuarded(Finger(*finger));
+
+  if (after.size() != 2 || after[0].StartedOverGui || after[1].StartedOverGui) return;
+  const auto spread = [](const std::vector<Finger>& pair) {
+    return std::max(1.0f, Distance(pair[0].ScreenPosition, pair[1].ScreenPosition));
+  };
+  Input::Pinched().RaiseGuarded(spread(after) / spread(before),
+                                (after[0].ScreenPosition + after[1].ScreenPosition) / 2);
+}
+
+void InputFilter::Release(int id, bool mayBeTap) {
+  const auto found = FindFinger(id);
+  if (found == Input::Fingers().end()) return;
+  const Finger finger = *found;
+  Input::Fingers().erase(found);
+  Input::FingerUp().RaiseGuarded(finger);
+
+  const bool stayed = Distance(finger.ScreenPosition, finger.StartScreenPosition) <= TapSlack * Screen::Size().Y;
+  if (mayBeTap && stayed && finger.Age() <= Finger::TapTime) Input::FingerTap().RaiseGuarded(finger);
+}
+
+}  // namespace Platform

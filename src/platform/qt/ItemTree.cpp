@@ -1,0 +1,98 @@
+#include "platform/qt/ItemTree.h"
+
+#include <QMetaMethod>
+#include <ranges>
+
+#include <fmt/format.h>
+#include <private/qquickitem_p.h>
+
+#include "platform/core/EngineLog.h"
+#include "platform/host/Stage.h"
+#include "platform/scene/SortingLift.h"
+
+namespace Platform {
+namespace {
+
+QQuickItem* PressTargetIn(QQuickItem& item, QPointF inWindow) {
+  if (!item.isVisible() || !item.isEnabled()) return nullptr;
+  const bool inside = item.contains(item.mapFromScene(inWindow));
+  if (item.clip() && !inside) return nullptr;
+
+  const QList<QQuickItem*> children = QQuickItemPrivate::get(&item)->paintOrderChildItems();
+  for (QQuickItem* child : children | std::views::reverse) {
+    if (QQuickItem* target = PressTargetIn(*child, inWindow)) return target;
+  }
+  return inside && item.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &item : nullptr;
+}
+
+}  // namespace
+
+class SignalRelay final : public QObject {
+  Q_OBJECT
+
+ public:
+  SignalRelay(QObject& source, Action action) : QObject(&source), _action(std::move(action)) {}
+
+  Q_SLOT void Call() {
+    // Exceptions must not travel through Qt.
+    try {
+      _action();
+    } catch (...) {
+      EngineLog::Exception(std::current_exception());
+    }
+  }
+
+ private:
+  Action _action;
+};
+
+QQuickItem* ParentOf(const QQuickItem& item) {
+  const auto* proxy = qobject_cast<LiftProxy*>(item.parentItem());
+  if (proxy == nullptr) return item.parentItem();
+  return proxy->Placeholder ? proxy->Placeholder->parentItem() : nullptr;
+}
+
+QList<QQuickItem*> ChildrenOf(const QQuickItem& item) {
+  QList<QQuickItem*> children;
+  for (QQuickItem* child : item.childItems()) {
+    if (const auto* placeholder = qobject_cast<LiftPlaceholder*>(child)) child = placeholder->Lifted;
+    if (child != nullptr && qobject_cast<LiftProxy*>(child) == nullptr) children.append(child);
+  }
+  return children;
+}
+
+QQuickItem& PlaceOf(QQuickItem& item) {
+  const auto* proxy = qobject_cast<LiftProxy*>(item.parentItem());
+  return proxy != nullptr && proxy->Placeholder ? *proxy->Placeholder : item;
+}
+
+QList<QQuickItem*> Subtree(QQuickItem& item) {
+  QList<QQuickItem*> all{&item};
+  for (QQuickItem* child : ChildrenOf(item)) all.append(Subtree(*child));
+  return all;
+}
+
+QTransform ItemToWindow(const QQuickItem& item) {
+  const QQuickItem* parent = ParentOf(item);
+  QTransform transform = parent != nullptr ? ItemToWindow(*parent) : QTransform();
+  QQuickItemPrivate::get(&item)->itemToParentTransform(transform);
+  return transform;
+}
+
+QQuickItem* PressTargetAt(QPointF inWindow) { return PressTargetIn(Stage::Current().Root(), inWindow); }
+
+void OnSignal(QObject& object, const char* name, Action action) {
+  const QMetaObject& type = *object.metaObject();
+  for (int i = type.methodCount() - 1; i >= 0; --i) {
+    if (type.method(i).methodType() != QMetaMethod::Signal || type.method(i).name() != name) continue;
+    const QMetaObject& relay = SignalRelay::staticMetaObject;
+    QObject::connect(&object, type.method(i), new SignalRelay(object, std::move(action)),
+                     relay.method(relay.indexOfSlot("Call()")));
+    return;
+  }
+  throw std::logic_error(fmt::format("{} has no signal {}", type.className(), name));
+}
+
+}  // namespace Platform
+
+#include "ItemTree.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+// The tree of items as the game sees it. An item with a sorting override is drawn elsewhere, but still belongs here.
+
+#include <QList>
+#include <QQuickItem>
+#include <QTransform>
+
+#include "platform/core/Callback.h"
+
+namespace Platform {
+
+QQuickItem* ParentOf(const QQuickItem& item);
+QList<QQuickItem*> ChildrenOf(const QQuickItem& item);
+/// What holds the item's place among its siblings: itself, or its placeholder.
+QQuickItem& PlaceOf(QQuickItem& item);
+/// The item and all below it, parents first.
+QList<QQuickItem*> Subtree(QQuickItem& item);
+QTransform ItemToWindow(const QQuickItem& item);
+
+template <class T>
+T* NearestAncestor(QQuickItem& item) {
+  for (QQuickItem* ancestor = &item; ancestor != nullptr; ancestor = ParentOf(*ancestor)) {
+    if (auto* found = qobject_cast<T*>(ancestor)) return found;
+  }
+  return nullptr;
+}
+
+/// The topmost item that would take a press at this point of the window.
+QQuickItem* PressTargetAt(QPointF inWindow);
+
+/// Calls the action whenever the object emits the signal of that name, which may be declared in QML.
+void OnSignal(QObject& object, const char* name, Action action);
+
+}  // namespace Platform

@@ -1,0 +1,3 @@
+#include "platform/scene/ViewDeclaration.h"
+
+#include "moc_ViewDeclaration.cpp"

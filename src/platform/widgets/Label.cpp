@@ -1,0 +1,15 @@
+#include "platform/widgets/Label.h"
+
+namespace Platform {
+
+ReactiveProperty<Label::Lookup>& Label::Localizer() {
+  static ReactiveProperty<Lookup> localizer;
+  return localizer;
+}
+
+void Label::SetText(std::string_view text) {
+  Set("textKey", std::string_view());
+  Set("text", text);
+}
+
+}  // namespace Platform

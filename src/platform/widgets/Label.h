@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/widgets/Widget.h"
+
+namespace Platform {
+
+/// The handle of a `Label`.
+class Label final : public Widget {
+ public:
+  using Lookup = Callback<std::string(std::string_view key)>;
+
+  /// Gives labels the texts of their `textKey`. Notifying makes them all look again.
+  static ReactiveProperty<Lookup>& Localizer();
+
+  std::string Text() const { return Get<std::string>("text"); }
+  /// Takes the place of the template's text or key.
+  void SetText(std::string_view text);
+
+  Color GetColor() const { return Get<Color>("color"); }
+  void SetColor(Color color) { Set("color", color); }
+  void SetOutlineColor(Color color) { Set("outlineColor", color); }
+  float FontSize() const { return Get<float>("size"); }
+  void SetFontSize(float size) { Set("size", size); }
+  /// The room that the text would take without shrinking.
+  Vector2 PreferredSize() const { return {Get<float>("implicitWidth"), Get<float>("implicitHeight")}; }
+};
+
+}  // namespace Platform

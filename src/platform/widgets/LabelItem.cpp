@@ -1,0 +1,157 @@
+#include "platform/widgets/LabelItem.h"
+
+#include <QPainter>
+#include <QRawFont>
+
+#include "platform/qt/Conversions.h"
+#include "platform/scene/ViewDeclaration.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/RichText.h"
+
+namespace Platform {
+namespace {
+
+constexpr qreal Unlimited = 100'000;
+
+QColor ColorOfTag(const std::string& tag) {
+  const QString name = ToQt(tag);
+  // Qt reads eight digits with the alpha first.
+  return name.size() == 9 && name.startsWith('#') ? QColor('#' + name.right(2) + name.mid(1, 6)) : QColor(name);
+}
+
+QPainterPath ShapeOf(const QTextLayout& layout, const QTextLayout::FormatRange& range) {
+  QPainterPath shape;
+  shape.setFillRule(Qt::WindingFill);
+  for (const QGlyphRun& run : layout.glyphRuns(range.start, range.length)) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i) shape.addPath(font.pathForGlyph(glyphs[i]).translated(positions[i]));
+    if (run.underline() && !glyphs.isEmpty()) {
+      const qreal thickness = font.pixelSize() / 14;
+      shape.addRect(run.boundingRect().left(), positions[0].y() + 2 * thickness, run.boundingRect().width(), thickness);
+    }
+  }
+  return shape;
+}
+
+}  // namespace
+
+LabelItem::LabelItem() {
+  ViewDeclaration::DeclareWidget(*this, "Label");
+  connect(this, &LabelItem::contentChanged, this, &LabelItem::Measure);
+  connect(this, &LabelItem::textKeyChanged, this, &LabelItem::Localize);
+}
+
+void LabelItem::componentComplete() {
+  RasterItem::componentComplete();
+  Measure();
+}
+
+void LabelItem::geometryChange(const QRectF& geometry, const QRectF& previous) {
+  RasterItem::geometryChange(geometry, previous);
+  if (_wrap && geometry.width() != previous.width()) Measure();
+}
+
+void LabelItem::Localize() {
+  _followsLanguage.Renew();
+  if (_textKey.isEmpty()) return;
+  Label::Localizer().Subscribe(_followsLanguage, [this](const Label::Lookup& lookup) {
+    setProperty("text", ToQt(lookup(_textKey.toStdString())));
+  });
+}
+
+void LabelItem::Measure() {
+  if (!isComponentComplete()) return;
+  QTextLayout layout;
+  const QSizeF natural = Arrange(layout, 1);
+  setImplicitSize(std::ceil(natural.width()), std::ceil(natural.height()));
+  update();
+}
+
+QSizeF LabelItem::Arrange(QTextLayout& layout, qreal shrink) const {
+  const std::string source = _text.toStdString();
+  QString plain;
+  QList<QTextLayout::FormatRange> formats;
+  QFont font(_family);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setPixelSize(std::max(1, qRound(_size * shrink)));
+  layout.setFont(font);
+  for (const TextRun& run : _rich ? ParseRichText(source) : std::vector<TextRun>{{source}}) {
+    const QString text = ToQt(run.Text).replace('\n', QChar::LineSeparator);
+    font.setPixelSize(std::max(1, qRound(run.Size.value_or(_size) * run.Scale * shrink)));
+    font.setBold(_bold || run.Bold);
+    font.setItalic(run.Italic);
+    font.setUnderline(run.Underline);
+    QTextCharFormat format;
+    format.setFont(font);
+    format.setForeground(ColorOfTag(run.Color).isValid() ? ColorOfTag(run.Color) : _color);
+    formats.append({static_cast<int>(plain.size()), static_cast<int>(text.size()), format});
+    plain += text;
+  }
+  layout.setText(plain);
+  layout.setFormats(formats);
+
+  QSizeF extent(0, 0);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(_wrap && widthValid() ? width() : Unlimited);
+    line.setPosition({0, extent.height()});
+    extent = {std::max(extent.width(), line.naturalTextWidth()), extent.height() + line.height()};
+  }
+  layout.endLayout();
+
+  const qreal bias = _align.testFlag(Qt::AlignLeft) ? 0 : _align.testFlag(Qt::AlignRight) ? 1 : 0.5;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    QTextLine line = layout.lineAt(i);
+    line.setPosition({(extent.width() - line.naturalTextWidth()) * bias, line.y()});
+  }
+  return extent;
+}
+
+QRectF LabelItem::PaintedRect() const {
+  // Slanted and script letters reach beyond their advance.
+  const qreal margin = std::ceil(_outline + _size / 8);
+  return _text.isEmpty() ? QRectF() : boundingRect().adjusted(-margin, -margin, margin, margin + _drop);
+}
+
+QString LabelItem::PaintKey() const {
+  return QString::asprintf("%d%d%d %x %g %g %x %x %g %g ", _rich, _bold, _wrap, _align.toInt(), _size, _minimumSize,
+                           _color.rgba(), _outlineColor.rgba(), _outline, _drop) +
+         _family + ' ' + _text;
+}
+
+void LabelItem::Paint(QPainter& painter) const {
+  const auto fitOf = [this](QSizeF extent) {
+    return std::min({1.0, width() / extent.width(), height() / extent.height()});
+  };
+  QTextLayout layout;
+  qreal size = _size;
+  QSizeF extent = Arrange(layout, 1);
+  while (_wrap && fitOf(extent) < 1 && size - 2 >= _minimumSize) extent = Arrange(layout, (size -= 2) / _size);
+
+  const qreal fit = fitOf(extent);
+  const QSizeF spare = this->size() - extent * fit;
+  painter.translate(_align.testFlag(Qt::AlignLeft)    ? 0
+                    : _align.testFlag(Qt::AlignRight) ? spare.width()
+                                                      : spare.width() / 2,
+                    _align.testFlag(Qt::AlignTop)      ? 0
+                    : _align.testFlag(Qt::AlignBottom) ? spare.height()
+                                                       : spare.height() / 2);
+  painter.scale(fit, fit);
+
+  std::vector<std::pair<QPainterPath, QBrush>> shapes;
+  for (const auto& range : layout.formats()) shapes.emplace_back(ShapeOf(layout, range), range.format.foreground());
+  if (_outline > 0 || _drop > 0) {
+    painter.setPen(_outline > 0 ? QPen(_outlineColor, 2 * _outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                                : Qt::NoPen);
+    painter.setBrush(_outlineColor);
+    for (const auto& [shape, brush] : shapes) {
+      painter.drawPath(shape);
+      if (_drop > 0) painter.drawPath(shape.translated(0, _drop));
+    }
+  }
+  for (const auto& [shape, brush] : shapes) painter.fillPath(shape, brush);
+}
+
+}  // namespace Platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QTextLayout>
+
+#include "platform/core/Lifetime.h"
+#include "platform/widgets/RasterItem.h"
+
+namespace Platform {
+
+/// `Label` in templates: text with an optional outline and drop. Without a size it takes that of its text; with one
+/// it wraps if it may, shrinks down to `minimumSize`, and is squeezed rather than overflow.
+class LabelItem : public RasterItem {
+  Q_OBJECT
+  Q_PROPERTY(QString text MEMBER _text NOTIFY contentChanged)
+  /// Shows the localized text of this key, in whatever language is chosen.
+  Q_PROPERTY(QString textKey MEMBER _textKey NOTIFY textKeyChanged)
+  /// Reads tags in the text. Never for what other players wrote.
+  Q_PROPERTY(bool rich MEMBER _rich NOTIFY contentChanged)
+  Q_PROPERTY(QString family MEMBER _family NOTIFY contentChanged)
+  Q_PROPERTY(bool bold MEMBER _bold NOTIFY contentChanged)
+  Q_PROPERTY(qreal size MEMBER _size NOTIFY contentChanged)
+  Q_PROPERTY(qreal minimumSize MEMBER _minimumSize NOTIFY contentChanged)
+  Q_PROPERTY(bool wrap MEMBER _wrap NOTIFY contentChanged)
+  Q_PROPERTY(Qt::Alignment align MEMBER _align NOTIFY contentChanged)
+  Q_PROPERTY(QColor color MEMBER _color NOTIFY lookChanged)
+  Q_PROPERTY(QColor outlineColor MEMBER _outlineColor NOTIFY lookChanged)
+  Q_PROPERTY(qreal outline MEMBER _outline NOTIFY lookChanged)
+  Q_PROPERTY(qreal drop MEMBER _drop NOTIFY lookChanged)
+
+ public:
+  LabelItem();
+
+  Q_SIGNAL void contentChanged();
+  Q_SIGNAL void textKeyChanged();
+
+ private:
+  void componentComplete() override;
+  void geometryChange(const QRectF& geometry, const QRectF& previous) override;
+  QRectF PaintedRect() const override;
+  QString PaintKey() const override;
+  void Paint(QPainter& painter) const override;
+
+  void Localize();
+  void Measure();
+  /// Lays the text out at this fraction of its size, and gives the room that it takes.
+  QSizeF Arrange(QTextLayout& layout, qreal shrink) const;
+
+  QString _text;
+  QString _textKey;
+  bool _rich = false;
+  QString _family;
+  bool _bold = false;
+  qreal _size = 32;
+  qreal _minimumSize = 26;
+  bool _wrap = false;
+  Qt::Alignment _align = Qt::AlignCenter;
+  QColor _color = Qt::black;
+  QColor _outlineColor = Qt::black;
+  qreal _outline = 0;
+  qreal _drop = 0;
+  Scope _followsLanguage;
+};
+
+}  // namespace Platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/widgets/Widget.h"
+
+namespace Platform {
+
+/// The handle of a `ScrollView`: a viewport through which a larger content node is dragged.
+class ScrollView final : public Control {
+ public:
+  Event<> Scrolled;
+
+  Ref<Node> Content() const { return Get<Ref<Node>>("content"); }
+  /// How far the content has moved left and up from where its top left corner meets the viewport's.
+  Vector2 Offset() const { return {Get<float>("contentX"), Get<float>("contentY")}; }
+  void SetOffset(Vector2 offset);
+  /// From (0, 0) at the content's lower left to (1, 1) at its upper right.
+  Vector2 NormalizedPosition() const;
+  void SetNormalizedPosition(Vector2 position);
+  void StopMovement() { Call("cancelFlick"); }
+
+ private:
+  void Awake() override;
+  Vector2 Travel() const;
+};
+
+}  // namespace Platform

@@ -1,0 +1,35 @@
+#include "platform/world/WorldItem.h"
+
+#include "platform/host/Screen.h"
+#include "platform/qt/Conversions.h"
+#include "platform/qt/MatrixTransform.h"
+#include "platform/scene/ViewDeclaration.h"
+#include "platform/widgets/RasterItem.h"
+
+namespace Platform {
+
+WorldItem::WorldItem() : _view(new MatrixTransform(*this)) { ViewDeclaration::DeclareWidget(*this, "Camera"); }
+
+float WorldItem::PixelsPerWorldUnit() const { return Screen::Size().Y / (2 * HalfHeight); }
+
+Vector2 WorldItem::WorldToScreen(Vector2 world) const {
+  return Screen::Size() / 2 + (world - Center) * PixelsPerWorldUnit();
+}
+
+Vector2 WorldItem::ScreenToWorld(Vector2 screen) const {
+  return Center + (screen - Screen::Size() / 2) / PixelsPerWorldUnit();
+}
+
+void WorldItem::Look(Vector2 center, float halfHeight) {
+  Center = center;
+  HalfHeight = halfHeight;
+  const qreal zoom = PixelsPerWorldUnit() / ItemUnitsPerWorldUnit;
+  const QPointF origin = ToWindow(WorldToScreen({}));
+  _view->Set(QTransform::fromTranslate(origin.x(), origin.y()).scale(zoom, zoom));
+
+  // The art is painted afresh in steps of the zoom, always with at least the pixels that it is shown with.
+  const qreal rasterScale = std::exp2(std::ceil(2 * std::log2(zoom)) / 2);
+  if (std::exchange(_rasterScale, rasterScale) != rasterScale) RasterItem::RefreshBelow(*this);
+}
+
+}  // namespace Platform

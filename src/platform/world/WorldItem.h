@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include "platform/math/Geometry.h"
+
+namespace Platform {
+
+class MatrixTransform;
+
+/// `World` in templates: a plane seen through an orthographic camera. Its children are laid out around its origin,
+/// 100 of their units to a world unit.
+class WorldItem : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(qreal rasterScale MEMBER _rasterScale)
+
+ public:
+  static constexpr float ItemUnitsPerWorldUnit = 100;
+
+  WorldItem();
+
+  void Look(Vector2 center, float halfHeight);
+  Vector2 WorldToScreen(Vector2 world) const;
+  Vector2 ScreenToWorld(Vector2 screen) const;
+
+  Vector2 Center;
+  float HalfHeight = 5;
+
+ private:
+  float PixelsPerWorldUnit() const;
+
+  MatrixTransform* _view;
+  qreal _rasterScale = 1;
+};
+
+}  // namespace Platform

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/OrderedMap.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/crypto/Gzip.h"
+#include "platform/json/JsonMapping.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/KeyStore.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Numbers.h"
+#include "support/DataFolder.h"
+#include "support/Frames.h"
+#include "support/LogWatch.h"
+
+namespace Testing {
+namespace {
+
+enum class Rank { Low, High };
+DESCRIBE_ENUM(Rank, Low, High)
+
+struct Person {
+  int Id = 0;
+  std::string AccessToken;
+  DESCRIBE(Person, (), (Id, AccessToken))
+};
+
+struct Account : Person {
+  std::optional<std::string> Name;
+  Rank Standing = Rank::Low;
+  float Share = 0;
+  OrderedMap<int, std::vector<std::int8_t>> Tokens;
+  std::shared_ptr<Account> Friend;
+  DESCRIBE(Account, (Person), (Name, Standing, Share, Tokens, Friend))
+  static constexpr JsonName JsonNames[]{{"Id", "userID"}};
+};
+
+TEST(Json, MapsRecordsBothWays) {
+  const auto account = FromJson<Account>(Json::Parse(
+      R"({"userID":"7","accesstoken":"t","Name":"","Standing":"High","Share":0.1,"Tokens":{"9":[1],"2":[]},"Other":1})"));
+
+  EXPECT_EQ(
+      ToJson(account).Dump(),
+      R"({"userID":7,"AccessToken":"t","Name":"","Standing":1,"Share":0.1,"Tokens":{"9":[1],"2":[]},"Friend":null})");
+}
+
+TEST(Json, RefusesWhatDoesNotFit) {
+  for (const std::string& text : {std::string("<html>"), std::string("[]"), std::string(R"({"userID":1.5})"),
+                                  std::string(R"({"userID":1e999})"), std::string(R"({"Tokens":{"1":[300]}})"),
+                                  std::string(R"({"Standing":"Middling"})"), std::string(100'000, '[')}) {
+    EXPECT_THROW(FromJson<Account>(Json::Parse(text)), JsonError) << text.substr(0, 40);
+  }
+}
+
+TEST(Json, LogTextMasksSecretsAndEndsOnCircles) {
+  const auto account = std::make_shared<Account>();
+  account->AccessToken = "hush";
+  account->Tokens[1] = {42};
+  account->Friend = account;
+  EXPECT_THAT(LogText(*account), AllOf(Not(testing::HasSubstr("hush")), testing::HasSubstr("[42]")));
+  account->Friend.reset();
+}
+
+TEST(Text, ConvertsBetweenUtf8AndUtf16) {
+  EXPECT_EQ(ToUtf16("aß€😀"), u"aß€😀");
+  EXPECT_EQ(FromUtf16(u"aß€😀"), "aß€😀");
+  EXPECT_EQ(ToUtf16("\xC0\xAF\xE2\x82z"), u"\uFFFD\uFFFDz");
+  EXPECT_EQ(FromUtf16(std::u16string{0xD83D, u'z'}), "\uFFFDz");
+}
+
+TEST(Text, ParsesWholeNumbersOnly) {
+  EXPECT_EQ(TryParse<int>(" +12 "), 12);
+  EXPECT_EQ(TryParse<double>("-1.5"), -1.5);
+  for (const char* text : {"", "12x", "1.0", "+-1", "2147483648"}) EXPECT_FALSE(TryParse<int>(text)) << text;
+}
+
+TEST(Text, EscapesForUrls) {
+  EXPECT_EQ(PercentEncode("a b+ü/~"), "a%20b%2B%C3%BC%2F~");
+  EXPECT_EQ(PercentDecode("a+b%2B%zz%4"), "a b+%zz%4");
+}
+
+TEST(Text, FormatsAndParsesTimes) {
+  const auto time = ParseUtc("2024-05-07T15:45:02.045+02:00");
+  ASSERT_TRUE(time);
+  EXPECT_EQ(FormatUtc(*time, "yyyy-M-dd'd'HH:mm:ss.fff"), "2024-5-07d13:45:02.045");
+  EXPECT_EQ(FormatSpan(25h + 3min + 9s, R"(d\d hh\:%m\:ss)"), "1d 01:3:09");
+  for (const char* text : {"2024-02-30", "2024-05-07T25:00:00", "9999-01-01", "2024-05-07 x"})
+    EXPECT_FALSE(ParseUtc(text)) << text;
+}
+
+TEST(Crypto, MatchesThePublishedVectors) {
+  EXPECT_EQ(ToHex(Crypto::HmacSha256(AsBytes("Jefe"), AsBytes("what do ya want for nothing?"))),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  EXPECT_EQ(Crypto::ToBase64(AsBytes("foob")), "Zm9vYg==");
+  EXPECT_EQ(Crypto::FromBase64("Zm9vYmE="), ToBytes("fooba"));
+}
+
+TEST(Gzip, UnpacksOnlyWholeStreamsWithinTheLimit) {
+  const Bytes data(100'000, 'x');
+  const Bytes packed = Gzip::Compress(data);
+  EXPECT_EQ(ToHex(ByteView(packed).first(3)), "1f8b08");
+  EXPECT_EQ(Gzip::Decompress(packed), data);
+  EXPECT_FALSE(Gzip::Decompress(packed, data.size() - 1));
+  EXPECT_FALSE(Gzip::Decompress(ByteView(packed).first(packed.size() - 1)));
+}
+
+TEST(Paths, AnAddressCannotLeaveItsSection) {
+  EXPECT_EQ(Paths::OfAddress("sprites", "Icons/coin.png", ".svg"), Paths::Content() / "sprites/Icons/coin.svg");
+  EXPECT_FALSE(Paths::OfAddress("sprites", "Icons/../../x", ".svg"));
+  EXPECT_FALSE(Paths::OfAddress("sprites", "/etc/x", ".svg"));
+}
+
+TEST(Files, AFailedWriteLeavesTheOldContent) {
+  const DataFolder data;
+  Files::Write(data / "save", "old");
+  std::filesystem::create_directory(data / "save.tmp");
+  EXPECT_THROW(Files::Write(data / "save", "new"), std::filesystem::filesystem_error);
+  EXPECT_EQ(Files::Read(data / "save"), "old");
+}
+
+TEST(Preferences, OutliveTheRunAndSurviveADamagedFile) {
+  const DataFolder first;
+  Preferences::SetInt("Launches", 3);
+  {
+    const DataFolder second;
+    Files::Write(second / "preferences.json", R"({"Launches":)");
+    EXPECT_EQ(Preferences::GetInt("Launches", -1), -1);
+    ExpectError("The stored preferences are lost");
+  }
+  Paths::SetData(first / "");
+  EXPECT_EQ(Preferences::GetInt("Launches"), 3);
+  EXPECT_EQ(Preferences::GetString("Launches", "no text"), "no text");
+}
+
+struct MemoryKeyService final : IKeyService {
+  std::optional<Bytes> Read(const Path&) override { return Key; }
+  bool Write(const Path&, ByteView key) override { return Key.emplace(key.begin(), key.end()), true; }
+  std::optional<Bytes> Key;
+};
+
+TEST(KeyStore, ProtectsWithAPrivateFileUntilThereIsAService) {
+  const DataFolder data;
+  const Bytes byFile = KeyStore::Protect(AsBytes("hush"));
+  EXPECT_FALSE(Contains(ToText(byFile), "hush"));
+  EXPECT_EQ(std::filesystem::status(data / "store.key").permissions(), std::filesystem::perms(0600));
+
+  KeyStore::UseService(std::make_shared<MemoryKeyService>());
+  Bytes byService = KeyStore::Protect(AsBytes("hush"));
+  EXPECT_EQ(KeyStore::Unprotect(byFile), ToBytes("hush"));
+  EXPECT_EQ(KeyStore::Unprotect(byService), ToBytes("hush"));
+  Bytes damaged = byService;
+  damaged[15] ^= 1;
+  EXPECT_FALSE(KeyStore::Unprotect(damaged));
+
+  KeyStore::UseService(nullptr);
+  EXPECT_FALSE(KeyStore::Unprotect(byService));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,189 @@
+#include "platform/container/Container.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/ViewTypes.h"
+#include "platform/scene/Wired.h"
+#include "platform/storage/Files.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "support/stage/StageTest.h"
+
+namespace Testing {
+namespace {
+
+std::string trace;
+
+MATCHER_P2(IsAt, x, y, "") {
+  *result_listener << "which is " << arg.X << ", " << arg.Y;
+  return Distance(arg, Vector2{static_cast<float>(x), static_cast<float>(y)}) < 0.01;
+}
+
+struct Prize {
+  int Amount = 0;
+  Ref<Label> Caption;
+  DESCRIBE(Prize, (), (Amount, Caption))
+};
+
+class PrizeView final : public Component {
+ public:
+  Wired<Button> Close{this, "close"};
+  Wired<Label> Note{this, "note", nullptr};
+  Wired<float> ScaleTime{this, "scaleTime", 0.2f};
+  WiredList<Prize> Prizes{this, "prizes", {}};
+
+  Task<> Blink() {
+    co_await Delay(1s);
+    trace += "blink ";
+  }
+
+ private:
+  void Awake() override {
+    trace += "awake ";
+    if (!Close) return;
+    Close->Clicked.Subscribe(this, [this] {
+      GetNode().Destroy();
+      trace += GetNode().Name() + "-closes ";
+    });
+  }
+  void OnEnable() override { trace += "enable "; }
+  void Start() override { trace += "start "; }
+  void OnDisable() override { trace += "disable "; }
+  void OnDestroy() override { trace += "destroy "; }
+};
+
+struct Greeter final : Object, IInitializable, IDisposable {
+  explicit Greeter(std::string name) : Name(std::move(name)) {}
+  void Initialize() override { trace += "+" + Name + " "; }
+  void Dispose() override { trace += "-" + Name + " "; }
+  std::string Name;
+};
+
+class GreeterInstaller final : public SceneInstaller {
+ public:
+  void InstallBindings(Container& container) override { container.Bind<Greeter>("own"); }
+  Inject<Greeter> Injected;
+};
+
+struct Nodes : StageTest {
+  Nodes() {
+    trace.clear();
+    ViewTypes::Register<PrizeView, GreeterInstaller>();
+  }
+};
+
+TEST_F(Nodes, AViewIsWiredAndMayDestroyItselfInItsOwnHandler) {
+  const Ref<PrizeView> view = Show(R"(ScreenCanvas {
+    objectName: "prize"
+    View { type: "PrizeView"; property var prizes: [{amount: 5, caption: first}, {amount: 7}] }
+    Heading { id: first; text: "First" }
+    SlabButton { id: close; objectName: "close"; anchors.centerIn: parent }
+  })")
+                                  ->GetComponent<PrizeView>();
+  ASSERT_EQ(view->Prizes->size(), 2u);
+  EXPECT_EQ(view->Prizes->at(0).Caption->Text(), "First");
+  EXPECT_EQ(view->Prizes->at(1).Amount, 7);
+  EXPECT_FALSE(view->Note);
+  EXPECT_EQ(*view->ScaleTime, 0.2f);
+
+  view->Blink();
+  player.Tap("prize/close");
+  StepFor(2s);
+
+  EXPECT_FALSE(view);
+  EXPECT_EQ(trace, "awake enable start prize-closes disable destroy ");
+}
+
+TEST_F(Nodes, FaultyWiringIsReported) {
+  Show(R"(Item { View { type: "PrizeView"; property string scaleTime: "soon" } })");
+  ExpectError("Cannot wire close of PrizeView in Shown1.qml: it is missing");
+  ExpectError("\"soon\" is no number");
+  EXPECT_THROW(Show(R"(Item { View { type: "NoSuchView" } })"), WiringError);
+}
+
+TEST_F(Nodes, HaveYUpAndFollowTheirAnchorsWhenTheWindowChanges) {
+  const Ref<Node> canvas =
+      Show(R"(ScreenCanvas { Item { objectName: "box"; anchors.right: parent.right; width: 200; height: 100 } })");
+  const Ref<Node> box = canvas->Find("box");
+  EXPECT_THAT(box->LocalPosition(), IsAt(860, 490));
+
+  box->SetAnchors({0, 1}, {1, 1});
+  box->SetPivot({0.5f, 1});
+  box->SetSizeDelta({-120, 90});
+  box->SetAnchoredPosition({0, -30});
+  stage.Resize(2560, 1080);
+  StepFrames(2);
+
+  EXPECT_THAT(box->Size(), IsAt(2440, 90));
+  EXPECT_THAT(box->ScreenRect().Min, IsAt(60, 960));
+  EXPECT_THAT(box->Position(), IsAt(0, 510 / 108.0));
+}
+
+TEST_F(Nodes, KeepTheirPlaceOnScreenWhenReparentedWithIt) {
+  const Ref<Node> canvas = Show("ScreenCanvas {}");
+  const Ref<Node> turned = Node::Create("turned", canvas);
+  turned->SetLocalPosition({300, 0});
+  turned->SetRotation(90);
+  turned->SetScale({2, 2});
+  const Ref<Node> ball = Node::Create("ball", canvas);
+  ball->SetLocalPosition({300, 100});
+
+  ball->SetParent(*turned, Node::Keep::WorldPosition);
+
+  EXPECT_THAT(ball->LocalPosition(), IsAt(50, 0));
+  EXPECT_THAT(ball->Scale(), IsAt(0.5, 0.5));
+  EXPECT_NEAR(ball->Rotation(), -90, 0.01);
+}
+
+TEST_F(Nodes, ASortedNodeRisesAboveABlockerButStaysWithItsParent) {
+  const Ref<Node> canvas = Show(R"(ScreenCanvas {
+    Row {
+      objectName: "row"; x: 100; y: 100
+      SlabButton { objectName: "first" }
+      SlabButton { objectName: "lifted"; Sorted { layer: "PopUp"; order: 1 } }
+      SlabButton { objectName: "last" }
+    }
+    Item { anchors.fill: parent; objectName: "dimmer"; Sorted { layer: "PopUp"; order: -1 } TapBlocker {} }
+  })");
+  const Ref<Node> lifted = player.Find("row/lifted");
+  int clicks = 0;
+  lifted->GetComponent<Button>()->Clicked.Subscribe(lifted.Get(), [&] { ++clicks; });
+
+  EXPECT_THAT([&] { player.Tap("first", 0s); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("covered by dimmer")));
+  lifted->SetAsLastSibling();
+  player.Tap("lifted");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(lifted->SiblingIndex(), 2);
+  EXPECT_GT(lifted->ScreenPosition().X, player.Find("last")->ScreenPosition().X);
+
+  lifted->Parent()->SetActive(false);
+  EXPECT_TRUE(lifted->IsActiveSelf());
+  EXPECT_FALSE(lifted->IsActiveInHierarchy());
+  canvas->Destroy();
+  StepFrames();
+  EXPECT_FALSE(lifted);
+}
+
+TEST_F(Nodes, AScenesInstallersRunOnActivationBetweenTheExtraBindings) {
+  Files::Write(data / "Room.qml", "import Plumtide.Kit\nItem { View { type: \"GreeterInstaller\" } }");
+  const Ref<Scene> first = Scene::Prepare("Room", Template(data / "Room.qml"));
+  const Ref<Scene> second = Scene::Prepare("Room", Template(data / "Room.qml"));
+  EXPECT_EQ(trace, "");
+
+  const auto bind = [&](const char* name) {
+    return Callback<void(Container&)>(&stage, [name](Container& container) { container.Bind<Greeter>(name); });
+  };
+  first->Activate({.Before = bind("early"), .After = bind("late")});
+  second->Activate();
+  EXPECT_EQ(first->Root()->GetComponentInChildren<GreeterInstaller>()->Injected->Name, "late");
+  const Action lateCallback(first->GetContainer()->Resolve<Greeter>().get(), [] { trace += "too late"; });
+  first->Unload();
+  StepFrames();
+  lateCallback();
+
+  EXPECT_FALSE(first);
+  EXPECT_EQ(Scene::Active(), second);
+  EXPECT_EQ(trace, "+early +own +late +own -late -own -early ");
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,235 @@
+#include "platform/animation/Animator.h"
+#include "platform/animation/TweenAnimation.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Pager.h"
+#include "platform/widgets/RichText.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
+#include "support/stage/StageTest.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+
+struct Widgets : StageTest {
+  template <class T>
+  Ref<T> The(std::string_view path) {
+    return player.WaitFor(path)->GetComponent<T>();
+  }
+  Vector2 Middle(std::string_view path) { return player.WaitFor(path)->ScreenRect().Center(); }
+  Action Note(std::string text) {
+    return {&stage, [=, this] { trace += text + ' '; }};
+  }
+
+  std::string trace;
+};
+
+TEST_F(Widgets, TheGalleryWorksByTouch) {
+  Scene::Prepare("Gallery")->Activate();
+  The<Button>("play")->Clicked.Subscribe(&stage, Note("play"));
+  The<Button>("locked")->Clicked.Subscribe(&stage, Note("locked"));
+  The<InputField>("name")->ValueChanged.Subscribe(&stage, Note("typed"));
+
+  player.Tap("play");
+  player.TapAt(Middle("locked"));
+  player.Drag(Middle("play"), Middle("locked"));
+  player.Type("name", "Ilvara");
+  StepFor(1s);
+  player.Screenshot("kit");
+  stage.Resize(1024, 768);
+  player.Screenshot("kit-4x3");
+
+  EXPECT_EQ(trace, "play typed ");
+  EXPECT_EQ(The<InputField>("name")->Text(), "Ilvara");
+}
+
+TEST_F(Widgets, TogglesSlidersListsAndPagersFollowTheFinger) {
+  Show(R"(Column {
+    ToggleGroup { id: tabs }
+    Tab { objectName: "one"; group: tabs; isOn: true }
+    Tab { objectName: "two"; group: tabs }
+    SlideBar { objectName: "slider"; maxValue: 10; wholeNumbers: true }
+    ScrollView { objectName: "list"; width: 400; height: 200; Item { width: 400; height: 1000 } }
+    Pager { objectName: "pager"; width: 400; height: 100; Repeater { model: 3; SlabButton { width: 400 } } }
+  })");
+  player.Tap("two");
+  player.Tap("two");
+  EXPECT_FALSE(The<Toggle>("one")->IsOn());
+  EXPECT_TRUE(The<Toggle>("two")->IsOn());
+
+  player.Drag(Middle("slider"), Middle("slider") + Vector2{500, 0});
+  EXPECT_EQ(The<Slider>("slider")->Value(), 10);
+
+  EXPECT_EQ(The<ScrollView>("list")->NormalizedPosition().Y, 1);
+  player.Drag(Middle("list"), Middle("list") + Vector2{0, 90});
+  EXPECT_LT(The<ScrollView>("list")->NormalizedPosition().Y, 0.95);
+
+  const Ref<Pager> pager = The<Pager>("pager");
+  pager->Settled.Subscribe(&stage, Note("settled"));
+  pager->Content()->GetComponentInChildren<Button>()->Clicked.Subscribe(&stage, Note("clicked"));
+  player.Drag(Middle("pager"), Middle("pager") - Vector2{150, 0});
+  StepFor(1s);
+  pager->SetInteractible(false);
+  player.Drag(Middle("pager"), Middle("pager") - Vector2{150, 0});
+  EXPECT_EQ(pager->Position(), 1);
+  EXPECT_EQ(trace, "settled ");
+}
+
+TEST_F(Widgets, ALabelFollowsTheLanguageUntilCodeSetsItsText) {
+  const auto speak = [&](std::string prefix) {
+    Label::Localizer() = {&stage, [prefix](std::string_view key) { return prefix + std::string(key); }};
+  };
+  speak("en:");
+  const Ref<Label> label = Show(R"(Heading { textKey: "hello" })")->GetComponent<Label>();
+  speak("de:");
+  EXPECT_EQ(label->Text(), "de:hello");
+  label->SetText("Orwin");
+  speak("en:");
+  EXPECT_EQ(label->Text(), "Orwin");
+}
+
+TEST(RichText, ReadsItsTagsAndNothingElse) {
+  std::vector<std::string> runs;
+  for (const TextRun& run : ParseRichText("a<color=#f00><b>b<color=blue>c</color>d</b></color><br><size=50%>1 < 2 <x>" +
+                                          EscapeRichText("<u></noparse>"))) {
+    runs.push_back(
+        fmt::format("{}|{}{}{}|{}", run.Text, run.Color, run.Bold ? "b" : "", run.Underline ? "u" : "", run.Scale));
+  }
+  EXPECT_THAT(runs, ElementsAre("a||1", "b|#f00b|1", "c|blueb|1", "d|#f00b|1", "\n||1", "1 < 2 <x><u></noparse>||0.5"));
+}
+
+TEST_F(Widgets, AnAnimatorTakesItsStatesAndRaisesTheirCues) {
+  const Ref<Node> box = Show(R"(Item {
+    id: box
+    StateAnimator {
+      id: animator
+      parameters: ({Open: false})
+      Clip { name: "Closed"; when: !animator.parameters.Open; Track { target: box; property: "opacity"; values: [0] } }
+      Clip {
+        name: "Opening"; from: ["Closed"]; when: animator.parameters.Open; next: "Idle"
+        Track { target: box; property: "opacity"; times: [0, 1]; values: [0, 1]; ease: "Linear" }
+        Cue { time: 1; event: "Reached"; value: 7 }
+      }
+      Clip { name: "Idle"; loops: true; length: 1; Cue { time: 0.5; event: "Reached"; value: 1 } }
+      Clip { name: "Wink"; trigger: "wink"; length: 0.5; next: "Idle" }
+    }
+  })");
+  const Ref<Animator> animator = box->GetComponentInChildren<Animator>();
+  std::vector<int> cues;
+  animator->OnEvent("Reached", {&stage, [&](int value) { cues.push_back(value); }});
+  EXPECT_EQ(box->Alpha(), 0);
+
+  animator->SetBool("Open", true);
+  animator->SetSpeed(2);
+  StepFor(250ms);
+  EXPECT_NEAR(box->Alpha(), 0.5, 0.01);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.5, 0.01);
+  StepFor(1200ms);
+  animator->SetTrigger("wink");
+  StepFrames();
+
+  EXPECT_THAT(cues, ElementsAre(7, 1, 1));
+  EXPECT_EQ(animator->State(), "Wink");
+  EXPECT_EQ(animator->ClipLength("Opening"), 1s);
+  animator->SetBool("open", true);
+  ExpectError("no parameter open");
+}
+
+TEST_F(Widgets, TemplateAnimationsRunOnTheSteppedClock) {
+  const Ref<Node> root = Show(R"(Item {
+    Item { objectName: "tweened"; Tween { property: "opacity"; from: 0; duration: 2; ease: "Linear" } }
+    Item { objectName: "animated"; NumberAnimation on opacity { from: 0; to: 1; duration: 60000 } }
+    Item { id: timed; objectName: "timed"; Timer { interval: 29000; running: true; onTriggered: timed.visible = false } }
+  })");
+  Tween& tween = root->GetComponentInChildren<TweenAnimation>()->GetTween();
+  StepFor(28s);
+  EXPECT_TRUE(player.Sees("timed"));
+  tween.PlayForward();
+  StepFor(1500ms);
+  tween.PlayBackwards();
+  StepFor(500ms);
+
+  EXPECT_NEAR(root->Find("tweened")->Alpha(), 0.5, 0.01);
+  EXPECT_NEAR(root->Find("animated")->Alpha(), 0.5, 0.01);
+  EXPECT_FALSE(player.Sees("timed"));
+}
+
+TEST_F(Widgets, ParticlesAreSimulatedWithoutBeingDrawn) {
+  const Ref<ParticleSystem> system =
+      Show(R"(Particles { x: 640; y: 360; speed: Qt.point(2, 2); direction: Qt.point(90, 90) })")
+          ->GetComponent<ParticleSystem>();
+  std::vector<Vector2> arrivals;
+  system->Expired.Subscribe(&stage, [&](const Particle& particle) { arrivals.push_back(particle.Position); });
+  system->Emit(2);
+  system->Particles()[0].Velocity = {-3, 0};
+  StepFor(1100ms);
+
+  ASSERT_EQ(arrivals.size(), 2u);
+  EXPECT_LT(Distance(arrivals[0], {-3, 0}), 0.1);
+  EXPECT_LT(Distance(arrivals[1], {0, 2}), 0.1);
+  EXPECT_FALSE(system->IsPlaying());
+}
+
+struct World : Widgets {
+  Ref<Camera> camera = Show(R"(World {
+    Collider { objectName: "lawn"; x: -200; y: -200; width: 400; height: 400 }
+    Collider { objectName: "pond"; x: 0; y: -200; width: 200; height: 200; round: true; isTrigger: true }
+    Collider { objectName: "walker"; x: -500; y: -110; points: [Qt.point(0, 0), Qt.point(20, 0), Qt.point(10, 20)] }
+    SlabButton { objectName: "sign"; x: -600; y: 200; yieldsToDrag: true }
+  })")
+                           ->GetComponent<Camera>();
+};
+
+TEST_F(World, ACameraShowsTwiceItsSizeAndEveryColliderUnderAPointIsHit) {
+  camera->SetPosition({1, 1});
+  camera->SetOrthographicSize(3);
+  EXPECT_EQ(Middle("pond"), (Vector2{640, 360}));
+  EXPECT_NEAR(player.Find("pond")->ScreenRect().Size.Y, 240, 0.01);
+  EXPECT_EQ(player.Find("pond")->Position(), (Vector2{1, 1}));
+
+  EXPECT_EQ(Collider::OverlapPoint({1, 1}).size(), 2u);
+  EXPECT_THAT(Collider::OverlapPoint({1.9f, 1.9f}), ElementsAre(The<Collider>("lawn")));
+}
+
+TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
+  const Ref<Collider> walker = The<Collider>("walker");
+  walker->TriggerEntered.Subscribe(&stage, [&](const Ref<Collider>& other) { trace += "+" + other->GetNode().Name(); });
+  walker->TriggerExited.Subscribe(&stage, [&](const Ref<Collider>& other) { trace += "-" + other->GetNode().Name(); });
+  StepFrames();
+  walker->GetNode().SetPosition({1, 1});
+  StepFrames(2);
+  The<Collider>("pond")->SetEnabled(false);
+  StepFrames();
+  EXPECT_EQ(trace, "+pond-pond");
+}
+
+TEST_F(World, FingersTellTapsFromDragsAndTheWorldFromTheUi) {
+  Show(R"(SlabButton { objectName: "menu" })");
+  The<Button>("sign")->Clicked.Subscribe(&stage, Note("sign"));
+  Input::FingerDown().Subscribe(&stage,
+                                [&](const Finger& finger) { trace += finger.StartedOverGui ? "gui " : "world "; });
+  Input::FingerTap().Subscribe(&stage, Note("tap"));
+  Input::Pinched().Subscribe(&stage, [&](float spread, Vector2) { trace += spread > 1 ? "spread " : "pinch "; });
+  Input::BackPressed().Subscribe(&stage, Note("back"));
+
+  player.Tap("menu");
+  player.Tap("sign");
+  player.Drag(Middle("sign"), Middle("sign") + Vector2{60, 0}, 100ms);
+  player.TurnWheel({640, 360}, -1);
+  player.TurnWheel(Middle("menu"), 1);
+  player.PressBack();
+
+  EXPECT_EQ(trace, "gui tap world tap sign world pinch back ");
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,127 @@
+#include "support/stage/Player.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include "platform/host/Screen.h"
+#include "platform/host/Stage.h"
+#include "platform/qt/Conversions.h"
+#include "platform/qt/ItemTree.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
+#include "platform/widgets/Label.h"
+
+namespace Testing {
+namespace {
+
+QQuickItem* FindBelow(QQuickItem& root, std::span<const std::string> names) {
+  if (names.empty()) return &root;
+  for (QQuickItem* item : Subtree(root).mid(1)) {
+    if (!item->isVisible() || item->objectName() != ToQt(names.front())) continue;
+    if (QQuickItem* found = FindBelow(*item, names.subspan(1))) return found;
+  }
+  return nullptr;
+}
+
+/// Why a tap on the node would not work; empty if it would.
+std::string Obstacle(const Ref<Node>& node) {
+  if (!node) return "it is not there";
+  if (node->Item().property("interactable") == QVariant(false)) return "it is not interactable";
+  const Vector2 middle = node->ScreenRect().Center();
+  if (!Rect{{}, Screen::Size()}.Contains(middle)) return "it is off screen";
+
+  QQuickItem* target = PressTargetAt(ToWindow(middle));
+  if (target == nullptr) return node->BlocksInput() ? "" : "it takes no input";
+  if (Subtree(node->Item()).contains(target)) return "";
+  while (target->objectName().isEmpty() && ParentOf(*target) != nullptr) target = ParentOf(*target);
+  return "it is covered by " + target->objectName().toStdString();
+}
+
+void Send(QInputEvent& event) {
+  event.setTimestamp(static_cast<quint64>(Time::Unscaled() / 1ms));
+  QGuiApplication::sendEvent(&Stage::Current().Window(), &event);
+}
+
+void SendMouse(QEvent::Type type, Vector2 screen) {
+  const QPointF at = ToWindow(screen);
+  QMouseEvent event(type, at, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  Send(event);
+  StepFrames();
+}
+
+void SendKey(Qt::Key key, const QString& text = {}) {
+  for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    Send(event);
+  }
+  StepFrames();
+}
+
+}  // namespace
+
+Ref<Node> Player::Find(std::string_view path) const {
+  return Node::Of(FindBelow(Stage::Current().Root(), Split(path, '/')));
+}
+
+Ref<Node> Player::WaitFor(std::string_view path, Seconds limit) const {
+  if (!StepUntil([&] { return Sees(path); }, limit)) throw std::runtime_error(fmt::format("{} did not appear", path));
+  return Find(path);
+}
+
+void Player::WaitUntilGone(std::string_view path, Seconds limit) const {
+  if (!StepUntil([&] { return !Sees(path); }, limit)) throw std::runtime_error(fmt::format("{} did not go", path));
+}
+
+std::string Player::TextOf(std::string_view path) const {
+  std::vector<std::string> texts;
+  for (const Ref<Label>& label : WaitFor(path)->GetComponentsInChildren<Label>()) {
+    if (label->GetNode().IsActiveInHierarchy() && !label->Text().empty()) texts.push_back(label->Text());
+  }
+  return Join(texts, " ");
+}
+
+void Player::Tap(std::string_view path, Seconds limit) const {
+  Node::ForceLayout();
+  if (!StepUntil([&] { return Obstacle(Find(path)).empty(); }, limit)) {
+    throw std::runtime_error(fmt::format("Cannot tap {}: {}", path, Obstacle(Find(path))));
+  }
+  TapAt(Find(path)->ScreenRect().Center());
+}
+
+void Player::TapAt(Vector2 screen) const {
+  SendMouse(QEvent::MouseButtonPress, screen);
+  SendMouse(QEvent::MouseButtonRelease, screen);
+}
+
+void Player::Drag(Vector2 fromScreen, Vector2 toScreen, Seconds duration) const {
+  SendMouse(QEvent::MouseButtonPress, fromScreen);
+  const int steps = std::max(2, static_cast<int>(duration / FrameLength));
+  for (int step = 1; step <= steps; ++step) {
+    SendMouse(QEvent::MouseMove, Lerp(fromScreen, toScreen, static_cast<float>(step) / static_cast<float>(steps)));
+  }
+  SendMouse(QEvent::MouseButtonRelease, toScreen);
+}
+
+void Player::TurnWheel(Vector2 screen, int notches) const {
+  QWheelEvent event(ToWindow(screen), ToWindow(screen), {}, {0, notches * QWheelEvent::DefaultDeltasPerStep},
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  Send(event);
+  StepFrames();
+}
+
+void Player::Type(std::string_view path, std::string_view text) const {
+  Tap(path);
+  SendKey(Qt::Key_End);
+  SendKey(Qt::Key_unknown, ToQt(text));
+}
+
+void Player::PressBack() const { SendKey(Qt::Key_Escape); }
+
+void Player::Screenshot(std::string_view name) const {
+  const Path builds = Paths::Program().parent_path().parent_path().parent_path();
+  Files::Write(builds / "screenshots" / fmt::format("{}.png", name),
+               ToText(Screen::Capture().Encode(Sprite::Format::Png)));
+}
+
+}  // namespace Testing

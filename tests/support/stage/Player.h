@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Node.h"
+#include "support/Frames.h"
+
+namespace Testing {
+
+/// Plays through the window, as a person would: it sees only what is active, and taps only what a finger would hit.
+///
+/// A path such as "hud/play" names an item called "play" somewhere below one called "hud". What cannot be done
+/// throws, which ends the test.
+class Player {
+ public:
+  /// The active item at the path, or none.
+  Ref<Node> Find(std::string_view path) const;
+  bool Sees(std::string_view path) const { return static_cast<bool>(Find(path)); }
+  Ref<Node> WaitFor(std::string_view path, Seconds limit = 20s) const;
+  void WaitUntilGone(std::string_view path, Seconds limit = 20s) const;
+  /// The texts of the labels at and below the path, joined by spaces.
+  std::string TextOf(std::string_view path) const;
+
+  /// Waits until the item is there, interactable and not covered, then taps its middle.
+  void Tap(std::string_view path, Seconds limit = 5s) const;
+  void TapAt(Vector2 screen) const;
+  void Drag(Vector2 fromScreen, Vector2 toScreen, Seconds duration = 300ms) const;
+  void TurnWheel(Vector2 screen, int notches) const;
+  /// Taps the input field and types at its end.
+  void Type(std::string_view path, std::string_view text) const;
+  void PressBack() const;
+
+  /// Saves build/screenshots/<name>.png.
+  void Screenshot(std::string_view name) const;
+};
+
+}  // namespace Testing
