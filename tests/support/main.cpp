@@ -30,3 +30,7 @@ int main(int argc, char** argv) {
   testing::UnitTest::GetInstance()->listeners().Append(new Testing::FreshStart);
   return RUN_ALL_TESTS();
 }
+
+// The font library keeps its configuration until the process ends, where the leak checker cannot see it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

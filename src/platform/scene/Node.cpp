@@ -48,8 +48,7 @@ Ref<Node> Node::Of(QQuickItem* item) {
     gone->_item = nullptr;
     gone->_layout.reset();
     gone->_lift.reset();
-    for (const auto& component : gone->_components) component->EndLifetime();
-    gone->EndLifetime();
+    gone->Silence();
   });
   return node;
 }
@@ -87,10 +86,15 @@ void Node::DestroyNow() {
   for (QQuickItem* item : Subtree(Item())) {
     if (Node* node = Existing(item)) {
       node->ClearSortingOverride();
-      node->EndLifetime();
+      node->Silence();
     }
   }
   delete _item;
+}
+
+void Node::Silence() {
+  for (const auto& component : _components) component->EndLifetime();
+  EndLifetime();
 }
 
 void Node::EndComponents() {

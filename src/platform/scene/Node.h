@@ -156,6 +156,7 @@ class Node final : public Object {
  private:
   void OnVisibleChanged();
   void EndComponents();
+  void Silence();
   void DestroyNow();
 
   QQuickItem* _item;
