@@ -48,6 +48,7 @@ std::vector<DeclaredView> CreateViews(QQuickItem& root) {
       Node::Of(item)->Attach(views.back().View);
     }
   }
+  for (const auto& [view, declaration] : views) view->Wire(TemplateValue(QVariant::fromValue(declaration)));
   return views;
 }
 
@@ -65,9 +66,8 @@ Ref<Node> Template::Instantiate(Ref<Node> parent, const Callback<void(Node&)>& b
 
   const std::vector<DeclaredView> views = CreateViews(node->Item());
   const Ref<Scene> scene = Scene::Of(*node);
-  for (const auto& [view, declaration] : views) {
-    view->Wire(TemplateValue(QVariant::fromValue(declaration)));
-    if (scene && scene->GetContainer() != nullptr) scene->GetContainer()->Link(*view);
+  if (scene && scene->GetContainer() != nullptr) {
+    for (const DeclaredView& entry : views) scene->GetContainer()->Link(*entry.View);
   }
   beforeAwake(*node);
   // From the leaves up, so that a view finds its widgets and nested views ready.
@@ -75,6 +75,16 @@ Ref<Node> Template::Instantiate(Ref<Node> parent, const Callback<void(Node&)>& b
   std::ranges::stable_partition(waking, [](const DeclaredView& entry) { return !entry.Declaration->IsWidget; });
   for (const DeclaredView& entry : waking | std::views::reverse) Node::Awaken(*entry.View);
   return node;
+}
+
+void Template::Verify() const {
+  const Ref<Node> node = Node::Of(&CreateItems(_file, Scene::Active()->Root()->Item()));
+  node->Destroy();
+  for (const DeclaredView& entry : CreateViews(node->Item())) {
+    // Widgets need no services, and check their own declarations when they wake.
+    if (entry.Declaration->IsWidget) Node::Awaken(*entry.View);
+  }
+  Node::DestroyMarked();
 }
 
 }  // namespace Platform

@@ -25,6 +25,9 @@ class Template {
   /// that scene's container. `beforeAwake` sees them wired but still asleep. Throws if the file is faulty.
   Ref<Node> Instantiate(Ref<Node> parent = {}, const Callback<void(Node&)>& beforeAwake = {}) const;
 
+  /// Makes and wires the nodes without waking their views, and destroys them again. For the content check.
+  void Verify() const;
+
  private:
   Path _file;
 };

@@ -41,6 +41,7 @@ Button {
             }
             Heading {
                 id: caption
+                visible: text !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, button.width - 56 - (icon.visible ? icon.width + 12 : 0))
                 size: button.height * 0.4

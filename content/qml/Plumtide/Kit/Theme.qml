@@ -23,7 +23,7 @@ QtObject {
     readonly property var columns: ["#2F9BEF", "#F0484E", "#9B59E8", "#3DB54A", "#FF9F1C"]
 
     readonly property string font: "Quicksand"
-    readonly property string logoFont: "Lobster"
+    readonly property string logoFont: "Lobster Two"
     readonly property real outline: 5
     readonly property real tapSize: 88
 }
