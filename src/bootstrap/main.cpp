@@ -8,6 +8,7 @@
 #include "platform/device/DesktopKeyService.h"
 #include "platform/host/Application.h"
 #include "platform/host/Stage.h"
+#include "platform/network/Tls.h"
 #include "platform/scene/Scene.h"
 
 namespace Plumtide {
@@ -16,9 +17,14 @@ namespace {
 constexpr int Failure = 1;
 constexpr int BadUsage = 2;
 
+void TrustCaFile(const Path& file) try { Tls::TrustFile(file); } catch (const std::runtime_error&) {
+  throw OptionError(fmt::format("{} holds no PEM certificate", file.string()));
+}
+
 void Play(const Options& options) {
   if (options.DataFolder) Paths::SetData(*options.DataFolder);
   Application::Initialize();
+  if (options.CaFile) TrustCaFile(*options.CaFile);
   KeyStore::UseService(std::make_shared<DesktopKeyService>());
 
   const Stage stage({.Width = options.Width, .Height = options.Height});

@@ -1,8 +1,11 @@
 #include "support/stage/Headless.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
+
+#include <gtest/gtest.h>
 
 #include "platform/host/Application.h"
+#include "platform/network/Traffic.h"
 #include "support/Frames.h"
 
 namespace Testing {
@@ -10,7 +13,11 @@ namespace Testing {
 Headless::Headless() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   Application::Initialize();
-  BeforeEachFrame().Subscribe(_scope, [] { QCoreApplication::processEvents(); });
+  BeforeEachFrame().Subscribe(_scope, Settle);
+}
+
+void Headless::Settle() {
+  ASSERT_TRUE(Traffic::Settle(20s)) << "The network does not come to rest. Is an answer withheld unannounced?";
 }
 
 }  // namespace Testing

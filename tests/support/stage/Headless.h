@@ -4,10 +4,14 @@
 
 namespace Testing {
 
-/// Starts Qt without a display, and lets it deliver its events before each stepped frame for as long as this lives.
+/// Starts Qt without a display. For as long as this lives, each stepped frame first waits until Qt has delivered its
+/// events, and until sockets, web calls and their threads are at rest (see platform/network/Traffic.h).
 class Headless {
  public:
   Headless();
+
+  /// The same wait without a frame. Fails the test if the network never comes to rest.
+  static void Settle();
 
  private:
   Platform::Scope _scope;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Namespaces.h"
+
+/// Certificates are always checked. These are the only ways to widen whom the process trusts.
+namespace Platform::Tls {
+
+/// Trusts the certificates of a PEM text beside the system's. Throws `std::runtime_error` if it holds none.
+void Trust(std::string_view pem);
+/// The same for a file, which must be readable.
+void TrustFile(const std::filesystem::path& file);
+
+/// What a server shows to its clients, both as PEM.
+struct Identity {
+  /// A new self-signed identity for "localhost" and the loopback addresses.
+  static Identity ForLoopback();
+
+  std::string Certificate;
+  std::string PrivateKey;
+};
+
+}  // namespace Platform::Tls
