@@ -5,16 +5,6 @@
 
 namespace Platform {
 
-bool IsSecretName(std::string_view name) {
-  const std::string lower = ToLower(name);
-  // "Tokens" is a currency.
-  if (lower.ends_with("token")) return true;
-  for (const std::string_view word : {"password", "secret", "receipt", "advertisingid", "authorizationcode"}) {
-    if (Contains(lower, word)) return true;
-  }
-  return false;
-}
-
 Json UtcToJson(UtcTime time) { return FormatUtc(time, "yyyy-MM-ddTHH:mm:ss.fffffffZ"); }
 
 UtcTime UtcFromJson(const Json& json) {

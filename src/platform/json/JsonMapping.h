@@ -23,19 +23,6 @@ struct JsonName {
   std::string_view Name;
 };
 
-struct JsonStyle {
-  /// Masks secret members, names what has no JSON form, and cuts off deep or circular records.
-  bool ForLog = false;
-  /// Writes a list or map as its count.
-  bool CollapseCollections = false;
-  int Depth = 0;
-};
-
-/// What a log shows in place of a secret.
-inline constexpr std::string_view SecretMask = "***";
-/// Whether a member or parameter of this name holds a password, a token, a receipt or the like.
-bool IsSecretName(std::string_view name);
-
 Json UtcToJson(UtcTime time);
 UtcTime UtcFromJson(const Json& json);
 /// The shortest number that reads back as the same float.
@@ -61,8 +48,7 @@ concept Nullable = requires(T value) {
 };
 
 template <class T>
-Json ToJson(const T& value, JsonStyle style = {}) {
-  constexpr int deepestInLog = 8;
+Json ToJson(const T& value) {
   if constexpr (requires { value.ToJson(); }) {
     return value.ToJson();
   } else if constexpr (std::is_same_v<T, float>) {
@@ -77,30 +63,25 @@ Json ToJson(const T& value, JsonStyle style = {}) {
   } else if constexpr (std::is_convertible_v<T, Seconds>) {
     return Seconds(value).count();
   } else if constexpr (Nullable<T>) {
-    return value ? ToJson(*value, style) : Json();
+    return value ? ToJson(*value) : Json();
   } else if constexpr (Described<T>) {
-    if (++style.Depth > deepestInLog && style.ForLog) return "...";
     Json object = Json::Object();
     ForEachMember(value, [&](std::string_view name, const auto& member) {
-      object.Set(std::string(JsonNameOf<T>(name)),
-                 style.ForLog && IsSecretName(name) ? SecretMask : ToJson(member, style));
+      object.Set(std::string(JsonNameOf<T>(name)), ToJson(member));
     });
     return object;
   } else if constexpr (std::ranges::range<T>) {
-    if (style.CollapseCollections) return std::ranges::distance(value);
     Json collection = JsonMap<T> ? Json::Object() : Json::Array();
     for (const auto& element : value) {
       if constexpr (JsonMap<T>) {
-        const std::string key = ToJson(element.first).AsText();
-        collection.Set(key, style.ForLog && IsSecretName(key) ? SecretMask : ToJson(element.second, style));
+        collection.Set(ToJson(element.first).AsText(), ToJson(element.second));
       } else {
-        collection.Add(ToJson(element, style));
+        collection.Add(ToJson(element));
       }
     }
     return collection;
   } else {
-    if (!style.ForLog) throw JsonError(std::string(TypeId::Of<T>().Name()) + " has no JSON form");
-    return TypeId::Of<T>().Name();
+    throw JsonError(std::string(TypeId::Of<T>().Name()) + " has no JSON form");
   }
 }
 
@@ -164,12 +145,6 @@ T FromJson(const Json& json) {
   T value{};
   FromJson(json, value);
   return value;
-}
-
-/// A record as JSON for a log line, with its secrets masked.
-template <class T>
-std::string LogText(const T& value) {
-  return ToJson(value, {.ForLog = true}).Dump();
 }
 
 }  // namespace Platform

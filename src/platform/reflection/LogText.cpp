@@ -2,23 +2,24 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <iterator>
+#include <utility>
+
+#include "platform/text/Strings.h"
 
 namespace Platform {
 namespace {
 
 constexpr int MaxDepth = 8;
-constexpr std::string_view Mask = "***";
-constexpr std::array<std::string_view, 10> SecretWords{"password", "passwd",        "pwd",   "token",      "secret",
-                                                       "receipt",  "authorization", "nonce", "credential", "signature"};
+constexpr std::array SecretWords{"password",      "passwd", "pwd",        "secret",    "receipt",
+                                 "authorization", "nonce",  "credential", "signature", "advertisingid"};
 
 }  // namespace
 
 bool IsSecretName(std::string_view name) {
-  std::string lowered(name);
-  for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return std::ranges::any_of(SecretWords, [&](std::string_view word) { return lowered.find(word) != lowered.npos; });
+  const std::string lower = ToLower(name);
+  const bool isToken = Contains(lower, "token") && !lower.ends_with("tokens");  // Those are a currency.
+  return isToken || std::ranges::any_of(SecretWords, [&](std::string_view word) { return Contains(lower, word); });
 }
 
 LogTextWriter::LogTextWriter(Collections collections) : _collections(collections) {}
@@ -28,7 +29,7 @@ void LogTextWriter::WriteToken(std::string_view token) {
   _text += token;
 }
 
-void LogTextWriter::WriteString(std::string_view text) { WriteQuoted(_masked && !text.empty() ? Mask : text); }
+void LogTextWriter::WriteString(std::string_view text) { WriteQuoted(_masked && !text.empty() ? SecretMask : text); }
 
 void LogTextWriter::WriteQuoted(std::string_view text) {
   WriteToken("\"");
@@ -54,7 +55,7 @@ bool LogTextWriter::Open(char bracket) {
   // A list under a secret name may be the secret's bytes.
   const bool isSecretList = _masked && bracket == '[';
   if (isSecretList || _depth == MaxDepth) {
-    WriteQuoted(isSecretList ? Mask : "...");
+    WriteQuoted(isSecretList ? SecretMask : "...");
     return false;
   }
   ++_depth;

@@ -13,6 +13,8 @@
 
 namespace Platform {
 
+/// What a log shows in place of a secret.
+inline constexpr std::string_view SecretMask = "***";
 /// Whether a member or key of this name holds a password, a token or the like.
 bool IsSecretName(std::string_view name);
 

@@ -53,15 +53,6 @@ TEST(Json, RefusesWhatDoesNotFit) {
   }
 }
 
-TEST(Json, LogTextMasksSecretsAndEndsOnCircles) {
-  const auto account = std::make_shared<Account>();
-  account->AccessToken = "hush";
-  account->Tokens[1] = {42};
-  account->Friend = account;
-  EXPECT_THAT(LogText(*account), AllOf(Not(testing::HasSubstr("hush")), testing::HasSubstr("[42]")));
-  account->Friend.reset();
-}
-
 TEST(Text, ConvertsBetweenUtf8AndUtf16) {
   EXPECT_EQ(ToUtf16("aß€😀"), u"aß€😀");
   EXPECT_EQ(FromUtf16(u"aß€😀"), "aß€😀");

@@ -1,23 +1,15 @@
 #include "framework/core/logging/LogBuilders.h"
 
-#include <chrono>
-
-#include "platform/core/Time.h"
+#include "platform/text/Dates.h"
 
 namespace CV::Framework::Core::Logger {
 
-using namespace std::chrono;
-
 void DateLogBuilder::LogBuild(std::string& text, const LogInfo&) const {
-  const year_month_day date(floor<days>(Time::UtcNow()));
-  text += fmt::format("{:04}-{}-{:02} ", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+  text += FormatUtc(Time::UtcNow(), "yyyy-M-dd ");
 }
 
 void TimeLogBuilder::LogBuild(std::string& text, const LogInfo&) const {
-  const auto now = floor<milliseconds>(Time::UtcNow());
-  const hh_mm_ss time(now - floor<days>(now));
-  text += fmt::format("{:02}-{:02}-{:02}.{:03} ", time.hours().count(), time.minutes().count(), time.seconds().count(),
-                      time.subseconds().count());
+  text += FormatUtc(Time::UtcNow(), "HH-mm-ss.fff ");
 }
 
 void CommonTypeLogBuilder::LogBuild(std::string& text, const LogInfo& info) const {

@@ -1,0 +1,67 @@
+#include "framework/core/persistence/PersistenceDataService.h"
+
+#include <filesystem>
+
+#include "framework/core/logging/CVLog.h"
+#include "platform/container/Container.h"
+#include "platform/crypto/Gzip.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/KeyStore.h"
+
+namespace CV::Framework::Core {
+namespace {
+
+Bytes Decrypt(ByteView stored) {
+  auto plain = KeyStore::Unprotect(stored);
+  if (!plain) throw std::runtime_error("The stored data cannot be decrypted");
+  return std::move(*plain);
+}
+
+}  // namespace
+
+Bytes PersistenceData::BinarySerializer::Serialize(const Json& data) const {
+  return Gzip::Compress(AsBytes(data.Dump()));
+}
+
+Json PersistenceData::BinarySerializer::Deserialize(ByteView bytes) const {
+  const auto text = Gzip::Decompress(bytes);
+  if (!text) throw std::runtime_error("The stored data is damaged");
+  return Json::Parse(ToText(*text));
+}
+
+void PersistenceDataService::Read(StoredFile file, const Callback<void(const Json&)>& convert) {
+  const Path path = Paths::Data() / file.Name;
+  if (!Files::Exists(path)) return;
+  try {
+    const Bytes stored = ToBytes(Files::Read(path));
+    convert(_serializer->Deserialize(file.IsEncrypted ? Decrypt(stored) : stored));
+  } catch (const std::exception& error) {
+    CVLog::LogException(error, file.Name);
+  }
+}
+
+void PersistenceDataService::Write(StoredFile file, const Callback<Json()>& convert) {
+  try {
+    const Bytes plain = _serializer->Serialize(convert());
+    Files::Write(Paths::Data() / file.Name, ToText(file.IsEncrypted ? KeyStore::Protect(plain) : plain));
+  } catch (const std::exception& error) {
+    CVLog::LogError(LogType::PersistenceData, "Save file {0}error", file.Name);
+    CVLog::LogException(error);
+  }
+}
+
+void PersistenceDataService::Delete(StoredFile file) {
+  try {
+    std::filesystem::remove(Paths::Data() / file.Name);
+  } catch (const std::exception& error) {
+    CVLog::LogError(LogType::PersistenceData, "Clear file {0}error", file.Name);
+    CVLog::LogException(error);
+  }
+}
+
+void InstallPersistenceData(Container& container) {
+  container.Bind<PersistenceData::BinarySerializer>().OnlyInto<PersistenceDataService>();
+  container.Bind<PersistenceDataService>().NonLazy();
+}
+
+}  // namespace CV::Framework::Core

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/core/persistence/IPersistenceDataService.h"
+#include "platform/container/Inject.h"
+#include "platform/core/Bytes.h"
+
+namespace CV::Framework::Core {
+namespace PersistenceData {
+
+/// The byte layout of the stored files.
+class ISerializer {
+ public:
+  virtual ~ISerializer() = default;
+
+  virtual Bytes Serialize(const Json& data) const = 0;
+  /// Throws for bytes that it did not write.
+  virtual Json Deserialize(ByteView bytes) const = 0;
+};
+
+/// Compressed JSON. It describes itself, so a type may gain members, and its checksum gives damage away.
+class BinarySerializer final : public ISerializer {
+ public:
+  DESCRIBE_BASES(BinarySerializer, ISerializer)
+
+  Bytes Serialize(const Json& data) const override;
+  Json Deserialize(ByteView bytes) const override;
+};
+
+}  // namespace PersistenceData
+
+class PersistenceDataService final : public IPersistenceDataService {
+ public:
+  DESCRIBE_BASES(PersistenceDataService, IPersistenceDataService)
+
+ private:
+  void Read(StoredFile file, const Callback<void(const Json&)>& convert) override;
+  void Write(StoredFile file, const Callback<Json()>& convert) override;
+  void Delete(StoredFile file) override;
+
+  Inject<PersistenceData::ISerializer> _serializer;
+};
+
+void InstallPersistenceData(Container& container);
+
+}  // namespace CV::Framework::Core

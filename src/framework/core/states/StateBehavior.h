@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/core/Namespaces.h"
+#include "platform/container/Container.h"
+#include "platform/state/StateMachine.h"
+
+namespace CV::Framework::Core {
+
+/// The work of one state. It is made once, hears each entry and exit, and ends its work by firing the next trigger.
+template <class TState, class TTrigger>
+class StateBehavior : public Object {
+ public:
+  using Machine = StateMachine<TState, TTrigger>;
+
+  void Initialize(Machine& stateMachine) {
+    _stateMachine = &stateMachine;
+    OnInitialize();
+  }
+
+  virtual void OnEntry() {}
+  virtual void OnExit() {}
+
+ protected:
+  virtual void OnInitialize() {}
+
+  Machine& GetStateMachine() const { return *_stateMachine; }
+  void Fire(TTrigger trigger) { _stateMachine->Fire(trigger); }
+
+ private:
+  Ref<Machine> _stateMachine;
+};
+
+/// Makes the behaviours of one machine, with their dependencies. It comes from a container.
+template <class TState, class TTrigger>
+class StateBehaviorFactory : public Object {
+ public:
+  using Machine = StateMachine<TState, TTrigger>;
+
+  void Initialize(Machine& stateMachine) { _stateMachine = &stateMachine; }
+
+  template <class TBehavior>
+  std::shared_ptr<TBehavior> CreateBehavior() {
+    auto behavior = _diContainer->Create<TBehavior>();
+    behavior->Initialize(*_stateMachine);
+    return behavior;
+  }
+
+ private:
+  Inject<Container> _diContainer;
+  Ref<Machine> _stateMachine;
+};
+
+/// Lets the behaviour hear the state's entries and exits. The machine keeps it from here on.
+template <class StateConfiguration, class TBehavior>
+StateConfiguration& AssignBehavior(StateConfiguration& state, const std::shared_ptr<TBehavior>& behavior) {
+  return state.OnEntry({behavior.get(), [behavior] { behavior->OnEntry(); }}).OnExit({behavior.get(), [behavior] {
+                                                                                        behavior->OnExit();
+                                                                                      }});
+}
+
+}  // namespace CV::Framework::Core

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/time/Epoch.h"
+#include "framework/core/time/TickedPool.h"
+#include "platform/core/Event.h"
+
+namespace CV::Framework::Core {
+
+/// Reports its parameter and the seconds left, at once and then at a fixed interval, until it finishes.
+template <class T>
+class IntervalTimer {
+ public:
+  using Handler = Event<T, std::int64_t>::Handler;
+
+  int Interval() const { return _interval; }
+  std::int64_t TimeLeft() const { return _timeLeft; }
+
+  void StartTimer(std::int64_t seconds, T parameter, int interval, Action onFinish) {
+    _onFinish = std::move(onFinish);
+    _finishTimestamp = Epoch::Current() + seconds;
+    _timeLeft = seconds;
+    _interval = interval;
+    _prevTimeLeft = seconds + interval;
+    _parameter = std::move(parameter);
+  }
+
+  void Tick() {
+    _timeLeft = _finishTimestamp - Epoch::Current();
+    if (_timeLeft > 0 && _timeLeft != _prevTimeLeft && _prevTimeLeft - _timeLeft >= _interval) {
+      _prevTimeLeft = _timeLeft;
+      _timeLeftUpdatedEvent.Raise(T(_parameter), std::int64_t(_timeLeft));
+    }
+    // Taken out first, so that the callback may set the next one.
+    if (_timeLeft <= 0) std::exchange(_onFinish, nullptr)();
+  }
+
+  /// Drops the callback and the subscribers.
+  void Reset() {
+    _onFinish = nullptr;
+    _timeLeftUpdatedEvent.Clear();
+  }
+
+  void Subscribe(const Handler& handler) { _timeLeftUpdatedEvent.Subscribe(handler); }
+  void Unsubscribe(const Handler& handler) { _timeLeftUpdatedEvent.Unsubscribe(handler); }
+
+ private:
+  std::int64_t _timeLeft = 0;
+  int _interval = 0;
+  Action _onFinish;
+  std::int64_t _finishTimestamp = 0;
+  std::int64_t _prevTimeLeft = 0;
+  T _parameter{};
+  Event<T, std::int64_t> _timeLeftUpdatedEvent;
+};
+
+/// Hands out running interval timers, which their users put back.
+template <class T>
+class IntervalTimerPool final : public TickedPool<IntervalTimer<T>> {
+ public:
+  void Tick() override {
+    this->ForEachActive([](IntervalTimer<T>& timer) { timer.Tick(); });
+  }
+
+ protected:
+  std::shared_ptr<IntervalTimer<T>> CreateItem() override { return std::make_shared<IntervalTimer<T>>(); }
+};
+
+}  // namespace CV::Framework::Core
