@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/core/windows/DefaultTransitionController.h"
+#include "framework/core/windows/IWindowView.h"
+
+namespace CV::Framework::Core {
+
+/// Stands in for a view that could not be made. It shows nothing, and asks to be closed as soon as it is open.
+class AutoCloseWindowView final : public Object, public IWindowView, public ITransitionHandler {
+ public:
+  void Disable() override {}
+  void ApplyModel(const std::shared_ptr<IWindowModel>& model) override;
+  void Init() override;
+  void Discard() override { Close(); }
+
+  void OnShowBegin() override {}
+  void OnShowEnd() override { CloseWindowIntentEvent.Raise(); }
+  void OnHideBegin() override {}
+  void OnHideEnd() override;
+
+ private:
+  void OnCreated() override { _transitionController->Init(*this); }
+  void ApplyState(WindowState state);
+  void Close();
+
+  std::shared_ptr<ITransitionController> _transitionController = Make<DefaultTransitionController>();
+  std::shared_ptr<IWindowModel> _model;
+  bool _initialized = false;
+  bool _hidden = false;
+};
+
+}  // namespace CV::Framework::Core

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "framework/core/windows/IWindowManagerFactory.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "framework/core/windows/WindowCommands.h"
+
+namespace CV::Framework::Core {
+
+/// Decides which window each layer of a scene shows. Opens, hides and closes go through a list of commands, the
+/// latest first, which moves on when a view has finished hiding. Any step may open or close further windows.
+class WindowManager final : public Object,
+                            public IWindowManager,
+                            public IWindowManagerManipulation,
+                            public IWindowRegistration,
+                            public IDisposable {
+ public:
+  DESCRIBE_BASES(WindowManager, IWindowManager, IWindowManagerManipulation, IWindowRegistration)
+
+  void Close(const IWindowController& windowController) override;
+  void CloseWindows(WindowLayer windowLayer) override;
+  void CloseWindows(bool includingDeferred) override;
+  void ClearDeferredList(const IWindowController& parentWindowController) override;
+  void ClearDeferredList() override { _deferredOpenWindows.clear(); }
+  Ref<IWindowController> GetActiveWindow() const override;
+
+  bool UiEnabled() override;
+  void SetUiEnabled(bool enabled) override;
+  void SetCanvasConfig(const WindowSystemConfig& config) override;
+
+  void TryOpenNextWindow() override;
+  void Close(const WindowOpenInfo& windowOpenInfo) override;
+  void Dispose() override;
+
+ private:
+  using Info = std::shared_ptr<WindowOpenInfo>;
+
+  struct DeferredRequest {
+    WindowType Type;
+    WindowParameters Parameters;
+    bool EnableBlocker;
+    DeferredCallback OnOpenWindow;
+  };
+
+  struct LayerState {
+    /// Opened and not yet fully closed, in the order of their first opening.
+    std::vector<Info> Active;
+    Info Shown;
+  };
+
+  void OnCreated() override;
+  void AddViewCreator(TypeId controller, ViewCreator creator) override;
+  std::shared_ptr<WindowControllerBase> OpenWindow(WindowType type, WindowParameters parameters,
+                                                   bool enableBlocker) override;
+  std::shared_ptr<WindowControllerBase> ForceOpenWindow(WindowType type, WindowParameters parameters,
+                                                        bool enableBlocker) override;
+  void DeferOpenWindow(WindowType type, DeferredCallback onOpenWindow, bool enableBlocker,
+                       WindowParameters parameters) override;
+
+  Info CreateWindow(WindowType type, WindowParameters parameters, bool force, bool enableBlocker);
+  void ApplyView(WindowOpenInfo& info, Ref<IWindowView> view);
+  void Show(const Info& info);
+  void Drop(WindowOpenInfo& info);
+
+  void OnClosingEnd(Ref<IWindowController> window, WindowState state);
+  void OnClosed(const Info& info);
+  bool StopShowing(const Info& info);
+  void ReturnToPreviousWindow();
+  void OpenLatest(std::vector<DeferredRequest> waiting);
+  void Defer(const IWindowController& parent, const std::vector<DeferredRequest>& requests);
+
+  void AddCommand(std::unique_ptr<IWindowCommand> command);
+  void ExecuteNextCommand();
+
+  LayerState& LayerOf(const IWindowController& window) { return _layers[window.Layer()]; }
+  Info OpenWindowOn(WindowLayer layer);
+  void UpdateBlocker(const WindowOpenInfo* info);
+  Node& MainCanvas();
+
+  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<ICommandFactory> _commandFactory;
+
+  std::map<TypeId, ViewCreator> _viewCreators;
+  std::map<WindowLayer, LayerState> _layers;
+  /// Created and waiting to be shown; taken from the back.
+  std::deque<Info> _deferredWindows;
+  /// The opens that wait for a window to close. A key goes when its window has closed.
+  std::map<const IWindowController*, std::vector<DeferredRequest>> _deferredOpenWindows;
+  /// Opened and not yet closing, in the order of their first opening.
+  std::vector<Info> _history;
+  std::vector<std::unique_ptr<IWindowCommand>> _windowCommands;
+  Ref<Node> _mainCanvas;
+  Scope _following{this};
+};
+
+}  // namespace CV::Framework::Core

@@ -1,0 +1,20 @@
+#include "framework/core/windows/WindowSystemInstaller.h"
+
+#include "framework/core/windows/AnimatorTransitionController.h"
+#include "framework/core/windows/Blocker.h"
+#include "framework/core/windows/WindowManager.h"
+#include "framework/core/windows/WindowManagerFactory.h"
+#include "platform/container/Container.h"
+#include "platform/scene/ViewTypes.h"
+
+namespace CV::Framework::Core {
+
+void InstallWindowSystem(Container& container) {
+  container.Bind<WindowManagerFactory>().NonLazy();
+  container.Bind<CommandFactory>().NonLazy();
+  container.Bind<WindowManager>().NonLazy();
+}
+
+void RegisterWindowSystemViews() { ViewTypes::Register<AnimatorTransitionController, Blocker>(); }
+
+}  // namespace CV::Framework::Core

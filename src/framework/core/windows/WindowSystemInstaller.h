@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/core/Namespaces.h"
+
+namespace Platform {
+class Container;
+}
+
+namespace CV::Framework::Core {
+
+/// Gives a scene its own window manager, main canvas and blockers.
+void InstallWindowSystem(Container& container);
+
+/// The views that the window system's templates name.
+void RegisterWindowSystemViews();
+
+}  // namespace CV::Framework::Core

@@ -1,0 +1,138 @@
+#include "framework/core/windows/WindowView.h"
+
+#include "framework/core/logging/CVLog.h"
+#include "framework/core/windows/DefaultTransitionController.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
+#include "platform/reflection/TypeName.h"
+
+namespace CV::Framework::Core {
+
+WindowViewBase::WindowViewBase() = default;
+WindowViewBase::~WindowViewBase() = default;
+
+void WindowViewBase::Start() {
+  if (_closeWindowButton) _closeWindowButton->Clicked.Subscribe(this, &WindowViewBase::CloseButtonClickHandler);
+  OnStartEvent();
+}
+
+void WindowViewBase::OnDestroy() {
+  if (_transitionController) _transitionController->Dispose();
+  // A transition that is cut short must not leave the screen blocked.
+  if (_raisedBlocker) _raisedBlocker->SetActive(false);
+  ViewDestroyedEvent.Raise();
+  OnDestroyEvent();
+}
+
+void WindowViewBase::ApplyModel(const std::shared_ptr<IWindowModel>& model) {
+  KeepModel(model);
+  _model = model;
+  if (*model->State == WindowState::Close) return Disable();
+
+  Conceal();
+  model->Layer.Subscribe(this, &WindowViewBase::ApplyLayer);
+  model->State.Subscribe(this, &WindowViewBase::ApplyState);
+  SetCloseOnClickOutside(*_closeOnClickOutside);
+  RunApplyModelHook();
+}
+
+void WindowViewBase::Init() {
+  _initialized = true;
+  ApplyState(*_model->State);
+}
+
+void WindowViewBase::SetCloseOnClickOutside(bool close) {
+  *_closeOnClickOutside = close;
+  if (close && !_outsideAreaButton) {
+    _outsideAreaButton = _windowManagerFactory->CreateOutsideAreaButton(GetNode());
+    _outsideAreaButton->Clicked.Subscribe(this, &WindowViewBase::OutsideAreaClickHandler);
+  }
+  if (_outsideAreaButton) _outsideAreaButton->SetInteractable(close);
+}
+
+void WindowViewBase::ApplyLayer(WindowLayer layer) {
+  Node& canvas = _canvas ? *_canvas : GetNode();
+  SetActive(true);
+  if (canvas.IsActiveInHierarchy()) {
+    canvas.OverrideSorting(GetSortingLayer(layer));
+  } else {
+    CVLog::LogError(LogType::Windows, "Couldn't set sorting order {0} when canvas disabled or inactive gameobject",
+                    TypeNameOf(*this));
+  }
+  OnLayerChanged(layer);
+}
+
+void WindowViewBase::ApplyState(WindowState state) {
+  if (!_initialized) return;
+  switch (state) {
+    case WindowState::None:
+      return;
+    case WindowState::Open:
+      _hidden = false;
+      Reveal();
+      return TransitionController().Show();
+    case WindowState::Hide:
+      _hidden = true;
+      return TransitionController().Hide();
+    case WindowState::Close:
+      if (!_hidden) return TransitionController().Hide();
+      // A hide that is still under way has nothing left to report.
+      TransitionController().Dispose();
+      HideEndEvent.Raise();
+      return Close();
+  }
+}
+
+void WindowViewBase::Conceal() {
+  _concealedAlpha = GetNode().Alpha();
+  GetNode().SetAlpha(0);
+  GetNode().SetBlocksInput(false);
+}
+
+void WindowViewBase::Reveal() {
+  if (const auto alpha = std::exchange(_concealedAlpha, std::nullopt)) {
+    GetNode().SetAlpha(*alpha);
+    GetNode().SetBlocksInput(true);
+  }
+  SetActive(true);
+}
+
+void WindowViewBase::OnShowBegin() {
+  SetActive(true);
+  SetTapsBlocked(true);
+  OnShowBeginEvent();
+}
+
+void WindowViewBase::OnShowEnd() {
+  SetTapsBlocked(false);
+  OnShowEndEvent();
+}
+
+void WindowViewBase::OnHideBegin() {
+  SetTapsBlocked(true);
+  OnHideBeginEvent();
+}
+
+void WindowViewBase::OnHideEnd() {
+  SetTapsBlocked(false);
+  CheckStateAtHideEnd(*_model->State);
+  if (*_model->State == WindowState::Close) {
+    Close();
+  } else {
+    Disable();
+  }
+  OnHideEndEvent();
+  HideEndEvent.Raise();
+}
+
+void WindowViewBase::SetTapsBlocked(bool blocked) {
+  const Ref<Node> blocker = _windowManagerFactory->GetForegroundBlocker();
+  blocker->SetActive(blocked);
+  _raisedBlocker = blocked ? blocker : nullptr;
+}
+
+ITransitionController& WindowViewBase::TransitionController() {
+  if (!_transitionController) _transitionController = TransitionOf(GetNode(), *this);
+  return *_transitionController;
+}
+
+}  // namespace CV::Framework::Core

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "framework/core/windows/ITransitionController.h"
+#include "framework/core/windows/IWindowView.h"
+#include "platform/scene/Wired.h"
+#include "platform/widgets/Button.h"
+
+namespace CV::Framework::Core {
+
+class IWindowManagerFactory;
+
+/// The part of a WindowView that does not depend on its model's class.
+///
+/// A template may wire `closeWindowButton`, set `closeOnClickOutside`, and put a transition on the view's node. Until
+/// the window is first shown the view is active, but neither drawn nor tappable.
+class WindowViewBase : public Component, public IWindowView, public ITransitionHandler {
+ public:
+  WindowViewBase();
+  ~WindowViewBase() override;
+
+  void Disable() override { SetActive(false); }
+  void ApplyModel(const std::shared_ptr<IWindowModel>& model) override;
+  void Init() override;
+  void Discard() final { Close(); }
+
+  void OnShowBegin() override;
+  void OnShowEnd() override;
+  void OnHideBegin() override;
+  void OnHideEnd() override;
+
+  bool CloseOnClickOutside() const { return *_closeOnClickOutside && _outsideAreaButton; }
+  void SetCloseOnClickOutside(bool close);
+
+ protected:
+  virtual void CloseButtonClickHandler() { CloseWindowIntentEvent.Raise(); }
+  virtual void OutsideAreaClickHandler() { CloseWindowIntentEvent.Raise(); }
+  /// Destroys the view. To ask for the window to be closed, raise `CloseWindowIntentEvent`.
+  virtual void Close() { GetNode().Destroy(); }
+
+  virtual void OnStartEvent() {}
+  virtual void OnDestroyEvent() {}
+  virtual void OnShowBeginEvent() {}
+  virtual void OnShowEndEvent() {}
+  virtual void OnHideBeginEvent() {}
+  virtual void OnHideEndEvent() {}
+  virtual void OnLayerChanged(WindowLayer) {}
+
+ private:
+  virtual void KeepModel(const std::shared_ptr<IWindowModel>& model) = 0;
+  virtual void RunApplyModelHook() = 0;
+
+  void Start() final;
+  void OnDestroy() final;
+
+  void ApplyLayer(WindowLayer layer);
+  void ApplyState(WindowState state);
+  void Conceal();
+  void Reveal();
+  void SetTapsBlocked(bool blocked);
+  ITransitionController& TransitionController();
+
+  Inject<IWindowManagerFactory> _windowManagerFactory;
+  /// The node that takes the window's layer, if that is not the view's own.
+  Wired<Node> _canvas{this, "canvas", nullptr};
+  Wired<Button> _closeWindowButton{this, "closeWindowButton", nullptr};
+  Wired<bool> _closeOnClickOutside{this, "closeOnClickOutside", false};
+
+  std::shared_ptr<IWindowModel> _model;
+  std::shared_ptr<ITransitionController> _transitionController;
+  Ref<Button> _outsideAreaButton;
+  /// The foreground blocker, while this view's transition has it up.
+  Ref<Node> _raisedBlocker;
+  /// The template's own alpha, while the view is concealed.
+  std::optional<float> _concealedAlpha;
+  bool _initialized = false;
+  bool _hidden = false;
+};
+
+/// The base of every window's view.
+template <class TModel>
+class WindowView : public WindowViewBase {
+ protected:
+  /// Once, before the window is shown.
+  virtual void OnApplyModel(TModel&) {}
+
+  std::shared_ptr<TModel> Model;
+
+ private:
+  void KeepModel(const std::shared_ptr<IWindowModel>& model) final { Model = std::dynamic_pointer_cast<TModel>(model); }
+
+  void RunApplyModelHook() final {
+    if (Model) OnApplyModel(*Model);
+  }
+};
+
+}  // namespace CV::Framework::Core
