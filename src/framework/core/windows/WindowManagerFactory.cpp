@@ -22,7 +22,8 @@ Ref<Canvas> WindowManagerFactory::GetMainCanvas() {
 }
 
 Ref<IBlocker> WindowManagerFactory::GetBackgroundBlocker() {
-  if (!_backgroundBlocker) _backgroundBlocker = CreateObject<Blocker>(BackgroundBlockerPath, &GetMainCanvas()->GetNode());
+  if (!_backgroundBlocker)
+    _backgroundBlocker = CreateObject<Blocker>(BackgroundBlockerPath, &GetMainCanvas()->GetNode());
   return _backgroundBlocker;
 }
 

@@ -39,7 +39,8 @@ template <class TParameters>
 class ParameterizedWindowModel : public WindowModel {
  public:
   void SetParameters(const WindowParameters& parameters) override {
-    Parameters = parameters ? std::shared_ptr<TParameters>(parameters, &dynamic_cast<TParameters&>(*parameters)) : nullptr;
+    Parameters =
+        parameters ? std::shared_ptr<TParameters>(parameters, &dynamic_cast<TParameters&>(*parameters)) : nullptr;
   }
 
   std::shared_ptr<TParameters> Parameters;
