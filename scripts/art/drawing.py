@@ -1,73 +1,179 @@
-"""What the sprite scripts share: the palette, a few shapes, and writing a sprite to content/sprites."""
+"""A small vector canvas that writes the plain SVG which Qt can draw: paths, and gradients from top to bottom.
+
+Transforms are applied to the points as they are drawn, so outlines keep an even width on slanted surfaces and the
+canvas always knows its own bounds. Path data may use the absolute commands M, L, Q, C and Z.
+"""
+
 import math
+import re
+from contextlib import contextmanager
 from pathlib import Path
 
-INK, PLUM, NIGHT, DUSK, SUNSET = "#3A1846", "#6B35A0", "#47206B", "#A2418F", "#FF9A76"
-CREAM, BED, WHITE = "#FFF8EA", "#E9CFA6", "#FFFFFF"
-GO, ACTION, DAUB, GOLD, DANGER, SEA = "#58C24B", "#2F9BEF", "#E8348A", "#FFC933", "#F0484E", "#1FA6A0"
+from palette import INK, WHITE, light, shade
 
-SPRITES = Path(__file__).resolve().parents[2] / "content" / "sprites"
-
-
-def mix(color, other, share):
-    channels = (round(int(color[i:i + 2], 16) * (1 - share) + int(other[i:i + 2], 16) * share) for i in (1, 3, 5))
-    return "#" + "".join(f"{channel:02X}" for channel in channels)
+ROOT = Path(__file__).resolve().parents[2]
+SPRITES = ROOT / "content" / "sprites"
+ARC = 0.5523  # How far along its tangent a quarter circle's control point lies.
 
 
-def shade(color):
-    return mix(color, INK, 0.22)
+def number(value):
+    return f"{round(value, 1) + 0:g}"
 
 
-def highlight(color):
-    return mix(color, WHITE, 0.55)
+def polyline(points):
+    return "M" + " L".join(f"{x:.4f} {y:.4f}" for x, y in points)
 
 
-def fill(path, color, opacity=1):
-    return f'<path d="{path}" fill="{color}"' + (f' opacity="{opacity:.2f}"/>' if opacity < 1 else "/>")
+def smooth_loop(points):
+    """A closed curve that rounds off every corner of a polygon."""
+    middles = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(points, points[1:] + points[:1])]
+    curves = (f"Q{x:.4f} {y:.4f} {mx:.4f} {my:.4f}" for (x, y), (mx, my) in zip(points, middles))
+    return polyline(middles[-1:]) + " ".join(curves) + "Z"
 
 
-def shape(path, color, outline=7):
-    """A filled path with an ink outline."""
-    return f'<path d="{path}" fill="{color}" stroke="{INK}" stroke-width="{outline}" stroke-linejoin="round"/>'
+def around(count, radius, start=0):
+    """Points spread evenly on a circle, the first one `start` degrees clockwise from the right."""
+    angles = [math.radians(start + 360 * i / count) for i in range(count)]
+    return [(radius * math.cos(angle), radius * math.sin(angle)) for angle in angles]
 
 
-def line(path, color=INK, width=7):
-    return (f'<path d="{path}" fill="none" stroke="{color}" stroke-width="{width}" '
-            'stroke-linecap="round" stroke-linejoin="round"/>')
+class Drawing:
+    """Shapes take a fill (a colour, colours from top to bottom, or None) and `edge`, their outline's width in pens."""
+
+    def __init__(self, pen=5):
+        self.pen = pen
+        self._matrix = (1, 0, 0, 1, 0, 0)
+        self._shapes = []
+        self._gradients = {}
+
+    @contextmanager
+    def transformed(self, a, b, c, d, e, f, pen_scale=1):
+        outer, pen = self._matrix, self.pen
+        p, q, r, s = outer[:4]
+        self._matrix = (p * a + r * b, q * a + s * b, p * c + r * d, q * c + s * d, *self._place(e, f))
+        self.pen *= pen_scale
+        yield
+        self._matrix, self.pen = outer, pen
+
+    def at(self, x, y, scale=1, turn=0, flip=False, pen_scale=None):
+        """Moves the origin for a `with` block. The pen follows the scale unless `pen_scale` says otherwise."""
+        cos, sin = scale * math.cos(math.radians(turn)), scale * math.sin(math.radians(turn))
+        side = -1 if flip else 1
+        return self.transformed(side * cos, side * sin, -sin, cos, x, y, pen_scale or scale)
+
+    def both_sides(self):
+        """Runs a loop's body twice, mirrored the second time."""
+        for flip in (False, True):
+            with self.at(0, 0, flip=flip):
+                yield flip
+
+    def path(self, data, fill, edge=1, ink=INK, opacity=1):
+        text, points = "", []
+        for command, arguments in re.findall(r"([MLQCZ])([^MLQCZ]*)", data):
+            values = [float(value) for value in arguments.split()]
+            placed = [self._place(x, y) for x, y in zip(values[::2], values[1::2])]
+            text += command + " ".join(f"{number(x)} {number(y)}" for x, y in placed)
+            points += placed
+        width = edge * self.pen
+        style = f'fill="{self._paint(fill)}"'
+        if edge:
+            style += f' stroke="{ink}" stroke-width="{number(width)}"'
+        if opacity < 1:
+            style += f' opacity="{opacity:g}"'
+        xs, ys = zip(*points)
+        bounds = (min(xs) - width, min(ys) - width, max(xs) + width, max(ys) + width)
+        self._shapes.append((f'<path d="{text}" {style}/>', bounds))
+
+    def line(self, data, colour=INK, width=1, opacity=1):
+        self.path(data if isinstance(data, str) else polyline(data), None, width, colour, opacity)
+
+    def tube(self, data, colour, width):
+        """A thick line with an outline."""
+        self.line(data, INK, width + 2)
+        self.line(data, colour, width)
+
+    def polygon(self, points, fill, **style):
+        self.path(polyline(points) + "Z", fill, **style)
+
+    def rect(self, x, y, width, height, fill, radius=0, **style):
+        right, bottom = x + width, y + height
+        if not radius:
+            return self.polygon([(x, y), (right, y), (right, bottom), (x, bottom)], fill, **style)
+        self.path(
+            f"M{x + radius} {y} L{right - radius} {y} Q{right} {y} {right} {y + radius} "
+            f"L{right} {bottom - radius} Q{right} {bottom} {right - radius} {bottom} "
+            f"L{x + radius} {bottom} Q{x} {bottom} {x} {bottom - radius} L{x} {y + radius} Q{x} {y} {x + radius} {y}Z",
+            fill,
+            **style,
+        )
+
+    def ellipse(self, x, y, rx, ry, fill, **style):
+        with self.transformed(rx, 0, 0, ry, x, y):
+            k = ARC
+            self.path(f"M1 0 C1 {k} {k} 1 0 1 C-{k} 1 -1 {k} -1 0 C-1 -{k} -{k} -1 0 -1 C{k} -1 1 -{k} 1 0Z", fill, **style)
+
+    def circle(self, x, y, radius, fill, **style):
+        self.ellipse(x, y, radius, radius, fill, **style)
+
+    def star(self, x, y, radius, fill, tips=5, waist=0.5, **style):
+        outer, inner = around(tips, radius, -90), around(tips, radius * waist, -90 + 180 / tips)
+        self.polygon([(x + dx, y + dy) for pair in zip(outer, inner) for dx, dy in pair], fill, **style)
+
+    def sparkle(self, x, y, radius, colour=WHITE):
+        self.star(x, y, radius, colour, tips=4, waist=0.3, edge=0)
+
+    def ball(self, x, y, radius, colour, edge=1):
+        """A sphere lit from the upper left."""
+        self.circle(x, y, radius, shade(colour), edge=edge)
+        self.circle(x - radius * 0.1, y - radius * 0.12, radius * 0.76, colour, edge=0)
+        self.ellipse(x - radius * 0.35, y - radius * 0.4, radius * 0.22, radius * 0.17, light(colour, 0.7), edge=0)
+
+    def puffs(self, circles, colour, edge=1, ink=INK, depth=0.22):
+        """Circles (x, y, radius) merged into one outlined mass: foliage, curls, clouds."""
+        if edge:
+            for x, y, radius in circles:
+                self.circle(x, y, radius, None, edge=edge * 2, ink=ink)
+        for x, y, radius in circles:
+            self.circle(x, y, radius, shade(colour, depth), edge=0)
+        for x, y, radius in circles:
+            self.circle(x - radius * 0.1, y - radius * 0.17, radius * 0.8, colour, edge=0)
+
+    def bounds(self):
+        """Left, top, width and height of everything drawn, in whole pixels."""
+        lefts, tops, rights, bottoms = zip(*(bounds for _, bounds in self._shapes))
+        left, top = math.floor(min(lefts)), math.floor(min(tops))
+        return left, top, math.ceil(max(rights)) - left, math.ceil(max(bottoms)) - top
+
+    def save(self, address, frame=None):
+        """Writes what lies within `frame` (by default everything) as the sprite `address`, and returns the frame."""
+        left, top, width, height = frame = frame or self.bounds()
+        lines = [
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="{left} {top} {width} {height}">'
+        ]
+        for colours, name in self._gradients.items():
+            step = 1 / (len(colours) - 1)
+            stops = "".join(f'<stop offset="{i * step:.2g}" stop-color="{c}"/>' for i, c in enumerate(colours))
+            lines.append(f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">{stops}</linearGradient>')
+        lines.append('<g stroke-linejoin="round" stroke-linecap="round">')
+        for text, (x0, y0, x1, y1) in self._shapes:
+            if x1 > left and x0 < left + width and y1 > top and y0 < top + height:
+                lines.append(text)
+        file = SPRITES / f"{address}.svg"
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text("\n".join(lines) + "\n</g></svg>\n")
+        return frame
+
+    def _place(self, x, y):
+        a, b, c, d, e, f = self._matrix
+        return a * x + c * y + e, b * x + d * y + f
+
+    def _paint(self, fill):
+        if isinstance(fill, tuple):
+            return f"url(#{self._gradients.setdefault(fill, f'g{len(self._gradients)}')})"
+        return fill or "none"
 
 
-def stroke(path, color=WHITE, width=18):
-    """A thick line with an ink outline."""
-    return line(path, INK, width + 14) + line(path, color, width)
-
-
-def circle(x, y, radius):
-    return f"M{x - radius:g} {y:g}a{radius:g} {radius:g} 0 1 0 {2 * radius:g} 0a{radius:g} {radius:g} 0 1 0 {-2 * radius:g} 0z"
-
-
-def box(x, y, width, height, radius=0):
-    def corner(dx, dy):
-        return f"a{radius:g} {radius:g} 0 0 1 {dx * radius:g} {dy * radius:g}" if radius else ""
-    across, down = width - 2 * radius, height - 2 * radius
-    return (f"M{x + radius:g} {y:g}h{across:g}{corner(1, 1)}v{down:g}{corner(-1, 1)}"
-            f"h{-across:g}{corner(-1, -1)}v{-down:g}{corner(1, -1)}z")
-
-
-def star(x, y, radii, points):
-    """A polygon around a centre, whose corners cycle through `radii` once for each point."""
-    count = points * len(radii)
-    corners = ((radii[i % len(radii)], 2 * math.pi * i / count) for i in range(count))
-    return "M" + "L".join(f"{x + r * math.sin(a):.1f} {y - r * math.cos(a):.1f}" for r, a in corners) + "z"
-
-
-def gradient(name, *colors):
-    """From top to bottom; use it as the colour url(#name)."""
-    stops = "".join(f'<stop offset="{i / (len(colors) - 1):.2f}" stop-color="{c}"/>' for i, c in enumerate(colors))
-    return f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">{stops}</linearGradient>'
-
-
-def save(address, parts, width=128, height=128):
-    file = SPRITES / f"{address}.svg"
-    file.parent.mkdir(parents=True, exist_ok=True)
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">'
-    file.write_text("\n".join([head, *parts, "</svg>"]) + "\n")
+def lit(colour):
+    """A fill that is lit from above."""
+    return light(colour, 0.22), shade(colour, 0.12)

@@ -1,75 +1,125 @@
-#!/usr/bin/env python3
 """Draws the kit's icons, its sparkle and the dusk backdrop."""
+
 import random
 
-from drawing import *
+import currencies
+from drawing import Drawing, around
+from palette import *
 
-ICONS = {
-    "close": [stroke("M36 36L92 92M92 36L36 92")],
-    "check": [stroke("M24 68L52 96L104 34", GO)],
-    "plus": [stroke("M64 26V102M26 64H102")],
-    "left": [stroke("M80 24L40 64L80 104")],
-    "right": [stroke("M48 24L88 64L48 104")],
-    "menu": [stroke("M26 30H102M26 64H102M26 98H102", width=13)],
-    "info": [stroke("M64 60V104"), shape(circle(64, 24, 14), WHITE)],
-    "gear": [shape(star(64, 64, (56, 56, 41, 41), 8), WHITE), shape(circle(64, 64, 17), highlight(PLUM))],
-    "home": [shape("M26 60V112H102V60L64 26z", WHITE), stroke("M16 62L64 18L112 62", DANGER, 11),
-             shape(box(52, 74, 24, 38, 4), GOLD, 6)],
-    "lock": [stroke("M42 58V42a22 22 0 0 1 44 0V58", CREAM, 9), shape(box(22, 54, 84, 62, 14), GOLD),
-             line("M34 68h18", highlight(GOLD), 6), fill(circle(64, 80, 9), INK), line("M64 82v17", INK, 8)],
-    "star": [shape(star(64, 68, (58, 29), 5), GOLD), fill("M64 68L94 108L64 93L34 108z", shade(GOLD)),
-             line("M61 34L54 50L32 54", highlight(GOLD), 6)],
-    "clock": [shape(circle(64, 64, 54), ACTION), shape(circle(64, 64, 39), CREAM, 5), line("M64 40V66L82 76", INK, 8)],
-    "mail": [shape(box(10, 26, 108, 78, 12), CREAM), shape("M14 32L64 74L114 32z", BED, 6),
-             shape(circle(64, 72, 12), DANGER, 5)],
-    "gift": [shape(box(22, 58, 84, 58, 8), shade(DAUB)), shape(box(14, 40, 100, 26, 8), DAUB),
-             shape(box(54, 40, 20, 76), GOLD, 6), shape("M64 40C20 44 28-6 64 38C100-6 108 44 64 40z", GOLD, 6)],
-    "coin": [shape(circle(64, 64, 56), GOLD), fill(circle(64, 64, 41), mix(GOLD, DANGER, 0.25)),
-             fill(circle(66, 66, 37), mix(GOLD, DANGER, 0.1)), fill(star(65, 67, (28, 13), 5), highlight(GOLD)),
-             line("M22 48A46 46 0 0 1 48 21", WHITE, 6)],
-    "gem": [shape("M34 18H94L120 52L64 116L8 52z", "#3CC8F5"), fill("M64 110L84 52H115z", ACTION),
-            fill("M44 52L64 22L84 52zM13 52L36 22L44 52z", highlight("#3CC8F5")), fill("M44 52H84L64 110z", "#7BDCFA")],
-    "bolt": [shape("M78 8L24 72H56L46 120L104 52H70z", GOLD), fill("M70 56H96L53 106L62 68z", mix(GOLD, DANGER, 0.25)),
-             line("M62 38L42 62", highlight(GOLD), 5)],
-}
-
+NIGHT, DUSK, SUNSET = "#47206B", "#A2418F", "#FF9A76"
+GLOW = mix(GOLD, WHITE, 0.55)
 WIDTH, HEIGHT, SHORE = 2560, 1440, 1130
+STROKES = {
+    "close": ("M36 36 L92 92 M92 36 L36 92", WHITE, 2.6),
+    "check": ("M24 68 L52 96 L104 34", GREEN, 2.6),
+    "plus": ("M64 26 L64 102 M26 64 L102 64", WHITE, 2.6),
+    "left": ("M80 24 L40 64 L80 104", WHITE, 2.6),
+    "right": ("M48 24 L88 64 L48 104", WHITE, 2.6),
+    "menu": ("M26 30 L102 30 M26 64 L102 64 M26 98 L102 98", WHITE, 1.9),
+}
+BORROWED = {"gift": currencies.present, "coin": currencies.coins, "gem": currencies.diamonds, "bolt": currencies.energy}
 
 
-def skyline(rng, color, tallest, lit):
-    parts, x = [], -40
+def info(d):
+    d.tube("M64 60 L64 104", WHITE, 2.6)
+    d.circle(64, 24, 14, WHITE)
+
+
+def gear(d):
+    tips, roots = around(32, 56, -5.6), around(32, 41, -5.6)
+    with d.at(64, 64):
+        d.polygon([(tips if index % 4 < 2 else roots)[index] for index in range(32)], WHITE)
+        d.circle(0, 0, 17, light(PLUM, 0.55))
+
+
+def home(d):
+    d.path("M26 60 L26 112 L102 112 L102 60 L64 26Z", WHITE)
+    d.tube("M16 62 L64 18 L112 62", RED, 1.6)
+    d.rect(52, 74, 24, 38, GOLD, 4, edge=0.85)
+
+
+def lock(d):
+    d.tube("M42 58 L42 42 C42 13 86 13 86 42 L86 58", CREAM, 1.3)
+    d.rect(22, 54, 84, 62, GOLD, 16)
+    d.line("M34 68 L50 68", GLOW, 0.85)
+    d.circle(64, 80, 9, INK, edge=0)
+    d.line("M64 82 L64 99", INK, 1.15)
+
+
+def star(d):
+    d.star(64, 68, 58, GOLD)
+    d.path("M64 68 L94 108 L64 93 L34 108Z", shade(GOLD), edge=0)
+    d.line("M61 34 L54 50 L32 54", GLOW, 0.85)
+
+
+def clock(d):
+    d.circle(64, 64, 54, BLUE)
+    d.circle(64, 64, 39, CREAM, edge=0.7)
+    d.line("M64 40 L64 66 L82 76", INK, 1.15)
+
+
+def mail(d):
+    d.rect(10, 26, 108, 78, CREAM, 14)
+    d.path("M14 32 L64 74 L114 32Z", SAND, edge=0.85)
+    d.circle(64, 72, 12, RED, edge=0.7)
+
+
+def sparkle(d):
+    d.sparkle(64, 64, 62, GOLD)
+    d.sparkle(64, 64, 38)
+
+
+def skyline(d, rng, colour, tallest, windows):
+    x = -40
     while x < WIDTH:
         width, height = rng.randint(110, 210), rng.randint(tallest // 3, tallest)
-        top = SHORE - height
-        roof = rng.choice(["", f"M{x - 10} {top + 1}l{width / 2 + 10} {-width // 3}l{width / 2 + 10} {width // 3}z",
-                           f"M{x} {top + 1}a{width / 2} {width / 2.4:.0f} 0 0 1 {width} 0z"])
-        parts.append(fill(box(x, top, width, height) + roof, color))
-        for row in range(top + 28, SHORE - 50, 66) if lit else ():
+        top, roof = SHORE - height, rng.choice(("flat", "pitched", "dome"))
+        d.rect(x, top, width, height, colour, edge=0)
+        if roof == "pitched":
+            d.polygon([(x - 10, top + 1), (x + width / 2, top - width / 3), (x + width + 10, top + 1)], colour, edge=0)
+        elif roof == "dome":
+            d.ellipse(x + width / 2, top, width / 2, width / 2.4, colour, edge=0)
+        for row in range(top + 28, SHORE - 50, 66) if windows else ():
             for column in range(x + 24, x + width - 40, 52):
                 if rng.random() < 0.4:
-                    parts.append(fill(box(column, row, 26, 36, 7), highlight(GOLD), rng.uniform(0.6, 0.95)))
+                    d.rect(column, row, 26, 36, GLOW, 8, edge=0, opacity=rng.randint(60, 95) / 100)
         x += width + rng.randint(-12, 46)
-    return parts
 
 
-def backdrop():
+def backdrop(d):
     rng = random.Random(7)
-    parts = [gradient("sky", NIGHT, mix(NIGHT, DUSK, 0.45), DUSK, SUNSET), gradient("sea", SEA, mix(SEA, INK, 0.55)),
-             fill(box(0, 0, WIDTH, SHORE), "url(#sky)")]
+    d.rect(0, 0, WIDTH, SHORE, (NIGHT, mix(NIGHT, DUSK, 0.45), DUSK, SUNSET), edge=0)
     for _ in range(70):
-        size = rng.randint(5, 15)
-        parts.append(fill(star(rng.randint(0, WIDTH), rng.randint(0, 700), (size, size / 3), 4), CREAM, rng.uniform(0.2, 0.7)))
-    parts += [fill(circle(1280, 1020, radius), highlight(GOLD), opacity) for radius, opacity in ((330, 0.1), (250, 0.16), (180, 0.85))]
-    parts += skyline(rng, mix(DUSK, SUNSET, 0.3), 270, lit=False) + skyline(rng, mix(DUSK, NIGHT, 0.4), 190, lit=True)
-    parts += [fill(box(0, SHORE, WIDTH, HEIGHT - SHORE), "url(#sea)"), fill(box(0, SHORE - 4, WIDTH, 12), highlight(SEA))]
+        size, x, y = rng.randint(5, 15), rng.randint(0, WIDTH), rng.randint(0, 700)
+        d.star(x, y, size, CREAM, tips=4, waist=0.33, edge=0, opacity=rng.randint(20, 70) / 100)
+    for radius, opacity in ((330, 0.1), (250, 0.16), (180, 0.85)):
+        d.circle(1280, 1020, radius, GLOW, edge=0, opacity=opacity)
+    skyline(d, rng, mix(DUSK, SUNSET, 0.3), 270, windows=False)
+    skyline(d, rng, mix(DUSK, NIGHT, 0.4), 190, windows=True)
+    d.rect(0, SHORE, WIDTH, HEIGHT - SHORE, (SEA, mix(SEA, INK, 0.55)), edge=0)
+    foam = light(SEA, 0.55)
+    d.rect(0, SHORE - 4, WIDTH, 12, foam, edge=0)
     for _ in range(46):
-        ripple = box(rng.randint(0, WIDTH), rng.randint(SHORE + 26, HEIGHT), rng.randint(50, 170), 8, 4)
-        parts.append(fill(ripple, highlight(SEA), rng.uniform(0.12, 0.35)))
-    return parts
+        x, y = rng.randint(0, WIDTH), rng.randint(SHORE + 26, HEIGHT)
+        d.rect(x, y, rng.randint(50, 170), 8, foam, 4, edge=0, opacity=rng.randint(12, 35) / 100)
+
+
+def save(address, draw, frame=(0, 0, 128, 128)):
+    d = Drawing(pen=7)
+    draw(d)
+    d.save(address, frame)
+
+
+def main():
+    for name, stroke in STROKES.items():
+        save(f"Icons/{name}", lambda d: d.tube(*stroke))
+    for draw in (info, gear, home, lock, star, clock, mail):
+        save(f"Icons/{draw.__name__}", draw)
+    for name, draw in BORROWED.items():
+        save(f"Icons/{name}", draw, (-64, -64, 128, 128))
+    save("Effects/sparkle", sparkle)
+    save("Backdrop/dusk", backdrop, (0, 0, WIDTH, HEIGHT))
 
 
 if __name__ == "__main__":
-    for name, icon in ICONS.items():
-        save(f"Icons/{name}", icon)
-    save("Effects/sparkle", [fill(star(64, 64, (62, 16), 4), GOLD), fill(star(64, 64, (38, 10), 4), WHITE)])
-    save("Backdrop/dusk", backdrop(), WIDTH, HEIGHT)
+    main()
