@@ -122,7 +122,9 @@ def dye_vials(d):
 
 
 def sack(d, colour):
-    d.path("M-24 -22 C-60 10 -56 54 0 54 C56 54 60 10 24 -22 L34 -46 Q16 -38 10 -50 Q-4 -38 -14 -50 L-34 -44Z", lit(colour))
+    d.path(
+        "M-24 -22 C-60 10 -56 54 0 54 C56 54 60 10 24 -22 L34 -46 Q16 -38 10 -50 Q-4 -38 -14 -50 L-34 -44Z", lit(colour)
+    )
     d.tube("M-25 -22 Q0 -15 25 -22", RED, 1)
 
 
@@ -244,12 +246,31 @@ def supplies(d):
 
 
 ICONS = {
-    "Coins": coins, "Energy": energy, "Diamonds": diamonds, "TimberPlanks": timber_planks, "WoodenLog": wooden_log,
-    "GraniteSlab": granite_slab, "BottleOfGlue": bottle_of_glue, "SpoolOfWire": spool_of_wire,
-    "ShardOfGlass": shard_of_glass, "MetalBar": metal_bar, "JugOfWater": jug_of_water, "DyeVials": dye_vials,
-    "BagOfSeeds": bag_of_seeds, "BoltOfCloth": bolt_of_cloth, "Present": present, "FoodBag": food_bag, "Dice": dice,
-    "Cocktail": cocktail, "Wine": wine, "Toolbox": toolbox, "MusicNotes": music_notes, "Balloons": balloons,
-    "Fireworks": fireworks, "Carps": carps, "Supplies": supplies,
+    "Coins": coins,
+    "Energy": energy,
+    "Diamonds": diamonds,
+    "TimberPlanks": timber_planks,
+    "WoodenLog": wooden_log,
+    "GraniteSlab": granite_slab,
+    "BottleOfGlue": bottle_of_glue,
+    "SpoolOfWire": spool_of_wire,
+    "ShardOfGlass": shard_of_glass,
+    "MetalBar": metal_bar,
+    "JugOfWater": jug_of_water,
+    "DyeVials": dye_vials,
+    "BagOfSeeds": bag_of_seeds,
+    "BoltOfCloth": bolt_of_cloth,
+    "Present": present,
+    "FoodBag": food_bag,
+    "Dice": dice,
+    "Cocktail": cocktail,
+    "Wine": wine,
+    "Toolbox": toolbox,
+    "MusicNotes": music_notes,
+    "Balloons": balloons,
+    "Fireworks": fireworks,
+    "Carps": carps,
+    "Supplies": supplies,
 }
 
 

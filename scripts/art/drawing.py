@@ -110,7 +110,9 @@ class Drawing:
     def ellipse(self, x, y, rx, ry, fill, **style):
         with self.transformed(rx, 0, 0, ry, x, y):
             k = ARC
-            self.path(f"M1 0 C1 {k} {k} 1 0 1 C-{k} 1 -1 {k} -1 0 C-1 -{k} -{k} -1 0 -1 C{k} -1 1 -{k} 1 0Z", fill, **style)
+            self.path(
+                f"M1 0 C1 {k} {k} 1 0 1 C-{k} 1 -1 {k} -1 0 C-1 -{k} -{k} -1 0 -1 C{k} -1 1 -{k} 1 0Z", fill, **style
+            )
 
     def circle(self, x, y, radius, fill, **style):
         self.ellipse(x, y, radius, radius, fill, **style)

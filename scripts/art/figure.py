@@ -61,7 +61,10 @@ def draw_person(d, person, stride=0):
 def leg(d, person, lift):
     bare = person.outfit == "dress"
     with d.at(0, -lift):
-        d.path("M2 340 L88 340 L74 524 L18 524Z" if not bare else "M20 380 L68 380 L62 524 L26 524Z", lit(person.skin if bare else person.legs))
+        d.path(
+            "M2 340 L88 340 L74 524 L18 524Z" if not bare else "M20 380 L68 380 L62 524 L26 524Z",
+            lit(person.skin if bare else person.legs),
+        )
         d.path("M14 556 Q10 510 46 512 Q98 514 102 556Z", lit(shade(person.colour) if bare else DARK_WOOD))
         d.rect(10, 548, 96, 14, CREAM, 7)
 
@@ -107,7 +110,10 @@ def torso(d, person):
             d.circle(x, y, 5, PINK, edge=0)
     d.path("M-30 96 L-32 134 Q0 182 32 134 L30 96Z", shade(person.skin, 0.12))
     if outfit in ("suit", "jacket"):
-        d.path("M-36 130 Q0 166 36 130 L30 368 L-30 368Z" if outfit == "jacket" else "M-44 130 Q0 160 44 130 L0 296Z", CREAM)
+        d.path(
+            "M-36 130 Q0 166 36 130 L30 368 L-30 368Z" if outfit == "jacket" else "M-44 130 Q0 160 44 130 L0 296Z",
+            CREAM,
+        )
         for _ in d.both_sides():
             d.path("M40 128 L70 178 L52 190 L62 208 L" + ("0 298Z" if outfit == "suit" else "32 262Z"), trim, edge=0.8)
     if outfit == "suit":
@@ -139,14 +145,30 @@ def back_hair(d, person):
     colour = person.hair_colour
     dark = (colour, shade(colour, 0.3))
     if person.hair == "long":
-        d.path("M0 -140 C-150 -140 -150 -10 -152 40 C-190 100 -140 130 -166 190 Q-120 250 -60 210 L60 210 Q120 250 166 190 C140 130 190 100 152 40 C150 -10 150 -140 0 -140Z", dark)
+        d.path(
+            "M0 -140 C-150 -140 -150 -10 -152 40 C-190 100 -140 130 -166 190 Q-120 250 -60 210 L60 210 Q120 250 166 190 C140 130 190 100 152 40 C150 -10 150 -140 0 -140Z",
+            dark,
+        )
     elif person.hair == "bob":
-        d.path("M0 -142 C-150 -142 -160 -10 -152 70 Q-146 128 -80 120 L80 120 Q146 128 152 70 C160 -10 150 -142 0 -142Z", dark)
+        d.path(
+            "M0 -142 C-150 -142 -160 -10 -152 70 Q-146 128 -80 120 L80 120 Q146 128 152 70 C160 -10 150 -142 0 -142Z",
+            dark,
+        )
     elif person.hair == "bun":
         d.ball(0, -152, 56, colour)
         d.puffs([(x, y, 40) for x in (-108, 108) for y in (-56, -14)], colour)
     elif person.hair == "curls":
-        ring = ((-122, 50), (-140, -10), (-122, -76), (-70, -122), (0, -138), (70, -122), (122, -76), (140, -10), (122, 50))
+        ring = (
+            (-122, 50),
+            (-140, -10),
+            (-122, -76),
+            (-70, -122),
+            (0, -138),
+            (70, -122),
+            (122, -76),
+            (140, -10),
+            (122, 50),
+        )
         d.puffs([(x, y, 48) for x, y in ring], colour)
     elif person.hair == "pigtails":
         for _ in d.both_sides():
@@ -158,7 +180,9 @@ def front_hair(d, person):
     if style == "curls":
         d.puffs([(-92, -64, 30), (-54, -90, 36), (0, -100, 36), (54, -90, 36), (92, -64, 30)], colour, edge=0)
         return
-    parted = "M-122 10 C-146 -110 -60 -140 0 -138 C60 -140 146 -110 122 10 C104 -30 50 -44 24 -92 C-10 -50 -96 -46 -122 10Z"
+    parted = (
+        "M-122 10 C-146 -110 -60 -140 0 -138 C60 -140 146 -110 122 10 C104 -30 50 -44 24 -92 C-10 -50 -96 -46 -122 10Z"
+    )
     shapes = {
         "long": parted,
         "pigtails": parted,
@@ -169,7 +193,11 @@ def front_hair(d, person):
         "flat": "M-116 -4 L-118 -140 Q0 -186 118 -140 L116 -4 L98 -30 L90 -76 Q0 -90 -90 -76 L-98 -30Z",
     }
     d.path(shapes[style], lit(colour))
-    d.line("M-92 -96 Q-70 -122 -34 -122" if style != "quiff" else "M-84 -130 Q-50 -168 20 -154 M-50 -112 Q0 -134 60 -120", light(colour, 0.45), 1.3)
+    d.line(
+        "M-92 -96 Q-70 -122 -34 -122" if style != "quiff" else "M-84 -130 Q-50 -168 20 -154 M-50 -112 Q0 -134 60 -120",
+        light(colour, 0.45),
+        1.3,
+    )
 
 
 def head(d, person):
@@ -179,9 +207,15 @@ def head(d, person):
         d.line("M122 10 Q130 20 122 30", shade(skin, 0.3), 0.7)
         if "earrings" in person.extras:
             d.circle(122, 60, 13, GOLD, edge=0.8)
-    d.path("M0 -118 C84 -118 116 -66 116 8 C116 84 62 120 0 120 C-62 120 -116 84 -116 8 C-116 -66 -84 -118 0 -118Z", (light(skin, 0.12), shade(skin, 0.05)))
+    d.path(
+        "M0 -118 C84 -118 116 -66 116 8 C116 84 62 120 0 120 C-62 120 -116 84 -116 8 C-116 -66 -84 -118 0 -118Z",
+        (light(skin, 0.12), shade(skin, 0.05)),
+    )
     if "beard" in person.extras:
-        d.path("M-116 14 Q-92 70 -48 54 Q0 38 48 54 Q92 70 116 14 C130 110 70 168 0 172 C-70 168 -130 110 -116 14Z", lit(person.hair_colour))
+        d.path(
+            "M-116 14 Q-92 70 -48 54 Q0 38 48 54 Q92 70 116 14 C130 110 70 168 0 172 C-70 168 -130 110 -116 14Z",
+            lit(person.hair_colour),
+        )
     for flipped in d.both_sides():
         if "beard" not in person.extras:
             d.ellipse(76, 50, 21, 13, "#FF5F7A", edge=0, opacity=0.33)
@@ -285,4 +319,7 @@ def headphones(d, person):
         d.rect(108, -28, 46, 92, lit(person.trim), 22)
 
 
-HEADWEAR = {draw.__name__: draw for draw in (glasses, shades, chef_hat, sun_hat, flower, flat_cap, captain_hat, beanie, headphones)}
+HEADWEAR = {
+    draw.__name__: draw
+    for draw in (glasses, shades, chef_hat, sun_hat, flower, flat_cap, captain_hat, beanie, headphones)
+}

@@ -46,7 +46,9 @@ def bingo_ball(d):
 
 
 HOLDING = ("hip", "hold")
-DEVADE = Person(TAN, "quiff", "#E4DEF0", "suit", "#9A3CC8", GOLD, PLUM, extras=("moustache",), arms=HOLDING, prop=bingo_ball)
+DEVADE = Person(
+    TAN, "quiff", "#E4DEF0", "suit", "#9A3CC8", GOLD, PLUM, extras=("moustache",), arms=HOLDING, prop=bingo_ball
+)
 DEVADE_POSES = {
     "casual_default": replace(DEVADE, outfit="floral", colour=SEA, legs=SAND, arms=("hip", "wave"), prop=None),
     "formal_attention": replace(DEVADE, arms=("down", "point"), prop=None, mouth="oh", tilt=3),
@@ -56,22 +58,143 @@ DEVADE_POSES = {
     "formal_thumbsup": replace(DEVADE, arms=("hip", "thumb"), prop=None, extras=("moustache", "wink"), tilt=-6),
 }
 TOWNSPEOPLE = {
-    "agnes": Person(FAIR, "bun", "#E9E2F5", "dress", "#DF5EB5", eyes=BLUE, lashes=True, mouth="smile", extras=("glasses", "pearls"), arms=("down", "hold"), prop=teacup),
-    "annabelle": Person(FAIR, "long", "#F26926", "dress", MINT, CORAL, eyes=LEAF, lashes=True, extras=("freckles", "sun_hat", "flower"), arms=("wave", "hold"), prop=currencies.cocktail, tilt=4),
-    "cookie": Person(BROWN, "curls", "#55304A", "apron", "#7B70D6", lashes=True, extras=("chef_hat", "earrings"), arms=HOLDING, prop=cupcake),
-    "donna": Person(PEACH, "bob", "#FFD866", "dress", "#F69F24", PLUM, eyes=VIOLET, lashes=True, mouth="lips", extras=("shades", "pearls", "earrings"), arms=HOLDING, prop=currencies.diamonds, tilt=5),
-    "gio": Person(TAN, "short", "#4A2C3A", "apron", CREAM, "#B5533C", CHARCOAL, extras=("moustache", "flat_cap"), arms=("wave", "hold"), prop=currencies.food_bag),
-    "harry": Person(PEACH, "short", "#B85C2E", "overalls", "#D8423A", LEAF, "#4C78C9", eyes=LEAF, extras=("beard", "sun_hat"), arms=HOLDING, prop=currencies.bag_of_seeds),
-    "jerome": Person(DEEP, "flat", "#3F2748", "jacket", "#36A1C0", GOLD, CHARCOAL, extras=("headphones",), arms=("thumb", "hold"), prop=currencies.music_notes, tilt=6),
-    "lo": Person(FAIR, "bob", "#3D3A78", "hoodie", "#B4B0C4", PINK, CHARCOAL, lashes=True, mouth="smile", extras=("beanie", "wink"), arms=("down", "hold"), prop=currencies.dice),
-    "otto": Person(PEACH, "short", "#F3F0F8", "stripes", "#2A94D4", eyes=BLUE, extras=("beard", "moustache", "captain_hat"), arms=HOLDING, prop=currencies.toolbox),
+    "agnes": Person(
+        FAIR,
+        "bun",
+        "#E9E2F5",
+        "dress",
+        "#DF5EB5",
+        eyes=BLUE,
+        lashes=True,
+        mouth="smile",
+        extras=("glasses", "pearls"),
+        arms=("down", "hold"),
+        prop=teacup,
+    ),
+    "annabelle": Person(
+        FAIR,
+        "long",
+        "#F26926",
+        "dress",
+        MINT,
+        CORAL,
+        eyes=LEAF,
+        lashes=True,
+        extras=("freckles", "sun_hat", "flower"),
+        arms=("wave", "hold"),
+        prop=currencies.cocktail,
+        tilt=4,
+    ),
+    "cookie": Person(
+        BROWN,
+        "curls",
+        "#55304A",
+        "apron",
+        "#7B70D6",
+        lashes=True,
+        extras=("chef_hat", "earrings"),
+        arms=HOLDING,
+        prop=cupcake,
+    ),
+    "donna": Person(
+        PEACH,
+        "bob",
+        "#FFD866",
+        "dress",
+        "#F69F24",
+        PLUM,
+        eyes=VIOLET,
+        lashes=True,
+        mouth="lips",
+        extras=("shades", "pearls", "earrings"),
+        arms=HOLDING,
+        prop=currencies.diamonds,
+        tilt=5,
+    ),
+    "gio": Person(
+        TAN,
+        "short",
+        "#4A2C3A",
+        "apron",
+        CREAM,
+        "#B5533C",
+        CHARCOAL,
+        extras=("moustache", "flat_cap"),
+        arms=("wave", "hold"),
+        prop=currencies.food_bag,
+    ),
+    "harry": Person(
+        PEACH,
+        "short",
+        "#B85C2E",
+        "overalls",
+        "#D8423A",
+        LEAF,
+        "#4C78C9",
+        eyes=LEAF,
+        extras=("beard", "sun_hat"),
+        arms=HOLDING,
+        prop=currencies.bag_of_seeds,
+    ),
+    "jerome": Person(
+        DEEP,
+        "flat",
+        "#3F2748",
+        "jacket",
+        "#36A1C0",
+        GOLD,
+        CHARCOAL,
+        extras=("headphones",),
+        arms=("thumb", "hold"),
+        prop=currencies.music_notes,
+        tilt=6,
+    ),
+    "lo": Person(
+        FAIR,
+        "bob",
+        "#3D3A78",
+        "hoodie",
+        "#B4B0C4",
+        PINK,
+        CHARCOAL,
+        lashes=True,
+        mouth="smile",
+        extras=("beanie", "wink"),
+        arms=("down", "hold"),
+        prop=currencies.dice,
+    ),
+    "otto": Person(
+        PEACH,
+        "short",
+        "#F3F0F8",
+        "stripes",
+        "#2A94D4",
+        eyes=BLUE,
+        extras=("beard", "moustache", "captain_hat"),
+        arms=HOLDING,
+        prop=currencies.toolbox,
+    ),
 }
-PORTRAIT_BACKDROPS = {"devade": GOLD, "agnes": MINT, "annabelle": SKY, "cookie": ROSE, "donna": VIOLET, "gio": GOLD, "harry": SKY, "jerome": CORAL, "lo": MINT, "otto": ORANGE}
+PORTRAIT_BACKDROPS = {
+    "devade": GOLD,
+    "agnes": MINT,
+    "annabelle": SKY,
+    "cookie": ROSE,
+    "donna": VIOLET,
+    "gio": GOLD,
+    "harry": SKY,
+    "jerome": CORAL,
+    "lo": MINT,
+    "otto": ORANGE,
+}
 PRESET_AVATARS = {
     "default_user": (Person(PEACH, "short", DARK_WOOD, "hoodie", PINK), VIOLET),
     "default_user_blue": (Person(DEEP, "flat", "#3F2748", "tee", ORANGE), BLUE),
     "default_user_gray": (Person(FAIR, "quiff", "#E4DEF0", "jacket", SEA, extras=("glasses",)), STEEL),
-    "default_user_green": (Person(FAIR, "pigtails", "#F26926", "overalls", GOLD, lashes=True, extras=("freckles",)), GREEN),
+    "default_user_green": (
+        Person(FAIR, "pigtails", "#F26926", "overalls", GOLD, lashes=True, extras=("freckles",)),
+        GREEN,
+    ),
     "default_user_pink": (Person(TAN, "long", "#55304A", "dress", SEA, lashes=True, extras=("flower",)), ROSE),
     "default_user_yellow": (Person(BROWN, "curls", "#55304A", "tee", VIOLET, lashes=True, extras=("earrings",)), GOLD),
 }
@@ -141,7 +264,11 @@ def stranger(index):
     pick = random.Random(index).choice
     hair = ("long", "short", "bob", "quiff", "curls", "flat", "pigtails", "short", "bun")[index % 9]
     lashes = hair not in ("short", "quiff", "flat")
-    extras = ("earrings", "flower", "glasses", "shades", "freckles") if lashes else ("beard", "glasses", "moustache", "wink", "freckles")
+    extras = (
+        ("earrings", "flower", "glasses", "shades", "freckles")
+        if lashes
+        else ("beard", "glasses", "moustache", "wink", "freckles")
+    )
     return Person(
         skin=(FAIR, BROWN, PEACH, DEEP, TAN)[index % 5],
         hair=hair,
