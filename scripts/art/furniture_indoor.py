@@ -222,8 +222,7 @@ def giftstand(d, s):
     d.shadow(1.1, 1.1, radius=0.5)
     d.drum(0, 0, 0, 0.62, 0.55, s.main, s.second, taper=0.92)
     for x, y, size, colour in ((-0.2, -0.15, 0.46, s.trim), (0.25, -0.1, 0.3, BLUE)):
-        d.box(x, y, 0.55, size, size, size, colour)
-        d.box(x, y, 0.55, 0.08, size + 0.01, size + 0.01, CREAM, edge=0)
+        motifs.parcel(d, x, y, 0.55, size, colour)
     d.icon(currencies.present, 0.1, 0.28, 0.52, 0.58)
 
 
@@ -422,9 +421,9 @@ def piano(d, s):
 
 def jukebox(d, s):
     d.shadow(1, 0.6)
-    for y in spread(5, 0.6):
+    for y in spread(16, 0.6):
         with d.front(y):
-            motifs.arch(d, 0, 0, 1.05, 1.5, shade(s.main), edge=1 if y < -0.2 else 0)
+            motifs.arch(d, 0, 0, 1.05, 1.5, shade(s.main), edge=1 if y < -0.27 else 0)
     with d.front(0.3):
         motifs.arch(d, 0, 0, 1.05, 1.5, s.main)
         motifs.arch(d, 0, 0.08, 0.8, 1.29, (GOLD, PINK), edge=0.5)
@@ -478,6 +477,19 @@ def cattree(d, s):
     with d.front(0.47):
         d.circle(-0.15, 0.35, 0.18, INK, edge=0)
     d.icon(sleeping_cat, -0.25, -0.25, 1.28, 0.7)
+
+
+def vault(d):
+    """Stands for a prize that is not furniture."""
+    d.shadow(1.1, 1)
+    d.legs(0.8, 0.7, 0.15, CHARCOAL)
+    d.box(0, 0, 0.12, 1.15, 1, 1.15, STEEL, 0.1)
+    with d.front(0.5):
+        d.rect(-0.45, 0.24, 0.88, 0.9, lit(PLUM), 0.1)
+        with d.decal(0, 0.69, 0.62):
+            d.star(0, 0, 62, GOLD, tips=6, waist=0.45)
+            d.circle(0, 0, 20, CREAM)
+    d.icon(currencies.coins, 0, 0, 1.27, 0.45)
 
 
 def sleeping_cat(d):

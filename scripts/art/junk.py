@@ -1,6 +1,7 @@
 """What lies about on a spot until it is furnished."""
 
 from drawing import lit
+from motifs import parcel
 from palette import *
 
 CARDBOARD, OLD_WOOD = "#DDAE74", "#B98A62"
@@ -9,8 +10,7 @@ CARDBOARD, OLD_WOOD = "#DDAE74", "#B98A62"
 def boxes(d):
     d.shadow(1.3, 0.8)
     for x, y, z, size in ((-0.3, 0, 0, 0.75), (-0.28, 0, 0.6, 0.5), (0.42, 0.15, 0, 0.55)):
-        d.box(x, y, z, size, size, size * 0.8, CARDBOARD)
-        d.box(x, y, z + size * 0.5, 0.12, size, size * 0.3, CREAM, edge=0)
+        parcel(d, x, y, z, size, CARDBOARD)
 
 
 def sheet(d):

@@ -61,6 +61,12 @@ def flower(d, x, y, radius, colour):
     d.circle(x, y, radius * 0.4, GOLD if colour != GOLD else CORAL, edge=0)
 
 
+def parcel(d, x, y, z, size, colour):
+    half, top = size / 2 - 0.02, z + size * 0.8
+    d.box(x, y, z, size, size, size * 0.8, colour)
+    d.line([d.point(x, y - half, top), d.point(x, y + half, top), d.point(x, y + half, z + 0.08)], CREAM, 2)
+
+
 def fronds(d, length, colour=GREEN):
     """The crown of a palm, around the origin."""
     for turn, tone in ((-62, shade(colour)), (28, shade(colour)), (-22, colour)):
