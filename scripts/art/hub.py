@@ -16,7 +16,7 @@ from drawing import ROOT
 from iso import PIXELS_PER_UNIT, IsoDrawing, project
 from styles import STYLES
 
-LAYOUT = ROOT / "content" / "hub" / "layout.json"
+LAYOUT = ROOT / "content" / "config" / "Hub" / "Layout.json"
 FURNITURE_SCALE = 1.12
 GROUND_TILE = (750, 825)
 WALKER_COUNT = 8
@@ -283,7 +283,7 @@ def to_text(value, indent=0):
 def main():
     hub = Hub()
     hub.draw("ClubItemSprites/Delivery/c_delivery_safe", furniture_indoor.vault)
-    LAYOUT.parent.mkdir(exist_ok=True)
+    LAYOUT.parent.mkdir(parents=True, exist_ok=True)
     LAYOUT.write_text(to_text(hub.layout()) + "\n")
 
 
