@@ -58,6 +58,12 @@ Bytes RandomBytes(std::size_t count) {
   return bytes;
 }
 
+std::int64_t RandomInt64() {
+  std::uint64_t bits = 0;
+  for (const std::uint8_t byte : RandomBytes(sizeof bits)) bits = bits << 8 | byte;
+  return static_cast<std::int64_t>(bits);
+}
+
 std::string NewGuid() {
   Bytes bytes = RandomBytes(16);
   bytes[6] = (bytes[6] & 0x0F) | 0x40;  // version 4

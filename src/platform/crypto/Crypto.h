@@ -11,6 +11,7 @@ inline constexpr std::size_t KeySize = 32;
 
 /// Unpredictable, and not affected by the game's seed.
 Bytes RandomBytes(std::size_t count);
+std::int64_t RandomInt64();
 /// A random GUID in its 36-character form.
 std::string NewGuid();
 

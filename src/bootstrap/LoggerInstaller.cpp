@@ -1,0 +1,67 @@
+#include "bootstrap/LoggerInstaller.h"
+
+#include "framework/core/logging/CVLog.h"
+#include "framework/core/logging/DebugLogStrategy.h"
+#include "framework/core/logging/LogMediator.h"
+#include "framework/core/logging/file/FileLogStrategy.h"
+#include "framework/core/logging/remote/LogglyStrategy.h"
+#include "framework/core/logging/remote/Sender.h"
+#include "framework/core/messages/LogFormatterResolver.h"
+#include "platform/container/Container.h"
+#include "platform/json/ConfigAsset.h"
+#include "platform/text/Strings.h"
+
+namespace Plumtide {
+namespace {
+
+using namespace Logger;
+
+constexpr int EventsBeforeError = 20;
+constexpr int EventsAfterError = 7;
+
+/// Keeps the largest and the most frequent signals from flooding the log.
+void RegisterFormatters(ILogFormatterResolver&) {
+  // TODO(logging): collapse GameShopProductsSync, CollectionInfoPackSync, LpsDataSync, InventorySync,
+  // CustomizationCfgSync, CustomizationPlayerDataSync, GameModesSync, SuggestedFriendsResponse and
+  // MissionGroupsUpdatedSignal; silence ParamSync, IAudioSignal, IAnalyticsSignal and IFtueSignal
+}
+
+class LoggerInitializer final : public Object, public IInitializable, public IDisposable {
+ public:
+  void Initialize() override {
+    LogStrategies strategies{DebugLogStrategyFactory::GetDebugLogStrategy(), _fileLogStrategy.Shared()};
+    if (auto remote = CreateRemoteStrategy()) strategies.push_back(std::move(remote));
+    // TODO(services): append the crash reporter's strategy, with its FullSendingStrategy
+    CVLog::Initialize(std::make_shared<LogMediator>(std::move(strategies)));
+    RegisterFormatters(*_logFormatterResolver);
+  }
+
+  void Dispose() override { CVLog::Uninstall(); }
+
+ private:
+  std::shared_ptr<ILogStrategy> CreateRemoteStrategy() const {
+    const Json settings = ReadConfigAsset(RemoteLogSettingsAddress).value_or(Json());
+    const LogglyConfig config{FromJson<std::string>(settings["Host"]), FromJson<std::string>(settings["Token"])};
+    if (IsBlank(config.Host) || IsBlank(config.Token)) return nullptr;
+    auto sending = std::make_shared<ErrorTriggeredWithContextSendingStrategy>(std::make_shared<Sender>(config),
+                                                                              EventsBeforeError, EventsAfterError);
+    return std::make_shared<LogglyStrategy>(std::move(sending), *_analytics);
+  }
+
+  Inject<FileLogStrategy> _fileLogStrategy;
+  Inject<IEngineAnalytics> _analytics;
+  Inject<ILogFormatterResolver> _logFormatterResolver;
+};
+
+}  // namespace
+
+void InstallLogger(Container& container) {
+  container.BindFactory<FileLogStrategy>([](Container& services) {
+    return DefaultFileLogStrategyFactory::GetFileLogStrategy(*services.Resolve<ISessionInfo>());
+  });
+  // First to start and last to end, so that the files have what the other services say meanwhile.
+  constexpr int beforeEverything = -1000;
+  container.Bind<LoggerInitializer>().ExecutionOrder(beforeEverything);
+}
+
+}  // namespace Plumtide

@@ -1,0 +1,38 @@
+#include "framework/core/CoreInstaller.h"
+
+#include "framework/core/application/AdvertisingIdProvider.h"
+#include "framework/core/application/SessionInfo.h"
+#include "framework/core/features/FeatureComponents.h"
+#include "framework/core/logging/CommonLogCatcher.h"
+#include "framework/core/pause/ApplicationPauseHandler.h"
+#include "framework/core/pause/PauseManager.h"
+#include "framework/core/signals/SignalManager.h"
+#include "framework/core/time/ServerTime.h"
+#include "framework/core/ui/InputFieldWithError.h"
+#include "framework/core/ui/SafeAreaAutoFitContainer.h"
+#include "platform/container/Container.h"
+#include "platform/host/Application.h"
+#include "platform/outside/AdvertisingIdClient.h"
+#include "platform/outside/EngineAnalytics.h"
+#include "platform/scene/ViewTypes.h"
+
+namespace CV::Framework::Core {
+
+void InstallCore(Container& container) {
+  container.Bind<PauseManager>().NonLazy();
+  InstallSignals(container);
+  container.Bind<SessionInfo>().NonLazy();
+  container.Bind<ApplicationPauseHandlerManager>().NonLazy();
+  container.Bind<ServerTime>();
+
+  container.Bind<LocalEngineAnalytics>(std::cref(Application::PauseChanged())).NonLazy();
+  container.Bind<LocalAdvertisingIdClient>();
+  container.Bind<AdvertisingIdProvider>();
+}
+
+void RegisterCoreViews() {
+  ViewTypes::Register<ActivationByFeatureState, CommonLogCatcher, FeatureStateHandler, InputFieldWithError,
+                      SafeAreaAutoFitContainer>();
+}
+
+}  // namespace CV::Framework::Core

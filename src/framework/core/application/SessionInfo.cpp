@@ -1,0 +1,15 @@
+#include "framework/core/application/SessionInfo.h"
+
+#include "platform/crypto/Crypto.h"
+
+namespace CV::Framework::Core {
+
+SessionInfo::SessionInfo() : _sessionId(std::to_string(Crypto::RandomInt64())) {}
+
+void SessionInfo::ChangeState(SessionState sessionState, std::string sessionId) {
+  const bool idChanged = std::exchange(_sessionId, sessionId) != sessionId;
+  const bool stateChanged = std::exchange(_sessionState, sessionState) != sessionState;
+  if (idChanged || stateChanged) SessionStateChanged.Raise(sessionState, sessionId, idChanged);
+}
+
+}  // namespace CV::Framework::Core

@@ -1,0 +1,24 @@
+#include "framework/core/pause/PauseManager.h"
+
+#include "platform/host/Application.h"
+
+namespace CV::Framework::Core {
+namespace {
+
+bool isPause = false;
+Event<PauseStatus> pauseStatusChanged;
+
+void OnApplicationPause(bool paused) {
+  isPause = paused;
+  pauseStatusChanged.Raise(paused ? PauseStatus::Pause : PauseStatus::Unpause);
+}
+
+}  // namespace
+
+PauseManager::PauseManager() { Application::PauseChanged().Subscribe(this, OnApplicationPause); }
+
+bool PauseManager::IsPause() { return isPause; }
+
+const Event<PauseStatus>& PauseManager::OnPauseStatusChange() { return pauseStatusChanged; }
+
+}  // namespace CV::Framework::Core

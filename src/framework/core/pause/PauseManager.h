@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/core/Namespaces.h"
+#include "platform/core/Event.h"
+
+namespace CV::Framework::Core {
+
+enum class PauseStatus { Pause, Unpause };
+
+/// Tells everybody when the game goes to the background and when it returns. One instance feeds the static members.
+class PauseManager final : public Object {
+ public:
+  PauseManager();
+
+  static bool IsPause();
+  static const Event<PauseStatus>& OnPauseStatusChange();
+};
+
+}  // namespace CV::Framework::Core
