@@ -1,0 +1,11 @@
+#pragma once
+
+// The sounds of the mission log.
+
+#include "engine/audio/IAudioSignal.h"
+
+namespace Plumtide::Scenes::Generic::Missions::Signals::Audio {
+
+AUDIO_SIGNAL(MissionCompletedInLog, "Generic/Missions/sfx_mission_complete.asset");
+
+}  // namespace Plumtide::Scenes::Generic::Missions::Signals::Audio
