@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/lobby/domain/CardType.h"
+
+namespace Plumtide::Services::Friends {
+class FriendInParty;
+}
+
+namespace Plumtide::Services::Lobby {
+
+class PrizeData;
+
+/// What the player had already chosen in a lobby that is entered again.
+struct ReconnectLobbyData {
+  std::vector<CardType> CardTypes;
+  /// May be null.
+  std::shared_ptr<PrizeData> Prize;
+  std::vector<std::shared_ptr<Services::Friends::FriendInParty>> Friends;
+};
+
+}  // namespace Plumtide::Services::Lobby

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "game/lobby/domain/CardType.h"
+#include "game/lobby/domain/PowerUpData.h"
+#include "game/round/domain/DaubState.h"
+#include "game/round/domain/GamePattern.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+namespace Plumtide::Scenes::Game {
+
+class CardCell {
+ public:
+  CardCell(int number, Game::DaubState initialDaubState, std::optional<int> collectibleId = std::nullopt)
+      : Number(number), DaubState(initialDaubState), CollectibleId(collectibleId) {}
+
+  void UpdateDaubState(Game::DaubState state) { DaubState = state; }
+
+  const ReactiveProperty<int> Number;
+  ReactiveProperty<Game::DaubState> DaubState;
+  /// The cell belongs to a pattern that has been claimed.
+  ReactiveProperty<bool> IsPartOfBingo;
+  const std::optional<int> CollectibleId;
+  /// The power-up that the server has placed here.
+  ReactiveProperty<std::optional<Services::Lobby::PowerUpData>> PowerUpData;
+};
+
+/// One of the player's cards in a round. It outlives a reconnect, which only refreshes its daubs.
+class Card {
+ public:
+  Card(std::vector<std::shared_ptr<CardCell>> cells, Services::Lobby::CardType cardType)
+      : Cells(std::move(cells)), CardType(cardType) {}
+
+  int CellCount() const { return static_cast<int>(Cells.size()); }
+  /// Null for an index that is not on the card.
+  std::shared_ptr<CardCell> GetCell(int index) const;
+  /// Sets the cells' states in order. States beyond the last cell are logged and dropped.
+  void UpdateCardDaubState(std::span<const DaubState> daubStates);
+
+  bool IsLocked() const { return _isLocked; }
+  void SetLocked() { _isLocked = true; }
+
+  const std::vector<std::shared_ptr<CardCell>> Cells;
+  const Services::Lobby::CardType CardType;
+  /// In the order in which they were claimed.
+  std::vector<GamePattern> CalledBingos;
+  std::vector<int> BingoRanks;
+
+ private:
+  bool _isLocked = false;
+};
+
+}  // namespace Plumtide::Scenes::Game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "game/lobby/domain/CardType.h"
+#include "game/round/domain/DaubState.h"
+#include "platform/core/OrderedMap.h"
+
+namespace Plumtide::Services::Game {
+
+/// A card as it is dealt or restored.
+struct CardData {
+  DESCRIBE(CardData, (), (Numbers, DaubStates, Collectibles, CardType, IsLocked))
+
+  std::vector<int> Numbers;
+  std::vector<Scenes::Game::DaubState> DaubStates;
+  /// The collectible's id for each cell that carries one.
+  OrderedMap<int, int> Collectibles;
+  Lobby::CardType CardType{};
+  /// A bingo call has locked the card before the player rejoined the round.
+  bool IsLocked = false;
+};
+
+}  // namespace Plumtide::Services::Game
