@@ -23,7 +23,7 @@ std::map<std::string, std::string> TextsOf(std::string_view language) {
   std::map<std::string, std::string> texts;
   for (const Path& file : FilesIn(Path("texts") / language, ".json")) {
     const Json table = Json::Parse(Files::Read(file));
-    for (const auto& [key, text] : table.Members()) {
+    for (const auto& [key, text] : table["Data"].Members()) {
       EXPECT_TRUE(texts.emplace(key, text.AsText()).second) << key << " is given again in " << file;
     }
   }

@@ -1,0 +1,77 @@
+#include "engine/localization/LocalizationInstaller.h"
+
+#include "framework/config/localization/LanguageChangedNotify.h"
+#include "framework/config/localization/LocalDataProvider.h"
+#include "framework/config/localization/LocalizedText.h"
+#include "framework/core/messages/MessageBus.h"
+#include "platform/container/Container.h"
+#include "platform/json/ConfigAsset.h"
+#include "profile/settings/SettingsServiceModel.h"
+
+namespace Plumtide::Services::Localization {
+namespace {
+
+using namespace CV::Framework::Localization;
+using Settings::ISettingsServiceModel;
+
+constexpr std::string_view ConfigPath = "Configs/Localization/LocalizationConfig.asset";
+constexpr std::string_view LanguageNameConfigPath = "Plumtide/Localization/LanguageNameConfig";
+
+class ChangeLanguageSubscriber final : public Object, public IInitializable {
+ public:
+  void Initialize() override {
+    _settingsServiceModel->LanguageCode().Subscribe(
+        this, [this](const std::string& code) { _manager->ChangeLanguage(code); });
+  }
+
+ private:
+  Inject<ISettingsServiceModel> _settingsServiceModel;
+  Inject<LocalizationManager> _manager;
+};
+
+class LocalizationLanguageChangedNotifyService final : public Object, public IInitializable {
+ public:
+  void Initialize() override {
+    _manager->OnChangeLanguageEvent.Subscribe(this, &LocalizationLanguageChangedNotifyService::Notify);
+  }
+
+ private:
+  void Notify() {
+    LocalizationLanguageChangedNotify notify{.Platform = "mobile"};
+    if (const auto& culture = _manager->CurrentCulture()) notify.Language = culture->TwoLetterISOLanguageName();
+    _messageNotifySender->Send(notify);
+  }
+
+  Inject<IMessageNotifySender> _messageNotifySender;
+  Inject<LocalizationManager> _manager;
+};
+
+Task<> Install(Container& container) {
+  co_await NextFrame();
+  const auto config = LoadConfigAsset<LocalizationConfig>(ConfigPath);
+  if (!config) throw std::runtime_error(fmt::format("There is no {}", ConfigPath));
+
+  const auto& manager = LocalizationManager::Instance();
+  container.BindInstance(config);
+  container.BindInstance(LoadConfigAsset<LanguageNameConfig>(LanguageNameConfigPath));
+  container.BindInstance(manager);
+  // In this order, so that the server is not told of the language that the game starts in.
+  container.Bind<ChangeLanguageSubscriber>();
+  container.Bind<LocalizationLanguageChangedNotifyService>();
+
+  if (!manager->Initialized()) {
+    manager->Initialize(
+        std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), *config),
+        *container.Resolve<ISettingsServiceModel>()->LanguageCode());
+  }
+  container.Start();
+}
+
+}  // namespace
+
+void InstallLocalization(Container& container) {
+  LocalizeLabels(&container);
+  Install(container);
+}
+
+}  // namespace Plumtide::Services::Localization

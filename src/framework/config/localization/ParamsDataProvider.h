@@ -1,0 +1,76 @@
+#pragma once
+
+// Texts from the server's label parameters, laid over tables on the device. The game does not use these.
+
+#include <map>
+
+#include "framework/config/localization/DataProvider.h"
+#include "framework/core/messages/MessageBus.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Inject.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/storage/Paths.h"
+
+namespace CV::Framework::Localization {
+
+struct LocalizationParamSignal : Signal {
+  DESCRIBE(LocalizationParamSignal, (Signal), (Key, Text))
+  std::string Key;
+  std::string Text;
+};
+
+/// Announces each parameter that is a label text.
+class LocalizationService final : public Object, public IInitializable {
+ public:
+  static constexpr std::string_view Prefix = "LB_";
+  void Initialize() override;
+
+ private:
+  Inject<IMessageSubscriber> _messageSubscriber;
+  Inject<ISignalSender> _signalSender;
+};
+
+/// Announces the texts of a language, those of the default language first. Each has a folder of flat JSON tables.
+class LocalizationStorage final {
+ public:
+  explicit LocalizationStorage(Path folder = Paths::Content() / "config/Localization") : _folder(std::move(folder)) {}
+
+  void SetDefaultLanguage(std::string_view code);
+  void SetLanguage(std::string_view code);
+  /// Whether it has been loaded.
+  bool HasLanguage(std::string_view code) const;
+
+ private:
+  using LanguageStorage = OrderedMap<std::string, std::string>;
+
+  const LanguageStorage* GetLanguage(std::string_view code);
+  void Apply(const LanguageStorage* language);
+
+  Path _folder;
+  /// By code, in lower case.
+  std::map<std::string, LanguageStorage> _localLanguages;
+  Inject<ISignalSender> _signalSender;
+  const LanguageStorage* _defaultLocalLanguage = nullptr;
+  const LanguageStorage* _currentLanguage = nullptr;
+};
+
+/// Gives the text that was announced last for a key, or else the key.
+class ParamsDataProvider final : public Object, public DataProvider, public IInitializable {
+ public:
+  using DataProvider::DataProvider;
+
+  void Initialize() override;
+  std::vector<CultureInfo> GetSupportedCultures() const override { return {}; }
+  bool IsCultureSupported(std::string_view) const override { return false; }
+  bool ChangeLanguage(std::string_view languageCode) override;
+  bool HasKey(std::string_view key) const override { return _localizationDictionary.contains(key); }
+
+ private:
+  std::optional<std::string> GetRawText(std::string_view key) const override;
+
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<LocalizationStorage> _localizationStorage;
+  std::map<std::string, std::string, std::less<>> _localizationDictionary;
+};
+
+}  // namespace CV::Framework::Localization

@@ -1,0 +1,67 @@
+#include "framework/config/params/Config.h"
+
+#include "framework/config/params/ParamMessages.h"
+#include "framework/config/parsing/ConfigMapper.h"
+#include "framework/core/messages/MessageBus.h"
+#include "platform/container/Container.h"
+
+namespace CV::Framework::Configs {
+namespace {
+
+using namespace ConfigParser;
+
+class ParamFactory final : public Object, public KeyTable {
+  void OnInjected() override {
+    const auto handlers = _typeHandlers.Get();
+    for (const auto& config : _configs.Get()) {
+      for (const PropertyInfo& property : config->Properties()) Add(property, handlers, LogType::Config);
+    }
+  }
+
+  InjectAll<Config> _configs;
+  InjectAll<ITypeHandler> _typeHandlers;
+};
+
+class ParamConfigMapper final : public ConfigMapper {
+  std::vector<ParamContainer> ContainersOf(std::string_view key) const override {
+    return _paramFactory->GetParamContainer(key);
+  }
+
+  Inject<ParamFactory> _paramFactory;
+};
+
+class ParamConfigListener final : public Object {
+  void OnInjected() override {
+    _messageSubscriber->Subscribe(this,
+                                  [this](const ParamSync& param) { _configMapper->Process(param.Key, param.Value); });
+  }
+
+  Inject<IMessageSubscriber> _messageSubscriber;
+  Inject<ParamConfigMapper> _configMapper;
+};
+
+class ParamValuesResetter final : public ValuesResetter {
+  DESCRIBE_BASES(ParamValuesResetter, ValuesResetter)
+
+  // By key, so members that share one all end on the default of the last of them.
+  void ResetValues() override {
+    for (const auto& config : _configs.Get()) {
+      for (const PropertyInfo& property : config->Properties())
+        _configMapper->Reset(property.Attribute.Name, property.Default);
+    }
+  }
+
+  InjectAll<Config> _configs;
+  Inject<ParamConfigMapper> _configMapper;
+};
+
+}  // namespace
+
+void InstallConfigs(Container& container) {
+  container.Bind<ParamFactory>().NonLazy();
+  container.Bind<ParamConfigMapper>();
+  container.Bind<ParamConfigListener>().NonLazy();
+  container.Bind<ParamValuesResetter>();
+}
+
+}  // namespace CV::Framework::Configs

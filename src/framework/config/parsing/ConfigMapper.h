@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/config/parsing/KeyTable.h"
+#include "framework/core/clearable/IClearable.h"
+
+namespace CV::Framework::Core::ConfigParser {
+
+/// Writes values into the members that their keys feed.
+class ConfigMapper {
+ public:
+  virtual ~ConfigMapper() = default;
+
+  /// An empty value, or one of a single blank, changes nothing.
+  void Process(std::string_view key, std::string_view value) const {
+    if (value.empty() || value == " ") return;
+    for (const auto& [property, handler] : ContainersOf(key)) handler->Handle(key, *property, value);
+  }
+
+  void Reset(std::string_view key, const std::any& sourceProperty) const {
+    for (const auto& [property, handler] : ContainersOf(key)) handler->Reset(*property, sourceProperty);
+  }
+
+ protected:
+  virtual std::vector<ParamContainer> ContainersOf(std::string_view key) const = 0;
+};
+
+/// Returns configs to their defaults when the session is cleared.
+class ValuesResetter : public IClearable {
+ public:
+  DESCRIBE_BASES(ValuesResetter, IClearable)
+  void Clear() override { ResetValues(); }
+
+ protected:
+  virtual void ResetValues() = 0;
+};
+
+}  // namespace CV::Framework::Core::ConfigParser

@@ -1,0 +1,103 @@
+#include "framework/config/user/PropertyUserConfig.h"
+
+#include "framework/config/parsing/ConfigMapper.h"
+#include "framework/config/user/UserConfigDelivery.h"
+#include "framework/config/user/UserConfigMessages.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Container.h"
+
+namespace CV::Framework::UserConfig {
+
+using namespace ConfigParser;
+
+/// Sends the changes that are made between the client's being loaded and the next reset, and forgets all others.
+class PropertySender final : public Object, public IInitializable {
+ public:
+  void Initialize() override {
+    _signalSubscriber->Subscribe<ClientLoadedSignal>(this, [this] { _enabled = true; });
+    _signalSubscriber->Subscribe<UserConfigResettingStartedSignal>(this, [this] { _enabled = false; });
+  }
+
+  void Send(const char* key, std::string value, bool isCommon) {
+    if (_enabled) _channel.Send(key, std::move(value), isCommon);
+  }
+
+ private:
+  Inject<ISignalSubscriber> _signalSubscriber;
+  UserConfigChannel _channel;
+  bool _enabled = false;
+};
+
+namespace {
+
+class UserConfigFactory final : public KeyTable, public IInitializable {
+ public:
+  void Initialize() override {
+    const auto common = _typeHandlers.Get();
+    for (const auto& config : _userConfigs.Get()) {
+      for (const auto& [property, jsonHandler] : config->Settings()) {
+        Add(property, jsonHandler ? std::vector{jsonHandler} : common, LogType::UserConfig);
+      }
+    }
+  }
+
+ private:
+  InjectAll<PropertyUserConfig> _userConfigs;
+  InjectAll<ITypeHandler> _typeHandlers;
+};
+
+class UserConfigMapper final : public ConfigMapper {
+  std::vector<ParamContainer> ContainersOf(std::string_view key) const override {
+    return key.starts_with("USER_CFG_") ? _userConfigFactory->GetParamContainer(key) : std::vector<ParamContainer>();
+  }
+
+  Inject<UserConfigFactory> _userConfigFactory;
+};
+
+class UserConfigListener final : public Object, public IInitializable {
+ public:
+  void Initialize() override {
+    _channel.Listen(
+        {this, [this](const std::string& key, const std::string& value) { _configMapper->Process(key, value); }});
+  }
+
+ private:
+  UserConfigChannel _channel;
+  Inject<UserConfigMapper> _configMapper;
+};
+
+class UserConfigValuesResetter final : public ValuesResetter {
+  DESCRIBE_BASES(UserConfigValuesResetter, ValuesResetter)
+
+  void ResetValues() override {
+    _signalSender->SendEmpty<UserConfigResettingStartedSignal>();
+    for (const auto& config : _configs.Get()) {
+      for (const auto& setting : config->Settings())
+        _configMapper->Reset(setting.Property.Attribute.Name, setting.Property.Default);
+    }
+    _userConfigModel->Clear();
+  }
+
+  InjectAll<PropertyUserConfig> _configs;
+  Inject<UserConfigMapper> _configMapper;
+  Inject<UserConfigModel> _userConfigModel;
+  Inject<ISignalSender> _signalSender;
+};
+
+}  // namespace
+
+void PropertyUserConfig::Send(const char* key, std::string value, bool isCommon) {
+  _sender->Send(key, std::move(value), isCommon);
+}
+
+void InstallUserConfigs(Container& container) {
+  container.Bind<PropertySender>();
+  container.Bind<UserConfigFactory>();
+  container.Bind<UserConfigMapper>();
+  container.Bind<UserConfigListener>();
+  container.Bind<UserConfigValuesResetter>();
+  container.Bind<DirectUserConfigMessageTransmitter>();
+  container.Bind<UserConfigModel>();
+}
+
+}  // namespace CV::Framework::UserConfig

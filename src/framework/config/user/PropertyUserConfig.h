@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/config/parsing/ITypeHandler.h"
+#include "framework/config/parsing/Parsers.h"
+#include "platform/container/Inject.h"
+#include "platform/json/JsonMapping.h"
+
+namespace CV::Framework::UserConfig {
+
+class PropertySender;
+
+/// The handler of a setting whose type has no parser, and so travels as JSON.
+template <class T>
+class ReactiveJsonTypeHandler final : public ConfigParser::ITypeHandler {
+ public:
+  bool IsValid(TypeId type) const override { return type == TypeId::Of<ReactiveProperty<T>>(); }
+
+  void Handle(std::string_view, const ConfigParser::PropertyInfo& property,
+              std::string_view paramValue) const override {
+    *property.As<ReactiveProperty<T>>() = FromJson<T>(Json::Parse(paramValue));
+  }
+
+  void Reset(const ConfigParser::PropertyInfo& property, const std::any& sourceProperty) const override {
+    if (const T* source = std::any_cast<T>(&sourceProperty)) *property.As<ReactiveProperty<T>>() = *source;
+  }
+};
+
+template <class T>
+std::string ConvertValueToString(const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return value ? "True" : "False";
+  } else if constexpr (ConfigParser::BaseType<T>) {
+    return fmt::to_string(value);
+  } else {
+    return ToJson(value).Dump();
+  }
+}
+
+/// The base of the objects whose reactive members are settings that the server stores for the player. They take the
+/// server's values, and send their changes once the client is loaded. The feature's installer binds the class.
+class PropertyUserConfig : public Object {
+ public:
+  struct Setting {
+    ConfigParser::PropertyInfo Property;
+    /// For a type that the common handlers do not know.
+    std::shared_ptr<ConfigParser::ITypeHandler> JsonHandler;
+  };
+
+  const std::vector<Setting>& Settings() const { return _settings; }
+
+ protected:
+  /// For the constructor. The key starts with "USER_CFG_".
+  template <class T>
+  void Map(const char* key, ReactiveProperty<T>& member, bool isCommon = false) {
+    _settings.push_back({{{key}, member}});
+    if constexpr (!ConfigParser::BaseType<T>)
+      _settings.back().JsonHandler = std::make_shared<ReactiveJsonTypeHandler<T>>();
+    member.Changed().Subscribe(this, [=, this](const T& value) { Send(key, ConvertValueToString(value), isCommon); });
+  }
+
+ private:
+  void Send(const char* key, std::string value, bool isCommon);
+
+  Inject<PropertySender> _sender;
+  std::vector<Setting> _settings;
+};
+
+/// Binds what both forms of user config need, and what feeds every bound PropertyUserConfig.
+void InstallUserConfigs(Container& container);
+
+}  // namespace CV::Framework::UserConfig

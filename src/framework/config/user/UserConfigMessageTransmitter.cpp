@@ -1,0 +1,69 @@
+#include "framework/config/user/UserConfigMessageTransmitter.h"
+
+#include "framework/config/user/UserConfigMessages.h"
+#include "framework/core/logging/CVLog.h"
+#include "framework/core/messages/MessageBus.h"
+#include "platform/json/JsonMapping.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Numbers.h"
+
+namespace CV::Framework::UserConfig {
+namespace {
+
+Path QueueFile() { return Paths::Data() / UserConfigMessageTransmitter::FileName; }
+
+std::string StampedValueOf(const UserConfigDto& dto) {
+  return UserConfigValueSerializer::Serialize(dto.Value, dto.LastUpdatedTimestamp);
+}
+
+}  // namespace
+
+std::string UserConfigValueSerializer::Serialize(std::string_view value, std::int64_t timestamp) {
+  return fmt::format("{0}{1}{2}{1}", IsBlank(value) ? "" : value, TimestampSeparator, timestamp);
+}
+
+std::optional<UserConfigValueSerializer::Stamped> UserConfigValueSerializer::TryDeserialize(std::string_view text) {
+  std::vector<std::string> parts = Split(text, TimestampSeparator);
+  const auto timestamp = parts.size() > 2 ? TryParse<std::int64_t>(parts[parts.size() - 2]) : std::nullopt;
+  if (!timestamp) return std::nullopt;
+  parts.resize(parts.size() - 2);
+  return Stamped{Join(parts, {&TimestampSeparator, 1}), *timestamp};
+}
+
+void UserConfigMessageTransmitter::Initialize() try {
+  if (!Files::Exists(QueueFile())) return;
+  for (const std::string& line : Split(Files::Read(QueueFile()), '\n')) {
+    const auto dto = IsBlank(line) ? UserConfigDto() : FromJson<UserConfigDto>(Json::Parse(line));
+    if (dto.Key.empty()) continue;
+    Enqueue(dto);
+    _signalSender->Send(UserConfigReadFromLocalStorageSignal{.Key = dto.Key, .Value = StampedValueOf(dto)});
+  }
+  Files::Delete(QueueFile());
+} catch (const std::exception& error) {
+  CVLog::LogException(error);
+}
+
+void UserConfigMessageTransmitter::Tick() {
+  if (_messageQueue.empty() || !IsConnected()) return;
+  const UserConfigDto dto = std::move(_messageQueue.front());
+  _messageQueue.pop_front();
+  if (_userConfigModel->TryGetLastModifiedTimestampByKey(dto.Key) > dto.LastUpdatedTimestamp) return;
+
+  _notifySender->Send(UserConfigNotify{.Key = IsBlank(dto.Key) ? std::nullopt : std::optional(dto.Key),
+                                       .Value = StampedValueOf(dto),
+                                       .IsCommon = dto.IsCommon});
+}
+
+void UserConfigMessageTransmitter::SaveQueue() const try {
+  std::string lines;
+  for (const UserConfigDto& dto : _messageQueue) lines += ToJson(dto).Dump() + '\n';
+  if (lines.empty()) {
+    Files::Delete(QueueFile());
+  } else {
+    Files::Write(QueueFile(), lines);
+  }
+} catch (const std::exception& error) {
+  CVLog::LogException(error);
+}
+
+}  // namespace CV::Framework::UserConfig

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/core/messages/Message.h"
+
+namespace CV::Framework::UserConfig {
+
+enum class LogType { UserConfig };
+DESCRIBE_ENUM(LogType, UserConfig)
+
+/// Asks the server to store one of the player's settings.
+struct UserConfigNotify : MessageNotify {
+  DESCRIBE(UserConfigNotify, (MessageNotify), (Key, Value, IsCommon))
+  std::optional<std::string> Key;
+  std::string Value;
+  bool IsCommon = false;
+};
+
+/// One setting that the server has stored for the player.
+struct UserConfigSync : MessageSync {
+  DESCRIBE(UserConfigSync, (MessageSync), (Key, Value))
+  std::string Key;
+  std::string Value;
+};
+
+struct EndUserConfigsSync : EmptyMessageSync {
+  DESCRIBE_BASES(EndUserConfigsSync, EmptyMessageSync)
+};
+
+/// The server has sent all that the client needs after signing in.
+struct ClientLoadedSignal : Signal {
+  DESCRIBE(ClientLoadedSignal, (Signal), (RestoreGame))
+  bool RestoreGame = false;
+};
+
+/// A setting from an earlier run that had not reached the server.
+struct UserConfigReadFromLocalStorageSignal : Signal {
+  DESCRIBE(UserConfigReadFromLocalStorageSignal, (Signal), (Key, Value))
+  std::string Key;
+  std::string Value;
+};
+
+struct UserConfigResettingStartedSignal : Signal {
+  DESCRIBE_BASES(UserConfigResettingStartedSignal, Signal)
+};
+
+}  // namespace CV::Framework::UserConfig

@@ -1,0 +1,54 @@
+#include "services/firebase/FirebaseRemoteConfigManager.h"
+
+#include "framework/core/logging/CVLog.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/storage/Preferences.h"
+
+namespace CV::Framework::Firebase {
+
+void FirebaseRemoteConfigManager::Initialize() {
+  if (_cloudMessaging)
+    _cloudMessaging->Initialized().Subscribe(this, &FirebaseRemoteConfigManager::OnMessagingInitialized);
+}
+
+void FirebaseRemoteConfigManager::Dispose() {
+  if (_cloudMessaging && *_cloudMessaging->Initialized() == true) _cloudMessaging->UnsubscribeAsync(Topic);
+}
+
+Task<> FirebaseRemoteConfigManager::OnMessagingInitialized(std::optional<bool> ready) {
+  if (ready != true) co_return;
+  co_await _cloudMessaging->SubscribeAsync(Topic);
+  _cloudMessaging->MessageReceived.Subscribe(this, &FirebaseRemoteConfigManager::OnCloudMessageReceived);
+}
+
+void FirebaseRemoteConfigManager::OnCloudMessageReceived(const ICloudMessaging::Message& message) {
+  if (!message.Data) return CVLog::Log(RemoteConfig::LogType::RemoteConfig, "Received message data is empty");
+  if (const std::string* state = Find(*message.Data, ConfigStateKey)) Preferences::SetString(ConfigStateKey, *state);
+}
+
+Task<LastFetchStatus> FirebaseRemoteConfigManager::FetchAsync() {
+  const bool stale = Preferences::GetString(ConfigStateKey) == ConfigStaleState;
+  const LastFetchStatus status = co_await FetchAsync(stale ? 0s : IRemoteConfigService::DefaultCacheExpiration);
+  if (stale) Preferences::SetString(ConfigStateKey, "");
+  co_return status;
+}
+
+Task<LastFetchStatus> FirebaseRemoteConfigManager::FetchAsync(Seconds cacheExpiration) {
+  co_await _service->Fetch(cacheExpiration);
+  co_return _service->FetchStatus();
+}
+
+Task<bool> FirebaseRemoteConfigManager::FetchAndActivateAsync() {
+  co_await FetchAsync(IRemoteConfigService::DefaultCacheExpiration);
+  co_return co_await ActivateAsync();
+}
+
+std::vector<std::string> FirebaseRemoteConfigManager::GetKeysByPrefix(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : AllValues()) {
+    if (key.starts_with(prefix)) keys.push_back(key);
+  }
+  return keys;
+}
+
+}  // namespace CV::Framework::Firebase

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/config/remote/IRemoteConfigManager.h"
+#include "services/firebase/FirebaseCloudMessaging.h"
+
+namespace CV::Framework::Firebase {
+
+/// Remote config from Firebase. A push message can mark what is cached as stale, and the next fetch then bypasses it.
+class FirebaseRemoteConfigManager final : public Object,
+                                          public RemoteConfig::IRemoteConfigManager,
+                                          public IInitializable,
+                                          public IDisposable {
+ public:
+  DESCRIBE_BASES(FirebaseRemoteConfigManager, RemoteConfig::IRemoteConfigManager)
+  static constexpr const char* Topic = "PUSH_RC";
+  static constexpr const char* ConfigStateKey = "CONFIG_STATE";
+  static constexpr const char* ConfigStaleState = "STALE";
+
+  void Initialize() override;
+  void Dispose() override;
+
+  const ReactiveProperty<std::optional<bool>>& Initialized() const override { return _firebaseManager->Initialized(); }
+  std::map<std::string, ConfigValue> AllValues() const override { return _service->AllValues(); }
+  Task<bool> ActivateAsync() override { return _service->Activate(); }
+  Task<LastFetchStatus> FetchAsync() override;
+  Task<LastFetchStatus> FetchAsync(Seconds cacheExpiration) override;
+  Task<bool> FetchAndActivateAsync() override;
+  std::vector<std::string> GetKeysByPrefix(std::string_view prefix) const override;
+  ConfigValue GetValue(const std::string& key) const override { return AllValues()[key]; }
+  Task<> SetDefaultsAsync(std::map<std::string, std::string> defaults) override {
+    return _service->SetDefaults(std::move(defaults));
+  }
+
+ private:
+  Task<> OnMessagingInitialized(std::optional<bool> ready);
+  void OnCloudMessageReceived(const ICloudMessaging::Message& message);
+
+  Inject<IFirebaseManager> _firebaseManager;
+  Inject<IRemoteConfigService> _service;
+  InjectOptional<ICloudMessaging> _cloudMessaging;
+};
+
+}  // namespace CV::Framework::Firebase

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/config/user/PropertyUserConfig.h"
+
+namespace CV::Framework::RateUs {
+
+struct RateUsPropertyUserConfig : UserConfig::PropertyUserConfig {
+  DESCRIBE_BASES(RateUsPropertyUserConfig, UserConfig::PropertyUserConfig)
+  RateUsPropertyUserConfig() {
+    Map("USER_CFG_DONT_SHOW_RATING_POPUP", AppAlreadyRated);
+    Map("USER_CFG_PLAYED_GAMES_IN_A_ROW", PlayedGamesInARow);
+  }
+
+  ReactiveProperty<bool> AppAlreadyRated;
+  ReactiveProperty<int> PlayedGamesInARow;
+};
+
+}  // namespace CV::Framework::RateUs
+
+namespace Plumtide::Scenes::Generic {
+
+/// It does not describe the framework's config as a base, since that has an instance of its own.
+struct RateUsDataUserConfig final : CV::Framework::RateUs::RateUsPropertyUserConfig {
+  DESCRIBE_BASES(RateUsDataUserConfig, CV::Framework::UserConfig::PropertyUserConfig)
+  RateUsDataUserConfig() {
+    Map("USER_CFG_LAST_SHOWED_RATE_US_TIME", LastShowedPopUpTimestamp);
+    Map("USER_CFG_RAT_US_SHOWED_AMOUNT", PopUpShowedAmount);
+  }
+
+  ReactiveProperty<int> LastShowedPopUpTimestamp;
+  ReactiveProperty<int> PopUpShowedAmount;
+};
+
+}  // namespace Plumtide::Scenes::Generic

@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "framework/config/localization/LocalDataProvider.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/config/localization/ParamsDataProvider.h"
+#include "framework/config/params/ParamMessages.h"
+#include "platform/storage/Files.h"
+#include "support/Buses.h"
+#include "support/DataFolder.h"
+#include "support/LogWatch.h"
+
+namespace Testing {
+namespace {
+
+using namespace CV::Framework::Localization;
+
+struct Localization : testing::Test, Buses {
+  void Start(std::string_view language) {
+    Files::Write(data / "en/gifts.json", R"({"Data":{"gifts":"{name} has {count} {gifts}"}})");
+    Files::Write(data / "en/common.json", R"({"Data":{"yes":"Yes"}})");
+    Files::Write(data / "de/common.json", R"({"Data":{"yes":"Ja"}})");
+    Files::Write(data / "fr/common.json", R"({"Data":{"yes":)");
+    manager.Initialize(
+        std::make_shared<LocalDataProvider>(
+            formatter, LocalizationConfig{{{"en", data / "en"}, {"de", data / "de"}, {"fr", data / "fr"}}}),
+        language);
+  }
+
+  DataFolder data;
+  std::shared_ptr<IStringFormatter> formatter = std::make_shared<NamedArgsStringFormatter>("{{{0}}}");
+  LocalizationManager manager;
+};
+
+TEST_F(Localization, FillsInArgumentsAndFollowsTheLanguage) {
+  std::string events;
+  manager.OnChangeLanguageEvent.Subscribe(Services.get(), [&] { events += manager.CurrentCulture()->Name + ' '; });
+  manager.InitializeEvent.Subscribe(Services.get(), [&] { events += "ready "; });
+  Start("EN");
+  EXPECT_EQ(manager.GetTextValue("gifts", {{"name", "Orwin"}, {"count", 3}, {"other", 1}}), "Orwin has 3 {gifts}");
+
+  EXPECT_FALSE(manager.ChangeLanguage("xx"));
+  EXPECT_TRUE(manager.ChangeLanguage("de"));
+  EXPECT_EQ(manager.GetTextValue("yes"), "Ja");
+  EXPECT_EQ(manager.GetTextValue("gifts"), std::nullopt);
+  EXPECT_EQ(manager.GetTextOrKey("gifts"), "gifts");
+  ExpectError("key not found: gifts");
+  EXPECT_EQ(events, "en ready de ");
+  EXPECT_THROW(Start("en"), std::logic_error);
+}
+
+TEST_F(Localization, ABrokenTableFallsBackToEnglish) {
+  Start("fr");
+  ExpectError("fr is broken");
+  EXPECT_TRUE(manager.Initialized());
+  EXPECT_EQ(manager.GetTextValue("yes"), "Yes");
+}
+
+TEST_F(Localization, TheParamsProviderLaysLanguageAndLabelsOverTheDefault) {
+  Files::Write(data / "EN/texts.json", R"({"yes":"Yes","LB_1":"{0} won"})");
+  Files::Write(data / "DE/texts.json", R"({"yes":"Ja"})");
+  Services->Bind<LocalizationStorage>(data / "");
+  Services->Bind<LocalizationService>();
+  Services->Bind<ParamsDataProvider>(std::make_shared<PositionalStringFormatter>());
+  Services->Start();
+  manager.Initialize(Services->Resolve<ParamsDataProvider>(), "DE");
+  EXPECT_EQ(manager.GetTextValue("yes"), "Ja");
+  EXPECT_EQ(manager.GetTextValue("LB_1", {{"", "Otto"}}), "Otto won");
+
+  Messages->Send(CV::Framework::Configs::ParamSync{.Key = "LB_1", .Value = "Gewonnen"});
+  EXPECT_EQ(manager.GetTextValue("LB_1"), "Gewonnen");
+  manager.ChangeLanguage("XX");
+  ExpectError("Default language will be applied");
+  EXPECT_EQ(manager.GetTextValue("yes"), "Yes");
+  EXPECT_EQ(manager.GetTextValue("unknown"), "unknown");
+}
+
+}  // namespace
+}  // namespace Testing

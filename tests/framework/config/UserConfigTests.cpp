@@ -1,0 +1,132 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "framework/config/params/ParamMessages.h"
+#include "framework/config/user/ObjectUserConfig.h"
+#include "framework/config/user/PropertyUserConfig.h"
+#include "framework/config/user/UserConfigMessageTransmitter.h"
+#include "framework/config/user/UserConfigMessages.h"
+#include "framework/core/clearable/ClearableManager.h"
+#include "platform/storage/Files.h"
+#include "support/Buses.h"
+#include "support/DataFolder.h"
+#include "support/Frames.h"
+#include "support/LogWatch.h"
+
+namespace Testing {
+namespace {
+
+using namespace CV::Framework::UserConfig;
+using testing::ElementsAre;
+
+struct AlbumData {
+  int Pages = 1;
+  std::set<int> Stamps;
+  DESCRIBE(AlbumData, (), (Pages, Stamps))
+};
+
+struct HabitsConfig final : PropertyUserConfig {
+  DESCRIBE_BASES(HabitsConfig, PropertyUserConfig)
+  HabitsConfig() {
+    Map("USER_CFG_RATED", Rated, true);
+    Map("USER_CFG_LUCKY", Lucky);
+    Map("UNPREFIXED", Unprefixed);
+  }
+
+  ReactiveProperty<bool> Rated;
+  ReactiveProperty<std::vector<int>> Lucky;
+  ReactiveProperty<int> Unprefixed;
+};
+
+struct UserConfigs : testing::Test, Buses {
+  UserConfigs() {
+    InstallUserConfigs(*Services);
+    ConfigParser::InstallTypeHandlers(*Services);
+    Services->Bind<HabitsConfig>();
+    Services->Bind<ObjectUserConfig<AlbumData>>().NonLazy();
+    Services->Bind<ClearableManager>().NonLazy();
+    Services->Start();
+    habits = Services->Resolve<HabitsConfig>();
+    album = Services->Resolve<ObjectUserConfig<AlbumData>>();
+    Messages->Subscribe(Services.get(), [this](const UserConfigNotify& notify) {
+      sent.push_back(fmt::format("{}={}{}", *notify.Key, notify.Value, notify.IsCommon ? " common" : ""));
+    });
+  }
+
+  void Receive(std::string key, std::string value) { Messages->Send(UserConfigSync{.Key = key, .Value = value}); }
+
+  std::shared_ptr<HabitsConfig> habits;
+  std::shared_ptr<ObjectUserConfig<AlbumData>> album;
+  std::vector<std::string> sent;
+};
+
+TEST_F(UserConfigs, PropertiesSendTheirChangesOnlyBetweenLoadingAndClearing) {
+  Receive("USER_CFG_LUCKY", "[7]");
+  Receive("UNPREFIXED", "3");
+  EXPECT_THAT(*habits->Lucky, ElementsAre(7));
+  EXPECT_EQ(*habits->Unprefixed, 0);
+
+  Signals->Send(ClientLoadedSignal());
+  habits->Lucky = {7};
+  habits->Lucky = {7, 9};
+  Messages->Send(CV::Framework::Configs::ParamSync{.Key = "USER_CFG_RATED", .Value = "true"});
+  Signals->SendEmpty<ClearSignal>();
+  EXPECT_FALSE(*habits->Rated);
+  EXPECT_THAT(*habits->Lucky, ElementsAre());
+  habits->Rated = true;
+
+  EXPECT_THAT(sent, ElementsAre("USER_CFG_LUCKY=[7,9]", "USER_CFG_RATED=True common"));
+}
+
+TEST_F(UserConfigs, AnObjectIsSentWhenSavedOrSetToSomethingElse) {
+  int updates = 0;
+  album->DataUpdatedEvent.Subscribe(album.get(), [&] { ++updates; });
+  Receive("AlbumData", R"({"Pages":2})");
+  album->Set({.Pages = 2});
+  album->Data().Stamps.insert(4);
+  album->Save();
+  album->Set({.Pages = 3});
+  Signals->SendEmpty<ClearSignal>();
+
+  EXPECT_THAT(sent, ElementsAre(R"(AlbumData={"Pages":2,"Stamps":[4]})", R"(AlbumData={"Pages":3,"Stamps":[]})"));
+  EXPECT_EQ(album->Data().Pages, 1);
+  EXPECT_EQ(updates, 5);
+}
+
+TEST_F(UserConfigs, ACorruptValueIsLoggedAndChangesNothing) {
+  album->Data().Pages = 8;
+  for (const char* value : {R"({"Pages":2,)", R"({"Pages":2,"Stamps":7})", ""}) Receive("AlbumData", value);
+  Receive("USER_CFG_LUCKY", "[1,");
+
+  ExpectError("JSON");
+  EXPECT_EQ(album->Data().Pages, 8);
+  EXPECT_THAT(*habits->Lucky, ElementsAre());
+  Receive("AlbumData", "null");
+  EXPECT_EQ(album->Data().Pages, 1);
+}
+
+TEST_F(UserConfigs, TheQueuedTransmitterKeepsValuesForTheNextRunAndDropsOutdatedOnes) {
+  const DataFolder data;
+  Services->Bind<SharedLoginModel>();
+  const auto earlierRun = Services->Create<UserConfigMessageTransmitter>();
+  earlierRun->Enqueue({"USER_CFG_OLD", "a", 41});
+  earlierRun->Enqueue({"USER_CFG_KEPT", "a|b", 42});
+  earlierRun->OnPauseEnter();
+
+  Services->Resolve<UserConfigModel>()->UpdateLastModifiedTimestamp("USER_CFG_OLD", 50);
+  Services->Bind<UserConfigMessageTransmitter>();
+  Services->Start();
+  StepFrames(3);
+  EXPECT_THAT(sent, ElementsAre());
+  Services->Resolve<SharedLoginModel>()->SetState(LoginState::SignedInGameServerIdle);
+  StepFrames(3);
+
+  EXPECT_THAT(sent, ElementsAre("USER_CFG_KEPT=a|b|42|"));
+  EXPECT_FALSE(Files::Exists(data / "UserSessionEventQueue"));
+  EXPECT_EQ(UserConfigValueSerializer::TryDeserialize("a|b|42|")->Value, "a|b");
+  EXPECT_FALSE(UserConfigValueSerializer::TryDeserialize("a|b|"));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,95 @@
+#include "engine/localization/LocalizationInstaller.h"
+#include "framework/config/localization/LanguageChangedNotify.h"
+#include "framework/config/localization/LocalizedText.h"
+#include "framework/core/pause/PauseManager.h"
+#include "framework/core/persistence/PersistenceDataService.h"
+#include "platform/host/Application.h"
+#include "platform/scene/ViewTypes.h"
+#include "profile/settings/SettingsService.h"
+#include "profile/settings/SettingsServiceModel.h"
+#include "support/Buses.h"
+#include "support/stage/StageTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide::Services::Settings;
+using namespace CV::Framework::Localization;
+
+struct FakeDevice final : IDeviceSettingsAdapter {
+  DESCRIBE_BASES(FakeDevice, IDeviceSettingsAdapter)
+  bool IsNotificationPermitted() const override { return Permitted; }
+  void OpenNotificationSettings() override { ++Opened; }
+
+  bool Permitted = true;
+  int Opened = 0;
+};
+
+struct Settings : StageTest, Buses {
+  Settings() {
+    InstallPersistenceData(*Services);
+    Services->Bind<PauseManager>().NonLazy();
+    Launch();
+  }
+
+  /// Binds the settings afresh, as a new run would.
+  void Launch() {
+    InstallSettings(*Services);
+    Services->BindInstance(device);
+    Services->Start();
+    service = Services->Resolve<IPTDSettingsService>();
+    model = Services->Resolve<IPTDSettingsServiceModel>();
+  }
+
+  std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
+  std::shared_ptr<IPTDSettingsService> service;
+  std::shared_ptr<IPTDSettingsServiceModel> model;
+};
+
+TEST_F(Settings, AreKeptForTheNextRun) {
+  service->SetMusicActive(false);
+  service->SetLanguageCode("de");
+  service->SetAnimationsEnabled(false);
+  device->Permitted = false;
+  Launch();
+
+  EXPECT_FALSE(*model->MusicActive());
+  EXPECT_TRUE(*model->SoundActive());
+  EXPECT_FALSE(*model->NotificationsActive());
+  EXPECT_EQ(*model->LanguageCode(), "de");
+  EXPECT_FALSE(*model->AreAnimationsEnabled());
+}
+
+TEST_F(Settings, NotificationsFollowTheSystemWhenTheGameResumes) {
+  service->SetNotificationsActive(true);
+  service->SetNotificationsActive(false);
+  EXPECT_EQ(device->Opened, 1);
+  EXPECT_TRUE(*model->NotificationsActive());
+
+  device->Permitted = false;
+  Application::PauseChanged().Raise(true);
+  Application::PauseChanged().Raise(false);
+  EXPECT_FALSE(*model->NotificationsActive());
+}
+
+TEST_F(Settings, ANewLanguageReachesTheLabelsAndTheServer) {
+  const auto& told = Record<LocalizationLanguageChangedNotify>();
+  ViewTypes::Register<LocalizedText>();
+  service->SetLanguageCode("en");
+  Plumtide::Services::Localization::InstallLocalization(*Services);
+  Show(R"(Column {
+    Heading { objectName: "fixed"; textKey: "lbl_currency_coins" }
+    Heading { objectName: "view"; View { type: "LocalizedText"; property string localizedKey: "lbl_currency_coins" } }
+  })");
+  EXPECT_EQ(player.TextOf("fixed") + player.TextOf("view"), "CoinsCoins");
+
+  service->SetLanguageCode("xx");
+  service->SetLanguageCode("DE");
+
+  EXPECT_EQ(player.TextOf("fixed") + player.TextOf("view"), "MünzenMünzen");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].Language, "de");
+}
+
+}  // namespace
+}  // namespace Testing
