@@ -1,5 +1,7 @@
 #include "bootstrap/LoggerInstaller.h"
 
+#include "engine/audio/IAudioSignal.h"
+#include "framework/config/params/ParamMessages.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/DebugLogStrategy.h"
 #include "framework/core/logging/LogMediator.h"
@@ -20,10 +22,13 @@ constexpr int EventsBeforeError = 20;
 constexpr int EventsAfterError = 7;
 
 /// Keeps the largest and the most frequent signals from flooding the log.
-void RegisterFormatters(ILogFormatterResolver&) {
+void RegisterFormatters(ILogFormatterResolver& resolver) {
+  resolver.SetEmptyFormatterFor<CV::Framework::Configs::ParamSync>();
+  resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
   // TODO(logging): collapse GameShopProductsSync, CollectionInfoPackSync, LpsDataSync, InventorySync,
-  // CustomizationCfgSync, CustomizationPlayerDataSync, GameModesSync, SuggestedFriendsResponse and
-  // MissionGroupsUpdatedSignal; silence ParamSync, IAudioSignal, IAnalyticsSignal and IFtueSignal
+  // CustomizationCfgSync, CustomizationPlayerDataSync, GameModesSync, SuggestedFriendsResponse,
+  // MissionGroupsUpdatedSignal
+  // TODO(logging): silence IAnalyticsSignal, IFtueSignal
 }
 
 class LoggerInitializer final : public Object, public IInitializable, public IDisposable {
