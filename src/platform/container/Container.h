@@ -27,6 +27,9 @@ class Container final : public Object {
   explicit Container(Container* parent = nullptr);
   ~Container() override;
 
+  /// The nearest ancestor that still exists.
+  Container* Parent() const;
+
   /// Binds one T, made from `args` at the first request, under itself and under all of its described bases.
   template <class T, class... Args>
   Binding& Bind(Args... args) {
@@ -128,7 +131,6 @@ class Container final : public Object {
   void Track(const std::shared_ptr<InjectionSite>& site);
   static void RunHooks(Object& object);
 
-  Container* Parent() const;
   Binding* OwnBindingFor(TypeId contract, TypeId consumer) const;
   bool CanServe(TypeId contract, TypeId consumer) const;
   Resolution Find(TypeId contract, TypeId consumer);

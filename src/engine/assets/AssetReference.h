@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/assets/Sprite.h"
+#include "platform/json/Json.h"
+#include "platform/tasks/Task.h"
+
+namespace Plumtide::Engine {
+
+/// The address of a template that a config asset points to. In JSON it is that text.
+struct AssetReference {
+  static AssetReference FromJson(const Json& json) { return {json.AsText()}; }
+  Json ToJson() const { return Address; }
+
+  std::string Address;
+};
+
+/// The same for a sprite, which it keeps once that is loaded.
+struct AssetReferenceSprite {
+  static AssetReferenceSprite FromJson(const Json& json) { return {json.AsText()}; }
+  Json ToJson() const { return Address; }
+
+  std::string Address;
+  /// The load that is under way or done, if any.
+  mutable Task<Sprite> Load;
+};
+
+}  // namespace Plumtide::Engine

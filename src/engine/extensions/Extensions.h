@@ -1,0 +1,36 @@
+#pragma once
+
+// Small shortcuts that many screens share.
+
+#include <optional>
+#include <string>
+
+#include "platform/device/Clipboard.h"
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/tasks/Waits.h"
+
+namespace Plumtide::Engine {
+
+/// Ends when the predicate holds or the time is up, whichever comes first.
+template <class Predicate>
+auto WaitForSecondsOrUntil(Seconds time, Predicate predicate) {
+  return WaitUntil(std::move(predicate), time);
+}
+
+/// Calls `onSubscribe` with the present value, and gives the later changes to subscribe to: a counter shows its first
+/// value at once, and animates the others.
+template <class T, class Function>
+const Event<T>& InitialFunctionOnSubscribe(const ReactiveProperty<T>& source, Function onSubscribe) {
+  onSubscribe(T(*source));
+  return source.Changed();
+}
+
+template <class Map>
+std::optional<typename Map::mapped_type> SafeGet(const Map& dictionary, const typename Map::key_type& key) {
+  const auto found = dictionary.find(key);
+  return found == dictionary.end() ? std::nullopt : std::optional(found->second);
+}
+
+inline void CopyToClipboard(const std::string& text) { Clipboard::SetText(text); }
+
+}  // namespace Plumtide::Engine

@@ -1,0 +1,23 @@
+#include "engine/scenes/SceneTransitionController.h"
+
+namespace Plumtide::Engine {
+namespace {
+
+constexpr std::string_view StartTrigger = "start";
+constexpr std::string_view EndTrigger = "end";
+
+}  // namespace
+
+Task<> SceneTransitionController::StartTransition() {
+  if (std::exchange(_activated, true)) co_return;
+  // An end that the animator has not yet taken would uncover this transition.
+  _animator->ResetTrigger(EndTrigger);
+  _animator->SetTrigger(StartTrigger);
+  co_await Delay(std::chrono::floor<std::chrono::milliseconds>(_animator->StateLength()));
+}
+
+void SceneTransitionController::EndTransition() {
+  if (std::exchange(_activated, false)) _animator->SetTrigger(EndTrigger);
+}
+
+}  // namespace Plumtide::Engine

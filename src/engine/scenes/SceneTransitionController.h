@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/Wired.h"
+
+namespace Plumtide::Engine {
+
+/// The overlay that covers the screen while scenes are switched.
+class SceneTransitionController final : public Component {
+ public:
+  /// Ends when the screen is covered; at once if a transition is under way.
+  Task<> StartTransition();
+  void EndTransition();
+
+ private:
+  Wired<Animator> _animator{this, "animator"};
+  bool _activated = false;
+};
+
+}  // namespace Plumtide::Engine

@@ -1,0 +1,31 @@
+#include "support/scene/SceneTest.h"
+
+#include "engine/EngineViews.h"
+#include "engine/assets/PtdResourceManager.h"
+#include "engine/scenes/PTDSceneLoader.h"
+#include "framework/core/CurrentContainer.h"
+#include "framework/core/windows/WindowSystemInstaller.h"
+
+namespace Testing {
+
+SceneTest::SceneTest() {
+  Plumtide::Engine::RegisterEngineViews();
+  Scene::Project()->SetContainer(Services);
+  Services->Bind<BundledAssets>();
+  Services->Bind<Plumtide::Engine::PtdResourceManager>();
+  Services->Bind<Plumtide::Engine::PTDSceneLoader>();
+}
+
+Container& SceneTest::EnterScene(const std::function<void(Container&)>& install) {
+  Services->Start();
+  const auto installScene = [&](Container& container) {
+    CurrentContainer::DiContainer = &container;
+    InstallWindowSystem(container);
+    if (install) install(container);
+  };
+  const Ref<Scene> scene = Scene::Prepare("Empty");
+  scene->Activate({.Before = {&stage, installScene}});
+  return *scene->GetContainer();
+}
+
+}  // namespace Testing
