@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "bootstrap/GlobalInstaller.h"
 #include "bootstrap/Options.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/device/DesktopKeyService.h"
@@ -28,6 +29,7 @@ void Play(const Options& options) {
   KeyStore::UseService(std::make_shared<DesktopKeyService>());
 
   const Stage stage({.Width = options.Width, .Height = options.Height});
+  StartProject();
   // TODO(app): start the application flow in place of the gallery
   Scene::Prepare("Gallery")->Activate();
   Application::Run();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "bootstrap/GlobalInstaller.h"
 #include "platform/assets/Sprite.h"
 #include "platform/json/Json.h"
 #include "platform/scene/Scene.h"
@@ -41,6 +42,7 @@ std::set<std::string> PlaceholdersIn(std::string_view text) {
 using Content = StageTest;
 
 TEST_F(Content, EveryTemplateLoadsWithItsFieldsSpritesAndTexts) {
+  Plumtide::RegisterViews();
   const auto texts = TextsOf("en");
   Label::Localizer() = {&stage, [&](std::string_view key) {
                           EXPECT_TRUE(texts.contains(std::string(key))) << "There is no text " << key;

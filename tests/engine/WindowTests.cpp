@@ -169,7 +169,7 @@ TEST_P(WindowsOfEachStyle, UnloadingTheSceneClosesItsWindows) {
 using WindowSystem = WindowFixture;
 
 TEST_F(WindowSystem, LayersStackWithTheDimmerBehindTheTopmostPopUp) {
-  const auto& opened = Record<Plumtide::Scenes::Generic::PopUpOpened>();
+  const auto& opened = Record<Plumtide::Scenes::Generic::Signals::Audio::PopUpOpened>();
   Windows().Open<ScreenNote>(Named("screen"));
   Settle();
   EXPECT_FALSE(player.Sees("dimmer"));
@@ -295,10 +295,10 @@ TEST_F(Overlays, AnElementLivesUnderTheMainCanvasUntilItIsClosed) {
     scene.Bind<MVC::ViewManager>();
   });
   const auto views = Resolve<MVC::IViewManager>();
-  views->Register<Row>({&stage, [this](Ref<Node> parent, std::shared_ptr<MVC::IParameters>, MVC::ViewCallback done) {
-                          done(Show(R"(Item { objectName: "row"; View { type: "RowView" } })", parent)
-                                   ->GetComponent<RowView>());
-                        }});
+  views->Register<Row>(
+      {&stage, [this](Ref<Node> parent, std::shared_ptr<MVC::IParameters>, MVC::ViewCallback done) {
+         done(Show(R"(Item { objectName: "row"; View { type: "RowView" } })", parent)->GetComponent<RowView>());
+       }});
 
   for (const bool hideFirst : {false, true}) {
     const Ref<Row> row = views->Open<Row>();

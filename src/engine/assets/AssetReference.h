@@ -3,14 +3,14 @@
 #include <string>
 
 #include "platform/assets/Sprite.h"
-#include "platform/json/Json.h"
+#include "platform/json/JsonMapping.h"
 #include "platform/tasks/Task.h"
 
 namespace Plumtide::Engine {
 
 /// The address of a template that a config asset points to. In JSON it is that text.
 struct AssetReference {
-  static AssetReference FromJson(const Json& json) { return {json.AsText()}; }
+  void FromJson(const Json& json) { Platform::FromJson(json, Address); }
   Json ToJson() const { return Address; }
 
   std::string Address;
@@ -18,7 +18,7 @@ struct AssetReference {
 
 /// The same for a sprite, which it keeps once that is loaded.
 struct AssetReferenceSprite {
-  static AssetReferenceSprite FromJson(const Json& json) { return {json.AsText()}; }
+  void FromJson(const Json& json) { Platform::FromJson(json, Address); }
   Json ToJson() const { return Address; }
 
   std::string Address;

@@ -4,8 +4,8 @@
 #include <ranges>
 
 #include "engine/core/DynamicInjection.h"
-#include "engine/windows/PopUpSignals.h"
 #include "framework/core/signals/SignalBus.h"
+#include "ui/audio/GenericAudioSignals.h"
 
 namespace Plumtide::Engine {
 namespace {
@@ -26,12 +26,12 @@ void Announce() {
 
 void TweenTransitionHandler::Show() {
   Play(*_showAnimationInfo, &ITransitionHandler::OnShowBegin, &ITransitionHandler::OnShowEnd);
-  Announce<Scenes::Generic::PopUpOpened>();
+  Announce<Scenes::Generic::Signals::Audio::PopUpOpened>();
 }
 
 void TweenTransitionHandler::Hide() {
   Play(*_hideAnimationInfo, &ITransitionHandler::OnHideBegin, &ITransitionHandler::OnHideEnd);
-  Announce<Scenes::Generic::PopUpClosed>();
+  Announce<Scenes::Generic::Signals::Audio::PopUpClosed>();
 }
 
 void TweenTransitionHandler::Play(const std::vector<TweenAnimationInfo>& infos, Report begin, Report end) {

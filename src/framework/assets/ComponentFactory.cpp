@@ -23,7 +23,8 @@ Task<Ref<Object>> ComponentFactory::CreateComponent(std::string prefabPath, Ref<
     }
     node->Destroy();
   }
-  CVLog::LogError(Logger::LogType::Error, "ComponentFactory:  resource is null, path: {0}, {1}", prefabPath, type.Name());
+  CVLog::LogError(Logger::LogType::Error, "ComponentFactory:  resource is null, path: {0}, {1}", prefabPath,
+                  type.Name());
   co_return nullptr;
 }
 

@@ -33,8 +33,8 @@ Task<std::any> ResourceManagerBase::LoadOrLog(std::string id, AssetReader reader
   co_return std::any();
 }
 
-Task<> ResourceManagerBase::LoadAndReport(std::string id, AssetReader reader,
-                                          Callback<void(const std::any&)> onSuccess, Action onFailed) {
+Task<> ResourceManagerBase::LoadAndReport(std::string id, AssetReader reader, Callback<void(const std::any&)> onSuccess,
+                                          Action onFailed) {
   CVLog::Log(Subject, "Try load {0}", id);
   std::any asset;
   try {

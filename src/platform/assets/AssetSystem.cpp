@@ -16,7 +16,8 @@ struct Section {
   std::array<std::string_view, 2> AddressSuffixes;
 
   bool Owns(std::string_view key) const {
-    return std::ranges::any_of(AddressSuffixes, [key](auto suffix) { return !suffix.empty() && key.ends_with(suffix); });
+    return std::ranges::any_of(AddressSuffixes,
+                               [key](auto suffix) { return !suffix.empty() && key.ends_with(suffix); });
   }
 };
 

@@ -28,7 +28,7 @@ class IWindowRegistration {
   /// `Register<ShopPresenter>(_factory.Get(), &ShopFactory::CreateShopView)`.
   template <class TController, class Owner, class Function>
   void Register(Owner* owner, Function create) {
-    Register<TController>({LifetimeOf(owner), [owner, create](Ref<Node> parent, ViewCallback onCreated) {
+    Register<TController>({LifetimeOf(owner), [=](Ref<Node> parent, ViewCallback onCreated) {
                              if constexpr (Method<Function>) {
                                Deliver(std::invoke(create, owner, parent), onCreated);
                              } else {

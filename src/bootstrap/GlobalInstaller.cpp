@@ -1,0 +1,215 @@
+#include "bootstrap/GlobalInstaller.h"
+
+#include "bootstrap/LoggerInstaller.h"
+#include "engine/EngineViews.h"
+#include "engine/assets/PtdResourceManager.h"
+#include "engine/scenes/PTDSceneLoader.h"
+#include "engine/scenes/SceneNameConfig.h"
+#include "framework/core/CoreInstaller.h"
+#include "framework/core/application/AppUpdateUrlResolver.h"
+#include "framework/core/application/CvAppInfo.h"
+#include "framework/core/clearable/ClearableManager.h"
+#include "framework/core/features/FeaturesConfig.h"
+#include "framework/core/messages/MessageManager.h"
+#include "framework/core/persistence/PersistenceDataService.h"
+#include "framework/core/shared/SharedLoginModel.h"
+#include "framework/core/time/TimerPool.h"
+#include "framework/core/url/UrlHelper.h"
+#include "platform/host/Application.h"
+
+namespace Plumtide {
+namespace {
+
+constexpr int TargetFrameRate = 60;
+
+void BindEngine(Container& container) {
+  // TODO(net): the network settings, the routine manager and the WebSocket factory
+
+  container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
+  InstallPersistenceData(container);
+  container.Bind<Engine::PTDSceneLoader>().NonLazy();
+
+  // TODO(login): Dispatcher
+
+  container.Bind<BundledAssets>();
+  container.Bind<Engine::PtdResourceManager>();
+}
+
+void InstallHttp([[maybe_unused]] Container& container) {
+  // TODO(net): ConnectionConfig, the access tokens and the web client
+
+  // TODO(login): PlatformConfigProxy, LoginProxy, UsersProxy
+
+  // TODO(social): FriendListProxy, GiftProxy
+}
+
+void FrameworkBinding(Container& container) {
+  // TODO(profile): PTDSettingsServiceModel, PTDSettingsService
+
+  // TODO(components): the download cache and the texture loader
+
+  // TODO(shop): the shop's services
+
+  // TODO(config): configs, user configs, type handlers, localization
+
+  // TODO(clubhouse): customization
+
+  // TODO(profile): CameraSystem
+
+  // TODO(social): UserParser
+
+  // TODO(profile): the avatar's user config and services, DefaultPermissionRequestDialogProvider
+
+  // TODO(sound): AudioMapper
+
+  // TODO(services): analytics
+
+  container.Bind<UrlHelper>().NonLazy();
+
+  // TODO(popups): LevelUpUISettings
+
+  // TODO(shop): PTDShopBundleIconsConfig
+
+  // TODO(services): notifications and their settings
+
+  // TODO(popups): RateUsSettings
+
+  // TODO(social): gifts, deliveries and the inbox
+
+  // TODO(missions): the mission service and its converters
+
+  // TODO(profile): the registration bonus
+
+  // TODO(login): SsoInfoService, PtdSsoInfoService
+}
+
+void BindGame([[maybe_unused]] Container& container) {
+  // TODO(shop): purchasing
+
+  // TODO(lobby): FriendInviteManager, LobbyService
+
+  // TODO(app): AppStatesService, AppStateBehaviorFactory
+
+  // TODO(round): GameServiceModel, GameService, ResultService, GameModeService
+}
+
+void BindFeatures(Container& container) {
+  container.Bind<ClearableManager>().NonLazy();
+
+  // TODO(profile): the account info, the level strategy and the profile service
+
+  // TODO(catalog): CatalogService, CatalogServiceModel, CatalogProxy, ItemProgressProxy
+
+  // TODO(social): FriendServiceModel, FriendService, FacebookConnectionController
+
+  // TODO(sound): MusicManager
+
+  container.Bind<TimerPool>().NonLazy();
+
+  // TODO(ui): the timer text pools, GenericUiFactory, ClubItemFactory
+
+  // TODO(tutorial): the tutorial and the onboarding
+
+  // TODO(ui): GameEventManager, GameEventMapper
+
+  // TODO(inventory): InventoryService
+
+  // TODO(clubhouse): section rewards, utility items, ClubhouseService and its model
+
+  // TODO(town): TownMapService, TownMapServiceModel
+
+  // TODO(lobby, tutorial, round, town): their object user configs
+
+  // TODO(clubhouse): NpcFactory
+
+  // TODO(engine): GameInfo
+
+  // TODO(login): DefaultSsoController, FrameworkSignOutManager
+}
+
+void BindCore(Container& container) {
+  InstallLogger(container);
+  InstallCore(container);
+
+  // TODO(config): ConfigLinker
+
+  // TODO(sound): the audio factory, manager and cache
+}
+
+void BindNetwork(Container& container) {
+  InstallMessages(container);
+
+  // TODO(messages): the message handlers, PlumtideNetFactory, PlumtideNetClient
+
+  // TODO(app): ConnectionMonitorService, ConnectionMonitorFactory
+
+  // TODO(messages): PTProtocolVersionProvider
+}
+
+void BindLogin(Container& container) {
+  container.Bind<SharedLoginModel>();
+
+  // TODO(login): the login manager, its providers and proxies, app tracking, ServerTimeSynchronizer
+
+  // TODO(dialogs): ConnectionController
+}
+
+void BindOutsideServices([[maybe_unused]] Container& container) {
+  // TODO(config): Firebase, remote config
+
+  // TODO(services): cloud messaging, the help desk, PtdSupportService with the log files, ScreenshotManager
+
+  // TODO(shop): personal promotions
+
+  // TODO(services): CrashlyticsManager
+
+  // TODO(round): GameAnnouncementService
+
+  // TODO(services): ask for the notification permission
+}
+
+std::string StoreLink() {
+#ifdef __ANDROID__
+  return "market://details?id=" + Application::Identifier();
+#else
+  return AppUpdateUrlResolver::DefaultUrl();
+#endif
+}
+
+}  // namespace
+
+void InstallProject(Container& container) {
+  FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
+  Application::SetTargetFrameRate(TargetFrameRate);
+
+  BindEngine(container);
+  InstallHttp(container);
+  FrameworkBinding(container);
+  BindGame(container);
+  BindFeatures(container);
+  BindCore(container);
+  BindNetwork(container);
+  BindLogin(container);
+  BindOutsideServices(container);
+  container.Bind<Engine::SceneNameConfig>();
+
+  // TODO(profile): the gallery's image picker
+}
+
+void RegisterViews() {
+  RegisterCoreViews();
+  Engine::RegisterEngineViews();
+}
+
+Container& StartProject(const Callback<void(Container&)>& overrides) {
+  RegisterViews();
+  const auto container = Make<Container>();
+  Scene::Project()->SetContainer(container);
+  InstallProject(*container);
+  overrides(*container);
+  container->Start();
+  AppUpdateUrlResolver::Init({Lifetime::Forever(), StoreLink});
+  return *container;
+}
+
+}  // namespace Plumtide
