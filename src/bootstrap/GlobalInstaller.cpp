@@ -16,6 +16,8 @@
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
 #include "platform/host/Application.h"
+#include "services/cache/CacheSystemInstaller.h"
+#include "ui/currency/CurrencyViews.h"
 
 namespace Plumtide {
 namespace {
@@ -46,7 +48,7 @@ void InstallHttp([[maybe_unused]] Container& container) {
 void FrameworkBinding(Container& container) {
   // TODO(profile): PTDSettingsServiceModel, PTDSettingsService
 
-  // TODO(components): the download cache and the texture loader
+  Services::CacheSystem::InstallCacheSystem(container);
 
   // TODO(shop): the shop's services
 
@@ -199,6 +201,7 @@ void InstallProject(Container& container) {
 void RegisterViews() {
   RegisterCoreViews();
   Engine::RegisterEngineViews();
+  Engine::RegisterCurrencyViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

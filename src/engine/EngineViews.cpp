@@ -1,8 +1,16 @@
 #include "engine/EngineViews.h"
 
+#include "engine/animation/AnimatorComponent.h"
+#include "engine/animation/TweenAnimationComponent.h"
+#include "engine/buttons/ButtonTextMaterialChanger.h"
+#include "engine/buttons/ButtonWithAudio.h"
+#include "engine/buttons/ButtonWithCopyText.h"
+#include "engine/buttons/LocalizedButtonHolder.h"
 #include "engine/core/Loader.h"
 #include "engine/extensions/MeshSortingUtility.h"
 #include "engine/scenes/SceneTransitionController.h"
+#include "engine/views/ClickableObject.h"
+#include "engine/views/ScrollSelectionView.h"
 #include "engine/windows/TweenTransitionHandler.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "platform/scene/ViewTypes.h"
@@ -12,6 +20,9 @@ namespace Plumtide::Engine {
 void RegisterEngineViews() {
   RegisterWindowSystemViews();
   ViewTypes::Register<Loader, MeshSortingUtility, SceneTransitionController, TweenTransitionHandler>();
+  ViewTypes::Register<AnimatorComponent, AnimatorKeepStateOnDisable, TweenAnimationComponent>();
+  ViewTypes::Register<ButtonTextMaterialChanger, ButtonWithAudio, ButtonWithCopyText, LocalizedButtonHolder>();
+  ViewTypes::Register<ClickableObject, ScrollSelectionView>();
 }
 
 }  // namespace Plumtide::Engine

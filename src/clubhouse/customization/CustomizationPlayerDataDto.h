@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/OrderedMap.h"
+#include "platform/reflection/Describe.h"
 
 namespace Nio {
 struct CustomizationGroupPlayerData;
@@ -24,6 +25,7 @@ struct CustomizationSlotPlayerDataDto {
   /// 0 while the slot is empty.
   std::int64_t GameItemInstanceId = 0;
   std::optional<CustomizationParams> Params;
+  DESCRIBE(CustomizationSlotPlayerDataDto, (), (Id, SlotId, GameItemInstanceId, Params))
 };
 
 struct CustomizationGroupPlayerDataDto {
@@ -33,6 +35,7 @@ struct CustomizationGroupPlayerDataDto {
   std::int64_t GroupId = 0;
   std::optional<CustomizationParams> Params;
   OrderedMap<std::int64_t, std::shared_ptr<CustomizationSlotPlayerDataDto>> CustomizationSlots;
+  DESCRIBE(CustomizationGroupPlayerDataDto, (), (Id, GroupId, Params, CustomizationSlots))
 };
 
 /// By record id. A record that the server has sent as absent is null.

@@ -36,7 +36,7 @@ void Animator::Awake() {
 }
 
 void Animator::OnDisable() {
-  if (!GetNode().IsActiveInHierarchy()) Enter(*_clips.front());
+  if (!_keepsState && !GetNode().IsActiveInHierarchy()) Enter(*_clips.front());
 }
 
 TemplateValue Animator::Parameter(std::string_view name) const {
@@ -74,6 +74,10 @@ void Animator::Play(std::string_view state, float normalizedTime) {
   _current->Show(_time);
 }
 
+bool Animator::HasState(std::string_view state) const {
+  return std::ranges::count(_clips, state, &AnimationClip::Name) > 0;
+}
+
 std::string Animator::State() const { return _current->Name; }
 float Animator::NormalizedTime() const { return StateLength() > 0s ? static_cast<float>(_time / StateLength()) : 1; }
 Seconds Animator::StateLength() const { return _current->Length; }
@@ -83,6 +87,15 @@ Subscription Animator::OnEvent(std::string name, Callback<void(int)> handler) {
   return _cuePassed.Subscribe(handler.Owner(), [=](const std::string& passed, int value) {
     if (passed == name) handler(value);
   });
+}
+
+void Animator::AddCue(std::string_view state, Seconds time, std::string name, int value) {
+  auto& cues = ClipNamed(state).Cues;
+  cues.insert(std::ranges::upper_bound(cues, time, {}, &AnimationClip::Cue::Time), {time, std::move(name), value});
+}
+
+void Animator::ClearCues() {
+  for (const auto& clip : _clips) clip->Cues.clear();
 }
 
 void Animator::Enter(AnimationClip& clip) {

@@ -32,7 +32,10 @@ class Animator final : public Widget {
   void Play(std::string_view state, float normalizedTime = 0);
   float Speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }
+  /// From now on it goes on where it was when its node is activated again.
+  void KeepStateOnDisable() { _keepsState = true; }
 
+  bool HasState(std::string_view state) const;
   std::string State() const;
   /// Lengths of the clip since the state began; 1 or more once it has played through.
   float NormalizedTime() const;
@@ -41,6 +44,8 @@ class Animator final : public Widget {
 
   /// Calls back, with the cue's value, whenever a clip passes a `Cue` of that name.
   Subscription OnEvent(std::string name, Callback<void(int)> handler);
+  void AddCue(std::string_view state, Seconds time, std::string name, int value);
+  void ClearCues();
 
  private:
   void Awake() override;
@@ -58,6 +63,7 @@ class Animator final : public Widget {
   /// How far the cues have been raised; negative at the start of a state.
   Seconds _cuedUntil{};
   float _speed = 1;
+  bool _keepsState = false;
   std::set<std::string> _triggers;
   Event<std::string, int> _cuePassed;
 };

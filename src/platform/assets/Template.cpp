@@ -44,7 +44,9 @@ std::vector<DeclaredView> CreateViews(QQuickItem& root) {
   std::vector<DeclaredView> views;
   for (QQuickItem* item : Subtree(root)) {
     for (auto* declaration : item->findChildren<ViewDeclaration*>(Qt::FindDirectChildrenOnly)) {
-      views.push_back({ViewTypes::Create(declaration->Type.toStdString()), declaration});
+      const std::string type = declaration->Type.toStdString();
+      if (declaration->IsOptional && !ViewTypes::IsRegistered(type)) continue;
+      views.push_back({ViewTypes::Create(type), declaration});
       Node::Of(item)->Attach(views.back().View);
     }
   }

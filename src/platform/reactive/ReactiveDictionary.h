@@ -85,6 +85,12 @@ class ReactiveDictionary {
     if (!old.empty()) CountChanged.Raise(Count());
   }
 
+  /// For a dictionary whose observers learn of an empty one from Reset alone.
+  void ClearWithoutCount() {
+    _entries.clear();
+    Reset.Raise();
+  }
+
  private:
   OrderedMap<K, V> _entries;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,11 @@ class TemplateValue {
   void Read(std::vector<T>& values) const {
     values.clear();
     for (const TemplateValue& element : Elements()) values.push_back(element.As<T>());
+  }
+
+  template <class T>
+  void Read(std::optional<T>& value) const {
+    value = As<T>();
   }
 
   /// Members that the template leaves out keep their defaults.

@@ -10,6 +10,7 @@ class ViewDeclaration : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString type MEMBER Type)
   Q_PROPERTY(bool widget MEMBER IsWidget)
+  Q_PROPERTY(bool optional MEMBER IsOptional)
 
  public:
   using QObject::QObject;
@@ -24,6 +25,8 @@ class ViewDeclaration : public QObject {
   QString Type;
   /// Widgets wake before all views.
   bool IsWidget = false;
+  /// Left out while its class is not registered, so that the kit also works without the game.
+  bool IsOptional = false;
 };
 
 }  // namespace Platform

@@ -18,6 +18,8 @@ std::map<std::string_view, Namesakes>& ByName() {
 
 void Add(TypeId type, Factory factory) { ByName()[type.Name()][type] = factory; }
 
+bool IsRegistered(std::string_view className) { return ByName().contains(className); }
+
 std::shared_ptr<Component> Create(std::string_view name) {
   std::vector<Factory> fitting;
   if (const auto namesakes = ByName().find(name.substr(name.rfind(':') + 1)); namesakes != ByName().end()) {

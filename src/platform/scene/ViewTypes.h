@@ -19,6 +19,8 @@ void Register() {
   (Add(TypeId::Of<Views>(), []() -> std::shared_ptr<Component> { return Make<Views>(); }), ...);
 }
 
+bool IsRegistered(std::string_view className);
+
 /// The name is the class's own or, to tell namesakes apart, has as many of its namespaces as that takes:
 /// "Clubhouse::DialogView". Throws unless exactly one class fits.
 std::shared_ptr<Component> Create(std::string_view name);

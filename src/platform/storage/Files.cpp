@@ -4,6 +4,7 @@
 #include <array>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform::Files {
@@ -48,6 +49,12 @@ class OpenFile {
 bool Exists(const Path& file) {
   std::error_code ignored;
   return fs::exists(file, ignored);
+}
+
+std::optional<UtcTime> LastAccessTime(const Path& file) {
+  struct stat status{};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return std::chrono::system_clock::from_time_t(status.st_atime);
 }
 
 std::string Read(const Path& file) { return OpenFile(file, O_RDONLY).ReadAll(); }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Time.h"
 #include "platform/storage/Paths.h"
 
 /// Whole files. What fails throws a `std::filesystem::filesystem_error`, unless said otherwise.
@@ -12,6 +13,8 @@ namespace Platform::Files {
 
 /// False also when it cannot be told.
 bool Exists(const Path& file);
+/// Nothing if there is no such file.
+std::optional<UtcTime> LastAccessTime(const Path& file);
 std::string Read(const Path& file);
 /// Nothing if the file is missing or unreadable.
 std::optional<std::string> TryRead(const Path& file);

@@ -165,6 +165,12 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 Tween& Tween::OnStart(Action action) {
   return With([&](TweenState& tween) { tween.OnStart = action; });
 }
+Tween& Tween::OnPlay(Action action) {
+  return With([&](TweenState& tween) { tween.OnPlay = action; });
+}
+Tween& Tween::OnPause(Action action) {
+  return With([&](TweenState& tween) { tween.OnPause = action; });
+}
 Tween& Tween::OnUpdate(Action action) {
   return With([&](TweenState& tween) { tween.OnUpdate = action; });
 }
@@ -182,7 +188,10 @@ Tween& Tween::OnKill(Action action) {
 }
 
 Tween& Tween::Pause() {
-  return With([](TweenState& tween) { tween.Playing = false; });
+  return With([](TweenState& tween) {
+    tween.Moving = false;
+    if (std::exchange(tween.Playing, false)) tween.OnPause();
+  });
 }
 
 Tween& Tween::Play() {
@@ -197,12 +206,13 @@ Tween& Tween::PlayForward() {
 Tween& Tween::PlayBackwards() {
   return With([](TweenState& tween) { tween.Backwards = true; }).Play();
 }
-Tween& Tween::Restart() { return Rewind().PlayForward(); }
+Tween& Tween::Restart(bool includeDelay) { return Rewind(includeDelay).PlayForward(); }
 
-Tween& Tween::Rewind() {
-  return With([](TweenState& tween) {
+Tween& Tween::Rewind(bool includeDelay) {
+  return With([&](TweenState& tween) {
     tween.Playing = false;
-    tween.Waited = 0;
+    tween.Moving = false;
+    tween.Waited = includeDelay ? 0 : tween.Delay;
     if (tween.Finished.IsCompleted()) tween.Finished = {};
     if (tween.Begun) tween.GoTo(-1);
   });

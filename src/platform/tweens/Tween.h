@@ -49,6 +49,9 @@ class Tween {
 
   // Each of these replaces the earlier callback of its kind.
   Tween& OnStart(Action action);
+  /// Each time that it begins or resumes to move, after its delay.
+  Tween& OnPlay(Action action);
+  Tween& OnPause(Action action);
   Tween& OnUpdate(Action action);
   Tween& OnStepComplete(Action action);
   Tween& OnComplete(Action action);
@@ -59,9 +62,9 @@ class Tween {
   Tween& Play();
   Tween& PlayForward();
   Tween& PlayBackwards();
-  Tween& Restart();
+  Tween& Restart(bool includeDelay = true);
   /// Goes back to the start and pauses.
-  Tween& Rewind();
+  Tween& Rewind(bool includeDelay = true);
   void Complete();
   void Kill(bool complete = false);
 

@@ -25,12 +25,19 @@ double TweenState::LoopPosition() const { return Elapsed - LoopAt(Elapsed) * Len
 void TweenState::Update() {
   if (!Playing) return;
   double step = Time::Delta(Clock).count() * TimeScale;
-  if (Backwards) return GoTo(Elapsed - step);
+  if (Backwards) return MoveTo(Elapsed - step);
 
   const double waiting = std::min(step, Delay - Waited);
   Waited += waiting;
   step -= waiting;
-  if (Waited >= Delay) GoTo(Elapsed + step);
+  if (Waited >= Delay) MoveTo(Elapsed + step);
+}
+
+void TweenState::MoveTo(double time) {
+  BeginOnce();
+  if (!std::exchange(Moving, true)) OnPlay();
+  GoTo(time);
+  if (!Playing) Moving = false;
 }
 
 void TweenState::BeginOnce() {

@@ -42,6 +42,8 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
   bool AutoKill = true;
 
   Action OnStart;
+  Action OnPlay;
+  Action OnPause;
   Action OnUpdate;
   Action OnStepComplete;
   Action OnComplete;
@@ -54,12 +56,15 @@ struct TweenState : std::enable_shared_from_this<TweenState> {
   double Waited = 0;
   bool Begun = false;
   bool Playing = true;
+  /// Playing, and past its delay.
+  bool Moving = false;
   bool Backwards = false;
   bool Completed = false;
   bool Killed = false;
 
  private:
   void BeginOnce();
+  void MoveTo(double time);
   int LoopAt(double time) const;
   void Show(int loop, double position);
   void ShowChildren(double position);

@@ -12,4 +12,9 @@ void Label::SetText(std::string_view text) {
   Set("text", text);
 }
 
+void Label::SetMaterial(const FontMaterial& material) {
+  SetColor(material.Face);
+  SetOutlineColor(material.Outline);
+}
+
 }  // namespace Platform

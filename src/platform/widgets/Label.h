@@ -5,6 +5,15 @@
 
 namespace Platform {
 
+/// The colours of a text as one value. In a template: `{face: Theme.white, outline: Theme.ink}`.
+struct FontMaterial {
+  bool operator==(const FontMaterial&) const = default;
+
+  Color Face;
+  Color Outline;
+  DESCRIBE(FontMaterial, (), (Face, Outline))
+};
+
 /// The handle of a `Label`.
 class Label final : public Widget {
  public:
@@ -20,6 +29,8 @@ class Label final : public Widget {
   Color GetColor() const { return Get<Color>("color"); }
   void SetColor(Color color) { Set("color", color); }
   void SetOutlineColor(Color color) { Set("outlineColor", color); }
+  FontMaterial GetMaterial() const { return {GetColor(), Get<Color>("outlineColor")}; }
+  void SetMaterial(const FontMaterial& material);
   float FontSize() const { return Get<float>("size"); }
   void SetFontSize(float size) { Set("size", size); }
   /// The room that the text would take without shrinking.

@@ -5,6 +5,30 @@ namespace Platform {
 void ScrollView::Awake() {
   Forward("contentXChanged", Scrolled);
   Forward("contentYChanged", Scrolled);
+  On("dragStarted", {this, &ScrollView::BeginDrag});
+  On("dragEnded", {this, &ScrollView::EndDrag});
+}
+
+void ScrollView::BeginDrag() {
+  _offsetBeforeDrag = _lastOffset = Offset();
+  _velocity = {};
+  FrameLoop::On(Phase::LateUpdate).Subscribe(_dragging, [this] { MeasureVelocity(); });
+  DragStarted.Raise();
+}
+
+// Qt measures the velocity by the wall clock, which is not the game's.
+void ScrollView::MeasureVelocity() {
+  constexpr float smoothingTime = 0.1f;
+  const float elapsed = Time::DeltaSeconds(TimeKind::Unscaled);
+  if (elapsed <= 0) return;
+  const Vector2 moved = Offset() - _lastOffset;
+  _lastOffset = Offset();
+  _velocity = Lerp(_velocity, moved / elapsed, Clamp01(elapsed / smoothingTime));
+}
+
+void ScrollView::EndDrag() {
+  _dragging.Renew();
+  DragEnded.Raise(Offset() - _offsetBeforeDrag);
 }
 
 void ScrollView::SetOffset(Vector2 offset) {

@@ -170,7 +170,7 @@ struct SAddCollectableComponent : Msg {
   SAddCollectableComponent() : Msg(Protocol::S_ADD_COLLECTABLE_COMPONENT) {}
 
   std::int32_t componentId = 0;
-  /// How many were added.
+  /// How many the player has now.
   std::int32_t count = 0;
 
   WIRE_BODY(Msg, componentId, count)

@@ -16,6 +16,8 @@ Button {
     width: 320
     height: 108
 
+    View { type: "ButtonWithAudio"; optional: true }
+
     Slab {
         id: slab
 

@@ -1,0 +1,183 @@
+#include "clubhouse/customization/CustomizationInstaller.h"
+#include "clubhouse/customization/CustomizationMessages.h"
+#include "net/codec/ValueMsg.h"
+#include "net/handlers/HandlerInstaller.h"
+#include "protocol/common/CustomizationCommands.h"
+
+namespace CV::Framework::Customization {
+namespace {
+
+using namespace Nio;
+
+class CustomizationCfgSyncHandler final
+    : public PlatformSyncHandler<CustomizationCfgSync, SCustomizationCfg, Protocol::S_CUSTOMIZATION_CFG> {
+  void Handle(const SCustomizationCfg& message) override {
+    OrderedMap<std::int64_t, std::shared_ptr<CustomizationGroupDto>> groups;
+    for (const auto& [id, group] : OrEmpty(message.customizationConfigs)) groups[id] = Convert(id, group);
+    for (const auto& [id, group] : OrEmpty(message.customizationConfigs)) {
+      for (const std::int64_t childId : OrEmpty(group.children)) {
+        if (const auto* child = Find(groups, childId)) groups[id]->Children.emplace_back(*child);
+      }
+    }
+    Send({.CustomizationConfigs = {groups.begin(), groups.end()}});
+  }
+
+  static std::shared_ptr<CustomizationGroupDto> Convert(std::int64_t id, const CustomizationGroup& group) {
+    CustomizationGroupDto converted{
+        .GroupId = id, .IsLockObjects = group.lockObjects, .Type = group.type, .PriceProductId = group.priceProductId};
+    for (const auto& [key, slot] : OrEmpty(group.customizationSlots)) {
+      converted.CustomizationObjects[key] = {.GroupId = slot.groupId,
+                                             .SlotId = slot.type,
+                                             .Attributes = OrEmpty(slot.attributes),
+                                             .AvailableGameItemTypes = OrEmpty(slot.availableGameItemTypes),
+                                             .AvailableGameItems = OrEmpty(slot.availableGameItems)};
+    }
+    return std::make_shared<CustomizationGroupDto>(std::move(converted));
+  }
+};
+
+class CustomizationPlayerDataSyncHandler final
+    : public PlatformSyncHandler<CustomizationPlayerDataSync, SCustomizationPlayerData,
+                                 Protocol::S_CUSTOMIZATION_PLAYER_DATA> {
+  void Handle(const SCustomizationPlayerData& message) override {
+    CustomizationPlayerDataSync sync;
+    for (const auto& [id, record] : OrEmpty(message.data)) {
+      if (record) sync.Data[id] = ParsePlayerData(id, record);
+    }
+    Send(sync);
+  }
+};
+
+void Fill(AddNewPlayerDataResponse& response, const SCustomizationAddNewPlayerDataGroupResponse& message) {
+  if (message.playerData) response.AddedPlayerData = ParsePlayerData(message.playerData->id, message.playerData);
+}
+
+void Fill(RemovePlayerDataResponse& response, const SCustomizationRemovePlayerDataResponse& message) {
+  response.Id = message.groupId;
+}
+
+void Fill(GameItemResponse& response, const auto& message) {
+  response.ChangeDto = {message.groupId, message.slotId, message.gameItemInstanceId};
+}
+
+void Fill(SetGroupParamResponse& response, const SCustomizationSetGroupParamResponse& message) {
+  response.ChangeDto = {message.groupId, message.paramId, OrEmpty(message.paramValue)};
+}
+
+void Fill(SetSlotParamResponse& response, const SCustomizationSetSlotParamResponse& message) {
+  response.ChangeDto = {{message.groupId, message.paramId, OrEmpty(message.paramValue)}, message.slotId};
+}
+
+template <class TSync, class TReply, std::int16_t Id>
+class ResponseHandler final : public PlatformSyncHandler<TSync, TReply, Id> {
+  void Handle(const TReply& message) override {
+    TSync sync;
+    sync.Response.StatusCode = message.statusCode;
+    Fill(sync.Response, message);
+    this->Send(sync);
+  }
+};
+
+using CustomizationAddNewPlayerDataSyncHandler =
+    ResponseHandler<CustomizationAddNewPlayerDataSync, SCustomizationAddNewPlayerDataGroupResponse,
+                    Protocol::S_CUSTOMIZATION_ADD_NEW_PLAYER_DATA_GROUP_RESPONSE>;
+using CustomizationRemovePlayerDataSyncHandler =
+    ResponseHandler<CustomizationRemovePlayerDataSync, SCustomizationRemovePlayerDataResponse,
+                    Protocol::S_CUSTOMIZATION_REMOVE_PLAYER_DATA_RESPONSE>;
+using CustomizationSetGameItemSyncHandler =
+    ResponseHandler<CustomizationSetGameItemSync, SCustomizationSetGameItemResponse,
+                    Protocol::S_CUSTOMIZATION_SET_GAME_ITEM_RESPONSE>;
+using CustomizationRemoveGameItemSyncHandler =
+    ResponseHandler<CustomizationRemoveGameItemSync, SCustomizationRemoveGameItemResponse,
+                    Protocol::S_CUSTOMIZATION_REMOVE_GAME_ITEM_RESPONSE>;
+using CustomizationSetGroupParamSyncHandler =
+    ResponseHandler<CustomizationSetGroupParamSync, SCustomizationSetGroupParamResponse,
+                    Protocol::S_CUSTOMIZATION_SET_GROUP_PARAM_RESPONSE>;
+using CustomizationSetSlotParamSyncHandler =
+    ResponseHandler<CustomizationSetSlotParamSync, SCustomizationSetSlotParamResponse,
+                    Protocol::S_CUSTOMIZATION_SET_SLOT_PARAM_RESPONSE>;
+
+class CustomizationSetGameItemNotifyHandler final
+    : public PlatformNotifyHandler<CustomizationSetGameItemNotify, CCustomizationSetGameItem,
+                                   Protocol::C_CUSTOMIZATION_SET_GAME_ITEM> {
+  void Handle(const CustomizationSetGameItemNotify& notify) override {
+    const auto message = GetMessage();
+    message->groupId = notify.Data.GroupId;
+    message->slotId = notify.Data.SlotId;
+    message->gameItemInstanceId = notify.Data.GameItemInstanceId;
+    Send(message);
+  }
+};
+
+class CustomizationRemoveGameItemNotifyHandler final
+    : public PlatformNotifyHandler<CustomizationRemoveGameItemNotify, CCustomizationRemoveGameItem,
+                                   Protocol::C_CUSTOMIZATION_REMOVE_GAME_ITEM> {
+  void Handle(const CustomizationRemoveGameItemNotify& notify) override {
+    const auto message = GetMessage();
+    message->groupId = notify.Data.GroupId;
+    message->slotId = notify.Data.SlotId;
+    Send(message);
+  }
+};
+
+class CustomizationAddNewPlayerDataNotifyHandler final
+    : public PlatformNotifyHandler<CustomizationAddNewPlayerDataNotify, Msg::LongM,
+                                   Protocol::C_CUSTOMIZATION_ADD_NEW_PLAYER_DATA> {
+  void Handle(const CustomizationAddNewPlayerDataNotify& notify) override {
+    const auto message = GetMessage();
+    message->value = notify.GroupId;
+    Send(message);
+  }
+};
+
+class CustomizationRemovePlayerDataNotifyHandler final
+    : public PlatformNotifyHandler<CustomizationRemovePlayerDataNotify, Msg::LongM,
+                                   Protocol::C_CUSTOMIZATION_REMOVE_PLAYER_DATA> {
+  void Handle(const CustomizationRemovePlayerDataNotify& notify) override {
+    const auto message = GetMessage();
+    message->value = notify.Id;
+    Send(message);
+  }
+};
+
+class CustomizationSetGroupParamNotifyHandler final
+    : public PlatformNotifyHandler<CustomizationSetGroupParamNotify, CCustomizationSetGroupParam,
+                                   Protocol::C_CUSTOMIZATION_SET_GROUP_PARAM> {
+  void Handle(const CustomizationSetGroupParamNotify& notify) override {
+    const auto message = GetMessage();
+    message->groupId = notify.ChangeDto.GroupId;
+    message->paramId = notify.ChangeDto.ParamId;
+    message->paramValue = notify.ChangeDto.ParamValue;
+    Send(message);
+  }
+};
+
+class CustomizationSetSlotParamNotifyHandler final
+    : public PlatformNotifyHandler<CustomizationSetSlotParamNotify, CCustomizationSetSlotParam,
+                                   Protocol::C_CUSTOMIZATION_SET_SLOT_PARAM> {
+  void Handle(const CustomizationSetSlotParamNotify& notify) override {
+    const auto message = GetMessage();
+    message->groupId = notify.ChangeDto.GroupId;
+    message->slotId = notify.ChangeDto.SlotId;
+    message->paramId = notify.ChangeDto.ParamId;
+    message->paramValue = notify.ChangeDto.ParamValue;
+    Send(message);
+  }
+};
+
+using CustomizationPlayerDataNotifyHandler =
+    EmptyNotifyHandler<CustomizationPlayerDataNotify, Protocol::C_CUSTOMIZATION_GROUP_PLAYER_DATA>;
+
+}  // namespace
+
+void BindCustomizationHandlers(Container& container) {
+  BindHandlers<CustomizationCfgSyncHandler, CustomizationPlayerDataSyncHandler, CustomizationSetGameItemSyncHandler,
+               CustomizationSetGroupParamSyncHandler, CustomizationRemoveGameItemSyncHandler,
+               CustomizationAddNewPlayerDataSyncHandler, CustomizationRemovePlayerDataSyncHandler,
+               CustomizationSetSlotParamSyncHandler, CustomizationSetGameItemNotifyHandler,
+               CustomizationRemoveGameItemNotifyHandler, CustomizationAddNewPlayerDataNotifyHandler,
+               CustomizationSetGroupParamNotifyHandler, CustomizationRemovePlayerDataNotifyHandler,
+               CustomizationSetSlotParamNotifyHandler, CustomizationPlayerDataNotifyHandler>(container);
+}
+
+}  // namespace CV::Framework::Customization

@@ -1,0 +1,16 @@
+#include "clubhouse/customization/CustomizationInstaller.h"
+
+#include "clubhouse/customization/CustomizationManager.h"
+#include "clubhouse/customization/InventoryManager.h"
+#include "platform/container/Container.h"
+
+namespace CV::Framework::Customization {
+
+void InstallCustomization(Container& container) {
+  container.Bind<InventoryManager>();
+  container.Bind<CustomizationManager>();
+  BindInventoryHandlers(container);
+  BindCustomizationHandlers(container);
+}
+
+}  // namespace CV::Framework::Customization

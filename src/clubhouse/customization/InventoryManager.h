@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "clubhouse/customization/InventoryDtos.h"
+#include "platform/container/Inject.h"
+#include "platform/core/Event.h"
+
+namespace CV::Framework::Network {
+class IMessageNotifySender;
+class IMessageSubscriber;
+}  // namespace CV::Framework::Network
+
+namespace CV::Framework::Customization {
+
+struct AddCollectableComponentSync;
+struct AddGameItemSync;
+struct CollectionInfoPackSync;
+struct InventorySync;
+
+class IInventoryPlayerData {
+ public:
+  virtual ~IInventoryPlayerData() = default;
+  /// 0 for an instance that the player does not own.
+  virtual std::int64_t GetItemIdFromInstanceId(std::int64_t instanceId) const = 0;
+};
+
+/// Keeps the item catalogue and the player's inventory as the server sends them. A log-out clears nothing: the next
+/// login replaces both.
+class InventoryManager final : public Object, public IInventoryPlayerData, public IInitializable, public IDisposable {
+ public:
+  DESCRIBE_BASES(InventoryManager, IInventoryPlayerData)
+
+  void Initialize() override;
+  void Dispose() override { _listening.Renew(); }
+
+  const std::vector<GameItemDto>& AllItems() const { return _allItems; }
+  const std::vector<CollectableComponentDto>& AllCollectableComponents() const { return _allComponents; }
+  /// None until the server has sent one.
+  const std::optional<PlayerInventoryDto>& PlayerInventory() const { return _playerInventory; }
+
+  bool HasItem(std::int64_t id) const;
+  /// Throws if the player has the item already.
+  void BuyItem(std::int64_t id);
+  std::int64_t GetItemIdFromInstanceId(std::int64_t instanceId) const override;
+
+  Event<> AllItemsEvent;
+  Event<> PlayerInventoryEvent;
+  Event<GameItemUserDataDto> AddGameItemEvent;
+  /// The component's id, its previous count and its new one.
+  Event<int, int, int> AddCollectableComponentEvent;
+
+ private:
+  void OnCollectionInfoPack(const CollectionInfoPackSync& sync);
+  void OnInventory(const InventorySync& sync);
+  void OnAddGameItem(const AddGameItemSync& sync);
+  void OnAddCollectableComponent(const AddCollectableComponentSync& sync);
+
+  Inject<IMessageSubscriber> _messageSubscriber;
+  Inject<IMessageNotifySender> _notifySender;
+  Scope _listening{this};
+  std::vector<GameItemDto> _allItems;
+  std::vector<CollectableComponentDto> _allComponents;
+  std::optional<PlayerInventoryDto> _playerInventory;
+};
+
+}  // namespace CV::Framework::Customization

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "clubhouse/customization/InventoryDtos.h"
+#include "framework/core/messages/Message.h"
+
+namespace CV::Framework::Customization {
+
+struct CollectionInfoPackSync : MessageSync {
+  DESCRIBE(CollectionInfoPackSync, (MessageSync), (AllItems, AllComponents))
+  std::vector<GameItemDto> AllItems;
+  std::vector<CollectableComponentDto> AllComponents;
+};
+
+struct InventorySync : MessageSync {
+  DESCRIBE(InventorySync, (MessageSync), (Data))
+  PlayerInventoryDto Data;
+};
+
+struct AddGameItemSync : MessageSync {
+  DESCRIBE(AddGameItemSync, (MessageSync), (ItemData))
+  GameItemUserDataDto ItemData;
+};
+
+struct AddCollectableComponentSync : MessageSync {
+  DESCRIBE(AddCollectableComponentSync, (MessageSync), (ComponentId, Count))
+  int ComponentId = 0;
+  /// The new total.
+  int Count = 0;
+};
+
+struct BuyGameItemNotify : MessageNotify {
+  DESCRIBE(BuyGameItemNotify, (MessageNotify), (ItemId))
+  std::int64_t ItemId = 0;
+};
+
+}  // namespace CV::Framework::Customization

@@ -1,0 +1,51 @@
+#include "clubhouse/inventory/IInventoryService.h"
+
+#include "clubhouse/sections/SectionTypes.h"
+#include "platform/text/Strings.h"
+
+namespace Plumtide::Services::Inventory {
+namespace {
+
+class Affordability final : public Object {
+ public:
+  explicit Affordability(Costs costs) : _costs(std::move(costs)) {
+    for (const auto& cost : _costs) cost->CanAfford().Changed().Subscribe(this, &Affordability::Update);
+    Update();
+  }
+
+  ReactiveProperty<bool> CanAfford;
+
+ private:
+  void Update() { CanAfford = InventoryServiceExtension::CanAffordAll(_costs); }
+
+  Costs _costs;
+};
+
+}  // namespace
+
+const std::shared_ptr<ClubItemData>& Safe() {
+  static const auto safe = [] {
+    auto item = std::make_shared<ClubItemData>();
+    item->Id = -1;
+    item->AssetName = "Delivery/c_delivery_safe";
+    item->SectionType = Clubhouse::SectionTypes::BingoHall;
+    item->DisplayNameLocalizationKey = "itemname_c_delivery_vault_00";
+    return item;
+  }();
+  return safe;
+}
+
+std::string InventoryServiceExtension::GetLocaKeyForCurrency(CurrencyType currencyType) {
+  return "lbl_currency_" + ToLower(EnumName(currencyType));
+}
+
+bool InventoryServiceExtension::CanAffordAll(const Costs& costData) {
+  return std::ranges::all_of(costData, [](const auto& cost) { return *cost->CanAfford(); });
+}
+
+std::shared_ptr<const ReactiveProperty<bool>> InventoryServiceExtension::CanAffordAllReactive(Costs costData) {
+  const auto affordability = Make<Affordability>(std::move(costData));
+  return {affordability, &affordability->CanAfford};
+}
+
+}  // namespace Plumtide::Services::Inventory

@@ -1,0 +1,27 @@
+#include "clubhouse/items/ClubItemDataExtension.h"
+
+#include "clubhouse/customization/InventoryDtos.h"
+
+namespace Plumtide::Services::Clubhouse::ClubItemDataExtension {
+namespace {
+
+constexpr std::string_view ThumbnailPrefix = "tn_";
+
+}  // namespace
+
+std::string GetPrefabId(const ClubItemData& item) { return "ClubItemPrefabs/" + item.AssetName + ".prefab"; }
+
+std::string GetSprite(const ClubItemData& item) { return "ClubItemSprites/" + item.AssetName + ".png"; }
+
+std::string GetThumbnail(const ClubItemData& item) {
+  std::string address = GetSprite(item);
+  return address.insert(address.rfind('/') + 1, ThumbnailPrefix);
+}
+
+bool ShouldExcludeItemFromCatalog(const ClubItemData& item) {
+  using Status = CV::Framework::Customization::GameItemDto::StatusType;
+  const auto status = static_cast<Status>(item.Status);
+  return !item.HasClientAssets || status == Status::Hidden || status == Status::Secret;
+}
+
+}  // namespace Plumtide::Services::Clubhouse::ClubItemDataExtension

@@ -1,0 +1,12 @@
+#include "engine/buttons/ButtonWithCopyText.h"
+
+#include "platform/device/Clipboard.h"
+#include "platform/widgets/Button.h"
+
+namespace Plumtide::Engine {
+
+void ButtonWithCopyText::OnEnable() {
+  GetNode().GetComponent<Button>()->Clicked.Subscribe(_whileEnabled, [this] { Clipboard::SetText(_text->Text()); });
+}
+
+}  // namespace Plumtide::Engine

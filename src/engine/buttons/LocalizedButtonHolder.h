@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/config/localization/LocalizedText.h"
+#include "platform/widgets/Button.h"
+
+namespace Plumtide::Engine {
+
+/// A button with its localized label, for screens that make such buttons from a template.
+class LocalizedButtonHolder final : public Component {
+ public:
+  CV::Framework::Localization::LocalizedText& LocalizedText() const { return *_localizedText; }
+  Platform::Button& Button() const { return *_button; }
+
+ private:
+  Wired<CV::Framework::Localization::LocalizedText> _localizedText{this, "localizedText"};
+  Wired<Platform::Button> _button{this, "button"};
+};
+
+}  // namespace Plumtide::Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <utility>
+
+#include "platform/scene/Wired.h"
+
+namespace Plumtide::Engine {
+
+/// The base of a reusable view that shows one model at a time.
+///
+/// A pointer or an optional can be empty, which clears the view; any other kind of model always counts as set.
+template <class TModel>
+class ComponentView : public Component {
+ public:
+  void ApplyModel(TModel model) {
+    if (IsSet(Model)) OnModelUnset();
+    Model = model;
+    if (IsSet(model)) {
+      OnModelApplied(model);
+    } else {
+      OnNullModel();
+    }
+  }
+
+  TModel Model{};
+
+ protected:
+  virtual void OnModelApplied(const TModel& model) = 0;
+  virtual void OnModelUnset() { ModelSubscriptions.Renew(); }
+  virtual void OnNullModel() {}
+  virtual void OnDestroyEvent() { ModelSubscriptions.End(); }
+
+  /// The owner of whatever must end when the next model comes.
+  Scope ModelSubscriptions{this};
+
+ private:
+  static bool IsSet([[maybe_unused]] const TModel& model) {
+    if constexpr (requires { *model; }) {
+      return static_cast<bool>(model);
+    } else {
+      return true;
+    }
+  }
+
+  void OnDestroy() final {
+    OnDestroyEvent();
+    Model = {};
+  }
+};
+
+}  // namespace Plumtide::Engine

@@ -1,0 +1,54 @@
+#include "framework/core/downloads/AssetDownloader.h"
+
+#include "framework/core/downloads/CacheSystem.h"
+#include "framework/core/logging/CVLog.h"
+#include "platform/network/Http.h"
+#include "platform/text/Strings.h"
+
+namespace CV::Framework::Core::AssetDownloading {
+namespace {
+
+constexpr const char* RequestHeader = "If-None-Match";
+constexpr const char* ETagHeaderName = "ETag";
+constexpr int ResponseUnmodifiedCode = 304;
+constexpr int ResponseSuccess = 200;
+
+}  // namespace
+
+Task<DownloadDataResult<Bytes>> CachingDownloader::Get(std::string uri) {
+  HttpResponse response;
+  try {
+    response = co_await Http::Send(this, GetHttpRequest(uri));
+  } catch (const std::exception& error) {
+    CVLog::LogError(LogType::AssetDownloader, error.what());
+    co_return FailResult{.IsNetworkError = true, .ErrorMessage = error.what()};
+  }
+  if (!response.Succeeded()) co_return FailResult{response.IsNetworkError, response.IsHttpError(), response.Error};
+  co_return SuccessResult<Bytes>{UseCache() ? ExchangeWithCache(uri, std::move(response)) : std::move(response.Body)};
+}
+
+HttpRequest CachingDownloader::GetHttpRequest(const std::string& uri) {
+  HttpRequest request{.Address = uri};
+  const std::optional<CacheEntry> cached = UseCache() ? _cacheSystem->Load(uri) : std::nullopt;
+  if (cached && cached->ETag && !cached->ETag->empty()) request.Headers.Set(RequestHeader, *cached->ETag);
+  return request;
+}
+
+Bytes CachingDownloader::ExchangeWithCache(const std::string& uri, HttpResponse response) {
+  if (response.StatusCode == ResponseUnmodifiedCode) {
+    CVLog::Log(TypeLog::AssetDownloader, "Load from cache: {0}", uri);
+    std::optional<CacheEntry> cached = _cacheSystem->Load(uri);
+    if (!cached) throw std::runtime_error("The server refers to a download that the cache does not hold");
+    return std::move(cached->Data);
+  }
+  if (response.StatusCode == ResponseSuccess) {
+    CVLog::Log(TypeLog::AssetDownloader, "Save cache and load from server");
+    const std::optional<std::string> tag = response.Headers.Get(ETagHeaderName);
+    if (tag && !IsBlank(*tag)) _cacheSystem->Save(CacheEntry{uri, tag, response.Body});
+  }
+  return std::move(response.Body);
+}
+
+void CachingDownloader::Forget(const std::vector<std::string>& urls) { _cacheSystem->Delete(urls); }
+
+}  // namespace CV::Framework::Core::AssetDownloading

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/core/downloads/DownloadInstaller.h"
+
+namespace Plumtide::Services::CacheSystem {
+
+class PTDCacheSystem final : public AssetDownloading::CacheSystem {
+ public:
+  DESCRIBE_BASES(PTDCacheSystem, AssetDownloading::CacheSystem)
+
+ private:
+  std::string FolderNameForAssets() const override { return "CacheFolder"; }
+};
+
+/// The game asks the server for each picture anew. Its cache only clears away what earlier runs have stored.
+class PTDLoaderTextureSystem final : public AssetDownloading::LoaderTextureSystem {
+ public:
+  DESCRIBE_BASES(PTDLoaderTextureSystem, AssetDownloading::LoaderTextureSystem)
+
+ private:
+  bool UseCache() const override { return false; }
+};
+
+inline void InstallCacheSystem(Container& container) {
+  AssetDownloading::InstallDownloads<PTDCacheSystem, PTDLoaderTextureSystem>(container);
+}
+
+}  // namespace Plumtide::Services::CacheSystem

@@ -1,0 +1,22 @@
+#include "ui/currency/CurrencyDisplay.h"
+
+#include "engine/core/DynamicInjection.h"
+#include "engine/extensions/NumberUtils.h"
+#include "ui/factories/IGenericUiFactory.h"
+
+namespace Plumtide::Engine {
+
+std::string CurrencyDisplay::GetFormattedAmount(std::int64_t amount) const {
+  return *UseGlobalNumberFormat ? NumberUtils::ToFormattedString(amount) : std::to_string(amount);
+}
+
+void CurrencyDisplay::ShowAmount(std::string_view first, std::string_view second) const {
+  CurrencyAmount->SetText(fmt::format(fmt::runtime(*CurrencyAmountTemplate), first, second));
+}
+
+Task<Sprite> LoadCurrencySprite(CurrencyType currency) {
+  const auto factory = DynamicInjection::TryResolve<Scenes::Generic::IGenericUiFactory>();
+  return factory ? factory->GetCurrencySprite(currency) : FromResult(Sprite());
+}
+
+}  // namespace Plumtide::Engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Plumtide::Engine {
+
+void RegisterCurrencyViews();
+
+}  // namespace Plumtide::Engine

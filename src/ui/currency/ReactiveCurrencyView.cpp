@@ -1,0 +1,84 @@
+#include "ui/currency/ReactiveCurrencyView.h"
+
+#include "platform/animation/Tweens.h"
+
+namespace Plumtide::Engine {
+namespace {
+
+constexpr Seconds PunchTime = 200ms;
+
+}  // namespace
+
+template <class TData>
+void ReactiveCurrencyViewBase<TData>::OnModelApplied(const std::shared_ptr<TData>& model) {
+  if (_currencyInfoContainer) _currencyInfoContainer->SetActive(true);
+  if (Display.CurrencyTitle) Display.CurrencyTitle->SetText(EnumName(model->CurrencyType));
+  if (Display.CurrencyAmount) {
+    SetAmount(*model->Amount());
+    model->Amount().Changed().Subscribe(this->ModelSubscriptions, [this](auto amount) { OnAmountChanged(amount); });
+  }
+  if (_currentCurrencyType == model->CurrencyType) return;
+  _currentCurrencyType = model->CurrencyType;
+  if (Display.CurrencyImage) ShowSprite(model->CurrencyType);
+}
+
+template <class TData>
+void ReactiveCurrencyViewBase<TData>::OnModelUnset() {
+  ComponentView<std::shared_ptr<TData>>::OnModelUnset();
+  _amountTween.Kill();
+}
+
+template <class TData>
+void ReactiveCurrencyViewBase<TData>::OnNullModel() {
+  _currentCurrencyType.reset();
+  if (_currencyInfoContainer) _currencyInfoContainer->SetActive(false);
+}
+
+template <class TData>
+void ReactiveCurrencyViewBase<TData>::OnDestroyEvent() {
+  ComponentView<std::shared_ptr<TData>>::OnDestroyEvent();
+  _scaleTween.Kill();
+  _amountTween.Kill();
+}
+
+template <class TData>
+void ReactiveCurrencyViewBase<TData>::OnAmountChanged(std::int64_t newAmount) {
+  if (*_scaleOnIncrease && _scaleTransform && _previousAmount < newAmount) {
+    _scaleTween.Complete();
+    _scaleTween = Tweens::PunchScale(*_scaleTransform, {*_scaleAmount, *_scaleAmount}, PunchTime);
+  }
+  _amountTween.Kill();
+  if (!*_changeSmooth) return SetAmount(newAmount);
+
+  const auto count = [this, from = _previousAmount, newAmount](double progress) {
+    SetAmount(from + std::llround(static_cast<double>(newAmount - from) * progress));
+  };
+  _amountTween = Tween(this, *_changeTime, {this, count}).OnComplete({this, [=, this] { SetAmount(newAmount); }});
+}
+
+template <class TData>
+void ReactiveCurrencyViewBase<TData>::SetAmount(std::int64_t newAmount) {
+  SetAmountText(newAmount);
+  _previousAmount = newAmount;
+}
+
+template <class TData>
+Task<> ReactiveCurrencyViewBase<TData>::ShowSprite(CurrencyType currency) {
+  const Sprite sprite = co_await LoadCurrencySprite(currency);
+  if (_currentCurrencyType == currency) Display.CurrencyImage->SetSprite(sprite);
+}
+
+template class ReactiveCurrencyViewBase<ReactiveCurrencyData>;
+template class ReactiveCurrencyViewBase<ReactiveCostData>;
+
+void ReactiveCostView::SetAmountText(std::int64_t newAmount) {
+  const bool canAfford = *Model->CanAfford();
+  if (*_useMaterials) {
+    Display.CurrencyAmount->SetMaterial(canAfford ? *_greenMaterial : *_redMaterial);
+  } else {
+    Display.CurrencyAmount->SetColor(_colors.For(canAfford));
+  }
+  Display.ShowAmount(Display.GetFormattedAmount(newAmount), Display.GetFormattedAmount(Model->Cost));
+}
+
+}  // namespace Plumtide::Engine
