@@ -5,10 +5,12 @@
 
 #include "bootstrap/GlobalInstaller.h"
 #include "bootstrap/Options.h"
+#include "net/connection/NetworkConfig.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/device/DesktopKeyService.h"
 #include "platform/host/Application.h"
 #include "platform/host/Stage.h"
+#include "platform/json/ConfigAsset.h"
 #include "platform/network/Tls.h"
 #include "platform/scene/Scene.h"
 
@@ -18,14 +20,28 @@ namespace {
 constexpr int Failure = 1;
 constexpr int BadUsage = 2;
 
-void TrustCaFile(const Path& file) try { Tls::TrustFile(file); } catch (const std::runtime_error&) {
-  throw OptionError(fmt::format("{} holds no PEM certificate", file.string()));
+void TrustCaFile(const Path& file) {
+  try {
+    Tls::TrustFile(file);
+  } catch (const std::runtime_error&) {
+    throw OptionError(fmt::format("{} holds no PEM certificate", file.string()));
+  }
+}
+
+void ApplyNetworkOptions(const Options& options) {
+  if (options.CaFile) TrustCaFile(*options.CaFile);
+  if (options.WebApi)
+    OverrideConfigAsset("Framework/Configs/Login/ConnectionConfig", "_webApiEndpoint", *options.WebApi);
+  if (options.SocketTemplate) {
+    OverrideConfigAsset(Nio::NetworkConfig::AssetAddress, "OverrideWsTemplate", true);
+    OverrideConfigAsset(Nio::NetworkConfig::AssetAddress, "OverridenWsTemplate", *options.SocketTemplate);
+  }
 }
 
 void Play(const Options& options) {
   if (options.DataFolder) Paths::SetData(*options.DataFolder);
   Application::Initialize();
-  if (options.CaFile) TrustCaFile(*options.CaFile);
+  ApplyNetworkOptions(options);
   KeyStore::UseService(std::make_shared<DesktopKeyService>());
 
   const Stage stage({.Width = options.Width, .Height = options.Height});

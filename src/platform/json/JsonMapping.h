@@ -98,7 +98,7 @@ void FromJson(const Json& json, T& value) {
   } else if constexpr (Nullable<T>) {
     using Inner = std::remove_cvref_t<decltype(*value)>;
     if (json.IsNull()) return value.reset();
-    if constexpr (requires { value.emplace(); }) {
+    if constexpr (requires { value.has_value(); }) {
       value = FromJson<Inner>(json);
     } else {
       auto inner = std::make_shared<Inner>();

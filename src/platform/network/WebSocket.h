@@ -7,12 +7,14 @@
 #include "platform/core/Bytes.h"
 #include "platform/core/Event.h"
 #include "platform/network/Uri.h"
+#include "platform/reflection/Describe.h"
 
 class QWebSocket;
 
 namespace Platform {
 
 enum class WebSocketState { New, Connecting, Open, Closing, Closed };
+DESCRIBE_ENUM(WebSocketState, New, Connecting, Open, Closing, Closed)
 
 /// One end of one WebSocket connection (ws, or wss over TLS 1.2), without compression.
 ///

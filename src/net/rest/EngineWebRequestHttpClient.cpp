@@ -1,0 +1,110 @@
+#include "net/rest/EngineWebRequestHttpClient.h"
+
+#include <algorithm>
+
+#include "framework/core/logging/CVLog.h"
+#include "net/rest/Helpers.h"
+#include "net/rest/LogType.h"
+#include "platform/text/Strings.h"
+
+namespace CV::Framework::HttpClient {
+namespace {
+
+FormFields PresentFields(const Parameters& parameters) {
+  FormFields fields;
+  for (const auto& [name, value] : parameters) {
+    if (value) fields.emplace_back(name, *value);
+  }
+  return fields;
+}
+
+Uri WithQuery(const Uri& uri, const Parameters& parameters) {
+  const std::string query = EncodeForm(PresentFields(parameters));
+  return query.empty() ? uri : uri.WithQuery(query);
+}
+
+bool IsText(const HttpHeaders& headers) {
+  constexpr std::string_view textTypes[]{"text/", "application/json", "application/javascript", "application/xml"};
+  const std::string type = ToLower(headers.Get("content-type").value_or(""));
+  return type != "text/" && std::ranges::any_of(textTypes, [&](auto start) { return type.starts_with(start); });
+}
+
+void LogResponse(const HttpRequest& request, const HttpResponse& answer) {
+  if (!CVLog::IsLogIncluded(LogType::HttpClient)) return;
+  const std::string text =
+      IsText(answer.Headers) ? Helpers::MaskText(ToText(answer.Body)) : "<HIDDEN for this content-type>";
+  CVLog::Log(LogType::HttpClient, "[HTTP RESPONSE] {0} {1} {2}\nBODY DATA SIZE: {3} B\nTEXT: {4}\nHEADERS: {5}",
+             request.Method, answer.StatusCode, Helpers::MaskUrl(request.Address), answer.Body.size(), text,
+             Helpers::MaskHeaders(answer.Headers));
+}
+
+}  // namespace
+
+void EngineWebRequestHttpClient::Get(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
+                                     ResponseHandlers handlers) {
+  Send({.Address = WithQuery(uri, parameters)}, headers, std::move(handlers));
+}
+
+void EngineWebRequestHttpClient::Post(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
+                                      ResponseHandlers handlers) {
+  FormFields fields;
+  for (const auto& [name, value] : parameters) fields.emplace_back(name, value.value_or(""));
+  HttpRequest request{.Address = uri, .Method = "POST"};
+  request.SetForm(fields);
+  Send(std::move(request), headers, std::move(handlers));
+}
+
+void EngineWebRequestHttpClient::Post(const Uri& uri, const MultipartSections& sections, const HttpHeaders& headers,
+                                      ResponseHandlers handlers) {
+  HttpRequest request{.Address = uri, .Method = "POST"};
+  request.SetMultipart(sections);
+  Send(std::move(request), headers, std::move(handlers));
+}
+
+void EngineWebRequestHttpClient::Put(const Uri& uri, const std::string& data, const HttpHeaders& headers,
+                                     ResponseHandlers handlers) {
+  Put(uri, ToBytes(data), headers, std::move(handlers));
+}
+
+void EngineWebRequestHttpClient::Put(const Uri& uri, const Bytes& data, const HttpHeaders& headers,
+                                     ResponseHandlers handlers) {
+  Send({.Address = uri, .Method = "PUT", .Body = data}, headers, std::move(handlers));
+}
+
+void EngineWebRequestHttpClient::Put(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
+                                     ResponseHandlers handlers) {
+  HttpRequest request{.Address = uri, .Method = "PUT"};
+  request.SetForm(PresentFields(parameters));
+  Send(std::move(request), headers, std::move(handlers));
+}
+
+void EngineWebRequestHttpClient::Delete(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
+                                        ResponseHandlers handlers) {
+  Send({.Address = WithQuery(uri, parameters), .Method = "DELETE"}, headers, std::move(handlers));
+}
+
+Task<> EngineWebRequestHttpClient::Send(HttpRequest request, HttpHeaders headers, ResponseHandlers handlers) {
+  EngineWebRequestExtensions::SetHeaders(request, headers);
+  HttpResponse answer = co_await Http::Send(this, request);
+
+  const auto body = request.Method == "DELETE" ? Response::Body::Dropped : Response::Body::Kept;
+  if (body == Response::Body::Dropped) answer.Body.clear();
+  LogResponse(request, answer);
+  if (answer.Succeeded()) {
+    handlers.Success(SuccessfulResponse(std::move(answer), body));
+  } else {
+    handlers.Error(ErrorResponse(std::move(answer), body));
+  }
+}
+
+void EngineWebRequestExtensions::SetHeaders(HttpRequest& request, const HttpHeaders& headers) {
+  for (const auto& [name, value] : headers.Fields()) {
+    if (name.empty() || value.empty()) {
+      CVLog::LogWarning(LogType::HttpClient, "Header name and/or value is null or empty: '{0}':'{1}'", name, value);
+    } else {
+      request.Headers.Set(name, value);
+    }
+  }
+}
+
+}  // namespace CV::Framework::HttpClient

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/rest/IHttpClient.h"
+#include "platform/reflection/Describe.h"
+
+namespace CV::Framework::HttpClient {
+
+/// Sends each request with the platform's HTTP, and logs every response with its secrets masked.
+class EngineWebRequestHttpClient final : public Object, public IHttpClient {
+ public:
+  DESCRIBE_BASES(EngineWebRequestHttpClient, IHttpClient)
+
+  void Get(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
+           ResponseHandlers handlers) override;
+  void Post(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
+            ResponseHandlers handlers) override;
+  void Post(const Uri& uri, const MultipartSections& sections, const HttpHeaders& headers,
+            ResponseHandlers handlers) override;
+  void Put(const Uri& uri, const std::string& data, const HttpHeaders& headers, ResponseHandlers handlers) override;
+  void Put(const Uri& uri, const Bytes& data, const HttpHeaders& headers, ResponseHandlers handlers) override;
+  void Put(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
+           ResponseHandlers handlers) override;
+  void Delete(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
+              ResponseHandlers handlers) override;
+
+ private:
+  Task<> Send(HttpRequest request, HttpHeaders headers, ResponseHandlers handlers);
+};
+
+namespace EngineWebRequestExtensions {
+
+/// Skips, with a warning, a header whose name or value is empty.
+void SetHeaders(HttpRequest& request, const HttpHeaders& headers);
+
+}  // namespace EngineWebRequestExtensions
+}  // namespace CV::Framework::HttpClient

@@ -1,0 +1,31 @@
+#include "net/rest/HttpClientInstaller.h"
+
+#include "net/rest/AccessTokenHelperProxy.h"
+#include "net/rest/AccessTokenService.h"
+#include "net/rest/EngineWebRequestHttpClient.h"
+#include "net/rest/RequestRateLimitHttpClientProxy.h"
+#include "net/rest/RestConfig.h"
+
+namespace CV::Framework::HttpClient {
+
+void InstallWebClient(Container& container, std::int32_t gameId, const Uri& host) {
+  container.Bind<RestConfig>(host);
+  container.Bind<AccessTokenService>().NonLazy();
+  container.Bind<AccessTokenHelperProxy>().NonLazy();
+  container.Bind<EngineWebRequestHttpClient>().OnlyInto<RequestRateLimitHttpClientProxy>();
+  container.Bind<EncryptedPasswordUpdateHandler>();
+  container.Bind<RequestRateLimitHttpClientProxy>();
+  container.Bind<JsonSerializer>();
+  container.Bind<WebAuthInfo>(gameId).NonLazy();
+}
+
+void HttpClientInstaller::InstallServices(Container& container, std::int32_t gameId) {
+  container.Bind<AccessTokenHelperProxy>().NonLazy();
+  container.Bind<AccessTokenService>().NonLazy();
+  container.Bind<EngineWebRequestHttpClient>();
+  container.Bind<JsonSerializer>();
+  container.Bind<WebAuthInfo>(gameId).NonLazy();
+  container.Bind<EncryptedPasswordUpdateHandler>();
+}
+
+}  // namespace CV::Framework::HttpClient

@@ -1,0 +1,13 @@
+#include "net/rest/RestModel.h"
+
+#include "framework/core/application/CvAppInfo.h"
+#include "framework/core/extensions/LanguageExtensions.h"
+#include "platform/device/SystemInfo.h"
+
+namespace CV::Framework::HttpClient {
+
+std::string RestModel::Language() { return ToTwoLetterCode(SystemInfo::Language()); }
+
+bool RestModel::IsTabletStatic() { return CvAppInfo::IsTablet(); }
+
+}  // namespace CV::Framework::HttpClient
