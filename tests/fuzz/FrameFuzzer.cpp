@@ -7,6 +7,7 @@
 #include "net/codec/SBatchMsg.h"
 #include "net/connection/NioClient.h"
 #include "platform/core/EngineLog.h"
+#include "protocol/common/CBugReport.h"
 #include "protocol/game/PlumtidePlayerMsgFactory.h"
 
 namespace {
@@ -20,7 +21,8 @@ constexpr int IdRange = 1024;
 struct Sink final : INetMessageContainer {
   void EnqueueMessage(MsgPtr message) override {
     message->toString();
-    EncodeFrame(*message);
+    // A received bug report need not hold a position from which it could be sent on.
+    if (dynamic_cast<CBugReport*>(message.get()) == nullptr) EncodeFrame(*message);
   }
 };
 
