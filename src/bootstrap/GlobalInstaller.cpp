@@ -1,5 +1,6 @@
 #include "bootstrap/GlobalInstaller.h"
 
+#include "bootstrap/GameHandlers.h"
 #include "bootstrap/LoggerInstaller.h"
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
@@ -15,7 +16,11 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
+#include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
+#include "protocol/client/PTProtocolVersionProvider.h"
+#include "protocol/client/PlumtideNetClient.h"
+#include "protocol/client/PlumtideNetFactory.h"
 #include "services/cache/CacheSystemInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 
@@ -25,7 +30,7 @@ namespace {
 constexpr int TargetFrameRate = 60;
 
 void BindEngine(Container& container) {
-  // TODO(net): the network settings, the routine manager and the WebSocket factory
+  CV::Framework::PlatformNetClient::PlatformNetInstaller::Install(container);
 
   container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
   InstallPersistenceData(container);
@@ -140,12 +145,13 @@ void BindCore(Container& container) {
 
 void BindNetwork(Container& container) {
   InstallMessages(container);
-
-  // TODO(messages): the message handlers, PlumtideNetFactory, PlumtideNetClient
+  BindGameHandlers(container);
+  container.Bind<PlatformClient::PlumtideNetFactory>();
+  container.Bind<PlatformClient::PlumtideNetClient>().NonLazy();
 
   // TODO(app): ConnectionMonitorService, ConnectionMonitorFactory
 
-  // TODO(messages): PTProtocolVersionProvider
+  container.Bind<PlatformClient::PTProtocolVersionProvider>().NonLazy();
 }
 
 void BindLogin(Container& container) {

@@ -9,6 +9,7 @@
 #include "framework/core/logging/remote/LogglyStrategy.h"
 #include "framework/core/logging/remote/Sender.h"
 #include "framework/core/messages/LogFormatterResolver.h"
+#include "game/modes/messages/GameModesSync.h"
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
@@ -25,8 +26,9 @@ constexpr int EventsAfterError = 7;
 void RegisterFormatters(ILogFormatterResolver& resolver) {
   resolver.SetEmptyFormatterFor<CV::Framework::Configs::ParamSync>();
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
+  resolver.SetFormatter<Services::GameModes::GameModesSync>(std::make_shared<CollectionCollapsedLogFormatter>());
   // TODO(logging): collapse GameShopProductsSync, CollectionInfoPackSync, LpsDataSync, InventorySync,
-  // CustomizationCfgSync, CustomizationPlayerDataSync, GameModesSync, SuggestedFriendsResponse,
+  // CustomizationCfgSync, CustomizationPlayerDataSync, SuggestedFriendsResponse,
   // MissionGroupsUpdatedSignal
   // TODO(logging): silence IAnalyticsSignal, IFtueSignal
 }

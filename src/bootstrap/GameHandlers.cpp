@@ -1,0 +1,24 @@
+#include "bootstrap/GameHandlers.h"
+
+#include "app/messages/ServerHandlers.h"
+#include "clubhouse/town/messages/TownMapHandlers.h"
+#include "game/lobby/messages/LobbyHandlers.h"
+#include "game/round/messages/RoundHandlers.h"
+#include "social/messages/FriendshipHandlers.h"
+#include "social/messages/PartyHandlers.h"
+#include "tutorial/messages/FtueHandlers.h"
+
+namespace Plumtide {
+
+void BindGameHandlers(Container& container) {
+  PlatformClient::BindServerHandlers(container);
+  Services::Lobby::BindLobbyHandlers(container);
+  Services::Game::BindRoundHandlers(container);
+  Services::Friends::BindPartyHandlers(container);
+  Services::Friends::BindFriendshipHandlers(container);
+  Services::Town::BindTownMapHandlers(container);
+  Services::Ftue::BindFtueHandlers(container);
+  // TODO(inventory): BindGameModeHandlers and BindClubhouseRewardHandlers, which need the IInventoryService
+}
+
+}  // namespace Plumtide

@@ -1,0 +1,84 @@
+#include "clubhouse/rewards/messages/ClubhouseRewardHandlers.h"
+
+#include "clubhouse/inventory/IInventoryService.h"
+#include "clubhouse/rewards/messages/ClubhouseRewardBusMessages.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "net/handlers/HandlerInstaller.h"
+#include "protocol/game/ClubhouseRewardMessages.h"
+
+namespace Plumtide::Services::Clubhouse {
+namespace {
+
+namespace PlumtideProtocol = Nio::PlumtideProtocol;
+
+ClaimClubhouseRewardStatusCode ConvertToClaimStatusCode(std::int8_t code) {
+  const auto status = static_cast<ClaimClubhouseRewardStatusCode>(code);
+  if (IsEnumMember(status)) return status;
+  CVLog::LogWarning(PTDLogType::Clubhouse, "Unhandled {0} status code: {1}", "S_CLAIM_CLUBHOUSE_REWARD", code);
+  return ClaimClubhouseRewardStatusCode::Unknown;
+}
+
+/// Entries that stand for the same currency add up. Absurd amounts wrap around.
+void AddTo(SectionReward& reward, CurrencyType currency, std::int64_t amount) {
+  std::int64_t& total = reward.Currencies[currency];
+  total = static_cast<std::int64_t>(static_cast<std::uint64_t>(total) + amount);
+}
+
+class ClubhouseRewardsSyncHandler final
+    : public PlatformSyncHandler<ClubhouseRewardsSync, Nio::SClubhouseRewards, PlumtideProtocol::S_CLUBHOUSE_REWARDS> {
+  void Handle(const Nio::SClubhouseRewards& message) override {
+    Send({.SectionsRewardsCount = message.sectionsRewardsCount});
+  }
+};
+
+class ClubhouseNewRewardSyncHandler final
+    : public PlatformSyncHandler<ClubhouseNewRewardSync, Nio::SClubhouseNewRewardNotify,
+                                 PlumtideProtocol::S_CLUBHOUSE_NEW_REWARD_NOTIFY> {
+  void Handle(const Nio::SClubhouseNewRewardNotify& message) override {
+    Send({.CustomizationGroupId = message.customizationGroupId, .RewardsCount = message.rewardsCount});
+  }
+};
+
+class ClaimClubhouseRewardSyncHandler final
+    : public PlatformSyncHandler<ClaimClubhouseRewardSync, Nio::SClaimClubhouseReward,
+                                 PlumtideProtocol::S_CLAIM_CLUBHOUSE_REWARD> {
+  void Handle(const Nio::SClaimClubhouseReward& message) override {
+    Send({.StatusCode = ConvertToClaimStatusCode(message.statusCode),
+          .CustomizationPlayerGroupId = message.customizationPlayerGroupId,
+          .Reward = GetReward(message.reward)});
+  }
+
+  std::optional<SectionReward> GetReward(const std::optional<Nio::SClaimClubhouseReward::Reward>& paid) const {
+    if (!paid) return std::nullopt;
+    SectionReward reward{.Exp = paid->exp};
+    if (paid->coins > 0) AddTo(reward, CurrencyType::Coins, paid->coins);
+    if (paid->gems > 0) AddTo(reward, CurrencyType::Diamonds, paid->gems);
+    if (paid->energy > 0) AddTo(reward, CurrencyType::Energy, paid->energy);
+    for (const auto& [id, amount] : Nio::OrEmpty(paid->collectibles)) {
+      AddTo(reward, _inventoryService->GetCurrencyType(id), amount);
+    }
+    return reward;
+  }
+
+  Inject<IInventoryService> _inventoryService;
+};
+
+class ClaimClubhouseRewardNotifyHandler final
+    : public PlatformNotifyHandler<ClaimClubhouseRewardNotify, Nio::CClaimClubhouseReward,
+                                   PlumtideProtocol::C_CLAIM_CLUBHOUSE_REWARD> {
+  void Handle(const ClaimClubhouseRewardNotify& notify) override {
+    const auto message = GetMessage();
+    message->customizationPlayerGroupId = notify.CustomizationPlayerGroupId;
+    message->claimedCount = notify.RewardAmount;
+    Send(message);
+  }
+};
+
+}  // namespace
+
+void BindClubhouseRewardHandlers(Container& container) {
+  BindHandlers<ClubhouseRewardsSyncHandler, ClubhouseNewRewardSyncHandler, ClaimClubhouseRewardSyncHandler,
+               ClaimClubhouseRewardNotifyHandler>(container);
+}
+
+}  // namespace Plumtide::Services::Clubhouse

@@ -1,0 +1,78 @@
+#pragma once
+
+// What the server says about a lobby.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "framework/core/messages/Message.h"
+#include "game/lobby/domain/CardType.h"
+#include "game/lobby/domain/PowerUpData.h"
+#include "platform/core/OrderedMap.h"
+#include "protocol/game/LobbyMessages.h"
+
+namespace Plumtide::Services::Lobby {
+
+enum class CardPackBoughtStatus {
+  Success = 0,
+  InternalServerError = 1,
+  NotEnoughMoney = 11,
+  ServerError = 12,
+  AlreadyBought = 13,
+  UnknownPackId = 14
+};
+DESCRIBE_ENUM(CardPackBoughtStatus, Success, InternalServerError, NotEnoughMoney, ServerError, AlreadyBought,
+              UnknownPackId)
+
+struct EnterToLobbySync : MessageSync {
+  DESCRIBE(EnterToLobbySync, (MessageSync), (GameModeId, CardTypes, PowerUpIds, Prize, TeamMembers))
+
+  std::int64_t GameModeId = 0;
+  /// Absent unless cards have been bought already.
+  std::optional<std::vector<CardType>> CardTypes;
+  std::optional<std::vector<int>> PowerUpIds;
+  std::int64_t Prize = 0;
+  std::optional<std::vector<Nio::SEnterLobby::TeamMember>> TeamMembers;
+};
+
+struct CardPackBoughtSync : MessageSync {
+  DESCRIBE(CardPackBoughtSync, (MessageSync), (Status, CardType))
+
+  CardPackBoughtStatus Status{};
+  /// Of each card.
+  std::vector<Lobby::CardType> CardType;
+};
+
+struct RerollPowerUpsSync : MessageSync {
+  DESCRIBE(RerollPowerUpsSync, (MessageSync), (PowerUpIds, Status))
+
+  std::optional<std::vector<int>> PowerUpIds;
+  RerollPowerUpsStatus Status{};
+};
+
+struct PrizePoolUpdateSync : MessageSync {
+  DESCRIBE(PrizePoolUpdateSync, (MessageSync), (PackToItemMap, UpdateTime))
+
+  /// The shop product that each card pack can win, by pack id.
+  std::optional<OrderedMap<int, std::int64_t>> PackToItemMap;
+  /// In milliseconds.
+  std::int64_t UpdateTime = 0;
+};
+
+struct GameAboutToStartSync : MessageSync {
+  DESCRIBE(GameAboutToStartSync, (MessageSync), (Timer))
+
+  /// In seconds.
+  std::int8_t Timer = 0;
+};
+
+/// The player, or a friend, has gone into a game.
+struct UpdatePlayerGameSync : MessageSync {
+  DESCRIBE(UpdatePlayerGameSync, (MessageSync), (GameId, UserId))
+
+  int GameId = 0;
+  int UserId = 0;
+};
+
+}  // namespace Plumtide::Services::Lobby

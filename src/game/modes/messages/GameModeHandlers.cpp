@@ -1,0 +1,31 @@
+#include "game/modes/messages/GameModeHandlers.h"
+
+#include "clubhouse/inventory/IInventoryService.h"
+#include "game/modes/messages/GameModeConversion.h"
+#include "game/modes/messages/GameModesSync.h"
+#include "net/handlers/HandlerInstaller.h"
+#include "protocol/Conversions.h"
+
+namespace Plumtide::Services::GameModes {
+namespace {
+
+namespace PlumtideProtocol = Nio::PlumtideProtocol;
+
+class GameModesSyncHandler final
+    : public PlatformSyncHandler<GameModesSync, Nio::SGameModes, PlumtideProtocol::S_GAME_MODES> {
+  void Handle(const Nio::SGameModes& message) override {
+    const auto convert = [this](const Nio::SGameModes::GameMode& mode) {
+      return std::make_shared<GameModeData>(GetGameModeFromDto(mode, *_inventoryService));
+    };
+    Send({.GameModes = Nio::ConvertAll(Nio::Required(message.modes, "modes"), convert),
+          .PrizePoolConfigs = message.prizePoolConfigs});
+  }
+
+  Inject<IInventoryService> _inventoryService;
+};
+
+}  // namespace
+
+void BindGameModeHandlers(Container& container) { BindHandlers<GameModesSyncHandler>(container); }
+
+}  // namespace Plumtide::Services::GameModes

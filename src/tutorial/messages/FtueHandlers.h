@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+namespace Plumtide::Services::Ftue {
+
+/// Binds what translates the claim of a tutorial reward, and its answer.
+void BindFtueHandlers(Container& container);
+
+}  // namespace Plumtide::Services::Ftue
