@@ -1,13 +1,18 @@
 #include "clubhouse/items/ClubItemDataExtension.h"
 
-#include "clubhouse/customization/InventoryDtos.h"
-
 namespace Plumtide::Services::Clubhouse::ClubItemDataExtension {
 namespace {
 
 constexpr std::string_view ThumbnailPrefix = "tn_";
 
 }  // namespace
+
+void Fill(ClubItemData& item, const CV::Framework::Customization::GameItemDto& gameItem) {
+  item.Id = gameItem.Id;
+  item.Type = gameItem.TypeId;
+  item.AssetName = gameItem.AssetName;
+  item.Status = static_cast<int>(gameItem.Status);
+}
 
 std::string GetPrefabId(const ClubItemData& item) { return "ClubItemPrefabs/" + item.AssetName + ".prefab"; }
 

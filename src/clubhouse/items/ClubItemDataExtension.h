@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "clubhouse/customization/InventoryDtos.h"
 #include "clubhouse/items/ClubItemData.h"
 
-/// The addresses of a club item's assets.
 namespace Plumtide::Services::Clubhouse::ClubItemDataExtension {
 
+/// Copies what the server says of the item.
+void Fill(ClubItemData& item, const CV::Framework::Customization::GameItemDto& gameItem);
+
+// The addresses of its assets.
 std::string GetPrefabId(const ClubItemData& item);
 std::string GetSprite(const ClubItemData& item);
 std::string GetThumbnail(const ClubItemData& item);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/core/Namespaces.h"
+
+namespace Platform {
+class Container;
+}
+
+namespace Plumtide::Services::Clubhouse {
+
+/// The inventory, the section rewards, the utility items and the sections, in the order in which they must hear of a
+/// login.
+void InstallClubhouseServices(Container& container);
+
+}  // namespace Plumtide::Services::Clubhouse

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "clubhouse/inventory/IInventoryService.h"
+#include "clubhouse/npc/INpcFactory.h"
+#include "engine/core/PtdFactory.h"
+
+namespace Plumtide::Scenes::Generic {
+class IGenericUiFactory;
+}
+
+namespace Plumtide::Services::Npc {
+
+class NpcFactory final : public Engine::PtdFactory, public INpcFactory {
+ public:
+  DESCRIBE_BASES(NpcFactory, INpcFactory)
+
+  Task<Sprite> GetNpcPose(int id, int pose) override;
+  Task<Sprite> GetNpcPose(std::string path) override { return LoadSprite(std::move(path)); }
+  Task<Sprite> GetNpcAvatar(std::string npcAssetName) override;
+  Task<Sprite> GetMissionSprite(int id) override;
+  Task<Sprite> GetRewardSprite(int id) override;
+
+ private:
+  Inject<Scenes::Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<IInventoryService> _inventoryService;
+};
+
+}  // namespace Plumtide::Services::Npc

@@ -1,0 +1,51 @@
+#include "clubhouse/npc/NpcFactoryExtension.h"
+
+#include <fmt/format.h>
+
+namespace Plumtide::Services::Npc::NpcFactoryExtension {
+namespace {
+
+struct NpcPose {
+  int Id;
+  int Pose;
+  std::string_view Picture;
+};
+
+constexpr NpcPose NpcPoseIdToSprite[]{
+    {661, 0, "npcpose_devade_casual_default"},
+    {661, 1, "npcpose_devade_formal_attention"},
+    {661, 2, "npcpose_devade_formal_default"},
+    {661, 3, "npcpose_devade_formal_thoughtful"},
+    {661, 4, "npcpose_devade_formal_piggy"},
+    {661, 5, "npcpose_devade_formal_thumbsup"},
+    {662, 0, "npcpose_agnes"},
+    {663, 0, "npcpose_annabelle"},
+    {664, 0, "npcpose_cookie"},
+    {665, 0, "npcpose_donna"},
+    {668, 0, "npcpose_gio"},
+    {666, 0, "npcpose_harry"},
+    {667, 0, "npcpose_jerome"},
+    {669, 0, "npcpose_lo"},
+    {670, 0, "npcpose_otto"},
+    {671, 0, "npcpose_saltpepper"},
+};
+
+}  // namespace
+
+std::string GetNpcPoseSprite(int id, int pose) {
+  for (const NpcPose& entry : NpcPoseIdToSprite) {
+    if (entry.Id == id && entry.Pose == pose) return fmt::format("NPC/Characters/Poses/{}.png", entry.Picture);
+  }
+  return pose != 0 ? GetNpcPoseSprite(id, 0) : "";
+}
+
+std::string GetNpcAvatarFullPath(std::string_view id) { return fmt::format("NPC/Characters/Portraits/{}.png", id); }
+
+std::pair<int, int> GetIdsForNpcPose(std::string_view npcPose) {
+  for (const NpcPose& entry : NpcPoseIdToSprite) {
+    if (entry.Picture == npcPose) return {entry.Id, entry.Pose};
+  }
+  return {0, 0};
+}
+
+}  // namespace Plumtide::Services::Npc::NpcFactoryExtension

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+
+#include "platform/core/OrderedMap.h"
+#include "platform/outside/Store.h"
+
+namespace Platform {
+
+/// Stands in for the app store: it charges nothing and contacts nobody. Its prices are the config asset
+/// "Store/LocalStore", and its unconfirmed purchases are kept in the data folder.
+///
+/// Buying a product whose last purchase is unconfirmed tells of that one again.
+class LocalStore final : public Object, public IStore {
+ public:
+  DESCRIBE_BASES(LocalStore, IStore)
+
+  LocalStore();
+
+  Outcome Initialize(std::vector<StoreProductDefinition> definitions) override;
+  Outcome FetchAdditionalProducts(std::vector<StoreProductDefinition> definitions) override;
+  std::vector<StoreProduct> Products() const override;
+  std::optional<StoreProduct> WithId(const std::string& id) const override;
+  void InitiatePurchase(const std::string& id) override;
+  void ConfirmPendingPurchase(const std::string& id) override;
+
+  /// While set, the store cannot be reached.
+  std::optional<InitializationFailureReason> Outage;
+  /// Ends the next purchase, as the player or the bank might.
+  std::optional<PurchaseFailureReason> NextFailure;
+
+ private:
+  void Pay(const std::string& id);
+  void Announce(const std::string& id);
+  void SavePending() const;
+
+  OrderedMap<std::string, StoreProductMetadata> _products;
+  /// Transaction ids by product.
+  std::map<std::string, std::string> _pending;
+};
+
+}  // namespace Platform

@@ -1,0 +1,82 @@
+#include <array>
+
+#include "net/handlers/HandlerInstaller.h"
+#include "shop/ShopInstaller.h"
+#include "shop/ShopMessages.h"
+#include "shop/catalog/ShopModelConverter.h"
+
+namespace CV::Framework::Shop {
+namespace {
+
+using Nio::OrEmpty;
+namespace Protocol = Nio::Protocol;
+
+std::vector<std::int64_t> IdsOf(const Nio::List<RawProduct>& products) {
+  std::vector<std::int64_t> ids;
+  for (const RawProduct& product : OrEmpty(products)) ids.push_back(product.id);
+  return ids;
+}
+
+std::optional<GameShopBuyErrorInfo> ErrorOf(int reason) {
+  constexpr std::array names{"NOT_AVAILABLE_PRODUCT", "ILLEGAL_OPERATION", "ILLEGAL_PRODUCT", "ILLEGAL_PRICE",
+                             "NOT_AVAILABLE_PRICE",   "UNSUPPORTED_PRICE", "EMPTY_PRICE",     "UNSUPPORTED_CURRENCY",
+                             "NOT_ENOUGH_MONEY",      "INTERNAL_ERROR"};
+  if (reason == 0) return std::nullopt;
+  return GameShopBuyErrorInfo{reason, reason > 0 && reason <= std::ssize(names) ? names[reason - 1] : ""};
+}
+
+class GameShopProductsSyncHandler final
+    : public PlatformSyncHandler<GameShopProductsSync, Nio::SGameShopProducts, Protocol::S_GAME_SHOP_PRODUCTS> {
+  void Handle(const Nio::SGameShopProducts& message) override {
+    Send({.RootCategories = OrEmpty(message.rootCategories),
+          .Products = OrEmpty(message.products),
+          .RealmoneyPrices = message.realmoneyPrices});
+  }
+};
+
+class GameShopUpdateSyncHandler final
+    : public PlatformSyncHandler<GameShopUpdateSync, Nio::SGameShopUpdate, Protocol::S_GAME_SHOP_UPDATE> {
+  void Handle(const Nio::SGameShopUpdate& message) override {
+    _shopModelConverter->Update(OrEmpty(message.added), OrEmpty(message.updated), OrEmpty(message.removed));
+    Send({.AddedProducts = IdsOf(message.added),
+          .RemovedProducts = OrEmpty(message.removed),
+          .UpdatedProducts = IdsOf(message.updated)});
+  }
+
+  Inject<ShopModelConverter> _shopModelConverter;
+};
+
+class GameShopBuyNotifyHandler final
+    : public PlatformNotifyHandler<GameShopBuyNotify, Nio::CGameShopBuy, Protocol::C_GAME_SHOP_BUY> {
+  void Handle(const GameShopBuyNotify& notify) override {
+    const auto message = GetMessage();
+    message->productId = notify.ProductId;
+    message->priceId = notify.PriceId;
+    message->source = notify.Source;
+    message->location = notify.Location;
+    message->deliveryType = notify.DeliveryType;
+    message->paymentToken = notify.PaymentToken;
+    Send(message);
+  }
+};
+
+class GameShopBuySyncHandler final
+    : public PlatformSyncHandler<GameShopBuySync, Nio::SGameShopBuy, Protocol::S_GAME_SHOP_BUY> {
+  void Handle(const Nio::SGameShopBuy& message) override {
+    Send({.Success = message.reason == 0,
+          .ProductId = message.productId,
+          .PriceId = message.priceId,
+          .Source = message.source,
+          .Products = OrEmpty(message.products),
+          .ErrorInfo = ErrorOf(message.reason)});
+  }
+};
+
+}  // namespace
+
+void BindShopHandlers(Container& container) {
+  BindHandlers<GameShopProductsSyncHandler, GameShopUpdateSyncHandler, GameShopBuyNotifyHandler,
+               GameShopBuySyncHandler>(container);
+}
+
+}  // namespace CV::Framework::Shop

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/core/clearable/IClearable.h"
+#include "framework/core/messages/MessageBus.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Inject.h"
+#include "shop/IShopService.h"
+
+namespace CV::Framework::Shop {
+
+class IPriceResolver;
+class IShopModel;
+class PaidPurchases;
+class ShopModelConverter;
+struct GameShopBuySync;
+struct GameShopProductsSync;
+struct GameShopUpdateSync;
+
+/// A play-money purchase is one request to the game server. One with real money is handed to PaidPurchases.
+class ShopService final : public Object,
+                          public IShopService,
+                          public IClearable,
+                          public IInitializable,
+                          public IDisposable {
+ public:
+  DESCRIBE_BASES(ShopService, IShopService, IClearable)
+
+  void Initialize() override;
+  void Dispose() override { _listening.Renew(); }
+  void Clear() override { _initialized = false; }
+
+  const ReactiveProperty<bool>& Initialized() const override { return _initialized; }
+  void Buy(const std::shared_ptr<Bundle>& bundle, const BuyOptions& options) override;
+  void Buy(const Bundle& bundle, const Price& price, const BuyOptions& options) override;
+  void Buy(std::int64_t bundleId, const BuyOptions& options) override;
+  void Buy(std::int64_t bundleId, std::int64_t priceId, const BuyOptions& options) override;
+
+ private:
+  template <class T>
+  std::shared_ptr<T> FindOrLog(std::int64_t id, std::string_view kind) const;
+  void OnGameShopProductsSync(const GameShopProductsSync& sync);
+  void OnGameShopUpdateSync(const GameShopUpdateSync& sync);
+  void OnGameShopBuySync(const GameShopBuySync& sync);
+
+  Inject<IMessageNotifySender> _messageNotifySender;
+  Inject<IMessageSubscriber> _messageSubscriber;
+  Inject<ISignalSender> _signalSender;
+  Inject<ShopModelConverter> _shopModelConverter;
+  Inject<IShopModel> _shopModel;
+  Inject<IPriceResolver> _priceResolver;
+  Inject<PaidPurchases> _paidPurchases;
+  ReactiveProperty<bool> _initialized;
+  Scope _listening{this};
+};
+
+}  // namespace CV::Framework::Shop

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shop/catalog/EntityFactory.h"
+
+namespace Plumtide::Services::Shop {
+
+/// A node's keys are their ids in decimal; whoever shows the node builds the text's key from that.
+template <class TResolver>
+class DecimalKeyResolver final : public TResolver {
+ public:
+  DESCRIBE_BASES(DecimalKeyResolver, TResolver)
+
+  std::string Resolve(const CV::Framework::Shop::ShopEntity&, std::int64_t keyId) const override {
+    return std::to_string(keyId);
+  }
+};
+
+using PTDNameKeyResolver = DecimalKeyResolver<CV::Framework::Shop::INameKeyResolver>;
+using PTDDescriptionKeyResolver = DecimalKeyResolver<CV::Framework::Shop::IDescriptionKeyResolver>;
+
+}  // namespace Plumtide::Services::Shop

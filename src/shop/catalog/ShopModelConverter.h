@@ -1,0 +1,37 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/container/Inject.h"
+#include "shop/catalog/ShopGraph.h"
+
+namespace CV::Framework::Shop {
+
+class EntityFactory;
+class IShopModel;
+
+/// Turns the server's flat list of products into the shop model's catalog. An id that does not fit is logged and
+/// skipped.
+class ShopModelConverter final : public Object {
+ public:
+  /// Builds a new catalog of what the root categories lead to.
+  void Convert(const std::vector<RawProduct>& rootCategories, const std::vector<RawProduct>& products);
+  /// Changes the present catalog in place.
+  void Update(const std::vector<RawProduct>& addedProducts, const std::vector<RawProduct>& updatedProducts,
+              const std::vector<std::int64_t>& removedProductIds);
+
+ private:
+  using Products = std::unordered_map<std::int64_t, const RawProduct*>;
+
+  void AddBelow(ShopEntity& parent, std::int64_t id, const Products& products);
+  void AddProducts(const std::vector<RawProduct>& products);
+  void UpdateProduct(const RawProduct& product);
+  void SyncChildren(ShopEntity& entity, const RawProduct& product);
+  std::shared_ptr<ShopEntity> FindOrLog(std::int64_t id) const;
+
+  Inject<IShopModel> _shopModel;
+  Inject<EntityFactory> _entityFactory;
+  std::shared_ptr<ShopGraph> _graph = ShopGraph::Create();
+};
+
+}  // namespace CV::Framework::Shop
