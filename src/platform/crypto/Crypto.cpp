@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -84,6 +85,18 @@ Bytes HmacSha256(ByteView key, ByteView data) {
   const void* keyBytes = key.empty() ? static_cast<const void*>("") : key.data();
   Check(HMAC(EVP_sha256(), keyBytes, SizeOf(key), data.data(), data.size(), digest.data(), nullptr) != nullptr);
   return digest;
+}
+
+Bytes StretchPassword(std::string_view password, ByteView salt) {
+  constexpr int rounds = 200'000;
+  Bytes digest(SHA256_DIGEST_LENGTH);
+  Check(PKCS5_PBKDF2_HMAC(password.data(), SizeOf(AsBytes(password)), salt.data(), SizeOf(salt), rounds, EVP_sha256(),
+                          SizeOf(digest), digest.data()) == 1);
+  return digest;
+}
+
+bool EqualsInConstantTime(ByteView a, ByteView b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // Sealed bytes are the nonce, the cipher text and the tag.

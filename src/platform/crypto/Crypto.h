@@ -17,6 +17,10 @@ std::string NewGuid();
 
 Bytes Sha256(ByteView data);
 Bytes HmacSha256(ByteView key, ByteView data);
+/// A deliberately slow hash for passwords (PBKDF2 with SHA-256).
+Bytes StretchPassword(std::string_view password, ByteView salt);
+/// Takes the same time wherever the first difference is.
+bool EqualsInConstantTime(ByteView a, ByteView b);
 
 /// Encrypts and authenticates (AES-256-GCM with a fresh nonce).
 Bytes Seal(ByteView key, ByteView plain);

@@ -1,0 +1,70 @@
+#include "server/accounts/Avatars.h"
+
+#include "platform/crypto/Crypto.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Strings.h"
+
+namespace Plumtide::Server {
+namespace {
+
+constexpr std::size_t LargestUpload = 4 << 20;
+
+std::optional<std::string> MediaTypeOf(std::string_view image) {
+  if (image.starts_with("\x89PNG")) return "image/png";
+  if (image.starts_with("\xFF\xD8\xFF")) return "image/jpeg";
+  return std::nullopt;
+}
+
+WebAnswer ImageAnswer(const std::string& image) { return {.Body = image, .ContentType = MediaTypeOf(image).value()}; }
+
+}  // namespace
+
+void Avatars::Initialize() {
+  for (const Path& file : Files::List(World::Folder() / "avatars", ".png")) {
+    if (file.stem().string().starts_with("bot_")) {
+      _faces.push_back(file);
+    } else {
+      _presets[file.filename()] = file;
+    }
+  }
+  if (_faces.empty()) throw std::runtime_error("there are no avatars");
+
+  _web->On("GET avatars/*/*", this, &Avatars::Picture);
+  _web->On("GET presets/*", this, &Avatars::Preset);
+  _web->On("POST users/{user}/avatar", this, &Avatars::Upload);
+  _web->On("DELETE users/{user}/avatar", this, &Avatars::Remove);
+}
+
+WebAnswer Avatars::Picture(const WebRequest& request) {
+  const std::string& name = request.Path.back();
+  const Account* account = _store->FindByName(name);
+  if (const auto own = account != nullptr ? _store->Avatar(account->Id) : std::nullopt) return ImageAnswer(*own);
+  // An account keeps its face when it is renamed.
+  const std::size_t face = account != nullptr ? account->Id : Crypto::Sha256(AsBytes(ToLower(name))).front();
+  return ImageAnswer(Files::Read(_faces[face % _faces.size()]));
+}
+
+WebAnswer Avatars::Preset(const WebRequest& request) {
+  const Path* file = Find(_presets, request.Path.back());
+  if (file == nullptr) throw WebError(404, 404, "There is no such picture.");
+  return ImageAnswer(Files::Read(*file));
+}
+
+Json Avatars::Upload(Account& caller, const WebRequest& request) {
+  const std::optional<std::string> image = request.Part("avatar");
+  if (!image || !MediaTypeOf(*image) || image->size() > LargestUpload)
+    throw WebError::BadRequest("That is no usable picture.");
+  _store->SetAvatar(caller.Id, image);
+  ++caller.AvatarVersion;
+  return Json::Object(
+      {{"AvatarUrls", Json::Object({{"square", _web->Url() + "/avatars/300/" + PercentEncode(caller.Name)}})}});
+}
+
+Json Avatars::Remove(Account& caller, const WebRequest&) {
+  _store->SetAvatar(caller.Id, std::nullopt);
+  caller.AvatarVersion = 0;
+  return Json::Object({{"PlaceHolderUrl", _web->Url() + "/presets/default_user.png"}});
+}
+
+}  // namespace Plumtide::Server

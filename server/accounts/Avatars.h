@@ -1,0 +1,23 @@
+#pragma once
+
+#include "server/core/Module.h"
+
+namespace Plumtide::Server {
+
+/// Serves a picture for any name, and takes the players' own.
+class Avatars final : public Module {
+ public:
+  void Initialize() override;
+
+ private:
+  WebAnswer Picture(const WebRequest& request);
+  WebAnswer Preset(const WebRequest& request);
+  Json Upload(Account& caller, const WebRequest& request);
+  Json Remove(Account& caller, const WebRequest& request);
+
+  /// By file name.
+  std::map<std::string, Path> _presets;
+  std::vector<Path> _faces;
+};
+
+}  // namespace Plumtide::Server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/game/UserMessages.h"
+#include "server/core/Module.h"
+
+namespace Plumtide::Server {
+
+class Clubhouse;
+class Mailbox;
+class Products;
+class Wallet;
+
+/// Makes new accounts, settles the residents, and pays the steps of the tutorial.
+class Newcomers final : public Module {
+ public:
+  void Initialize() override;
+
+  /// A guest with the starting balances. Without a name it gets one from its id.
+  Account& Create(std::string name = "");
+
+ private:
+  void SkipTutorial(Account& player);
+  void Settle(const std::string& resident);
+  void ClaimTutorialStep(Account& player, const Nio::CClaimTutorialReward& claim, Nio::SClaimTutorialReward& reply);
+
+  Inject<Settings> _settings;
+  Inject<Products> _products;
+  Inject<Wallet> _wallet;
+  Inject<Clubhouse> _clubhouse;
+  Inject<Mailbox> _mailbox;
+};
+
+}  // namespace Plumtide::Server

@@ -1,0 +1,134 @@
+#include "server/accounts/SignIn.h"
+
+#include "net/codec/SBatchMsg.h"
+#include "platform/host/Application.h"
+#include "platform/text/Numbers.h"
+#include "server/core/Secrets.h"
+#include "server/core/Settings.h"
+#include "server/economy/Products.h"
+#include "server/economy/Profile.h"
+
+namespace Plumtide::Server {
+namespace {
+
+using namespace Nio;
+using namespace Nio::Protocol;
+
+constexpr std::size_t MostUserConfigs = 256;
+constexpr std::size_t LongestUserConfig = 64 << 10;
+
+void Increment(std::string& count) { count = std::to_string(TryParse<int>(count).value_or(0) + std::int64_t{1}); }
+
+}  // namespace
+
+void SignIn::Initialize() {
+  _sockets->OnSession(C_QUERY_PARAMS, this, &SignIn::QueryParams);
+  _sockets->OnSession(C_LOGIN, this, &SignIn::Login);
+  _sockets->OnSession(C_LOADED, this, &SignIn::Load);
+  _sockets->OnSession(C_LOGOUT, this, &SignIn::Logout);
+  _sockets->On(C_SET_USER_VALUE, this, &SignIn::SetUserValue);
+}
+
+void SignIn::Kick(int userId) {
+  if (Session* session = _sockets->SessionOf(userId)) _sockets->End(*session, Msg::Bool(S_PLZ_DIE, true));
+}
+
+void SignIn::Count(Account& player, const std::string& key) {
+  Increment(player.UserConfigs[key]);
+  SUserConfig changed;
+  changed.values.emplace().emplace(key, player.UserConfigs[key]);
+  _sockets->Push(player.Id, changed);
+}
+
+void SignIn::QueryParams(Session& session, const CQueryParams&) {
+  SendParams(session);
+  _sockets->Send(session, Msg(S_END_PARAMS));
+}
+
+void SignIn::SendParams(Session& session) {
+  const SocialInfo& social = _world->Social;
+  SBatchMsg batch;
+  batch.parameters = {
+      {"SQUARE_PHOTO_URL", _web->Url() + "/avatars/<size>/<name>"},
+      {"VIP_FOTOS_PATH", _web->Url() + "/avatars/<size>/<name>"},
+      {"MOBILE_BASE_URL", _web->Url()},
+      {"CORVANE_PLATFORM", "local"},
+      {"FRIENDSHIP_LPS_ID", std::to_string(Profile::FriendshipSegment)},
+      {"GIFTS_MAX_PER_FRIEND", std::to_string(social.GiftsPerFriend)},
+      {"GIFTS_MAX_SENT_TOTAL", std::to_string(social.GiftsPerDay)},
+      {"GAME_SHOP_GIFTS_FRIEND_GIFTS_SUBCATEGORY", std::to_string(Products::FriendGiftsCategory)},
+      {"ENABLE_MAILBOX_REWARDS_ONLY", "False"},
+      {"APP_LAUNCH_COUNT_NEEDED_TO_RATE_APP", "5"},
+      {"PLAYED_GAMES_IN_A_ROW_NEEDED_TO_RATE_APP", "3"},
+      {"MINIMUM_STARS_FOR_STORE_REDIRECT", "4"},
+      {"FEEDBACK_EMAIL_ADDRESS", "feedback@plumtide.example"},
+  };
+  for (const char* feature : {"ENABLE_ACCOUNT_SETTINGS_ANDROID", "ENABLE_MAILBOX", "ENABLE_TOWN_MAP", "GIFTS_ENABLED"})
+    batch.parameters[feature] = "True";
+  for (const char* kind : {"GUEST", "NONVIP", "VIP", "SUPERVIP", "ADMIN"}) {
+    batch.parameters[std::string("BUDDIES_LIMIT_") + kind] = std::to_string(social.BuddyLimit);
+  }
+  _sockets->Send(session, batch);
+  session.HasParams = true;
+}
+
+void SignIn::Login(Session& session, const CLogin& login) {
+  if (session.UserId != 0) return;
+  const Account* account = _store->FindByName(OrEmpty(login.user));
+  if (account == nullptr || !Secrets::Accepts(account->Secrets, OrEmpty(login.password))) {
+    SLoginFailed refusal;
+    refusal.reason = LOGIN_FAILED_ACCESS_DENIED;
+    return _sockets->End(session, refusal);
+  }
+  if (Session* earlier = _sockets->SessionOf(account->Id)) _sockets->End(*earlier, Msg::Bool(S_PLZ_DIE, false));
+  // A fast reconnect does not ask for them.
+  if (!session.HasParams) SendParams(session);
+  session.UserId = account->Id;
+
+  SLoginOK accepted;
+  accepted.uid = account->Id;
+  accepted.gameId = GameId;
+  accepted.name = account->Name;
+  accepted.lang = "en";
+  accepted.playRoom = true;
+  accepted.guest = account->IsGuest;
+  accepted.currentServerTimeMillis = Time::UtcNow().time_since_epoch() / 1ms;
+  _sockets->Send(session, accepted);
+}
+
+void SignIn::Load(Session& session, const Msg&) {
+  if (session.UserId == 0 || session.IsLoaded) return;
+  session.IsLoaded = true;
+  Account& player = _store->Edit(session.UserId);
+  player.LastSeenAt = Now();
+  Increment(player.UserConfigs["USER_CFG_APP_LAUNCH_COUNT"]);
+  player.UserConfigs["USER_CFG_PLAYED_GAMES_IN_A_ROW"] = "0";
+
+  SVersion version;
+  version.version = Application::Version();
+  version.gameId = GameId;
+  _sockets->Send(session, version);
+
+  SParam registered;
+  registered.key = "MY_REG_DATE";
+  registered.value = std::to_string(player.CreatedAt);
+  _sockets->Send(session, registered);
+
+  SUserConfig configs;
+  configs.values.emplace(player.UserConfigs.begin(), player.UserConfigs.end());
+  _sockets->Send(session, configs);
+
+  for (const auto& module : _modules.Get()) module->PushState(player);
+  _sockets->Send(session, Msg::Bool(S_LOADED, false));
+}
+
+void SignIn::Logout(Session& session, const Msg&) { _sockets->End(session, Msg(S_LOGOUT)); }
+
+void SignIn::SetUserValue(Account& player, const CSetUserValue& request) {
+  const std::string& key = OrEmpty(request.key);
+  const std::string& value = OrEmpty(request.value);
+  const bool hasRoom = player.UserConfigs.contains(key) || player.UserConfigs.size() < MostUserConfigs;
+  if (!key.empty() && hasRoom && key.size() + value.size() <= LongestUserConfig) player.UserConfigs[key] = value;
+}
+
+}  // namespace Plumtide::Server

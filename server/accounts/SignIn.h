@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/common/LoginCommands.h"
+#include "protocol/common/SessionCommands.h"
+#include "server/core/Module.h"
+
+namespace Plumtide::Server {
+
+/// Leads a connection from its parameters through signing in to being loaded, and keeps the player's user configs.
+class SignIn final : public Module {
+ public:
+  void Initialize() override;
+  void Kick(int userId);
+
+  /// Adds to a count that the server keeps among the user configs, and tells the player.
+  void Count(Account& player, const std::string& key);
+
+ private:
+  void QueryParams(Session& session, const Nio::CQueryParams& query);
+  void SendParams(Session& session);
+  void Login(Session& session, const Nio::CLogin& login);
+  void Load(Session& session, const Nio::Msg& loaded);
+  void Logout(Session& session, const Nio::Msg& logout);
+  void SetUserValue(Account& player, const Nio::CSetUserValue& request);
+
+  InjectAll<ISignInPush> _modules;
+};
+
+}  // namespace Plumtide::Server

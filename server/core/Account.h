@@ -1,0 +1,139 @@
+#pragma once
+
+// All that the server keeps of one player. Times are Unix seconds, and experience is in whole points.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/reflection/Describe.h"
+
+namespace Plumtide::Server {
+
+/// The server's clock.
+std::int64_t Now();
+/// The wire counts experience in hundredths.
+inline constexpr std::int64_t WireExperience = 100;
+
+/// Nothing here can be used to sign in: secrets are kept as their hashes.
+struct Credentials {
+  struct Token {
+    std::string Hash;
+    std::int64_t ExpiresAt = 0;
+    DESCRIBE(Token, (), (Hash, ExpiresAt))
+  };
+
+  std::string PasswordSalt;
+  std::string PasswordHash;
+  /// Of the "encrypted passwords" that devices keep in place of the real one.
+  std::vector<std::string> DeviceKeys;
+  std::vector<Token> AccessTokens;
+  /// By provider, who the player is there.
+  std::map<std::string, std::string> Identities;
+  DESCRIBE(Credentials, (), (PasswordSalt, PasswordHash, DeviceKeys, AccessTokens, Identities))
+};
+
+struct BuiltSection {
+  /// By spot, the instance of the item on it.
+  std::map<int, std::int64_t> Placed;
+  int WaitingRewards = 0;
+  std::int64_t RewardsCountedAt = 0;
+  DESCRIBE(BuiltSection, (), (Placed, WaitingRewards, RewardsCountedAt))
+};
+
+struct Mail {
+  std::int64_t Id = 0;
+  /// A reward without title and body is a delivery.
+  std::string Title;
+  std::string Body;
+  std::string Icon;
+  std::int64_t Bundle = 0;
+  std::int64_t CreatedAt = 0;
+  bool Claimed = false;
+  DESCRIBE(Mail, (), (Id, Title, Body, Icon, Bundle, CreatedAt, Claimed))
+};
+
+enum class BuddyState { Confirmed, Asking, Asked };
+
+struct Friendship {
+  std::int64_t Experience = 0;
+  int LastClaimedLevel = 1;
+  DESCRIBE(Friendship, (), (Experience, LastClaimedLevel))
+};
+
+struct Gift {
+  int Sender = 0;
+  std::int64_t Bundle = 0;
+  DESCRIBE(Gift, (), (Sender, Bundle))
+};
+
+struct Payment {
+  std::string ReceiptHash;
+  std::int64_t Bundle = 0;
+  bool Delivered = false;
+  DESCRIBE(Payment, (), (ReceiptHash, Bundle, Delivered))
+};
+
+struct TradeRecord {
+  std::int64_t Period = 0;
+  /// By the option's place, how often it was used.
+  std::map<int, int> Used;
+  DESCRIBE(TradeRecord, (), (Period, Used))
+};
+
+struct Account {
+  /// An id for an item, a mail or a gift. User ids and those of the townspeople lie below all of these.
+  std::int64_t NextId() { return ++LastId; }
+
+  int Id = 0;
+  std::string Name;
+  std::string Email;
+  bool IsGuest = true;
+  bool IsResident = false;
+  bool Newsletter = false;
+  int Renames = 0;
+  int AvatarVersion = 0;
+  std::int64_t CreatedAt = 0;
+  std::int64_t LastSeenAt = 0;
+  std::int64_t LastId = 2'000'000;
+  Credentials Secrets;
+  std::map<std::string, std::string> UserConfigs;
+  std::set<std::string> ClaimedTutorialSteps;
+
+  /// By the currency's name.
+  std::map<std::string, std::int64_t> Balances;
+  std::int64_t EnergyCountedAt = 0;
+  std::int64_t Experience = 0;
+  int LastClaimedLevel = 1;
+  /// By STAT_ constant.
+  std::map<int, std::int64_t> Counters;
+  std::map<int, std::string> ProfileTexts;
+
+  /// By instance, the id of the item.
+  std::map<std::int64_t, int> Items;
+  /// By section type.
+  std::map<int, BuiltSection> Sections;
+  std::set<std::int64_t> BoughtOnce;
+  /// By payment token.
+  std::map<std::string, Payment> Payments;
+  std::vector<Mail> Mails;
+  /// By trade node.
+  std::map<int, TradeRecord> Trades;
+
+  std::map<int, BuddyState> Buddies;
+  /// By user id, or by a townsperson's friend id.
+  std::map<std::int64_t, Friendship> Friendships;
+  std::map<std::int64_t, Gift> Gifts;
+  std::int64_t GiftDay = 0;
+  std::map<int, int> GiftsSent;
+
+  DESCRIBE(Account, (),
+           (Id, Name, Email, IsGuest, IsResident, Newsletter, Renames, AvatarVersion, CreatedAt, LastSeenAt, LastId,
+            Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
+            Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Buddies, Friendships, Gifts,
+            GiftDay, GiftsSent))
+};
+
+}  // namespace Plumtide::Server

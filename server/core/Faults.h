@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "platform/core/Time.h"
+
+namespace Plumtide::Server {
+
+/// Lets a test make the server misbehave. Each order holds for the next message of its kind, in either direction,
+/// or for the next call of its route, such as "POST login".
+class Faults {
+ public:
+  using Target = std::variant<int, std::string>;
+
+  struct Fault {
+    bool Dropped = false;
+    std::optional<Seconds> Delay;
+    std::optional<int> Refusal;
+  };
+
+  void Drop(const Target& target) { _orders[target].push_back({.Dropped = true}); }
+  void Delay(const Target& target, Seconds delay) { _orders[target].push_back({.Delay = delay}); }
+  /// A request changes nothing, and is answered with this status of its own, or of HTTP.
+  void Refuse(const Target& target, int status) { _orders[target].push_back({.Refusal = status}); }
+
+  Fault Take(const Target& target) {
+    const auto orders = _orders.find(target);
+    if (orders == _orders.end() || orders->second.empty()) return {};
+    const Fault fault = orders->second.front();
+    orders->second.pop_front();
+    return fault;
+  }
+
+ private:
+  std::map<Target, std::deque<Fault>> _orders;
+};
+
+}  // namespace Plumtide::Server

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/network/Tls.h"
+#include "platform/storage/Paths.h"
+
+namespace Plumtide::Server {
+
+inline constexpr int GameId = 45;
+
+struct Settings {
+  Path DataFolder;
+  /// Of the web API. 0 is any free one, as the game socket's always is.
+  int Port = 0;
+  /// Without one the server speaks http and ws.
+  std::optional<Tls::Identity> Identity;
+  /// New accounts start as having finished the tutorial.
+  bool SkipTutorial = false;
+};
+
+}  // namespace Plumtide::Server

@@ -1,0 +1,157 @@
+#include "server/core/Sockets.h"
+
+#include "net/codec/DecodingException.h"
+#include "net/codec/Frames.h"
+#include "net/codec/NetBinaryReader.h"
+#include "net/codec/Protocol.h"
+#include "net/codec/ValueMsg.h"
+#include "platform/core/EngineLog.h"
+#include "platform/core/Timer.h"
+#include "platform/network/WebSocket.h"
+#include "platform/network/WebSocketServer.h"
+#include "protocol/game/PlumtidePlayerMsgFactory.h"
+#include "server/core/Faults.h"
+#include "server/core/Settings.h"
+#include "server/core/Store.h"
+
+namespace Plumtide::Server {
+namespace {
+
+using namespace Nio;
+
+constexpr Seconds ClosingDelay = 1s;
+/// Every family of replies has this status for a fault of the server's.
+constexpr int InternalError = 1;
+
+/// Does it now, later or never, as the fault says.
+void Subject(const Faults::Fault& fault, const Action& action) {
+  if (fault.Delay) {
+    After(*fault.Delay, action, TimeKind::Unscaled);
+  } else if (!fault.Dropped) {
+    action();
+  }
+}
+
+}  // namespace
+
+void Sockets::OnInjected() {
+  _factory = std::make_shared<PlumtidePlayerMsgFactory>();
+  _listener = Make<WebSocketServer>("binary", _settings->Identity);
+  _listener->Accepted.Subscribe(this, &Sockets::Accept);
+}
+
+int Sockets::Port() const { return _listener->Port(); }
+
+void Sockets::Accept(const std::shared_ptr<WebSocket>& socket) {
+  Session& session = *_sessions.emplace_back(Make<Session>());
+  session.Socket = socket;
+  socket->BinaryReceived.Subscribe(&session, [this, &session](const Bytes& frames) {
+    if (IsAlive()) Receive(session, frames);
+  });
+  socket->Closed.Subscribe(&session, [this, &session] {
+    if (IsAlive()) SignOut(session);
+    _sessions.remove(Share(&session));
+  });
+  Send(session, Msg(Protocol::S_QUERY_LOGIN));
+}
+
+void Sockets::Receive(Session& session, const Bytes& frames) {
+  NetBinaryReader reader(frames);
+  try {
+    while (reader.Remaining() > 0) {
+      const MsgPtr request = ReadFrame(reader, *_factory);
+      const Faults::Fault fault = _faults->Take(request->getId());
+      Subject(fault, {&session, [=, this, &session] { Dispatch(session, *request, fault.Refusal); }});
+    }
+  } catch (const DecodingException& error) {
+    EngineLog::Warning(fmt::format("Server: a frame is malformed: {}", error.what()));
+  }
+}
+
+void Sockets::Dispatch(Session& session, const Msg& request, std::optional<int> forcedRefusal) {
+  if (const auto* ping = dynamic_cast<const Msg::LongM*>(&request);
+      ping != nullptr && ping->getId() == Protocol::C_PONG) {
+    return Send(session, Msg::LongM(Protocol::S_PONG, ping->value));
+  }
+  const auto handler = _handlers.find(request.getId());
+  if (handler == _handlers.end()) return;
+
+  try {
+    _store->Transact([&] { handler->second(session, request, forcedRefusal); });
+  } catch (const Refusal& refusal) {
+    EngineLog::Info(fmt::format("Server: command {} was {}", request.getId(), refusal.what()));
+  } catch (const std::bad_cast&) {
+    EngineLog::Warning(fmt::format("Server: command {} came in a frame of another kind", request.getId()));
+  } catch (const std::exception& error) {
+    EngineLog::Error(fmt::format("Server: command {} has failed: {}", request.getId(), error.what()));
+  }
+  if (const MsgPtr reply = std::exchange(_refusedReply, nullptr)) Send(session, *reply);
+}
+
+int Sockets::StatusFor(const std::exception& error) {
+  const auto* refusal = dynamic_cast<const Refusal*>(&error);
+  return refusal != nullptr ? refusal->Status : InternalError;
+}
+
+Account& Sockets::PlayerOf(const Session& session) {
+  RefuseUnless(_store->Find(session.UserId) != nullptr, Protocol::LOGIN_FAILED_ACCESS_DENIED);
+  return _store->Edit(session.UserId);
+}
+
+void Sockets::Push(int userId, const Msg& message) {
+  if (IsOnline(userId)) Send(*SessionOf(userId), message);
+}
+
+void Sockets::Send(Session& session, const Msg& message) {
+  // Only a message that goes out in chunks is changed by being written, and the server sends none of those.
+  const Action write(&session,
+                     [&session, frame = EncodeFrame(const_cast<Msg&>(message))] { session.Socket->Send(frame); });
+  _store->AfterCommit({this, [this, write, id = message.getId()] { Subject(_faults->Take(id), write); }});
+}
+
+void Sockets::End(Session& session, const Msg& farewell) {
+  Send(session, farewell);
+  SignOut(session);
+  After(ClosingDelay, {&session, [&session] { session.Socket->Close(); }}, TimeKind::Unscaled);
+}
+
+void Sockets::Disown(int userId) {
+  if (Session* session = SessionOf(userId)) SignOut(*session);
+}
+
+void Sockets::CutAll() {
+  for (const auto& session : std::exchange(_sessions, {})) {
+    session->Socket->Abort();
+    SignOut(*session);
+  }
+}
+
+void Sockets::SignOut(Session& session) {
+  const int userId = std::exchange(session.UserId, 0);
+  if (!std::exchange(session.IsLoaded, false) || _store->Find(userId) == nullptr) return;
+  _store->Transact([&] {
+    Account& player = _store->Edit(userId);
+    player.LastSeenAt = Now();
+    PlayerLeft.RaiseGuarded(player);
+  });
+}
+
+Session* Sockets::SessionOf(int userId) const {
+  const auto found = std::ranges::find(_sessions, userId, &Session::UserId);
+  return userId == 0 || found == _sessions.end() ? nullptr : found->get();
+}
+
+bool Sockets::IsOnline(int userId) const {
+  const Session* session = SessionOf(userId);
+  return session != nullptr && session->IsLoaded;
+}
+
+std::vector<int> Sockets::OnlinePlayers() const {
+  std::vector<int> players;
+  for (const auto& session : _sessions) {
+    if (session->IsLoaded) players.push_back(session->UserId);
+  }
+  return players;
+}
+
+}  // namespace Plumtide::Server

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <map>
+
+#include "net/codec/Msg.h"
+#include "platform/container/Inject.h"
+#include "platform/core/Bytes.h"
+#include "platform/core/Event.h"
+#include "server/core/Account.h"
+
+namespace Nio {
+class IMsgFactory;
+}
+namespace Platform {
+class WebSocket;
+class WebSocketServer;
+}  // namespace Platform
+
+namespace Plumtide::Server {
+
+class Faults;
+class Store;
+struct Settings;
+
+/// Thrown to refuse a request: nothing of it is kept, and its reply carries the status.
+struct Refusal : std::runtime_error {
+  explicit Refusal(int status) : std::runtime_error("refused with " + std::to_string(status)), Status(status) {}
+  int Status;
+};
+
+inline void RefuseUnless(bool allowed, int status) {
+  if (!allowed) throw Refusal(status);
+}
+
+/// One connection to the game socket.
+struct Session final : Object {
+  std::shared_ptr<WebSocket> Socket;
+  /// 0 until it has signed in, and after it has ended.
+  int UserId = 0;
+  bool HasParams = false;
+  /// It has been sent the player's state, so changes to that are pushed to it.
+  bool IsLoaded = false;
+};
+
+/// The game socket: hands each command to the module that serves it, in a transaction, and sends what modules push.
+class Sockets final : public Object {
+ public:
+  int Port() const;
+
+  /// For commands that come before a player is signed in.
+  template <class Request, class Owner>
+  void OnSession(std::int16_t id, Owner* owner, void (Owner::*handle)(Session&, const Request&)) {
+    _handlers[id] = [=](Session& session, const Nio::Msg& request, std::optional<int>) {
+      (owner->*handle)(session, dynamic_cast<const Request&>(request));
+    };
+  }
+
+  /// For a signed-in player's command. The handler pushes whatever answers it.
+  template <class Request, class Owner>
+  void On(std::int16_t id, Owner* owner, void (Owner::*handle)(Account& player, const Request&)) {
+    _handlers[id] = [=, this](Session& session, const Nio::Msg& request, std::optional<int>) {
+      (owner->*handle)(PlayerOf(session), dynamic_cast<const Request&>(request));
+    };
+  }
+
+  /// For a signed-in player's command that always has one reply, which follows whatever the handler pushes. The
+  /// handler first fills in what the reply echoes, and may then throw a Refusal.
+  template <class Request, class Reply, class Owner>
+  void On(std::int16_t id, Owner* owner, void (Owner::*handle)(Account& player, const Request&, Reply&)) {
+    _handlers[id] = [=, this](Session& session, const Nio::Msg& message, std::optional<int> forcedRefusal) {
+      Account& player = PlayerOf(session);
+      const auto& request = dynamic_cast<const Request&>(message);
+      const auto reply = std::make_shared<Reply>();
+      try {
+        (owner->*handle)(player, request, *reply);
+        if (forcedRefusal) throw Refusal(*forcedRefusal);
+      } catch (const std::exception& error) {
+        SetStatus(*reply, StatusFor(error));
+        _refusedReply = reply;
+        throw;
+      }
+      Send(session, *reply);
+    };
+  }
+
+  /// Sent once the transaction is saved. Nothing is sent to a player who is not here; all of it is in the account.
+  void Push(int userId, const Nio::Msg& message);
+  void Send(Session& session, const Nio::Msg& message);
+  /// Sends a last message, and closes a little later: a client hears of a closing before it reads what is queued.
+  void End(Session& session, const Nio::Msg& farewell);
+  /// Signs the player out, but leaves the connection open.
+  void Disown(int userId);
+  /// Cuts every connection, as a failing network would.
+  void CutAll();
+
+  /// Null if the player is not signed in.
+  Session* SessionOf(int userId) const;
+  bool IsOnline(int userId) const;
+  std::vector<int> OnlinePlayers() const;
+  /// Raised in a transaction when a loaded session ends, for whatever reason.
+  Event<Account&> PlayerLeft;
+
+ private:
+  using Handler = std::function<void(Session&, const Nio::Msg&, std::optional<int> forcedRefusal)>;
+
+  template <class Reply>
+  static void SetStatus(Reply& reply, int status) {
+    if constexpr (requires { reply.statusCode; }) {
+      reply.statusCode = static_cast<std::int8_t>(status);
+    } else if constexpr (requires { reply.reason; }) {
+      reply.reason = status;
+    } else {
+      reply.status = static_cast<std::int8_t>(status);
+    }
+  }
+
+  static int StatusFor(const std::exception& error);
+
+  void OnInjected() override;
+  void Accept(const std::shared_ptr<WebSocket>& socket);
+  void Receive(Session& session, const Bytes& frames);
+  void Dispatch(Session& session, const Nio::Msg& request, std::optional<int> forcedRefusal);
+  void SignOut(Session& session);
+  Account& PlayerOf(const Session& session);
+
+  Inject<Settings> _settings;
+  Inject<Store> _store;
+  Inject<Faults> _faults;
+  std::shared_ptr<Nio::IMsgFactory> _factory;
+  std::shared_ptr<WebSocketServer> _listener;
+  std::list<std::shared_ptr<Session>> _sessions;
+  std::map<std::int16_t, Handler> _handlers;
+  /// Goes out after the transaction that it belongs to was undone.
+  Nio::MsgPtr _refusedReply;
+};
+
+/// A module with state that a client needs when it signs in. They are asked in binding order.
+class ISignInPush {
+ public:
+  virtual ~ISignInPush() = default;
+  virtual void PushState(Account& player) = 0;
+};
+
+}  // namespace Plumtide::Server

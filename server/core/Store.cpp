@@ -1,0 +1,119 @@
+#include "server/core/Store.h"
+
+#include "platform/json/JsonMapping.h"
+#include "platform/text/Strings.h"
+
+namespace Plumtide::Server {
+namespace {
+
+const Account* FindBy(const std::map<int, Account>& accounts, std::string Account::* member, std::string_view text) {
+  for (const auto& [id, account] : accounts) {
+    if (!text.empty() && EqualsIgnoreCase(account.*member, text)) return &account;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::int64_t Now() { return std::chrono::floor<std::chrono::seconds>(Time::UtcNow().time_since_epoch()).count(); }
+
+Store::Store(const Path& file) : _database(file) {
+  _database.Run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, record BLOB NOT NULL)");
+  _database.Run("CREATE TABLE IF NOT EXISTS avatars (id INTEGER PRIMARY KEY, image BLOB NOT NULL)");
+  for (std::string& record : _database.Run("SELECT record FROM accounts")) {
+    const auto account = FromJson<Account>(Json::Parse(record));
+    _accounts[account.Id] = account;
+    _saved[account.Id] = std::move(record);
+  }
+}
+
+void Store::Transact(const std::function<void()>& work) {
+  if (_transacting) return work();
+  _database.Run("BEGIN");
+  _transacting = true;
+  try {
+    work();
+    Save();
+  } catch (...) {
+    Restore();
+    throw;
+  }
+  _transacting = false;
+  for (const Action& action : std::exchange(_afterCommit, {})) action();
+}
+
+void Store::Save() {
+  std::map<int, std::string> records;
+  for (const int id : _touched) {
+    if (!_accounts.contains(id)) continue;
+    const std::string& record = records[id] = ToJson(_accounts[id]).Dump();
+    if (!_saved.contains(id) || _saved[id] != record)
+      _database.Run("UPDATE accounts SET record = ? WHERE id = ?", {record, id});
+  }
+  _database.Run("COMMIT");
+  for (const int id : std::exchange(_touched, {})) _saved.erase(id);
+  _saved.merge(records);
+}
+
+void Store::Restore() {
+  _transacting = false;
+  _afterCommit.clear();
+  for (const int id : std::exchange(_touched, {})) {
+    if (_saved.contains(id)) {
+      _accounts[id] = FromJson<Account>(Json::Parse(_saved[id]));
+    } else {
+      _accounts.erase(id);
+    }
+  }
+  _database.Run("ROLLBACK");
+}
+
+void Store::AfterCommit(Action action) {
+  if (_transacting) return _afterCommit.push_back(std::move(action));
+  action();
+}
+
+const Account* Store::Find(std::int64_t id) const {
+  const auto found = std::in_range<int>(id) ? _accounts.find(static_cast<int>(id)) : _accounts.end();
+  return found == _accounts.end() ? nullptr : &found->second;
+}
+
+const Account* Store::FindByName(std::string_view name) const { return FindBy(_accounts, &Account::Name, name); }
+const Account* Store::FindByEmail(std::string_view email) const { return FindBy(_accounts, &Account::Email, email); }
+
+void Store::Touch(int id) {
+  if (!_transacting) throw std::logic_error("An account is changed outside a transaction");
+  _touched.insert(id);
+}
+
+Account& Store::Edit(int id) {
+  Account& account = _accounts.at(id);
+  Touch(id);
+  return account;
+}
+
+Account& Store::Create() {
+  // The database gives the id, so that of a removed account is never used again.
+  const int id = std::stoi(_database.Run("INSERT INTO accounts (record) VALUES ('{}') RETURNING id").at(0));
+  Touch(id);
+  return _accounts[id] = {.Id = id, .CreatedAt = Now()};
+}
+
+void Store::Remove(int id) {
+  Touch(id);
+  _database.Run("DELETE FROM accounts WHERE id = ?", {id});
+  SetAvatar(id, std::nullopt);
+  _accounts.erase(id);
+}
+
+std::optional<std::string> Store::Avatar(int id) {
+  std::vector<std::string> rows = _database.Run("SELECT image FROM avatars WHERE id = ?", {id});
+  return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+void Store::SetAvatar(int id, const std::optional<std::string>& image) {
+  _database.Run("DELETE FROM avatars WHERE id = ?", {id});
+  if (image) _database.Run("INSERT INTO avatars VALUES (?, ?)", {id, *image});
+}
+
+}  // namespace Plumtide::Server

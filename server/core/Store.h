@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "platform/core/Callback.h"
+#include "server/core/Account.h"
+#include "server/core/Database.h"
+
+namespace Plumtide::Server {
+
+/// Holds the accounts, and makes each piece of work all or nothing: its changes are saved before any of its messages
+/// go out, and if it throws, neither happens.
+class Store {
+ public:
+  explicit Store(const Path& file);
+
+  /// Work inside other work is part of that. Only accounts are restored when it throws, not what modules hold.
+  void Transact(const std::function<void()>& work);
+  /// Runs the action once the present transaction is saved; at once outside of one.
+  void AfterCommit(Action action);
+
+  const std::map<int, Account>& All() const { return _accounts; }
+  /// Null if there is none.
+  const Account* Find(std::int64_t id) const;
+  /// In any case.
+  const Account* FindByName(std::string_view name) const;
+  const Account* FindByEmail(std::string_view email) const;
+
+  // Only inside a transaction.
+  Account& Edit(int id);
+  Account& Create();
+  void Remove(int id);
+
+  std::optional<std::string> Avatar(int id);
+  void SetAvatar(int id, const std::optional<std::string>& image);
+
+ private:
+  void Touch(int id);
+  void Save();
+  void Restore();
+
+  Database _database;
+  std::map<int, Account> _accounts;
+  std::map<int, std::string> _saved;
+  std::set<int> _touched;
+  std::vector<Action> _afterCommit;
+  bool _transacting = false;
+};
+
+}  // namespace Plumtide::Server

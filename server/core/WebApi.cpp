@@ -1,0 +1,94 @@
+#include "server/core/WebApi.h"
+
+#include "platform/core/EngineLog.h"
+#include "platform/core/Timer.h"
+#include "platform/network/Traffic.h"
+#include "platform/text/Strings.h"
+#include "server/core/Faults.h"
+#include "server/core/Secrets.h"
+#include "server/core/Settings.h"
+#include "server/core/Store.h"
+
+namespace Plumtide::Server {
+namespace {
+
+constexpr std::string_view UserSegment = "{user}";
+
+std::vector<std::string> SegmentsOf(std::string_view route) { return Split(route.substr(route.find(' ') + 1), '/'); }
+
+bool Matches(std::string_view route, const WebRequest& request) {
+  return route.starts_with(request.Method + ' ') &&
+         std::ranges::equal(SegmentsOf(route), request.Path, [](const std::string& wanted, const std::string& given) {
+           return wanted == given || wanted == UserSegment || wanted == "*";
+         });
+}
+
+WebAnswer ErrorAnswer(const WebError& error) {
+  const Json data = Json::Object({{"code", error.Code}, {"message", error.what()}});
+  return {.Status = error.Status, .Body = Json::Object({{"result", false}, {"errorData", data}}).Dump()};
+}
+
+}  // namespace
+
+void WebApi::OnInjected() {
+  _listener = Make<WebListener>(_settings->Port, _settings->Identity);
+  _listener->Received.Subscribe(this, &WebApi::Receive);
+}
+
+std::string WebApi::Url() const {
+  return fmt::format("{}://127.0.0.1:{}", _settings->Identity ? "https" : "http", Port());
+}
+
+void WebApi::On(std::string route, Json answer) {
+  _routes.push_back({std::move(route), [this, answer](const WebRequest& request) {
+                       CallerOf(request);
+                       return AnswerOf(answer);
+                     }});
+}
+
+Account& WebApi::CallerOf(const WebRequest& request) {
+  // Right after a registration, the client has its token only as a field.
+  for (const std::string& token :
+       {request.Headers.Get("CV-Context-Authentication-Token").value_or(""), request.Field("accessToken")}) {
+    const std::string hash = Secrets::Hash(token);
+    for (const auto& [id, account] : _store->All()) {
+      if (Secrets::HasAccessToken(account.Secrets, hash)) return _store->Edit(id);
+    }
+  }
+  throw WebError(401, WebError::AccessTokenInvalid, "The access token is not valid.");
+}
+
+void WebApi::Receive(const WebRequest& request, const WebListener::Responder& respond) {
+  const auto route =
+      std::ranges::find_if(_routes, [&](const Route& candidate) { return Matches(candidate.Pattern, request); });
+  if (route == _routes.end()) return respond(ErrorAnswer({404, 404, "There is no such route."}));
+
+  const Faults::Fault fault = _faults->Take(route->Pattern);
+  if (fault.Refusal) return respond(ErrorAnswer({*fault.Refusal, *fault.Refusal, "The call was refused."}));
+  if (!fault.Dropped && !fault.Delay) return respond(Answer(*route, request));
+
+  Traffic::Hold hold = Traffic::Withhold(Port(), '/' + Join(request.Path, "/"));
+  if (fault.Dropped) return _dropped.push_back(std::move(hold));
+  After(*fault.Delay, {this, [respond, answer = Answer(*route, request), hold] { respond(answer); }},
+        TimeKind::Unscaled);
+}
+
+WebAnswer WebApi::Answer(const Route& route, const WebRequest& request) try {
+  WebAnswer answer;
+  _store->Transact([&] {
+    const std::vector<std::string> segments = SegmentsOf(route.Pattern);
+    const auto user = std::ranges::find(segments, UserSegment);
+    if (user != segments.end() && request.Path[user - segments.begin()] != std::to_string(CallerOf(request).Id)) {
+      throw WebError(403, WebError::NoAccess, "The access token belongs to another user.");
+    }
+    answer = route.Handle(request);
+  });
+  return answer;
+} catch (const WebError& error) {
+  return ErrorAnswer(error);
+} catch (const std::exception& error) {
+  EngineLog::Error(fmt::format("Server: {} has failed: {}", route.Pattern, error.what()));
+  return ErrorAnswer({500, 500, "The server has failed."});
+}
+
+}  // namespace Plumtide::Server

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/container/Inject.h"
+#include "platform/json/Json.h"
+#include "server/core/Account.h"
+#include "server/transport/WebListener.h"
+
+namespace Plumtide::Server {
+
+class Faults;
+class Store;
+struct Settings;
+
+/// Thrown to answer a call with an error status. Nothing of the call is kept.
+struct WebError : std::runtime_error {
+  static constexpr int AccessTokenInvalid = 1000;
+  static constexpr int NoAccess = 1001;
+  static constexpr int WrongCredentials = 3103;
+
+  WebError(int status, int code, const std::string& message)
+      : std::runtime_error(message), Status(status), Code(code) {}
+  static WebError BadRequest(const std::string& message) { return {400, 400, message}; }
+
+  int Status;
+  int Code;
+};
+
+/// The web API: hands each call to the module that serves its route, in a transaction.
+///
+/// A route is a method and a path, such as "GET users/{user}/sso". "{user}" must be the id of the caller, and "*" is
+/// any segment.
+class WebApi final : public Object {
+ public:
+  int Port() const { return _listener->Port(); }
+  /// Without a slash at its end.
+  std::string Url() const;
+
+  /// For a route that anybody may call. The handler gives JSON, or any other WebAnswer.
+  template <class Owner, class Result>
+  void On(std::string route, Owner* owner, Result (Owner::*handle)(const WebRequest&)) {
+    _routes.push_back(
+        {std::move(route), [=](const WebRequest& request) { return AnswerOf((owner->*handle)(request)); }});
+  }
+
+  /// For a route that needs an access token.
+  template <class Owner>
+  void On(std::string route, Owner* owner, Json (Owner::*handle)(Account& caller, const WebRequest&)) {
+    _routes.push_back({std::move(route), [=, this](const WebRequest& request) {
+                         return AnswerOf((owner->*handle)(CallerOf(request), request));
+                       }});
+  }
+
+  /// For a route that needs an access token, and always has the same answer.
+  void On(std::string route, Json answer);
+
+  /// Whose access token the call carries. Throws a WebError if it has no valid one.
+  Account& CallerOf(const WebRequest& request);
+
+ private:
+  struct Route {
+    std::string Pattern;
+    std::function<WebAnswer(const WebRequest&)> Handle;
+  };
+
+  static WebAnswer AnswerOf(const Json& json) { return {.Body = json.Dump()}; }
+  static WebAnswer AnswerOf(WebAnswer answer) { return answer; }
+
+  void OnInjected() override;
+  void Receive(const WebRequest& request, const WebListener::Responder& respond);
+  WebAnswer Answer(const Route& route, const WebRequest& request);
+
+  Inject<Settings> _settings;
+  Inject<Store> _store;
+  Inject<Faults> _faults;
+  std::shared_ptr<WebListener> _listener;
+  std::vector<Route> _routes;
+  /// Tells a stepped clock not to wait for the calls that were dropped.
+  std::vector<std::shared_ptr<void>> _dropped;
+};
+
+}  // namespace Plumtide::Server

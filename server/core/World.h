@@ -1,0 +1,196 @@
+#pragma once
+
+// What the server offers, as read from the files in world/. docs/content.md describes them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/OrderedMap.h"
+#include "platform/json/JsonMapping.h"
+#include "platform/storage/Paths.h"
+
+namespace Plumtide::Server {
+
+/// From the name of a currency to a count, in the order in which they are shown.
+using Amounts = OrderedMap<std::string, std::int64_t>;
+
+struct CurrencyInfo {
+  /// Coins, energy and diamonds belong to the player's record. The others are collectable components.
+  bool IsComponent() const { return Kind != "wallet"; }
+
+  int Id = 0;
+  std::string Name;
+  std::string Asset;
+  std::string Kind;
+  int DropsFromLevel = 0;
+  DESCRIBE(CurrencyInfo, (), (Id, Name, Asset, Kind, DropsFromLevel))
+};
+
+struct ItemInfo {
+  int Id = 0;
+  int Type = 0;
+  std::string Asset;
+  DESCRIBE(ItemInfo, (), (Id, Type, Asset))
+};
+
+struct SpotInfo {
+  int Id = 0;
+  int ItemType = 0;
+  std::optional<std::string> Placeholder;
+  DESCRIBE(SpotInfo, (), (Id, ItemType, Placeholder))
+};
+
+struct SectionInfo {
+  int Type = 0;
+  std::string Name;
+  int Parent = 0;
+  int Level = 0;
+  Amounts Price;
+  std::vector<SpotInfo> Spots;
+  DESCRIBE(SectionInfo, (), (Type, Name, Parent, Level, Price, Spots))
+};
+
+/// Something to buy, win or be given.
+struct Offer {
+  std::string Item;
+  Amounts Price;
+  Amounts Gives;
+  int NameKey = 0;
+  int IconId = 0;
+  int Cents = 0;
+  std::string StoreProduct;
+  std::string Tag;
+  int Limit = 0;
+  DESCRIBE(Offer, (), (Item, Price, Gives, NameKey, IconId, Cents, StoreProduct, Tag, Limit))
+};
+
+struct CollectionInfo {
+  int Level = 0;
+  std::vector<Offer> Items;
+  DESCRIBE(CollectionInfo, (), (Level, Items))
+};
+
+struct CatalogCategory {
+  /// Its items are won in rounds.
+  static constexpr int PrizePool = 10103;
+
+  int Type = 0;
+  std::vector<CollectionInfo> Collections;
+  DESCRIBE(CatalogCategory, (), (Type, Collections))
+};
+
+struct ShopTab {
+  int NameKey = 0;
+  std::vector<Offer> Bundles;
+  DESCRIBE(ShopTab, (), (NameKey, Bundles))
+};
+
+struct LevelInfo {
+  int Level = 0;
+  std::int64_t Experience = 0;
+  Amounts Reward;
+  DESCRIBE(LevelInfo, (), (Level, Experience, Reward))
+};
+
+/// The level that this much experience, in whole points, has reached.
+int LevelAt(const std::vector<LevelInfo>& levels, std::int64_t experience);
+
+struct NpcInfo {
+  int Id = 0;
+  int TypeId = 0;
+  std::string Asset;
+  DESCRIBE(NpcInfo, (), (Id, TypeId, Asset))
+};
+
+struct TownInfo {
+  struct Node {
+    int Id = 0;
+    int Section = 0;
+    std::vector<Offer> Trades;
+    DESCRIBE(Node, (), (Id, Section, Trades))
+  };
+
+  int GameNodeSeconds = 0;
+  int TradeNodeSeconds = 0;
+  std::vector<float> CostMultipliers;
+  int OptionsPerNode = 0;
+  std::vector<Node> GameNodes;
+  std::vector<Node> TradeNodes;
+  DESCRIBE(TownInfo, (), (GameNodeSeconds, TradeNodeSeconds, CostMultipliers, OptionsPerNode, GameNodes, TradeNodes))
+};
+
+struct StartInfo {
+  struct EnergyRefill {
+    int Limit = 0;
+    int SecondsPerPoint = 0;
+    DESCRIBE(EnergyRefill, (), (Limit, SecondsPerPoint))
+  };
+  struct RoomRewards {
+    int SecondsPerReward = 0;
+    int LimitPerSection = 0;
+    Amounts Reward;
+    int Experience = 0;
+    DESCRIBE(RoomRewards, (), (SecondsPerReward, LimitPerSection, Reward, Experience))
+  };
+  struct Head {
+    std::vector<int> Sections;
+    std::vector<std::string> PlacedItems;
+    DESCRIBE(Head, (), (Sections, PlacedItems))
+  };
+
+  Amounts Balances;
+  EnergyRefill Energy;
+  RoomRewards SectionRewards;
+  Head AfterTutorial;
+  DESCRIBE(StartInfo, (), (Balances, Energy, SectionRewards, AfterTutorial))
+};
+
+struct SocialInfo {
+  int BuddyLimit = 0;
+  int GiftsPerFriend = 0;
+  int GiftsPerDay = 0;
+  int UnclaimedGiftLimit = 0;
+  int ExperiencePerGift = 0;
+  std::vector<Offer> Gifts;
+  /// Accounts that the server plays itself. They accept every request.
+  std::vector<std::string> Residents;
+  DESCRIBE(SocialInfo, (),
+           (BuddyLimit, GiftsPerFriend, GiftsPerDay, UnclaimedGiftLimit, ExperiencePerGift, Gifts, Residents))
+};
+
+struct World {
+  /// The folder with world/ and avatars/.
+  static Path Folder();
+  /// One more file of the world, for a module that has its own.
+  static Json ReadFile(std::string_view name);
+  /// Throws, naming the fault, if the files disagree with each other or with the client's content.
+  static std::shared_ptr<World> Load();
+  void Check() const;
+  void Check(const Amounts& amounts) const;
+
+  // These throw for what the world does not have.
+  const CurrencyInfo& Currency(std::string_view name) const;
+  const CurrencyInfo& Currency(int id) const;
+  const ItemInfo& Item(std::string_view asset) const;
+  const ItemInfo& Item(int id) const;
+  /// Null if there is none.
+  const SectionInfo* FindSection(std::int64_t type) const;
+
+  std::vector<CurrencyInfo> Currencies;
+  std::vector<ItemInfo> Items;
+  std::vector<SectionInfo> Sections;
+  std::vector<CatalogCategory> Catalog;
+  std::vector<Offer> Utilities;
+  std::vector<ShopTab> Shop;
+  std::vector<LevelInfo> Levels;
+  std::vector<LevelInfo> FriendshipLevels;
+  std::vector<NpcInfo> Npcs;
+  std::vector<Offer> TutorialBundles;
+  TownInfo Town;
+  StartInfo Start;
+  SocialInfo Social;
+};
+
+}  // namespace Plumtide::Server

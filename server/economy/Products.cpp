@@ -1,0 +1,213 @@
+#include "server/economy/Products.h"
+
+namespace Plumtide::Server {
+namespace {
+
+using namespace Nio;
+
+enum ProductType { Category = 1, Merchandise, Price, Requirement };
+enum MerchandiseType { Container = 1, PlayMoney, RealMoney, GameItem, CollectableComponent };
+
+// A category's id is its type, unless several share one.
+enum CategoryType : int {
+  NoParent = 0,
+  GameShopRoot = 1,
+  StakesRoot = 2,
+  GiftsRoot = 3,
+  RewardsRoot = 4,
+  Catalog = 10100,
+  InGameShop = 10200,
+  UtilityItems = 10300,
+  SectionUnlocking = 20100,
+  LevelGifts = 40100,
+};
+constexpr std::int64_t FirstCollectionId = 200'000;
+constexpr std::int64_t FirstShopTabId = 300'000;
+
+constexpr int TutorialTag = 80000;
+constexpr std::int16_t ClientStore = 2;
+/// The ids of a product's lines are its own with two more digits.
+constexpr std::int64_t LinesPerProduct = 100;
+
+void RequireLevel(Products::Product& product, int level) {
+  if (level > 0)
+    product.constraint = {
+        {SGameShopProducts::Constraint{ConstraintType::level, level, std::numeric_limits<std::int32_t>::max()}}};
+}
+
+template <class Matches>
+const Bundle* FirstOf(const std::map<std::int64_t, Bundle>& bundles, Matches matches) {
+  for (const auto& [id, bundle] : bundles) {
+    if (matches(bundle)) return &bundle;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::int64_t Bundle::PriceId() const { return Id * LinesPerProduct + LinesPerProduct - 1; }
+
+Products::Products(const World& world) : _world(world) {
+  for (const int root : {GameShopRoot, StakesRoot, GiftsRoot, RewardsRoot}) AddCategory(NoParent, root, root);
+  AddCatalog();
+  AddShop();
+  AddSections();
+  AddRewards();
+}
+
+void Products::AddCatalog() {
+  AddCategory(GameShopRoot, Catalog, Catalog);
+  for (const CatalogCategory& category : _world.Catalog) {
+    AddCategory(Catalog, category.Type, category.Type);
+    std::int64_t collectionId = FirstCollectionId + (category.Type - Catalog) * 1000;
+    for (const CollectionInfo& collection : category.Collections) {
+      RequireLevel(AddCategory(category.Type, ++collectionId, 0), collection.Level);
+      for (const Offer& offer : collection.Items) {
+        const int item = _world.Item(offer.Item).Id;
+        Bundle bundle = BundleOf(CatalogBundle(item), offer);
+        bundle.Item = item;
+        bundle.Level = collection.Level;
+        bundle.InShop = true;
+        // The client wants a price even of what can only be won.
+        AddBundle(collectionId, bundle, true);
+        if (bundle.IsForSale())
+          _products[bundle.Id].purchaseLimit = {.type = PurchaseLimitType::personal, .maxValue = 1};
+      }
+    }
+  }
+}
+
+void Products::AddShop() {
+  AddCategory(GameShopRoot, InGameShop, InGameShop);
+  for (const ShopTab& tab : _world.Shop) {
+    AddCategory(InGameShop, FirstShopTabId + tab.NameKey, 0).info.name = tab.NameKey;
+    for (const Offer& offer : tab.Bundles) {
+      Bundle bundle = BundleOf(ShopBundle(offer.NameKey), offer);
+      bundle.InShop = true;
+      AddBundle(FirstShopTabId + tab.NameKey, bundle, true);
+    }
+  }
+
+  AddCategory(GameShopRoot, UtilityItems, UtilityItems);
+  for (const Offer& offer : _world.Utilities) {
+    const int item = _world.Item(offer.Item).Id;
+    Bundle bundle = BundleOf(UtilityBundle(item), offer);
+    bundle.MadeBy = item;
+    bundle.InShop = true;
+    AddBundle(UtilityItems, bundle, true);
+  }
+}
+
+void Products::AddSections() {
+  AddCategory(StakesRoot, SectionUnlocking, SectionUnlocking);
+  for (const SectionInfo& section : _world.Sections) {
+    if (section.Price.empty()) continue;
+    AddBundle(SectionUnlocking, {.Id = SectionBundle(section.Type), .Price = section.Price, .Level = section.Level},
+              true);
+    RequireLevel(_products[SectionBundle(section.Type)], section.Level);
+  }
+}
+
+void Products::AddRewards() {
+  AddCategory(GiftsRoot, FriendGiftsCategory, FriendGiftsCategory);
+  int place = 0;
+  for (const Offer& gift : _world.Social.Gifts)
+    AddBundle(FriendGiftsCategory, BundleOf(GiftBundle(++place), gift), false);
+
+  place = 0;
+  for (const Offer& step : _world.TutorialBundles)
+    AddBundle(RewardsRoot, BundleOf(TutorialBundle(++place), step), !step.Price.empty());
+
+  AddCategory(RewardsRoot, LevelGifts, LevelGifts);
+  for (const LevelInfo& level : _world.Levels) AddBundle(LevelGifts, {LevelBundle(level.Level), level.Reward}, false);
+  for (const LevelInfo& level : _world.FriendshipLevels)
+    AddBundle(LevelGifts, {FriendshipBundle(level.Level), level.Reward}, false);
+}
+
+Products::Product& Products::Add(std::int64_t parent, std::int64_t id, int type, int subtype) {
+  if (_products.contains(id))
+    throw std::runtime_error(fmt::format("the world is faulty: product {} is offered twice", id));
+  std::vector<std::int64_t>& siblings = parent == NoParent ? _roots : *_products.at(parent).children;
+  siblings.push_back(id);
+  return _products[id] = {.id = id,
+                          .info = {.type = type, .subtype = subtype, .sortWeight = static_cast<int>(siblings.size())},
+                          .children = std::vector<std::int64_t>()};
+}
+
+Products::Product& Products::AddCategory(std::int64_t parent, std::int64_t id, int type) {
+  return Add(parent, id, Category, type);
+}
+
+Bundle Products::BundleOf(std::int64_t id, const Offer& offer) const {
+  return {.Id = id,
+          .Gives = offer.Gives,
+          .Price = offer.Price,
+          .StoreProduct = offer.StoreProduct,
+          .Cents = offer.Cents,
+          .Tag = offer.Tag,
+          .NameKey = offer.NameKey,
+          .IconId = offer.IconId};
+}
+
+void Products::AddBundle(std::int64_t category, const Bundle& bundle, bool hasPrice) {
+  ProductInfo& info = Add(category, bundle.Id, Merchandise, Container).info;
+  info.name = bundle.NameKey;
+  info.icon = bundle.IconId;
+  if (!bundle.Tag.empty()) info.tags = {{Tag{TutorialTag, bundle.Tag}}};
+  _bundles[bundle.Id] = bundle;
+
+  if (bundle.Item != 0) AddLine(bundle.Id, Merchandise, GameItem, bundle.Item, 1);
+  AddAmounts(bundle.Id, bundle.Gives);
+  if (!hasPrice) return;
+
+  Add(bundle.Id, bundle.PriceId(), Price, Container);
+  AddAmounts(bundle.PriceId(), bundle.Price);
+  // A price tier has the id of its bundle.
+  if (!bundle.StoreProduct.empty()) AddLine(bundle.PriceId(), Merchandise, RealMoney, bundle.Id, bundle.Cents);
+  if (bundle.MadeBy != 0) AddLine(bundle.PriceId(), Requirement, GameItem, bundle.MadeBy, 1);
+}
+
+void Products::AddLine(std::int64_t parent, int type, int merchandise, std::int64_t externalId, std::int64_t amount) {
+  ProductInfo& info =
+      Add(parent, parent * LinesPerProduct + std::ssize(*_products.at(parent).children), type, merchandise).info;
+  info.externalProductId = externalId;
+  info.value = info.originalValue = amount;
+}
+
+void Products::AddAmounts(std::int64_t parent, const Amounts& amounts) {
+  for (const auto& [name, count] : amounts) {
+    const CurrencyInfo& currency = _world.Currency(name);
+    AddLine(parent, Merchandise, currency.IsComponent() ? CollectableComponent : PlayMoney, currency.Id, count);
+  }
+}
+
+const Bundle* Products::Tagged(std::string_view tag) const {
+  return FirstOf(_bundles, [&](const Bundle& bundle) { return !tag.empty() && bundle.Tag == tag; });
+}
+
+const Bundle* Products::SoldAs(std::string_view storeProduct) const {
+  return FirstOf(_bundles,
+                 [&](const Bundle& bundle) { return !storeProduct.empty() && bundle.StoreProduct == storeProduct; });
+}
+
+Products::Product Products::ProductFor(const Account& player, std::int64_t id) const {
+  Product product = _products.at(id);
+  if (product.purchaseLimit) product.purchaseLimit->value = player.BoughtOnce.contains(id) ? 0 : 1;
+  return product;
+}
+
+SGameShopProducts Products::TreeFor(const Account& player) const {
+  SGameShopProducts tree;
+  tree.rootCategories.emplace();
+  tree.products.emplace();
+  tree.realmoneyPrices.emplace();
+  for (const auto& [id, product] : _products) {
+    (std::ranges::count(_roots, id) > 0 ? tree.rootCategories : tree.products)->push_back(ProductFor(player, id));
+  }
+  for (const auto& [id, bundle] : _bundles) {
+    if (!bundle.StoreProduct.empty()) tree.realmoneyPrices->push_back({id, ClientStore, bundle.StoreProduct});
+  }
+  return tree;
+}
+
+}  // namespace Plumtide::Server

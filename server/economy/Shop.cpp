@@ -1,0 +1,106 @@
+#include "server/economy/Shop.h"
+
+#include "platform/crypto/Crypto.h"
+#include "platform/text/Strings.h"
+#include "server/core/Secrets.h"
+#include "server/economy/Mailbox.h"
+#include "server/economy/Wallet.h"
+
+namespace Plumtide::Server {
+namespace {
+
+using namespace Nio;
+
+enum Reason {
+  NotAvailableProduct = 1,
+  IllegalOperation = 2,
+  IllegalProduct = 3,
+  IllegalPrice = 4,
+  EmptyPrice = 7,
+  NotEnoughMoney = 9
+};
+
+bool HasPlaced(const Account& player, int item) {
+  for (const auto& [type, section] : player.Sections) {
+    for (const auto& [spot, instance] : section.Placed) {
+      if (player.Items.at(instance) == item) return true;
+    }
+  }
+  return false;
+}
+
+Json Rejected(std::string_view error) { return Json::Object({{"result", false}, {"error", error}}); }
+
+}  // namespace
+
+void Shop::Initialize() {
+  _sockets->On(Protocol::C_GAME_SHOP_BUY, this, &Shop::Buy);
+  _web->On("POST payments", this, &Shop::AcceptReceipt);
+}
+
+void Shop::PushState(Account& player) { _sockets->Push(player.Id, _products->TreeFor(player)); }
+
+void Shop::Buy(Account& player, const CGameShopBuy& order, SGameShopBuy& reply) {
+  reply.productId = order.productId;
+  reply.priceId = order.priceId;
+  reply.source = order.source;
+  reply.paymentToken = order.paymentToken;
+  const Bundle* bundle = _products->FindBundle(order.productId);
+  RefuseUnless(bundle != nullptr && bundle->InShop, IllegalProduct);
+  RefuseUnless(order.priceId == bundle->PriceId(), IllegalPrice);
+  RefuseUnless(bundle->IsForSale(), EmptyPrice);
+
+  if (bundle->StoreProduct.empty()) {
+    Charge(player, *bundle);
+  } else {
+    Payment* payment = Find(player.Payments, OrEmpty(order.paymentToken));
+    RefuseUnless(payment != nullptr && payment->Bundle == bundle->Id, IllegalOperation);
+    // A client that died before it heard the answer asks again, and must hear a success to finish with the store.
+    if (std::exchange(payment->Delivered, true)) return;
+  }
+
+  if (order.deliveryType == DeliveryType::mail) {
+    _mailbox->Deliver(player, bundle->Id);
+  } else {
+    _wallet->Give(player, *bundle);
+  }
+  reply.purchaseUUID = Crypto::NewGuid();
+  if (bundle->Item != 0) {
+    const Products::Product bought = _products->ProductFor(player, bundle->Id);
+    reply.products = {{bought, _products->ProductFor(player, bought.children->front())}};
+  }
+}
+
+void Shop::Charge(Account& player, const Bundle& bundle) {
+  RefuseUnless(_wallet->LevelOf(player) >= bundle.Level, NotAvailableProduct);
+  RefuseUnless(bundle.Item == 0 || player.BoughtOnce.insert(bundle.Id).second, NotAvailableProduct);
+  RefuseUnless(bundle.MadeBy == 0 || HasPlaced(player, bundle.MadeBy), IllegalOperation);
+  RefuseUnless(_wallet->Take(player, bundle.Price), NotEnoughMoney);
+}
+
+Json Shop::AcceptReceipt(Account& caller, const WebRequest& request) {
+  if (request.Field("userID") != std::to_string(caller.Id))
+    throw WebError(403, WebError::NoAccess, "That is another user's payment.");
+  // The store is a stand-in too, so there is nobody to ask whether a receipt is true.
+  const Bundle* bundle = _products->SoldAs(request.Field("productID"));
+  if (bundle == nullptr || IsBlank(request.Field("receipt"))) return Rejected("The receipt is not valid.");
+  if (request.Field("gameShopBundleID") != std::to_string(bundle->Id))
+    return Rejected("The receipt is for another product.");
+
+  const auto accepted = [&](const std::string& token) {
+    return Json::Object(
+        {{"result", true}, {"productID", bundle->StoreProduct}, {"paymentToken", token}, {"sandbox", true}});
+  };
+  const std::string receipt = Secrets::Hash(request.Field("receipt"));
+  for (const auto& [id, account] : _store->All()) {
+    for (const auto& [token, payment] : account.Payments) {
+      if (payment.ReceiptHash != receipt) continue;
+      return id == caller.Id && payment.Bundle == bundle->Id ? accepted(token) : Rejected("The receipt has been used.");
+    }
+  }
+  const std::string token = Crypto::NewGuid();
+  caller.Payments[token] = {receipt, bundle->Id};
+  return accepted(token);
+}
+
+}  // namespace Plumtide::Server

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/core/Module.h"
+#include "server/economy/Products.h"
+
+namespace Plumtide::Server {
+
+class Mailbox;
+class Wallet;
+
+/// Sells the catalog's furniture, the shop's bundles and what utility items make, for play money or real money.
+class Shop final : public Module, public ISignInPush {
+ public:
+  DESCRIBE_BASES(Shop, ISignInPush)
+
+  void Initialize() override;
+  void PushState(Account& player) override;
+
+ private:
+  void Buy(Account& player, const Nio::CGameShopBuy& order, Nio::SGameShopBuy& reply);
+  void Charge(Account& player, const Bundle& bundle);
+  /// Trades the store's receipt for a token. The same receipt always gives the same token.
+  Json AcceptReceipt(Account& caller, const WebRequest& request);
+
+  Inject<Products> _products;
+  Inject<Wallet> _wallet;
+  Inject<Mailbox> _mailbox;
+};
+
+}  // namespace Plumtide::Server

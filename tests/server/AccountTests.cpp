@@ -1,0 +1,209 @@
+#include "net/codec/SBatchMsg.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Strings.h"
+#include "protocol/common/LoginCommands.h"
+#include "protocol/common/SessionCommands.h"
+#include "protocol/game/UserMessages.h"
+#include "server/accounts/SignIn.h"
+#include "support/server/ServerTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Nio;
+using namespace Nio::Protocol;
+using namespace Plumtide::Server;
+
+using Accounts = ServerTest;
+
+TEST_F(Accounts, SigningInPushesTheStateInTheOrderThatTheClientNeeds) {
+  std::vector<int> order;
+  for (const MsgPtr& message : player.Inbox) order.push_back(message->getId());
+  std::erase_if(order,
+                [](int id) { return id == S_VERSION || id == S_PARAM || id == S_UPDATE_PLAYER_RATING || id == 413; });
+
+  EXPECT_THAT(order,
+              testing::ElementsAre(287, 182, 110, 161, 264, 265, 115, 823, 824, 490, 480, 114, 470, 803, 263, 104));
+  EXPECT_EQ(player.Await<SUserConfig>().values->at("FtueSaveData"), R"({"FtueStage":8,"NotifiedFtueEvents":[]})");
+  player.Send(Msg::LongM(C_PONG, 77));
+  EXPECT_EQ(player.Await<Msg::LongM>(S_PONG).value, 77);
+  EXPECT_EQ(player.Call("GET", "platformconfig").Body["games"]["rooms"].Elements().at(0)["port"].AsInteger(),
+            server->SocketPort());
+}
+
+TEST_F(Accounts, WhatWasAnsweredSurvivesARestartAndNoSecretIsStored) {
+  player.Password =
+      player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "sea+shells"}})
+          .Body["encryptedPassword"]
+          .AsText();
+  player.Send(
+      With<CSetUserValue>([](auto& set) { set.key = "AvatarData", set.value = "'); DROP TABLE accounts; --"; }));
+  Headless::Settle();
+  server.Stop();
+  for (const Path& file : Files::List(data / "server")) {
+    for (const std::string& secret : {player.Password, player.AccessToken, std::string("sea+shells")})
+      EXPECT_FALSE(Contains(Files::Read(file), secret)) << file;
+  }
+  server.Start();
+  player.SignIn();
+
+  const auto configs = *player.Await<SUserConfig>().values;
+  EXPECT_EQ(configs.at("AvatarData"), "'); DROP TABLE accounts; --");
+  EXPECT_EQ(configs.at("USER_CFG_APP_LAUNCH_COUNT"), "2");
+  EXPECT_EQ(player.Call("POST", "login", {{"login", "NELL@example.com"}, {"password", "sea+shells"}})
+                .Body["userID"]
+                .AsInteger(),
+            player.Id);
+}
+
+TEST_F(Accounts, WrongCredentialsAndOtherPlayersRoutesAreRefused) {
+  WirePlayer other(server);
+  const auto codeOf = [](const WirePlayer::Answer& answer) {
+    return fmt::format("{} {}", answer.Status, answer.Body["errorData"]["code"].Dump());
+  };
+
+  EXPECT_EQ(codeOf(player.Call("POST", "login", {{"login", player.Name}, {"password", other.Password}})), "400 3103");
+  EXPECT_EQ(codeOf(player.Call("POST", "login", {{"login", "Ilvara"}, {"password", ""}})), "400 3103");
+  EXPECT_EQ(codeOf(player.Call("GET", fmt::format("users/{}/sso", other.Id))), "403 1001");
+  EXPECT_EQ(codeOf(player.Call(
+                "POST", "login",
+                {{"ssoProvider", "AppleLogin"}, {"identityToken", "a"}, {"userId", std::to_string(other.Id)}})),
+            "403 1001");
+  StepFor(1h + 1s, 60s);
+  EXPECT_EQ(codeOf(player.Call("GET", "users/{user}")), "401 1000");
+
+  player.Connect();
+  player.Send(Msg(C_LOADED));
+  player.Send(Msg(C_CLAIM_LEVEL_UP_GIFT));
+  EXPECT_EQ(player.Ask<SLoginFailed>(With<CLogin>([&](auto& login) { login.user = other.Name; })).reason,
+            LOGIN_FAILED_ACCESS_DENIED);
+  EXPECT_THAT(player.Inbox, testing::IsEmpty());
+}
+
+TEST_F(Accounts, ASecondSignInOrAKickEndsTheSessionAfterTellingIt) {
+  WirePlayer device(server);
+  device.Name = player.Name;
+  device.Password = player.Password;
+  device.SignIn();
+  EXPECT_FALSE(player.Await<Msg::Bool>(S_PLZ_DIE).value);
+  EXPECT_EQ(player.Socket->State(), WebSocketState::Open);
+
+  server->Get<SignIn>().Kick(player.Id);
+  EXPECT_TRUE(device.Await<Msg::Bool>(S_PLZ_DIE).value);
+  StepFor(2s);
+  EXPECT_EQ(player.Socket->State(), WebSocketState::Closed);
+}
+
+TEST_F(Accounts, AreCreatedRenamedLinkedAndRemoved) {
+  const auto create = [&](const char* name, const char* email, const char* password) {
+    return player.Call("POST", "users", {{"username", name}, {"email", email}, {"password", password}})
+        .Body["error"]
+        .Dump();
+  };
+  EXPECT_EQ(create("ilvara", "a@b.c", "longenough"), R"("That name is taken.")");
+  EXPECT_EQ(create("<b>Bo", "a@b.c", "longenough"), R"("A name is made of letters and digits.")");
+  EXPECT_EQ(create("Jörg", "a.b.c", "longenough"), R"("That is no e-mail address.")");
+  EXPECT_EQ(create("Jörg", "a@b.c", "longenough"), "null");
+
+  EXPECT_TRUE(player.Call("PUT", "users/{user}/rename", {{"username", "Skipper"}}).Body["success"].AsBool());
+  const auto facebook = [&](const char* token, std::string linkTo) {
+    return player
+        .Call("POST", "login", {{"ssoProvider", "FacebookConnect"}, {"fbAccessToken", token}, {"userId", linkTo}})
+        .Body;
+  };
+  facebook("someone.first", std::to_string(player.Id));
+  EXPECT_EQ(facebook("someone.second", "")["userName"].AsText(), "Skipper");
+  player.Call("POST", "users/{user}/sso/disconnect", {{"ssoProvider", "facebook"}});
+  EXPECT_TRUE(facebook("someone.third", "")["isRegisteredOnRuntime"].AsBool());
+
+  EXPECT_TRUE(player.Call("POST", "users/{user}/account/cancel").Body["accountMarkedForCancel"].AsBool());
+  EXPECT_EQ(player.Call("POST", "login", {{"login", "Skipper"}, {"password", player.Password}}).Status, 400);
+  StepFor(2s);
+  player.Send(Msg(C_LOGOUT));
+  player.Await(S_LOGOUT);
+}
+
+TEST_F(Accounts, EveryNameHasAnAvatarUntilItsOwnerUploadsOne) {
+  const auto pictureOf = [&](std::string_view name) {
+    return ToText(player.Call({server->WebUrl() + "/avatars/300/" + PercentEncode(name)}).Body);
+  };
+  const auto upload = [&](std::string_view image) {
+    HttpRequest request{fmt::format("{}/users/{}/avatar", server->WebUrl(), player.Id), "POST"};
+    request.SetMultipart({{"avatar", ToBytes(image), "avatar.png", "image/png"}});
+    return player.Call(request).StatusCode;
+  };
+
+  EXPECT_TRUE(pictureOf("../{#$Nobody$#}").starts_with("\x89PNG"));
+  EXPECT_EQ(upload("<script>"), 400);
+  EXPECT_EQ(upload("\x89PNG\r\n\r\nmine"), 200);
+  EXPECT_EQ(pictureOf(ToLower(player.Name)), "\x89PNG\r\n\r\nmine");
+  player.Call("DELETE", "users/{user}/avatar");
+  EXPECT_GT(pictureOf(player.Name).size(), 100u);
+}
+
+TEST_F(Accounts, BadFramesAndRoutesDoNotEndTheServer) {
+  for (const char* frame :
+       {"", "00", "012D FFFFFFFF 08", "012D 00000003 08 7FFF", "7777 00000001 00", "0003 00000007 00 02C6 00000001"}) {
+    player.Socket->Send(*FromHex(frame));
+  }
+  player.Socket->SendText("hello");
+  EXPECT_EQ(player.Call("PATCH", "users").Status, 404);
+
+  player.Send(Msg::LongM(C_PONG, 1));
+  player.Await(S_PONG);
+}
+
+TEST_F(Accounts, ATestCanDropDelayAndRefuse) {
+  server.Faults().Drop(C_PONG);
+  server.Faults().Delay(S_PONG, 3s);
+  player.Send(Msg::LongM(C_PONG, 1));
+  player.Send(Msg::LongM(C_PONG, 2));
+  StepFor(2s);
+  EXPECT_FALSE(player.Has(S_PONG));
+  EXPECT_EQ(player.Await<Msg::LongM>(S_PONG).value, 2);
+
+  server.Faults().Refuse("GET users/{user}", 503);
+  server.Faults().Delay("GET users/{user}", 3s);
+  server.Faults().Drop("GET users/{user}");
+  EXPECT_EQ(player.Call("GET", "users/{user}").Status, 503);
+  const Deadline early(2s);
+  EXPECT_EQ(player.Call("GET", "users/{user}").Status, 200);
+  EXPECT_TRUE(early.HasPassed());
+  EXPECT_EQ(player.Call("GET", "users/{user}").Status, 0);
+}
+
+TEST_F(Accounts, ATutorialStepPaysOnce) {
+  server->Change(player.Id, [](Account& account) { account.ClaimedTutorialSteps.clear(); });
+  const auto claim = [&](const char* step) {
+    return player.Ask<SClaimTutorialReward>(With<CClaimTutorialReward>([&](auto& c) { c.tutorialStep = step; })).status;
+  };
+  const std::int64_t before = Balance(player, "Coins");
+
+  EXPECT_EQ(claim("SecondGame"), 0);
+  EXPECT_EQ(claim("SecondGame"), 1);
+  EXPECT_EQ(claim("SecondGameVault"), 2);
+  EXPECT_EQ(Balance(player, "Coins"), before + 2550);
+  EXPECT_TRUE(player.Has(S_MAILBOX_NEW_MAIL));
+}
+
+TEST(World, NamesWhatIsWrongWithIt) {
+  const auto faultAfter = [](void (*damage)(World&)) -> std::string {
+    World world = *World::Load();
+    damage(world);
+    try {
+      world.Check();
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+    return "none";
+  };
+  EXPECT_THAT(faultAfter([](World& world) { world.Items[0].Asset = "Attic/ghost"; }),
+              testing::HasSubstr("no sprite ClubItemSprites/Attic/ghost"));
+  EXPECT_THAT(faultAfter([](World& world) { world.Utilities[0].Price["Pearls"] = 1; }), testing::HasSubstr("Pearls"));
+  EXPECT_THAT(faultAfter([](World& world) { world.Items[1].Id = world.Items[0].Id; }),
+              testing::HasSubstr("two of ItemInfo"));
+}
+
+}  // namespace
+}  // namespace Testing

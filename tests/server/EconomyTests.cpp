@@ -1,0 +1,221 @@
+#include "protocol/common/InventoryCommands.h"
+#include "protocol/common/PlayerCommands.h"
+#include "server/clubhouse/Clubhouse.h"
+#include "server/clubhouse/SectionRewards.h"
+#include "server/clubhouse/Town.h"
+#include "server/economy/Mailbox.h"
+#include "server/economy/Products.h"
+#include "server/social/Buddies.h"
+#include "server/social/Gifts.h"
+#include "support/server/ServerTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Nio;
+using namespace Nio::Protocol;
+using namespace Plumtide::Server;
+
+struct Economy : ServerTest {
+  Economy() { player.Inbox.clear(); }
+
+  int ItemId(std::string_view asset) { return server->Get<World>().Item(asset).Id; }
+
+  int Buy(std::int64_t bundle, DeliveryType delivery = DeliveryType::direct, String token = {}) {
+    return player
+        .Ask<SGameShopBuy>(With<CGameShopBuy>([&](auto& order) {
+          order.productId = bundle;
+          order.priceId = server->Get<Products>().FindBundle(bundle)->PriceId();
+          order.deliveryType = delivery;
+          order.paymentToken = token;
+        }))
+        .reason;
+  }
+
+  int Build(int section) {
+    return player
+        .Ask<SCustomizationAddNewPlayerDataGroupResponse>(Msg::LongM(C_CUSTOMIZATION_ADD_NEW_PLAYER_DATA, section))
+        .statusCode;
+  }
+
+  int Put(int section, int spot, std::int64_t instance) {
+    return player
+        .Ask<SCustomizationSetGameItemResponse>(With<CCustomizationSetGameItem>([&](auto& put) {
+          put.groupId = Clubhouse::SectionRecordId(section);
+          put.slotId = Clubhouse::SpotRecordId(spot);
+          put.gameItemInstanceId = instance;
+        }))
+        .statusCode;
+  }
+
+  std::int64_t ClaimMail(std::int64_t id) {
+    return player
+        .Ask<SMailboxClaimAttachment>(
+            With<CMailboxClaimAttachment>([&](auto& claim) { claim.mailIds = std::vector{id}; }))
+        .responses->at(0)
+        .statusCode;
+  }
+};
+
+TEST_F(Economy, FurnitureIsBoughtOnceDeliveredByMailAndPlacedOnItsSpot) {
+  const std::int64_t caller = Products::CatalogBundle(ItemId("BingoHall/c_bingo_caller_01"));
+  EXPECT_EQ(Buy(caller, DeliveryType::mail), 0);
+  EXPECT_EQ(player.Await<SAddCollectableComponent>().count, 0);
+  EXPECT_EQ(player.Await<SUpdatePlayerRating>().balance, 2500 - 750);
+  Give(player, {{"TimberPlanks", 2}});
+  EXPECT_EQ(Buy(caller), 1);
+
+  const MailboxMessage delivery = player.Await<SMailboxNewMail>().message;
+  EXPECT_EQ(delivery.rewardProductId, caller);
+  EXPECT_EQ(ClaimMail(delivery.id), 0);
+  EXPECT_EQ(ClaimMail(delivery.id), 4);
+  const std::int64_t instance = player.Await<SAddGameItem>().itemInstanceId;
+
+  EXPECT_EQ(Put(9, 91, instance), 6);
+  EXPECT_EQ(Put(9, 92, instance + 100), 4);
+  EXPECT_EQ(Put(10, 101, instance), 2);
+  EXPECT_EQ(Put(9, 92, instance), 0);
+  player.SignIn();
+  const auto hall = player.Await<SCustomizationPlayerData>().data->at(Clubhouse::SectionRecordId(9));
+  EXPECT_EQ(hall->customizationSlots->at(Clubhouse::SpotRecordId(92)).gameItemInstanceId, instance);
+}
+
+TEST_F(Economy, ARefusedPurchaseChangesAndPushesNothing) {
+  const std::int64_t board = Products::CatalogBundle(ItemId("BingoHall/c_bingo_board_01"));
+  server.Faults().Refuse(C_GAME_SHOP_BUY, 10);
+  EXPECT_EQ(Buy(board), 10);
+  EXPECT_EQ(Buy(Products::CatalogBundle(ItemId("BingoHall/c_bingo_longtable_01"))), 9);
+  EXPECT_EQ(Buy(Products::CatalogBundle(ItemId("Trophy/c_trophy_cup_03"))), 7);
+  EXPECT_EQ(Buy(Products::UtilityBundle(ItemId("Cafeteria/c_cafe_stove_01"))), 2);
+  EXPECT_EQ(Buy(Products::LevelBundle(5)), 3);
+
+  EXPECT_THAT(player.Inbox, testing::IsEmpty());
+  EXPECT_EQ(Balance(player, "Coins"), 2500);
+  EXPECT_EQ(Buy(board), 0);
+}
+
+TEST_F(Economy, AReceiptIsGrantedOnceHoweverOftenItIsShown) {
+  const std::int64_t diamonds = Products::ShopBundle(101);
+  const auto pay = [&](WirePlayer& who, std::int64_t bundle) {
+    return who
+        .Call("POST", "payments",
+              {{"userID", std::to_string(who.Id)},
+               {"receipt", "r1"},
+               {"productID", "diamonds_20"},
+               {"gameShopBundleID", std::to_string(bundle)}})
+        .Body;
+  };
+  EXPECT_FALSE(pay(player, Products::ShopBundle(103))["result"].AsBool());
+  const std::string token = pay(player, diamonds)["paymentToken"].AsText();
+  EXPECT_EQ(Buy(diamonds, DeliveryType::direct, "guess"), 2);
+  EXPECT_EQ(Buy(Products::ShopBundle(103), DeliveryType::direct, token), 2);
+  EXPECT_EQ(Buy(diamonds, DeliveryType::direct, token), 0);
+  EXPECT_EQ(pay(player, diamonds)["paymentToken"].AsText(), token);
+  EXPECT_EQ(Buy(diamonds, DeliveryType::direct, token), 0);
+
+  EXPECT_EQ(Balance(player, "Diamonds"), 25 + 20);
+  WirePlayer thief(server);
+  EXPECT_FALSE(pay(thief, diamonds)["result"].AsBool());
+}
+
+TEST_F(Economy, LevelsPayTheirGiftsAndOpenDistrictsWhereOneCanTrade) {
+  const auto trade = [&](int amount) {
+    return player
+        .Ask<STownMapTrade>(
+            With<CTownMapTrade>([&](auto& request) { request.nodeId = 1, request.tradeAmount = amount; }))
+        .statusCode;
+  };
+  EXPECT_EQ(Build(100), 0);
+  EXPECT_EQ(Build(100), 3);
+  EXPECT_EQ(Build(101), 1);
+  EXPECT_EQ(trade(1), 4);
+
+  Give(player, {}, 700);
+  player.Send(Msg(C_CLAIM_LEVEL_UP_GIFT));
+  EXPECT_EQ(player.Await<Msg::Int>(S_LEVEL_UP_GIFT_CLAIMED).value, 5);
+  EXPECT_EQ(Build(101), 0);
+  const std::int64_t coins = 2500 + (400 + 450 + 500 + 550) - 1200;
+  EXPECT_EQ(Balance(player, "Coins"), coins);
+
+  EXPECT_EQ(trade(-1), 2);
+  EXPECT_EQ(trade(4), 0);
+  EXPECT_EQ(trade(2), 5);
+  player.SignIn();
+  const auto option = player.Await<STownMapNodes>().tradeNodes->at(0).tradeOptions->at(0);
+  EXPECT_EQ(option.purchaseLimit, 1);
+  EXPECT_EQ(Balance(player, "Coins"), coins - 4 * static_cast<int>(200 * option.costMultiplier));
+  EXPECT_EQ(player.Await<STownMapNewTradeNotify>(31min).tradeOptions->at(0).purchaseLimit, 5);
+}
+
+TEST_F(Economy, EnergyAndRoomRewardsBuildUpToTheirLimits) {
+  const auto claim = [&](std::int16_t count) {
+    return player.Ask<SClaimClubhouseReward>(With<CClaimClubhouseReward>(
+        [&](auto& c) { c.customizationPlayerGroupId = Clubhouse::SectionRecordId(9), c.claimedCount = count; }));
+  };
+  server->Change(player.Id,
+                 [&](Account& account) { ASSERT_TRUE(server->Get<Wallet>().Take(account, {{"Energy", 5}})); });
+  EXPECT_EQ(player.Await<SClubhouseNewRewardNotify>(6min).rewardsCount, 1);
+  EXPECT_EQ(Balance(player, "Energy"), 27);
+
+  player.Disconnect();
+  StepFor(24h, 1h);
+  player.SignIn();
+  EXPECT_EQ(Balance(player, "Energy"), 30);
+  EXPECT_THAT(*player.Await<SClubhouseRewards>().sectionsRewardsCount,
+              testing::ElementsAre(testing::Pair(Clubhouse::SectionRecordId(9), 3)));
+  EXPECT_EQ(claim(4).statusCode, 2);
+  EXPECT_EQ(claim(3).reward->coins, 120);
+  StepFor(3s);
+  EXPECT_EQ(claim(1).statusCode, 2);
+}
+
+TEST_F(Economy, TwoPlayersBecomeFriendsVisitAndSendOneGiftADay) {
+  WirePlayer other(server);
+  const auto visit = [&] {
+    return player.Ask<SVisitClubHouse>(With<CVisitClubhouse>([&](auto& request) { request.friendUID = other.Id; }));
+  };
+  const auto sendGift = [&] {
+    return player
+        .Ask<SGiftSend>(With<CGiftSend>([&](auto& gift) {
+          gift.recipients = std::vector<std::int64_t>{other.Id}, gift.productId = Products::GiftBundle(1);
+        }))
+        .giftStatusCodes->at(other.Id);
+  };
+
+  EXPECT_EQ(player.Ask<SAddBuddy>(Msg::Str(C_ADD_BUDDY, other.Name)).attributes, 0x20002);
+  EXPECT_EQ(other.Await<SAddBuddy>().attributes, 2);
+  player.Send(With<CAckAddBuddy>([&](auto& answer) { answer.bid = other.Id, answer.accept = true; }));
+  EXPECT_EQ(visit().status, 1);
+  EXPECT_EQ(sendGift(), 3);
+
+  other.Send(With<CAckAddBuddy>([&](auto& answer) { answer.bid = player.Id, answer.accept = true; }));
+  EXPECT_EQ(player.Await<SAddBuddy>().attributes, 1);
+  EXPECT_EQ(visit().playerItems->size(), 1u);
+  EXPECT_EQ(sendGift(), 0);
+  EXPECT_EQ(sendGift(), 5);
+  const std::int64_t gift = other.Await<SGiftNotify>().gift->id;
+  EXPECT_EQ(other.Ask<SGiftClaim>(With<CGiftClaim>([&](auto& claim) { claim.giftIds = std::vector{gift, gift}; }))
+                .statusCodes->at(gift),
+            0);
+  EXPECT_EQ(Balance(other, "Coins"), 2550);
+
+  player.Inbox.clear();
+  other.Disconnect();
+  EXPECT_FALSE(player.Await<SUpdateBuddy>().online);
+  player.Await<SGiftList>(13h);
+  EXPECT_EQ(sendGift(), 0);
+}
+
+TEST_F(Economy, AResidentAcceptsAtOnceAndIsNoLongerSuggested) {
+  EXPECT_EQ(player.Ask<SAddBuddy>(Msg::Str(C_ADD_BUDDY, "ilvara")).attributes, 1);
+  player.Send(Msg::Str(C_ADD_BUDDY, "Nobody"));
+  EXPECT_EQ(player.Await<Msg::Str>(S_ADD_BUDDY_FAILED).value, "Nobody");
+
+  const Json suggested =
+      player.Call("GET", "users/{user}/friends/suggestion", {{"limit", "99"}}).Body["suggestedFriends"];
+  EXPECT_EQ(suggested.Elements().size(), 29u);
+  EXPECT_THAT(suggested.Dump(), Not(testing::HasSubstr("Ilvara")));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "server/core/Faults.h"
+#include "server/core/LocalServer.h"
+#include "server/core/Store.h"
+#include "support/Frames.h"
+
+namespace Testing {
+
+/// The local server in the test's own process, on its stepped clock, over TLS. It needs a DataFolder and Headless.
+class TestServer {
+ public:
+  explicit TestServer(bool skipTutorial = true);
+
+  Plumtide::Server::LocalServer* operator->() { return &_server.value(); }
+  Plumtide::Server::Faults& Faults() { return _server->Get<Plumtide::Server::Faults>(); }
+  const Plumtide::Server::Account& AccountOf(int userId) const;
+
+  /// Ends it without a word to anybody, as if it were killed.
+  void Stop() { _server.reset(); }
+  /// Starts it again, with the same accounts and the same web address.
+  void Start();
+
+ private:
+  Plumtide::Server::Settings _settings;
+  std::optional<Plumtide::Server::LocalServer> _server;
+};
+
+}  // namespace Testing
