@@ -19,11 +19,13 @@ void ParseSize(std::string_view text, Options& options) {
   }
 }
 
-std::string Url(std::string_view option, std::string_view text, std::string_view scheme) {
+std::string Url(CommandLine& arguments, std::string_view scheme) {
+  const std::string_view text = arguments.Value();
   for (const auto& start : {fmt::format("{}://", scheme), fmt::format("{}s://", scheme)}) {
     if (text.starts_with(start) && text.size() > start.size()) return std::string(text);
   }
-  throw OptionError(fmt::format("{0} needs a {1}:// or {1}s:// address, not \"{2}\"", option, scheme, text));
+  throw OptionError(
+      fmt::format("{0} needs a {1}:// or {1}s:// address, not \"{2}\"", arguments.Option(), scheme, text));
 }
 
 }  // namespace
@@ -39,32 +41,26 @@ const std::string_view Options::Usage = R"(Usage: plumtide [OPTION]...
   --help                       print this text
 )";
 
-Options Options::Parse(std::span<const std::string_view> arguments) {
+Options Options::Parse(CommandLine& arguments) {
   Options options;
-  for (auto next = arguments.begin(); next != arguments.end();) {
-    const std::string_view option = *next++;
-    const auto value = [&] {
-      if (next == arguments.end() || next->empty()) throw OptionError(fmt::format("{} needs a value", option));
-      return *next++;
-    };
-
-    if (option == "--help") {
+  while (arguments.Next()) {
+    if (arguments.Is("--help")) {
       options.ShowHelp = true;
-    } else if (option == "--version") {
+    } else if (arguments.Is("--version")) {
       options.ShowVersion = true;
-    } else if (option == "--data-dir") {
-      options.DataFolder = std::filesystem::absolute(value());
-    } else if (option == "--size") {
-      ParseSize(value(), options);
-    } else if (option == "--web-api") {
-      options.WebApi = Url(option, value(), "http");
-    } else if (option == "--socket-template") {
-      options.SocketTemplate = Url(option, value(), "ws");
-    } else if (option == "--ca-file") {
-      options.CaFile = value();
+    } else if (arguments.Is("--data-dir")) {
+      options.DataFolder = std::filesystem::absolute(arguments.Value());
+    } else if (arguments.Is("--size")) {
+      ParseSize(arguments.Value(), options);
+    } else if (arguments.Is("--web-api")) {
+      options.WebApi = Url(arguments, "http");
+    } else if (arguments.Is("--socket-template")) {
+      options.SocketTemplate = Url(arguments, "ws");
+    } else if (arguments.Is("--ca-file")) {
+      options.CaFile = arguments.Value();
       if (!Files::TryRead(*options.CaFile)) throw OptionError(fmt::format("cannot read {}", options.CaFile->string()));
     } else {
-      throw OptionError(fmt::format("unknown option \"{}\" (see --help)", option));
+      arguments.RejectOption();
     }
   }
   return options;

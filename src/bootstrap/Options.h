@@ -1,25 +1,20 @@
 #pragma once
 
 #include <optional>
-#include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/host/CommandLine.h"
 #include "platform/storage/Paths.h"
 
 namespace Plumtide {
-
-struct OptionError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 /// The command line of the game.
 struct Options {
   static const std::string_view Usage;
 
   /// Throws an OptionError that says in one line what is wrong.
-  static Options Parse(std::span<const std::string_view> arguments);
+  static Options Parse(CommandLine& arguments);
 
   bool ShowHelp = false;
   bool ShowVersion = false;

@@ -1,6 +1,3 @@
-#include <cstdio>
-#include <vector>
-
 #include <fmt/format.h>
 
 #include "bootstrap/GlobalInstaller.h"
@@ -16,9 +13,6 @@
 
 namespace Plumtide {
 namespace {
-
-constexpr int Failure = 1;
-constexpr int BadUsage = 2;
 
 void TrustCaFile(const Path& file) {
   try {
@@ -51,7 +45,7 @@ void Play(const Options& options) {
   Application::Run();
 }
 
-int Main(std::span<const std::string_view> arguments) try {
+void Main(CommandLine& arguments) {
   const Options options = Options::Parse(arguments);
   if (options.ShowHelp) {
     fmt::print("{}", Options::Usage);
@@ -61,13 +55,9 @@ int Main(std::span<const std::string_view> arguments) try {
     Play(options);
     FrameLoop::Shutdown();
   }
-  return 0;
-} catch (const std::exception& error) {
-  fmt::print(stderr, "plumtide: {}\n", error.what());
-  return dynamic_cast<const OptionError*>(&error) != nullptr ? BadUsage : Failure;
 }
 
 }  // namespace
 }  // namespace Plumtide
 
-int main(int argc, char** argv) { return Plumtide::Main(std::vector<std::string_view>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) { return Platform::RunProgram("plumtide", argc, argv, Plumtide::Main); }
