@@ -21,6 +21,8 @@ Seconds frameLength = Seconds(1) / 60;
 volatile std::sig_atomic_t quitRequested = 0;
 
 void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Said wherever there is no desktop session, of a folder that we have no use for.
+  if (message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
   // Whatever QML warns of is a fault in a template.
   const bool fromTemplate = message.contains(".qml") || QByteArrayView(context.file).endsWith(".qml");
   LogSeverity severity = LogSeverity::Error;
