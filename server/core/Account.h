@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +84,18 @@ struct TradeRecord {
   DESCRIBE(TradeRecord, (), (Period, Used))
 };
 
+/// Cards that have been bought, until the round that they were played in is paid or left.
+struct CardTicket {
+  int Mode = 0;
+  int Pack = 0;
+  std::vector<int> CardTypes;
+  /// Empty until they are rolled.
+  std::vector<int> PowerUps;
+  /// The bundle that the cards can win, or 0.
+  std::int64_t Prize = 0;
+  DESCRIBE(CardTicket, (), (Mode, Pack, CardTypes, PowerUps, Prize))
+};
+
 struct Account {
   /// An id for an item, a mail or a gift. User ids and those of the townspeople lie below all of these.
   std::int64_t NextId() { return ++LastId; }
@@ -121,6 +134,7 @@ struct Account {
   std::vector<Mail> Mails;
   /// By trade node.
   std::map<int, TradeRecord> Trades;
+  std::optional<CardTicket> Ticket;
 
   std::map<int, BuddyState> Buddies;
   /// By user id, or by a townsperson's friend id.
@@ -132,8 +146,8 @@ struct Account {
   DESCRIBE(Account, (),
            (Id, Name, Email, IsGuest, IsResident, Newsletter, Renames, AvatarVersion, CreatedAt, LastSeenAt, LastId,
             Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
-            Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Buddies, Friendships, Gifts,
-            GiftDay, GiftsSent))
+            Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Ticket, Buddies, Friendships,
+            Gifts, GiftDay, GiftsSent))
 };
 
 }  // namespace Plumtide::Server

@@ -13,6 +13,11 @@
 #include "server/economy/Profile.h"
 #include "server/economy/Shop.h"
 #include "server/economy/Wallet.h"
+#include "server/game/GameModes.h"
+#include "server/game/Lobby.h"
+#include "server/game/Matchmaking.h"
+#include "server/game/Parties.h"
+#include "server/game/Rounds.h"
 #include "server/social/Buddies.h"
 #include "server/social/Friendships.h"
 #include "server/social/Gifts.h"
@@ -29,7 +34,11 @@ void BindModules(Container& modules) {
   modules.Bind<Wallet>();
   modules.Bind<Shop>();
   modules.Bind<Clubhouse>();
-  // TODO(server-round): bind the game modes, the lobby and the rounds here
+  modules.Bind<GameModes>();
+  modules.Bind<Parties>();
+  modules.Bind<Lobby>();
+  modules.Bind<Matchmaking>();
+  modules.Bind<Rounds>();
   modules.Bind<Town>();
   modules.Bind<SectionRewards>();
   modules.Bind<Buddies>();
@@ -44,6 +53,7 @@ void BindModules(Container& modules) {
 LocalServer::LocalServer(Settings settings) : _modules(Make<Container>()) {
   const auto world = World::Load();
   _modules->BindInstance(world);
+  _modules->BindInstance(Rulebook::Load(*world));
   _modules->BindInstance(std::make_shared<Products>(*world));
   _modules->BindInstance(std::make_shared<Store>(settings.DataFolder / "plumtide.sqlite"));
   _modules->BindInstance(std::make_shared<Settings>(std::move(settings)));
