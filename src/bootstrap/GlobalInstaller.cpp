@@ -4,8 +4,12 @@
 #include "bootstrap/LoggerInstaller.h"
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
+#include "engine/localization/LocalizationInstaller.h"
 #include "engine/scenes/PTDSceneLoader.h"
 #include "engine/scenes/SceneNameConfig.h"
+#include "framework/config/params/Config.h"
+#include "framework/config/parsing/ITypeHandler.h"
+#include "framework/config/user/LoginPropertyUserConfig.h"
 #include "framework/core/CoreInstaller.h"
 #include "framework/core/application/AppUpdateUrlResolver.h"
 #include "framework/core/application/CvAppInfo.h"
@@ -16,13 +20,21 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
+#include "game/modes/GameModeService.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
+#include "profile/registration/RegistrationBonusPropertyUserConfig.h"
+#include "profile/settings/SettingsService.h"
 #include "protocol/client/PTProtocolVersionProvider.h"
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
+#include "protocol/handlers/ConfigHandlers.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/cache/CacheSystemInstaller.h"
+#include "services/crashlytics/CrashlyticsManager.h"
+#include "services/firebase/FirebaseManager.h"
 #include "ui/currency/CurrencyViews.h"
+#include "ui/rateus/RateUsUserConfigs.h"
 
 namespace Plumtide {
 namespace {
@@ -50,14 +62,25 @@ void InstallHttp([[maybe_unused]] Container& container) {
   // TODO(social): FriendListProxy, GiftProxy
 }
 
+void BindConfigs(Container& container) {
+  CV::Framework::Configs::InstallConfigs(container);
+  CV::Framework::UserConfig::InstallUserConfigs(container);
+  container.Bind<CV::Framework::UserConfig::LoginPropertyUserConfig>();
+  container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
+  container.Bind<Scenes::Generic::RateUsDataUserConfig>();
+  container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
+  ConfigParser::InstallTypeHandlers(container);
+  Services::Localization::InstallLocalization(container);
+}
+
 void FrameworkBinding(Container& container) {
-  // TODO(profile): PTDSettingsServiceModel, PTDSettingsService
+  Services::Settings::InstallSettings(container);
 
   Services::CacheSystem::InstallCacheSystem(container);
 
   // TODO(shop): the shop's services
 
-  // TODO(config): configs, user configs, type handlers, localization
+  BindConfigs(container);
 
   // TODO(clubhouse): customization
 
@@ -69,7 +92,8 @@ void FrameworkBinding(Container& container) {
 
   // TODO(sound): AudioMapper
 
-  // TODO(services): analytics
+  CV::Framework::Analytics::InstallAnalytics(container);
+  // TODO(services): the game's analytics adapters and the start of attribution
 
   container.Bind<UrlHelper>().NonLazy();
 
@@ -90,14 +114,16 @@ void FrameworkBinding(Container& container) {
   // TODO(login): SsoInfoService, PtdSsoInfoService
 }
 
-void BindGame([[maybe_unused]] Container& container) {
+void BindGame(Container& container) {
   // TODO(shop): purchasing
 
   // TODO(lobby): FriendInviteManager, LobbyService
 
   // TODO(app): AppStatesService, AppStateBehaviorFactory
 
-  // TODO(round): GameServiceModel, GameService, ResultService, GameModeService
+  // TODO(round): GameServiceModel, GameService, ResultService
+
+  container.Bind<Services::GameModes::GameModeService>();
 }
 
 void BindFeatures(Container& container) {
@@ -145,6 +171,7 @@ void BindCore(Container& container) {
 
 void BindNetwork(Container& container) {
   InstallMessages(container);
+  CV::Framework::Configs::InstallConfigHandlers(container);
   BindGameHandlers(container);
   container.Bind<PlatformClient::PlumtideNetFactory>();
   container.Bind<PlatformClient::PlumtideNetClient>().NonLazy();
@@ -162,14 +189,14 @@ void BindLogin(Container& container) {
   // TODO(dialogs): ConnectionController
 }
 
-void BindOutsideServices([[maybe_unused]] Container& container) {
-  // TODO(config): Firebase, remote config
+void BindOutsideServices(Container& container) {
+  CV::Framework::Firebase::InstallFirebase(container);
 
-  // TODO(services): cloud messaging, the help desk, PtdSupportService with the log files, ScreenshotManager
+  // TODO(services): the help desk, PtdSupportService with the log files, ScreenshotManager
 
   // TODO(shop): personal promotions
 
-  // TODO(services): CrashlyticsManager
+  CV::Framework::Crashlytics::InstallCrashlytics(container);
 
   // TODO(round): GameAnnouncementService
 

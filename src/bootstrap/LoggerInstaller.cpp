@@ -13,11 +13,14 @@
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
+#include "services/analytics/AnalyticsSignal.h"
+#include "services/crashlytics/CrashlyticsStrategy.h"
 
 namespace Plumtide {
 namespace {
 
 using namespace Logger;
+namespace Crashlytics = CV::Framework::Crashlytics;
 
 constexpr int EventsBeforeError = 20;
 constexpr int EventsAfterError = 7;
@@ -26,11 +29,12 @@ constexpr int EventsAfterError = 7;
 void RegisterFormatters(ILogFormatterResolver& resolver) {
   resolver.SetEmptyFormatterFor<CV::Framework::Configs::ParamSync>();
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
+  resolver.SetEmptyFormatterFor<CV::Framework::Analytics::IAnalyticsSignal>();
   resolver.SetFormatter<Services::GameModes::GameModesSync>(std::make_shared<CollectionCollapsedLogFormatter>());
   // TODO(logging): collapse GameShopProductsSync, CollectionInfoPackSync, LpsDataSync, InventorySync,
   // CustomizationCfgSync, CustomizationPlayerDataSync, SuggestedFriendsResponse,
   // MissionGroupsUpdatedSignal
-  // TODO(logging): silence IAnalyticsSignal, IFtueSignal
+  // TODO(logging): silence IFtueSignal
 }
 
 class LoggerInitializer final : public Object, public IInitializable, public IDisposable {
@@ -38,7 +42,7 @@ class LoggerInitializer final : public Object, public IInitializable, public IDi
   void Initialize() override {
     LogStrategies strategies{DebugLogStrategyFactory::GetDebugLogStrategy(), _fileLogStrategy.Shared()};
     if (auto remote = CreateRemoteStrategy()) strategies.push_back(std::move(remote));
-    // TODO(services): append the crash reporter's strategy, with its FullSendingStrategy
+    strategies.push_back(CreateCrashReportStrategy());
     CVLog::Initialize(std::make_shared<LogMediator>(std::move(strategies)));
     RegisterFormatters(*_logFormatterResolver);
   }
@@ -55,6 +59,12 @@ class LoggerInitializer final : public Object, public IInitializable, public IDi
     return std::make_shared<LogglyStrategy>(std::move(sending), *_analytics);
   }
 
+  std::shared_ptr<ILogStrategy> CreateCrashReportStrategy() const {
+    return std::make_shared<Crashlytics::CrashlyticsStrategy>(std::make_unique<Crashlytics::FullSendingStrategy>(),
+                                                              _crashlytics.Shared());
+  }
+
+  Inject<Crashlytics::ICrashlyticsManager> _crashlytics;
   Inject<FileLogStrategy> _fileLogStrategy;
   Inject<IEngineAnalytics> _analytics;
   Inject<ILogFormatterResolver> _logFormatterResolver;

@@ -8,6 +8,8 @@
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/storage/Files.h"
+#include "services/crashlytics/CrashlyticsManager.h"
+#include "services/firebase/FirebaseManager.h"
 #include "support/DataFolder.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
@@ -33,6 +35,9 @@ struct LoggerInstallerTest : testing::Test {
     OverrideConfigAsset(RemoteLogSettingsAddress, "Token", token);
     CV::Framework::Network::InstallMessages(*Services);
     InstallLogger(*Services);
+    CV::Framework::Firebase::InstallFirebase(*Services);
+    Services->Bind<LocalCrashReporter>();
+    Services->Bind<CV::Framework::Crashlytics::CrashlyticsManager>();
     InstallCore(*Services);
     Services->Start();
 

@@ -6,7 +6,8 @@
 namespace Plumtide {
 
 ReactiveCurrencyData::ReactiveCurrencyData(Plumtide::CurrencyType currencyType, LiveAmount amount)
-    : CurrencyType(currencyType), _amount(std::move(amount)) {}
+    : CurrencyType(currencyType),
+      _amount(amount ? std::move(amount) : std::make_shared<ReactiveProperty<std::int64_t>>()) {}
 
 bool ReactiveCurrencyData::Equals(const ReactiveCurrencyData& other) const {
   return typeid(*this) == typeid(other) && CurrencyType == other.CurrencyType && *Amount() == *other.Amount();

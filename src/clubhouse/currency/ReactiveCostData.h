@@ -13,6 +13,7 @@ using LiveAmount = std::shared_ptr<const ReactiveProperty<std::int64_t>>;
 
 class ReactiveCurrencyData : public Object {
  public:
+  /// A currency that the inventory does not know has no live amount, and stays at 0.
   ReactiveCurrencyData(Plumtide::CurrencyType currencyType, LiveAmount amount);
 
   const ReactiveProperty<std::int64_t>& Amount() const { return *_amount; }

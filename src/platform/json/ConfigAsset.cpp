@@ -21,6 +21,15 @@ std::optional<Json> ReadConfigAsset(std::string_view address) {
   return json;
 }
 
+std::vector<std::string> ListConfigAssets(std::string_view folder) {
+  const Path section = Paths::Content() / "config";
+  std::vector<std::string> addresses;
+  for (const Path& file : Files::List(section / folder, ".json")) {
+    addresses.push_back(file.lexically_relative(section).generic_string());
+  }
+  return addresses;
+}
+
 void OverrideConfigAsset(std::string_view address, std::string member, Json value) {
   overrides[FileOf(address).value()].push_back({std::move(member), std::move(value)});
 }

@@ -10,6 +10,9 @@ namespace Platform {
 /// The file of a resource address under content/config. Nothing if there is none; throws if it is not JSON.
 std::optional<Json> ReadConfigAsset(std::string_view address);
 
+/// The addresses of the config assets in a folder and below it, sorted.
+std::vector<std::string> ListConfigAssets(std::string_view folder);
+
 /// Replaces one member of a config asset for this run, as the command line does.
 void OverrideConfigAsset(std::string_view address, std::string member, Json value);
 void ClearConfigOverrides();

@@ -95,6 +95,7 @@ TEST_F(ApplicationTest, AnAdvertisingIdThatCannotBeReadIsLoggedAndAbsent) {
   EXPECT_FALSE(provider->Request().Result().Retrieved());
   ids->Id = "abc";
   EXPECT_TRUE(provider->Request().Result().Retrieved());
+  EXPECT_FALSE(WasLogged("abc"));
   EXPECT_EQ(provider->Request().Result().ToString(),
             "SupportedByPlatform: 'True', AdvertisingId: 'abc', TrackingEnabled: 'True', ErrorMessage: ''");
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "platform/outside/AdvertisingIdClient.h"
+#include "platform/reflection/LogText.h"
 #include "platform/text/Strings.h"
 
 namespace CV::Framework::Core {
@@ -16,7 +17,8 @@ std::string AdvertisingIdInfo::ToString() const {
 
 Task<AdvertisingIdInfo> AdvertisingIdProvider::Request() {
   const std::optional<std::string> id = ReadId();
-  CVLog::Log(LogType::Advertising, "Advertising ID: {0}", id);
+  // Logs are uploaded, so the id itself stays out of them.
+  CVLog::Log(LogType::Advertising, "Advertising ID: {0}", id ? SecretMask : "");
   return FromResult(
       AdvertisingIdInfo{.SupportedByPlatform = id.has_value(), .AdvertisingId = id, .TrackingEnabled = id.has_value()});
 }

@@ -27,4 +27,10 @@ std::optional<std::ranges::range_value_t<Sequence>> TryFirst(Sequence&& sequence
   return std::nullopt;
 }
 
+/// The first of a sequence of pointers that matches, or null.
+template <std::ranges::input_range Sequence, class Predicate>
+std::ranges::range_value_t<Sequence> FirstOrNull(Sequence&& sequence, const Predicate& matches) {
+  return TryFirst(sequence, matches).value_or(nullptr);
+}
+
 }  // namespace CV::Framework::Core

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/config/params/Config.h"
+
+namespace Plumtide::Services::Town {
+
+/// The server's switch for the town.
+struct TownMapParamConfig final : CV::Framework::Configs::Config {
+  DESCRIBE_BASES(TownMapParamConfig, Config)
+  TownMapParamConfig() { Map("ENABLE_TOWN_MAP", IsTownEnabled); }
+
+  bool IsTownEnabled = false;
+};
+
+}  // namespace Plumtide::Services::Town

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/core/signals/AnySignal.h"
+#include "services/analytics/AnalyticsSignal.h"
+
+namespace CV::Framework::Analytics {
+
+/// How features report an event, without knowing which backends are interested in it.
+class IAnalyticsSignalSender {
+ public:
+  virtual ~IAnalyticsSignalSender() = default;
+
+  /// `Send(MailReadAnalyticSignal{.MailId = id})`, or `Send<AppLoadingLoggedInSignal>()`.
+  template <InFamily<IAnalyticsSignal> T>
+  void Send(const T& signal = {}) {
+    SendSignal(AnySignal(signal));
+  }
+
+  virtual void SendSignal(const AnySignal& signal) = 0;
+};
+
+}  // namespace CV::Framework::Analytics
+
+namespace Plumtide {
+using CV::Framework::Analytics::IAnalyticsSignalSender;
+}

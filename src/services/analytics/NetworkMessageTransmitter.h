@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+
+#include "framework/core/messages/MessageBus.h"
+#include "framework/core/pause/ApplicationPauseHandler.h"
+#include "framework/core/shared/SharedLoginModel.h"
+#include "platform/storage/Paths.h"
+#include "services/analytics/INetworkMessageTransmitter.h"
+
+namespace CV::Framework::Analytics {
+
+struct UserSessionEventNotify : MessageNotify, EventDto {
+  DESCRIBE_BASES(UserSessionEventNotify, MessageNotify, EventDto)
+};
+
+/// Sends the queued events to the game server, one a frame while the player is signed in. What is still queued at a
+/// pause or at the end waits in a file for the next start, so an event arrives at least once.
+class NetworkMessageTransmitter final : public Object,
+                                        public INetworkMessageTransmitter,
+                                        public IApplicationPauseHandler,
+                                        public IInitializable,
+                                        public ITickable,
+                                        public IDisposable {
+ public:
+  DESCRIBE_BASES(NetworkMessageTransmitter, INetworkMessageTransmitter, IApplicationPauseHandler)
+  static constexpr std::string_view FileName = "UserSessionEventQueue";
+
+  void Initialize() override;
+  void Dispose() override { Save(); }
+  void Tick() override;
+  void OnPauseEnter() override { Save(); }
+  void OnPauseExit() override {}
+  void Enqueue(EventDto eventDto) override { _queue.push_back(std::move(eventDto)); }
+
+ private:
+  void Save() const;
+
+  const Path _file = Paths::Data() / FileName;
+  std::deque<EventDto> _queue;
+  Inject<ISharedLoginModel> _loginModel;
+  Inject<IMessageNotifySender> _notifySender;
+};
+
+/// Binds the transmitter and its wire handler.
+void InstallUserSessionAnalytics(Container& container);
+
+}  // namespace CV::Framework::Analytics

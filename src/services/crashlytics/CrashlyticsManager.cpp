@@ -1,0 +1,79 @@
+#include "services/crashlytics/CrashlyticsManager.h"
+
+#include "framework/core/logging/CVLog.h"
+#include "net/handlers/HandlerInstaller.h"
+#include "protocol/common/LoginCommands.h"
+#include "services/firebase/FirebaseManager.h"
+
+namespace CV::Framework::Crashlytics {
+namespace {
+
+class LoginOKSyncHandler final : public PlatformSyncHandler<LoginOkSync, Nio::SLoginOK, Nio::Protocol::S_LOGIN_OK> {
+  void Handle(const Nio::SLoginOK& message) override {
+    Send({.Login = Nio::OrEmpty(message.name), .UserId = message.uid});
+  }
+};
+
+class VersionSyncHandler final : public PlatformSyncHandler<VersionSync, Nio::SVersion, Nio::Protocol::S_VERSION> {
+  void Handle(const Nio::SVersion& message) override { Send({.Version = Nio::OrEmpty(message.version)}); }
+};
+
+}  // namespace
+
+void CrashlyticsManager::Initialize() {
+  _firebaseManager->Initialized().Subscribe(_listening, [this](std::optional<bool> ready) {
+    if (ready == true) Flush();
+  });
+  _messageSubscriber->Subscribe(_listening, this, &CrashlyticsManager::OnLoginOk);
+  _messageSubscriber->Subscribe(_listening,
+                                [this](const VersionSync& sync) { SetCustomKey("Server version", sync.Version); });
+  OnInitialize();
+}
+
+void CrashlyticsManager::Dispose() {
+  _listening.Renew();
+  OnDispose();
+}
+
+void CrashlyticsManager::Log(const std::string& message) {
+  if (ICrashReporter* reporter = _readyReporter) reporter->Log(message);
+}
+
+void CrashlyticsManager::LogException(const std::exception& exception) {
+  if (ICrashReporter* reporter = _readyReporter) reporter->LogException(exception);
+}
+
+void CrashlyticsManager::SetCustomKey(const std::string& key, const std::string& value) {
+  CVLog::Log(LogType::Crashlytics, "Set custom key '{0}':'{1}'", key, value);
+  if (_readyReporter) {
+    _reporter->SetCustomKey(key, value);
+  } else {
+    _pendingKeys[key] = value;
+  }
+}
+
+void CrashlyticsManager::Flush() {
+  _readyReporter = _reporter.Get();
+  CVLog::Log(LogType::Crashlytics, LogLevel::Info, "Initialized");
+  for (const auto& [key, value] : std::exchange(_pendingKeys, {})) _reporter->SetCustomKey(key, value);
+  if (const auto userId = std::exchange(_pendingUserId, {})) _reporter->SetUserId(std::to_string(*userId));
+  OnFirebaseInitialized();
+}
+
+void CrashlyticsManager::OnLoginOk(const LoginOkSync& sync) {
+  CVLog::Log(LogType::Crashlytics, "Set user ID: {0}", sync.UserId);
+  if (_readyReporter) {
+    _reporter->SetUserId(std::to_string(sync.UserId));
+  } else {
+    _pendingUserId = sync.UserId;
+  }
+  SetCustomKey("Player name", sync.Login);
+}
+
+void InstallCrashlytics(Container& container) {
+  container.Bind<LocalCrashReporter>();
+  container.Bind<CrashlyticsManager>();
+  BindHandlers<LoginOKSyncHandler, VersionSyncHandler>(container);
+}
+
+}  // namespace CV::Framework::Crashlytics

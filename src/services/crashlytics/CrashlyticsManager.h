@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <optional>
+
+#include "framework/core/messages/MessageBus.h"
+#include "platform/container/Inject.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/outside/CrashReporter.h"
+#include "services/crashlytics/ICrashlyticsManager.h"
+
+namespace CV::Framework::Firebase {
+class IFirebaseManager;
+}
+
+namespace CV::Framework::Crashlytics {
+
+enum class LogType { Crashlytics };
+DESCRIBE_ENUM(LogType, Crashlytics)
+
+struct LoginOkSync : MessageSync {
+  DESCRIBE(LoginOkSync, (MessageSync), (Login, UserId))
+  std::string Login;
+  int UserId = 0;
+};
+
+struct VersionSync : MessageSync {
+  DESCRIBE(VersionSync, (MessageSync), (Version))
+  std::string Version;
+};
+
+/// Feeds the crash reporter once Firebase is ready, and labels its reports with the player and the server's version.
+/// Log and LogException may be called from any thread.
+class CrashlyticsManager : public Object, public ICrashlyticsManager, public IInitializable, public IDisposable {
+ public:
+  DESCRIBE_BASES(CrashlyticsManager, ICrashlyticsManager)
+
+  void Initialize() override;
+  void Dispose() override;
+
+  void Log(const std::string& message) override;
+  void LogException(const std::exception& exception) override;
+  void SetCustomKey(const std::string& key, const std::string& value) override;
+
+ protected:
+  virtual void OnInitialize() {}
+  virtual void OnDispose() {}
+  virtual void OnFirebaseInitialized() {}
+
+ private:
+  void Flush();
+  void OnLoginOk(const LoginOkSync& sync);
+
+  Inject<Firebase::IFirebaseManager> _firebaseManager;
+  Inject<IMessageSubscriber> _messageSubscriber;
+  Inject<ICrashReporter> _reporter;
+  Scope _listening{this};
+  /// Null until Firebase is ready. Other threads go through this, since they may not resolve an Inject.
+  std::atomic<ICrashReporter*> _readyReporter = nullptr;
+  OrderedMap<std::string, std::string> _pendingKeys;
+  std::optional<int> _pendingUserId;
+};
+
+/// Binds the manager and its wire handlers, over the reporter's stand-in.
+void InstallCrashlytics(Container& container);
+
+}  // namespace CV::Framework::Crashlytics

@@ -1,0 +1,40 @@
+#include "services/tracking/AttManager.h"
+
+#include "framework/core/logging/CVLog.h"
+#include "platform/container/Container.h"
+#include "platform/reflection/LogText.h"
+
+namespace CV::Framework::AppTrackingTransparency {
+
+void AttManager::Initialize() {
+  CVLog::Log(LogType::Att, LogLevel::Info, "AttManger initialize.");
+  OnInitialize();
+}
+
+void AttManager::SetStatus(AttStatus status) {
+  _status = status;
+  CVLog::Log(LogType::Att, LogLevel::Info, "AuthorizationStatus: {0}", status);
+}
+
+void AttManager::SetIdentifierForAdvertising(std::optional<std::string> identifier) {
+  const bool known = identifier && !identifier->empty();
+  _identifier = std::move(identifier);
+  // Logs are uploaded, so the id itself stays out of them.
+  CVLog::Log(LogType::Att, LogLevel::Info, "IDFA: {0}", known ? SecretMask : "");
+}
+
+Task<> AndroidAttManager::ReadIdentifier() {
+  const AdvertisingIdInfo info = co_await _provider->Request();
+  if (!info.TrackingEnabled) CVLog::LogError(LogType::Att, "Android IDFA error: {0}", info.ErrorMessage);
+  SetIdentifierForAdvertising(info.AdvertisingId);
+}
+
+void InstallAtt(Container& container) {
+#ifdef __ANDROID__
+  container.Bind<AndroidAttManager>();
+#else
+  container.Bind<UnsupportedPlatformAttManager>();
+#endif
+}
+
+}  // namespace CV::Framework::AppTrackingTransparency

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/core/application/AdvertisingIdProvider.h"
+#include "services/tracking/IAttManager.h"
+
+namespace CV::Framework::AppTrackingTransparency {
+
+enum class LogType { Att };
+DESCRIBE_ENUM(LogType, Att)
+
+/// The base of each platform's manager.
+class AttManager : public Object, public IAttManager, public IInitializable, public IDisposable {
+ public:
+  void Initialize() override;
+  void Dispose() override { OnDispose(); }
+
+  const ReactiveProperty<AttStatus>& Status() const override { return _status; }
+  const ReactiveProperty<std::optional<std::string>>& IdentifierForAdvertising() const override { return _identifier; }
+
+ protected:
+  virtual void OnInitialize() = 0;
+  virtual void OnDispose() = 0;
+
+  void SetStatus(AttStatus status);
+  void SetIdentifierForAdvertising(std::optional<std::string> identifier);
+
+ private:
+  ReactiveProperty<AttStatus> _status{AttStatus::NotDetermined};
+  ReactiveProperty<std::optional<std::string>> _identifier;
+};
+
+/// Reads the id once, at the start. Android has no prompt, so the status stays undetermined.
+class AndroidAttManager final : public AttManager {
+ public:
+  DESCRIBE_BASES(AndroidAttManager, IAttManager)
+
+  void RequestAtt() override {}
+
+ private:
+  void OnInitialize() override { ReadIdentifier(); }
+  void OnDispose() override {}
+  Task<> ReadIdentifier();
+
+  Inject<AdvertisingIdProvider> _provider;
+};
+
+class UnsupportedPlatformAttManager final : public AttManager {
+ public:
+  DESCRIBE_BASES(UnsupportedPlatformAttManager, IAttManager)
+
+  void RequestAtt() override {}
+
+ private:
+  void OnInitialize() override {}
+  void OnDispose() override {}
+};
+
+/// Binds the manager of the platform that the game is built for.
+void InstallAtt(Container& container);
+
+}  // namespace CV::Framework::AppTrackingTransparency

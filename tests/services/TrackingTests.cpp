@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "platform/outside/AdvertisingIdClient.h"
+#include "services/tracking/AttManager.h"
+#include "support/Buses.h"
+#include "support/LogWatch.h"
+
+namespace Testing {
+namespace {
+
+using namespace CV::Framework::AppTrackingTransparency;
+
+struct Device final : IAdvertisingIdClient {
+  DESCRIBE_BASES(Device, IAdvertisingIdClient)
+  std::optional<std::string> GetId() override { return Id; }
+  std::optional<std::string> Id;
+};
+
+struct Tracking : testing::Test, Buses {
+  IAttManager& StartWithId(std::optional<std::string> id) {
+    const auto device = Make<Device>();
+    device->Id = std::move(id);
+    Services->BindInstance(device);
+    Services->Bind<AdvertisingIdProvider>();
+    Services->Bind<AndroidAttManager>();
+    Services->Start();
+    return *Services->Resolve<IAttManager>();
+  }
+};
+
+TEST_F(Tracking, TheIdIsKeptButNeverLogged) {
+  IAttManager& manager = StartWithId("38400000-8cf0");
+  manager.RequestAtt();
+
+  EXPECT_EQ(*manager.IdentifierForAdvertising(), "38400000-8cf0");
+  EXPECT_EQ(*manager.Status(), AttStatus::NotDetermined);
+  EXPECT_TRUE(WasLogged("IDFA: ***"));
+  EXPECT_FALSE(WasLogged("38400000"));
+}
+
+TEST_F(Tracking, ADeviceThatDoesNotTrackIsLogged) {
+  ExpectError("Android IDFA error: ");
+  EXPECT_EQ(*StartWithId(std::nullopt).IdentifierForAdvertising(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tutorial/IFtueService.h"
+
+namespace Testing {
+
+/// A tutorial that is completed, until a test sets another stage.
+class FakeFtue final : public Plumtide::IFtueService {
+ public:
+  using FtueStage = Plumtide::Services::Ftue::FtueStage;
+  using RewardStatus = Plumtide::Services::Ftue::FtueRewardStatus;
+  DESCRIBE_BASES(FakeFtue, IFtueService)
+
+  Platform::Task<bool> NotifyCurrentFtueStageCompleted() override { return Platform::FromResult(false); }
+  void ClaimFtueReward(std::string, Platform::Callback<void(RewardStatus)> callback) override {
+    callback(RewardStatus::Success);
+  }
+  FtueStage GetCurrentStage() override { return Stage; }
+  bool HasUnfinishedFtue() const override { return Stage != FtueStage::Completed; }
+  void StartFtue() override {}
+  void TriggeredLogin() override {}
+  bool IsFirstRun() const override { return false; }
+
+  FtueStage Stage = FtueStage::Completed;
+
+ private:
+  bool IsStepReported(const std::string&) const override { return true; }
+  void ReportStep(const std::string&, const CV::Framework::Core::AnySignal&) override {}
+};
+
+}  // namespace Testing
