@@ -9,7 +9,6 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/storage/Files.h"
 #include "services/crashlytics/CrashlyticsManager.h"
-#include "services/firebase/FirebaseManager.h"
 #include "support/DataFolder.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
@@ -35,9 +34,8 @@ struct LoggerInstallerTest : testing::Test {
     OverrideConfigAsset(RemoteLogSettingsAddress, "Token", token);
     CV::Framework::Network::InstallMessages(*Services);
     InstallLogger(*Services);
-    CV::Framework::Firebase::InstallFirebase(*Services);
-    Services->Bind<LocalCrashReporter>();
-    Services->Bind<CV::Framework::Crashlytics::CrashlyticsManager>();
+    Services->Bind<CV::Framework::Crashlytics::CrashlyticsManager>()
+        .Only<CV::Framework::Crashlytics::ICrashlyticsManager>();
     InstallCore(*Services);
     Services->Start();
 
