@@ -1,25 +1,60 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
-#include "platform/core/Event.h"
+#include "game/lobby/domain/PrizeData.h"
+#include "game/lobby/domain/ReconnectLobbyData.h"
+#include "game/lobby/messages/LobbySyncs.h"
+#include "game/modes/GameModeEntity.h"
+#include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 
 namespace Plumtide::Services::Lobby {
 
-struct ReconnectLobbyData;
+using PrizePtr = std::shared_ptr<PrizeData>;
+using PrizesByPackId = OrderedMap<int, PrizePtr>;
+using PurchaseResponse = Callback<void(CardPackBoughtStatus status, const std::vector<CardType>& cardTypes)>;
 
-/// The player's visit to a lobby, from entering it to the start of the round.
+/// The road into a round: the mode, the cards, the power-ups and matchmaking. The tutorial has a scripted one.
 class ILobbyService {
  public:
+  /// For an EnterLobby that asks for no particular mode.
+  static constexpr std::int64_t AnyGameMode = -1;
+
   virtual ~ILobbyService() = default;
 
-  /// Gives what the player had already chosen, or null for a fresh visit. A negative id asks for no particular mode.
-  virtual Task<std::shared_ptr<ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
-                                                               CancellationToken token) = 0;
+  /// What first place wins in the present mode. Nothing until the visit's prizes are known.
+  virtual const ReactiveProperty<std::optional<PrizesByPackId>>& PrizeData() const = 0;
+  virtual const ReactiveProperty<int>& PlayerCount() const = 0;
+  virtual const ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>>& CurrentGameMode() const = 0;
+  /// Null until the power-ups are rolled or restored.
+  virtual const ReactiveProperty<std::shared_ptr<PowerUpSetData>>& CurrentPowerUpSet() const = 0;
+  /// Null unless the lobby was entered with cards already bought.
+  virtual std::shared_ptr<Lobby::ReconnectLobbyData> ReconnectLobbyData() const = 0;
+  virtual bool IsCardBought() const = 0;
+  /// False while an EnterLobby is under way.
+  virtual bool IsInitialized() const = 0;
+
+  /// Gives ReconnectLobbyData(). The token ends only the wait: a late answer still enters the lobby.
+  virtual Task<std::shared_ptr<Lobby::ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
+                                                                      CancellationToken token) = 0;
+  virtual void EnterMatchmaking() = 0;
   virtual void LeaveMatchmaking() = 0;
-  // TODO(lobby): cards, prizes, power-ups and matchmaking
+  /// Fails if the server does not answer in time.
+  virtual Task<ReRollResult> ReRoll() = 0;
+  /// Responds with ServerError if the server does not answer in time, and once more if it does after all.
+  virtual void BuyCards(const CardPackData& cardPack, int cardAmount, PurchaseResponse onResponse) = 0;
+  virtual void LeaveLobby() = 0;
+
+  /// Null unless the id is that of a shop bundle. The time is in milliseconds.
+  virtual PrizePtr CreatePrizeData(int packId, std::int64_t prizeItemId, std::int64_t updateTime) = 0;
+  /// Null if that pack has none.
+  virtual PrizePtr GetPrizeData(int packId) const = 0;
+  virtual void ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity> gameMode) = 0;
+  /// In the pack that was bought; -1, after an error line, if there is none.
+  virtual int GetGeneralMultiplierForCardType(CardType cardType) const = 0;
 
   /// The seconds until the round starts.
   Event<float> GameAboutToStart;

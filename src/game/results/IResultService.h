@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "clubhouse/currency/CurrencyType.h"
+#include "platform/core/OrderedMap.h"
+#include "social/friends/Friend.h"
+
+namespace CV::Framework::Shop {
+class ShopEntity;
+}
+
+namespace Plumtide::Services::Results {
+
+/// The friendships that a round has changed. Both lists are in the same order.
+struct FriendsRewardInfo {
+  /// As they are now.
+  std::vector<Friends::FriendPtr> NewFriends;
+  std::vector<Friends::FriendshipLevel> OldFriendshipLevels;
+};
+
+/// What the player has won in the last round, until the next one ends. The tutorial has a scripted one.
+class IResultService {
+ public:
+  virtual ~IResultService() = default;
+
+  /// For each card, the ranks of its bingos in the order in which they were won.
+  virtual const std::vector<std::vector<int>>& BingoRanksPerCard() const = 0;
+  /// Only those of which something was won.
+  virtual const OrderedMap<CurrencyType, std::int64_t>& Currencies() const = 0;
+  /// Null unless the player has won the prize of first place.
+  virtual std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const = 0;
+  virtual const std::optional<Results::FriendsRewardInfo>& FriendsRewardInfo() const = 0;
+};
+
+}  // namespace Plumtide::Services::Results

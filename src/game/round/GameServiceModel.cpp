@@ -1,0 +1,176 @@
+#include "game/round/GameServiceModel.h"
+
+#include "framework/core/logging/PTDLogType.h"
+#include "game/round/domain/CardGeometry.h"
+
+namespace Plumtide::Services::Game {
+namespace {
+
+using Lobby::PowerUpData;
+using Scenes::Game::Card;
+using Scenes::Game::CardCell;
+using Scenes::Game::DaubState;
+
+bool IsMaterialOrConsumable(CurrencyType currency) {
+  using enum CurrencyType;
+  return (currency >= TimberPlanks && currency <= BoltOfCloth) || (currency >= Present && currency <= Carps);
+}
+
+}  // namespace
+
+CardPtr GameServiceModel::GetCard(int index) const {
+  return index >= 0 && index < CountCards() ? _cards[index] : nullptr;
+}
+
+int GameServiceModel::GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType,
+                                           bool isPrizePool) const {
+  const Lobby::CardConfig& config = _usedCardPackData.CardConfigs.at(cardType);
+  if (isPrizePool) return config.MultiplierPrizePool;
+  if (currencyType == CurrencyType::Coins) return config.MultiplierCoins;
+  if (currencyType == CurrencyType::Supplies) return config.MultiplierSupplies;
+  if (IsMaterialOrConsumable(currencyType)) return config.MultiplierConsumables;
+  throw std::out_of_range("currencyType");
+}
+
+void GameServiceModel::InitializeGame(std::shared_ptr<GameModes::GameModeEntity> gameMode,
+                                      const GameLoadedSync& round) {
+  _gameMode = std::move(gameMode);
+  CountPlayers = round.PlayerCount;
+  SetCards(round.Cards);
+  _maxBingoCount = _gameMode->Data->MaxBingos;
+  UseCardPack(round.CardPackConfigId);
+  CountBingosLeft = round.BingoStartAmount - _bingos.Count();
+  _startGameTime = Time::UtcNow() + std::chrono::seconds(round.RoundStartCooldown);
+  QueuePowerUps(round.PowerUpIds, round.PowerUpIndex);
+  if (round.AlreadyCollectedCollectibles) _alreadyCollected = *round.AlreadyCollectedCollectibles;
+  for (const int ball : round.Balls.value_or(std::vector<int>())) {
+    if (!_balls.Contains(ball)) AddNewBall(ball);
+  }
+  RestoreDaubResults();
+  _powerUpEnergy = round.PowerUpEnergy;
+}
+
+void GameServiceModel::Reset(bool isReconnect) {
+  if (isReconnect) return;
+  _cards.clear();
+  _powerUpEnergy = 0;
+  _currentPowerUpSet.Set(nullptr);
+  _maxBingoCount = 0;
+  _balls.Clear();
+  _bingos.Clear();
+  CountBingosLeft = -1;
+  CountPlayers = 0;
+  _startGameTime = {};
+  DaubedCells.Clear();
+  _gameMode = nullptr;
+  _alreadyCollected.clear();
+  CurrentMultiplier = 1;
+}
+
+void GameServiceModel::SetCards(const std::vector<CardData>& cards) {
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i < _cards.size()) {
+      _cards[i]->UpdateCardDaubState(cards[i].DaubStates);
+    } else {
+      _cards.push_back(CardDataToCard(cards[i]));
+    }
+    if (cards[i].IsLocked) _cards[i]->SetLocked();
+  }
+}
+
+CardPtr GameServiceModel::CardDataToCard(const CardData& cardData) {
+  std::vector<std::shared_ptr<CardCell>> cells;
+  for (std::size_t i = 0; i < cardData.Numbers.size(); ++i) {
+    const int* collectible = Find(cardData.Collectibles, static_cast<int>(i));
+    cells.push_back(std::make_shared<CardCell>(cardData.Numbers[i], cardData.DaubStates.at(i),
+                                               collectible != nullptr ? std::optional(*collectible) : std::nullopt));
+  }
+  return std::make_shared<Card>(std::move(cells), cardData.CardType);
+}
+
+std::optional<PowerUpData> GameServiceModel::GetPowerUpDataFromId(int id) const {
+  if (_gameMode) {
+    const auto& available = _gameMode->Data->PowerUpConfig.AvailablePowerUps;
+    const auto found = std::ranges::find(available, static_cast<Lobby::PowerUpType>(id), &PowerUpData::Id);
+    if (found != available.end()) return *found;
+  }
+  CVLog::LogError(PTDLogType::Game, "The round has no power-up with id {0}", id);
+  return std::nullopt;
+}
+
+std::vector<PowerUpData> GameServiceModel::GetPowerUpDataFromIds(std::span<const int> ids) const {
+  std::vector<PowerUpData> powerUps;
+  for (const int id : ids) {
+    if (const auto powerUp = GetPowerUpDataFromId(id)) powerUps.push_back(*powerUp);
+  }
+  return powerUps;
+}
+
+bool GameServiceModel::TryPerformPowerUp() {
+  if (!_gameMode) return false;
+  const int cost = _gameMode->Data->PowerUpConfig.PowerUpEnergyCost;
+  if (_powerUpEnergy < cost) return false;
+  _powerUpEnergy -= cost;
+  return true;
+}
+
+void GameServiceModel::UpdatePowerUpEnergy() {
+  if (!_gameMode) return;
+  const GameModes::PowerUpConfig& config = _gameMode->Data->PowerUpConfig;
+  _powerUpEnergy = std::min(_powerUpEnergy + config.PowerUpEnergyCost, config.PowerUpEnergyLimit);
+}
+
+void GameServiceModel::BingoCalled(int cardId, const std::vector<Scenes::Game::GamePattern>& patterns, int bingoRank) {
+  const CardPtr card = GetCard(cardId);
+  if (!card) return;
+  for (int i = 0; i < std::ssize(patterns); ++i) card->BingoRanks.push_back(bingoRank + i);
+  if (_gameMode->Data->BingoCallConfig.CallLocksCard) card->SetLocked();
+}
+
+void GameServiceModel::AddNewBall(int ballValue) {
+  if (ballValue < 1 || ballValue > Scenes::Game::BallCount) {
+    CVLog::LogError(PTDLogType::Game, "There is no ball {0}", ballValue);
+    return;
+  }
+  _balls.Add(ballValue);
+}
+
+void GameServiceModel::AddBingoRankData(const BingoRankData& bingoRankData) {
+  _bingos.Set(bingoRankData.BingoRank, bingoRankData);
+  CountBingosLeft = std::max(0, _maxBingoCount - _bingos.Count());
+}
+
+void GameServiceModel::HandleGameOver() {
+  _bingos.Clear();
+  _currentPowerUpSet.Set(nullptr);
+}
+
+void GameServiceModel::UseCardPack(std::int64_t id) {
+  const auto& packs = _gameMode->Data->CardPackData;
+  const auto used = std::ranges::find(packs, id, &Lobby::CardPackData::Id);
+  if (used != packs.end()) {
+    _usedCardPackData = *used;
+    return;
+  }
+  CVLog::LogError(PTDLogType::Game, "The round's mode has no card pack {0}", id);
+  _usedCardPackData = packs.empty() ? Lobby::CardPackData() : packs.front();
+}
+
+void GameServiceModel::QueuePowerUps(const std::optional<std::vector<int>>& ids, int first) {
+  if (!ids || first < 0) return _currentPowerUpSet.Set(nullptr);
+  const auto remaining = std::span(*ids).subspan(std::min<std::size_t>(first, ids->size()));
+  _currentPowerUpSet = std::make_shared<Lobby::PowerUpSetData>(Lobby::PowerUpSetData{GetPowerUpDataFromIds(remaining)});
+}
+
+void GameServiceModel::RestoreDaubResults() {
+  for (int card = 0; card < CountCards(); ++card) {
+    for (int cell = 0; cell < _cards[card]->CellCount(); ++cell) {
+      const DaubState state = *_cards[card]->Cells[cell]->DaubState;
+      if (!IsEnumMember(state)) throw std::out_of_range("DaubState");
+      if (state == DaubState::Undaubed) continue;
+      DaubedCells.Add({card, cell, state == DaubState::Daubed ? DaubedStatus::Success : DaubedStatus::FalseDaub});
+    }
+  }
+}
+
+}  // namespace Plumtide::Services::Game

@@ -1,0 +1,84 @@
+#include "social/friends/FriendListProxy.h"
+
+#include "framework/core/features/FeaturesConfig.h"
+#include "platform/core/EngineLog.h"
+#include "platform/text/Strings.h"
+
+namespace CV::Framework::Friends {
+namespace {
+
+using namespace HttpClient;
+
+struct GetUsersResponseDto {
+  DESCRIBE(GetUsersResponseDto, (), (Users))
+
+  std::optional<std::vector<std::optional<GetUsersResponse::User>>> Users;
+};
+
+struct SyncFacebookFriendsDto {
+  DESCRIBE(SyncFacebookFriendsDto, (), (Success))
+
+  bool Success = false;
+};
+
+}  // namespace
+
+void FriendListProxy::OnInitialize() {
+  SignalSubscriber->Subscribe(_listening, [this](const GetUsersRequest& request) { GetUsers(request.Name); });
+  SignalSubscriber->Subscribe(_listening, [this](const SyncFacebookFriendsRequest& request) {
+    SyncFacebookFriends(request.FacebookAccessToken);
+  });
+  SignalSubscriber->Subscribe(_listening,
+                              [this](const SuggestedFriendsRequest& request) { GetSuggestedFriends(request.Limit); });
+}
+
+Task<> FriendListProxy::GetUsers(std::string name) {
+  if (!FeaturesConfig::FriendListEnabled()) co_return;
+  const Parameters query = IsBlank(name) ? Parameters() : Parameters{{"name", name}};
+  const auto reply = co_await GetRequestWithToken<GetUsersResponseDto>("users", query);
+  if (reply.Error) {
+    EngineLog::Error("GetUsers GET request failed due to following reason: " + reply.Error->Message.value_or(""));
+    co_return;
+  }
+  if (!reply.Value || !reply.Value->Users) {
+    EngineLog::Error("GetUsers responseDto contains null users!");
+    co_return;
+  }
+
+  auto response = ResponseFor<GetUsersResponse>(std::nullopt);
+  response.Users = *reply.Value->Users;
+  for (const auto& user : response.Users) {
+    if (!user) EngineLog::Error(fmt::format("GetUsers response contains null users!({0})", response.Users.size()));
+  }
+  SignalSender->Send(response);
+}
+
+Task<> FriendListProxy::SyncFacebookFriends(std::string accessToken) {
+  if (!FeaturesConfig::FriendListEnabled()) co_return;
+  const auto reply = co_await PostRequestWithToken<SyncFacebookFriendsDto>(
+      fmt::format("users/{0}/network/facebook/syncfriends", WebAuthInfo->UserId),
+      {{"networkAccessToken", accessToken}});
+  if (reply.Error) {
+    EngineLog::Error("SyncFacebookFriends request failed due to following reason: " +
+                     reply.Error->Message.value_or(""));
+  } else if (!reply.Value || !reply.Value->Success) {
+    EngineLog::Error("SyncFacebookFriends request was unsuccessful");
+  }
+}
+
+Task<> FriendListProxy::GetSuggestedFriends(int limit) {
+  if (!FeaturesConfig::FriendListEnabled()) co_return;
+  const Parameters query = limit > 0 ? Parameters{{"limit", std::to_string(limit)}} : Parameters();
+  auto reply = co_await GetRequestWithToken<SuggestedFriendsDto>(
+      fmt::format("users/{0}/friends/suggestion", WebAuthInfo->UserId), query);
+  if (!reply.Error && !reply.Value) {
+    reply.Error = ErrorInfo{.Type = ErrorType::Data, .Message = "The answer with the suggested friends has no body"};
+  }
+
+  auto response = ResponseFor<SuggestedFriendsResponse>(reply.Error);
+  response.SuggestedFriends = reply.Value.value_or(SuggestedFriendsDto());
+  SignalSender->Send(response);
+  if (reply.Error) EngineLog::Error(reply.Error->Message.value_or(""));
+}
+
+}  // namespace CV::Framework::Friends

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/config/params/Config.h"
+#include "platform/container/Inject.h"
+#include "platform/reactive/ReactiveDictionary.h"
+#include "social/friends/User.h"
+
+namespace CV::Framework::Core {
+class IUserModel;
+}
+
+namespace CV::Framework::FriendList {
+
+using Friends::UserPtr;
+using UserTable = ReactiveDictionary<int, UserPtr>;
+
+/// How many friends each class of account may have.
+struct FriendsConfig final : Configs::Config {
+  DESCRIBE_BASES(FriendsConfig, Configs::Config)
+
+  FriendsConfig();
+
+  int GetBuddyLimit(const IUserModel& userModel) const;
+
+  int BuddyLimitGuest = 0;
+  int BuddyLimitNonVip = 0;
+  int BuddyLimitAspirant = 0;
+  int BuddyLimitVip = 0;
+  int BuddyLimitSuperVip = 0;
+  int BuddyLimitAdmin = 0;
+};
+
+/// The friend list as the server has last told it.
+class IFriendListServiceModel {
+ public:
+  virtual ~IFriendListServiceModel() = default;
+
+  virtual const UserTable& Friends() const = 0;
+  /// Always ends with a replace event. A user without attributes takes over the stored one's status.
+  virtual void AddFriend(UserPtr user) = 0;
+  /// Raises no event.
+  virtual void UpdatePlaying(int userId, bool playing) = 0;
+  virtual void ClearFriends() = 0;
+  virtual void RemoveFriend(int id) = 0;
+  virtual int GetBuddyLimit() const = 0;
+};
+
+class FriendListServiceModel : public Object, public virtual IFriendListServiceModel {
+ public:
+  DESCRIBE_BASES(FriendListServiceModel, IFriendListServiceModel)
+
+  const UserTable& Friends() const override { return _friends; }
+  void AddFriend(UserPtr user) override;
+  void UpdatePlaying(int userId, bool playing) override;
+  void ClearFriends() override { _friends.Clear(); }
+  void RemoveFriend(int id) override { _friends.Remove(id); }
+  int GetBuddyLimit() const override { return _config->GetBuddyLimit(*_userModel); }
+
+ private:
+  Inject<FriendsConfig> _config;
+  Inject<IUserModel> _userModel;
+  UserTable _friends;
+};
+
+}  // namespace CV::Framework::FriendList

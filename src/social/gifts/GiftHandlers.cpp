@@ -1,0 +1,187 @@
+#include "social/gifts/GiftHandlers.h"
+
+#include "framework/core/logging/CVLog.h"
+#include "net/handlers/HandlerInstaller.h"
+#include "platform/json/JsonMapping.h"
+#include "platform/text/Strings.h"
+#include "protocol/common/SessionCommands.h"
+#include "social/gifts/GiftMessages.h"
+#include "social/gifts/GiftRequestMessages.h"
+
+namespace CV::Framework::Gifts {
+namespace {
+
+namespace Protocol = Nio::Protocol;
+
+GiftPtr Convert(const Nio::GiftDto& gift) {
+  return std::make_shared<Gift>(Gift{.Id = gift.id,
+                                     .TypeId = gift.type,
+                                     .SenderTypeId = gift.senderType,
+                                     .SenderId = gift.senderId,
+                                     .RecipientTypeId = gift.recipientType,
+                                     .RecipientId = gift.recipientId,
+                                     .ProductId = gift.productId});
+}
+
+template <class Result>
+Result ConvertStatus(std::int8_t code, std::string_view command) {
+  if (IsEnumMember(static_cast<Result>(code))) return static_cast<Result>(code);
+  CVLog::LogWarning(LogType::Gifts, "Unhandled {0} status code: {1}", command, static_cast<int>(code));
+  return Result::Unknown;
+}
+
+GiftSendResult ConvertToSendResult(std::int8_t code) { return ConvertStatus<GiftSendResult>(code, "S_GIFT_SEND"); }
+GiftClaimResult ConvertToClaimResult(std::int8_t code) { return ConvertStatus<GiftClaimResult>(code, "S_GIFT_CLAIM"); }
+
+class GiftListSyncHandler final : public PlatformSyncHandler<GiftListSync, Nio::SGiftList, Protocol::S_GIFT_LIST> {
+  void Handle(const Nio::SGiftList& message) override {
+    GiftListSync sync{.NextResetInSeconds = message.nextResetInSeconds,
+                      .NumberOfSentByUid = Nio::OrEmpty(message.numberOfSentByUid)};
+    for (const auto& gift : Nio::OrEmpty(message.unclaimedGifts)) {
+      if (gift) sync.UnclaimedGifts.push_back(Convert(*gift));
+    }
+    Send(sync);
+  }
+};
+
+class GiftNotificationSyncHandler final
+    : public PlatformSyncHandler<GiftNotificationSync, Nio::SGiftNotify, Protocol::S_GIFT_NOTIFY> {
+  void Handle(const Nio::SGiftNotify& message) override {
+    if (message.gift) Send({.Gift = Convert(*message.gift)});
+  }
+};
+
+class GiftSendSyncHandler final : public PlatformSyncHandler<GiftSendSync, Nio::SGiftSend, Protocol::S_GIFT_SEND> {
+  void Handle(const Nio::SGiftSend& message) override {
+    GiftSendSync sync{.StatusCode = message.statusCode};
+    for (const auto& [recipient, code] : Nio::OrEmpty(message.giftStatusCodes)) {
+      sync.GiftStatusCodes[recipient] = ConvertToSendResult(code);
+    }
+    for (const auto& [recipient, gift] : Nio::OrEmpty(message.gifts)) {
+      if (gift) sync.Gifts[recipient] = Convert(*gift);
+    }
+    Send(sync);
+  }
+};
+
+class GiftClaimSyncHandler final : public PlatformSyncHandler<GiftClaimSync, Nio::SGiftClaim, Protocol::S_GIFT_CLAIM> {
+  void Handle(const Nio::SGiftClaim& message) override {
+    GiftClaimSync sync{.StatusCode = ConvertToClaimResult(message.statusCode)};
+    if (sync.StatusCode == GiftClaimResult::InternalError) {
+      CVLog::LogError(LogType::Gifts, "GiftClaimSyncHandler: SGiftClaim message reports an internal error");
+    }
+    if (!message.statusCodes) {
+      CVLog::LogError(LogType::Gifts, "GiftClaimSyncHandler: SGiftClaim message contains null statusCodes parameter! ");
+    }
+    for (const auto& [id, code] : Nio::OrEmpty(message.statusCodes)) sync.StatusCodes[id] = ConvertToClaimResult(code);
+    Send(sync);
+  }
+};
+
+class WebCommandSyncHandler final
+    : public PlatformSyncHandler<WebCommandSync, Nio::SWebCommand, Protocol::S_WEB_COMMAND> {
+  void Handle(const Nio::SWebCommand& message) override {
+    if (!message.cmd) return CVLog::LogError(LogType::Gifts, "SWebCommand received with null cmd");
+    WebCommandSync sync;
+    try {
+      FromJson(Json::Parse(Replace(*message.cmd, "'", "")), sync.Data);
+    } catch (const JsonError& error) {
+      CVLog::LogError(LogType::Gifts, "Failed to read SWebCommand data: {0}\nWith error: {1}", *message.cmd,
+                      error.what());
+      return;
+    }
+    Send(sync);
+  }
+};
+
+class SendGiftHandler final : public PlatformNotifyHandler<GiftSendNotify, Nio::CGiftSend, Protocol::C_GIFT_SEND> {
+  void Handle(const GiftSendNotify& notify) override {
+    const auto message = GetMessage();
+    message->recipients = notify.Recipients;
+    message->productId = notify.ProductId;
+    Send(message);
+  }
+};
+
+class ClaimGiftNotifyHandler final
+    : public PlatformNotifyHandler<ClaimGiftNotify, Nio::CGiftClaim, Protocol::C_GIFT_CLAIM> {
+  void Handle(const ClaimGiftNotify& notify) override {
+    const auto message = GetMessage();
+    message->giftIds = notify.GiftIds;
+    Send(message);
+  }
+};
+
+class GiftRequestSyncHandler final
+    : public PlatformSyncHandler<GiftRequestSync, Nio::SGiftRequest, Protocol::S_GIFT_REQUEST> {
+  void Handle(const Nio::SGiftRequest& message) override {
+    Send({.Gift = message.gift, .RequestsAllowed = message.requestsAllowed});
+  }
+};
+
+class GiftRequestResponseSyncHandler final
+    : public PlatformSyncHandler<GiftRequestResponseSync, Nio::SGiftRequestResponse,
+                                 Protocol::S_GIFT_REQUEST_RESPONSE> {
+  void Handle(const Nio::SGiftRequestResponse& message) override { Send({.GiftId = message.giftId}); }
+};
+
+class GiftRequestClaimSyncHandler final
+    : public PlatformSyncHandler<GiftRequestClaimSync, Nio::SGiftRequestClaim, Protocol::S_GIFT_REQUEST_CLAIM> {
+  void Handle(const Nio::SGiftRequestClaim& message) override { Send({.GiftId = message.giftId}); }
+};
+
+class ClanMemberGiftRequestSyncHandler final
+    : public PlatformSyncHandler<ClanMemberGiftRequestSync, Nio::SGiftRequestNotify, Protocol::S_GIFT_REQUEST_NOTIFY> {
+  void Handle(const Nio::SGiftRequestNotify& message) override { Send({.Gift = message.gift}); }
+};
+
+class GiftMessageNotifyHandler final
+    : public PlatformNotifyHandler<GiftRequestNotify, Nio::CGiftRequest, Protocol::C_GIFT_REQUEST> {
+  void Handle(const GiftRequestNotify& notify) override {
+    const auto message = GetMessage();
+    message->productId = notify.ProductId;
+    Send(message);
+  }
+};
+
+class GiftRequestResponseNotifyHandler final
+    : public PlatformNotifyHandler<GiftRequestResponseNotify, Nio::CGiftRequestResponse,
+                                   Protocol::C_GIFT_REQUEST_RESPONSE> {
+  void Handle(const GiftRequestResponseNotify& notify) override {
+    const auto message = GetMessage();
+    message->giftRequestId = notify.GiftRequestId;
+    Send(message);
+  }
+};
+
+class GiftRequestClaimNotifyHandler final
+    : public PlatformNotifyHandler<GiftRequestClaimNotify, Nio::CGiftRequestClaim, Protocol::C_GIFT_REQUEST_CLAIM> {
+  void Handle(const GiftRequestClaimNotify& notify) override {
+    const auto message = GetMessage();
+    message->giftId = notify.GiftId;
+    Send(message);
+  }
+};
+
+class GetGiftListNotifyHandler final
+    : public PlatformNotifyHandler<GetGiftListNotify, Nio::SGiftRequestList, Protocol::S_GIFT_REQUEST_LIST> {
+  void Handle(const GetGiftListNotify& notify) override {
+    const auto message = GetMessage();
+    message->pendingRequests = notify.PendingRequests;
+    message->requestResponses = notify.RequestResponses;
+    message->requestsAllowed = notify.RequestsAllowed;
+    Send(message);
+  }
+};
+
+}  // namespace
+
+void BindGiftHandlers(Container& container) {
+  BindHandlers<GiftListSyncHandler, GiftNotificationSyncHandler, GiftSendSyncHandler, GiftClaimSyncHandler,
+               WebCommandSyncHandler, SendGiftHandler, ClaimGiftNotifyHandler>(container);
+  BindHandlers<GiftRequestSyncHandler, GiftRequestResponseSyncHandler, GiftRequestClaimSyncHandler,
+               ClanMemberGiftRequestSyncHandler, GiftMessageNotifyHandler, GiftRequestResponseNotifyHandler,
+               GiftRequestClaimNotifyHandler, GetGiftListNotifyHandler>(container);
+}
+
+}  // namespace CV::Framework::Gifts

@@ -1,0 +1,29 @@
+#include "social/gifts/GiftInstaller.h"
+
+#include "platform/container/Container.h"
+#include "social/gifts/GiftConfigs.h"
+#include "social/gifts/GiftHandlers.h"
+#include "social/gifts/PTDGiftService.h"
+#include "social/gifts/PTDGiftServiceModel.h"
+
+namespace CV::Framework::Gifts {
+
+void GiftInstaller::Install(Container& container) {
+  container.Bind<GiftService>().NonLazy();
+  container.Bind<GiftServiceModel>().NonLazy();
+}
+
+}  // namespace CV::Framework::Gifts
+
+namespace Plumtide::Services::Gifts {
+
+void InstallGifts(Container& container) {
+  container.Bind<PTDGiftServiceModel>().NonLazy();
+  container.Bind<PTDGiftService>().NonLazy();
+  container.Bind<CV::Framework::Gifts::GiftsConfig>();
+  container.Bind<CV::Framework::Gifts::GiftRequestsConfig>();
+  container.Bind<PTDGiftConfig>();
+  CV::Framework::Gifts::BindGiftHandlers(container);
+}
+
+}  // namespace Plumtide::Services::Gifts

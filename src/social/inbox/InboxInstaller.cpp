@@ -1,0 +1,36 @@
+#include "social/inbox/InboxInstaller.h"
+
+#include "framework/core/messages/MessageManager.h"
+#include "framework/core/signals/SignalManager.h"
+#include "framework/core/windows/WindowSystemInstaller.h"
+#include "platform/container/Container.h"
+#include "social/inbox/InboxFeatureConfig.h"
+#include "social/inbox/InboxHandlers.h"
+#include "social/inbox/PTDInboxService.h"
+
+namespace CV::Framework::Inbox {
+
+void InboxInstaller::Install(Container& container) {
+  InstallWindowSystem(container);
+  InstallSignals(container);
+  InstallMessages(container);
+  // TODO(inbox windows): InboxWindowFactory, InboxWindowMapper, MailFactory
+  container.Bind<InboxService>().NonLazy();
+  container.Bind<InboxServiceModel>().NonLazy();
+  container.Bind<InboxFeatureConfig>().NonLazy();
+}
+
+}  // namespace CV::Framework::Inbox
+
+namespace Plumtide::Services::Inbox {
+
+void InstallInbox(Container& container) {
+  using namespace CV::Framework::Inbox;
+  container.Bind<PTDInboxService>().NonLazy();
+  container.Bind<InboxServiceModel>().NonLazy();
+  container.Bind<InboxServerConfig>();
+  container.Bind<InboxFeatureConfig>();
+  BindInboxHandlers(container);
+}
+
+}  // namespace Plumtide::Services::Inbox

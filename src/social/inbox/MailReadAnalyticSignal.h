@@ -1,0 +1,15 @@
+#pragma once
+
+#include "services/analytics/AnalyticsSignal.h"
+#include "social/inbox/InboxMail.h"
+
+namespace Plumtide::Services::Inbox {
+
+struct MailReadAnalyticSignal : CV::Framework::Analytics::AnalyticsSignal {
+  DESCRIBE(MailReadAnalyticSignal, (CV::Framework::Analytics::AnalyticsSignal), (MailId, MailType))
+
+  std::int64_t MailId = 0;
+  CV::Framework::Inbox::MailType MailType{};
+};
+
+}  // namespace Plumtide::Services::Inbox

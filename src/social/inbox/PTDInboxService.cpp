@@ -1,0 +1,18 @@
+#include "social/inbox/PTDInboxService.h"
+
+#include "social/inbox/MailReadAnalyticSignal.h"
+
+namespace Plumtide::Services::Inbox {
+
+using CV::Framework::Inbox::InboxMailPtr;
+
+void PTDInboxService::MarkMailAsRead(InboxMailPtr mail) {
+  SignalSender->Send(MailReadAnalyticSignal{.MailId = mail->Id, .MailType = mail->Type});
+  InboxService::MarkMailAsRead(mail);
+}
+
+void PTDInboxService::DeleteMail(const InboxMailPtr& mail) {
+  if (TryMarkDeleted(*mail)) OnRemoveOrDeleteMail(mail);
+}
+
+}  // namespace Plumtide::Services::Inbox
