@@ -2,6 +2,8 @@
 
 #include "bootstrap/GameHandlers.h"
 #include "bootstrap/LoggerInstaller.h"
+#include "clubhouse/catalog/CatalogProxy.h"
+#include "clubhouse/catalog/CatalogServiceModel.h"
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
 #include "engine/localization/LocalizationInstaller.h"
@@ -131,7 +133,9 @@ void BindFeatures(Container& container) {
 
   // TODO(profile): the account info, the level strategy and the profile service
 
-  // TODO(catalog): CatalogService, CatalogServiceModel, CatalogProxy, ItemProgressProxy
+  container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>();
+  container.Bind<Services::Clubhouse::Catalog::CatalogProxy>();
+  // TODO(catalog): CatalogService, ItemProgressProxy
 
   // TODO(social): FriendServiceModel, FriendService, FacebookConnectionController
 

@@ -59,6 +59,9 @@ class IInventoryService {
   /// Null if there is none. It holds until the server sends the catalogue again.
   virtual const CV::Framework::Customization::CollectableComponentDto* GetCollectableComponentById(
       std::int64_t id) const = 0;
+
+  /// The server has added an instance of the game item with this id.
+  Event<std::int64_t> GameItemAdded;
 };
 
 inline std::int64_t IInventoryService::GetCurrencyCount(CurrencyType currencyType) {

@@ -59,9 +59,6 @@ class InventoryService final : public Object,
   const CV::Framework::Customization::CollectableComponentDto* GetCollectableComponentById(
       std::int64_t id) const override;
 
-  /// The server has added an instance of the game item with this id.
-  Event<std::int64_t> GameItemAdded;
-
  private:
   using Count = ReactiveProperty<std::int64_t>;
 

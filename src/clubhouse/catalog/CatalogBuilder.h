@@ -1,0 +1,35 @@
+#pragma once
+
+#include "clubhouse/catalog/ICatalogService.h"
+#include "clubhouse/inventory/IInventoryService.h"
+#include "shop/catalog/ShopEntities.h"
+
+namespace Plumtide::Services::Clubhouse::Catalog {
+
+/// Makes the catalog from the shop's category for it: subcategories are sections, theirs are collections, and bundles
+/// are items. A bundle that makes no sense as an item is logged and left out.
+class CatalogBuilder {
+ public:
+  static constexpr std::string_view CatalogLocaNameTemplate = "catalog_collection_name_{0}";
+  static constexpr int CatalogSectionLocaInterval = 1000;
+
+  CatalogBuilder(IInventoryService& inventory, const PlayerLevel& playerLevel)
+      : _inventory(inventory), _playerLevel(playerLevel) {}
+
+  CatalogSectionMap Build(const CV::Framework::Shop::Category& catalog) const;
+
+ private:
+  using Bundle = CV::Framework::Shop::Bundle;
+  using Category = CV::Framework::Shop::Category;
+
+  std::shared_ptr<CatalogSectionEntity> BuildSection(const Category& section) const;
+  CatalogCollectionPtr BuildCollection(const Category& collection, int sectionType, int number) const;
+  CatalogItemPtr BuildItem(const Bundle& bundle, int sectionType) const;
+  std::shared_ptr<ClubItemData> ClubItemOf(const Bundle& bundle) const;
+  std::int64_t CountWon(const ClubItemData& prize) const;
+
+  IInventoryService& _inventory;
+  const PlayerLevel& _playerLevel;
+};
+
+}  // namespace Plumtide::Services::Clubhouse::Catalog

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "clubhouse/catalog/CatalogEntities.h"
+#include "framework/core/signals/Signal.h"
+
+namespace Plumtide::Services::Clubhouse::Catalog {
+
+/// Asks the HUD of the player's own clubhouse to open the catalog at an item.
+struct OpenCatalogSignal : Signal {
+  DESCRIBE(OpenCatalogSignal, (Signal), (ClubItemIdToOpenTo))
+
+  CatalogItemPtr ItemEntityToOpenTo;
+  /// Counts if it is above 0 and there is no entity.
+  std::int64_t ClubItemIdToOpenTo = 0;
+};
+
+}  // namespace Plumtide::Services::Clubhouse::Catalog

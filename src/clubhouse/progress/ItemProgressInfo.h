@@ -1,0 +1,14 @@
+#pragma once
+
+#include "clubhouse/catalog/CatalogEntities.h"
+
+namespace Plumtide::Services::ItemProgress {
+
+/// How far the player has come towards affording an item, from 0 to 1, before and after the last gain.
+struct ItemProgressInfo {
+  float OldProgress = 0;
+  float NewProgress = 0;
+  Clubhouse::Catalog::CatalogItemPtr CatalogItemEntity;
+};
+
+}  // namespace Plumtide::Services::ItemProgress
