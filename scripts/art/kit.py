@@ -64,6 +64,32 @@ def mail(d):
     d.circle(64, 72, 12, RED, edge=0.7)
 
 
+def warning(d):
+    d.path("M64 12 C70 12 73 16 76 21 L118 98 C122 107 117 115 107 115 L21 115 C11 115 6 107 10 98 L52 21 C55 16 58 12 64 12Z", GOLD)
+    d.line("M56 34 L34 76", GLOW, 0.85)
+    d.line("M64 48 L64 78", INK, 1.7)
+    d.circle(64, 98, 7, INK, edge=0)
+
+
+def heart(d):
+    d.path("M64 114 C20 84 10 64 10 45 C10 12 52 6 64 36 C76 6 118 12 118 45 C118 64 108 84 64 114Z", RED)
+    d.path("M64 104 C96 82 109 66 110 46 C100 70 84 86 64 104Z", shade(RED), edge=0)
+    d.line("M25 48 C25 36 32 30 41 31", light(RED, 0.6), 0.85)
+
+
+def bag(d):
+    d.tube("M46 40 C46 12 82 12 82 40", SAND, 1.1)
+    d.rect(18, 36, 92, 80, GOLD, 24)
+    d.path("M18 60 C18 44 26 36 42 36 L86 36 C102 36 110 44 110 60 C96 82 32 82 18 60Z", RED)
+    d.rect(54, 64, 20, 26, CREAM, 7, edge=0.7)
+    d.line("M32 50 L48 48", light(RED, 0.6), 0.85)
+
+
+def ring(d):
+    """White, to be tinted and filled round."""
+    d.circle(64, 64, 55, None, edge=2.3, ink=WHITE)
+
+
 def sparkle(d):
     d.sparkle(64, 64, 62, GOLD)
     d.sparkle(64, 64, 38)
@@ -113,7 +139,7 @@ def save(address, draw, frame=(0, 0, 128, 128)):
 def main():
     for name, stroke in STROKES.items():
         save(f"Icons/{name}", lambda d: d.tube(*stroke))
-    for draw in (info, gear, home, lock, star, clock, mail):
+    for draw in (info, gear, home, lock, star, clock, mail, warning, heart, bag, ring):
         save(f"Icons/{draw.__name__}", draw)
     for name, draw in BORROWED.items():
         save(f"Icons/{name}", draw, (-64, -64, 128, 128))

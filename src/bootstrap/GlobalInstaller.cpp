@@ -7,6 +7,7 @@
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
 #include "engine/localization/LocalizationInstaller.h"
+#include "engine/core/GameInfo.h"
 #include "engine/scenes/PTDSceneLoader.h"
 #include "engine/scenes/SceneNameConfig.h"
 #include "framework/config/params/Config.h"
@@ -35,6 +36,7 @@
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseManager.h"
+#include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
@@ -143,7 +145,7 @@ void BindFeatures(Container& container) {
 
   container.Bind<TimerPool>().NonLazy();
 
-  // TODO(ui): the timer text pools, GenericUiFactory, ClubItemFactory
+  Scenes::Generic::InstallSharedUi(container);
 
   // TODO(tutorial): the tutorial and the onboarding
 
@@ -159,7 +161,7 @@ void BindFeatures(Container& container) {
 
   // TODO(clubhouse): NpcFactory
 
-  // TODO(engine): GameInfo
+  container.Bind<Engine::GameInfo>();
 
   // TODO(login): DefaultSsoController, FrameworkSignOutManager
 }
@@ -239,6 +241,7 @@ void RegisterViews() {
   RegisterCoreViews();
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
+  Scenes::Generic::RegisterSharedUiViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -12,6 +12,7 @@
 #include "engine/views/ClickableObject.h"
 #include "engine/views/ScrollSelectionView.h"
 #include "engine/windows/TweenTransitionHandler.h"
+#include "framework/config/localization/LocalizedText.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "platform/scene/ViewTypes.h"
 
@@ -19,6 +20,7 @@ namespace Plumtide::Engine {
 
 void RegisterEngineViews() {
   RegisterWindowSystemViews();
+  ViewTypes::Register<CV::Framework::Localization::LocalizedText>();
   ViewTypes::Register<Loader, MeshSortingUtility, SceneTransitionController, TweenTransitionHandler>();
   ViewTypes::Register<AnimatorComponent, AnimatorKeepStateOnDisable, TweenAnimationComponent>();
   ViewTypes::Register<ButtonTextMaterialChanger, ButtonWithAudio, ButtonWithCopyText, LocalizedButtonHolder>();

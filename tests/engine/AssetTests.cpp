@@ -1,6 +1,9 @@
 #include "engine/core/Pools.h"
 #include "engine/core/PtdFactory.h"
 #include "framework/assets/ComponentFactory.h"
+#include "framework/assets/ResourceManager.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/application/CvAppInfo.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "support/scene/SceneTest.h"
@@ -136,6 +139,36 @@ TEST_F(Downloads, EachFormReportsItsOwnMeasureOfProgress) {
   EXPECT_THAT(ofTask, ElementsAre(0.25f));
   EXPECT_THAT(ofOne, ElementsAre(0.25f, 1));
   EXPECT_THAT(ofMany, ElementsAre(0.5f));
+}
+
+class Variants final : public BundledAssets {
+ public:
+  DESCRIBE_BASES(Variants, BundledAssets)
+
+  Task<std::vector<ResourceLocation>> GetResourceLocations(std::string key) override {
+    if (key.empty()) co_return {};
+    co_return {{"remote", {"mobile_assets_all.bundle"}},
+               {"plain", {"x_builtin_assets_all.bundle"}},
+               {"german", {"de_builtin_assets_all.bundle"}},
+               {"germanMobile", {"mobile_de_builtin_assets_all.bundle"}}};
+  }
+};
+
+TEST_F(Downloads, TheMostSpecificVariantWins) {
+  Services->Bind<Variants>();
+  const auto chosen = [this](std::string key = "logo") {
+    const auto resources = Services->Create<ResourceManager>();
+    const auto location = Await(resources->GetResourceLocation(key));
+    return location ? location->InternalId : "none";
+  };
+  EXPECT_EQ(chosen(), "plain");
+  Speak("de");
+  Services->BindInstance(CV::Framework::Localization::LocalizationManager::Instance());
+  EXPECT_EQ(chosen(), "german");
+  Services->BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
+  EXPECT_EQ(chosen(), "germanMobile");
+  ExpectError("Cant find  object for mobile with de");
+  EXPECT_EQ(chosen(""), "none");
 }
 
 TEST_F(Assets, APoolParksItsItemsAndMakesMoreWhenItRunsOut) {

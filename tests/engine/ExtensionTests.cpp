@@ -4,7 +4,7 @@
 #include "engine/extensions/RandomChoice.h"
 #include "engine/extensions/ScrollRectExtensions.h"
 #include "engine/extensions/TweenExtensions.h"
-#include "support/stage/StageTest.h"
+#include "support/scene/SceneTest.h"
 
 namespace Testing {
 namespace {
@@ -53,6 +53,15 @@ TEST(Shortcuts, TheFirstValueAndTheChangesGoSeparateWays) {
   coins = 7;
   EXPECT_THAT(seen, testing::ElementsAre(-5, 7));
   EXPECT_EQ(SafeGet(std::map<int, int>{{1, 2}}, 2), std::nullopt);
+}
+
+using Ranks = SceneTest;
+
+TEST_F(Ranks, TakeTheirSuffixFromTheLastDigitExceptInTheTeens) {
+  Speak("en");
+  for (const char* rank : {"0", "1st", "2nd", "3rd", "4th", "11th", "20th", "112th", "122nd"}) {
+    EXPECT_EQ(NumberUtils::AddOrdinal(std::stoi(rank)), rank);
+  }
 }
 
 using Layouts = StageTest;

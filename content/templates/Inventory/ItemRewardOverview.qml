@@ -1,12 +1,15 @@
 import Plumtide.Kit
 
-// TODO(topbar): make this the game's own line, which shows the reward and pops in
-Item {
-    width: 220
+Well {
+    id: rewardComponentView
+
+    objectName: "reward"
+    width: 230
     height: 260
 
-    View { type: "RewardOverviewWindowItem" }
+    View { type: "PtdRewardOverviewWindowItem" }
+    View { type: "RewardComponentView" }
 
-    Picture { id: itemIcon; anchors.horizontalCenter: parent.horizontalCenter; width: 180; height: 180 }
-    Heading { id: itemName; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
+    Picture { id: currencyImage; anchors { fill: parent; margins: 26; bottomMargin: 80 } }
+    Heading { id: currencyAmount; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 14 } size: 48 }
 }

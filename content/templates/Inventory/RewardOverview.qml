@@ -1,17 +1,19 @@
 import Plumtide.Kit
 
 PopUpWindow {
-    View { type: "RewardOverviewWindowView" }
+    View { type: "PtdRewardOverviewWindowView" }
 
     PopUpFrame {
         anchors.centerIn: parent
         width: Math.max(900, itemContainer.width + 160)
+        height: Math.max(itemContainer.height, 260) + 340
         titleKey: "reward_list_title"
         closable: false
 
-        Row {
+        Grid {
             id: itemContainer
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 50 }
+            columns: 6
             spacing: 24
         }
         SlabButton {

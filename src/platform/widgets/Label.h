@@ -25,6 +25,8 @@ class Label final : public Widget {
   std::string Text() const { return Get<std::string>("text"); }
   /// Takes the place of the template's text or key.
   void SetText(std::string_view text);
+  /// Shows the text of the key, in whatever language is chosen.
+  void SetTextKey(std::string_view key) { Set("textKey", key); }
 
   Color GetColor() const { return Get<Color>("color"); }
   void SetColor(Color color) { Set("color", color); }

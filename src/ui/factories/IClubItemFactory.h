@@ -17,7 +17,7 @@ class IClubItemFactory {
   virtual void GetSprite(std::shared_ptr<Services::Clubhouse::ClubItemData> itemData,
                          Callback<void(Sprite)> callback) = 0;
 
-  // TODO(ui): the pictures of catalog locations
+  // TODO(catalog): LoadLocationSprite and LoadSectionPreviewSprite, over PtdFactory::LoadSprite
 };
 
 }  // namespace Plumtide::Scenes::Generic

@@ -4,9 +4,23 @@
 #include "platform/assets/Sprite.h"
 #include "platform/tasks/Task.h"
 
+namespace Platform {
+class Node;
+}
+namespace Plumtide::Engine {
+class Loader;
+}
+
 namespace Plumtide::Scenes::Generic {
 
-/// Makes the pieces of UI that many screens share.
+enum class RewardParticleType;
+enum class TextTooltipOriginDirection;
+class InventoryItemComponentView;
+class InventoryPopUpView;
+class TargetedParticleEmitter;
+class TextTooltipView;
+
+/// Makes the pieces of UI that many screens share. What cannot be made is none, after an error line.
 class IGenericUiFactory {
  public:
   virtual ~IGenericUiFactory() = default;
@@ -14,7 +28,17 @@ class IGenericUiFactory {
   /// None for a currency that has no sprite.
   virtual Task<Sprite> GetCurrencySprite(CurrencyType currencyType) = 0;
 
-  // TODO(ui): particle emitters, the inventory pop-up, tooltips, the loader and the glow outline
+  /// An idle emitter from the type's pool, to which it returns by itself at the end of its run.
+  virtual Task<Ref<TargetedParticleEmitter>> RequestTargetedParticleEmitter(RewardParticleType particleType,
+                                                                            Ref<Node> parent) = 0;
+  virtual void ReturnTargetedParticleEmitter(TargetedParticleEmitter& emitter) = 0;
+
+  virtual Task<Ref<InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) = 0;
+  virtual Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) = 0;
+  virtual Task<Ref<TextTooltipView>> CreateTextTooltip(Ref<Node> parent, TextTooltipOriginDirection direction) = 0;
+  virtual Task<Ref<Engine::Loader>> CreateLoader(Ref<Node> parent) = 0;
+
+  // TODO(tutorial): CreateRectOutlineGlowObject, from "CommonUI/FTUE/GlowOutlineRect"
 };
 
 }  // namespace Plumtide::Scenes::Generic

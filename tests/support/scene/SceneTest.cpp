@@ -3,6 +3,8 @@
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
 #include "engine/scenes/PTDSceneLoader.h"
+#include "framework/config/localization/LocalDataProvider.h"
+#include "framework/config/localization/LocalizedText.h"
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
 
@@ -14,6 +16,18 @@ SceneTest::SceneTest() {
   Services->Bind<BundledAssets>();
   Services->Bind<Plumtide::Engine::PtdResourceManager>();
   Services->Bind<Plumtide::Engine::PTDSceneLoader>();
+}
+
+void SceneTest::Speak(std::string_view languageCode) {
+  using namespace CV::Framework::Localization;
+  LocalizationManager& manager = *LocalizationManager::Instance();
+  if (!manager.Initialized()) {
+    const auto config = LoadConfigAsset<LocalizationConfig>("Configs/Localization/LocalizationConfig");
+    const auto formatter = std::make_shared<NamedArgsStringFormatter>("{{{0}}}");
+    manager.Initialize(std::make_shared<LocalDataProvider>(formatter, *config), languageCode);
+  }
+  LocalizeLabels(&stage);
+  manager.ChangeLanguage(languageCode);
 }
 
 Container& SceneTest::EnterScene(const std::function<void(Container&)>& install) {

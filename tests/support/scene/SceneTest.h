@@ -18,6 +18,9 @@ class SceneTest : public Buses, public StageTest {
   /// Starts the project's services, then activates an empty scene with a window system and with what `install` binds.
   Container& EnterScene(const std::function<void(Container&)>& install = {});
 
+  /// Gives texts and labels the words of this language.
+  void Speak(std::string_view languageCode);
+
   /// Of the active scene.
   static IWindowManager& Windows() { return *Resolve<IWindowManager>(); }
   static IWindowRegistration& Registration() { return *Resolve<IWindowRegistration>(); }

@@ -2,7 +2,7 @@
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/currency/ReactiveCurrencyView.h"
-#include "ui/factories/IGenericUiFactory.h"
+#include "ui/factories/GenericUiFactory.h"
 
 namespace Testing {
 namespace {
@@ -30,8 +30,8 @@ class CurrencyViews : public SceneTest {
   }
 
   /// Coins take longer than the others.
-  struct SlowSprites final : Object, Scenes::Generic::IGenericUiFactory {
-    DESCRIBE_BASES(SlowSprites, IGenericUiFactory)
+  struct SlowSprites final : Scenes::Generic::GenericUiFactory {
+    DESCRIBE_BASES(SlowSprites, GenericUiFactory)
     Task<Sprite> GetCurrencySprite(CurrencyType currency) override {
       co_await DelayFrames(currency == CurrencyType::Coins ? 5 : 1);
       co_return SpriteOf(currency);

@@ -1,0 +1,3 @@
+import Plumtide.Kit
+
+RewardParticles { source: "Icons/gift"; size: Qt.point(1.1, 1.1) }

@@ -1,0 +1,16 @@
+#include "engine/core/GameInfo.h"
+
+#include "app/messages/ServerBusMessages.h"
+#include "framework/core/messages/MessageBus.h"
+#include "platform/host/Application.h"
+
+namespace Plumtide::Engine {
+
+void GameInfo::Initialize() {
+  _messageSubscriber->Subscribe(
+      this, [this](const PlatformClient::ServerVersionSync& sync) { ServerVersion = sync.Version.value_or(""); });
+}
+
+std::string GameInfo::GameVersion() { return Application::Version(); }
+
+}  // namespace Plumtide::Engine

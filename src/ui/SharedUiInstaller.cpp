@@ -1,0 +1,46 @@
+#include "ui/SharedUiInstaller.h"
+
+#include "platform/container/Container.h"
+#include "platform/scene/ViewTypes.h"
+#include "ui/dialogs/DialogView.h"
+#include "ui/dialogs/NativeWindow.h"
+#include "ui/factories/ClubItemFactory.h"
+#include "ui/factories/GenericUiFactory.h"
+#include "ui/inventory/InventoryPopUpView.h"
+#include "ui/rewards/PtdRewardOverviewWindow.h"
+#include "ui/topbar/TopBarComponentView.h"
+#include "ui/layout/CanvasNestedColorChanger.h"
+#include "ui/layout/CustomVerticalLayout.h"
+#include "ui/lists/ListSamples.h"
+#include "ui/particles/TargetedParticleEmitter.h"
+#include "ui/timers/RichTimerText.h"
+#include "ui/timers/TimerComponentView.h"
+#include "ui/toasts/ErrorToast.h"
+#include "ui/toasts/MoveController.h"
+#include "ui/toasts/SwipeController.h"
+#include "ui/tooltip/TextTooltipView.h"
+
+namespace Plumtide::Scenes::Generic {
+
+using namespace CV::Framework::UI;
+
+void InstallSharedUi(Container& container) {
+  container.Bind<RichTimerTextPool>().NonLazy();
+  container.Bind<RichIntervalTimerTextPool>().NonLazy();
+  container.Bind<GenericUiFactory>().NonLazy();
+  container.Bind<ClubItemFactory>().NonLazy();
+}
+
+void RegisterSharedUiViews() {
+  ViewTypes::Register<DialogView, MobileDialogConfirm>();
+  ViewTypes::Register<CanvasNestedColorChanger, CustomLayoutElement, CustomVerticalLayout>();
+  ViewTypes::Register<TestExpandCollapse, TestRtChange>();
+  ViewTypes::Register<ErrorToastView, Toasts::DefaultMoveController, Toasts::DefaultSwipeController>();
+  ViewTypes::Register<TargetedParticleEmitter, TextTooltipView, TimerComponentView>();
+  ViewTypes::Register<TopBarComponentView, TopBarCurrencyComponent, TopBarCurrencySlotComponent>();
+  ViewTypes::Register<LevelImageComponent, LevelSliderComponent>();
+  ViewTypes::Register<InventoryItemComponentView, InventoryPopUpView>();
+  ViewTypes::Register<PtdRewardOverviewWindowItem, PtdRewardOverviewWindowView>();
+}
+
+}  // namespace Plumtide::Scenes::Generic

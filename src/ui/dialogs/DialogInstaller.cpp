@@ -1,0 +1,43 @@
+#include "ui/dialogs/DialogInstaller.h"
+
+#include "framework/assets/IResourceManager.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "platform/container/Container.h"
+#include "ui/dialogs/DialogController.h"
+
+namespace CV::Framework::UI {
+namespace {
+
+constexpr auto DialogWindowKey = "UI/DialogConfirm";
+
+class WindowMapper final : public Object, public IInitializable {
+ public:
+  void Initialize() override {
+    Register<DialogController>();
+    Register<Plumtide::Scenes::Generic::TopBarHidingDialogController>();
+  }
+
+ private:
+  template <class TController>
+  void Register() {
+    _windowRegistration->Register<TController>(_dialogViewFactory.Get(), &DialogViewFactory::CreateView);
+  }
+
+  Inject<DialogViewFactory> _dialogViewFactory;
+  Inject<IWindowRegistration> _windowRegistration;
+};
+
+}  // namespace
+
+Task<Ref<DialogView>> DialogViewFactory::CreateView(Ref<Node> parent) {
+  const Ref<DialogView> view = co_await _resourceManager->InstantiateAsync<DialogView>(DialogWindowKey, parent);
+  if (view) DiContainer->InjectInto(*view);
+  co_return view;
+}
+
+void InstallDialogs(Container& container) {
+  container.Bind<DialogViewFactory>();
+  container.Bind<WindowMapper>();
+}
+
+}  // namespace CV::Framework::UI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/PtdFactory.h"
+#include "ui/factories/IClubItemFactory.h"
+
+namespace Plumtide::Scenes::Generic {
+
+class ClubItemFactory final : public Engine::PtdFactory, public IClubItemFactory {
+ public:
+  DESCRIBE_BASES(ClubItemFactory, PtdFactory, IClubItemFactory)
+
+  void GetSprite(std::shared_ptr<Services::Clubhouse::ClubItemData> itemData, Callback<void(Sprite)> callback) override;
+
+ private:
+  Task<> LoadItemSprite(std::shared_ptr<Services::Clubhouse::ClubItemData> itemData, Callback<void(Sprite)> callback);
+
+  /// By asset name.
+  std::map<std::string, Sprite> _spritesMap;
+};
+
+}  // namespace Plumtide::Scenes::Generic

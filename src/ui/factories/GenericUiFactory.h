@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/core/PtdFactory.h"
+#include "ui/factories/IGenericUiFactory.h"
+
+namespace Plumtide::Scenes::Generic {
+
+class ParticleEmitterPool;
+
+/// Lasts as long as the process, and so do its idle emitters and its sprites.
+class GenericUiFactory : public Engine::PtdFactory, public IGenericUiFactory {
+ public:
+  DESCRIBE_BASES(GenericUiFactory, PtdFactory, IGenericUiFactory)
+
+  Task<Sprite> GetCurrencySprite(CurrencyType currencyType) override;
+  Task<Ref<TargetedParticleEmitter>> RequestTargetedParticleEmitter(RewardParticleType particleType,
+                                                                    Ref<Node> parent) override;
+  void ReturnTargetedParticleEmitter(TargetedParticleEmitter& emitter) override;
+  Task<Ref<InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) override;
+  Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) override;
+  Task<Ref<TextTooltipView>> CreateTextTooltip(Ref<Node> parent, TextTooltipOriginDirection direction) override;
+  Task<Ref<Engine::Loader>> CreateLoader(Ref<Node> parent) override;
+
+ private:
+  ParticleEmitterPool& PoolOf(RewardParticleType particleType);
+  Task<> LoadCurrencySprites();
+
+  std::map<RewardParticleType, std::shared_ptr<ParticleEmitterPool>> _particleObjectPoolMap;
+  Ref<Node> _particlePoolHolder;
+  std::map<CurrencyType, Sprite> _currencySprites;
+  std::optional<Task<>> _currencySpritesLoad;
+};
+
+}  // namespace Plumtide::Scenes::Generic

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/core/windows/WindowController.h"
+#include "ui/inventory/InventoryPopUpView.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+namespace Plumtide::Services::Inventory {
+class IInventoryService;
+}
+
+namespace Plumtide::Scenes::Generic {
+
+/// Lists what the player owns: collectable currencies, and the club items that are not placed.
+class InventoryPopUpController final : public WindowController<InventoryPopUpView, InventoryPopUpModel>,
+                                       public ITopBarCustomAttachable {
+ public:
+  WindowLayer Layer() const override { return WindowLayer::PopUp; }
+
+  std::shared_ptr<TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {
+    return Model->TopBarAttachmentSettings;
+  }
+
+ private:
+  void OnApplyView(InventoryPopUpView& view) override;
+  void OnDispose() override { _untilClosed.End(); }
+
+  void FollowCurrencies();
+  void ListClubItems();
+  void OnCurrencyChanged(CurrencyType currency, const LiveAmount& amount);
+  void ViewOnTabClicked(int tabIndex);
+  Task<> ViewOnItemClicked(Ref<InventoryItemComponentView> slot);
+
+  Inject<IGenericUiFactory> _genericUiFactory;
+  Inject<Services::Inventory::IInventoryService> _inventoryService;
+  Inject<ISignalSender> _signalSender;
+  Scope _untilClosed{this};
+};
+
+/// Lets a scene open the pop-up, as every scene with a top bar must.
+void InstallInventoryPopUp(Container& container);
+
+}  // namespace Plumtide::Scenes::Generic

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "clubhouse/currency/ReactiveCostData.h"
+#include "clubhouse/items/ClubItemData.h"
+#include "framework/core/windows/WindowModel.h"
+#include "platform/reactive/ReactiveDictionary.h"
+#include "ui/topbar/TopBarAttaching.h"
+
+namespace Plumtide::Scenes::Generic {
+
+enum class InventoryTab { Currencies, ClubItems };
+
+class InventoryPopUpModel final : public WindowModel {
+ public:
+  struct Parameters : IWindowParameters {
+    std::shared_ptr<Generic::TopBarAttachmentSettings> CustomTopBarSettings;
+  };
+
+  struct ClubItemStack {
+    std::shared_ptr<Services::Clubhouse::ClubItemData> Item;
+    int Count = 0;
+  };
+
+  void SetParameters(const WindowParameters& parameters) override {
+    if (const auto* own = dynamic_cast<Parameters*>(parameters.get())) TopBarAttachmentSettings = own->CustomTopBarSettings;
+  }
+
+  /// The items that stand on no spot, by their ids.
+  ReactiveDictionary<std::int64_t, ClubItemStack> ClubItemEntities;
+  /// Those of which the player has any.
+  ReactiveDictionary<CurrencyType, LiveAmount> Currencies;
+  ReactiveProperty<InventoryTab> CurrentTab;
+  std::shared_ptr<Generic::TopBarAttachmentSettings> TopBarAttachmentSettings;
+};
+
+}  // namespace Plumtide::Scenes::Generic

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/core/windows/WindowView.h"
+#include "platform/widgets/Toggle.h"
+#include "ui/inventory/InventoryItemComponentView.h"
+#include "ui/inventory/InventoryPopUpModel.h"
+
+namespace Plumtide::Scenes::Generic {
+
+class IClubItemFactory;
+class IGenericUiFactory;
+
+/// A grid of slots under two tabs. It starts with the slots of its template, and adds whole rows as they are needed.
+class InventoryPopUpView final : public WindowView<InventoryPopUpModel> {
+ public:
+  Event<int> TabClicked;
+  Event<Ref<InventoryItemComponentView>> ItemClicked;
+
+ private:
+  void OnApplyModel(InventoryPopUpModel& model) override;
+  void OnTabChanged(InventoryTab tab);
+  Task<> OnCurrencyAdded(CurrencyType currency, std::int64_t amount);
+  void OnClubItemAdded(const InventoryPopUpModel::ClubItemStack& stack);
+  std::shared_ptr<InventoryItemInfo> AddItemInfo(std::int64_t amount, std::string toolTipLocaKey);
+
+  Task<> AddSlot();
+  void ListenTo(Ref<InventoryItemComponentView> slot);
+  std::size_t ShownSlotCount() const;
+  void RefreshSlots();
+
+  Inject<IClubItemFactory> _clubItemFactory;
+  Inject<IGenericUiFactory> _genericUiFactory;
+  Wired<Label> _titleLocaText{this, "titleLocaText"};
+  Wired<Node> _currencyContainer{this, "currencyContainer"};
+  Wired<int> _itemsPerRow{this, "itemsPerRow"};
+  WiredList<Toggle> _tabToggles{this, "tabToggles"};
+  WiredList<Color> _tabColors{this, "tabColors"};
+  WiredList<Node> _coloredUiGraphics{this, "coloredUiGraphics"};
+
+  /// The entries of the present tab.
+  std::vector<std::shared_ptr<InventoryItemInfo>> _infos;
+  /// None for a slot that is still being made.
+  std::vector<Ref<InventoryItemComponentView>> _itemComponentViews;
+  std::size_t _presetCount = 0;
+  Scope _tabSubscriptions{this};
+};
+
+}  // namespace Plumtide::Scenes::Generic

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+namespace CV::Framework::UI {
+
+/// The node's rectangle in world units.
+inline Rect GetWorldRect(const Node& node) {
+  const Rect screen = node.ScreenRect();
+  const Vector2 min = node.ScreenToWorld(screen.Min);
+  return {min, node.ScreenToWorld(screen.Max()) - min};
+}
+
+}  // namespace CV::Framework::UI

@@ -1,0 +1,77 @@
+#pragma once
+
+// The game's window for the content of a bundle: its lines pop in one by one, and their currencies fly to the top bar.
+
+#include <cstdint>
+#include <vector>
+
+#include "clubhouse/currency/CurrencyType.h"
+#include "framework/inventory/RewardOverviewWindow.h"
+#include "ui/currency/RewardComponentView.h"
+#include "ui/topbar/TopBarAttaching.h"
+
+namespace Plumtide::Services::Inventory {
+class IInventoryService;
+}
+
+namespace Plumtide::Scenes::Generic {
+
+class PtdRewardOverviewWindowItem final : public CV::Framework::Inventory::RewardOverviewWindowItem {
+ public:
+  void Init(const CV::Framework::Inventory::BundleContentItem& item) override;
+  /// Starts the pop-in, the later the higher the index.
+  void SetIndex(int index);
+
+  Event<> FinishedAnimating;
+
+ private:
+  void Awake() override { GetNode().SetScale({0, 0}); }
+
+  Wired<Engine::RewardComponentView> _rewardComponentView{this, "rewardComponentView"};
+  Wired<Seconds> _scaleInAnimationTime{this, "scaleInAnimationTime", 0.5s};
+  Wired<Seconds> _startDelay{this, "startDelay", 1s};
+  Wired<Seconds> _startDelayPerItem{this, "startDelayPerItem", 0.5s};
+};
+
+class PtdRewardOverviewWindowView final : public CV::Framework::Inventory::RewardOverviewWindowView {
+ public:
+  Event<Ref<PtdRewardOverviewWindowItem>, int> ItemFinishedAnimating;
+
+ private:
+  void OnRewardItemCreated(CV::Framework::Inventory::RewardOverviewWindowItem& item) override;
+};
+
+/// Each flow that shows rewards derives its own, and registers it with `RewardOverviewWindowFactory::CreateWindow`.
+class PtdRewardOverviewWindowController : public CV::Framework::Inventory::RewardOverviewWindowController,
+                                          public ITopBarInteractable,
+                                          public ITopBarCustomAttachable {
+ public:
+  /// Takes over the opener's handle of the top bar, and returns it with the last reward or on closing.
+  void SetTopBarOperationHandle(std::uint32_t handle) { _topBarOperationHandle = handle; }
+
+  void SetTopBar(TopBarComponentPresenter& topBar) override;
+  std::shared_ptr<TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override { return _topBarSettings; }
+
+ protected:
+  /// Those of the bundle.
+  virtual std::vector<CurrencyType> GetDisplayedCurrencies();
+
+  void OnApplyView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;
+  void OnCloseView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;
+  void OnDispose() override;
+
+  Inject<Services::Inventory::IInventoryService> InventoryService;
+
+ private:
+  Routine FlyIn(Ref<PtdRewardOverviewWindowItem> line, int index);
+  void ReleaseTopBar();
+
+  std::uint32_t _topBarOperationHandle = 0;
+  Ref<TopBarComponentPresenter> _topBarPresenter;
+  std::shared_ptr<TopBarAttachmentSettings> _topBarSettings =
+      std::make_shared<TopBarAttachmentSettings>(TopBarAttachmentSettings{.ShopButtonsEnabled = false});
+  Scope _untilClosed{this};
+  Routines _flyIns{_untilClosed};
+};
+
+}  // namespace Plumtide::Scenes::Generic

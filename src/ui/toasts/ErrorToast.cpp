@@ -1,0 +1,15 @@
+#include "ui/toasts/ErrorToast.h"
+
+#include "framework/config/localization/LocalizationManager.h"
+
+namespace Plumtide::Scenes::Generic {
+
+void ErrorToastView::AddListeners() {
+  ToastView::AddListeners();
+  const ErrorToastData& data = *Model->OpenData;
+  const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
+  const bool lookUp = data.IsLocalized && localization.Initialized();
+  _toastText->SetText(lookUp ? localization.GetTextOrKey(data.ErrorMessage) : data.ErrorMessage);
+}
+
+}  // namespace Plumtide::Scenes::Generic

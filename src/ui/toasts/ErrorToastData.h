@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "ui/toasts/IToastManager.h"
+
+namespace Plumtide::Scenes::Generic {
+
+/// Reports a failure in one line of text.
+struct ErrorToastData : CV::Framework::ToastNotifications::ToastOpenData {
+  explicit ErrorToastData(std::string errorMessage, bool isLocalized = false)
+      : ErrorMessage(std::move(errorMessage)), IsLocalized(isLocalized) {}
+
+  std::string ErrorMessage;
+  /// The message is a key.
+  bool IsLocalized;
+};
+
+}  // namespace Plumtide::Scenes::Generic
+
+namespace Plumtide {
+using Scenes::Generic::ErrorToastData;
+}

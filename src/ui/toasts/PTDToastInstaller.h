@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+namespace Plumtide::Scenes::Generic {
+
+/// Gives a scene with a window system its toast queue, and the game's kinds of toast.
+void InstallPTDToasts(Container& container);
+
+}  // namespace Plumtide::Scenes::Generic

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/OrderedMap.h"
+#include "platform/core/Timer.h"
+#include "ui/particles/ParticleEmitSettings.h"
+#include "ui/topbar/TopBarComponentView.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+class IWindowController;
+class IWindowManager;
+}  // namespace CV::Framework::Core
+namespace CV::Framework::ToastNotifications {
+class IToastManager;
+}
+namespace Plumtide::Services::Inventory {
+class IInventoryService;
+}
+namespace Plumtide::Services::Shop {
+class IPTDPurchaseService;
+}
+
+namespace Plumtide::Scenes::Generic {
+
+class IGenericUiFactory;
+class TargetedParticleEmitter;
+
+/// Keeps the top bar's shown values, which mirror the real ones, and lets the bar follow the active window.
+///
+/// A screen makes it with its container's `Create`, over the view in its own template, and disposes it with itself.
+/// A window that grants a reward takes a handle, which freezes the shown values; waits for HasChangedValue; lets the
+/// currency fly in with AnimateCurrency; and returns the handle.
+class TopBarComponentPresenter final : public Engine::PanelPresenter<TopBarComponentView, TopBarComponentModel> {
+ public:
+  static constexpr Seconds AnimationTime = 1.5s;
+  static constexpr int MaxParticles = 30;
+
+  TopBarComponentPresenter(Ref<TopBarComponentView> view, std::shared_ptr<TopBarComponentModel> model,
+                           Action openSettingsPopUp = {},
+                           std::shared_ptr<TopBarAttachmentSettings> inventoryAttachmentSettings = nullptr);
+
+  bool IsDisposed() const { return !IsAlive(); }
+  bool IsManual() const { return !_model->ManualOperationHandles.empty(); }
+  bool IsAnimating() const { return !_model->CurrentAnimatingCurrencyTypes.empty(); }
+  Ref<Node> InventoryButtonIcon() const { return View ? View->InventoryButtonIcon : Ref<Node>(); }
+
+  // The shown values. `None` has none.
+  std::uint32_t GetManualOperationHandle();
+  /// When no handle is out and nothing flies, the shown values catch up with the real ones.
+  void ReturnManualOperationHandle(std::uint32_t handleIndex);
+  bool HasChangedValue(TopBarCurrencyType currency) const { return _model->ChangedCurrencyTypes[currency]; }
+  bool HasChangedValues() const;
+  std::int64_t GetCurrencyCount(TopBarCurrencyType currency) const { return *_model->Shown(currency); }
+  void ManualSetCurrencyCount(TopBarCurrencyType currency, std::int64_t amount) { _model->Shown(currency) = amount; }
+  void UpdateCurrency(TopBarCurrencyType currency);
+
+  // The slots.
+  const std::vector<CurrencyType>& CurrentShownCurrencies() const { return *_model->ShownCurrencies; }
+  /// Without `overrideTemp`, those that are shown for a time stay.
+  void SetDisplayedCurrencies(const std::vector<CurrencyType>& currencyTypes, bool overrideTemp = true);
+  void ShowCurrencyTemporarily(Seconds time, const std::vector<CurrencyType>& currencyTypes);
+
+  /// Until the active window changes.
+  void OverrideSetTopBarVisible(bool isVisible) { _model->IsVisible = isVisible; }
+  /// Also for the same settings again, after their fields have been changed.
+  void SetAttachmentSettings(std::shared_ptr<TopBarAttachmentSettings> settings);
+
+  /// Counts the shown value up to the real one, with particles from a point of the UI's world. Gives how long they
+  /// are sent for: 0 unless the real value is the greater.
+  Seconds AnimateCurrency(TopBarCurrencyType currency, Vector2 origin, WindowLayer layer, Action onParticleEmit = {},
+                          int sortingOrder = ITargetedParticleEmitSettings::DefaultSortingOrder,
+                          Seconds time = AnimationTime);
+  Seconds AnimateCurrency(TopBarCurrencyType currency, Callback<Vector2()> originGetter, WindowLayer layer,
+                          Action onParticleEmit = {},
+                          int sortingOrder = ITargetedParticleEmitSettings::DefaultSortingOrder,
+                          Seconds time = AnimationTime);
+  /// No more particles are sent; each count ends when those under way have arrived.
+  void StopAnimatingNew();
+
+  void SetIsDisplayingPotentialExperience(bool displaying) { _model->IsShowingPotentialExperience = displaying; }
+  void UpdatePotentialExperience();
+
+ private:
+  struct TemporaryShow {
+    Timer Wait;
+    Seconds Duration;
+  };
+
+  /// One count of a currency.
+  struct FlyIn {
+    TopBarCurrencyType Currency;
+    std::int64_t From;
+    std::int64_t Difference;
+    RewardParticleType ParticleType;
+    int Particles;
+  };
+
+  void OnApplyView(TopBarComponentView& view) override;
+  void OnInjected() override;
+  void Initialize();
+
+  const ReactiveProperty<std::int64_t>& RealValue(TopBarCurrencyType currency) const;
+  void Mirror(TopBarCurrencyType currency);
+  void Resync();
+  void OnActiveWindowChanged(Ref<IWindowController> window);
+
+  void HideAfter(CurrencyType currency, Seconds time);
+  void StopHiding(CurrencyType currency);
+
+  Task<> Launch(FlyIn flyIn, std::shared_ptr<ITargetedParticleEmitSettings> settings);
+  void OnParticleArrived(const FlyIn& flyIn, int arrived);
+  void Finish(const FlyIn& flyIn);
+
+  void OnAddButtonClicked();
+  void OnSettingsButtonClicked();
+  void OnInventoryButtonClicked();
+
+  Inject<IGenericUiFactory> _genericUiFactory;
+  Inject<Services::Inventory::IInventoryService> _inventoryService;
+  Inject<Services::Profile::IPTDProfileModel> _playerModel;
+  Inject<ISignalSender> _signalSender;
+  Inject<IWindowManager> _windowManager;
+  Inject<Services::Shop::IPTDPurchaseService> _ptdPurchaseService;
+  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+
+  /// Unlike `Model` it outlasts Dispose, as windows may still ask.
+  std::shared_ptr<TopBarComponentModel> _model;
+  Action _openSettingsPopUp;
+  std::shared_ptr<TopBarAttachmentSettings> _inventoryAttachmentSettings;
+  std::vector<Ref<TargetedParticleEmitter>> _activeParticleEmitters;
+  OrderedMap<CurrencyType, TemporaryShow> _temporaryShows;
+  std::uint32_t _currentHandleIndex = 1;
+  /// Tells a fly-in that is waiting for its emitter that it has been stopped meanwhile.
+  int _stopCount = 0;
+};
+
+}  // namespace Plumtide::Scenes::Generic

@@ -1,0 +1,124 @@
+#include "ui/topbar/TopBarComponentView.h"
+
+#include <algorithm>
+
+#include "framework/core/features/FeaturesConfig.h"
+#include "platform/animation/Tweens.h"
+
+namespace Plumtide::Scenes::Generic {
+namespace {
+
+constexpr float HiddenHeight = 130;
+constexpr std::string_view AnimPotential = "potential";
+
+}  // namespace
+
+void TopBarComponentView::Awake() {
+  for (const auto& slot : *_currencySlots) slot->AddButtonClicked.Subscribe(this, [this] { AddButtonClicked.Raise(); });
+
+  const Vector2 place = GetNode().AnchoredPosition();
+  GetNode().SetAnchoredPosition({place.X, HiddenHeight});
+  _showTopBarTween = Tweens::AnchorPos(GetNode(), place, 0.25s).SetEase(Ease::InOutQuad).SetAutoKill(false);
+}
+
+void TopBarComponentView::OnDispose() {
+  _showTopBarTween.Kill();
+  _modelSubscriptions.End();
+}
+
+void TopBarComponentView::OnModelInitialized() {
+  Model->IsVisible.Subscribe(_modelSubscriptions, [this](bool visible) {
+    visible ? _showTopBarTween.PlayForward() : _showTopBarTween.PlayBackwards();
+  });
+  Model->ShownCurrencies.Subscribe(_modelSubscriptions, [this](const auto& currencies) { AssignSlots(currencies); });
+  Model->IsShowingPotentialExperience.Subscribe(_modelSubscriptions, [this](bool shown) { ShowPotential(shown); });
+  Follow(Model->Shown(TopBarCurrencyType::Experience), *LevelFillComponent);
+  Follow(Model->PotentialExperience, *PotentialLevelFillComponent);
+  SubscribeToAll({_modelSubscriptions, [this] { ApplySettings(); }}, Model->WindowSortingOverrideSettings,
+                 Model->AttachmentSettings);
+}
+
+void TopBarComponentView::Follow(const ReactiveProperty<std::int64_t>& experience, LevelImageComponent& bar) {
+  bar.SetToExperience(*experience);
+  experience.Changed().Subscribe(_modelSubscriptions, [&bar](std::int64_t value) { bar.AnimateToExperience(value); });
+}
+
+// A slot keeps the currency that it shows, and the new ones fill the gaps from the left.
+void TopBarComponentView::AssignSlots(std::vector<CurrencyType> currencies) {
+  for (const auto& slot : *_currencySlots) {
+    const auto held = slot->CurrentCurrencyType();
+    if (held && std::erase(currencies, *held) == 0) slot->ApplyModel(nullptr);
+  }
+  std::ranges::stable_sort(currencies, {}, [this](CurrencyType currency) {
+    return std::ranges::find(*_currencyPriority, currency) - (*_currencyPriority).begin();
+  });
+
+  auto next = currencies.begin();
+  for (const auto& slot : *_currencySlots) {
+    if (slot->CurrentCurrencyType() || next == currencies.end()) continue;
+    const CurrencyType currency = *next++;
+    slot->ApplyModel(Make<ReactiveCurrencyData>(currency, Model->TopBarCurrencies.at(ToTopBarCurrency(currency))));
+  }
+}
+
+void TopBarComponentView::ShowPotential(bool potential) {
+  LevelAnimator->SetBool(AnimPotential, potential);
+  if (potential) {
+    LevelFillComponent->CompleteLevelTweens();
+    SetPotentialExperience(*Model->PotentialExperience);
+  } else {
+    PotentialLevelFillComponent->CompleteLevelTweens();
+    SetExperience(*Model->Shown(TopBarCurrencyType::Experience));
+  }
+}
+
+void TopBarComponentView::ApplySettings() {
+  const auto& settings = *Model->AttachmentSettings;
+  const bool shopAllowed = (!settings || settings->ShopButtonsEnabled) && FeaturesConfig::PaymentsEnabled();
+  for (const auto& slot : *_currencySlots) slot->SetShopButtonActiveOverride(shopAllowed);
+  SettingsButton->SetActive(settings && settings->SettingsButtonAvailable);
+  RefreshButtons();
+
+  if (const auto& layer = *Model->WindowSortingOverrideSettings) {
+    GetNode().OverrideSorting(GetSortingLayer(*layer), settings ? settings->SortOrder : 1);
+  } else {
+    GetNode().ClearSortingOverride();
+  }
+}
+
+void TopBarComponentView::RefreshButtons() {
+  const auto settings = Model ? *Model->AttachmentSettings : nullptr;
+  InventoryButton->SetInteractable((!settings || settings->InventoryButtonInteractable) &&
+                                   _inventoryButtonInteractableOverride);
+  LevelButton->SetInteractable((!settings || settings->ProfileButtonAvailable) && _profileButtonInteractableOverride);
+}
+
+void TopBarComponentView::SetInventoryButtonInteractableOverride(bool interactable) {
+  _inventoryButtonInteractableOverride = interactable;
+  RefreshButtons();
+}
+
+void TopBarComponentView::SetProfileButtonInteractableOverride(bool interactable) {
+  _profileButtonInteractableOverride = interactable;
+  RefreshButtons();
+}
+
+void TopBarComponentView::SetShopButtonsInteractable(bool interactable) {
+  for (const auto& slot : *_currencySlots) slot->SetShopButtonsInteractable(interactable);
+}
+
+std::vector<Ref<TopBarCurrencyComponent>> TopBarComponentView::AllCurrencyComponents() const {
+  std::vector<Ref<TopBarCurrencyComponent>> all;
+  for (const auto& slot : *_currencySlots) std::ranges::copy(slot->CurrencyComponents(), std::back_inserter(all));
+  return all;
+}
+
+Node& TopBarComponentView::GetAnimationTarget(TopBarCurrencyType currency) const {
+  if (currency == TopBarCurrencyType::Experience) return LevelFillComponent->AnimationTargetTransform();
+  for (const auto& slot : *_currencySlots) {
+    if (slot->CurrentCurrencyType() == ToCurrency(currency)) return slot->AnimationTarget();
+  }
+  return *_defaultAnimationTarget;
+}
+
+}  // namespace Plumtide::Scenes::Generic

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "ui/topbar/LevelVisualizerComponent.h"
+#include "ui/topbar/TopBarComponentModel.h"
+#include "ui/topbar/TopBarCurrencySlot.h"
+
+namespace Plumtide::Scenes::Generic {
+
+/// The view of a `TopBar`: the player's level, a row of currency slots, and the inventory and settings buttons.
+class TopBarComponentView final : public Engine::PanelView<TopBarComponentModel> {
+ public:
+  /// Follows the model from here on. For the presenter, once that has filled it.
+  void OnModelInitialized();
+
+  /// Where the particles of a currency fly to, also of one that has no slot.
+  Node& GetAnimationTarget(TopBarCurrencyType currency) const;
+  std::vector<Ref<TopBarCurrencyComponent>> AllCurrencyComponents() const;
+
+  void SetShopButtonsInteractable(bool interactable);
+  /// These can forbid what the active window's settings allow.
+  void SetInventoryButtonInteractableOverride(bool interactable);
+  void SetProfileButtonInteractableOverride(bool interactable);
+
+  void SetExperience(std::int64_t experience) { LevelFillComponent->SetToExperience(experience); }
+  void SetPotentialExperience(std::int64_t experience) { PotentialLevelFillComponent->SetToExperience(experience); }
+
+  Event<> AddButtonClicked;
+
+  Wired<LevelImageComponent> LevelFillComponent{this, "levelFillComponent"};
+  Wired<LevelImageComponent> PotentialLevelFillComponent{this, "potentialLevelFillComponent"};
+  Wired<Button> LevelButton{this, "levelButton"};
+  Wired<Animator> LevelAnimator{this, "levelAnimator"};
+  Wired<Button> SettingsButton{this, "settingsButton"};
+  Wired<Button> InventoryButton{this, "inventoryButton"};
+  Wired<Node> InventoryButtonIcon{this, "inventoryButtonIcon"};
+  Wired<Node> ParticleParent{this, "particleParent"};
+
+ private:
+  void Awake() override;
+  void OnDispose() override;
+
+  void AssignSlots(std::vector<CurrencyType> currencies);
+  void ShowPotential(bool potential);
+  void Follow(const ReactiveProperty<std::int64_t>& experience, LevelImageComponent& bar);
+  void ApplySettings();
+  void RefreshButtons();
+
+  WiredList<TopBarCurrencySlotComponent> _currencySlots{this, "currencySlots"};
+  Wired<Node> _defaultAnimationTarget{this, "defaultAnimationTarget"};
+  /// The earlier, the further left.
+  WiredList<CurrencyType> _currencyPriority{this, "currencyPriority"};
+
+  Tween _showTopBarTween;
+  bool _inventoryButtonInteractableOverride = true;
+  bool _profileButtonInteractableOverride = true;
+  Scope _modelSubscriptions{this};
+};
+
+}  // namespace Plumtide::Scenes::Generic

@@ -1,0 +1,104 @@
+#include "ui/SharedUiTest.h"
+#include "ui/factories/IClubItemFactory.h"
+#include "ui/factories/IGenericUiFactory.h"
+#include "ui/particles/TargetedParticleEmitter.h"
+#include "ui/tooltip/TextTooltipView.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Plumtide::Scenes::Generic;
+using testing::ElementsAre;
+
+class UiFactories : public SharedUiTest {
+ protected:
+  UiFactories() { Enter(); }
+
+  static IGenericUiFactory& Factory() { return *Resolve<IGenericUiFactory>(); }
+
+  Ref<TargetedParticleEmitter> Launch(int amount, Ref<Node> parent) {
+    const auto emitter = Await(Factory().RequestTargetedParticleEmitter(RewardParticleType::CoinStream, parent));
+    const auto settings = std::make_shared<TransformParticleEmitSettings>(Vector2{-4, -3}, *canvas);
+    settings->ParticleAmount = amount;
+    settings->Interval = 100ms;
+    settings->OnParticleComplete = {&stage, [this](int arrived) { reports.push_back(arrived); }};
+    settings->OnAnimationComplete = {&stage, [this] { reports.push_back(End); }};
+    emitter->ApplyModel(settings);
+    return emitter;
+  }
+
+  static constexpr int End = -1;
+  std::vector<int> reports;
+};
+
+TEST_F(UiFactories, ParticlesArriveOneByOneAndTheirEmitterIsReused) {
+  const auto emitter = Launch(3, canvas);
+  const auto& particles = emitter->GetNode().GetComponentInChildren<ParticleSystem>()->Particles();
+  ASSERT_TRUE(StepUntil([&] { return !particles.empty() && particles.front().Progress() > 0.97f; }));
+  EXPECT_LT(Distance(particles.front().Position, canvas->Position()), 0.4f);
+  StepFor(1s);
+  EXPECT_THAT(std::exchange(reports, {}), ElementsAre(1, 2, 3, End));
+  EXPECT_EQ(emitter->GetNode().Parent()->Name(), "CoinStreamHolder");
+
+  EXPECT_EQ(Launch(10, canvas), emitter);
+  StepFor(150ms);
+  emitter->StopAnimatingNew();
+  StepFor(2s);
+  EXPECT_THAT(reports, ElementsAre(1, 2, End));
+}
+
+TEST_F(UiFactories, ARunEndsWhenItsParentIsHiddenAndIsSilentWhenThatIsDestroyed) {
+  const Ref<Node> parent = Node::Create("parent", canvas);
+  Launch(5, parent);
+  StepFor(200ms);
+  parent->SetActive(false);
+  StepFrames(2);
+  EXPECT_THAT(std::exchange(reports, {}), ElementsAre(End));
+
+  parent->SetActive(true);
+  const auto doomed = Launch(5, parent);
+  parent->Destroy();
+  StepFor(2s);
+  EXPECT_FALSE(doomed);
+  EXPECT_THAT(reports, testing::IsEmpty());
+}
+
+TEST_F(UiFactories, SpritesAreLoadedOnce) {
+  const auto none = Factory().GetCurrencySprite(CurrencyType::None);
+  const auto coins = Factory().GetCurrencySprite(CurrencyType::Coins);
+  EXPECT_TRUE(Await(coins));
+  EXPECT_FALSE(Await(none));
+  EXPECT_EQ(CountLogged("Try load Currencies/Coins.png"), 1);
+
+  const auto item = std::make_shared<Services::Clubhouse::ClubItemData>();
+  std::vector<bool> delivered;
+  const Callback<void(Sprite)> note(&stage, [&](Sprite sprite) { delivered.push_back(static_cast<bool>(sprite)); });
+  ExpectError("Asset name is null");
+  ExpectError("There is no asset");
+  ExpectError("Can't find sprite for ClubItemSprites/missing.png");
+  for (const char* name : {"", "missing", "Delivery/c_delivery_safe", "Delivery/c_delivery_safe"}) {
+    item->AssetName = name;
+    Resolve<IClubItemFactory>()->GetSprite(item, note);
+    StepFrames(2);
+  }
+  EXPECT_THAT(delivered, ElementsAre(false, true, true));
+  EXPECT_EQ(CountLogged("Try load ClubItemSprites/Delivery"), 1);
+}
+
+TEST_F(UiFactories, ATooltipGoesAtTheNextPress) {
+  Speak("de");
+  for (const auto direction : {TextTooltipOriginDirection::Bottom, TextTooltipOriginDirection::Left}) {
+    const Vector2 tip = direction == TextTooltipOriginDirection::Left ? Vector2{300, -100} : Vector2{0, 60};
+    Await(Factory().CreateTextTooltip(canvas, direction))
+        ->ApplyModel(TextTooltipData{{"lbl_currency_collectibles_hint"}, tip});
+  }
+  StepFor(1s);
+  EXPECT_EQ(player.Find("tooltip")->GetSorting(), (Sorting{SortingLayer::Screen, 2}));
+  player.Screenshot("tooltips");
+  player.TapAt({5, 5});
+  player.WaitUntilGone("tooltip", 1s);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/assets/ComponentFactory.h"
+#include "support/scene/SceneTest.h"
+#include "ui/SharedUiInstaller.h"
+#include "ui/currency/CurrencyViews.h"
+#include "ui/dialogs/DialogInstaller.h"
+#include "ui/toasts/PTDToastInstaller.h"
+
+namespace Testing {
+
+/// A scene at dusk, in English, with dialogs, toasts and the shared factories.
+class SharedUiTest : public SceneTest {
+ protected:
+  SharedUiTest() {
+    Plumtide::Engine::RegisterCurrencyViews();
+    Plumtide::Scenes::Generic::RegisterSharedUiViews();
+    Plumtide::Scenes::Generic::InstallSharedUi(*Services);
+    Speak("en");
+  }
+
+  void Enter(const std::function<void(Container&)>& install = {}) {
+    EnterScene([&](Container& scene) {
+      Plumtide::InstallDialogs(scene);
+      Plumtide::Scenes::Generic::InstallPTDToasts(scene);
+      scene.Bind<CV::Framework::AssetsManager::ComponentFactory>();
+      if (install) install(scene);
+    });
+    canvas = Show("ScreenCanvas { Backdrop {} }");
+    canvas->SetAsFirstSibling();
+  }
+
+  Ref<Node> canvas;
+};
+
+}  // namespace Testing

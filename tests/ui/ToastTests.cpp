@@ -1,0 +1,103 @@
+#include "framework/core/clearable/IClearable.h"
+#include "ui/SharedUiTest.h"
+#include "ui/toasts/ErrorToast.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace CV::Framework::ToastNotifications;
+using Scenes::Generic::ErrorToastView;
+using testing::ElementsAre;
+
+class Toasts : public SharedUiTest {
+ protected:
+  Toasts() { Enter(); }
+
+  static IToastManager& Manager() { return *Resolve<IToastManager>(); }
+
+  static void Open(std::string text, int priority = DefaultToastPriority, std::optional<Seconds> lifetime = {}) {
+    ErrorToastData data(std::move(text));
+    data.Priority = priority;
+    data.Lifetime = lifetime;
+    Manager().OpenToast(data);
+  }
+
+  /// From the top down.
+  static std::vector<std::string> Shown() {
+    auto views = Scene::Active()->Root()->GetComponentsInChildren<ErrorToastView>();
+    std::ranges::sort(views, std::greater(), [](const auto& view) { return view->GetNode().ScreenPosition().Y; });
+    std::vector<std::string> texts;
+    for (const auto& view : views) texts.push_back(view->GetNode().template GetComponentInChildren<Label>()->Text());
+    return texts;
+  }
+
+  void Swipe(float pixels, Seconds duration = 300ms) {
+    const Vector2 start = player.Find("errorToast")->ScreenRect().Min + Vector2{20, 40};
+    player.Drag(start, start + Vector2{pixels, 0}, duration);
+    StepFor(1s);
+  }
+};
+
+TEST_F(Toasts, ThreeAreStackedNewestFirstAndTheRestWaitByPriority) {
+  Manager().OpenToast(ErrorToastData("error_connectionfailed_desc", true));
+  Open("b");
+  Open("c");
+  Open("Shop is unavailable", 1);
+  StepFor(2s);
+  EXPECT_THAT(Shown(), ElementsAre("b", "Shop is unavailable", testing::StartsWith("We cannot reach")));
+  player.Screenshot("toasts");
+
+  StepFor(5s);
+  EXPECT_THAT(Shown(), ElementsAre("c"));
+  Open("never");
+  Open("nor this");
+  StepFrames(3);
+  Resolve<IClearable>()->Clear();
+  StepFor(2s);
+  EXPECT_THAT(Shown(), testing::IsEmpty());
+}
+
+TEST_F(Toasts, AClickRunsItsActionOnceAndTheOpeningIsReportedOnce) {
+  int clicks = 0;
+  ErrorToastData data("tap me");
+  data.ClickEvent = {&stage, [&](IToastController& toast) {
+                       ++clicks;
+                       toast.Close();
+                     }};
+  Manager().OpenToast(data);
+  std::vector<bool> changes;
+  player.WaitFor("errorToast")->GetComponent<ErrorToastView>()->ToastChangeActiveFinishedEvent.Subscribe(
+      &stage, [&](bool active) { changes.push_back(active); });
+  StepFor(1s);
+  player.TapAt(player.Find("errorToast")->ScreenPosition());
+  player.WaitUntilGone("errorToast", 1s);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(Toasts, OnlyASwipeOfMoreThan200PixelsCloses) {
+  Open("swipe me", DefaultToastPriority, 0s);
+  StepFor(10s);
+  const Vector2 rest = player.Find("errorToast")->ScreenPosition();
+  Swipe(200);
+  EXPECT_LT(Distance(player.WaitFor("errorToast", 0s)->ScreenPosition(), rest), 0.5f);
+  Swipe(201);
+  EXPECT_FALSE(player.Sees("errorToast"));
+
+  Open("held past its time", DefaultToastPriority, 2s);
+  StepFor(1s);
+  Swipe(100, 3s);
+  EXPECT_FALSE(player.Sees("errorToast"));
+}
+
+TEST_F(Toasts, OneThatCannotBeMadeDoesNotHoldUpTheQueue) {
+  struct UnknownData : ToastOpenData {};
+  ExpectError("didn't register.");
+  Manager().OpenToast(UnknownData());
+  Open("next");
+  player.WaitFor("errorToast", 1s);
+}
+
+}  // namespace
+}  // namespace Testing
