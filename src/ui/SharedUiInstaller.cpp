@@ -1,5 +1,6 @@
 #include "ui/SharedUiInstaller.h"
 
+#include "framework/inventory/RewardOverviewWindowFactory.h"
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 #include "ui/dialogs/DialogView.h"
@@ -32,6 +33,7 @@ void InstallSharedUi(Container& container) {
 }
 
 void RegisterSharedUiViews() {
+  CV::Framework::Inventory::RegisterInventoryViews();
   ViewTypes::Register<DialogView, MobileDialogConfirm>();
   ViewTypes::Register<CanvasNestedColorChanger, CustomLayoutElement, CustomVerticalLayout>();
   ViewTypes::Register<TestExpandCollapse, TestRtChange>();

@@ -13,8 +13,9 @@ class Dialogs : public SharedUiTest {
   Dialogs() { Enter(); }
 
   void Open(const DialogParameters& parameters) {
-    Windows().Open<DialogController>(parameters)->WithResultCallback(
-        {&stage, [this](DialogButton button) { results.push_back(button); }});
+    Windows().Open<DialogController>(parameters)->WithResultCallback({&stage, [this](DialogButton button) {
+                                                                        results.push_back(button);
+                                                                      }});
     StepFor(500ms);
   }
 

@@ -45,7 +45,8 @@ class LongList : public SharedUiTest {
       ++made;
       return Template(file).Instantiate()->GetComponent<EntryRow>();
     });
-    list->Init(std::make_shared<PoolWrapper<EntryRow, Entry>>(std::make_shared<ComponentExpandablePool<EntryRow>>(create)));
+    list->Init(
+        std::make_shared<PoolWrapper<EntryRow, Entry>>(std::make_shared<ComponentExpandablePool<EntryRow>>(create)));
 
     std::vector<std::shared_ptr<Entry>> entries;
     for (int i = 0; i < 10000; ++i) entries.push_back(std::make_shared<Entry>(std::to_string(i)));
@@ -147,7 +148,8 @@ TEST_F(SmallPieces, ASectionShowsEachItemOnceWhateverHappensWhileItsViewIsMade) 
   });
   const Ref<Node> node = Show(R"(Column { Item { id: footer; objectName: "footer" }
       View { type: "EntrySection"; property bool autoDisableWhenEmpty: true; property var bottomElements: [footer] } })");
-  const auto section = Resolve<ItemListContainerFactory<SectionController>>()->Create(node->GetComponent<EntrySection>());
+  const auto section =
+      Resolve<ItemListContainerFactory<SectionController>>()->Create(node->GetComponent<EntrySection>());
   EXPECT_FALSE(node->IsActiveSelf());
 
   for (const char* id : {"b", "ghost", "c", "a"}) section->AddToList(id, std::make_shared<Entry>(id));

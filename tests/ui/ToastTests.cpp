@@ -67,8 +67,9 @@ TEST_F(Toasts, AClickRunsItsActionOnceAndTheOpeningIsReportedOnce) {
                      }};
   Manager().OpenToast(data);
   std::vector<bool> changes;
-  player.WaitFor("errorToast")->GetComponent<ErrorToastView>()->ToastChangeActiveFinishedEvent.Subscribe(
-      &stage, [&](bool active) { changes.push_back(active); });
+  player.WaitFor("errorToast")
+      ->GetComponent<ErrorToastView>()
+      ->ToastChangeActiveFinishedEvent.Subscribe(&stage, [&](bool active) { changes.push_back(active); });
   StepFor(1s);
   player.TapAt(player.Find("errorToast")->ScreenPosition());
   player.WaitUntilGone("errorToast", 1s);

@@ -15,7 +15,8 @@ constexpr std::string_view LocalBundle = "builtin_assets_all.bundle";
 /// The endings of a fitting bundle's name, the most specific first.
 std::vector<std::string> BundleSuffixes(std::string_view device, std::string_view language) {
   std::vector<std::string> suffixes;
-  if (!IsBlank(device) && !IsBlank(language)) suffixes.push_back(fmt::format("{}_{}_{}", device, language, LocalBundle));
+  if (!IsBlank(device) && !IsBlank(language))
+    suffixes.push_back(fmt::format("{}_{}_{}", device, language, LocalBundle));
   if (!IsBlank(language)) suffixes.push_back(fmt::format("{}_{}", language, LocalBundle));
   if (!IsBlank(device)) suffixes.push_back(fmt::format("{}_{}", device, LocalBundle));
   suffixes.push_back(fmt::format("_{}", LocalBundle));
@@ -42,7 +43,8 @@ Task<std::optional<ResourceLocation>> ResourceManager::GetResourceLocation(std::
   const std::string language = Language();
   const std::vector<ResourceLocation> locations = co_await Assets().GetResourceLocations(key);
   if (locations.empty()) {
-    CVLog::LogError(ResourceManagerLog::ResourceManager, "Cant find {0} object for {1} with {2}", key, device, language);
+    CVLog::LogError(ResourceManagerLog::ResourceManager, "Cant find {0} object for {1} with {2}", key, device,
+                    language);
     co_return std::nullopt;
   }
 

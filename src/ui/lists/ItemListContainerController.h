@@ -34,7 +34,9 @@ class ItemListContainerController : public Object, public IDisposable {
 
   void Clear() { Model->Clear(); }
   void AddToList(std::string itemId, Item item) { Model->AddToList(std::move(itemId), std::move(item)); }
-  void UpdateListElement(std::string itemId, Item item) { Model->UpdateListElement(std::move(itemId), std::move(item)); }
+  void UpdateListElement(std::string itemId, Item item) {
+    Model->UpdateListElement(std::move(itemId), std::move(item));
+  }
   void RemoveFromList(const std::string& itemId) { Model->RemoveFromList(itemId); }
   int GetItemsCount() const { return Model->ItemList.Count(); }
 

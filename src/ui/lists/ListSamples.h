@@ -19,7 +19,8 @@ class TestExpandCollapse final : public Component {
     _expanded = !_expanded;
     Node& node = GetNode();
     node.SetSize({node.Size().X, _expanded ? 2 * collapsedHeight : collapsedHeight});
-    node.SetAnchoredPosition(node.AnchoredPosition() + Vector2{0, (_expanded ? -collapsedHeight : collapsedHeight) / 2});
+    node.SetAnchoredPosition(node.AnchoredPosition() +
+                             Vector2{0, (_expanded ? -collapsedHeight : collapsedHeight) / 2});
   }
 
   Wired<Button> _clickArea{this, "clickArea"};

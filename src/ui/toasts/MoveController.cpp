@@ -30,7 +30,8 @@ void MoveController::Close() {
 }
 
 void MoveController::SetOrder(int order, float totalOffset) {
-  LocalMove(GetOrderPosition(order, totalOffset), ChangeOrderAnimDuration, {this, &MoveController::OnChangeOrderFinish});
+  LocalMove(GetOrderPosition(order, totalOffset), ChangeOrderAnimDuration,
+            {this, &MoveController::OnChangeOrderFinish});
 }
 
 void MoveController::Reset() {

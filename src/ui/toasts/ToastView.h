@@ -52,7 +52,9 @@ class ToastView : public ToastViewBase {
   std::shared_ptr<TModel> Model;
 
  private:
-  void KeepModel(const std::shared_ptr<ToastModelBase>& model) final { Model = {model, &dynamic_cast<TModel&>(*model)}; }
+  void KeepModel(const std::shared_ptr<ToastModelBase>& model) final {
+    Model = {model, &dynamic_cast<TModel&>(*model)};
+  }
 };
 
 }  // namespace CV::Framework::ToastNotifications

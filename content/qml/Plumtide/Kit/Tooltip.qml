@@ -50,11 +50,12 @@ Item {
             visible: !backgroundImage.visible
         }
         Picture { id: backgroundImage; anchors.fill: parent; mode: Picture.Stretch; visible: false }
+        BodyText { id: unwrapped; visible: false; text: text.text; size: text.size }
         BodyText {
             id: text
 
             anchors { centerIn: bubble; verticalCenterOffset: -3 }
-            width: Math.min(implicitWidth, 460)
+            width: Math.min(unwrapped.implicitWidth + 1, 460)
             size: 30
             wrap: true
 
