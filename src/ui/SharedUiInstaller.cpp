@@ -8,18 +8,18 @@
 #include "ui/factories/ClubItemFactory.h"
 #include "ui/factories/GenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpView.h"
-#include "ui/rewards/PtdRewardOverviewWindow.h"
-#include "ui/topbar/TopBarComponentView.h"
 #include "ui/layout/CanvasNestedColorChanger.h"
 #include "ui/layout/CustomVerticalLayout.h"
 #include "ui/lists/ListSamples.h"
 #include "ui/particles/TargetedParticleEmitter.h"
+#include "ui/rewards/PtdRewardOverviewWindow.h"
 #include "ui/timers/RichTimerText.h"
 #include "ui/timers/TimerComponentView.h"
 #include "ui/toasts/ErrorToast.h"
 #include "ui/toasts/MoveController.h"
 #include "ui/toasts/SwipeController.h"
 #include "ui/tooltip/TextTooltipView.h"
+#include "ui/topbar/TopBarComponentView.h"
 
 namespace Plumtide::Scenes::Generic {
 

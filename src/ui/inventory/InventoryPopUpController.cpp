@@ -77,7 +77,8 @@ Task<> InventoryPopUpController::ViewOnItemClicked(Ref<InventoryItemComponentVie
   const auto info = slot->Model;
   if (!info) co_return;
   _signalSender->SendEmpty<Signals::Audio::Inventory::InventoryItemClicked>();
-  const auto tooltip = co_await _genericUiFactory->CreateTextTooltip(&slot->GetNode(), TextTooltipOriginDirection::Bottom);
+  const auto tooltip =
+      co_await _genericUiFactory->CreateTextTooltip(&slot->GetNode(), TextTooltipOriginDirection::Bottom);
   tooltip->ApplyModel(TextTooltipData{{info->ToolTipLocaKey}, TooltipPosition, {true, Layer(), TooltipSortingOrder}});
 }
 

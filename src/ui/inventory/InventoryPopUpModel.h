@@ -24,7 +24,8 @@ class InventoryPopUpModel final : public WindowModel {
   };
 
   void SetParameters(const WindowParameters& parameters) override {
-    if (const auto* own = dynamic_cast<Parameters*>(parameters.get())) TopBarAttachmentSettings = own->CustomTopBarSettings;
+    if (const auto* own = dynamic_cast<Parameters*>(parameters.get()))
+      TopBarAttachmentSettings = own->CustomTopBarSettings;
   }
 
   /// The items that stand on no spot, by their ids.

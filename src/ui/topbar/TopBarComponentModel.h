@@ -47,7 +47,9 @@ enum class TopBarCurrencyType {
   Supplies,
 };
 
-constexpr TopBarCurrencyType ToTopBarCurrency(CurrencyType currency) { return static_cast<TopBarCurrencyType>(currency); }
+constexpr TopBarCurrencyType ToTopBarCurrency(CurrencyType currency) {
+  return static_cast<TopBarCurrencyType>(currency);
+}
 constexpr CurrencyType ToCurrency(TopBarCurrencyType currency) { return static_cast<CurrencyType>(currency); }
 
 /// What the top bar's presenter writes and its view follows.

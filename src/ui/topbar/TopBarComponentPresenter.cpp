@@ -75,9 +75,9 @@ const std::shared_ptr<TopBarAttachmentSettings>& DefaultTopBarSettings() {
 
 }  // namespace
 
-TopBarComponentPresenter::TopBarComponentPresenter(Ref<TopBarComponentView> view,
-                                                   std::shared_ptr<TopBarComponentModel> model, Action openSettingsPopUp,
-                                                   std::shared_ptr<TopBarAttachmentSettings> inventoryAttachmentSettings)
+TopBarComponentPresenter::TopBarComponentPresenter(
+    Ref<TopBarComponentView> view, std::shared_ptr<TopBarComponentModel> model, Action openSettingsPopUp,
+    std::shared_ptr<TopBarAttachmentSettings> inventoryAttachmentSettings)
     : PanelPresenter(std::move(view), model),
       _model(std::move(model)),
       _openSettingsPopUp(std::move(openSettingsPopUp)),
@@ -246,7 +246,8 @@ Seconds TopBarComponentPresenter::AnimateCurrency(TopBarCurrencyType currency, C
     return 0s;
   }
 
-  if (currency != TopBarCurrencyType::Experience) ShowCurrencyTemporarily(time + SlotLingerTime, {ToCurrency(currency)});
+  if (currency != TopBarCurrencyType::Experience)
+    ShowCurrencyTemporarily(time + SlotLingerTime, {ToCurrency(currency)});
   _model->CurrentAnimatingCurrencyTypes.insert(currency);
   _model->ChangedCurrencyTypes[currency] = false;
 
