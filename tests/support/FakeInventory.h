@@ -4,12 +4,13 @@
 
 namespace Testing {
 
-/// An inventory that owns nothing. It knows each currency by its own number, and the club items that it is given.
+/// An inventory that holds what a test puts into it, and knows each currency by its own number.
 class FakeInventory final : public Plumtide::IInventoryService {
  public:
   using ItemPointer = std::shared_ptr<Plumtide::Services::Inventory::ClubItemData>;
   using Entities = Plumtide::Services::Inventory::ClubItemEntities;
   using CurrencyType = Plumtide::CurrencyType;
+  using Count = Platform::ReactiveProperty<std::int64_t>;
   DESCRIBE_BASES(FakeInventory, IInventoryService)
 
   CurrencyType GetCurrencyType(std::int64_t type) const override {
@@ -22,22 +23,33 @@ class FakeInventory final : public Plumtide::IInventoryService {
   bool ClubItemsInitialized() const override { return true; }
   std::vector<ItemPointer> GetItemsByType(std::int64_t) const override { return {}; }
   std::int64_t GetItemIdByAssetName(std::string_view) const override { return 0; }
-  const Plumtide::Services::Inventory::OwnedClubItems& OwnedClubItemEntities() const override { return _owned; }
+  const Plumtide::Services::Inventory::OwnedClubItems& OwnedClubItemEntities() const override { return Owned; }
   Entities::value_type GetItemInstanceById(std::int64_t) const override { return nullptr; }
-  Entities GetItemEntitiesByClubItemId(std::int64_t) const override { return {}; }
+  Entities GetItemEntitiesByClubItemId(std::int64_t id) const override {
+    Entities instances = Owned.Values();
+    std::erase_if(instances, [id](const auto& instance) { return instance->Data->Id != id; });
+    return instances;
+  }
   Entities GetItemEntitiesForItemSpot(int, int) const override { return {}; }
   Entities GetItemEntitiesForSection(const Plumtide::Services::Clubhouse::PtdSectionData&) const override { return {}; }
   Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> GetAllCurrencies() const override { return {}; }
-  Plumtide::LiveAmount GetCurrencyProperty(CurrencyType) override { return nullptr; }
+  Plumtide::LiveAmount GetCurrencyProperty(CurrencyType currency) override { return Purse(currency); }
   const CV::Framework::Customization::CollectableComponentDto* GetCollectableComponentById(
       std::int64_t) const override {
     return nullptr;
   }
 
+  Count& Amount(CurrencyType currency) { return *Purse(currency); }
+
   Platform::OrderedMap<std::int64_t, ItemPointer> Items;
+  Plumtide::Services::Inventory::OwnedClubItems Owned;
 
  private:
-  Plumtide::Services::Inventory::OwnedClubItems _owned;
+  std::shared_ptr<Count> Purse(CurrencyType currency) {
+    return _purses.try_emplace(currency, std::make_shared<Count>()).first->second;
+  }
+
+  Platform::OrderedMap<CurrencyType, std::shared_ptr<Count>> _purses;
 };
 
 }  // namespace Testing
