@@ -1,5 +1,8 @@
 #include "bootstrap/GlobalInstaller.h"
 
+#include "accounts/AccountsInstaller.h"
+#include "accounts/users/SsoController.h"
+#include "accounts/users/SsoInfoService.h"
 #include "bootstrap/GameHandlers.h"
 #include "bootstrap/LoggerInstaller.h"
 #include "clubhouse/catalog/CatalogProxy.h"
@@ -20,7 +23,6 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/messages/MessageManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
-#include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
 #include "game/modes/GameModeService.h"
@@ -37,6 +39,7 @@
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseManager.h"
 #include "ui/SharedUiInstaller.h"
+#include "services/tracking/AttManager.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
@@ -58,10 +61,8 @@ void BindEngine(Container& container) {
   container.Bind<Engine::PtdResourceManager>();
 }
 
-void InstallHttp([[maybe_unused]] Container& container) {
-  // TODO(net): ConnectionConfig, the access tokens and the web client
-
-  // TODO(login): PlatformConfigProxy, LoginProxy, UsersProxy
+void InstallHttp(Container& container) {
+  Accounts::InstallAccountsWeb(container);
 
   // TODO(social): FriendListProxy, GiftProxy
 }
@@ -115,7 +116,7 @@ void FrameworkBinding(Container& container) {
 
   // TODO(profile): the registration bonus
 
-  // TODO(login): SsoInfoService, PtdSsoInfoService
+  container.Bind<CV::Framework::Users::SsoInfoService>();
 }
 
 void BindGame(Container& container) {
@@ -163,7 +164,7 @@ void BindFeatures(Container& container) {
 
   container.Bind<Engine::GameInfo>();
 
-  // TODO(login): DefaultSsoController, FrameworkSignOutManager
+  container.Bind<CV::Framework::Users::DefaultSsoController>();
 }
 
 void BindCore(Container& container) {
@@ -188,9 +189,8 @@ void BindNetwork(Container& container) {
 }
 
 void BindLogin(Container& container) {
-  container.Bind<SharedLoginModel>();
-
-  // TODO(login): the login manager, its providers and proxies, app tracking, ServerTimeSynchronizer
+  Accounts::InstallLogin(container);
+  CV::Framework::AppTrackingTransparency::InstallAtt(container);
 
   // TODO(dialogs): ConnectionController
 }
@@ -239,6 +239,7 @@ void InstallProject(Container& container) {
 
 void RegisterViews() {
   RegisterCoreViews();
+  Accounts::RegisterAccountViews();
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
   Scenes::Generic::RegisterSharedUiViews();

@@ -12,9 +12,10 @@ namespace CV::Framework::Core {
 namespace {
 
 Bytes Decrypt(ByteView stored) {
-  auto plain = KeyStore::Unprotect(stored);
-  if (!plain) throw std::runtime_error("The stored data cannot be decrypted");
-  return std::move(*plain);
+  if (auto plain = KeyStore::Unprotect(stored)) return std::move(*plain);
+  // A file that was stored in plain form is still read. Its next write protects it.
+  if (Gzip::Decompress(stored)) return {stored.begin(), stored.end()};
+  throw std::runtime_error("The stored data cannot be decrypted");
 }
 
 }  // namespace

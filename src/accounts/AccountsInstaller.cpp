@@ -1,0 +1,63 @@
+#include "accounts/AccountsInstaller.h"
+
+#include "accounts/apple/SignInAppleProxy.h"
+#include "accounts/consent/ConsentSheet.h"
+#include "accounts/facebook/FacebookProxy.h"
+#include "accounts/login/EncryptedPasswordUpdateHandler.h"
+#include "accounts/login/LoginConfigs.h"
+#include "accounts/login/LoginManager.h"
+#include "accounts/login/LoginModel.h"
+#include "accounts/messages/LoginHandlers.h"
+#include "accounts/messages/ServerTimeSynchronizer.h"
+#include "accounts/providers/AppleLoginProvider.h"
+#include "accounts/providers/CvLoginProvider.h"
+#include "accounts/providers/FbLoginProvider.h"
+#include "accounts/providers/GuestLoginProvider.h"
+#include "accounts/providers/StoredCredentials.h"
+#include "accounts/users/PlayerConfig.h"
+#include "accounts/users/UsersProxy.h"
+#include "accounts/web/LoginProxy.h"
+#include "accounts/web/PlatformConfigProxy.h"
+#include "net/rest/HttpClientInstaller.h"
+#include "platform/scene/ViewTypes.h"
+
+namespace Plumtide::Accounts {
+
+using namespace CV::Framework;
+using namespace CV::Framework::Login;
+
+void InstallAccountsWeb(Container& container) {
+  const auto config = ConnectionConfig::Load();
+  container.BindInstance(config);
+  HttpClient::InstallWebClient(container, config->GameId(), config->WebApiEndpoint());
+  container.Bind<PlatformConfigProxy>();
+  container.Bind<LoginProxy>();
+  container.Bind<Users::UsersProxy>();
+}
+
+void InstallLogin(Container& container) {
+  container.Bind<LoginConfig>();
+  container.Bind<InGameComConfig>();
+  container.Bind<PlayerConfig>();
+  InstallLoginHandlers(container);
+
+  container.Bind<LoginManager>();
+  container.Bind<LoginStateBehaviorFactory>();
+  container.Bind<LoginModel>();
+  container.Bind<SharedLoginModel>();
+  container.Bind<SignInDataProvider>();
+  container.Bind<LoginProxyAccessManager>();
+  container.Bind<GuestLoginProvider>();
+  container.Bind<CvLoginProvider>();
+  container.Bind<FbLoginProvider>();
+  container.Bind<AppleLoginProvider>();
+  container.Bind<ConsentSheet>();
+  Facebook::InstallFacebook(container);
+  SignInApple::InstallSignInApple(container);
+  container.Bind<EncryptedPasswordUpdateHandler>();
+  container.Bind<ServerTimeSynchronizer>();
+}
+
+void RegisterAccountViews() { ViewTypes::Register<ConsentSheetView>(); }
+
+}  // namespace Plumtide::Accounts

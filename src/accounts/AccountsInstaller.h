@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/container/Container.h"
+
+namespace Plumtide::Accounts {
+
+/// Binds the connection's settings, the web client, and the proxies that signing in needs. Throws if the settings
+/// are missing or name no web API.
+void InstallAccountsWeb(Platform::Container& container);
+
+/// Binds the login manager with its providers, its message handlers and the stand-ins for Facebook and Apple.
+void InstallLogin(Platform::Container& container);
+
+void RegisterAccountViews();
+
+}  // namespace Plumtide::Accounts

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/core/signals/SignalBus.h"
+#include "net/rest/EncryptedPasswordUpdatedSignal.h"
+#include "platform/container/Inject.h"
+#include "platform/container/Lifecycle.h"
+
+namespace CV::Framework::Core {
+class IPersistenceDataService;
+}
+
+namespace CV::Framework::Login {
+
+class LoginManager;
+class LoginModel;
+
+/// Keeps the sign-in record usable when the server issues a new encrypted password.
+class EncryptedPasswordUpdateHandler final : public Object, public IInitializable {
+ public:
+  void Initialize() override;
+
+ private:
+  void UpdateModel(const Users::EncryptedPasswordUpdatedSignal& signal);
+  void UpdateStoredRecord(const Users::EncryptedPasswordUpdatedSignal& signal);
+
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<IPersistenceDataService> _dataService;
+  Inject<LoginModel> _loginModel;
+  Inject<LoginManager> _loginManager;
+};
+
+}  // namespace CV::Framework::Login

@@ -1,0 +1,13 @@
+#include "accounts/login/LoginConfigs.h"
+
+#include "platform/json/ConfigAsset.h"
+
+namespace CV::Framework::Login {
+
+LoginConfig::LoginConfig() {
+  const Json settings = ReadConfigAsset("Settings/CV Core/AppSettings").value_or(Json());
+  FromJson(settings["TermsAndConditionsUrl"], TermsAndConditionsUrl);
+  Map("TERMS_AND_CONDITIONS_URL", TermsAndConditionsUrl);
+}
+
+}  // namespace CV::Framework::Login

@@ -1,0 +1,25 @@
+#pragma once
+
+// The server's parameters that concern signing in.
+
+#include <string>
+
+#include "framework/config/params/Config.h"
+
+namespace CV::Framework::Login {
+
+struct LoginConfig final : Configs::Config {
+  DESCRIBE_BASES(LoginConfig, Config)
+  LoginConfig();
+
+  std::string TermsAndConditionsUrl;
+};
+
+struct InGameComConfig final : Configs::Config {
+  DESCRIBE_BASES(InGameComConfig, Config)
+  InGameComConfig() { Map("INGAMECOM_PARAM", InGameComParam); }
+
+  std::string InGameComParam;
+};
+
+}  // namespace CV::Framework::Login

@@ -1,0 +1,165 @@
+#include "accounts/login/LoginManager.h"
+
+#include "accounts/login/LoginFlowSignals.h"
+#include "accounts/login/LoginFunnelSignals.h"
+#include "accounts/login/LoginLogType.h"
+#include "accounts/login/LoginModel.h"
+#include "accounts/providers/AppleLoginProvider.h"
+#include "accounts/providers/CvLoginProvider.h"
+#include "accounts/providers/FbLoginProvider.h"
+#include "accounts/providers/GuestLoginProvider.h"
+#include "accounts/providers/StoredCredentials.h"
+#include "framework/core/persistence/IPersistenceDataService.h"
+#include "framework/core/shared/UserSignals.h"
+#include "net/client/IPlatformNetClient.h"
+#include "net/rest/WebAuthInfo.h"
+
+namespace CV::Framework::Login {
+
+void LoginManager::Initialize() {
+  _stateMachine->Transitioned.Subscribe(this, &LoginManager::OnTransitioned);
+  ConfigureLoginStates(*_stateMachine, *_behaviorFactory, {this, [this] { return _fbConnect; }});
+
+  _guestLoginProvider->LogInResult.Subscribe(this, &LoginManager::OnLogInResult);
+  _cvLoginProvider->LogInResult.Subscribe(this, &LoginManager::OnLogInResult);
+  _cvLoginProvider->RegisterGuestResult.Subscribe(this, &LoginManager::RegisterGuestResultHandler);
+  _fbLoginProvider->LogInResult.Subscribe(this, &LoginManager::OnLogInResult);
+  _appleLoginProvider->LogInResult.Subscribe(this, &LoginManager::OnLogInResult);
+  _signalSubscriber->Subscribe(this, &LoginManager::OnUserRenamed);
+
+  const auto stored = _signInDataProvider->TryLoad();
+  _isCached = stored && !stored->Username.empty() && !stored->Password.empty();
+}
+
+void LoginManager::OnTransitioned(const LoginStateMachine::Transition& transition) {
+  CVLog::Log(LoginLogType::StateTransition, "OnTransitioned: {0} -> {1} via {2}()", transition.Source,
+             transition.Destination, transition.Trigger);
+  _sharedLoginModel->SetState(transition.Destination);
+}
+
+std::optional<std::string> LoginManager::Username() const {
+  if (!_loginModel->WebInfo) return std::nullopt;
+  return _loginModel->WebInfo->Username;
+}
+
+void LoginManager::Connect() {
+  const LoginState state = _stateMachine->State();
+  if (state == LoginState::ConnectToGameServerFailed || state == LoginState::FacebookConnectedIdle) {
+    Reconnect();
+  } else if (state == LoginState::Entry) {
+    // LoginWeb permits the trigger too, but only to start over after bad credentials.
+    _stateMachine->Fire(LoginTrigger::Initialize);
+  }
+}
+
+void LoginManager::Reconnect() {
+  _fbConnect = false;
+  _stateMachine->Fire(LoginTrigger::Reconnect);
+}
+
+void LoginManager::Disconnect() { _netClient->Disconnect(DisconnectReason::Regular); }
+
+void LoginManager::SignIn(const LoginCVData& data) {
+  if (!_stateMachine->CanFire(LoginTrigger::SaveLoginCredentials))
+    throw InvalidTriggerError(fmt::format("Nobody can sign in in the state {}", _stateMachine->State()));
+
+  _signalSender->SendEmpty<SignedInWebEventSignal>();
+  _loginModel->WebInfo = data.ToWebInfo();
+  _webAuthInfo->SetAuthData(data.UserId, data.EncryptedPassword, data.AccessToken);
+  _signalSender->Send(UserIdentifiedSignal{.UserId = data.UserId, .Username = data.UserName});
+  _stateMachine->Fire(LoginTrigger::SaveLoginCredentials);
+}
+
+void LoginManager::SignOut() {
+  _fbConnect = false;
+  _stateMachine->Fire(LoginTrigger::SignOutGameServer);
+}
+
+void LoginManager::AnnounceLoginBegin(LoginMethod method) {
+  _signalSender->Send(LoginBeginEventSignal{.LoginMethod = method});
+}
+
+void LoginManager::CreateGuestUser(std::string name) {
+  AnnounceLoginBegin(LoginMethod::Guest);
+  _guestLoginProvider->SignUp({std::move(name)});
+}
+
+void LoginManager::RegisterCorvaneUser(std::string username, std::string email, std::string password,
+                                       bool subscribedForNewsletter) {
+  AnnounceLoginBegin(LoginMethod::Corvane);
+  _cvLoginProvider->SignUp({std::move(username), std::move(email), std::move(password), subscribedForNewsletter});
+}
+
+void LoginManager::RegisterGuest(std::string email, std::string password, bool subscribedForNewsletter) {
+  AnnounceLoginBegin(LoginMethod::Guest);
+  _cvLoginProvider->RegisterGuest(std::move(email), std::move(password), subscribedForNewsletter);
+}
+
+void LoginManager::LoginCvUser(std::string email, std::string password) {
+  AnnounceLoginBegin(LoginMethod::Corvane);
+  _cvLoginProvider->SignIn({std::move(email), std::move(password)});
+}
+
+void LoginManager::FbLogin() {
+  if (_stateMachine->State() == LoginState::SignedInGameServerIdle) _fbConnect = true;
+  if (_fbConnect) AnnounceLoginBegin(LoginMethod::Facebook);
+  _fbLoginProvider->SignIn({});
+}
+
+void LoginManager::AppleLogin() {
+  AnnounceLoginBegin(LoginMethod::Apple);
+  _appleLoginProvider->SignIn({});
+}
+
+void LoginManager::ResetPassword(std::string username) {
+  _signalSender->Send(PasswordResetRequest{.Username = std::move(username)});
+}
+
+void LoginManager::RecoverUsername(std::string email) {
+  _signalSender->Send(UsernameRecoveryRequest{.Email = std::move(email)});
+}
+
+void LoginManager::OnLogInResult(const LogInResult& result) {
+  if (!result.Success) return OnLogInFailed(result);
+  if (!_stateMachine->CanFire(LoginTrigger::SaveLoginCredentials)) {
+    _fbConnect = false;
+    CVLog::LogWarning(LoginLogType::Manager, "A sign-in came too late, in the state {0}", _stateMachine->State());
+    return;
+  }
+
+  const LoginCVData& data = *result.LoginData;
+  _isGuest = result.LoginMethod == LoginMethod::Guest;
+  if (result.LoginMethod != LoginMethod::Guest) GuestCredentials::DeleteIfOf(data.UserId);
+  _webAuthInfo->SetAuthData(data.UserId, data.EncryptedPassword, data.AccessToken);
+  if (result.NewAccount) {
+    _signalSender->Send(AccountCreatedSignal{
+        .RegistrationMethod = result.LoginMethod, .UserId = data.UserId, .Username = data.UserName});
+  }
+  SignIn(data);
+}
+
+void LoginManager::OnLogInFailed(const LogInResult& result) {
+  if (result.LoginMethod == LoginMethod::Facebook) _fbConnect = false;
+  if (result.Cancelled) return;
+  CVLog::LogError(LoginLogType::General, result.ErrorMessage);
+  ShowError(result.ErrorMessage);
+}
+
+void LoginManager::RegisterGuestResultHandler(bool success, const std::string& encryptedPassword,
+                                              const std::optional<HttpClient::ErrorInfo>& errorInfo) {
+  if (success) {
+    GuestCredentials::Delete();
+    _webAuthInfo->SetPassword(encryptedPassword);
+    _dataService->Save(_loginModel->TakeCredentials(*_webAuthInfo));
+    _isGuest = false;
+  }
+  RegisterGuestResultEvent.Raise(success, errorInfo);
+}
+
+void LoginManager::OnUserRenamed(const UserRenamedSignal& signal) {
+  // A fast reconnect signs in with this name.
+  auto& record = _loginModel->WebInfo;
+  if (record && record->UserId == signal.UserId) record->Username = signal.NewUserName;
+}
+
+}  // namespace CV::Framework::Login

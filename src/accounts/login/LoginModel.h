@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "accounts/login/ConnectionConfig.h"
+#include "accounts/login/GameConfig.h"
+#include "accounts/login/LoginFailedReason.h"
+#include "accounts/login/WebInfo.h"
+#include "net/client/INetClient.h"
+#include "platform/container/Inject.h"
+#include "platform/core/Object.h"
+
+namespace CV::Framework::HttpClient {
+class WebAuthInfo;
+}
+
+namespace CV::Framework::Login {
+
+/// What the states of the login flow hand on to each other.
+class LoginModel final : public Object {
+ public:
+  /// Brings the record up to date with the credentials that the web client holds, and gives it.
+  const Login::WebInfo& TakeCredentials(const HttpClient::WebAuthInfo& webAuthInfo);
+
+  Inject<IConnectionConfig> ConnectionConfig;
+  std::optional<Login::GameConfig> GameConfig;
+  std::optional<Login::WebInfo> WebInfo;
+  /// A port; 0 when the web API has suggested none.
+  std::int32_t SuggestedRoom = 0;
+  std::int32_t ActivePort = 0;
+  bool FastReconnecting = false;
+  Network::DisconnectReason DisconnectReason = Network::DisconnectReason::Regular;
+  std::optional<Login::LoginFailedReason> LoginFailedReason;
+  /// The server has asked for a move to another room, so the next fast reconnect waits for nobody.
+  bool ForceConnect = false;
+};
+
+}  // namespace CV::Framework::Login

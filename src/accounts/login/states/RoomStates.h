@@ -1,0 +1,34 @@
+#pragma once
+
+// The two web queries that choose the game server's room.
+
+#include "accounts/login/states/ConnectionStateBehavior.h"
+#include "platform/tasks/Task.h"
+
+namespace CV::Framework::Login {
+
+class PlatformConfigProxy;
+struct SuggestedRoomResponseSignal;
+
+/// Reads the rooms and the feature switches. A client that is too old stays here for good.
+class QueryPlatformConfigStateBehavior final : public ConnectionStateBehavior {
+ public:
+  void OnEntry() override;
+
+ private:
+  Task<> Query();
+  void Accept(const GameConfig& config);
+  void Finish(float duration);
+
+  Inject<PlatformConfigProxy> _platformConfigProxy;
+};
+
+class QuerySuggestedRoomStateBehavior final : public ConnectionStateBehavior {
+ public:
+  void OnEntry() override;
+
+ private:
+  void OnResponse(const SuggestedRoomResponseSignal& response);
+};
+
+}  // namespace CV::Framework::Login

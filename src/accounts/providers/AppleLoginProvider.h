@@ -1,0 +1,27 @@
+#pragma once
+
+#include "accounts/providers/LoginProvider.h"
+#include "platform/tasks/Task.h"
+
+namespace CV::Framework::SignInApple {
+class ISignInAppleProxy;
+}
+
+namespace CV::Framework::Login {
+
+struct AppleLoginCredentials {};
+
+class AppleLoginProvider final : public LoginProvider, public ISignInProvider<AppleLoginCredentials> {
+ public:
+  DESCRIBE_BASES(AppleLoginProvider, LoginProvider)
+  AppleLoginProvider() : LoginProvider(LoginMethod::Apple) {}
+
+  void SignIn(AppleLoginCredentials) override { Authorize(); }
+
+ private:
+  Task<> Authorize();
+
+  Inject<SignInApple::ISignInAppleProxy> _signInAppleProxy;
+};
+
+}  // namespace CV::Framework::Login

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "accounts/providers/LoginProvider.h"
+#include "platform/tasks/Task.h"
+
+namespace CV::Framework::Core {
+class ISharedLoginModel;
+}
+namespace CV::Framework::Facebook {
+class IFacebookProxy;
+}
+namespace CV::Framework::HttpClient {
+class WebAuthInfo;
+}
+
+namespace CV::Framework::Login {
+
+struct FbLoginCredentials {};
+
+/// Signs in with Facebook or, for a player who is signed in already, links it to the account.
+class FbLoginProvider final : public LoginProvider, public ISignInProvider<FbLoginCredentials> {
+ public:
+  DESCRIBE_BASES(FbLoginProvider, LoginProvider)
+  FbLoginProvider() : LoginProvider(LoginMethod::Facebook) {}
+
+  void SignIn(FbLoginCredentials) override { Authorize(); }
+
+ private:
+  Task<> Authorize();
+  /// Empty when nobody is signed in.
+  std::string AccountToLink() const;
+
+  Inject<Facebook::IFacebookProxy> _facebookProxy;
+  Inject<HttpClient::WebAuthInfo> _webAuthInfo;
+  Inject<ISharedLoginModel> _sharedLoginModel;
+};
+
+}  // namespace CV::Framework::Login

@@ -1,0 +1,89 @@
+#include "accounts/providers/GuestLoginProvider.h"
+
+#include "accounts/login/LoginLogType.h"
+#include "accounts/providers/StoredCredentials.h"
+#include "accounts/web/ApiErrors.h"
+#include "framework/core/shared/UserSignals.h"
+#include "net/connection/ConnectionSignals.h"
+#include "net/rest/EncryptedPasswordUpdatedSignal.h"
+#include "platform/reflection/LogText.h"
+#include "platform/text/Strings.h"
+
+namespace CV::Framework::Login {
+namespace {
+
+using HttpClient::ErrorType;
+
+/// Throws if the stored record cannot be read.
+std::optional<WebInfo> UsableGuest() {
+  const bool exists = GuestCredentials::Exist();
+  CVLog::Log(LoginLogType::LoginGuest, "Has player prefs cached guest credentials {0}", exists ? "True" : "False");
+  if (!exists) return std::nullopt;
+
+  const auto guest = GuestCredentials::Load();
+  if (guest && guest->UserId >= 1 && !IsBlank(guest->Username) && !IsBlank(guest->AccessToken) &&
+      !IsBlank(guest->Password)) {
+    return guest;
+  }
+  CVLog::LogError(LoginLogType::LoginGuest, "Error using player pref guest credentials, webInfo: {0}", ToLogText(guest));
+  return std::nullopt;
+}
+
+bool IsTransportError(const std::optional<HttpClient::ErrorInfo>& error) {
+  return error && error->Type != ErrorType::Api && error->Type != ErrorType::Data;
+}
+
+}  // namespace
+
+void GuestLoginProvider::OnInitialize() {
+  SignalSubscriber->Subscribe(this, &GuestLoginProvider::OnGuestCreated);
+  SignalSubscriber->Subscribe(this, &GuestLoginProvider::OnUserRenamed);
+  // With an e-mail address and a password, the guest is one no more.
+  SignalSubscriber->Subscribe(
+      this, [](const Users::EncryptedPasswordUpdatedSignal& signal) { GuestCredentials::DeleteIfOf(signal.UserId); });
+}
+
+void GuestLoginProvider::SignUp(GuestRegInfo regInfo) {
+  BeginAttempt();
+  std::optional<WebInfo> guest;
+  try {
+    guest = UsableGuest();
+  } catch (const std::exception& error) {
+    CVLog::LogException(error);
+    return ReportFailure(error.what());
+  }
+  if (!guest) return SignalSender->Send(CreateGuestRequest{.Name = std::move(regInfo.Name)});
+
+  CVLog::Log(LoginLogType::LoginGuest, "Player prefs guest credentials found for user: {0}", guest->Username);
+  RequestLogin(LoginCVUserRequest{.Login = guest->Username, .Password = guest->Password});
+}
+
+void GuestLoginProvider::OnGuestCreated(const CreateGuestUserResponse& response) {
+  if (!IsLatestAttempt()) return;
+  const LoginCVData data{.Result = response.Success,
+                         .AccessToken = response.AccessToken,
+                         .EncryptedPassword = response.EncryptedPassword,
+                         .UserName = response.UserName,
+                         .UserId = response.UserId,
+                         .ErrorMsg = GetMessageWithCode(response.ErrorInfo)};
+  if (response.Success) {
+    CVLog::Log(LoginLogType::LoginGuest, "SignIn Done");
+    GuestCredentials::Save(data.ToWebInfo());
+  } else {
+    CVLog::LogError(LoginLogType::LoginGuest, "SignIn Error: {0}",
+                    response.ErrorInfo ? response.ErrorInfo->ToString() : "");
+  }
+
+  Report(data, true);
+  if (!response.Success && IsTransportError(response.ErrorInfo))
+    SignalSender->SendEmpty<PlatformNetClient::ConnectionFailedSignal>();
+}
+
+void GuestLoginProvider::OnUserRenamed(const UserRenamedSignal& signal) {
+  if (auto guest = GuestCredentials::LoadIfOf(signal.UserId)) {
+    guest->Username = signal.NewUserName;
+    GuestCredentials::Save(*guest);
+  }
+}
+
+}  // namespace CV::Framework::Login

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "accounts/providers/LoginProvider.h"
+
+namespace CV::Framework::Core {
+struct UserRenamedSignal;
+}
+
+namespace CV::Framework::Login {
+
+struct GuestRegInfo {
+  std::string Name;
+};
+
+/// Signs in as this device's guest, and has one made if there is none yet.
+class GuestLoginProvider final : public LoginProvider, public ISignUpProvider<GuestRegInfo> {
+ public:
+  DESCRIBE_BASES(GuestLoginProvider, LoginProvider)
+  GuestLoginProvider() : LoginProvider(LoginMethod::Guest) {}
+
+  void SignUp(GuestRegInfo regInfo) override;
+
+ private:
+  void OnInitialize() override;
+  void OnGuestCreated(const CreateGuestUserResponse& response);
+  void OnUserRenamed(const UserRenamedSignal& signal);
+};
+
+}  // namespace CV::Framework::Login

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/config/params/Config.h"
+
+namespace Plumtide::Accounts {
+
+struct PlayerConfig final : CV::Framework::Configs::Config {
+  DESCRIBE_BASES(PlayerConfig, Config)
+  PlayerConfig() { Map("MY_REG_DATE", UserCreateTimestamp); }
+
+  int UserCreateTimestamp = 0;
+};
+
+}  // namespace Plumtide::Accounts

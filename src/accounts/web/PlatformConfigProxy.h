@@ -1,0 +1,19 @@
+#pragma once
+
+#include "accounts/login/GameConfig.h"
+#include "net/rest/RestProxy.h"
+
+namespace CV::Framework::Login {
+
+class PlatformConfigProxy final : public HttpClient::RestProxy {
+ public:
+  DESCRIBE_BASES(PlatformConfigProxy, RestProxy)
+
+  /// Gives either a config or an error. The context headers say which game is meant.
+  HttpClient::RestCall<GameConfig> RequestConfig(std::optional<std::string> language = {});
+
+ private:
+  std::string RootRoute() const override { return ""; }
+};
+
+}  // namespace CV::Framework::Login
