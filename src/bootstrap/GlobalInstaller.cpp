@@ -38,8 +38,8 @@
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseManager.h"
-#include "ui/SharedUiInstaller.h"
 #include "services/tracking/AttManager.h"
+#include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 

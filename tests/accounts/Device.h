@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "accounts/login/ILoginManager.h"
 #include "accounts/login/LoginFlowSignals.h"

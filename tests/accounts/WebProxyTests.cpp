@@ -68,7 +68,9 @@ TEST_F(AccountProxies, APasswordResetIsReadFromAnyDepth) {
 }
 
 TEST_F(AccountProxies, TheUserRecordMustComeAlone) {
-  const auto info = [&](std::string body) { return Ask<UserInfoResponse>(UserInfoRequest{.UserId = 1}, "/users/7", body); };
+  const auto info = [&](std::string body) {
+    return Ask<UserInfoResponse>(UserInfoRequest{.UserId = 1}, "/users/7", body);
+  };
   const auto user = info(R"({"users":[{"userID":7,"completeProfile":{"state":"force"}}]})").UserInfo.value();
   EXPECT_EQ(user.CompleteProfileInfo.value().State, ProfileState::force);
 
@@ -107,7 +109,8 @@ TEST_F(AccountProxies, TheLinksAreAskedForOnceUntilTheyMayHaveChanged) {
 
 TEST(AccountChecks, WantOneAtSignInsideAndEightCharacters) {
   EXPECT_TRUE(EmailValidator().IsValid("a@b"));
-  for (const char* address : {"", "ab", "@b", "a@", "a@b@c"}) EXPECT_FALSE(EmailValidator().IsValid(address)) << address;
+  for (const char* address : {"", "ab", "@b", "a@", "a@b@c"})
+    EXPECT_FALSE(EmailValidator().IsValid(address)) << address;
   EXPECT_FALSE(PasswordStrengthChecker().Check("äöüäöüä").MeetsMinRequirements);
   EXPECT_TRUE(PasswordStrengthChecker().Check("12345678").MeetsMinRequirements);
 }

@@ -25,7 +25,8 @@ std::optional<WebInfo> UsableGuest() {
       !IsBlank(guest->Password)) {
     return guest;
   }
-  CVLog::LogError(LoginLogType::LoginGuest, "Error using player pref guest credentials, webInfo: {0}", ToLogText(guest));
+  CVLog::LogError(LoginLogType::LoginGuest, "Error using player pref guest credentials, webInfo: {0}",
+                  ToLogText(guest));
   return std::nullopt;
 }
 

@@ -4,10 +4,11 @@ namespace CV::Framework::Users {
 
 std::string UserInfoResponse::ToString() const {
   const auto user = UserInfo.value_or(Users::UserInfo());
-  return fmt::format("{}, UserId: {}, Name: {}, Email: {}, Country: {}, CountryCode: {}, GeoCountryCode: {}, "
-                     "IrcLanguage: {}",
-                     HttpResponseSignal::ToString(), user.UserId, user.Name, user.Email, user.Country, user.CountryCode,
-                     user.GeoCountryCode, user.IrcLanguage);
+  return fmt::format(
+      "{}, UserId: {}, Name: {}, Email: {}, Country: {}, CountryCode: {}, GeoCountryCode: {}, "
+      "IrcLanguage: {}",
+      HttpResponseSignal::ToString(), user.UserId, user.Name, user.Email, user.Country, user.CountryCode,
+      user.GeoCountryCode, user.IrcLanguage);
 }
 
 }  // namespace CV::Framework::Users
