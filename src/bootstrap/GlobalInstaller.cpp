@@ -3,16 +3,20 @@
 #include "accounts/AccountsInstaller.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/SsoInfoService.h"
+#include "bootstrap/AudioSignalTable.h"
 #include "bootstrap/GameHandlers.h"
 #include "bootstrap/LoggerInstaller.h"
 #include "clubhouse/catalog/CatalogProxy.h"
 #include "clubhouse/catalog/CatalogServiceModel.h"
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
+#include "engine/audio/MusicManager.h"
+#include "engine/audio/PTDAudioInstaller.h"
 #include "engine/core/GameInfo.h"
 #include "engine/localization/LocalizationInstaller.h"
 #include "engine/scenes/PTDSceneLoader.h"
 #include "engine/scenes/SceneNameConfig.h"
+#include "framework/audio/AudioInstaller.h"
 #include "framework/config/params/Config.h"
 #include "framework/config/parsing/ITypeHandler.h"
 #include "framework/config/user/LoginPropertyUserConfig.h"
@@ -95,7 +99,7 @@ void FrameworkBinding(Container& container) {
 
   // TODO(profile): the avatar's user config and services, DefaultPermissionRequestDialogProvider
 
-  // TODO(sound): AudioMapper
+  container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
   CV::Framework::Analytics::InstallAnalytics(container);
   // TODO(services): the game's analytics adapters and the start of attribution
@@ -142,7 +146,7 @@ void BindFeatures(Container& container) {
 
   // TODO(social): FriendServiceModel, FriendService, FacebookConnectionController
 
-  // TODO(sound): MusicManager
+  container.Bind<Engine::Audio::MusicManager>().NonLazy();
 
   container.Bind<TimerPool>().NonLazy();
 
@@ -173,7 +177,7 @@ void BindCore(Container& container) {
 
   // TODO(config): ConfigLinker
 
-  // TODO(sound): the audio factory, manager and cache
+  Engine::Audio::InstallPTDAudio(container);
 }
 
 void BindNetwork(Container& container) {
@@ -240,6 +244,7 @@ void InstallProject(Container& container) {
 void RegisterViews() {
   RegisterCoreViews();
   Accounts::RegisterAccountViews();
+  CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
   Scenes::Generic::RegisterSharedUiViews();

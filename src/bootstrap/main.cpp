@@ -3,6 +3,7 @@
 #include "bootstrap/GlobalInstaller.h"
 #include "bootstrap/Options.h"
 #include "net/connection/NetworkConfig.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/device/DesktopKeyService.h"
 #include "platform/host/Application.h"
@@ -38,6 +39,7 @@ void Play(const Options& options) {
   ApplyNetworkOptions(options);
   KeyStore::UseService(std::make_shared<DesktopKeyService>());
 
+  const auto speakers = AudioDevice::OpenSpeakers();
   const Stage stage({.Width = options.Width, .Height = options.Height});
   StartProject();
   // TODO(app): start the application flow in place of the gallery

@@ -3,6 +3,8 @@
 // The sounds of the lobby: card packs, the party and the countdown.
 
 #include "engine/audio/IAudioSignal.h"
+#include "game/lobby/domain/CardType.h"
+#include "game/lobby/domain/PowerUpData.h"
 
 namespace Plumtide::Scenes::Lobby::Signals {
 
@@ -12,9 +14,29 @@ AUDIO_SIGNAL(GameModeChanged, "Lobby/sfx_game_mode_changed.asset");
 AUDIO_SIGNAL(MatchmakingCountdownChanged, "Lobby/sfx_match_countdown_tick.asset");
 AUDIO_SIGNAL(PowerUpsRolling, "Lobby/PowerUp/sfx_powerups_rolling.asset");
 
+/// Common power-ups have no sound.
+struct PowerUpsRevealed : Signal, Engine::Audio::IAudioSignal {
+  DESCRIBE(PowerUpsRevealed, (Signal, IAudioSignal), (HighestRarity))
+  std::string SettingName() const;
+  void Clear() { *this = {}; }
+
+  Services::Lobby::PowerUpRarity HighestRarity = Services::Lobby::PowerUpRarity::Common;
+};
+
 namespace CardRevealing {
+
 AUDIO_SIGNAL(CardPackMovedOutFirstCard, "Lobby/CardReveal/sfx_cardpack_movingcard.asset");
 AUDIO_SIGNAL(CardPackTearedOpen, "Lobby/CardReveal/sfx_cardpack_tearpack.asset");
+
+/// Basic cards have no sound.
+struct BestCardRevealed : Signal, Engine::Audio::IAudioSignal {
+  DESCRIBE(BestCardRevealed, (Signal, IAudioSignal), (BestCardType))
+  std::string SettingName() const;
+  void Clear() { *this = {}; }
+
+  Services::Lobby::CardType BestCardType{};
+};
+
 }  // namespace CardRevealing
 
 namespace Friends {

@@ -1,5 +1,6 @@
 #include "platform/world/Camera.h"
 
+#include "platform/audio/AudioListener.h"
 #include "platform/host/Screen.h"
 #include "platform/world/WorldItem.h"
 
@@ -14,7 +15,12 @@ void Camera::Awake() {
 WorldItem& Camera::World() const { return static_cast<WorldItem&>(GetNode().Item()); }
 
 Vector2 Camera::Position() const { return World().Center; }
-void Camera::SetPosition(Vector2 position) { World().Look(position, OrthographicSize()); }
+
+void Camera::SetPosition(Vector2 position) {
+  World().Look(position, OrthographicSize());
+  AudioListener::SetPosition(position);
+}
+
 float Camera::OrthographicSize() const { return World().HalfHeight; }
 void Camera::SetOrthographicSize(float size) { World().Look(Position(), std::max(size, 0.01f)); }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/core/Namespaces.h"
+#include "framework/settings/ISettingsServiceModel.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reflection/Describe.h"
 
@@ -23,16 +23,7 @@ struct PTDSettingsServiceData {
   DESCRIBE(PTDSettingsServiceData, (), (AreAnimationsEnabled))
 };
 
-/// The player's settings on this device, for others to observe. They are changed through the settings service.
-class ISettingsServiceModel {
- public:
-  virtual ~ISettingsServiceModel() = default;
-  virtual const ReactiveProperty<bool>& MusicActive() const = 0;
-  virtual const ReactiveProperty<bool>& SoundActive() const = 0;
-  /// Whether the system allows notifications, as last seen.
-  virtual const ReactiveProperty<bool>& NotificationsActive() const = 0;
-  virtual const ReactiveProperty<std::string>& LanguageCode() const = 0;
-};
+using CV::Framework::Settings::ISettingsServiceModel;
 
 class IPTDSettingsServiceModel : public ISettingsServiceModel {
  public:

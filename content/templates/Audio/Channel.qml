@@ -1,0 +1,5 @@
+import Plumtide.Kit
+
+Item {
+    View { type: "Audio::Channel" }
+}

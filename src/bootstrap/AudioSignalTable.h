@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/audio/AudioMapper.h"
+
+namespace Plumtide {
+
+/// Every signal of the game that names a sound.
+Engine::Audio::AudioSignalTypes AllAudioSignals();
+
+}  // namespace Plumtide
