@@ -1,8 +1,10 @@
 #include "bootstrap/GameHandlers.h"
 
 #include "app/messages/ServerHandlers.h"
+#include "clubhouse/rewards/messages/ClubhouseRewardHandlers.h"
 #include "clubhouse/town/messages/TownMapHandlers.h"
 #include "game/lobby/messages/LobbyHandlers.h"
+#include "game/modes/messages/GameModeHandlers.h"
 #include "game/round/messages/RoundHandlers.h"
 #include "social/messages/FriendshipHandlers.h"
 #include "social/messages/PartyHandlers.h"
@@ -18,7 +20,8 @@ void BindGameHandlers(Container& container) {
   Services::Friends::BindFriendshipHandlers(container);
   Services::Town::BindTownMapHandlers(container);
   Services::Ftue::BindFtueHandlers(container);
-  // TODO(inventory): BindGameModeHandlers and BindClubhouseRewardHandlers, which need the IInventoryService
+  Services::GameModes::BindGameModeHandlers(container);
+  Services::Clubhouse::BindClubhouseRewardHandlers(container);
 }
 
 }  // namespace Plumtide

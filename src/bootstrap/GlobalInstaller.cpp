@@ -6,8 +6,11 @@
 #include "bootstrap/AudioSignalTable.h"
 #include "bootstrap/GameHandlers.h"
 #include "bootstrap/LoggerInstaller.h"
+#include "clubhouse/ClubhouseServicesInstaller.h"
 #include "clubhouse/catalog/CatalogProxy.h"
 #include "clubhouse/catalog/CatalogServiceModel.h"
+#include "clubhouse/customization/CustomizationInstaller.h"
+#include "clubhouse/npc/NpcFactory.h"
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
 #include "engine/audio/MusicManager.h"
@@ -32,6 +35,7 @@
 #include "game/modes/GameModeService.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
+#include "profile/ProfileInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/settings/SettingsService.h"
 #include "protocol/client/PTProtocolVersionProvider.h"
@@ -43,6 +47,7 @@
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseManager.h"
 #include "services/tracking/AttManager.h"
+#include "shop/ShopInstaller.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -87,17 +92,16 @@ void FrameworkBinding(Container& container) {
 
   Services::CacheSystem::InstallCacheSystem(container);
 
-  // TODO(shop): the shop's services
+  Services::Shop::InstallPtdShop(container);
 
   BindConfigs(container);
 
-  // TODO(clubhouse): customization
-
-  // TODO(profile): CameraSystem
+  CV::Framework::Customization::InstallCustomization(container);
 
   // TODO(social): UserParser
 
-  // TODO(profile): the avatar's user config and services, DefaultPermissionRequestDialogProvider
+  Services::Profile::InstallAvatars(container);
+  // TODO(social): PtdBotAvatarService, which needs the IFriendListService
 
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
@@ -124,7 +128,7 @@ void FrameworkBinding(Container& container) {
 }
 
 void BindGame(Container& container) {
-  // TODO(shop): purchasing
+  Services::Shop::InstallPtdPurchasing(container);
 
   // TODO(lobby): FriendInviteManager, LobbyService
 
@@ -138,7 +142,8 @@ void BindGame(Container& container) {
 void BindFeatures(Container& container) {
   container.Bind<ClearableManager>().NonLazy();
 
-  // TODO(profile): the account info, the level strategy and the profile service
+  Services::Profile::InstallAccountInfo(container);
+  Services::Profile::InstallProfile(container);
 
   container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>();
   container.Bind<Services::Clubhouse::Catalog::CatalogProxy>();
@@ -156,15 +161,13 @@ void BindFeatures(Container& container) {
 
   // TODO(ui): GameEventManager, GameEventMapper
 
-  // TODO(inventory): InventoryService
-
-  // TODO(clubhouse): section rewards, utility items, ClubhouseService and its model
+  Services::Clubhouse::InstallClubhouseServices(container);
 
   // TODO(town): TownMapService, TownMapServiceModel
 
   // TODO(lobby, tutorial, round, town): their object user configs
 
-  // TODO(clubhouse): NpcFactory
+  container.Bind<Services::Npc::NpcFactory>();
 
   container.Bind<Engine::GameInfo>();
 
@@ -237,8 +240,6 @@ void InstallProject(Container& container) {
   BindLogin(container);
   BindOutsideServices(container);
   container.Bind<Engine::SceneNameConfig>();
-
-  // TODO(profile): the gallery's image picker
 }
 
 void RegisterViews() {

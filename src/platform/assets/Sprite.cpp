@@ -5,10 +5,16 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "platform/assets/ImageEncoders.h"
 #include "platform/qt/Conversions.h"
 #include "platform/storage/Files.h"
 
 namespace Platform {
+namespace {
+
+QSize PixelsOf(const Sprite& sprite) { return {RoundToInt(sprite.Size().X), RoundToInt(sprite.Size().Y)}; }
+
+}  // namespace
 
 struct Sprite::Data {
   std::string Key;
@@ -54,10 +60,22 @@ Vector2 Sprite::Size() const {
 
 Sprite Sprite::Scaled(int width, int height) const { return Sprite(Render({width, height})); }
 
+Sprite Sprite::ShrunkTo(int longestSide) const {
+  const QSize size = PixelsOf(*this);
+  if (std::max(size.width(), size.height()) <= longestSide) return *this;
+  return Sprite(Render(size.scaled(longestSide, longestSide, Qt::KeepAspectRatio).expandedTo({1, 1})));
+}
+
+Sprite Sprite::QuarterTurned(bool clockwise) const {
+  return Sprite(Render(PixelsOf(*this)).transformed(QTransform().rotate(clockwise ? 90 : -90)));
+}
+
 Bytes Sprite::Encode(Format format, int quality) const {
+  const QImage pixels = Render(PixelsOf(*this));
+  if (format == Format::Exr) return EncodeExr(pixels);
+  if (format == Format::Tga) return EncodeTga(pixels);
   QBuffer buffer;
-  Render({RoundToInt(Size().X), RoundToInt(Size().Y)})
-      .save(&buffer, format == Format::Png ? "PNG" : "JPEG", format == Format::Png ? -1 : quality);
+  pixels.save(&buffer, format == Format::Png ? "PNG" : "JPEG", format == Format::Png ? -1 : quality);
   return {buffer.data().begin(), buffer.data().end()};
 }
 

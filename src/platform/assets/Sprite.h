@@ -15,7 +15,7 @@ namespace Platform {
 /// A picture: vector art from content/sprites, or pixels that were decoded or captured. Copies share it.
 class Sprite {
  public:
-  enum class Format { Png, Jpeg };
+  enum class Format { Png, Jpeg, Exr, Tga };
 
   /// None.
   Sprite() = default;
@@ -33,6 +33,9 @@ class Sprite {
   Vector2 Size() const;
 
   Sprite Scaled(int width, int height) const;
+  /// Scaled down, if need be, so that no side is longer.
+  Sprite ShrunkTo(int longestSide) const;
+  Sprite QuarterTurned(bool clockwise) const;
   Bytes Encode(Format format, int quality = 90) const;
   QImage Render(const QSize& pixels) const;
 

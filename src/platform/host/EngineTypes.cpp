@@ -10,6 +10,7 @@
 #include "platform/scene/ViewTypes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/FilePicker.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
@@ -49,8 +50,8 @@ void RegisterEngineTypes() {
   Register<SlabItem>("SlabShape");
   Register<WorldItem>("World");
 
-  ViewTypes::Register<Animator, Button, Camera, Canvas, Collider, Image, InputField, Label, Pager, ParticleSystem,
-                      Polyline, ScrollView, Slider, SortingGroup, Toggle, TweenAnimation>();
+  ViewTypes::Register<Animator, Button, Camera, Canvas, Collider, FilePicker, Image, InputField, Label, Pager,
+                      ParticleSystem, Polyline, ScrollView, Slider, SortingGroup, Toggle, TweenAnimation>();
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/outside/FacebookService.h"
 
 #include "platform/outside/ConsentPrompt.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tasks/Waits.h"
 #include "platform/text/Strings.h"
@@ -38,5 +39,18 @@ Task<FacebookAnswer> LocalFacebookService::LogInWithReadPermissions(std::vector<
 }
 
 void LocalFacebookService::LogOut() { Preferences::DeleteKey(GrantedPermissionsKey); }
+
+Task<FacebookAnswer> LocalFacebookService::RetrieveLoginStatus() {
+  co_await NextFrame();
+  co_return Reachable ? FacebookAnswer{.Token = CurrentAccessToken()} : FacebookAnswer{.Error = Unreachable};
+}
+
+Task<GraphResult> LocalFacebookService::QueryGraph(std::string path) {
+  co_await NextFrame();
+  if (!Reachable) co_return {.Error = Unreachable};
+  if (!IsLoggedIn() || !path.starts_with("me/picture")) co_return {.Error = "The query is not allowed"};
+  if (Contains(path, "redirect=false")) co_return {.Body = ToBytes(R"({"data":{"is_silhouette":true}})")};
+  co_return {.Body = ToBytes(Files::Read(Paths::Content() / "outside/facebook_picture.png"))};
+}
 
 }  // namespace Platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/container/Inject.h"
+#include "platform/core/Bytes.h"
 #include "platform/core/Time.h"
 #include "platform/reflection/Describe.h"
 #include "platform/tasks/Task.h"
@@ -28,6 +29,13 @@ struct FacebookAnswer {
   bool Cancelled = false;
 };
 
+struct GraphResult {
+  /// Empty on success.
+  std::string Error;
+  /// JSON, or a picture.
+  Bytes Body;
+};
+
 /// Facebook's login service. It keeps its user logged in from one run to the next.
 class IFacebookService {
  public:
@@ -40,6 +48,9 @@ class IFacebookService {
   bool IsLoggedIn() const { return CurrentAccessToken().has_value(); }
   virtual Task<FacebookAnswer> LogInWithReadPermissions(std::vector<std::string> permissions) = 0;
   virtual void LogOut() = 0;
+  /// The login that there is already; the user is not asked.
+  virtual Task<FacebookAnswer> RetrieveLoginStatus() = 0;
+  virtual Task<GraphResult> QueryGraph(std::string path) = 0;
 };
 
 /// Stands in for it, with one user who is asked for their consent. It contacts nobody.
@@ -53,6 +64,9 @@ class LocalFacebookService final : public Object, public IFacebookService {
   std::optional<FacebookToken> CurrentAccessToken() const override;
   Task<FacebookAnswer> LogInWithReadPermissions(std::vector<std::string> permissions) override;
   void LogOut() override;
+  Task<FacebookAnswer> RetrieveLoginStatus() override;
+  /// Knows only the user's picture, which is a silhouette.
+  Task<GraphResult> QueryGraph(std::string path) override;
 
   /// Off, it can neither be initialised nor log anybody in.
   bool Reachable = true;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/core/Namespaces.h"
+
+namespace Platform {
+class Container;
+}
+
+namespace Plumtide::Services::Profile {
+
+/// The player's model and its service, with the handlers of their messages.
+void InstallProfile(Container& container);
+/// What the kind of the player's account is.
+void InstallAccountInfo(Container& container);
+/// Loading and uploading avatars, with the gallery and the camera.
+void InstallAvatars(Container& container);
+
+}  // namespace Plumtide::Services::Profile

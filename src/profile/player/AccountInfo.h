@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Inject.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+namespace CV::Framework::Core {
+class ISharedLoginModel;
+}
+namespace CV::Framework::HttpClient {
+class WebAuthInfo;
+}
+namespace CV::Framework::Login {
+class ILoginManager;
+}
+namespace CV::Framework::Users {
+struct UserInfoResponse;
+}
+
+namespace CV::Framework::Profile {
+
+/// What kind of account the player has. Each answer is none while it is unknown.
+class IAccountInfo {
+ public:
+  virtual ~IAccountInfo() = default;
+
+  /// Whether it is one of our own web service, with an e-mail address.
+  virtual ReactiveProperty<std::optional<bool>>& IsCvAccount() = 0;
+  virtual const ReactiveProperty<std::optional<bool>>& IsGuestAccount() const = 0;
+};
+
+class AccountInfo final : public Object, public IAccountInfo {
+ public:
+  DESCRIBE_BASES(AccountInfo, IAccountInfo)
+
+  ReactiveProperty<std::optional<bool>>& IsCvAccount() override { return _isCvAccount; }
+  const ReactiveProperty<std::optional<bool>>& IsGuestAccount() const override;
+
+ private:
+  Inject<Login::ILoginManager> _loginManager;
+  ReactiveProperty<std::optional<bool>> _isCvAccount;
+};
+
+/// Asks the web API after each login whether the account has an e-mail address.
+class AccountInfoService final : public Object, public IInitializable, public IDisposable {
+ public:
+  void Initialize() override;
+  void Dispose() override { _listening.Renew(); }
+
+ private:
+  bool IsSignedIn() const;
+  void OnLoginStateChanged();
+  void RequestUserInfo();
+  void OnUserInfoResponse(const Users::UserInfoResponse& response);
+
+  Inject<IAccountInfo> _accountInfo;
+  Inject<Login::ILoginManager> _loginManager;
+  Inject<ISharedLoginModel> _sharedLoginModel;
+  Inject<HttpClient::WebAuthInfo> _webAuthInfo;
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Scope _listening{this};
+  std::int64_t _userId = 0;
+  int _retries = 0;
+};
+
+}  // namespace CV::Framework::Profile

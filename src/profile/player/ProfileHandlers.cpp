@@ -1,0 +1,79 @@
+#include "net/codec/ValueMsg.h"
+#include "net/handlers/HandlerInstaller.h"
+#include "profile/player/ProfileMessages.h"
+#include "protocol/common/PlayerCommands.h"
+
+namespace CV::Framework::Profile {
+namespace {
+
+using namespace Nio;
+
+class AddPlayerSyncHandler final : public PlatformSyncHandler<AddPlayerSync, SAddPlayer, Protocol::S_ADD_PLAYER> {
+  void Handle(const SAddPlayer& message) override {
+    const SPlayerList::Entry& info = message.info;
+    Send({.UserId = info.uid,
+          .Status = info.status,
+          .Name = OrEmpty(info.name),
+          .Icon = OrEmpty(info.icon),
+          .Game = info.game,
+          .PersonalStatusMsg = OrEmpty(info.personalStatusMsg),
+          .Showcase = OrEmpty(info.showcase),
+          .AvatarVersion = info.avatarVersion,
+          .LevelProgressionSegment = info.levelProgressionSegment,
+          .AvatarFrame = info.avatarFrame,
+          .ClanId = info.clanId,
+          .ClanName = OrEmpty(info.clanName),
+          .ClanAvatarId = info.clanAvatarId,
+          .PlayerStats = {info.uid, info.rating, info.balance, info.exp, info.energy, info.gems, info.tokens},
+          .PlayerAttributes = {info.vip, info.svip, info.admin, info.employee, info.guest}});
+  }
+};
+
+class LpsDataSyncHandler final : public PlatformSyncHandler<LpsDataSync, SLpsData, Protocol::S_LPS_DATA> {
+  void Handle(const SLpsData& message) override { Send({.Segments = OrEmpty(message.segments)}); }
+};
+
+class StatisticsSyncHandler final : public PlatformSyncHandler<StatisticsSync, SStatistics, Protocol::S_STATISTICS> {
+  void Handle(const SStatistics& message) override {
+    StatisticsSync sync{.UserId = message.uid};
+    for (const auto& [key, value] : OrEmpty(message.stats)) {
+      if (value) sync.Stats[key] = *value;
+    }
+    Send(sync);
+  }
+};
+
+class LevelUpGiftClaimedSyncHandler final
+    : public PlatformSyncHandler<LevelUpGiftClaimedSync, Msg::Int, Protocol::S_LEVEL_UP_GIFT_CLAIMED> {
+  void Handle(const Msg::Int& message) override { Send({.ClaimedLevelUpGift = message.value}); }
+};
+
+class UpdatePlayerRatingSyncHandler final
+    : public PlatformSyncHandler<UpdatePlayerRatingSync, SUpdatePlayerRating, Protocol::S_UPDATE_PLAYER_RATING> {
+  void Handle(const SUpdatePlayerRating& message) override {
+    Send({.PlayerStats = {message.uid, message.rating, message.balance, message.experience, message.energy,
+                          message.gems, message.tokens},
+          .EnergyBonusNum = message.energyBonusNum,
+          .EnergyNextRecoveryInSec = message.energyNextRecoveryInSec});
+  }
+};
+
+class StatisticsNotifyHandler final
+    : public PlatformNotifyHandler<StatisticsLoadNotify, Msg::Int, Protocol::C_STATISTICS> {
+  void Handle(const StatisticsLoadNotify& notify) override {
+    const auto message = GetMessage();
+    message->value = notify.UserId;
+    Send(message);
+  }
+};
+
+using ClaimLevelUpGiftNotifyHandler = EmptyNotifyHandler<ClaimLevelUpGiftNotify, Protocol::C_CLAIM_LEVEL_UP_GIFT>;
+
+}  // namespace
+
+void BindProfileHandlers(Container& container) {
+  BindHandlers<AddPlayerSyncHandler, LpsDataSyncHandler, StatisticsSyncHandler, LevelUpGiftClaimedSyncHandler,
+               UpdatePlayerRatingSyncHandler, StatisticsNotifyHandler, ClaimLevelUpGiftNotifyHandler>(container);
+}
+
+}  // namespace CV::Framework::Profile
