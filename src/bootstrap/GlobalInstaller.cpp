@@ -48,6 +48,7 @@
 #include "services/firebase/FirebaseManager.h"
 #include "services/tracking/AttManager.h"
 #include "shop/ShopInstaller.h"
+#include "social/SocialInstaller.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -248,6 +249,7 @@ void RegisterViews() {
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
+  Services::Friends::RegisterSocialViews();
   Scenes::Generic::RegisterSharedUiViews();
 }
 

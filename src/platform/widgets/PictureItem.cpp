@@ -32,14 +32,26 @@ QRectF PictureItem::SpriteRect() const {
 QRectF PictureItem::PaintedRect() const { return _sprite ? SpriteRect() & boundingRect() : QRectF(); }
 
 QString PictureItem::PaintKey() const {
-  return QString("%1 %2 ").arg(_mode).arg(_border) + QString::fromStdString(_sprite.Key());
+  return QString("%1 %2 %3 ").arg(_mode).arg(_border).arg(_radius) + QString::fromStdString(_sprite.Key());
 }
 
 void PictureItem::Paint(QPainter& painter) const {
   const QRectF rect = _mode == Sliced ? QRectF(0, 0, implicitWidth(), implicitHeight()) : SpriteRect();
   const QImage image = _sprite.Render(painter.transform().mapRect(rect).size().toSize());
   if (_mode == Sliced) return PaintSliced(painter, image);
+  if (_radius > 0) return PaintRounded(painter, image);
   painter.drawImage(rect, image);
+}
+
+void PictureItem::PaintRounded(QPainter& painter, const QImage& image) const {
+  // A brush, since the edge of a clip is not smoothed.
+  const QRectF rect = SpriteRect();
+  QBrush brush(image);
+  brush.setTransform(QTransform::fromTranslate(rect.x(), rect.y())
+                         .scale(rect.width() / image.width(), rect.height() / image.height()));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(brush);
+  painter.drawRoundedRect(PaintedRect(), _radius, _radius);
 }
 
 void PictureItem::PaintSliced(QPainter& painter, const QImage& image) const {

@@ -12,6 +12,8 @@ class PictureItem : public RasterItem {
   Q_PROPERTY(Mode mode MEMBER _mode NOTIFY lookChanged)
   /// The width of the sprite's rim that keeps its size when sliced.
   Q_PROPERTY(qreal border MEMBER _border NOTIFY lookChanged)
+  /// Rounds the corners, as of a portrait. Not when sliced.
+  Q_PROPERTY(qreal radius MEMBER _radius NOTIFY lookChanged)
   Q_PROPERTY(qreal fillAmount MEMBER _fillAmount NOTIFY lookChanged)
   Q_PROPERTY(Fill fill MEMBER _fill NOTIFY lookChanged)
 
@@ -35,12 +37,14 @@ class PictureItem : public RasterItem {
   void Paint(QPainter& painter) const override;
   std::optional<QPainterPath> VisiblePart() const override;
   QRectF SpriteRect() const;
+  void PaintRounded(QPainter& painter, const QImage& image) const;
   void PaintSliced(QPainter& painter, const QImage& image) const;
 
   QString _source;
   Sprite _sprite;
   Mode _mode = Fit;
   qreal _border = 0;
+  qreal _radius = 0;
   qreal _fillAmount = 1;
   Fill _fill = Horizontal;
 };

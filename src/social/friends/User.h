@@ -6,6 +6,7 @@
 
 #include "framework/core/Namespaces.h"
 #include "platform/reflection/Describe.h"
+#include "ui/lists/ItemListContainerModel.h"
 
 namespace CV::Framework::Friends {
 
@@ -13,13 +14,12 @@ enum class FriendStatus { NonFriend, Confirmed, AwaitsConfirm, AwaitsConfirmSeco
 DESCRIBE_ENUM(FriendStatus, NonFriend, Confirmed, AwaitsConfirm, AwaitsConfirmSecondTime, Declined, DeclinedAndIgnored)
 
 /// One entry of the friend list: a friend, or a request in either direction. A newer record replaces the object.
-struct User final {
+struct User final : UI::IItemModel {
   DESCRIBE(User, (), (UserName, UserId, IsOnline, Outgoing, AutoAdded, FriendStatus, AvatarVersion))
 
   User(std::string userName, int userId) : UserName(std::move(userName)), UserId(userId) {}
 
-  // TODO(lists): derive from IItemModel
-  std::string GetId() const { return std::to_string(UserId); }
+  std::string GetId() const override { return std::to_string(UserId); }
 
   std::string UserName;
   int UserId;

@@ -3,9 +3,18 @@
 #include "framework/core/logging/CVLog.h"
 #include "platform/json/JsonMapping.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Dates.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Inbox::MailFlagStore {
+namespace CV::Framework::Inbox {
+
+Json MailLocalStoredInfo::ToJson() const {
+  return Json::Object({{"HasRead", HasRead},
+                       {"HasBeenDeleted", HasBeenDeleted},
+                       {"ExpirationDate", FormatUtc(ExpirationDate, "yyyy-MM-dd'T'HH:mm:ss'Z'")}});
+}
+
+namespace MailFlagStore {
 namespace {
 
 Path FileOf(int userId) { return Paths::Data() / fmt::format("InboxStoredData{0}", userId); }
@@ -29,7 +38,7 @@ StoredMailFlags Load(int userId) {
 }
 
 void Save(int userId, const MailTable& mails) {
-  if (userId == 0) return;
+  if (userId <= 0) return;
   StoredMailFlags flags;
   for (const auto& [id, mail] : mails) {
     if (mail->Expired() || !(*mail->Read || *mail->HasBeenDeleted)) continue;
@@ -42,4 +51,5 @@ void Save(int userId, const MailTable& mails) {
   }
 }
 
-}  // namespace CV::Framework::Inbox::MailFlagStore
+}  // namespace MailFlagStore
+}  // namespace CV::Framework::Inbox

@@ -7,6 +7,9 @@ namespace CV::Framework::Inbox {
 struct MailLocalStoredInfo {
   DESCRIBE(MailLocalStoredInfo, (), (HasRead, HasBeenDeleted, ExpirationDate))
 
+  /// With the date in whole seconds.
+  Json ToJson() const;
+
   bool HasRead = false;
   bool HasBeenDeleted = false;
   UtcTime ExpirationDate;

@@ -2,17 +2,25 @@
 
 #include "engine/core/PtdFactory.h"
 #include "platform/container/Container.h"
+#include "social/party/GameInviteToast.h"
 #include "ui/toasts/ErrorToast.h"
 #include "ui/toasts/ToastManager.h"
 
 namespace Plumtide::Scenes::Generic {
 namespace {
 
+using namespace Services::Friends;
+
 constexpr int ToastsShownAtOnce = 3;
 constexpr auto ErrorToastPath = "CommonUI/Toasters/ErrorToast";
+constexpr auto GameInviteToastPath = "CommonUI/Toasters/GameInviteToast.prefab";
 
 class ToastFactory final : public Engine::PtdFactory {
  public:
+  Task<Ref<GameInviteToastView>> CreateGameInviteToast(Ref<Node> parent) {
+    return InstantiateObject<GameInviteToastView>(GameInviteToastPath, parent);
+  }
+
   Task<Ref<ErrorToastView>> CreateErrorToast(Ref<Node> parent) {
     return InstantiateObject<ErrorToastView>(ErrorToastPath, parent);
   }
@@ -21,7 +29,10 @@ class ToastFactory final : public Engine::PtdFactory {
 class PTDToastMapper final : public Object, public IInitializable {
  public:
   void Initialize() override {
-    // TODO(social): the game invite toast, and those of opened and sent gifts
+    _toastManager->RegisterToast<GameInviteToastController, GameInviteToastData>(_windowsFactory.Get(),
+                                                                                 &ToastFactory::CreateGameInviteToast);
+
+    // TODO(friend list): the toasts of opened and sent gifts
 
     _toastManager->RegisterToast<ErrorToastController, ErrorToastData>(_windowsFactory.Get(),
                                                                        &ToastFactory::CreateErrorToast);

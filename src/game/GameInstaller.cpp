@@ -1,0 +1,28 @@
+#include "game/GameInstaller.h"
+
+#include "game/lobby/LobbyService.h"
+#include "game/results/ResultService.h"
+#include "game/round/BingoWinners.h"
+#include "game/round/GameService.h"
+#include "platform/container/Container.h"
+#include "social/party/FriendInviteManager.h"
+
+namespace Plumtide::Services::Game {
+
+using CV::Framework::UserConfig::ObjectUserConfig;
+
+void InstallLobbyService(Container& container) {
+  container.Bind<Friends::FriendInviteManager>().NonLazy();
+  container.Bind<Lobby::LobbyService>().NonLazy();
+  container.Bind<ObjectUserConfig<Lobby::SelectedCardsData>>().NonLazy();
+}
+
+void InstallGameServices(Container& container) {
+  container.Bind<GameServiceModel>().NonLazy();
+  container.Bind<BingoWinners>();
+  container.Bind<GameService>().NonLazy();
+  container.Bind<Results::ResultService>().NonLazy();
+  container.Bind<ObjectUserConfig<GamesPlayedData>>().NonLazy();
+}
+
+}  // namespace Plumtide::Services::Game

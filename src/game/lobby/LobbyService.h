@@ -1,0 +1,123 @@
+#pragma once
+
+#include "framework/config/user/ObjectUserConfig.h"
+#include "framework/core/messages/MessageBus.h"
+#include "game/lobby/ILobbyService.h"
+#include "game/lobby/domain/SelectedCardsData.h"
+#include "platform/container/Inject.h"
+
+namespace CV::Framework::Core {
+class IUserModel;
+}
+namespace CV::Framework::Shop {
+class IShopModel;
+}
+namespace Plumtide::Scenes::Generic {
+class IClubItemFactory;
+}
+namespace Plumtide::Services::AppStates {
+class IAppStateService;
+}
+namespace Plumtide::Services::Connection {
+class IConnectionMonitorService;
+}
+namespace Plumtide::Services::Friends {
+class IFriendInviteManager;
+class IFriendServiceModel;
+}  // namespace Plumtide::Services::Friends
+namespace Plumtide::Services::GameModes {
+class IGameModeService;
+}
+namespace Plumtide::Services::Inventory {
+class IInventoryService;
+}
+namespace Plumtide::Services::Game {
+struct PlayerCountChangedSync;
+}
+
+namespace Plumtide::Services::Lobby {
+
+/// The lobby as the server runs it. A visit's state stays until the server answers the next EnterLobby.
+class LobbyService final : public Object, public ILobbyService, public IInitializable, public IDisposable {
+ public:
+  DESCRIBE_BASES(LobbyService, ILobbyService)
+
+  static constexpr std::string_view DefaultGameModeName = "Devade's Bingo";
+
+  void Initialize() override;
+  void Dispose() override { _listening.Renew(); }
+
+  const ReactiveProperty<std::optional<PrizesByPackId>>& PrizeData() const override { return _prizeData; }
+  const ReactiveProperty<int>& PlayerCount() const override { return _playerCount; }
+  const ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>>& CurrentGameMode() const override {
+    return _currentGameMode;
+  }
+  const ReactiveProperty<std::shared_ptr<PowerUpSetData>>& CurrentPowerUpSet() const override {
+    return _currentPowerUpSet;
+  }
+  std::shared_ptr<Lobby::ReconnectLobbyData> ReconnectLobbyData() const override { return _reconnectLobbyData; }
+  bool IsCardBought() const override { return _isCardBought; }
+  bool IsInitialized() const override { return _isInitialized; }
+
+  Task<std::shared_ptr<Lobby::ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
+                                                              CancellationToken token) override;
+  void EnterMatchmaking() override;
+  void LeaveMatchmaking() override;
+  Task<ReRollResult> ReRoll() override;
+  void BuyCards(const CardPackData& cardPack, int cardAmount, PurchaseResponse onResponse) override;
+  void LeaveLobby() override;
+  PrizePtr CreatePrizeData(int packId, std::int64_t prizeItemId, std::int64_t updateTime) override;
+  PrizePtr GetPrizeData(int packId) const override;
+  void ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity> gameMode) override;
+  int GetGeneralMultiplierForCardType(CardType cardType) const override;
+
+ private:
+  using GameModePtr = std::shared_ptr<GameModes::GameModeEntity>;
+
+  void OnGameAboutToStart(const GameAboutToStartSync& sync);
+  void OnPrizePoolUpdate(const PrizePoolUpdateSync& sync);
+  void OnPlayerGameUpdate(const UpdatePlayerGameSync& sync);
+  void OnPlayerCountChanged(const Game::PlayerCountChangedSync& sync);
+  void OnCardsBought(const CardPackBoughtSync& sync, const PurchaseResponse& onResponse);
+
+  /// False if there is no mode to show.
+  Task<bool> Enter(std::int64_t selectedGameModeId);
+  void Reset();
+  GameModePtr ChooseGameMode(std::int64_t selectedGameModeId) const;
+  GameModePtr GameModeOrDefault(std::int64_t id) const;
+  void RestoreVisit(const EnterToLobbySync& visit);
+  void SetPowerUps(const std::vector<int>& ids, bool areOld);
+  void UpdatePrizeItems(const std::optional<std::vector<std::int64_t>>& itemIds, std::int64_t updateTime);
+  void ShowPrizesOfCurrentMode();
+  std::int64_t InviterId() const;
+
+  Inject<Scenes::Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Friends::IFriendInviteManager> _inviteManager;
+  Inject<Friends::IFriendServiceModel> _friendModel;
+  Inject<GameModes::IGameModeService> _gameModeService;
+  Inject<Inventory::IInventoryService> _inventory;
+  Inject<IMessageNotifySender> _notifySender;
+  Inject<IMessageSubscriber> _messageSubscriber;
+  Inject<IUserModel> _userModel;
+  Inject<CV::Framework::UserConfig::ObjectUserConfig<SelectedCardsData>> _selectedCards;
+  Inject<CV::Framework::Shop::IShopModel> _shopModel;
+  Inject<Connection::IConnectionMonitorService> _connectionMonitor;
+  Inject<AppStates::IAppStateService> _appStateService;
+  Scope _listening{this};
+  /// Until the server answers the latest purchase, or another purchase or visit begins.
+  Scope _purchase{this};
+
+  ReactiveProperty<GameModePtr> _currentGameMode;
+  ReactiveProperty<std::shared_ptr<PowerUpSetData>> _currentPowerUpSet;
+  ReactiveProperty<std::optional<PrizesByPackId>> _prizeData;
+  ReactiveProperty<int> _playerCount;
+  std::shared_ptr<Lobby::ReconnectLobbyData> _reconnectLobbyData;
+  /// The game that the server has put the player in during this visit.
+  std::optional<int> _gameId;
+  int _usedCardPackDataId = 0;
+  int _cardAmount = 0;
+  bool _isCardBought = false;
+  bool _isInitialized = false;
+};
+
+}  // namespace Plumtide::Services::Lobby

@@ -1,0 +1,225 @@
+#include "game/round/GameService.h"
+
+#include "clubhouse/inventory/IInventoryService.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "game/lobby/messages/LobbySyncs.h"
+#include "game/modes/IGameModeService.h"
+#include "game/results/ResultService.h"
+#include "game/round/BingoWinners.h"
+#include "game/round/domain/PatternChecker.h"
+#include "game/round/messages/RoundNotifies.h"
+#include "ui/factories/IGenericUiFactory.h"
+
+namespace Plumtide::Services::Game {
+
+using Lobby::PowerUpType;
+using Scenes::Game::Collectible;
+
+void GameService::Initialize() {
+  IMessageSubscriber& messages = *_messageSubscriber;
+  messages.Subscribe(_listening, [this](const GameLoadedSync& round) { OnGameLoaded(round); });
+  messages.Subscribe(_listening, this, &GameService::OnNewBall);
+  messages.Subscribe(_listening, this, &GameService::OnOwnBingoCalled);
+  messages.Subscribe(_listening, this, &GameService::OnPowerUpPlaced);
+  messages.Subscribe(_listening, this, &GameService::OnPowerUpReward);
+  messages.Subscribe(_listening, this, &GameService::OnGameOver);
+  messages.Subscribe(_listening, this, &GameService::OnCellDaubed);
+  messages.Subscribe(_listening, this, &GameService::OnComboMade);
+  messages.Subscribe(_listening, this, &GameService::OnBingoRank);
+  messages.Subscribe(_listening, this, &GameService::OnPlayerCountChanged);
+  messages.Subscribe<GameAbortedSync>(_listening, [this] { GameAborted.Raise(); });
+  messages.Subscribe<UnfinishedGameSync>(_listening, this, &GameService::OnUnfinishedGame);
+  messages.Subscribe<Lobby::GameAboutToStartSync>(_listening, this, &GameService::Clear);
+}
+
+void GameService::Clear() {
+  _reconnected = false;
+  Reset();
+}
+
+void GameService::GetDataForCollectible(std::int64_t collectibleId, Callback<void(const Collectible&)> callback) {
+  if (const Collectible* known = Find(_collectibles, collectibleId)) return callback(Collectible(*known));
+  const CurrencyType currency = _inventoryService->GetCurrencyType(collectibleId);
+  if (currency != CurrencyType::None) LoadCollectible(collectibleId, currency, std::move(callback));
+}
+
+void GameService::CellDaub(int cardIndex, int cellIndex) {
+  _messageNotifySender->Send(CellDaubedNotify{.CardIndex = cardIndex, .CellIndex = cellIndex});
+}
+
+void GameService::CallBingo(int cardIndex) { _messageNotifySender->Send(BingoCallNotify{.CardIndex = cardIndex}); }
+
+void GameService::PerformPowerUp() {
+  if (_isTriggeringPowerUp || !_model->TryPerformPowerUp()) return;
+  // Before the event, whose handlers may ask for the next one.
+  _isTriggeringPowerUp = true;
+  PowerUpEnergyChanged.Raise(_model->PowerUpEnergy(), std::nullopt, std::nullopt);
+  _messageNotifySender->Send(PerformPowerupNotify());
+}
+
+void GameService::LeaveGame() { _messageNotifySender->Send(LeaveGameNotify()); }
+
+int GameService::GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const {
+  return _model->GetAmountForCardType(cardType, currencyType, isPrizePool);
+}
+
+Task<> GameService::OnGameLoaded(GameLoadedSync round) {
+  Reset();
+  const auto mode = _gameModeService->GetGameMode(round.GameModeId);
+  if (!mode) {
+    CVLog::LogError(PTDLogType::Game, "Can't load a round of the unknown game mode {0}", round.GameModeId);
+    co_return;
+  }
+  _model->InitializeGame(mode, round);
+  Scenes::Game::PatternChecker::SetPatterns(mode->Data->BingoPatternConfig.Patterns);
+
+  // All pictures are asked for at once, so that a rejoin waits for the slowest one only.
+  std::vector<Task<BingoRankData>> winners;
+  for (const BingoRankDto& winner : round.Winners.value_or(std::vector<BingoRankDto>())) {
+    if (winner.BingoRank > round.BingoStartAmount) continue;
+    winners.push_back(_winners->GetRankDataFromDto(winner, _round.Token()));
+  }
+  for (const Task<BingoRankData>& winner : winners) co_await RecordWinner(winner);
+  _isInitialized = true;
+}
+
+void GameService::OnNewBall(const RollNewBallSync& sync) { _model->AddNewBall(sync.BallValue); }
+
+void GameService::OnOwnBingoCalled(const OwnBingoCalledSync& sync) {
+  if (!HasCells(sync.CardId, sync.Patterns)) return;
+  BingoCalled.Raise(sync.CardId, sync.PowerUpEnergy, sync.Status, sync.Patterns, sync.BingoRank);
+  _model->BingoCalled(sync.CardId, sync.Patterns, sync.BingoRank);
+}
+
+void GameService::OnPowerUpPlaced(const PowerUpPlacedSync& sync) {
+  if (sync.Status != PowerUpPlacedStatus::Success) return OnPowerUpRefused(sync.Status);
+  _isTriggeringPowerUp = false;
+  _hasHadPowerUpTriggerError = false;
+  const auto powerUp = _model->GetPowerUpDataFromId(sync.PowerUpId);
+  if (!powerUp) return;
+
+  PowerUpUsed.Raise(*powerUp);
+  if (powerUp->Id <= PowerUpType::TripleDaub) {
+    PowerUpTriggered.Raise(*powerUp, 0, 0, 0, 0);
+  } else if (HasCell(sync.CardIndex, sync.CellIndex)) {
+    _model->GetCard(sync.CardIndex)->GetCell(sync.CellIndex)->PowerUpData = powerUp;
+    PowerUpPlaced.Raise(*powerUp, sync.CardIndex, sync.CellIndex);
+  }
+}
+
+void GameService::OnPowerUpRefused(PowerUpPlacedStatus status) {
+  _hasHadPowerUpTriggerError = true;
+  CVLog::LogError(PTDLogType::Game, "Error triggering power up with error code: {0}", status);
+  _model->UpdatePowerUpEnergy();
+  PowerUpEnergyChanged.Raise(_model->PowerUpEnergy(), std::nullopt, std::nullopt);
+  // After the event, or a meter that fires by itself would be refused for ever.
+  _isTriggeringPowerUp = false;
+}
+
+void GameService::OnPowerUpReward(const PowerUpRewardSync& sync) {
+  const auto powerUp = _model->GetPowerUpDataFromId(sync.PowerUpId);
+  if (!powerUp || !HasCell(sync.CardId, sync.CellId)) return;
+  if (powerUp->Id == PowerUpType::DoubleRewards) _model->CurrentMultiplier = *_model->CurrentMultiplier + 1;
+  PowerUpTriggered.Raise(*powerUp, sync.CardId, sync.CellId, sync.RewardId, sync.RewardAmount);
+}
+
+void GameService::OnGameOver(const GameOverSync& sync) {
+  if (std::exchange(_isGameEnding, true)) return;
+  GameEnded.Raise(sync.FinishReason);
+  ++_gamesPlayedConfig->Data().AmountOfGamesPlayed;
+  _gamesPlayedConfig->Save();
+
+  std::vector<std::vector<int>> ranksPerCard;
+  for (const CardPtr& card : _model->GetAllCards()) ranksPerCard.push_back(card->BingoRanks);
+  _resultService->SetBingoRanksPerCard(std::move(ranksPerCard));
+  _model->HandleGameOver();
+  _collectibles.clear();
+}
+
+void GameService::OnCellDaubed(const CellDaubedSync& sync) {
+  if (!HasCell(sync.CardId, sync.CellIndex)) return;
+  _model->DaubedCells.Add({sync.CardId, sync.CellIndex, sync.Status, sync.IsFromPowerUp});
+  if (sync.Status != DaubedStatus::Success) return;
+  if (sync.PowerUpEnergy != 0) SetEnergy(sync.PowerUpEnergy, sync.CardId, sync.CellIndex);
+  RetryRefusedPowerUp();
+}
+
+void GameService::OnComboMade(const ComboMadeSync& sync) {
+  if (!HasCells(sync.CardId, sync.Patterns)) return;
+  ComboMade.Raise(sync.CardId, sync.PowerUpEnergy, sync.Points, sync.Patterns);
+  std::optional<int> firstCell;
+  if (!sync.Patterns.empty() && !sync.Patterns.front().OccurredCellIndexes.empty()) {
+    firstCell = sync.Patterns.front().OccurredCellIndexes.front();
+  }
+  SetEnergy(sync.PowerUpEnergy, sync.CardId, firstCell);
+  RetryRefusedPowerUp();
+}
+
+void GameService::OnBingoRank(const BingoRankSync& sync) {
+  if (sync.BingoRank > _model->MaxBingoCount()) return;
+  RecordWinner(_winners->GetRankDataFromDto({sync.PlayerName, sync.BingoRank, sync.IsNpc}, _round.Token()));
+}
+
+void GameService::OnPlayerCountChanged(const PlayerCountChangedSync& sync) { _model->CountPlayers = sync.PlayerCount; }
+
+void GameService::OnUnfinishedGame() {
+  _isInitialized = false;
+  _reconnected = true;
+}
+
+void GameService::Reset() {
+  const bool isReconnect = std::exchange(_reconnected, false);
+  _isInitialized = false;
+  _round.Renew();
+  _model->Reset(isReconnect);
+  _collectibles.clear();
+  _isGameEnding = false;
+  _isTriggeringPowerUp = false;
+  if (!isReconnect) _winners->Clear();
+}
+
+Task<> GameService::RecordWinner(Task<BingoRankData> winner) {
+  const BingoRankData data = co_await winner;
+  if (!_isGameEnding) _model->AddBingoRankData(data);
+}
+
+Task<> GameService::LoadCollectible(std::int64_t id, CurrencyType currency,
+                                    Callback<void(const Collectible&)> callback) {
+  const Sprite sprite = co_await _genericUiFactory->GetCurrencySprite(currency);
+  const Collectible collectible = _collectibles.try_emplace(id, Collectible{id, sprite, currency}).first->second;
+  callback(collectible);
+}
+
+void GameService::SetEnergy(int energy, int cardIndex, std::optional<int> cellIndex) {
+  _model->SetPowerUpEnergy(energy);
+  PowerUpEnergyChanged.Raise(energy, cardIndex, cellIndex);
+}
+
+void GameService::RetryRefusedPowerUp() {
+  if (_hasHadPowerUpTriggerError) PerformPowerUp();
+}
+
+bool GameService::HasCard(int cardIndex) const {
+  if (_model->GetCard(cardIndex)) return true;
+  CVLog::LogError(PTDLogType::Game, "The round has no card {0}", cardIndex);
+  return false;
+}
+
+bool GameService::HasCell(int cardIndex, int cellIndex) const {
+  if (!HasCard(cardIndex)) return false;
+  if (_model->GetCard(cardIndex)->GetCell(cellIndex)) return true;
+  CVLog::LogError(PTDLogType::Game, "Card {0} has no cell {1}", cardIndex, cellIndex);
+  return false;
+}
+
+bool GameService::HasCells(int cardIndex, const GamePatterns& patterns) const {
+  if (!HasCard(cardIndex)) return false;
+  for (const Scenes::Game::GamePattern& pattern : patterns) {
+    for (const int cellIndex : pattern.OccurredCellIndexes) {
+      if (!HasCell(cardIndex, cellIndex)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace Plumtide::Services::Game

@@ -1,0 +1,22 @@
+#include "social/SocialInstaller.h"
+
+#include "platform/container/Container.h"
+#include "platform/scene/ViewTypes.h"
+#include "social/friends/FriendListHandlers.h"
+#include "social/friends/FriendService.h"
+#include "social/friends/FriendServiceModel.h"
+#include "social/party/GameInviteToast.h"
+
+namespace Plumtide::Services::Friends {
+
+void InstallFriends(Container& container) {
+  container.Bind<FriendServiceModel>().NonLazy();
+  container.Bind<FriendService>().NonLazy();
+  container.Bind<CV::Framework::FriendList::FriendsConfig>();
+  container.Bind<FriendLpsConfig>();
+  CV::Framework::Friends::BindFriendListHandlers(container);
+}
+
+void RegisterSocialViews() { ViewTypes::Register<GameInviteToastView>(); }
+
+}  // namespace Plumtide::Services::Friends

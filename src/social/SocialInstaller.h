@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/core/Namespaces.h"
+#include "platform/core/Object.h"
+
+namespace Plumtide::Services::Friends {
+
+/// The game's friend service, with its model, limits and handlers.
+void InstallFriends(Container& container);
+void RegisterSocialViews();
+
+}  // namespace Plumtide::Services::Friends

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "social/friends/FriendListService.h"
+#include "social/friends/IPTDFriendService.h"
+
+namespace CV::Framework::Customization {
+class InventoryManager;
+}
+namespace CV::Framework::Avatars {
+class IAvatarService;
+}
+namespace Plumtide::Services::Npc {
+class INpcFactory;
+}
+namespace Plumtide::Services::Profile {
+class IPTDProfileModel;
+}
+
+namespace Plumtide::Services::Friends {
+
+class FriendServiceModel;
+struct FriendClaimLevelUpGiftSync;
+struct FriendshipUpdateSync;
+struct UpdateListFriendshipLevelMessageSync;
+struct VisitClubhouseSync;
+
+/// Adds the game's own to the friend list: NPC friends from the inventory, avatars, friendship levels and visits.
+class FriendService final : public CV::Framework::Friends::FriendListService, public IPTDFriendService {
+ public:
+  DESCRIBE_BASES(FriendService, FriendListService, IPTDFriendService)
+
+  /// Marks the game items that are townspeople.
+  static constexpr int NpcAccountRequirement = 2048;
+
+  void VisitFriend(int userId) override;
+  FriendPtr GetVisitedFriend() const override { return _visitedFriend; }
+
+ private:
+  using User = CV::Framework::Friends::User;
+
+  void OnInitialize() override;
+  bool IsValidFriend(const User& user) const override;
+  void OnSuccessAddFriendHandle(const CV::Framework::Friends::AddFriendMessageSync& message) override;
+  void OnUpdateFriend(const CV::Framework::Friends::UpdateFriendMessageSync& message) override;
+
+  void OnLevelList(const UpdateListFriendshipLevelMessageSync& sync);
+  void OnLevelUpdate(const FriendshipUpdateSync& sync);
+  void OnVisitAnswered(const VisitClubhouseSync& sync);
+  void OnClaimAnswered(const FriendClaimLevelUpGiftSync& sync);
+  void SetNpcFriends();
+  void LoadAvatar(const User& user);
+
+  Inject<FriendServiceModel> _friends;
+  Inject<CV::Framework::Avatars::IAvatarService> _avatarService;
+  Inject<CV::Framework::Customization::InventoryManager> _inventoryManager;
+  Inject<Npc::INpcFactory> _npcFactory;
+  Inject<Profile::IPTDProfileModel> _profileModel;
+  FriendPtr _visitedFriend;
+};
+
+}  // namespace Plumtide::Services::Friends

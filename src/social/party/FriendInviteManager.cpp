@@ -1,0 +1,180 @@
+#include "social/party/FriendInviteManager.h"
+
+#include "engine/core/DynamicInjection.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "framework/core/messages/AsyncMessageNotifySender.h"
+#include "framework/core/shared/IUserModel.h"
+#include "game/lobby/ILobbyService.h"
+#include "game/round/messages/RoundSyncs.h"
+#include "social/friends/IFriendServiceModel.h"
+#include "social/party/GameInviteToast.h"
+#include "ui/toasts/ErrorToastData.h"
+
+namespace Plumtide::Services::Friends {
+namespace {
+
+constexpr Seconds InviteTimeLimit = 3s;
+
+Nio::FriendType TypeOf(bool isNpc) { return isNpc ? Nio::FriendType::npc : Nio::FriendType::player; }
+
+std::string TextKeyOf(SentGameStatus refusal) {
+  switch (refusal) {
+    case SentGameStatus::InternalError:
+      return "error_friend_invite_internal_toast";
+    case SentGameStatus::InvalidTarget:
+      return "error_friend_invite_invalid_target_toast";
+    case SentGameStatus::TeamSizeLimit:
+      return "error_friend_invite_team_full_toast";
+    default:
+      throw std::out_of_range(fmt::format("Unknown answer to an invitation: {}", refusal));
+  }
+}
+
+InvitationState StateOf(TeamMemberStatus status) {
+  if (!IsEnumMember(status)) throw std::out_of_range(fmt::format("Unknown status of a team member: {}", status));
+  return status == TeamMemberStatus::Ready ? InvitationState::Accepted : InvitationState::Pending;
+}
+
+/// Some scenes show no toasts.
+template <class TOpenData>
+void OpenToast(TOpenData data) {
+  if (const auto toasts = Engine::DynamicInjection::TryResolve<IToastManager>()) toasts->OpenToast(std::move(data));
+}
+
+}  // namespace
+
+template <class Predicate>
+void FriendInviteManager::RemoveFirst(Predicate matches) {
+  for (int index = 0; index < _invitedFriends.Count(); ++index) {
+    if (matches(*_invitedFriends[index])) return _invitedFriends.RemoveAt(index);
+  }
+}
+
+void FriendInviteManager::Initialize() {
+  IMessageSubscriber& messages = *_messageSubscriber;
+  messages.Subscribe(_listening, this, &FriendInviteManager::OnInviteReceived);
+  messages.Subscribe(_listening, this, &FriendInviteManager::OnMemberRemoved);
+  messages.Subscribe<Lobby::CardPackBoughtSync>(_listening, this, &FriendInviteManager::OnCardsBought);
+  messages.Subscribe(_listening, this, &FriendInviteManager::OnMemberUpdated);
+  messages.Subscribe<TeamKickedSync>(_listening, this, &FriendInviteManager::OnKicked);
+  messages.Subscribe(_listening, this, &FriendInviteManager::OnInviteError);
+  messages.Subscribe(_listening, this, &FriendInviteManager::OnAllMembers);
+  messages.Subscribe<Game::GameOverSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
+  messages.Subscribe<Game::GameAbortedSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
+}
+
+void FriendInviteManager::Clear() {
+  _savedNpcIds.clear();
+  _inviterUser.Set(nullptr);
+  _invitedFriends.Clear();
+}
+
+void FriendInviteManager::RemoveInvite(std::int64_t userId, bool isNpc) {
+  _notifySender->Send(KickUserNotify{.UserIdToKick = userId, .FriendType = TypeOf(isNpc)});
+}
+
+Task<bool> FriendInviteManager::InviteFriend(std::int64_t userId, bool isNpc) {
+  AsyncMessageNotifySender<SendGameInviteNotify, SentGameInviteSync> sender(*_notifySender, *_messageSubscriber);
+  SentGameInviteSync answer;
+  try {
+    answer =
+        co_await TimeoutAfter(sender.Send({.InvitedUserId = userId, .FriendType = TypeOf(isNpc)}), InviteTimeLimit);
+  } catch (const std::exception& error) {
+    CVLog::LogError(PTDLogType::Friends, "Can't invite friend with exception: {0}", error.what());
+    co_return false;
+  }
+  co_return OnInviteAnswered(answer);
+}
+
+void FriendInviteManager::Reset() {
+  _inviterUser.Set(nullptr);
+  SaveNpcFriends();
+}
+
+void FriendInviteManager::CancelPendingInvites() {
+  RemoveFirst([](const FriendInParty& member) { return *member.InvitationState != InvitationState::Accepted; });
+}
+
+Task<> FriendInviteManager::LoadNpcFriends() {
+  // The list may change while an answer is awaited.
+  const std::vector<std::int64_t> ids = _savedNpcIds;
+  for (const std::int64_t id : ids) co_await InviteFriend(id, true);
+}
+
+void FriendInviteManager::AcceptInvite(UserPtr inviter) {
+  _signalSender->SendEmpty<InviteAcceptedSignal>();
+  _inviterUser = inviter;
+  _notifySender->Send(GameInviteAcceptedNotify{.InvitedUserId = inviter->UserId});
+  const auto lobby = Engine::DynamicInjection::TryResolve<Lobby::ILobbyService>();
+  if (!lobby || !lobby->IsCardBought()) _notifySender->Send(PlayerReadyNotify());
+}
+
+void FriendInviteManager::DeclineInvite(UserPtr inviter) {
+  _notifySender->Send(GameInviteRejectedNotify{.InvitedUserId = inviter->UserId});
+}
+
+void FriendInviteManager::OnInviteReceived(const ReceiveGameInviteSync& sync) {
+  const RealFriendPtr inviter = _friendModel->GetUser(sync.InviterUserId);
+  if (!inviter) return;
+  OpenToast(GameInviteToastData(inviter->User, {this, &FriendInviteManager::AcceptInvite},
+                                {this, &FriendInviteManager::DeclineInvite}));
+}
+
+bool FriendInviteManager::OnInviteAnswered(const SentGameInviteSync& answer) {
+  if (answer.State != SentGameStatus::Success) {
+    OpenToast(ErrorToastData(TextKeyOf(answer.State), true));
+    return false;
+  }
+  const FriendInPartyPtr member = FindOrAddMember(answer.InvitedUserId, answer.FriendType);
+  if (member) member->InvitationState = InvitationState::Pending;
+  return member != nullptr;
+}
+
+void FriendInviteManager::OnMemberRemoved(const RemoveTeamMemberSync& sync) {
+  const bool isNpc = sync.FriendType == Nio::FriendType::npc;
+  RemoveFirst([&](const FriendInParty& member) { return member.Id == sync.UserToRemove && member.IsNpc == isNpc; });
+}
+
+void FriendInviteManager::OnMemberUpdated(const UpdateTeamMemberSync& sync) { UpdateMember(sync.UpdateFriendInfo); }
+
+void FriendInviteManager::OnAllMembers(const AllTeamMembersSync& sync) {
+  for (const InvitedFriendInfo& info : sync.InvitedFriendsInfo) UpdateMember(info);
+}
+
+void FriendInviteManager::OnInviteError(const GameInviteErrorSync& sync) {
+  RemoveFirst([&](const FriendInParty& member) { return member.Id == sync.InviteeUserId; });
+}
+
+void FriendInviteManager::OnKicked() {
+  // One by one, since the party's panel follows removals.
+  while (!_invitedFriends.IsEmpty()) _invitedFriends.RemoveAt(0);
+  _inviterUser.Set(nullptr);
+}
+
+void FriendInviteManager::OnCardsBought() {
+  if (*_inviterUser) _notifySender->Send(PlayerReadyNotify());
+}
+
+void FriendInviteManager::UpdateMember(const InvitedFriendInfo& info) {
+  if (info.UserId == *_userModel->UserId()) return;
+  if (const auto member = FindOrAddMember(info.UserId, info.FriendType)) member->InvitationState = StateOf(info.Status);
+}
+
+FriendInPartyPtr FriendInviteManager::FindOrAddMember(std::int64_t id, Nio::FriendType type) {
+  for (const FriendInPartyPtr& member : _invitedFriends) {
+    if (member->Id == id) return member;
+  }
+  const FriendInPartyPtr member = FriendInParty::Find(*_friendModel, id, type);
+  if (member) _invitedFriends.Add(member);
+  return member;
+}
+
+void FriendInviteManager::SaveNpcFriends() {
+  if (_invitedFriends.IsEmpty()) return;
+  _savedNpcIds.clear();
+  for (const FriendInPartyPtr& member : _invitedFriends) {
+    if (member->IsNpc) _savedNpcIds.push_back(member->Id);
+  }
+}
+
+}  // namespace Plumtide::Services::Friends

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/core/clearable/IClearable.h"
+#include "framework/core/messages/MessageBus.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Inject.h"
+#include "social/messages/PartyBusMessages.h"
+#include "social/party/IFriendInviteManager.h"
+
+namespace CV::Framework::Core {
+class IUserModel;
+}
+
+namespace Plumtide::Services::Friends {
+
+/// Follows the server's team messages, and sends the player's invitations and answers. The project has one, and the
+/// lobby's scene another for its own panels.
+class FriendInviteManager final : public Object,
+                                  public IFriendInviteManager,
+                                  public IClearable,
+                                  public IInitializable,
+                                  public IDisposable {
+ public:
+  DESCRIBE_BASES(FriendInviteManager, IFriendInviteManager, IClearable)
+
+  void Initialize() override;
+  void Dispose() override { _listening.Renew(); }
+  void Clear() override;
+
+  const ReactiveCollection<FriendInPartyPtr>& InvitedFriends() const override { return _invitedFriends; }
+  const ReactiveProperty<int>& MaxInvitedFriends() const override { return _maxInvitedFriends; }
+  const ReactiveProperty<UserPtr>& InviterUser() const override { return _inviterUser; }
+  void RemoveInvite(std::int64_t userId, bool isNpc) override;
+  Task<bool> InviteFriend(std::int64_t userId, bool isNpc) override;
+  void Reset() override;
+  void CancelPendingInvites() override;
+  Task<> LoadNpcFriends() override;
+
+  // The two answers of the toast that shows an invitation.
+  void AcceptInvite(UserPtr inviter);
+  void DeclineInvite(UserPtr inviter);
+
+ private:
+  void OnInviteReceived(const ReceiveGameInviteSync& sync);
+  bool OnInviteAnswered(const SentGameInviteSync& answer);
+  void OnMemberRemoved(const RemoveTeamMemberSync& sync);
+  void OnMemberUpdated(const UpdateTeamMemberSync& sync);
+  void OnAllMembers(const AllTeamMembersSync& sync);
+  void OnInviteError(const GameInviteErrorSync& sync);
+  void OnKicked();
+  void OnCardsBought();
+
+  void UpdateMember(const InvitedFriendInfo& info);
+  /// Null for somebody who is no friend.
+  FriendInPartyPtr FindOrAddMember(std::int64_t id, Nio::FriendType type);
+  template <class Predicate>
+  void RemoveFirst(Predicate matches);
+  void SaveNpcFriends();
+
+  Inject<IFriendServiceModel> _friendModel;
+  Inject<IMessageNotifySender> _notifySender;
+  Inject<IMessageSubscriber> _messageSubscriber;
+  Inject<ISignalSender> _signalSender;
+  Inject<IUserModel> _userModel;
+  Scope _listening{this};
+  ReactiveCollection<FriendInPartyPtr> _invitedFriends;
+  ReactiveProperty<int> _maxInvitedFriends{3};
+  ReactiveProperty<UserPtr> _inviterUser;
+  std::vector<std::int64_t> _savedNpcIds;
+};
+
+}  // namespace Plumtide::Services::Friends

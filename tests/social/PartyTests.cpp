@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "game/lobby/messages/LobbySyncs.h"
+#include "game/round/messages/RoundSyncs.h"
+#include "social/SocialInstaller.h"
+#include "social/party/FriendInviteManager.h"
+#include "support/FakeAvatars.h"
+#include "support/PlayerFixture.h"
+#include "ui/SharedUiTest.h"
+
+namespace Plumtide::Services::Friends {
+namespace {
+
+using namespace Testing;
+using enum Nio::FriendType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct PartyTest : PlayerFixture {
+  PartyTest() {
+    Services->Bind<FriendInviteManager>();
+    Services->Start();
+    Befriend(10, "Ann");
+    MeetNpc(501, "npc_lo");
+    MeetNpc(502, "npc_gio");
+  }
+
+  IFriendInviteManager& Party() { return Get<IFriendInviteManager>(); }
+
+  std::vector<std::string> Members() {
+    std::vector<std::string> members;
+    for (const auto& member : Party().InvitedFriends()) {
+      members.push_back(fmt::format("{} {}", member->Id, *member->InvitationState));
+    }
+    return members;
+  }
+
+  void Gather() {
+    using enum TeamMemberStatus;
+    Deliver(AllTeamMembersSync{.InvitedFriendsInfo = {{501, Ready, npc},
+                                                      {OwnId, Ready, player},
+                                                      {10, Invited, player},
+                                                      {99, Ready, player},
+                                                      {502, Pending, npc}}});
+  }
+};
+
+TEST_F(PartyTest, TheMembersFollowTheServer) {
+  Gather();
+  Party().RemoveInvite(10, false);
+  Deliver(RemoveTeamMemberSync{.UserToRemove = 10, .FriendType = npc});
+  EXPECT_THAT(Members(), ElementsAre("501 Accepted", "10 Pending", "502 Pending"));
+  Party().CancelPendingInvites();
+  EXPECT_THAT(Members(), ElementsAre("501 Accepted", "502 Pending"));
+  Deliver(GameInviteErrorSync{.InviteeUserId = 502});
+  EXPECT_THAT(Members(), ElementsAre("501 Accepted"));
+  Deliver(TeamKickedSync());
+  EXPECT_THAT(Members(), IsEmpty());
+}
+
+TEST_F(PartyTest, ARefusedOrUnansweredInvitationChangesNothing) {
+  const auto refused = Party().InviteFriend(10, false);
+  Deliver(SentGameInviteSync{.InvitedUserId = 10, .State = SentGameStatus::TeamSizeLimit, .FriendType = player});
+  const auto unanswered = Party().InviteFriend(10, false);
+  ExpectError("Can't invite friend with exception: ");
+  StepFor(4s);
+  EXPECT_FALSE(refused.Result() || unanswered.Result());
+  EXPECT_THAT(Members(), IsEmpty());
+}
+
+TEST_F(PartyTest, TheNpcsOfTheLastRoundAreInvitedAgainInTurn) {
+  Gather();
+  Deliver(Game::GameOverSync());
+  Deliver(TeamKickedSync());
+  Party().Reset();
+
+  const auto& invitations = Record<SendGameInviteNotify>();
+  Party().LoadNpcFriends();
+  for (const int id : {501, 502}) {
+    StepFrames(2);
+    EXPECT_EQ(invitations.back().InvitedUserId, id);
+    Deliver(SentGameInviteSync{.InvitedUserId = id, .FriendType = npc});
+  }
+  StepFrames(2);
+  EXPECT_THAT(Members(), ElementsAre("501 Pending", "502 Pending"));
+
+  Get<FriendInviteManager>().Clear();
+  Party().LoadNpcFriends();
+  EXPECT_THAT(invitations, SizeIs(2));
+}
+
+class InviteToastTest : public SharedUiTest {
+ protected:
+  InviteToastTest() {
+    RegisterSocialViews();
+    Services->Bind<FakeAvatars>();
+    Services->Bind<Profile::PTDProfileModel>();
+    Services->Bind<FriendLpsConfig>();
+    Services->Bind<FriendServiceModel>();
+    Services->Bind<FriendInviteManager>();
+    Enter();
+    Resolve<FriendServiceModel>()->AddFriend(CV::Framework::Friends::UserParser::ParseToUser(10, "Marigold", 1));
+  }
+
+  template <class Sync>
+  void Deliver(const Sync& sync) {
+    static_cast<IMessageSyncSender&>(*Messages).Send(sync);
+  }
+};
+
+TEST_F(InviteToastTest, AnInvitationStaysUntilItIsAnswered) {
+  const auto& rejections = Record<GameInviteRejectedNotify>();
+  const auto& acceptances = Record<GameInviteAcceptedNotify>();
+  const auto& readiness = Record<PlayerReadyNotify>();
+  const auto& lobbyRequests = Record<InviteAcceptedSignal>();
+  Deliver(ReceiveGameInviteSync{.InviterUserId = 99});
+  Deliver(ReceiveGameInviteSync{.InviterUserId = 10});
+  StepFor(8s);
+  Resolve<FakeAvatars>()->Requests.at(0).OnLoaded(FakeAvatars::Picture());
+  player.Tap("inviteToast");
+  StepFor(1s);
+  player.Screenshot("invite-toast");
+  player.Tap("inviteToast/decline");
+  StepFor(1s);
+  EXPECT_EQ(rejections.at(0).InvitedUserId, 10);
+  EXPECT_FALSE(player.Find("inviteToast"));
+
+  Deliver(ReceiveGameInviteSync{.InviterUserId = 10});
+  StepFor(1s);
+  player.Tap("inviteToast/accept");
+  EXPECT_THAT(lobbyRequests, SizeIs(1));
+  EXPECT_EQ(acceptances.at(0).InvitedUserId, 10);
+  EXPECT_THAT(readiness, SizeIs(1));
+  Deliver(Lobby::CardPackBoughtSync());
+  EXPECT_THAT(readiness, SizeIs(2));
+}
+
+}  // namespace
+}  // namespace Plumtide::Services::Friends
