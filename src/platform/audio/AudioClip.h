@@ -10,7 +10,7 @@ namespace Platform {
 class Json;
 class SoundBuffer;
 
-/// A sound file under content/sounds. Copies share it, and it is decoded when it is first heard.
+/// A sound file under content/sounds. Copies share its samples.
 class AudioClip {
  public:
   /// None.

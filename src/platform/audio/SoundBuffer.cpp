@@ -1,10 +1,10 @@
 #include "platform/audio/SoundBuffer.h"
 
-#include <vector>
-
 #include <AL/al.h>
 #include <AL/alext.h>
 #include <sndfile.hh>
+
+#include "platform/audio/AudioDevice.h"
 
 namespace Platform {
 namespace {
@@ -24,26 +24,32 @@ std::shared_ptr<SoundBuffer> SoundBuffer::Open(const Path& file) {
   return std::make_shared<SoundBuffer>(file, Seconds(static_cast<double>(sound.frames()) / sound.samplerate()));
 }
 
+SoundBuffer::SoundBuffer(Path file, Seconds length) : _file(std::move(file)), _length(length) {
+  if (AudioDevice::Current()) _decoding = std::async(std::launch::async, Decode, _file);
+}
+
 SoundBuffer::~SoundBuffer() {
   if (!_device.expired()) alDeleteBuffers(1, &_name);
 }
 
 unsigned SoundBuffer::NameOn(const std::shared_ptr<AudioDevice>& device) {
-  if (_device.lock() != device) {
-    _device = device;
-    alGenBuffers(1, &_name);
-    Decode();
+  if (_device.lock() == device) return _name;
+  _device = device;
+  alGenBuffers(1, &_name);
+  const Samples samples = _decoding.valid() ? _decoding.get() : Decode(_file);
+  if (!samples.Values.empty()) {
+    alBufferData(_name, samples.Channels == Stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                 samples.Values.data(), static_cast<ALsizei>(samples.Values.size() * sizeof(float)), samples.Rate);
   }
   return _name;
 }
 
-void SoundBuffer::Decode() {
-  SndfileHandle sound(_file.c_str());
-  if (!IsPlayable(sound)) return;
-  std::vector<float> samples(sound.frames() * sound.channels());
-  samples.resize(sound.readf(samples.data(), sound.frames()) * sound.channels());
-  alBufferData(_name, sound.channels() == Stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(float)), sound.samplerate());
+SoundBuffer::Samples SoundBuffer::Decode(const Path& file) {
+  SndfileHandle sound(file.c_str());
+  if (!IsPlayable(sound)) return {};
+  std::vector<float> values(sound.frames() * sound.channels());
+  values.resize(sound.readf(values.data(), sound.frames()) * sound.channels());
+  return {std::move(values), sound.channels(), sound.samplerate()};
 }
 
 }  // namespace Platform
