@@ -11,6 +11,8 @@
 #include "clubhouse/catalog/CatalogServiceModel.h"
 #include "clubhouse/customization/CustomizationInstaller.h"
 #include "clubhouse/npc/NpcFactory.h"
+#include "clubhouse/progress/ItemProgressProxy.h"
+#include "clubhouse/town/TownMapService.h"
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
 #include "engine/audio/MusicManager.h"
@@ -32,6 +34,7 @@
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
+#include "game/announcement/GameAnnouncementService.h"
 #include "game/modes/GameModeService.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
@@ -49,6 +52,7 @@
 #include "services/tracking/AttManager.h"
 #include "shop/ShopInstaller.h"
 #include "social/SocialInstaller.h"
+#include "tutorial/FtueService.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -148,7 +152,8 @@ void BindFeatures(Container& container) {
 
   container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>();
   container.Bind<Services::Clubhouse::Catalog::CatalogProxy>();
-  // TODO(catalog): CatalogService, ItemProgressProxy
+  container.Bind<Services::ItemProgress::ItemProgressProxy>();
+  // TODO(catalog): CatalogService, which needs the IFriendServiceModel
 
   // TODO(social): FriendServiceModel, FriendService, FacebookConnectionController
 
@@ -158,13 +163,14 @@ void BindFeatures(Container& container) {
 
   Scenes::Generic::InstallSharedUi(container);
 
-  // TODO(tutorial): the tutorial and the onboarding
+  Services::Ftue::InstallFtueService(container);
+  // TODO(tutorial): the tutorial's manager and the onboarding
 
   // TODO(ui): GameEventManager, GameEventMapper
 
   Services::Clubhouse::InstallClubhouseServices(container);
 
-  // TODO(town): TownMapService, TownMapServiceModel
+  Services::Town::InstallTownMap(container);
 
   // TODO(lobby, tutorial, round, town): their object user configs
 
@@ -212,7 +218,8 @@ void BindOutsideServices(Container& container) {
 
   CV::Framework::Crashlytics::InstallCrashlytics(container);
 
-  // TODO(round): GameAnnouncementService
+  container.Bind<Services::GameAnnouncement::GameAnnouncementConfig>();
+  container.Bind<Services::GameAnnouncement::GameAnnouncementService>();
 
   // TODO(services): ask for the notification permission
 }
