@@ -13,6 +13,7 @@
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
+#include "social/friends/FriendWebSignals.h"
 #include "services/analytics/AnalyticsSignal.h"
 #include "services/crashlytics/CrashlyticsStrategy.h"
 
@@ -31,8 +32,9 @@ void RegisterFormatters(ILogFormatterResolver& resolver) {
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
   resolver.SetEmptyFormatterFor<CV::Framework::Analytics::IAnalyticsSignal>();
   resolver.SetFormatter<Services::GameModes::GameModesSync>(std::make_shared<CollectionCollapsedLogFormatter>());
+  resolver.SetFormatter<CV::Framework::Friends::SuggestedFriendsResponse>(std::make_shared<CollectionCollapsedLogFormatter>());
   // TODO(logging): collapse GameShopProductsSync, CollectionInfoPackSync, LpsDataSync, InventorySync,
-  // CustomizationCfgSync, CustomizationPlayerDataSync, SuggestedFriendsResponse,
+  // CustomizationCfgSync, CustomizationPlayerDataSync,
   // MissionGroupsUpdatedSignal
   // TODO(logging): silence IFtueSignal
 }

@@ -2,6 +2,7 @@
 
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
+#include "social/friends/FacebookConnectionController.h"
 #include "social/friends/FriendListHandlers.h"
 #include "social/friends/FriendService.h"
 #include "social/friends/FriendServiceModel.h"
@@ -12,6 +13,7 @@ namespace Plumtide::Services::Friends {
 void InstallFriends(Container& container) {
   container.Bind<FriendServiceModel>().NonLazy();
   container.Bind<FriendService>().NonLazy();
+  container.Bind<FacebookConnectionController>();
   container.Bind<CV::Framework::FriendList::FriendsConfig>();
   container.Bind<FriendLpsConfig>();
   CV::Framework::Friends::BindFriendListHandlers(container);

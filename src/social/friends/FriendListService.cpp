@@ -3,6 +3,7 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/shared/LoginSignals.h"
 #include "platform/core/EngineLog.h"
+#include "platform/outside/FacebookService.h"
 #include "social/friends/FriendWebSignals.h"
 
 namespace CV::Framework::Friends {
@@ -51,7 +52,9 @@ void FriendListService::CancelFriendshipRequest(int friendId) {
 
 void FriendListService::SyncFacebookFriends() {
   if (!FeaturesConfig::FriendListEnabled()) return;
-  // TODO(login): send a SyncFacebookFriendsRequest with the present Facebook token
+  if (const auto token = _facebook->CurrentAccessToken()) {
+    SignalSender->Send(SyncFacebookFriendsRequest{.FacebookAccessToken = token->TokenString});
+  }
 }
 
 void FriendListService::RequestSuggestedFriends(int limit) {

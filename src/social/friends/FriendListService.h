@@ -6,6 +6,10 @@
 #include "social/friends/FriendListServiceModel.h"
 #include "social/friends/IFriendListService.h"
 
+namespace Platform {
+class IFacebookService;
+}
+
 namespace CV::Framework::Friends {
 
 /// Sends the player's requests, and applies the server's changes to the model. Each connect empties the list, since
@@ -54,6 +58,7 @@ class FriendListService : public Object, public virtual IFriendListService, publ
   void OnRenamed(const UserChangedNameSync& message);
 
   Inject<FriendList::IFriendListServiceModel> _model;
+  Inject<IFacebookService> _facebook;
   Inject<ISignalSubscriber> _signalSubscriber;
 };
 

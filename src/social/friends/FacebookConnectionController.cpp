@@ -1,0 +1,47 @@
+#include "social/friends/FacebookConnectionController.h"
+
+#include "accounts/login/ILoginManager.h"
+#include "accounts/ui/SignedInSignal.h"
+#include "framework/core/clearable/IClearable.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "framework/core/shared/SharedLoginModel.h"
+#include "net/client/IPlatformNetClient.h"
+#include "profile/settings/ConnectToFbClickSignal.h"
+#include "ui/toasts/ErrorToastData.h"
+
+namespace Plumtide::Services::Friends {
+
+void FacebookConnectionController::Initialize() {
+  _signalSubscriber->Subscribe<Settings::ConnectToFbClickSignal>(_listening, this,
+                                                                 &FacebookConnectionController::OnConnectClicked);
+  _sharedLoginModel->State().Subscribe(_listening, [this](LoginState state) {
+    if (state == LoginState::FacebookConnectedIdle) OnConnected();
+  });
+}
+
+void FacebookConnectionController::Dispose() {
+  _listening.Renew();
+  _loginManager->ErrorOccurredEvent.Unsubscribe(this, &FacebookConnectionController::OnLoginError);
+}
+
+void FacebookConnectionController::OnConnectClicked() {
+  _loginManager->ErrorOccurredEvent.Subscribe(this, &FacebookConnectionController::OnLoginError);
+  _loginManager->FbLogin();
+}
+
+void FacebookConnectionController::OnLoginError() {
+  if (_toastManager) {
+    _toastManager->OpenToast(ErrorToastData("Linking Facebook Failed", false));
+  } else {
+    CVLog::LogError(PTDLogType::Friends, "Cannot create toaster popup, ToastManager not found");
+  }
+}
+
+void FacebookConnectionController::OnConnected() {
+  _netClient->Disconnect(DisconnectReason::Regular);
+  _signalSender->SendEmpty<ClearSignal>();
+  _signalSender->SendEmpty<Scenes::Login::SignedInSignal>();
+  _loginManager->ErrorOccurredEvent.Unsubscribe(this, &FacebookConnectionController::OnLoginError);
+}
+
+}  // namespace Plumtide::Services::Friends

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Inject.h"
+
+namespace CV::Framework::Core {
+class ISharedLoginModel;
+}
+namespace CV::Framework::Login {
+class ILoginManager;
+}
+namespace CV::Framework::PlatformNetClient {
+class IPlatformNetClient;
+}
+namespace CV::Framework::ToastNotifications {
+class IToastManager;
+}
+
+namespace Plumtide::Services::Friends {
+
+/// Links the account to Facebook when the player asks for it, and then starts over so that all is loaded anew.
+class FacebookConnectionController final : public Object, public IInitializable, public IDisposable {
+ public:
+  void Initialize() override;
+  void Dispose() override;
+
+ private:
+  void OnConnectClicked();
+  void OnLoginError();
+  void OnConnected();
+
+  Inject<CV::Framework::Login::ILoginManager> _loginManager;
+  Inject<ISharedLoginModel> _sharedLoginModel;
+  Inject<CV::Framework::PlatformNetClient::IPlatformNetClient> _netClient;
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  InjectOptional<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Scope _listening{this};
+};
+
+}  // namespace Plumtide::Services::Friends
