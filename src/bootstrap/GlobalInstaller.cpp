@@ -53,6 +53,12 @@
 #include "shop/ShopInstaller.h"
 #include "social/SocialInstaller.h"
 #include "tutorial/FtueService.h"
+#include "social/friends/FriendListProxy.h"
+#include "social/gifts/GiftInstaller.h"
+#include "social/gifts/GiftProxy.h"
+#include "social/inbox/InboxInstaller.h"
+#include "game/GameInstaller.h"
+#include "profile/avatars/PtdBotAvatarService.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -78,7 +84,8 @@ void BindEngine(Container& container) {
 void InstallHttp(Container& container) {
   Accounts::InstallAccountsWeb(container);
 
-  // TODO(social): FriendListProxy, GiftProxy
+  container.Bind<CV::Framework::Friends::FriendListProxy>();
+  container.Bind<CV::Framework::Gifts::GiftProxy>();
 }
 
 void BindConfigs(Container& container) {
@@ -103,10 +110,8 @@ void FrameworkBinding(Container& container) {
 
   CV::Framework::Customization::InstallCustomization(container);
 
-  // TODO(social): UserParser
-
   Services::Profile::InstallAvatars(container);
-  // TODO(social): PtdBotAvatarService, which needs the IFriendListService
+  container.Bind<Services::Avatars::PtdBotAvatarService>();
 
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
@@ -123,7 +128,9 @@ void FrameworkBinding(Container& container) {
 
   // TODO(popups): RateUsSettings
 
-  // TODO(social): gifts, deliveries and the inbox
+  Services::Gifts::InstallGifts(container);
+  // TODO(clubhouse): deliveries
+  Services::Inbox::InstallInbox(container);
 
   // TODO(missions): the mission service and its converters
 
@@ -135,11 +142,11 @@ void FrameworkBinding(Container& container) {
 void BindGame(Container& container) {
   Services::Shop::InstallPtdPurchasing(container);
 
-  // TODO(lobby): FriendInviteManager, LobbyService
+  // TODO(app): Services::Game::InstallLobbyService, which needs the application's state and the connection monitor
 
   // TODO(app): AppStatesService, AppStateBehaviorFactory
 
-  // TODO(round): GameServiceModel, GameService, ResultService
+  Services::Game::InstallGameServices(container);
 
   container.Bind<Services::GameModes::GameModeService>();
 }
@@ -155,7 +162,7 @@ void BindFeatures(Container& container) {
   container.Bind<Services::ItemProgress::ItemProgressProxy>();
   // TODO(catalog): CatalogService, which needs the IFriendServiceModel
 
-  // TODO(social): FriendServiceModel, FriendService, FacebookConnectionController
+  Services::Friends::InstallFriends(container);
 
   container.Bind<Engine::Audio::MusicManager>().NonLazy();
 
@@ -172,7 +179,7 @@ void BindFeatures(Container& container) {
 
   Services::Town::InstallTownMap(container);
 
-  // TODO(lobby, tutorial, round, town): their object user configs
+  // TODO(tutorial, town): their object user configs
 
   container.Bind<Services::Npc::NpcFactory>();
 
