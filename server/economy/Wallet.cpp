@@ -113,6 +113,8 @@ void Wallet::PushItemCatalog(const Account& player) {
   for (const ItemInfo& item : _world->Items) pack.gameItemsAll->push_back(GameItemOf(item.Id, item.Type, item.Asset));
   for (const NpcInfo& npc : _world->Npcs) {
     GameItem& item = pack.gameItemsAll->emplace_back(GameItemOf(npc.Id, npc.TypeId, npc.Asset));
+    // The client finds the portrait by this.
+    item.typeString = npc.Asset;
     item.accountRequirement = NpcRequirement;
     item.lpsId = Profile::FriendshipSegment;
   }

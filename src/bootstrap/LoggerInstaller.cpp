@@ -13,9 +13,9 @@
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
-#include "social/friends/FriendWebSignals.h"
 #include "services/analytics/AnalyticsSignal.h"
 #include "services/crashlytics/CrashlyticsStrategy.h"
+#include "social/friends/FriendWebSignals.h"
 
 namespace Plumtide {
 namespace {
@@ -32,7 +32,8 @@ void RegisterFormatters(ILogFormatterResolver& resolver) {
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
   resolver.SetEmptyFormatterFor<CV::Framework::Analytics::IAnalyticsSignal>();
   resolver.SetFormatter<Services::GameModes::GameModesSync>(std::make_shared<CollectionCollapsedLogFormatter>());
-  resolver.SetFormatter<CV::Framework::Friends::SuggestedFriendsResponse>(std::make_shared<CollectionCollapsedLogFormatter>());
+  resolver.SetFormatter<CV::Framework::Friends::SuggestedFriendsResponse>(
+      std::make_shared<CollectionCollapsedLogFormatter>());
   // TODO(logging): collapse GameShopProductsSync, CollectionInfoPackSync, LpsDataSync, InventorySync,
   // CustomizationCfgSync, CustomizationPlayerDataSync,
   // MissionGroupsUpdatedSignal

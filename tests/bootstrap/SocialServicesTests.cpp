@@ -65,7 +65,8 @@ TEST_F(SocialServices, TwoPlayersBecomeFriendsAndExchangeGifts) {
   Get<IPTDFriendService>().AddFriend(other.Name);
   ASSERT_TRUE(StepUntil([&] { return friends.GetUser(other.Id) != nullptr; }));
   EXPECT_TRUE(friends.GetUser(other.Id)->User->Outgoing);
-  other.Send(With<Nio::CAckAddBuddy>([&](auto& answer) { std::tie(answer.bid, answer.accept) = std::pair(ownId, true); }));
+  other.Send(
+      With<Nio::CAckAddBuddy>([&](auto& answer) { std::tie(answer.bid, answer.accept) = std::pair(ownId, true); }));
   ASSERT_TRUE(StepUntil([&] { return friends.GetUser(other.Id)->FriendStatus() == FriendStatus::Confirmed; }));
 
   auto& gifts = Get<IPTDGiftService>();
@@ -97,7 +98,8 @@ TEST_F(SocialServices, AMailsRewardIsClaimed) {
   auto& inbox = Get<IInboxService>();
   const std::size_t before = inbox.GetAllClaimableMails().size();
   const Server::Mail mail{.Title = "For you", .Bundle = Get<IPTDGiftService>().GetAvailableGiftIds().at(0)};
-  server->Change(*Get<IUserModel>().UserId(), [&](auto& account) { server->Get<Server::Mailbox>().Send(account, mail); });
+  server->Change(*Get<IUserModel>().UserId(),
+                 [&](auto& account) { server->Get<Server::Mailbox>().Send(account, mail); });
   ASSERT_TRUE(StepUntil([&] { return inbox.GetAllClaimableMails().size() > before; }));
 
   const auto received = inbox.GetAllClaimableMails().back();

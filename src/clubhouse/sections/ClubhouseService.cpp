@@ -109,7 +109,10 @@ Task<> ClubhouseService::RemoveAllItemsFromSpots(Spots spots) {
 void ClubhouseService::CheckForFreeLockedSections() {
   for (const auto& [type, section] : OwnModel->SectionEntities()) {
     const bool isFree = section->Data()->Dto->PriceProductId < 1;
-    if (isFree && !*section->IsUnlocked() && *section->IsParentUnlocked()) BuildSection(*section->Data());
+    if (!isFree || *section->IsUnlocked() || !*section->IsParentUnlocked()) continue;
+    // Each build that is answered leads here again, while the others are still under way.
+    if (!_freeBuildsUnderWay.insert(type).second) continue;
+    BuildSection(*section->Data(), {this, [this, type] { _freeBuildsUnderWay.erase(type); }});
   }
 }
 

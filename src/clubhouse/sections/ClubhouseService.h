@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "clubhouse/sections/ClubhouseServiceModel.h"
 #include "framework/core/clearable/IClearable.h"
 #include "platform/container/Inject.h"
@@ -81,6 +83,8 @@ class ClubhouseService : public Object,
   Inject<ISignalSubscriber> _signalSubscriber;
   InjectOptional<CV::Framework::Crashlytics::ICrashlyticsManager> _crashlytics;
   Scope _listening{this};
+  /// By section type.
+  std::set<int> _freeBuildsUnderWay;
   bool _isInitialized = false;
 };
 
