@@ -8,8 +8,9 @@
 #include "bootstrap/LoggerInstaller.h"
 #include "clubhouse/ClubhouseServicesInstaller.h"
 #include "clubhouse/catalog/CatalogProxy.h"
-#include "clubhouse/catalog/CatalogServiceModel.h"
+#include "clubhouse/catalog/CatalogService.h"
 #include "clubhouse/customization/CustomizationInstaller.h"
+#include "clubhouse/delivery/DeliveryItemsService.h"
 #include "clubhouse/npc/NpcFactory.h"
 #include "clubhouse/progress/ItemProgressProxy.h"
 #include "clubhouse/town/TownMapService.h"
@@ -129,7 +130,7 @@ void FrameworkBinding(Container& container) {
   // TODO(popups): RateUsSettings
 
   Services::Gifts::InstallGifts(container);
-  // TODO(clubhouse): deliveries
+  container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
   Services::Inbox::InstallInbox(container);
 
   // TODO(missions): the mission service and its converters
@@ -157,10 +158,10 @@ void BindFeatures(Container& container) {
   Services::Profile::InstallAccountInfo(container);
   Services::Profile::InstallProfile(container);
 
+  container.Bind<Services::Clubhouse::Catalog::CatalogService>();
   container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>();
   container.Bind<Services::Clubhouse::Catalog::CatalogProxy>();
   container.Bind<Services::ItemProgress::ItemProgressProxy>();
-  // TODO(catalog): CatalogService, which needs the IFriendServiceModel
 
   Services::Friends::InstallFriends(container);
 

@@ -1,14 +1,9 @@
-#include <gmock/gmock.h>
-
-#include "accounts/login/ILoginManager.h"
 #include "accounts/ui/SignedInSignal.h"
-#include "bootstrap/GlobalInstaller.h"
+#include "bootstrap/SignedInTest.h"
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/signals/SignalBus.h"
-#include "net/connection/NetworkConfig.h"
-#include "platform/json/ConfigAsset.h"
 #include "profile/settings/ConnectToFbClickSignal.h"
 #include "protocol/common/BuddyCommands.h"
 #include "protocol/common/GiftCommands.h"
@@ -19,7 +14,6 @@
 #include "social/gifts/PTDGiftServiceModel.h"
 #include "social/inbox/IInboxService.h"
 #include "support/server/WirePlayer.h"
-#include "support/stage/StageTest.h"
 
 namespace Testing {
 namespace {
@@ -28,35 +22,8 @@ using namespace Plumtide;
 using namespace Services::Friends;
 using namespace Services::Gifts;
 using CV::Framework::Inbox::IInboxService;
-using CV::Framework::Login::ILoginManager;
 
-/// The game's services without its scenes, signed in as a guest at the local server.
-class SocialServices : public StageTest {
- protected:
-  SocialServices() {
-    OverrideConfigAsset("Framework/Configs/Login/ConnectionConfig", "_webApiEndpoint", server->WebUrl());
-    OverrideConfigAsset(Nio::NetworkConfig::AssetAddress, "OverrideWsTemplate", true);
-    OverrideConfigAsset(Nio::NetworkConfig::AssetAddress, "OverridenWsTemplate", server->SocketTemplate());
-    project = &StartProject();
-    Get<ILoginManager>().Connect();
-    Reach(LoginState::WaitForSignInWeb);
-    Get<ILoginManager>().CreateGuestUser("");
-    Reach(LoginState::SignedInGameServerIdle);
-  }
-  ~SocialServices() override { ClearConfigOverrides(); }
-
-  template <class T>
-  T& Get() {
-    return *project->Resolve<T>();
-  }
-
-  void Reach(LoginState state) {
-    ASSERT_TRUE(StepUntil([&] { return *Get<ISharedLoginModel>().State() == state; }));
-  }
-
-  TestServer server;
-  Container* project = nullptr;
-};
+using SocialServices = SignedInTest;
 
 TEST_F(SocialServices, TwoPlayersBecomeFriendsAndExchangeGifts) {
   const int ownId = *Get<IUserModel>().UserId();
