@@ -5,6 +5,8 @@
 #include "platform/scene/ViewTypes.h"
 #include "ui/dialogs/DialogView.h"
 #include "ui/dialogs/NativeWindow.h"
+#include "ui/effects/Effects.h"
+#include "ui/effects/MaterialSwitcher.h"
 #include "ui/factories/ClubItemFactory.h"
 #include "ui/factories/GenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpView.h"
@@ -36,6 +38,8 @@ void RegisterSharedUiViews() {
   CV::Framework::Inventory::RegisterInventoryViews();
   ViewTypes::Register<DialogView, MobileDialogConfirm>();
   ViewTypes::Register<CanvasNestedColorChanger, CustomLayoutElement, CustomVerticalLayout>();
+  ViewTypes::Register<MaterialController, MaterialSwitcher>();
+  ViewTypes::Register<FXColorChange, FXGrayScale, FXHSV, FXPlasmaRainbow, FXShinyReflect, ShinyReflectOnce>();
   ViewTypes::Register<TestExpandCollapse, TestRtChange>();
   ViewTypes::Register<ErrorToastView, Toasts::DefaultMoveController, Toasts::DefaultSwipeController>();
   ViewTypes::Register<TargetedParticleEmitter, TextTooltipView, TimerComponentView>();

@@ -5,7 +5,7 @@
 namespace Testing {
 
 /// An inventory that holds what a test puts into it, and knows each currency by its own number.
-class FakeInventory final : public Plumtide::IInventoryService {
+class FakeInventory : public Plumtide::IInventoryService {
  public:
   using ItemPointer = std::shared_ptr<Plumtide::Services::Inventory::ClubItemData>;
   using Entities = Plumtide::Services::Inventory::ClubItemEntities;

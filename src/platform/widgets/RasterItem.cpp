@@ -3,6 +3,8 @@
 #include <QCache>
 #include <QPainter>
 
+#include "platform/effects/Renderer.h"
+#include "platform/effects/Shaders.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ImageNode.h"
 #include "platform/qt/ItemTree.h"
@@ -102,6 +104,7 @@ QImage RasterItem::Finished(QImage image, const QRectF& rect) {
     if (const QVariant group = ancestor->property(GroupTintProperty); group.isValid())
       tint = tint * FromQt(group.value<QColor>());
   }
+  if (const Material* material = Renderer::MaterialFor(*this)) Shaders::Run(*material, image);
   if (tint != Color()) Multiply(image, tint);
 
   if (auto hidden = VisiblePart()) {

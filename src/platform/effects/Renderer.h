@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/effects/Material.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+/// Draws the pictures, labels and slabs at and below its node with a material. The nearest one with a material counts.
+class Renderer final : public Component {
+ public:
+  /// The node's own, which it gets at the first call.
+  static Renderer& Of(Node& node);
+
+  /// Null for the plain look.
+  const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
+  void SetMaterial(std::shared_ptr<Material> material);
+
+  /// The material that an item is drawn with, if any. For the platform layer.
+  static const Material* MaterialFor(QQuickItem& item);
+
+ private:
+  std::shared_ptr<Material> _material;
+  Scope _followsMaterial{this};
+};
+
+}  // namespace Platform
