@@ -61,6 +61,7 @@
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
 #include "ui/SharedUiInstaller.h"
+#include "ui/connection/ConnectionController.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
@@ -214,7 +215,7 @@ void BindLogin(Container& container) {
   Accounts::InstallLogin(container);
   CV::Framework::AppTrackingTransparency::InstallAtt(container);
 
-  // TODO(dialogs): ConnectionController
+  container.Bind<Scenes::Project::ConnectionController>();
 }
 
 void BindOutsideServices(Container& container) {

@@ -5,7 +5,7 @@
 namespace Testing {
 
 /// An inventory that holds what a test puts into it, and knows each currency by its own number.
-class FakeInventory : public Plumtide::IInventoryService {
+class FakeInventory final : public Plumtide::IInventoryService {
  public:
   using ItemPointer = std::shared_ptr<Plumtide::Services::Inventory::ClubItemData>;
   using Entities = Plumtide::Services::Inventory::ClubItemEntities;
@@ -32,7 +32,13 @@ class FakeInventory : public Plumtide::IInventoryService {
   }
   Entities GetItemEntitiesForItemSpot(int, int) const override { return {}; }
   Entities GetItemEntitiesForSection(const Plumtide::Services::Clubhouse::PtdSectionData&) const override { return {}; }
-  Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> GetAllCurrencies() const override { return {}; }
+  Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> GetAllCurrencies() const override {
+    Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> components;
+    for (const auto& [currency, purse] : _purses) {
+      if (currency >= CurrencyType::TimberPlanks) components[currency] = purse;
+    }
+    return components;
+  }
   Plumtide::LiveAmount GetCurrencyProperty(CurrencyType currency) override { return Purse(currency); }
   const CV::Framework::Customization::CollectableComponentDto* GetCollectableComponentById(
       std::int64_t) const override {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "platform/container/Container.h"
@@ -11,41 +10,15 @@
 
 namespace Testing {
 
-/// An inventory whose amounts and items the test sets.
-class StockedInventory final : public FakeInventory {
- public:
-  DESCRIBE_BASES(StockedInventory, FakeInventory)
-
-  Platform::ReactiveProperty<std::int64_t>& Amount(CurrencyType currency) { return *Held(currency); }
-  Plumtide::LiveAmount GetCurrencyProperty(CurrencyType currency) override { return Held(currency); }
-
-  Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> GetAllCurrencies() const override {
-    return {_amounts.lower_bound(CurrencyType::TimberPlanks), _amounts.end()};
-  }
-
-  const Plumtide::Services::Inventory::OwnedClubItems& OwnedClubItemEntities() const override { return Owned; }
-
-  Plumtide::Services::Inventory::OwnedClubItems Owned;
-
- private:
-  using Counter = Platform::ReactiveProperty<std::int64_t>;
-
-  std::shared_ptr<Counter> Held(CurrencyType currency) {
-    return _amounts.try_emplace(currency, std::make_shared<Counter>()).first->second;
-  }
-
-  std::map<CurrencyType, std::shared_ptr<Counter>> _amounts;
-};
-
 /// What a top bar needs of the project: an inventory, a closed store, and a player with five levels of 100 points.
 class TopBarServices {
  public:
   explicit TopBarServices(Platform::Container& project) {
-    project.Bind<StockedInventory>();
+    project.Bind<FakeInventory>();
     project.Bind<ClosedStore>();
     project.Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
     project.Bind<Plumtide::Services::Profile::PTDProfileModel>();
-    Inventory = project.Resolve<StockedInventory>();
+    Inventory = project.Resolve<FakeInventory>();
     Profile = project.Resolve<Plumtide::Services::Profile::PTDProfileModel>();
 
     Nio::Segment segment;
@@ -58,7 +31,7 @@ class TopBarServices {
     Profile->SetPlayerStats({.UserID = *Profile->UserId(), .Experience = points * 100});
   }
 
-  std::shared_ptr<StockedInventory> Inventory;
+  std::shared_ptr<FakeInventory> Inventory;
   std::shared_ptr<Plumtide::Services::Profile::PTDProfileModel> Profile;
 
  private:

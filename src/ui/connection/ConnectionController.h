@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/container/Inject.h"
+#include "platform/tasks/Task.h"
+#include "ui/dialogs/DialogParameters.h"
+
+namespace CV::Framework::Core {
+class ISharedLoginModel;
+class ISignalSender;
+class ISignalSubscriber;
+}  // namespace CV::Framework::Core
+namespace CV::Framework::Login {
+struct LostConnectionToServerSignal;
+}
+namespace CV::Framework::Network {
+class IMessageSubscriber;
+}
+namespace CV::Framework::UI {
+class DialogController;
+}
+
+namespace Plumtide::Scenes::Project {
+
+/// Tells the player when the link to the game server is broken, with one dialog at a time, and offers the way back.
+class ConnectionController final : public Object, public IInitializable {
+ public:
+  void Initialize() override;
+
+ private:
+  using Dialog = CV::Framework::UI::DialogController;
+
+  void OnConnectionFailed();
+  void ServerDroppedConnectionSignalHandler(const CV::Framework::Login::LostConnectionToServerSignal& signal);
+  void OnConnectionToBankLost();
+  void OnConnectionToBankRestored();
+
+  void HandleError(std::int32_t reasonCode);
+  /// Keeps the dialog on the screen until the player has answered it, whatever scenes come and go.
+  Task<> ForceOpenConnectionDialog(DialogParameters parameters);
+  void OnForcedDialogResult(DialogButton result);
+
+  /// False while a dialog is shown that an error does not replace.
+  bool MakeRoomForError();
+  Dialog& Keep(Dialog& dialog);
+
+  Inject<ISharedLoginModel> _loginModel;
+  Inject<IMessageSubscriber> _messageSubscriber;
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+
+  Ref<Dialog> _connectionDialog;
+  Ref<Dialog> _bankDialog;
+  /// Ends when the player answers the forced dialog.
+  Scope _unanswered{this};
+  bool _awaitsAnswer = false;
+};
+
+}  // namespace Plumtide::Scenes::Project
