@@ -12,7 +12,8 @@ using namespace Plumtide::Scenes::Generic;
 class Effects : public SharedUiTest {
  protected:
   Ref<Node> ShowGift(std::string_view views, int x = 0) {
-    return Show(fmt::format(R"(Picture {{ id: gift; x: {}; y: 260; width: 170; height: 170; source: "Icons/gift"; {} }})", x, views));
+    return Show(fmt::format(
+        R"(Picture {{ id: gift; x: {}; y: 260; width: 170; height: 170; source: "Icons/gift"; {} }})", x, views));
   }
 
   static std::string ShaderOf(const Ref<Node>& node) {
@@ -24,11 +25,11 @@ class Effects : public SharedUiTest {
 };
 
 TEST_F(Effects, EachChangesThePictureInItsOwnWayAndOnlyWhileItIsEnabled) {
-  const std::array effects{R"(View { type: "FXGrayScale" })",
-                           R"(View { type: "FXHSV" })",
-                           R"(View { type: "FXColorChange"; property color color: "yellow"; property real tolerance: 0.2 })",
-                           R"(View { type: "FXPlasmaRainbow" })",
-                           R"(View { type: "FXShinyReflect"; property bool useShinyCurve: false; property real light: 0.5 })"};
+  const std::array effects{
+      R"(View { type: "FXGrayScale" })", R"(View { type: "FXHSV" })",
+      R"(View { type: "FXColorChange"; property color color: "yellow"; property real tolerance: 0.2 })",
+      R"(View { type: "FXPlasmaRainbow" })",
+      R"(View { type: "FXShinyReflect"; property bool useShinyCurve: false; property real light: 0.5 })"};
   std::set<Bytes> looks;
   std::set<Bytes> plainLooks;
   for (const char* effect : effects) {

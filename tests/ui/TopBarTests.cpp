@@ -186,7 +186,8 @@ TEST_F(TopBar, TheInventoryListsWhatIsHeldAndGrowsByWholeRows) {
   using Services::Clubhouse::ClubItemState;
   int amount = 0;
   for (const auto& currency : Enumerators<CurrencyType>) {
-    if (currency.Value >= TimberPlanks && currency.Value != Dice) Held(currency.Value) = amount = amount * 3 % 20011 + 1;
+    if (currency.Value >= TimberPlanks && currency.Value != Dice)
+      Held(currency.Value) = amount = amount * 3 % 20011 + 1;
   }
   const auto board = std::make_shared<Services::Clubhouse::ClubItemData>();
   board->AssetName = "BingoHall/c_bingo_board_01";
@@ -196,7 +197,8 @@ TEST_F(TopBar, TheInventoryListsWhatIsHeldAndGrowsByWholeRows) {
     services.Inventory->Owned.Add(id, std::make_shared<Services::Clubhouse::ClubItemEntity>(board, id, state));
   }
   const auto count = [this](auto isCounted) {
-    return std::ranges::count_if(player.Find("slots")->GetComponentsInChildren<InventoryItemComponentView>(), isCounted);
+    return std::ranges::count_if(player.Find("slots")->GetComponentsInChildren<InventoryItemComponentView>(),
+                                 isCounted);
   };
   const auto shown = [](const auto& slot) { return slot->IsActiveAndEnabled(); };
   const auto filled = [](const auto& slot) { return slot->Model != nullptr; };

@@ -1,8 +1,7 @@
 #include "platform/effects/Shaders.h"
 
-#include <map>
-
 #include <QImage>
+#include <map>
 
 #include "platform/effects/Material.h"
 
@@ -18,8 +17,9 @@ void ForEachPixel(QImage& image, Shade shade) {
     for (int x = 0; x < image.width(); ++x) {
       if (qAlpha(row[x]) == 0) continue;
       const QRgb own = qUnpremultiply(row[x]);
-      const Color color = shade(Color{qRed(own) / 255.0f, qGreen(own) / 255.0f, qBlue(own) / 255.0f, qAlpha(own) / 255.0f},
-                                Vector2{(x + 0.5f) / image.width(), 1 - (y + 0.5f) / image.height()});
+      const Color color =
+          shade(Color{qRed(own) / 255.0f, qGreen(own) / 255.0f, qBlue(own) / 255.0f, qAlpha(own) / 255.0f},
+                Vector2{(x + 0.5f) / image.width(), 1 - (y + 0.5f) / image.height()});
       row[x] = qPremultiply(qRgba(toByte(color.R), toByte(color.G), toByte(color.B), toByte(color.A)));
     }
   }
@@ -54,9 +54,13 @@ struct HsvColor {
 
 struct HsvChange {
   explicit HsvChange(const Material& material)
-      : Shift(material.GetFloat("_HueShift") / 360), Saturation(material.GetFloat("_Sat")), Value(material.GetFloat("_Val")) {}
+      : Shift(material.GetFloat("_HueShift") / 360),
+        Saturation(material.GetFloat("_Sat")),
+        Value(material.GetFloat("_Val")) {}
 
-  HsvColor operator()(HsvColor color) const { return {color.Hue + Shift, color.Saturation * Saturation, color.Value * Value}; }
+  HsvColor operator()(HsvColor color) const {
+    return {color.Hue + Shift, color.Saturation * Saturation, color.Value * Value};
+  }
 
   float Shift;
   float Saturation;

@@ -47,6 +47,8 @@ void Initialize() {
   qInstallMessageHandler(ForwardToLog);
   // Items are drawn from the main thread's data, on the main thread's clock.
   qputenv("QSG_RENDER_LOOP", "basic");
+  // Qt 6.4 keeps using a cached template after a type whose properties it aliases has changed, and fails to load it.
+  qputenv("QML_DISABLE_DISK_CACHE", "1");
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
   static int argumentCount = 1;

@@ -69,9 +69,12 @@ ErrorTexts TextsForDisconnect(DisconnectReason reason) {
 }  // namespace
 
 void ConnectionController::Initialize() {
-  _messageSubscriber->Subscribe<PlatformClient::ServerLostConnectionToBankSync>(this, &ConnectionController::OnConnectionToBankLost);
-  _messageSubscriber->Subscribe<PlatformClient::ServerRestoredConnectionToBankSync>(this, &ConnectionController::OnConnectionToBankRestored);
-  _signalSubscriber->Subscribe<CV::Framework::PlatformNetClient::ConnectionFailedSignal>(this, &ConnectionController::OnConnectionFailed);
+  _messageSubscriber->Subscribe<PlatformClient::ServerLostConnectionToBankSync>(
+      this, &ConnectionController::OnConnectionToBankLost);
+  _messageSubscriber->Subscribe<PlatformClient::ServerRestoredConnectionToBankSync>(
+      this, &ConnectionController::OnConnectionToBankRestored);
+  _signalSubscriber->Subscribe<CV::Framework::PlatformNetClient::ConnectionFailedSignal>(
+      this, &ConnectionController::OnConnectionFailed);
   _signalSubscriber->Subscribe(this, &ConnectionController::ServerDroppedConnectionSignalHandler);
 }
 
@@ -90,10 +93,11 @@ void ConnectionController::ServerDroppedConnectionSignalHandler(const LostConnec
 void ConnectionController::HandleError(std::int32_t reasonCode) {
   if (!MakeRoomForError()) return;
   const auto windows = CurrentContainer::DiContainer->Resolve<IWindowManager>();
-  Keep(*windows->Open<Dialog>(TextsForRefusal(reasonCode).ToDialog())).SetResultCallback({this, [this] {
-    _connectionDialog = nullptr;
-    _signalSender->SendEmpty<ReconnectSignal>();
-  }});
+  Keep(*windows->Open<Dialog>(TextsForRefusal(reasonCode).ToDialog()))
+      .SetResultCallback({this, [this] {
+                            _connectionDialog = nullptr;
+                            _signalSender->SendEmpty<ReconnectSignal>();
+                          }});
 }
 
 Task<> ConnectionController::ForceOpenConnectionDialog(DialogParameters parameters) {
@@ -103,7 +107,8 @@ Task<> ConnectionController::ForceOpenConnectionDialog(DialogParameters paramete
   try {
     while (unanswered.IsAlive()) {
       if (const auto windows = Engine::DynamicInjection::TryResolve<IWindowManager>()) {
-        Keep(*windows->ForceOpen<Dialog>(parameters)).SetResultCallback({this, &ConnectionController::OnForcedDialogResult});
+        Keep(*windows->ForceOpen<Dialog>(parameters))
+            .SetResultCallback({this, &ConnectionController::OnForcedDialogResult});
       }
       co_await WaitUntil([this] { return !_connectionDialog || _connectionDialog->State() == WindowState::Hide; });
     }

@@ -10,7 +10,8 @@ void FXBase::Awake() {
 
 std::shared_ptr<Material> FXBase::ChangedMaterial() {
   if (!_effectMaterial) {
-    _effectMaterial = _forceMaterial->empty() ? std::make_shared<Material>(ShaderName()) : Material::Load(*_forceMaterial);
+    _effectMaterial =
+        _forceMaterial->empty() ? std::make_shared<Material>(ShaderName()) : Material::Load(*_forceMaterial);
     _effectMaterial->SetShader(ShaderName());
   }
   return _effectMaterial;

@@ -6,9 +6,10 @@ namespace Plumtide::Scenes::Generic {
 
 void MaterialController::ApplyMaterialChanger(int priority, IMaterialChanger& changer) {
   if (!_activeMaterialChangers.emplace(priority, &changer).second) {
-    return CVLog::LogError(PTDLogType::Generic,
-                           "Tried to add multiple same priority material changers to gameobject {0}.\nThis is not supported",
-                           GetNode().Name());
+    return CVLog::LogError(
+        PTDLogType::Generic,
+        "Tried to add multiple same priority material changers to gameobject {0}.\nThis is not supported",
+        GetNode().Name());
   }
   if (priority == _activeMaterialChangers.rbegin()->first) ActivateHighest();
 }

@@ -14,7 +14,8 @@ Renderer& MaterialSwitcher::GetRenderer() const {
 std::shared_ptr<Material> MaterialSwitcher::ChangedMaterial() {
   if (_changedMaterial) return _changedMaterial;
   _changedMaterial = Material::Load(*_materialToSwitchTo);
-  if (*_createInstanceMaterial || *_copyMaterialProperties) _changedMaterial = std::make_shared<Material>(*_changedMaterial);
+  if (*_createInstanceMaterial || *_copyMaterialProperties)
+    _changedMaterial = std::make_shared<Material>(*_changedMaterial);
   if (*_copyMaterialProperties && _originalMaterial) _changedMaterial->CopyPropertiesFrom(*_originalMaterial);
   return _changedMaterial;
 }

@@ -16,7 +16,9 @@ class MaterialSwitcher final : public Component, public IMaterialChanger {
   std::shared_ptr<Material> ChangedMaterial() override;
   void OnStartActive() override {}
   void OnEndActive() override {}
-  void SetMaterialController(Ref<MaterialController> controller) override { _materialController = std::move(controller); }
+  void SetMaterialController(Ref<MaterialController> controller) override {
+    _materialController = std::move(controller);
+  }
 
  private:
   void Awake() override;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "engine/audio/AudioSignals.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "profile/player/IPTDProfileModel.h"
+#include "shop/catalog/ShopModel.h"
 #include "shop/purchasing/IPurchaseService.h"
 #include "ui/audio/GenericAudioSignals.h"
 #include "ui/factories/IGenericUiFactory.h"
@@ -156,8 +158,15 @@ void TopBarComponentPresenter::ReturnManualOperationHandle(std::uint32_t handleI
 }
 
 void TopBarComponentPresenter::UpdatePotentialExperience() {
-  // TODO(deliveries): add the experience in the bundles of IDeliveryItemsService's unclaimed mails
-  _model->PotentialExperience = *_playerModel->Experience();
+  std::int64_t experience = *_playerModel->Experience();
+  for (const auto& mail : _deliveryItemsService->GetAllUnclaimedMails()) {
+    const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Bundle>(mail->RewardProductId);
+    if (!bundle) continue;
+    for (const auto& item : bundle->Items()) {
+      if (item->Type == CV::Framework::Inventory::MerchandiseType::Experience) experience += item->Amount;
+    }
+  }
+  _model->PotentialExperience = experience;
 }
 
 // The active window

@@ -14,8 +14,14 @@ class ISignalSender;
 class IWindowController;
 class IWindowManager;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Shop {
+class IShopModel;
+}
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
+}
+namespace Plumtide::Services::Clubhouse::Delivery {
+class IDeliveryItemsService;
 }
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
@@ -124,6 +130,8 @@ class TopBarComponentPresenter final : public Engine::PanelPresenter<TopBarCompo
   Inject<Services::Profile::IPTDProfileModel> _playerModel;
   Inject<ISignalSender> _signalSender;
   Inject<IWindowManager> _windowManager;
+  Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
+  Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<Services::Shop::IPTDPurchaseService> _ptdPurchaseService;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
 

@@ -23,7 +23,8 @@ class TopBarServices {
 
     Nio::Segment segment;
     segment.levels.emplace();
-    for (std::int16_t level = 1; level <= 5; ++level) segment.levels->push_back({.num = level, .exp = (level - 1) * 100});
+    for (std::int16_t level = 1; level <= 5; ++level)
+      segment.levels->push_back({.num = level, .exp = (level - 1) * 100});
     Profile->SetLevelSegments({{0, segment}});
   }
 
