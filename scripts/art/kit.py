@@ -90,6 +90,12 @@ def ring(d):
     d.circle(64, 64, 55, None, edge=2.3, ink=WHITE)
 
 
+def signal(d):
+    d.tube("M16 50 C42 20 86 20 112 50", WHITE, 1.7)
+    d.tube("M38 76 C52 59 76 59 90 76", WHITE, 1.7)
+    d.circle(64, 102, 13, GOLD)
+
+
 def sparkle(d):
     d.sparkle(64, 64, 62, GOLD)
     d.sparkle(64, 64, 38)
@@ -139,7 +145,7 @@ def save(address, draw, frame=(0, 0, 128, 128)):
 def main():
     for name, stroke in STROKES.items():
         save(f"Icons/{name}", lambda d: d.tube(*stroke))
-    for draw in (info, gear, home, lock, star, clock, mail, warning, heart, bag, ring):
+    for draw in (info, gear, home, lock, star, clock, mail, warning, heart, bag, ring, signal):
         save(f"Icons/{draw.__name__}", draw)
     for name, draw in BORROWED.items():
         save(f"Icons/{name}", draw, (-64, -64, 128, 128))

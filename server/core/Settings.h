@@ -11,8 +11,9 @@ inline constexpr int GameId = 45;
 
 struct Settings {
   Path DataFolder;
-  /// Of the web API. 0 is any free one, as the game socket's always is.
+  /// Of the web API, and of the game socket. 0 is any free one.
   int Port = 0;
+  int SocketPort = 0;
   /// Without one the server speaks http and ws.
   std::optional<Tls::Identity> Identity;
   /// New accounts start as having finished the tutorial.

@@ -36,7 +36,7 @@ void Subject(const Faults::Fault& fault, const Action& action) {
 
 void Sockets::OnInjected() {
   _factory = std::make_shared<PlumtidePlayerMsgFactory>();
-  _listener = Make<WebSocketServer>("binary", _settings->Identity);
+  _listener = Make<WebSocketServer>("binary", _settings->Identity, _settings->SocketPort);
   _listener->Accepted.Subscribe(this, &Sockets::Accept);
 }
 

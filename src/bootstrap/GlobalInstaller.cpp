@@ -3,9 +3,12 @@
 #include "accounts/AccountsInstaller.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/SsoInfoService.h"
+#include "app/AppInstaller.h"
+#include "app/session/SessionInfoProvider.h"
 #include "bootstrap/AudioSignalTable.h"
 #include "bootstrap/GameHandlers.h"
 #include "bootstrap/LoggerInstaller.h"
+#include "clubhouse/ClubhouseInstaller.h"
 #include "clubhouse/ClubhouseServicesInstaller.h"
 #include "clubhouse/catalog/CatalogProxy.h"
 #include "clubhouse/catalog/CatalogService.h"
@@ -118,6 +121,7 @@ void FrameworkBinding(Container& container) {
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
   CV::Framework::Analytics::InstallAnalytics(container);
+  CV::Framework::SessionInfoProvider::InstallSessionInfoProvider(container);
   // TODO(services): the game's analytics adapters and the start of attribution
 
   container.Bind<UrlHelper>().NonLazy();
@@ -144,9 +148,9 @@ void FrameworkBinding(Container& container) {
 void BindGame(Container& container) {
   Services::Shop::InstallPtdPurchasing(container);
 
-  // TODO(app): Services::Game::InstallLobbyService, which needs the application's state and the connection monitor
+  Services::Game::InstallLobbyService(container);
 
-  // TODO(app): AppStatesService, AppStateBehaviorFactory
+  InstallAppStates(container);
 
   Services::Game::InstallGameServices(container);
 
@@ -206,7 +210,7 @@ void BindNetwork(Container& container) {
   container.Bind<PlatformClient::PlumtideNetFactory>();
   container.Bind<PlatformClient::PlumtideNetClient>().NonLazy();
 
-  // TODO(app): ConnectionMonitorService, ConnectionMonitorFactory
+  InstallConnectionMonitor(container);
 
   container.Bind<PlatformClient::PTProtocolVersionProvider>().NonLazy();
 }
@@ -261,6 +265,8 @@ void InstallProject(Container& container) {
 
 void RegisterViews() {
   RegisterCoreViews();
+  RegisterAppViews();
+  Scenes::Clubhouse::RegisterClubhouseViews();
   Accounts::RegisterAccountViews();
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();

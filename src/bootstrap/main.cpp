@@ -10,7 +10,6 @@
 #include "platform/host/Stage.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/network/Tls.h"
-#include "platform/scene/Scene.h"
 
 namespace Plumtide {
 namespace {
@@ -42,8 +41,6 @@ void Play(const Options& options) {
   const auto speakers = AudioDevice::OpenSpeakers();
   const Stage stage({.Width = options.Width, .Height = options.Height});
   StartProject();
-  // TODO(app): start the application flow in place of the gallery
-  Scene::Prepare("Gallery")->Activate();
   Application::Run();
 }
 

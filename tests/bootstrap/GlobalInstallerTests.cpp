@@ -1,16 +1,16 @@
-#include "bootstrap/GlobalInstaller.h"
 #include "engine/scenes/SceneNameConfig.h"
-#include "support/stage/StageTest.h"
+#include "platform/scene/Scene.h"
+#include "support/journey/Journey.h"
 
 namespace Testing {
 namespace {
 
 using namespace Plumtide;
-using Project = StageTest;
+using Project = Journey;
 
 TEST_F(Project, StartsWithEveryDependencyOfEveryServiceBound) {
-  Container& project = StartProject();
-  StepFor(1s);
+  Arrive();
+  Container& project = *Scene::Project()->GetContainer();
   EXPECT_THAT(project.FindMissingBindings(), testing::IsEmpty());
   EXPECT_EQ(project.Resolve<ISceneNamesConfig>(), project.Resolve<Engine::IPTDSceneNamesConfig>());
 }

@@ -17,6 +17,7 @@ TestServer::TestServer(bool skipTutorial)
 void TestServer::Start() {
   _server.emplace(_settings);
   _settings.Port = _server->Get<WebApi>().Port();
+  _settings.SocketPort = _server->SocketPort();
 }
 
 const Account& TestServer::AccountOf(int userId) const { return _server->Get<Store>().All().at(userId); }

@@ -20,7 +20,7 @@ class TestServer {
 
   /// Ends it without a word to anybody, as if it were killed.
   void Stop() { _server.reset(); }
-  /// Starts it again, with the same accounts and the same web address.
+  /// Starts it again, with the same accounts and the same addresses.
   void Start();
 
  private:

@@ -1,0 +1,64 @@
+#pragma once
+
+// The overlay that warns of a lost connection, in whatever scene.
+
+#include "engine/core/PtdFactory.h"
+#include "engine/views/PanelPresenter.h"
+#include "framework/core/shared/SharedLoginModel.h"
+#include "platform/animation/Animator.h"
+
+namespace Plumtide::Services::Connection {
+class IConnectionMonitorService;
+struct ConnectionMonitorConfig;
+}  // namespace Plumtide::Services::Connection
+
+namespace Plumtide::Scenes::Generic::ConnectionMonitor {
+
+/// `NotConnected` is a drop that is still too short to be worth a warning.
+enum class ConnectionIndicatorState { Idle, FirstWarning, SecondWarning, NotConnected };
+
+struct ConnectionIndicatorModel final : Engine::PanelModel {
+  ReactiveProperty<ConnectionIndicatorState> IndicatorState;
+};
+
+class ConnectionIndicatorView final : public Engine::PanelView<ConnectionIndicatorModel> {
+ private:
+  void OnModelApplied(const std::shared_ptr<ConnectionIndicatorModel>& model) override;
+  void OnDispose() override { _stateSubscription.Dispose(); }
+  void Show(ConnectionIndicatorState state);
+
+  Wired<Animator> _animator{this, "animator"};
+  Subscription _stateSubscription;
+};
+
+class ConnectionIndicatorPresenter final
+    : public Engine::PanelPresenter<ConnectionIndicatorView, ConnectionIndicatorModel> {
+ public:
+  using PanelPresenter::PanelPresenter;
+
+ private:
+  void OnInjected() override;
+  void Update(int secondsSinceLastPing);
+  ConnectionIndicatorState WarningAfter(int seconds) const;
+  Routine ClearAfterLogin();
+
+  Inject<Services::Connection::ConnectionMonitorConfig> _connectionMonitorConfig;
+  Inject<Services::Connection::IConnectionMonitorService> _connectionMonitorService;
+  Inject<ISharedLoginModel> _loginModel;
+  Routines _waiting{this};
+  bool _isWaitForLogin = false;
+};
+
+/// Makes the one indicator of the process.
+class ConnectionMonitorFactory final : public Engine::PtdFactory, public IInitializable, public IDisposable {
+ public:
+  void Initialize() override { CreateIndicator(); }
+  void Dispose() override;
+
+ private:
+  Task<> CreateIndicator();
+
+  std::shared_ptr<ConnectionIndicatorPresenter> _indicatorPresenter;
+};
+
+}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor

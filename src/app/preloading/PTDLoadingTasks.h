@@ -1,0 +1,67 @@
+#pragma once
+
+// The game's loading tasks: the framework's, in the player's language, and with a guest account on the first run.
+
+#include "app/preloading/tasks/LoadingProgressElementFactory.h"
+#include "app/preloading/tasks/LoadingTaskManager.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+namespace CV::Framework::RemoteConfig {
+class IRemoteConfigManager;
+}
+namespace Plumtide::Services::Ftue {
+class IFtueService;
+}
+
+namespace Plumtide::Scenes::Preloading {
+
+namespace SplashScreen = CV::Framework::SplashScreen;
+
+class PTDLoadingTaskManager final : public SplashScreen::LoadingTaskManager {
+ public:
+  using LoadingTaskManager::LoadingTaskManager;
+
+ private:
+  Seconds ProgressUpdateTime() const override { return 300ms; }
+};
+
+class PTDDownloadFile final : public SplashScreen::DownloadFile {
+ public:
+  PTDDownloadFile(std::string id, Loader loader);
+
+ private:
+  std::string NotifyNothingToDownload() const override;
+  std::string BuildProgressText(const Figures& figures) const override;
+};
+
+/// Spares a new player the login screen by making them a guest, unless the remote config says not to.
+class PTDLoginManagerInitializeAndRestoreProgress final
+    : public SplashScreen::LoginManagerInitializeAndRestoreProgress {
+ private:
+  Task<bool> OnFinishedWaiting() override;
+  std::string GetTitleForState(LoginState loginState) const override;
+
+  bool WantsGuest() const;
+  Task<bool> CreateGuest();
+
+  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<CV::Framework::RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
+  Inject<ISignalSender> _signalSender;
+};
+
+class PTDLoadingProgressElementFactory final : public SplashScreen::ILoadingProgressElementFactory {
+ public:
+  DESCRIBE_BASES(PTDLoadingProgressElementFactory, ILoadingProgressElementFactory)
+
+  std::shared_ptr<SplashScreen::LoginManagerInitializeAndRestoreProgress>
+  GetLoginManagerInitializeAndRestoreProgressElement() override;
+
+ private:
+  /// Always loads to memory.
+  std::shared_ptr<SplashScreen::DownloadFile> CreateDownload(std::string path,
+                                                             SplashScreen::DownloadFile::Loader loader, bool) override;
+};
+
+}  // namespace Plumtide::Scenes::Preloading

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/preloading/PreloadingScreenView.h"
+#include "app/preloading/tasks/LoadingTaskManager.h"
+#include "framework/core/ISceneNamesConfig.h"
+#include "framework/core/windows/WindowController.h"
+#include "ui/dialogs/DialogParameters.h"
+
+namespace CV::Framework::SplashScreen {
+
+class ILoadingProgressElementFactory;
+
+/// Registers the loading tasks, asks before it downloads a megabyte or more, and runs them. A product derives its own
+/// to change the texts, the tasks, and what comes afterwards.
+class PreloadingScreenController : public WindowController<PreloadingScreenView, PreloadingScreenModel> {
+ public:
+  WindowLayer Layer() const override { return WindowLayer::Screen; }
+
+ protected:
+  virtual std::string LoginSceneName() const { return _sceneNamesConfig->Login(); }
+  virtual std::string LobbySceneName() const { return _sceneNamesConfig->Game(); }
+
+  virtual std::string CreateCorvanePath() const { return "Login/CreateCV"; }
+  virtual std::string CreateGuestUserPath() const { return "Login/CreateGuest"; }
+  virtual std::string ForgotPasswordPath() const { return "Login/ForgotPassword"; }
+  virtual std::string LoginCVPath() const { return "Login/LoginCV"; }
+  virtual std::string LoginHolderPath() const { return "Login/LoginHolder"; }
+  virtual std::string LoginMainPath() const { return "Login/LoginMain"; }
+
+  virtual std::string RegisteringTaskText() const { return "Registering tasks"; }
+  virtual std::string CalculatingAssetsText() const { return "Calculating assets"; }
+  virtual std::string ExecutingTasksText() const { return "Executing tasks"; }
+
+  virtual std::shared_ptr<LoadingTaskManager> CreateLoadingTaskManager(AssetsManager::IResourceManager& resources);
+  /// The size is in megabytes.
+  virtual UI::DialogParameters GetPreloadingDialogParameters(int size) const;
+  virtual Task<> RegisterStandardTasks();
+  virtual Task<> RegisterLoadingTask(LoadingTaskManager::Element element);
+  virtual void FinishPreloadingScreen();
+  virtual void DownloadingAssetsFailed();
+
+  Inject<ILoadingProgressElementFactory> ProgressElementFactory;
+
+ private:
+  void OnApplyView(PreloadingScreenView&) override { Prepare(); }
+  Task<> Prepare();
+  void OnConsentAnswered(UI::DialogButton answer);
+  Task<> Execute();
+  void SetProgress(float progress, const std::string& text);
+
+  Inject<Container> _container;
+  Inject<ISceneNamesConfig> _sceneNamesConfig;
+  Inject<ISharedLoginModel> _sharedLoginModel;
+  Inject<AssetsManager::IResourceManager> _resourceManager;
+  std::shared_ptr<LoadingTaskManager> _loadingTaskManager;
+};
+
+}  // namespace CV::Framework::SplashScreen

@@ -1,0 +1,76 @@
+#pragma once
+
+// What sets a preloading scene up, with the framework's own screen unless a product derives from it.
+
+#include "app/preloading/PreloadingScreenView.h"
+#include "framework/assets/IResourceManager.h"
+#include "framework/config/params/Config.h"
+#include "framework/core/windows/IWindowManager.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "platform/scene/Scene.h"
+
+namespace CV::Framework::SplashScreen {
+
+struct PreloadingConfig final : Configs::Config {
+  DESCRIBE_BASES(PreloadingConfig, Config)
+  PreloadingConfig() { Map("LB_COPYRIGHT", Copyright); }
+
+  std::string Copyright;
+};
+
+class PreloadingScreenFactory : public Factory {
+ public:
+  /// The view has a canvas of its own, so it does not go under the parent. None, after an error line, if its template
+  /// is missing.
+  Task<Ref<PreloadingScreenView>> CreatePreloadingScreenView(Ref<Node> parent);
+
+ protected:
+  virtual std::string PreloadingScreenPath() const { return "Preloading/Preloading"; }
+
+ private:
+  Inject<IResourceManager> _resourceManager;
+  Template _screen;
+};
+
+template <class TController>
+class PreloadingScreenMapper final : public Object, public IInitializable {
+ public:
+  void Initialize() override {
+    _windowRegistration->Register<TController>(_factory.Get(), &PreloadingScreenFactory::CreatePreloadingScreenView);
+  }
+
+ private:
+  Inject<PreloadingScreenFactory> _factory;
+  Inject<IWindowRegistration> _windowRegistration;
+};
+
+/// Opens the screen as its scene starts.
+template <class TController>
+class PreloadingScreenBootstrap : public Object, public IInitializable {
+ public:
+  void Initialize() final {
+    const auto parameters = std::make_shared<PreloadingScreenModel::Param>();
+    parameters->Copyright = GetCopyrightText();
+    _windowManager->Open<TController>(parameters);
+    OnInitialize();
+  }
+
+ protected:
+  virtual std::string GetCopyrightText() const { return _config->Copyright; }
+  virtual void OnInitialize() {}
+
+ private:
+  Inject<IWindowManager> _windowManager;
+  Inject<PreloadingConfig> _config;
+};
+
+class PreloadingScreenInstaller : public SceneInstaller {
+ public:
+  void InstallBindings(Container& container) final;
+
+ protected:
+  virtual void InstallFactories(Container& container);
+  virtual void BindBootstrap(Container& container);
+};
+
+}  // namespace CV::Framework::SplashScreen

@@ -1,0 +1,30 @@
+#pragma once
+
+// Tells the game server when the player's session begins, pauses and goes on.
+
+#include <string>
+
+#include "framework/core/messages/Message.h"
+
+namespace Platform {
+class Container;
+}
+
+namespace CV::Framework::SessionInfoProvider {
+
+/// The session has started or is resumed.
+struct SessionUpdateNotify : MessageNotify {
+  DESCRIBE(SessionUpdateNotify, (MessageNotify), (SessionId))
+  std::string SessionId;
+};
+
+/// The session is paused or has stopped.
+struct SessionPauseNotify : MessageNotify {
+  DESCRIBE(SessionPauseNotify, (MessageNotify), (SessionId))
+  std::string SessionId;
+};
+
+/// Binds what mirrors the analytics session into ISessionInfo, and what reports its changes while connected.
+void InstallSessionInfoProvider(Container& container);
+
+}  // namespace CV::Framework::SessionInfoProvider

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "framework/core/signals/Signal.h"
+
+namespace Plumtide::Scenes::Splash {
+
+struct SplashLoadedSignal : Signal {
+  DESCRIBE_BASES(SplashLoadedSignal, Signal)
+};
+
+}  // namespace Plumtide::Scenes::Splash

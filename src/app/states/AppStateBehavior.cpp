@@ -1,0 +1,123 @@
+#include "app/states/AppStateBehavior.h"
+
+#include "accounts/login/ILoginManager.h"
+#include "accounts/messages/LoginMessages.h"
+#include "clubhouse/sections/SectionConfigHelper.h"
+#include "engine/connection/ProjectSignals.h"
+#include "framework/core/clearable/IClearable.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "game/lobby/ILobbyService.h"
+
+namespace Plumtide::Services::AppStates {
+namespace {
+
+Task<bool> FinishWhen(std::shared_ptr<Engine::PTDScene> scene, Callback<bool()> isReady, CancellationToken token) {
+  co_await scene->FinishLoad(/*seamless=*/false, std::move(isReady), std::move(token));
+  co_return true;
+}
+
+}  // namespace
+
+void AppStateBehavior::OnEntry() {
+  SignalSubscriber->Subscribe<Scenes::Project::LogoutSignal>(Visit, this, &AppStateBehavior::LogoutSignalHandler);
+  SignalSubscriber->Subscribe<Scenes::Project::ReconnectSignal>(Visit, this, &AppStateBehavior::ReconnectSignalHandler);
+  MessageSubscriber->Subscribe<CV::Framework::Login::LogoutSync>(Visit, this, &AppStateBehavior::LogoutHandler);
+  ConnectionMonitorService->IsLostConnection().Subscribe(Visit,
+                                                         [this](bool isLost) { OnLostConnectionChanged(isLost); });
+}
+
+void AppStateBehavior::OnExit() { Visit.Renew(); }
+
+void AppStateBehavior::LogoutSignalHandler() {
+  _loginManager->SignOut();
+  SignalSender->SendEmpty<ClearSignal>();
+  Clubhouse::SectionConfigHelper::ClearAll();
+}
+
+Task<> AppStateBehavior::ReconnectSignalHandler() {
+  while (SceneLoader->SceneLoading()) co_await NextFrame();
+  SignalSender->SendEmpty<ClearSignal>();
+  Fire(AppTrigger::Reconnect);
+}
+
+void AppStateBehavior::OnLostConnectionChanged(bool isLost) {
+  if (!isLost) return;
+  for (CancellationTokenSource& source : std::exchange(_tokenSources, {})) source.Cancel();
+  HandleLostConnection();
+}
+
+CancellationToken AppStateBehavior::GetCancellationTimeoutToken(Seconds timeout) {
+  std::erase_if(_tokenSources, [](const auto& source) { return source.IsCancellationRequested(); });
+  CancellationTokenSource& source = _tokenSources.emplace_back();
+  if (timeout > 0s) source.CancelAfter(timeout);
+  return source.Token();
+}
+
+Task<bool> AppStateBehavior::PreparedSwitch(SceneRequest request, Callback<Task<bool>(ScenePtr)> finish,
+                                            Report finished) {
+  ScenePtr scene;
+  try {
+    scene = co_await SceneLoader->GetScene(request.SceneName, request.Token, /*seamless=*/false, request.ExtraBindings,
+                                           Engine::ContainerMode::None, request.ExtraBindingsLate);
+    co_return co_await finish(scene);
+  } catch (const std::exception& error) {
+    if (request.LogsException) CVLog::LogException(error);
+    LogFailedLoad(scene, error.what());
+  }
+  if (scene) co_await scene->CancelLoad();
+  finished(false);
+  co_return false;
+}
+
+void AppStateBehavior::LogFailedLoad(const ScenePtr& scene, std::string_view error) {
+  CVLog::LogError(PTDLogType::SceneLoader, "Scene {0} was not loaded. Exception: {1}",
+                  scene ? scene->SceneName : "unknown", error);
+}
+
+Task<bool> AppStateBehavior::SwitchWhen(SceneRequest request, Callback<bool()> isReady, Report finished) {
+  const auto finish = [isReady, token = request.Token](ScenePtr scene) {
+    return FinishWhen(std::move(scene), isReady, token);
+  };
+  return PreparedSwitch(std::move(request), {this, finish}, std::move(finished));
+}
+
+Task<bool> AppStateBehavior::SwitchToClubhouse(CancellationToken token, Report finished) {
+  return SwitchWhenReady<Engine::ClubhouseLoadedSignal>({SceneNamesConfig->ClubhouseSceneName(), std::move(token)},
+                                                        std::move(finished));
+}
+
+Task<bool> AppStateBehavior::SwitchToLobby(std::int64_t gameModeId, IfLoadEnded ifLoadEnded, Report finished) {
+  const CancellationToken token = GetCancellationTimeoutToken(RequestTimeout);
+  const auto finish = [=, this](ScenePtr scene) {
+    return EnterLobby(std::move(scene), gameModeId, ifLoadEnded, token);
+  };
+  const bool entered = co_await PreparedSwitch({SceneNamesConfig->LobbySceneName(), token}, {this, finish}, finished);
+  if (entered) finished(true);
+  co_return entered;
+}
+
+Task<bool> AppStateBehavior::EnterLobby(ScenePtr scene, std::int64_t gameModeId, IfLoadEnded ifLoadEnded,
+                                        CancellationToken token) {
+  co_await LobbyService->EnterLobby(gameModeId, token);
+  if (SceneLoader->LoadInProgress()) co_return co_await FinishWhen(scene, {}, token);
+  if (ifLoadEnded == IfLoadEnded::GiveUp) co_return false;
+  co_await Engine::InstantlyFinishLoad(SceneLoader->GetScene(SceneNamesConfig->LobbySceneName(), token));
+  co_return true;
+}
+
+Task<> AppStateBehavior::InstantSwitch(std::string sceneName, bool seamless, Installer extraBindings) {
+  return Engine::InstantlyFinishLoad(
+      SceneLoader->GetScene(std::move(sceneName), {}, seamless, std::move(extraBindings)), seamless);
+}
+
+Task<bool> AppStateBehavior::InstantSwitchUnlessBusy(std::string sceneName, Installer extraBindings) {
+  try {
+    co_await InstantSwitch(sceneName, /*seamless=*/false, std::move(extraBindings));
+    co_return true;
+  } catch (const Engine::BusyException&) {
+    CVLog::LogError(PTDLogType::SceneLoader, "Cant load scene{0}", sceneName);
+    co_return false;
+  }
+}
+
+}  // namespace Plumtide::Services::AppStates

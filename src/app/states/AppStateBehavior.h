@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "app/connection/IConnectionMonitorService.h"
+#include "app/states/AppStateMachine.h"
+#include "engine/scenes/IPTDSceneLoader.h"
+#include "engine/scenes/SceneNameConfig.h"
+#include "framework/core/messages/MessageBus.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/tasks/Waits.h"
+
+namespace CV::Framework::Login {
+class ILoginManager;
+}
+namespace Plumtide::Services::Lobby {
+class ILobbyService;
+}
+
+namespace Plumtide::Services::AppStates {
+
+/// What every state does: it follows a log-out and a request to reconnect, and gives up its scene requests when the
+/// connection is lost. It also has the ways of switching scenes that the states share.
+class AppStateBehavior : public StateBehavior<AppState, AppTrigger> {
+ public:
+  void OnEntry() override;
+  void OnExit() override;
+
+ protected:
+  using Installer = Engine::IPTDSceneLoader::Installer;
+  using ScenePtr = std::shared_ptr<Engine::PTDScene>;
+  using Report = Callback<void(bool)>;
+
+  static constexpr Seconds RequestTimeout = 5s;
+  static constexpr Seconds NoTimeout = -1s;
+
+  struct SceneRequest {
+    std::string SceneName;
+    CancellationToken Token;
+    Installer ExtraBindings;
+    Installer ExtraBindingsLate;
+    /// Also writes a failure as an exception of its own.
+    bool LogsException = false;
+  };
+
+  /// What to do if somebody else has ended the lobby's load while the server was being asked.
+  enum class IfLoadEnded { LoadAgain, GiveUp };
+
+  /// Comes after the requests have been cancelled; during the entry, if the connection is lost already.
+  virtual void HandleLostConnection() {}
+
+  bool IsOnline() const { return *ConnectionMonitorService->IsConnectedAndLoggedIn(); }
+  /// Is cancelled when the time is up, or when the connection is lost during this state.
+  CancellationToken GetCancellationTimeoutToken(Seconds timeout);
+
+  // The prepared switches tell whether the new scene is there. One that fails is logged and undone, and reports false.
+
+  /// Keeps the screen covered until the new scene has sent a ReadySignal.
+  template <class ReadySignal>
+  Task<bool> SwitchWhenReady(SceneRequest request, Report finished) {
+    const Scope waiting(this);
+    bool isReady = false;
+    SignalSubscriber->Subscribe<ReadySignal>(waiting, [&isReady] { isReady = true; });
+    co_return co_await SwitchWhen(std::move(request), {waiting, [&isReady] { return isReady; }}, std::move(finished));
+  }
+  Task<bool> SwitchToClubhouse(CancellationToken token, Report finished);
+  /// Enters the lobby on the server between loading its scene and showing it. Also reports a success.
+  Task<bool> SwitchToLobby(std::int64_t gameModeId, IfLoadEnded ifLoadEnded, Report finished);
+
+  Task<> InstantSwitch(std::string sceneName, bool seamless = false, Installer extraBindings = {});
+  /// False, after an error line, during another load.
+  Task<bool> InstantSwitchUnlessBusy(std::string sceneName, Installer extraBindings = {});
+
+  static void LogFailedLoad(const ScenePtr& scene, std::string_view error);
+
+  /// Owns the subscriptions that last from the entry to the exit.
+  Scope Visit{this};
+
+  Inject<Connection::IConnectionMonitorService> ConnectionMonitorService;
+  Inject<Engine::IPTDSceneLoader> SceneLoader;
+  Inject<Engine::IPTDSceneNamesConfig> SceneNamesConfig;
+  Inject<ISignalSender> SignalSender;
+  Inject<ISignalSubscriber> SignalSubscriber;
+  Inject<IMessageSubscriber> MessageSubscriber;
+  Inject<Lobby::ILobbyService> LobbyService;
+
+ private:
+  void LogoutSignalHandler();
+  void LogoutHandler() { Fire(AppTrigger::Reconnect); }
+  Task<> ReconnectSignalHandler();
+  void OnLostConnectionChanged(bool isLost);
+
+  Task<bool> PreparedSwitch(SceneRequest request, Callback<Task<bool>(ScenePtr)> finish, Report finished);
+  Task<bool> SwitchWhen(SceneRequest request, Callback<bool()> isReady, Report finished);
+  Task<bool> EnterLobby(ScenePtr scene, std::int64_t gameModeId, IfLoadEnded ifLoadEnded, CancellationToken token);
+
+  Inject<CV::Framework::Login::ILoginManager> _loginManager;
+  std::vector<CancellationTokenSource> _tokenSources;
+};
+
+}  // namespace Plumtide::Services::AppStates

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/states/IAppStateService.h"
+#include "framework/core/states/StateBehavior.h"
+
+namespace Plumtide::Services::AppStates {
+
+/// A trigger that names a scene is fired once that scene is loaded.
+enum class AppTrigger {
+  Initialized,
+  SplashFinished,
+  Login,
+  Reconnect,
+  Reconnected,
+  ClubhouseLoaded,
+  LobbyLoaded,
+  FriendClubhouseLoaded,
+  GameLoaded,
+  GameEnded,
+  FTUE,
+  SignedIn,
+};
+DESCRIBE_ENUM(AppTrigger, Initialized, SplashFinished, Login, Reconnect, Reconnected, ClubhouseLoaded, LobbyLoaded,
+              FriendClubhouseLoaded, GameLoaded, GameEnded, FTUE, SignedIn)
+
+using AppStateMachine = StateMachine<AppState, AppTrigger>;
+using AppStateBehaviorFactory = StateBehaviorFactory<AppState, AppTrigger>;
+
+}  // namespace Plumtide::Services::AppStates

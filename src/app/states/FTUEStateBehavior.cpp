@@ -1,0 +1,49 @@
+#include "app/states/FTUEStateBehavior.h"
+
+#include "accounts/ui/SignedInSignal.h"
+
+namespace Plumtide::Services::AppStates {
+
+void FTUEStateBehavior::OnEntry() {
+  AppStateBehavior::OnEntry();
+  SignalSubscriber->Subscribe(Visit, this, &FTUEStateBehavior::LoadIntroCinematicHandler);
+  SignalSubscriber->Subscribe(Visit, this, &FTUEStateBehavior::LoadFtueClubhouseHandler);
+  SignalSubscriber->Subscribe(Visit, this, &FTUEStateBehavior::LoadFtueResultSceneHandler);
+  SignalSubscriber->Subscribe(Visit, this, &FTUEStateBehavior::LoadFtueGameSceneHandler);
+  SignalSubscriber->Subscribe(Visit, this, &FTUEStateBehavior::LoadFtueLobbySceneHandler);
+  SignalSubscriber->Subscribe<Ftue::FinishFtueSignal>(Visit, this, &FTUEStateBehavior::FinishFtueHandler);
+  SignalSubscriber->Subscribe<Scenes::Login::SignedInSignal>(Visit, this, &FTUEStateBehavior::SignedInClubhouseHandler);
+}
+
+void FTUEStateBehavior::LoadIntroCinematicHandler(const Ftue::LoadIntroCinematicSignal& signal) {
+  SwitchWhenReady<Ftue::IntroCinematicLoadedSignal>(
+      {.SceneName = SceneNamesConfig->IntroCinematicScene(), .LogsException = true}, signal.Finished);
+}
+
+void FTUEStateBehavior::LoadFtueClubhouseHandler(const Ftue::LoadFTUEClubhouseSignal& signal) {
+  if (SceneLoader->LoadInProgress()) return signal.Finished(false);
+  SwitchWhenReady<Engine::ClubhouseLoadedSignal>(
+      {.SceneName = SceneNamesConfig->ClubhouseSceneName(), .ExtraBindings = signal.ExtraBindings}, signal.Finished);
+}
+
+void FTUEStateBehavior::LoadFtueResultSceneHandler(const Ftue::LoadFTUEResultSceneSignal& signal) {
+  InstantSwitchUnlessBusy(SceneNamesConfig->ResultsSceneName(), signal.ExtraBindings);
+}
+
+void FTUEStateBehavior::LoadFtueGameSceneHandler(const Ftue::LoadFTUEGameSceneSignal& signal) {
+  InstantSwitchUnlessBusy(SceneNamesConfig->GameSceneName(), signal.ExtraBindings);
+}
+
+void FTUEStateBehavior::LoadFtueLobbySceneHandler(const Ftue::LoadFTUELobbySceneSignal& signal) {
+  InstantSwitchUnlessBusy(SceneNamesConfig->LobbySceneName(), signal.ExtraBindings);
+}
+
+Task<> FTUEStateBehavior::FinishFtueHandler() {
+  if (co_await InstantSwitchUnlessBusy(SceneNamesConfig->ClubhouseSceneName())) Fire(AppTrigger::ClubhouseLoaded);
+}
+
+Task<> FTUEStateBehavior::SignedInClubhouseHandler() {
+  if (co_await InstantSwitchUnlessBusy(SceneNamesConfig->Preloading())) Fire(AppTrigger::SignedIn);
+}
+
+}  // namespace Plumtide::Services::AppStates

@@ -1,0 +1,64 @@
+#include "app/states/HubStates.h"
+
+#include "accounts/ui/SignedInSignal.h"
+#include "clubhouse/sections/FriendClubhouseService.h"
+
+namespace Plumtide::Services::AppStates {
+namespace {
+
+void BindFriendServices(Container& container, const Scenes::Clubhouse::VisitFriendClubhouseSignal& visit) {
+  container.Bind<Clubhouse::FriendClubhouseService>(visit.CustomizationGroupPlayerDataDto, visit.PlayerItems).NonLazy();
+  // TODO(town): bind FriendTownMapService
+  // TODO(clubhouse): bind FriendClubhouseStrategy
+}
+
+}  // namespace
+
+void ClubhouseStateBehavior::OnEntry() {
+  AppStateBehavior::OnEntry();
+  SignalSubscriber->Subscribe(Visit, this, &ClubhouseStateBehavior::EnterToLobbyHandler);
+  SignalSubscriber->Subscribe(Visit, this, &ClubhouseStateBehavior::VisitFriendClubhouseHandler);
+  SignalSubscriber->Subscribe<Scenes::Login::SignedInSignal>(Visit, this,
+                                                             &ClubhouseStateBehavior::SignedInClubhouseHandler);
+}
+
+void ClubhouseStateBehavior::OnExit() {
+  AppStateBehavior::OnExit();
+  _signalFinished = nullptr;
+}
+
+Task<> ClubhouseStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal) {
+  _signalFinished = signal.Finished;
+  if (!IsOnline()) co_return signal.Finished(false);
+  if (SceneLoader->LoadInProgress()) co_return;
+  if (co_await SwitchToLobby(signal.SelectedGameModeId, IfLoadEnded::LoadAgain, signal.Finished)) {
+    Fire(AppTrigger::LobbyLoaded);
+  }
+}
+
+Task<> ClubhouseStateBehavior::VisitFriendClubhouseHandler(Scenes::Clubhouse::VisitFriendClubhouseSignal signal) {
+  _signalFinished = signal.Finished;
+  if (!IsOnline() || SceneLoader->LoadInProgress()) co_return signal.Finished(false);
+
+  const SceneRequest request{
+      .SceneName = SceneNamesConfig->ClubhouseSceneName(),
+      .Token = GetCancellationTimeoutToken(RequestTimeout),
+      .ExtraBindingsLate = {this, [signal](Container& container) { BindFriendServices(container, signal); }}};
+  if (co_await SwitchWhenReady<Engine::ClubhouseLoadedSignal>(request, signal.Finished)) {
+    Fire(AppTrigger::FriendClubhouseLoaded);
+  }
+}
+
+void FriendClubhouseStateBehavior::OnEntry() {
+  AppStateBehavior::OnEntry();
+  SignalSubscriber->Subscribe(Visit, this, &FriendClubhouseStateBehavior::EnterToClubhouseHandler);
+}
+
+Task<> FriendClubhouseStateBehavior::EnterToClubhouseHandler(Scenes::Game::EnterToClubhouseSignal signal) {
+  if (!IsOnline()) co_return;
+  if (co_await SwitchToClubhouse(GetCancellationTimeoutToken(RequestTimeout), signal.Finished)) {
+    Fire(AppTrigger::ClubhouseLoaded);
+  }
+}
+
+}  // namespace Plumtide::Services::AppStates

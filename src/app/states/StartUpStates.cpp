@@ -1,0 +1,165 @@
+#include "app/states/StartUpStates.h"
+
+#include "accounts/ui/SignedInSignal.h"
+#include "app/messages/ServerBusMessages.h"
+#include "app/splash/SplashLoadedSignal.h"
+#include "app/states/UtcWait.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "framework/core/shared/SharedLoginModel.h"
+#include "game/modes/IGameModeService.h"
+#include "game/round/messages/RoundNotifies.h"
+#include "game/round/messages/RoundSyncs.h"
+#include "net/client/IPlatformNetClient.h"
+#include "protocol/client/IPlumtideNetClient.h"
+#include "services/tracking/IAttManager.h"
+#include "tutorial/IFtueService.h"
+
+namespace Plumtide::Services::AppStates {
+namespace {
+
+using CV::Framework::Localization::LocalizationManager;
+
+constexpr Seconds ShortestSplash = 500ms;
+constexpr Seconds PreloadingTimeout = 15s;
+constexpr Seconds JoinDelay = 1s;
+
+}  // namespace
+
+void SplashStateBehavior::OnEntry() {
+  AppStateBehavior::OnEntry();
+  _finishTime = UtcIn(ShortestSplash);
+  SignalSubscriber->Subscribe<Scenes::Splash::SplashLoadedSignal>(Visit, this,
+                                                                  &SplashStateBehavior::SplashLoadedSignalHandler);
+  ShowSplash();
+}
+
+Task<> SplashStateBehavior::ShowSplash() {
+  // A restart can come in the middle of another load, and nothing would try again.
+  while (SceneLoader->LoadInProgress()) co_await NextFrame();
+  co_await InstantSwitch(SceneNamesConfig->Splash(), /*seamless=*/true);
+}
+
+Task<> SplashStateBehavior::SplashLoadedSignalHandler() {
+  co_await WaitWhile([this] {
+    return SceneLoader->LoadInProgress() || Time::UtcNow() < _finishTime ||
+           !LocalizationManager::Instance()->Initialized();
+  });
+  co_await InstantSwitch(SceneNamesConfig->Preloading(), /*seamless=*/true);
+  Fire(AppTrigger::SplashFinished);
+}
+
+void PreloadingStateBehavior::OnInitialize() {
+  MessageSubscriber->Subscribe(this, &PreloadingStateBehavior::UnfinishedGameSyncHandler);
+}
+
+void PreloadingStateBehavior::OnEntry() {
+  AppStateBehavior::OnEntry();
+  SignalSubscriber->Subscribe(Visit, this, &PreloadingStateBehavior::PreloadingScreenFinishedHandler);
+  MessageSubscriber->Subscribe<Game::GameLoadedSync>(Visit, this, &PreloadingStateBehavior::GameLoadedSyncHandler);
+  MessageSubscriber->Subscribe<PlatformClient::ServerRestoredConnectionToBankSync>(
+      Visit, this, &PreloadingStateBehavior::OnConnectionToBankRestored);
+  if (_gameId > 0) JoinUnfinishedGame(_gameId);
+}
+
+void PreloadingStateBehavior::OnExit() {
+  AppStateBehavior::OnExit();
+  _gameId = 0;
+  _gameHasCome = false;
+  _gameScene.Cancel();
+}
+
+void PreloadingStateBehavior::HandleLostConnection() {
+  SignalSender->SendEmpty<PlatformClient::StopFastReconnectSignal>();
+}
+
+void PreloadingStateBehavior::PreloadingScreenFinishedHandler(
+    const Scenes::Preloading::PreloadingScreenFinished& signal) {
+  _attManager->RequestAtt();
+  const CancellationToken token = GetCancellationTimeoutToken(PreloadingTimeout);
+  if (*_loginModel->State() != LoginState::SignedInGameServerIdle) {
+    ShowLogin(token, signal.Finished);
+  } else if (_gameId > 0) {
+    AwaitUnfinishedGame(token);
+  } else if (_ftueService->HasUnfinishedFtue()) {
+    Fire(AppTrigger::FTUE);
+    _ftueService->StartFtue();
+  } else {
+    ShowClubhouse(token, signal.Finished);
+  }
+}
+
+Task<> PreloadingStateBehavior::ShowLogin(CancellationToken token, Report finished) {
+  try {
+    co_await Engine::InstantlyFinishLoad(SceneLoader->GetScene(SceneNamesConfig->Login(), token));
+  } catch (const std::exception& error) {
+    LogFailedLoad(nullptr, error.what());
+    finished(false);
+    co_return Fire(AppTrigger::Reconnect);
+  }
+  Fire(AppTrigger::Login);
+}
+
+Task<> PreloadingStateBehavior::ShowClubhouse(CancellationToken token, Report finished) {
+  const bool isShown = co_await SwitchToClubhouse(token, finished);
+  Fire(isShown ? AppTrigger::ClubhouseLoaded : AppTrigger::Reconnect);
+}
+
+Task<> PreloadingStateBehavior::AwaitUnfinishedGame(CancellationToken token) {
+  const Lifetime visit = Visit;
+  co_await WaitUntil([&] { return _gameHasCome || token.IsCancellationRequested() || !visit.IsAlive(); });
+  if (_gameHasCome || !visit.IsAlive()) co_return;
+  CVLog::LogError(PTDLogType::SceneLoader, "The unfinished game {0} has not come", _gameId);
+  Fire(AppTrigger::Reconnect);
+}
+
+void PreloadingStateBehavior::UnfinishedGameSyncHandler(const Game::UnfinishedGameSync& sync) {
+  // After a restart the login reconnects by itself, and may be done while the splash is still up.
+  const AppState state = GetStateMachine().State();
+  if (state != AppState::Splash && state != AppState::Preloading) return;
+  _gameId = static_cast<int>(sync.GameId);
+  if (state == AppState::Preloading) JoinUnfinishedGame(_gameId);
+}
+
+Task<> PreloadingStateBehavior::JoinUnfinishedGame(int gameId) {
+  const UtcTime deadline = UtcIn(JoinDelay);
+  if (!_gameScene.IsSet()) co_await _gameScene.Keep(SceneLoader->GetScene(SceneNamesConfig->GameSceneName()));
+  co_await WaitUntilUtc(deadline);
+  _messageNotifySender->Send(Game::JoinGameNotify{.GameId = gameId});
+}
+
+Task<> PreloadingStateBehavior::GameLoadedSyncHandler() {
+  _gameHasCome = true;
+  const Lifetime visit = Visit;
+  if (!_gameScene.IsSet()) co_await _gameScene.Keep(SceneLoader->GetScene(SceneNamesConfig->GameSceneName()));
+  while (visit.IsAlive() && _gameModeService->GameModes().empty()) co_await NextFrame();
+  if (!visit.IsAlive()) co_return;
+  co_await Engine::InstantlyFinishLoad(_gameScene.Take());
+  Fire(AppTrigger::GameLoaded);
+}
+
+void LoginStateBehavior::OnEntry() {
+  AppStateBehavior::OnEntry();
+  SignalSubscriber->Subscribe(Visit, this, &LoginStateBehavior::EnterToClubhouseHandler);
+  SignalSubscriber->Subscribe<Scenes::Login::SignedInSignal>(Visit, this,
+                                                             &LoginStateBehavior::SignedInClubhouseHandler);
+}
+
+Task<> LoginStateBehavior::EnterToClubhouseHandler(Scenes::Game::EnterToClubhouseSignal signal) {
+  if (co_await SwitchToClubhouse(GetCancellationTimeoutToken(NoTimeout), signal.Finished)) {
+    Fire(AppTrigger::ClubhouseLoaded);
+  }
+}
+
+Task<> LoginStateBehavior::SignedInClubhouseHandler() {
+  co_await InstantSwitch(SceneNamesConfig->Preloading(), /*seamless=*/true);
+  Fire(AppTrigger::SignedIn);
+}
+
+void ReconnectStateBehavior::OnEntry() {
+  AppStateBehavior::OnEntry();
+  if (_platformNetClient->IsConnected()) _platformNetClient->Disconnect(DisconnectReason::Regular);
+  Fire(AppTrigger::Reconnected);
+}
+
+}  // namespace Plumtide::Services::AppStates

@@ -1,0 +1,268 @@
+// The application's states against the real loader and server. The scenes are empty, so the tests send the requests
+// that their screens would.
+
+#include "accounts/ui/SignedInSignal.h"
+#include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "engine/connection/ProjectSignals.h"
+#include "engine/scenes/PTDSceneLoader.h"
+#include "framework/core/messages/MessageBus.h"
+#include "game/lobby/ILobbyService.h"
+#include "game/lobby/LobbySignals.h"
+#include "game/lobby/messages/LobbyNotifies.h"
+#include "game/results/ResultsSignals.h"
+#include "game/round/RoundSignals.h"
+#include "protocol/game/PlumtideProtocol.h"
+#include "server/core/Sockets.h"
+#include "support/FakeFtue.h"
+#include "support/journey/Journey.h"
+#include "tutorial/FtueSceneSignals.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Plumtide::Services::Ftue;
+using namespace Plumtide::Services::Lobby;
+using Engine::PTDScene;
+using Scenes::Clubhouse::EnterToLobbySignal;
+using Scenes::Game::EnterToClubhouseSignal;
+using Scenes::Project::ReconnectSignal;
+using testing::ElementsAre;
+
+/// The game's loader, with an empty scene for each that comes after the clubhouse.
+struct EmptyScenes final : Object, Engine::IPTDSceneLoader {
+  DESCRIBE_BASES(EmptyScenes, IPTDSceneLoader)
+
+  bool SceneLoading() const override { return Loader->SceneLoading(); }
+  bool LoadInProgress() const override { return Loader->LoadInProgress(); }
+  std::string CurrentSceneName() const override { return Loader->CurrentSceneName(); }
+
+  Task<std::shared_ptr<PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless, Installer early,
+                                           Engine::ContainerMode mode, Installer late) override {
+    const auto noteShown = [=, this](Container& container) {
+      Shown = name;
+      late(container);
+    };
+    const bool isReal = name == "Splash" || name == "Preloading" || name == "Clubhouse";
+    const std::string content = name == Broken ? "Missing" : isReal ? name : "Empty";
+    return Loader->GetScene(content, token, seamless, early, mode, {this, noteShown});
+  }
+  Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
+                    CancellationToken token) override {
+    return Loader->FinishLoad(scene, seamless, isReady, token);
+  }
+  Task<> CancelLoad(std::shared_ptr<PTDScene> scene) override { return Loader->CancelLoad(scene); }
+
+  Inject<Engine::PTDSceneLoader> Loader;
+  std::string Shown;
+  std::string Broken;
+};
+
+struct SceneFlow : Journey {
+  static void BindStandIns(Container& project) { project.Bind<EmptyScenes>(); }
+
+  static EmptyScenes& Loader() { return Get<EmptyScenes>(); }
+  static ILobbyService& Lobby() { return Get<ILobbyService>(); }
+
+  template <class TSignal>
+  void Request(TSignal signal = {}) {
+    signal.Finished = {&scope, [this](bool succeeded) { reports.push_back(succeeded); }};
+    Send(signal);
+  }
+
+  void ExpectArrival(AppState state, std::string_view scene) {
+    WaitForState(state, 40s);
+    EXPECT_EQ(Loader().Shown, scene);
+    EXPECT_FALSE(Loader().LoadInProgress());
+  }
+
+  void GoToLobby() {
+    Arrive(BindStandIns);
+    Request<EnterToLobbySignal>();
+    ExpectArrival(AppState::Lobby, "Lobby");
+  }
+
+  void GoToRound() {
+    GoToLobby();
+    Get<IMessageNotifySender>().Send(CardPackBoughtNotify{.GameModeId = 1, .CardPackId = 1, .CardAmount = 1});
+    Lobby().EnterMatchmaking();
+    ExpectArrival(AppState::Game, "Game");
+  }
+
+  /// The long frame lets the monitor see the drop before the client has reconnected.
+  void DropConnection() {
+    server->Get<Server::Sockets>().CutAll();
+    StepFrames(1, 500ms);
+    ASSERT_TRUE(*Get<Services::Connection::IConnectionMonitorService>().IsLostConnection());
+  }
+
+  Object scope;
+  std::vector<bool> reports;
+};
+
+TEST_F(SceneFlow, ARoundLeadsToItsResultsAndFromThereToTheLobbyAndHome) {
+  GoToRound();
+  Send<Scenes::Game::RoundEndAnimationEnded>();
+  ExpectArrival(AppState::ResultScreen, "Results");
+  Request<EnterToLobbySignal>();
+  ExpectArrival(AppState::Lobby, "Lobby");
+  Request<Scenes::Lobby::LeaveLobbyClicked>();
+  ExpectArrival(AppState::Clubhouse, "Clubhouse");
+  EXPECT_THAT(reports, ElementsAre(true, true));
+}
+
+TEST_F(SceneFlow, ALobbyThatTakesTooLongIsGivenUp) {
+  Arrive(BindStandIns);
+  ExpectError("was not loaded. Exception: The operation was canceled.");
+  server.Faults().Drop(Nio::PlumtideProtocol::C_ENTER_LOBBY);
+  Request<EnterToLobbySignal>();
+  Request<EnterToLobbySignal>();
+  StepFor(7s);
+
+  EXPECT_THAT(reports, ElementsAre(false));
+  ExpectArrival(AppState::Clubhouse, "Clubhouse");
+  EXPECT_FALSE(player.Sees("sceneCover"));
+}
+
+TEST_F(SceneFlow, ALostConnectionCancelsARequestAndRefusesTheNext) {
+  Arrive(BindStandIns);
+  ExpectError("was not loaded");
+  server.Faults().Drop(Nio::PlumtideProtocol::C_ENTER_LOBBY);
+  Request<EnterToLobbySignal>();
+  StepFor(1s);
+  DropConnection();
+  StepFrames(10);
+  EXPECT_FALSE(Loader().LoadInProgress());
+
+  reports.clear();
+  Request<EnterToLobbySignal>();
+  EXPECT_THAT(reports, ElementsAre(false));
+}
+
+TEST_F(SceneFlow, AFriendsServicesLastOnlyForTheVisit) {
+  Arrive(BindStandIns);
+  Request<Scenes::Clubhouse::VisitFriendClubhouseSignal>();
+  ExpectArrival(AppState::FriendClubhouse, "Clubhouse");
+  EXPECT_TRUE(Get<Services::Clubhouse::IClubHouseService>().IsFriendClubhouse());
+
+  Request<EnterToClubhouseSignal>();
+  ExpectArrival(AppState::Clubhouse, "Clubhouse");
+  EXPECT_FALSE(Get<Services::Clubhouse::IClubHouseService>().IsFriendClubhouse());
+  EXPECT_THAT(reports, testing::IsEmpty());
+}
+
+TEST_F(SceneFlow, TheRoundIsPreparedThreeSecondsAheadUnlessMatchmakingIsLeft) {
+  GoToLobby();
+  Lobby().GameAboutToStart.Raise(5);
+  StepFor(1900ms);
+  EXPECT_FALSE(Loader().LoadInProgress());
+  StepFor(200ms);
+  EXPECT_TRUE(Loader().LoadInProgress());
+  Lobby().LeaveMatchmaking();
+  StepFor(200ms);
+  EXPECT_FALSE(Loader().LoadInProgress());
+
+  Lobby().GameAboutToStart.Raise(5);
+  Lobby().LeaveMatchmaking();
+  StepFor(3s);
+  ExpectArrival(AppState::Lobby, "Lobby");
+}
+
+TEST_F(SceneFlow, ARestartIsNotHeldUpByAPreparedRound) {
+  GoToLobby();
+  Lobby().GameAboutToStart.Raise(3);
+  StepFrames(5);
+  Send<ReconnectSignal>();
+  ExpectArrival(AppState::Clubhouse, "Clubhouse");
+}
+
+TEST_F(SceneFlow, ARoundSurvivesADropAndARestartOfTheGame) {
+  GoToRound();
+  DropConnection();
+  WaitUntilOnline();
+  StepFor(2s);
+  EXPECT_EQ(State(), AppState::Game);
+
+  Send<ReconnectSignal>();
+  ExpectArrival(AppState::Game, "Game");
+
+  Quit();
+  Launch(BindStandIns);
+  ExpectArrival(AppState::Game, "Game");
+}
+
+TEST_F(SceneFlow, ARoundThatIsNotRestoredIsLeftForTheClubhouse) {
+  GoToRound();
+  server.Faults().Drop(Nio::PlumtideProtocol::S_UNFINISHED_GAME);
+  DropConnection();
+  ExpectArrival(AppState::Clubhouse, "Clubhouse");
+}
+
+TEST_F(SceneFlow, TheWaitForARestoreEndsWithItsState) {
+  GoToRound();
+  server.Faults().Drop(Nio::PlumtideProtocol::S_UNFINISHED_GAME);
+  DropConnection();
+  Send<ReconnectSignal>();
+  WaitForState(AppState::Clubhouse, 40s);
+  const Ref<Scene> clubhouse = Scene::Active();
+  StepFor(3s);
+  EXPECT_EQ(Scene::Active(), clubhouse);
+}
+
+TEST_F(SceneFlow, AnUnfinishedRoundThatNeverComesMakesTheGameStartOver) {
+  GoToRound();
+  Quit();
+  ExpectError("has not come");
+  server.Faults().Drop(Nio::Protocol::C_JOIN);
+  Launch(BindStandIns);
+  ExpectArrival(AppState::Game, "Game");
+  EXPECT_TRUE(WasLogged("Preloading -> Reconnect"));
+}
+
+TEST_F(SceneFlow, ALogOutLeadsToTheLoginEvenIfItsSceneFailsOnce) {
+  Arrive(BindStandIns);
+  ExpectError("Scene unknown was not loaded. Exception: There is no scene Missing");
+  Loader().Broken = "Login";
+  Send<Scenes::Project::LogoutSignal>();
+  ASSERT_TRUE(StepUntil([] { return WasLogged("Preloading -> Reconnect"); }));
+  Loader().Broken.clear();
+  ExpectArrival(AppState::Login, "Login");
+
+  Send<Scenes::Login::SignedInSignal>();
+  ExpectArrival(AppState::Preloading, "Preloading");
+}
+
+TEST_F(SceneFlow, TheTutorialGetsItsScenesWithItsOwnBindings) {
+  Arrive();
+  Quit();
+  const auto tutorial = std::make_shared<FakeFtue>();
+  tutorial->Stage = FtueStage::IntroScene;
+  Launch([&](Container& project) {
+    BindStandIns(project);
+    project.BindInstance(tutorial);
+  });
+  WaitForState(AppState::FTUE);
+
+  Request<LoadIntroCinematicSignal>();
+  StepFor(6s);
+  Request<LoadFTUEClubhouseSignal>();
+  EXPECT_THAT(reports, ElementsAre(false));
+  Send<IntroCinematicLoadedSignal>();
+  StepFor(1s);
+  ExpectArrival(AppState::FTUE, "IntroCinematic");
+
+  ExpectError("Cant load sceneGame");
+  const auto bindScript = [](Container& scene) { scene.BindInstance(std::make_shared<std::string>("script")); };
+  Send(LoadFTUEGameSceneSignal{.ExtraBindings = {&scope, bindScript}});
+  Send<LoadFTUEGameSceneSignal>();
+  StepFor(1s);
+  EXPECT_EQ(Get<std::string>(), "script");
+
+  Send<FinishFtueSignal>();
+  ExpectArrival(AppState::Clubhouse, "Clubhouse");
+}
+
+}  // namespace
+}  // namespace Testing

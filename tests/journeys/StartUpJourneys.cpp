@@ -1,0 +1,85 @@
+#include "engine/connection/ProjectSignals.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/host/Application.h"
+#include "protocol/game/PlumtideProtocol.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+struct StartUp : Journey {
+  void StopServer() {
+    AllowError("Connection refused");
+    ExpectError("Failed to complete loading task with index 1");
+    server.Stop();
+  }
+};
+
+/// Content of which a megabyte and a half is missing.
+struct MissingContent final : BundledAssets {
+  DESCRIBE_BASES(MissingContent, BundledAssets)
+
+  Task<std::int64_t> GetDownloadSize(std::vector<std::string>) override { return FromResult<std::int64_t>(1'572'864); }
+  std::shared_ptr<const AssetDownload> DownloadDependencies(std::vector<std::string>) override { return Download; }
+
+  std::shared_ptr<AssetDownload> Download = std::make_shared<AssetDownload>();
+};
+
+TEST_F(StartUp, TheFirstRunMakesAGuestAndTheSecondSignsThatGuestInAgain) {
+  server.Faults().Delay(Nio::Protocol::C_LOADED, 1s);
+  Launch();
+  player.WaitFor("splash");
+  EXPECT_EQ(player.TextOf("version"), "Version: " + Application::Version());
+  StepFor(400ms);
+  EXPECT_EQ(State(), AppState::Splash);
+  player.Screenshot("splash");
+
+  player.WaitFor("preloading");
+  ASSERT_TRUE(StepUntil([&] { return player.TextOf("preloading/message") == "Opening the doors …"; }));
+  player.Screenshot("preloading");
+  WaitForState(AppState::Clubhouse);
+  EXPECT_TRUE(WasLogged("OnTransitioned: Entry -> Splash via Initialized()"));
+  const int guest = UserId();
+
+  Quit();
+  Arrive();
+  EXPECT_EQ(UserId(), guest);
+}
+
+TEST_F(StartUp, ARestartGoesThroughTheSplashWhichNowKnowsTheServersVersion) {
+  Arrive();
+  Send<Plumtide::Scenes::Project::ReconnectSignal>();
+  EXPECT_EQ(State(), AppState::Splash);
+  player.WaitFor("splash");
+  EXPECT_THAT(player.TextOf("version"), HasSubstr(" Server: "));
+
+  WaitForState(AppState::Clubhouse);
+  WaitUntilOnline();
+}
+
+TEST_F(StartUp, ADownloadIsAskedForAndAFailedOneCanBeTriedAgain) {
+  const auto content = Make<MissingContent>();
+  Launch([&](Container& project) { project.BindInstance(content); });
+  player.WaitFor("dialog");
+  EXPECT_THAT(player.TextOf("dialog/message"), HasSubstr("download 1 MB"));
+  StepFor(500ms);
+  player.Screenshot("download-consent");
+  player.Tap("dialog/first");
+  player.WaitUntilGone("dialog");
+
+  ExpectError("Asset downloading didn't succeed with no exception and status Failed");
+  ExpectError("Failed to complete loading task with index 0: DownloadFile: { _id: default, _loadToMemory: True }");
+  content->Download->Status = OperationStatus::Failed;
+  player.Tap("dialog/first");
+  WaitForState(AppState::Splash);
+
+  content->Download->Status = OperationStatus::Succeeded;
+  WaitForState(AppState::Preloading);
+  player.Tap("dialog/first");
+  WaitForState(AppState::Clubhouse);
+}
+
+}  // namespace
+}  // namespace Testing
