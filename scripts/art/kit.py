@@ -101,6 +101,19 @@ def sparkle(d):
     d.sparkle(64, 64, 38)
 
 
+def rays(d):
+    """A burst of light, which fades outwards in steps."""
+    for radius in range(60, 257, 14):
+        edges = list(around(24, radius))
+        for left, right in zip(edges[::2], edges[1::2]):
+            d.polygon([(0, 0), left, right], GLOW, edge=0, opacity=0.055)
+
+
+def bar(d):
+    """White, to be tinted and filled."""
+    d.rect(0, 0, 280, 32, WHITE, radius=16, edge=0)
+
+
 def skyline(d, rng, colour, tallest, windows):
     x = -40
     while x < WIDTH:
@@ -150,6 +163,8 @@ def main():
     for name, draw in BORROWED.items():
         save(f"Icons/{name}", draw, (-64, -64, 128, 128))
     save("Effects/sparkle", sparkle)
+    save("Effects/rays", rays, (-256, -256, 512, 512))
+    save("Effects/bar", bar, (0, 0, 280, 32))
     save("Backdrop/dusk", backdrop, (0, 0, WIDTH, HEIGHT))
 
 

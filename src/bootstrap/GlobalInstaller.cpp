@@ -66,6 +66,9 @@
 #include "ui/SharedUiInstaller.h"
 #include "ui/connection/ConnectionController.h"
 #include "ui/currency/CurrencyViews.h"
+#include "ui/events/GameEventManager.h"
+#include "ui/levelup/PTDLevelUpInstaller.h"
+#include "ui/rateus/PtdRateUsInstaller.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
 namespace Plumtide {
@@ -126,13 +129,13 @@ void FrameworkBinding(Container& container) {
 
   container.Bind<UrlHelper>().NonLazy();
 
-  // TODO(popups): LevelUpUISettings
+  Scenes::Generic::PTDLevelUpInstaller::InstallSettings(container);
 
   // TODO(shop): PTDShopBundleIconsConfig
 
   // TODO(services): notifications and their settings
 
-  // TODO(popups): RateUsSettings
+  Scenes::Generic::PtdRateUsInstaller::InstallSettings(container);
 
   Services::Gifts::InstallGifts(container);
   container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
@@ -179,7 +182,8 @@ void BindFeatures(Container& container) {
   Services::Ftue::InstallFtueService(container);
   // TODO(tutorial): the tutorial's manager and the onboarding
 
-  // TODO(ui): GameEventManager, GameEventMapper
+  container.Bind<Scenes::Generic::GameEventManager>();
+  container.Bind<Scenes::Generic::GameEventMapper>();
 
   Services::Clubhouse::InstallClubhouseServices(container);
 
@@ -271,6 +275,8 @@ void RegisterViews() {
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
+  Scenes::Generic::PTDLevelUpInstaller::RegisterViews();
+  Scenes::Generic::PtdRateUsInstaller::RegisterViews();
   Services::Friends::RegisterSocialViews();
   Scenes::Generic::RegisterSharedUiViews();
 }

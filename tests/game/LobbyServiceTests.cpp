@@ -30,6 +30,8 @@ struct Surroundings final : Connection::IConnectionMonitorService,
   const ReactiveProperty<int>& SecondsSinceLastPing() const override { return Ping; }
   const ReactiveProperty<AppState>& CurrentState() const override { return State; }
   void GetSprite(PrizeData::ClubItem, Callback<void(Sprite)>) override {}
+  void LoadLocationSprite(const Location&, Callback<void(Sprite)>) override {}
+  void LoadSectionPreviewSprite(const Location&, Callback<void(Sprite)>) override {}
 
   ReactiveProperty<bool> IsConnected{true};
   ReactiveProperty<bool> IsLost;

@@ -1,5 +1,6 @@
 #include "ui/factories/ClubItemFactory.h"
 
+#include "clubhouse/catalog/CatalogClientConfig.h"
 #include "clubhouse/items/ClubItemDataExtension.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/core/OrderedMap.h"
@@ -30,6 +31,18 @@ Task<> ClubItemFactory::LoadItemSprite(std::shared_ptr<ClubItemData> itemData, C
   }
   _spritesMap[itemData->AssetName] = sprite;
   callback(sprite);
+}
+
+void ClubItemFactory::LoadLocationSprite(const Location& locationConfig, Callback<void(Sprite)> onComplete) {
+  Deliver(locationConfig.LocationIndicatorSprite, std::move(onComplete));
+}
+
+void ClubItemFactory::LoadSectionPreviewSprite(const Location& locationConfig, Callback<void(Sprite)> onComplete) {
+  Deliver(locationConfig.LocationPreviewSprite, std::move(onComplete));
+}
+
+Task<> ClubItemFactory::Deliver(Engine::AssetReferenceSprite reference, Callback<void(Sprite)> onComplete) {
+  if (onComplete) onComplete(co_await LoadSprite(reference));
 }
 
 }  // namespace Plumtide::Scenes::Generic

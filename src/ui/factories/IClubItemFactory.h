@@ -6,18 +6,26 @@
 #include "platform/assets/Sprite.h"
 #include "platform/core/Callback.h"
 
+namespace Plumtide::Services::Clubhouse::Catalog {
+struct CatalogItemLocationConfig;
+}
+
 namespace Plumtide::Scenes::Generic {
 
-/// Serves the pictures of club items.
+/// Serves the pictures of club items and of their locations.
 class IClubItemFactory {
  public:
+  using Location = Services::Clubhouse::Catalog::CatalogItemLocationConfig;
+
   virtual ~IClubItemFactory() = default;
 
   /// The item's thumbnail if it has one, and else its full picture.
   virtual void GetSprite(std::shared_ptr<Services::Clubhouse::ClubItemData> itemData,
                          Callback<void(Sprite)> callback) = 0;
 
-  // TODO(catalog): LoadLocationSprite and LoadSectionPreviewSprite, over PtdFactory::LoadSprite
+  // Without a callback these load nothing.
+  virtual void LoadLocationSprite(const Location& locationConfig, Callback<void(Sprite)> onComplete) = 0;
+  virtual void LoadSectionPreviewSprite(const Location& locationConfig, Callback<void(Sprite)> onComplete) = 0;
 };
 
 }  // namespace Plumtide::Scenes::Generic

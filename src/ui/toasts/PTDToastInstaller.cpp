@@ -1,8 +1,11 @@
 #include "ui/toasts/PTDToastInstaller.h"
 
 #include "engine/core/PtdFactory.h"
+#include "framework/core/logging/PTDLogType.h"
 #include "platform/container/Container.h"
 #include "social/party/GameInviteToast.h"
+#include "ui/progress/ItemProgressToast.h"
+#include "ui/progress/SectionToast.h"
 #include "ui/toasts/ErrorToast.h"
 #include "ui/toasts/ToastManager.h"
 
@@ -10,10 +13,13 @@ namespace Plumtide::Scenes::Generic {
 namespace {
 
 using namespace Services::Friends;
+using Services::Clubhouse::Catalog::CatalogClientConfig;
 
 constexpr int ToastsShownAtOnce = 3;
 constexpr auto ErrorToastPath = "CommonUI/Toasters/ErrorToast";
 constexpr auto GameInviteToastPath = "CommonUI/Toasters/GameInviteToast.prefab";
+constexpr std::string_view ItemProgressToastPath = "CommonUI/Toasters/ItemProgressToast{0}";
+constexpr std::string_view SectionToastPath = "CommonUI/Toasters/SectionProgressToast{0}";
 
 class ToastFactory final : public Engine::PtdFactory {
  public:
@@ -24,6 +30,43 @@ class ToastFactory final : public Engine::PtdFactory {
   Task<Ref<ErrorToastView>> CreateErrorToast(Ref<Node> parent) {
     return InstantiateObject<ErrorToastView>(ErrorToastPath, parent);
   }
+
+  Task<Ref<ItemProgressToastView>> CreateItemProgressToast(Ref<Node> parent, const ItemProgressToastOpenData& data) {
+    const int location = data.ItemProgress.CatalogItemEntity->CatalogItemData.ClubItemData->SectionType;
+    return CreateForLocation<ItemProgressToastView>(ItemProgressToastPath, location, parent);
+  }
+
+  Task<Ref<SectionToastView>> CreateSectionToast(Ref<Node> parent, const SectionToastOpenData& data) {
+    return CreateForLocation<SectionToastView>(SectionToastPath, data.SectionEntity->Data()->Type, parent);
+  }
+
+ private:
+  /// Each group of the catalog's locations names its own variant of the template.
+  template <class TView>
+  Task<Ref<TView>> CreateForLocation(std::string_view path, int locationId, Ref<Node> parent) {
+    if (!_catalogConfig) {
+      _catalogConfig =
+          co_await ResourceManager->LoadAssetAsync<CatalogClientConfig>(std::string(CatalogClientConfig::Address));
+    }
+    const auto variant = VariantFor(locationId);
+    if (!variant) {
+      CVLog::LogError(PTDLogType::Catalog, "Couldn't find location config for type: {0}", locationId);
+      co_return {};
+    }
+    co_return co_await InstantiateObject<TView>(fmt::format(fmt::runtime(path), *variant), parent);
+  }
+
+  std::optional<std::string> VariantFor(int locationId) const {
+    if (!_catalogConfig) return {};
+    for (const auto& group : _catalogConfig->LocationConfigs) {
+      for (const auto& location : group.LocationConfigs) {
+        if (location->LocationId == locationId) return group.LocationPrefabPath;
+      }
+    }
+    return {};
+  }
+
+  std::shared_ptr<CatalogClientConfig> _catalogConfig;
 };
 
 class PTDToastMapper final : public Object, public IInitializable {
@@ -36,8 +79,10 @@ class PTDToastMapper final : public Object, public IInitializable {
 
     _toastManager->RegisterToast<ErrorToastController, ErrorToastData>(_windowsFactory.Get(),
                                                                        &ToastFactory::CreateErrorToast);
-
-    // TODO(popups): the item and section progress toasts, whose templates go by the catalog's location groups
+    _toastManager->RegisterToast<ItemProgressToastController, ItemProgressToastOpenData>(
+        _windowsFactory.Get(), &ToastFactory::CreateItemProgressToast);
+    _toastManager->RegisterToast<SectionToastController, SectionToastOpenData>(_windowsFactory.Get(),
+                                                                               &ToastFactory::CreateSectionToast);
   }
 
  private:

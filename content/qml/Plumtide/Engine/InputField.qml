@@ -1,13 +1,15 @@
 import QtQuick
 import Plumtide.Native
 
-// One line of text to type into.
+// One paragraph of text to type into.
 Item {
     id: field
 
     property bool interactable: true
     property bool masked: false
     property real padding: 0
+    // Fills the field from its top, in place of scrolling along one line.
+    property bool wraps: false
     property alias text: input.text
     property alias maximumLength: input.maximumLength
     property alias font: input.font
@@ -30,7 +32,9 @@ Item {
 
         z: 1
         anchors { fill: parent; leftMargin: field.padding; rightMargin: field.padding }
-        verticalAlignment: TextInput.AlignVCenter
+        topPadding: field.wraps ? field.padding : 0
+        verticalAlignment: field.wraps ? TextInput.AlignTop : TextInput.AlignVCenter
+        wrapMode: field.wraps ? TextInput.Wrap : TextInput.NoWrap
         clip: true
         selectByMouse: true
         activeFocusOnTab: true

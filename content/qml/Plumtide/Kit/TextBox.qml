@@ -22,9 +22,9 @@ InputField {
     }
     BodyText {
         id: hint
-        anchors { fill: parent; leftMargin: field.padding; rightMargin: field.padding }
+        anchors { fill: parent; leftMargin: field.padding; rightMargin: field.padding; topMargin: field.wraps ? field.padding : 0 }
         visible: field.text === ""
-        align: Qt.AlignLeft
+        align: Qt.AlignLeft | (field.wraps ? Qt.AlignTop : Qt.AlignVCenter)
         color: Theme.disabled
     }
 }

@@ -1,0 +1,3 @@
+import "../CommonUI/RateUs" as Game
+
+Game.RateUsPopUp {}

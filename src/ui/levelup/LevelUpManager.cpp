@@ -1,0 +1,61 @@
+#include "ui/levelup/LevelUpManager.h"
+
+#include "profile/player/ProfileMessages.h"
+#include "ui/levelup/LevelUpPopUp.h"
+
+namespace CV::Framework::LevelUpUI {
+
+void LevelUpManager::Initialize() {
+  _signalSubscriber->Subscribe(_listening, this, &LevelUpManager::OnLevelUp);
+  _messageSubscriber->Subscribe<Profile::LevelUpGiftClaimedSync>(_listening, this,
+                                                                 &LevelUpManager::TryToShowLevelUpPopup);
+}
+
+void LevelUpManager::Clear() {
+  PopUpState = LevelUpPopUpState::None;
+  _levelUpServiceModel->LevelUpParametersList.Clear();
+}
+
+void LevelUpManager::SetPopUpAvailable(bool available) {
+  _popUpAvailable = available;
+  TryToShowLevelUpPopup();
+}
+
+void LevelUpManager::OnLevelUp(const Profile::LevelUpSignal& signal) {
+  _levelUpServiceModel->LevelUpParametersList.Add(std::make_shared<LevelUpWindowParameters>(signal.Parameters));
+  TryToShowLevelUpPopup();
+}
+
+void LevelUpManager::TryToShowLevelUpPopup() {
+  if (!_popUpAvailable || PopUpState != LevelUpPopUpState::None) return;
+  if (_levelUpServiceModel->LevelUpParametersList.IsEmpty()) return;
+  PopUpState = LevelUpPopUpState::Showing;
+  ShowLevelUpPopUp(TakeNext());
+}
+
+QueuedLevelUp LevelUpManager::TakeNext() {
+  auto& queue = _levelUpServiceModel->LevelUpParametersList;
+  if (_levelUpUISettings->IsUpdatePopupDuringOpenAllowed) {
+    QueuedLevelUp latest = queue.Items().back();
+    queue.Clear();
+    return latest;
+  }
+  QueuedLevelUp oldest = queue[0];
+  queue.RemoveAt(0);
+  return oldest;
+}
+
+std::shared_ptr<IWindowController> LevelUpManager::GetLevelUpController(const QueuedLevelUp& parameters) {
+  return WindowManager->Open<LevelUpPopUpController>(parameters);
+}
+
+void LevelUpManager::ShowLevelUpPopUp(const QueuedLevelUp& parameters) {
+  GetLevelUpController(parameters)->OnCloseEvent.Subscribe(this, &LevelUpManager::OnPopUpClosed);
+}
+
+void LevelUpManager::OnPopUpClosed() {
+  ClaimLevelUpGiftOnClosePopup();
+  PopUpState = LevelUpPopUpState::None;
+}
+
+}  // namespace CV::Framework::LevelUpUI

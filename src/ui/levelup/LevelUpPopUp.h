@@ -1,0 +1,76 @@
+#pragma once
+
+// The window that shows a new level and its gifts.
+
+#include "framework/core/windows/WindowController.h"
+#include "framework/core/windows/WindowView.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "ui/levelup/LevelUpServiceModel.h"
+#include "ui/levelup/LevelUpUISettings.h"
+
+namespace CV::Framework::LevelUpUI {
+
+class LevelUpPopUpModel final : public WindowModel {
+ public:
+  /// May come again while the window is open. The level never goes down; the rewards are replaced.
+  void SetParameters(const WindowParameters& parameters) override;
+
+  Event<> LevelUpdatedEvent;
+  int Level = 0;
+  std::vector<Profile::LevelUpRewardData> RewardDataList;
+};
+
+/// The slot of one reward.
+class LevelUpReward final : public Component {
+ public:
+  void SetReward(std::int64_t currency, Sprite sprite, std::int64_t amount);
+  void UpdateAmount(std::int64_t amount) { _rewardAmount->SetText(std::to_string(amount)); }
+
+  /// 0 while the slot is free.
+  std::int64_t RewardCurrency = 0;
+
+ private:
+  Wired<Image> _rewardImage{this, "rewardImage"};
+  Wired<Label> _rewardAmount{this, "rewardAmount"};
+};
+
+class LevelUpPopUpView : public WindowView<LevelUpPopUpModel> {
+ public:
+  Event<> ClaimEvent;
+
+ protected:
+  void OnApplyModel(LevelUpPopUpModel& model) override;
+  virtual void SetLevel() { _levelText->SetText(std::to_string(Model->Level)); }
+  virtual void SetReward();
+
+ private:
+  void Refresh();
+  Ref<LevelUpReward> SlotFor(std::int64_t currency) const;
+
+  Inject<LevelUpUISettings> _levelUpUISettings;
+  Wired<Label> _levelText{this, "levelText"};
+  WiredList<LevelUpReward> _rewardList{this, "rewardList", {}};
+  Wired<Button> _claimButton{this, "claimButton"};
+};
+
+class LevelUpPopUpController : public WindowController<LevelUpPopUpView, LevelUpPopUpModel> {
+ public:
+  WindowLayer Layer() const override { return WindowLayer::PopUp; }
+
+ protected:
+  void OnApplyView(LevelUpPopUpView& view) override;
+  void OnCloseView(LevelUpPopUpView&) override { WhileOpen.Renew(); }
+  /// Takes a level-up from the queue into the open window.
+  virtual void RemoveLevelUpParametersToPopupModel(QueuedLevelUp parameters);
+
+  Scope WhileOpen{this};
+
+ private:
+  void FollowQueue();
+
+  Inject<LevelUpServiceModel> _levelUpServiceModel;
+  Inject<LevelUpUISettings> _levelUpUISettings;
+};
+
+}  // namespace CV::Framework::LevelUpUI

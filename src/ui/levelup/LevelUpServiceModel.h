@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/core/windows/WindowModel.h"
+#include "platform/reactive/ReactiveCollection.h"
+#include "profile/player/IProfileService.h"
+
+namespace CV::Framework::LevelUpUI {
+
+/// A level-up as its pop-up takes it.
+struct LevelUpWindowParameters final : IWindowParameters, Profile::LevelUpParameters {
+  explicit LevelUpWindowParameters(const LevelUpParameters& levelUp) : LevelUpParameters(levelUp) {}
+};
+
+using QueuedLevelUp = std::shared_ptr<LevelUpWindowParameters>;
+
+/// The level-ups that have not been shown yet, oldest first.
+struct LevelUpServiceModel {
+  ReactiveCollection<QueuedLevelUp> LevelUpParametersList;
+};
+
+}  // namespace CV::Framework::LevelUpUI

@@ -1,0 +1,50 @@
+#include "ui/levelup/PTDLevelUpInstaller.h"
+
+#include "platform/json/ConfigAsset.h"
+#include "platform/scene/ViewTypes.h"
+#include "ui/levelup/LevelUpInstaller.h"
+#include "ui/levelup/PTDLevelUpPopUp.h"
+
+namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller {
+namespace {
+
+using namespace CV::Framework::LevelUpUI;
+
+class PTDLevelUpFactory final : public LevelUpFactory {
+ public:
+  DESCRIBE_BASES(PTDLevelUpFactory, LevelUpFactory)
+
+  static constexpr const char* LevelUpPopUpPath = "CommonUI/LevelUp/LevelUpOverlay";
+
+  Task<Ref<LevelUpPopUpView>> CreateLevelUpPopUp(Ref<Node> parent) override {
+    return CreateView<LevelUpPopUpView>(LevelUpPopUpPath, parent);
+  }
+};
+
+class PTDLevelUpManager final : public LevelUpManager, public IPTDLevelUpManager {
+ public:
+  DESCRIBE_BASES(PTDLevelUpManager, LevelUpManager, IPTDLevelUpManager)
+
+  LevelUpPopUpState State() const override { return PopUpState; }
+
+ private:
+  std::shared_ptr<IWindowController> GetLevelUpController(const QueuedLevelUp& parameters) override {
+    return WindowManager->Open<PTDLevelUpPopUpController>(parameters);
+  }
+  // The overlay has claimed it already.
+  void ClaimLevelUpGiftOnClosePopup() override {}
+};
+
+}  // namespace
+
+void InstallSettings(Container& container) {
+  container.BindInstance(LoadConfigAsset<LevelUpUISettings>(LevelUpUISettings::AssetAddress));
+}
+
+void InstallBindings(Container& container) {
+  LevelUpInstaller<PTDLevelUpFactory, PTDLevelUpPopUpController, PTDLevelUpManager>::InstallBindings(container);
+}
+
+void RegisterViews() { ViewTypes::Register<LevelUpPopUpView, LevelUpReward, PTDLevelUpPopUpView>(); }
+
+}  // namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller

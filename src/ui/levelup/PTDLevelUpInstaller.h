@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/core/Namespaces.h"
+#include "platform/container/Container.h"
+
+namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller {
+
+/// For the project.
+void InstallSettings(Container& container);
+/// For a scene that shows level-ups.
+void InstallBindings(Container& container);
+void RegisterViews();
+
+}  // namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller

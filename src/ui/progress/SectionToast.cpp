@@ -1,0 +1,16 @@
+#include "ui/progress/SectionToast.h"
+
+#include "clubhouse/audio/ClubhouseAudioSignals.h"
+
+namespace Plumtide::Scenes::Generic {
+
+void SectionToastController::OnApplyView(SectionToastView& view) {
+  if (const auto location = _catalogProxy->GetConfigForLocation(Model->OpenData->SectionEntity->Data()->Type)) {
+    view.LocationNameText->UpdateValue(location->LocationNameKey);
+    _clubItemFactory->LoadLocationSprite(*location, {view.LocationIndicator.Get(), &Image::SetSprite});
+    _clubItemFactory->LoadSectionPreviewSprite(*location, {view.SectionPreviewImage.Get(), &Image::SetSprite});
+  }
+  _signalSender->SendEmpty<Clubhouse::Signals::Audio::Catalog::ItemProgressToastAppeared>();
+}
+
+}  // namespace Plumtide::Scenes::Generic

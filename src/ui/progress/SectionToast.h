@@ -1,0 +1,33 @@
+#pragma once
+
+#include "clubhouse/catalog/ICatalogProxy.h"
+#include "framework/config/localization/LocalizedText.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/widgets/Image.h"
+#include "ui/factories/IClubItemFactory.h"
+#include "ui/progress/ProgressToastData.h"
+#include "ui/toasts/ToastController.h"
+
+namespace Plumtide::Scenes::Generic {
+
+using SectionToastModel = CV::Framework::ToastNotifications::ToastModel<SectionToastOpenData>;
+
+class SectionToastView final : public CV::Framework::ToastNotifications::ToastView<SectionToastModel> {
+ public:
+  Wired<CV::Framework::Localization::LocalizedText> LocationNameText{this, "locationNameText"};
+  Wired<Image> LocationIndicator{this, "locationIndicator"};
+  Wired<Image> SectionPreviewImage{this, "sectionPreviewImage"};
+};
+
+class SectionToastController final
+    : public CV::Framework::ToastNotifications::ToastController<SectionToastView, SectionToastModel,
+                                                                SectionToastOpenData> {
+ private:
+  void OnApplyView(SectionToastView& view) override;
+
+  Inject<IClubItemFactory> _clubItemFactory;
+  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<ISignalSender> _signalSender;
+};
+
+}  // namespace Plumtide::Scenes::Generic

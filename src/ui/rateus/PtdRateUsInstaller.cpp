@@ -1,0 +1,65 @@
+#include "ui/rateus/PtdRateUsInstaller.h"
+
+#include "platform/json/ConfigAsset.h"
+#include "platform/scene/ViewTypes.h"
+#include "ui/rateus/PtdRateUsManager.h"
+#include "ui/rateus/RateUsPopUpFactory.h"
+#include "ui/rateus/RateUsPopupManager.h"
+
+namespace Plumtide::Scenes::Generic::PtdRateUsInstaller {
+namespace {
+
+using namespace CV::Framework::RateUs;
+
+class PtdRateUsPopUpPresenter final : public RateUsPopUpController {};
+
+class PtdRateUsPopupManager final : public RateUsPopupManager {
+ public:
+  DESCRIBE_BASES(PtdRateUsPopupManager, RateUsPopupManager)
+
+ private:
+  void OpenRateUsWindow(WindowParameters parameters) override {
+    WindowManager->Open<PtdRateUsPopUpPresenter>(std::move(parameters));
+  }
+};
+
+class PtdRateUsPopUpFactory final : public RateUsPopUpFactory {
+ public:
+  DESCRIBE_BASES(PtdRateUsPopUpFactory, RateUsPopUpFactory)
+
+ private:
+  std::string RateUsPopUpPath() const override { return "CommonUI/RateUs/RateUsPopUp"; }
+  std::string FeedbackPopUpPath() const override { return "CommonUI/RateUs/FeedbackPopUp"; }
+};
+
+// TODO(tutorial): also register QuestionnairePopupPresenter, from "CommonUI/RateUs/QuestionnairePopUp"
+using PtdRateUsMapper = BasicRateUsMapper<PtdRateUsPopUpPresenter>;
+
+class PtdFeedbackEmailSubjectStrategy final : public IFeedbackEmailSubjectStrategy {
+ public:
+  DESCRIBE_BASES(PtdFeedbackEmailSubjectStrategy, IFeedbackEmailSubjectStrategy)
+
+  std::string GetEmailSubject() const override { return "Feedback to the game"; }
+};
+
+}  // namespace
+
+void InstallSettings(Container& container) {
+  container.BindInstance(LoadConfigAsset<RateUsSettings>(RateUsSettings::AssetAddress));
+  container.Bind<RateUsDataConfig>();
+  container.Bind<RateUsConfig>();
+  container.Bind<LocalReviewManager>();
+}
+
+void InstallBindings(Container& container) {
+  container.Bind<PtdRateUsPopUpFactory>();
+  container.Bind<PtdRateUsMapper>();
+  container.Bind<PtdRateUsManager>();
+  container.Bind<PtdRateUsPopupManager>();
+  container.Bind<PtdFeedbackEmailSubjectStrategy>();
+  container.Bind<GooglePlayRateUsAdapterFactory>();
+}
+
+void RegisterViews() { ViewTypes::Register<FeedbackView, RateUsPopUpView, RateUsStar, RateUsStarsGroup>(); }
+
+}  // namespace Plumtide::Scenes::Generic::PtdRateUsInstaller

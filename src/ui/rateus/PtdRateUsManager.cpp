@@ -1,0 +1,35 @@
+#include "ui/rateus/PtdRateUsManager.h"
+
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/time/Epoch.h"
+
+namespace Plumtide::Scenes::Generic {
+
+int PtdRateUsManager::LastShowPopUpTimestamp() const {
+  const int stored = *_rateUsDataConfig->LastShowedPopUpTimestamp;
+  return stored > 0 ? stored : _playerConfig->UserCreateTimestamp;
+}
+
+void PtdRateUsManager::OnInitialized() {
+  SignalSubscriber->Subscribe(UntilDisposed, this, &PtdRateUsManager::OnResultScreenShown);
+  RegisterFeedbackEmailSubjectStrategy(_strategy.Shared());
+}
+
+std::string PtdRateUsManager::AddExtraMailInfo(const std::string& mailBody) {
+  return mailBody + "\n\n" + Localize("lbl_sendmail_body", {{"userId", std::to_string(*_ptdProfileModel->UserId())}});
+}
+
+void PtdRateUsManager::OnResultScreenShown(const Results::ResultScreenShownSignal& result) {
+  if (result.Place != MinPlaceForShowPopUp || !IsOfferDue()) return;
+  _rateUsDataConfig->LastShowedPopUpTimestamp = static_cast<int>(Epoch::Current());
+  _rateUsDataConfig->PopUpShowedAmount = PopUpShowAmount() + 1;
+  _rateUsPopupManager->TryShowRateUsPopup(CV::Framework::RateUs::InternalPopupBehaviour::ShowNativePopup);
+}
+
+bool PtdRateUsManager::IsOfferDue() const {
+  const int offers = PopUpShowAmount();
+  if (offers < 0 || offers >= std::ssize(SecondsBetweenShowPopUpList)) return false;
+  return Epoch::Current() - LastShowPopUpTimestamp() > SecondsBetweenShowPopUpList[offers];
+}
+
+}  // namespace Plumtide::Scenes::Generic

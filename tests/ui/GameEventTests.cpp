@@ -1,0 +1,103 @@
+#include "clubhouse/npc/INpcDialogService.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
+#include "engine/scenes/SceneNameConfig.h"
+#include "platform/json/ConfigAsset.h"
+#include "ui/SharedUiTest.h"
+#include "ui/events/GameEventManager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Scenes::Generic;
+using Plumtide::Services::Clubhouse::SectionBought;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct World final : Object, Scenes::Clubhouse::IWorldMapPresenter {
+  DESCRIBE_BASES(World, IWorldMapPresenter)
+  bool IsEventAvailable() const override { return Available; }
+  void SetEventAvailable(bool available) override { Available = available; }
+  bool Available = false;
+};
+
+struct StoryWindow final : Object, IWindowController {
+  WindowLayer Layer() const override { return WindowLayer::Dialog; }
+  WindowState State() const override { return Closed ? WindowState::Close : WindowState::Open; }
+  void Close() override { Closed = true; }
+  void Dispose() override {}
+  bool Closed = false;
+};
+
+struct Stories final : INpcDialogService {
+  DESCRIBE_BASES(Stories, INpcDialogService)
+  std::shared_ptr<IWindowController> ShowStory(const std::string& key) override {
+    Told.push_back(key);
+    return Window = Make<StoryWindow>();
+  }
+  std::vector<std::string> Told;
+  std::shared_ptr<StoryWindow> Window;
+};
+
+class GameEvents : public SceneTest {
+ protected:
+  GameEvents() {
+    OverrideConfigAsset(GameEventManager::GameEventsConfigPath, "SectionUnlockEventMap", Json::Object({{"9", "hall"}}));
+    OverrideConfigAsset(GameEventManager::GameEventsConfigPath, "ObtainClubItemEventMap",
+                        Json::Object({{"c_table", "table"}}));
+    Services->Bind<Engine::SceneNameConfig>();
+    Services->Bind<GameEventManager>();
+    Services->Bind<GameEventMapper>();
+  }
+  ~GameEvents() override { ClearConfigOverrides(); }
+
+  std::shared_ptr<Stories> stories = std::make_shared<Stories>();
+};
+
+TEST_F(GameEvents, OnlyListedEventsThatSucceededTellAStory) {
+  EnterScene([&](Container& scene) { scene.BindInstance(stories); });
+  Signals->Send(SectionBought{.SectionType = 9, .IsSuccess = false});
+  Signals->Send(SectionBought{.SectionType = 8, .IsSuccess = true});
+  Signals->Send(ItemObtainedEvent{.ItemAssetName = "c_table/other"});
+  EXPECT_THAT(stories->Told, IsEmpty());
+
+  Signals->Send(SectionBought{.SectionType = 9, .IsSuccess = true});
+  Signals->Send(ItemObtainedEvent{.ItemAssetName = "Hall/Tables/c_table"});
+  Signals->Send(ItemObtainedEvent{.ItemAssetName = "c_table"});
+  EXPECT_THAT(stories->Told, ElementsAre("hall", "table", "table"));
+}
+
+TEST_F(GameEvents, InTheWorldStoriesTakeTurnsAtTheGate) {
+  const auto world = Make<World>();
+  EnterScene([&](Container& scene) {
+    scene.BindInstance(stories);
+    scene.BindInstance(world);
+  });
+  Signals->Send(ItemObtainedEvent{.ItemAssetName = "c_table"});
+  Signals->Send(SectionBought{.SectionType = 9, .IsSuccess = true});
+  StepFor(1s);
+  EXPECT_THAT(stories->Told, IsEmpty());
+
+  world->Available = true;
+  StepFor(1s);
+  EXPECT_THAT(stories->Told, ElementsAre("table"));
+  stories->Window->Close();
+  StepFor(1s);
+  EXPECT_THAT(stories->Told, ElementsAre("table", "hall"));
+  EXPECT_FALSE(world->Available);
+  stories->Window->Close();
+  StepFrames(2);
+  EXPECT_TRUE(world->Available);
+}
+
+TEST_F(GameEvents, AMalformedTableTurnsThemOff) {
+  OverrideConfigAsset(GameEventManager::GameEventsConfigPath, "SectionUnlockEventMap", Json::Array());
+  ExpectError("Error deserializing game events config: ");
+  EnterScene([&](Container& scene) { scene.BindInstance(stories); });
+  Signals->Send(ItemObtainedEvent{.ItemAssetName = "c_table"});
+  EXPECT_THAT(stories->Told, IsEmpty());
+}
+
+}  // namespace
+}  // namespace Testing
