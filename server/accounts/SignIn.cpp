@@ -73,14 +73,16 @@ void SignIn::SendParams(Session& session) {
 }
 
 void SignIn::Login(Session& session, const CLogin& login) {
-  if (session.UserId != 0) return;
   const Account* account = _store->FindByName(OrEmpty(login.user));
+  // A player may sign in again, as after registering, but another must wait for the log-out.
+  if (session.UserId != 0 && (account == nullptr || account->Id != session.UserId)) return;
   if (account == nullptr || !Secrets::Accepts(account->Secrets, OrEmpty(login.password))) {
     SLoginFailed refusal;
     refusal.reason = LOGIN_FAILED_ACCESS_DENIED;
     return _sockets->End(session, refusal);
   }
-  if (Session* earlier = _sockets->SessionOf(account->Id)) _sockets->End(*earlier, Msg::Bool(S_PLZ_DIE, false));
+  Session* earlier = _sockets->SessionOf(account->Id);
+  if (earlier != nullptr && earlier != &session) _sockets->End(*earlier, Msg::Bool(S_PLZ_DIE, false));
   // A fast reconnect does not ask for them.
   if (!session.HasParams) SendParams(session);
   session.UserId = account->Id;

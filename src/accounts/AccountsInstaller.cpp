@@ -15,6 +15,7 @@
 #include "accounts/providers/GuestLoginProvider.h"
 #include "accounts/providers/StoredCredentials.h"
 #include "accounts/users/PlayerConfig.h"
+#include "accounts/users/SsoInfoServiceTest.h"
 #include "accounts/users/UsersProxy.h"
 #include "accounts/web/LoginProxy.h"
 #include "accounts/web/PlatformConfigProxy.h"
@@ -58,6 +59,6 @@ void InstallLogin(Container& container) {
   container.Bind<ServerTimeSynchronizer>();
 }
 
-void RegisterAccountViews() { ViewTypes::Register<ConsentSheetView>(); }
+void RegisterAccountViews() { ViewTypes::Register<ConsentSheetView, Users::SsoInfoServiceTest>(); }
 
 }  // namespace Plumtide::Accounts

@@ -1,6 +1,7 @@
 #include "bootstrap/GlobalInstaller.h"
 
 #include "accounts/AccountsInstaller.h"
+#include "accounts/legacy/fsm/Dispatcher.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/SsoInfoService.h"
 #include "app/AppInstaller.h"
@@ -82,9 +83,7 @@ void BindEngine(Container& container) {
   container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
   InstallPersistenceData(container);
   container.Bind<Engine::PTDSceneLoader>().NonLazy();
-
-  // TODO(login): Dispatcher
-
+  container.Bind<CV::Framework::Login::FSM::Dispatcher>();
   container.Bind<BundledAssets>();
   container.Bind<Engine::PtdResourceManager>();
 }

@@ -1,4 +1,5 @@
 #include "app/connection/IConnectionMonitorService.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/application/SessionInfo.h"
 #include "net/codec/ValueMsg.h"
 #include "net/connection/NioClient.h"
@@ -47,6 +48,21 @@ TEST_F(Connection, AShortDropGoesUnnoticed) {
   Sockets().CutAll();
   EXPECT_FALSE(StepUntil([&] { return player.Sees("badConnection") || player.Sees("dialog"); }, 5s));
   EXPECT_TRUE(Sockets().IsOnline(UserId()));
+}
+
+TEST_F(Connection, AKickAndASignInElsewhereEachSaySoAndLetThePlayerReturn) {
+  Arrive();
+  for (const auto& [isKick, text] :
+       {std::pair(true, "error_connectionfailed_desc"), {false, "error_existinglogin_desc"}}) {
+    Sockets().End(*Sockets().SessionOf(UserId()), Nio::Msg::Bool(Nio::Protocol::S_PLZ_DIE, isKick));
+    player.WaitFor("dialog");
+    EXPECT_EQ(player.TextOf("dialog/message"), Localize(text));
+
+    player.Tap("dialog/first");
+    WaitForState(AppState::Splash);
+    WaitForState(AppState::Clubhouse);
+    WaitUntilOnline();
+  }
 }
 
 TEST_F(Connection, ThePingIsTheMeanOfTheLatestFive) {

@@ -1,6 +1,10 @@
+#include "accounts/login/WebInfo.h"
 #include "engine/connection/ProjectSignals.h"
+#include "framework/core/persistence/IPersistenceDataService.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/host/Application.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "support/journey/Journey.h"
 
@@ -46,6 +50,48 @@ TEST_F(StartUp, TheFirstRunMakesAGuestAndTheSecondSignsThatGuestInAgain) {
   Quit();
   Arrive();
   EXPECT_EQ(UserId(), guest);
+}
+
+TEST_F(StartUp, WithoutAServerANewPlayerIsToldSoAndCanTryAgain) {
+  StopServer();
+  Launch();
+  player.WaitFor("dialog", 60s);
+  StepFor(500ms);
+  player.Screenshot("no-server");
+
+  server.Start();
+  player.Tap("dialog/first");
+  WaitForState(AppState::Clubhouse);
+}
+
+TEST_F(StartUp, WithoutAServerAReturningPlayerIsToldSoAndKeepsTheAccount) {
+  Arrive();
+  const int guest = UserId();
+  Quit();
+
+  StopServer();
+  Launch();
+  player.WaitFor("dialog", 60s);
+  server.Start();
+  player.Tap("dialog/first");
+  WaitForState(AppState::Clubhouse);
+  EXPECT_EQ(UserId(), guest);
+}
+
+TEST_F(StartUp, NoSecretOfTheSignInIsReadableInALogOrOnTheDevice) {
+  Arrive();
+  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::WebInfo>().value();
+  Quit();
+  Arrive();
+  Quit();
+
+  for (const std::string& secret : {record.Password, record.AccessToken}) {
+    EXPECT_FALSE(WasLogged(secret));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Data())) {
+      const bool isServers = entry.path().parent_path() == Paths::Data() / "server";
+      if (entry.is_regular_file() && !isServers) EXPECT_FALSE(Contains(Files::Read(entry), secret)) << entry;
+    }
+  }
 }
 
 TEST_F(StartUp, ARestartGoesThroughTheSplashWhichNowKnowsTheServersVersion) {

@@ -121,19 +121,25 @@ Task<> UsersProxy::QueryRenameInfo() {
   SignalSender->Send(response);
 }
 
-Task<> UsersProxy::Rename(UserRenameRequestSignal request) {
+Task<UserRenameResponseSignal> UsersProxy::RequestRename(std::string name) {
   const std::int64_t userId = WebAuthInfo->UserId;
-  const Parameters fields{{"username", request.Username}};
+  const Parameters fields{{"username", name}};
   const auto reply = co_await PutRequestWithToken<UserRenameResponseDto>(UserPath("/rename"), fields);
 
   auto response = ResponseTo<UserRenameResponseSignal>(reply);
   response.UserId = userId;
+  co_return response;
+}
+
+Task<> UsersProxy::Rename(UserRenameRequestSignal request) {
+  auto response = co_await RequestRename(request.Username);
   if (response.Success) {
     RenameStoredRecord(request.Username);
     response.NewUserName = request.Username;
   }
   SignalSender->Send(response);
-  if (response.Success) SignalSender->Send(UserRenamedSignal{.UserId = userId, .NewUserName = request.Username});
+  if (response.Success)
+    SignalSender->Send(UserRenamedSignal{.UserId = response.UserId, .NewUserName = request.Username});
 }
 
 void UsersProxy::RenameStoredRecord(const std::string& name) {

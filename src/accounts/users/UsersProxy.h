@@ -13,18 +13,22 @@ enum class LogType { Users };
 DESCRIBE_ENUM(LogType, Users)
 
 /// The web API's calls on the player's own account. Each request signal gets exactly one response signal.
-class UsersProxy final : public HttpClient::AccessTokenProxy {
+class UsersProxy : public HttpClient::AccessTokenProxy {
  public:
   DESCRIBE_BASES(UsersProxy, AccessTokenProxy)
+
+ protected:
+  Task<> QueryRenameInfo();
+  Task<> QueryUserInfo();
+  /// Gives the response without the new name, and does not send it.
+  Task<UserRenameResponseSignal> RequestRename(std::string name);
+  void RenameStoredRecord(const std::string& name);
 
  private:
   void OnInitialize() override;
   std::string UserPath(std::string_view rest = "") const;
 
-  Task<> QueryRenameInfo();
   Task<> Rename(UserRenameRequestSignal request);
-  void RenameStoredRecord(const std::string& name);
-  Task<> QueryUserInfo();
   Task<> ModifyUserInfo(UserInfoModifyRequest request);
   Task<> ChangeInfoToRemoveSso(UserRemoveSsoInfoChangeRequest request);
   Task<> RemoveSso();

@@ -1,0 +1,23 @@
+#include "accounts/legacy/LoginInstaller.h"
+
+#include "accounts/apple/SignInAppleProxy.h"
+#include "accounts/facebook/FacebookProxy.h"
+#include "accounts/legacy/LoginManager.h"
+#include "accounts/login/EncryptedPasswordUpdateHandler.h"
+#include "accounts/login/PrivacyAndTerms.h"
+#include "accounts/messages/ServerTimeSynchronizer.h"
+
+namespace CV::Framework::Login::Installers {
+
+void LoginInstaller::Install(Container& container) {
+  Facebook::InstallFacebook(container);
+  SignInApple::InstallSignInApple(container);
+  container.Bind<Manager::LoginManager>();
+  container.Bind<ServerTimeSynchronizer>();
+  container.BindFactory<PrivacyAndTermsProviderDecorator>([](Container& owner) {
+    return owner.Create<PrivacyAndTermsProviderDecorator>(owner.Create<WebPrivacyAndTermsProvider>());
+  });
+  container.Bind<EncryptedPasswordUpdateHandler>();
+}
+
+}  // namespace CV::Framework::Login::Installers

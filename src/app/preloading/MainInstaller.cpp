@@ -1,0 +1,36 @@
+#include "app/preloading/MainInstaller.h"
+
+#include "accounts/legacy/LoginModel.h"
+#include "accounts/legacy/fsm/Dispatcher.h"
+#include "framework/assets/ResourceManager.h"
+#include "framework/core/persistence/PersistenceDataService.h"
+#include "net/client/PlatformNetInstaller.h"
+#include "net/rest/HttpClientInstaller.h"
+#include "net/rest/RestConfig.h"
+
+namespace CV::Framework::SplashScreen {
+
+using Login::Manager::LoginConfig;
+
+void MainInstaller::InstallBindings(Container& container) {
+  PlatformNetClient::PlatformNetInstaller::Install(container);
+  InstallPersistenceData(container);
+  container.Bind<Login::FSM::Dispatcher>();
+  container.Bind<AssetsManager::ResourceManager>().NonLazy();
+  container.Bind<HttpClient::RestConfig>(Uri(WebUri()));
+  HttpClient::HttpClientInstaller::Install(container, LoginConfig::Load(LoginConfig::AssetAddress).GameId);
+  InstallNet(container);
+}
+
+std::string MainInstaller::WebUri() const { return LoginConfig::Load(LoginConfig::AssetAddress).Server; }
+
+void MainInstaller::Start() {
+  // Its own scene has the project's services, so that one stays.
+  const Ref<Scene> own = Scene::Of(GetNode());
+  for (const Ref<Scene>& scene : Scene::All()) {
+    if (scene != own && scene != Scene::Project()) scene->Unload();
+  }
+  Scene::Prepare(SplashScreenName())->Activate({.Parent = own->GetContainer()});
+}
+
+}  // namespace CV::Framework::SplashScreen
