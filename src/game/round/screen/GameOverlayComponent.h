@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/config/localization/LocalizedText.h"
+#include "game/round/IGameService.h"
+#include "platform/animation/Animator.h"
+#include "platform/widgets/Image.h"
+
+namespace Plumtide::Services::GameModes {
+struct GameModeData;
+}
+namespace Plumtide::Services::Npc {
+class INpcFactory;
+}
+
+namespace Plumtide::Scenes::Game {
+
+/// The banner at the start and at the end of a round. It is set up in the order of these methods.
+class GameOverlayComponent final : public Component {
+ public:
+  static constexpr const char* Address = "CoreGameUI/GameField/GameRoundOverlay.prefab";
+
+  void SetIsRoundStart(bool isRoundStart);
+  /// The mode's colour and character and, at the start, what wins.
+  void SetGameModeData(const Services::GameModes::GameModeData& gameModeData);
+  void SetFinishReason(Services::Game::FinishReason finishReason);
+  /// It is gone after this time, or as soon as it can disappear. Only the first call counts.
+  void SetShowTime(Seconds time);
+
+  /// When it is destroyed, for whatever reason.
+  Event<> AnimationEnded;
+
+ private:
+  void OnDestroy() override { AnimationEnded.Raise(); }
+
+  void ShowWinCondition(const Services::GameModes::GameModeData& gameModeData);
+  Task<> ShowPose(std::string path);
+  Task<> DisappearWithin(Seconds time);
+
+  Inject<Services::Npc::INpcFactory> _npcFactory;
+  Wired<Animator> _animator{this, "animator"};
+  Wired<Image> _npcPoseImage{this, "npcPoseImage"};
+  Wired<Label> _overlayTitle{this, "overlayTitle"};
+  Wired<CV::Framework::Localization::LocalizedText> _subtitleText{this, "subtitleText"};
+  WiredList<Node> _coloredGraphics{this, "coloredGraphics"};
+  bool _isRoundStart = false;
+  bool _hasShowTime = false;
+};
+
+}  // namespace Plumtide::Scenes::Game

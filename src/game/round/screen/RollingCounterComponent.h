@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/views/ComponentView.h"
+#include "framework/core/Namespaces.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Wired.h"
+#include "platform/widgets/Label.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+
+namespace Plumtide::Scenes::Game {
+
+/// One digit. Its labels take the new character in turn, and its template rolls from the last one to that.
+class RollingCounterNumberComponent final : public Component {
+ public:
+  void SetText(char character);
+  bool IsAnimating() const { return _isAnimating; }
+
+  Event<> AnimationIsFinished;
+
+ private:
+  void Awake() override;
+  void AnimationFinished();
+
+  Wired<Animator> _animator{this, "animator"};
+  WiredList<Label> _textObjects{this, "textObjects"};
+  char _currentCharacter = '0';
+  std::size_t _textIndex = 0;
+  bool _isAnimating = false;
+};
+
+/// Shows a live number, padded with zeros. Values that come while its digits roll are skipped, but for the latest.
+class RollingCounterComponent final : public Engine::ComponentView<const ReactiveProperty<int>*> {
+ private:
+  void Awake() override;
+  void OnModelApplied(const ReactiveProperty<int>* const& model) override;
+  void CatchUp();
+  void Show(int number);
+
+  Inject<ISignalSender> _signalSender;
+  /// From the right to the left.
+  WiredList<RollingCounterNumberComponent> _numberComponents{this, "numberComponents"};
+  int _currentShownNumber = 0;
+};
+
+}  // namespace Plumtide::Scenes::Game

@@ -1,0 +1,48 @@
+#include "game/settings/GameSettingsMenu.h"
+
+#include "engine/connection/ProjectSignals.h"
+#include "framework/core/signals/SignalBus.h"
+#include "framework/settings/ISettingsServiceModel.h"
+#include "profile/player/AccountInfo.h"
+#include "profile/settings/SettingsService.h"
+#include "tutorial/IFtueService.h"
+#include "ui/dialogs/DialogController.h"
+
+namespace Plumtide::Scenes::Game {
+
+void GameSettingsMenuPresenter::OnApplyView(GameSettingsMenuView& view) {
+  ConnectSwitches(view);
+  view.GoToLobbyButton->Clicked.Subscribe(_viewSubscriptions, [this] { GoToLobbyClicked.Raise(); });
+  view.GoToClubhouseButton->Clicked.Subscribe(_viewSubscriptions, [this] { GoToClubhouseClicked.Raise(); });
+  view.LogoutGameButton->Clicked.Subscribe(_viewSubscriptions, [this] { LogOut(); });
+
+  const bool inTutorial = _ftueService->HasUnfinishedFtue();
+  view.GoToLobbyButton->SetActive(!inTutorial);
+  view.GoToClubhouseButton->SetActive(!inTutorial);
+  view.LogoutGameButton->SetActive(inTutorial);
+}
+
+void GameSettingsMenuPresenter::ConnectSwitches(GameSettingsMenuView& view) {
+  view.MusicToggle->ValueChanged.Subscribe(_viewSubscriptions, [this](bool on) { _settingsService->SetMusicActive(on); });
+  view.SoundToggle->ValueChanged.Subscribe(_viewSubscriptions, [this](bool on) { _settingsService->SetSoundActive(on); });
+  _settingsServiceModel->MusicActive().Subscribe(view.MusicToggle.Get(), &Toggle::SetIsOnWithoutNotify);
+  _settingsServiceModel->SoundActive().Subscribe(view.SoundToggle.Get(), &Toggle::SetIsOnWithoutNotify);
+}
+
+void GameSettingsMenuPresenter::LogOut() {
+  if (*_accountInfo->IsGuestAccount() != true) return _signalSender->SendEmpty<Project::LogoutSignal>();
+
+  const auto onAnswer = [this](DialogButton answer) {
+    if (answer == DialogButton::Second) _signalSender->SendEmpty<Project::LogoutSignal>();
+  };
+  WindowManager
+      ->Open<DialogController>(DialogParameters()
+                                   .WithTitleKey("dialog_guest_logout_warning_header")
+                                   .WithMessageKey("dialog_guest_logout_warning")
+                                   .WithCloseButtonActive(true)
+                                   .WithLocalizedButton("btn_cancel")
+                                   .WithLocalizedButton("btn_logout"))
+      ->WithResultCallback({this, onAnswer});
+}
+
+}  // namespace Plumtide::Scenes::Game

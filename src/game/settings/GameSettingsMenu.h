@@ -1,0 +1,61 @@
+#pragma once
+
+#include "framework/core/windows/WindowController.h"
+#include "framework/core/windows/WindowView.h"
+#include "platform/widgets/Toggle.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+namespace CV::Framework::Profile {
+class IAccountInfo;
+}
+namespace CV::Framework::Settings {
+class ISettingsServiceModel;
+}
+namespace Plumtide::Services::Ftue {
+class IFtueService;
+}
+namespace Plumtide::Services::Settings {
+class ISettingsService;
+}
+
+namespace Plumtide::Scenes::Game {
+
+using GameSettingsMenuModel = WindowModel;
+
+class GameSettingsMenuView final : public WindowView<GameSettingsMenuModel> {
+ public:
+  static constexpr const char* Address = "CoreGameUI/SettingsMiniPopUp.prefab";
+
+  Wired<Toggle> MusicToggle{this, "musicToggle"};
+  Wired<Toggle> SoundToggle{this, "soundToggle"};
+  Wired<Button> GoToLobbyButton{this, "goToLobbyButton"};
+  Wired<Button> GoToClubhouseButton{this, "goToClubhouseButton"};
+  Wired<Button> LogoutGameButton{this, "logoutGameButton"};
+};
+
+/// The menu behind the back button of a round and of the lobby. Where the player may go from it is up to its opener.
+class GameSettingsMenuPresenter final : public WindowController<GameSettingsMenuView, GameSettingsMenuModel> {
+ public:
+  WindowLayer Layer() const override { return WindowLayer::Dialog; }
+
+  Event<> GoToLobbyClicked;
+  Event<> GoToClubhouseClicked;
+
+ private:
+  void OnApplyView(GameSettingsMenuView& view) override;
+  void OnCloseView(GameSettingsMenuView&) override { _viewSubscriptions.End(); }
+
+  void ConnectSwitches(GameSettingsMenuView& view);
+  void LogOut();
+
+  Inject<CV::Framework::Profile::IAccountInfo> _accountInfo;
+  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<Services::Settings::ISettingsService> _settingsService;
+  Inject<CV::Framework::Settings::ISettingsServiceModel> _settingsServiceModel;
+  Inject<ISignalSender> _signalSender;
+  Scope _viewSubscriptions{this};
+};
+
+}  // namespace Plumtide::Scenes::Game
