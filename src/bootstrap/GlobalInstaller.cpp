@@ -42,6 +42,7 @@
 #include "game/GameInstaller.h"
 #include "game/announcement/GameAnnouncementService.h"
 #include "game/modes/GameModeService.h"
+#include "game/round/screen/RoundScreenViews.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
 #include "profile/ProfileInstaller.h"
@@ -278,6 +279,7 @@ void RegisterViews() {
   Scenes::Generic::PtdRateUsInstaller::RegisterViews();
   Services::Friends::RegisterSocialViews();
   Scenes::Generic::RegisterSharedUiViews();
+  Scenes::Game::RegisterRoundScreenViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -23,8 +23,10 @@ void GameSettingsMenuPresenter::OnApplyView(GameSettingsMenuView& view) {
 }
 
 void GameSettingsMenuPresenter::ConnectSwitches(GameSettingsMenuView& view) {
-  view.MusicToggle->ValueChanged.Subscribe(_viewSubscriptions, [this](bool on) { _settingsService->SetMusicActive(on); });
-  view.SoundToggle->ValueChanged.Subscribe(_viewSubscriptions, [this](bool on) { _settingsService->SetSoundActive(on); });
+  view.MusicToggle->ValueChanged.Subscribe(_viewSubscriptions,
+                                           [this](bool on) { _settingsService->SetMusicActive(on); });
+  view.SoundToggle->ValueChanged.Subscribe(_viewSubscriptions,
+                                           [this](bool on) { _settingsService->SetSoundActive(on); });
   _settingsServiceModel->MusicActive().Subscribe(view.MusicToggle.Get(), &Toggle::SetIsOnWithoutNotify);
   _settingsServiceModel->SoundActive().Subscribe(view.SoundToggle.Get(), &Toggle::SetIsOnWithoutNotify);
 }

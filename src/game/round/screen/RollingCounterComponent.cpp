@@ -26,7 +26,8 @@ void RollingCounterNumberComponent::AnimationFinished() {
 }
 
 void RollingCounterComponent::Awake() {
-  for (const auto& digit : *_numberComponents) digit->AnimationIsFinished.Subscribe(this, &RollingCounterComponent::CatchUp);
+  for (const auto& digit : *_numberComponents)
+    digit->AnimationIsFinished.Subscribe(this, &RollingCounterComponent::CatchUp);
 }
 
 void RollingCounterComponent::OnModelApplied(const ReactiveProperty<int>* const& model) {
