@@ -43,6 +43,7 @@
 #include "game/announcement/GameAnnouncementService.h"
 #include "game/modes/GameModeService.h"
 #include "game/round/screen/RoundScreenViews.h"
+#include "game/round/RoundViews.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
 #include "profile/ProfileInstaller.h"
@@ -278,6 +279,7 @@ void RegisterViews() {
   Scenes::Generic::PTDLevelUpInstaller::RegisterViews();
   Scenes::Generic::PtdRateUsInstaller::RegisterViews();
   Services::Friends::RegisterSocialViews();
+  Scenes::Game::RegisterRoundViews();
   Scenes::Generic::RegisterSharedUiViews();
   Scenes::Game::RegisterRoundScreenViews();
 }

@@ -3,6 +3,8 @@
 #include "framework/inventory/RewardOverviewWindowFactory.h"
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
+#include "tutorial/components/HandPointerComponent.h"
+#include "tutorial/components/HighlightGlowComponent.h"
 #include "ui/dialogs/DialogView.h"
 #include "ui/dialogs/NativeWindow.h"
 #include "ui/effects/Effects.h"
@@ -45,6 +47,7 @@ void RegisterSharedUiViews() {
   ViewTypes::Register<TestExpandCollapse, TestRtChange>();
   ViewTypes::Register<ItemProgressToastView, SectionToastView>();
   ViewTypes::Register<ErrorToastView, Toasts::DefaultMoveController, Toasts::DefaultSwipeController>();
+  ViewTypes::Register<FTUE::HandPointerComponent, FTUE::HighlightGlowComponent>();
   ViewTypes::Register<TargetedParticleEmitter, TextTooltipView, TimerComponentView>();
   ViewTypes::Register<TopBarComponentView, TopBarCurrencyComponent, TopBarCurrencySlotComponent>();
   ViewTypes::Register<LevelImageComponent, LevelSliderComponent>();

@@ -4,6 +4,7 @@
 #include "engine/core/Pools.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Scene.h"
+#include "tutorial/components/HighlightGlowComponent.h"
 #include "ui/inventory/InventoryPopUpView.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/tooltip/TextTooltipView.h"
@@ -93,6 +94,10 @@ Task<Ref<TextTooltipView>> GenericUiFactory::CreateTextTooltip(Ref<Node> parent,
 
 Task<Ref<Engine::Loader>> GenericUiFactory::CreateLoader(Ref<Node> parent) {
   return InstantiateObject<Engine::Loader>("CommonUI/Generic/Loader", parent);
+}
+
+Task<Ref<FTUE::HighlightGlowComponent>> GenericUiFactory::CreateRectOutlineGlowObject(Ref<Node> parent) {
+  return LoadAndInstantiateObject<FTUE::HighlightGlowComponent>("CommonUI/FTUE/GlowOutlineRect", parent);
 }
 
 Task<Sprite> GenericUiFactory::GetCurrencySprite(CurrencyType currencyType) {

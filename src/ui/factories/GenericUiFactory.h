@@ -23,6 +23,7 @@ class GenericUiFactory : public Engine::PtdFactory, public IGenericUiFactory {
   Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) override;
   Task<Ref<TextTooltipView>> CreateTextTooltip(Ref<Node> parent, TextTooltipOriginDirection direction) override;
   Task<Ref<Engine::Loader>> CreateLoader(Ref<Node> parent) override;
+  Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) override;
 
  private:
   ParticleEmitterPool& PoolOf(RewardParticleType particleType);

@@ -10,6 +10,9 @@ class Node;
 namespace Plumtide::Engine {
 class Loader;
 }
+namespace Plumtide::Scenes::FTUE {
+class HighlightGlowComponent;
+}
 
 namespace Plumtide::Scenes::Generic {
 
@@ -37,8 +40,8 @@ class IGenericUiFactory {
   virtual Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) = 0;
   virtual Task<Ref<TextTooltipView>> CreateTextTooltip(Ref<Node> parent, TextTooltipOriginDirection direction) = 0;
   virtual Task<Ref<Engine::Loader>> CreateLoader(Ref<Node> parent) = 0;
-
-  // TODO(tutorial): CreateRectOutlineGlowObject, from "CommonUI/FTUE/GlowOutlineRect"
+  /// Fails if it cannot be made.
+  virtual Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) = 0;
 };
 
 }  // namespace Plumtide::Scenes::Generic

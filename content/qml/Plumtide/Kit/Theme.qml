@@ -19,6 +19,8 @@ QtObject {
     readonly property color disabled: "#A493B0"
     readonly property color sea: "#1FA6A0"
     readonly property color deepSea: "#12606F"
+    readonly property color silver: "#AEB9D6"
+    readonly property color diamond: "#5FD4E8"
     // B, I, N, G and O.
     readonly property var columns: ["#2F9BEF", "#F0484E", "#9B59E8", "#3DB54A", "#FF9F1C"]
 

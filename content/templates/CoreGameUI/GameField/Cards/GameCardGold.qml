@@ -1,0 +1,3 @@
+import Plumtide.Kit
+
+BingoCard { color: Theme.gold; sparkles: true }

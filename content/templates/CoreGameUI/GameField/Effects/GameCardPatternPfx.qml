@@ -1,0 +1,3 @@
+import Plumtide.Kit
+
+CellBurst { count: 7 }

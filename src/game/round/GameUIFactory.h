@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/PtdFactory.h"
+#include "game/round/IGameUIFactory.h"
+
+namespace Plumtide::Scenes::Game {
+
+/// Knows the addresses of the round's templates and sprites.
+class GameUIFactory final : public Engine::PtdFactory, public IGameUIFactory {
+ public:
+  DESCRIBE_BASES(GameUIFactory, IGameUIFactory)
+
+  Task<Sprite> LoadBackgroundSprite(std::string name) override;
+  Task<Sprite> LoadPowerUpSprite(const Services::Lobby::PowerUpData& powerUp) override;
+  Task<Sprite> LoadMultiplierSprite(int multiplier) override;
+
+  Task<Ref<CardComponentView>> CreateCardView(Services::Lobby::CardType cardType, Ref<Node> parent) override;
+  Task<Ref<CollectibleView>> CreateCollectibleView(Ref<Node> parent) override;
+  Task<Ref<PowerUpView>> CreatePowerUpView(Ref<Node> parent) override;
+  Task<Ref<MovingDauberComponent>> CreateMovingDauberComponent(Ref<Node> parent) override;
+  Task<Ref<Node>> CreateEffect(GameEffectType type, Ref<Node> parent) override;
+};
+
+}  // namespace Plumtide::Scenes::Game

@@ -1,0 +1,17 @@
+#include "game/round/RoundViews.h"
+
+#include "game/round/cards/CardComponentView.h"
+#include "game/round/cards/CellCollectible.h"
+#include "game/round/cards/CellEffect.h"
+#include "game/round/cards/CellPowerUp.h"
+#include "game/round/cards/MovingDauberComponent.h"
+#include "platform/scene/ViewTypes.h"
+
+namespace Plumtide::Scenes::Game {
+
+void RegisterRoundViews() {
+  ViewTypes::Register<CardComponentView, CardCellView, ClickableCardCellView>();
+  ViewTypes::Register<CollectibleView, PowerUpView, CellEffect, MovingDauberComponent>();
+}
+
+}  // namespace Plumtide::Scenes::Game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Plumtide::Scenes::Game {
+
+void RegisterRoundViews();
+
+}  // namespace Plumtide::Scenes::Game

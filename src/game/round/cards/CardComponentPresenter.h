@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/round/IGameService.h"
+#include "game/round/cards/CardCellPresenter.h"
+#include "game/round/cards/CardComponentView.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+namespace Plumtide::Scenes::Generic {
+class IGenericUiFactory;
+}
+
+namespace Plumtide::Scenes::Game {
+
+class PatternGlows;
+
+/// Runs one card: shows the server's verdicts on it, and finds what could be called. Comes from `Make`.
+class CardComponentPresenter final : public Engine::PanelPresenter<CardComponentView, CardComponentModel> {
+ public:
+  CardComponentPresenter(Ref<CardComponentView> view, std::shared_ptr<CardComponentModel> model,
+                         Ref<IPatternVisualizer> patternVisualizer, Services::Game::IGameService& gameService,
+                         IGameUIFactory& gameUiFactory, ISignalSender& signalSender,
+                         Generic::IGenericUiFactory& genericUiFactory);
+
+  // These throw for a status that they do not know.
+  void DaubCell(int index, Services::Game::DaubedStatus status);
+  void BingoCalled(Services::Game::BingoStatus status, const std::vector<GamePattern>& patterns, int bestRank);
+
+  /// Patterns that the server has completed without a call.
+  void ShowCombo(const std::vector<GamePattern>& patterns);
+  /// The flying icon of the power-up on this cell has arrived.
+  void MakePowerUpVisible(int cellIndex);
+
+  /// The player wants to call bingo on this card.
+  Event<> CallBingo;
+
+ private:
+  void OnApplyView(CardComponentView& view) override;
+  void OnDispose() override;
+
+  void OnNewBallDispensed(int ball);
+  void MarkCell(int index, DaubState state);
+  void RefreshFoundPatterns();
+  void FalseBingoCalled();
+  void StartCooldown(Seconds cooldown);
+  Task<> CorrectBingosCalled(std::vector<GamePattern> patterns, int bestRank);
+  void CollectAllItems();
+  Task<> ShowPayout(int bestRank, int bingoCount);
+  void LockCard();
+
+  Ref<IPatternVisualizer> _patternVisualizer;
+  Services::Game::IGameService& _gameService;
+  IGameUIFactory& _gameUiFactory;
+  ISignalSender& _signalSender;
+  Generic::IGenericUiFactory& _genericUiFactory;
+  /// As they were when the round began.
+  std::shared_ptr<const Services::GameModes::GameModeData> _rules;
+  std::vector<std::shared_ptr<CardCellPresenter>> _cardCellPresenters;
+  std::shared_ptr<PatternGlows> _glows;
+  Tween _cardCooldownTween;
+};
+
+}  // namespace Plumtide::Scenes::Game
