@@ -53,7 +53,8 @@ struct RecordingVisualizer final : Object, IPatternVisualizer {
   std::vector<std::string> Rewards;
 };
 
-const GamePattern Diagonal{.Name = "Diagonal Bingo", .OccurredCellIndexes = {0, 6, 12, 18, 24}, .PatternMask = 0x1041041};
+const GamePattern Diagonal{
+    .Name = "Diagonal Bingo", .OccurredCellIndexes = {0, 6, 12, 18, 24}, .PatternMask = 0x1041041};
 
 class Cards : public SharedUiTest {
  protected:
@@ -99,11 +100,14 @@ class Cards : public SharedUiTest {
   }
 
   void Place(PowerUpType type, int cell) {
-    game->Model().GetCard(0)->GetCell(cell)->PowerUpData = game->RoundModel.GetPowerUpDataFromId(static_cast<int>(type));
+    game->Model().GetCard(0)->GetCell(cell)->PowerUpData =
+        game->RoundModel.GetPowerUpDataFromId(static_cast<int>(type));
     StepFrames(5);
   }
 
-  ClickableCardCellView& Cell(int index) { return dynamic_cast<ClickableCardCellView&>(*card->View->Cells().at(index)); }
+  ClickableCardCellView& Cell(int index) {
+    return dynamic_cast<ClickableCardCellView&>(*card->View->Cells().at(index));
+  }
 
   std::shared_ptr<Services::GameModes::GameModeData> rules = std::make_shared<Services::GameModes::GameModeData>();
   CardData dealt{.DaubStates = std::vector<DaubState>(CellsPerCard)};

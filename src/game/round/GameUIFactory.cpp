@@ -15,9 +15,12 @@ namespace {
 constexpr int BingoLineVariants = 3;
 
 const std::map<GameEffectType, std::string> GameEffectTypeToPathMap{
-    {GameEffectType::Collectible, "GameCardCollectiblePfx"},  {GameEffectType::Daub, "GameCardDaubPfx"},
-    {GameEffectType::PatternBingo, "GameCardBingoSinglePfx"}, {GameEffectType::PatternBingoLine, "GameCardBingoLinePfx"},
-    {GameEffectType::PatternDefault, "GameCardPatternPfx"},   {GameEffectType::DaubGoodJob, "GameCardDaubTextPfx"},
+    {GameEffectType::Collectible, "GameCardCollectiblePfx"},
+    {GameEffectType::Daub, "GameCardDaubPfx"},
+    {GameEffectType::PatternBingo, "GameCardBingoSinglePfx"},
+    {GameEffectType::PatternBingoLine, "GameCardBingoLinePfx"},
+    {GameEffectType::PatternDefault, "GameCardPatternPfx"},
+    {GameEffectType::DaubGoodJob, "GameCardDaubTextPfx"},
 };
 
 std::string FieldAddress(std::string_view name) { return fmt::format("CoreGameUI/GameField/{}.prefab", name); }

@@ -41,7 +41,8 @@ std::optional<RewardParticleType> ParticlesOf(CurrencyType currency) {
 CardComponentPresenter::CardComponentPresenter(Ref<CardComponentView> view, std::shared_ptr<CardComponentModel> model,
                                                Ref<IPatternVisualizer> patternVisualizer,
                                                Services::Game::IGameService& gameService, IGameUIFactory& gameUiFactory,
-                                               ISignalSender& signalSender, Generic::IGenericUiFactory& genericUiFactory)
+                                               ISignalSender& signalSender,
+                                               Generic::IGenericUiFactory& genericUiFactory)
     : PanelPresenter(std::move(view), std::move(model)),
       _patternVisualizer(std::move(patternVisualizer)),
       _gameService(gameService),
