@@ -130,7 +130,7 @@ TEST_F(Cards, ADaubedLineGlowsAndCanBeCalledOnce) {
   DaubDiagonal(*card);
   EXPECT_FALSE(player.Sees("glow"));
   StepFor(1500ms);
-  EXPECT_TRUE(player.Sees("glow"));
+  EXPECT_GT(player.WaitFor("glow")->Size().X, 7 * Cell(0).GetNode().Size().X);
   cards[1]->View->ShowCellDaubed(7, false);
   cards[1]->DaubCell(7, DaubedStatus::Success);
   StepFor(150ms);

@@ -2,6 +2,7 @@
 
 #include <QScopedValueRollback>
 
+#include <private/qqmlproperty_p.h>
 #include <private/qquickanchors_p.h>
 #include <private/qquickitem_p.h>
 
@@ -15,6 +16,10 @@ namespace {
 void ReleaseTemplateAnchors(QQuickItem& item) {
   QQuickAnchors* anchors = QQuickItemPrivate::get(&item)->_anchors;
   if (anchors == nullptr) return;
+  // Or `anchors.fill: parent` would take hold again with the next parent.
+  for (int index = 0; index < anchors->metaObject()->propertyCount(); ++index) {
+    QQmlPropertyPrivate::removeBinding(anchors, QQmlPropertyIndex(index));
+  }
   for (const auto reset : {&QQuickAnchors::resetFill, &QQuickAnchors::resetCenterIn, &QQuickAnchors::resetLeft,
                            &QQuickAnchors::resetRight, &QQuickAnchors::resetTop, &QQuickAnchors::resetBottom,
                            &QQuickAnchors::resetHorizontalCenter, &QQuickAnchors::resetVerticalCenter}) {

@@ -87,14 +87,12 @@ Item {
                 }
             }
 
-            Well {
-                id: penalty
+            Item {
                 objectName: "cooldown"
                 x: bed.x; y: bed.y; width: bed.width; height: bed.height
-                color: Qt.alpha(Theme.ink, 0.72)
-                radius: bed.radius
                 visible: cardAnimator.parameters.cooldown
 
+                Well { anchors.fill: parent; color: Theme.ink; radius: bed.radius; opacity: 0.75 }
                 TapBlocker {}
                 Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 150; name: "clock" }
                 Heading { id: cooldownTimerText; y: 270; width: parent.width; height: 120; size: 104 }
@@ -109,7 +107,7 @@ Item {
                 visible: card.turn > 0.5
 
                 TapBlocker {}
-                Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 130; width: 260; name: card.isLost ? "lock" : "star" }
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; y: card.isLost ? 130 : 50; width: 260; name: card.isLost ? "lock" : "star" }
                 Heading { id: callButtonText; x: 30; y: 500; width: parent.width - 60; height: 90; size: 60 }
             }
         }
