@@ -11,11 +11,13 @@
 #include "bootstrap/LoggerInstaller.h"
 #include "clubhouse/ClubhouseInstaller.h"
 #include "clubhouse/ClubhouseServicesInstaller.h"
+#include "clubhouse/ambient/AmbientSoundManager.h"
 #include "clubhouse/catalog/CatalogProxy.h"
 #include "clubhouse/catalog/CatalogService.h"
 #include "clubhouse/customization/CustomizationInstaller.h"
 #include "clubhouse/delivery/DeliveryItemsService.h"
 #include "clubhouse/npc/NpcFactory.h"
+#include "clubhouse/npc/NpcInstaller.h"
 #include "clubhouse/progress/ItemProgressProxy.h"
 #include "clubhouse/town/TownMapService.h"
 #include "engine/EngineViews.h"
@@ -278,6 +280,8 @@ void RegisterViews() {
   Engine::RegisterCurrencyViews();
   Scenes::Generic::PTDLevelUpInstaller::RegisterViews();
   Scenes::Generic::PtdRateUsInstaller::RegisterViews();
+  Services::Npc::RegisterNpcViews();
+  Scenes::Clubhouse::RegisterAmbientViews();
   Services::Friends::RegisterSocialViews();
   Scenes::Game::RegisterRoundViews();
   Scenes::Generic::RegisterSharedUiViews();

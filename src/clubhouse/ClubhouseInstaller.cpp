@@ -1,5 +1,6 @@
 #include "clubhouse/ClubhouseInstaller.h"
 
+#include "clubhouse/npc/NpcInstaller.h"
 #include "engine/core/Bootstrap.h"
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/core/CurrentContainer.h"
@@ -31,6 +32,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
   InstallDialogs(container);
+  Services::Npc::InstallNpcDialogs(container);
   container.Bind<ClubhouseBootstrap>();
 }
 

@@ -4,7 +4,7 @@ PopUpWindow {
     objectName: "dialog"
 
     View {
-        type: "DialogView"
+        type: "UI::DialogView"
         property Item closeWindowButton: frame.closeButton
         property Item titleText: frame.heading
         property var buttonItems: [first, second, third]

@@ -3,9 +3,13 @@
 #include <string>
 
 #include "platform/assets/Sprite.h"
+#include "platform/scene/Node.h"
 #include "platform/tasks/Task.h"
 
 namespace Plumtide::Services::Npc {
+
+class DialogView;
+class TextDialogComponent;
 
 /// Loads whatever shows a townsperson. A picture that cannot be loaded is none.
 class INpcFactory {
@@ -21,7 +25,11 @@ class INpcFactory {
   /// By the id of a currency or a component.
   virtual Task<Sprite> GetRewardSprite(int id) = 0;
 
-  // TODO(npc dialogs): GetDialogView and GetTextDialogComponent
+  /// Throws if the view cannot be made.
+  virtual Task<Ref<DialogView>> GetDialogView(Ref<Node> parent) = 0;
+  /// None if it cannot be made.
+  virtual Task<Ref<TextDialogComponent>> GetTextDialogComponent(Ref<Node> parent) = 0;
+
   // TODO(missions): GetNpcMissionAvatar
 };
 

@@ -1,6 +1,8 @@
 #include "clubhouse/npc/NpcFactory.h"
 
 #include "clubhouse/npc/NpcFactoryExtension.h"
+#include "clubhouse/npc/dialog/DialogView.h"
+#include "clubhouse/npc/dialog/TextDialogComponent.h"
 #include "ui/factories/IGenericUiFactory.h"
 
 namespace Plumtide::Services::Npc {
@@ -20,6 +22,15 @@ Task<Sprite> NpcFactory::GetMissionSprite(int id) {
 
 Task<Sprite> NpcFactory::GetRewardSprite(int id) {
   return _genericUiFactory->GetCurrencySprite(_inventoryService->GetCurrencyType(std::int64_t{id}));
+}
+
+Task<Ref<DialogView>> NpcFactory::GetDialogView(Ref<Node> parent) {
+  return LoadAndInstantiateObject<DialogView>("CommonUI/CharacterDialogue/CharacterDialogueOverlay.prefab", parent);
+}
+
+Task<Ref<TextDialogComponent>> NpcFactory::GetTextDialogComponent(Ref<Node> parent) {
+  return InstantiateObject<TextDialogComponent>("CommonUI/CharacterDialogue/CharacterDialogueOverlayTextItem.prefab",
+                                                parent);
 }
 
 }  // namespace Plumtide::Services::Npc

@@ -19,6 +19,8 @@ class NpcFactory final : public Engine::PtdFactory, public INpcFactory {
   Task<Sprite> GetNpcAvatar(std::string npcAssetName) override;
   Task<Sprite> GetMissionSprite(int id) override;
   Task<Sprite> GetRewardSprite(int id) override;
+  Task<Ref<DialogView>> GetDialogView(Ref<Node> parent) override;
+  Task<Ref<TextDialogComponent>> GetTextDialogComponent(Ref<Node> parent) override;
 
  private:
   Inject<Scenes::Generic::IGenericUiFactory> _genericUiFactory;

@@ -1,0 +1,27 @@
+#include "clubhouse/ambient/AmbientSoundManager.h"
+
+#include "clubhouse/ambient/AmbientSoundController.h"
+#include "framework/audio/IAudioManager.h"
+#include "platform/scene/ViewTypes.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+namespace {
+
+constexpr Seconds TransitionTime = 500ms;
+
+}  // namespace
+
+void AmbientSoundManager::Awake() {
+  _ambientMixer = AudioMixer::Load(*_ambientMixerAddress);
+  _windowManager->ActiveWindowChangedEvent.Subscribe(this, &AmbientSoundManager::OnActiveWindowChanged);
+}
+
+void AmbientSoundManager::OnActiveWindowChanged(const Ref<IWindowController>& window) {
+  if (!window || !_ambientMixer) return;
+  _audioManager->TransitionTo(*_ambientMixer, window->Layer() < WindowLayer::PopUp ? "Normal" : "Overlay",
+                              TransitionTime);
+}
+
+void RegisterAmbientViews() { ViewTypes::Register<AmbientSoundController, AmbientSoundManager>(); }
+
+}  // namespace Plumtide::Scenes::Clubhouse

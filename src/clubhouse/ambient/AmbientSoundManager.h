@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/core/windows/IWindowManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/scene/Wired.h"
+
+namespace CV::Framework::Audio {
+class IAudioManager;
+}
+
+namespace Plumtide::Scenes::Clubhouse {
+
+/// Softens the ambient sounds while a pop-up or a dialog covers the world.
+class AmbientSoundManager final : public Component {
+  void Awake() override;
+  void OnActiveWindowChanged(const Ref<IWindowController>& window);
+
+  Wired<std::string> _ambientMixerAddress{this, "ambientMixer", "Audio/Mixers/Ambient"};
+  std::shared_ptr<AudioMixer> _ambientMixer;
+  Inject<CV::Framework::Audio::IAudioManager> _audioManager;
+  Inject<IWindowManager> _windowManager;
+};
+
+void RegisterAmbientViews();
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "clubhouse/npc/DialogStoryConfig.h"
+#include "clubhouse/npc/dialog/DialogView.h"
+#include "framework/core/windows/WindowController.h"
+
+namespace Plumtide::Services::Friends {
+class IFriendServiceModel;
+}
+
+namespace Plumtide::Services::Npc {
+
+class INpcFactory;
+class TextDialogComponent;
+
+/// Plays a story. A tap completes the line that is being typed, or else goes on; after the last stage it closes.
+class DialogPresenter final : public WindowController<DialogView, DialogModel> {
+ public:
+  WindowLayer Layer() const override { return WindowLayer::PopUp; }
+  /// Begins as soon as the view is there.
+  Task<> ShowStory(std::shared_ptr<const DialogStoryConfig> story);
+
+ private:
+  void OnApplyView(DialogView& view) override;
+  void OnDispose() override { _showDialogRoutine.StopAll(); }
+  Task<> CreateTextBox();
+  void OnTap();
+  Routine ShowStage();
+  bool Knows(std::optional<int> npcId) const;
+  std::optional<DialogModel::Speaker> SpeakerOf(std::optional<int> npcId, int pose) const;
+
+  Inject<Friends::IFriendServiceModel> _friendServiceModel;
+  Inject<INpcFactory> _npcFactory;
+  std::size_t _dialogStage = 0;
+  Routines _showDialogRoutine{this};
+  std::shared_ptr<const DialogStoryConfig> _story;
+  Ref<TextDialogComponent> _textDialogComponent;
+};
+
+}  // namespace Plumtide::Services::Npc

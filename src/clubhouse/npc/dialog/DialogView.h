@@ -1,0 +1,43 @@
+#pragma once
+
+#include "clubhouse/npc/dialog/DialogModel.h"
+#include "framework/core/windows/WindowView.h"
+#include "platform/animation/Animator.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+
+namespace Plumtide::Services::Npc {
+
+/// A townsperson on either side, and between them the place of the line.
+class DialogView final : public WindowView<DialogModel> {
+ public:
+  /// The half second between two stages. With `force` everything leaves and comes back; else only the line changes.
+  Routine ChangeContainer(bool force);
+
+  Wired<Node> ContentContainer{this, "contentContainer"};
+  Wired<Button> BackgroundButton{this, "backgroundButton"};
+  Wired<Button> ContinueButton{this, "continueButton"};
+
+ private:
+  struct SideView {
+    Ref<Image> NpcImage;
+    Ref<Label> NpcName;
+    Ref<Label> HeartAmount;
+    Ref<Node> HeartContainer;
+    DESCRIBE(SideView, (), (NpcImage, NpcName, HeartAmount, HeartContainer))
+  };
+
+  void OnApplyModel(DialogModel& model) override;
+  void OnEnable() override { UpdateAnimator(); }
+  void ShowSide(const SideView& side, Scope& subscriptions, const NpcDialogInfo* info);
+  void UpdateAnimator();
+
+  Wired<Animator> _animator{this, "animator"};
+  Wired<SideView> _left{this, "leftSide"};
+  Wired<SideView> _right{this, "rightSide"};
+  Wired<Label> _continueButtonText{this, "continueButtonText"};
+  Scope _leftNpcSubscriptions{this};
+  Scope _rightNpcSubscriptions{this};
+};
+
+}  // namespace Plumtide::Services::Npc

@@ -1,0 +1,31 @@
+#include "clubhouse/npc/dialog/TextDialogComponent.h"
+
+namespace Plumtide::Services::Npc {
+namespace {
+
+constexpr Seconds CharacterTime = 30ms;
+
+}  // namespace
+
+void TextDialogComponent::StartTyping() {
+  StopAllRoutines();
+  if (Model && IsActiveAndEnabled()) StartRoutine(Type(DialogTextHelper::ConvertToDialogTextSegments(*Model)));
+}
+
+Routine TextDialogComponent::Type(std::vector<DialogTextSegment> segments) {
+  _text->SetText("");
+  TextTaping = true;
+  std::string complete;
+  for (const DialogTextSegment& segment : segments) {
+    for (int index = 0; TextTaping && !segment.IsInstant && index < segment.Length(); ++index) {
+      _text->SetText(complete + segment.GetColoredTextToIndex(index));
+      co_await Delay(CharacterTime);
+    }
+    complete += segment.GetColoredText();
+  }
+  TextTaping = false;
+  _text->SetText(complete);
+  TextFinishedShowing.Raise();
+}
+
+}  // namespace Plumtide::Services::Npc

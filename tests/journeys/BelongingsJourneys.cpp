@@ -1,0 +1,178 @@
+// What a player owns, builds and buys, through the game's services against the local server.
+
+#include "clubhouse/rewards/ISectionRewardService.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/utility/IUtilityItemService.h"
+#include "platform/outside/LocalStore.h"
+#include "profile/avatars/IAvatarService.h"
+#include "profile/player/AccountInfo.h"
+#include "profile/player/IPTDProfileModel.h"
+#include "profile/player/IProfileService.h"
+#include "profile/player/ProfileServiceModel.h"
+#include "server/economy/Wallet.h"
+#include "shop/IShopService.h"
+#include "shop/catalog/ShopModel.h"
+#include "shop/purchasing/PriceResolver.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Plumtide::Services::Clubhouse;
+using namespace CV::Framework::Shop;
+using namespace Nio::Protocol;
+
+constexpr int GiftStandSpot = 124;
+constexpr const char* StoreProduct = "diamonds_110";
+
+class Belongings : public Journey {
+ protected:
+  /// Of the account on the server.
+  std::int64_t Held(const std::string& currency) const {
+    return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
+  }
+
+  static std::int64_t Shown(CurrencyType currency) { return Get<IInventoryService>().GetCurrencyCount(currency); }
+  static PtdSectionEntity& Section(int type) { return *Get<IClubHouseService>().Model().FindSection(type); }
+
+  void Give(const Server::Amounts& amounts, std::int64_t experience = 0) {
+    server->Change(UserId(), [&](auto& account) { server->Get<Server::Wallet>().Give(account, amounts, experience); });
+    StepFrames(5);
+  }
+
+  ClubItemEntity& GiveItem(std::string_view asset) {
+    const auto id = Get<IInventoryService>().GetItemIdByAssetName(asset);
+    server->Change(UserId(),
+                   [&](auto& account) { server->Get<Server::Wallet>().GiveItem(account, static_cast<int>(id)); });
+    StepFrames(5);
+    return *Get<IInventoryService>().GetItemEntitiesByClubItemId(id).at(0);
+  }
+
+  static bool Agreed(const Task<bool>& request) {
+    return StepUntil([&] { return request.IsCompleted(); }) && request.Result();
+  }
+
+  static bool Build(int type) {
+    const TaskCompletionSource<bool> built;
+    Get<IClubHouseService>().BuildSection(
+        *Section(type).Data(), {Lifetime::Forever(), [built](bool success) { built.TrySetResult(success); }});
+    return Agreed(built.GetTask());
+  }
+
+  static void BuyDiamonds() {
+    for (const auto& tab : Get<IShopModel>().InGameShopCategory()->Subcategories()) {
+      for (const auto& bundle : tab->Bundles()) {
+        if (Get<IPriceResolver>().TryGetStoreProductId(*bundle) != StoreProduct) continue;
+        return Get<IShopService>().Buy(bundle, {.DeliveryType = Nio::DeliveryType::direct});
+      }
+    }
+    FAIL() << "The shop does not sell " << StoreProduct;
+  }
+
+  static bool IsPendingInStore() { return !Get<IStore>().WithId(StoreProduct)->TransactionId.empty(); }
+};
+
+TEST_F(Belongings, ANewPlayerHasTheServersBalancesAndEveryItemHasItsArt) {
+  Arrive();
+  for (const CurrencyType currency :
+       {CurrencyType::Coins, CurrencyType::Diamonds, CurrencyType::Energy, CurrencyType::TimberPlanks}) {
+    EXPECT_GT(Shown(currency), 0) << EnumName(currency);
+    EXPECT_EQ(Shown(currency), Held(EnumName(currency))) << EnumName(currency);
+  }
+  EXPECT_TRUE(StepUntil([] { return Get<IInventoryService>().ClubItemsInitialized(); }));
+  EXPECT_FALSE(WasLogged("club item missing"));
+  EXPECT_TRUE(StepUntil([] { return *Section(SectionTypes::Entrance).IsUnlocked(); }));
+  EXPECT_TRUE(Section(SectionTypes::BingoHall).GetItemSpotEntity(91)->HasItem());
+  EXPECT_TRUE(StepUntil([] { return *Get<CV::Framework::Profile::IAccountInfo>().IsCvAccount() == false; }));
+}
+
+TEST_F(Belongings, ASectionIsRefusedBelowItsLevelAndBuiltAfterTheLevelUp) {
+  Arrive();
+  ExpectError("[CustomizationManager] response error");
+  EXPECT_FALSE(Build(SectionTypes::Lounge));
+
+  const std::int64_t coins = Shown(CurrencyType::Coins);
+  Give({}, 100);
+  EXPECT_TRUE(*Section(SectionTypes::Lounge).HasLevelReached());
+  Get<CV::Framework::Profile::IProfileService>().ClaimLevelUpGift();
+  EXPECT_TRUE(StepUntil([] { return *Get<CV::Framework::Profile::ProfileServiceModel>().LastClaimedLevel == 2; }));
+
+  EXPECT_TRUE(Build(SectionTypes::Lounge));
+  EXPECT_TRUE(*Section(SectionTypes::Lounge).IsUnlocked());
+  EXPECT_EQ(Shown(CurrencyType::Coins), coins + 400 - 900);
+  EXPECT_EQ(Shown(CurrencyType::TimberPlanks), 0);
+}
+
+TEST_F(Belongings, AnItemIsPlacedUsedAndTakenOff) {
+  Arrive();
+  ASSERT_TRUE(StepUntil([] { return *Section(SectionTypes::Entrance).IsUnlocked(); }));
+  const auto spot = Section(SectionTypes::Entrance).GetItemSpotEntity(GiftStandSpot);
+  const ClubItemEntity& stand = GiveItem("Entrance/c_entrance_giftstand_02");
+
+  server.Faults().Drop(C_CUSTOMIZATION_SET_GAME_ITEM);
+  EXPECT_FALSE(Agreed(Get<IClubHouseService>().NotifyItemSwapped(GiftStandSpot, stand)));
+  EXPECT_FALSE(spot->HasItem());
+  EXPECT_TRUE(Agreed(Get<IClubHouseService>().NotifyItemSwapped(GiftStandSpot, stand)));
+
+  Get<IUtilityItemService>().UseUtilityItem(stand.Data->Id, nullptr);
+  EXPECT_TRUE(StepUntil([] { return Shown(CurrencyType::Present) == 2 && Shown(CurrencyType::Supplies) == 0; }));
+  EXPECT_TRUE(Agreed(Get<IClubHouseService>().NotifyItemRemoved(GiftStandSpot, stand)));
+  EXPECT_FALSE(spot->HasItem());
+}
+
+TEST_F(Belongings, AFurnishedRoomEarnsARewardThatCanBeClaimed) {
+  Arrive();
+  const auto& bubbles = Get<ISectionRewardServiceModel>().SectionRewards();
+  ASSERT_TRUE(StepUntil([&] { return !bubbles.IsEmpty(); }, 6min, 500ms));
+  const std::int64_t coins = Shown(CurrencyType::Coins);
+  Get<ISectionRewardService>().ClaimSectionReward(bubbles[0], nullptr);
+  EXPECT_TRUE(StepUntil([&] { return bubbles.IsEmpty() && Shown(CurrencyType::Coins) == coins + 40; }, 2s));
+}
+
+TEST_F(Belongings, AnUploadedAvatarIsServedUnderThePlayersName) {
+  using namespace CV::Framework::Avatars;
+  Arrive();
+  const Scope test;
+  const auto load = [&] {
+    std::optional<Sprite> avatar;
+    Get<IAvatarService>().QueueLoadAvatar(
+        {.UserName = *Get<IUserModel>().UserName(), .OnLoaded = {test, [&](Sprite sprite) { avatar = sprite; }}});
+    EXPECT_TRUE(StepUntil([&] { return avatar.has_value(); }) && *avatar);
+    return avatar.value_or(Sprite()).Encode(Sprite::Format::Png);
+  };
+  const Bytes before = load();
+  bool uploaded = false;
+  Get<IAvatarService>().UploadAvatar({Sprite::Load("Icons/coin"), {test, [&] { uploaded = true; }}},
+                                     {.TypesToProcess = TypeToProcess::Square});
+  ASSERT_TRUE(StepUntil([&] { return uploaded; }));
+  EXPECT_NE(load(), before);
+}
+
+/// What the game is waiting for when it is killed.
+class InterruptedPurchase : public Belongings, public testing::WithParamInterface<Server::Faults::Target> {};
+
+TEST_P(InterruptedPurchase, IsDeliveredOnceAfterTheNextStart) {
+  Arrive();
+  const std::int64_t diamonds = Shown(CurrencyType::Diamonds);
+  ASSERT_TRUE(StepUntil([] { return Get<IStore>().WithId(StoreProduct).has_value(); }));
+  server.Faults().Delay(GetParam(), 1h);
+  BuyDiamonds();
+  StepFor(1s);
+  ASSERT_TRUE(IsPendingInStore());
+
+  for (int start = 0; start < 2; ++start) {
+    Quit();
+    Arrive();
+    StepFor(1s);
+    EXPECT_FALSE(IsPendingInStore());
+    EXPECT_EQ(Shown(CurrencyType::Diamonds), diamonds + 110);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, InterruptedPurchase,
+                         testing::Values("POST payments", int{C_GAME_SHOP_BUY}, int{S_GAME_SHOP_BUY}));
+
+}  // namespace
+}  // namespace Testing
