@@ -205,8 +205,6 @@ void BindCore(Container& container) {
   InstallLogger(container);
   InstallCore(container);
 
-  // TODO(config): ConfigLinker
-
   Engine::Audio::InstallPTDAudio(container);
 }
 

@@ -1,5 +1,7 @@
 #include "bootstrap/LoggerInstaller.h"
 
+#include "clubhouse/customization/CustomizationMessages.h"
+#include "clubhouse/customization/InventoryMessages.h"
 #include "engine/audio/IAudioSignal.h"
 #include "framework/config/params/ParamMessages.h"
 #include "framework/core/logging/CVLog.h"
@@ -13,8 +15,10 @@
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
+#include "profile/player/ProfileMessages.h"
 #include "services/analytics/AnalyticsSignal.h"
 #include "services/crashlytics/CrashlyticsStrategy.h"
+#include "shop/ShopMessages.h"
 #include "social/friends/FriendWebSignals.h"
 
 namespace Plumtide {
@@ -26,18 +30,23 @@ namespace Crashlytics = CV::Framework::Crashlytics;
 constexpr int EventsBeforeError = 20;
 constexpr int EventsAfterError = 7;
 
+template <class... TSignals>
+void LogCountsOfLists(ILogFormatterResolver& resolver) {
+  (resolver.SetFormatter<TSignals>(std::make_shared<CollectionCollapsedLogFormatter>()), ...);
+}
+
 /// Keeps the largest and the most frequent signals from flooding the log.
 void RegisterFormatters(ILogFormatterResolver& resolver) {
-  resolver.SetEmptyFormatterFor<CV::Framework::Configs::ParamSync>();
+  using namespace CV::Framework;
+  // TODO(missions): also MissionGroupsUpdatedSignal
+  LogCountsOfLists<Shop::GameShopProductsSync, Customization::CollectionInfoPackSync, Profile::LpsDataSync,
+                   Customization::InventorySync, Customization::CustomizationCfgSync,
+                   Customization::CustomizationPlayerDataSync, Services::GameModes::GameModesSync,
+                   Friends::SuggestedFriendsResponse>(resolver);
+  resolver.SetEmptyFormatterFor<Configs::ParamSync>();
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
-  resolver.SetEmptyFormatterFor<CV::Framework::Analytics::IAnalyticsSignal>();
-  resolver.SetFormatter<Services::GameModes::GameModesSync>(std::make_shared<CollectionCollapsedLogFormatter>());
-  resolver.SetFormatter<CV::Framework::Friends::SuggestedFriendsResponse>(
-      std::make_shared<CollectionCollapsedLogFormatter>());
-  // TODO(logging): collapse GameShopProductsSync, CollectionInfoPackSync, LpsDataSync, InventorySync,
-  // CustomizationCfgSync, CustomizationPlayerDataSync,
-  // MissionGroupsUpdatedSignal
-  // TODO(logging): silence IFtueSignal
+  resolver.SetEmptyFormatterFor<Analytics::IAnalyticsSignal>();
+  // TODO(tutorial): silence IFtueSignal
 }
 
 class LoggerInitializer final : public Object, public IInitializable, public IDisposable {

@@ -114,6 +114,7 @@ class SocketTest : public testing::Test, protected Buses {
     client = Services->Resolve<NetClient>();
     config = Services->Resolve<NetworkConfig>();
     config->OverrideWsTemplate = true;
+    config->ConnectionTimeLimit = 10;
     Listen();
   }
 

@@ -243,7 +243,9 @@ TEST_F(RoundRules, ARoundOfThreeBasicCardsLastsAboutTwoMinutesAndPaysAboutTheAve
     EXPECT_THAT(mean["seconds"], AllOf(Ge(90), Le(170)));
     EXPECT_THAT(mean["Coins"], about("netCoins"));
     // The other modes daub more of a card, and so collect more.
-    if (mode == Classic) EXPECT_THAT(mean["WoodenLog"], about("materials"));
+    if (mode != Classic) continue;
+    EXPECT_THAT(mean["WoodenLog"], about("materials"));
+    EXPECT_THAT(mean["Supplies"], about("supplies"));
   }
 }
 

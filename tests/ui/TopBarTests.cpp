@@ -147,6 +147,15 @@ TEST_F(TopBar, ItFollowsTheActiveWindow) {
   EXPECT_FALSE(view->InventoryButton->IsInteractable() || player.Sees("topBar/settings"));
 }
 
+TEST_F(TopBar, ThePlainRewardWindowListsALineForEachItemAndClosesByItsButton) {
+  const BundleContent content{{{MerchandiseType::PlayMoney, 2, 100}, {MerchandiseType::PlayMoney, 6, 5}}};
+  Windows().Open<RewardOverviewWindowController>(std::make_shared<RewardOverviewWindowParameters>(content));
+  const auto window = player.WaitFor("RewardOverview")->GetComponent<RewardOverviewWindowView>();
+  EXPECT_TRUE(StepUntil([&] { return window->Items.size() == 2; }));
+  player.Tap("RewardOverview/close");
+  player.WaitUntilGone("RewardOverview");
+}
+
 TEST_F(TopBar, RewardsFlyInOnceTheirBalancesHaveArrived) {
   Speak("de");
   const BundleContent bundle{{{MerchandiseType::PlayMoney, static_cast<int>(Coins), 25'000},

@@ -21,19 +21,17 @@ class WindowMapper final : public Object, public IInitializable {
 }  // namespace
 
 template <class T>
-Task<Ref<T>> RewardOverviewWindowFactory::CreateView(std::string key, Ref<Node> parent) {
-  if (!co_await _resourceManager->IsReadyToUse(key)) co_await _resourceManager->DownloadAsset(key);
-  const Ref<T> view = co_await _resourceManager->InstantiateAsync<T>(key, parent);
-  if (view) DiContainer->InjectInto(*view);
-  co_return view;
+Task<Ref<T>> RewardOverviewWindowFactory::DownloadAndCreate(std::string key, Ref<Node> parent) {
+  if (!co_await ResourceManager->IsReadyToUse(key)) co_await ResourceManager->DownloadAsset(key);
+  co_return co_await CreateView<T>(key, parent);
 }
 
 Task<Ref<RewardOverviewWindowView>> RewardOverviewWindowFactory::CreateWindow(Ref<Node> parent) {
-  return CreateView<RewardOverviewWindowView>(RewardOverviewWindowKey, std::move(parent));
+  return DownloadAndCreate<RewardOverviewWindowView>(RewardOverviewWindowKey, std::move(parent));
 }
 
 Task<Ref<RewardOverviewWindowItem>> RewardOverviewWindowFactory::CreateItem(BundleContentItem item, Ref<Node> parent) {
-  const auto line = co_await CreateView<RewardOverviewWindowItem>(RewardOverviewWindowItemKey, parent);
+  const auto line = co_await DownloadAndCreate<RewardOverviewWindowItem>(RewardOverviewWindowItemKey, parent);
   if (line) line->Init(item);
   co_return line;
 }

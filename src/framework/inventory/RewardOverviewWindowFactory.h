@@ -1,12 +1,12 @@
 #pragma once
 
-#include "framework/assets/IResourceManager.h"
+#include "framework/assets/ViewFactory.h"
 #include "framework/inventory/RewardOverviewWindow.h"
 
 namespace CV::Framework::Inventory {
 
 /// Each scene that shows rewards binds one.
-class RewardOverviewWindowFactory final : public Factory {
+class RewardOverviewWindowFactory final : public AssetsManager::ViewFactory {
  public:
   static constexpr const char* RewardOverviewWindowKey = "Inventory/RewardOverview.prefab";
   static constexpr const char* RewardOverviewWindowItemKey = "Inventory/ItemRewardOverview.prefab";
@@ -16,9 +16,7 @@ class RewardOverviewWindowFactory final : public Factory {
 
  private:
   template <class T>
-  Task<Ref<T>> CreateView(std::string key, Ref<Node> parent);
-
-  Inject<IResourceManager> _resourceManager;
+  Task<Ref<T>> DownloadAndCreate(std::string key, Ref<Node> parent);
 };
 
 /// Gives a scene the plain window: its factory, and the creator of its view.
