@@ -31,6 +31,8 @@ struct PortraitFactory final : Npc::INpcFactory {
   Task<Sprite> GetNpcPose(std::string) override { return {}; }
   Task<Sprite> GetMissionSprite(int) override { return {}; }
   Task<Sprite> GetRewardSprite(int) override { return {}; }
+  Task<Ref<Npc::DialogView>> GetDialogView(Ref<Node>) override { return {}; }
+  Task<Ref<Npc::TextDialogComponent>> GetTextDialogComponent(Ref<Node>) override { return {}; }
 };
 
 struct FriendTest : PlayerFixture {
