@@ -7,6 +7,10 @@
 #include "game/round/cards/CellCollectible.h"
 #include "game/round/cards/CellPowerUp.h"
 #include "game/round/cards/MovingDauberComponent.h"
+#include "game/round/dispenser/BingoBallComponent.h"
+#include "game/round/screen/GameOverlayComponent.h"
+#include "game/round/screen/GameScreen.h"
+#include "game/settings/GameSettingsMenu.h"
 #include "platform/core/Random.h"
 
 namespace Plumtide::Scenes::Game {
@@ -26,6 +30,21 @@ const std::map<GameEffectType, std::string> GameEffectTypeToPathMap{
 std::string FieldAddress(std::string_view name) { return fmt::format("CoreGameUI/GameField/{}.prefab", name); }
 
 }  // namespace
+
+Task<Ref<GameScreenView>> GameUIFactory::CreateGameScreenPresenter(Ref<Node> parent) {
+  const Ref<GameScreenView> view = co_await InstantiateObject<GameScreenView>(FieldAddress("GameScreen"), parent);
+  if (!view) co_return nullptr;
+  // TODO(round parts): bind the view's reward bag manager in the scene's container, as IRewardBagManager
+  co_return view;
+}
+
+Task<Ref<GameSettingsMenuView>> GameUIFactory::CreateGameSettingsMenu(Ref<Node> parent) {
+  return InstantiateObject<GameSettingsMenuView>(GameSettingsMenuView::Address, parent);
+}
+
+Task<Ref<GameOverlayComponent>> GameUIFactory::CreateGameOverlay(Ref<Node> parent) {
+  return InstantiateObject<GameOverlayComponent>(GameOverlayComponent::Address, parent);
+}
 
 Task<Sprite> GameUIFactory::LoadBackgroundSprite(std::string name) {
   return LoadSprite("GameBackgrounds/background_" + name + ".png");
@@ -66,6 +85,27 @@ Task<Ref<Node>> GameUIFactory::CreateEffect(GameEffectType type, Ref<Node> paren
     if (variant > 1) name += std::to_string(variant);
   }
   return InstantiateObject<Node>(FieldAddress("Effects/" + name), parent);
+}
+
+Node& GameUIFactory::BingoBallPoolContainer() {
+  if (!_bingoBallPoolContainer) {
+    _bingoBallPoolContainer = Node::Create("BingoBall pool");
+    _bingoBallPoolContainer->SetActive(false);
+  }
+  return *_bingoBallPoolContainer;
+}
+
+Task<BingoBallRequest> GameUIFactory::RequestBingoBall() {
+  Node& pool = BingoBallPoolContainer();
+  if (const Ref<BingoBallComponent> pooled = _bingoBallPool.Get()) co_return BingoBallRequest{pooled, false};
+  co_return BingoBallRequest{
+      co_await InstantiateObject<BingoBallComponent>(FieldAddress("BallDispenser/GameBingoBall"), &pool), true};
+}
+
+void GameUIFactory::ReturnBingoBall(Ref<BingoBallComponent> ball) {
+  if (!ball) return;
+  ball->GetNode().SetParent(BingoBallPoolContainer());
+  _bingoBallPool.Put(std::move(ball));
 }
 
 }  // namespace Plumtide::Scenes::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Pools.h"
 #include "engine/core/PtdFactory.h"
 #include "game/round/IGameUIFactory.h"
 
@@ -10,6 +11,10 @@ class GameUIFactory final : public Engine::PtdFactory, public IGameUIFactory {
  public:
   DESCRIBE_BASES(GameUIFactory, IGameUIFactory)
 
+  Task<Ref<GameScreenView>> CreateGameScreenPresenter(Ref<Node> parent) override;
+  Task<Ref<GameSettingsMenuView>> CreateGameSettingsMenu(Ref<Node> parent) override;
+  Task<Ref<GameOverlayComponent>> CreateGameOverlay(Ref<Node> parent) override;
+
   Task<Sprite> LoadBackgroundSprite(std::string name) override;
   Task<Sprite> LoadPowerUpSprite(const Services::Lobby::PowerUpData& powerUp) override;
   Task<Sprite> LoadMultiplierSprite(int multiplier) override;
@@ -19,6 +24,15 @@ class GameUIFactory final : public Engine::PtdFactory, public IGameUIFactory {
   Task<Ref<PowerUpView>> CreatePowerUpView(Ref<Node> parent) override;
   Task<Ref<MovingDauberComponent>> CreateMovingDauberComponent(Ref<Node> parent) override;
   Task<Ref<Node>> CreateEffect(GameEffectType type, Ref<Node> parent) override;
+
+  Task<BingoBallRequest> RequestBingoBall() override;
+  void ReturnBingoBall(Ref<BingoBallComponent> ball) override;
+
+ private:
+  Node& BingoBallPoolContainer();
+
+  Engine::DumbPool<Ref<BingoBallComponent>> _bingoBallPool;
+  Ref<Node> _bingoBallPoolContainer;
 };
 
 }  // namespace Plumtide::Scenes::Game

@@ -11,17 +11,30 @@
 
 namespace Plumtide::Scenes::Game {
 
+class BingoBallComponent;
 class CardComponentView;
 class CollectibleView;
+class GameOverlayComponent;
+class GameScreenView;
+class GameSettingsMenuView;
 class MovingDauberComponent;
 class PowerUpView;
+
+/// A ball of the dispenser, and whether it was just made rather than taken from the pool.
+struct BingoBallRequest {
+  Ref<BingoBallComponent> Ball;
+  bool IsNew = false;
+};
 
 /// Makes the views of the round's scene, and loads its pictures. What cannot be made is none, after an error line.
 class IGameUIFactory {
  public:
   virtual ~IGameUIFactory() = default;
 
-  // TODO(round screen): CreateGameScreenPresenter, CreateGameSettingsMenu, CreateGameOverlay
+  /// The round's screen, as the view of its window.
+  virtual Task<Ref<GameScreenView>> CreateGameScreenPresenter(Ref<Node> parent) = 0;
+  virtual Task<Ref<GameSettingsMenuView>> CreateGameSettingsMenu(Ref<Node> parent) = 0;
+  virtual Task<Ref<GameOverlayComponent>> CreateGameOverlay(Ref<Node> parent) = 0;
 
   virtual Task<Sprite> LoadBackgroundSprite(std::string name) = 0;
   virtual Task<Sprite> LoadPowerUpSprite(const Services::Lobby::PowerUpData& powerUp) = 0;
@@ -34,7 +47,12 @@ class IGameUIFactory {
   /// It plays once, and then destroys itself.
   virtual Task<Ref<Node>> CreateEffect(GameEffectType type, Ref<Node> parent) = 0;
 
-  // TODO(round parts): CreateMovingPowerUpView, CreatePowerUpEffect, and the pools of balls and portraits
+  /// From the pool, still under its hidden parent, or else a new one there.
+  virtual Task<BingoBallRequest> RequestBingoBall() = 0;
+  /// Hides the ball until it is requested again. A ball that is in the pool already stays there once.
+  virtual void ReturnBingoBall(Ref<BingoBallComponent> ball) = 0;
+
+  // TODO(round parts): CreateMovingPowerUpView, CreatePowerUpEffect, and the pool of winners' portraits
 };
 
 }  // namespace Plumtide::Scenes::Game

@@ -1,6 +1,10 @@
 #include "game/round/screen/RoundScreenViews.h"
 
+#include "game/round/dispenser/BallDispenser.h"
+#include "game/round/dispenser/BingoBallComponent.h"
+#include "game/round/screen/GameInstaller.h"
 #include "game/round/screen/GameOverlayComponent.h"
+#include "game/round/screen/GameScreen.h"
 #include "game/round/screen/RollingCounterComponent.h"
 #include "game/round/screen/TimeToStartComponent.h"
 #include "game/settings/GameSettingsMenu.h"
@@ -11,6 +15,8 @@ namespace Plumtide::Scenes::Game {
 void RegisterRoundScreenViews() {
   ViewTypes::Register<GameOverlayComponent, GameSettingsMenuView, TimeToStartComponent>();
   ViewTypes::Register<RollingCounterComponent, RollingCounterNumberComponent>();
+  ViewTypes::Register<GameInstaller, GameScreenView>();
+  ViewTypes::Register<BallDispenserComponentView, BallDispenserCurveComponent, BingoBallComponent>();
 }
 
 }  // namespace Plumtide::Scenes::Game

@@ -1,0 +1,105 @@
+import Plumtide.Kit
+
+// The round: the called balls along the top, the cards on their cream beds, the counters at the sides.
+Item {
+    id: screen
+
+    objectName: "gameScreen"
+    anchors.fill: parent
+
+    View {
+        type: "GameScreenView"
+        property var cardViewContainers: [slot0, slot1, slot2]
+        property real alertTriggerFactor: 0.15
+        property real daubAssistRangeInch: 0.35
+    }
+
+    Picture { id: backgroundImage; anchors.fill: parent; source: "Backdrop/dusk"; mode: Picture.Cover }
+    Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height * 0.16; color: Theme.sea }
+    Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height * 0.16 - 14; color: Theme.deepSea; opacity: 0.35 }
+
+    // The cards stand side by side, as large as the room between the panels allows.
+    Item {
+        id: cardArea
+
+        readonly property int shown: (slot0.visible ? 1 : 0) + (slot1.visible ? 1 : 0) + (slot2.visible ? 1 : 0)
+        readonly property real pitch: 640
+        readonly property real fit: Math.min(1.15, height / 800, width / (Math.max(shown, 1) * pitch))
+
+        anchors { left: parent.left; leftMargin: 290; right: parent.right; rightMargin: 290; top: parent.top; topMargin: 215; bottom: parent.bottom; bottomMargin: 18 }
+
+        Item { id: slot0; objectName: "cardSlot0"; width: 600; height: 790; scale: cardArea.fit; x: cardArea.width / 2 - width / 2 + (0 - (cardArea.shown - 1) / 2) * cardArea.pitch * cardArea.fit; y: cardArea.height / 2 - height / 2 }
+        Item { id: slot1; objectName: "cardSlot1"; width: 600; height: 790; scale: cardArea.fit; x: cardArea.width / 2 - width / 2 + (1 - (cardArea.shown - 1) / 2) * cardArea.pitch * cardArea.fit; y: cardArea.height / 2 - height / 2 }
+        Item { id: slot2; objectName: "cardSlot2"; width: 600; height: 790; scale: cardArea.fit; x: cardArea.width / 2 - width / 2 + (2 - (cardArea.shown - 1) / 2) * cardArea.pitch * cardArea.fit; y: cardArea.height / 2 - height / 2 }
+
+        Item {
+            id: interactionBlocker
+            objectName: "blocker"
+            anchors.fill: parent
+            visible: false
+            TapBlocker {}
+        }
+    }
+
+    IconButton { id: backButton; objectName: "menu"; x: 40; y: 36; width: 112; icon: "menu" }
+
+    // The called balls: the newest rolls down the chute at the right end of the rail.
+    BallDispenser { id: dispenser; x: 330; y: -15 }
+
+    // How many bingos the round has left, and how many play.
+    Slab {
+        id: bingosLeft
+
+        objectName: "bingosLeft"
+        anchors { right: parent.right; rightMargin: 300; top: parent.top; topMargin: 36 }
+        width: 300
+        height: 150
+        color: Theme.plum
+
+        Item {
+            id: bingoAmountCounter
+            objectName: "bingoCounter"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+            width: 3 * 56
+            height: 96
+
+            View { type: "RollingCounterComponent"; property var numberComponents: [digit0, digit1, digit2] }
+            Row {
+                RollingDigit { id: digit2 }
+                RollingDigit { id: digit1 }
+                RollingDigit { id: digit0 }
+            }
+        }
+        Heading { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 } width: parent.width - 30; height: 40; size: 30; textKey: "lbl_roundscreen_bingosleft" }
+    }
+    Slab {
+        objectName: "players"
+        anchors { right: bingosLeft.right; top: bingosLeft.bottom; topMargin: 14 }
+        width: 300
+        height: 70
+        color: Theme.night
+        radius: 30
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 12
+            Heading { id: playerAmountText; objectName: "playerCount"; width: 70; height: 50; size: 40; color: Theme.gold; text: "0" }
+            Heading { width: 170; height: 50; size: 30; textKey: "lbl_roundscreen_players" }
+        }
+    }
+
+    // TODO(round parts): the power-up meter, the high scores and the reward bags
+
+    Item { id: rewardContainer; anchors.fill: parent }
+    Item { id: animationContainer; anchors.fill: parent }
+
+    StateAnimator {
+        id: alertAnimator
+
+        Clip { name: "Calm" }
+        Clip {
+            name: "Alert"; trigger: "alert"
+            Track { target: bingosLeft; property: "scale"; times: [0, 0.15, 0.3, 0.45, 0.6]; values: [1, 1.15, 1, 1.15, 1]; ease: "OutQuad" }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import Plumtide.Kit
+
+ScreenCanvas {
+    objectName: "game"
+
+    View { type: "GameInstaller" }
+}

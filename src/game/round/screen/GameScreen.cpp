@@ -1,0 +1,409 @@
+#include "game/round/screen/GameScreen.h"
+
+#include <cmath>
+
+#include "clubhouse/ClubhouseSignals.h"
+#include "engine/audio/AudioSignals.h"
+#include "engine/audio/IMusicManager.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "framework/core/signals/SignalBus.h"
+#include "game/modes/GameModeClientConfig.h"
+#include "game/round/IGameUIFactory.h"
+#include "game/round/RoundAudioSignals.h"
+#include "game/round/RoundSignals.h"
+#include "game/round/cards/CardComponentPresenter.h"
+#include "game/round/cards/MovingDauberComponent.h"
+#include "game/round/dispenser/BallDispenser.h"
+#include "game/round/screen/GameOverlayComponent.h"
+#include "game/round/screen/GameScreenInputHandler.h"
+#include "game/round/screen/RollingCounterComponent.h"
+#include "game/settings/GameSettingsMenu.h"
+#include "platform/container/Container.h"
+#include "platform/core/Random.h"
+#include "platform/tasks/Waits.h"
+#include "profile/player/IPTDProfileModel.h"
+#include "tutorial/IFtueManager.h"
+#include "tutorial/IFtueService.h"
+#include "ui/audio/GenericAudioSignals.h"
+#include "ui/dialogs/DialogController.h"
+#include "ui/factories/IGenericUiFactory.h"
+
+namespace Plumtide::Scenes::Game {
+namespace {
+
+using namespace Services::Game;
+using Services::Ftue::FtueStage;
+
+constexpr auto AnimAlert = "alert";
+constexpr Seconds EndOverlayShowTime = 4s;
+constexpr int AlertStep = 5;
+
+}  // namespace
+
+void GameScreenModel::SetParameters(const WindowParameters& parameters) {
+  WindowModel::SetParameters(parameters);
+  if (const auto* own = dynamic_cast<const Parameters*>(parameters.get())) BingosLeftCount = own->BingosLeftCount;
+}
+
+void GameScreenView::OnApplyModel(GameScreenModel& model) {
+  model.IsInteractionAllowed.Subscribe(_modelSubscriptions,
+                                       [this](bool allowed) { _interactionBlocker->SetActive(!allowed); });
+  const auto mode = _gameServiceModel->GameMode();
+  if (mode && mode->Data->ClientConfig && !mode->Data->ClientConfig->BackgroundSpritePath.empty()) {
+    LoadBackground(mode->Data->ClientConfig->BackgroundSpritePath);
+  }
+  // The next multiple of five above the share of the round's bingos.
+  const int maxBingos = mode ? mode->Data->MaxBingos : 0;
+  _alertThreshold =
+      AlertStep * (static_cast<int>(std::floor(*_alertTriggerFactor * static_cast<float>(maxBingos) / AlertStep)) + 1);
+  if (model.BingosLeftCount == nullptr) return;
+  _previousBingoCount = **model.BingosLeftCount;
+  model.BingosLeftCount->Subscribe(_modelSubscriptions, [this](int count) { OnBingosLeftChanged(count); });
+}
+
+Task<> GameScreenView::LoadBackground(std::string name) {
+  if (const Sprite background = co_await _gameUIFactory->LoadBackgroundSprite(std::move(name))) {
+    _backgroundImage->SetSprite(background);
+  }
+}
+
+void GameScreenView::OnBingosLeftChanged(int count) {
+  if (count < 0) return;
+  if (_alertThreshold >= count && _alertThreshold < _previousBingoCount) {
+    _alertAnimator->SetTrigger(AnimAlert);
+    BingoCounterAlert.Raise();
+  }
+  _previousBingoCount = count;
+}
+
+void GameScreenPresenter::OnInjected() {
+  WindowController::OnInjected();
+  if (!std::exchange(_initialized, true)) Initialize();
+}
+
+void GameScreenPresenter::Initialize() {
+  IGameService& game = *_gameService;
+  game.BingoCalled.Subscribe(_serviceSubscriptions,
+                             [this](int card, int, BingoStatus status, const GamePatterns& patterns, int rank) {
+                               OnBingoCalled(card, status, patterns, rank);
+                             });
+  game.ComboMade.Subscribe(_serviceSubscriptions,
+                           [this](int card, int energy, int point, const GamePatterns& patterns) {
+                             OnComboMade(card, energy, point, patterns);
+                           });
+  game.GameEnded.Subscribe(_serviceSubscriptions, [this](FinishReason reason) { OnGameEnded(reason); });
+  game.PowerUpPlaced.Subscribe(_serviceSubscriptions, [this](const Services::Lobby::PowerUpData& powerUp, int card,
+                                                             int cell) { OnPowerUpPlaced(powerUp, card, cell); });
+  game.PowerUpTriggered.Subscribe(_serviceSubscriptions,
+                                  [this](const Services::Lobby::PowerUpData& powerUp, int card, int cell, int id,
+                                         int amount) { OnPowerUpTriggered(powerUp, card, cell, id, amount); });
+  game.GameAborted.Subscribe(_serviceSubscriptions, [this] { OnGameAborted(); });
+  ReplayDaubs();
+}
+
+Task<> GameScreenPresenter::ReplayDaubs() {
+  // What a reconnect restored comes first, one after another; what comes meanwhile waits for the cards too.
+  const std::vector<DaubedCellInfo> restored(GameServiceModel().DaubedCells.begin(),
+                                             GameServiceModel().DaubedCells.end());
+  GameServiceModel().DaubedCells.Added.Subscribe(
+      _serviceSubscriptions,
+      [this](const ReactiveCollection<DaubedCellInfo>::Change& added) { ShowDaubResult(added.Value); });
+  for (const DaubedCellInfo& info : restored) co_await ShowDaubResult(info);
+  _musicManager->PlayMusic<Engine::Audio::Signals::EnterCoreGame>(true);
+}
+
+void GameScreenPresenter::OnApplyView(GameScreenView& view) {
+  view.BackButtonClicked().Subscribe(_viewSubscriptions, [this] { OpenSettingsMenu(); });
+  view.BingoCounterAlert.Subscribe(_viewSubscriptions,
+                                   [this] { _signalSender->SendEmpty<Signals::BingoCounterAlert>(); });
+  BuildScreen();
+}
+
+Task<> GameScreenPresenter::BuildScreen() {
+  co_await WaitUntil([this] { return _gameService->IsInitialized(); });
+  if (!View || !GameServiceModel().GameMode()) co_return;
+  GameScreenView& view = *View;
+  IGameServiceModel& model = GameServiceModel();
+  const auto& rules = *model.GameMode()->Data;
+
+  _inputHandler = Make<GameScreenInputHandler>();
+  _diContainer->InjectInto(*_inputHandler);
+  _inputHandler->CellDaubed.Subscribe(_presenters, [this](int card, int cell) { OnPlayerDaub(card, cell); });
+
+  _dispenserPresenter = Make<BallDispenserComponentPresenter>(
+      view.Dispenser(), std::make_shared<BallDispenserComponentModel>(model.DrawnBalls(), rules.BallDispenseConfig),
+      model.DrawnBalls(), *_signalSender);
+
+  // TODO(round parts): the power-up meter, with a delay of 4 s, the start energy and the mode's power-up config; its
+  // energy changes come through OnPowerUpEnergyChanged
+  // TODO(round parts): the high scores, over the screen model's
+  // TODO(round parts): the pattern visualizer's presenter, over its view and the main canvas
+  _gameService->PowerUpEnergyChanged.Subscribe(_viewSubscriptions,
+                                               [this](int energy, std::optional<int> card, std::optional<int> cell) {
+                                                 OnPowerUpEnergyChanged(energy, card, cell);
+                                               });
+
+  SetCards(view);
+  view.BingoAmountCounter()->ApplyModel(&model.CountBingosLeft);
+  model.CountBingosLeft.Subscribe(_viewSubscriptions, [this](int count) { OnBingosLeft(count); });
+  const int firstBingo = model.MaxBingoCount() - 1;
+  model.CountBingosLeft.Subscribe(_viewSubscriptions, [this, firstBingo](int count) {
+    if (count < 0 || count > firstBingo || std::exchange(_sawFirstBingo, true)) return;
+    OnFirstBingo();
+  });
+  model.CountPlayers.Subscribe(_viewSubscriptions,
+                               [this](int players) { View->PlayerAmountText()->SetText(std::to_string(players)); });
+  // TODO(round parts): add the collectibles that were collected before a reconnect to the reward bags
+  if (model.DrawnBalls().Count() < 1) CreateStartOverlay();
+}
+
+void GameScreenPresenter::SetCards(GameScreenView& view) {
+  const int count = GameServiceModel().CountCards();
+  _cardPresenters.assign(count, nullptr);
+  view.CardViews.assign(count, nullptr);
+  const auto& containers = view.CardViewContainers();
+  for (int i = 0; i < std::ssize(containers); ++i) {
+    if (i < count) {
+      CreateCard(i, containers[i]);
+    } else {
+      containers[i]->SetActive(false);
+    }
+  }
+}
+
+Task<> GameScreenPresenter::CreateCard(int index, Ref<Node> container) {
+  const CardPtr card = GameServiceModel().GetCard(index);
+  const Ref<CardComponentView> cardView = co_await _gameUiFactory->CreateCardView(card->CardType, container);
+  if (!cardView || !View) co_return;
+  View->CardViews[index] = cardView;
+  auto presenter = Make<CardComponentPresenter>(
+      cardView, std::make_shared<CardComponentModel>(card, GameServiceModel().DrawnBalls()), _patternVisualizer,
+      *_gameService, *_gameUiFactory, *_signalSender, *_genericUiFactory);
+  _diContainer->InjectInto(*presenter);
+  presenter->CallBingo.Subscribe(_bingoCalledCallbacks, [this, index] { _gameService->CallBingo(index); });
+  _cardPresenters[index] = std::move(presenter);
+  if (AreCardsInitialized()) _inputHandler->Initialize(View->CardViews, View->DaubAssistRangeInch(), &View->GetNode());
+}
+
+bool GameScreenPresenter::AreCardsInitialized() const {
+  return !_cardPresenters.empty() && std::ranges::none_of(_cardPresenters, [](const auto& card) { return !card; });
+}
+
+Task<> GameScreenPresenter::WaitForCards() {
+  co_await WaitUntil([this] { return AreCardsInitialized(); });
+}
+
+Task<> GameScreenPresenter::ShowDaubResult(DaubedCellInfo info) {
+  try {
+    co_await WaitForCards();
+    if (info.CardId < 0 || info.CardId >= std::ssize(_cardPresenters)) {
+      CVLog::LogError(PTDLogType::Game, "A daub names the card {0}, which the round does not have", info.CardId);
+      co_return;
+    }
+    if (!info.IsFromPowerUp) {
+      ApplyDaubResult(info);
+      if (info.Status == DaubedStatus::Success && Random::Value() < VoiceLineChance) {
+        _signalSender->SendEmpty<Signals::VoiceOvers::GoodJob>();
+      }
+      co_return;
+    }
+    if (!View) co_return;
+    const Ref<MovingDauberComponent> dauber =
+        co_await _gameUiFactory->CreateMovingDauberComponent(View->AnimationContainer());
+    if (!dauber || !View) co_return;
+    // TODO(round parts): start at the power-up meter's view
+    dauber->GetNode().SetPosition(View->AnimationContainer()->Position());
+    const Vector2 target = View->CardViews.at(info.CardId)->Cells().at(info.CellIndex)->GetPosition();
+    dauber->MoveToTarget(target, {this, [this, info] {
+                                    try {
+                                      ApplyDaubResult(info);
+                                    } catch (const std::exception& exception) {
+                                      CVLog::LogException(exception);
+                                    }
+                                  }});
+  } catch (const std::exception& exception) {
+    CVLog::LogException(exception);
+  }
+}
+
+void GameScreenPresenter::ApplyDaubResult(const DaubedCellInfo& info) {
+  _cardPresenters.at(info.CardId)->DaubCell(info.CellIndex, info.Status);
+  ClientCellDaubed.Raise(info);
+}
+
+void GameScreenPresenter::OnPlayerDaub(int cardIndex, int cellIndex) {
+  _gameService->CellDaub(cardIndex, cellIndex);
+  const CardPtr card = GameServiceModel().GetCard(cardIndex);
+  const auto cell = card ? card->GetCell(cellIndex) : nullptr;
+  if (!cell || !View) return;
+  const auto& daubs = GameServiceModel().GameMode()->Data->DaubConfig;
+  const bool showAtOnce =
+      daubs.FalseDaubing || daubs.DaubCorrection || GameServiceModel().IsDaubCorrectOnClient(*cell->Number);
+  if (!showAtOnce || cell->PowerUpData->has_value()) return;
+  View->CardViews.at(cardIndex)->ShowCellDaubed(cellIndex, cell->CollectibleId.has_value());
+}
+
+Task<> GameScreenPresenter::CreateStartOverlay() {
+  const Ref<GameOverlayComponent> overlay = co_await _gameUiFactory->CreateGameOverlay(&View->GetNode());
+  if (!overlay) co_return;
+  overlay->SetIsRoundStart(true);
+  overlay->SetGameModeData(*GameServiceModel().GameMode()->Data);
+  _startOverlay = overlay;
+  overlay->SetShowTime(GameServiceModel().StartGameTime() - Time::UtcNow());
+  overlay->AnimationEnded.Subscribe(this, [this] { OnStartOverlayEnded(); });
+  _signalSender->SendEmpty<Signals::RoundStartOverlayAppeared>();
+}
+
+void GameScreenPresenter::OnStartOverlayEnded() {
+  _startOverlay = nullptr;
+  // TODO(tutorial): no voice in the tutorial's first scripted round
+  _signalSender->SendEmpty<Signals::VoiceOvers::GameStarting>();
+}
+
+void GameScreenPresenter::OnPowerUpPlaced(const Services::Lobby::PowerUpData&, int cardIndex, int cellIndex) {
+  // TODO(round parts): fly the power-up's picture from the meter to the cell, and show it there on arrival
+  static_cast<void>(cardIndex);
+  static_cast<void>(cellIndex);
+}
+
+Task<> GameScreenPresenter::OnPowerUpTriggered(Services::Lobby::PowerUpData, int, int, int, int) {
+  co_await WaitForCards();
+  // TODO(round parts): the power-up's effect under the cell's effects container, with the reward
+}
+
+Task<> GameScreenPresenter::OnPowerUpEnergyChanged(int, std::optional<int>, std::optional<int>) {
+  co_await WaitForCards();
+  // TODO(round parts): let the energy fly from the cell, if there is one, to the power-up meter
+}
+
+Task<> GameScreenPresenter::OnBingoCalled(int cardIndex, BingoStatus status, GamePatterns patterns, int bestRank) {
+  co_await WaitForCards();
+  if (cardIndex < 0 || cardIndex >= std::ssize(_cardPresenters)) co_return;
+  // TODO(round parts): a won bingo is shown through the pattern visualizer; until it is there, only false calls are
+  if (_patternVisualizer || status != BingoStatus::Success) {
+    _cardPresenters[cardIndex]->BingoCalled(status, patterns, bestRank);
+  }
+
+  _setReadyRoutine.Cancel();
+  // TODO(round parts): the pattern visualizer's line time for each pattern
+  const Seconds showTime = patterns.empty() ? BingoShowAnimationIncorrectTime : BingoShowAnimationBaseTime;
+  Model->IsReadyForResultScreen = false;
+  _setReadyRoutine = After(showTime, {View.Get(), [this] { Model->IsReadyForResultScreen = true; }});
+
+  if (status != BingoStatus::Success) co_return;
+  _signalSender->Send(
+      Signals::VoiceOvers::BingosMade{.BingoCount = static_cast<int>(patterns.size()), .IsFirstPlace = bestRank == 1});
+  if (bestRank == 1) _signalSender->SendEmpty<Generic::Signals::Audio::Stingers::FirstOwnPlayerBingoClaimed>();
+}
+
+Task<> GameScreenPresenter::OnComboMade(int cardIndex, int, int, GamePatterns patterns) {
+  co_await WaitForCards();
+  if (cardIndex < 0 || cardIndex >= std::ssize(_cardPresenters)) co_return;
+  // TODO(round parts): combos are shown through the pattern visualizer
+  if (_patternVisualizer) _cardPresenters[cardIndex]->ShowCombo(patterns);
+}
+
+void GameScreenPresenter::OnBingosLeft(int count) {
+  if (count != 0 || GameServiceModel().Bingos().Count() == 0) return;
+  const auto last = GameServiceModel().Bingos().Find(GameServiceModel().MaxBingoCount());
+  if (last && last->UserName != *_profileModel->UserName()) {
+    _signalSender->SendEmpty<Signals::VoiceOvers::GameOver>();
+  }
+}
+
+void GameScreenPresenter::OnFirstBingo() {
+  _musicManager->PlayMusic<Engine::Audio::Signals::GameAlmostOver>(false);
+  _signalSender->SendEmpty<Generic::Signals::Audio::Stingers::GameMusicChanged>();
+}
+
+Task<> GameScreenPresenter::OnGameEnded(FinishReason reason) {
+  Model->IsInteractionAllowed = false;
+  if (reason == FinishReason::AllCardsLocked) {
+    // The player's last bingo is shown in full first.
+    const std::vector<CardPtr> cards = GameServiceModel().GetAllCards();
+    co_await WaitUntil([this, cards] {
+      return Model->IsReadyForResultScreen &&
+             std::ranges::all_of(cards, [](const CardPtr& card) { return card->IsLocked(); });
+    });
+    if (!View) co_return;
+  }
+  co_await CreateEndOverlay(reason);
+}
+
+Task<> GameScreenPresenter::CreateEndOverlay(FinishReason reason) {
+  _musicManager->PlayMusic<Engine::Audio::Signals::EnterLobby>(true);
+  if (!View) co_return;
+  const Ref<GameOverlayComponent> overlay = co_await _gameUiFactory->CreateGameOverlay(&View->GetNode());
+  if (!overlay) co_return;
+  overlay->SetIsRoundStart(false);
+  overlay->SetGameModeData(*GameServiceModel().GameMode()->Data);
+  overlay->SetFinishReason(reason);
+  overlay->SetShowTime(EndOverlayShowTime);
+  overlay->AnimationEnded.Subscribe(this, [this] { OnEndOverlayEnded(); });
+  _endOverlay = overlay;
+  _signalSender->SendEmpty<Signals::RoundEndOverlayAppeared>();
+}
+
+void GameScreenPresenter::OnEndOverlayEnded() {
+  _endOverlay = nullptr;
+  const FtueStage stage = _ftueService->GetCurrentStage();
+  if ((stage == FtueStage::FirstCoreGame || stage == FtueStage::SecondGame) && _ftueManager) {
+    return _ftueManager->LoadResultScreen(stage);
+  }
+  _signalSender->SendEmpty<RoundEndAnimationEnded>();
+}
+
+void GameScreenPresenter::OpenSettingsMenu() {
+  if (_settingsMenuPresenter) _settingsMenuPresenter->Close();
+  _settingsMenuPresenter = WindowManager->Open<GameSettingsMenuPresenter>(nullptr, true);
+  _settingsMenuPresenter->GoToLobbyClicked.Subscribe(this, [this] {
+    _shouldLoadLobbyAfterLeave = true;
+    ConfirmLeave();
+  });
+  _settingsMenuPresenter->GoToClubhouseClicked.Subscribe(this, [this] {
+    _shouldLoadLobbyAfterLeave = false;
+    ConfirmLeave();
+  });
+}
+
+void GameScreenPresenter::ConfirmLeave() {
+  const auto onAnswer = [this](DialogButton answer) {
+    if (answer != DialogButton::Second) return;
+    _gameService->LeaveGame();
+    if (_settingsMenuPresenter) _settingsMenuPresenter->Close();
+  };
+  WindowManager
+      ->Open<DialogController>(DialogParameters()
+                                   .WithTitleKey("cardselection_leavelobby_header")
+                                   .WithMessageKey("cardselection_leavelobby_desc")
+                                   .WithCloseButtonActive(true)
+                                   .WithLocalizedButton("btn_stay")
+                                   .WithLocalizedButton("btn_discard"))
+      ->WithResultCallback({this, onAnswer});
+}
+
+void GameScreenPresenter::OnGameAborted() {
+  if (_shouldLoadLobbyAfterLeave) {
+    _signalSender->Send(Clubhouse::EnterToLobbySignal{.SelectedGameModeId = GameServiceModel().GameMode()->Data->Id});
+  } else {
+    _signalSender->SendEmpty<EnterToClubhouseSignal>();
+  }
+}
+
+void GameScreenPresenter::OnCloseView(GameScreenView&) {
+  _viewSubscriptions.Renew();
+  _bingoCalledCallbacks.Renew();
+}
+
+void GameScreenPresenter::OnDispose() {
+  _serviceSubscriptions.Renew();
+  for (const auto& card : _cardPresenters) {
+    if (card) card->Dispose();
+  }
+  if (_dispenserPresenter) _dispenserPresenter->Dispose();
+  _presenters.Renew();
+  _viewSubscriptions.Renew();
+  if (_inputHandler) _inputHandler->Dispose();
+}
+
+}  // namespace Plumtide::Scenes::Game

@@ -1,0 +1,192 @@
+#pragma once
+
+// The one screen of a round: the cards, the called balls, the counters and the overlays.
+
+#include <vector>
+
+#include "framework/core/windows/WindowController.h"
+#include "framework/core/windows/WindowView.h"
+#include "game/round/IGameService.h"
+#include "game/round/dispenser/BallDispenser.h"
+#include "game/round/screen/RollingCounterComponent.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Timer.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+namespace Plumtide::Engine::Audio {
+class IMusicManager;
+}
+namespace Plumtide::Scenes::Generic {
+class IGenericUiFactory;
+}
+namespace Plumtide::Services::Ftue {
+class IFtueManager;
+class IFtueService;
+}  // namespace Plumtide::Services::Ftue
+namespace Plumtide::Services::Profile {
+class IPTDProfileModel;
+}
+
+namespace Plumtide::Scenes::Game {
+
+class CardComponentPresenter;
+class CardComponentView;
+class GameOverlayComponent;
+class GameScreenInputHandler;
+class GameSettingsMenuPresenter;
+class IGameUIFactory;
+class IPatternVisualizer;
+
+class GameScreenModel final : public WindowModel {
+ public:
+  struct Parameters final : IWindowParameters {
+    /// The round model's; it must outlive the screen.
+    const ReactiveProperty<int>* BingosLeftCount = nullptr;
+  };
+
+  void SetParameters(const WindowParameters& parameters) override;
+
+  // TODO(round parts): the high scores' model, with no entries and three portraits shown
+  /// False once the round has ended.
+  ReactiveProperty<bool> IsInteractionAllowed{true};
+  /// False while the answer to a bingo call is still shown.
+  bool IsReadyForResultScreen = true;
+  const ReactiveProperty<int>* BingosLeftCount = nullptr;
+};
+
+class GameScreenView final : public WindowView<GameScreenModel> {
+ public:
+  /// The count of bingos left has come down to its alert.
+  Event<> BingoCounterAlert;
+
+  Ref<BallDispenserComponentView> Dispenser() const { return _dispenser; }
+  // TODO(round parts): the power-up meter's, the high scores', the reward bags' and the pattern visualizer's views
+  const std::vector<Ref<Node>>& CardViewContainers() const { return *_cardViewContainers; }
+  Ref<RollingCounterComponent> BingoAmountCounter() const { return _bingoAmountCounter; }
+  Ref<Label> PlayerAmountText() const { return _playerAmountText; }
+  Ref<Node> RewardContainer() const { return _rewardContainer; }
+  Ref<Node> AnimationContainer() const { return _animationContainer; }
+  float DaubAssistRangeInch() const { return *_daubAssistRangeInch; }
+  Event<>& BackButtonClicked() const { return _backButton->Clicked; }
+
+  /// Index = card index; filled by the presenter.
+  std::vector<Ref<CardComponentView>> CardViews;
+
+ private:
+  void OnApplyModel(GameScreenModel& model) override;
+  void OnDestroyEvent() override { _modelSubscriptions.End(); }
+
+  Task<> LoadBackground(std::string name);
+  void OnBingosLeftChanged(int count);
+
+  Wired<Image> _backgroundImage{this, "backgroundImage"};
+  Wired<Button> _backButton{this, "backButton"};
+  Wired<BallDispenserComponentView> _dispenser{this, "dispenser"};
+  Wired<RollingCounterComponent> _bingoAmountCounter{this, "bingoAmountCounter"};
+  Wired<Label> _playerAmountText{this, "playerAmountText"};
+  WiredList<Node> _cardViewContainers{this, "cardViewContainers"};
+  Wired<Node> _rewardContainer{this, "rewardContainer"};
+  Wired<Node> _animationContainer{this, "animationContainer"};
+  Wired<Node> _interactionBlocker{this, "interactionBlocker"};
+  Wired<Animator> _alertAnimator{this, "alertAnimator"};
+  Wired<float> _alertTriggerFactor{this, "alertTriggerFactor", 0.15f};
+  Wired<float> _daubAssistRangeInch{this, "daubAssistRangeInch", 0.35f};
+  Inject<Services::Game::IGameServiceModel> _gameServiceModel;
+  Inject<IGameUIFactory> _gameUIFactory;
+
+  Scope _modelSubscriptions{this};
+  int _alertThreshold = 0;
+  int _previousBingoCount = 0;
+};
+
+/// Runs the round's screen: hands the round's verdicts to the cards and the other parts, and the player's taps to the
+/// round. It leaves the round for the results, the lobby or the clubhouse.
+class GameScreenPresenter final : public WindowController<GameScreenView, GameScreenModel> {
+ public:
+  static constexpr float VoiceLineChance = 0.1f;
+  static constexpr Seconds BingoShowAnimationBaseTime = 3s;
+  static constexpr Seconds BingoShowAnimationIncorrectTime = 1s;
+
+  WindowLayer Layer() const override { return WindowLayer::Screen; }
+
+  Services::Game::IGameServiceModel& GameServiceModel() const { return _gameService->Model(); }
+  /// None once it has gone.
+  Ref<GameOverlayComponent> StartOverlayComponent() const { return _startOverlay; }
+  const std::vector<std::shared_ptr<CardComponentPresenter>>& CardPresenters() const { return _cardPresenters; }
+
+  /// A verdict of the server has been shown on its card.
+  Event<Services::Game::DaubedCellInfo> ClientCellDaubed;
+
+ private:
+  void OnInjected() override;
+  void Initialize();
+  void OnApplyView(GameScreenView& view) override;
+  void OnCloseView(GameScreenView& view) override;
+  void OnDispose() override;
+
+  Task<> BuildScreen();
+  void SetCards(GameScreenView& view);
+  Task<> CreateCard(int index, Ref<Node> container);
+  bool AreCardsInitialized() const;
+  Task<> WaitForCards();
+
+  Task<> ReplayDaubs();
+  Task<> ShowDaubResult(Services::Game::DaubedCellInfo info);
+  void ApplyDaubResult(const Services::Game::DaubedCellInfo& info);
+  void OnPlayerDaub(int cardIndex, int cellIndex);
+
+  Task<> CreateStartOverlay();
+  void OnStartOverlayEnded();
+
+  void OnPowerUpPlaced(const Services::Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
+  Task<> OnPowerUpTriggered(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex, int rewardId,
+                            int rewardAmount);
+  Task<> OnPowerUpEnergyChanged(int energy, std::optional<int> cardIndex, std::optional<int> cellIndex);
+  Task<> OnBingoCalled(int cardIndex, Services::Game::BingoStatus status, Services::Game::GamePatterns patterns,
+                       int bestRank);
+  Task<> OnComboMade(int cardIndex, int powerUpEnergy, int point, Services::Game::GamePatterns patterns);
+  void OnBingosLeft(int count);
+  void OnFirstBingo();
+
+  Task<> OnGameEnded(Services::Game::FinishReason reason);
+  Task<> CreateEndOverlay(Services::Game::FinishReason reason);
+  void OnEndOverlayEnded();
+
+  void OpenSettingsMenu();
+  void ConfirmLeave();
+  void OnGameAborted();
+
+  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<Services::Game::IGameService> _gameService;
+  Inject<IGameUIFactory> _gameUiFactory;
+  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Engine::Audio::IMusicManager> _musicManager;
+  Inject<Services::Profile::IPTDProfileModel> _profileModel;
+  Inject<ISignalSender> _signalSender;
+  InjectOptional<Services::Ftue::IFtueManager> _ftueManager;
+  Inject<Container> _diContainer;
+
+  Scope _presenters{this};
+  Scope _serviceSubscriptions{this};
+  Scope _viewSubscriptions{this};
+  Scope _bingoCalledCallbacks{this};
+  std::vector<std::shared_ptr<CardComponentPresenter>> _cardPresenters;
+  std::shared_ptr<BallDispenserComponentPresenter> _dispenserPresenter;
+  std::shared_ptr<GameScreenInputHandler> _inputHandler;
+  // TODO(round parts): the pattern visualizer's, the power-up meter's and the high scores' presenters
+  Ref<IPatternVisualizer> _patternVisualizer;
+  Ref<GameOverlayComponent> _startOverlay;
+  Ref<GameOverlayComponent> _endOverlay;
+  std::shared_ptr<GameSettingsMenuPresenter> _settingsMenuPresenter;
+  Timer _setReadyRoutine;
+  bool _initialized = false;
+  bool _cardsRequested = false;
+  bool _sawFirstBingo = false;
+  bool _shouldLoadLobbyAfterLeave = false;
+};
+
+}  // namespace Plumtide::Scenes::Game

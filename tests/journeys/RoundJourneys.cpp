@@ -1,0 +1,200 @@
+// Rounds played by taps on the real round scene, against the local server. The lobby and the results have no
+// screens yet, so the tests buy the cards and enter matchmaking through the lobby's service.
+
+#include "clubhouse/ClubhouseSignals.h"
+#include "engine/scenes/PTDSceneLoader.h"
+#include "framework/core/messages/MessageBus.h"
+#include "game/lobby/ILobbyService.h"
+#include "game/lobby/messages/LobbyNotifies.h"
+#include "game/round/IGameService.h"
+#include "game/round/RoundSignals.h"
+#include "game/round/cards/CardComponentPresenter.h"
+#include "game/round/domain/PatternChecker.h"
+#include "game/round/screen/GameScreen.h"
+#include "platform/host/Stage.h"
+#include "platform/tasks/Waits.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Plumtide::Services::Game;
+using Engine::PTDScene;
+using Scenes::Game::CellsPerCard;
+using Scenes::Game::DaubState;
+
+/// The game's loader, with the real round and an empty scene for the lobby and the results.
+struct RoundScenes final : Object, Engine::IPTDSceneLoader {
+  DESCRIBE_BASES(RoundScenes, IPTDSceneLoader)
+
+  bool SceneLoading() const override { return Loader->SceneLoading(); }
+  bool LoadInProgress() const override { return Loader->LoadInProgress(); }
+  std::string CurrentSceneName() const override { return Loader->CurrentSceneName(); }
+
+  Task<std::shared_ptr<PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless, Installer early,
+                                           Engine::ContainerMode mode, Installer late) override {
+    const auto noteShown = [=, this](Container& container) {
+      Shown = name;
+      late(container);
+    };
+    const bool isReal = name == "Splash" || name == "Preloading" || name == "Clubhouse" || name == "Game";
+    return Loader->GetScene(isReal ? name : "Empty", token, seamless, early, mode, {this, noteShown});
+  }
+  Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
+                    CancellationToken token) override {
+    return Loader->FinishLoad(scene, seamless, isReady, token);
+  }
+  Task<> CancelLoad(std::shared_ptr<PTDScene> scene) override { return Loader->CancelLoad(scene); }
+
+  Inject<Engine::PTDSceneLoader> Loader;
+  std::string Shown;
+};
+
+struct Round : Journey {
+  static void BindStandIns(Container& project) { project.Bind<RoundScenes>(); }
+  static IGameService& Game() { return Get<IGameService>(); }
+  static IGameServiceModel& Model() { return Game().Model(); }
+
+  void ExpectArrival(AppState state, std::string_view scene) {
+    WaitForState(state, 40s);
+    EXPECT_EQ(Get<RoundScenes>().Shown, scene);
+  }
+
+  /// From the clubhouse, through the lobby, until the cards are on the screen.
+  void EnterRound(int cards) {
+    Send<Scenes::Clubhouse::EnterToLobbySignal>();
+    ExpectArrival(AppState::Lobby, "Lobby");
+    Get<IMessageNotifySender>().Send(
+        Services::Lobby::CardPackBoughtNotify{.GameModeId = 1, .CardPackId = 1, .CardAmount = cards});
+    Get<Services::Lobby::ILobbyService>().EnterMatchmaking();
+    ExpectArrival(AppState::Game, "Game");
+    player.WaitFor(fmt::format("gameScreen/cardSlot{}/card", cards - 1));
+  }
+
+  static std::string CellPath(int card, int cell) { return fmt::format("gameScreen/cardSlot{}/cell{}", card, cell); }
+
+  static Scenes::Game::CardComponentPresenter& CardOnScreen(int card) {
+    return *Get<Scenes::Game::GameScreenPresenter>().CardPresenters().at(card);
+  }
+
+  /// An open cell of the card, whose number has been called or not, or -1.
+  static int OpenCell(int card, bool called) {
+    const auto& cells = CardOnScreen(card).Model->CardCells();
+    for (int cell = 0; cell < CellsPerCard; ++cell) {
+      if (cell != 12 && *cells[cell]->DaubState == DaubState::Undaubed &&
+          Model().DrawnBalls().Contains(*cells[cell]->Number) == called) {
+        return cell;
+      }
+    }
+    return -1;
+  }
+  static int CalledOpenCell(int card) { return OpenCell(card, true); }
+  static int UncalledCell(int card) { return OpenCell(card, false); }
+
+  /// Taps the cell, and gives the server's verdict on it.
+  DaubedStatus Daub(int card, int cell) {
+    const int before = Model().DaubedCells.Count();
+    player.Tap(CellPath(card, cell));
+    if (!StepUntil([&] { return Model().DaubedCells.Count() > before; }, 5s)) throw std::runtime_error("no verdict");
+    // Then the card shows it.
+    StepFrames(3);
+    return Model().DaubedCells[Model().DaubedCells.Count() - 1].Status;
+  }
+
+  static bool HasBingo(int card) {
+    return !Scenes::Game::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
+                                                       &Scenes::Game::Pattern::IsCallable)
+                .empty();
+  }
+
+  /// Daubs what is called until the card has a line.
+  void DaubUntilBingo(int card) {
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          for (int cell = CalledOpenCell(card); cell >= 0; cell = CalledOpenCell(card)) {
+            EXPECT_EQ(Daub(card, cell), DaubedStatus::Success);
+          }
+          return HasBingo(card);
+        },
+        180s, 500ms));
+  }
+
+  std::string BallsShown() { return player.TextOf("gameScreen/dispenser"); }
+
+  const Scope scope;
+};
+
+TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
+  Arrive(BindStandIns);
+  EnterRound(1);
+  EXPECT_FALSE(player.Sees("gameScreen/cardSlot1"));
+  player.WaitFor("roundOverlay");
+  StepFor(500ms);
+  player.Screenshot("round-start");
+  player.WaitUntilGone("roundOverlay", 15s);
+
+  ASSERT_TRUE(StepUntil([] { return Model().DrawnBalls().Count() >= 4; }, 30s));
+  const int last = Model().DrawnBalls()[Model().DrawnBalls().Count() - 1];
+  EXPECT_TRUE(StepUntil([&] { return BallsShown().find(std::to_string(last)) != std::string::npos; }, 5s));
+  StepFor(2500ms);
+  EXPECT_EQ(player.TextOf("gameScreen/playerCount"), std::to_string(*Model().CountPlayers));
+
+  const int wrong = UncalledCell(0);
+  EXPECT_EQ(Daub(0, wrong), DaubedStatus::InCorrect);
+  EXPECT_FALSE(player.Sees(CellPath(0, wrong) + "/dauber"));
+  ASSERT_TRUE(StepUntil([] { return CalledOpenCell(0) >= 0; }, 30s));
+  const int right = CalledOpenCell(0);
+  EXPECT_EQ(Daub(0, right), DaubedStatus::Success);
+  StepFor(300ms);
+  EXPECT_TRUE(player.Sees(CellPath(0, right) + "/dauber"));
+  player.Screenshot("round-one-card");
+
+  DaubUntilBingo(0);
+  const Task<FinishReason> end = NextRaise(scope, Game().GameEnded);
+  player.Tap("gameScreen/cardSlot0/bingo");
+  ASSERT_TRUE(StepUntil([] { return Model().GetCard(0)->IsLocked(); }, 10s));
+  StepFor(1500ms);
+  player.Screenshot("round-bingo");
+
+  ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 300s, 250ms));
+  player.WaitFor("roundOverlay");
+  StepFor(500ms);
+  EXPECT_EQ(player.TextOf("roundOverlay/title"), "Round over!");
+  player.Screenshot("round-end");
+  ExpectArrival(AppState::ResultScreen, "Results");
+}
+
+TEST_F(Round, TwoAndThreeCardsFillTheScreenAndTheMenuLeavesWithConfirmation) {
+  Arrive(BindStandIns);
+  EnterRound(2);
+  EXPECT_FALSE(player.Sees("gameScreen/cardSlot2"));
+  player.WaitUntilGone("roundOverlay", 15s);
+  ASSERT_TRUE(StepUntil([] { return Model().DrawnBalls().Count() >= 7; }, 40s));
+  StepFor(3s);
+  player.Screenshot("round-two-cards");
+
+  player.Tap("gameScreen/menu");
+  player.Tap("settingsMenu/lobby");
+  player.Tap("dialog/first");
+  StepFor(1s);
+  EXPECT_EQ(State(), AppState::Game);
+  player.Tap("settingsMenu/clubhouse");
+  player.Tap("dialog/second");
+  ExpectArrival(AppState::Clubhouse, "Clubhouse");
+
+  Stage::Current().Resize(1024, 768);
+  EnterRound(3);
+  player.WaitUntilGone("roundOverlay", 15s);
+  ASSERT_TRUE(StepUntil([] { return Model().DrawnBalls().Count() >= 3; }, 40s));
+  StepFor(3s);
+  player.Screenshot("round-three-cards-4x3");
+  player.Tap("gameScreen/menu");
+  player.Tap("settingsMenu/lobby");
+  player.Screenshot("round-menu-4x3");
+  player.Tap("dialog/second");
+  ExpectArrival(AppState::Lobby, "Lobby");
+}
+
+}  // namespace
+}  // namespace Testing
