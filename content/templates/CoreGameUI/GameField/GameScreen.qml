@@ -46,13 +46,13 @@ Item {
     // The called balls: the newest rolls down the chute at the right end of the rail.
     BallDispenser { id: dispenser; x: 330; y: -15 }
 
-    // How many bingos the round has left, and how many play.
+    // How many bingos the round has left, and how many play. The power-up meter takes the corner to their right.
     Slab {
         id: bingosLeft
 
         objectName: "bingosLeft"
-        anchors { right: parent.right; rightMargin: 300; top: parent.top; topMargin: 36 }
-        width: 300
+        anchors { right: parent.right; rightMargin: 290; top: parent.top; topMargin: 30 }
+        width: 270
         height: 150
         color: Theme.plum
 
@@ -74,18 +74,13 @@ Item {
     }
     Slab {
         objectName: "players"
-        anchors { right: bingosLeft.right; top: bingosLeft.bottom; topMargin: 14 }
-        width: 300
-        height: 70
+        anchors { right: bingosLeft.left; rightMargin: 18; top: bingosLeft.top }
+        width: 190
+        height: 150
         color: Theme.night
-        radius: 30
 
-        Row {
-            anchors.centerIn: parent
-            spacing: 12
-            Heading { id: playerAmountText; objectName: "playerCount"; width: 70; height: 50; size: 40; color: Theme.gold; text: "0" }
-            Heading { width: 170; height: 50; size: 30; textKey: "lbl_roundscreen_players" }
-        }
+        Heading { id: playerAmountText; objectName: "playerCount"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 } width: 150; height: 80; size: 64; color: Theme.gold; text: "0" }
+        Heading { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 } width: parent.width - 24; height: 40; size: 28; textKey: "lbl_roundscreen_players" }
     }
 
     // TODO(round parts): the power-up meter, the high scores and the reward bags
