@@ -12,9 +12,9 @@ namespace Plumtide::Scenes::Game {
 
 void GameSettingsMenuPresenter::OnApplyView(GameSettingsMenuView& view) {
   ConnectSwitches(view);
-  view.GoToLobbyButton->Clicked.Subscribe(_viewSubscriptions, [this] { GoToLobbyClicked.Raise(); });
-  view.GoToClubhouseButton->Clicked.Subscribe(_viewSubscriptions, [this] { GoToClubhouseClicked.Raise(); });
-  view.LogoutGameButton->Clicked.Subscribe(_viewSubscriptions, [this] { LogOut(); });
+  view.GoToLobbyButtonClicked().Subscribe(_viewSubscriptions, [this] { GoToLobbyClicked.Raise(); });
+  view.GoToClubhouseButtonClicked().Subscribe(_viewSubscriptions, [this] { GoToClubhouseClicked.Raise(); });
+  view.LogOutButtonClicked().Subscribe(_viewSubscriptions, [this] { LogOut(); });
 
   const bool inTutorial = _ftueService->HasUnfinishedFtue();
   view.GoToLobbyButton->SetActive(!inTutorial);
@@ -23,12 +23,10 @@ void GameSettingsMenuPresenter::OnApplyView(GameSettingsMenuView& view) {
 }
 
 void GameSettingsMenuPresenter::ConnectSwitches(GameSettingsMenuView& view) {
-  view.MusicToggle->ValueChanged.Subscribe(_viewSubscriptions,
-                                           [this](bool on) { _settingsService->SetMusicActive(on); });
-  view.SoundToggle->ValueChanged.Subscribe(_viewSubscriptions,
-                                           [this](bool on) { _settingsService->SetSoundActive(on); });
-  _settingsServiceModel->MusicActive().Subscribe(view.MusicToggle.Get(), &Toggle::SetIsOnWithoutNotify);
-  _settingsServiceModel->SoundActive().Subscribe(view.SoundToggle.Get(), &Toggle::SetIsOnWithoutNotify);
+  view.MusicClickEvent.Subscribe(_viewSubscriptions, [this](bool on) { _settingsService->SetMusicActive(on); });
+  view.SoundClickEvent.Subscribe(_viewSubscriptions, [this](bool on) { _settingsService->SetSoundActive(on); });
+  _settingsServiceModel->MusicActive().Subscribe(&view, [&view](bool on) { view.SetMusicToggle(on); });
+  _settingsServiceModel->SoundActive().Subscribe(&view, [&view](bool on) { view.SetSoundToggle(on); });
 }
 
 void GameSettingsMenuPresenter::LogOut() {

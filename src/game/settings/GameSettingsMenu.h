@@ -28,11 +28,28 @@ class GameSettingsMenuView final : public WindowView<GameSettingsMenuModel> {
  public:
   static constexpr const char* Address = "CoreGameUI/SettingsMiniPopUp.prefab";
 
+  Event<>& GoToLobbyButtonClicked() const { return GoToLobbyButton->Clicked; }
+  Event<>& GoToClubhouseButtonClicked() const { return GoToClubhouseButton->Clicked; }
+  Event<>& LogOutButtonClicked() const { return LogoutGameButton->Clicked; }
+  /// Sets a switch without its change event.
+  void SetMusicToggle(bool isOn) { MusicToggle->SetIsOnWithoutNotify(isOn); }
+  void SetSoundToggle(bool isOn) { SoundToggle->SetIsOnWithoutNotify(isOn); }
+
+  /// The player has turned a switch.
+  Event<bool> MusicClickEvent;
+  Event<bool> SoundClickEvent;
+
   Wired<Toggle> MusicToggle{this, "musicToggle"};
   Wired<Toggle> SoundToggle{this, "soundToggle"};
   Wired<Button> GoToLobbyButton{this, "goToLobbyButton"};
   Wired<Button> GoToClubhouseButton{this, "goToClubhouseButton"};
   Wired<Button> LogoutGameButton{this, "logoutGameButton"};
+
+ private:
+  void OnStartEvent() override {
+    MusicToggle->ValueChanged.Subscribe(this, [this](bool isOn) { MusicClickEvent.Raise(isOn); });
+    SoundToggle->ValueChanged.Subscribe(this, [this](bool isOn) { SoundClickEvent.Raise(isOn); });
+  }
 };
 
 /// The menu behind the back button of a round and of the lobby. Where the player may go from it is up to its opener.

@@ -260,10 +260,10 @@ void GameScreenPresenter::OnStartOverlayEnded() {
   _signalSender->SendEmpty<Signals::VoiceOvers::GameStarting>();
 }
 
-void GameScreenPresenter::OnPowerUpPlaced(const Services::Lobby::PowerUpData&, int cardIndex, int cellIndex) {
+Task<> GameScreenPresenter::OnPowerUpPlaced(Services::Lobby::PowerUpData, int, int) {
+  // It may come before the cards.
+  co_await WaitForCards();
   // TODO(round parts): fly the power-up's picture from the meter to the cell, and show it there on arrival
-  static_cast<void>(cardIndex);
-  static_cast<void>(cellIndex);
 }
 
 Task<> GameScreenPresenter::OnPowerUpTriggered(Services::Lobby::PowerUpData, int, int, int, int) {

@@ -142,7 +142,7 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   Task<> CreateStartOverlay();
   void OnStartOverlayEnded();
 
-  void OnPowerUpPlaced(const Services::Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
+  Task<> OnPowerUpPlaced(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex);
   Task<> OnPowerUpTriggered(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex, int rewardId,
                             int rewardAmount);
   Task<> OnPowerUpEnergyChanged(int energy, std::optional<int> cardIndex, std::optional<int> cellIndex);
