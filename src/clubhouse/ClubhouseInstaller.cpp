@@ -1,41 +1,94 @@
 #include "clubhouse/ClubhouseInstaller.h"
 
+#include "clubhouse/ClubhouseStrategy.h"
+#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/factory/ClubhouseFactory.h"
+#include "clubhouse/map/CameraBounds.h"
+#include "clubhouse/map/CameraController.h"
 #include "clubhouse/npc/NpcInstaller.h"
+#include "clubhouse/scenery/Scenery.h"
+#include "clubhouse/world/ClubItemView.h"
+#include "clubhouse/world/CustomizableSection.h"
+#include "clubhouse/world/ItemSpot.h"
+#include "clubhouse/world/WorldPresenter.h"
 #include "engine/core/Bootstrap.h"
-#include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/core/CurrentContainer.h"
-#include "framework/core/signals/SignalBus.h"
+#include "framework/core/logging/CVLog.h"
+#include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
+#include "framework/inventory/RewardOverviewWindowFactory.h"
 #include "platform/scene/ViewTypes.h"
 #include "ui/dialogs/DialogInstaller.h"
+#include "ui/effects/StencilIndexManager.h"
+#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/levelup/PTDLevelUpInstaller.h"
+#include "ui/rateus/PtdRateUsInstaller.h"
+#include "ui/toasts/PTDToastInstaller.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
+constexpr int BootstrapOrder = 1000;
+constexpr int WorldOrder = 2000;
+
+/// Opens the HUD, and at the end closes it after the world has gone.
 class ClubhouseBootstrap final : public Engine::Bootstrap {
  public:
   void Initialize() override {
+    CVLog::Log(PTDLogType::Clubhouse, "ClubhouseBootstrap");
+    _hudController = _clubhouseStrategy->OpenHud();
+    // TODO(analytics): send AppLoadingClubhouseScreenSignal
     Bootstrap::Initialize();
-    // TODO(clubhouse): build the world and open the HUD; the world then sends this signal
-    _signalSender->SendEmpty<Engine::ClubhouseLoadedSignal>();
+    // TODO(support): register the support mail's subject and parameters
   }
 
-  void Dispose() override {}
+  void Dispose() override {
+    _worldPresenter->Dispose();
+    if (_hudController) _hudController->Close();
+  }
 
  private:
-  Inject<ISignalSender> _signalSender;
+  Inject<IClubhouseStrategy> _clubhouseStrategy;
+  Inject<WorldPresenter> _worldPresenter;
+  std::shared_ptr<IWindowController> _hudController;
 };
 
 }  // namespace
 
 void ClubhouseInstaller::InstallBindings(Container& container) {
+  CVLog::Log(PTDLogType::Clubhouse, "InstallBindings");
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
-  InstallDialogs(container);
   Services::Npc::InstallNpcDialogs(container);
-  container.Bind<ClubhouseBootstrap>();
+  // TODO(profile): the profile screen and the settings; TODO(social): the friends' windows; TODO(accounts): account
+  // removal, unlinking and signing up with an e-mail
+  Generic::PtdRateUsInstaller::InstallBindings(container);
+  InstallDialogs(container);
+  // TODO(missions): the missions, when the features config turns them on
+  Generic::InstallPTDToasts(container);
+  Generic::PTDLevelUpInstaller::InstallBindings(container);
+  // TODO(social): the inbox
+  // TODO(town): the town map's UI factory; TODO(catalog): the catalog's factory
+  container.Bind<ClubhouseFactory>().NonLazy();
+  CV::Framework::Inventory::InstallInventoryWindows(container);
+  Generic::InstallInventoryPopUp(container);
+  container.Bind<ClubhouseUIMapper>().NonLazy();
+  container.Bind<Generic::StencilIndexManager>().NonLazy();
+  // TODO(characters): the character animation manager
+  // TODO(shop): the shop's factory, mapper and content builder
+  container.Bind<OwnClubhouseStrategy>().NonLazy();
+  container.BindInstance(Share(_inputSystem.Get()));
+  container.Bind<WorldPresenter>(Ref<WorldView>(_worldView), std::make_shared<WorldModel>())
+      .NonLazy()
+      .ExecutionOrder(WorldOrder);
+  // TODO(town): the town map presenter, after the world
+  container.Bind<ClubhouseBootstrap>().Only<IInitializable, IDisposable>().NonLazy().ExecutionOrder(BootstrapOrder);
 }
 
-void RegisterClubhouseViews() { ViewTypes::Register<ClubhouseInstaller>(); }
+void RegisterClubhouseViews() {
+  ViewTypes::Register<ClubhouseInstaller, WorldView, CustomizableSectionView, ItemSpotView, ClubItemView>();
+  ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
+                      RandomAnimationVehicles>();
+}
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "clubhouse/map/InputTapSystem.h"
+#include "clubhouse/world/WorldView.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Wired.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 
-/// Sets up the scene in which a player arrives after signing in.
+/// Sets up the scene in which a player arrives after signing in: the player's clubhouse, or a friend's.
 class ClubhouseInstaller final : public SceneInstaller {
  public:
   void InstallBindings(Container& container) override;
+
+ private:
+  Wired<WorldView> _worldView{this, "worldView"};
+  Wired<InputTapSystem> _inputSystem{this, "inputSystem"};
+  // TODO(town): the town map's view, for its presenter
 };
 
 void RegisterClubhouseViews();

@@ -19,7 +19,19 @@ struct World final : Object, Scenes::Clubhouse::IWorldMapPresenter {
   DESCRIBE_BASES(World, IWorldMapPresenter)
   bool IsEventAvailable() const override { return Available; }
   void SetEventAvailable(bool available) override { Available = available; }
+  const ReactiveProperty<bool>& IsEventAvailableReactive() const override { return Reactive; }
+  Ref<Scenes::Clubhouse::CameraController> ClubhouseCameraController() const override { return {}; }
+  Ref<Camera> ClubhouseCamera() const override { return {}; }
+  std::vector<Ref<Scenes::Clubhouse::CustomizableSectionView>> AllSectionViews() const override { return {}; }
+  Ref<Node> ClubhouseRewardsParent() const override { return {}; }
+  void OnCatalogClosed(bool) override {}
+  Ref<Scenes::Clubhouse::ItemSpotView> GetItemSpotViewByEntity(
+      const Services::Clubhouse::ItemSpotEntity&, Ref<Scenes::Clubhouse::CustomizableSectionView>&) const override {
+    return {};
+  }
+  Ref<Scenes::Clubhouse::ItemSpotView> GetItemSpotViewForId(int, std::int64_t) const override { return {}; }
   bool Available = false;
+  ReactiveProperty<bool> Reactive;
 };
 
 struct StoryWindow final : Object, IWindowController {

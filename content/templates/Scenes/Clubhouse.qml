@@ -1,10 +1,11 @@
 import Plumtide.Kit
+import "../Clubhouse"
 
 ScreenCanvas {
     objectName: "clubhouse"
 
-    View { type: "ClubhouseInstaller" }
+    View { type: "ClubhouseInstaller"; property Item worldView: map; property Item inputSystem: map.inputSystem }
 
-    // TODO(clubhouse): the world, in place of this picture
-    TitleArt {}
+    WorldMap { id: map }
+    // TODO(town): the town map's view
 }

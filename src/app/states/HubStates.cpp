@@ -1,6 +1,7 @@
 #include "app/states/HubStates.h"
 
 #include "accounts/ui/SignedInSignal.h"
+#include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/sections/FriendClubhouseService.h"
 
 namespace Plumtide::Services::AppStates {
@@ -9,7 +10,7 @@ namespace {
 void BindFriendServices(Container& container, const Scenes::Clubhouse::VisitFriendClubhouseSignal& visit) {
   container.Bind<Clubhouse::FriendClubhouseService>(visit.CustomizationGroupPlayerDataDto, visit.PlayerItems).NonLazy();
   // TODO(town): bind FriendTownMapService
-  // TODO(clubhouse): bind FriendClubhouseStrategy
+  container.Bind<Scenes::Clubhouse::FriendClubhouseStrategy>().NonLazy();
 }
 
 }  // namespace

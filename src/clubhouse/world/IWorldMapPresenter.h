@@ -1,10 +1,27 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "framework/core/Namespaces.h"
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/scene/Node.h"
+
+namespace Platform {
+class Camera;
+}
+namespace Plumtide::Services::Clubhouse {
+class ItemSpotEntity;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
-// TODO(hub): the rest of the world's presenter
+class CameraController;
+class CustomizableSectionView;
+class ItemSpotView;
+
+/// The clubhouse's world, for the screens over it.
 class IWorldMapPresenter {
  public:
   virtual ~IWorldMapPresenter() = default;
@@ -12,6 +29,20 @@ class IWorldMapPresenter {
   /// The gate that lets one world event run at a time, such as a delivery or a story. Each closes it while it runs.
   virtual bool IsEventAvailable() const = 0;
   virtual void SetEventAvailable(bool available) = 0;
+  virtual const ReactiveProperty<bool>& IsEventAvailableReactive() const = 0;
+
+  virtual Ref<CameraController> ClubhouseCameraController() const = 0;
+  virtual Ref<Camera> ClubhouseCamera() const = 0;
+  /// Every section's view, each parent before its children.
+  virtual std::vector<Ref<CustomizableSectionView>> AllSectionViews() const = 0;
+  virtual Ref<Node> ClubhouseRewardsParent() const = 0;
+  virtual void OnCatalogClosed(bool hasBoughtItem) = 0;
+  /// Null, and no section, if no view shows the spot.
+  virtual Ref<ItemSpotView> GetItemSpotViewByEntity(const Services::Clubhouse::ItemSpotEntity& spotEntity,
+                                                    Ref<CustomizableSectionView>& sectionView) const = 0;
+  virtual Ref<ItemSpotView> GetItemSpotViewForId(int sectionType, std::int64_t itemSpotId) const = 0;
+  // TODO(delivery): the delivery presenter, its box and its vault
+  // TODO(town): the town's areas and the clouds manager
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

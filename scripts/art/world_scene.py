@@ -1,0 +1,292 @@
+"""Writes the hub's map and its furniture templates from the layout (see docs/content.md).
+
+content/templates/Clubhouse/WorldMap.qml is the map: ground, rooms, objects, clouds and what moves, in four layers.
+content/templates/ClubItemPrefabs/ holds one template for each furniture and junk sprite.
+"""
+
+import json
+
+from drawing import ROOT
+
+LAYOUT = ROOT / "content" / "config" / "Hub" / "Layout.json"
+TEMPLATES = ROOT / "content" / "templates"
+UNIT = 100
+# Driving cars keep their looks; the parked ones are drawn at random by the game.
+ROUTE_CARS = ("cartaxi", "cargreen", "carturbo", "carwhite")
+CAR_VIEWS = {"Up": "back", "Down": "front", "Left": "left", "Right": "right"}
+# In template units a second.
+WALKER_SPEED, BOAT_SPEED, CAR_SPEED = 55, 45, 260
+
+
+def number(value):
+    text = f"{value:.1f}"
+    return text[:-2] if text.endswith(".0") else text
+
+
+def point(position, origin=(0, 0)):
+    """A world position as a point of the template, seen from `origin`, which is also a world position."""
+    return (position[0] - origin[0]) * UNIT, -(position[1] - origin[1]) * UNIT
+
+
+def qt_point(position, origin=(0, 0)):
+    x, y = point(position, origin)
+    return f"Qt.point({number(x)}, {number(y)})"
+
+
+class Writer:
+    def __init__(self, layout):
+        self.layout = layout
+        self.lines = []
+        self.depth = 0
+
+    def line(self, text=""):
+        self.lines.append("    " * self.depth + text if text else "")
+
+    def open(self, text):
+        self.line(text + " {")
+        self.depth += 1
+
+    def close(self):
+        self.depth -= 1
+        self.line("}")
+
+    def picture(self, sprite, position, origin, extra=""):
+        """A sprite placed as the layout places it, in an item whose origin is the world position `origin`."""
+        entry = self.layout["sprites"][sprite]
+        (width, height), (across, up) = entry["size"], entry["centre"]
+        x, y = point((position[0] + across, position[1] + up), origin)
+        left, top = x - width * UNIT / 2, y - height * UNIT / 2
+        self.line(
+            f'Picture {{ {extra}source: "{sprite}"; x: {number(left)}; y: {number(top)}; '
+            f"width: {number(width * UNIT)}; height: {number(height * UNIT)} }}"
+        )
+
+
+def write_map(layout):
+    out = Writer(layout)
+    out.line("// Written by scripts/art/world_scene.py from Hub/Layout: change the layout's scripts, not this file.")
+    out.line("import Plumtide.Kit")
+    out.line()
+    out.line("// The hub in four layers, drawn in this order: ground, rooms, objects, clouds. Within a layer a higher z")
+    out.line("// is drawn later; whatever moves takes its y.")
+    out.open("World")
+    out.line("id: world")
+    out.line('objectName: "world"')
+    out.line("property Item inputSystem: tapSystem")
+    out.line()
+
+    sections = layout["sections"]
+    by_type = {section["type"]: section for section in sections}
+    children = {section["type"]: [] for section in sections}
+    for section in sections:
+        if "parent" in section:
+            children[section["parent"]].append(section["type"])
+    tops = [section["type"] for section in sections if "parent" not in section]
+
+    def views(names):
+        return "[" + ", ".join(names) + "]"
+
+    out.open("View")
+    out.line('type: "WorldView"')
+    out.line("property Item cameraController: camera")
+    out.line(f"property var customizableParentSections: {views(f'section{t}' for t in tops)}")
+    out.line("property Item clubhouseRewardItemsContainer: rewardBubbles")
+    out.line("property Item clubhouseUtilityItemContainer: utilityBubbles")
+    out.line("property Item clubhouseIndicatorTarget: clubhouseTarget")
+    out.line("// TODO(town): the town's areas and the clouds manager")
+    out.line("// TODO(delivery): the delivery truck, box and vault")
+    out.close()
+    out.line()
+
+    (left, bottom), (right, top) = layout["bounds"]["min"], layout["bounds"]["max"]
+    out.open("Item")
+    out.line("id: camera")
+    out.line('objectName: "camera"')
+    out.line(f"x: {number(point(layout['cameraStart'])[0])}; y: {number(point(layout['cameraStart'])[1])}")
+    out.open("View")
+    out.line('type: "CameraController"')
+    out.line("property var cameras: [world]")
+    out.line("property Item cameraBounds: bounds")
+    out.line("property Item collider: cameraCollider")
+    out.line("property real dampening: 10")
+    out.line("property real inertia: 0.6")
+    out.close()
+    out.line('Collider { id: cameraCollider; objectName: "cameraCollider"; isTrigger: true }')
+    out.close()
+    out.open("Item")
+    out.line("id: bounds")
+    out.open("View")
+    out.line('type: "CameraBounds"')
+    out.line(f"property point position: Qt.point({number((left + right) / 2)}, {number((bottom + top) / 2)})")
+    out.line(f"property point size: Qt.point({number(right - left)}, {number(top - bottom)})")
+    out.close()
+    out.close()
+    out.line('Item { id: tapSystem; View { type: "InputTapSystem"; property Item camera: world; '
+             'property real holdMoveDeadZone: 24 } }')
+    out.line(f"Item {{ id: clubhouseTarget; x: {number(point(layout['areas'][0]['target'])[0])}; "
+             f"y: {number(point(layout['areas'][0]['target'])[1])} }}")
+    out.line()
+
+    out.open("Item")
+    out.line("id: ground")
+    for tile in layout["ground"]:
+        out.picture(tile, (0, 0), (0, 0))
+    out.close()
+    out.line()
+
+    out.open("Item")
+    out.line("id: rooms")
+    out.line("z: 1")
+    for section in sections:
+        kind = section["type"]
+        origin = section.get("position", (0, 0))
+        out.open("Item")
+        out.line(f"id: section{kind}")
+        out.line(f'objectName: "section_{section["name"]}"')
+        x, y = point(origin)
+        out.line(f"x: {number(x)}; y: {number(y)}; z: {section.get('order', 0)}")
+        if "background" in section:
+            out.picture(section["background"], origin, origin, f"id: background{kind}; ")
+        if "dust" in section:
+            out.picture(section["dust"], origin, origin, f"id: dust{kind}; objectName: \"dust\"; ")
+        if "shape" in section:
+            corners = ", ".join(qt_point(corner, origin) for corner in section["shape"])
+            out.line(f"Collider {{ points: [{corners}] }}")
+        out.open("View")
+        out.line('type: "CustomizableSectionView"')
+        out.line(f"property int sectionType: {kind}")
+        if "cloudsIndex" in section:
+            out.line(f"property int cloudsMaskIndex: {section['cloudsIndex']}")
+        if "dust" in section:
+            out.line(f"property Item lockedBackground: dust{kind}")
+        if "background" in section:
+            out.line(f"property var backgroundSpriteRenderers: [background{kind}]")
+        spots = [f"spot{spot['id']}" for spot in section.get("spots", ())]
+        out.line(f"property var itemSpotViews: {views(spots)}")
+        out.line(f"property var sectionViews: {views(f'section{t}' for t in children[kind])}")
+        if section.get("inside"):
+            out.line("property bool isSectionInside: true")
+        out.line("// TODO(hud): the lock and the box of unplaced items, at the layout's lock and box")
+        out.close()
+        out.close()
+    out.close()
+    out.line()
+
+    out.open("Item")
+    out.line("id: objects")
+    out.line("z: 2")
+    for prop in layout["props"]:
+        origin = prop["position"]
+        x, y = point(origin)
+        out.open("Item")
+        out.line(f"x: {number(x)}; y: {number(y)}; z: {prop['order']}")
+        out.picture(prop["sprite"], origin, origin)
+        out.close()
+    for section in sections:
+        for spot in section.get("spots", ()):
+            x, y = point(spot["position"])
+            out.open("Item")
+            out.line(f"id: spot{spot['id']}")
+            out.line(f'objectName: "spot_{spot["id"]}"')
+            out.line(f"x: {number(x)}; y: {number(y)}; z: {spot['order']}")
+            out.line(f'View {{ type: "ItemSpotView"; property int spotId: {spot["id"]}; '
+                     f"property int tappingSortingLayer: {spot['order']} }}")
+            out.close()
+        # TODO(town): the buildings of the game and trade nodes
+    for index, parked in enumerate(layout["parkedCars"]):
+        origin = parked["position"]
+        x, y = point(origin)
+        view = CAR_VIEWS[parked["direction"]]
+        out.open("Item")
+        out.line(f"id: parked{index}")
+        out.line(f'objectName: "parkedCar{index}"')
+        out.line(f"x: {number(x)}; y: {number(y)}; z: {parked['order']}")
+        out.picture(f"BaseWorldSprites/Vehicles/w_vehicle_carblue_{view}.png", origin, origin,
+                    f"id: parkedCar{index}; ")
+        out.line(f'View {{ type: "CarRandomizer"; property string carDirection: "{parked["direction"]}"; '
+                 f"property Item carRenderer: parkedCar{index}; property Item carBody: parkedCar{index} }}")
+        out.close()
+    parked = ", ".join(f"parked{index}" for index in range(len(layout["parkedCars"])))
+    out.line(f'Item {{ View {{ type: "RandomAnimationVehicles"; property var carRandomizers: [{parked}] }} }}')
+    for index, (route, car) in enumerate(zip(layout["carRoutes"], ROUTE_CARS)):
+        points = ", ".join(qt_point(corner) for corner in route["points"])
+        out.open("Mover")
+        out.line(f"id: car{index}")
+        out.line(f'objectName: "car{index}"')
+        out.line(f"points: [{points}]")
+        out.line(f"speed: {CAR_SPEED}; backAndForth: false; pause: {4 + 3 * index}")
+        for leg, direction in enumerate(route["directions"]):
+            sprite = f"BaseWorldSprites/Vehicles/w_vehicle_{car}_{CAR_VIEWS[direction]}.png"
+            out.picture(sprite, (0, 0), (0, 0), f"visible: car{index}.leg === {leg}; ")
+        out.close()
+    for index, boat in enumerate(layout["boats"]):
+        points = ", ".join(qt_point(corner) for corner in boat["points"])
+        out.open("Mover")
+        out.line(f"id: boat{index}")
+        out.line(f'objectName: "boat{index}"')
+        out.line(f"points: [{points}]; speed: {BOAT_SPEED}; pause: {2 + index}; mirrored: heading < 0")
+        out.picture(boat["sprite"], (0, 0), (0, 0))
+        out.close()
+    for index, (frames, walk) in enumerate(zip(layout["walkers"], layout["walks"])):
+        points = ", ".join(qt_point(corner) for corner in walk)
+        out.open("Mover")
+        out.line(f"id: walker{index}")
+        out.line(f'objectName: "walker{index}"')
+        out.line(f"points: [{points}]; speed: {WALKER_SPEED}; pause: {1 + index % 3}; mirrored: heading < 0")
+        for frame, sprite in enumerate(frames):
+            out.picture(sprite, (0, 0), (0, 0), f"visible: walker{index}.step % 2 === {frame}; ")
+        out.close()
+    out.close()
+    out.line()
+
+    out.open("Item")
+    out.line("id: clouds")
+    out.line("z: 3")
+    for section in sections:
+        if not section.get("clouds"):
+            continue
+        out.open("Item")
+        out.line(f'objectName: "clouds{section["cloudsIndex"]}"')
+        for cloud in section["clouds"]:
+            origin = cloud["position"]
+            x, y = point(origin)
+            out.open("Item")
+            out.line(f"x: {number(x)}; y: {number(y)}; z: {cloud['order']}")
+            out.picture(cloud["sprite"], origin, origin)
+            out.close()
+        out.close()
+    out.close()
+    out.line()
+
+    out.line("Item { id: rewardBubbles; z: 4 }")
+    out.line("Item { id: utilityBubbles; z: 4 }")
+    out.close()
+    (TEMPLATES / "Clubhouse" / "WorldMap.qml").write_text("\n".join(out.lines) + "\n")
+
+
+def write_items(layout):
+    folder = TEMPLATES / "ClubItemPrefabs"
+    for sprite, entry in layout["sprites"].items():
+        if not sprite.startswith("ClubItemSprites/"):
+            continue
+        asset = sprite.removeprefix("ClubItemSprites/").removesuffix(".png")
+        (width, height), (across, up) = entry["size"], entry["centre"]
+        path = folder / f"{asset}.qml"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        depth = "../" * asset.count("/")
+        path.write_text(
+            "// Written by scripts/art/world_scene.py.\n"
+            f'import "../{depth}Clubhouse"\n\n'
+            f'ClubItem {{ source: "{sprite}"; spriteWidth: {number(width * UNIT)}; '
+            f"spriteHeight: {number(height * UNIT)}; centre: Qt.point({number(across * UNIT)}, {number(-up * UNIT)}) }}\n"
+        )
+
+
+def main():
+    layout = json.loads(LAYOUT.read_text())
+    write_map(layout)
+    write_items(layout)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/core/windows/IWindowView.h"
+#include "platform/container/Inject.h"
+#include "platform/container/Lifecycle.h"
+#include "platform/scene/Node.h"
+
+namespace CV::Framework::Core {
+class IWindowRegistration;
+}
+namespace CV::Framework::UI {
+class DialogViewFactory;
+}
+namespace Plumtide::Scenes::Generic {
+class IGenericUiFactory;
+}
+
+namespace Plumtide::Scenes::Clubhouse {
+
+class IClubhouseFactory;
+
+/// The views of the clubhouse's windows that tutorials and hints point at. None until the window has been made in
+/// this scene; then the latest.
+class IClubhouseUIMapper {
+ public:
+  virtual ~IClubhouseUIMapper() = default;
+  virtual Ref<IWindowView> ClubhouseHudView() const = 0;
+  virtual Ref<IWindowView> SectionUnlockDialogView() const = 0;
+  virtual Ref<IWindowView> CatalogPopUpView() const = 0;
+  virtual Ref<IWindowView> TownTradePopUpView() const = 0;
+};
+
+/// Tells the clubhouse's window system how each of its windows gets its view.
+class ClubhouseUIMapper final : public Object, public IClubhouseUIMapper, public IInitializable {
+ public:
+  DESCRIBE_BASES(ClubhouseUIMapper, IClubhouseUIMapper)
+
+  void Initialize() override;
+
+  Ref<IWindowView> ClubhouseHudView() const override { return _clubhouseHudView; }
+  Ref<IWindowView> SectionUnlockDialogView() const override { return _sectionUnlockDialogView; }
+  Ref<IWindowView> CatalogPopUpView() const override { return _catalogPopUpView; }
+  Ref<IWindowView> TownTradePopUpView() const override { return _townTradePopUpView; }
+
+ private:
+  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
+  Inject<CV::Framework::UI::DialogViewFactory> _dialogViewFactory;
+
+  Ref<IWindowView> _clubhouseHudView;
+  Ref<IWindowView> _sectionUnlockDialogView;
+  Ref<IWindowView> _catalogPopUpView;
+  Ref<IWindowView> _townTradePopUpView;
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "clubhouse/items/ClubItemData.h"
+#include "framework/core/windows/IWindowView.h"
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Node.h"
+#include "platform/tasks/Task.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+
+class ClubItemView;
+
+/// Which way a car on the map faces.
+enum class CarDirection { Up, Down, Left, Right };
+DESCRIBE_ENUM(CarDirection, Up, Down, Left, Right)
+
+/// Makes the views of the clubhouse scene. What is made is injected from the scene, and handed to the callback, or
+/// none if it could not be made.
+class IClubhouseFactory {
+ public:
+  using WindowCallback = Callback<void(Ref<IWindowView>)>;
+
+  virtual ~IClubhouseFactory() = default;
+
+  /// While the HUD, a club item or a reward bubble is being made; the clubhouse has not loaded until none is.
+  virtual bool CreationTasksInProgress() const = 0;
+  virtual void CreateMainHud(Ref<Node> parent, WindowCallback callback) = 0;
+  virtual void CreateFriendMainHud(Ref<Node> parent, WindowCallback callback) = 0;
+  /// Fails if the item has no template.
+  virtual Task<Ref<ClubItemView>> CreateClubhouseItem(std::shared_ptr<Services::Clubhouse::ClubItemData> data,
+                                                      Ref<Node> parent) = 0;
+  virtual void ReturnClubhouseItem(Ref<ClubItemView> view) = 0;
+  virtual void CreateUnlockDialogPresenter(Ref<Node> parent, WindowCallback callback) = 0;
+  virtual void CreateShopWindow(Ref<Node> parent, WindowCallback callback) = 0;
+  virtual void CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) = 0;
+  /// One of the cars, at random, seen from that side.
+  virtual void LoadRandomCarSprite(CarDirection direction, Callback<void(Sprite)> callback) = 0;
+  virtual void CreateRegisterGuestView(Ref<Node> parent, WindowCallback callback) = 0;
+  virtual void CreateAccountSettingsView(Ref<Node> parent, WindowCallback callback) = 0;
+  virtual void CreateUpdateEmailPasswordView(Ref<Node> parent, WindowCallback callback) = 0;
+  virtual void CreateGameAnnouncementView(Ref<Node> parent, WindowCallback callback) = 0;
+  // TODO(hud): the reward and utility bubbles, the swap menu's entries, the unlock dialog's entries, the unboxing
+  // entries and the particle effects of unlocking and placing, with the views that they make.
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,270 @@
+#include "clubhouse/map/CameraController.h"
+
+#include <cmath>
+
+#include "clubhouse/map/CameraBounds.h"
+#include "platform/host/Screen.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+namespace {
+
+/// The canvas's reference resolution.
+constexpr Vector2 ReferenceResolution{1920, 1080};
+/// The UI's world unit is a tenth of the screen's height.
+constexpr float UiUnitsPerScreen = 10;
+
+Vector2 Centre(const std::vector<Finger>& fingers, Vector2 Finger::* position) {
+  Vector2 sum;
+  for (const Finger& finger : fingers) sum = sum + finger.*position;
+  return fingers.empty() ? sum : sum / static_cast<float>(fingers.size());
+}
+
+float LengthSquared(Vector2 v) { return v.X * v.X + v.Y * v.Y; }
+
+/// Distances in pixels are scaled from a screen of this density.
+constexpr float ReferenceDpi = 96;
+
+float ScalingFactor() {
+  const float dpi = Screen::Dpi();
+  return dpi > 0 ? ReferenceDpi / dpi : 1;
+}
+
+}  // namespace
+
+Ref<Platform::Camera> CameraController::Camera() const {
+  return _cameras->empty() ? Ref<Platform::Camera>() : _cameras->front();
+}
+
+void CameraController::Awake() {
+  if (const auto camera = Camera()) _remainingScale = camera->OrthographicSize();
+  EachFrame(Phase::LateUpdate, {this, &CameraController::LateUpdate});
+  Input::Pinched().Subscribe(this, [this](float spread, Vector2 centre) {
+    _pinchScale *= spread;
+    _pinchCentre = centre;
+  });
+  _collider->TriggerEntered.Subscribe(this, [this](const Ref<Collider>& other) { OnAreaEntered(other, true); });
+  _collider->TriggerExited.Subscribe(this, [this](const Ref<Collider>& other) { OnAreaEntered(other, false); });
+  // The camera starts where the scene puts this node.
+  if (const auto camera = Camera()) camera->SetPosition(Clamp(GetNode().Position()));
+  FollowView();
+}
+
+void CameraController::OnEnable() {
+  _collider->SetEnabled(true);
+  Input::FingerDown().Subscribe(_fingerEvents, [this](const Finger&) { HasDragged = false; });
+  Input::FingerUp().Subscribe(_fingerEvents, [this](const Finger& finger) {
+    _releasedThisFrame.push_back(finger);
+    OnFingerUp(finger);
+  });
+}
+
+void CameraController::OnDestroy() {
+  _cameraMoveTween.Kill();
+  _cameraZoomTween.Kill();
+}
+
+void CameraController::LateUpdate() {
+  const auto camera = Camera();
+  const std::vector<Finger> released = _releasedThisFrame;
+  _releasedThisFrame.clear();
+  if (!camera || !_canMoveCamera || DisableMoveOverride) {
+    _pinchScale = 1;
+    return;
+  }
+
+  std::vector<Finger> fingers = UsedFingers();
+  for (const Finger& finger : released) {
+    if (Counts(finger)) fingers.push_back(finger);
+  }
+  const float dt = Time::DeltaSeconds();
+  const float dampen = *_dampening < 0 ? 1 : 1 - std::exp(-*_dampening * dt);
+
+  Drag(fingers, released, dampen);
+  Pinch(fingers, dampen);
+  _pinchScale = 1;
+
+  std::set<int> seen;
+  for (const Finger& finger : Input::Fingers()) seen.insert(finger.Id);
+  _fingersSeen = std::move(seen);
+  FollowView();
+}
+
+std::vector<Finger> CameraController::UsedFingers() const {
+  std::vector<Finger> used;
+  for (const Finger& finger : Input::Fingers()) {
+    if (Counts(finger)) used.push_back(finger);
+  }
+  return used;
+}
+
+bool CameraController::Counts(const Finger& finger) const {
+  if (!finger.StartedOverGui) return true;
+  // The UI's layer under a finger is not known, so it counts as none (-1).
+  return _cameraMoveSortingLayerMask->has_value() && !(*_cameraMoveSortingLayerMask)->IsBitPositionSet(-1);
+}
+
+void CameraController::Drag(const std::vector<Finger>& fingers, const std::vector<Finger>& released, float dampen) {
+  const auto camera = Camera();
+  const float dt = Time::DeltaSeconds();
+  const Vector2 before = Centre(fingers, &Finger::LastScreenPosition);
+  const Vector2 now = Centre(fingers, &Finger::ScreenPosition);
+  const Vector2 delta = fingers.empty() ? Vector2{} : camera->ScreenToWorld(now) - camera->ScreenToWorld(before);
+
+  if (fingers.size() == 1) {
+    const Finger& finger = fingers.front();
+    if (!_fingersSeen.contains(finger.Id)) {
+      _lastCalledFingerPosition = now;
+    } else {
+      const Vector2 swipe = (_lastCalledFingerPosition - now) * ScalingFactor();
+      const bool isTap = std::ranges::count(released, finger.Id, &Finger::Id) > 0 && finger.Age() <= Finger::TapTime;
+      if (LengthSquared(swipe) >= *_minimumMoveDistanceForCall * *_minimumMoveDistanceForCall && !isTap) {
+        HasDragged = true;
+        _lastCalledFingerPosition = now;
+        _cameraMoveTween.Kill();
+        _moved.Raise();
+      }
+    }
+  }
+
+  const Vector2 start = camera->Position();
+  _remainingDelta = _remainingDelta - delta * *_sensitivity;
+  if (fingers.empty() && *_inertia > 0 && *_dampening > 0) {
+    _remainingDelta = _remainingDelta * (1 + *_inertia * *_dampening * dt);
+  }
+  const Vector2 remaining = _remainingDelta * (1 - Clamp01(dampen));
+  camera->SetPosition(Clamp(start + _remainingDelta - remaining));
+  _remainingDelta = remaining;
+
+  const float squared = LengthSquared(_remainingDelta);
+  if (squared < _previousRemainingDeltaSquared && _previousRemainingDeltaSquared > *_stopMovingCallThreshold &&
+      squared <= *_stopMovingCallThreshold && fingers.empty()) {
+    _stoppedMoving.Raise();
+  }
+  _previousRemainingDeltaSquared = squared;
+}
+
+void CameraController::Pinch(const std::vector<Finger>& fingers, float dampen) {
+  const auto camera = Camera();
+  const float size = camera->OrthographicSize();
+  float target = _remainingScale;
+  if (_cameraZoomTween.IsActive()) {
+    _remainingScale = size;
+    return;
+  }
+
+  // Two fingers, or the wheel on a desktop, which has none.
+  const float ratio = fingers.size() == 1 ? 1 : 1 / _pinchScale;
+  float current = size;
+  if (ratio != 1) {
+    const Vector2 middle = fingers.size() >= 2 ? Centre(fingers, &Finger::ScreenPosition) : _pinchCentre;
+    const Vector2 view = camera->WorldToScreen(camera->Position());
+    const Vector2 anchor = camera->ScreenToWorld(middle + (view - middle) * ratio);
+    for (const Ref<Platform::Camera>& each : *_cameras) each->SetOrthographicSize(ratio * size);
+    camera->SetPosition(anchor);
+    target += (ratio - 1) * size;
+    current = ratio * size;
+  }
+  const float heading = target + Clamp01(dampen) * (current - target);
+  const float settled = std::clamp(size + target - heading, MinimumSize, MaximumSize);
+  for (const Ref<Platform::Camera>& each : *_cameras) each->SetOrthographicSize(settled);
+  _remainingScale = heading;
+  camera->SetPosition(Clamp(camera->Position()));
+}
+
+Vector2 CameraController::Clamp(Vector2 position) const {
+  const auto camera = Camera();
+  if (!camera || !_cameraBounds) return position;
+  const Rect bounds = _cameraBounds->BoundsRect();
+  const float halfHeight = camera->OrthographicSize();
+  const float halfWidth = halfHeight * Screen::Size().X / std::max(1.0f, Screen::Size().Y);
+  const auto clamp = [](float value, float min, float max) { return value < min ? min : value > max ? max : value; };
+  return {clamp(position.X, bounds.Min.X + halfWidth, bounds.Max().X - halfWidth),
+          clamp(position.Y, bounds.Min.Y + halfHeight, bounds.Max().Y - halfHeight)};
+}
+
+void CameraController::OnFingerUp(const Finger& finger) {
+  // A finger that came down on UI of a layer that may not move the camera still ends a gesture; others on UI do not.
+  const bool inMask = _cameraMoveSortingLayerMask->has_value() && (*_cameraMoveSortingLayerMask)->IsBitPositionSet(-1);
+  if (finger.StartedOverGui && !inMask) return;
+  if (finger.Age() <= Finger::TapTime) return;
+  if (!_cameraMoveTween.IsActive() && _previousRemainingDeltaSquared <= *_stopMovingCallThreshold) {
+    _stoppedMoving.Raise();
+  }
+}
+
+Tween CameraController::MoveCameraToPosition(Vector2 position, Seconds time, Action onComplete) {
+  _cameraMoveTween.Kill();
+  const auto camera = Camera();
+  if (!camera) return {};
+  _cameraMoveTween =
+      Tween::To<Vector2>({this, [this] { return Camera()->Position(); }},
+                         {this, [this](const Vector2& at) { Camera()->SetPosition(at); }}, Clamp(position), time);
+  if (onComplete) _cameraMoveTween.OnComplete(std::move(onComplete));
+  return _cameraMoveTween;
+}
+
+void CameraController::SetOrthograpicSize(float size, Seconds time) {
+  _cameraZoomTween.Kill();
+  const auto camera = Camera();
+  if (!camera) return;
+  if (time <= Seconds::zero()) {
+    camera->SetOrthographicSize(size);
+    return;
+  }
+  _cameraZoomTween = Tween::To<float>({this, [this] { return Camera()->OrthographicSize(); }},
+                                      {this,
+                                       [this](const float& at) {
+                                         for (const Ref<Platform::Camera>& each : *_cameras) {
+                                           each->SetOrthographicSize(at);
+                                         }
+                                       }},
+                                      size, time);
+}
+
+void CameraController::SetCameraMovableProperty(const ReactiveProperty<bool>& canMoveCamera) {
+  _canMoveSubscription.Renew();
+  canMoveCamera.Subscribe(_canMoveSubscription, [this](bool canMove) { _canMoveCamera = canMove; });
+}
+
+Vector2 CameraController::GetPixelPositionForWorldPosition(Vector2 world) const {
+  const auto camera = Camera();
+  return camera ? camera->WorldToScreen(world) : Vector2{};
+}
+
+Vector2 CameraController::GetCanvasPixelPositionForScreenPosition(Vector2 cameraPixelPosition) {
+  const Vector2 screen = Screen::Size();
+  return {cameraPixelPosition.X / screen.X * ReferenceResolution.X - ReferenceResolution.X / 2,
+          cameraPixelPosition.Y / screen.Y * ReferenceResolution.Y - ReferenceResolution.Y / 2};
+}
+
+Vector2 CameraController::GetCanvasPixelPositionForWorldPosition(Vector2 world) const {
+  return GetCanvasPixelPositionForScreenPosition(GetPixelPositionForWorldPosition(world));
+}
+
+Vector2 CameraController::GetCanvasPositionForCameraPixelPosition(Vector2 cameraPixelPosition) {
+  const Vector2 screen = Screen::Size();
+  return (cameraPixelPosition - screen / 2) * (UiUnitsPerScreen / std::max(1.0f, screen.Y));
+}
+
+Vector2 CameraController::GetCanvasWorldPositionForWorldPosition(Vector2 world) const {
+  return GetCanvasPositionForCameraPixelPosition(GetPixelPositionForWorldPosition(world));
+}
+
+void CameraController::FollowView() {
+  const auto camera = Camera();
+  if (!camera) return;
+  // The trigger covers what the camera sees.
+  Node& collider = _collider->GetNode();
+  const Rect view = camera->View();
+  collider.SetSize(view.Size * 100);
+  collider.SetPosition(view.Center());
+}
+
+void CameraController::OnAreaEntered(const Ref<Collider>& /*other*/, bool /*entered*/) {
+  // TODO(town): add the area of a town area's collider to _currentAreas when entered and remove it when left, and on
+  // a change notify TownAreasChanged with the same set
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "clubhouse/items/ClubItemData.h"
+#include "engine/views/ComponentView.h"
+#include "platform/tweens/Tween.h"
+#include "ui/effects/Effects.h"
+#include "ui/effects/MaterialSwitcher.h"
+
+namespace Plumtide::Scenes::Generic {
+class StencilIndexManager;
+}  // namespace Plumtide::Scenes::Generic
+
+namespace Plumtide::Services::Clubhouse {
+class IClubHouseService;
+}
+
+namespace Plumtide::Scenes::Clubhouse {
+
+class ItemSpotView;
+
+/// A piece of furniture standing on its spot: it can be tinted or drawn as a silhouette, bounce, shine and sparkle.
+class ClubItemView final : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
+ public:
+  static constexpr std::string_view StencilId = "_StencilId";
+
+  void SetColor(Color color, bool asSilhouette);
+  void SetIsSilhouette(bool isSilhouette);
+  bool IsSilhouette() const { return _isSilhouette; }
+  void DoBounce();
+  /// At most one in a tenth of a second.
+  void PunchItemScale();
+  void DoShine();
+  // TODO(hud): the sparkle when the item has been placed, with the effect that the factory makes for it
+
+  /// The spot that it stands on, which sets this.
+  Ref<ItemSpotView> SpotView;
+
+ private:
+  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& model) override;
+  void OnDestroyEvent() override;
+  void CompleteScaleTweens();
+
+  WiredList<Node> _scaleTransforms{this, "scaleTransforms", {}};
+  WiredList<Generic::ShinyReflectOnce> _reflectComponents{this, "reflectComponents", {}};
+  WiredList<Generic::MaterialSwitcher> _spriteMaterialSwitchers{this, "spriteMaterialSwitchers", {}};
+  WiredList<Generic::MaterialSwitcher> _particleMaterialSwitchers{this, "particleMaterialSwitchers", {}};
+  Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
+  Inject<Generic::StencilIndexManager> _stencilIndexManager;
+
+  std::vector<Tween> _scaleTweens;
+  std::optional<std::chrono::system_clock::time_point> _lastPunchTimestamp;
+  int _stencilId = 0;
+  bool _isSilhouette = false;
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse

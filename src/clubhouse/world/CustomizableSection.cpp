@@ -1,0 +1,170 @@
+#include "clubhouse/world/CustomizableSection.h"
+
+#include "clubhouse/ambient/AmbientSoundController.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/town/TownMapParamConfig.h"
+#include "clubhouse/world/ItemSpot.h"
+#include "engine/core/DynamicInjection.h"
+#include "framework/core/logging/CVLog.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "platform/tasks/Waits.h"
+#include "platform/widgets/Image.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+
+using Services::Clubhouse::ClubItemEntity;
+
+void CustomizableSectionView::Awake() {
+  for (const Ref<ItemSpotView>& spot : *_itemSpotViews) {
+    if (spot) spot->SectionType = *_sectionType;
+  }
+}
+
+void CustomizableSectionView::SetSelectedBySwapMenu(bool isSelected) {
+  _isSelectedBySwapMenu = isSelected;
+  RefreshSectionBox();
+}
+
+void CustomizableSectionView::OnModelApplied(const std::shared_ptr<CustomizableSectionModel>& model) {
+  _modelSubscriptions.Renew();
+  if (!model) return;
+  if (_ambientSoundController) _ambientSoundController->ApplyModel(model->SectionEntity);
+
+  ApplyState(model->State.Value(), false);
+  model->State.Changed().Subscribe(_modelSubscriptions, [this](SectionState state) { ApplyState(state, true); });
+
+  // The handlers hold only the view, or the spots would keep each other alive.
+  const auto refreshPlaced = [this] {
+    if (!Model) return;
+    const auto spots = Model->SectionEntity->AllSpotEntities();
+    _hasItemsPlaced = std::ranges::any_of(spots, [](const auto& spot) { return spot->HasItem(); });
+    if (Model->SectionEntity->IsUnlocked().Value()) RefreshSectionBox();
+  };
+  for (const auto& spot : model->SectionEntity->AllSpotEntities()) {
+    spot->ItemEntity().Changed().Subscribe(_modelSubscriptions, [refreshPlaced](const auto&) { refreshPlaced(); });
+  }
+  refreshPlaced();
+  // TODO(hud): count the player's unplaced items for the section in its box
+}
+
+void CustomizableSectionView::ApplyState(SectionState state, bool active) {
+  switch (state) {
+    case SectionState::Unlocked:
+      ShowUnlocked(active);
+      break;
+    case SectionState::Locked:
+      ShowLocked();
+      if (active) RefreshSectionBox();
+      break;
+    case SectionState::Unavailable:
+      ShowLocked();
+      if (_lockedComponent) _lockedComponent->SetActive(false);
+      break;
+  }
+}
+
+void CustomizableSectionView::ShowLocked() {
+  SetSectionLock(false, false);
+  if (*_cloudsMaskIndex >= 0) FadeClouds(false, false);
+}
+
+void CustomizableSectionView::ShowUnlocked(bool smooth) {
+  if (*_cloudsMaskIndex >= 0) {
+    SetSectionLock(true, false);
+    FadeClouds(true, smooth);
+    return;
+  }
+  if (!smooth) {
+    SetSectionLock(true, false);
+    return;
+  }
+  RefreshSectionBox();
+  SetSectionLock(true, true);
+  // TODO(hud): the lock's opening animation, and the sparkles that rise from each background as it lights up
+}
+
+Task<> CustomizableSectionView::SetSectionLock(bool isUnlocked, bool animated) {
+  if (_unlockedBackground) _unlockedBackground->SetActive(isUnlocked);
+  if (_lockedBackground) _lockedBackground->SetActive(!isUnlocked);
+  for (const Ref<ItemSpotView>& spot : *_itemSpotViews) {
+    if (spot) spot->SetLocked(!isUnlocked);
+  }
+  if (!_lockedComponent) co_return;
+  if (isUnlocked && animated) co_await Delay(SectionUnlockDelay);
+  _lockedComponent->SetActive(!isUnlocked);
+}
+
+void CustomizableSectionView::FadeClouds(bool /*isUnlocked*/, bool /*shouldAnimate*/) {
+  // TODO(town): fade the district's clouds through the world's clouds manager, and raise SectionUnlockFadeDone at the
+  // end of the fade
+}
+
+void CustomizableSectionView::RefreshSectionBox() {
+  // TODO(hud): show the box of unplaced items
+}
+
+bool CustomizableSectionPresenter::IsInitialized() const {
+  return _isInitialized && std::ranges::all_of(_itemSpots, [](const auto& spot) { return spot->IsInitialized(); });
+}
+
+void CustomizableSectionPresenter::OnApplyInputData() { Engine::DynamicInjection::Inject(*this); }
+
+void CustomizableSectionPresenter::OnApplyView(CustomizableSectionView& view) {
+  if (_clubhouseService->IsFriendClubhouse()) {
+    if (const Ref<Node> lock = view.LockTransform()) lock->SetActive(false);
+  }
+}
+
+void CustomizableSectionPresenter::Initialize() {
+  if (!Model) return;
+  const auto& entity = *Model->SectionEntity;
+  const auto refresh = [this](bool) {
+    if (Model) Model->State = CurrentState();
+  };
+  entity.IsUnlocked().Subscribe(_modelSubscriptions, refresh);
+  entity.IsParentUnlocked().Subscribe(_modelSubscriptions, refresh);
+
+  for (const Ref<ItemSpotView>& spotView : View->ItemSpotViews()) {
+    if (!spotView) continue;
+    const auto spot = entity.GetItemSpotEntity(spotView->Id());
+    if (!spot) {
+      CVLog::LogWarning(PTDLogType::Customization, "Missing item spot with id {0} in section {1} from config",
+                        spotView->Id(), View->SectionType());
+      continue;
+    }
+    auto presenter = Make<ItemSpotPresenter>(spotView, std::make_shared<ItemSpotModel>(spot));
+    _itemSpots.push_back(presenter);
+    Engine::DynamicInjection::Inject(*presenter);
+  }
+
+  for (const Ref<CustomizableSectionView>& child : View->SectionViews()) {
+    if (!child) continue;
+    const auto section = _clubhouseService->Model().FindSection(child->SectionType());
+    if (!section) {
+      CVLog::LogWarning(PTDLogType::Customization, "Missing section with type {0} from config", child->SectionType());
+      continue;
+    }
+    _sectionPresenters.push_back(
+        Make<CustomizableSectionPresenter>(child, std::make_shared<CustomizableSectionModel>(section)));
+  }
+  _isInitialized = true;
+}
+
+SectionState CustomizableSectionPresenter::CurrentState() const {
+  const auto& entity = *Model->SectionEntity;
+  const auto& data = *entity.Data();
+  const bool hasUnknownPrice = !data.Costs && data.Dto && data.Dto->PriceProductId > 0;
+  if (hasUnknownPrice || (data.IsTownSection() && !_townMapParamConfig->IsTownEnabled) ||
+      !entity.IsParentUnlocked().Value()) {
+    return SectionState::Unavailable;
+  }
+  return entity.IsUnlocked().Value() ? SectionState::Unlocked : SectionState::Locked;
+}
+
+void CustomizableSectionPresenter::OnDispose() {
+  for (const auto& spot : _itemSpots) spot->Dispose();
+  for (const auto& section : _sectionPresenters) section->Dispose();
+  _modelSubscriptions.End();
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,132 @@
+#include "clubhouse/world/WorldPresenter.h"
+
+#include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/factory/IClubhouseFactory.h"
+#include "clubhouse/map/CameraController.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/world/CustomizableSection.h"
+#include "clubhouse/world/ItemSpot.h"
+#include "clubhouse/world/StartCameraPosition.h"
+#include "engine/audio/AudioSignals.h"
+#include "engine/audio/IMusicManager.h"
+#include "engine/scenes/IPTDSceneLoader.h"
+#include "framework/core/logging/CVLog.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Container.h"
+#include "platform/tasks/Waits.h"
+#include "platform/world/Camera.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+namespace {
+
+void CollectSections(const Ref<CustomizableSectionView>& view, std::vector<Ref<CustomizableSectionView>>& all) {
+  if (!view) return;
+  all.push_back(view);
+  for (const Ref<CustomizableSectionView>& child : view->SectionViews()) CollectSections(child, all);
+}
+
+}  // namespace
+
+void WorldPresenter::Initialize() {
+  if (StartCameraPosition) {
+    if (const Ref<Camera> camera = ClubhouseCamera()) camera->SetPosition(*StartCameraPosition);
+    StartCameraPosition.reset();
+  }
+  // TODO(delivery): start the delivery presenter over the world's delivery view
+
+  if (View) {
+    for (const Ref<CustomizableSectionView>& view : View->CustomizableParentSections()) {
+      if (!view) continue;
+      const auto section = _clubhouseService->Model().FindSection(view->SectionType());
+      if (!section) {
+        CVLog::LogWarning(PTDLogType::Customization, "Missing section with type {0} from config", view->SectionType());
+        continue;
+      }
+      _parentSectionPresenters.push_back(
+          Make<CustomizableSectionPresenter>(view, std::make_shared<CustomizableSectionModel>(section)));
+    }
+  }
+  _musicManager->PlayMusic<Engine::Audio::Signals::EnterClubhouse>(true);
+
+  if (!_clubhouseService->IsFriendClubhouse()) {
+    // TODO(hud): the section reward bubbles from level 4 on, and one utility item bubble for each kind of utility
+  }
+  WaitUntilLoaded();
+}
+
+Task<> WorldPresenter::WaitUntilLoaded() {
+  const auto monitor = _diContainer->Resolve<Services::Connection::IConnectionMonitorService>();
+  while (!HasLoaded(*monitor)) co_await NextFrame();
+  _signalSender->SendEmpty<Engine::ClubhouseLoadedSignal>();
+}
+
+bool WorldPresenter::HasLoaded(const Services::Connection::IConnectionMonitorService& monitor) const {
+  const bool sectionsReady =
+      std::ranges::all_of(_parentSectionPresenters, [](const auto& presenter) { return presenter->IsInitialized(); });
+  return sectionsReady && !_clubhouseFactory->CreationTasksInProgress() && monitor.IsConnectedAndLoggedIn().Value();
+}
+
+void WorldPresenter::SetEventAvailable(bool available) {
+  _isEventAvailable = available;
+  _isEventAvailableReactive = available;
+}
+
+Ref<CameraController> WorldPresenter::ClubhouseCameraController() const {
+  return View ? View->CameraController() : Ref<Clubhouse::CameraController>();
+}
+
+Ref<Camera> WorldPresenter::ClubhouseCamera() const {
+  const Ref<Clubhouse::CameraController> controller = ClubhouseCameraController();
+  return controller ? controller->Camera() : Ref<Camera>();
+}
+
+std::vector<Ref<CustomizableSectionView>> WorldPresenter::AllSectionViews() const {
+  std::vector<Ref<CustomizableSectionView>> all;
+  if (View) {
+    for (const Ref<CustomizableSectionView>& view : View->CustomizableParentSections()) CollectSections(view, all);
+  }
+  return all;
+}
+
+Ref<Node> WorldPresenter::ClubhouseRewardsParent() const {
+  return View ? View->ClubhouseRewardItemsContainer() : Ref<Node>();
+}
+
+void WorldPresenter::OnCatalogClosed(bool hasBoughtItem) {
+  if (hasBoughtItem) {
+    // TODO(delivery): show the delivery truck
+  }
+}
+
+Ref<ItemSpotView> WorldPresenter::GetItemSpotViewByEntity(const Services::Clubhouse::ItemSpotEntity& spotEntity,
+                                                          Ref<CustomizableSectionView>& sectionView) const {
+  sectionView = nullptr;
+  for (const Ref<CustomizableSectionView>& section : AllSectionViews()) {
+    for (const Ref<ItemSpotView>& spot : section->ItemSpotViews()) {
+      if (spot && spot->Entity() && *spot->Entity() == spotEntity) {
+        sectionView = section;
+        return spot;
+      }
+    }
+  }
+  return {};
+}
+
+Ref<ItemSpotView> WorldPresenter::GetItemSpotViewForId(int sectionType, std::int64_t itemSpotId) const {
+  for (const Ref<CustomizableSectionView>& section : AllSectionViews()) {
+    if (section->SectionType() != sectionType) continue;
+    for (const Ref<ItemSpotView>& spot : section->ItemSpotViews()) {
+      if (spot && spot->Id() == itemSpotId) return spot;
+    }
+    return {};
+  }
+  return {};
+}
+
+void WorldPresenter::OnDispose() {
+  for (const auto& presenter : _parentSectionPresenters) presenter->Dispose();
+  _parentSectionPresenters.clear();
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "clubhouse/world/IWorldMapPresenter.h"
+#include "clubhouse/world/WorldView.h"
+
+namespace Plumtide::Services::Clubhouse {
+class IClubHouseService;
+}
+namespace Plumtide::Services::Connection {
+class IConnectionMonitorService;
+}
+namespace Plumtide::Engine::Audio {
+class IMusicManager;
+}
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+
+namespace Plumtide::Scenes::Clubhouse {
+
+class CustomizableSectionPresenter;
+class IClubhouseFactory;
+
+/// Builds the sections of the clubhouse's world, and tells everybody once it has loaded.
+class WorldPresenter final : public Engine::PanelPresenter<WorldView, WorldModel>,
+                             public IWorldMapPresenter,
+                             public IInitializable {
+ public:
+  DESCRIBE_BASES(WorldPresenter, IWorldMapPresenter)
+
+  using PanelPresenter::PanelPresenter;
+
+  void Initialize() override;
+
+  bool IsEventAvailable() const override { return _isEventAvailable; }
+  void SetEventAvailable(bool available) override;
+  const ReactiveProperty<bool>& IsEventAvailableReactive() const override { return _isEventAvailableReactive; }
+  Ref<Clubhouse::CameraController> ClubhouseCameraController() const override;
+  Ref<Camera> ClubhouseCamera() const override;
+  std::vector<Ref<CustomizableSectionView>> AllSectionViews() const override;
+  Ref<Node> ClubhouseRewardsParent() const override;
+  void OnCatalogClosed(bool hasBoughtItem) override;
+  Ref<ItemSpotView> GetItemSpotViewByEntity(const Services::Clubhouse::ItemSpotEntity& spotEntity,
+                                            Ref<CustomizableSectionView>& sectionView) const override;
+  Ref<ItemSpotView> GetItemSpotViewForId(int sectionType, std::int64_t itemSpotId) const override;
+
+ private:
+  void OnDispose() override;
+  Task<> WaitUntilLoaded();
+  bool HasLoaded(const Services::Connection::IConnectionMonitorService& monitor) const;
+
+  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
+  Inject<Container> _diContainer;
+  Inject<Engine::Audio::IMusicManager> _musicManager;
+  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+
+  std::vector<std::shared_ptr<CustomizableSectionPresenter>> _parentSectionPresenters;
+  bool _isEventAvailable = false;
+  ReactiveProperty<bool> _isEventAvailableReactive{false};
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse

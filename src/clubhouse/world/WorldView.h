@@ -1,0 +1,32 @@
+#pragma once
+
+#include "clubhouse/map/CameraController.h"
+#include "clubhouse/world/CustomizableSection.h"
+#include "engine/views/PanelPresenter.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+
+struct WorldModel final : Engine::PanelModel {};
+
+/// The clubhouse's map: its camera, its sections and the places for the bubbles over them.
+class WorldView final : public Engine::PanelView<WorldModel> {
+ public:
+  const Ref<Clubhouse::CameraController>& CameraController() const { return _cameraController; }
+  const std::vector<Ref<CustomizableSectionView>>& CustomizableParentSections() const {
+    return *_customizableParentSections;
+  }
+  const Ref<Node>& ClubhouseRewardItemsContainer() const { return _clubhouseRewardItemsContainer; }
+  const Ref<Node>& ClubhouseUtilityItemContainer() const { return _clubhouseUtilityItemContainer; }
+  const Ref<Node>& ClubhouseIndicatorTarget() const { return _clubhouseIndicatorTarget; }
+
+ private:
+  Wired<Clubhouse::CameraController> _cameraController{this, "cameraController"};
+  WiredList<CustomizableSectionView> _customizableParentSections{this, "customizableParentSections"};
+  Wired<Node> _clubhouseRewardItemsContainer{this, "clubhouseRewardItemsContainer"};
+  Wired<Node> _clubhouseUtilityItemContainer{this, "clubhouseUtilityItemContainer"};
+  Wired<Node> _clubhouseIndicatorTarget{this, "clubhouseIndicatorTarget"};
+  // TODO(delivery): the delivery truck, box and vault, which also hold the clubhouse camera
+  // TODO(town): the town's areas and the clouds manager
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse
