@@ -13,6 +13,7 @@
 #include "game/round/screen/GameScreen.h"
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
+#include "server/game/Rulebook.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -126,6 +127,9 @@ struct Round : Journey {
 };
 
 TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
+  // Against a full table a single card rarely wins before the bingos run out.
+  auto& mode = server->Get<Server::Rulebook>().Modes.at(0);
+  mode.MinBots = mode.MaxBots = 2;
   Arrive(BindStandIns);
   EnterRound(1);
   EXPECT_FALSE(player.Sees("gameScreen/cardSlot1"));
