@@ -1,0 +1,62 @@
+#include "clubhouse/hud/HudInstaller.h"
+
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "clubhouse/hud/FriendClubhouseHud.h"
+#include "clubhouse/hud/GameAnnouncement.h"
+#include "clubhouse/hud/HudFactory.h"
+#include "clubhouse/hud/NotificationMarkerComponent.h"
+#include "clubhouse/hud/SectionUnlockDialogPresenter.h"
+#include "framework/core/logging/CVLog.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "platform/scene/ViewTypes.h"
+#include "social/friends/IPTDFriendService.h"
+#include "social/gifts/GiftConfigs.h"
+#include "social/gifts/GiftServiceModel.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+namespace {
+
+class HudWindowMapper final : public Object, public IInitializable {
+ public:
+  void Initialize() override {
+    _registration->Register<ClubhouseHudPresenter>(_factory.Get(), &HudFactory::CreateClubhouseHud);
+    _registration->Register<FriendClubhouseHudPresenter>(_factory.Get(), &HudFactory::CreateFriendClubhouseHud);
+    _registration->Register<SectionUnlockDialogPresenter>(_factory.Get(), &HudFactory::CreateSectionUnlockDialog);
+    _registration->Register<GameAnnouncementPresenter>(_factory.Get(), &HudFactory::CreateGameAnnouncement);
+  }
+
+ private:
+  Inject<HudFactory> _factory;
+  Inject<IWindowRegistration> _registration;
+};
+
+}  // namespace
+
+void InstallClubhouseHud(Container& container) {
+  container.Bind<HudFactory>();
+  container.Bind<HudWindowMapper>();
+  container.Bind<GameAnnouncementManager>().NonLazy();
+}
+
+void RegisterHudViews() {
+  ViewTypes::Register<ClubhouseHudView, NotificationMarkerComponent, SectionUnlockDialogView,
+                      SectionUnlockDialogItemView, FriendClubhouseHudView, GameAnnouncementView>();
+}
+
+void OpenOwnClubhouseHud(IWindowManager& windowManager) {
+  windowManager.ForceOpen<ClubhouseHudPresenter>(nullptr, false);
+}
+
+void OpenFriendClubhouseHud(IWindowManager& windowManager, Container& container) {
+  CVLog::Log(PTDLogType::Clubhouse, "Open Friend clubhouse HUD");
+  windowManager.ForceOpen<FriendClubhouseHudPresenter>(
+      std::make_shared<FriendClubhouseHudModel::Parameters>(
+          container.Resolve<Services::Friends::IPTDFriendService>()->GetVisitedFriend(),
+          container.Resolve<CV::Framework::Gifts::IGiftServiceModel>(),
+          container.Resolve<CV::Framework::Gifts::GiftsConfig>()),
+      false);
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse
