@@ -5,14 +5,18 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "engine/core/DynamicInjection.h"
+#include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/tasks/Waits.h"
+#include "social/friends/FriendListServiceModel.h"
+#include "social/inbox/IInboxService.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -49,11 +53,16 @@ void ClubhouseHudPresenter::OnInjected() {
   // Lets the scene's objects find the HUD.
   _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
   // TODO(missions): resolve the mission manager and the daily missions while the feature is on, and follow them
-  // TODO(inbox): follow AddMailSignal for the mail marker
+  _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
+                                                                    [this](const auto&) { RefreshMailNotifyMarker(); });
   // TODO(deliveries): follow the truck, the vault and the end of their openings
   // TODO(promotions): show personal promotions once every feature is enabled again
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
                                                     [this](const auto&... args) { OnActiveWindowChanged(args...); });
+  const auto& friends = _friendListServiceModel->Friends();
+  friends.Added.Subscribe(_subscriptions, [this](const auto&) { RefreshFriendsNotifyMarker(); });
+  friends.Removed.Subscribe(_subscriptions, [this](const auto&) { RefreshFriendsNotifyMarker(); });
+  friends.Replaced.Subscribe(_subscriptions, [this](const auto&) { RefreshFriendsNotifyMarker(); });
   _connectionMonitor->IsLostConnection().Subscribe(_subscriptions,
                                                    [this](const auto&... args) { OnConnectionLost(args...); });
 }
@@ -70,11 +79,15 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   if (const auto world = World()) world->SetEventAvailable(true);
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
-  // TODO(catalog), TODO(missions), TODO(friends), TODO(inbox), TODO(registration), TODO(helpdesk): their buttons
+  view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
+  // TODO(catalog), TODO(missions), TODO(friends), TODO(registration), TODO(helpdesk): their buttons
   // TODO(hub): taps on locks, empty boxes and reward bubbles through the map's input, with priority 1
   _signalSubscriber->Subscribe<Services::Friends::InviteAcceptedSignal>(_viewSubscriptions,
                                                                         [this](const auto&) { EnterToLobby(false); });
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
+  RefreshMailNotifyMarker();
+  // TODO(missions): the missions marker
+  RefreshFriendsNotifyMarker();
 }
 
 void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
@@ -138,6 +151,43 @@ void ClubhouseHudPresenter::EnterToLobby(bool fromPlayButton) {
 
 void ClubhouseHudPresenter::OnInventoryButtonClicked() {
   if (IsConnectedAndLoggedIn()) WindowManager->Open<Generic::InventoryPopUpController>();
+}
+
+void ClubhouseHudPresenter::OnInboxButtonClicked() {
+  if (!IsConnectedAndLoggedIn()) return;
+  // TODO(inbox): open the inbox window while InboxEnabled and NonRewardMailsEnabled, and only then mark the mails
+  MarkMailsAsViewed();
+}
+
+void ClubhouseHudPresenter::RefreshMailNotifyMarker() {
+  const auto& viewed = _viewedNotifications->Data().LastViewedMailIds;
+  Model->HasNewMail = std::ranges::any_of(_inboxServiceModel->Mails(), [&](const auto& entry) {
+    return !Services::Clubhouse::Delivery::PTDRewardMailHelper::IsDeliveryMail(*entry.second) &&
+           !viewed.contains(entry.second->Id);
+  });
+}
+
+void ClubhouseHudPresenter::MarkMailsAsViewed() {
+  std::set<std::int64_t> viewed;
+  for (const auto& [id, mail] : _inboxServiceModel->Mails()) {
+    if (!Services::Clubhouse::Delivery::PTDRewardMailHelper::IsDeliveryMail(*mail)) viewed.insert(mail->Id);
+  }
+  _viewedNotifications->Data().LastViewedMailIds = std::move(viewed);
+  _viewedNotifications->Save();
+  RefreshMailNotifyMarker();
+}
+
+void ClubhouseHudPresenter::RefreshFriendsNotifyMarker() {
+  using CV::Framework::Friends::FriendStatus;
+  bool requests = false;
+  int online = 0;
+  for (const auto& [id, user] : _friendListServiceModel->Friends()) {
+    requests |= !user->Outgoing && (user->FriendStatus == FriendStatus::AwaitsConfirm ||
+                                    user->FriendStatus == FriendStatus::AwaitsConfirmSecondTime);
+    online += user->IsOnline && user->FriendStatus == FriendStatus::Confirmed ? 1 : 0;
+  }
+  Model->HasNewFriendRequests = requests;
+  Model->OnlineFriendsAmount = online;
 }
 
 void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments,

@@ -5,15 +5,23 @@
 
 #include "clubhouse/hud/ClubhouseHudView.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/hud/ViewedNewNotificationsData.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/PtdSectionEntity.h"
 #include "framework/config/localization/StringFormatters.h"
+#include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/WindowController.h"
 #include "ui/topbar/TopBarAttaching.h"
 
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
+}
+namespace CV::Framework::FriendList {
+class IFriendListServiceModel;
+}
+namespace CV::Framework::Inbox {
+class IInboxServiceModel;
 }
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
@@ -50,6 +58,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   static constexpr Seconds BalanceWaitLimit = 3s;
 
   WindowLayer Layer() const override { return WindowLayer::Screen; }
+  const ClubhouseHudModel& HudModel() const { return *Model; }
   /// For tutorials: none until it has come.
   Ref<ClubhouseHudView> HudView() const { return View; }
 
@@ -81,6 +90,12 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
                                        Callback<Vector2()> origin, Action onParticleEmit = {});
   bool IsClaimPending() const { return _claimPending; }
 
+  // The markers.
+  void RefreshMailNotifyMarker();
+  void RefreshFriendsNotifyMarker();
+  /// The player has seen every mail that there is now.
+  void MarkMailsAsViewed();
+
  private:
   void OnInjected() override;
   void OnApplyView(ClubhouseHudView& view) override;
@@ -96,6 +111,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
   void OnInventoryButtonClicked();
+  void OnInboxButtonClicked();
 
   void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
   void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
@@ -118,6 +134,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
+  Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
+  Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
+  Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
 
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
       std::make_shared<Generic::TopBarAttachmentSettings>(

@@ -5,8 +5,11 @@
 #include "clubhouse/hud/NotificationMarkerComponent.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "framework/config/user/UserConfigDelivery.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "game/announcement/GameAnnouncementService.h"
+#include "social/friends/FriendListServiceModel.h"
+#include "social/inbox/InboxServiceModel.h"
 #include "support/scene/TopBarServices.h"
 #include "ui/SharedUiTest.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -21,6 +24,7 @@ using namespace Plumtide::Services::Clubhouse;
 using enum CurrencyType;
 using Scenes::Generic::TopBarCurrencyType;
 using Status = ClaimClubhouseRewardStatusCode;
+using Viewed = CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>;
 
 /// The connection, the clubhouse and its rewards, as the HUD sees them.
 struct Surroundings final : Services::Connection::IConnectionMonitorService,
@@ -72,6 +76,11 @@ class Hud : public SharedUiTest {
     FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
     RegisterHudViews();
     Services->Bind<Surroundings>();
+    Services->Bind<CV::Framework::Inbox::InboxServiceModel>();
+    Services->Bind<CV::Framework::FriendList::FriendListServiceModel>();
+    Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
+    Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
+    Services->Bind<Viewed>();
     services.SetExperiencePoints(0);
     Held(Coins) = 1000;
     Enter([](Container& scene) {
@@ -199,6 +208,95 @@ TEST_F(Hud, TheUnlockDialogListsTheItemsAndBuildsOnceEveryCostIsMet) {
   player.Tap("sectionUnlockDialog/build");
   player.WaitUntilGone("sectionUnlockDialog");
   EXPECT_THAT(world->Built, testing::ElementsAre(10));
+}
+
+TEST_F(Hud, ADistrictIsOfferedWithTheTownsWords) {
+  Speak("de");
+  hud->TryOpenSectionUnlockDialog(Section(101, 0, {{Coins, 1200}}), {640, 360});
+  player.WaitFor("sectionUnlockDialog");
+  StepFor(600ms);
+  EXPECT_EQ(hud->CurrentSectionDialog()->DialogView()->BuildText()->Text(), "Freischalten");
+  EXPECT_TRUE(player.Sees("sectionUnlockDialog/noItems"));
+  EXPECT_FALSE(hud->CurrentSectionDialog()->DialogView()->BuildButton()->IsInteractable());
+  player.Screenshot("district-unlock-de");
+}
+
+TEST_F(Hud, TheMailMarkerLightsForANewMailButNotForADelivery) {
+  using CV::Framework::Inbox::InboxMail;
+  auto& inbox = *Services->Resolve<CV::Framework::Inbox::InboxServiceModel>();
+  const auto arrive = [&](std::int64_t id, std::string headline) {
+    auto mail = std::make_shared<InboxMail>();
+    mail->Id = id;
+    mail->Headline = std::move(headline);
+    inbox.Add(mail);
+    Signals->Send(CV::Framework::Inbox::AddMailSignal{.Mail = mail});
+    return *hud->HudModel().HasNewMail;
+  };
+  EXPECT_FALSE(arrive(1, ""));
+  EXPECT_TRUE(arrive(2, "A gift from Ann"));
+  hud->MarkMailsAsViewed();
+  EXPECT_FALSE(*hud->HudModel().HasNewMail);
+  EXPECT_THAT(Services->Resolve<Viewed>()->Data().LastViewedMailIds, testing::ElementsAre(2));
+  EXPECT_TRUE(arrive(3, "Your prize"));
+}
+
+TEST_F(Hud, TheFriendsMarkerCountsRequestsFirstAndThenWhoIsOnline) {
+  using namespace CV::Framework::Friends;
+  auto& friends = *Services->Resolve<CV::Framework::FriendList::FriendListServiceModel>();
+  const auto add = [&](int id, FriendStatus status, bool online, bool outgoing = false) {
+    auto user = std::make_shared<User>("F" + std::to_string(id), id);
+    user->IsOnline = online;
+    user->Outgoing = outgoing;
+    user->FriendStatus = status;
+    friends.AddFriend(user);
+  };
+  for (const int id : {1, 2, 3}) add(id, FriendStatus::Confirmed, true);
+  add(4, FriendStatus::Confirmed, false);
+  add(5, FriendStatus::AwaitsConfirm, false, true);
+  EXPECT_FALSE(*hud->HudModel().HasNewFriendRequests) << "an outgoing request";
+  EXPECT_EQ(*hud->HudModel().OnlineFriendsAmount, 3);
+  add(6, FriendStatus::AwaitsConfirmSecondTime, false);
+  EXPECT_TRUE(*hud->HudModel().HasNewFriendRequests);
+  friends.RemoveFriend(6);
+  EXPECT_FALSE(*hud->HudModel().HasNewFriendRequests);
+}
+
+TEST_F(Hud, AMarkerShowsItsTextAndHidesWithoutOne) {
+  const auto marker = Show(R"(Item {
+    View { type: "NotificationMarkerComponent"; property Item markerHolder: badge; property Item markerText: badge.label }
+    Badge { id: badge; objectName: "badge"; visible: false }
+  })",
+                           canvas)
+                          ->GetComponent<NotificationMarkerComponent>();
+  StepFrames(1);
+  marker->ApplyModel("12");
+  EXPECT_EQ(player.TextOf("badge"), "12");
+  for (const std::optional<std::string>& none : {std::optional<std::string>(""), std::optional<std::string>()}) {
+    marker->ApplyModel(none);
+    EXPECT_FALSE(player.Sees("badge"));
+  }
+}
+
+TEST_F(Hud, TheBottomBarHidesWhileAnotherWindowIsOnTop) {
+  EXPECT_TRUE(*hud->HudModel().IsBottomBarVisible);
+  player.Tap("clubhouseHud/inventory");
+  ASSERT_TRUE(StepUntil([&] { return !*hud->HudModel().IsBottomBarVisible; }));
+  StepFor(500ms);
+  EXPECT_LT(player.Find("clubhouseHud/play")->ScreenRect().Max().Y, 0) << "slid off the screen";
+  Windows().CloseWindows(WindowLayer::PopUp);
+  ASSERT_TRUE(StepUntil([&] { return *hud->HudModel().IsBottomBarVisible; }));
+}
+
+TEST_F(Hud, FeaturesNarrowedBeforeAConnectionLossAreGivenBack) {
+  hud->SetClubhouseInteractable(ClubhouseFeatures::CameraMovement);
+  world->IsLost = true;
+  hud->SetClubhouseInteractable(ClubhouseFeatures::None);
+  StepFrames(2);
+  EXPECT_EQ(*hud->EnabledClubhouseFeatures(), ClubhouseFeatures::CameraMovement);
+  world->IsLost = false;
+  hud->SetClubhouseInteractable(ClubhouseFeatures::All);
+  StepFrames(2);
+  EXPECT_EQ(*hud->EnabledClubhouseFeatures(), ClubhouseFeatures::All);
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ PopUpWindow {
         BodyText {
             id: noClubItemsContainer
 
+            objectName: "noItems"
             anchors { left: parent.left; right: parent.right; top: currencyContainer.bottom; topMargin: 60; margins: 60 }
             height: 100
             wrap: true
