@@ -4,6 +4,7 @@
 #include "clubhouse/hud/FriendClubhouseHud.h"
 #include "clubhouse/hud/GameAnnouncement.h"
 #include "clubhouse/hud/SectionUnlockDialogView.h"
+#include "framework/inventory/RewardOverviewWindow.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -25,6 +26,10 @@ Task<Ref<SectionUnlockDialogItemView>> HudFactory::CreateUnlockDialogItem(Ref<No
 
 Task<Ref<GameAnnouncementView>> HudFactory::CreateGameAnnouncement(Ref<Node> parent) {
   return InstantiateObject<GameAnnouncementView>(GameAnnouncementPath, parent);
+}
+
+Task<Ref<CV::Framework::Inventory::RewardOverviewWindowView>> HudFactory::CreateGiftRewardOverview(Ref<Node> parent) {
+  return InstantiateObject<CV::Framework::Inventory::RewardOverviewWindowView>(GiftRewardOverviewPath, parent);
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -5,6 +5,8 @@
 #include "clubhouse/hud/GameAnnouncement.h"
 #include "clubhouse/hud/HudFactory.h"
 #include "clubhouse/hud/NotificationMarkerComponent.h"
+#include "clubhouse/hud/PtdGiftRewardOverviewController.h"
+#include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
@@ -25,6 +27,7 @@ class HudWindowMapper final : public Object, public IInitializable {
     _registration->Register<FriendClubhouseHudPresenter>(_factory.Get(), &HudFactory::CreateFriendClubhouseHud);
     _registration->Register<SectionUnlockDialogPresenter>(_factory.Get(), &HudFactory::CreateSectionUnlockDialog);
     _registration->Register<GameAnnouncementPresenter>(_factory.Get(), &HudFactory::CreateGameAnnouncement);
+    _registration->Register<PtdGiftRewardOverviewController>(_factory.Get(), &HudFactory::CreateGiftRewardOverview);
   }
 
  private:
@@ -42,7 +45,8 @@ void InstallClubhouseHud(Container& container) {
 
 void RegisterHudViews() {
   ViewTypes::Register<ClubhouseHudView, NotificationMarkerComponent, SectionUnlockDialogView,
-                      SectionUnlockDialogItemView, FriendClubhouseHudView, GameAnnouncementView>();
+                      SectionUnlockDialogItemView, FriendClubhouseHudView, GameAnnouncementView,
+                      ClubhouseSectionLockedComponent, ClubhouseEmptySectionBox, GiftParticle>();
 }
 
 void OpenOwnClubhouseHud(IWindowManager& windowManager) {

@@ -3,8 +3,10 @@
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/HudInstaller.h"
 #include "clubhouse/hud/NotificationMarkerComponent.h"
+#include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/config/user/UserConfigDelivery.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "game/announcement/GameAnnouncementService.h"
@@ -58,8 +60,8 @@ struct Surroundings final : Services::Connection::IConnectionMonitorService,
     Answer = std::move(onFinished);
   }
 
-  bool IsNeedToShow() const override { return false; }
-  void IncrementShowsCount() override {}
+  bool IsNeedToShow() const override { return AnnouncementDue && Shows == 0; }
+  void IncrementShowsCount() override { ++Shows; }
 
   ReactiveProperty<bool> IsConnected{true};
   ReactiveProperty<bool> IsLost;
@@ -68,6 +70,8 @@ struct Surroundings final : Services::Connection::IConnectionMonitorService,
   std::vector<int> Built;
   int Claims = 0;
   ClaimCallback Answer;
+  bool AnnouncementDue = false;
+  int Shows = 0;
 };
 
 class Hud : public SharedUiTest {
@@ -275,6 +279,63 @@ TEST_F(Hud, AMarkerShowsItsTextAndHidesWithoutOne) {
     marker->ApplyModel(none);
     EXPECT_FALSE(player.Sees("badge"));
   }
+}
+
+TEST_F(Hud, ALockFollowsTheLevelAndTheBoxCountsEachBumpOnce) {
+  const auto lock = Show(R"(Item {
+    View { type: "ClubhouseSectionLockedComponent" }
+    Label { id: levelRequiredText; objectName: "level" }
+    StateAnimator { id: lockAnimator; parameters: ({ isLocked: false }); Clip { name: "Idle" } }
+  })",
+                         canvas)
+                        ->GetComponent<ClubhouseSectionLockedComponent>();
+  const auto section = Section(10, 2, {});
+  lock->ApplyModel(section);
+  EXPECT_EQ(player.TextOf("level"), "2");
+  const auto& animator = *lock->GetNode().GetComponentInChildren<Animator>();
+  EXPECT_TRUE(animator.GetBool("isLocked"));
+  services.SetExperiencePoints(120);
+  EXPECT_FALSE(animator.GetBool("isLocked"));
+
+  const auto box = Show(R"(Item {
+    View { type: "ClubhouseEmptySectionBox" }
+    Item { id: scaleTransform; objectName: "scale"; width: 100; height: 100 }
+    Item { id: itemCounterTransform; Label { id: unplacedItemCountText; objectName: "count" } }
+    Item { id: centerTransform }
+    Collider { id: collider; width: 100; height: 100 }
+  })",
+                        canvas)
+                       ->GetComponent<ClubhouseEmptySectionBox>();
+  StepFrames(1);
+  const Node& scaled = *box->GetNode().Find("scale");
+  EXPECT_EQ(scaled.Scale().X, 0);
+  box->SetVisible(true);
+  StepFor(300ms);
+  box->SetVisible(true);
+  StepFor(300ms);
+  EXPECT_NEAR(scaled.Scale().X, 1, 0.01) << "played once, to its end";
+  box->SetCount(2);
+  for (int bump = 0; bump < 3; ++bump) box->IncrementCount();
+  StepFor(300ms);
+  EXPECT_EQ(player.TextOf("count"), "5");
+  EXPECT_EQ(scaled.Scale().X, 1);
+}
+
+TEST_F(Hud, TheAnnouncementWaitsThreeSecondsAfterTheFirstLoad) {
+  world->AnnouncementDue = true;
+  Signals->Send(Engine::ClubhouseLoadedSignal{});
+  StepFor(2s);
+  Signals->Send(Engine::ClubhouseLoadedSignal{});
+  StepFor(900ms);
+  EXPECT_FALSE(player.Sees("gameAnnouncement"));
+  player.WaitFor("gameAnnouncement", 300ms);
+  EXPECT_EQ(world->Shows, 1);
+  EXPECT_EQ(player.TextOf("gameAnnouncement/description"),
+            "The seaside clubhouse has a fresh coat of paint! Build its "
+            "rooms, furnish them in three styles, and visit your friends "
+            "to see theirs.");
+  StepFor(3s);
+  EXPECT_EQ(world->Shows, 1);
 }
 
 TEST_F(Hud, TheBottomBarHidesWhileAnotherWindowIsOnTop) {
