@@ -6,6 +6,7 @@
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
+#include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/sections/IClubHouseService.h"
@@ -205,6 +206,19 @@ void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localiza
 void ClubhouseHudPresenter::OnSectionLockClicked(std::shared_ptr<PtdSectionEntity> section, Vector2 lockPosition) {
   if (!HasFeature(*Model->EnabledClubhouseFeatures, ClubhouseFeatures::SectionUnlocking)) return;
   TryOpenSectionUnlockDialog(std::move(section), lockPosition);
+}
+
+void ClubhouseHudPresenter::OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box) {
+  const auto& section = box.SectionEntity();
+  if (!section) return;
+  const Vector2 centre = box.CenterTransform()->ScreenPosition();
+  if (*section->IsUnlocked()) {
+    // TODO(build-mode): hand the box to build mode, which offers the furniture to place
+  } else if (*Model->IsBuildModeActive) {
+    ShowTooltip("lbl_unbox_itemplacement", {}, centre);
+  } else {
+    TryOpenSectionUnlockDialog(section, centre);
+  }
 }
 
 void ClubhouseHudPresenter::TryOpenSectionUnlockDialog(std::shared_ptr<PtdSectionEntity> sectionEntity,

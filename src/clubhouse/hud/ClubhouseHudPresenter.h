@@ -40,6 +40,7 @@ class IPTDLevelUpManager;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+class ClubhouseEmptySectionBox;
 class IWorldMapPresenter;
 class SectionUnlockDialogPresenter;
 
@@ -82,6 +83,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   /// Offers to build the section, or says which level it needs.
   void TryOpenSectionUnlockDialog(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> sectionEntity,
                                   Vector2 originPosition);
+  /// A tap on the box of a section's unplaced furniture.
+  void OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box);
   Ref<SectionUnlockDialogPresenter> CurrentSectionDialog() const { return _sectionDialog; }
 
   /// A tap on a reward bubble. The particles start from where `origin` says at each moment, in the screen's space;

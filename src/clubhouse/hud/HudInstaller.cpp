@@ -8,8 +8,6 @@
 #include "clubhouse/hud/PtdGiftRewardOverviewController.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
-#include "framework/core/logging/CVLog.h"
-#include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/scene/ViewTypes.h"
 #include "social/friends/IPTDFriendService.h"
@@ -49,13 +47,12 @@ void RegisterHudViews() {
                       ClubhouseSectionLockedComponent, ClubhouseEmptySectionBox, GiftParticle>();
 }
 
-void OpenOwnClubhouseHud(IWindowManager& windowManager) {
-  windowManager.ForceOpen<ClubhouseHudPresenter>(nullptr, false);
+std::shared_ptr<IWindowController> OpenOwnClubhouseHud(IWindowManager& windowManager) {
+  return windowManager.ForceOpen<ClubhouseHudPresenter>(nullptr, false);
 }
 
-void OpenFriendClubhouseHud(IWindowManager& windowManager, Container& container) {
-  CVLog::Log(PTDLogType::Clubhouse, "Open Friend clubhouse HUD");
-  windowManager.ForceOpen<FriendClubhouseHudPresenter>(
+std::shared_ptr<IWindowController> OpenFriendClubhouseHud(IWindowManager& windowManager, Container& container) {
+  return windowManager.ForceOpen<FriendClubhouseHudPresenter>(
       std::make_shared<FriendClubhouseHudModel::Parameters>(
           container.Resolve<Services::Friends::IPTDFriendService>()->GetVisitedFriend(),
           container.Resolve<CV::Framework::Gifts::IGiftServiceModel>(),

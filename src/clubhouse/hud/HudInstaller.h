@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/container/Container.h"
 
 namespace CV::Framework::Core {
+class IWindowController;
 class IWindowManager;
-}
+}  // namespace CV::Framework::Core
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -13,8 +16,10 @@ void InstallClubhouseHud(Container& container);
 void RegisterHudViews();
 
 /// The player's own HUD, on the screen layer.
-void OpenOwnClubhouseHud(CV::Framework::Core::IWindowManager& windowManager);
+std::shared_ptr<CV::Framework::Core::IWindowController> OpenOwnClubhouseHud(
+    CV::Framework::Core::IWindowManager& windowManager);
 /// That of the friend whom the player is visiting.
-void OpenFriendClubhouseHud(CV::Framework::Core::IWindowManager& windowManager, Container& container);
+std::shared_ptr<CV::Framework::Core::IWindowController> OpenFriendClubhouseHud(
+    CV::Framework::Core::IWindowManager& windowManager, Container& container);
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -319,6 +319,11 @@ TEST_F(Hud, ALockFollowsTheLevelAndTheBoxCountsEachBumpOnce) {
   StepFor(300ms);
   EXPECT_EQ(player.TextOf("count"), "5");
   EXPECT_EQ(scaled.Scale().X, 1);
+
+  // The box of a section that is not built offers to build it.
+  box->SetSectionEntity(section);
+  hud->OnEmptySectionBoxClicked(*box);
+  player.WaitFor("sectionUnlockDialog");
 }
 
 TEST_F(Hud, TheAnnouncementWaitsThreeSecondsAfterTheFirstLoad) {
