@@ -13,6 +13,7 @@
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
 #include "social/friends/IPTDFriendService.h"
+#include "social/gifts/GiftConfigs.h"
 #include "support/journey/Journey.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -131,6 +132,7 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   Hud().OnSectionLockClicked(Section(SectionTypes::Lounge), Middle());
   EXPECT_EQ(player.TextOf("tooltip"), "Reach level 2 to build this!");
   EXPECT_FALSE(player.Sees("sectionUnlockDialog"));
+  StepFor(600ms);
   player.Screenshot("unlock-refused");
 
   Give({}, 100);
@@ -193,7 +195,8 @@ TEST_F(Hub, AFriendsClubhouseIsVisitedAndLeftByItsHomeButton) {
   player.WaitFor("friendClubhouseHud");
   player.WaitUntilGone("sceneCover");
   EXPECT_EQ(player.TextOf("friendClubhouseHud/title"), "Maribel's Clubhouse");
-  EXPECT_THAT(player.TextOf("friendClubhouseHud/gifts"), testing::EndsWith("gift(s) left to give!"));
+  EXPECT_EQ(player.TextOf("friendClubhouseHud/gifts"),
+            fmt::format("{} gift(s) left to give!", Get<CV::Framework::Gifts::GiftsConfig>().MaxGiftsPerFriend));
   EXPECT_FALSE(player.Sees("clubhouseHud"));
   ShootEverywhere("friend-hud");
 

@@ -88,6 +88,10 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
   RefreshMailNotifyMarker();
   // TODO(missions): the missions marker
+  // TODO(catalog): ask for the catalog's new collections, and show its hint glow after the first round
+  // TODO(hub): answer StartUnlockSectionSignal by moving the camera to the section's lock, then offering to build it
+  // TODO(catalog): answer OpenCatalogSignal while no delivery waits
+  // TODO(friends): show the friends' level-ups that wait
   RefreshFriendsNotifyMarker();
 }
 
