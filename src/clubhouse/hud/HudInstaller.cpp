@@ -44,7 +44,8 @@ void InstallClubhouseHud(Container& container) {
 void RegisterHudViews() {
   ViewTypes::Register<ClubhouseHudView, NotificationMarkerComponent, SectionUnlockDialogView,
                       SectionUnlockDialogItemView, FriendClubhouseHudView, GameAnnouncementView,
-                      ClubhouseSectionLockedComponent, ClubhouseEmptySectionBox, GiftParticle>();
+                      ClubhouseSectionLockedComponent, ClubhouseEmptySectionBox, SpriteParticleEmitterEffect,
+                      GiftParticle>();
 }
 
 std::shared_ptr<IWindowController> OpenOwnClubhouseHud(IWindowManager& windowManager) {

@@ -1,5 +1,7 @@
 #include "clubhouse/hud/SectionComponents.h"
 
+#include <cmath>
+
 #include "platform/animation/Tweens.h"
 
 namespace Plumtide::Scenes::Clubhouse {
@@ -60,6 +62,18 @@ void ClubhouseEmptySectionBox::IncrementCount() {
 void ClubhouseEmptySectionBox::OnDestroy() {
   _appearSequence.Kill();
   _scaleTween.Kill();
+}
+
+void SpriteParticleEmitterEffect::SetEmittingSpriteRenderer(const Image& spriteRenderer) {
+  const Rect area = spriteRenderer.GetNode().ScreenRect();
+  for (const Ref<ParticleSystem>& system : *_particleSystems) {
+    Node& emitter = system->GetNode();
+    const Ref<Node> parent = emitter.Parent();
+    if (!parent) continue;
+    const Vector2 from = parent->ScreenToLocal(area.Min), to = parent->ScreenToLocal(area.Max());
+    emitter.SetSize({std::abs(to.X - from.X), std::abs(to.Y - from.Y)});
+    emitter.SetScreenPosition(area.Center());
+  }
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

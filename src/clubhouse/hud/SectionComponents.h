@@ -8,7 +8,9 @@
 #include "clubhouse/sections/PtdSectionEntity.h"
 #include "engine/views/ComponentView.h"
 #include "platform/animation/Animator.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/tweens/Tween.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/world/Collider.h"
 
@@ -60,6 +62,16 @@ class ClubhouseEmptySectionBox final : public Component {
   Tween _scaleTween;
   int _currentCount = 0;
   std::shared_ptr<Services::Clubhouse::PtdSectionEntity> _sectionEntity;
+};
+
+/// Sparkles that rise from a sprite, such as a section's background as it lights up or an item just placed. The
+/// particles are emitted over the sprite's rectangle.
+class SpriteParticleEmitterEffect final : public Component {
+ public:
+  void SetEmittingSpriteRenderer(const Image& spriteRenderer);
+
+ private:
+  WiredList<ParticleSystem> _particleSystems{this, "particleSystems"};
 };
 
 /// Marks where the particles of a gift come from.

@@ -326,6 +326,24 @@ TEST_F(Hud, ALockFollowsTheLevelAndTheBoxCountsEachBumpOnce) {
   player.WaitFor("sectionUnlockDialog");
 }
 
+TEST_F(Hud, SparklesRiseFromTheWholeSprite) {
+  const auto effect = Show(R"(Item {
+    anchors.fill: parent
+    View { type: "SpriteParticleEmitterEffect"; property var particleSystems: [sparkles] }
+    Particles { id: sparkles; width: 10; height: 10 }
+    Picture { id: sprite; objectName: "sprite"; x: 300; y: 200; width: 400; height: 160; source: "Icons/star" }
+  })",
+                           canvas)
+                          ->GetComponent<SpriteParticleEmitterEffect>();
+  StepFrames(1);
+  const Image& sprite = *player.Find("sprite")->GetComponent<Image>();
+  effect->SetEmittingSpriteRenderer(sprite);
+  const Rect emitter = effect->GetNode().GetComponentInChildren<ParticleSystem>()->GetNode().ScreenRect();
+  const Rect area = sprite.GetNode().ScreenRect();
+  EXPECT_NEAR(emitter.Min.X, area.Min.X, 0.5);
+  EXPECT_NEAR(emitter.Max().Y, area.Max().Y, 0.5);
+}
+
 TEST_F(Hud, TheAnnouncementWaitsThreeSecondsAfterTheFirstLoad) {
   world->AnnouncementDue = true;
   Signals->Send(Engine::ClubhouseLoadedSignal{});
