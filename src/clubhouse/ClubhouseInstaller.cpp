@@ -3,6 +3,7 @@
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
+#include "clubhouse/hud/HudInstaller.h"
 #include "clubhouse/map/CameraBounds.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/npc/NpcInstaller.h"
@@ -73,6 +74,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   CV::Framework::Inventory::InstallInventoryWindows(container);
   Generic::InstallInventoryPopUp(container);
   container.Bind<ClubhouseUIMapper>().NonLazy();
+  InstallClubhouseHud(container);
   container.Bind<Generic::StencilIndexManager>().NonLazy();
   // TODO(characters): the character animation manager
   // TODO(shop): the shop's factory, mapper and content builder
@@ -89,6 +91,7 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<ClubhouseInstaller, WorldView, CustomizableSectionView, ItemSpotView, ClubItemView>();
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
+  RegisterHudViews();
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -1,9 +1,11 @@
 #include "clubhouse/ClubhouseServicesInstaller.h"
 
+#include "clubhouse/hud/ViewedNewNotificationsData.h"
 #include "clubhouse/inventory/InventoryService.h"
 #include "clubhouse/rewards/SectionRewardService.h"
 #include "clubhouse/sections/ClubhouseService.h"
 #include "clubhouse/utility/UtilityItemService.h"
+#include "framework/config/user/ObjectUserConfig.h"
 #include "platform/container/Container.h"
 
 namespace Plumtide::Services::Clubhouse {
@@ -16,6 +18,8 @@ void InstallClubhouseServices(Container& container) {
   container.Bind<UtilityItemService>();
   container.Bind<ClubhouseServiceModel>();
   container.Bind<ClubhouseService>();
+  container.Bind<CV::Framework::UserConfig::ObjectUserConfig<Scenes::Clubhouse::ViewedNewNotificationsData>>()
+      .NonLazy();
 }
 
 }  // namespace Plumtide::Services::Clubhouse

@@ -31,7 +31,9 @@ class FakeInventory final : public Plumtide::IInventoryService {
     return instances;
   }
   Entities GetItemEntitiesForItemSpot(int, int) const override { return {}; }
-  Entities GetItemEntitiesForSection(const Plumtide::Services::Clubhouse::PtdSectionData&) const override { return {}; }
+  Entities GetItemEntitiesForSection(const Plumtide::Services::Clubhouse::PtdSectionData&) const override {
+    return ForSection;
+  }
   Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> GetAllCurrencies() const override {
     Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> components;
     for (const auto& [currency, purse] : _purses) {
@@ -49,6 +51,8 @@ class FakeInventory final : public Plumtide::IInventoryService {
 
   Platform::OrderedMap<std::int64_t, ItemPointer> Items;
   Plumtide::Services::Inventory::OwnedClubItems Owned;
+  /// Those of every section.
+  Entities ForSection;
 
  private:
   std::shared_ptr<Count> Purse(CurrencyType currency) {

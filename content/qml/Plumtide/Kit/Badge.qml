@@ -4,6 +4,7 @@ import Plumtide.Kit
 // A small count on the corner of something.
 Slab {
     property alias text: count.text
+    readonly property Item label: count
 
     width: Math.max(height, count.implicitWidth + 28)
     height: 52

@@ -3,15 +3,20 @@
 namespace Plumtide::Services::Npc {
 
 void DialogModel::SetParameters(const Parameters& parameters) {
-  SetSide(&NpcDialogInfoLeft, parameters.Left);
+  SetSide(&NpcDialogInfoLeft, parameters.NpcLeftId, parameters.NpcLeftPose, parameters.HeartAmountLeft,
+          parameters.NpcNameLeft, parameters.NpcImageLeft);
   IsRight = parameters.IsRight;
-  SetSide(&NpcDialogInfoRight, parameters.Right);
+  SetSide(&NpcDialogInfoRight, parameters.NpcRightId, parameters.NpcRightPose, parameters.HeartAmountRight,
+          parameters.NpcNameRight, parameters.NpcImageRight);
 }
 
-Task<> DialogModel::SetSide(Side* side, std::optional<Speaker> speaker) {
-  const auto info = speaker ? std::make_shared<NpcDialogInfo>(speaker->HeartAmount, speaker->NpcName) : nullptr;
-  side->SetAndForceNotify(info);
-  if (info) info->NpcImage.SetAndForceNotify(co_await speaker->NpcImage);
+// A portrait that comes late goes to whoever holds the side by then.
+Task<> DialogModel::SetSide(Side* side, std::optional<int> npcId, int pose, int heartAmount, std::string npcName,
+                            PortraitLoader npcImage) {
+  side->SetAndForceNotify(npcId ? std::make_shared<NpcDialogInfo>(heartAmount, std::move(npcName)) : nullptr);
+  if (!npcId || !npcImage) co_return;
+  const Sprite portrait = co_await npcImage(*npcId, pose);
+  if (const auto& holder = **side) holder->NpcImage.SetAndForceNotify(portrait);
 }
 
 }  // namespace Plumtide::Services::Npc

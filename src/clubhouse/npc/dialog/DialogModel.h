@@ -26,16 +26,21 @@ class DialogModel final : public WindowModel {
   /// Null while the side is not used.
   using Side = ReactiveProperty<std::shared_ptr<NpcDialogInfo>>;
 
-  struct Speaker {
-    int HeartAmount = -1;
-    std::string NpcName;
-    Task<Sprite> NpcImage;
-  };
+  /// Loads the portrait of a townsperson in a pose.
+  using PortraitLoader = Callback<Task<Sprite>(int npcId, int pose)>;
 
-  /// One stage.
+  /// One stage. A side without an id is not used.
   struct Parameters {
-    std::optional<Speaker> Left;
-    std::optional<Speaker> Right;
+    std::optional<int> NpcLeftId;
+    int NpcLeftPose = 0;
+    int HeartAmountLeft = -1;
+    std::string NpcNameLeft;
+    PortraitLoader NpcImageLeft;
+    std::optional<int> NpcRightId;
+    int NpcRightPose = 0;
+    int HeartAmountRight = -1;
+    std::string NpcNameRight;
+    PortraitLoader NpcImageRight;
     bool IsRight = false;
   };
 
@@ -51,7 +56,8 @@ class DialogModel final : public WindowModel {
   ReactiveProperty<bool> IsVisible;
 
  private:
-  Task<> SetSide(Side* side, std::optional<Speaker> speaker);
+  Task<> SetSide(Side* side, std::optional<int> npcId, int pose, int heartAmount, std::string npcName,
+                 PortraitLoader npcImage);
 };
 
 }  // namespace Plumtide::Services::Npc

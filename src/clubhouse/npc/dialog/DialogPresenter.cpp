@@ -17,8 +17,8 @@ bool ContinuesTheSameTalk(const DialogConfig& stage, const DialogConfig& previou
 
 void DialogPresenter::OnApplyView(DialogView& view) {
   CreateTextBox();
-  view.BackgroundButton->Clicked.Subscribe(this, &DialogPresenter::OnTap);
-  view.ContinueButton->Clicked.Subscribe(this, &DialogPresenter::OnTap);
+  view.BackgroundButtonClicked().Subscribe(this, &DialogPresenter::OnTap);
+  view.ContinueButtonClicked().Subscribe(this, &DialogPresenter::OnTap);
 }
 
 Task<> DialogPresenter::CreateTextBox() {
@@ -51,9 +51,24 @@ Routine DialogPresenter::ShowStage() {
   _textDialogComponent->SetActive(false);
 
   while (!Knows(stage.NpcLeftId()) || !Knows(stage.NpcRightId())) co_await NextFrame();
-  Model->SetParameters({.Left = SpeakerOf(stage.NpcLeftId(), stage.NpcPoseLeft),
-                        .Right = SpeakerOf(stage.NpcRightId(), stage.NpcPoseRight),
-                        .IsRight = stage.IsActiveRight});
+  DialogModel::Parameters parameters{.NpcLeftId = stage.NpcLeftId(),
+                                     .NpcLeftPose = stage.NpcPoseLeft,
+                                     .NpcRightId = stage.NpcRightId(),
+                                     .NpcRightPose = stage.NpcPoseRight,
+                                     .IsRight = stage.IsActiveRight};
+  const DialogModel::PortraitLoader portrait{this,
+                                             [this](int id, int pose) { return _npcFactory->GetNpcPose(id, pose); }};
+  if (const auto npc = NpcOf(parameters.NpcLeftId)) {
+    parameters.HeartAmountLeft = npc->Friendship ? npc->Friendship->Level : -1;
+    parameters.NpcNameLeft = npc->DisplayName();
+    parameters.NpcImageLeft = portrait;
+  }
+  if (const auto npc = NpcOf(parameters.NpcRightId)) {
+    parameters.HeartAmountRight = npc->Friendship ? npc->Friendship->Level : -1;
+    parameters.NpcNameRight = npc->DisplayName();
+    parameters.NpcImageRight = portrait;
+  }
+  Model->SetParameters(parameters);
   if (stage.IsText()) {
     Model->IsContinueButtonActive = true;
     Model->IsAnimatingText = true;
@@ -67,12 +82,8 @@ bool DialogPresenter::Knows(std::optional<int> npcId) const {
   return !npcId || _friendServiceModel->GetNpcByTypeId(*npcId) != nullptr;
 }
 
-std::optional<DialogModel::Speaker> DialogPresenter::SpeakerOf(std::optional<int> npcId, int pose) const {
-  if (!npcId) return std::nullopt;
-  const Friends::NpcFriendPtr npc = _friendServiceModel->GetNpcByTypeId(*npcId);
-  return DialogModel::Speaker{.HeartAmount = npc->Friendship ? npc->Friendship->Level : -1,
-                              .NpcName = npc->DisplayName(),
-                              .NpcImage = _npcFactory->GetNpcPose(*npcId, pose)};
+Friends::NpcFriendPtr DialogPresenter::NpcOf(std::optional<int> npcId) const {
+  return npcId ? _friendServiceModel->GetNpcByTypeId(*npcId) : nullptr;
 }
 
 }  // namespace Plumtide::Services::Npc

@@ -3,6 +3,7 @@
 #include "clubhouse/npc/DialogStoryConfig.h"
 #include "clubhouse/npc/dialog/DialogView.h"
 #include "framework/core/windows/WindowController.h"
+#include "social/friends/Friend.h"
 
 namespace Plumtide::Services::Friends {
 class IFriendServiceModel;
@@ -27,7 +28,7 @@ class DialogPresenter final : public WindowController<DialogView, DialogModel> {
   void OnTap();
   Routine ShowStage();
   bool Knows(std::optional<int> npcId) const;
-  std::optional<DialogModel::Speaker> SpeakerOf(std::optional<int> npcId, int pose) const;
+  Friends::NpcFriendPtr NpcOf(std::optional<int> npcId) const;
 
   Inject<Friends::IFriendServiceModel> _friendServiceModel;
   Inject<INpcFactory> _npcFactory;

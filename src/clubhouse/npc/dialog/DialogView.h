@@ -14,6 +14,10 @@ class DialogView final : public WindowView<DialogModel> {
   /// The half second between two stages. With `force` everything leaves and comes back; else only the line changes.
   Routine ChangeContainer(bool force);
 
+  /// The clicks of the two buttons, which both go on.
+  const Event<>& BackgroundButtonClicked() const { return BackgroundButton->Clicked; }
+  const Event<>& ContinueButtonClicked() const { return ContinueButton->Clicked; }
+
   Wired<Node> ContentContainer{this, "contentContainer"};
   Wired<Button> BackgroundButton{this, "backgroundButton"};
   Wired<Button> ContinueButton{this, "continueButton"};

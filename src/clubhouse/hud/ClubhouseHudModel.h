@@ -1,0 +1,28 @@
+#pragma once
+
+#include "clubhouse/hud/ClubhouseFeatures.h"
+#include "framework/core/windows/WindowModel.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+
+/// What the hub's HUD shows and allows.
+class ClubhouseHudModel final : public WindowModel {
+ public:
+  /// While a delivery or an opening hides the bottom bar, whatever window is active.
+  bool IsBottomBarNotVisibleOverride = false;
+  ReactiveProperty<bool> IsBottomBarVisible{true};
+  ReactiveProperty<bool> IsBuildModeActive;
+  ReactiveProperty<bool> IsCompassActive;
+  ReactiveProperty<ClubhouseFeatures> EnabledClubhouseFeatures{ClubhouseFeatures::All};
+  /// Nothing sets it yet, so the catalog's marker stays hidden.
+  ReactiveProperty<bool> HasNewCatalogPages;
+  ReactiveProperty<bool> HasNewMissions;
+  ReactiveProperty<bool> HasNewMail;
+  ReactiveProperty<bool> HasNewFriendRequests;
+  ReactiveProperty<int> OnlineFriendsAmount;
+  ReactiveProperty<bool> LiveChatButtonActive;
+  ReactiveProperty<int> LiveChatNotificationsAmount;
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse

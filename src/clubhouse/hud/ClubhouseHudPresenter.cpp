@@ -1,0 +1,325 @@
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
+
+#include <fmt/format.h>
+
+#include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/delivery/IDeliveryItemsService.h"
+#include "clubhouse/hud/SectionComponents.h"
+#include "clubhouse/hud/SectionUnlockDialogPresenter.h"
+#include "clubhouse/inventory/IInventoryService.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
+#include "engine/core/DynamicInjection.h"
+#include "framework/config/user/ObjectUserConfig.h"
+#include "framework/core/logging/CVLog.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "platform/tasks/Waits.h"
+#include "social/friends/FriendListServiceModel.h"
+#include "social/inbox/IInboxService.h"
+#include "social/party/IFriendInviteManager.h"
+#include "ui/factories/IGenericUiFactory.h"
+#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/levelup/ILevelUpManager.h"
+#include "ui/toasts/ErrorToastData.h"
+#include "ui/toasts/IToastManager.h"
+#include "ui/tooltip/TextTooltipView.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+namespace {
+
+using Generic::TopBarCurrencyType;
+using Services::Clubhouse::ClaimClubhouseRewardStatusCode;
+using Services::Clubhouse::PtdSectionEntity;
+
+constexpr Vector2 LevelTooltipOffset{0, 32};
+constexpr Seconds FlyInTime = 1.5s;
+constexpr int FlyInSortingOrder = 50;
+
+std::shared_ptr<IWorldMapPresenter> World() { return Engine::DynamicInjection::TryResolve<IWorldMapPresenter>(); }
+
+std::string StatusName(ClaimClubhouseRewardStatusCode status) { return EnumName(status); }
+
+}  // namespace
+
+const std::vector<CurrencyType>& ClubhouseHudPresenter::HudCurrencies() {
+  static const std::vector<CurrencyType> currencies{CurrencyType::Energy, CurrencyType::Diamonds, CurrencyType::Coins,
+                                                    CurrencyType::Supplies};
+  return currencies;
+}
+
+void ClubhouseHudPresenter::OnInjected() {
+  // Lets the scene's objects find the HUD.
+  _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
+  // TODO(missions): resolve the mission manager and the daily missions while the feature is on, and follow them
+  _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
+                                                                    [this](const auto&) { RefreshMailNotifyMarker(); });
+  // TODO(deliveries): follow the truck, the vault and the end of their openings
+  // TODO(promotions): show personal promotions once every feature is enabled again
+  WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
+                                                    [this](const auto&... args) { OnActiveWindowChanged(args...); });
+  const auto& friends = _friendListServiceModel->Friends();
+  friends.Added.Subscribe(_subscriptions, [this](const auto&) { RefreshFriendsNotifyMarker(); });
+  friends.Removed.Subscribe(_subscriptions, [this](const auto&) { RefreshFriendsNotifyMarker(); });
+  friends.Replaced.Subscribe(_subscriptions, [this](const auto&) { RefreshFriendsNotifyMarker(); });
+  _connectionMonitor->IsLostConnection().Subscribe(_subscriptions,
+                                                   [this](const auto&... args) { OnConnectionLost(args...); });
+}
+
+void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
+  Model->IsBuildModeActive.Subscribe(_viewSubscriptions, [this](const auto&... args) { OnBuildModeChanged(args...); });
+  if (_levelUpManager) _levelUpManager->SetPopUpAvailable(true);
+  view.PlayButton()->Clicked.Subscribe(_viewSubscriptions,
+                                       [this](const auto&... args) { OnPlayButtonClicked(args...); });
+  CreateTopBar(view);
+  // TODO(build-mode): the build mode and the compass, over the HUD's model and top bar
+  // TODO(unboxing): the unboxing presenter, and the delivery service's openings
+  // TODO(hub): let the camera move only while CameraMovement is enabled
+  if (const auto world = World()) world->SetEventAvailable(true);
+  view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
+                                        [this](const auto&... args) { OnInventoryButtonClicked(args...); });
+  view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
+  // TODO(catalog), TODO(missions), TODO(friends), TODO(registration), TODO(helpdesk): their buttons
+  // TODO(hub): taps on locks, empty boxes and reward bubbles through the map's input, with priority 1
+  _signalSubscriber->Subscribe<Services::Friends::InviteAcceptedSignal>(_viewSubscriptions,
+                                                                        [this](const auto&) { EnterToLobby(false); });
+  _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
+  RefreshMailNotifyMarker();
+  // TODO(missions): the missions marker
+  // TODO(catalog): ask for the catalog's new collections, and show its hint glow after the first round
+  // TODO(hub): answer StartUnlockSectionSignal by moving the camera to the section's lock, then offering to build it
+  // TODO(catalog): answer OpenCatalogSignal while no delivery waits
+  // TODO(friends): show the friends' level-ups that wait
+  RefreshFriendsNotifyMarker();
+}
+
+void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
+  _viewSubscriptions.Renew();
+  if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
+}
+
+void ClubhouseHudPresenter::OnDispose() {
+  _viewSubscriptions.Renew();
+  _subscriptions.Renew();
+  if (_topBar) _topBar->Dispose();
+}
+
+void ClubhouseHudPresenter::CreateTopBar(ClubhouseHudView& view) {
+  _topBar = _container->Create<Generic::TopBarComponentPresenter>(view.TopBarView(),
+                                                                  std::make_shared<Generic::TopBarComponentModel>());
+  _container->BindInstance(_topBar);
+}
+
+void ClubhouseHudPresenter::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
+  // TODO(build-mode): while build mode is on, the item swap menu chooses the currencies
+  topBar.SetDisplayedCurrencies(HudCurrencies(), true);
+}
+
+void ClubhouseHudPresenter::OnActiveWindowChanged(Ref<IWindowController> window) {
+  Model->IsBottomBarVisible = !Model->IsBottomBarNotVisibleOverride && window.Get() == this;
+}
+
+void ClubhouseHudPresenter::OnBuildModeChanged(bool active) {
+  // TODO(deliveries): build mode that a box opening turns on keeps the bar as it is
+  if (active || !_topBar) return;
+  _topBar->SetDisplayedCurrencies({}, true);
+  SetTopBar(*_topBar);
+}
+
+void ClubhouseHudPresenter::OnConnectionLost(bool lost) {
+  if (lost) RestoreFeaturesAfterConnectionLoss(*Model->EnabledClubhouseFeatures);
+}
+
+// Whatever narrowed the features meanwhile may be gone with the connection, so the HUD gives them back.
+Task<> ClubhouseHudPresenter::RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features) {
+  co_await NextFrame();
+  Model->EnabledClubhouseFeatures = features;
+}
+
+bool ClubhouseHudPresenter::IsConnectedAndLoggedIn() const { return *_connectionMonitor->IsConnectedAndLoggedIn(); }
+
+void ClubhouseHudPresenter::OnPlayButtonClicked() {
+  if (View) View->PlayButton()->SetInteractable(false);
+  EnterToLobby(true);
+}
+
+void ClubhouseHudPresenter::EnterToLobby(bool fromPlayButton) {
+  Scenes::Clubhouse::EnterToLobbySignal signal;
+  signal.SelectedGameModeId = -1;
+  signal.Finished = {this, [this, fromPlayButton](bool success) {
+                       if (!success && fromPlayButton && View) View->PlayButton()->SetInteractable(true);
+                     }};
+  _signalSender->Send(signal);
+}
+
+void ClubhouseHudPresenter::OnInventoryButtonClicked() {
+  if (IsConnectedAndLoggedIn()) WindowManager->Open<Generic::InventoryPopUpController>();
+}
+
+void ClubhouseHudPresenter::OnInboxButtonClicked() {
+  if (!IsConnectedAndLoggedIn()) return;
+  // TODO(inbox): open the inbox window while InboxEnabled and NonRewardMailsEnabled, and only then mark the mails
+  MarkMailsAsViewed();
+}
+
+void ClubhouseHudPresenter::RefreshMailNotifyMarker() {
+  const auto& viewed = _viewedNotifications->Data().LastViewedMailIds;
+  Model->HasNewMail = std::ranges::any_of(_inboxServiceModel->Mails(), [&](const auto& entry) {
+    return !Services::Clubhouse::Delivery::PTDRewardMailHelper::IsDeliveryMail(*entry.second) &&
+           !viewed.contains(entry.second->Id);
+  });
+}
+
+void ClubhouseHudPresenter::MarkMailsAsViewed() {
+  std::set<std::int64_t> viewed;
+  for (const auto& [id, mail] : _inboxServiceModel->Mails()) {
+    if (!Services::Clubhouse::Delivery::PTDRewardMailHelper::IsDeliveryMail(*mail)) viewed.insert(mail->Id);
+  }
+  _viewedNotifications->Data().LastViewedMailIds = std::move(viewed);
+  _viewedNotifications->Save();
+  RefreshMailNotifyMarker();
+}
+
+void ClubhouseHudPresenter::RefreshFriendsNotifyMarker() {
+  using CV::Framework::Friends::FriendStatus;
+  bool requests = false;
+  int online = 0;
+  for (const auto& [id, user] : _friendListServiceModel->Friends()) {
+    requests |= !user->Outgoing && (user->FriendStatus == FriendStatus::AwaitsConfirm ||
+                                    user->FriendStatus == FriendStatus::AwaitsConfirmSecondTime);
+    online += user->IsOnline && user->FriendStatus == FriendStatus::Confirmed ? 1 : 0;
+  }
+  Model->HasNewFriendRequests = requests;
+  Model->OnlineFriendsAmount = online;
+}
+
+void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments,
+                                        Vector2 screenPosition) {
+  if (!View) return;
+  const Ref<Node> parent = &View->GetNode();
+  [](Ref<Node> parent, Generic::LocalizationKeyBundle text, Vector2 screen,
+     Generic::IGenericUiFactory& factory) -> Task<> {
+    const Ref<Generic::TextTooltipView> tooltip =
+        co_await factory.CreateTextTooltip(parent, Generic::TextTooltipOriginDirection::Bottom);
+    if (tooltip && parent) tooltip->ApplyModel(Generic::TextTooltipData{text, parent->ScreenToLocal(screen)});
+  }(parent, {std::move(key), std::move(arguments)}, screenPosition, *_genericUiFactory);
+}
+
+void ClubhouseHudPresenter::OnSectionLockClicked(std::shared_ptr<PtdSectionEntity> section, Vector2 lockPosition) {
+  if (!HasFeature(*Model->EnabledClubhouseFeatures, ClubhouseFeatures::SectionUnlocking)) return;
+  TryOpenSectionUnlockDialog(std::move(section), lockPosition);
+}
+
+void ClubhouseHudPresenter::OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box) {
+  const auto& section = box.SectionEntity();
+  if (!section) return;
+  const Vector2 centre = box.CenterTransform()->ScreenPosition();
+  if (*section->IsUnlocked()) {
+    // TODO(build-mode): hand the box to build mode, which offers the furniture to place
+  } else if (*Model->IsBuildModeActive) {
+    ShowTooltip("lbl_unbox_itemplacement", {}, centre);
+  } else {
+    TryOpenSectionUnlockDialog(section, centre);
+  }
+}
+
+void ClubhouseHudPresenter::TryOpenSectionUnlockDialog(std::shared_ptr<PtdSectionEntity> sectionEntity,
+                                                       Vector2 originPosition) {
+  if (*sectionEntity->IsUnlocked()) return;
+  if (!*sectionEntity->HasLevelReached()) {
+    ShowTooltip("lbl_unlockrequirement", {{"levelNumber", std::to_string(sectionEntity->Data()->LevelRequirement)}},
+                originPosition + LevelTooltipOffset);
+    return;
+  }
+  auto items = _inventoryService->GetItemEntitiesForSection(*sectionEntity->Data());
+  const auto dialog = WindowManager->Open<SectionUnlockDialogPresenter>(
+      std::make_shared<SectionUnlockDialogModel::Parameters>(sectionEntity, std::move(items)), false);
+  _sectionDialog = dialog.get();
+  dialog->BuildClicked.Subscribe(_viewSubscriptions,
+                                 [this](const auto&... args) { SectionDialogOnBuildClicked(args...); });
+}
+
+void ClubhouseHudPresenter::SectionDialogOnBuildClicked(std::shared_ptr<PtdSectionEntity> section) {
+  if (_sectionDialog) _sectionDialog->Close();
+  _clubHouseService->BuildSection(*section->Data());
+}
+
+void ClubhouseHudPresenter::OnSectionBought(const Services::Clubhouse::SectionBought& signal) {
+  if (signal.IsSuccess) {
+    _signalSender->SendEmpty<Signals::Audio::ClubhouseSectionUnlocked>();
+  } else {
+    _toastManager->OpenToast(Generic::ErrorToastData("error_section_building_toast", true));
+  }
+}
+
+void ClubhouseHudPresenter::OnSectionRewardComponentClicked(
+    std::shared_ptr<Services::Clubhouse::SectionRewardData> reward, Callback<Vector2()> origin, Action onParticleEmit) {
+  if (!HasFeature(*Model->EnabledClubhouseFeatures, ClubhouseFeatures::ClubhouseRewards)) return;
+  if (!IsConnectedAndLoggedIn()) {
+    CVLog::Log(PTDLogType::Clubhouse, LogLevel::Debug, "Tried claiming clubhouse reward without connection");
+    _toastManager->OpenToast(Generic::ErrorToastData("error_noconnection_title", true));
+    return;
+  }
+  if (_claimPending || !_topBar) return;
+  const std::uint32_t handle = _topBar->GetManualOperationHandle();
+  _claimPending = true;
+  _sectionRewardService->ClaimSectionReward(
+      std::move(reward),
+      {this, [this, handle, origin, onParticleEmit](ClaimClubhouseRewardStatusCode status, std::int64_t,
+                                                    const std::optional<Services::Clubhouse::SectionReward>& paid) {
+         _claimPending = false;
+         OnRewardClaimed(status, paid, handle, origin, onParticleEmit);
+       }});
+}
+
+Task<> ClubhouseHudPresenter::OnRewardClaimed(ClaimClubhouseRewardStatusCode status,
+                                              std::optional<Services::Clubhouse::SectionReward> reward,
+                                              std::uint32_t handle, Callback<Vector2()> origin, Action onParticleEmit) {
+  const std::shared_ptr<Generic::TopBarComponentPresenter> topBar = _topBar;
+  if (status != ClaimClubhouseRewardStatusCode::Success) {
+    topBar->ReturnManualOperationHandle(handle);
+    CVLog::LogError(PTDLogType::Clubhouse, "Error claiming clubhouse reward with status code: " + StatusName(status));
+    _toastManager->OpenToast(Generic::ErrorToastData("Error claiming reward:\n" + StatusName(status)));
+    co_return;
+  }
+  if (!reward) {
+    topBar->ReturnManualOperationHandle(handle);
+    CVLog::LogError(PTDLogType::Clubhouse, "Reward from claiming clubhouse reward is null");
+    _toastManager->OpenToast(Generic::ErrorToastData("error_no_reward_toast", true));
+    co_return;
+  }
+
+  _signalSender->SendEmpty<Signals::ClubhouseSectionRewardCollected>();
+  const Callback<Vector2()> from{this, [this, origin] { return ToUiWorld(origin ? origin() : Vector2()); }};
+  // A currency whose balance does not change would hold the bar for ever, so only amounts are awaited, and not long.
+  std::vector<TopBarCurrencyType> gained;
+  for (const auto& [currency, amount] : reward->Currencies) {
+    if (currency != CurrencyType::None && amount > 0) gained.push_back(Generic::ToTopBarCurrency(currency));
+  }
+  if (reward->Exp >= 1) gained.push_back(TopBarCurrencyType::Experience);
+  co_await WaitUntil(
+      [topBar, gained] {
+        return topBar->IsDisposed() || std::ranges::all_of(gained, [&](TopBarCurrencyType currency) {
+                 return topBar->HasChangedValue(currency);
+               });
+      },
+      BalanceWaitLimit);
+
+  if (reward->Exp > 0) {
+    topBar->AnimateCurrency(TopBarCurrencyType::Experience, from, WindowLayer::Screen, {}, FlyInSortingOrder,
+                            FlyInTime);
+  }
+  for (const TopBarCurrencyType currency : gained) {
+    if (currency == TopBarCurrencyType::Experience) continue;
+    topBar->AnimateCurrency(currency, from, WindowLayer::Screen, onParticleEmit, FlyInSortingOrder, FlyInTime);
+  }
+  topBar->ReturnManualOperationHandle(handle);
+}
+
+Vector2 ClubhouseHudPresenter::ToUiWorld(Vector2 screen) const {
+  return View ? View->GetNode().ScreenToWorld(screen) : Vector2();
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse

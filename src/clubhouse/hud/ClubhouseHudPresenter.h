@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/hud/ViewedNewNotificationsData.h"
+#include "clubhouse/rewards/ISectionRewardService.h"
+#include "clubhouse/sections/PtdSectionEntity.h"
+#include "framework/config/localization/StringFormatters.h"
+#include "framework/config/user/ObjectUserConfig.h"
+#include "framework/core/signals/SignalBus.h"
+#include "framework/core/windows/WindowController.h"
+#include "ui/topbar/TopBarAttaching.h"
+
+namespace CV::Framework::ToastNotifications {
+class IToastManager;
+}
+namespace CV::Framework::FriendList {
+class IFriendListServiceModel;
+}
+namespace CV::Framework::Inbox {
+class IInboxServiceModel;
+}
+namespace Plumtide::Services::Clubhouse {
+class IClubHouseService;
+struct SectionBought;
+}  // namespace Plumtide::Services::Clubhouse
+namespace Plumtide::Services::Connection {
+class IConnectionMonitorService;
+}
+namespace Plumtide::Services::Inventory {
+class IInventoryService;
+}
+namespace Plumtide::Scenes::Generic {
+class IGenericUiFactory;
+class IPTDLevelUpManager;
+}  // namespace Plumtide::Scenes::Generic
+
+namespace Plumtide::Scenes::Clubhouse {
+
+class ClubhouseEmptySectionBox;
+class IWorldMapPresenter;
+class SectionUnlockDialogPresenter;
+
+/// The HUD of the player's own clubhouse: the hub's screen window. It decides which of the clubhouse's interactions
+/// are allowed, leads to the lobby and the features, offers to build sections, and claims the reward bubbles.
+class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, ClubhouseHudModel>,
+                                    public IClubhouseHudPresenter,
+                                    public Generic::ITopBarCustomAttachable,
+                                    public Generic::ITopBarInteractable {
+ public:
+  DESCRIBE_BASES(ClubhouseHudPresenter, IClubhouseHudPresenter)
+
+  /// The HUD's currencies, from the left.
+  static const std::vector<CurrencyType>& HudCurrencies();
+  /// How long a claimed reward waits for the server's new balance before it flies all the same.
+  static constexpr Seconds BalanceWaitLimit = 3s;
+
+  WindowLayer Layer() const override { return WindowLayer::Screen; }
+  const ClubhouseHudModel& HudModel() const { return *Model; }
+  /// For tutorials: none until it has come.
+  Ref<ClubhouseHudView> HudView() const { return View; }
+
+  const ReactiveProperty<bool>& IsBuildModeActive() const override { return Model->IsBuildModeActive; }
+  const ReactiveProperty<ClubhouseFeatures>& EnabledClubhouseFeatures() const override {
+    return Model->EnabledClubhouseFeatures;
+  }
+  Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override { return _topBar.get(); }
+  void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) override {
+    Model->EnabledClubhouseFeatures = enabledFeatures;
+  }
+
+  std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {
+    return _topBarAttachmentSettings;
+  }
+  void SetTopBar(Generic::TopBarComponentPresenter& topBar) override;
+
+  // Building a section. The positions are those of the screen, from which the tooltips point.
+  /// A tap on a locked section's lock.
+  void OnSectionLockClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section, Vector2 lockPosition);
+  /// Offers to build the section, or says which level it needs.
+  void TryOpenSectionUnlockDialog(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> sectionEntity,
+                                  Vector2 originPosition);
+  /// A tap on the box of a section's unplaced furniture.
+  void OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box);
+  Ref<SectionUnlockDialogPresenter> CurrentSectionDialog() const { return _sectionDialog; }
+
+  /// A tap on a reward bubble. The particles start from where `origin` says at each moment, in the screen's space;
+  /// `onParticleEmit` punches the item under the bubble.
+  void OnSectionRewardComponentClicked(std::shared_ptr<Services::Clubhouse::SectionRewardData> reward,
+                                       Callback<Vector2()> origin, Action onParticleEmit = {});
+  bool IsClaimPending() const { return _claimPending; }
+
+  // The markers.
+  void RefreshMailNotifyMarker();
+  void RefreshFriendsNotifyMarker();
+  /// The player has seen every mail that there is now.
+  void MarkMailsAsViewed();
+
+ private:
+  void OnInjected() override;
+  void OnApplyView(ClubhouseHudView& view) override;
+  void OnCloseView(ClubhouseHudView& view) override;
+  void OnDispose() override;
+
+  void CreateTopBar(ClubhouseHudView& view);
+  void OnActiveWindowChanged(Ref<IWindowController> window);
+  void OnBuildModeChanged(bool active);
+  void OnConnectionLost(bool lost);
+  Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
+
+  void OnPlayButtonClicked();
+  void EnterToLobby(bool fromPlayButton);
+  void OnInventoryButtonClicked();
+  void OnInboxButtonClicked();
+
+  void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
+  void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
+  void OnSectionBought(const Services::Clubhouse::SectionBought& signal);
+
+  Task<> OnRewardClaimed(Services::Clubhouse::ClaimClubhouseRewardStatusCode status,
+                         std::optional<Services::Clubhouse::SectionReward> reward, std::uint32_t handle,
+                         Callback<Vector2()> origin, Action onParticleEmit);
+  Vector2 ToUiWorld(Vector2 screen) const;
+
+  bool IsConnectedAndLoggedIn() const;
+
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<ISignalSender> _signalSender;
+  Inject<Container> _container;
+  Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
+  Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
+  Inject<Services::Clubhouse::ISectionRewardService> _sectionRewardService;
+  Inject<Services::Inventory::IInventoryService> _inventoryService;
+  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
+  Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
+  Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
+  Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
+
+  std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
+      std::make_shared<Generic::TopBarAttachmentSettings>(
+          Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = true});
+  std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
+  Ref<SectionUnlockDialogPresenter> _sectionDialog;
+  bool _claimPending = false;
+  /// Owns what the HUD makes and follows; it ends with the window.
+  Scope _subscriptions{this};
+  /// What follows the view, which ends when the view closes.
+  Scope _viewSubscriptions{this};
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse

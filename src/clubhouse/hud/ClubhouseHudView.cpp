@@ -1,0 +1,60 @@
+#include "clubhouse/hud/ClubhouseHudView.h"
+
+#include "clubhouse/hud/NotificationMarkerComponent.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+
+void ClubhouseHudView::OnStartEvent() {
+  _catalogButton->Clicked.Subscribe(this, [this] { CatalogButtonClicked.Raise(); });
+  _socialButton->Clicked.Subscribe(this, [this] { SocialButtonClicked.Raise(); });
+  _missionButton->Clicked.Subscribe(this, [this] { MissionButtonClicked.Raise(); });
+  _inboxButton->Clicked.Subscribe(this, [this] { InboxButtonClicked.Raise(); });
+  _inventoryButton->Clicked.Subscribe(this, [this] { InventoryButtonClicked.Raise(); });
+  _registrationButton->Clicked.Subscribe(this, [this] { RegistrationButtonClicked.Raise(); });
+  _liveChatButton->Clicked.Subscribe(this, [this] { HelpshiftButtonClicked.Raise(); });
+}
+
+void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
+  // TODO(catalog): show the catalog button once the catalog pop-up can be opened
+  _catalogButton->SetActive(false);
+  // TODO(missions): show the missions button while the missions feature is on
+  _missionButton->SetActive(false);
+  // TODO(friends): show the friends button while the friend list feature is on
+  _socialButton->SetActive(false);
+  // TODO(inbox): show the inbox button while mails other than rewards are enabled
+  _inboxButton->SetActive(false);
+  // TODO(registration): show the button while the bonus can be had and every feature is enabled
+  _registrationButton->SetActive(false);
+
+  model.IsBottomBarVisible.Subscribe(this, [this](bool visible) { _bottomBarAnimator->SetBool("hidden", !visible); });
+  model.LiveChatButtonActive.Subscribe(this, [this](bool active) { _liveChatButton->SetActive(active); });
+  SubscribeToAll({this, [this] { ShowMarker(*_catalogMarker, *Model->HasNewCatalogPages); }}, model.HasNewCatalogPages);
+  SubscribeToAll({this, [this] { ShowMarker(*_inboxMarker, *Model->HasNewMail); }}, model.HasNewMail);
+  SubscribeToAll({this, [this] { ShowMarker(*_missionMarker, *Model->HasNewMissions); }}, model.HasNewMissions);
+  SubscribeToAll({this,
+                  [this] {
+                    const int online = *Model->OnlineFriendsAmount;
+                    ShowMarker(*_socialMarker, *Model->HasNewFriendRequests || online > 0,
+                               *Model->HasNewFriendRequests ? "!" : std::to_string(online));
+                  }},
+                 model.HasNewFriendRequests, model.OnlineFriendsAmount);
+  SubscribeToAll({this,
+                  [this] {
+                    const int unread = *Model->LiveChatNotificationsAmount;
+                    ShowMarker(*_liveChatMarker, unread > 0, std::to_string(unread));
+                  }},
+                 model.LiveChatNotificationsAmount);
+}
+
+void ClubhouseHudView::ShowMarker(NotificationMarkerComponent& marker, bool shown, std::string text) {
+  marker.ApplyModel(shown ? std::optional(std::move(text)) : std::nullopt);
+}
+
+void ClubhouseHudView::SetTopBarInteractable(bool active) {
+  _topBarView->SettingsButton->SetInteractable(active);
+  _topBarView->SetInventoryButtonInteractableOverride(active);
+  _topBarView->SetShopButtonsInteractable(active);
+  _topBarView->SetProfileButtonInteractableOverride(active);
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "clubhouse/hud/ClubhouseHudModel.h"
+#include "clubhouse/hud/NotificationMarkerComponent.h"
+#include "framework/core/windows/WindowView.h"
+#include "platform/animation/Animator.h"
+#include "ui/topbar/TopBarComponentView.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+
+/// The hub's screen: the top bar, and the bottom bar with the buttons to the features and to the lobby.
+class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
+ public:
+  /// Also the top bar's settings, shop, profile and inventory buttons.
+  void SetTopBarInteractable(bool active);
+
+  Ref<Generic::TopBarComponentView> TopBarView() const { return _topBarView; }
+  Ref<Button> PlayButton() const { return _playButton; }
+  Ref<Button> CatalogButton() const { return _catalogButton; }
+  Ref<Button> MissionButton() const { return _missionButton; }
+  Ref<Button> InboxButton() const { return _inboxButton; }
+  Ref<Button> SocialButton() const { return _socialButton; }
+  Ref<Button> RegistrationButton() const { return _registrationButton; }
+  Ref<Button> InventoryButton() const { return _inventoryButton; }
+  // TODO(unboxing): UnBoxingView
+  // TODO(build-mode): BuildModeView, CompassView
+
+  Event<> CatalogButtonClicked;
+  Event<> SocialButtonClicked;
+  Event<> MissionButtonClicked;
+  Event<> InboxButtonClicked;
+  Event<> InventoryButtonClicked;
+  Event<> RegistrationButtonClicked;
+  Event<> HelpshiftButtonClicked;
+
+ private:
+  void OnStartEvent() override;
+  void OnApplyModel(ClubhouseHudModel& model) override;
+  void ShowMarker(NotificationMarkerComponent& marker, bool shown, std::string text = "!");
+
+  Wired<Button> _catalogButton{this, "catalogButton"};
+  Wired<NotificationMarkerComponent> _catalogMarker{this, "catalogMarker"};
+  Wired<Button> _missionButton{this, "missionButton"};
+  Wired<NotificationMarkerComponent> _missionMarker{this, "missionMarker"};
+  Wired<Button> _inboxButton{this, "inboxButton"};
+  Wired<NotificationMarkerComponent> _inboxMarker{this, "inboxMarker"};
+  Wired<Button> _socialButton{this, "socialButton"};
+  Wired<NotificationMarkerComponent> _socialMarker{this, "socialMarker"};
+  Wired<Button> _inventoryButton{this, "inventoryButton"};
+  Wired<Button> _playButton{this, "playButton"};
+  Wired<Button> _registrationButton{this, "registrationButton"};
+  Wired<Button> _liveChatButton{this, "liveChatButton"};
+  Wired<NotificationMarkerComponent> _liveChatMarker{this, "liveChatMarker"};
+  Wired<Generic::TopBarComponentView> _topBarView{this, "topBarView"};
+  Wired<Animator> _bottomBarAnimator{this, "bottomBarAnimator"};
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse

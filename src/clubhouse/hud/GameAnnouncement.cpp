@@ -1,0 +1,37 @@
+#include "clubhouse/hud/GameAnnouncement.h"
+
+#include "engine/scenes/IPTDSceneLoader.h"
+#include "game/announcement/GameAnnouncementService.h"
+#include "platform/tasks/Waits.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+
+void GameAnnouncementView::OnStartEvent() {
+  _closeButton->Clicked.Subscribe(this, [this] { CloseButtonClicked.Raise(); });
+}
+
+void GameAnnouncementView::OnApplyModel(GameAnnouncementModel&) {
+  _titleText->SetTextKey(AnnouncementTitleKey);
+  _descriptionText->SetTextKey(AnnouncementMessageKey);
+}
+
+void GameAnnouncementManager::Initialize() {
+  _signalSubscriber->Subscribe<Engine::ClubhouseLoadedSignal>(_loadedSubscription,
+                                                              [this](const auto&) { OnClubhouseLoaded(); });
+}
+
+void GameAnnouncementManager::Dispose() {
+  _disposed = true;
+  _loadedSubscription.Renew();
+}
+
+// Only the scene's first load counts.
+Task<> GameAnnouncementManager::OnClubhouseLoaded() {
+  _loadedSubscription.Renew();
+  co_await DelayUnscaled(AnnouncementDelay);
+  if (_disposed || _announcement || !_gameAnnouncementService->IsNeedToShow()) co_return;
+  _gameAnnouncementService->IncrementShowsCount();
+  _announcement = _windowManager->Open<GameAnnouncementPresenter>(nullptr, true).get();
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/container/Container.h"
+
+namespace CV::Framework::Core {
+class IWindowController;
+class IWindowManager;
+}  // namespace CV::Framework::Core
+
+namespace Plumtide::Scenes::Clubhouse {
+
+/// The HUDs' factory and windows, and the announcement, for a clubhouse scene.
+void InstallClubhouseHud(Container& container);
+void RegisterHudViews();
+
+/// The player's own HUD, on the screen layer.
+std::shared_ptr<CV::Framework::Core::IWindowController> OpenOwnClubhouseHud(
+    CV::Framework::Core::IWindowManager& windowManager);
+/// That of the friend whom the player is visiting.
+std::shared_ptr<CV::Framework::Core::IWindowController> OpenFriendClubhouseHud(
+    CV::Framework::Core::IWindowManager& windowManager, Container& container);
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "clubhouse/hud/ClubhouseFeatures.h"
+#include "platform/core/Object.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+namespace Plumtide::Scenes::Generic {
+class TopBarComponentPresenter;
+}
+
+namespace Plumtide::Scenes::Clubhouse {
+
+/// The HUD of the player's own clubhouse, as the scene's objects and the tutorials see it.
+class IClubhouseHudPresenter {
+ public:
+  virtual ~IClubhouseHudPresenter() = default;
+
+  virtual const Platform::ReactiveProperty<bool>& IsBuildModeActive() const = 0;
+  virtual const Platform::ReactiveProperty<ClubhouseFeatures>& EnabledClubhouseFeatures() const = 0;
+  // TODO(catalog): CatalogPresenter, the open catalog pop-up or none
+  /// None until the HUD's view has come.
+  virtual Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const = 0;
+  // TODO(missions): MissionsPopUpController, the last missions pop-up opened from the HUD
+  /// Exactly these, and no others.
+  virtual void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) = 0;
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse

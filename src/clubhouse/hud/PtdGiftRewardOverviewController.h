@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/rewards/PtdRewardOverviewWindow.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+
+/// The gifts just claimed from friends, as a window of their own; it behaves as every reward overview.
+class PtdGiftRewardOverviewController final : public Generic::PtdRewardOverviewWindowController {};
+
+}  // namespace Plumtide::Scenes::Clubhouse

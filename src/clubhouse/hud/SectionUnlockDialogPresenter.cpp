@@ -1,0 +1,20 @@
+#include "clubhouse/hud/SectionUnlockDialogPresenter.h"
+
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+
+void SectionUnlockDialogPresenter::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
+  std::vector<CurrencyType> currencies;
+  for (const auto& cost : Model->SectionEntity->Data()->Costs.value_or(std::vector<CurrencyData>{})) {
+    currencies.push_back(cost.CurrencyId);
+  }
+  topBar.SetDisplayedCurrencies(currencies, true);
+}
+
+void SectionUnlockDialogPresenter::OnApplyView(SectionUnlockDialogView& view) {
+  view.CloseDialogClicked.Subscribe(this, [this] { Close(); });
+  view.BuildClicked.Subscribe(this, [this] { BuildClicked.Raise(Model->SectionEntity); });
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,387 @@
+#include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "clubhouse/hud/HudInstaller.h"
+#include "clubhouse/hud/NotificationMarkerComponent.h"
+#include "clubhouse/hud/SectionComponents.h"
+#include "clubhouse/hud/SectionUnlockDialogPresenter.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "engine/scenes/IPTDSceneLoader.h"
+#include "framework/config/user/UserConfigDelivery.h"
+#include "framework/core/features/FeaturesConfig.h"
+#include "game/announcement/GameAnnouncementService.h"
+#include "social/friends/FriendListServiceModel.h"
+#include "social/inbox/InboxServiceModel.h"
+#include "support/scene/TopBarServices.h"
+#include "ui/SharedUiTest.h"
+#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Plumtide::Scenes::Clubhouse;
+using namespace Plumtide::Services::Clubhouse;
+using enum CurrencyType;
+using Scenes::Generic::TopBarCurrencyType;
+using Status = ClaimClubhouseRewardStatusCode;
+using Viewed = CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>;
+
+/// The connection, the clubhouse and its rewards, as the HUD sees them.
+struct Surroundings final : Services::Connection::IConnectionMonitorService,
+                            IClubHouseService,
+                            IClubhouseServiceModel,
+                            ISectionRewardService,
+                            Services::GameAnnouncement::IGameAnnouncementService {
+  DESCRIBE_BASES(Surroundings, IConnectionMonitorService, IClubHouseService, ISectionRewardService,
+                 IGameAnnouncementService)
+
+  const ReactiveProperty<bool>& IsConnectedAndLoggedIn() const override { return IsConnected; }
+  const ReactiveProperty<bool>& IsLostConnection() const override { return IsLost; }
+  const ReactiveProperty<int>& AveragePing() const override { return Ping; }
+  const ReactiveProperty<int>& SecondsSinceLastPing() const override { return Ping; }
+
+  bool IsFriendClubhouse() const override { return false; }
+  bool IsInitialized() const override { return true; }
+  const IClubhouseServiceModel& Model() const override { return *this; }
+  Task<bool> NotifyItemSwapped(int, const ClubItemEntity&) override { co_return false; }
+  Task<bool> NotifyItemRemoved(int, const ClubItemEntity&) override { co_return false; }
+  void BuildSection(const PtdSectionData& data, Callback<void(bool)>) override { Built.push_back(data.Type); }
+
+  const SectionMap& SectionEntities() const override { return Sections; }
+  std::shared_ptr<PtdSectionEntity> FindSection(int) const override { return nullptr; }
+  std::shared_ptr<PtdSectionEntity> FindSectionOfRecord(std::int64_t) const override { return nullptr; }
+  std::shared_ptr<ItemSpotEntity> GetItemSpotForItem(int, int) const override { return nullptr; }
+  std::shared_ptr<ItemSpotEntity> FindItemSpotWithItemInstance(std::int64_t) const override { return nullptr; }
+
+  void ClaimSectionReward(std::shared_ptr<SectionRewardData>, ClaimCallback onFinished) override {
+    ++Claims;
+    Answer = std::move(onFinished);
+  }
+
+  bool IsNeedToShow() const override { return AnnouncementDue && Shows == 0; }
+  void IncrementShowsCount() override { ++Shows; }
+
+  ReactiveProperty<bool> IsConnected{true};
+  ReactiveProperty<bool> IsLost;
+  ReactiveProperty<int> Ping;
+  SectionMap Sections;
+  std::vector<int> Built;
+  int Claims = 0;
+  ClaimCallback Answer;
+  bool AnnouncementDue = false;
+  int Shows = 0;
+};
+
+class Hud : public SharedUiTest {
+ protected:
+  Hud() {
+    FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
+    RegisterHudViews();
+    Services->Bind<Surroundings>();
+    Services->Bind<CV::Framework::Inbox::InboxServiceModel>();
+    Services->Bind<CV::Framework::FriendList::FriendListServiceModel>();
+    Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
+    Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
+    Services->Bind<Viewed>();
+    services.SetExperiencePoints(0);
+    Held(Coins) = 1000;
+    Enter([](Container& scene) {
+      Scenes::Generic::InstallInventoryPopUp(scene);
+      InstallClubhouseHud(scene);
+    });
+    world = Resolve<Surroundings>();
+    OpenOwnClubhouseHud(Windows());
+    player.WaitFor("clubhouseHud/play");
+    hud = Resolve<ClubhouseHudPresenter>();
+    StepFor(500ms);
+  }
+
+  ReactiveProperty<std::int64_t>& Held(CurrencyType currency) { return services.Inventory->Amount(currency); }
+  std::int64_t Shown(CurrencyType currency) const {
+    return hud->TopBarPresenter()->GetCurrencyCount(Scenes::Generic::ToTopBarCurrency(currency));
+  }
+
+  std::shared_ptr<PtdSectionEntity> Section(int type, int level, std::vector<CurrencyData> costs) {
+    auto data = std::make_shared<PtdSectionData>();
+    data->Type = type;
+    data->LevelRequirement = level;
+    data->Costs = std::move(costs);
+    return Make<PtdSectionEntity>(data, services.Profile->Level(), *services.Inventory);
+  }
+
+  void Claim(Action onParticleEmit = {}) {
+    hud->OnSectionRewardComponentClicked(std::make_shared<SectionRewardData>(91, 1, 9),
+                                         {&stage, [] { return Vector2{640, 360}; }}, std::move(onParticleEmit));
+  }
+
+  std::string ToastText() const { return player.WaitFor("errorToast")->GetComponentInChildren<Label>()->Text(); }
+
+  TopBarServices services{*Services};
+  std::shared_ptr<Surroundings> world;
+  std::shared_ptr<ClubhouseHudPresenter> hud;
+};
+
+TEST_F(Hud, ARewardFliesOnceItsBalancesHaveComeAndNeverHoldsTheBarForEver) {
+  const auto& collected = Record<Scenes::Clubhouse::Signals::ClubhouseSectionRewardCollected>();
+  int punches = 0;
+  Claim({&stage, [&] { ++punches; }});
+  EXPECT_TRUE(hud->IsClaimPending());
+  Claim();
+  EXPECT_EQ(world->Claims, 1);
+
+  // Diamonds that did not change and a currency that the server never sends are not waited for long.
+  world->Answer(Status::Success, 9, SectionReward{{{Coins, 40}, {Diamonds, 0}, {Wine, 3}, {None, 5}}, 0});
+  EXPECT_FALSE(hud->IsClaimPending());
+  StepFor(1s);
+  Held(Coins) = 1040;
+  StepFor(1s);
+  EXPECT_EQ(Shown(Coins), 1000) << "held until every balance has come or the wait has ended";
+  ASSERT_TRUE(StepUntil([&] { return !hud->TopBarPresenter()->IsManual() && !hud->TopBarPresenter()->IsAnimating(); },
+                        ClubhouseHudPresenter::BalanceWaitLimit + 3s));
+  EXPECT_EQ(Shown(Coins), 1040);
+  EXPECT_GT(punches, 0);
+  EXPECT_EQ(collected.size(), 1u);
+}
+
+TEST_F(Hud, AFailedClaimSaysWhyAndGivesTheBarBack) {
+  const std::pair<Status, const char*> cases[]{{Status::Unknown, "Error claiming reward:\nUnknown"},
+                                               {static_cast<Status>(7), "Error claiming reward:\n7"}};
+  for (const auto& [status, toast] : cases) {
+    ExpectError("Error claiming clubhouse reward with status code");
+    Claim();
+    world->Answer(status, 0, std::nullopt);
+    EXPECT_EQ(ToastText(), toast);
+    EXPECT_FALSE(hud->TopBarPresenter()->IsManual());
+    StepFor(6s);
+  }
+  ExpectError("Reward from claiming clubhouse reward is null");
+  Claim();
+  world->Answer(Status::Success, 0, std::nullopt);
+  EXPECT_EQ(ToastText(), "This reward came back empty.");
+}
+
+TEST_F(Hud, ARewardIsNotClaimedWhileRewardsAreOffOrOffline) {
+  hud->SetClubhouseInteractable(ClubhouseFeatures::All ^ ClubhouseFeatures::ClubhouseRewards);
+  Claim();
+  EXPECT_FALSE(hud->TopBarPresenter()->IsManual());
+  hud->SetClubhouseInteractable(ClubhouseFeatures::All);
+  world->IsConnected = false;
+  Claim();
+  EXPECT_EQ(world->Claims, 0);
+  EXPECT_EQ(ToastText(), "No connection right now");
+}
+
+TEST_F(Hud, ALockAboveThePlayersLevelSaysWhichLevelItNeeds) {
+  hud->SetClubhouseInteractable(ClubhouseFeatures::All ^ ClubhouseFeatures::SectionUnlocking);
+  hud->OnSectionLockClicked(Section(10, 2, {}), {640, 360});
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees("tooltip"));
+
+  hud->SetClubhouseInteractable(ClubhouseFeatures::All);
+  hud->OnSectionLockClicked(Section(10, 2, {}), {640, 360});
+  EXPECT_EQ(player.TextOf("tooltip"), "Reach level 2 to build this!");
+  EXPECT_FALSE(player.Sees("sectionUnlockDialog"));
+}
+
+TEST_F(Hud, TheUnlockDialogListsTheItemsAndBuildsOnceEveryCostIsMet) {
+  const auto item = [](std::int64_t id, const char* asset) {
+    auto data = std::make_shared<ClubItemData>();
+    data->Id = id;
+    data->AssetName = asset;
+    return std::make_shared<ClubItemEntity>(data, id, ClubItemState::Unlocked);
+  };
+  const auto board = item(1, "Lounge/c_lounge_sofa_01"), lamp = item(2, "Lounge/c_lounge_lamp_01");
+  services.Inventory->ForSection = {board, lamp, board, board};
+  Held(TimberPlanks) = 1;
+  hud->TryOpenSectionUnlockDialog(Section(10, 0, {{Coins, 900}, {TimberPlanks, 2}}), {640, 360});
+  player.WaitFor("sectionUnlockDialog");
+  StepFor(600ms);
+  const auto entries = player.Find("items")->GetComponentsInChildren<SectionUnlockDialogItemView>();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]->Model.second, 3);
+  EXPECT_EQ(entries[1]->GetNode().GetComponentInChildren<Label>()->Text(), "x1");
+  EXPECT_FALSE(hud->CurrentSectionDialog()->DialogView()->BuildButton()->IsInteractable());
+  EXPECT_EQ(player.TextOf("cost2/amount"), "1/2");
+  EXPECT_FALSE(player.Sees("cost3"));
+  EXPECT_THAT(hud->TopBarPresenter()->CurrentShownCurrencies(), testing::ElementsAre(Coins, TimberPlanks));
+
+  Held(TimberPlanks) = 2;
+  player.Screenshot("section-unlock");
+  player.Tap("sectionUnlockDialog/build");
+  player.WaitUntilGone("sectionUnlockDialog");
+  EXPECT_THAT(world->Built, testing::ElementsAre(10));
+}
+
+TEST_F(Hud, ADistrictIsOfferedWithTheTownsWords) {
+  Speak("de");
+  hud->TryOpenSectionUnlockDialog(Section(101, 0, {{Coins, 1200}}), {640, 360});
+  player.WaitFor("sectionUnlockDialog");
+  StepFor(600ms);
+  EXPECT_EQ(hud->CurrentSectionDialog()->DialogView()->BuildText()->Text(), "Freischalten");
+  EXPECT_TRUE(player.Sees("sectionUnlockDialog/noItems"));
+  EXPECT_FALSE(hud->CurrentSectionDialog()->DialogView()->BuildButton()->IsInteractable());
+  player.Screenshot("district-unlock-de");
+}
+
+TEST_F(Hud, TheMailMarkerLightsForANewMailButNotForADelivery) {
+  using CV::Framework::Inbox::InboxMail;
+  auto& inbox = *Services->Resolve<CV::Framework::Inbox::InboxServiceModel>();
+  const auto arrive = [&](std::int64_t id, std::string headline) {
+    auto mail = std::make_shared<InboxMail>();
+    mail->Id = id;
+    mail->Headline = std::move(headline);
+    inbox.Add(mail);
+    Signals->Send(CV::Framework::Inbox::AddMailSignal{.Mail = mail});
+    return *hud->HudModel().HasNewMail;
+  };
+  EXPECT_FALSE(arrive(1, ""));
+  EXPECT_TRUE(arrive(2, "A gift from Ann"));
+  hud->MarkMailsAsViewed();
+  EXPECT_FALSE(*hud->HudModel().HasNewMail);
+  EXPECT_THAT(Services->Resolve<Viewed>()->Data().LastViewedMailIds, testing::ElementsAre(2));
+  EXPECT_TRUE(arrive(3, "Your prize"));
+}
+
+TEST_F(Hud, TheFriendsMarkerCountsRequestsFirstAndThenWhoIsOnline) {
+  using namespace CV::Framework::Friends;
+  auto& friends = *Services->Resolve<CV::Framework::FriendList::FriendListServiceModel>();
+  const auto add = [&](int id, FriendStatus status, bool online, bool outgoing = false) {
+    auto user = std::make_shared<User>("F" + std::to_string(id), id);
+    user->IsOnline = online;
+    user->Outgoing = outgoing;
+    user->FriendStatus = status;
+    friends.AddFriend(user);
+  };
+  for (const int id : {1, 2, 3}) add(id, FriendStatus::Confirmed, true);
+  add(4, FriendStatus::Confirmed, false);
+  add(5, FriendStatus::AwaitsConfirm, false, true);
+  EXPECT_FALSE(*hud->HudModel().HasNewFriendRequests) << "an outgoing request";
+  EXPECT_EQ(*hud->HudModel().OnlineFriendsAmount, 3);
+  add(6, FriendStatus::AwaitsConfirmSecondTime, false);
+  EXPECT_TRUE(*hud->HudModel().HasNewFriendRequests);
+  friends.RemoveFriend(6);
+  EXPECT_FALSE(*hud->HudModel().HasNewFriendRequests);
+}
+
+TEST_F(Hud, AMarkerShowsItsTextAndHidesWithoutOne) {
+  const auto marker = Show(R"(Item {
+    View { type: "NotificationMarkerComponent"; property Item markerHolder: badge; property Item markerText: badge.label }
+    Badge { id: badge; objectName: "badge"; visible: false }
+  })",
+                           canvas)
+                          ->GetComponent<NotificationMarkerComponent>();
+  StepFrames(1);
+  marker->ApplyModel("12");
+  EXPECT_EQ(player.TextOf("badge"), "12");
+  for (const std::optional<std::string>& none : {std::optional<std::string>(""), std::optional<std::string>()}) {
+    marker->ApplyModel(none);
+    EXPECT_FALSE(player.Sees("badge"));
+  }
+}
+
+TEST_F(Hud, ALockFollowsTheLevelAndTheBoxCountsEachBumpOnce) {
+  const auto lock = Show(R"(Item {
+    View { type: "ClubhouseSectionLockedComponent" }
+    Label { id: levelRequiredText; objectName: "level" }
+    StateAnimator { id: lockAnimator; parameters: ({ isLocked: false }); Clip { name: "Idle" } }
+  })",
+                         canvas)
+                        ->GetComponent<ClubhouseSectionLockedComponent>();
+  const auto section = Section(10, 2, {});
+  lock->ApplyModel(section);
+  EXPECT_EQ(player.TextOf("level"), "2");
+  const auto& animator = *lock->GetNode().GetComponentInChildren<Animator>();
+  EXPECT_TRUE(animator.GetBool("isLocked"));
+  services.SetExperiencePoints(120);
+  EXPECT_FALSE(animator.GetBool("isLocked"));
+
+  const auto box = Show(R"(Item {
+    View { type: "ClubhouseEmptySectionBox" }
+    Item { id: scaleTransform; objectName: "scale"; width: 100; height: 100 }
+    Item { id: itemCounterTransform; Label { id: unplacedItemCountText; objectName: "count" } }
+    Item { id: centerTransform }
+    Collider { id: collider; width: 100; height: 100 }
+  })",
+                        canvas)
+                       ->GetComponent<ClubhouseEmptySectionBox>();
+  StepFrames(1);
+  const Node& scaled = *box->GetNode().Find("scale");
+  EXPECT_EQ(scaled.Scale().X, 0);
+  box->SetVisible(true);
+  StepFor(300ms);
+  box->SetVisible(true);
+  StepFor(300ms);
+  EXPECT_NEAR(scaled.Scale().X, 1, 0.01) << "played once, to its end";
+  box->SetCount(2);
+  for (int bump = 0; bump < 3; ++bump) box->IncrementCount();
+  StepFor(300ms);
+  EXPECT_EQ(player.TextOf("count"), "5");
+  EXPECT_EQ(scaled.Scale().X, 1);
+
+  // The box of a section that is not built offers to build it.
+  box->SetSectionEntity(section);
+  hud->OnEmptySectionBoxClicked(*box);
+  player.WaitFor("sectionUnlockDialog");
+}
+
+TEST_F(Hud, SparklesRiseFromTheWholeSprite) {
+  const auto effect = Show(R"(Item {
+    anchors.fill: parent
+    View { type: "SpriteParticleEmitterEffect"; property var particleSystems: [sparkles] }
+    Particles { id: sparkles; width: 10; height: 10 }
+    Picture { id: sprite; objectName: "sprite"; x: 300; y: 200; width: 400; height: 160; source: "Icons/star" }
+  })",
+                           canvas)
+                          ->GetComponent<SpriteParticleEmitterEffect>();
+  StepFrames(1);
+  const Image& sprite = *player.Find("sprite")->GetComponent<Image>();
+  effect->SetEmittingSpriteRenderer(sprite);
+  const Rect emitter = effect->GetNode().GetComponentInChildren<ParticleSystem>()->GetNode().ScreenRect();
+  const Rect area = sprite.GetNode().ScreenRect();
+  EXPECT_NEAR(emitter.Min.X, area.Min.X, 0.5);
+  EXPECT_NEAR(emitter.Max().Y, area.Max().Y, 0.5);
+}
+
+TEST_F(Hud, TheAnnouncementWaitsThreeSecondsAfterTheFirstLoad) {
+  world->AnnouncementDue = true;
+  Signals->Send(Engine::ClubhouseLoadedSignal{});
+  StepFor(2s);
+  Signals->Send(Engine::ClubhouseLoadedSignal{});
+  StepFor(900ms);
+  EXPECT_FALSE(player.Sees("gameAnnouncement"));
+  player.WaitFor("gameAnnouncement", 300ms);
+  EXPECT_EQ(world->Shows, 1);
+  EXPECT_EQ(player.TextOf("gameAnnouncement/description"),
+            "The seaside clubhouse has a fresh coat of paint! Build its "
+            "rooms, furnish them in three styles, and visit your friends "
+            "to see theirs.");
+  StepFor(3s);
+  EXPECT_EQ(world->Shows, 1);
+}
+
+TEST_F(Hud, TheBottomBarHidesWhileAnotherWindowIsOnTop) {
+  EXPECT_TRUE(*hud->HudModel().IsBottomBarVisible);
+  player.Tap("clubhouseHud/inventory");
+  ASSERT_TRUE(StepUntil([&] { return !*hud->HudModel().IsBottomBarVisible; }));
+  StepFor(500ms);
+  EXPECT_LT(player.Find("clubhouseHud/play")->ScreenRect().Max().Y, 0) << "slid off the screen";
+  Windows().CloseWindows(WindowLayer::PopUp);
+  ASSERT_TRUE(StepUntil([&] { return *hud->HudModel().IsBottomBarVisible; }));
+}
+
+TEST_F(Hud, FeaturesNarrowedBeforeAConnectionLossAreGivenBack) {
+  hud->SetClubhouseInteractable(ClubhouseFeatures::CameraMovement);
+  world->IsLost = true;
+  hud->SetClubhouseInteractable(ClubhouseFeatures::None);
+  StepFrames(2);
+  EXPECT_EQ(*hud->EnabledClubhouseFeatures(), ClubhouseFeatures::CameraMovement);
+  world->IsLost = false;
+  hud->SetClubhouseInteractable(ClubhouseFeatures::All);
+  StepFrames(2);
+  EXPECT_EQ(*hud->EnabledClubhouseFeatures(), ClubhouseFeatures::All);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,209 @@
+// The hub's HUD and its pop-ups, by taps in the real game against the local server.
+
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "clubhouse/hud/SectionUnlockDialogPresenter.h"
+#include "clubhouse/inventory/IInventoryService.h"
+#include "clubhouse/rewards/ISectionRewardService.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sections/SectionTypes.h"
+#include "engine/scenes/PTDSceneLoader.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "platform/host/Stage.h"
+#include "profile/player/IProfileService.h"
+#include "server/core/Store.h"
+#include "server/economy/Wallet.h"
+#include "social/friends/IPTDFriendService.h"
+#include "social/gifts/GiftConfigs.h"
+#include "support/journey/Journey.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Plumtide::Services::Clubhouse;
+using Scenes::Clubhouse::ClubhouseHudPresenter;
+using Scenes::Generic::TopBarCurrencyType;
+
+/// The game's loader, with an empty scene in place of those that are not built yet.
+struct StandInScenes final : Object, Engine::IPTDSceneLoader {
+  DESCRIBE_BASES(StandInScenes, IPTDSceneLoader)
+
+  bool SceneLoading() const override { return Loader->SceneLoading(); }
+  bool LoadInProgress() const override { return Loader->LoadInProgress(); }
+  std::string CurrentSceneName() const override { return Loader->CurrentSceneName(); }
+
+  Task<std::shared_ptr<Engine::PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless,
+                                                   Installer early, Engine::ContainerMode mode,
+                                                   Installer late) override {
+    const bool isBuilt = name == "Splash" || name == "Preloading" || name == "Clubhouse";
+    Shown = name;
+    return Loader->GetScene(isBuilt ? name : "Empty", token, seamless, early, mode, late);
+  }
+  Task<> FinishLoad(std::shared_ptr<Engine::PTDScene> scene, bool seamless, Callback<bool()> isReady,
+                    CancellationToken token) override {
+    return Loader->FinishLoad(scene, seamless, isReady, token);
+  }
+  Task<> CancelLoad(std::shared_ptr<Engine::PTDScene> scene) override { return Loader->CancelLoad(scene); }
+
+  Inject<Engine::PTDSceneLoader> Loader;
+  std::string Shown;
+};
+
+class Hub : public Journey {
+ protected:
+  static void BindStandIns(Container& project) { project.Bind<StandInScenes>(); }
+
+  static ClubhouseHudPresenter& Hud() { return Get<ClubhouseHudPresenter>(); }
+  static std::shared_ptr<PtdSectionEntity> Section(int type) {
+    return Get<IClubHouseService>().Model().FindSection(type);
+  }
+  static void Speak(std::string_view language) {
+    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    StepFrames(2);
+  }
+
+  void Give(const Server::Amounts& amounts, std::int64_t experience = 0) {
+    server->Change(UserId(), [&](auto& account) { server->Get<Server::Wallet>().Give(account, amounts, experience); });
+    StepFrames(5);
+  }
+
+  Object scope;
+
+  /// In the middle of the screen, where the world will show the section's lock.
+  static Vector2 Middle() { return {640, 360}; }
+
+  /// Screenshots in both languages, and in the narrowest and the widest of the shapes that the game holds.
+  void ShootEverywhere(std::string_view name) {
+    player.Screenshot(fmt::format("{}-en", name));
+    Speak("de");
+    player.Screenshot(fmt::format("{}-de", name));
+    Stage::Current().Resize(960, 720);
+    StepFrames(3);
+    player.Screenshot(fmt::format("{}-de-4x3", name));
+    Speak("en");
+    Stage::Current().Resize(1680, 720);
+    StepFrames(3);
+    player.Screenshot(fmt::format("{}-en-21x9", name));
+    Stage::Current().Resize(1280, 720);
+    StepFrames(3);
+  }
+};
+
+TEST_F(Hub, PlayLeadsToTheLobby) {
+  Arrive(BindStandIns);
+  player.WaitFor("clubhouseHud/play");
+  EXPECT_THAT(player.TextOf("slot1/amount"), testing::Not(testing::IsEmpty()));
+  ShootEverywhere("hub");
+
+  player.Tap("clubhouseHud/play");
+  WaitForState(AppState::Lobby, 40s);
+  EXPECT_EQ(Get<StandInScenes>().Shown, "Lobby");
+}
+
+TEST_F(Hub, PlayThatIsRefusedCanBeTappedAgain) {
+  Arrive(BindStandIns);
+  ExpectError("was not loaded");
+  server.Faults().Drop(Nio::PlumtideProtocol::C_ENTER_LOBBY);
+  player.Tap("clubhouseHud/play");
+  StepFrames(2);
+  EXPECT_FALSE(Hud().HudView()->PlayButton()->IsInteractable());
+  WaitForState(AppState::Clubhouse, 40s);
+  ASSERT_TRUE(StepUntil([] { return Hud().HudView()->PlayButton()->IsInteractable(); }, 10s));
+}
+
+TEST_F(Hub, TheAnnouncementComesAFewSecondsAfterArrivalAndCloses) {
+  Arrive();
+  EXPECT_FALSE(player.Sees("gameAnnouncement"));
+  player.WaitFor("gameAnnouncement", 5s);
+  StepFor(500ms);
+  ShootEverywhere("announcement");
+  player.Tap("gameAnnouncement/close");
+  player.WaitUntilGone("gameAnnouncement");
+  EXPECT_TRUE(player.Sees("clubhouseHud/play"));
+}
+
+TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
+  Arrive();
+  player.WaitFor("gameAnnouncement", 5s);
+  player.Tap("gameAnnouncement/close");
+  player.WaitUntilGone("gameAnnouncement");
+
+  Hud().OnSectionLockClicked(Section(SectionTypes::Lounge), Middle());
+  EXPECT_EQ(player.TextOf("tooltip"), "Reach level 2 to build this!");
+  EXPECT_FALSE(player.Sees("sectionUnlockDialog"));
+  StepFor(600ms);
+  player.Screenshot("unlock-refused");
+
+  Give({}, 100);
+  Get<CV::Framework::Profile::IProfileService>().ClaimLevelUpGift();
+  StepFor(3s);
+  Hud().OnSectionLockClicked(Section(SectionTypes::Lounge), Middle());
+  player.WaitFor("sectionUnlockDialog");
+  StepFor(500ms);
+  EXPECT_TRUE(Hud().CurrentSectionDialog()->DialogView()->BuildButton()->IsInteractable());
+  ShootEverywhere("unlock-dialog");
+
+  player.Tap("sectionUnlockDialog/build");
+  ASSERT_TRUE(StepUntil([] { return *Section(SectionTypes::Lounge)->IsUnlocked(); }, 10s));
+  player.WaitFor("story", 10s);
+  StepFor(1s);
+  player.Screenshot("unlock-story");
+  for (int tap = 0; tap < 40 && player.Sees("story"); ++tap) {
+    player.Tap("story/background");
+    StepFor(300ms);
+  }
+  player.WaitUntilGone("story");
+}
+
+TEST_F(Hub, ASectionRewardFliesToTheTopBarAndTheCounterEndsOnTheBalance) {
+  Arrive();
+  const auto& bubbles = Get<ISectionRewardServiceModel>().SectionRewards();
+  ASSERT_TRUE(StepUntil([&] { return !bubbles.IsEmpty(); }, 6min, 500ms));
+  if (player.Sees("gameAnnouncement")) {
+    player.Tap("gameAnnouncement/close");
+    player.WaitUntilGone("gameAnnouncement");
+  }
+  auto& topBar = *Hud().TopBarPresenter();
+  const std::int64_t before = topBar.GetCurrencyCount(TopBarCurrencyType::Coins);
+
+  int punches = 0;
+  Hud().OnSectionRewardComponentClicked(bubbles[0], {&scope, [] { return Middle(); }},
+                                        {&scope, [&punches] { ++punches; }});
+  StepFor(700ms);
+  player.Screenshot("reward-flying");
+  ASSERT_TRUE(StepUntil([&] { return !Hud().IsClaimPending() && !topBar.IsManual() && !topBar.IsAnimating(); }, 8s));
+  const std::int64_t held = Get<Services::Inventory::IInventoryService>().GetCurrencyCount(CurrencyType::Coins);
+  EXPECT_EQ(held, before + 40);
+  EXPECT_EQ(topBar.GetCurrencyCount(TopBarCurrencyType::Coins), held);
+  EXPECT_GT(punches, 0);
+}
+
+TEST_F(Hub, AFriendsClubhouseIsVisitedAndLeftByItsHomeButton) {
+  Arrive();
+  const Server::Account* resident = server->Get<Server::Store>().FindByName("Maribel");
+  ASSERT_NE(resident, nullptr);
+  const int residentId = resident->Id;
+  server->Change(UserId(), [&](auto& account) { account.Buddies[residentId] = Server::BuddyState::Confirmed; });
+  server->Change(residentId, [&](auto& account) { account.Buddies[UserId()] = Server::BuddyState::Confirmed; });
+  Quit();
+  Arrive();
+
+  // TODO(friends): tap the friend in the friend list
+  Get<Services::Friends::IPTDFriendService>().VisitFriend(residentId);
+  WaitForState(AppState::FriendClubhouse, 40s);
+  player.WaitFor("friendClubhouseHud");
+  player.WaitUntilGone("sceneCover");
+  EXPECT_EQ(player.TextOf("friendClubhouseHud/title"), "Maribel's Clubhouse");
+  EXPECT_EQ(player.TextOf("friendClubhouseHud/gifts"),
+            fmt::format("{} gift(s) left to give!", Get<CV::Framework::Gifts::GiftsConfig>().MaxGiftsPerFriend));
+  EXPECT_FALSE(player.Sees("clubhouseHud"));
+  ShootEverywhere("friend-hud");
+
+  player.Tap("friendClubhouseHud/back");
+  WaitForState(AppState::Clubhouse, 40s);
+  player.WaitFor("clubhouseHud/play");
+}
+
+}  // namespace
+}  // namespace Testing
