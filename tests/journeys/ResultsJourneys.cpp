@@ -2,18 +2,20 @@
 // the services while their screens are elsewhere.
 
 #include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/catalog/ICatalogService.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "engine/extensions/NumberUtils.h"
 #include "engine/scenes/PTDSceneLoader.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/messages/MessageBus.h"
 #include "game/lobby/ILobbyService.h"
-#include "game/results/IResultService.h"
+#include "game/results/ResultService.h"
 #include "game/round/IGameService.h"
 #include "game/round/RoundSignals.h"
 #include "game/round/domain/PatternChecker.h"
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
+#include "shop/catalog/ShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
 #include "support/Frames.h"
@@ -50,15 +52,35 @@ struct ResultsScenes final : Object, Engine::IPTDSceneLoader {
   Inject<Engine::PTDSceneLoader> Loader;
 };
 
+/// The real results, but for the prize of first place, which the bots of the local server seldom leave to a player.
+struct PrizeResults final : Object, Services::Results::IResultService {
+  DESCRIBE_BASES(PrizeResults, IResultService)
+
+  const std::vector<std::vector<int>>& BingoRanksPerCard() const override { return Real->BingoRanksPerCard(); }
+  const OrderedMap<CurrencyType, std::int64_t>& Currencies() const override { return Real->Currencies(); }
+  std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const override { return Prize; }
+  const std::optional<Services::Results::FriendsRewardInfo>& FriendsRewardInfo() const override {
+    return Real->FriendsRewardInfo();
+  }
+
+  Inject<Services::Results::ResultService> Real;
+  std::shared_ptr<CV::Framework::Shop::ShopEntity> Prize;
+};
+
 class Results : public Journey {
  protected:
   static void BindStandIns(Container& project) { project.Bind<ResultsScenes>(); }
+  static void BindPrize(Container& project) {
+    BindStandIns(project);
+    project.Bind<PrizeResults>();
+  }
 
   static std::int64_t Balance(CurrencyType currency) { return Get<IInventoryService>().GetCurrencyCount(currency); }
 
   /// Daubs each ball, and calls as soon as a card has a bingo, until the round is over; then on to the results.
-  void PlayARound(bool withFriend) {
-    Arrive(BindStandIns);
+  void PlayARound(bool withFriend, std::string_view language = "en", const Overrides& overrides = BindStandIns) {
+    Arrive(overrides);
+    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
     Send<Scenes::Clubhouse::EnterToLobbySignal>();
     WaitForState(AppState::Lobby, 40s);
     auto& lobby = Get<ILobbyService>();
@@ -101,6 +123,11 @@ class Results : public Journey {
     ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 600s, 250ms));
     playing.Renew();
     StepFor(1s);
+    if (const auto prize = Get<Services::Results::IResultService>().ItemPrizeBundle(); !prize && withPrize) {
+      const auto& collections = Get<Services::Clubhouse::Catalog::ICatalogServiceModel>().AllBuyableCatalogEntities();
+      const std::int64_t bundle = collections.at(0)->CatalogItemEntities.at(0)->CatalogItemData.BundleId;
+      Get<PrizeResults>().Prize = Get<CV::Framework::Shop::IShopModel>().TryGetEntity(bundle);
+    }
     Send<Scenes::Game::RoundEndAnimationEnded>();
     WaitForState(AppState::ResultScreen, 40s);
     player.WaitFor("resultsScreen");
@@ -112,13 +139,19 @@ class Results : public Journey {
   static const Services::Results::IResultService& Paid() { return Get<Services::Results::IResultService>(); }
 
   OrderedMap<CurrencyType, std::int64_t> before;
+  bool withPrize = false;
   Scope playing;
 };
 
 TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
-  PlayARound(false);
-  for (const auto& ranks : Paid().BingoRanksPerCard()) std::cout << "ranks " << testing::PrintToString(ranks) << "\n";
-  std::cout << "prize " << (Paid().ItemPrizeBundle() != nullptr) << "\n";
+  withPrize = true;
+  PlayARound(false, "en", BindPrize);
+
+  // The prize of first place.
+  player.WaitFor("prizeSection/prizeMessage");
+  StepFor(2500ms);
+  EXPECT_THAT(player.TextOf("prizeSection/prizeMessage"), testing::HasSubstr("Seaside"));
+  player.Screenshot("results-prize");
   const auto& paid = Paid().Currencies();
   ASSERT_TRUE(paid.contains(CurrencyType::Coins));
   EXPECT_EQ(Balance(CurrencyType::Coins) - before[CurrencyType::Coins], paid.at(CurrencyType::Coins));
@@ -152,11 +185,42 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
   player.Tap("catalogSection/catalogCard/buy");
   player.Tap("catalogSection/catalogCard/confirm");
   player.WaitFor("catalogSection/catalogCard/bought");
+  StepFor(500ms);
   EXPECT_LT(Balance(CurrencyType::Coins), coins);
   player.Screenshot("results-bought");
 
   player.Tap("playAgain");
   WaitForState(AppState::Lobby, 40s);
+}
+
+TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
+  PlayARound(true, "de");
+  Stage::Current().Resize(1440, 1080);
+
+  // The cards are jumped over, but not the winnings.
+  player.WaitFor("cardSection/resultCard");
+  StepFor(2s);
+  player.Screenshot("results-cards-de-4x3");
+  player.Tap("skip");
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("rewardsSection/coinSlot"); }, 20s));
+  StepFor(1s);
+  player.Screenshot("results-rewards-de-4x3");
+  const auto& friends = Paid().FriendsRewardInfo();
+  ASSERT_TRUE(friends.has_value());
+
+  // A second skip leaves the winnings for the catalog, and the top bar catches up.
+  player.Tap("skip");
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 30s));
+  ASSERT_TRUE(StepUntil([&] { return !TopBar().IsAnimating() && !TopBar().IsManual(); }, 20s));
+  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Coins), Balance(CurrencyType::Coins));
+  StepFor(1s);
+  player.Screenshot("results-catalog-de-4x3");
+  Stage::Current().Resize(2520, 1080);
+  StepFor(500ms);
+  player.Screenshot("results-catalog-de-21x9");
+
+  player.Tap(player.Sees("exit") ? "exit" : "delivery");
+  WaitForState(AppState::Clubhouse, 40s);
 }
 
 }  // namespace

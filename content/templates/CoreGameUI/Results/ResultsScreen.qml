@@ -284,9 +284,12 @@ Item {
                         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 290 }
                         height: 560
 
+                        // As wide as the screen, however wide that is.
                         ScrollView {
                             objectName: "catalogCards"
-                            anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
+                            x: 40 - (screen.width - stage.width) / 2
+                            width: screen.width - 80
+                            height: parent.height
                             flickableDirection: Flickable.HorizontalFlick
 
                             Row {
@@ -363,7 +366,7 @@ Item {
         SlabButton {
             id: exitButton
             objectName: "exit"
-            width: 300
+            width: 350
             color: Theme.action
             icon: "home"
             textKey: "btn_results_home"
