@@ -15,7 +15,7 @@ PopUpWindow {
 
     objectName: "friendLevelUp"
 
-    View { type: "FriendLevelUpPopUpView"; property var currencyViews: [first, second, third] }
+    View { type: "FriendLevelUpPopUpView"; property var currencyViews: [first, second, third]; property Item closeWindowButton: frame.closeButton }
 
     Item {
         anchors { centerIn: parent; verticalCenterOffset: 30 }
@@ -37,7 +37,8 @@ PopUpWindow {
         }
 
         PopUpFrame {
-            x: 540; y: 40; width: 740; height: 720
+            id: frame
+            x: 540; y: 40; width: 740; height: 640
             titleKey: "lbl_friend_levelup_title"
 
             Row {
