@@ -70,8 +70,7 @@ CatalogItemProgressState ResultsCatalogOverviewPresenter::GetEntityProgressState
   return now > before ? State::Progressed : State::None;
 }
 
-void ResultsCatalogOverviewPresenter::AddProgressEligibleEntities(
-    OrderedMap<State, std::vector<CatalogItemPtr>>& states) const {
+void ResultsCatalogOverviewPresenter::AddProgressEligibleEntities(ItemsByProgress& states) const {
   auto collections = _catalogServiceModel->AllBuyableCatalogEntities();
   std::ranges::stable_sort(collections, {}, [](const auto& c) { return c->CollectionCollectionData.UnlockLevel; });
   for (const auto& collection : collections) {
@@ -83,53 +82,49 @@ void ResultsCatalogOverviewPresenter::AddProgressEligibleEntities(
   }
 }
 
-void ResultsCatalogOverviewPresenter::OnApplyInputData() {
-  Model->SectionEntity = _itemProgressProxy->GetBuyableSectionEntity();
-  OrderedMap<State, std::vector<CatalogItemPtr>> states;
-  AddProgressEligibleEntities(states);
-  const auto of = [&states](State state) -> const std::vector<CatalogItemPtr>& { return states[state]; };
-
-  auto& shown = Model->DisplayedItems;
-  shown.clear();
-  const int most = View->MaxDisplayedCards();
-  const int progressPlaces =
-      std::min<int>(static_cast<int>(of(State::Progressed).size()), View->DesiredProgressCards());
-  const auto append = [&shown](const std::vector<CatalogItemPtr>& items, int count) {
-    for (int i = 0; i < std::min<int>(count, static_cast<int>(items.size())); ++i) shown.push_back(items[i]);
+std::vector<CatalogItemPtr> SelectDisplayedItems(const ItemsByProgress& items, int most, int desiredProgress,
+                                                 std::set<std::int64_t>& viewed) {
+  static const std::vector<CatalogItemPtr> none;
+  const auto of = [&items](State state) -> const std::vector<CatalogItemPtr>& {
+    const auto* found = Find(items, state);
+    return found != nullptr ? *found : none;
   };
+  std::vector<CatalogItemPtr> shown;
+  const auto append = [&shown](const std::vector<CatalogItemPtr>& list, int count) {
+    for (int i = 0; i < std::min<int>(count, static_cast<int>(list.size())); ++i) shown.push_back(list[i]);
+  };
+  const int progressPlaces = std::min<int>(static_cast<int>(of(State::Progressed).size()), desiredProgress);
   append(of(State::NewBuyable), most - progressPlaces);
 
-  // The items that the player could buy before the round take turns, screen by screen.
+  // Those that the player could buy before the round take turns, screen by screen.
   const auto& buyable = of(State::AlreadyBuyable);
   const int room = std::max(0, most - static_cast<int>(shown.size()) - progressPlaces);
-  auto& viewed = ViewedBundleIds();
-  std::vector<bool> picked(buyable.size(), false);
-  int count = 0;
-  for (std::size_t i = 0; i < buyable.size() && count < room; ++i) {
-    if (viewed.insert(buyable[i]->CatalogItemData.BundleId).second) {
-      picked[i] = true;
-      ++count;
-    }
+  std::vector<std::size_t> picked;
+  const auto isPicked = [&picked](std::size_t i) { return std::ranges::find(picked, i) != picked.end(); };
+  for (std::size_t i = 0; i < buyable.size() && std::ssize(picked) < room; ++i) {
+    if (viewed.insert(buyable[i]->CatalogItemData.BundleId).second) picked.push_back(i);
   }
-  if (count < room && std::ssize(buyable) > count) {
+  if (std::ssize(picked) < room && buyable.size() > picked.size()) {
     viewed.clear();
-    for (std::size_t i = 0; i < buyable.size() && count < room; ++i) {
-      if (!picked[i]) {
-        picked[i] = true;
-        ++count;
-      }
+    for (std::size_t i = 0; i < buyable.size() && std::ssize(picked) < room; ++i) {
+      if (!isPicked(i)) picked.push_back(i);
     }
-    for (std::size_t i = 0; i < buyable.size(); ++i) {
-      if (picked[i]) viewed.insert(buyable[i]->CatalogItemData.BundleId);
-    }
+    for (const std::size_t i : picked) viewed.insert(buyable[i]->CatalogItemData.BundleId);
   }
-  for (std::size_t i = 0; i < buyable.size(); ++i) {
-    if (picked[i]) shown.push_back(buyable[i]);
-  }
+  for (const std::size_t i : picked) shown.push_back(buyable[i]);
 
   append(of(State::Progressed), most - static_cast<int>(shown.size()));
   if (shown.empty()) append(of(State::None), most);
-  Model->EmptyReason = shown.empty() ? FindEmptyReason() : ResultsCatalogEmptyReason::None;
+  return shown;
+}
+
+void ResultsCatalogOverviewPresenter::OnApplyInputData() {
+  Model->SectionEntity = _itemProgressProxy->GetBuyableSectionEntity();
+  ItemsByProgress states;
+  AddProgressEligibleEntities(states);
+  Model->DisplayedItems =
+      SelectDisplayedItems(states, View->MaxDisplayedCards(), View->DesiredProgressCards(), ViewedBundleIds());
+  Model->EmptyReason = Model->DisplayedItems.empty() ? FindEmptyReason() : ResultsCatalogEmptyReason::None;
 }
 
 ResultsCatalogEmptyReason ResultsCatalogOverviewPresenter::FindEmptyReason() const {

@@ -57,6 +57,13 @@ enum class ResultsCatalogEmptyReason { None = 0, NeedToLevelUp = 1, NeedToUnpack
 std::int64_t UnclaimedExperience(const Services::Clubhouse::Delivery::IDeliveryItemsService& deliveries,
                                  const CV::Framework::Shop::IShopModel& shop, std::int64_t exceptProductId = 0);
 
+using ItemsByProgress = OrderedMap<CatalogItemProgressState, std::vector<CatalogItemPtr>>;
+
+/// At most `most` items: those that the round made affordable, then some that were affordable already, taking turns
+/// across screens by `viewed`, then those that the round brought closer, which keep up to `desiredProgress` places.
+std::vector<CatalogItemPtr> SelectDisplayedItems(const ItemsByProgress& items, int most, int desiredProgress,
+                                                 std::set<std::int64_t>& viewed);
+
 struct ResultsCatalogOverviewModel final : Engine::PanelModel {
   std::shared_ptr<Services::Clubhouse::PtdSectionEntity> SectionEntity;
   std::vector<CatalogItemPtr> DisplayedItems;
@@ -137,7 +144,7 @@ class ResultsCatalogOverviewPresenter final
   void OnApplyInputData() override;
   void OnApplyView(ResultsCatalogOverviewView& view) override;
   void OnDispose() override { _buying.End(); }
-  void AddProgressEligibleEntities(OrderedMap<CatalogItemProgressState, std::vector<CatalogItemPtr>>& states) const;
+  void AddProgressEligibleEntities(ItemsByProgress& states) const;
   ResultsCatalogEmptyReason FindEmptyReason() const;
   void ViewOnCardBuyClicked(IResultBuyableCard* card);
   void BuyItem(Ref<ResultsCatalogCard> card);
