@@ -1,5 +1,5 @@
-// A round played against the local server, and then its results, by taps. The lobby and the round are reached through
-// the services while their screens are elsewhere.
+// A round played by taps against the local server, and then its results, by taps. The lobby is reached through its
+// service while its screen is elsewhere.
 
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/catalog/ICatalogService.h"
@@ -12,7 +12,9 @@
 #include "game/results/ResultService.h"
 #include "game/round/IGameService.h"
 #include "game/round/RoundSignals.h"
+#include "game/round/cards/CardComponentPresenter.h"
 #include "game/round/domain/PatternChecker.h"
+#include "game/round/screen/GameScreen.h"
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
 #include "shop/catalog/ShopModel.h"
@@ -30,7 +32,7 @@ using namespace Plumtide::Services::Game;
 using namespace Plumtide::Services::Lobby;
 using Engine::PTDScene;
 
-/// The game's loader, with empty scenes for the lobby and the round.
+/// The game's loader, with an empty scene for the lobby.
 struct ResultsScenes final : Object, Engine::IPTDSceneLoader {
   DESCRIBE_BASES(ResultsScenes, IPTDSceneLoader)
 
@@ -40,7 +42,7 @@ struct ResultsScenes final : Object, Engine::IPTDSceneLoader {
 
   Task<std::shared_ptr<PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless, Installer early,
                                            Engine::ContainerMode mode, Installer late) override {
-    const bool isEmpty = name == "Lobby" || name == "Game";
+    const bool isEmpty = name == "Lobby";
     return Loader->GetScene(isEmpty ? "Empty" : name, token, seamless, early, mode, late);
   }
   Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
@@ -97,40 +99,74 @@ class Results : public Journey {
     }
     lobby.EnterMatchmaking();
     WaitForState(AppState::Game, 60s);
+    player.WaitFor("gameScreen/cardSlot1/card");
+    player.WaitUntilGone("roundOverlay", 20s);
 
+    // Each called number is daubed by a tap, and the first line is called.
     IGameService& game = Get<IGameService>();
-    game.Model().DrawnBalls().Added.Subscribe(playing, [&game](const ReactiveCollection<int>::Change& ball) {
-      for (int card = 0; card < game.Model().CountCards(); ++card) {
-        for (int cell = 0; cell < Scenes::Game::CellsPerCard; ++cell) {
-          if (*game.Model().GetCard(card)->GetCell(cell)->Number == ball.Value) game.CellDaub(card, cell);
-        }
-      }
-    });
-    game.Model().DaubedCells.Added.Subscribe(playing, [&game](const ReactiveCollection<DaubedCellInfo>::Change& daub) {
-      if (daub.Value.Status != DaubedStatus::Success) return;
-      const CardPtr card = game.Model().GetCard(daub.Value.CardId);
-      card->GetCell(daub.Value.CellIndex)->UpdateDaubState(Scenes::Game::DaubState::Daubed);
-      if (!Scenes::Game::PatternChecker::FindPatterns(*card, &Scenes::Game::Pattern::IsCallable).empty()) {
-        game.CallBingo(daub.Value.CardId);
-      }
-    });
-    // As the round's cards would.
+    const Task<FinishReason> end = NextRaise(playing, game.GameEnded);
+    // TODO(round parts): the round's screen keeps the won patterns on its cards once it shows won bingos
     game.BingoCalled.Subscribe(playing, [&game](int card, int, BingoStatus status, GamePatterns patterns, int) {
       if (status != BingoStatus::Success) return;
-      for (const auto& pattern : patterns) game.Model().GetCard(card)->CalledBingos.push_back(pattern);
+      auto& won = game.Model().GetCard(card)->CalledBingos;
+      for (const auto& pattern : patterns) {
+        const auto same = [&pattern](const auto& other) { return other.PatternMask == pattern.PatternMask; };
+        if (std::ranges::none_of(won, same)) won.push_back(pattern);
+      }
     });
-    const Task<FinishReason> end = NextRaise(playing, game.GameEnded);
-    ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 600s, 250ms));
+    bool called = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          for (int card = 0; card < game.Model().CountCards() && !called; ++card) {
+            for (int cell = CalledOpenCell(card); cell >= 0; cell = CalledOpenCell(card)) Daub(card, cell);
+            if (HasBingo(card)) {
+              player.Tap(fmt::format("gameScreen/cardSlot{}/bingo", card));
+              called = true;
+            }
+          }
+          return called || end.IsCompleted();
+        },
+        240s, 500ms));
+    ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 300s, 250ms));
     playing.Renew();
-    StepFor(1s);
     if (const auto prize = Get<Services::Results::IResultService>().ItemPrizeBundle(); !prize && withPrize) {
       const auto& collections = Get<Services::Clubhouse::Catalog::ICatalogServiceModel>().AllBuyableCatalogEntities();
       const std::int64_t bundle = collections.at(0)->CatalogItemEntities.at(0)->CatalogItemData.BundleId;
       Get<PrizeResults>().Prize = Get<CV::Framework::Shop::IShopModel>().TryGetEntity(bundle);
     }
-    Send<Scenes::Game::RoundEndAnimationEnded>();
-    WaitForState(AppState::ResultScreen, 40s);
+    // The round's end overlay leads on to the results.
+    WaitForState(AppState::ResultScreen, 60s);
     player.WaitFor("resultsScreen");
+  }
+
+  static IGameServiceModel& Round() { return Get<IGameService>().Model(); }
+  static Scenes::Game::CardComponentPresenter& CardOnScreen(int card) {
+    return *Get<Scenes::Game::GameScreenPresenter>().CardPresenters().at(card);
+  }
+
+  /// A cell of the card whose number has been called and that is not daubed yet, or -1.
+  static int CalledOpenCell(int card) {
+    const auto& cells = CardOnScreen(card).Model->CardCells();
+    for (int cell = 0; cell < Scenes::Game::CellsPerCard; ++cell) {
+      if (cell != 12 && *cells[cell]->DaubState == Scenes::Game::DaubState::Undaubed &&
+          Round().DrawnBalls().Contains(*cells[cell]->Number)) {
+        return cell;
+      }
+    }
+    return -1;
+  }
+
+  void Daub(int card, int cell) {
+    const int before = Round().DaubedCells.Count();
+    player.Tap(fmt::format("gameScreen/cardSlot{}/cell{}", card, cell));
+    if (!StepUntil([&] { return Round().DaubedCells.Count() > before; }, 5s)) throw std::runtime_error("no verdict");
+    StepFrames(3);
+  }
+
+  static bool HasBingo(int card) {
+    return !Scenes::Game::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
+                                                       &Scenes::Game::Pattern::IsCallable)
+                .empty();
   }
 
   static Scenes::Generic::TopBarComponentPresenter& TopBar() {
@@ -158,7 +194,7 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
 
   // The cards, with the bingos that the server ranked.
   player.WaitFor("cardSection/resultCard");
-  StepFor(3s);
+  StepFor(6500ms);
   player.Screenshot("results-cards");
   EXPECT_FALSE(player.Sees("playAgain"));
 

@@ -120,7 +120,7 @@ Item {
         }
         Item {
             id: cardMultiplierContainer
-            x: 262; y: 356; width: 110; height: 80
+            x: 266; y: 326; width: 110; height: 80
             visible: false
 
             Slab { anchors.fill: parent; color: Theme.daub; radius: 30; gloss: true }
