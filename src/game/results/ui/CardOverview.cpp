@@ -21,7 +21,7 @@ namespace {
 
 constexpr int CellsPerCard = 25;
 /// How long one pattern of a card plays while there is no visualizer of the round's to ask.
-constexpr Seconds PatternTime = 1200ms;
+constexpr Seconds PatternTime = 2s;
 
 std::string Lower(std::string text) {
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
