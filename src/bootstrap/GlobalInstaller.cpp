@@ -44,6 +44,7 @@
 #include "game/GameInstaller.h"
 #include "game/announcement/GameAnnouncementService.h"
 #include "game/modes/GameModeService.h"
+#include "game/results/ui/ResultsInstaller.h"
 #include "game/round/RoundViews.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "net/client/PlatformNetInstaller.h"
@@ -63,6 +64,7 @@
 #include "services/tracking/AttManager.h"
 #include "shop/ShopInstaller.h"
 #include "social/SocialInstaller.h"
+#include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListProxy.h"
 #include "social/gifts/GiftInstaller.h"
 #include "social/gifts/GiftProxy.h"
@@ -284,6 +286,8 @@ void RegisterViews() {
   Scenes::Game::RegisterRoundViews();
   Scenes::Generic::RegisterSharedUiViews();
   Scenes::Game::RegisterRoundScreenViews();
+  Scenes::Results::RegisterResultsViews();
+  Services::Friends::RegisterFriendLevelUpViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -20,6 +20,7 @@ void GameInviteToastView::AddListeners() {
 
 void GameInviteToastController::OnApplyView(GameInviteToastView& view) {
   TwoButtonToastController::OnApplyView(view);
+  if (Model->UserName().empty()) return;
   _avatarService->QueueLoadAvatar({.UserName = Model->UserName(),
                                    .OnLoaded = {UntilClosing, [this](Sprite avatar) { Model->AvatarImage = avatar; }}});
 }

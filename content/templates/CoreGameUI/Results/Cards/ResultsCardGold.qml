@@ -1,0 +1,3 @@
+import Plumtide.Kit
+
+ResultsCard { color: Theme.gold }

@@ -1,0 +1,169 @@
+#pragma once
+
+// The last section: a few items of the catalog, chosen by what the round has changed, and the next section of the
+// clubhouse that can be built; both can be bought right here. It stays on screen once the others have played.
+
+#include <set>
+
+#include "game/results/ui/CatalogCards.h"
+#include "game/results/ui/ResultSections.h"
+#include "platform/animation/Animator.h"
+#include "ui/topbar/LevelVisualizerComponent.h"
+
+namespace CV::Framework::Shop {
+class IShopModel;
+}
+namespace CV::Framework::Profile {
+class ILevelStrategy;
+}
+namespace CV::Framework::Core {
+class IWindowManager;
+}
+namespace CV::Framework::ToastNotifications {
+class IToastManager;
+}
+namespace Plumtide::Services::Clubhouse {
+class IClubHouseService;
+}
+namespace Plumtide::Services::Clubhouse::Catalog {
+class ICatalogService;
+class ICatalogServiceModel;
+}  // namespace Plumtide::Services::Clubhouse::Catalog
+namespace Plumtide::Services::Clubhouse::Delivery {
+class IDeliveryItemsService;
+}
+namespace Plumtide::Services::ItemProgress {
+class IItemProgressProxy;
+}
+namespace Plumtide::Services::Profile {
+class IPTDProfileModel;
+}
+namespace Plumtide::Services::Results {
+class IResultService;
+}
+namespace Plumtide::Scenes::Generic {
+class TopBarComponentPresenter;
+}
+
+namespace Plumtide::Scenes::Results {
+
+class IResultsUIFactory;
+using Services::Clubhouse::Catalog::CatalogItemPtr;
+
+enum class CatalogItemProgressState { None = 0, Progressed = 1, AlreadyBuyable = 2, NewBuyable = 3 };
+enum class ResultsCatalogEmptyReason { None = 0, NeedToLevelUp = 1, NeedToUnpack = 2, CompletedCatalog = 3 };
+
+/// The experience in the bundles of the deliveries that wait to be unpacked, but for that of `exceptProductId`.
+std::int64_t UnclaimedExperience(const Services::Clubhouse::Delivery::IDeliveryItemsService& deliveries,
+                                 const CV::Framework::Shop::IShopModel& shop, std::int64_t exceptProductId = 0);
+
+using ItemsByProgress = OrderedMap<CatalogItemProgressState, std::vector<CatalogItemPtr>>;
+
+/// At most `most` items: those that the round made affordable, then some that were affordable already, taking turns
+/// across screens by `viewed`, then those that the round brought closer, which keep up to `desiredProgress` places.
+std::vector<CatalogItemPtr> SelectDisplayedItems(const ItemsByProgress& items, int most, int desiredProgress,
+                                                 std::set<std::int64_t>& viewed);
+
+struct ResultsCatalogOverviewModel final : Engine::PanelModel {
+  std::shared_ptr<Services::Clubhouse::PtdSectionEntity> SectionEntity;
+  std::vector<CatalogItemPtr> DisplayedItems;
+  ResultsCatalogEmptyReason EmptyReason = ResultsCatalogEmptyReason::None;
+};
+
+class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOverviewModel> {
+ public:
+  Routine Show() override;
+  Routine Hide() override { co_return; }
+  /// It stays.
+  void OnHidden() override {}
+
+  void SetTopBarPresenter(Ref<Generic::TopBarComponentPresenter> topBarPresenter) {
+    _topBarComponentPresenter = topBarPresenter;
+  }
+  void UpdateDisplayedCurrencies() { RefreshDefaultCurrencies(); }
+  void RefreshDefaultCurrencies();
+  void UnSelectCard();
+
+  Ref<ResultsSectionCard> SectionCard() const { return _sectionCard; }
+  /// An entry is empty until its card has come.
+  const std::vector<Ref<ResultsCatalogCard>>& Cards() const { return _cards; }
+  Generic::LevelSliderComponent& LevelSliderComponent() const { return *_levelSliderComponent; }
+  int MaxDisplayedCards() const { return *_maxDisplayedCards; }
+  int DesiredProgressCards() const { return *_desiredProgressCards; }
+
+  /// A purchase has been confirmed.
+  Event<IResultBuyableCard*> CardBuyClicked;
+
+ private:
+  void OnModelApplied(const std::shared_ptr<ResultsCatalogOverviewModel>& model) override;
+  void OnDestroy() override;
+  Task<> CreateContent();
+  template <class TCard>
+  void Follow(TCard& card);
+  void CardViewOnBuyClicked(IResultBuyableCard* card);
+  void CardViewOnBuyConfirmClicked(IResultBuyableCard* card) { CardBuyClicked.Raise(card); }
+  void CardViewOnBuyCancelClicked(IResultBuyableCard* card);
+  void ShowCurrencies(std::vector<CurrencyType> extra = {});
+
+  Wired<int> _maxDisplayedCards{this, "maxDisplayedCards", 10};
+  Wired<int> _desiredProgressCards{this, "desiredProgressCards", 5};
+  Wired<Node> _catalogCardsParent{this, "catalogCardsParent"};
+  Wired<Animator> _animator{this, "animator"};
+  Wired<Animator> _progressBarAnimator{this, "progressBarAnimator"};
+  Wired<Generic::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
+  Wired<Node> _hasItemsContainer{this, "hasItemsContainer"};
+  Wired<Node> _needToLevelUpText{this, "needToLevelUpText"};
+  Wired<Node> _needToUnpackText{this, "needToUnpackText"};
+  Wired<Node> _catalogCompletedText{this, "catalogCompletedText"};
+  Inject<IResultsUIFactory> _resultsUIFactory;
+
+  Ref<Generic::TopBarComponentPresenter> _topBarComponentPresenter;
+  IResultBuyableCard* _previousHighlightedCard = nullptr;
+  std::vector<CurrencyType> _defaultCurrencies;
+  Ref<ResultsSectionCard> _sectionCard;
+  std::vector<Ref<ResultsCatalogCard>> _cards;
+  Scope _cardSubscriptions{this};
+};
+
+class ResultsCatalogOverviewPresenter final
+    : public ResultPresenter<ResultsCatalogOverviewView, ResultsCatalogOverviewModel> {
+ public:
+  ResultsCatalogOverviewPresenter(Ref<ResultsCatalogOverviewView> view,
+                                  std::shared_ptr<ResultsCatalogOverviewModel> model,
+                                  Ref<Generic::TopBarComponentPresenter> topBarPresenter)
+      : ResultPresenter(std::move(view), std::move(model)), _topBarPresenter(std::move(topBarPresenter)) {}
+
+  bool ShouldShow() const override { return true; }
+  CatalogItemProgressState GetEntityProgressState(const Services::Clubhouse::Catalog::CatalogItemEntity& item) const;
+  float GetSubtractedProgress(const CostList& costs) const;
+
+  /// The items that the catalog sections have shown, across results screens, while the game runs.
+  static std::set<std::int64_t>& ViewedBundleIds();
+
+ private:
+  void OnApplyInputData() override;
+  void OnApplyView(ResultsCatalogOverviewView& view) override;
+  void OnDispose() override { _buying.End(); }
+  void AddProgressEligibleEntities(ItemsByProgress& states) const;
+  ResultsCatalogEmptyReason FindEmptyReason() const;
+  void ViewOnCardBuyClicked(IResultBuyableCard* card);
+  void BuyItem(Ref<ResultsCatalogCard> card);
+  void OnBuySuccessful(IResultBuyableCard& card);
+
+  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::ICatalogService> _catalogService;
+  Inject<Services::Clubhouse::Catalog::ICatalogServiceModel> _catalogServiceModel;
+  Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
+  Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
+  Inject<Services::ItemProgress::IItemProgressProxy> _itemProgressProxy;
+  Inject<CV::Framework::Profile::ILevelStrategy> _levelStrategy;
+  Inject<Services::Profile::IPTDProfileModel> _ptdProfileModel;
+  Inject<Services::Results::IResultService> _resultService;
+  Inject<CV::Framework::Shop::IShopModel> _shopModel;
+  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<IWindowManager> _windowManager;
+  Ref<Generic::TopBarComponentPresenter> _topBarPresenter;
+  Scope _buying{this};
+};
+
+}  // namespace Plumtide::Scenes::Results

@@ -1,0 +1,76 @@
+#pragma once
+
+// The first section: the item that the player has won for first place, and the experience that came with it.
+
+#include "framework/config/localization/LocalizedText.h"
+#include "game/results/ui/ResultSections.h"
+#include "platform/animation/Animator.h"
+#include "platform/widgets/Image.h"
+#include "ui/topbar/LevelVisualizerComponent.h"
+
+namespace CV::Framework::Shop {
+class Bundle;
+}
+namespace Plumtide::Services::Clubhouse {
+struct ClubItemData;
+}
+namespace Plumtide::Services::Inventory {
+class IInventoryService;
+}
+namespace Plumtide::Services::Profile {
+class IPTDProfileModel;
+}
+namespace Plumtide::Services::Results {
+class IResultService;
+}
+namespace Plumtide::Scenes::Generic {
+class IClubItemFactory;
+}
+
+namespace Plumtide::Scenes::Results {
+
+struct ResultsPrizeOverviewModel final : Engine::PanelModel {
+  std::shared_ptr<CV::Framework::Shop::Bundle> ItemPrizeBundle;
+  std::shared_ptr<Services::Clubhouse::ClubItemData> PrizeClubItemData;
+
+  /// Of the bundle's first experience line; 0 without one.
+  std::int64_t ExperienceAmount() const;
+};
+
+class ResultsPrizeOverviewView final : public ResultView<ResultsPrizeOverviewModel> {
+ public:
+  Routine Show() override;
+  void Skip() override;
+  Routine Hide() override;
+
+ private:
+  void OnModelApplied(const std::shared_ptr<ResultsPrizeOverviewModel>& model) override;
+
+  Wired<Seconds> _timeBetweenAppearAndProgressBar{this, "timeBetweenAppearAndProgressBar", 1s};
+  Wired<Seconds> _timeBetweenProgressBarAndAnimate{this, "timeBetweenProgressBarAndAnimate", 1s};
+  Wired<Seconds> _timeBetweenAnimateAndHide{this, "timeBetweenAnimateAndHide", 1s};
+  Wired<Seconds> _timeBetweenHideAndNext{this, "timeBetweenHideAndNext", 2s};
+  Wired<Image> _prizeImage{this, "prizeImage"};
+  Wired<Animator> _progressBarAnimator{this, "progressBarAnimator"};
+  Wired<Generic::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
+  Wired<CV::Framework::Localization::LocalizedText> _prizeMessageText{this, "prizeMessageText"};
+  Wired<Animator> _animator{this, "animator"};
+  Inject<Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Services::Profile::IPTDProfileModel> _ptdProfileModel;
+};
+
+class ResultsPrizeOverviewPresenter final
+    : public ResultPresenter<ResultsPrizeOverviewView, ResultsPrizeOverviewModel> {
+ public:
+  using ResultPresenter::ResultPresenter;
+
+  bool ShouldShow() const override { return Model && Model->ItemPrizeBundle != nullptr; }
+
+ private:
+  void OnApplyInputData() override;
+
+  Inject<Services::Results::IResultService> _resultService;
+  Inject<Services::Inventory::IInventoryService> _inventoryService;
+};
+
+}  // namespace Plumtide::Scenes::Results

@@ -1,0 +1,85 @@
+#include "game/results/ui/ResultsInstaller.h"
+
+#include "clubhouse/npc/NpcInstaller.h"
+#include "engine/core/Bootstrap.h"
+#include "framework/core/CurrentContainer.h"
+#include "framework/core/features/FeaturesConfig.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "framework/core/windows/WindowSystemInstaller.h"
+#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "game/results/ui/ResultsScreen.h"
+#include "game/results/ui/ResultsUIFactory.h"
+#include "platform/scene/ViewTypes.h"
+#include "social/friends/FriendLevelUp.h"
+#include "ui/dialogs/DialogInstaller.h"
+#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/rateus/PtdRateUsInstaller.h"
+#include "ui/toasts/PTDToastInstaller.h"
+
+namespace Plumtide::Scenes::Results {
+namespace {
+
+/// Tells the window manager how to make the results screen.
+class ResultsUIMapper final : public Object, public IInitializable {
+ public:
+  void Initialize() override {
+    _windowRegistration->Register<ResultsScreenPresenter>(this, &ResultsUIMapper::CreateResultsScreen);
+  }
+
+  /// The last that was made, for the tutorial.
+  Ref<Scenes::Results::ResultsScreenView> ResultsScreenView;
+
+ private:
+  Task<Ref<Scenes::Results::ResultsScreenView>> CreateResultsScreen(Ref<Node> parent) {
+    ResultsScreenView = co_await _resultsUIFactory->CreateResultsScreenPresenter(parent);
+    co_return ResultsScreenView;
+  }
+
+  Inject<IResultsUIFactory> _resultsUIFactory;
+  Inject<IWindowRegistration> _windowRegistration;
+};
+
+class ResultsBootstrap final : public Engine::Bootstrap {
+ public:
+  void Initialize() override {
+    Bootstrap::Initialize();
+    _resultsScreenPresenter = _windowManager->ForceOpen<ResultsScreenPresenter>(nullptr, true);
+  }
+
+  void Dispose() override {
+    if (const auto screen = _resultsScreenPresenter.lock()) screen->Close();
+  }
+
+ private:
+  Inject<IWindowManager> _windowManager;
+  std::weak_ptr<ResultsScreenPresenter> _resultsScreenPresenter;
+};
+
+}  // namespace
+
+void ResultsInstaller::InstallBindings(Container& container) {
+  CurrentContainer::DiContainer = &container;
+  InstallWindowSystem(container);
+  Services::Npc::InstallNpcDialogs(container);
+  Services::Friends::InstallFriendWindows(container);
+  Generic::InstallPTDToasts(container);
+  InstallDialogs(container);
+  Generic::InstallInventoryPopUp(container);
+  // TODO(shop): the shop's mapper and factory, and the personal promotions
+  CV::Framework::Inventory::InstallInventoryWindows(container);
+  container.Bind<ResultsUIFactory>().NonLazy();
+  container.Bind<ResultsUIMapper>().NonLazy();
+  container.Bind<ResultsBootstrap>().ExecutionOrder(1000);
+  Generic::PtdRateUsInstaller::InstallBindings(container);
+  if (FeaturesConfig::MissionsEnabled()) {
+    // TODO(missions): the missions' window kit, its factory and its two settings assets
+  }
+}
+
+void RegisterResultsViews() {
+  ViewTypes::Register<ResultsInstaller, ResultsScreenView, ResultsPrizeOverviewView, ResultsCardOverviewView,
+                      CardResultView, ResultsRewardsOverviewView, ResultsRewardSlot, ResultsCatalogOverviewView,
+                      ResultsCatalogCard, ResultsSectionCard>();
+}
+
+}  // namespace Plumtide::Scenes::Results

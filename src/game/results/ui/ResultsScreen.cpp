@@ -1,0 +1,249 @@
+#include "game/results/ui/ResultsScreen.h"
+
+#include <algorithm>
+
+#include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/delivery/IDeliveryItemsService.h"
+#include "engine/audio/AudioSignals.h"
+#include "engine/audio/IMusicManager.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/signals/SignalBus.h"
+#include "game/modes/GameModeClientConfig.h"
+#include "game/modes/GameModeData.h"
+#include "game/modes/GameModeEntity.h"
+#include "game/results/ResultScreenShownSignal.h"
+#include "game/results/ResultsAudioSignals.h"
+#include "game/results/ResultsSignals.h"
+#include "game/results/ui/ResultsUIFactory.h"
+#include "game/round/IGameServiceModel.h"
+#include "profile/player/IPTDProfileModel.h"
+#include "protocol/common/LevelCommands.h"
+#include "shop/catalog/ShopModel.h"
+#include "ui/audio/GenericAudioSignals.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Plumtide::Scenes::Results {
+
+using Generic::TopBarAttachmentSettings;
+using Generic::TopBarComponentModel;
+using Generic::TopBarComponentPresenter;
+
+namespace {
+
+std::shared_ptr<TopBarAttachmentSettings> ScreenTopBarSettings() {
+  auto settings = std::make_shared<TopBarAttachmentSettings>();
+  settings->ShopButtonsEnabled = false;
+  settings->InventoryButtonInteractable = false;
+  settings->SettingsButtonAvailable = false;
+  return settings;
+}
+
+}  // namespace
+
+// The view.
+
+void ResultsScreenView::OnApplyModel(ResultsScreenModel& model) {
+  const auto gameMode = _gameServiceModel->GameMode();
+  if (gameMode && gameMode->Data->ClientConfig && !gameMode->Data->ClientConfig->BackgroundSpritePath.empty()) {
+    [](Ref<ResultsScreenView> view, Task<Sprite> loading) -> Task<> {
+      const Sprite sprite = co_await loading;
+      if (view && sprite) view->_backgroundImage->SetSprite(sprite);
+    }(this, _resultsFactory->LoadBackgroundSprite(gameMode->Data->ClientConfig->BackgroundSpritePath));
+  }
+  const std::int64_t experience = *_ptdProfileModel->Experience();
+  _levelSliderComponent->Initialize(_ptdProfileModel->GetPlayerLevelSegment(), experience);
+  _currentLevelSlider->SetValue(_levelSliderComponent->ShownLevelPercentage());
+  _levelSliderComponent->SetToExperience(experience + model.UnclaimedXp);
+
+  model.HasFinishedShowing.Subscribe(_modelSubscriptions, [this](bool finished) { OnFinished(finished); });
+  if (model.UnclaimedItemCount != nullptr) {
+    model.UnclaimedItemCount->Subscribe(_modelSubscriptions, [this](int count) {
+      _deliveryAmountText->SetText(std::to_string(count));
+      RefreshExitState();
+    });
+  }
+}
+
+void ResultsScreenView::OnStartEvent() {
+  _levelSliderComponent->LeveledUp.Subscribe(_modelSubscriptions, [this](int newLevel, bool wasAnimating) {
+    LevelSliderComponentOnLeveledUp(newLevel, wasAnimating);
+  });
+}
+
+void ResultsScreenView::OnFinished(bool hasFinished) {
+  if (!hasFinished) return;
+  _skipButtonAnimation->GetTween().PlayBackwards();
+  _playAgainButton->GetNode().SetActive(true);
+  RefreshExitState();
+}
+
+void ResultsScreenView::RefreshExitState() {
+  if (!Model || !*Model->HasFinishedShowing || Model->UnclaimedItemCount == nullptr) return;
+  const int count = **Model->UnclaimedItemCount;
+  _exitButton->GetNode().SetActive(count < 1);
+  _deliveryButton->GetNode().SetActive(count > 0);
+}
+
+void ResultsScreenView::LevelSliderComponentOnLeveledUp(int newLevel, bool wasAnimating) {
+  const Nio::Segment* segment = _ptdProfileModel->GetPlayerLevelSegment();
+  if (segment != nullptr && segment->levels && !segment->levels->empty() && newLevel < segment->levels->back().num) {
+    _currentLevelSlider->SetValue(0);
+  }
+  if (!wasAnimating) return;
+  _levelUpEffectContainer->SetActive(false);
+  _levelUpEffectContainer->SetActive(true);
+  _levelUpTweenComponent->GetTween().Restart();
+}
+
+// The presenter.
+
+ResultsScreenPresenter::ResultsScreenPresenter() : TopBarAttachmentSettings(ScreenTopBarSettings()) {}
+
+void ResultsScreenPresenter::OnApplyInputData() {
+  Model->UnclaimedItemCount = &_deliveryItemsService->UnclaimedMailCount();
+  const auto prize = _resultService->ItemPrizeBundle();
+  Model->UnclaimedXp = UnclaimedExperience(*_deliveryItemsService, *_shopModel, prize ? prize->Id : 0);
+}
+
+void ResultsScreenPresenter::OnApplyView(ResultsScreenView& view) {
+  // TODO(shop): open a personal promotion that becomes ready meanwhile over the screen
+  const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
+  view.PlayButtonText().SetText(localization.GetTextOrKey("btn_playagain"));
+
+  Container& container = *_diContainer;
+  _topBarPresenter = container.Create<TopBarComponentPresenter>(
+      view.TopBarComponentView(), std::make_shared<TopBarComponentModel>(), Action{}, ScreenTopBarSettings());
+  _presenters.push_back(_topBarPresenter);
+  container.BindInstance(_topBarPresenter);
+  _topBarPresenter->OverrideSetTopBarVisible(false);
+
+  const auto add = [this](auto presenter) {
+    _presenters.push_back(presenter);
+    _resultPresenters.push_back(presenter.get());
+  };
+  add(container.Create<ResultsPrizeOverviewPresenter>(view.PrizeOverviewView(),
+                                                      std::make_shared<ResultsPrizeOverviewModel>()));
+  add(container.Create<ResultsCardOverviewPresenter>(view.CardOverviewView(),
+                                                     std::make_shared<ResultsCardOverviewModel>()));
+  add(container.Create<ResultsRewardsOverviewPresenter>(
+      view.RewardsOverviewView(), std::make_shared<ResultsRewardsOverviewModel>(), _topBarPresenter.get()));
+  add(container.Create<ResultsCatalogOverviewPresenter>(
+      view.CatalogOverviewView(), std::make_shared<ResultsCatalogOverviewModel>(), _topBarPresenter.get()));
+
+  view.PlayAgainButton().Clicked.Subscribe(_clickSubscriptions, [this] { OnPlayAgainButtonClicked(); });
+  view.ObserveExitButtonClicked().Subscribe(_clickSubscriptions, [this] { OnExitButtonClicked(); });
+  view.ObserveDeliveryButtonClicked().Subscribe(_clickSubscriptions, [this] { OnExitButtonClicked(); });
+  view.ObserveSkipButtonClicked().Subscribe(_clickSubscriptions, [this] { OnSkipClicked(); });
+
+  // Play again needs both the connection and an open mode.
+  if (const auto gameMode = _gameServiceModel->GameMode()) {
+    gameMode->IsActive.Subscribe(_serviceSubscriptions, [this](bool isActive) {
+      if (View) View->PlayAgainButton().SetInteractable(isActive && _isConnected);
+    });
+  }
+  _connectionMonitorService->IsConnectedAndLoggedIn().Subscribe(
+      _serviceSubscriptions, [this](bool isConnected) { OnConnectionStatusChanged(isConnected); });
+
+  view.Runner.Start(StartPlayingAllResults());
+}
+
+Routine ResultsScreenPresenter::StartPlayingAllResults() {
+  _pendingResultPresenters.assign(_resultPresenters.begin(), _resultPresenters.end());
+  _signalSender->SendEmpty<Signals::Audio::ResultsStartCelebration>();
+  _signalSender->SendEmpty<Generic::Signals::Audio::Stingers::ResultScreenCelebration>();
+  co_await Delay(View->TimeBeforeStart());
+  co_await ContinuePlayResults();
+}
+
+Routine ResultsScreenPresenter::ContinuePlayResults() {
+  while (!_pendingResultPresenters.empty()) {
+    IResultPresenter* next = _pendingResultPresenters.front();
+    _pendingResultPresenters.pop_front();
+    co_await PlayResultPresenter(next);
+  }
+  Model->HasFinishedShowing = true;
+  TopBarAttachmentSettings->InventoryButtonInteractable = true;
+  if (_topBarPresenter) _topBarPresenter->SetAttachmentSettings(TopBarAttachmentSettings);
+
+  int place = -1;
+  for (const auto& ranks : _resultService->BingoRanksPerCard()) {
+    for (const int rank : ranks) place = place < 0 ? rank : std::min(place, rank);
+  }
+  // TODO(tutorial): the tutorial's scripted round sends no signal
+  _signalSender->Send(ResultScreenShownSignal{.Place = place});
+}
+
+Routine ResultsScreenPresenter::PlayResultPresenter(IResultPresenter* section) {
+  if (!section->ShouldShow()) co_return;
+  _currentResultPresenter = section;
+  co_await section->Show();
+  co_await section->Hide();
+  section->OnHidden();
+}
+
+void ResultsScreenPresenter::OnSkipClicked() {
+  ++_skipCount;
+  if (!View || _skipRoutine.IsRunning()) return;
+  if (_currentResultPresenter == nullptr || _currentResultPresenter == _resultPresenters.back()) return;
+  View->SetContentVisible(false);
+  _currentResultPresenter->Skip();
+  --_skipCount;
+  View->Runner.StopAll();
+  _skipRoutine = View->Runner.Start(AfterSkip());
+}
+
+Routine ResultsScreenPresenter::AfterSkip() {
+  co_await Delay(View->TimeAfterSkip());
+  _currentResultPresenter->OnHidden();
+  while (_pendingResultPresenters.size() > 1) {
+    IResultPresenter* next = _pendingResultPresenters.front();
+    if (!next->ShouldShowWhenSkipping()) {
+      if (_skipCount < 1) break;
+      --_skipCount;
+    }
+    _pendingResultPresenters.pop_front();
+    next->Skip();
+  }
+  View->Runner.Start(ContinuePlayResults());
+  View->SetContentVisible(true);
+  _skipRoutine = {};
+  _skipCount = 0;
+}
+
+void ResultsScreenPresenter::OnPlayAgainButtonClicked() {
+  const auto gameMode = _gameServiceModel->GameMode();
+  _signalSender->Send(Clubhouse::EnterToLobbySignal{.SelectedGameModeId = gameMode ? gameMode->Data->Id : -1});
+}
+
+void ResultsScreenPresenter::OnExitButtonClicked() {
+  _musicManager->PlayMusic<Engine::Audio::Signals::EnterClubhouse>();
+  _signalSender->Send(ExitFromResultScreenSignal{});
+}
+
+void ResultsScreenPresenter::OnConnectionStatusChanged(bool isConnected) {
+  _isConnected = isConnected;
+  if (!View) return;
+  View->DeliveryButton().SetInteractable(isConnected);
+  View->ExitButton().SetInteractable(isConnected);
+  const auto gameMode = _gameServiceModel->GameMode();
+  View->PlayAgainButton().SetInteractable(isConnected && (!gameMode || *gameMode->IsActive));
+  if (const auto catalog = View->CatalogOverviewView()) {
+    for (const auto& card : catalog->Cards()) {
+      if (card) card->RefreshBuyButtonInteractable(isConnected);
+    }
+  }
+}
+
+void ResultsScreenPresenter::OnDispose() {
+  for (const auto& presenter : _presenters) presenter->Dispose();
+  _presenters.clear();
+  _resultPresenters.clear();
+  _pendingResultPresenters.clear();
+  _currentResultPresenter = nullptr;
+  _clickSubscriptions.End();
+  _serviceSubscriptions.End();
+  _gameServiceModel->Reset();
+}
+
+}  // namespace Plumtide::Scenes::Results

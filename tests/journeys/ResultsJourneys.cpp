@@ -1,0 +1,263 @@
+// A round played by taps against the local server, and then its results, by taps. The lobby is reached through its
+// service while its screen is elsewhere.
+
+#include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/catalog/ICatalogService.h"
+#include "clubhouse/inventory/IInventoryService.h"
+#include "engine/extensions/NumberUtils.h"
+#include "engine/scenes/PTDSceneLoader.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/messages/MessageBus.h"
+#include "game/lobby/ILobbyService.h"
+#include "game/results/ResultService.h"
+#include "game/round/IGameService.h"
+#include "game/round/RoundSignals.h"
+#include "game/round/cards/CardComponentPresenter.h"
+#include "game/round/domain/PatternChecker.h"
+#include "game/round/screen/GameScreen.h"
+#include "platform/host/Stage.h"
+#include "platform/tasks/Waits.h"
+#include "shop/catalog/ShopModel.h"
+#include "social/friends/IFriendServiceModel.h"
+#include "social/party/IFriendInviteManager.h"
+#include "support/Frames.h"
+#include "support/journey/Journey.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Plumtide::Services::Game;
+using namespace Plumtide::Services::Lobby;
+using Engine::PTDScene;
+
+/// The game's loader, with an empty scene for the lobby.
+struct ResultsScenes final : Object, Engine::IPTDSceneLoader {
+  DESCRIBE_BASES(ResultsScenes, IPTDSceneLoader)
+
+  bool SceneLoading() const override { return Loader->SceneLoading(); }
+  bool LoadInProgress() const override { return Loader->LoadInProgress(); }
+  std::string CurrentSceneName() const override { return Loader->CurrentSceneName(); }
+
+  Task<std::shared_ptr<PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless, Installer early,
+                                           Engine::ContainerMode mode, Installer late) override {
+    const bool isEmpty = name == "Lobby";
+    return Loader->GetScene(isEmpty ? "Empty" : name, token, seamless, early, mode, late);
+  }
+  Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
+                    CancellationToken token) override {
+    return Loader->FinishLoad(scene, seamless, isReady, token);
+  }
+  Task<> CancelLoad(std::shared_ptr<PTDScene> scene) override { return Loader->CancelLoad(scene); }
+
+  Inject<Engine::PTDSceneLoader> Loader;
+};
+
+/// The real results, but for the prize of first place, which the bots of the local server seldom leave to a player.
+struct PrizeResults final : Object, Services::Results::IResultService {
+  DESCRIBE_BASES(PrizeResults, IResultService)
+
+  const std::vector<std::vector<int>>& BingoRanksPerCard() const override { return Real->BingoRanksPerCard(); }
+  const OrderedMap<CurrencyType, std::int64_t>& Currencies() const override { return Real->Currencies(); }
+  std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const override { return Prize; }
+  const std::optional<Services::Results::FriendsRewardInfo>& FriendsRewardInfo() const override {
+    return Real->FriendsRewardInfo();
+  }
+
+  Inject<Services::Results::ResultService> Real;
+  std::shared_ptr<CV::Framework::Shop::ShopEntity> Prize;
+};
+
+class Results : public Journey {
+ protected:
+  static void BindStandIns(Container& project) { project.Bind<ResultsScenes>(); }
+  static void BindPrize(Container& project) {
+    BindStandIns(project);
+    project.Bind<PrizeResults>();
+  }
+
+  static std::int64_t Balance(CurrencyType currency) { return Get<IInventoryService>().GetCurrencyCount(currency); }
+
+  /// Daubs each ball, and calls as soon as a card has a bingo, until the round is over; then on to the results.
+  void PlayARound(bool withFriend, std::string_view language = "en", const Overrides& overrides = BindStandIns) {
+    Arrive(overrides);
+    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    Send<Scenes::Clubhouse::EnterToLobbySignal>();
+    WaitForState(AppState::Lobby, 40s);
+    auto& lobby = Get<ILobbyService>();
+    const auto mode = (*lobby.CurrentGameMode())->Data;
+    lobby.BuyCards(mode->CardPackData.front(), 2, {});
+    ASSERT_TRUE(StepUntil([&] { return lobby.IsCardBought(); }));
+    if (withFriend) {
+      const std::int64_t npc = Get<Services::Friends::IFriendServiceModel>().Npc().Keys().at(0);
+      const Task<bool> invited = Get<Services::Friends::IFriendInviteManager>().InviteFriend(npc, true);
+      ASSERT_TRUE(StepUntil([&] { return invited.IsCompleted(); }));
+    }
+    for (const CurrencyType currency : {CurrencyType::Coins, CurrencyType::Diamonds, CurrencyType::Energy}) {
+      before[currency] = Balance(currency);
+    }
+    lobby.EnterMatchmaking();
+    WaitForState(AppState::Game, 60s);
+    player.WaitFor("gameScreen/cardSlot1/card");
+    player.WaitUntilGone("roundOverlay", 20s);
+
+    // Each called number is daubed by a tap, and the first line is called.
+    IGameService& game = Get<IGameService>();
+    const Task<FinishReason> end = NextRaise(playing, game.GameEnded);
+    // TODO(round parts): the round's screen keeps the won patterns on its cards once it shows won bingos
+    game.BingoCalled.Subscribe(playing, [&game](int card, int, BingoStatus status, GamePatterns patterns, int) {
+      if (status != BingoStatus::Success) return;
+      auto& won = game.Model().GetCard(card)->CalledBingos;
+      for (const auto& pattern : patterns) {
+        const auto same = [&pattern](const auto& other) { return other.PatternMask == pattern.PatternMask; };
+        if (std::ranges::none_of(won, same)) won.push_back(pattern);
+      }
+    });
+    bool called = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          for (int card = 0; card < game.Model().CountCards() && !called; ++card) {
+            for (int cell = CalledOpenCell(card); cell >= 0; cell = CalledOpenCell(card)) Daub(card, cell);
+            if (HasBingo(card)) {
+              player.Tap(fmt::format("gameScreen/cardSlot{}/bingo", card));
+              called = true;
+            }
+          }
+          return called || end.IsCompleted();
+        },
+        240s, 500ms));
+    ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 300s, 250ms));
+    playing.Renew();
+    if (const auto prize = Get<Services::Results::IResultService>().ItemPrizeBundle(); !prize && withPrize) {
+      const auto& collections = Get<Services::Clubhouse::Catalog::ICatalogServiceModel>().AllBuyableCatalogEntities();
+      const std::int64_t bundle = collections.at(0)->CatalogItemEntities.at(0)->CatalogItemData.BundleId;
+      Get<PrizeResults>().Prize = Get<CV::Framework::Shop::IShopModel>().TryGetEntity(bundle);
+    }
+    // The round's end overlay leads on to the results.
+    WaitForState(AppState::ResultScreen, 60s);
+    player.WaitFor("resultsScreen");
+  }
+
+  static IGameServiceModel& Round() { return Get<IGameService>().Model(); }
+  static Scenes::Game::CardComponentPresenter& CardOnScreen(int card) {
+    return *Get<Scenes::Game::GameScreenPresenter>().CardPresenters().at(card);
+  }
+
+  /// A cell of the card whose number has been called and that is not daubed yet, or -1.
+  static int CalledOpenCell(int card) {
+    const auto& cells = CardOnScreen(card).Model->CardCells();
+    for (int cell = 0; cell < Scenes::Game::CellsPerCard; ++cell) {
+      if (cell != 12 && *cells[cell]->DaubState == Scenes::Game::DaubState::Undaubed &&
+          Round().DrawnBalls().Contains(*cells[cell]->Number)) {
+        return cell;
+      }
+    }
+    return -1;
+  }
+
+  void Daub(int card, int cell) {
+    const int before = Round().DaubedCells.Count();
+    player.Tap(fmt::format("gameScreen/cardSlot{}/cell{}", card, cell));
+    if (!StepUntil([&] { return Round().DaubedCells.Count() > before; }, 5s)) throw std::runtime_error("no verdict");
+    StepFrames(3);
+  }
+
+  static bool HasBingo(int card) {
+    return !Scenes::Game::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
+                                                       &Scenes::Game::Pattern::IsCallable)
+                .empty();
+  }
+
+  static Scenes::Generic::TopBarComponentPresenter& TopBar() {
+    return Get<Scenes::Generic::TopBarComponentPresenter>();
+  }
+  static const Services::Results::IResultService& Paid() { return Get<Services::Results::IResultService>(); }
+
+  OrderedMap<CurrencyType, std::int64_t> before;
+  bool withPrize = false;
+  Scope playing;
+};
+
+TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
+  withPrize = true;
+  PlayARound(false, "en", BindPrize);
+
+  // The prize of first place.
+  player.WaitFor("prizeSection/prizeMessage");
+  StepFor(2500ms);
+  EXPECT_THAT(player.TextOf("prizeSection/prizeMessage"), testing::HasSubstr("Seaside"));
+  player.Screenshot("results-prize");
+  const auto& paid = Paid().Currencies();
+  ASSERT_TRUE(paid.contains(CurrencyType::Coins));
+  EXPECT_EQ(Balance(CurrencyType::Coins) - before[CurrencyType::Coins], paid.at(CurrencyType::Coins));
+
+  // The cards, with the bingos that the server ranked.
+  player.WaitFor("cardSection/resultCard");
+  StepFor(6500ms);
+  player.Screenshot("results-cards");
+  EXPECT_FALSE(player.Sees("playAgain"));
+
+  // The winnings: the top bar starts from the balance before the round and counts up to the new one.
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("rewardsSection/coinSlot"); }, 40s));
+  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Coins), before[CurrencyType::Coins]);
+  StepFor(700ms);
+  EXPECT_EQ(player.TextOf("rewardsSection/coinSlot/amount"),
+            "x" + Engine::NumberUtils::ToFormattedString(paid.at(CurrencyType::Coins)));
+  player.Screenshot("results-rewards");
+  ASSERT_TRUE(StepUntil([&] { return TopBar().IsAnimating(); }, 20s));
+  player.Screenshot("results-rewards-flying");
+  ASSERT_TRUE(StepUntil([&] { return !TopBar().IsAnimating() && !TopBar().IsManual(); }, 20s));
+  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Coins), Balance(CurrencyType::Coins));
+
+  // The catalog stays, with play again and home.
+  player.WaitFor("catalogSection/catalogCard", 30s);
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 30s));
+  StepFor(1s);
+  player.Screenshot("results-catalog");
+
+  // An item bought right here.
+  const std::int64_t coins = Balance(CurrencyType::Coins);
+  player.Tap("catalogSection/catalogCard/buy");
+  player.Tap("catalogSection/catalogCard/confirm");
+  player.WaitFor("catalogSection/catalogCard/bought");
+  StepFor(500ms);
+  EXPECT_LT(Balance(CurrencyType::Coins), coins);
+  player.Screenshot("results-bought");
+
+  player.Tap("playAgain");
+  WaitForState(AppState::Lobby, 40s);
+}
+
+TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
+  PlayARound(true, "de");
+  Stage::Current().Resize(1440, 1080);
+
+  // The cards are jumped over, but not the winnings.
+  player.WaitFor("cardSection/resultCard");
+  StepFor(2s);
+  player.Screenshot("results-cards-de-4x3");
+  player.Tap("skip");
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("rewardsSection/coinSlot"); }, 20s));
+  StepFor(1s);
+  player.Screenshot("results-rewards-de-4x3");
+  const auto& friends = Paid().FriendsRewardInfo();
+  ASSERT_TRUE(friends.has_value());
+
+  // A second skip leaves the winnings for the catalog, and the top bar catches up.
+  player.Tap("skip");
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 30s));
+  ASSERT_TRUE(StepUntil([&] { return !TopBar().IsAnimating() && !TopBar().IsManual(); }, 20s));
+  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Coins), Balance(CurrencyType::Coins));
+  StepFor(1s);
+  player.Screenshot("results-catalog-de-4x3");
+  Stage::Current().Resize(2520, 1080);
+  StepFor(500ms);
+  player.Screenshot("results-catalog-de-21x9");
+
+  player.Tap(player.Sees("exit") ? "exit" : "delivery");
+  WaitForState(AppState::Clubhouse, 40s);
+}
+
+}  // namespace
+}  // namespace Testing
