@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/StillRound.h"
 #include "game/round/GameServiceModel.h"
 #include "game/round/GameUIFactory.h"
 #include "game/round/RoundViews.h"
@@ -20,26 +21,6 @@ using Services::Lobby::PowerUpType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A round that only has its model. Every collectible is the currency of its number.
-struct StillRound final : IGameService {
-  explicit StillRound(GameServiceModel& model) : RoundModel(model) {}
-
-  bool IsInitialized() const override { return true; }
-  IGameServiceModel& Model() const override { return RoundModel; }
-  void GetDataForCollectible(std::int64_t id, Callback<void(const Collectible&)> callback) override {
-    callback({id, Sprite::Load("Icons/gift"), static_cast<CurrencyType>(id)});
-  }
-  void CellDaub(int, int) override {}
-  void CallBingo(int) override {}
-  void PerformPowerUp() override {}
-  void LeaveGame() override {}
-  int GetAmountForCardType(CardType type, CurrencyType currency, bool isPrizePool) const override {
-    return RoundModel.GetAmountForCardType(type, currency, isPrizePool);
-  }
-
-  GameServiceModel& RoundModel;
-};
-
 struct RecordingVisualizer final : Object, IPatternVisualizer {
   void VisualizePatterns(std::vector<GamePattern> patterns, Ref<ICardComponentView> card, bool) override {
     for (const GamePattern& pattern : patterns) card->HighlightPattern(pattern, 500ms);
@@ -49,6 +30,7 @@ struct RecordingVisualizer final : Object, IPatternVisualizer {
   void AnimateBagRewards(CurrencyType currency, Generic::RewardParticleType, Vector2, int amount, Sprite) override {
     Rewards.push_back(fmt::format("{} {}", amount, currency));
   }
+  void AnimateBagRewards(CurrencyType, Ref<Generic::TargetedParticleEmitter>, int, Sprite) override {}
 
   std::vector<std::string> Rewards;
 };
