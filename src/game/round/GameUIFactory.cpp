@@ -11,6 +11,8 @@
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreen.h"
 #include "game/settings/GameSettingsMenu.h"
+#include "game/round/powerups/MovingPowerUpComponent.h"
+#include "game/round/powerups/PowerUpEffectComponent.h"
 #include "platform/core/Random.h"
 
 namespace Plumtide::Scenes::Game {
@@ -25,6 +27,14 @@ const std::map<GameEffectType, std::string> GameEffectTypeToPathMap{
     {GameEffectType::PatternBingoLine, "GameCardBingoLinePfx"},
     {GameEffectType::PatternDefault, "GameCardPatternPfx"},
     {GameEffectType::DaubGoodJob, "GameCardDaubTextPfx"},
+};
+
+const std::map<Services::Lobby::PowerUpType, std::string> PowerUpEffectTypeToPathMap{
+    {Services::Lobby::PowerUpType::InstantBingo, "GameCardPowerupInstantBingoPfx"},
+    {Services::Lobby::PowerUpType::DoubleRewards, "GameCardPowerupDoubleRewardPfx"},
+    {Services::Lobby::PowerUpType::FreeCoins, "GameCardPowerupCoinBoosterPfx"},
+    {Services::Lobby::PowerUpType::FreeEnergy, "GameCardPowerupEnergyPfx"},
+    {Services::Lobby::PowerUpType::FreeCollectibles, "GameCardPowerupSingleRewardPfx"},
 };
 
 std::string FieldAddress(std::string_view name) { return fmt::format("CoreGameUI/GameField/{}.prefab", name); }
@@ -106,6 +116,19 @@ void GameUIFactory::ReturnBingoBall(Ref<BingoBallComponent> ball) {
   if (!ball) return;
   ball->GetNode().SetParent(BingoBallPoolContainer());
   _bingoBallPool.Put(std::move(ball));
+}
+
+Task<Ref<MovingPowerUpComponent>> GameUIFactory::CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
+                                                                         Ref<Node> parent) {
+  return InstantiateObject<MovingPowerUpComponent>(FieldAddress("MovingItems/GameCardMovingPowerUp" + EnumName(rarity)),
+                                                   parent);
+}
+
+Task<Ref<PowerUpEffectComponent>> GameUIFactory::CreatePowerUpEffect(Services::Lobby::PowerUpType type,
+                                                                     Ref<Node> parent) {
+  const auto found = PowerUpEffectTypeToPathMap.find(type);
+  if (found == PowerUpEffectTypeToPathMap.end()) return FromResult(Ref<PowerUpEffectComponent>());
+  return InstantiateObject<PowerUpEffectComponent>(FieldAddress("Effects/" + found->second), parent);
 }
 
 }  // namespace Plumtide::Scenes::Game

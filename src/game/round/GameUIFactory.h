@@ -24,6 +24,9 @@ class GameUIFactory final : public Engine::PtdFactory, public IGameUIFactory {
   Task<Ref<PowerUpView>> CreatePowerUpView(Ref<Node> parent) override;
   Task<Ref<MovingDauberComponent>> CreateMovingDauberComponent(Ref<Node> parent) override;
   Task<Ref<Node>> CreateEffect(GameEffectType type, Ref<Node> parent) override;
+  Task<Ref<MovingPowerUpComponent>> CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
+                                                            Ref<Node> parent) override;
+  Task<Ref<PowerUpEffectComponent>> CreatePowerUpEffect(Services::Lobby::PowerUpType type, Ref<Node> parent) override;
 
   Task<BingoBallRequest> RequestBingoBall() override;
   void ReturnBingoBall(Ref<BingoBallComponent> ball) override;

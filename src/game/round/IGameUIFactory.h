@@ -18,6 +18,8 @@ class GameOverlayComponent;
 class GameScreenView;
 class GameSettingsMenuView;
 class MovingDauberComponent;
+class MovingPowerUpComponent;
+class PowerUpEffectComponent;
 class PowerUpView;
 
 /// A ball of the dispenser, and whether it was just made rather than taken from the pool.
@@ -52,7 +54,14 @@ class IGameUIFactory {
   /// Hides the ball until it is requested again. A ball that is in the pool already stays there once.
   virtual void ReturnBingoBall(Ref<BingoBallComponent> ball) = 0;
 
-  // TODO(round parts): CreateMovingPowerUpView, CreatePowerUpEffect, and the pool of winners' portraits
+
+  virtual Task<Ref<MovingPowerUpComponent>> CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
+                                                                    Ref<Node> parent) = 0;
+  /// None for a kind that shows nothing on its cell.
+  virtual Task<Ref<PowerUpEffectComponent>> CreatePowerUpEffect(Services::Lobby::PowerUpType type,
+                                                                Ref<Node> parent) = 0;
+
+  // TODO(round parts): the pool of winners' portraits
 };
 
 }  // namespace Plumtide::Scenes::Game

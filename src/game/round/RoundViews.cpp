@@ -7,6 +7,9 @@
 #include "game/round/cards/CellPowerUp.h"
 #include "game/round/cards/MovingDauberComponent.h"
 #include "game/round/patterns/PatternVisualizerComponentView.h"
+#include "game/round/powerups/MovingPowerUpComponent.h"
+#include "game/round/powerups/PowerUpComponentView.h"
+#include "game/round/powerups/PowerUpEffectComponent.h"
 #include "platform/scene/ViewTypes.h"
 
 namespace Plumtide::Scenes::Game {
@@ -15,6 +18,9 @@ void RegisterRoundViews() {
   ViewTypes::Register<CardComponentView, CardCellView, ClickableCardCellView>();
   ViewTypes::Register<CollectibleView, PowerUpView, CellEffect, MovingDauberComponent>();
   ViewTypes::Register<RewardBagManager, RewardBagView, PatternVisualizerComponentView>();
+  ViewTypes::Register<PowerUpComponentView, MovingPowerUpComponent, PowerUpEffectComponent,
+                      RewardingPowerUpEffectComponent, CollectiblePowerUpEffectComponent,
+                      DoubleRewardsPowerUpEffectComponent>();
 }
 
 }  // namespace Plumtide::Scenes::Game
