@@ -9,6 +9,7 @@
 #include "game/round/bags/RewardBagManager.h"
 #include "game/round/cards/CardComponentPresenter.h"
 #include "game/round/patterns/PatternVisualizerComponentPresenter.h"
+#include "profile/player/PTDProfileModel.h"
 #include "support/LogWatch.h"
 #include "ui/SharedUiTest.h"
 #include "ui/factories/IGenericUiFactory.h"
@@ -26,6 +27,8 @@ class RoundRewards : public SharedUiTest {
   RoundRewards() {
     RegisterRoundViews();
     Services->Bind<GameServiceModel>();
+    Services->Bind<Services::Profile::PTDLevelStrategy>();
+    Services->Bind<Services::Profile::PTDProfileModel>();
     Enter([](Container& scene) { scene.Bind<GameUIFactory>(); });
     game.emplace(*Resolve<GameServiceModel>());
     Scene::Active()->GetContainer()->BindInstance<IGameService>(std::shared_ptr<IGameService>(&*game, [](auto*) {}));

@@ -11,6 +11,7 @@
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreen.h"
 #include "game/settings/GameSettingsMenu.h"
+#include "game/round/highscores/PlayerPortraitComponent.h"
 #include "game/round/powerups/MovingPowerUpComponent.h"
 #include "game/round/powerups/PowerUpEffectComponent.h"
 #include "platform/core/Random.h"
@@ -129,6 +130,25 @@ Task<Ref<PowerUpEffectComponent>> GameUIFactory::CreatePowerUpEffect(Services::L
   const auto found = PowerUpEffectTypeToPathMap.find(type);
   if (found == PowerUpEffectTypeToPathMap.end()) return FromResult(Ref<PowerUpEffectComponent>());
   return InstantiateObject<PowerUpEffectComponent>(FieldAddress("Effects/" + found->second), parent);
+}
+
+Node& GameUIFactory::PlayerPortraitPoolContainer() {
+  if (!_playerPortraitPoolContainer) {
+    _playerPortraitPoolContainer = Node::Create("PlayerPortrait pool");
+    _playerPortraitPoolContainer->SetActive(false);
+  }
+  return *_playerPortraitPoolContainer;
+}
+
+Task<Ref<PlayerPortraitComponent>> GameUIFactory::RequestPlayerPortrait() {
+  Node& pool = PlayerPortraitPoolContainer();
+  if (const Ref<PlayerPortraitComponent> pooled = _playerPortraitPool.Get()) co_return pooled;
+  co_return co_await InstantiateObject<PlayerPortraitComponent>(FieldAddress("Ranking/GameRankingBingoAvatar"), &pool);
+}
+
+void GameUIFactory::ReturnPlayerPortrait(PlayerPortraitComponent& portrait) {
+  portrait.GetNode().SetParent(PlayerPortraitPoolContainer());
+  _playerPortraitPool.Put(&portrait);
 }
 
 }  // namespace Plumtide::Scenes::Game

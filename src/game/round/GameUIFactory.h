@@ -30,12 +30,17 @@ class GameUIFactory final : public Engine::PtdFactory, public IGameUIFactory {
 
   Task<BingoBallRequest> RequestBingoBall() override;
   void ReturnBingoBall(Ref<BingoBallComponent> ball) override;
+  Task<Ref<PlayerPortraitComponent>> RequestPlayerPortrait() override;
+  void ReturnPlayerPortrait(PlayerPortraitComponent& portrait) override;
 
  private:
   Node& BingoBallPoolContainer();
+  Node& PlayerPortraitPoolContainer();
 
   Engine::DumbPool<Ref<BingoBallComponent>> _bingoBallPool;
   Ref<Node> _bingoBallPoolContainer;
+  Engine::DumbPool<Ref<PlayerPortraitComponent>> _playerPortraitPool;
+  Ref<Node> _playerPortraitPoolContainer;
 };
 
 }  // namespace Plumtide::Scenes::Game

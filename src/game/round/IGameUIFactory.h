@@ -19,6 +19,7 @@ class GameScreenView;
 class GameSettingsMenuView;
 class MovingDauberComponent;
 class MovingPowerUpComponent;
+class PlayerPortraitComponent;
 class PowerUpEffectComponent;
 class PowerUpView;
 
@@ -61,7 +62,9 @@ class IGameUIFactory {
   virtual Task<Ref<PowerUpEffectComponent>> CreatePowerUpEffect(Services::Lobby::PowerUpType type,
                                                                 Ref<Node> parent) = 0;
 
-  // TODO(round parts): the pool of winners' portraits
+  /// A portrait of the high scores, from the pool or new. It lies under the pool's hidden holder until it is moved.
+  virtual Task<Ref<PlayerPortraitComponent>> RequestPlayerPortrait() = 0;
+  virtual void ReturnPlayerPortrait(PlayerPortraitComponent& portrait) = 0;
 };
 
 }  // namespace Plumtide::Scenes::Game

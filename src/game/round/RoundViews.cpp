@@ -6,6 +6,7 @@
 #include "game/round/cards/CellEffect.h"
 #include "game/round/cards/CellPowerUp.h"
 #include "game/round/cards/MovingDauberComponent.h"
+#include "game/round/highscores/HighScoreComponentView.h"
 #include "game/round/patterns/PatternVisualizerComponentView.h"
 #include "game/round/powerups/MovingPowerUpComponent.h"
 #include "game/round/powerups/PowerUpComponentView.h"
@@ -21,6 +22,7 @@ void RegisterRoundViews() {
   ViewTypes::Register<PowerUpComponentView, MovingPowerUpComponent, PowerUpEffectComponent,
                       RewardingPowerUpEffectComponent, CollectiblePowerUpEffectComponent,
                       DoubleRewardsPowerUpEffectComponent>();
+  ViewTypes::Register<HighScoreComponentView, PlayerPortraitComponent>();
 }
 
 }  // namespace Plumtide::Scenes::Game
