@@ -192,13 +192,40 @@ TEST_F(Cards, ARestoredFalseDaubCanBeCorrectedAndAWrongTapHoldsTheCellBack) {
   Deal();
   EXPECT_TRUE(Cell(0).IsInteractable());
 
+  for (const int cell : {5, 10}) card->DaubCell(cell, DaubedStatus::Success);
+  card->DaubCell(15, DaubedStatus::FalseDaub);
   card->DaubCell(1, DaubedStatus::InCorrect);
   StepFor(200ms);
   card->DaubCell(1, DaubedStatus::InCorrect);
-  StepFor(400ms);
+  StepFor(100ms);
+  player.Screenshot("cards-wrong-and-false-daubs");
+  StepFor(300ms);
   EXPECT_FALSE(Cell(1).IsInteractable());
   StepFor(200ms);
   EXPECT_TRUE(Cell(1).IsInteractable());
+
+  // The player taps the false daubs again, and the server takes them back.
+  for (const int cell : {0, 15}) card->DaubCell(cell, DaubedStatus::UnDaub);
+  StepFor(300ms);
+  player.Screenshot("cards-false-daubs-corrected");
+  EXPECT_EQ(Cell(0).DaubState(), DaubState::Undaubed);
+  EXPECT_FALSE(player.Sees("card/cell15/dauber"));
+  EXPECT_TRUE(player.Sees("card/cell10/dauber"));
+}
+
+TEST_F(Cards, CellsThatTheCardDoesNotHaveAreLoggedAndDropped) {
+  Deal();
+  ExpectError("A card has no cell 25");
+  card->DaubCell(25, DaubedStatus::Success);
+  ExpectError("A card has no cell -1");
+  card->MakePowerUpVisible(-1);
+  GamePattern broken = Diagonal;
+  broken.OccurredCellIndexes.push_back(30);
+  ExpectError("A card has no cell 30");
+  card->BingoCalled(BingoStatus::Success, {broken}, 1);
+  StepFor(1500ms);
+  EXPECT_TRUE(*card->Model->CardCells()[24]->IsPartOfBingo);
+  EXPECT_EQ(player.TextOf("win"), "BINGO!");
 }
 
 TEST_F(Cards, ACardThatWasLockedBeforeARejoinStaysSo) {
