@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/StillRound.h"
 #include "game/round/GameServiceModel.h"
 #include "game/round/GameUIFactory.h"
 #include "game/round/RoundViews.h"
@@ -20,26 +21,6 @@ using Services::Lobby::PowerUpType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A round that only has its model. Every collectible is the currency of its number.
-struct StillRound final : IGameService {
-  explicit StillRound(GameServiceModel& model) : RoundModel(model) {}
-
-  bool IsInitialized() const override { return true; }
-  IGameServiceModel& Model() const override { return RoundModel; }
-  void GetDataForCollectible(std::int64_t id, Callback<void(const Collectible&)> callback) override {
-    callback({id, Sprite::Load("Icons/gift"), static_cast<CurrencyType>(id)});
-  }
-  void CellDaub(int, int) override {}
-  void CallBingo(int) override {}
-  void PerformPowerUp() override {}
-  void LeaveGame() override {}
-  int GetAmountForCardType(CardType type, CurrencyType currency, bool isPrizePool) const override {
-    return RoundModel.GetAmountForCardType(type, currency, isPrizePool);
-  }
-
-  GameServiceModel& RoundModel;
-};
-
 struct RecordingVisualizer final : Object, IPatternVisualizer {
   void VisualizePatterns(std::vector<GamePattern> patterns, Ref<ICardComponentView> card, bool) override {
     for (const GamePattern& pattern : patterns) card->HighlightPattern(pattern, 500ms);
@@ -49,6 +30,7 @@ struct RecordingVisualizer final : Object, IPatternVisualizer {
   void AnimateBagRewards(CurrencyType currency, Generic::RewardParticleType, Vector2, int amount, Sprite) override {
     Rewards.push_back(fmt::format("{} {}", amount, currency));
   }
+  void AnimateBagRewards(CurrencyType, Ref<Generic::TargetedParticleEmitter>, int, Sprite) override {}
 
   std::vector<std::string> Rewards;
 };
@@ -210,13 +192,40 @@ TEST_F(Cards, ARestoredFalseDaubCanBeCorrectedAndAWrongTapHoldsTheCellBack) {
   Deal();
   EXPECT_TRUE(Cell(0).IsInteractable());
 
+  for (const int cell : {5, 10}) card->DaubCell(cell, DaubedStatus::Success);
+  card->DaubCell(15, DaubedStatus::FalseDaub);
   card->DaubCell(1, DaubedStatus::InCorrect);
   StepFor(200ms);
   card->DaubCell(1, DaubedStatus::InCorrect);
-  StepFor(400ms);
+  StepFor(100ms);
+  player.Screenshot("cards-wrong-and-false-daubs");
+  StepFor(300ms);
   EXPECT_FALSE(Cell(1).IsInteractable());
   StepFor(200ms);
   EXPECT_TRUE(Cell(1).IsInteractable());
+
+  // The player taps the false daubs again, and the server takes them back.
+  for (const int cell : {0, 15}) card->DaubCell(cell, DaubedStatus::UnDaub);
+  StepFor(300ms);
+  player.Screenshot("cards-false-daubs-corrected");
+  EXPECT_EQ(Cell(0).DaubState(), DaubState::Undaubed);
+  EXPECT_FALSE(player.Sees("card/cell15/dauber"));
+  EXPECT_TRUE(player.Sees("card/cell10/dauber"));
+}
+
+TEST_F(Cards, CellsThatTheCardDoesNotHaveAreLoggedAndDropped) {
+  Deal();
+  ExpectError("A card has no cell 25");
+  card->DaubCell(25, DaubedStatus::Success);
+  ExpectError("A card has no cell -1");
+  card->MakePowerUpVisible(-1);
+  GamePattern broken = Diagonal;
+  broken.OccurredCellIndexes.push_back(30);
+  ExpectError("A card has no cell 30");
+  card->BingoCalled(BingoStatus::Success, {broken}, 1);
+  StepFor(1500ms);
+  EXPECT_TRUE(*card->Model->CardCells()[24]->IsPartOfBingo);
+  EXPECT_EQ(player.TextOf("win"), "BINGO!");
 }
 
 TEST_F(Cards, ACardThatWasLockedBeforeARejoinStaysSo) {

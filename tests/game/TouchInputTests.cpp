@@ -39,6 +39,7 @@ struct NoPatterns final : Object, IPatternVisualizer {
   void AddPattern(GamePattern, Ref<ICardComponentView>) override {}
   Seconds GetTimeForPatternAmount(int) const override { return 0s; }
   void AnimateBagRewards(CurrencyType, Generic::RewardParticleType, Vector2, int, Sprite) override {}
+  void AnimateBagRewards(CurrencyType, Ref<Generic::TargetedParticleEmitter>, int, Sprite) override {}
 };
 
 /// Two cards side by side; cell k of each shows the number k + 1 of its column's range.

@@ -11,6 +11,9 @@
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreen.h"
 #include "game/settings/GameSettingsMenu.h"
+#include "game/round/highscores/PlayerPortraitComponent.h"
+#include "game/round/powerups/MovingPowerUpComponent.h"
+#include "game/round/powerups/PowerUpEffectComponent.h"
 #include "platform/core/Random.h"
 
 namespace Plumtide::Scenes::Game {
@@ -25,6 +28,14 @@ const std::map<GameEffectType, std::string> GameEffectTypeToPathMap{
     {GameEffectType::PatternBingoLine, "GameCardBingoLinePfx"},
     {GameEffectType::PatternDefault, "GameCardPatternPfx"},
     {GameEffectType::DaubGoodJob, "GameCardDaubTextPfx"},
+};
+
+const std::map<Services::Lobby::PowerUpType, std::string> PowerUpEffectTypeToPathMap{
+    {Services::Lobby::PowerUpType::InstantBingo, "GameCardPowerupInstantBingoPfx"},
+    {Services::Lobby::PowerUpType::DoubleRewards, "GameCardPowerupDoubleRewardPfx"},
+    {Services::Lobby::PowerUpType::FreeCoins, "GameCardPowerupCoinBoosterPfx"},
+    {Services::Lobby::PowerUpType::FreeEnergy, "GameCardPowerupEnergyPfx"},
+    {Services::Lobby::PowerUpType::FreeCollectibles, "GameCardPowerupSingleRewardPfx"},
 };
 
 std::string FieldAddress(std::string_view name) { return fmt::format("CoreGameUI/GameField/{}.prefab", name); }
@@ -106,6 +117,38 @@ void GameUIFactory::ReturnBingoBall(Ref<BingoBallComponent> ball) {
   if (!ball) return;
   ball->GetNode().SetParent(BingoBallPoolContainer());
   _bingoBallPool.Put(std::move(ball));
+}
+
+Task<Ref<MovingPowerUpComponent>> GameUIFactory::CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
+                                                                         Ref<Node> parent) {
+  return InstantiateObject<MovingPowerUpComponent>(FieldAddress("MovingItems/GameCardMovingPowerUp" + EnumName(rarity)),
+                                                   parent);
+}
+
+Task<Ref<PowerUpEffectComponent>> GameUIFactory::CreatePowerUpEffect(Services::Lobby::PowerUpType type,
+                                                                     Ref<Node> parent) {
+  const auto found = PowerUpEffectTypeToPathMap.find(type);
+  if (found == PowerUpEffectTypeToPathMap.end()) return FromResult(Ref<PowerUpEffectComponent>());
+  return InstantiateObject<PowerUpEffectComponent>(FieldAddress("Effects/" + found->second), parent);
+}
+
+Node& GameUIFactory::PlayerPortraitPoolContainer() {
+  if (!_playerPortraitPoolContainer) {
+    _playerPortraitPoolContainer = Node::Create("PlayerPortrait pool");
+    _playerPortraitPoolContainer->SetActive(false);
+  }
+  return *_playerPortraitPoolContainer;
+}
+
+Task<Ref<PlayerPortraitComponent>> GameUIFactory::RequestPlayerPortrait() {
+  Node& pool = PlayerPortraitPoolContainer();
+  if (const Ref<PlayerPortraitComponent> pooled = _playerPortraitPool.Get()) co_return pooled;
+  co_return co_await InstantiateObject<PlayerPortraitComponent>(FieldAddress("Ranking/GameRankingBingoAvatar"), &pool);
+}
+
+void GameUIFactory::ReturnPlayerPortrait(PlayerPortraitComponent& portrait) {
+  portrait.GetNode().SetParent(PlayerPortraitPoolContainer());
+  _playerPortraitPool.Put(&portrait);
 }
 
 }  // namespace Plumtide::Scenes::Game

@@ -24,15 +24,23 @@ class GameUIFactory final : public Engine::PtdFactory, public IGameUIFactory {
   Task<Ref<PowerUpView>> CreatePowerUpView(Ref<Node> parent) override;
   Task<Ref<MovingDauberComponent>> CreateMovingDauberComponent(Ref<Node> parent) override;
   Task<Ref<Node>> CreateEffect(GameEffectType type, Ref<Node> parent) override;
+  Task<Ref<MovingPowerUpComponent>> CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
+                                                            Ref<Node> parent) override;
+  Task<Ref<PowerUpEffectComponent>> CreatePowerUpEffect(Services::Lobby::PowerUpType type, Ref<Node> parent) override;
 
   Task<BingoBallRequest> RequestBingoBall() override;
   void ReturnBingoBall(Ref<BingoBallComponent> ball) override;
+  Task<Ref<PlayerPortraitComponent>> RequestPlayerPortrait() override;
+  void ReturnPlayerPortrait(PlayerPortraitComponent& portrait) override;
 
  private:
   Node& BingoBallPoolContainer();
+  Node& PlayerPortraitPoolContainer();
 
   Engine::DumbPool<Ref<BingoBallComponent>> _bingoBallPool;
   Ref<Node> _bingoBallPoolContainer;
+  Engine::DumbPool<Ref<PlayerPortraitComponent>> _playerPortraitPool;
+  Ref<Node> _playerPortraitPoolContainer;
 };
 
 }  // namespace Plumtide::Scenes::Game

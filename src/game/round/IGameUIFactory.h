@@ -18,6 +18,9 @@ class GameOverlayComponent;
 class GameScreenView;
 class GameSettingsMenuView;
 class MovingDauberComponent;
+class MovingPowerUpComponent;
+class PlayerPortraitComponent;
+class PowerUpEffectComponent;
 class PowerUpView;
 
 /// A ball of the dispenser, and whether it was just made rather than taken from the pool.
@@ -52,7 +55,16 @@ class IGameUIFactory {
   /// Hides the ball until it is requested again. A ball that is in the pool already stays there once.
   virtual void ReturnBingoBall(Ref<BingoBallComponent> ball) = 0;
 
-  // TODO(round parts): CreateMovingPowerUpView, CreatePowerUpEffect, and the pool of winners' portraits
+
+  virtual Task<Ref<MovingPowerUpComponent>> CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
+                                                                    Ref<Node> parent) = 0;
+  /// None for a kind that shows nothing on its cell.
+  virtual Task<Ref<PowerUpEffectComponent>> CreatePowerUpEffect(Services::Lobby::PowerUpType type,
+                                                                Ref<Node> parent) = 0;
+
+  /// A portrait of the high scores, from the pool or new. It lies under the pool's hidden holder until it is moved.
+  virtual Task<Ref<PlayerPortraitComponent>> RequestPlayerPortrait() = 0;
+  virtual void ReturnPlayerPortrait(PlayerPortraitComponent& portrait) = 0;
 };
 
 }  // namespace Plumtide::Scenes::Game

@@ -1,10 +1,16 @@
 #include "game/round/RoundViews.h"
 
+#include "game/round/bags/RewardBagManager.h"
 #include "game/round/cards/CardComponentView.h"
 #include "game/round/cards/CellCollectible.h"
 #include "game/round/cards/CellEffect.h"
 #include "game/round/cards/CellPowerUp.h"
 #include "game/round/cards/MovingDauberComponent.h"
+#include "game/round/highscores/HighScoreComponentView.h"
+#include "game/round/patterns/PatternVisualizerComponentView.h"
+#include "game/round/powerups/MovingPowerUpComponent.h"
+#include "game/round/powerups/PowerUpComponentView.h"
+#include "game/round/powerups/PowerUpEffectComponent.h"
 #include "platform/scene/ViewTypes.h"
 
 namespace Plumtide::Scenes::Game {
@@ -12,6 +18,11 @@ namespace Plumtide::Scenes::Game {
 void RegisterRoundViews() {
   ViewTypes::Register<CardComponentView, CardCellView, ClickableCardCellView>();
   ViewTypes::Register<CollectibleView, PowerUpView, CellEffect, MovingDauberComponent>();
+  ViewTypes::Register<RewardBagManager, RewardBagView, PatternVisualizerComponentView>();
+  ViewTypes::Register<PowerUpComponentView, MovingPowerUpComponent, PowerUpEffectComponent,
+                      RewardingPowerUpEffectComponent, CollectiblePowerUpEffectComponent,
+                      DoubleRewardsPowerUpEffectComponent>();
+  ViewTypes::Register<HighScoreComponentView, PlayerPortraitComponent>();
 }
 
 }  // namespace Plumtide::Scenes::Game

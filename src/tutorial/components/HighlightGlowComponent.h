@@ -10,6 +10,7 @@ class HighlightGlowComponent final : public Component {
  public:
   /// How far it swells on each axis. Counts only before its first frame.
   void SetScaleToValue(Vector2 scale) { *_scaleToValue = scale; }
+  Vector2 ScaleToValue() const { return *_scaleToValue; }
   void OverrideSorting(WindowLayer layer, int sortOrder);
   /// As a multiple of its parent's size.
   void SetRectScale(Vector2 scale);

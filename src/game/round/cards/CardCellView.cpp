@@ -24,6 +24,7 @@ void CardCellView::SetSpecialCell() {
 
 void CardCellView::OnDaubStateChanged(Game::DaubState state) {
   _dauberHolder->SetActive(state != Game::DaubState::Undaubed);
+  _dauberImage->SetColor(state == Game::DaubState::FalseDaub ? *_falseDaubColor : Color{1, 1, 1, 1});
 }
 
 void CardCellView::OnModelApplied(const std::shared_ptr<CardCellModel>& model) {

@@ -45,6 +45,8 @@ class CardCellView : public Engine::PanelView<CardCellModel> {
   Wired<Node> _effectsContainer{this, "effectsContainer"};
   Wired<Sprite> _bingoDauberSprite{this, "bingoDauberSprite", Sprite()};
   Wired<FontMaterial> _specialTextFontMaterial{this, "specialTextFontMaterial"};
+  /// Tells a daub that the server has refused from a good one.
+  Wired<Color> _falseDaubColor{this, "falseDaubColor", Color{1, 1, 1, 1}};
   Scope _modelSubscriptions{this};
   Tween _highlightTween;
 };

@@ -52,6 +52,7 @@ CardComponentPresenter::CardComponentPresenter(Ref<CardComponentView> view, std:
       _rules(gameService.Model().GameMode()->Data) {}
 
 void CardComponentPresenter::DaubCell(int index, DaubedStatus status) {
+  if (!IsCellIndex(index)) return;
   switch (status) {
     case DaubedStatus::Success:
       _signalSender.SendEmpty<Signals::DaubCorrect>();
@@ -91,6 +92,7 @@ void CardComponentPresenter::ShowCombo(const std::vector<GamePattern>& patterns)
 }
 
 void CardComponentPresenter::MakePowerUpVisible(int cellIndex) {
+  if (!IsCellIndex(cellIndex)) return;
   if (const auto powerUp = _cardCellPresenters.at(cellIndex)->PowerUpModel()) powerUp->IsVisible = true;
 }
 
@@ -103,9 +105,7 @@ void CardComponentPresenter::OnApplyView(CardComponentView& view) {
   view.SetPatternVisualizer(_patternVisualizer);
   view.RegisterCreateEffectCallback(
       {this, [this](GameEffectType type, Ref<Node> parent) { return _gameUiFactory.CreateEffect(type, parent); }});
-  view.BingoCalled.Subscribe(this, [this] {
-    if (!*Model->IsCardLocked()) CallBingo.Raise();
-  });
+  view.BingoCalled.Subscribe(this, &CardComponentPresenter::OnBingoCallRequested);
   for (int i = 0; i < CellsPerCard; ++i) {
     _cardCellPresenters.push_back(Make<CardCellPresenter>(view.Cells().at(i), Model->CardCells()[i], _patternVisualizer,
                                                           &_gameService, &_gameUiFactory, Model->CardType()));
@@ -145,13 +145,24 @@ void CardComponentPresenter::RefreshFoundPatterns() {
   if (!_rules->BingoCallConfig.FalseBingoCall) Model->IsNewBingoAvailable = !found.empty();
   if (found.empty()) return;
 
-  const auto highlight = [this, found] {
-    if (*Model->IsCardLocked()) return;
-    for (const PatternMatch& match : found) {
-      if (!Model->OccuredPatterns.contains(match.Mask)) _glows->Show(match.Mask);
-    }
-  };
-  After(HighlightDelay, {this, highlight});
+  After(HighlightDelay, {this, [this, found] { HighlightAvailableBingos(found); }});
+}
+
+void CardComponentPresenter::HighlightAvailableBingos(const std::vector<PatternMatch>& found) {
+  if (*Model->IsCardLocked()) return;
+  for (const PatternMatch& match : found) {
+    if (!Model->OccuredPatterns.contains(match.Mask)) _glows->Show(match.Mask);
+  }
+}
+
+void CardComponentPresenter::OnBingoCallRequested() {
+  if (!*Model->IsCardLocked()) CallBingo.Raise();
+}
+
+bool CardComponentPresenter::IsCellIndex(int index) const {
+  if (index >= 0 && index < CellsPerCard) return true;
+  CVLog::LogError(PTDLogType::Game, "A card has no cell {0}", index);
+  return false;
 }
 
 void CardComponentPresenter::FalseBingoCalled() {
@@ -180,7 +191,9 @@ Task<> CardComponentPresenter::CorrectBingosCalled(std::vector<GamePattern> patt
   if (*Model->IsCardLocked()) CollectAllItems();
   for (const GamePattern& pattern : patterns) {
     Model->AddBingoCalled(pattern);
-    for (const int index : pattern.OccurredCellIndexes) Model->CardCells().at(index)->IsPartOfBingo = true;
+    for (const int index : pattern.OccurredCellIndexes) {
+      if (IsCellIndex(index)) Model->CardCells()[index]->IsPartOfBingo = true;
+    }
     _glows->Hide(pattern.PatternMask);
   }
   co_await ShowPayout(bestRank, static_cast<int>(patterns.size()));

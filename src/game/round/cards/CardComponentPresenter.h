@@ -42,6 +42,11 @@ class CardComponentPresenter final : public Engine::PanelPresenter<CardComponent
   void OnNewBallDispensed(int ball);
   void MarkCell(int index, DaubState state);
   void RefreshFoundPatterns();
+  /// After a moment, unless they have been called meanwhile.
+  void HighlightAvailableBingos(const std::vector<PatternMatch>& found);
+  void OnBingoCallRequested();
+  /// Logs one that is not.
+  bool IsCellIndex(int index) const;
   void FalseBingoCalled();
   void StartCooldown(Seconds cooldown);
   Task<> CorrectBingosCalled(std::vector<GamePattern> patterns, int bestRank);

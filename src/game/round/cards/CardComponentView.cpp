@@ -13,6 +13,10 @@ constexpr auto AnimCorrectBingo = "trueBingo";
 constexpr auto AnimFalseBingo = "falseBingo";
 constexpr auto CorrectBingoLocalizationKey = "lbl_correctcall";
 constexpr auto FalseBingoLocalizationKey = "lbl_falsecall";
+// Animator parameters.
+constexpr auto Cooldown = "cooldown";
+constexpr auto BingoCount = "bingoCount";
+constexpr auto IsFlipped = "isFlipped";
 
 constexpr float PressedScale = 0.98f;
 constexpr float CollectScale = 1.1f;
@@ -55,7 +59,9 @@ void CardComponentView::OnBingosCalled(const std::vector<GamePattern>& bingoPatt
 }
 
 void CardComponentView::HighlightPattern(const GamePattern& gamePattern, Seconds highlightTime) {
-  for (const int index : gamePattern.OccurredCellIndexes) _cells.at(index)->Highlight(highlightTime);
+  for (const int index : gamePattern.OccurredCellIndexes) {
+    if (index >= 0 && index < std::ssize(_cells)) _cells[index]->Highlight(highlightTime);
+  }
 
   Node& content = *_contentCard;
   _cardPositionTween.Complete();
@@ -90,7 +96,7 @@ void CardComponentView::VisuallyLockCard(bool isCorrectBingo) {
 
 void CardComponentView::Awake() {
   _cells = _cellGrid->GetComponentsInChildren<CardCellView>();
-  _callBingoButton->Clicked.Subscribe(this, [this] { BingoCalled.Raise(); });
+  _callBingoButton->Clicked.Subscribe(this, &CardComponentView::OnCallBingoButtonClicked);
 }
 
 void CardComponentView::OnEnable() {
@@ -99,22 +105,36 @@ void CardComponentView::OnEnable() {
 
 void CardComponentView::OnModelApplied(const std::shared_ptr<CardComponentModel>& model) {
   for (const Ref<CardCellView>& cell : _cells) cell->CollectibleOrigin = &GetNode();
-  model->IsCardLocked().Subscribe(_whileShown, [this] { UpdateCallButtonAndInput(); });
-  model->IsNewBingoAvailable.Subscribe(_whileShown, [this](bool is) { _callBingoButton->SetInteractable(is); });
+  model->IsCardLocked().Subscribe(_whileShown, [this](bool isLocked) { OnLockChanged(isLocked); });
+  model->IsNewBingoAvailable.Subscribe(_whileShown, [this](bool) { UpdateCallButtonInteractable(); });
   model->CooldownSecondsLeft.Subscribe(_whileShown, [this](int seconds) { OnCooldownSecondsChanged(seconds); });
 }
 
-void CardComponentView::UpdateCallButtonAndInput() {
-  const bool isOpen = !*Model->IsCardLocked() && *Model->CooldownSecondsLeft < 1;
+void CardComponentView::OnCallBingoButtonClicked() { BingoCalled.Raise(); }
+
+bool CardComponentView::IsOpen() const { return !*Model->IsCardLocked() && *Model->CooldownSecondsLeft < 1; }
+
+void CardComponentView::UpdateCallButtonInteractable() {
+  _callBingoButton->SetInteractable(*Model->IsNewBingoAvailable);
+}
+
+void CardComponentView::UpdateCallButtonEnabled() {
   // The results screen may have reset the round while a cooldown was running.
   const auto mode = _gameServiceModel->GameMode();
-  _callBingoButton->SetActive(isOpen && mode && mode->Data->BingoCallConfig.EnableCallButton);
-  _graphicRaycaster->SetBlocksInput(isOpen);
+  _callBingoButton->SetActive(IsOpen() && mode && mode->Data->BingoCallConfig.EnableCallButton);
+}
+
+void CardComponentView::UpdateCardInteractable() { _graphicRaycaster->SetBlocksInput(IsOpen()); }
+
+void CardComponentView::OnLockChanged(bool) {
+  UpdateCallButtonEnabled();
+  UpdateCardInteractable();
 }
 
 void CardComponentView::OnCooldownSecondsChanged(int seconds) {
-  UpdateCallButtonAndInput();
-  _cardAnimator->SetBool("cooldown", seconds > 0);
+  UpdateCallButtonEnabled();
+  UpdateCardInteractable();
+  _cardAnimator->SetBool(Cooldown, seconds > 0);
   _cooldownTimerText->SetText(FormatSpan(Seconds(seconds), "m:ss"));
 }
 
@@ -128,8 +148,8 @@ void CardComponentView::PlayBingoOverlayEffect(bool isCardLocked) {
   _winFxDisableTimer.Cancel();
   _winFx->SetActive(false);
   _winFx->SetActive(true);
-  _winFxAnimator->SetBool("isFlipped", isCardLocked);
-  _winFxAnimator->SetInteger("bingoCount", _bingoCount);
+  _winFxAnimator->SetBool(IsFlipped, isCardLocked);
+  _winFxAnimator->SetInteger(BingoCount, _bingoCount);
   if (isCardLocked) return;
   _winFxDisableTimer = After(*_winFxDisableTime, {_whileShown, [this] { _winFx->SetActive(false); }});
 }

@@ -43,7 +43,13 @@ class CardComponentView final : public Engine::PanelView<CardComponentModel>, pu
   void OnModelApplied(const std::shared_ptr<CardComponentModel>& model) override;
   void OnDispose() override { _whileShown.Renew(); }
 
-  void UpdateCallButtonAndInput();
+  void OnCallBingoButtonClicked();
+  /// Neither locked nor cooling down.
+  bool IsOpen() const;
+  void UpdateCallButtonInteractable();
+  void UpdateCallButtonEnabled();
+  void UpdateCardInteractable();
+  void OnLockChanged(bool isLocked);
   void OnCooldownSecondsChanged(int seconds);
   void DoScaleCard(float size);
   void PlayBingoOverlayEffect(bool isCardLocked);

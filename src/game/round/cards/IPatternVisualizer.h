@@ -12,7 +12,8 @@
 
 namespace Plumtide::Scenes::Generic {
 enum class RewardParticleType;
-}
+class TargetedParticleEmitter;
+}  // namespace Plumtide::Scenes::Generic
 
 namespace Plumtide::Scenes::Game {
 
@@ -39,6 +40,9 @@ class IPatternVisualizer {
   virtual Seconds GetTimeForPatternAmount(int amountOfPatterns) const = 0;
   /// From a world position. Without a sprite the particles have their own.
   virtual void AnimateBagRewards(CurrencyType rewardType, Generic::RewardParticleType effectType, Vector2 position,
+                                 int amount, Sprite sprite) = 0;
+  /// From an emitter that the caller holds, where it stands.
+  virtual void AnimateBagRewards(CurrencyType rewardType, Ref<Generic::TargetedParticleEmitter> usedParticleEmitter,
                                  int amount, Sprite sprite) = 0;
 };
 

@@ -17,6 +17,7 @@ Item {
         type: cell.isFree ? "CardCellView" : "ClickableCardCellView"
         property string bingoDauberSprite: "Cards/dauber_bingo"
         property var specialTextFontMaterial: ({ face: Theme.white, outline: Theme.ink })
+        property color falseDaubColor: "#B0A0B8"
     }
 
     Well { anchors.fill: parent; color: Theme.cream; outline: 0; radius: 18 }

@@ -1,0 +1,3 @@
+import Plumtide.Kit
+
+MovingPowerUp { color: "#9B59E8" }

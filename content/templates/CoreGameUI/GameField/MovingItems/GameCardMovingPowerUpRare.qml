@@ -1,0 +1,3 @@
+import Plumtide.Kit
+
+MovingPowerUp { color: Theme.action }

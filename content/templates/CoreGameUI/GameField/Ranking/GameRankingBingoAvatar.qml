@@ -1,0 +1,3 @@
+import Plumtide.Kit
+
+WinnerPortrait { objectName: "winner" }

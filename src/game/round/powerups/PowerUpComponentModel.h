@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "engine/views/PanelPresenter.h"
+#include "game/lobby/domain/PowerUpData.h"
+#include "game/modes/GameModeRules.h"
+#include "platform/reactive/ReactiveCollection.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+namespace Plumtide::Scenes::Game {
+
+/// The meter of the round's power-ups: the one that fills now, and those that come after it.
+class PowerUpComponentModel final : public Engine::PanelModel {
+ public:
+  PowerUpComponentModel(int startEnergy, Services::GameModes::PowerUpConfig config)
+      : PowerUpEnergy(startEnergy), PowerUpConfig(std::move(config)) {}
+
+  /// Takes the first of the set into the meter. Subscribers hear of it even when it changes nothing.
+  void SetPowerUps(const std::shared_ptr<Services::Lobby::PowerUpSetData>& powerUpSet) {
+    PowerUps.clear();
+    if (powerUpSet) PowerUps.assign(powerUpSet->PowerUps.begin(), powerUpSet->PowerUps.end());
+    TakeNext();
+  }
+  /// None once the queue is empty.
+  void TakeNext() {
+    if (PowerUps.empty()) return CurrentPowerUp.SetAndForceNotify(std::nullopt);
+    CurrentPowerUp.SetAndForceNotify(PowerUps.front());
+    PowerUps.pop_front();
+  }
+
+  std::deque<Services::Lobby::PowerUpData> PowerUps;
+  ReactiveProperty<std::optional<Services::Lobby::PowerUpData>> CurrentPowerUp;
+  ReactiveProperty<int> PowerUpEnergy;
+  /// In the order in which they took effect.
+  ReactiveCollection<Services::Lobby::PowerUpData> OccuredPowerUps;
+  Services::GameModes::PowerUpConfig PowerUpConfig;
+};
+
+}  // namespace Plumtide::Scenes::Game

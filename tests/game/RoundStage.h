@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "framework/assets/ComponentFactory.h"
+#include "game/StillRound.h"
+#include "game/round/GameUIFactory.h"
+#include "game/round/RoundViews.h"
+#include "game/round/bags/RewardBagManager.h"
+#include "game/round/cards/CardComponentPresenter.h"
+#include "game/round/patterns/PatternVisualizerComponentPresenter.h"
+#include "profile/player/PTDProfileModel.h"
+#include "support/LogWatch.h"
+#include "ui/SharedUiTest.h"
+#include "ui/factories/IGenericUiFactory.h"
+
+namespace Plumtide::Scenes::Game {
+
+using namespace Testing;
+using namespace Services::Game;
+using CV::Framework::AssetsManager::IComponentFactory;
+using Services::Lobby::CardType;
+
+/// A card of the round with the bags and the visualizer of patterns beside it, as the round's screen has them.
+class RoundRewards : public SharedUiTest {
+ protected:
+  RoundRewards() {
+    RegisterRoundViews();
+    Services->Bind<GameServiceModel>();
+    Services->Bind<Services::Profile::PTDLevelStrategy>();
+    Services->Bind<Services::Profile::PTDProfileModel>();
+    Enter([](Container& scene) { scene.Bind<GameUIFactory>(); });
+    game.emplace(*Resolve<GameServiceModel>());
+    Scene::Active()->GetContainer()->BindInstance<IGameService>(std::shared_ptr<IGameService>(&*game, [](auto*) {}));
+
+    auto diagonal = std::make_shared<Pattern>();
+    diagonal->Layout = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
+    diagonal->IsCallable = true;
+    PatternChecker::SetPatterns({diagonal});
+    rules->BingoCallConfig.EnableCallButton = true;
+    rules->CardPackData.emplace_back();
+    for (const auto& type : Enumerators<CardType>) {
+      rules->CardPackData[0].CardConfigs[type.Value] = {.MultiplierConsumables = 3, .MultiplierPrizePool = 2};
+    }
+    for (int cell = 0; cell < CellsPerCard; ++cell) dealt.Numbers.push_back(cell + 1 + ColumnOfCell(cell) * 10);
+    dealt.DaubStates[12] = DaubState::Daubed;
+  }
+
+  /// Also what the round has dealt before: set the rules and the card first.
+  void Deal() {
+    GameLoadedSync round;
+    round.Cards.push_back(dealt);
+    round.Cards.back().CardType = CardType::Gold;
+    round.PowerUpIds = powerUps;
+    game->RoundModel.InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), round);
+    const auto factory = Resolve<IComponentFactory>();
+    bags = Await(factory->Create<RewardBagManager>("CoreGameUI/GameField/Bags/RewardBags",
+                                                   Show("Item { x: 1880; y: 130 }", canvas)));
+    Scene::Active()->GetContainer()->BindInstance<IRewardBagManager>(Share(bags.Get()));
+    bags->Initialize();
+    visualizer = Make<PatternVisualizerComponentPresenter>(
+        Await(factory->Create<PatternVisualizerComponentView>("CoreGameUI/GameField/PatternVisualizer", canvas)),
+        std::make_shared<PatternVisualizerComponentModel>(), canvas);
+    Scene::Active()->GetContainer()->InjectInto(*visualizer);
+
+    const auto slot = Show("Item { x: 560; y: 560; scale: 0.85 }", canvas);
+    card = Make<CardComponentPresenter>(
+        Await(Resolve<IGameUIFactory>()->CreateCardView(CardType::Gold, slot)),
+        std::make_shared<CardComponentModel>(game->Model().GetCard(0), game->Model().DrawnBalls()), visualizer, *game,
+        *Resolve<IGameUIFactory>(), *Signals, *Resolve<Generic::IGenericUiFactory>());
+    StepFor(3s);
+  }
+
+  std::string Total(int currency) { return player.TextOf(fmt::format("bag{}/total", currency)); }
+
+  std::shared_ptr<Services::GameModes::GameModeData> rules = std::make_shared<Services::GameModes::GameModeData>();
+  std::vector<int> powerUps;
+  CardData dealt{.DaubStates = std::vector<DaubState>(CellsPerCard)};
+  std::optional<StillRound> game;
+  Ref<RewardBagManager> bags;
+  std::shared_ptr<PatternVisualizerComponentPresenter> visualizer;
+  std::shared_ptr<CardComponentPresenter> card;
+};
+
+}  // namespace Plumtide::Scenes::Game
