@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "clubhouse/town/TownStage.h"
+#include "clubhouse/townmap/ITownMapUiFactory.h"
 #include "clubhouse/world/StartCameraPosition.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
@@ -300,6 +301,19 @@ TEST_F(TownScreens, ARefusedTradeSaysWhyAndAReplacedStallReopensItsPopUp) {
   EXPECT_EQ(player.TextOf("errorToast"), "This offer has ended.");
   player.WaitFor("townTrade");
   EXPECT_EQ(player.TextOf("offer1/saleTag"), "30% off");
+}
+
+TEST_F(TownScreens, CardPacksHaveTheirPicturesAndAnUnknownPackNone) {
+  ExpectError("No sprite path defined for card pack ID 4 in TownMapUiFactory");
+  const auto factory = Resolve<Scenes::Clubhouse::Factory::Town::ITownMapUiFactory>();
+  std::vector<Sprite> pictures;
+  for (const int pack : {1, 2, 3, 4}) {
+    factory->LoadCardPackSprite(pack, {Services.get(), [&](Sprite sprite) { pictures.push_back(sprite); }});
+  }
+  EXPECT_TRUE(StepUntil([&] { return pictures.size() == 4; }));
+  EXPECT_THAT(pictures, testing::UnorderedElementsAre(Sprite::Load("CardPackImages/cardpack_basic.png"),
+                                                      Sprite::Load("CardPackImages/cardpack_deluxe.png"),
+                                                      Sprite::Load("CardPackImages/cardpack_super.png"), Sprite()));
 }
 
 TEST_F(TownScreens, SpeakGerman) {
