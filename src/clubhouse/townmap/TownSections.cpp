@@ -1,5 +1,7 @@
 #include "clubhouse/townmap/TownSections.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "clubhouse/town/TownMapParamConfig.h"
@@ -58,6 +60,20 @@ void TownCloudsManager::SetMask(int areaIndex, float value) {
 
 void TownCloudsManager::OnDestroy() {
   for (auto& [area, fade] : std::exchange(_areaFades, {})) fade.Kill();
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse::Town
+
+namespace Plumtide::Scenes::Clubhouse::Town {
+
+std::optional<IndicatorPlacement> PlaceIndicator(Vector2 targetOnScreen, Vector2 screenSize, Vector2 boundsSize) {
+  constexpr float degreesPerRadian = 57.29578f;
+  const Vector2 half = boundsSize * 0.5f;
+  const float x = (targetOnScreen.X - screenSize.X * 0.5f) / half.X;
+  const float y = (targetOnScreen.Y - screenSize.Y * 0.5f) / half.Y;
+  const float largest = std::max(std::abs(x), std::abs(y));
+  if (largest == 0) return std::nullopt;
+  return IndicatorPlacement{{x / largest * half.X, y / largest * half.Y}, std::atan2(y, x) * degreesPerRadian + 45};
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse::Town

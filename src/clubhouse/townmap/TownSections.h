@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "clubhouse/sections/PtdSectionEntity.h"
@@ -76,5 +77,20 @@ class TownAreaComponent final : public Component {
   Wired<int> _areaId{this, "areaId"};
   Wired<Node> _indicatorTarget{this, "indicatorTarget", nullptr};
 };
+
+}  // namespace Plumtide::Scenes::Clubhouse::Town
+
+namespace Plumtide::Scenes::Clubhouse::Town {
+
+/// Where the clubhouse indicator stands on its rectangle, and how its arrow turns, for a target on the screen.
+struct IndicatorPlacement {
+  /// From the rectangle's centre, on its border in the target's direction.
+  Vector2 AnchoredPosition;
+  /// About the z axis, in degrees.
+  float ArrowRotation = 0;
+};
+
+/// None when the target is at the screen's centre.
+std::optional<IndicatorPlacement> PlaceIndicator(Vector2 targetOnScreen, Vector2 screenSize, Vector2 boundsSize);
 
 }  // namespace Plumtide::Scenes::Clubhouse::Town

@@ -28,6 +28,20 @@ TEST(TownTimers, ShowDaysAndHoursThenHoursAndMinutesThenMinutesAndSeconds) {
   for (const auto& [left, shown] : cases) EXPECT_EQ(FormatSpan(left, Town::GetTimerFormat(left)), shown);
 }
 
+TEST(ClubhouseIndicator, StandsOnTheBorderOfItsRectangleTowardsTheClubhouse) {
+  const Vector2 screen{1920, 1080}, bounds{1600, 800};
+  const std::tuple<Vector2, Vector2, float> cases[]{
+      {{3000, 540}, {800, 0}, 45}, {{960, 5000}, {0, 400}, 135}, {{160, 140}, {-800, -400}, -90}};
+  for (const auto& [target, anchored, rotation] : cases) {
+    const auto placed = Town::PlaceIndicator(target, screen, bounds);
+    ASSERT_TRUE(placed);
+    EXPECT_NEAR(placed->AnchoredPosition.X, anchored.X, 0.01f);
+    EXPECT_NEAR(placed->AnchoredPosition.Y, anchored.Y, 0.01f);
+    EXPECT_NEAR(placed->ArrowRotation, rotation, 0.5f);
+  }
+  EXPECT_FALSE(Town::PlaceIndicator({960, 540}, screen, bounds));
+}
+
 class TownScreens : public TownStage {
  protected:
   void Offer(std::vector<GameNode> games, std::vector<TradeNode> trades = {}) {

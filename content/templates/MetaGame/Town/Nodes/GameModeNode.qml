@@ -23,6 +23,8 @@ Item {
         anchors.fill: parent
         yieldsToDrag: true
 
+        View { type: "ButtonWithAudio"; optional: true }
+
         Slab {
             id: sign
 

@@ -26,6 +26,8 @@ Item {
         anchors.fill: parent
         yieldsToDrag: true
 
+        View { type: "ButtonWithAudio"; optional: true }
+
         Slab {
             id: bubble
 
