@@ -20,6 +20,7 @@
 #include "clubhouse/npc/NpcInstaller.h"
 #include "clubhouse/progress/ItemProgressProxy.h"
 #include "clubhouse/town/TownMapService.h"
+#include "clubhouse/townmap/TownMapInstaller.h"
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
 #include "engine/audio/MusicManager.h"
@@ -274,6 +275,7 @@ void RegisterViews() {
   RegisterCoreViews();
   RegisterAppViews();
   Scenes::Clubhouse::RegisterClubhouseViews();
+  Scenes::Clubhouse::Town::RegisterTownViews();
   Accounts::RegisterAccountViews();
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "clubhouse/town/TownMapParamConfig.h"
+#include "clubhouse/town/ViewedGameModeDescriptionsData.h"
+#include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/messages/AsyncMessageNotifySender.h"
 #include "platform/container/Container.h"
@@ -143,6 +145,7 @@ void InstallTownMap(Container& container) {
   container.Bind<TownMapParamConfig>();
   container.Bind<TownMapService>(model);
   container.BindInstance(model);
+  container.Bind<CV::Framework::UserConfig::ObjectUserConfig<ViewedGameModeDescriptionsData>>().NonLazy();
 }
 
 }  // namespace Plumtide::Services::Town

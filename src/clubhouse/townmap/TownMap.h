@@ -1,0 +1,87 @@
+#pragma once
+
+// The town map: the presenter mirrors the town service's nodes into the map's model, and the view builds a node on
+// every spot of a node's id.
+
+#include <memory>
+#include <vector>
+
+#include "clubhouse/townmap/TownMapModel.h"
+#include "clubhouse/townmap/TownSections.h"
+#include "clubhouse/townmap/nodes/TownMapNodes.h"
+#include "framework/core/signals/Signal.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Lifecycle.h"
+
+namespace Plumtide::Services::Clubhouse {
+class IClubHouseService;
+}
+namespace Plumtide::Services::Town {
+class ITownMapService;
+}
+
+namespace Plumtide::Scenes::Clubhouse::Town {
+
+/// The town service was replaced, as the town's introduction does with a service of its own.
+struct TownMapServiceChanged : Signal {
+  DESCRIBE_BASES(TownMapServiceChanged, Signal)
+};
+
+class ITownMapPresenter {
+ public:
+  virtual ~ITownMapPresenter() = default;
+
+  virtual std::vector<Ref<TownSectionView>> TownSections() const = 0;
+  /// Section by section, in the order of the spots within each.
+  virtual std::vector<Ref<TownMapGameNodeSpotView>> GameNodeSpots() const = 0;
+  virtual std::vector<Ref<TownMapTradeNodeSpotView>> TradeNodeSpots() const = 0;
+};
+
+class TownMapView final : public Engine::PanelView<TownMapModel> {
+ public:
+  std::vector<Ref<TownSectionView>> TownSections() const;
+  std::vector<Ref<TownMapGameNodeSpotView>> AllGameNodeSpots() const;
+  std::vector<Ref<TownMapTradeNodeSpotView>> AllTradeNodeSpots() const;
+
+  void SetGameNode(int nodeId, std::shared_ptr<TownNodeGameModeInfo> info);
+  void SetTradeNode(int nodeId, std::shared_ptr<TownNodeTradeInfo> info);
+  void RemoveAllGameNodes();
+  void RemoveAllTradeNodes();
+
+ private:
+  void OnModelApplied(const std::shared_ptr<TownMapModel>& model) override;
+  void OnDispose() override;
+  Task<> CreateGameNode(Ref<TownMapGameNodeSpotView> spot, std::shared_ptr<TownNodeGameModeInfo> info);
+  Task<> CreateTradeNode(Ref<TownMapTradeNodeSpotView> spot);
+
+  WiredList<TownSectionView> _townSections{this, "townSections"};
+  Inject<Factory::Town::ITownMapUiFactory> _townMapUiFactory;
+  Scope _modelSubscriptions{this};
+};
+
+class TownMapPresenter final : public Engine::PanelPresenter<TownMapView, TownMapModel>,
+                               public ITownMapPresenter,
+                               public IInitializable {
+ public:
+  DESCRIBE_BASES(TownMapPresenter, ITownMapPresenter, IInitializable)
+  static constexpr int TradeNodeStartingIndex = 1;
+
+  using PanelPresenter::PanelPresenter;
+
+  void Initialize() override;
+  std::vector<Ref<TownSectionView>> TownSections() const override;
+  std::vector<Ref<TownMapGameNodeSpotView>> GameNodeSpots() const override;
+  std::vector<Ref<TownMapTradeNodeSpotView>> TradeNodeSpots() const override;
+
+ private:
+  void SubscribeToTownService();
+  void OnTownMapServiceChangedSignal(const TownMapServiceChanged&);
+  void OnDispose() override;
+
+  Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<Services::Town::ITownMapService> _townMapService;
+  Scope _serviceSubscriptions{this};
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse::Town

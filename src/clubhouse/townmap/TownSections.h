@@ -1,0 +1,96 @@
+#pragma once
+
+// The districts of the town on the clubhouse map: their node spots, the clouds over them, and the areas of the map.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/townmap/nodes/TownMapNodes.h"
+#include "engine/views/ComponentView.h"
+
+namespace Plumtide::Services::Town {
+struct TownMapParamConfig;
+}
+
+namespace Plumtide::Scenes::Clubhouse::Town {
+
+/// Shows the node spots of a district while it is built and the town is on.
+class TownSectionView final : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>> {
+ public:
+  // TODO(hub): the section's view in the clubhouse world, whose type this is and whose unlock fade calls the method
+  // below
+  int SectionType() const { return *_sectionType; }
+  /// The district's clouds have cleared after it was built: its spots fade in.
+  void OnSectionUnlockFadeDone();
+
+  const std::vector<Ref<TownMapGameNodeSpotView>>& GameNodeSpots() const { return *_gameNodeSpots; }
+  const std::vector<Ref<TownMapTradeNodeSpotView>>& TradeNodeSpots() const { return *_tradeNodeSpots; }
+  /// The game-node spots, then the trade-node spots.
+  std::vector<ITownMapNodeSpotView*> AllNodeSpotViews() const;
+
+ private:
+  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::PtdSectionEntity>& entity) override;
+  void OnNullModel() override;
+  void SetSpotsVisible(bool visible, bool animate) const;
+
+  Wired<int> _sectionType{this, "sectionType"};
+  WiredList<TownMapGameNodeSpotView> _gameNodeSpots{this, "gameNodeSpots"};
+  WiredList<TownMapTradeNodeSpotView> _tradeNodeSpots{this, "tradeNodeSpots"};
+  Inject<Services::Town::TownMapParamConfig> _townMapParamConfig;
+};
+
+/// Clears the clouds over an area of the town. Each area's mask goes from 0 (clouded) to 1 (clear); its cloud group is
+/// drawn with the opposite opacity.
+class TownCloudsManager final : public Component {
+ public:
+  static constexpr std::string_view CloudAlphaMaskPropertyTemplate = "_Mask{0}Alpha";
+
+  /// The fade, when one is started; none when the mask is set at once.
+  Tween SetAreaVisible(int areaIndex, bool isVisible, bool shouldAnimate);
+  /// 0 for an area that was never set.
+  float GetMask(int areaIndex) const;
+
+ private:
+  void OnDestroy() override;
+  void SetMask(int areaIndex, float value);
+
+  Wired<Seconds> _fadeTime{this, "fadeTime", Seconds(2)};
+  /// One group of clouds for each area, by its mask index.
+  WiredList<Node> _cloudsRenderer{this, "cloudsRenderer"};
+  std::map<std::string, float, std::less<>> _masks;
+  /// By area: a fade of one area leaves the others running.
+  std::map<int, Tween> _areaFades;
+};
+
+/// An area of the map that the camera can be in.
+class TownAreaComponent final : public Component {
+ public:
+  int AreaId() const { return *_areaId; }
+  /// Where the camera and the clubhouse indicator aim.
+  Node& IndicatorTarget() const { return _indicatorTarget.Get() ? *_indicatorTarget : GetNode(); }
+  // TODO(hub): LinkedSection, the clubhouse world's view of the section that the area belongs to
+
+ private:
+  Wired<int> _areaId{this, "areaId"};
+  Wired<Node> _indicatorTarget{this, "indicatorTarget", nullptr};
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse::Town
+
+namespace Plumtide::Scenes::Clubhouse::Town {
+
+/// Where the clubhouse indicator stands on its rectangle, and how its arrow turns, for a target on the screen.
+struct IndicatorPlacement {
+  /// From the rectangle's centre, on its border in the target's direction.
+  Vector2 AnchoredPosition;
+  /// About the z axis, in degrees.
+  float ArrowRotation = 0;
+};
+
+/// None when the target is at the screen's centre.
+std::optional<IndicatorPlacement> PlaceIndicator(Vector2 targetOnScreen, Vector2 screenSize, Vector2 boundsSize);
+
+}  // namespace Plumtide::Scenes::Clubhouse::Town

@@ -1,0 +1,101 @@
+#include "clubhouse/townmap/popups/GameModeRules.h"
+
+#include <algorithm>
+
+namespace Plumtide::Scenes::Clubhouse::Town {
+
+using Services::GameModes::GameModeData;
+
+bool GameModeRuleComponent::Show(std::string_view key, CV::Framework::Localization::TextArguments args) {
+  SetActive(true);
+  LocalizedText->UpdateValue(std::string(key), std::move(args));
+  return true;
+}
+
+bool GameModeRuleComponent::Hide() {
+  SetActive(false);
+  return false;
+}
+
+void GameModeRuleComponent::ShowIcon(std::initializer_list<Node*> icons, Node* shown) {
+  for (Node* icon : icons) {
+    if (icon) icon->SetActive(false);
+  }
+  if (shown) shown->SetActive(true);
+}
+
+bool GameModeRuleWinCondition::InitRuleData(const GameModeData& mode) {
+  const int fullCards = mode.WinConfig.AmountOfFullCardPatterns;
+  const int callable = mode.WinConfig.AmountOfCallablePatterns;
+  const auto icons = {_firstFullCardIcon.Get(), _firstBingoIcon.Get(), _firstPatternsIcon.Get()};
+  if (fullCards == 1) {
+    ShowIcon(icons, _firstFullCardIcon.Get());
+    return Show(LocaKeyGameRuleFirstFullCard);
+  }
+  if (fullCards >= 2) {
+    ShowIcon(icons, _firstFullCardIcon.Get());
+    return Show(LocaKeyGameRuleFirstFullCards, {{"fullCardPatterns", fullCards}});
+  }
+  if (callable == 1) {
+    ShowIcon(icons, _firstBingoIcon.Get());
+    return Show(LocaKeyGameRuleFirstBingo);
+  }
+  if (callable >= 2) {
+    ShowIcon(icons, _firstPatternsIcon.Get());
+    return Show(LocaKeyGameRuleFirstPatterns, {{"callablePatterns", callable}});
+  }
+  return Hide();
+}
+
+bool GameModeRuleBingoCounter::InitRuleData(const GameModeData& mode) {
+  const int count = std::min(static_cast<int>(mode.BingoRewardConfig.BingoPayoutTable.size()), mode.MaxBingos);
+  if (count < 3) return Hide();
+  _bingoCountText->SetText(std::to_string(count));
+  return Show(LocaKeyGameRuleBingoCounter, {{"bingoCounter", count}});
+}
+
+bool GameModeRuleCardLocking::InitRuleData(const GameModeData& mode) {
+  const bool locks = mode.BingoCallConfig.CallLocksCard;
+  const bool falseCalls = mode.BingoCallConfig.FalseBingoCall && mode.DaubConfig.FalseDaubing;
+  const auto icons = {_freezeCardIcon.Get(), _singleBingoIcon.Get(), _badCallIcon.Get(), _multiBingoIcon.Get()};
+  if (locks && falseCalls) {
+    ShowIcon(icons, _freezeCardIcon.Get());
+    return Show(LocaKeyGameRuleFreezeCard);
+  }
+  if (locks) {
+    ShowIcon(icons, _singleBingoIcon.Get());
+    return Show(LocaKeyGameRuleSingleBingo);
+  }
+  if (falseCalls) {
+    ShowIcon(icons, _badCallIcon.Get());
+    return Show(LocaKeyGameRuleBadCall);
+  }
+  ShowIcon(icons, _multiBingoIcon.Get());
+  return Show(LocaKeyGameRuleMultiBingo);
+}
+
+bool GameModeRuleFalseDaubing::InitRuleData(const GameModeData& mode) {
+  if (!mode.DaubConfig.FalseDaubing) return Hide();
+  const auto icons = {_correctableDaubsIcon.Get(), _permanentDaubsIcon.Get()};
+  if (mode.DaubConfig.DaubCorrection) {
+    ShowIcon(icons, _correctableDaubsIcon.Get());
+    return Show(LocaKeyGameRuleCorrectableDaubs);
+  }
+  ShowIcon(icons, _permanentDaubsIcon.Get());
+  return Show(LocaKeyGameRulePermanentDaubs);
+}
+
+bool GameModeRulePlayerCount::InitRuleData(const GameModeData& mode) {
+  return Show(LocaKeyGameRulePlayerCount, {{"matchmakingCountMax", mode.PlayerCountRange.Max}});
+}
+
+bool GameModeRuleSpawnDelay::InitRuleData(const GameModeData& mode) {
+  if (mode.BallDispenseConfig.SpawnDelay < 1) return Hide();
+  return Show(LocaKeyGameRuleSpawnDelay, {{"spawnDelay", mode.BallDispenseConfig.SpawnDelay}});
+}
+
+bool GameModeRuleAutoDaub::InitRuleData(const GameModeData& mode) {
+  return mode.IsAutoPlayEnabled ? Show(LocaKeyGameRuleAutoDaub) : Hide();
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse::Town
