@@ -43,6 +43,7 @@
 #include "framework/core/url/UrlHelper.h"
 #include "game/GameInstaller.h"
 #include "game/announcement/GameAnnouncementService.h"
+#include "game/lobby/ui/LobbyInstaller.h"
 #include "game/modes/GameModeService.h"
 #include "game/round/RoundViews.h"
 #include "game/round/screen/RoundScreenViews.h"
@@ -284,6 +285,7 @@ void RegisterViews() {
   Scenes::Game::RegisterRoundViews();
   Scenes::Generic::RegisterSharedUiViews();
   Scenes::Game::RegisterRoundScreenViews();
+  Scenes::Lobby::RegisterLobbyViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {
