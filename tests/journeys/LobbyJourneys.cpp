@@ -56,5 +56,25 @@ TEST_F(Lobby, ItShowsTheModeAndItsCards) {
   player.Screenshot("lobby-entered");
 }
 
+TEST_F(Lobby, CardsArePaidRevealedAndFollowedByPowerUpsAndTheRound) {
+  EnterLobby();
+  player.Tap("lobby/buy");
+  StepFor(1500ms);
+  player.Screenshot("lobby-revealing");
+  StepFor(3s);
+  player.Screenshot("lobby-bought");
+  player.Tap("lobby/roll");
+  StepFor(2s);
+  player.Screenshot("lobby-rolled");
+  player.Tap("lobby/reRoll");
+  StepFor(3s);
+  player.Screenshot("lobby-rerolled");
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  StepFor(1s);
+  player.Screenshot("lobby-countdown");
+  WaitForState(AppState::Game, 40s);
+}
+
 }  // namespace
 }  // namespace Testing

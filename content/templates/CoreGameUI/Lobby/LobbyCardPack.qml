@@ -89,7 +89,7 @@ Item {
 
                     View { type: "CurrencyComponentView"; property Item currencyImage: costImage; property Item currencyAmount: costAmount }
                     Picture { id: costImage; anchors.verticalCenter: parent.verticalCenter; x: 4; width: 72; height: 72 }
-                    BodyText { id: costAmount; anchors { left: costImage.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 8 } color: Theme.white; size: 46 }
+                    BodyText { id: costAmount; anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 84 } color: Theme.white; size: 46 }
                 }
             }
 

@@ -22,7 +22,7 @@ Item {
 
         property alias animation: slotAnimator
         width: 340
-        height: 150
+        height: 130
 
         View {
             type: "PowerUpComponent"
@@ -63,18 +63,18 @@ Item {
             Slab { id: legendary; anchors.fill: parent; color: Theme.gold; radius: 36; lip: 8; shadow: 0; visible: false; gloss: true }
             Item {
                 id: icon
-                x: 14; y: 14; width: 122; height: 122
+                x: 12; y: 12; width: 106; height: 106
                 Picture { id: cover; anchors.fill: parent; visible: false }
                 Item {
                     id: empty
                     anchors.fill: parent
-                    Slab { anchors.fill: parent; radius: 61; color: Theme.dusk; lip: 0; shadow: 0; outline: 4 }
+                    Slab { anchors.fill: parent; radius: 53; color: Theme.dusk; lip: 0; shadow: 0; outline: 4 }
                     Heading { anchors.centerIn: parent; text: "?"; size: 72 }
                 }
             }
             Heading {
                 id: titleLabel
-                anchors { left: icon.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 10; rightMargin: 14 }
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 128; rightMargin: 14 }
                 height: 110
                 size: 34
                 wrap: true
@@ -116,7 +116,7 @@ Item {
             }
             BodyText {
                 id: modeDescription
-                anchors { left: parent.left; right: parent.right; top: modeName.bottom; bottom: parent.bottom; margins: 22; topMargin: 4; bottomMargin: 34 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; margins: 22; topMargin: 96; bottomMargin: 34 }
                 color: Theme.white
                 size: 27
                 wrap: true
@@ -192,9 +192,9 @@ Item {
         id: powerUpPanelView
 
         objectName: "powerUps"
-        anchors { left: parent.left; leftMargin: 40; verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 }
+        anchors { left: parent.left; leftMargin: 40; top: parent.top; topMargin: 170 }
         width: 400
-        height: 800
+        height: 740
 
         View {
             type: "PowerUpPanelView"
@@ -216,8 +216,8 @@ Item {
         Caption { anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 26 } textKey: "lbl_lobby_powerups" }
         Column {
             id: slots
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 104 }
-            spacing: 22
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 100 }
+            spacing: 16
             PowerUpSlot { id: slot0; objectName: "powerUp0" }
             PowerUpSlot { id: slot1; objectName: "powerUp1" }
             PowerUpSlot { id: slot2; objectName: "powerUp2" }
@@ -233,29 +233,32 @@ Item {
             textSize: 40
             Item {
                 id: firstPrice
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -8 }
-                visible: false
-                width: 160; height: 50
+                anchors { right: parent.right; top: parent.top; topMargin: -34; rightMargin: -10 }
+                width: 120; height: 56
                 View { type: "CurrencyComponentView"; property Item currencyImage: firstPriceImage; property Item currencyAmount: firstPriceAmount }
-                Picture { id: firstPriceImage; width: 50; height: 50 }
-                BodyText { id: firstPriceAmount; anchors { left: firstPriceImage.right; leftMargin: 6; verticalCenter: parent.verticalCenter } color: Theme.white; size: 34 }
+                Slab { anchors.fill: parent; color: Theme.ink; radius: 28; lip: 0; shadow: 4; outline: 4 }
+                Picture { id: firstPriceImage; x: 4; y: 3; width: 50; height: 50 }
+                BodyText { id: firstPriceAmount; anchors { left: parent.left; leftMargin: 56; verticalCenter: parent.verticalCenter } color: Theme.white; size: 34 }
             }
         }
         SlabButton {
             id: reRoll
             objectName: "reRoll"
-            anchors.fill: firstRoll
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+            width: 340
+            height: 130
             color: Theme.action
             textKey: "btn_buy"
             textSize: 38
             icon: ""
             Item {
                 id: secondPrice
-                anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter; verticalCenterOffset: -6 }
-                width: 100; height: 60
+                anchors { right: parent.right; top: parent.top; topMargin: -34; rightMargin: -10 }
+                width: 120; height: 56
                 View { type: "CurrencyComponentView"; property Item currencyImage: secondPriceImage; property Item currencyAmount: secondPriceAmount }
-                Picture { id: secondPriceImage; width: 56; height: 56; anchors.verticalCenter: parent.verticalCenter }
-                BodyText { id: secondPriceAmount; anchors { left: secondPriceImage.right; leftMargin: 4; verticalCenter: parent.verticalCenter } color: Theme.white; size: 40 }
+                Slab { anchors.fill: parent; color: Theme.ink; radius: 28; lip: 0; shadow: 4; outline: 4 }
+                Picture { id: secondPriceImage; x: 4; y: 3; width: 50; height: 50 }
+                BodyText { id: secondPriceAmount; anchors { left: parent.left; leftMargin: 60; verticalCenter: parent.verticalCenter } color: Theme.white; size: 34 }
             }
         }
     }
@@ -265,9 +268,9 @@ Item {
         id: cardSelectionPanelView
 
         objectName: "cards"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
         width: 1000
-        height: 830
+        height: 820
 
         View {
             type: "CardSelectionPanelView"
@@ -288,7 +291,7 @@ Item {
             Heading {
                 id: gameModeNameText
                 objectName: "modeName"
-                anchors { left: parent.left; top: parent.top; right: patterns.left; rightMargin: 24 }
+                anchors { left: parent.left; top: parent.top; right: parent.right; rightMargin: 224 }
                 height: 76
                 size: 60
                 align: Qt.AlignLeft | Qt.AlignVCenter
@@ -296,7 +299,7 @@ Item {
             }
             BodyText {
                 id: descriptionText
-                anchors { left: parent.left; top: gameModeNameText.bottom; right: patterns.left; rightMargin: 24 }
+                anchors { left: parent.left; top: parent.top; topMargin: 76; right: parent.right; rightMargin: 224 }
                 height: 70
                 size: 28
                 color: Theme.cream
@@ -313,7 +316,7 @@ Item {
                     BodyText {
                         id: winConditionText
                         objectName: "winCondition"
-                        anchors { left: trophy.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 8; rightMargin: 16 }
+                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 66; rightMargin: 16 }
                         color: Theme.white
                         size: 28
                         View { type: "LocalizedText"; property string localizedKey: "lbl_prizeelement_singlebingo" }
@@ -416,10 +419,10 @@ Item {
                     }
                     Well { anchors.fill: parent; color: Theme.night; radius: 30 }
                     Picture { id: clubItemImage; x: 10; y: 10; width: 100; height: 100; rotation: prizeAnimator.parameters.spinning ? 8 : 0 }
-                    Heading { anchors { left: clubItemImage.right; right: parent.right; top: parent.top; topMargin: 8; leftMargin: 10 } height: 48; size: 30; textKey: "lbl_lobby_firstprize"; align: Qt.AlignLeft }
+                    Heading { anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 8; leftMargin: 120 } height: 48; size: 30; textKey: "lbl_lobby_firstprize"; align: Qt.AlignLeft }
                     Row {
                         id: timerContainer
-                        anchors { left: clubItemImage.right; leftMargin: 10; bottom: parent.bottom; bottomMargin: 12 }
+                        anchors { left: parent.left; leftMargin: 120; bottom: parent.bottom; bottomMargin: 12 }
                         spacing: 6
                         Icon { name: "clock"; width: 40 }
                         BodyText { id: countdownText; color: Theme.cream; size: 28 }
@@ -487,26 +490,33 @@ Item {
                     parameters: ({ cardAmount: 1, packType: 1, selected: false })
                     Clip { name: "Waiting"; when: !bundleAnimatorItem.parameters.selected }
                     Clip {
-                        name: "Reveal"; when: bundleAnimatorItem.parameters.selected; next: "Dealt"
+                        name: "Reveal"; when: bundleAnimatorItem.parameters.selected; from: ["Waiting"]; next: "Dealt"
                         Track { target: pack; property: "scale"; times: [0, 0.25]; values: [0, 1]; ease: "OutBack" }
                         Track { target: pack; property: "rotation"; times: [0.3, 0.45, 0.6]; values: [0, -8, 8]; ease: "InOutSine" }
                         Cue { time: 0.5; event: "TearedOpenCardPack" }
-                        Track { target: pack; property: "opacity"; times: [0.6, 0.8]; values: [1, 0] }
+                        Track { target: pack; property: "opacity"; times: [0, 0.6, 0.8]; values: [1, 1, 0] }
                         Cue { time: 0.8; event: "SendFirstCardOut" }
-                        Track { target: cards; property: "opacity"; times: [0.7, 0.9]; values: [0, 1] }
-                        Track { target: card0; property: "scale"; times: [0.8, 1.1]; values: [0, 1]; ease: "OutBack" }
+                        Track { target: cards; property: "opacity"; times: [0, 0.7, 0.9]; values: [0, 0, 1] }
+                        Track { target: card0; property: "scale"; times: [0, 0.8, 1.1]; values: [0, 0, 1]; ease: "OutBack" }
                         Cue { time: 1.1; event: "PlayCardUpgradedAnimations"; value: 0 }
-                        Track { target: card1; property: "scale"; times: [1.3, 1.6]; values: [0, 1]; ease: "OutBack" }
+                        Track { target: card1; property: "scale"; times: [0, 1.3, 1.6]; values: [0, 0, 1]; ease: "OutBack" }
                         Cue { time: 1.6; event: "PlayCardUpgradedAnimations"; value: 1 }
-                        Track { target: card2; property: "scale"; times: [1.8, 2.1]; values: [0, 1]; ease: "OutBack" }
+                        Track { target: card2; property: "scale"; times: [0, 1.8, 2.1]; values: [0, 0, 1]; ease: "OutBack" }
                         Cue { time: 2.1; event: "PlayCardUpgradedAnimations"; value: 2 }
                         Cue { time: 2.5; event: "FinishedPlayingCardRevealAnimation" }
                     }
-                    Clip { name: "Dealt"; Track { target: cards; property: "opacity"; times: [0, 0.01]; values: [1, 1] } }
                     Clip {
-                        name: "Skipped"; trigger: "skip"
+                        name: "Dealt"; loops: true
                         Track { target: pack; property: "opacity"; times: [0, 0.01]; values: [0, 0] }
                         Track { target: cards; property: "opacity"; times: [0, 0.01]; values: [1, 1] }
+                    }
+                    Clip {
+                        name: "Skipped"; trigger: "skip"; loops: true
+                        Track { target: pack; property: "opacity"; times: [0, 0.01]; values: [0, 0] }
+                        Track { target: cards; property: "opacity"; times: [0, 0.01]; values: [1, 1] }
+                        Track { target: card0; property: "scale"; times: [0, 0.01]; values: [1, 1] }
+                        Track { target: card1; property: "scale"; times: [0, 0.01]; values: [1, 1] }
+                        Track { target: card2; property: "scale"; times: [0, 0.01]; values: [1, 1] }
                     }
                 }
 
@@ -552,7 +562,7 @@ Item {
                 }
                 Heading {
                     id: overviewGameModeText
-                    anchors { left: parent.left; right: overviewCardSelectionPrizeComponent.left; verticalCenter: parent.verticalCenter; leftMargin: 30 }
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 30; rightMargin: 340 }
                     height: 80
                     size: 54
                     View { type: "LocalizedText"; property string localizedKey: "lbl_gamemode_devade" }
@@ -564,7 +574,7 @@ Item {
                     View { type: "LobbyPrizeComponent"; property Item clubItemImage: overviewItemImage; property string defaultPrizeSprite: "Icons/gift" }
                     Well { anchors.fill: parent; color: Theme.night; radius: 30 }
                     Picture { id: overviewItemImage; x: 10; y: 10; width: 100; height: 100 }
-                    Heading { anchors { left: overviewItemImage.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 10 } height: 60; size: 30; textKey: "lbl_lobby_firstprize"; align: Qt.AlignLeft }
+                    Heading { anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 120 } height: 60; size: 30; textKey: "lbl_lobby_firstprize"; align: Qt.AlignLeft }
                 }
             }
         }
@@ -661,9 +671,9 @@ Item {
     SlabButton {
         id: backButton
         objectName: "back"
-        anchors { left: parent.left; leftMargin: 60; bottom: parent.bottom; bottomMargin: 50 }
-        width: 260
-        height: 120
+        anchors { left: parent.left; leftMargin: 80; bottom: parent.bottom; bottomMargin: 30 }
+        width: 240
+        height: 110
         color: Theme.danger
         textKey: "btn_back"
         visible: false

@@ -114,6 +114,10 @@ void CardBundleComponent::SetNewCardTypes(const std::vector<CardType>& cardTypes
     if (card) card->GetNode().Destroy();
   }
   _currentCards.assign(cardTypes.size(), nullptr);
+  // Only the slots that get a card take room.
+  for (std::size_t index = 0; index < _cardContainers->size(); ++index) {
+    (*_cardContainers)[index]->SetActive(index < cardTypes.size());
+  }
   for (std::size_t index = 0; index < cardTypes.size() && index < _cardContainers->size(); ++index) {
     CreateCard(static_cast<int>(index), cardTypes[index], baseCardType);
   }

@@ -26,7 +26,9 @@ Item {
         FriendAvatar { id: avatar; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 } width: 104; height: 104 }
         Item {
             id: pendingContainer
-            anchors.fill: avatar
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+            width: 104
+            height: 104
             Slab { anchors.fill: parent; radius: width / 2; color: Theme.ink; opacity: 0.55; lip: 0; shadow: 0; outline: 0 }
             Icon { id: pending; anchors.centerIn: parent; name: "ring"; width: 70 }
         }

@@ -15,7 +15,7 @@ Button {
     FriendAvatar { id: avatar; x: 20; anchors.verticalCenter: parent.verticalCenter }
     BodyText {
         id: friendName
-        anchors { left: avatar.right; leftMargin: 30; right: invite.left; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; leftMargin: 160; right: parent.right; rightMargin: 240; verticalCenter: parent.verticalCenter }
         size: 40
         align: Qt.AlignLeft | Qt.AlignVCenter
     }
