@@ -1,8 +1,14 @@
 // The lobby, played by taps against the local server: cards, power-ups, the party and matchmaking.
 
 #include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/inventory/IInventoryService.h"
 #include "engine/scenes/PTDSceneLoader.h"
+#include "game/lobby/ui/CardSelectionViews.h"
+#include "platform/widgets/Button.h"
+#include "protocol/game/PlumtideProtocol.h"
+#include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {
 namespace {
@@ -49,6 +55,26 @@ struct Lobby : Journey {
     player.WaitFor("lobby");
     StepFor(4s);
   }
+
+  /// Of the account on the server.
+  std::int64_t Held(const std::string& currency) const {
+    return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
+  }
+
+  void Spend(const Server::Amounts& amounts) {
+    server->Change(UserId(), [&](auto& account) { ASSERT_TRUE(server->Get<Server::Wallet>().Take(account, amounts)); });
+    StepFrames(5);
+  }
+
+  bool CanTap(std::string_view path) const { return player.Find(path)->GetComponent<Button>()->IsInteractable(); }
+
+  /// Swipes the carousel one page on.
+  void SwipeCarousel() {
+    const Rect area = player.Find("lobby/carousel")->ScreenRect();
+    const Vector2 middle = area.Center();
+    player.Drag(middle + Vector2{area.Size.X * 0.3f, 0}, middle - Vector2{area.Size.X * 0.1f, 0});
+    StepFor(1s);
+  }
 };
 
 TEST_F(Lobby, ItShowsTheModeAndItsCards) {
@@ -74,6 +100,101 @@ TEST_F(Lobby, CardsArePaidRevealedAndFollowedByPowerUpsAndTheRound) {
   StepFor(1s);
   player.Screenshot("lobby-countdown");
   WaitForState(AppState::Game, 40s);
+}
+
+TEST_F(Lobby, ModesAreSwitchedAndTheCarouselBrowsedBeforeBuying) {
+  EnterLobby();
+  player.Tap("lobby/changeMode");
+  player.WaitFor("lobby/modes");
+  StepFor(500ms);
+  player.Screenshot("lobby-modes");
+  player.Tap("lobby/mode_Cookie");
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("lobby/modeName"), "Cookie's Marathon");
+  EXPECT_FALSE(player.Sees("lobby/modes"));
+
+  SwipeCarousel();
+  player.Screenshot("lobby-browsed");
+  const std::int64_t energy = Held("Energy");
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  EXPECT_EQ(Held("Energy"), energy - 2);
+  EXPECT_EQ(player.Find("lobby/boughtCards")->GetComponentsInChildren<Scenes::Lobby::CardComponent>().size(), 2u);
+  player.Screenshot("lobby-bought-two");
+}
+
+TEST_F(Lobby, CardsArePaidInTheOtherCurrencyOnceThePlayerAgrees) {
+  EnterLobby();
+  Spend({{"Energy", Held("Energy")}});
+  StepFor(1s);
+  player.Screenshot("lobby-other-currency");
+  player.Tap("lobby/buy");
+  player.WaitFor("dialog");
+  player.Screenshot("lobby-other-currency-dialog");
+  player.Tap("dialog/first");
+  StepFor(5s);
+  EXPECT_EQ(Held("Coins"), 2000);
+  EXPECT_TRUE(player.Sees("lobby/powerUps"));
+}
+
+TEST_F(Lobby, WithoutTheMoneyNothingCanBeBought) {
+  EnterLobby();
+  Spend({{"Energy", Held("Energy")}, {"Coins", Held("Coins")}});
+  StepFor(1s);
+  EXPECT_FALSE(CanTap("lobby/buy"));
+  EXPECT_EQ(
+      Get<Scenes::Generic::TopBarComponentPresenter>().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Energy),
+      0);
+  player.Screenshot("lobby-no-money");
+}
+
+TEST_F(Lobby, ARefusedOrUnansweredPurchaseTellsThePlayerAndChargesNothing) {
+  EnterLobby();
+  const std::int64_t energy = Held("Energy");
+  server.Faults().Refuse(Nio::PlumtideProtocol::C_BUY_CARD_PACK, 11);
+  player.Tap("lobby/buy");
+  player.WaitFor("errorToast");
+  EXPECT_EQ(player.TextOf("errorToast"), "You do not have enough for these cards.");
+  player.Screenshot("lobby-refused");
+  EXPECT_TRUE(CanTap("lobby/buy"));
+  EXPECT_FALSE(player.Sees("lobby/powerUps"));
+  player.WaitUntilGone("errorToast");
+
+  server.Faults().Drop(Nio::PlumtideProtocol::C_BUY_CARD_PACK);
+  player.Tap("lobby/buy");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("errorToast"));
+  player.WaitFor("errorToast");
+  EXPECT_EQ(player.TextOf("errorToast"), "Your cards could not be bought. Nothing was charged. Please try again.");
+  EXPECT_TRUE(CanTap("lobby/buy"));
+  EXPECT_EQ(Held("Energy"), energy);
+  EXPECT_EQ(Get<IInventoryService>().GetCurrencyCount(CurrencyType::Energy), energy);
+}
+
+TEST_F(Lobby, AnNpcFriendIsInvitedIntoThePartyAndRemovedAgain) {
+  EnterLobby();
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  player.Screenshot("lobby-invite");
+  player.Tap("inviteFriends/npc_agnes");
+  player.WaitUntilGone("inviteFriends");
+  player.WaitFor("lobby/party/member");
+  StepFrames(2);
+  player.Screenshot("lobby-invited");
+  StepFor(2s);
+  EXPECT_TRUE(player.Find("lobby/play")->GetComponent<Button>()->IsInteractable());
+  player.Screenshot("lobby-joined");
+
+  player.Tap("lobby/party/member");
+  player.WaitFor("removeFriend");
+  StepFor(500ms);
+  EXPECT_EQ(player.TextOf("removeFriend/name"), "Agnes");
+  player.Screenshot("lobby-remove");
+  player.Tap("removeFriend/remove");
+  player.WaitUntilGone("lobby/party/member");
+  StepFor(500ms);
+  player.Screenshot("lobby-removed");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void PowerUpComponent::Reveal(std::shared_ptr<ReactiveProperty<Sprite>> sprite) 
   _spriteSubscription.Renew();
   _coverImage->GetNode().SetActive(true);
   _noPowerUpObject->SetActive(false);
-  sprite->Subscribe(_spriteSubscription, [this, sprite](const Sprite& picture) {
+  sprite->Subscribe(_spriteSubscription, [this](const Sprite& picture) {
     if (picture) _coverImage->SetSprite(picture);
   });
   _title->UpdateValue(_cachedPowerUpData->TitleLocalizationKey);
