@@ -31,7 +31,7 @@ struct LobbyScenes final : Object, Engine::IPTDSceneLoader {
       Shown = name;
       late(container);
     };
-    const bool isReal = name == "Splash" || name == "Preloading" || name == "Clubhouse" || name == "Lobby";
+    const bool isReal = name == "Splash" || name == "Preloading" || name == "Clubhouse" || name == "Lobby" || name == "Game";
     return Loader->GetScene(isReal ? name : "Empty", token, seamless, early, mode, {this, noteShown});
   }
   Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
@@ -100,6 +100,25 @@ TEST_F(Lobby, CardsArePaidRevealedAndFollowedByPowerUpsAndTheRound) {
   StepFor(1s);
   player.Screenshot("lobby-countdown");
   WaitForState(AppState::Game, 40s);
+  player.WaitFor("game");
+  StepFor(2s);
+  player.Screenshot("lobby-into-round");
+}
+
+TEST_F(Lobby, MatchmakingIsLeftWhileTheCountdownStillAllowsIt) {
+  EnterLobby();
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  ASSERT_TRUE(StepUntil([&] { return CanTap("lobby/back"); }, 10s));
+  player.Screenshot("lobby-may-leave");
+  player.Tap("lobby/back");
+  player.WaitUntilGone("lobby/countdown");
+  EXPECT_FALSE(player.Sees("lobby/back"));
+  StepFor(8s);
+  EXPECT_EQ(State(), AppState::Lobby);
+  player.Screenshot("lobby-left-matchmaking");
 }
 
 TEST_F(Lobby, ModesAreSwitchedAndTheCarouselBrowsedBeforeBuying) {
