@@ -3,7 +3,9 @@
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "engine/scenes/PTDSceneLoader.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ui/CardSelectionViews.h"
+#include "platform/host/Stage.h"
 #include "platform/widgets/Button.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "server/economy/Wallet.h"
@@ -31,7 +33,8 @@ struct LobbyScenes final : Object, Engine::IPTDSceneLoader {
       Shown = name;
       late(container);
     };
-    const bool isReal = name == "Splash" || name == "Preloading" || name == "Clubhouse" || name == "Lobby" || name == "Game";
+    const bool isReal =
+        name == "Splash" || name == "Preloading" || name == "Clubhouse" || name == "Lobby" || name == "Game";
     return Loader->GetScene(isReal ? name : "Empty", token, seamless, early, mode, {this, noteShown});
   }
   Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
@@ -214,6 +217,32 @@ TEST_F(Lobby, AnNpcFriendIsInvitedIntoThePartyAndRemovedAgain) {
   player.WaitUntilGone("lobby/party/member");
   StepFor(500ms);
   player.Screenshot("lobby-removed");
+}
+
+TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
+  EnterLobby();
+  CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
+  StepFrames(2);
+  player.Screenshot("lobby-de");
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/roll");
+  StepFor(2s);
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  StepFor(1s);
+  player.Screenshot("lobby-de-countdown");
+  for (const auto& [width, height, name] : {std::tuple{1440, 1080, "4x3"}, {2520, 1080, "21x9"}}) {
+    Stage::Current().Resize(width, height);
+    StepFrames(3);
+    player.Screenshot(std::string("lobby-de-") + name);
+  }
+  player.Tap("lobby/back");
+  player.WaitUntilGone("lobby/countdown");
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  player.Screenshot("lobby-de-invite-21x9");
 }
 
 }  // namespace
