@@ -44,6 +44,7 @@
 #include "framework/core/url/UrlHelper.h"
 #include "game/GameInstaller.h"
 #include "game/announcement/GameAnnouncementService.h"
+#include "game/lobby/ui/LobbyInstaller.h"
 #include "game/modes/GameModeService.h"
 #include "game/results/ui/ResultsInstaller.h"
 #include "game/round/RoundViews.h"
@@ -290,6 +291,7 @@ void RegisterViews() {
   Scenes::Game::RegisterRoundScreenViews();
   Scenes::Results::RegisterResultsViews();
   Services::Friends::RegisterFriendLevelUpViews();
+  Scenes::Lobby::RegisterLobbyViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

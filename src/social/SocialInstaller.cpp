@@ -3,6 +3,7 @@
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 #include "social/friends/FacebookConnectionController.h"
+#include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendListHandlers.h"
 #include "social/friends/FriendService.h"
 #include "social/friends/FriendServiceModel.h"
@@ -19,6 +20,6 @@ void InstallFriends(Container& container) {
   CV::Framework::Friends::BindFriendListHandlers(container);
 }
 
-void RegisterSocialViews() { ViewTypes::Register<GameInviteToastView>(); }
+void RegisterSocialViews() { ViewTypes::Register<GameInviteToastView, FriendAvatarComponentView>(); }
 
 }  // namespace Plumtide::Services::Friends

@@ -121,7 +121,9 @@ void TopBarComponentPresenter::Initialize() {
 
 const ReactiveProperty<std::int64_t>& TopBarComponentPresenter::RealValue(TopBarCurrencyType currency) const {
   if (currency == TopBarCurrencyType::Experience) return _playerModel->Experience();
-  return *_inventoryService->GetCurrencyProperty(ToCurrency(currency));
+  auto& held = _realValues[currency];
+  if (!held) held = _inventoryService->GetCurrencyProperty(ToCurrency(currency));
+  return *held;
 }
 
 void TopBarComponentPresenter::Mirror(TopBarCurrencyType currency) {

@@ -137,6 +137,8 @@ class TopBarComponentPresenter final : public Engine::PanelPresenter<TopBarCompo
 
   /// Unlike `Model` it outlasts Dispose, as windows may still ask.
   std::shared_ptr<TopBarComponentModel> _model;
+  /// Some live amounts follow their source only while they are held.
+  mutable OrderedMap<TopBarCurrencyType, std::shared_ptr<const ReactiveProperty<std::int64_t>>> _realValues;
   Action _openSettingsPopUp;
   std::shared_ptr<TopBarAttachmentSettings> _inventoryAttachmentSettings;
   std::vector<Ref<TargetedParticleEmitter>> _activeParticleEmitters;

@@ -1,0 +1,3 @@
+import Plumtide.Kit
+
+LobbyCard { objectName: "cardGold"; color: Theme.gold; typeKey: "lbl_cardtype_name_gold" }

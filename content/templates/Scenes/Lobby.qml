@@ -1,0 +1,7 @@
+import Plumtide.Kit
+
+ScreenCanvas {
+    objectName: "lobbyScene"
+
+    View { type: "LobbyInstaller" }
+}

@@ -1,0 +1,227 @@
+#pragma once
+
+// The carousel of card packs, the prize that the selected pack plays for, and the bundle that tears open to show the
+// bought cards.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/views/ComponentView.h"
+#include "engine/views/PanelPresenter.h"
+#include "framework/config/localization/LocalizedText.h"
+#include "game/lobby/domain/PrizeData.h"
+#include "game/lobby/ui/CardSelection.h"
+#include "game/lobby/ui/GameModePreview.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Timer.h"
+#include "platform/tweens/Tween.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Pager.h"
+#include "ui/currency/CurrencyComponentView.h"
+
+namespace CV::Framework::Core {
+class ITimer;
+class TimerPool;
+}  // namespace CV::Framework::Core
+
+namespace Plumtide::Scenes::Lobby {
+
+/// One page of the carousel.
+class CardPackComponent final : public Engine::ComponentView<CardPackEntityPtr> {
+ public:
+  const CardPackEntityPtr& Data() const { return Model; }
+  void SetActive(bool isActive);
+  void PlayBuyAnimation() { _packAnimator->SetTrigger("buy"); }
+
+ private:
+  void OnModelApplied(const CardPackEntityPtr& model) override;
+  void OnModelUnset() override;
+  void OnNullModel() override { GetNode().SetActive(false); }
+  void OnDestroyEvent() override;
+  void OnUnlockedChanged(bool unlocked);
+  void UpdateAvailability();
+  bool IsAvailable() const;
+
+  Wired<Label> _packNameText{this, "packNameText"};
+  Wired<Label> _cardAmountText{this, "cardAmountText"};
+  Wired<Label> _unlockLevelText{this, "unlockLevelText"};
+  Wired<Engine::CurrencyComponentView> _costComponent{this, "costComponent"};
+  Wired<Button> _packButton{this, "packButton"};
+  Wired<Animator> _packAnimator{this, "packAnimator"};
+  bool _isActive = false;
+};
+
+/// A bought card, which turns over to show its type.
+class CardComponent final : public Engine::ComponentView<std::optional<CardComponentData>> {
+ public:
+  /// Whether the card turned out better than its pack promised.
+  bool PlayRevealedAnimation();
+  void SkipAnimation();
+  void StartRewardCycle() { _animator->SetBool("rewardCycle", true); }
+  bool IsUpgraded() const { return Model && Model->BaseCardType < Model->CardType; }
+
+  Event<Ref<CardComponent>> CardClicked;
+
+ private:
+  void Awake() override;
+  void OnModelApplied(const std::optional<CardComponentData>& model) override;
+
+  Wired<Animator> _animator{this, "animator"};
+  Wired<Button> _cardButton{this, "cardButton"};
+  Wired<Label> _multiplierText{this, "multiplierText"};
+  Wired<std::string> _multiplierTemplate{this, "multiplierTemplate", "{0}X"};
+  Inject<Services::Lobby::ILobbyService> _lobbyService;
+};
+
+/// The pack that tears open after a purchase and deals the cards one by one.
+class CardBundleComponent final : public Component {
+ public:
+  void SetNewCardTypes(const std::vector<Services::Lobby::CardType>& cardTypes,
+                       const Services::Lobby::CardPackData& cardPackData);
+  void PlayRevealAnimation(int cardPackType, int cardAmount);
+  void SkipAnimation(int cardPackType, int cardAmount);
+  const std::vector<Ref<CardComponent>>& Cards() const { return _currentCards; }
+
+  Event<Ref<CardComponent>, int> CardClicked;
+  Event<> FinishedRevealAnimation;
+  Event<int> RevealedCard;
+
+  static Services::Lobby::CardType DefaultCardTypeOfPack(int packId);
+
+ private:
+  void Awake() override;
+  void OnDestroy() override { _pauseAnimatorTween.Cancel(); }
+  Task<> CreateCard(int index, Services::Lobby::CardType cardType, Services::Lobby::CardType baseCardType);
+  Task<> SkipWhenDealt();
+  void SetParameters(int cardPackType, int cardAmount);
+  void PlayCardUpgradedAnimations(int cardIndex);
+  void FinishedPlayingCardRevealAnimation();
+
+  WiredList<Node> _cardContainers{this, "cardContainers"};
+  Wired<Animator> _bundleAnimator{this, "bundleAnimator"};
+  Wired<Label> _cardAmountText{this, "cardAmountText"};
+  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  std::vector<Ref<CardComponent>> _currentCards;
+  Scope _cardSubscriptions{this};
+  Timer _pauseAnimatorTween;
+};
+
+/// What first place wins with the selected pack, and when that changes.
+class CardSelectionPrizeComponent final : public Engine::ComponentView<Services::Lobby::PrizePtr> {
+ public:
+  void SetSpinning(bool isSpinning) { _animator->SetBool("spinning", isSpinning); }
+  void SetAnimationProgress(float progress) { _animator->SetFloat("spinProgress", progress); }
+
+ private:
+  void Awake() override;
+  void OnModelApplied(const Services::Lobby::PrizePtr& model) override { Show(model); }
+  void OnNullModel() override { Show(nullptr); }
+  void OnDestroyEvent() override;
+  void Show(const Services::Lobby::PrizePtr& model);
+  void OnSwapTriggered() { SetVisuals(Model); }
+  void SetVisuals(const Services::Lobby::PrizePtr& prize);
+  void StopCountdown();
+  void ShowTimeLeft(std::int64_t secondsLeft);
+
+  Wired<Animator> _animator{this, "animator"};
+  Wired<Label> _countdownText{this, "countdownText"};
+  Wired<Node> _timerContainer{this, "timerContainer"};
+  Wired<Image> _clubItemImage{this, "clubItemImage"};
+  Wired<Sprite> _defaultPrizeSprite{this, "defaultPrizeSprite"};
+  Inject<CV::Framework::Core::TimerPool> _timerPool;
+  std::shared_ptr<CV::Framework::Core::ITimer> _timer;
+  Scope _prizeSubscriptions{this};
+  Services::Lobby::PrizePtr _previousModel;
+  bool _isInitialized = false;
+};
+
+/// The prize beside the bought cards.
+class LobbyPrizeComponent final : public Engine::ComponentView<Services::Lobby::PrizePtr> {
+ private:
+  void OnModelApplied(const Services::Lobby::PrizePtr& model) override;
+  void OnNullModel() override { _clubItemImage->SetSprite(*_defaultPrizeSprite); }
+
+  Wired<Image> _clubItemImage{this, "clubItemImage"};
+  Wired<Sprite> _defaultPrizeSprite{this, "defaultPrizeSprite"};
+};
+
+class CardSelectionPanelView final : public Engine::PanelView<CardSelectionPanelModel> {
+ public:
+  Lobby::GameModeSelectionPanel& GameModeSelectionPanel() const { return *_gameModeSelectionPanel; }
+  Lobby::GameModePreviewView& GameModePreviewView() const { return *_gameModePreviewView; }
+  const std::vector<Ref<CardPackComponent>>& CardPackComponents() const { return *_cardPackComponents; }
+  Button& CardPackBuyButton() const { return *_cardPackBuyButton; }
+  Button& ShopButton() const { return *_shopButton; }
+  Button& ChangeGameModeButton() const { return *_changeGameModeButton; }
+  Node& ButtonsContainer() const { return *_buttonsContainer; }
+  Animator& CardPackAnimator() const { return *_cardPacksAnimator; }
+  Pager& HorizontalScroll() const { return *_horizontalScroll; }
+  Lobby::CardBundleComponent& CardBundleComponent() const { return *_cardBundleComponent; }
+  bool IsAutoScrolling() const { return _isAutoScrolling; }
+  bool IsOverviewReady() const { return _isOverviewReady; }
+
+  void InitToPageIndex(int index);
+  void ScrollToPackIndex(int index, Seconds time);
+  void GoToOverview(bool shouldSkip, const Services::GameModes::GameModeEntity& gameMode);
+  void SetPrize(const Services::Lobby::PrizePtr& prizeData);
+  void ShowSwipeTip() { ShowTip(*_speechSwipeTipObject); }
+  void ShowNoCurrencyTip() { ShowTip(*_speechNoCurrencyInfoObject); }
+  void ShowAlternateCurrencyTip() { ShowTip(*_speechAlternateCurrencyInfoObject); }
+  void HideSpeechBubble();
+  void HideSpeechBubbleAfterSeconds(Seconds seconds);
+
+  Event<CardPackEntityPtr> CardPackSelected;
+  Event<> FinishedAutoScrolling;
+  Event<Ref<CardComponent>, int> CardClicked;
+  Event<> FinishedRevealAnimation;
+  Event<int> RevealedCard;
+  Event<> DragStarted;
+
+ private:
+  void Awake() override;
+  void OnDispose() override;
+  void OnModelApplied(const std::shared_ptr<CardSelectionPanelModel>& model) override;
+  void OnPageChanged(int index);
+  void OnScrolled();
+  void OnChangeStart();
+  void UpdateButtons();
+  void ShowTip(Node& content);
+  const CardPackEntityPtr& SelectedEntry() const { return *Model->CurrentCardPack; }
+
+  Wired<Node> _buttonsContainer{this, "buttonsContainer"};
+  Wired<Button> _cardPackBuyButton{this, "cardPackBuyButton"};
+  Wired<Button> _shopButton{this, "shopButton"};
+  Wired<Button> _changeGameModeButton{this, "changeGameModeButton"};
+  Wired<CardSelectionPrizeComponent> _packCardSelectionPrizeComponent{this, "packCardSelectionPrizeComponent"};
+  Wired<LobbyPrizeComponent> _overviewCardSelectionPrizeComponent{this, "overviewCardSelectionPrizeComponent"};
+  Wired<Animator> _cardPacksAnimator{this, "cardPacksAnimator"};
+  Wired<Node> _contentCardsContainer{this, "contentCardsContainer"};
+  Wired<Node> _overviewObject{this, "overviewObject"};
+  Wired<Pager> _horizontalScroll{this, "horizontalScroll"};
+  Wired<Lobby::GameModeSelectionPanel> _gameModeSelectionPanel{this, "gameModeSelectionPanel"};
+  Wired<Lobby::GameModePreviewView> _gameModePreviewView{this, "gameModePreviewView"};
+  Wired<CV::Framework::Localization::LocalizedText> _overviewGameModeText{this, "overviewGameModeText"};
+  Wired<Node> _speechBubbleContainer{this, "speechBubbleContainer"};
+  Wired<Node> _speechSwipeTipObject{this, "speechSwipeTipObject"};
+  Wired<Node> _speechNoCurrencyInfoObject{this, "speechNoCurrencyInfoObject"};
+  Wired<Node> _speechAlternateCurrencyInfoObject{this, "speechAlternateCurrencyInfoObject"};
+  Wired<Animator> _overviewAnimator{this, "overviewAnimator"};
+  WiredList<CardPackComponent> _cardPackComponents{this, "cardPackComponents"};
+  Wired<Lobby::CardBundleComponent> _cardBundleComponent{this, "cardBundleComponent"};
+  Wired<int> _startScrollPackOffset{this, "startScrollPackOffset", 9};
+  Wired<Seconds> _startScrollTime{this, "startScrollTime", 3s};
+  Wired<Seconds> _speechBubbleShowTime{this, "speechBubbleShowTime", 3s};
+
+  int _previousSelectedCardPackIndex = -1;
+  Tween _scrollTween;
+  Tween _speechBubbleHideTween;
+  Timer _speechBubbleShowWaitTween;
+  Scope _modelSubscriptions{this};
+  bool _isAutoScrolling = false;
+  bool _isOverviewReady = false;
+};
+
+}  // namespace Plumtide::Scenes::Lobby

@@ -1,0 +1,189 @@
+#pragma once
+
+// The party beside the lobby's cards: a slot for each member, an add button in the first free one, and whether the
+// party is ready to play.
+
+#include <map>
+#include <memory>
+
+#include "engine/buttons/ButtonComponentView.h"
+#include "engine/views/PanelPresenter.h"
+#include "engine/views/ReactiveCollectionView.h"
+#include "engine/views/ReactiveDictionaryView.h"
+#include "game/lobby/ui/LobbyState.h"
+#include "platform/animation/Animator.h"
+#include "platform/tweens/Tween.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "social/friends/FriendAvatarComponentView.h"
+#include "social/party/FriendInParty.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+class IWindowManager;
+}  // namespace CV::Framework::Core
+namespace Plumtide::Services::Friends {
+class FriendAvatarComponentView;
+class IFriendInviteManager;
+}  // namespace Plumtide::Services::Friends
+
+namespace Plumtide::Scenes::Lobby {
+
+using Services::Friends::FriendInParty;
+using Services::Friends::FriendInPartyPtr;
+using Services::Friends::InvitationState;
+using Services::Friends::UserPtr;
+
+class ILobbyUIFactory;
+class InviteFriendListPopupPresenter;
+class RemoveFriendPopupPresenter;
+
+class FriendsPanelModel final : public Object, public Engine::PanelModel, public IDisposable {
+ public:
+  FriendsPanelModel(const ReactiveCollection<FriendInPartyPtr>& invitedFriends,
+                    const ReactiveProperty<int>& maxInvitedFriends, const ReactiveProperty<UserPtr>& inviter,
+                    const ReactiveProperty<LobbyState>& lobbyState);
+
+  void Dispose() override { _subscriptions.End(); }
+  /// None if the party has no such member.
+  FriendInPartyPtr GetUser(std::int64_t userId, bool isNpc) const;
+
+  const ReactiveCollection<FriendInPartyPtr>& InvitedFriends;
+  ReactiveProperty<int> MaxInvitedFriends;
+  /// The player leads the party, and every member has accepted.
+  ReactiveProperty<bool> ReadyToPlay;
+  /// Nobody has invited the player.
+  ReactiveProperty<bool> IsOwner;
+  const ReactiveProperty<LobbyState>& LobbyState;
+
+ private:
+  void Follow(const FriendInPartyPtr& member);
+  void CheckIsReadyToPlay();
+
+  const ReactiveProperty<UserPtr>& _inviter;
+  Scope _subscriptions{this};
+};
+
+/// What party slots and invite list entries have in common: the friend's badge.
+class FriendButtonComponent : public Engine::ButtonComponentView<FriendInPartyPtr> {
+ protected:
+  void OnModelApplied(const FriendInPartyPtr& member) override;
+
+  Wired<Services::Friends::FriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView"};
+};
+
+/// A member in a party slot, with a spinner while the invitation is open.
+class FriendButton final : public FriendButtonComponent {
+ public:
+  /// The member's id, whether it is an NPC, and where the button is.
+  Event<std::int64_t, bool, Vector2> ButtonClicked;
+
+ private:
+  void Start() override;
+  void OnModelApplied(const FriendInPartyPtr& member) override;
+  void OnButtonClicked() override;
+  void OnStateChanged(InvitationState state);
+
+  Wired<Node> _pendingContainer{this, "pendingContainer"};
+  Wired<Image> _pending{this, "pending"};
+  Wired<Label> _nameText{this, "nameText"};
+  Wired<Animator> _anim{this, "anim"};
+  Tween _rotationAnimation;
+};
+
+/// An NPC in the invite list.
+class FriendListItem final : public FriendButtonComponent {
+ public:
+  Event<std::int64_t, bool> ButtonClicked;
+
+ private:
+  void OnModelApplied(const FriendInPartyPtr& member) override;
+  void OnButtonClicked() override;
+
+  Wired<Label> _friendName{this, "friendName"};
+};
+
+class FriendsListView final : public Engine::ReactiveDictionaryView<std::int64_t, FriendInPartyPtr, FriendListItem> {};
+
+/// The party slots. The add button moves along into the first free slot.
+class InvitedFriendsListView final : public Engine::ReactiveCollectionView<FriendInPartyPtr, FriendButton> {
+ public:
+  bool IsAddButtonActive() const;
+  Button& AddFriendButton() const { return *_addFriendButton; }
+
+  void Initialize(const ReactiveProperty<bool>& isOwner, const ReactiveCollection<FriendInPartyPtr>& invitedFriends,
+                  CreateViewDelegate createFriendButton, RemoveViewDelegate removeFriendButton);
+  void SetAddFriendButtonInteractable(bool interactable) { _addFriendButton->SetInteractable(interactable); }
+
+  Task<> AddView(FriendInPartyPtr member, Ref<Node> parent) override;
+  void RemoveView(const FriendInPartyPtr& member) override;
+
+ private:
+  void Init();
+  void PlaceAddButton(int slot);
+  void UpdateAddButton() { _addFriendButton->GetNode().SetActive(IsAddButtonActive()); }
+  Ref<Node> Placeholder(int slot) const;
+
+  WiredList<Node> _friendContainers{this, "friendContainers"};
+  Wired<Button> _addFriendButton{this, "addFriendButton"};
+  Vector2 _buttonOffset;
+  bool _isInitialized = false;
+  const ReactiveProperty<bool>* _isOwner = nullptr;
+  Scope _ownerSubscription{this};
+};
+
+class FriendsPanelView final : public Engine::PanelView<FriendsPanelModel> {
+ public:
+  using FriendButtonCreator = Callback<void(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess)>;
+
+  Lobby::InvitedFriendsListView& InvitedFriendsListView() const { return *_invitedFriendsListView; }
+  void RegisterSpawnFriendButton(FriendButtonCreator creator) { _spawnFriendButton = std::move(creator); }
+
+  Event<> RequestFriendAddEvent;
+  Event<std::int64_t, bool, Vector2> RequestFriendRemoveEvent;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { _enabled.Renew(); }
+  void OnModelApplied(const std::shared_ptr<FriendsPanelModel>& model) override;
+  void OnDispose() override { _modelSubscriptions.Renew(); }
+  void CreateFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> success);
+  void RemoveFriendButton(Ref<FriendButton> button);
+  void OnFriendClicked(std::int64_t userId, bool isNpc, Vector2 screenPoint);
+
+  Wired<Lobby::InvitedFriendsListView> _invitedFriendsListView{this, "invitedFriendsListView"};
+  Scope _modelSubscriptions{this};
+  Scope _enabled{this};
+  FriendButtonCreator _spawnFriendButton;
+  bool _listInitialized = false;
+};
+
+class FriendsPanelPresenter final : public Engine::PanelPresenter<FriendsPanelView, FriendsPanelModel> {
+ public:
+  FriendsPanelPresenter(Ref<FriendsPanelView> view, std::shared_ptr<FriendsPanelModel> model,
+                        Services::Friends::IFriendInviteManager& friendInviteManager);
+
+  /// After a reconnect, with the party that the server remembers.
+  void SetFriends(const std::vector<FriendInPartyPtr>& friends);
+
+ private:
+  void OnCreated() override;
+  void OnDispose() override;
+  void OnFriendAdded(const FriendInPartyPtr& member);
+  void OnFriendRemoved(const FriendInPartyPtr& member);
+  void SpawnFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess);
+  Task<> CreateFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess);
+  void ViewOnRequestAddFriend();
+  void ViewOnRequestRemoveFriend(std::int64_t userId, bool isNpc, Vector2 screenPoint);
+
+  Services::Friends::IFriendInviteManager& _friendInviteManager;
+  Inject<ILobbyUIFactory> _factory;
+  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::IWindowManager> _windowManager;
+  std::map<FriendInPartyPtr, std::unique_ptr<Scope>> _friendSubscriptions;
+  Scope _modelSubscriptions{this};
+  Scope _popUpSubscription{this};
+};
+
+}  // namespace Plumtide::Scenes::Lobby

@@ -1,0 +1,113 @@
+#include "game/lobby/ui/LobbyInstaller.h"
+
+#include "clubhouse/npc/NpcInstaller.h"
+#include "framework/assets/ComponentFactory.h"
+#include "framework/core/CurrentContainer.h"
+#include "framework/core/features/FeaturesConfig.h"
+#include "framework/core/url/UrlHelper.h"
+#include "framework/core/windows/IWindowManager.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "framework/core/windows/WindowSystemInstaller.h"
+#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "game/lobby/ILobbyService.h"
+#include "game/lobby/ui/CardSelection.h"
+#include "game/lobby/ui/CardSelectionViews.h"
+#include "game/lobby/ui/FriendsPanel.h"
+#include "game/lobby/ui/GameModePreview.h"
+#include "game/lobby/ui/LobbyScreen.h"
+#include "game/lobby/ui/LobbyUIFactory.h"
+#include "game/lobby/ui/PartyPopUps.h"
+#include "game/lobby/ui/PowerUpPanel.h"
+#include "game/settings/GameSettingsMenu.h"
+#include "platform/scene/ViewTypes.h"
+#include "platform/tasks/Waits.h"
+#include "social/friends/FriendAvatarComponentView.h"
+#include "social/party/FriendInviteManager.h"
+#include "ui/dialogs/DialogInstaller.h"
+#include "ui/factories/IGenericUiFactory.h"
+#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/levelup/PTDLevelUpInstaller.h"
+#include "ui/rateus/PtdRateUsInstaller.h"
+#include "ui/toasts/PTDToastInstaller.h"
+
+namespace Plumtide::Scenes::Lobby {
+
+void LobbyInstaller::InstallBindings(Container& container) {
+  CurrentContainer::DiContainer = &container;
+  InstallWindowSystem(container);
+  // TODO(profile): the profile screen and the settings windows
+  Generic::PTDLevelUpInstaller::InstallBindings(container);
+  Generic::PtdRateUsInstaller::InstallBindings(container);
+  Generic::InstallPTDToasts(container);
+  Services::Npc::InstallNpcDialogs(container);
+  // TODO(friends): the friend list windows
+  CV::Framework::UI::InstallDialogs(container);
+  // TODO(shop): the personal promotions
+
+  CV::Framework::Inventory::InstallInventoryWindows(container);
+  container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();
+  // The scene's own party, for its panels; the project keeps the other.
+  container.Bind<Services::Friends::FriendInviteManager>().NonLazy();
+  Generic::InstallInventoryPopUp(container);
+
+  container.Bind<LobbyUIFactory>().NonLazy();
+  container.Bind<LobbyUIMapper>().NonLazy();
+  container.Bind<LobbyBootstrap>().NonLazy().ExecutionOrder(1000);
+
+  // TODO(missions): the missions' installer, factory and settings, while the feature is on
+  // TODO(shop): the shop window's content builder, factory and mapper
+}
+
+void LobbyUIMapper::Initialize() {
+  _windowRegistration->Register<LobbyScreenPresenter>(this, &LobbyUIMapper::CreateLobbyScreen);
+  _windowRegistration->Register<InviteFriendListPopupPresenter>(_lobbyUIFactory.Get(),
+                                                                &ILobbyUIFactory::CreateInviteFriendListPopupPresenter);
+  _windowRegistration->Register<RemoveFriendPopupPresenter>(_lobbyUIFactory.Get(),
+                                                            &ILobbyUIFactory::CreateRemoveFriendPresenter);
+  _windowRegistration->Register<Game::GameSettingsMenuPresenter>(_lobbyUIFactory.Get(),
+                                                                 &ILobbyUIFactory::CreateLobbySettingsMenu);
+}
+
+Task<Ref<LobbyScreenView>> LobbyUIMapper::CreateLobbyScreen(Ref<Node> parent) {
+  LobbyScreenView = co_await _lobbyUIFactory->CreateLobbyScreenPresenter(parent);
+  co_return LobbyScreenView;
+}
+
+void LobbyBootstrap::Initialize() {
+  Bootstrap::Initialize();
+  if (_lobbyService->IsInitialized()) {
+    OpenLobbyScreen();
+  } else {
+    OpenWhenEntered();
+  }
+}
+
+Task<> LobbyBootstrap::OpenWhenEntered() {
+  co_await WaitUntil([this] { return _lobbyService->IsInitialized(); });
+  OpenLobbyScreen();
+}
+
+void LobbyBootstrap::OpenLobbyScreen() {
+  auto parameters = std::make_shared<LobbyScreenModel::Parameters>();
+  parameters->Inviter = &_friendInviteManager->InviterUser();
+  parameters->InvitedFriends = &_friendInviteManager->InvitedFriends();
+  parameters->MaxInvitedFriends = &_friendInviteManager->MaxInvitedFriends();
+  parameters->CurrentGameMode = &_lobbyService->CurrentGameMode();
+  _lobbyScreenPresenter = _windowManager->ForceOpen<LobbyScreenPresenter>(parameters, false);
+  _container->BindInstance(_lobbyScreenPresenter);
+}
+
+void LobbyBootstrap::Dispose() {
+  if (_lobbyScreenPresenter) _lobbyScreenPresenter->Close();
+}
+
+void RegisterLobbyViews() {
+  ViewTypes::Register<LobbyInstaller, LobbyScreenView, CardSelectionPanelView, CardPackComponent, CardComponent>();
+  ViewTypes::Register<CardBundleComponent, CardSelectionPrizeComponent, LobbyPrizeComponent>();
+  ViewTypes::Register<GameModePreviewView, GameModePreviewPatternVisualizer, GameModePanel, GameModeSelectionPanel>();
+  ViewTypes::Register<PowerUpPanelView, PowerUpComponent, PowerUpAnimationComponent>();
+  ViewTypes::Register<FriendsPanelView, InvitedFriendsListView, FriendButton, FriendListItem, FriendsListView>();
+  ViewTypes::Register<InviteFriendListPopupView, RemoveFriendPopupView>();
+}
+
+}  // namespace Plumtide::Scenes::Lobby

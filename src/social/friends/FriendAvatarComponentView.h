@@ -1,0 +1,61 @@
+#pragma once
+
+// A friend's badge: the picture or portrait, the name, and for an NPC the friendship bar, which hearts can fill.
+
+#include <cstdint>
+
+#include "engine/views/ComponentView.h"
+#include "framework/core/windows/WindowLayer.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "social/friends/Friend.h"
+#include "ui/topbar/LevelVisualizerComponent.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+namespace Plumtide::Services::Profile {
+class IPTDProfileService;
+}
+
+namespace Plumtide::Services::Friends {
+
+class FriendAvatarComponentView final : public Engine::ComponentView<FriendPtr> {
+ public:
+  static constexpr float ParticleAmountMultiplier = 0.002f;
+  static constexpr float ParticleAmountExponent = 0.7f;
+  static constexpr int MaxParticles = 30;
+  static constexpr Seconds AnimationTime = 1s;
+
+  /// How many hearts fly for a rise of experience.
+  static int HeartsFor(std::int64_t difference);
+
+  Scenes::Generic::LevelImageComponent& LevelFillComponent() const { return *_levelFillComponent; }
+
+  /// Gives how long the bar takes. Without an origin, or for a fall, the bar moves without hearts.
+  Seconds AnimateFriendshipLevel(std::int64_t newExperience, WindowLayer animationLayer, Ref<Node> origin);
+  void SetToExperience(std::int64_t newExperience) { _levelFillComponent->SetToExperience(newExperience); }
+  void Show();
+  void Hide();
+
+ private:
+  void Start() override;
+  void OnModelApplied(const FriendPtr& model) override;
+  void OnAvatarChanged(const Sprite& avatar);
+  Task<> FlyHearts(std::int64_t newExperience, std::int64_t difference, int count, WindowLayer animationLayer,
+                   Vector2 origin);
+
+  Wired<Image> _avatarImg{this, "avatarImg", nullptr};
+  Wired<Image> _npcAvatarImg{this, "npcAvatarImg", nullptr};
+  Wired<Node> _avatarContainer{this, "avatarContainer"};
+  Wired<Node> _npcAvatarContainer{this, "npcAvatarContainer"};
+  Wired<Label> _nameText{this, "nameText", nullptr};
+  Wired<Image> _namePlateImage{this, "namePlateImage", nullptr};
+  Wired<Scenes::Generic::LevelImageComponent> _levelFillComponent{this, "levelFillComponent"};
+  Wired<Node> _experienceContainer{this, "experienceContainer"};
+  Wired<Label> _experienceText{this, "experienceText"};
+  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<Profile::IPTDProfileService> _profileService;
+};
+
+}  // namespace Plumtide::Services::Friends

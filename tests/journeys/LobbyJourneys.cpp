@@ -1,0 +1,249 @@
+// The lobby, played by taps against the local server: cards, power-ups, the party and matchmaking.
+
+#include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/inventory/IInventoryService.h"
+#include "engine/scenes/PTDSceneLoader.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "game/lobby/ui/CardSelectionViews.h"
+#include "platform/host/Stage.h"
+#include "platform/widgets/Button.h"
+#include "protocol/game/PlumtideProtocol.h"
+#include "server/economy/Wallet.h"
+#include "support/journey/Journey.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using Engine::PTDScene;
+using Scenes::Clubhouse::EnterToLobbySignal;
+
+/// The game's loader, with an empty scene for each that this journey does not play.
+struct LobbyScenes final : Object, Engine::IPTDSceneLoader {
+  DESCRIBE_BASES(LobbyScenes, IPTDSceneLoader)
+
+  bool SceneLoading() const override { return Loader->SceneLoading(); }
+  bool LoadInProgress() const override { return Loader->LoadInProgress(); }
+  std::string CurrentSceneName() const override { return Loader->CurrentSceneName(); }
+
+  Task<std::shared_ptr<PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless, Installer early,
+                                           Engine::ContainerMode mode, Installer late) override {
+    const auto noteShown = [=, this](Container& container) {
+      Shown = name;
+      late(container);
+    };
+    const bool isReal =
+        name == "Splash" || name == "Preloading" || name == "Clubhouse" || name == "Lobby" || name == "Game";
+    return Loader->GetScene(isReal ? name : "Empty", token, seamless, early, mode, {this, noteShown});
+  }
+  Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
+                    CancellationToken token) override {
+    return Loader->FinishLoad(scene, seamless, isReady, token);
+  }
+  Task<> CancelLoad(std::shared_ptr<PTDScene> scene) override { return Loader->CancelLoad(scene); }
+
+  Inject<Engine::PTDSceneLoader> Loader;
+  std::string Shown;
+};
+
+struct Lobby : Journey {
+  static void BindStandIns(Container& project) { project.Bind<LobbyScenes>(); }
+
+  void EnterLobby() {
+    Arrive(BindStandIns);
+    // TODO(hub): tap Play in the clubhouse, once it has its button
+    Send<EnterToLobbySignal>();
+    WaitForState(AppState::Lobby, 40s);
+    player.WaitFor("lobby");
+    StepFor(4s);
+  }
+
+  /// Of the account on the server.
+  std::int64_t Held(const std::string& currency) const {
+    return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
+  }
+
+  void Spend(const Server::Amounts& amounts) {
+    server->Change(UserId(), [&](auto& account) { ASSERT_TRUE(server->Get<Server::Wallet>().Take(account, amounts)); });
+    StepFrames(5);
+  }
+
+  bool CanTap(std::string_view path) const { return player.Find(path)->GetComponent<Button>()->IsInteractable(); }
+
+  /// Swipes the carousel one page on.
+  void SwipeCarousel() {
+    const Rect area = player.Find("lobby/carousel")->ScreenRect();
+    const Vector2 middle = area.Center();
+    player.Drag(middle + Vector2{area.Size.X * 0.3f, 0}, middle - Vector2{area.Size.X * 0.1f, 0});
+    StepFor(1s);
+  }
+};
+
+TEST_F(Lobby, ItShowsTheModeAndItsCards) {
+  EnterLobby();
+  player.Screenshot("lobby-entered");
+}
+
+TEST_F(Lobby, CardsArePaidRevealedAndFollowedByPowerUpsAndTheRound) {
+  EnterLobby();
+  player.Tap("lobby/buy");
+  StepFor(1500ms);
+  player.Screenshot("lobby-revealing");
+  StepFor(3s);
+  player.Screenshot("lobby-bought");
+  player.Tap("lobby/roll");
+  StepFor(2s);
+  player.Screenshot("lobby-rolled");
+  player.Tap("lobby/reRoll");
+  StepFor(3s);
+  player.Screenshot("lobby-rerolled");
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  StepFor(1s);
+  player.Screenshot("lobby-countdown");
+  WaitForState(AppState::Game, 40s);
+  player.WaitFor("game");
+  StepFor(2s);
+  player.Screenshot("lobby-into-round");
+}
+
+TEST_F(Lobby, MatchmakingIsLeftWhileTheCountdownStillAllowsIt) {
+  EnterLobby();
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  ASSERT_TRUE(StepUntil([&] { return CanTap("lobby/back"); }, 10s));
+  player.Screenshot("lobby-may-leave");
+  player.Tap("lobby/back");
+  player.WaitUntilGone("lobby/countdown");
+  EXPECT_FALSE(player.Sees("lobby/back"));
+  StepFor(8s);
+  EXPECT_EQ(State(), AppState::Lobby);
+  player.Screenshot("lobby-left-matchmaking");
+}
+
+TEST_F(Lobby, ModesAreSwitchedAndTheCarouselBrowsedBeforeBuying) {
+  EnterLobby();
+  player.Tap("lobby/changeMode");
+  player.WaitFor("lobby/modes");
+  StepFor(500ms);
+  player.Screenshot("lobby-modes");
+  player.Tap("lobby/mode_Cookie");
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("lobby/modeName"), "Cookie's Marathon");
+  EXPECT_FALSE(player.Sees("lobby/modes"));
+
+  SwipeCarousel();
+  player.Screenshot("lobby-browsed");
+  const std::int64_t energy = Held("Energy");
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  EXPECT_EQ(Held("Energy"), energy - 2);
+  EXPECT_EQ(player.Find("lobby/boughtCards")->GetComponentsInChildren<Scenes::Lobby::CardComponent>().size(), 2u);
+  player.Screenshot("lobby-bought-two");
+}
+
+TEST_F(Lobby, CardsArePaidInTheOtherCurrencyOnceThePlayerAgrees) {
+  EnterLobby();
+  Spend({{"Energy", Held("Energy")}});
+  StepFor(1s);
+  player.Screenshot("lobby-other-currency");
+  player.Tap("lobby/buy");
+  player.WaitFor("dialog");
+  player.Screenshot("lobby-other-currency-dialog");
+  player.Tap("dialog/first");
+  StepFor(5s);
+  EXPECT_EQ(Held("Coins"), 2000);
+  EXPECT_TRUE(player.Sees("lobby/powerUps"));
+}
+
+TEST_F(Lobby, WithoutTheMoneyNothingCanBeBought) {
+  EnterLobby();
+  Spend({{"Energy", Held("Energy")}, {"Coins", Held("Coins")}});
+  StepFor(1s);
+  EXPECT_FALSE(CanTap("lobby/buy"));
+  EXPECT_EQ(
+      Get<Scenes::Generic::TopBarComponentPresenter>().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Energy),
+      0);
+  player.Screenshot("lobby-no-money");
+}
+
+TEST_F(Lobby, ARefusedOrUnansweredPurchaseTellsThePlayerAndChargesNothing) {
+  EnterLobby();
+  const std::int64_t energy = Held("Energy");
+  server.Faults().Refuse(Nio::PlumtideProtocol::C_BUY_CARD_PACK, 11);
+  player.Tap("lobby/buy");
+  player.WaitFor("errorToast");
+  EXPECT_EQ(player.TextOf("errorToast"), "You do not have enough for these cards.");
+  player.Screenshot("lobby-refused");
+  EXPECT_TRUE(CanTap("lobby/buy"));
+  EXPECT_FALSE(player.Sees("lobby/powerUps"));
+  player.WaitUntilGone("errorToast");
+
+  server.Faults().Drop(Nio::PlumtideProtocol::C_BUY_CARD_PACK);
+  player.Tap("lobby/buy");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("errorToast"));
+  player.WaitFor("errorToast");
+  EXPECT_EQ(player.TextOf("errorToast"), "Your cards could not be bought. Nothing was charged. Please try again.");
+  EXPECT_TRUE(CanTap("lobby/buy"));
+  EXPECT_EQ(Held("Energy"), energy);
+  EXPECT_EQ(Get<IInventoryService>().GetCurrencyCount(CurrencyType::Energy), energy);
+}
+
+TEST_F(Lobby, AnNpcFriendIsInvitedIntoThePartyAndRemovedAgain) {
+  EnterLobby();
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  player.Screenshot("lobby-invite");
+  player.Tap("inviteFriends/npc_agnes");
+  player.WaitUntilGone("inviteFriends");
+  player.WaitFor("lobby/party/member");
+  StepFrames(2);
+  player.Screenshot("lobby-invited");
+  StepFor(2s);
+  EXPECT_TRUE(player.Find("lobby/play")->GetComponent<Button>()->IsInteractable());
+  player.Screenshot("lobby-joined");
+
+  player.Tap("lobby/party/member");
+  player.WaitFor("removeFriend");
+  StepFor(500ms);
+  EXPECT_EQ(player.TextOf("removeFriend/name"), "Agnes");
+  player.Screenshot("lobby-remove");
+  player.Tap("removeFriend/remove");
+  player.WaitUntilGone("lobby/party/member");
+  StepFor(500ms);
+  player.Screenshot("lobby-removed");
+}
+
+TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
+  EnterLobby();
+  CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
+  StepFrames(2);
+  player.Screenshot("lobby-de");
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/roll");
+  StepFor(2s);
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  StepFor(1s);
+  player.Screenshot("lobby-de-countdown");
+  for (const auto& [width, height, name] : {std::tuple{1440, 1080, "4x3"}, {2520, 1080, "21x9"}}) {
+    Stage::Current().Resize(width, height);
+    StepFrames(3);
+    player.Screenshot(std::string("lobby-de-") + name);
+  }
+  player.Tap("lobby/back");
+  player.WaitUntilGone("lobby/countdown");
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  player.Screenshot("lobby-de-invite-21x9");
+}
+
+}  // namespace
+}  // namespace Testing
