@@ -14,6 +14,7 @@
 #include "accounts/providers/FbLoginProvider.h"
 #include "accounts/providers/GuestLoginProvider.h"
 #include "accounts/providers/StoredCredentials.h"
+#include "accounts/ui/PtdLoginScene.h"
 #include "accounts/users/PlayerConfig.h"
 #include "accounts/users/SsoInfoServiceTest.h"
 #include "accounts/users/UsersProxy.h"
@@ -53,12 +54,16 @@ void InstallLogin(Container& container) {
   container.Bind<FbLoginProvider>();
   container.Bind<AppleLoginProvider>();
   container.Bind<ConsentSheet>();
+  container.Bind<Plumtide::Scenes::Login::PTDPrivacyAndTermsProvider>();
   Facebook::InstallFacebook(container);
   SignInApple::InstallSignInApple(container);
   container.Bind<EncryptedPasswordUpdateHandler>();
   container.Bind<ServerTimeSynchronizer>();
 }
 
-void RegisterAccountViews() { ViewTypes::Register<ConsentSheetView, Users::SsoInfoServiceTest>(); }
+void RegisterAccountViews() {
+  ViewTypes::Register<ConsentSheetView, Users::SsoInfoServiceTest>();
+  Plumtide::Scenes::Login::RegisterLoginViews();
+}
 
 }  // namespace Plumtide::Accounts
