@@ -2,7 +2,7 @@ import Plumtide.Kit
 
 // The terms of service and the privacy notice, each of which can be folded away.
 PopUpWindow {
-    objectName: "terms"
+    objectName: "termsPopUp"
 
     View { type: "TermsOfServicePopupView"; property Item closeWindowButton: frame.closeButton; property bool closeOnClickOutside: true }
 
