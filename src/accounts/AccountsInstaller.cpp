@@ -14,6 +14,7 @@
 #include "accounts/providers/FbLoginProvider.h"
 #include "accounts/providers/GuestLoginProvider.h"
 #include "accounts/providers/StoredCredentials.h"
+#include "accounts/ui/AccountFlowsUi.h"
 #include "accounts/ui/PtdLoginScene.h"
 #include "accounts/users/PlayerConfig.h"
 #include "accounts/users/SsoInfoServiceTest.h"
@@ -61,9 +62,25 @@ void InstallLogin(Container& container) {
   container.Bind<ServerTimeSynchronizer>();
 }
 
+void InstallAccountServices(Container& container) {
+  namespace Flows = Plumtide::Services::AccountRemovalAndSsoUnlinking;
+  container.Bind<Flows::PtdSsoInfoService>();
+  container.Bind<Users::AccountRemoval::FrameworkSignOutManager>();
+  container.Bind<Users::AccountSettings::AccountSettingsConfig>();
+  container.Bind<Users::AccountSettings::AccountSettingsLocalizationConfig>();
+  container.Bind<Users::AccountRemoval::AccountRemovalLocalizationConfig>();
+  container.Bind<Users::SsoUnlinking::SsoUnlinkingLocalizationConfig>();
+  container.Bind<Users::SigningUpWithEmail::SigningUpWithEmailLocalizationConfig>();
+}
+
+void InstallAccountFlows(Container& container) {
+  Plumtide::Services::AccountRemovalAndSsoUnlinking::InstallAccountFlows(container);
+}
+
 void RegisterAccountViews() {
   ViewTypes::Register<ConsentSheetView, Users::SsoInfoServiceTest>();
   Plumtide::Scenes::Login::RegisterLoginViews();
+  Plumtide::Services::AccountRemovalAndSsoUnlinking::RegisterAccountFlowViews();
 }
 
 }  // namespace Plumtide::Accounts

@@ -1,5 +1,6 @@
 #include "clubhouse/ClubhouseInstaller.h"
 
+#include "accounts/AccountsInstaller.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "engine/core/Bootstrap.h"
 #include "engine/scenes/IPTDSceneLoader.h"
@@ -33,6 +34,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   InstallDialogs(container);
   Services::Npc::InstallNpcDialogs(container);
+  Accounts::InstallAccountFlows(container);
   container.Bind<ClubhouseBootstrap>();
 }
 

@@ -5,7 +5,7 @@ PopUpWindow {
     objectName: "registerGuest"
 
     View {
-        type: "RegisterGuestView"
+        type: "PtdRegisterGuestView"
         property Item closeWindowButton: frame.closeButton
         property Item inputFieldPassword: password.field
         property Item inputFieldRepeatPassword: repeatPassword.field
@@ -24,9 +24,30 @@ PopUpWindow {
             spacing: 18
 
             BodyText { width: 700; height: 60; textKey: "login_register_desc" }
-            FormField { id: inputFieldEmail; objectName: "email"; width: 700; placeholderKey: "login_field_email" }
-            PasswordField { id: password; objectName: "password"; width: 700; placeholderKey: "login_field_password" }
-            PasswordField { id: repeatPassword; objectName: "repeatPassword"; width: 700; placeholderKey: "login_field_repeat_password" }
+            FormField {
+                id: inputFieldEmail
+                z: emailErrorTooltip.visible ? 2 : 0
+                objectName: "email"
+                width: 700
+                placeholderKey: "login_field_email"
+                ErrorBubble { id: emailErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+            }
+            PasswordField {
+                id: password
+                z: passwordErrorTooltip.visible ? 2 : 0
+                objectName: "password"
+                width: 700
+                placeholderKey: "login_field_password"
+                ErrorBubble { id: passwordErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+            }
+            PasswordField {
+                id: repeatPassword
+                z: repeatPasswordErrorTooltip.visible ? 2 : 0
+                objectName: "repeatPassword"
+                width: 700
+                placeholderKey: "login_field_repeat_password"
+                ErrorBubble { id: repeatPasswordErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+            }
         }
         SlabButton {
             id: buttonCreate

@@ -294,7 +294,7 @@ bool SignUpWithEmailPasswordPresenter<TView, TModel>::TooShort(std::string_view 
   return IsShorterThanMinimum(password);
 }
 
-class RegisterGuestView final : public SignUpWithEmailPasswordView<SignUpWithEmailPasswordModel> {};
+class RegisterGuestView : public SignUpWithEmailPasswordView<SignUpWithEmailPasswordModel> {};
 
 /// Turns the guest into an account of our own, and says how that went.
 class RegisterGuestPresenter final
