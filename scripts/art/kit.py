@@ -96,6 +96,56 @@ def signal(d):
     d.circle(64, 102, 13, GOLD)
 
 
+def eye(d):
+    d.path("M8 64 C30 26 98 26 120 64 C98 102 30 102 8 64Z", WHITE)
+    d.circle(64, 64, 24, BLUE, edge=0.85)
+    d.circle(64, 64, 11, INK, edge=0)
+    d.circle(56, 56, 5, WHITE, edge=0)
+
+
+def eyeshut(d):
+    d.tube("M12 56 C34 90 94 90 116 56", WHITE, 1.6)
+    d.line("M36 80 L26 100 M64 88 L64 110 M92 80 L102 100", INK, 1.3)
+
+
+def guest(d):
+    d.path("M18 118 C18 82 38 72 64 72 C90 72 110 82 110 118Z", BLUE)
+    d.path("M88 78 C104 86 110 98 110 118 L88 118Z", shade(BLUE), edge=0)
+    d.circle(64, 44, 28, "#F6C7A0")
+    d.path("M36 42 C36 14 92 14 92 42 C80 34 52 30 36 42Z", ORANGE)
+
+
+def key(d):
+    d.circle(40, 64, 28, GOLD)
+    d.circle(40, 64, 11, PLUM, edge=0.85)
+    d.path("M64 56 L118 56 L118 72 L108 72 L108 86 L94 86 L94 72 L64 72Z", GOLD)
+    d.line("M26 50 C30 44 36 42 42 42", light(GOLD, 0.6), 0.85)
+
+
+def facebook(d):
+    d.rect(10, 10, 108, 108, "#3B5CC4", 26)
+    d.path("M70 118 L70 76 L56 76 L56 60 L70 60 L70 48 C70 34 78 26 92 26 L102 26 L102 42 L94 42 C88 42 86 45 86 50 L86 60 L102 60 L99 76 L86 76 L86 118Z", WHITE)
+
+
+def apple(d):
+    d.path("M64 42 C52 30 18 30 18 70 C18 100 40 122 54 118 C60 116 68 116 74 118 C88 122 110 100 110 70 C110 30 76 30 64 42Z", RED)
+    d.path("M96 56 C106 72 102 98 82 112 C98 96 100 76 96 56Z", shade(RED), edge=0)
+    d.path("M64 40 C62 26 70 14 84 10 C86 24 78 36 64 40Z", GREEN)
+    d.line("M34 58 C36 50 42 46 50 46", light(RED, 0.6), 0.85)
+
+
+def scroll(d):
+    d.rect(22, 14, 84, 100, CREAM, 12)
+    d.line("M38 40 L90 40 M38 60 L90 60 M38 80 L74 80", SAND, 1.3)
+    d.circle(88, 96, 14, PINK, edge=0.85)
+
+
+def newcomer(d):
+    guest(d)
+    d.circle(100, 96, 24, GREEN)
+    d.line("M100 84 L100 108 M88 96 L112 96", WHITE, 1.2)
+
+
 def sparkle(d):
     d.sparkle(64, 64, 62, GOLD)
     d.sparkle(64, 64, 38)
@@ -158,7 +208,8 @@ def save(address, draw, frame=(0, 0, 128, 128)):
 def main():
     for name, stroke in STROKES.items():
         save(f"Icons/{name}", lambda d: d.tube(*stroke))
-    for draw in (info, gear, home, lock, star, clock, mail, warning, heart, bag, ring, signal):
+    for draw in (info, gear, home, lock, star, clock, mail, warning, heart, bag, ring, signal, eye, eyeshut, guest,
+                 key, facebook, apple, scroll, newcomer):
         save(f"Icons/{draw.__name__}", draw)
     for name, draw in BORROWED.items():
         save(f"Icons/{name}", draw, (-64, -64, 128, 128))

@@ -14,6 +14,8 @@
 #include "accounts/providers/FbLoginProvider.h"
 #include "accounts/providers/GuestLoginProvider.h"
 #include "accounts/providers/StoredCredentials.h"
+#include "accounts/ui/AccountFlowsUi.h"
+#include "accounts/ui/PtdLoginScene.h"
 #include "accounts/users/PlayerConfig.h"
 #include "accounts/users/SsoInfoServiceTest.h"
 #include "accounts/users/UsersProxy.h"
@@ -53,12 +55,32 @@ void InstallLogin(Container& container) {
   container.Bind<FbLoginProvider>();
   container.Bind<AppleLoginProvider>();
   container.Bind<ConsentSheet>();
+  container.Bind<Plumtide::Scenes::Login::PTDPrivacyAndTermsProvider>();
   Facebook::InstallFacebook(container);
   SignInApple::InstallSignInApple(container);
   container.Bind<EncryptedPasswordUpdateHandler>();
   container.Bind<ServerTimeSynchronizer>();
 }
 
-void RegisterAccountViews() { ViewTypes::Register<ConsentSheetView, Users::SsoInfoServiceTest>(); }
+void InstallAccountServices(Container& container) {
+  namespace Flows = Plumtide::Services::AccountRemovalAndSsoUnlinking;
+  container.Bind<Flows::PtdSsoInfoService>();
+  container.Bind<Users::AccountRemoval::FrameworkSignOutManager>();
+  container.Bind<Users::AccountSettings::AccountSettingsConfig>();
+  container.Bind<Users::AccountSettings::AccountSettingsLocalizationConfig>();
+  container.Bind<Users::AccountRemoval::AccountRemovalLocalizationConfig>();
+  container.Bind<Users::SsoUnlinking::SsoUnlinkingLocalizationConfig>();
+  container.Bind<Users::SigningUpWithEmail::SigningUpWithEmailLocalizationConfig>();
+}
+
+void InstallAccountFlows(Container& container) {
+  Plumtide::Services::AccountRemovalAndSsoUnlinking::InstallAccountFlows(container);
+}
+
+void RegisterAccountViews() {
+  ViewTypes::Register<ConsentSheetView, Users::SsoInfoServiceTest>();
+  Plumtide::Scenes::Login::RegisterLoginViews();
+  Plumtide::Services::AccountRemovalAndSsoUnlinking::RegisterAccountFlowViews();
+}
 
 }  // namespace Plumtide::Accounts

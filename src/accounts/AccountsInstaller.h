@@ -11,6 +11,13 @@ void InstallAccountsWeb(Platform::Container& container);
 /// Binds the login manager with its providers, its message handlers and the stand-ins for Facebook and Apple.
 void InstallLogin(Platform::Container& container);
 
+/// Binds what the account flows need of the whole program: the sign-out of the device, the account settings'
+/// switches and texts, and the look-up of the linked providers after each sign-in. Comes after the SsoInfoService.
+void InstallAccountServices(Platform::Container& container);
+
+/// For a scene from which the account flows can be started.
+void InstallAccountFlows(Platform::Container& container);
+
 void RegisterAccountViews();
 
 }  // namespace Plumtide::Accounts

@@ -153,6 +153,7 @@ void FrameworkBinding(Container& container) {
   // TODO(profile): the registration bonus
 
   container.Bind<CV::Framework::Users::SsoInfoService>();
+  Accounts::InstallAccountServices(container);
 }
 
 void BindGame(Container& container) {

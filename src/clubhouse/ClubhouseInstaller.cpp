@@ -1,5 +1,6 @@
 #include "clubhouse/ClubhouseInstaller.h"
 
+#include "accounts/AccountsInstaller.h"
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
@@ -61,8 +62,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
   Services::Npc::InstallNpcDialogs(container);
-  // TODO(profile): the profile screen and the settings; TODO(social): the friends' windows; TODO(accounts): account
-  // removal, unlinking and signing up with an e-mail
+  // TODO(profile): the profile screen and the settings; TODO(social): the friends' windows
+  Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
   // TODO(missions): the missions, when the features config turns them on

@@ -98,6 +98,12 @@ std::u16string ToUtf16(std::string_view text) {
   return units;
 }
 
+std::u32string ToUtf32(std::string_view text) {
+  std::u32string points;
+  while (!text.empty()) points.push_back(TakeCodePoint(text));
+  return points;
+}
+
 std::string FromUtf16(std::u16string_view units) {
   std::string text;
   text.reserve(units.size());

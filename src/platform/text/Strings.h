@@ -28,5 +28,7 @@ std::string Replace(std::string_view text, std::string_view what, std::string_vi
 /// What is not valid in the source becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view units);
+/// One code point for each character; what is not UTF-8 becomes U+FFFD.
+std::u32string ToUtf32(std::string_view text);
 
 }  // namespace Platform

@@ -8,6 +8,8 @@ Item {
     property bool interactable: true
     property bool masked: false
     property real padding: 0
+    // Room at the right end for a button that sits in the field.
+    property real trailing: 0
     // Fills the field from its top, in place of scrolling along one line.
     property bool wraps: false
     property alias text: input.text
@@ -31,7 +33,7 @@ Item {
         id: input
 
         z: 1
-        anchors { fill: parent; leftMargin: field.padding; rightMargin: field.padding }
+        anchors { fill: parent; leftMargin: field.padding; rightMargin: field.padding + field.trailing }
         topPadding: field.wraps ? field.padding : 0
         verticalAlignment: field.wraps ? TextInput.AlignTop : TextInput.AlignVCenter
         wrapMode: field.wraps ? TextInput.Wrap : TextInput.NoWrap

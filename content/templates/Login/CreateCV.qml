@@ -1,0 +1,38 @@
+import Plumtide.Kit
+
+// A new account of the player's own: a name, an e-mail address and a password typed twice.
+PopUpWindow {
+    objectName: "createAccount"
+
+    View {
+        type: "CreateCorvaneUserView"
+        property Item inputFieldPassword: password.field
+        property Item inputFieldRepeatPassword: repeatPassword.field
+    }
+
+    PopUpFrame {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 270 }
+        width: 1000
+        height: 730
+        titleKey: "login_create_title"
+        closable: false
+
+        Column {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 36 }
+            spacing: 16
+
+            FormField { id: inputFieldUsername; objectName: "name"; width: 700; placeholderKey: "login_field_name" }
+            FormField { id: inputFieldEmail; objectName: "email"; width: 700; placeholderKey: "login_field_email" }
+            PasswordField { id: password; objectName: "password"; width: 700; placeholderKey: "login_field_password" }
+            PasswordField { id: repeatPassword; objectName: "repeatPassword"; width: 700; placeholderKey: "login_field_repeat_password" }
+        }
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+            spacing: 20
+
+            SlabButton { id: buttonTerms; objectName: "terms"; width: 270; height: 96; color: Theme.gold; icon: "scroll"; textKey: "login_btn_terms_short"; textSize: 32 }
+            SlabButton { id: buttonFBSignIn; objectName: "facebook"; width: 270; height: 96; color: Theme.plum; icon: "facebook"; textKey: "login_btn_facebook"; textSize: 32 }
+            SlabButton { id: buttonCreate; objectName: "create"; width: 330; height: 96; color: Theme.go; icon: "check"; textKey: "login_btn_create_go"; textSize: 36 }
+        }
+    }
+}

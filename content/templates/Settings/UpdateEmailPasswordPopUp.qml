@@ -1,0 +1,61 @@
+import Plumtide.Kit
+
+// An e-mail address and a new password for the account, so that the player can sign in without Facebook or Apple.
+PopUpWindow {
+    objectName: "updateEmailPassword"
+
+    View {
+        type: "UpdateEmailPasswordWindowView"
+        property Item inputFieldPassword: password.field
+        property Item inputFieldRepeatPassword: repeatPassword.field
+    }
+
+    PopUpFrame {
+        anchors.centerIn: parent
+        width: 1000
+        height: 720
+        titleKey: "signup_email_title"
+        closable: false
+
+        Column {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
+            spacing: 26
+
+            BodyText { width: 760; height: 80; wrap: true; textKey: "signup_email_desc" }
+            FormField {
+                id: inputFieldEmail
+                z: emailErrorTooltip.visible ? 2 : 0
+                objectName: "email"
+                width: 700
+                placeholderKey: "login_field_email"
+                ErrorBubble { id: emailErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+            }
+            PasswordField {
+                id: password
+                z: passwordErrorTooltip.visible ? 2 : 0
+                objectName: "password"
+                width: 700
+                placeholderKey: "login_field_password"
+                ErrorBubble { id: passwordErrorTooltip; objectName: "errorBubble"; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+            }
+            PasswordField {
+                id: repeatPassword
+                z: repeatPasswordErrorTooltip.visible ? 2 : 0
+                objectName: "repeatPassword"
+                width: 700
+                placeholderKey: "login_field_repeat_password"
+                ErrorBubble { id: repeatPasswordErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+            }
+        }
+        SlabButton {
+            id: buttonCreate
+
+            objectName: "create"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+            width: 400
+            color: Theme.go
+            icon: "check"
+            textKey: "login_btn_register"
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "accounts/ui/LoginForms.h"
+#include "accounts/ui/PtdLoginScene.h"
+#include "accounts/web/LoginWebSignals.h"
+
+namespace Testing {
+namespace {
+
+using namespace CV::Framework::Login;
+using namespace CV::Framework::Login::UI;
+
+TEST(EmailRule, TakesAWordAnAtSignAndDomainEndingsOfTwoOrThreeCharacters) {
+  const struct {
+    const char* email;
+    bool valid;
+  } cases[] = {
+      {"ann@mail.org", true},
+      {"ann.lee-b_2@mail-box.co.uk", true},
+      {"ann@mail.de.at", true},
+      {"jörg.müller@straße.de", true},  // word characters of any script
+      {"ann@mail.info", false},         // the last part has four characters
+      {"ann@mail", false},              // no dot after the at sign
+      {"ann@mail.o", false},
+      {"ann@mail.c-m", false},
+      {"ann@sub.mail.o", false},
+      {"@mail.org", false},
+      {"ann@@mail.org", false},
+      {"ann@.org", false},
+      {"ann mail@mail.org", false},
+      {"ann@mail.org ", false},  // the whole text must match
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MatchesEmailRule(c.email), c.valid) << c.email;
+}
+
+TEST(PasswordLength, ThreeCharactersPassAndTwoFail) {
+  EXPECT_FALSE(IsShorterThanMinimum("abc"));
+  EXPECT_TRUE(IsShorterThanMinimum("ab"));
+  EXPECT_FALSE(IsShorterThanMinimum("äöü"));
+}
+
+TEST(TermsText, EscapesBecomeTheCharactersTheyStandFor) {
+  using Plumtide::Scenes::Login::Unescape;
+  EXPECT_EQ(Unescape(R"(one\ntwo)"), "one\ntwo");
+  EXPECT_EQ(Unescape(R"(a\tb\\c\.d)"), "a\tb\\c.d");
+  EXPECT_EQ(Unescape(R"(caf\u00e9 \u20ac)"), "café €");
+  EXPECT_EQ(Unescape(R"(\u00 and a trailing \)"), "u00 and a trailing \\");
+}
+
+TEST(UsernameRecovery, TheDialogSaysWhatTheReplyHolds) {
+  UsernameRecoveryResponse reply;
+  reply.Success = true;
+  EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply),
+            "Your username has been sent by email. Enter it to reset your password.");
+
+  reply.Success = false;
+  EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply), "");
+  reply.ErrorInfo = CV::Framework::HttpClient::ErrorInfo{.Code = 1202, .Message = "No such address"};
+  EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply), "1202 No such address");
+
+  reply.ErrorMessage = CV::Framework::HttpClient::ErrorMessage{.ApiErrorMessage = "  "};
+  EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply), "");
+  reply.ErrorMessage->ApiErrorMessage = "Try later";
+  EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply), "Try later");
+  reply.ErrorMessage->UserInputErrorMessages = {{{"email", "Unknown address"}, {"name", "Too short"}}};
+  EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply), "Unknown address\nToo short\n");
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,131 @@
+#include "accounts/flows/AccountRemoval.h"
+#include "accounts/flows/SsoUnlinking.h"
+#include "accounts/login/ILoginManager.h"
+#include "accounts/login/WebInfo.h"
+#include "accounts/providers/StoredCredentials.h"
+#include "accounts/users/SsoInfoService.h"
+#include "engine/connection/ProjectSignals.h"
+#include "framework/core/persistence/IPersistenceDataService.h"
+#include "framework/core/shared/SharedLoginModel.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace CV::Framework::Users;
+using testing::HasSubstr;
+
+struct AccountFlows : Journey {
+  SsoConnectionInfo Links() {
+    const auto lookUp = Get<ISsoInfoService>().GetSsoConnectionInfo();
+    EXPECT_TRUE(StepUntil([&] { return lookUp.IsCompleted(); }));
+    return lookUp.Result().value_or(SsoConnectionInfo{});
+  }
+
+  /// The dialog's title, once it has come.
+  std::string Dialog() {
+    player.WaitFor("dialog");
+    StepFor(400ms);
+    return player.TextOf("dialog");
+  }
+
+  void Answer(std::string_view button) {
+    player.Tap(std::string("dialog/") + std::string(button));
+    StepFor(600ms);
+  }
+
+  Scope scope;
+};
+
+TEST_F(AccountFlows, AnAccountIsRemovedAfterTwoConfirmationsAndTheDeviceForgetsIt) {
+  Arrive();
+  const int guest = UserId();
+  std::vector<AccountRemoval::RemovalResult> results;
+  auto& removal = Get<AccountRemoval::IAccountRemovalManager>();
+
+  removal.StartAccountRemovalFlow({scope, [&](AccountRemoval::RemovalResult result) { results.push_back(result); }});
+  EXPECT_THAT(Dialog(), HasSubstr("Delete your account?"));
+  Answer("second");
+  ASSERT_EQ(results, std::vector{AccountRemoval::RemovalResult::Canceled});
+  EXPECT_TRUE(CV::Framework::Login::GuestCredentials::Exist());
+
+  removal.StartAccountRemovalFlow({scope, [&](AccountRemoval::RemovalResult result) { results.push_back(result); }});
+  player.Screenshot("account-removal-confirmation");
+  Answer("first");
+  EXPECT_THAT(Dialog(), HasSubstr("Are you sure?"));
+  player.Screenshot("account-removal-confirmation-2");
+  Answer("first");
+  EXPECT_THAT(Dialog(), HasSubstr("Account deleted"));
+  player.Screenshot("account-removal-done");
+  EXPECT_EQ(removal.State().Value(), AccountRemoval::AccountRemovalState::Success);
+  Answer("first");
+  EXPECT_EQ(results.back(), AccountRemoval::RemovalResult::Succeeded);
+  EXPECT_EQ(removal.State().Value(), AccountRemoval::AccountRemovalState::Idle);
+  EXPECT_FALSE(CV::Framework::Login::GuestCredentials::Exist());
+  EXPECT_FALSE(Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::WebInfo>().has_value());
+
+  // What the account settings do with the result.
+  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  WaitForState(AppState::Login, 40s);
+  player.Tap("loginMain/guest");
+  WaitForState(AppState::Clubhouse, 40s);
+  EXPECT_NE(UserId(), guest);
+}
+
+TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPassword) {
+  Arrive();
+  const int account = UserId();
+  auto& login = Get<CV::Framework::Login::ILoginManager>();
+  login.FbLogin();
+  player.Tap("consent/allow");
+  ASSERT_TRUE(
+      StepUntil([&] { return Get<CV::ISharedLoginModel>().State().Value() == CV::LoginState::FacebookConnectedIdle; }));
+  // Facebook now signs in to this account, which the game takes up from the start.
+  login.Connect();
+  WaitForState(AppState::Preloading);
+  WaitForState(AppState::Clubhouse, 40s);
+  WaitUntilOnline();
+  EXPECT_TRUE(Links().FacebookConnected);
+
+  std::vector<SsoUnlinking::UnlinkingResult> results;
+  Get<SsoUnlinking::ISsoUnlinkingManager>().StartSsoUnlinkingFlow(
+      {SsoUnlinking::SsoProvider::Facebook, SsoUnlinking::SsoProvider::Facebook},
+      {scope, [&](SsoUnlinking::UnlinkingResult result) { results.push_back(result); }});
+  EXPECT_THAT(Dialog(), HasSubstr("Unlink?"));
+  player.Screenshot("sso-unlink-confirmation");
+  Answer("first");
+  EXPECT_THAT(Dialog(), HasSubstr("Are you sure?"));
+  Answer("first");
+
+  player.WaitFor("updateEmailPassword");
+  StepFor(500ms);
+  player.Type("updateEmailPassword/email", "tideturner@plumtide.org");
+  player.Type("updateEmailPassword/password", "short");
+  player.Type("updateEmailPassword/repeatPassword", "short");
+  player.Tap("updateEmailPassword/create");
+  StepFor(400ms);
+  player.Screenshot("sso-unlink-weak-password");
+  EXPECT_TRUE(player.Sees("updateEmailPassword/password/errorBubble"));
+  EXPECT_TRUE(results.empty());
+
+  player.Type("updateEmailPassword/password", "-and-longer");
+  player.Type("updateEmailPassword/repeatPassword", "-and-longer");
+  player.Tap("updateEmailPassword/create");
+  EXPECT_THAT(Dialog(), HasSubstr("Unlinked"));
+  player.Screenshot("sso-unlink-done");
+  Answer("first");
+  ASSERT_EQ(results, std::vector{SsoUnlinking::UnlinkingResult::Succeeded});
+  EXPECT_FALSE(Links().AnySsoConnected);
+
+  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  WaitForState(AppState::Login, 40s);
+  player.Tap("loginMain/signIn");
+  player.Type("loginCV/email", "tideturner@plumtide.org");
+  player.Type("loginCV/password", "short-and-longer");
+  player.Tap("loginCV/signIn");
+  WaitForState(AppState::Clubhouse, 40s);
+  EXPECT_EQ(UserId(), account);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,213 @@
+#include "accounts/login/WebInfo.h"
+#include "engine/connection/ProjectSignals.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/persistence/IPersistenceDataService.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view Name = "Marigold Bay";
+constexpr std::string_view Email = "marigold@plumtide.org";
+constexpr std::string_view Password = "seashell-42";
+
+struct Login : Journey {
+  /// From the clubhouse, back to the login scene.
+  void SignOut() {
+    Send<Plumtide::Scenes::Project::LogoutSignal>();
+    WaitForState(AppState::Login, 40s);
+    player.WaitFor("loginMain");
+    StepFor(500ms);
+  }
+
+  void CreateAccount() {
+    player.Tap("loginMain/create");
+    player.WaitFor("createAccount");
+    player.Type("createAccount/name", Name);
+    player.Type("createAccount/email", Email);
+    player.Type("createAccount/password", Password);
+    player.Type("createAccount/repeatPassword", Password);
+    StepFor(500ms);
+    player.Screenshot("login-create-account");
+    player.Tap("createAccount/create");
+    StepFor(500ms);
+    player.Screenshot("login-create-account-sent");
+  }
+
+  void SignIn(std::string_view login, std::string_view password) {
+    player.Type("loginCV/email", login);
+    player.Type("loginCV/password", password);
+    player.Tap("loginCV/signIn");
+  }
+};
+
+TEST_F(Login, AnAccountIsCreatedSignedOutOfAndSignedInToAgain) {
+  Arrive();
+  const int guest = UserId();
+  SignOut();
+  player.Screenshot("login-main");
+  EXPECT_FALSE(player.Sees("loginHolder/back"));
+  EXPECT_FALSE(player.Sees("loginMain/apple"));
+
+  CreateAccount();
+  WaitForState(AppState::Clubhouse, 40s);
+  const int account = UserId();
+  EXPECT_NE(account, guest);
+
+  SignOut();
+  player.Tap("loginMain/signIn");
+  player.WaitFor("loginCV");
+  StepFor(500ms);
+  EXPECT_TRUE(player.Sees("loginHolder/back"));
+  SignIn(Name, Password);
+  WaitForState(AppState::Clubhouse, 40s);
+  EXPECT_EQ(UserId(), account);
+
+  Quit();
+  Arrive();
+  EXPECT_EQ(UserId(), account);
+}
+
+TEST_F(Login, AWrongPasswordSaysSoAndTheRightOneThenSignsIn) {
+  Arrive();
+  SignOut();
+  CreateAccount();
+  WaitForState(AppState::Clubhouse, 40s);
+  const int account = UserId();
+  SignOut();
+
+  player.Tap("loginMain/signIn");
+  player.WaitFor("loginCV");
+  player.Tap("loginCV/signIn");
+  EXPECT_EQ(player.TextOf("loginHolder/error"), "Please fill in all required fields");
+
+  ExpectError("3103");
+  SignIn(Name, "not-my-password");
+  player.WaitFor("loginHolder/error");
+  ASSERT_TRUE(StepUntil([&] { return !player.TextOf("loginHolder/error").empty(); }));
+  StepFor(500ms);
+  player.Screenshot("login-wrong-password");
+  EXPECT_EQ(State(), AppState::Login);
+
+  player.Tap("loginCV/password/reveal");
+  StepFor(300ms);
+  player.Screenshot("login-password-revealed");
+  player.Tap("loginHolder/back");
+  player.WaitFor("loginMain");
+  EXPECT_FALSE(player.Sees("loginHolder/error"));
+  player.Tap("loginMain/signIn");
+  player.WaitFor("loginCV");
+  player.Type("loginCV/email", Name);
+  player.Type("loginCV/password", Password);
+  player.Tap("loginCV/signIn");
+  WaitForState(AppState::Clubhouse, 40s);
+  EXPECT_EQ(UserId(), account);
+}
+
+TEST_F(Login, FacebookSignsInAfterItsConsentAndAgainAfterASignOut) {
+  Arrive();
+  SignOut();
+  player.Tap("loginMain/facebook");
+  player.WaitFor("consent");
+  player.Tap("consent/cancel");
+  player.WaitUntilGone("consent");
+  EXPECT_EQ(State(), AppState::Login);
+
+  player.Tap("loginMain/facebook");
+  player.Tap("consent/allow");
+  WaitForState(AppState::Clubhouse, 40s);
+  const int account = UserId();
+
+  SignOut();
+  player.Tap("loginMain/facebook");
+  player.Tap("consent/allow");
+  WaitForState(AppState::Clubhouse, 40s);
+  EXPECT_EQ(UserId(), account);
+}
+
+TEST_F(Login, TheTermsAndTheForgottenPasswordAreAtHandInBothLanguages) {
+  Arrive();
+  SignOut();
+  for (const std::string language : {"en", "de"}) {
+    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    StepFor(300ms);
+    player.Screenshot("login-main-" + language);
+
+    player.Tap("loginMain/terms");
+    player.WaitFor("termsPopUp");
+    StepFor(500ms);
+    EXPECT_FALSE(player.Sees("loginHolder/back"));
+    player.Screenshot("login-terms-" + language);
+    player.Tap("termsPopUp/termsToggle");
+    StepFor(300ms);
+    EXPECT_FALSE(player.Sees("termsPopUp/tos"));
+    EXPECT_TRUE(player.Sees("termsPopUp/privacy"));
+    player.Tap("termsPopUp/termsToggle");
+    player.Tap("termsPopUp/close");
+    player.WaitUntilGone("termsPopUp");
+
+    player.Tap("loginMain/signIn");
+    player.WaitFor("loginCV");
+    StepFor(500ms);
+    player.Screenshot("login-sign-in-" + language);
+    player.Tap("loginCV/forgot");
+    player.WaitFor("forgotPassword");
+    StepFor(500ms);
+    player.Screenshot("login-forgot-password-" + language);
+    player.Tap("loginHolder/back");
+    player.WaitFor("loginCV");
+    player.Tap("loginHolder/back");
+    player.WaitFor("loginMain");
+
+    player.Tap("loginMain/create");
+    player.WaitFor("createAccount");
+    player.Tap("createAccount/create");
+    StepFor(500ms);
+    player.Screenshot("login-create-account-" + language);
+    player.Tap("createAccount/terms");
+    player.WaitFor("termsPopUp");
+    StepFor(500ms);
+    EXPECT_TRUE(player.Sees("loginHolder/back"));
+    player.Tap("termsPopUp/close");
+    player.WaitUntilGone("termsPopUp");
+    player.Tap("loginHolder/back");
+    player.WaitFor("loginMain");
+  }
+}
+
+TEST_F(Login, AForgottenPasswordIsResetByNameAndAForgottenNameIsSentByEmail) {
+  Arrive();
+  SignOut();
+  CreateAccount();
+  WaitForState(AppState::Clubhouse, 40s);
+  SignOut();
+
+  player.Tap("loginMain/signIn");
+  player.Tap("loginCV/forgot");
+  player.WaitFor("forgotPassword");
+  player.Tap("forgotPassword/send");
+  StepFor(300ms);
+  EXPECT_FALSE(player.Sees("dialog"));
+
+  player.Type("forgotPassword/email", Name);
+  player.Tap("forgotPassword/send");
+  player.WaitFor("dialog");
+  StepFor(500ms);
+  EXPECT_THAT(player.TextOf("dialog"), HasSubstr("A verification code has been sent."));
+  player.Screenshot("login-password-reset");
+  player.Tap("dialog/first");
+  player.WaitUntilGone("dialog");
+
+  player.Type("forgotPassword/email", std::string("  ") + std::string(Email));
+  player.Tap("forgotPassword/send");
+  player.WaitFor("dialog");
+  EXPECT_THAT(player.TextOf("dialog"), HasSubstr("Your username has been sent by email."));
+  player.Tap("dialog/first");
+}
+
+}  // namespace
+}  // namespace Testing
