@@ -1,8 +1,10 @@
 import Plumtide.Kit
 import "../Clubhouse"
 
-ScreenCanvas {
+// The map fills the window itself: a World must not lie in a scaled canvas.
+Item {
     objectName: "clubhouse"
+    anchors.fill: parent
 
     View { type: "ClubhouseInstaller"; property Item worldView: map; property Item inputSystem: map.inputSystem }
 

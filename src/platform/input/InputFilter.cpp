@@ -65,9 +65,10 @@ void InputFilter::OnMouse(const QMouseEvent& event) {
 }
 
 void InputFilter::OnTouch(const QTouchEvent& event) {
+  // In the window's coordinates, whichever item the event is on its way to.
   for (const QEventPoint& point : event.points()) {
-    Move(point.id(), point.position());
-    if (point.state() == QEventPoint::Pressed) Press(point.id(), point.position());
+    Move(point.id(), point.scenePosition());
+    if (point.state() == QEventPoint::Pressed) Press(point.id(), point.scenePosition());
     if (point.state() == QEventPoint::Released) Release(point.id(), true);
   }
 }

@@ -110,6 +110,34 @@ void Player::TurnWheel(Vector2 screen, int notches) const {
   StepFrames();
 }
 
+void Player::Pinch(Vector2 centreScreen, float fromDistance, float toDistance, Seconds duration) const {
+  static QPointingDevice touchScreen("touchScreen", 1, QInputDevice::DeviceType::TouchScreen,
+                                     QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 2, 0);
+  const auto send = [&](QEvent::Type type, QEventPoint::State state, float distance) {
+    QList<QEventPoint> points;
+    for (const int id : {1, 2}) {
+      const QPointF at = ToWindow(centreScreen + Vector2{(id == 1 ? -0.5f : 0.5f) * distance, 0});
+      points.append(QEventPoint(id, state, at, at));
+    }
+    QTouchEvent event(type, &touchScreen, Qt::NoModifier, points);
+    Send(event);
+    StepFrames();
+  };
+  send(QEvent::TouchBegin, QEventPoint::State::Pressed, fromDistance);
+  const int steps = std::max(2, static_cast<int>(duration / FrameLength));
+  for (int step = 1; step <= steps; ++step) {
+    const float share = static_cast<float>(step) / static_cast<float>(steps);
+    send(QEvent::TouchUpdate, QEventPoint::State::Updated, fromDistance + (toDistance - fromDistance) * share);
+  }
+  send(QEvent::TouchEnd, QEventPoint::State::Released, toDistance);
+}
+
+void Player::Hold(Vector2 screen, Seconds duration) const {
+  SendMouse(QEvent::MouseButtonPress, screen);
+  StepFor(duration);
+  SendMouse(QEvent::MouseButtonRelease, screen);
+}
+
 void Player::Type(std::string_view path, std::string_view text) const {
   Tap(path);
   SendKey(Qt::Key_End);

@@ -27,6 +27,10 @@ class Player {
   void TapAt(Vector2 screen) const;
   void Drag(Vector2 fromScreen, Vector2 toScreen, Seconds duration = 300ms) const;
   void TurnWheel(Vector2 screen, int notches) const;
+  /// Two fingers about a point, moving from one distance apart to another.
+  void Pinch(Vector2 centreScreen, float fromDistance, float toDistance, Seconds duration = 300ms) const;
+  /// Presses, waits and lets go, without moving.
+  void Hold(Vector2 screen, Seconds duration) const;
   /// Taps the input field and types at its end.
   void Type(std::string_view path, std::string_view text) const;
   void PressBack() const;
