@@ -135,14 +135,16 @@ Task<> ItemSpotPresenter::ShowItem(std::shared_ptr<ClubItemData> data) {
   View->CurrentItemAssetName = data->AssetName;
   if (data->AssetName.empty()) co_return;
 
-  Task<Ref<ClubItemView>> creation = _clubhouseFactory->CreateClubhouseItem(data, &View->GetNode());
-  co_await Completion{creation.Untyped()};
-  // An item without a template leaves the spot empty, rather than keeping the clubhouse from loading.
-  if (!creation.IsCompletedSuccessfully()) {
-    CVLog::LogWarning(PTDLogType::Clubhouse, "No view for club item {0}", data->AssetName);
+  Ref<ClubItemView> arrived;
+  try {
+    arrived = co_await _clubhouseFactory->CreateClubhouseItem(data, &View->GetNode());
+  } catch (const OperationCanceledException&) {
+    co_return;
+  } catch (const std::runtime_error& error) {
+    // An item without a template leaves the spot empty, rather than failing the section and so the clubhouse's load.
+    CVLog::LogWarning(PTDLogType::Clubhouse, "No view for club item {0}: {1}", data->AssetName, error.what());
     co_return;
   }
-  const Ref<ClubItemView> arrived = creation.Result();
   if (!View) {
     if (arrived) arrived->GetNode().Destroy();
     co_return;

@@ -1,0 +1,283 @@
+#include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/ClubhouseInstaller.h"
+#include "clubhouse/delivery/IDeliveryItemsService.h"
+#include "clubhouse/factory/ClubhouseFactory.h"
+#include "clubhouse/sections/ClubhouseServiceModel.h"
+#include "clubhouse/town/TownMapParamConfig.h"
+#include "clubhouse/world/ClubItemView.h"
+#include "clubhouse/world/WorldPresenter.h"
+#include "engine/audio/IMusicManager.h"
+#include "engine/scenes/IPTDSceneLoader.h"
+#include "support/FakeInventory.h"
+#include "support/scene/SceneTest.h"
+#include "ui/SharedUiInstaller.h"
+#include "ui/effects/StencilIndexManager.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Plumtide::Scenes::Clubhouse;
+using namespace Plumtide::Services::Clubhouse;
+using testing::ElementsAre;
+namespace Generic = Plumtide::Scenes::Generic;
+
+constexpr int Hall = 9, Lounge = 10, Market = 101, Casino = 3;
+
+struct Home final : IClubHouseService {
+  DESCRIBE_BASES(Home, IClubHouseService)
+
+  bool IsFriendClubhouse() const override { return false; }
+  bool IsInitialized() const override { return true; }
+  const IClubhouseServiceModel& Model() const override { return *Sections; }
+  Task<bool> NotifyItemSwapped(int, const ClubItemEntity&) override { return FromResult(false); }
+  Task<bool> NotifyItemRemoved(int, const ClubItemEntity&) override { return FromResult(false); }
+  void BuildSection(const PtdSectionData&, Callback<void(bool)>) override {}
+
+  std::shared_ptr<ClubhouseServiceModel> Sections = Make<ClubhouseServiceModel>();
+};
+
+struct Link final : Services::Connection::IConnectionMonitorService {
+  DESCRIBE_BASES(Link, IConnectionMonitorService)
+  const ReactiveProperty<bool>& IsConnectedAndLoggedIn() const override { return Connected; }
+  const ReactiveProperty<bool>& IsLostConnection() const override { return Lost; }
+  const ReactiveProperty<int>& AveragePing() const override { return Ping; }
+  const ReactiveProperty<int>& SecondsSinceLastPing() const override { return Ping; }
+  ReactiveProperty<bool> Connected{true};
+  ReactiveProperty<bool> Lost;
+  ReactiveProperty<int> Ping;
+};
+
+struct Deliveries final : Delivery::IDeliveryItemsService {
+  DESCRIBE_BASES(Deliveries, IDeliveryItemsService)
+  const ReactiveProperty<int>& UnclaimedMailCount() const override { return Count; }
+  std::vector<Delivery::InboxMailPtr> GetAllUnclaimedMails() const override { return {}; }
+  std::vector<std::shared_ptr<ClubItemData>> GetRegularItems() const override { return {}; }
+  int GetCurrentVaultCount() const override { return 0; }
+  int CountDeliveredItems() override { return 0; }
+  int CountVaultItems() override { return 0; }
+  void BoxDelivered() override {}
+  void VaultDelivered() override {}
+  Task<bool> OpenDeliveryBox(bool) override { return FromResult(false); }
+  Task<bool> OpenVault() override { return FromResult(false); }
+  ReactiveProperty<int> Count;
+};
+
+struct Music final : Engine::Audio::IMusicManager {
+  DESCRIBE_BASES(Music, IMusicManager)
+  void StopMusic() override {}
+  void PlayTrack(TypeId, std::string settingName, bool) override { Tracks.push_back(settingName); }
+  std::vector<std::string> Tracks;
+};
+
+/// A hall with two spots, the lounge within it with one, a market in the town, and a casino that is sold for a price
+/// that this client does not know.
+class World : public SceneTest {
+ protected:
+  World() {
+    Generic::RegisterSharedUiViews();
+    RegisterClubhouseViews();
+    Services->BindInstance(home);
+    Services->BindInstance(link);
+    Services->BindInstance(deliveries);
+    Services->BindInstance(music);
+    Services->BindInstance(town);
+    EnterScene([](Container& scene) {
+      scene.Bind<ClubhouseFactory>();
+      scene.Bind<Generic::StencilIndexManager>();
+    });
+  }
+
+  std::shared_ptr<ItemSpotData> Spot(int section, int id, std::string placeholder) {
+    auto spot = std::make_shared<ItemSpotData>();
+    spot->SlotDto.SlotId = id;
+    spot->DefaultItem = std::move(placeholder);
+    spot->SectionType = section;
+    return spot;
+  }
+
+  std::shared_ptr<PtdSectionEntity> Section(int type, std::vector<std::shared_ptr<ItemSpotData>> spots,
+                                            std::int64_t priceProduct = 0) {
+    auto group = std::make_shared<CustomizationGroupDto>();
+    group->Type = type;
+    group->PriceProductId = priceProduct;
+    auto data = std::make_shared<PtdSectionData>(PtdSectionData{.Dto = group, .Type = type});
+    for (const auto& spot : spots) data->AvailableSpotToItemSpots[spot->SlotDto.SlotId] = spot;
+    auto section = Make<PtdSectionEntity>(data, level, inventory);
+    sections->emplace(type, section);
+    return section;
+  }
+
+  std::shared_ptr<ClubItemEntity> Item(std::string asset, std::int64_t instance) {
+    auto data = std::make_shared<ClubItemData>();
+    data->Id = instance;
+    data->AssetName = std::move(asset);
+    return std::make_shared<ClubItemEntity>(data, instance, ClubItemState::Placed);
+  }
+
+  void Open() {
+    hall = Section(Hall, {Spot(Hall, 91, "Junk/c_junk_chairs"), Spot(Hall, 92, "Junk/c_junk_sheet")});
+    lounge = Section(Lounge, {Spot(Lounge, 101, "Junk/c_junk_boxes")});
+    lounge->SetParentSection(*hall);
+    market = Section(Market, {});
+    casino = Section(Casino, {}, 20101);
+    home->Sections->SetSectionConfig(sections);
+    view = Show(R"(World {
+      Item { id: hall; objectName: "hall"
+        Picture { id: dust; objectName: "dust"; source: "BaseWorldSprites/Rooms/BingoHall_dust.png"; width: 300; height: 200 }
+        View { type: "CustomizableSectionView"; property int sectionType: 9; property Item lockedBackground: dust
+               property var itemSpotViews: [chairs, sheet, stray]; property var sectionViews: [lounge] } }
+      Item { id: lounge; objectName: "lounge"
+        View { type: "CustomizableSectionView"; property int sectionType: 10; property var itemSpotViews: [boxes] } }
+      Item { id: market; View { type: "CustomizableSectionView"; property int sectionType: 101 } }
+      Item { id: casino; View { type: "CustomizableSectionView"; property int sectionType: 3 } }
+      Item { id: unknown; View { type: "CustomizableSectionView"; property int sectionType: 77 } }
+      Item { id: chairs; objectName: "chairs"; View { type: "ItemSpotView"; property int spotId: 91 } }
+      Item { id: sheet; objectName: "sheet"; View { type: "ItemSpotView"; property int spotId: 92 } }
+      Item { id: stray; View { type: "ItemSpotView"; property int spotId: 93 } }
+      Item { id: boxes; objectName: "boxes"; View { type: "ItemSpotView"; property int spotId: 101 } }
+      Item { id: camera
+        View { type: "CameraController"; property var cameras: [world]; property Item cameraBounds: bounds
+               property Item collider: lens }
+        Collider { id: lens; isTrigger: true } }
+      Item { id: bounds; View { type: "CameraBounds"; property point position: Qt.point(0, 0); property point size: Qt.point(40, 30) } }
+      Item { id: bubbles }
+      id: world
+      View { type: "WorldView"; property Item cameraController: camera
+             property var customizableParentSections: [hall, market, casino, unknown]
+             property Item clubhouseRewardItemsContainer: bubbles; property Item clubhouseUtilityItemContainer: bubbles
+             property Item clubhouseIndicatorTarget: bubbles } })")
+               ->GetComponent<WorldView>();
+    presenter = Make<WorldPresenter>(view, std::make_shared<WorldModel>());
+    Scene::Active()->GetContainer()->InjectInto(*presenter);
+    presenter->Initialize();
+  }
+
+  Ref<ItemSpotView> SpotView(int section, int id) const { return presenter->GetItemSpotViewForId(section, id); }
+  std::string Shown(int section, int id) const {
+    const Ref<ItemSpotView> spot = SpotView(section, id);
+    return spot && spot->ItemView() ? spot->ItemView()->Model->AssetName : "";
+  }
+  SectionState StateOf(const Ref<Node>& node) const {
+    return node->GetComponent<CustomizableSectionView>()->Model->State.Value();
+  }
+
+  std::shared_ptr<Home> home = std::make_shared<Home>();
+  std::shared_ptr<Link> link = std::make_shared<Link>();
+  std::shared_ptr<Deliveries> deliveries = std::make_shared<Deliveries>();
+  std::shared_ptr<Music> music = std::make_shared<Music>();
+  std::shared_ptr<Services::Town::TownMapParamConfig> town = std::make_shared<Services::Town::TownMapParamConfig>();
+  std::shared_ptr<SectionMap> sections = std::make_shared<SectionMap>();
+  ReactiveProperty<std::int16_t> level{1};
+  FakeInventory inventory;
+  std::shared_ptr<PtdSectionEntity> hall, lounge, market, casino;
+  Ref<WorldView> view;
+  std::shared_ptr<WorldPresenter> presenter;
+  const std::vector<Engine::ClubhouseLoadedSignal>& loads = Record<Engine::ClubhouseLoadedSignal>();
+};
+
+TEST_F(World, LoadsOnceEverySpotShowsItsItemAndThePlayerIsOnline) {
+  link->Connected = false;
+  Open();
+  EXPECT_THAT(music->Tracks, ElementsAre("Clubhouse/Music/sfx_music_clubhouse.asset"));
+  StepFor(1s);
+  EXPECT_EQ(Shown(Hall, 91), "Junk/c_junk_chairs");
+  EXPECT_EQ(Shown(Lounge, 101), "Junk/c_junk_boxes");
+  EXPECT_EQ(loads.size(), 0u);
+
+  link->Connected = true;
+  StepFrames(3);
+  EXPECT_EQ(loads.size(), 1u);
+  StepFrames(3);
+  EXPECT_EQ(loads.size(), 1u);
+  EXPECT_EQ(presenter->AllSectionViews().size(), 5u);
+  EXPECT_FALSE(presenter->GetItemSpotViewForId(Lounge, 91));
+  EXPECT_FALSE(presenter->GetItemSpotViewForId(77, 1));
+}
+
+TEST_F(World, ABuiltRoomIsBrightAndALockedOneDustyDimAndLitUpOnceBuilt) {
+  Open();
+  hall->SetIsUnlocked(true, nullptr);
+  StepFor(1s);
+  const Color grey{0.5f, 0.5f, 0.5f, 1};
+  EXPECT_FALSE(player.Sees("hall/dust"));
+  EXPECT_EQ(SpotView(Hall, 91)->ItemColor(), Color());
+  EXPECT_EQ(StateOf(player.Find("lounge")), SectionState::Locked);
+  EXPECT_EQ(SpotView(Lounge, 101)->ItemColor(), grey);
+
+  lounge->SetIsUnlocked(true, nullptr);
+  StepFrames();
+  EXPECT_EQ(StateOf(player.Find("lounge")), SectionState::Unlocked);
+  EXPECT_EQ(SpotView(Lounge, 101)->ItemColor(), Color());
+
+  hall->Lock();
+  StepFrames();
+  EXPECT_TRUE(player.Sees("hall/dust"));
+  EXPECT_EQ(SpotView(Hall, 92)->ItemColor(), grey);
+}
+
+TEST_F(World, ASectionThatCannotBeBoughtYetLooksLockedWithoutBeingForSale) {
+  Open();
+  StepFrames();
+  const auto state = [&](int type) {
+    for (const auto& section : presenter->AllSectionViews()) {
+      if (section->SectionType() == type && section->Model) return section->Model->State.Value();
+    }
+    return SectionState::Unlocked;
+  };
+  EXPECT_EQ(state(Hall), SectionState::Locked);
+  EXPECT_EQ(state(Lounge), SectionState::Unavailable);  // its parent is not built
+  EXPECT_EQ(state(Market), SectionState::Unavailable);  // the town is switched off
+  EXPECT_EQ(state(Casino), SectionState::Unavailable);  // its price is not known
+}
+
+TEST_F(World, ASpotKeepsTheItemAskedForLastAndTheTintOfItsSection) {
+  Open();
+  StepFor(1s);
+  const Ref<ClubItemView> placeholder = SpotView(Hall, 91)->ItemView();
+  const auto spot = hall->GetItemSpotEntity(91);
+  spot->SetNewItem(Item("BingoHall/c_bingo_tableset_01", 1));
+  spot->SetNewItem(Item("BingoHall/c_bingo_tableset_02", 2));
+  StepFor(1s);
+  EXPECT_EQ(Shown(Hall, 91), "BingoHall/c_bingo_tableset_02");
+  EXPECT_EQ(player.Find("chairs")->GetComponentsInChildren<ClubItemView>().size(), 1u);
+  EXPECT_FALSE(placeholder);
+
+  const Ref<ClubItemView> table = SpotView(Hall, 91)->ItemView();
+  SpotView(Hall, 91)->HardUpdate();
+  StepFrames(3);
+  EXPECT_EQ(SpotView(Hall, 91)->ItemView(), table);
+  const auto picture = table->GetNode().Find("picture")->GetComponent<Image>();
+  EXPECT_NEAR(picture->GetColor().R, 0.5f, 0.01f);
+}
+
+TEST_F(World, AnItemWithoutATemplateLeavesItsSpotEmptyAndTheWorldStillLoads) {
+  ExpectError("Cannot instantiate object ClubItemPrefabs/BingoHall/c_bingo_nothing.prefab");
+  Open();
+  hall->GetItemSpotEntity(92)->SetNewItem(Item("BingoHall/c_bingo_nothing", 3));
+  StepFor(1s);
+  EXPECT_EQ(Shown(Hall, 92), "");
+  EXPECT_EQ(loads.size(), 1u);
+  EXPECT_FALSE(Scene::Active()->GetContainer()->Resolve<IClubhouseFactory>()->CreationTasksInProgress());
+}
+
+TEST_F(World, ASilhouetteHoldsOneStencilIndexAndGivesItBackWhenItGoes) {
+  Open();
+  StepFor(1s);
+  auto& stencils = *Scene::Active()->GetContainer()->Resolve<Generic::StencilIndexManager>();
+  const Ref<ClubItemView> chairs = SpotView(Hall, 91)->ItemView();
+  chairs->SetColor({1, 1, 1, 1}, true);
+  chairs->SetIsSilhouette(true);
+  SpotView(Hall, 92)->ItemView()->SetIsSilhouette(true);
+  EXPECT_EQ(stencils.GetAvailableStencilIndex(), 3);
+
+  // Every index but those two is out now; a destroyed silhouette must give its own back.
+  while (stencils.GetAvailableStencilIndex() != 0) {
+  }
+  chairs->GetNode().Destroy();
+  StepFrames();
+  EXPECT_EQ(stencils.GetAvailableStencilIndex(), 1);
+}
+
+}  // namespace
+}  // namespace Testing
