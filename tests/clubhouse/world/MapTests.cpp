@@ -1,0 +1,139 @@
+#include "clubhouse/ClubhouseInstaller.h"
+#include "clubhouse/map/CameraController.h"
+#include "clubhouse/map/InputTapSystem.h"
+#include "platform/host/Screen.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "support/stage/StageTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide::Scenes::Clubhouse;
+using testing::ElementsAre;
+
+/// A camera of size 5 over bounds of 40 by 30 units, with a picture on the ground and a sign in its middle.
+struct Map : StageTest {
+  Map() {
+    RegisterClubhouseViews();
+    world = Show(R"(World {
+      id: world
+      Item { id: camera
+        View { type: "CameraController"; property var cameras: [world]; property Item cameraBounds: bounds
+               property Item collider: lens; property real dampening: 10 }
+        Collider { id: lens; isTrigger: true } }
+      Item { id: bounds; View { type: "CameraBounds"; property point position: Qt.point(0, 0); property point size: Qt.point(40, 30) } }
+      Item { View { type: "InputTapSystem"; property Item camera: world; property real holdMoveDeadZone: 20 } }
+      Picture { objectName: "square"; source: "Icons/coin.png"; x: -150; y: -150; width: 300; height: 300
+                Collider { anchors.fill: parent } }
+      Label { objectName: "sign"; text: "Sign"; x: -50; y: -50; width: 100; height: 100
+              Collider { anchors.fill: parent } } })");
+    controller = world->GetComponentInChildren<CameraController>();
+    input = world->GetComponentInChildren<InputTapSystem>();
+    controller->Moved().Subscribe(&stage, [this] { trace += "moved "; });
+    controller->StoppedMoving().Subscribe(&stage, [this] { trace += "stopped "; });
+  }
+
+  Camera& TheCamera() const { return *controller->Camera(); }
+  static Vector2 Middle() { return Screen::Size() / 2; }
+  Action Note(std::string text) {
+    return {&stage, [this, text] { trace += text + ' '; }};
+  }
+
+  Ref<Node> world;
+  Ref<CameraController> controller;
+  Ref<InputTapSystem> input;
+  std::string trace;
+};
+
+TEST_F(Map, ADragPansTheMapByAsMuchAsTheFingerMovedAndATapDoesNot) {
+  player.TapAt(Middle());
+  StepFor(1s);
+  EXPECT_FALSE(controller->HasDragged);
+  EXPECT_EQ(TheCamera().Position(), (Vector2{}));
+
+  // 72 pixels to the unit on a screen 720 high at size 5.
+  player.Drag(Middle(), Middle() + Vector2{-144, 72});
+  EXPECT_TRUE(controller->HasDragged);
+  StepFor(2s);
+  EXPECT_NEAR(TheCamera().Position().X, 2, 0.01f);
+  EXPECT_NEAR(TheCamera().Position().Y, -1, 0.01f);
+  EXPECT_EQ(trace.substr(0, 6), "moved ");
+  EXPECT_TRUE(trace.ends_with("moved stopped "));
+}
+
+TEST_F(Map, AFrozenCameraIgnoresTheFingersAndAFocusMoveStaysWithinTheBounds) {
+  controller->DisableMoveOverride = true;
+  player.Drag(Middle(), Middle() + Vector2{-300, 0});
+  StepFor(1s);
+  EXPECT_EQ(TheCamera().Position(), (Vector2{}));
+
+  bool arrived = false;
+  controller->MoveCameraToPosition({100, -100}, 500ms, {&stage, [&] { arrived = true; }});
+  StepFor(1s);
+  EXPECT_TRUE(arrived);
+  const float halfWidth = 5 * Screen::Size().X / Screen::Size().Y;
+  EXPECT_NEAR(TheCamera().Position().X, 20 - halfWidth, 0.01f);
+  EXPECT_NEAR(TheCamera().Position().Y, -10, 0.01f);
+}
+
+TEST_F(Map, APinchGoesHalfWayToItsFactorAndNeverBeyondTheLimits) {
+  Input::Pinched().Raise(2.0f, Middle());
+  StepFor(2s);
+  EXPECT_NEAR(TheCamera().OrthographicSize(), 5 * (1 + 0.5f) / 2, 0.01f);
+
+  for (int frame = 0; frame < 30; ++frame) {
+    Input::Pinched().Raise(0.5f, Middle());
+    StepFrames();
+  }
+  StepFor(2s);
+  EXPECT_FLOAT_EQ(TheCamera().OrthographicSize(), CameraController::MaximumSize);
+  const Rect view = TheCamera().View();
+  EXPECT_GE(view.Min.Y, -15.01f);
+  EXPECT_LE(view.Max().Y, 15.01f);
+
+  // After a zoom tween the pinch starts from where the tween has left the camera.
+  controller->SetOrthograpicSize(4.5f, 1s);
+  StepFor(2s);
+  EXPECT_NEAR(TheCamera().OrthographicSize(), 4.5f, 0.01f);
+  Input::Pinched().Raise(2.0f, Middle());
+  StepFor(2s);
+  EXPECT_NEAR(TheCamera().OrthographicSize(), 4.5f * (1 + 0.5f) / 2, 0.01f);
+}
+
+TEST_F(Map, ATapGoesToTheHighestPriorityUnderTheFingerAndOfEqualOnesToTheFirst) {
+  const Callback<void(Hits<Image>)> first{
+      &stage, [&](Hits<Image> hits) { trace += "first" + std::to_string(hits.size()) + ' '; }};
+  input->RegisterTapableComponent<Image>(first, 0);
+  input->RegisterTapableComponent<Image>({&stage, [&](Hits<Image>) { trace += "second "; }}, 0);
+  input->RegisterTapableComponent<Label>({&stage, [&](Hits<Label>) { trace += "sign "; }}, 1);
+  const Vector2 corner = TheCamera().WorldToScreen({1.2f, 1.2f});
+
+  player.TapAt(corner);
+  player.TapAt(Middle());
+  input->UnregisterTapableComponent<Image>(first);
+  player.TapAt(corner);
+  player.Drag(corner, corner + Vector2{200, 0});
+  EXPECT_TRUE(trace.starts_with("first1 sign second moved ")) << trace;
+}
+
+TEST_F(Map, AHeldFingerPressesLongUnlessItMovesAway) {
+  const auto note = [&](std::string text) {
+    return Callback<void(Hits<Collider>, Finger)>{&stage, [this, text](Hits<Collider>, Finger) {
+                                                    if (!trace.ends_with(text + ' ')) trace += text + ' ';
+                                                  }};
+  };
+  input->RegisterLongPressableComponent<Collider>(note("long"), note("down"), note("start"), note("hold"),
+                                                  note("cancel"), 0);
+  player.Hold(Middle(), 1200ms);
+  EXPECT_EQ(trace, "down hold start hold long stopped ");
+
+  trace.clear();
+  player.Drag(Middle(), Middle() + Vector2{100, 0}, 200ms);
+  EXPECT_EQ(trace.substr(0, 10), "down hold ");
+  EXPECT_EQ(trace.find("cancel"), std::string::npos);
+  EXPECT_EQ(input->LongPressThreshold(), 1s);
+}
+
+}  // namespace
+}  // namespace Testing
