@@ -264,6 +264,65 @@ def write_map(layout):
     (TEMPLATES / "Clubhouse" / "WorldMap.qml").write_text("\n".join(out.lines) + "\n")
 
 
+CHARACTERS = ("agnes", "annabelle", "cookie", "devade_casual_default", "donna", "gio", "harry", "jerome", "lo", "otto",
+              "saltpepper")
+
+
+def write_characters():
+    """The people who stand by furniture: a config asset and a template for each, and the settings."""
+    config = ROOT / "content" / "config" / "Plumtide" / "Animation"
+    (config / "Characters").mkdir(parents=True, exist_ok=True)
+    (config / "CharacterAnimationSettings.json").write_text('{"OccupancyRate": [0.5, 0.8]}\n')
+    folder = TEMPLATES / "MetaGame" / "CharacterAnimations"
+    folder.mkdir(parents=True, exist_ok=True)
+    for index, name in enumerate(CHARACTERS):
+        (config / "Characters" / f"{name}.json").write_text('{"Weight": 1}\n')
+        sway = 1.5 + (index % 3) * 0.6
+        (folder / f"{name}.qml").write_text(
+            "// Written by scripts/art/world_scene.py.\n"
+            "import Plumtide.Kit\n\n"
+            "// Stands on its spot with its feet, swaying a little.\n"
+            "Item {\n"
+            '    objectName: "visitor"\n'
+            "    x: -44; y: -120; width: 88; height: 125\n"
+            f'    Picture {{ id: figure; source: "NPC/Characters/Poses/npcpose_{name}.png"; anchors.fill: parent\n'
+            "              transformOrigin: Item.Bottom }\n"
+            "    StateAnimator {\n"
+            "        id: animator\n"
+            f"        Clip {{ name: \"Idle\"; loops: true; length: {sway * 2:.1f}\n"
+            f"            Track {{ target: figure; property: \"rotation\"; times: [0, {sway / 2:.2f}, {sway * 1.5:.2f}, "
+            f"{sway * 2:.1f}]; values: [0, 3, -3, 0] }}\n"
+            f"            Track {{ target: figure; property: \"scale\"; times: [0, {sway:.1f}, {sway * 2:.1f}]; "
+            "values: [1, 1.03, 1] } }\n"
+            "    }\n"
+            '    View { type: "AnimationCharacterComponent" }\n'
+            "}\n"
+        )
+    entries = ", ".join(
+        f'{{character: "Plumtide/Animation/Characters/{name}", '
+        f'animationPrefab: "MetaGame/CharacterAnimations/{name}.prefab", weight: 1}}'
+        for name in CHARACTERS
+    )
+    (TEMPLATES / "Clubhouse" / "Furniture.qml").write_text(
+        "// Written by scripts/art/world_scene.py.\n"
+        "import Plumtide.Kit\n\n"
+        "// A piece of furniture by whose front corner a person may come to stand.\n"
+        "ClubItem {\n"
+        "    id: furniture\n"
+        "    visitorSpots: [spot]\n\n"
+        "    Item {\n"
+        "        id: spot\n"
+        "        x: furniture.width * 0.85\n"
+        "        y: furniture.height * 0.95\n"
+        "        View {\n"
+        '            type: "CharacterAnimationSpot"\n'
+        f"            property var characterAnimations: [{entries}]\n"
+        "        }\n"
+        "    }\n"
+        "}\n"
+    )
+
+
 def write_items(layout):
     folder = TEMPLATES / "ClubItemPrefabs"
     for sprite, entry in layout["sprites"].items():
@@ -274,10 +333,11 @@ def write_items(layout):
         path = folder / f"{asset}.qml"
         path.parent.mkdir(parents=True, exist_ok=True)
         depth = "../" * asset.count("/")
+        kind = "ClubItem" if asset.startswith("Junk/") else "Furniture"
         path.write_text(
             "// Written by scripts/art/world_scene.py.\n"
             f'import "../{depth}Clubhouse"\n\n'
-            f'ClubItem {{ source: "{sprite}"; spriteWidth: {number(width * UNIT)}; '
+            f'{kind} {{ source: "{sprite}"; spriteWidth: {number(width * UNIT)}; '
             f"spriteHeight: {number(height * UNIT)}; centre: Qt.point({number(across * UNIT)}, {number(-up * UNIT)}) }}\n"
         )
 
@@ -285,6 +345,7 @@ def write_items(layout):
 def main():
     layout = json.loads(LAYOUT.read_text())
     write_map(layout)
+    write_characters()
     write_items(layout)
 
 

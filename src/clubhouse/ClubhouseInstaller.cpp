@@ -3,6 +3,7 @@
 #include "accounts/AccountsInstaller.h"
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/HudInstaller.h"
 #include "clubhouse/map/CameraBounds.h"
@@ -77,7 +78,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   container.Bind<ClubhouseUIMapper>().NonLazy();
   InstallClubhouseHud(container);
   container.Bind<Generic::StencilIndexManager>().NonLazy();
-  // TODO(characters): the character animation manager
+  container.Bind<CharacterAnimationManager>().NonLazy();
   // TODO(shop): the shop's factory, mapper and content builder
   container.Bind<OwnClubhouseStrategy>().NonLazy();
   container.BindInstance(Share(_inputSystem.Get()));
@@ -90,6 +91,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
 
 void RegisterClubhouseViews() {
   ViewTypes::Register<ClubhouseInstaller, WorldView, CustomizableSectionView, ItemSpotView, ClubItemView>();
+  ViewTypes::Register<AnimationCharacterComponent, CharacterAnimationSpot>();
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
   RegisterHudViews();

@@ -1,5 +1,6 @@
 // The clubhouse's map, by drags, pinches, the wheel and taps, against the real server.
 
+#include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/map/InputTapSystem.h"
 #include "clubhouse/world/ClubItemView.h"
@@ -127,7 +128,16 @@ TEST_F(Clubhouse, ATapReachesTheSectionOverTheItemsInIt) {
   EXPECT_THAT(spots, testing::ElementsAre(91));
 }
 
-TEST_F(Clubhouse, ARoomSeenCloseIsSharp) {
+TEST_F(Clubhouse, TheWholeMapFitsInAWideView) {
+  World().ClubhouseCameraController()->SetOrthograpicSize(16.5f, 0s);
+  World().ClubhouseCameraController()->DisableMoveOverride = true;
+  TheCamera().SetPosition(Bounds().Center());
+  StepFor(1s);
+  player.Screenshot("clubhouse-map");
+}
+
+TEST_F(Clubhouse, ARoomSeenCloseIsSharpAndSomebodyStandsByItsFurniture) {
+  EXPECT_GE(player.WaitFor("world")->GetComponentsInChildren<AnimationCharacterComponent>().size(), 1u);
   LookAt("section_BingoHall");
   for (int notches = 0; notches < 10; ++notches) player.TurnWheel(OnScreen("section_BingoHall"), 3);
   Settle();

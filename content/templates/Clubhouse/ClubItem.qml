@@ -9,6 +9,8 @@ Item {
     property real spriteHeight: 100
     /// Where the middle of the picture is, seen from the spot.
     property point centre
+    /// Where people may come to stand.
+    property var visitorSpots: []
 
     x: centre.x - spriteWidth / 2
     y: centre.y - spriteHeight / 2
@@ -27,5 +29,6 @@ Item {
         type: "ClubItemView"
         property var scaleTransforms: [item]
         property var spriteMaterialSwitchers: [picture]
+        property var characterAnimationSpots: item.visitorSpots
     }
 }

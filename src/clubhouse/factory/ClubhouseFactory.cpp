@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/items/ClubItemDataExtension.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "platform/core/Random.h"
@@ -73,6 +74,23 @@ void ClubhouseFactory::CreateShopWindow(Ref<Node> parent, WindowCallback callbac
 
 void ClubhouseFactory::CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) {
   CreateWindow("FriendList/FriendListRewardOverlay.prefab", std::move(parent), std::move(callback), false);
+}
+
+void ClubhouseFactory::CreateAnimationCharacter(Ref<Node> parent, const CharacterAnimationSpotEntry& entry,
+                                                Callback<void(Ref<AnimationCharacterComponent>)> callback) {
+  constexpr std::string_view LongPrefix = "Assets/Prefabs/World/MetaGame/CharacterAnimations";
+  std::string address = entry.AnimationPrefab;
+  if (const auto at = address.find(LongPrefix); at != std::string::npos) {
+    address.replace(at, LongPrefix.size(), "MetaGame/CharacterAnimations");
+  }
+  CreateCharacter(std::move(address), std::move(parent), std::move(callback));
+}
+
+Task<> ClubhouseFactory::CreateCharacter(std::string address, Ref<Node> parent,
+                                         Callback<void(Ref<AnimationCharacterComponent>)> callback) {
+  const Ref<AnimationCharacterComponent> made =
+      co_await InstantiateObject<AnimationCharacterComponent>(std::move(address), std::move(parent));
+  if (callback) callback(made);
 }
 
 void ClubhouseFactory::CreateRegisterGuestView(Ref<Node> parent, WindowCallback callback) {

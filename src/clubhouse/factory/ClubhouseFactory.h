@@ -27,6 +27,8 @@ class ClubhouseFactory final : public Engine::PtdFactory, public IClubhouseFacto
   void CreateShopWindow(Ref<Node> parent, WindowCallback callback) override;
   void CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) override;
   void LoadRandomCarSprite(CarDirection direction, Callback<void(Sprite)> callback) override;
+  void CreateAnimationCharacter(Ref<Node> parent, const CharacterAnimationSpotEntry& entry,
+                                Callback<void(Ref<AnimationCharacterComponent>)> callback) override;
   void CreateRegisterGuestView(Ref<Node> parent, WindowCallback callback) override;
   void CreateAccountSettingsView(Ref<Node> parent, WindowCallback callback) override;
   void CreateUpdateEmailPasswordView(Ref<Node> parent, WindowCallback callback) override;
@@ -35,6 +37,8 @@ class ClubhouseFactory final : public Engine::PtdFactory, public IClubhouseFacto
  private:
   /// Counted creations keep the clubhouse from counting as loaded.
   Task<> CreateWindow(std::string address, Ref<Node> parent, WindowCallback callback, bool counted);
+  Task<> CreateCharacter(std::string address, Ref<Node> parent,
+                         Callback<void(Ref<AnimationCharacterComponent>)> callback);
   Task<> LoadCarSprite(std::string key, std::string address, Callback<void(Sprite)> callback);
 
   /// A key without a sprite is being loaded. One that failed keeps an empty sprite.

@@ -8,7 +8,9 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
+class AnimationCharacterComponent;
 class ClubItemView;
+struct CharacterAnimationSpotEntry;
 
 /// Which way a car on the map faces.
 enum class CarDirection { Up, Down, Left, Right };
@@ -35,6 +37,9 @@ class IClubhouseFactory {
   virtual void CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) = 0;
   /// One of the cars, at random, seen from that side.
   virtual void LoadRandomCarSprite(CarDirection direction, Callback<void(Sprite)> callback) = 0;
+  /// The entry's person, under the spot.
+  virtual void CreateAnimationCharacter(Ref<Node> parent, const CharacterAnimationSpotEntry& entry,
+                                        Callback<void(Ref<AnimationCharacterComponent>)> callback) = 0;
   virtual void CreateRegisterGuestView(Ref<Node> parent, WindowCallback callback) = 0;
   virtual void CreateAccountSettingsView(Ref<Node> parent, WindowCallback callback) = 0;
   virtual void CreateUpdateEmailPasswordView(Ref<Node> parent, WindowCallback callback) = 0;

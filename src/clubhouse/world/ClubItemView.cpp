@@ -76,8 +76,12 @@ void ClubItemView::DoShine() {
   }
 }
 
-void ClubItemView::OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& /*model*/) {
-  // TODO(characters): let the item's animation spots take part while its section is unlocked
+void ClubItemView::OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& model) {
+  const auto section = _clubhouseService->Model().FindSection(model->SectionType);
+  if (!section) return;
+  for (const Ref<CharacterAnimationSpot>& spot : *_characterAnimationSpots) {
+    if (spot) spot->SetIsAvailable(section->IsUnlocked());
+  }
 }
 
 void ClubItemView::OnDestroyEvent() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/items/ClubItemData.h"
 #include "engine/views/ComponentView.h"
 #include "platform/tweens/Tween.h"
@@ -47,6 +48,7 @@ class ClubItemView final : public Engine::ComponentView<std::shared_ptr<Services
   WiredList<Generic::ShinyReflectOnce> _reflectComponents{this, "reflectComponents", {}};
   WiredList<Generic::MaterialSwitcher> _spriteMaterialSwitchers{this, "spriteMaterialSwitchers", {}};
   WiredList<Generic::MaterialSwitcher> _particleMaterialSwitchers{this, "particleMaterialSwitchers", {}};
+  WiredList<CharacterAnimationSpot> _characterAnimationSpots{this, "characterAnimationSpots", {}};
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
   Inject<Generic::StencilIndexManager> _stencilIndexManager;
 

@@ -70,6 +70,13 @@ struct Music final : Engine::Audio::IMusicManager {
   std::vector<std::string> Tracks;
 };
 
+struct NoPeople final : ICharacterAnimationManager {
+  DESCRIBE_BASES(NoPeople, ICharacterAnimationManager)
+  void RegisterAnimationSpot(Ref<CharacterAnimationSpot>) override {}
+  void UnregisterAnimationSpot(Ref<CharacterAnimationSpot>) override {}
+  void SetBuildModeActive(const ReactiveProperty<bool>&) override {}
+};
+
 /// A hall with two spots, the lounge within it with one, a market in the town, and a casino that is sold for a price
 /// that this client does not know.
 class World : public SceneTest {
@@ -85,6 +92,7 @@ class World : public SceneTest {
     EnterScene([](Container& scene) {
       scene.Bind<ClubhouseFactory>();
       scene.Bind<Generic::StencilIndexManager>();
+      scene.Bind<NoPeople>();
     });
   }
 

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/BingoHall/c_bingo_board_02.png"; spriteWidth: 151; spriteHeight: 184; centre: Qt.point(3.5, -52) }
+Furniture { source: "ClubItemSprites/BingoHall/c_bingo_board_02.png"; spriteWidth: 151; spriteHeight: 184; centre: Qt.point(3.5, -52) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/BingoHall/c_bingo_caller_02.png"; spriteWidth: 161; spriteHeight: 161; centre: Qt.point(4.5, -37.5) }
+Furniture { source: "ClubItemSprites/BingoHall/c_bingo_caller_02.png"; spriteWidth: 161; spriteHeight: 161; centre: Qt.point(4.5, -37.5) }

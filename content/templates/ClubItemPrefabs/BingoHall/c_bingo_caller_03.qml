@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/BingoHall/c_bingo_caller_03.png"; spriteWidth: 162; spriteHeight: 161; centre: Qt.point(4, -37.5) }
+Furniture { source: "ClubItemSprites/BingoHall/c_bingo_caller_03.png"; spriteWidth: 162; spriteHeight: 161; centre: Qt.point(4, -37.5) }

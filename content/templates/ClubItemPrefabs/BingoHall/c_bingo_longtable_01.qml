@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/BingoHall/c_bingo_longtable_01.png"; spriteWidth: 205; spriteHeight: 160; centre: Qt.point(-1.5, -28) }
+Furniture { source: "ClubItemSprites/BingoHall/c_bingo_longtable_01.png"; spriteWidth: 205; spriteHeight: 160; centre: Qt.point(-1.5, -28) }

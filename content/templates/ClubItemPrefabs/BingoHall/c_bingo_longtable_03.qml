@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/BingoHall/c_bingo_longtable_03.png"; spriteWidth: 202; spriteHeight: 173; centre: Qt.point(-3, -34.5) }
+Furniture { source: "ClubItemSprites/BingoHall/c_bingo_longtable_03.png"; spriteWidth: 202; spriteHeight: 173; centre: Qt.point(-3, -34.5) }

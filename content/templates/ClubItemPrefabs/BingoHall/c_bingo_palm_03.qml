@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/BingoHall/c_bingo_palm_03.png"; spriteWidth: 109; spriteHeight: 143; centre: Qt.point(-0.5, -54.5) }
+Furniture { source: "ClubItemSprites/BingoHall/c_bingo_palm_03.png"; spriteWidth: 109; spriteHeight: 143; centre: Qt.point(-0.5, -54.5) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/BingoHall/c_bingo_tableset_01.png"; spriteWidth: 262; spriteHeight: 167; centre: Qt.point(0, -17.5) }
+Furniture { source: "ClubItemSprites/BingoHall/c_bingo_tableset_01.png"; spriteWidth: 262; spriteHeight: 167; centre: Qt.point(0, -17.5) }

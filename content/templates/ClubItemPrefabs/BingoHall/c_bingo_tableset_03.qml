@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/BingoHall/c_bingo_tableset_03.png"; spriteWidth: 262; spriteHeight: 179; centre: Qt.point(0, -23.5) }
+Furniture { source: "ClubItemSprites/BingoHall/c_bingo_tableset_03.png"; spriteWidth: 262; spriteHeight: 179; centre: Qt.point(0, -23.5) }

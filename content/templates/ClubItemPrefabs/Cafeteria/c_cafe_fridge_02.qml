@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Cafeteria/c_cafe_fridge_02.png"; spriteWidth: 100; spriteHeight: 155; centre: Qt.point(-3, -50.5) }
+Furniture { source: "ClubItemSprites/Cafeteria/c_cafe_fridge_02.png"; spriteWidth: 100; spriteHeight: 155; centre: Qt.point(-3, -50.5) }

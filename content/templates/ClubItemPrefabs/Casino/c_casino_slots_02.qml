@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Casino/c_casino_slots_02.png"; spriteWidth: 163; spriteHeight: 175; centre: Qt.point(-3.5, -44.5) }
+Furniture { source: "ClubItemSprites/Casino/c_casino_slots_02.png"; spriteWidth: 163; spriteHeight: 175; centre: Qt.point(-3.5, -44.5) }

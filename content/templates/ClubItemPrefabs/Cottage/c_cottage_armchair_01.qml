@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Cottage/c_cottage_armchair_01.png"; spriteWidth: 126; spriteHeight: 122; centre: Qt.point(-2, -28) }
+Furniture { source: "ClubItemSprites/Cottage/c_cottage_armchair_01.png"; spriteWidth: 126; spriteHeight: 122; centre: Qt.point(-2, -28) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Cottage/c_cottage_armchair_03.png"; spriteWidth: 123; spriteHeight: 135; centre: Qt.point(-3.5, -34.5) }
+Furniture { source: "ClubItemSprites/Cottage/c_cottage_armchair_03.png"; spriteWidth: 123; spriteHeight: 135; centre: Qt.point(-3.5, -34.5) }

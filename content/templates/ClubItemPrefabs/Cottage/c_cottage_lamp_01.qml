@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Cottage/c_cottage_lamp_01.png"; spriteWidth: 114; spriteHeight: 140; centre: Qt.point(0, -41) }
+Furniture { source: "ClubItemSprites/Cottage/c_cottage_lamp_01.png"; spriteWidth: 114; spriteHeight: 140; centre: Qt.point(0, -41) }

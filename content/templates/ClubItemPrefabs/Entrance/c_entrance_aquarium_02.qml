@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Entrance/c_entrance_aquarium_02.png"; spriteWidth: 135; spriteHeight: 156; centre: Qt.point(0.5, -44) }
+Furniture { source: "ClubItemSprites/Entrance/c_entrance_aquarium_02.png"; spriteWidth: 135; spriteHeight: 156; centre: Qt.point(0.5, -44) }

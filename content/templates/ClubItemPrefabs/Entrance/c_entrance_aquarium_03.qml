@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Entrance/c_entrance_aquarium_03.png"; spriteWidth: 140; spriteHeight: 157; centre: Qt.point(0, -44.5) }
+Furniture { source: "ClubItemSprites/Entrance/c_entrance_aquarium_03.png"; spriteWidth: 140; spriteHeight: 157; centre: Qt.point(0, -44.5) }

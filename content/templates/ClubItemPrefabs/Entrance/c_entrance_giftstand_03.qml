@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Entrance/c_entrance_giftstand_03.png"; spriteWidth: 113; spriteHeight: 118; centre: Qt.point(4.5, -24) }
+Furniture { source: "ClubItemSprites/Entrance/c_entrance_giftstand_03.png"; spriteWidth: 113; spriteHeight: 118; centre: Qt.point(4.5, -24) }

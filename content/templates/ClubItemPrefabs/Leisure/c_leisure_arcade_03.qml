@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Leisure/c_leisure_arcade_03.png"; spriteWidth: 104; spriteHeight: 145; centre: Qt.point(2, -45.5) }
+Furniture { source: "ClubItemSprites/Leisure/c_leisure_arcade_03.png"; spriteWidth: 104; spriteHeight: 145; centre: Qt.point(2, -45.5) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Lounge/c_lounge_coffeetable_03.png"; spriteWidth: 234; spriteHeight: 118; centre: Qt.point(0, -0) }
+Furniture { source: "ClubItemSprites/Lounge/c_lounge_coffeetable_03.png"; spriteWidth: 234; spriteHeight: 118; centre: Qt.point(0, -0) }

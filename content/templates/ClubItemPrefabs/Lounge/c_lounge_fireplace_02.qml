@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Lounge/c_lounge_fireplace_02.png"; spriteWidth: 133; spriteHeight: 149; centre: Qt.point(-0.5, -40.5) }
+Furniture { source: "ClubItemSprites/Lounge/c_lounge_fireplace_02.png"; spriteWidth: 133; spriteHeight: 149; centre: Qt.point(-0.5, -40.5) }

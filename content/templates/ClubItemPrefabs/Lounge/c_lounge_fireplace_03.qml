@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Lounge/c_lounge_fireplace_03.png"; spriteWidth: 136; spriteHeight: 145; centre: Qt.point(0, -38.5) }
+Furniture { source: "ClubItemSprites/Lounge/c_lounge_fireplace_03.png"; spriteWidth: 136; spriteHeight: 145; centre: Qt.point(0, -38.5) }

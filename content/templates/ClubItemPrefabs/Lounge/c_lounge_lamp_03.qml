@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Lounge/c_lounge_lamp_03.png"; spriteWidth: 114; spriteHeight: 140; centre: Qt.point(0, -41) }
+Furniture { source: "ClubItemSprites/Lounge/c_lounge_lamp_03.png"; spriteWidth: 114; spriteHeight: 140; centre: Qt.point(0, -41) }

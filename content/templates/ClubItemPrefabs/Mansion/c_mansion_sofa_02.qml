@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Mansion/c_mansion_sofa_02.png"; spriteWidth: 199; spriteHeight: 166; centre: Qt.point(3.5, -31) }
+Furniture { source: "ClubItemSprites/Mansion/c_mansion_sofa_02.png"; spriteWidth: 199; spriteHeight: 166; centre: Qt.point(3.5, -31) }

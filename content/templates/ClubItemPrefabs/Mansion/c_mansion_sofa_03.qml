@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Mansion/c_mansion_sofa_03.png"; spriteWidth: 199; spriteHeight: 173; centre: Qt.point(3.5, -34.5) }
+Furniture { source: "ClubItemSprites/Mansion/c_mansion_sofa_03.png"; spriteWidth: 199; spriteHeight: 173; centre: Qt.point(3.5, -34.5) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Mansion/c_mansion_statue_02.png"; spriteWidth: 105; spriteHeight: 181; centre: Qt.point(4.5, -61.5) }
+Furniture { source: "ClubItemSprites/Mansion/c_mansion_statue_02.png"; spriteWidth: 105; spriteHeight: 181; centre: Qt.point(4.5, -61.5) }

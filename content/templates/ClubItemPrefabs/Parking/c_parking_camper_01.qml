@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Parking/c_parking_camper_01.png"; spriteWidth: 239; spriteHeight: 206; centre: Qt.point(4.5, -41) }
+Furniture { source: "ClubItemSprites/Parking/c_parking_camper_01.png"; spriteWidth: 239; spriteHeight: 206; centre: Qt.point(4.5, -41) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Parking/c_parking_workbench_03.png"; spriteWidth: 149; spriteHeight: 169; centre: Qt.point(-0.5, -46.5) }
+Furniture { source: "ClubItemSprites/Parking/c_parking_workbench_03.png"; spriteWidth: 149; spriteHeight: 169; centre: Qt.point(-0.5, -46.5) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Party/c_party_dancefloor_02.png"; spriteWidth: 302; spriteHeight: 160; centre: Qt.point(0, -3) }
+Furniture { source: "ClubItemSprites/Party/c_party_dancefloor_02.png"; spriteWidth: 302; spriteHeight: 160; centre: Qt.point(0, -3) }

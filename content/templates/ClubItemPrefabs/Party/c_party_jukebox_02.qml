@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Party/c_party_jukebox_02.png"; spriteWidth: 100; spriteHeight: 156; centre: Qt.point(-1, -52) }
+Furniture { source: "ClubItemSprites/Party/c_party_jukebox_02.png"; spriteWidth: 100; spriteHeight: 156; centre: Qt.point(-1, -52) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Party/c_party_piano_02.png"; spriteWidth: 153; spriteHeight: 156; centre: Qt.point(-8.5, -35) }
+Furniture { source: "ClubItemSprites/Party/c_party_piano_02.png"; spriteWidth: 153; spriteHeight: 156; centre: Qt.point(-8.5, -35) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Party/c_party_piano_03.png"; spriteWidth: 155; spriteHeight: 158; centre: Qt.point(-7.5, -36) }
+Furniture { source: "ClubItemSprites/Party/c_party_piano_03.png"; spriteWidth: 155; spriteHeight: 158; centre: Qt.point(-7.5, -36) }

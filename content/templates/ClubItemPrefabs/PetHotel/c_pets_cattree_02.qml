@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/PetHotel/c_pets_cattree_02.png"; spriteWidth: 121; spriteHeight: 160; centre: Qt.point(4.5, -47) }
+Furniture { source: "ClubItemSprites/PetHotel/c_pets_cattree_02.png"; spriteWidth: 121; spriteHeight: 160; centre: Qt.point(4.5, -47) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/PetHotel/c_pets_cattree_03.png"; spriteWidth: 123; spriteHeight: 160; centre: Qt.point(3.5, -47) }
+Furniture { source: "ClubItemSprites/PetHotel/c_pets_cattree_03.png"; spriteWidth: 123; spriteHeight: 160; centre: Qt.point(3.5, -47) }

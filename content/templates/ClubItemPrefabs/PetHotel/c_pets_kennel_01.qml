@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/PetHotel/c_pets_kennel_01.png"; spriteWidth: 182; spriteHeight: 165; centre: Qt.point(-3, -26.5) }
+Furniture { source: "ClubItemSprites/PetHotel/c_pets_kennel_01.png"; spriteWidth: 182; spriteHeight: 165; centre: Qt.point(-3, -26.5) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/PetHotel/c_pets_petbed_01.png"; spriteWidth: 111; spriteHeight: 88; centre: Qt.point(4.5, 2) }
+Furniture { source: "ClubItemSprites/PetHotel/c_pets_petbed_01.png"; spriteWidth: 111; spriteHeight: 88; centre: Qt.point(4.5, 2) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Terrace/c_terrace_bar_02.png"; spriteWidth: 194; spriteHeight: 229; centre: Qt.point(0, -66.5) }
+Furniture { source: "ClubItemSprites/Terrace/c_terrace_bar_02.png"; spriteWidth: 194; spriteHeight: 229; centre: Qt.point(0, -66.5) }

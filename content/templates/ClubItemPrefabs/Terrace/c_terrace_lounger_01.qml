@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Terrace/c_terrace_lounger_01.png"; spriteWidth: 199; spriteHeight: 151; centre: Qt.point(4.5, -23.5) }
+Furniture { source: "ClubItemSprites/Terrace/c_terrace_lounger_01.png"; spriteWidth: 199; spriteHeight: 151; centre: Qt.point(4.5, -23.5) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Terrace/c_terrace_parasol_01.png"; spriteWidth: 159; spriteHeight: 202; centre: Qt.point(3.5, -59) }
+Furniture { source: "ClubItemSprites/Terrace/c_terrace_parasol_01.png"; spriteWidth: 159; spriteHeight: 202; centre: Qt.point(3.5, -59) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Trophy/c_trophy_cabinet_01.png"; spriteWidth: 154; spriteHeight: 183; centre: Qt.point(0, -54.5) }
+Furniture { source: "ClubItemSprites/Trophy/c_trophy_cabinet_01.png"; spriteWidth: 154; spriteHeight: 183; centre: Qt.point(0, -54.5) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Trophy/c_trophy_statue_03.png"; spriteWidth: 108; spriteHeight: 181; centre: Qt.point(3, -61.5) }
+Furniture { source: "ClubItemSprites/Trophy/c_trophy_statue_03.png"; spriteWidth: 108; spriteHeight: 181; centre: Qt.point(3, -61.5) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/VictoryGarden/c_garden_beehive_01.png"; spriteWidth: 136; spriteHeight: 133; centre: Qt.point(3, -30.5) }
+Furniture { source: "ClubItemSprites/VictoryGarden/c_garden_beehive_01.png"; spriteWidth: 136; spriteHeight: 133; centre: Qt.point(3, -30.5) }

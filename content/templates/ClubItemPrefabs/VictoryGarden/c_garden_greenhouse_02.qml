@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/VictoryGarden/c_garden_greenhouse_02.png"; spriteWidth: 264; spriteHeight: 206; centre: Qt.point(-3, -45) }
+Furniture { source: "ClubItemSprites/VictoryGarden/c_garden_greenhouse_02.png"; spriteWidth: 264; spriteHeight: 206; centre: Qt.point(-3, -45) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/VictoryGarden/c_garden_vegbed_02.png"; spriteWidth: 205; spriteHeight: 126; centre: Qt.point(4.5, -9) }
+Furniture { source: "ClubItemSprites/VictoryGarden/c_garden_vegbed_02.png"; spriteWidth: 205; spriteHeight: 126; centre: Qt.point(4.5, -9) }

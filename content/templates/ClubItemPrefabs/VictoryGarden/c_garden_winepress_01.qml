@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/VictoryGarden/c_garden_winepress_01.png"; spriteWidth: 119; spriteHeight: 141; centre: Qt.point(4.5, -36.5) }
+Furniture { source: "ClubItemSprites/VictoryGarden/c_garden_winepress_01.png"; spriteWidth: 119; spriteHeight: 141; centre: Qt.point(4.5, -36.5) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Yard/c_yard_bench_01.png"; spriteWidth: 131; spriteHeight: 125; centre: Qt.point(2.5, -28.5) }
+Furniture { source: "ClubItemSprites/Yard/c_yard_bench_01.png"; spriteWidth: 131; spriteHeight: 125; centre: Qt.point(2.5, -28.5) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Yard/c_yard_fountain_03.png"; spriteWidth: 189; spriteHeight: 176; centre: Qt.point(4.5, -30) }
+Furniture { source: "ClubItemSprites/Yard/c_yard_fountain_03.png"; spriteWidth: 189; spriteHeight: 176; centre: Qt.point(4.5, -30) }

@@ -1,4 +1,4 @@
 // Written by scripts/art/world_scene.py.
 import "../../Clubhouse"
 
-ClubItem { source: "ClubItemSprites/Yard/c_yard_rockets_03.png"; spriteWidth: 112; spriteHeight: 130; centre: Qt.point(1, -36) }
+Furniture { source: "ClubItemSprites/Yard/c_yard_rockets_03.png"; spriteWidth: 112; spriteHeight: 130; centre: Qt.point(1, -36) }

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/animation/Animator.h"
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/scene/Wired.h"
+#include "platform/tweens/Tween.h"
+
+namespace Plumtide::Services::Settings {
+class IPTDSettingsServiceModel;
+}
+namespace Plumtide::Services::Ftue {
+class IFtueService;
+}
+namespace CV::Framework::Core {
+class ISignalSubscriber;
+class IUserModel;
+}  // namespace CV::Framework::Core
+
+// The people who potter about the clubhouse's furniture.
+namespace Plumtide::Scenes::Clubhouse {
+
+class IClubhouseFactory;
+
+/// One of the people, as a config asset of the folder `Plumtide/Animation/Characters`.
+struct AnimationCharacter {
+  /// Its address, which tells one from another.
+  std::string AssetName;
+  /// Its chance of being picked, against the others'.
+  float Weight = 1;
+  DESCRIBE(AnimationCharacter, (), (Weight))
+};
+
+struct CharacterAnimationSettings {
+  static constexpr const char* Address = "Plumtide/Animation/CharacterAnimationSettings";
+  /// The least and the greatest share of the spots to fill.
+  std::vector<float> OccupancyRate{0.1f, 0.3f};
+  DESCRIBE(CharacterAnimationSettings, (), (OccupancyRate))
+};
+
+/// A person whom a spot can show, and the template that shows that person there.
+struct CharacterAnimationSpotEntry {
+  /// The character's address.
+  std::string Character;
+  std::string AnimationPrefab;
+  float Weight = 1;
+  DESCRIBE(CharacterAnimationSpotEntry, (), (Character, AnimationPrefab, Weight))
+};
+
+/// The root of a person's template.
+class AnimationCharacterComponent final : public Component {
+ public:
+  const Ref<Animator>& GetAnimator() const { return _animator; }
+
+ private:
+  Wired<Animator> _animator{this, "animator", nullptr};
+};
+
+class CharacterAnimationSpot;
+
+class ICharacterAnimationManager {
+ public:
+  virtual ~ICharacterAnimationManager() = default;
+  virtual void RegisterAnimationSpot(Ref<CharacterAnimationSpot> spot) = 0;
+  virtual void UnregisterAnimationSpot(Ref<CharacterAnimationSpot> spot) = 0;
+  /// People fade out while it holds, so that the furniture shows.
+  virtual void SetBuildModeActive(const ReactiveProperty<bool>& buildModeActive) = 0;
+};
+
+/// A place where a person may stand, such as beside a piece of furniture.
+class CharacterAnimationSpot : public Component {
+ public:
+  /// While false, the spot takes no part.
+  void SetIsAvailable(const ReactiveProperty<bool>& isAvailable);
+  const CharacterAnimationSpotEntry* GetEntryForCharacter(const AnimationCharacter& character) const;
+  virtual bool IsRequirementMet() const { return true; }
+  int Priority() const { return *_priority; }
+  float SpotMultiplier() const { return *_spotMultiplier; }
+  /// The person has arrived.
+  Task<> SetCharacter(Ref<AnimationCharacterComponent> character);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Task<> ApplyAvailability(bool isAvailable);
+
+  Wired<bool> _shouldSetItemVersion{this, "shouldSetItemVersion", false};
+  Wired<int> _itemVersion{this, "itemVersion", 0};
+  Wired<Animator> _syncedAnimator{this, "syncedAnimator", nullptr};
+  Wired<bool> _disableSyncedAnimatorOnNoCharacter{this, "disableSyncedAnimatorOnNoCharacter", false};
+  Wired<float> _spotMultiplier{this, "spotMultiplier", 1};
+  Wired<int> _priority{this, "priority", 1};
+  WiredValue<std::vector<CharacterAnimationSpotEntry>> _characterAnimations{this, "characterAnimations", {}};
+  Inject<ICharacterAnimationManager> _characterAnimationManager;
+  Scope _availableSubscription{this};
+  bool _isInitialized = false;
+  bool _isRegistered = false;
+};
+
+/// Fills a random share of the spots with people, each at most once, by weight, the spots of highest priority first.
+class CharacterAnimationManager final : public Object,
+                                        public ICharacterAnimationManager,
+                                        public IInitializable,
+                                        public IDisposable {
+ public:
+  DESCRIBE_BASES(CharacterAnimationManager, ICharacterAnimationManager)
+
+  static constexpr const char* AnimationCharacterPath = "Plumtide/Animation/Characters";
+  static constexpr Seconds FadeTime = 500ms;
+
+  void Initialize() override;
+  void Dispose() override;
+  void RegisterAnimationSpot(Ref<CharacterAnimationSpot> spot) override;
+  void UnregisterAnimationSpot(Ref<CharacterAnimationSpot> spot) override;
+  void SetBuildModeActive(const ReactiveProperty<bool>& buildModeActive) override;
+
+  /// The person on a spot, or none.
+  const AnimationCharacter* CharacterOn(const CharacterAnimationSpot& spot) const;
+  float OccupancyRate() const { return _occupancyRate; }
+
+ private:
+  struct Used {
+    std::shared_ptr<const AnimationCharacter> Character;
+    Ref<AnimationCharacterComponent> AnimatingObject;
+  };
+
+  void Fill();
+  void Place(Ref<CharacterAnimationSpot> spot, std::shared_ptr<const AnimationCharacter> character,
+             const CharacterAnimationSpotEntry& entry);
+  void OnArrived(Ref<CharacterAnimationSpot> spot, std::shared_ptr<const AnimationCharacter> character,
+                 Ref<AnimationCharacterComponent> instance);
+  void ClearCharacters();
+  void Fade();
+
+  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<Services::Settings::IPTDSettingsServiceModel> _ptdSettingsServiceModel;
+
+  std::vector<std::shared_ptr<const AnimationCharacter>> _availableAnimationCharacters;
+  /// By priority, each in the order of registration.
+  std::map<int, std::vector<Ref<CharacterAnimationSpot>>> _availableAnimationSpots;
+  std::map<const CharacterAnimationSpot*, Used> _usedAnimationCharacters;
+  std::vector<Tween> _fadeTweens;
+  Scope _serviceSubscriptions{this};
+  Scope _buildModeSubscription{this};
+  bool _isBuildModeActive = false;
+  bool _isClubhouseFullyLoaded = false;
+  bool _areAnimationsEnabled = true;
+  float _occupancyRate = 0;
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse
