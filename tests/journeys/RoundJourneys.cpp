@@ -169,6 +169,41 @@ TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
   ExpectArrival(AppState::ResultScreen, "Results");
 }
 
+TEST_F(Round, RolledPowerUpsFillTheMeterFromTheDaubsAndFireOnTheirOwn) {
+  Arrive(BindStandIns);
+  Send<Scenes::Clubhouse::EnterToLobbySignal>();
+  ExpectArrival(AppState::Lobby, "Lobby");
+  auto& lobby = Get<Services::Lobby::ILobbyService>();
+  Get<IMessageNotifySender>().Send(
+      Services::Lobby::CardPackBoughtNotify{.GameModeId = 1, .CardPackId = 1, .CardAmount = 2});
+  StepFor(1s);
+  const auto roll = lobby.ReRoll();
+  ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
+  lobby.EnterMatchmaking();
+  ExpectArrival(AppState::Game, "Game");
+  player.WaitFor("gameScreen/cardSlot1/card");
+  player.WaitUntilGone("roundOverlay", 15s);
+  StepFor(500ms);
+  EXPECT_TRUE(player.Sees("gameScreen/powerUpMeter/picture"));
+  const std::string first = player.TextOf("gameScreen/powerUpMeter/title");
+
+  const Task<Services::Lobby::PowerUpData> used = NextRaise(scope, Game().PowerUpUsed);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const int card : {0, 1}) {
+          for (int cell = CalledOpenCell(card); cell >= 0; cell = CalledOpenCell(card)) Daub(card, cell);
+        }
+        return used.IsCompleted();
+      },
+      180s, 500ms));
+  StepFor(700ms);
+  player.Screenshot("round-power-up-fired");
+  StepFor(2500ms);
+  player.Screenshot("round-power-up-after");
+  EXPECT_FALSE(player.TextOf("gameScreen/powerUpMeter/title").empty());
+  EXPECT_FALSE(first.empty());
+}
+
 TEST_F(Round, TwoAndThreeCardsFillTheScreenAndTheMenuLeavesWithConfirmation) {
   Arrive(BindStandIns);
   EnterRound(2);

@@ -14,6 +14,7 @@
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreen.h"
 #include "game/settings/GameSettingsMenu.h"
+#include "platform/container/Container.h"
 #include "platform/core/Random.h"
 
 namespace Plumtide::Scenes::Game {
@@ -45,7 +46,11 @@ std::string FieldAddress(std::string_view name) { return fmt::format("CoreGameUI
 Task<Ref<GameScreenView>> GameUIFactory::CreateGameScreenPresenter(Ref<Node> parent) {
   const Ref<GameScreenView> view = co_await InstantiateObject<GameScreenView>(FieldAddress("GameScreen"), parent);
   if (!view) co_return nullptr;
-  // TODO(round parts): bind the view's reward bag manager in the scene's container, as IRewardBagManager
+  if (const Ref<RewardBagManager> bags = view->RewardBags()) {
+    Container& scene = SceneContainer();
+    scene.Unbind<IRewardBagManager>();
+    scene.BindInstance<IRewardBagManager>(Share(bags.Get()));
+  }
   co_return view;
 }
 

@@ -1,4 +1,7 @@
 import Plumtide.Kit
+import "PowerUps"
+import "Bags"
+import "Ranking"
 
 // The round: the called balls along the top, the cards on their cream beds, the counters at the sides.
 Item {
@@ -10,6 +13,10 @@ Item {
     View {
         type: "GameScreenView"
         property var cardViewContainers: [slot0, slot1, slot2]
+        property Item powerUpView: powerUpMeter
+        property Item highScoreView: highScores
+        property Item rewardBagManager: rewardBags
+        property Item patternVisualizerView: patternVisualizer
         property real alertTriggerFactor: 0.15
         property real daubAssistRangeInch: 0.35
     }
@@ -83,7 +90,19 @@ Item {
         Heading { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 } width: parent.width - 24; height: 40; size: 28; textKey: "lbl_roundscreen_players" }
     }
 
-    // TODO(round parts): the power-up meter, the high scores and the reward bags
+    // The power-up meter in the upper right corner, the reward bags below it, and the winners down the left side.
+    PowerUpMeter { id: powerUpMeter; anchors { right: parent.right; rightMargin: 35; top: parent.top; topMargin: 20 } }
+    RewardBags {
+        id: rewardBags
+        x: parent.width - 145; y: 300
+        rotation: -90
+        scale: 0.8
+        elementWidth: 205
+        initialElementDistance: 110
+        badgePlace: Qt.point(-20, -230)
+    }
+    HighScores { id: highScores; x: 145 - width / 2; y: 560 - height / 2; rotation: 90 }
+    PatternVisualizer { id: patternVisualizer }
 
     Item { id: rewardContainer; anchors.fill: parent }
     Item { id: animationContainer; anchors.fill: parent }

@@ -20,6 +20,7 @@ void RewardBagManager::Awake() {
 }
 
 void RewardBagManager::Initialize() {
+  if (std::exchange(_isInitialized, true)) return;
   _scaleMultiplierSequence = Sequence(this);
   _scaleMultiplierSequence.Append(Tweens::Scale(*_multiplierIconContainer, {1.1f, 1.1f}, PulseTime))
       .Join(Tweens::Scale(*_multiplierSpinner, {1, 1}, PulseTime))

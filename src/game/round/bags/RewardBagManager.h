@@ -26,7 +26,7 @@ class RewardBagManager final : public Component, public IRewardBagManager, publi
  public:
   DESCRIBE_BASES(RewardBagManager, IRewardBagManager)
 
-  /// Once, when the round's screen injects it.
+  /// Once, when the round's screen injects it; later calls do nothing.
   void Initialize() override;
   Ref<Node> MultiplierTransform() const override { return &_multiplierImage->GetNode(); }
   void AddReward(std::int64_t rewardId, float amount) override;
@@ -35,6 +35,7 @@ class RewardBagManager final : public Component, public IRewardBagManager, publi
   void ApplyNewRewardMultiplier(int multiplier) override;
 
  private:
+  void OnInjected() override { Initialize(); }
   void Awake() override;
   void OnDestroy() override;
   /// The bag of that id, or else the one of id 0. Logs the message when there is neither.
@@ -59,6 +60,7 @@ class RewardBagManager final : public Component, public IRewardBagManager, publi
 
   std::map<std::int64_t, std::shared_ptr<RewardBagModel>> _rewardBagModels;
   std::map<std::int64_t, Ref<RewardBagView>> _rewardBagViews;
+  bool _isInitialized = false;
   bool _isMultiplierScaled = false;
   Seconds _scaleMultiplierBackTime{};
   Sequence _scaleMultiplierSequence;

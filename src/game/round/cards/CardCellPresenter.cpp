@@ -49,7 +49,7 @@ void CardCellPresenter::SetCollectible() {
 Task<> CardCellPresenter::ShowCollectible(std::shared_ptr<CollectibleModel> model, Collectible collectible) {
   const Ref<CollectibleView> view = co_await _gameUiFactory->CreateCollectibleView(View->CollectibleContainer());
   if (!view) co_return;
-  model->CollectibleType = collectible;
+  model->SetCollectibleData(collectible);
   const int cardMultiplier = _gameService->GetAmountForCardType(_cardType, collectible.Type, false);
   _collectible = Make<CollectiblePresenter>(view, model, _patternVisualizer, cardMultiplier);
 

@@ -44,7 +44,7 @@ void CollectiblePresenter::Collect() {
 }
 
 void CollectiblePresenter::OnApplyView(CollectibleView&) {
-  Model->Cell->DaubState.Subscribe(_onCell, [this](DaubState state) { OnCellClicked(state); });
+  Model->CellDaubState().Subscribe(_onCell, [this](DaubState state) { OnCellClicked(state); });
 }
 
 void CollectiblePresenter::OnCellClicked(DaubState newState) {

@@ -16,6 +16,9 @@ struct CollectibleModel final : Engine::PanelModel {
   explicit CollectibleModel(std::shared_ptr<const CardCell> cell) : Cell(std::move(cell)) {}
 
   int CollectibleId() const { return Cell->CollectibleId.value(); }
+  const ReactiveProperty<DaubState>& CellDaubState() const { return Cell->DaubState; }
+  /// Shows its picture.
+  void SetCollectibleData(const Collectible& collectible) { CollectibleType = collectible; }
 
   const std::shared_ptr<const CardCell> Cell;
   /// Nothing until it is known what the id stands for.

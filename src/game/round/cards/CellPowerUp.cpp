@@ -32,7 +32,7 @@ void PowerUpPresenter::Collect() {
 
 void PowerUpPresenter::OnApplyView(PowerUpView&) {
   LoadSprite();
-  Model->Cell->DaubState.Subscribe(this, &PowerUpPresenter::OnCellClicked);
+  Model->CellDaubState().Subscribe(this, &PowerUpPresenter::OnCellClicked);
 }
 
 void PowerUpPresenter::OnCellClicked(DaubState newState) {

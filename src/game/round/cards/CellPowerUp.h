@@ -16,6 +16,8 @@ struct PowerUpModel final : Engine::PanelModel {
   PowerUpModel(std::shared_ptr<const CardCell> cell, Services::Lobby::PowerUpData powerUp)
       : Cell(std::move(cell)), PowerUp(std::move(powerUp)) {}
 
+  const ReactiveProperty<DaubState>& CellDaubState() const { return Cell->DaubState; }
+
   const std::shared_ptr<const CardCell> Cell;
   const Services::Lobby::PowerUpData PowerUp;
   ReactiveProperty<Sprite> PowerUpSprite;

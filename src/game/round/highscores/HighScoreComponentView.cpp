@@ -66,6 +66,8 @@ Task<> HighScoreComponentView::AddToStrip(HighScoreEntry entry) {
   portrait->SetParent(*_listRectTransform);
   portrait->GetNode().SetActive(true);
   portrait->GetNode().SetScale({1, 1});
+  // Upright in the strip, however the strip is turned: the portrait turns its face itself.
+  portrait->GetNode().SetRotation(0);
   portrait->SetAnchoredPosition(_startPosition);
   _portraits.push_back(portrait);
   Place(*portrait, entry);

@@ -28,6 +28,7 @@ void PatternVisualizerComponentView::SetCanvas(Ref<Node> canvas) {
 }
 
 Vector2 PatternVisualizerComponentView::GetViewportPosition(Vector2 world) const {
+  if (!_canvas || _canvasSize.X <= 0 || _canvasSize.Y <= 0) return {};
   const Vector2 local = _canvas->ScreenToLocal(_canvas->WorldToScreen(world));
   return {(local.X + _canvasSize.X / 2) / _canvasSize.X, (local.Y + _canvasSize.Y / 2) / _canvasSize.Y};
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/IMusicManager.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/signals/SignalBus.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
 #include "game/modes/GameModeClientConfig.h"
 #include "game/round/IGameUIFactory.h"
 #include "game/round/RoundAudioSignals.h"
@@ -14,6 +15,11 @@
 #include "game/round/cards/CardComponentPresenter.h"
 #include "game/round/cards/MovingDauberComponent.h"
 #include "game/round/dispenser/BallDispenser.h"
+#include "game/round/highscores/HighScoreComponentPresenter.h"
+#include "game/round/patterns/PatternVisualizerComponentPresenter.h"
+#include "game/round/powerups/MovingPowerUpComponent.h"
+#include "game/round/powerups/PowerUpComponentPresenter.h"
+#include "game/round/powerups/PowerUpEffectComponent.h"
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreenInputHandler.h"
 #include "game/round/screen/RollingCounterComponent.h"
@@ -21,6 +27,7 @@
 #include "platform/container/Container.h"
 #include "platform/core/Random.h"
 #include "platform/tasks/Waits.h"
+#include "platform/widgets/Canvas.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/IFtueService.h"
@@ -134,10 +141,21 @@ Task<> GameScreenPresenter::BuildScreen() {
       view.Dispenser(), std::make_shared<BallDispenserComponentModel>(model.DrawnBalls(), rules.BallDispenseConfig),
       model.DrawnBalls(), *_signalSender);
 
-  // TODO(round parts): the power-up meter, with a delay of 4 s, the start energy and the mode's power-up config; its
-  // energy changes come through OnPowerUpEnergyChanged
-  // TODO(round parts): the high scores, over the screen model's
-  // TODO(round parts): the pattern visualizer's presenter, over its view and the main canvas
+  _powerUpComponentPresenter = Make<PowerUpComponentPresenter>(
+      view.PowerUpView(), std::make_shared<PowerUpComponentModel>(model.PowerUpEnergy(), rules.PowerUpConfig));
+  _diContainer->InjectInto(*_powerUpComponentPresenter);
+
+  _highScoreComponentPresenter =
+      Make<HighScoreComponentPresenter>(view.HighScoreView(), Model->HighScoreComponentModel);
+  _diContainer->InjectInto(*_highScoreComponentPresenter);
+
+  _diContainer->InjectInto(*view.PatternVisualizerView());
+  const Ref<Canvas> canvas = _windowManagerFactory->GetMainCanvas();
+  _patternVisualizerComponentPresenter = Make<PatternVisualizerComponentPresenter>(
+      view.PatternVisualizerView(), std::make_shared<PatternVisualizerComponentModel>(),
+      canvas ? Ref<Node>(&canvas->GetNode()) : Ref<Node>(&view.GetNode()));
+  _diContainer->InjectInto(*_patternVisualizerComponentPresenter);
+  _patternVisualizer = _patternVisualizerComponentPresenter.get();
   _gameService->PowerUpEnergyChanged.Subscribe(_viewSubscriptions,
                                                [this](int energy, std::optional<int> card, std::optional<int> cell) {
                                                  OnPowerUpEnergyChanged(energy, card, cell);
@@ -153,7 +171,12 @@ Task<> GameScreenPresenter::BuildScreen() {
   });
   model.CountPlayers.Subscribe(_viewSubscriptions,
                                [this](int players) { View->PlayerAmountText()->SetText(std::to_string(players)); });
-  // TODO(round parts): add the collectibles that were collected before a reconnect to the reward bags
+  if (const Ref<RewardBagManager> bags = view.RewardBags()) {
+    _diContainer->InjectInto(*bags);
+    for (const auto& [id, amount] : model.AlreadyCollectedCollectibles()) {
+      bags->AddReward(id, static_cast<float>(amount));
+    }
+  }
   if (model.DrawnBalls().Count() < 1) CreateStartOverlay();
 }
 
@@ -211,8 +234,7 @@ Task<> GameScreenPresenter::ShowDaubResult(DaubedCellInfo info) {
     const Ref<MovingDauberComponent> dauber =
         co_await _gameUiFactory->CreateMovingDauberComponent(View->AnimationContainer());
     if (!dauber || !View) co_return;
-    // TODO(round parts): start at the power-up meter's view
-    dauber->GetNode().SetPosition(View->AnimationContainer()->Position());
+    dauber->GetNode().SetPosition(View->PowerUpView()->GetNode().Position());
     const Vector2 target = View->CardViews.at(info.CardId)->Cells().at(info.CellIndex)->GetPosition();
     dauber->MoveToTarget(target, {this, [this, info] {
                                     try {
@@ -260,33 +282,66 @@ void GameScreenPresenter::OnStartOverlayEnded() {
   _signalSender->SendEmpty<Signals::VoiceOvers::GameStarting>();
 }
 
-Task<> GameScreenPresenter::OnPowerUpPlaced(Services::Lobby::PowerUpData, int, int) {
+Ref<CardCellView> GameScreenPresenter::CellView(int cardIndex, int cellIndex) const {
+  if (!View || cardIndex < 0 || cardIndex >= std::ssize(View->CardViews) || !View->CardViews[cardIndex]) return {};
+  const auto& cells = View->CardViews[cardIndex]->Cells();
+  if (cellIndex < 0 || cellIndex >= std::ssize(cells)) return {};
+  return cells[cellIndex];
+}
+
+Task<> GameScreenPresenter::OnPowerUpPlaced(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex) {
   // It may come before the cards.
   co_await WaitForCards();
-  // TODO(round parts): fly the power-up's picture from the meter to the cell, and show it there on arrival
+  const Ref<CardCellView> cell = CellView(cardIndex, cellIndex);
+  if (!cell) {
+    CVLog::LogError(PTDLogType::Game, "A power-up was placed on card {0}, cell {1}, which the round does not have",
+                    cardIndex, cellIndex);
+    co_return;
+  }
+  const Sprite picture = co_await _gameUiFactory->LoadPowerUpSprite(powerUp);
+  if (!View) co_return;
+  const Ref<MovingPowerUpComponent> flying =
+      co_await _gameUiFactory->CreateMovingPowerUpView(powerUp.Rarity, View->AnimationContainer());
+  if (!flying || !View || !cell) co_return;
+  flying->ApplyModel(picture);
+  flying->GetNode().SetPosition(View->PowerUpView()->GetNode().Position());
+  flying->MoveToTarget(cell->GetPosition(), {this, [this, cardIndex, cellIndex] {
+                                               _cardPresenters.at(cardIndex)->MakePowerUpVisible(cellIndex);
+                                             }});
 }
 
-Task<> GameScreenPresenter::OnPowerUpTriggered(Services::Lobby::PowerUpData, int, int, int, int) {
+Task<> GameScreenPresenter::OnPowerUpTriggered(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex,
+                                               int rewardId, int rewardAmount) {
   co_await WaitForCards();
-  // TODO(round parts): the power-up's effect under the cell's effects container, with the reward
+  const Ref<CardCellView> cell = CellView(cardIndex, cellIndex);
+  if (!cell) co_return;
+  const Ref<PowerUpEffectComponent> effect =
+      co_await _gameUiFactory->CreatePowerUpEffect(powerUp.Id, cell->EffectsContainer());
+  if (effect) effect->SetData(_patternVisualizer, rewardId, rewardAmount);
 }
 
-Task<> GameScreenPresenter::OnPowerUpEnergyChanged(int, std::optional<int>, std::optional<int>) {
+Task<> GameScreenPresenter::OnPowerUpEnergyChanged(int energy, std::optional<int> cardIndex,
+                                                   std::optional<int> cellIndex) {
   co_await WaitForCards();
-  // TODO(round parts): let the energy fly from the cell, if there is one, to the power-up meter
+  if (!_powerUpComponentPresenter || !View) co_return;
+  const Ref<CardCellView> cell = cardIndex && cellIndex ? CellView(*cardIndex, *cellIndex) : Ref<CardCellView>();
+  if (cell) {
+    _powerUpComponentPresenter->PowerUpEnergyChange(energy, cell->GetPosition(), View->RewardContainer());
+  } else {
+    _powerUpComponentPresenter->PowerUpEnergyChange(energy);
+  }
 }
 
 Task<> GameScreenPresenter::OnBingoCalled(int cardIndex, BingoStatus status, GamePatterns patterns, int bestRank) {
   co_await WaitForCards();
   if (cardIndex < 0 || cardIndex >= std::ssize(_cardPresenters)) co_return;
-  // TODO(round parts): a won bingo is shown through the pattern visualizer; until it is there, only false calls are
-  if (_patternVisualizer || status != BingoStatus::Success) {
-    _cardPresenters[cardIndex]->BingoCalled(status, patterns, bestRank);
-  }
+  _cardPresenters[cardIndex]->BingoCalled(status, patterns, bestRank);
 
   _setReadyRoutine.Cancel();
-  // TODO(round parts): the pattern visualizer's line time for each pattern
-  const Seconds showTime = patterns.empty() ? BingoShowAnimationIncorrectTime : BingoShowAnimationBaseTime;
+  const Seconds showTime =
+      patterns.empty() ? BingoShowAnimationIncorrectTime
+                       : _patternVisualizerComponentPresenter->LineShowTime() * static_cast<double>(patterns.size()) +
+                             BingoShowAnimationBaseTime;
   Model->IsReadyForResultScreen = false;
   _setReadyRoutine = After(showTime, {View.Get(), [this] { Model->IsReadyForResultScreen = true; }});
 
@@ -299,8 +354,7 @@ Task<> GameScreenPresenter::OnBingoCalled(int cardIndex, BingoStatus status, Gam
 Task<> GameScreenPresenter::OnComboMade(int cardIndex, int, int, GamePatterns patterns) {
   co_await WaitForCards();
   if (cardIndex < 0 || cardIndex >= std::ssize(_cardPresenters)) co_return;
-  // TODO(round parts): combos are shown through the pattern visualizer
-  if (_patternVisualizer) _cardPresenters[cardIndex]->ShowCombo(patterns);
+  _cardPresenters[cardIndex]->ShowCombo(patterns);
 }
 
 void GameScreenPresenter::OnBingosLeft(int count) {
@@ -401,6 +455,9 @@ void GameScreenPresenter::OnDispose() {
     if (card) card->Dispose();
   }
   if (_dispenserPresenter) _dispenserPresenter->Dispose();
+  if (_powerUpComponentPresenter) _powerUpComponentPresenter->Dispose();
+  if (_highScoreComponentPresenter) _highScoreComponentPresenter->Dispose();
+  if (_patternVisualizerComponentPresenter) _patternVisualizerComponentPresenter->Dispose();
   _presenters.Renew();
   _viewSubscriptions.Renew();
   if (_inputHandler) _inputHandler->Dispose();

@@ -7,7 +7,11 @@
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
 #include "game/round/IGameService.h"
+#include "game/round/bags/RewardBagManager.h"
 #include "game/round/dispenser/BallDispenser.h"
+#include "game/round/highscores/HighScoreComponentView.h"
+#include "game/round/patterns/PatternVisualizerComponentView.h"
+#include "game/round/powerups/PowerUpComponentView.h"
 #include "game/round/screen/RollingCounterComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Timer.h"
@@ -16,7 +20,8 @@
 
 namespace CV::Framework::Core {
 class ISignalSender;
-}
+class IWindowManagerFactory;
+}  // namespace CV::Framework::Core
 namespace Plumtide::Engine::Audio {
 class IMusicManager;
 }
@@ -39,7 +44,10 @@ class GameOverlayComponent;
 class GameScreenInputHandler;
 class GameSettingsMenuPresenter;
 class IGameUIFactory;
+class HighScoreComponentPresenter;
 class IPatternVisualizer;
+class PatternVisualizerComponentPresenter;
+class PowerUpComponentPresenter;
 
 class GameScreenModel final : public WindowModel {
  public:
@@ -50,7 +58,7 @@ class GameScreenModel final : public WindowModel {
 
   void SetParameters(const WindowParameters& parameters) override;
 
-  // TODO(round parts): the high scores' model, with no entries and three portraits shown
+  std::shared_ptr<HighScoreComponentModel> HighScoreComponentModel = std::make_shared<Game::HighScoreComponentModel>(3);
   /// False once the round has ended.
   ReactiveProperty<bool> IsInteractionAllowed{true};
   /// False while the answer to a bingo call is still shown.
@@ -64,7 +72,10 @@ class GameScreenView final : public WindowView<GameScreenModel> {
   Event<> BingoCounterAlert;
 
   Ref<BallDispenserComponentView> Dispenser() const { return _dispenser; }
-  // TODO(round parts): the power-up meter's, the high scores', the reward bags' and the pattern visualizer's views
+  Ref<PowerUpComponentView> PowerUpView() const { return _powerUpView; }
+  Ref<HighScoreComponentView> HighScoreView() const { return _highScoreView; }
+  Ref<RewardBagManager> RewardBags() const { return _rewardBagManager; }
+  Ref<PatternVisualizerComponentView> PatternVisualizerView() const { return _patternVisualizerView; }
   const std::vector<Ref<Node>>& CardViewContainers() const { return *_cardViewContainers; }
   Ref<RollingCounterComponent> BingoAmountCounter() const { return _bingoAmountCounter; }
   Ref<Label> PlayerAmountText() const { return _playerAmountText; }
@@ -87,6 +98,10 @@ class GameScreenView final : public WindowView<GameScreenModel> {
   Wired<Button> _backButton{this, "backButton"};
   Wired<BallDispenserComponentView> _dispenser{this, "dispenser"};
   Wired<RollingCounterComponent> _bingoAmountCounter{this, "bingoAmountCounter"};
+  Wired<PowerUpComponentView> _powerUpView{this, "powerUpView"};
+  Wired<HighScoreComponentView> _highScoreView{this, "highScoreView"};
+  Wired<RewardBagManager> _rewardBagManager{this, "rewardBagManager"};
+  Wired<PatternVisualizerComponentView> _patternVisualizerView{this, "patternVisualizerView"};
   Wired<Label> _playerAmountText{this, "playerAmountText"};
   WiredList<Node> _cardViewContainers{this, "cardViewContainers"};
   Wired<Node> _rewardContainer{this, "rewardContainer"};
@@ -142,6 +157,8 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   Task<> CreateStartOverlay();
   void OnStartOverlayEnded();
 
+  /// None, for indexes that the round does not have.
+  Ref<CardCellView> CellView(int cardIndex, int cellIndex) const;
   Task<> OnPowerUpPlaced(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex);
   Task<> OnPowerUpTriggered(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex, int rewardId,
                             int rewardAmount);
@@ -169,6 +186,7 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   Inject<ISignalSender> _signalSender;
   InjectOptional<Services::Ftue::IFtueManager> _ftueManager;
   Inject<Container> _diContainer;
+  Inject<IWindowManagerFactory> _windowManagerFactory;
 
   Scope _presenters{this};
   Scope _serviceSubscriptions{this};
@@ -177,7 +195,9 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   std::vector<std::shared_ptr<CardComponentPresenter>> _cardPresenters;
   std::shared_ptr<BallDispenserComponentPresenter> _dispenserPresenter;
   std::shared_ptr<GameScreenInputHandler> _inputHandler;
-  // TODO(round parts): the pattern visualizer's, the power-up meter's and the high scores' presenters
+  std::shared_ptr<PatternVisualizerComponentPresenter> _patternVisualizerComponentPresenter;
+  std::shared_ptr<PowerUpComponentPresenter> _powerUpComponentPresenter;
+  std::shared_ptr<HighScoreComponentPresenter> _highScoreComponentPresenter;
   Ref<IPatternVisualizer> _patternVisualizer;
   Ref<GameOverlayComponent> _startOverlay;
   Ref<GameOverlayComponent> _endOverlay;

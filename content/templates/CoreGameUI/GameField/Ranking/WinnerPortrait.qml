@@ -13,6 +13,11 @@ Item {
 
     View { type: "PlayerPortraitComponent"; property real elementWidthScale: portrait.elementWidthScale; property Item prizeIcon: prizeIcon }
 
+    // Upright, also in a turned strip.
+    Item {
+        anchors.fill: parent
+        rotation: portrait.parent && portrait.parent.upright !== undefined ? portrait.parent.upright : 0
+
     Slab { anchors.fill: parent; radius: width / 2; color: portrait.ring; lip: 6 }
     Picture { id: profileImage; anchors.fill: parent; anchors.margins: 12; radius: width / 2; mode: Picture.Cover; source: "Avatars/default_user" }
     Slab {
@@ -24,4 +29,5 @@ Item {
         Heading { id: rankText; objectName: "rank"; anchors.centerIn: parent; width: parent.width - 8; height: 38; size: portrait.rankSize }
     }
     Picture { id: prizeIcon; objectName: "prize"; x: parent.width - 42; y: -10; width: 52; height: 52; source: "Icons/gift"; visible: false }
+    }
 }
