@@ -187,6 +187,16 @@ Item {
         }
     }
 
+    // The mode's host, until the power-ups take the place.
+    Picture {
+        readonly property var poses: ["devade_formal_thumbsup", "cookie", "donna", "gio"]
+        anchors { left: parent.left; leftMargin: 20; bottom: parent.bottom; bottomMargin: 60 }
+        width: 440
+        height: 780
+        mode: Picture.Fit
+        source: gameModeAnimator ? "NPC/Characters/Poses/npcpose_" + poses[Math.max(0, Math.min(3, gameModeAnimator.parameters.gamemode))] : ""
+    }
+
     // The power-ups, once cards are bought.
     Panel {
         id: powerUpPanelView
