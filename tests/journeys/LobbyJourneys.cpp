@@ -124,6 +124,48 @@ TEST_F(Lobby, MatchmakingIsLeftWhileTheCountdownStillAllowsIt) {
   player.Screenshot("lobby-left-matchmaking");
 }
 
+TEST_F(Lobby, CardsAndPowerUpsExplainThemselvesWhenTapped) {
+  EnterLobby();
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/cardSlot0");
+  player.WaitFor("lobby/tooltip");
+  StepFor(500ms);
+  EXPECT_THAT(player.TextOf("lobby/tooltip"), testing::HasSubstr("×1"));
+  player.Screenshot("lobby-card-tooltip");
+  StepFor(3s);
+  player.Tap("lobby/roll");
+  StepFor(2s);
+  player.Tap("lobby/powerUp0");
+  player.WaitFor("lobby/powerUps/tooltip");
+  StepFor(500ms);
+  player.Screenshot("lobby-powerup-tooltip");
+}
+
+TEST_F(Lobby, TheSettingsLeaveAtOnceBeforeBuyingAndAskOnceCardsAreBought) {
+  EnterLobby();
+  player.Tap("topBar/settings");
+  WaitForState(AppState::Clubhouse);
+
+  Send<EnterToLobbySignal>();
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("topBar/settings");
+  player.Tap("settingsMenu/clubhouse");
+  player.WaitFor("dialog");
+  StepFor(500ms);
+  player.Screenshot("lobby-leave-dialog");
+  player.Tap("dialog/first");
+  StepFor(2s);
+  EXPECT_EQ(State(), AppState::Lobby);
+  player.Tap("settingsMenu/clubhouse");
+  player.Tap("dialog/second");
+  WaitForState(AppState::Clubhouse);
+}
+
 TEST_F(Lobby, ModesAreSwitchedAndTheCarouselBrowsedBeforeBuying) {
   EnterLobby();
   player.Tap("lobby/changeMode");

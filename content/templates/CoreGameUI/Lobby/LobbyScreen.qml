@@ -187,6 +187,16 @@ Item {
         }
     }
 
+    // The mode's host, until the power-ups take the place.
+    Picture {
+        readonly property var poses: ["devade_formal_thumbsup", "cookie", "donna", "gio"]
+        anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 170 }
+        width: 440
+        height: 740
+        mode: Picture.Fit
+        source: gameModeAnimator ? "NPC/Characters/Poses/npcpose_" + poses[Math.max(0, Math.min(3, gameModeAnimator.parameters.gamemode))] : ""
+    }
+
     // The power-ups, once cards are bought.
     Panel {
         id: powerUpPanelView
@@ -539,9 +549,9 @@ Item {
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
                     spacing: 24
                     opacity: 0
-                    Item { id: card0; width: 280; height: 380; scale: 0 }
-                    Item { id: card1; width: 280; height: 380; scale: 0 }
-                    Item { id: card2; width: 280; height: 380; scale: 0 }
+                    Item { id: card0; objectName: "cardSlot0"; width: 280; height: 380; scale: 0 }
+                    Item { id: card1; objectName: "cardSlot1"; width: 280; height: 380; scale: 0 }
+                    Item { id: card2; objectName: "cardSlot2"; width: 280; height: 380; scale: 0 }
                 }
             }
 

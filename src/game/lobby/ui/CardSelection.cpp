@@ -68,8 +68,8 @@ CardSelectionPanelPresenter::CardSelectionPanelPresenter(
 
 void CardSelectionPanelPresenter::HookView(CardSelectionPanelView& view) {
   view.CardPackSelected.Subscribe(_viewSubscriptions, [this](const auto& entry) { OnCardPackSelected(entry); });
-  view.CardPackBuyButton().Clicked.Subscribe(_viewSubscriptions, [this] { OnBuyClicked(); });
-  view.ShopButton().Clicked.Subscribe(_viewSubscriptions, [this] { OnShopClicked(); });
+  view.CardPackBuyClicked().Subscribe(_viewSubscriptions, [this] { OnBuyClicked(); });
+  view.ShopButtonClicked().Subscribe(_viewSubscriptions, [this] { OnShopClicked(); });
   view.ChangeGameModeButton().Clicked.Subscribe(_viewSubscriptions, [this] { OnChangeGameModeClicked(); });
   view.GameModeSelectionPanel().SelectedGameMode.Subscribe(_viewSubscriptions,
                                                            [this](const auto& mode) { OnGameModeSelected(mode); });

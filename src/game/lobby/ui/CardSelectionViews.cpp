@@ -83,15 +83,11 @@ void CardComponent::SkipAnimation() {
   StartRewardCycle();
 }
 
+const OrderedMap<int, CardType> CardBundleComponent::PackIdToDefaultCardTypeMap{
+    {1, CardType::Basic}, {2, CardType::Silver}, {3, CardType::Gold}};
+
 CardType CardBundleComponent::DefaultCardTypeOfPack(int packId) {
-  switch (packId) {
-    case 2:
-      return CardType::Silver;
-    case 3:
-      return CardType::Gold;
-    default:
-      return CardType::Basic;
-  }
+  return PackIdToDefaultCardTypeMap.contains(packId) ? PackIdToDefaultCardTypeMap.at(packId) : CardType::Basic;
 }
 
 void CardBundleComponent::Awake() {
@@ -229,8 +225,17 @@ void LobbyPrizeComponent::OnModelApplied(const PrizePtr& model) {
   });
 }
 
+void CardRangView::OnModelApplied(const CardType& model) {
+  const std::string name = EnumName(model);
+  _title->SetText(name);
+  _costObject->SetActive(static_cast<int>(model) > 0);
+  _cardTypeObject->SetActive(static_cast<int>(model) > 0);
+  _cost->SetText("50");
+  _cardType->SetText(name.substr(0, 1));
+}
+
 void CardSelectionPanelView::Awake() {
-  _overviewAnimator->OnEvent("OverviewDone", {this, [this](int) { _isOverviewReady = true; }});
+  _overviewAnimator->OnEvent("OverviewDone", {this, &CardSelectionPanelView::OnOverviewAnimationDone});
   _cardBundleComponent->CardClicked.Subscribe(
       this, [this](Ref<CardComponent> card, int index) { CardClicked.Raise(card, index); });
   _cardBundleComponent->FinishedRevealAnimation.Subscribe(this, [this] {

@@ -62,6 +62,7 @@ class CardComponent final : public Engine::ComponentView<std::optional<CardCompo
   void SkipAnimation();
   void StartRewardCycle() { _animator->SetBool("rewardCycle", true); }
   bool IsUpgraded() const { return Model && Model->BaseCardType < Model->CardType; }
+  const Sprite& ToolTipBackground() const { return *_toolTipBackground; }
 
   Event<Ref<CardComponent>> CardClicked;
 
@@ -71,6 +72,7 @@ class CardComponent final : public Engine::ComponentView<std::optional<CardCompo
 
   Wired<Animator> _animator{this, "animator"};
   Wired<Button> _cardButton{this, "cardButton"};
+  Wired<Sprite> _toolTipBackground{this, "toolTipBackground", Sprite()};
   Wired<Label> _multiplierText{this, "multiplierText"};
   Wired<std::string> _multiplierTemplate{this, "multiplierTemplate", "{0}X"};
   Inject<Services::Lobby::ILobbyService> _lobbyService;
@@ -89,6 +91,8 @@ class CardBundleComponent final : public Component {
   Event<> FinishedRevealAnimation;
   Event<int> RevealedCard;
 
+  /// The type that each pack promises; other packs promise Basic.
+  static const OrderedMap<int, Services::Lobby::CardType> PackIdToDefaultCardTypeMap;
   static Services::Lobby::CardType DefaultCardTypeOfPack(int packId);
 
  private:
@@ -148,12 +152,26 @@ class LobbyPrizeComponent final : public Engine::ComponentView<Services::Lobby::
   Wired<Sprite> _defaultPrizeSprite{this, "defaultPrizeSprite"};
 };
 
+/// A card type with its letter and a fixed cost; nothing in the lobby shows it yet.
+class CardRangView final : public Engine::ComponentView<Services::Lobby::CardType> {
+ private:
+  void OnModelApplied(const Services::Lobby::CardType& model) override;
+
+  Wired<Label> _title{this, "title"};
+  Wired<Label> _cost{this, "cost"};
+  Wired<Label> _cardType{this, "cardType"};
+  Wired<Node> _costObject{this, "costObject"};
+  Wired<Node> _cardTypeObject{this, "cardTypeObject"};
+};
+
 class CardSelectionPanelView final : public Engine::PanelView<CardSelectionPanelModel> {
  public:
   Lobby::GameModeSelectionPanel& GameModeSelectionPanel() const { return *_gameModeSelectionPanel; }
   Lobby::GameModePreviewView& GameModePreviewView() const { return *_gameModePreviewView; }
   const std::vector<Ref<CardPackComponent>>& CardPackComponents() const { return *_cardPackComponents; }
   Button& CardPackBuyButton() const { return *_cardPackBuyButton; }
+  const Event<>& CardPackBuyClicked() const { return _cardPackBuyButton->Clicked; }
+  const Event<>& ShopButtonClicked() const { return _shopButton->Clicked; }
   Button& ShopButton() const { return *_shopButton; }
   Button& ChangeGameModeButton() const { return *_changeGameModeButton; }
   Node& ButtonsContainer() const { return *_buttonsContainer; }
@@ -184,6 +202,7 @@ class CardSelectionPanelView final : public Engine::PanelView<CardSelectionPanel
   void Awake() override;
   void OnDispose() override;
   void OnModelApplied(const std::shared_ptr<CardSelectionPanelModel>& model) override;
+  void OnOverviewAnimationDone(int) { _isOverviewReady = true; }
   void OnPageChanged(int index);
   void OnScrolled();
   void OnChangeStart();

@@ -106,7 +106,7 @@ void InvitedFriendsListView::Initialize(const ReactiveProperty<bool>& isOwner,
                                         CreateViewDelegate createFriendButton, RemoveViewDelegate removeFriendButton) {
   ReactiveCollectionView::Initialize(invitedFriends, std::move(createFriendButton), std::move(removeFriendButton));
   _isOwner = &isOwner;
-  isOwner.Subscribe(_ownerSubscription, [this](bool) { UpdateAddButton(); });
+  isOwner.Subscribe(_ownerSubscription, [this](bool owner) { OnIsOwnerValueChanged(owner); });
 }
 
 void InvitedFriendsListView::Init() {
@@ -168,7 +168,7 @@ void FriendsPanelView::OnEnable() {
         {this, [this](Ref<Node> parent, Callback<void(Ref<FriendButton>)> done) { CreateFriendButton(parent, done); }},
         {this, [this](Ref<FriendButton> button) { RemoveFriendButton(button); }});
   }
-  _invitedFriendsListView->AddFriendButton().Clicked.Subscribe(_enabled, [this] { RequestFriendAddEvent.Raise(); });
+  _invitedFriendsListView->AddFriendButton().Clicked.Subscribe(_enabled, [this] { OnAddFriendClick(); });
 }
 
 void FriendsPanelView::OnModelApplied(const std::shared_ptr<FriendsPanelModel>& model) {
@@ -269,10 +269,13 @@ Task<> FriendsPanelPresenter::CreateFriendButton(Ref<Node> parent, Callback<void
 void FriendsPanelPresenter::ViewOnRequestAddFriend() {
   const auto popUp = _windowManager->Open<InviteFriendListPopupPresenter>();
   _popUpSubscription.Renew();
-  popUp->FriendAdded.Subscribe(_popUpSubscription, [this](std::int64_t userId, bool isNpc) {
-    _popUpSubscription.Renew();
-    _friendInviteManager.InviteFriend(userId, isNpc);
-  });
+  popUp->FriendAdded.Subscribe(_popUpSubscription,
+                               [this](std::int64_t userId, bool isNpc) { OnPopupOnFriendAdded(userId, isNpc); });
+}
+
+void FriendsPanelPresenter::OnPopupOnFriendAdded(std::int64_t userId, bool isNpc) {
+  _popUpSubscription.Renew();
+  _friendInviteManager.InviteFriend(userId, isNpc);
 }
 
 void FriendsPanelPresenter::ViewOnRequestRemoveFriend(std::int64_t userId, bool isNpc, Vector2 screenPoint) {
@@ -282,10 +285,13 @@ void FriendsPanelPresenter::ViewOnRequestRemoveFriend(std::int64_t userId, bool 
   parameters->ScreenPoint = screenPoint;
   const auto popUp = _windowManager->Open<RemoveFriendPopupPresenter>(parameters);
   _popUpSubscription.Renew();
-  popUp->FriendRemoved.Subscribe(_popUpSubscription, [this](std::int64_t id, bool npc) {
-    _popUpSubscription.Renew();
-    _friendInviteManager.RemoveInvite(id, npc);
-  });
+  popUp->FriendRemoved.Subscribe(_popUpSubscription,
+                                 [this](std::int64_t id, bool npc) { OnRemoveFriendPopupOnFriendRemoved(id, npc); });
+}
+
+void FriendsPanelPresenter::OnRemoveFriendPopupOnFriendRemoved(std::int64_t userId, bool isNpc) {
+  _popUpSubscription.Renew();
+  _friendInviteManager.RemoveInvite(userId, isNpc);
 }
 
 void FriendsPanelPresenter::OnDispose() {

@@ -122,6 +122,7 @@ class InvitedFriendsListView final : public Engine::ReactiveCollectionView<Frien
  private:
   void Init();
   void PlaceAddButton(int slot);
+  void OnIsOwnerValueChanged(bool) { UpdateAddButton(); }
   void UpdateAddButton() { _addFriendButton->GetNode().SetActive(IsAddButtonActive()); }
   Ref<Node> Placeholder(int slot) const;
 
@@ -151,6 +152,7 @@ class FriendsPanelView final : public Engine::PanelView<FriendsPanelModel> {
   void CreateFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> success);
   void RemoveFriendButton(Ref<FriendButton> button);
   void OnFriendClicked(std::int64_t userId, bool isNpc, Vector2 screenPoint);
+  void OnAddFriendClick() { RequestFriendAddEvent.Raise(); }
 
   Wired<Lobby::InvitedFriendsListView> _invitedFriendsListView{this, "invitedFriendsListView"};
   Scope _modelSubscriptions{this};
@@ -176,6 +178,8 @@ class FriendsPanelPresenter final : public Engine::PanelPresenter<FriendsPanelVi
   Task<> CreateFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess);
   void ViewOnRequestAddFriend();
   void ViewOnRequestRemoveFriend(std::int64_t userId, bool isNpc, Vector2 screenPoint);
+  void OnPopupOnFriendAdded(std::int64_t userId, bool isNpc);
+  void OnRemoveFriendPopupOnFriendRemoved(std::int64_t userId, bool isNpc);
 
   Services::Friends::IFriendInviteManager& _friendInviteManager;
   Inject<ILobbyUIFactory> _factory;

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSignals.h"
 #include "engine/audio/IMusicManager.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/time/Epoch.h"
 #include "framework/core/time/TimerPool.h"
@@ -25,6 +26,7 @@
 #include "platform/animation/Tweens.h"
 #include "platform/container/Container.h"
 #include "platform/tasks/Waits.h"
+#include "profile/avatars/IAvatarService.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/levelup/ILevelUpManager.h"
@@ -128,7 +130,8 @@ void LobbyScreenPresenter::OnInjected() {
   _topBarAttachmentSettings->InventoryButtonInteractable = true;
   _topBarAttachmentSettings->SettingsButtonAvailable = true;
   Model->PlayerCount = &_lobbyService->PlayerCount();
-  // TODO(profile): the player's own picture, once avatars can be asked for in the lobby
+  _avatarService->QueueLoadAvatar({.UserName = *_profileModel->UserName(),
+                                   .OnLoaded = {this, [this](Sprite avatar) { Model->PlayerAvatarTexture = avatar; }}});
   _musicManager->PlayMusic<Engine::Audio::Signals::EnterLobby>();
 }
 

@@ -29,6 +29,9 @@ class TimerPool;
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
+namespace CV::Framework::Avatars {
+class IAvatarService;
+}
 namespace CV::Framework::LevelUpUI {
 class ILevelUpManager;
 }
@@ -151,6 +154,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   void LeaveLobby(LeaveTarget target);
   bool IsActiveWindow() const;
 
+  Inject<CV::Framework::Avatars::IAvatarService> _avatarService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Container> _container;
   Inject<Services::Friends::IFriendInviteManager> _friendInviteManager;

@@ -47,7 +47,7 @@ void InviteFriendListPopupView::OnEnable() {
 }
 
 void InviteFriendListPopupPresenter::OnApplyView(InviteFriendListPopupView& view) {
-  view.CancelEvent.Subscribe(_whileOpen, [this] { Close(); });
+  view.CancelEvent.Subscribe(_whileOpen, [this] { OnCancelled(); });
   Model->SetUsers(_friendServiceModel->Npc(), _friendInviteManager->InvitedFriends());
   view.NpcScrollView().Initialize(
       Model->FilteredNpcs(),
@@ -102,12 +102,15 @@ void RemoveFriendPopupView::OnEnable() {
 }
 
 void RemoveFriendPopupPresenter::OnApplyView(RemoveFriendPopupView& view) {
-  view.FriendRemovedEvent.Subscribe(_whileOpen, [this](std::int64_t userId, bool isNpc) {
-    FriendRemoved.Raise(userId, isNpc);
-    Close();
-  });
-  view.CancelEvent.Subscribe(_whileOpen, [this] { Close(); });
+  view.FriendRemovedEvent.Subscribe(_whileOpen,
+                                    [this](std::int64_t userId, bool isNpc) { OnFriendRemoved(userId, isNpc); });
+  view.CancelEvent.Subscribe(_whileOpen, [this] { OnCancelled(); });
   view.Initialize(Model->User, Model->ScreenPoint);
+}
+
+void RemoveFriendPopupPresenter::OnFriendRemoved(std::int64_t userId, bool isNpc) {
+  FriendRemoved.Raise(userId, isNpc);
+  Close();
 }
 
 }  // namespace Plumtide::Scenes::Lobby

@@ -67,6 +67,7 @@ class InviteFriendListPopupPresenter final
   Task<> CreateFriendButton(Ref<Node> parent, Callback<void(Ref<FriendListItem>)> callback);
   void RemoveFriendButton(Ref<FriendListItem> item);
   void OnFriendAdded(std::int64_t userId, bool isNpc);
+  void OnCancelled() { Close(); }
 
   Inject<Services::Friends::IFriendInviteManager> _friendInviteManager;
   Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
@@ -115,6 +116,8 @@ class RemoveFriendPopupPresenter final : public WindowController<RemoveFriendPop
  private:
   void OnApplyView(RemoveFriendPopupView& view) override;
   void OnCloseView(RemoveFriendPopupView&) override { _whileOpen.Renew(); }
+  void OnFriendRemoved(std::int64_t userId, bool isNpc);
+  void OnCancelled() { Close(); }
 
   Scope _whileOpen{this};
 };
