@@ -1,6 +1,7 @@
 // Rounds played by taps on the real round scene, against the local server. The lobby and the results have no
 // screens yet, so the tests buy the cards and enter matchmaking through the lobby's service.
 
+#include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "engine/scenes/PTDSceneLoader.h"
 #include "framework/core/messages/MessageBus.h"
@@ -13,6 +14,7 @@
 #include "game/round/screen/GameScreen.h"
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
+#include "server/core/Sockets.h"
 #include "server/game/Rulebook.h"
 #include "support/journey/Journey.h"
 
@@ -123,6 +125,16 @@ struct Round : Journey {
 
   std::string BallsShown() { return player.TextOf("gameScreen/dispenser"); }
 
+  /// The numbers of the last balls drawn, as the dispenser labels them.
+  static std::string LastBalls(int count) {
+    std::vector<std::string> shown;
+    const auto& drawn = Model().DrawnBalls();
+    for (int i = std::max(0, drawn.Count() - count); i < drawn.Count(); ++i) {
+      shown.push_back(fmt::format("{} {}", "BINGO"[Scenes::Game::ColumnOfBall(drawn[i])], drawn[i]));
+    }
+    return fmt::format("{}", fmt::join(shown, " "));
+  }
+
   const Scope scope;
 };
 
@@ -198,6 +210,34 @@ TEST_F(Round, TwoAndThreeCardsFillTheScreenAndTheMenuLeavesWithConfirmation) {
   player.Screenshot("round-menu-4x3");
   player.Tap("dialog/second");
   ExpectArrival(AppState::Lobby, "Lobby");
+}
+
+TEST_F(Round, ARoundIsRejoinedAfterADropAndAfterARestartWithItsBallsAndDaubs) {
+  Arrive(BindStandIns);
+  EnterRound(1);
+  player.WaitUntilGone("roundOverlay", 15s);
+  ASSERT_TRUE(StepUntil([] { return CalledOpenCell(0) >= 0; }, 40s));
+  const int daubed = CalledOpenCell(0);
+  EXPECT_EQ(Daub(0, daubed), DaubedStatus::Success);
+
+  server->Get<Server::Sockets>().CutAll();
+  StepFrames(1, 500ms);
+  ASSERT_TRUE(*Get<Services::Connection::IConnectionMonitorService>().IsLostConnection());
+  WaitUntilOnline();
+  StepFor(5s);
+  EXPECT_EQ(State(), AppState::Game);
+  EXPECT_EQ(BallsShown(), LastBalls(6));
+
+  Quit();
+  Launch(BindStandIns);
+  ExpectArrival(AppState::Game, "Game");
+  player.WaitFor("gameScreen/cardSlot0/card");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("roundOverlay"));
+  EXPECT_TRUE(player.Sees(CellPath(0, daubed) + "/dauber"));
+  EXPECT_EQ(BallsShown(), LastBalls(6));
+  EXPECT_EQ(player.TextOf("gameScreen/playerCount"), std::to_string(*Model().CountPlayers));
+  player.Screenshot("round-rejoined");
 }
 
 }  // namespace
