@@ -74,11 +74,11 @@ class RoundScreen : public SharedUiTest {
   }
 
   /// The round's scene, with a round of these cards and balls.
-  void Open(int cards, std::vector<int> balls = {}, int bingosLeft = 40) {
+  void Open(int cards, std::vector<int> balls = {}, int bingosLeft = 40, bool locked = false) {
     GameLoadedSync loaded{.PlayerCount = 12, .BingoStartAmount = bingosLeft};
     for (int i = 0; i < cards; ++i) {
-      CardData& card = loaded.Cards.emplace_back(
-          CardData{.DaubStates = std::vector<DaubState>(CellsPerCard), .CardType = CardType::Basic});
+      CardData& card = loaded.Cards.emplace_back(CardData{
+          .DaubStates = std::vector<DaubState>(CellsPerCard), .CardType = CardType::Basic, .IsLocked = locked});
       for (int cell = 0; cell < CellsPerCard; ++cell) card.Numbers.push_back(cell * 3 + 1);
     }
     if (!balls.empty()) loaded.Balls = balls;
@@ -181,6 +181,14 @@ TEST_F(RoundScreen, AnEndOverlayWaitsForTheLockedCardsAndHandsOverToTheResults) 
   EXPECT_TRUE(ended.empty());
   StepFor(1500ms);
   EXPECT_EQ(ended.size(), 1u);
+}
+
+TEST_F(RoundScreen, CardsThatWereLockedBeforeARejoinEndTheRoundAtOnce) {
+  Open(2, {1, 4}, 30, true);
+  player.WaitFor("gameScreen/cardSlot1/card");
+  Round().GameEnded.Raise(FinishReason::AllCardsLocked);
+  StepFor(300ms);
+  EXPECT_EQ(player.TextOf("roundOverlay/subtitle"), "All your cards are done");
 }
 
 TEST_F(RoundScreen, TheMenuLeavesOnlyWithConfirmationAndTheChoiceDecidesWhereTo) {

@@ -241,6 +241,9 @@ TEST_F(Round, TwoAndThreeCardsFillTheScreenAndTheMenuLeavesWithConfirmation) {
   ASSERT_TRUE(StepUntil([] { return Model().DrawnBalls().Count() >= 3; }, 40s));
   StepFor(3s);
   player.Screenshot("round-three-cards-4x3");
+  Stage::Current().Resize(1680, 720);
+  StepFor(500ms);
+  player.Screenshot("round-three-cards-21x9");
   player.Tap("gameScreen/menu");
   player.Tap("settingsMenu/lobby");
   player.Screenshot("round-menu-4x3");
