@@ -15,7 +15,6 @@
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
 #include "server/core/Sockets.h"
-#include "server/game/Rulebook.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -159,9 +158,6 @@ struct Round : Journey {
 };
 
 TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
-  // Against a full table a single card rarely wins before the bingos run out.
-  auto& mode = server->Get<Server::Rulebook>().Modes.at(0);
-  mode.MinBots = mode.MaxBots = 2;
   Arrive(BindStandIns);
   EnterRound(1, Cookie);
   EXPECT_FALSE(player.Sees("gameScreen/cardSlot1"));
