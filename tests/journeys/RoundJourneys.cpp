@@ -1,6 +1,7 @@
 // Rounds played by taps on the real round scene, against the local server. The lobby and the results have no
 // screens yet, so the tests buy the cards and enter matchmaking through the lobby's service.
 
+#include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "engine/scenes/PTDSceneLoader.h"
 #include "framework/core/messages/MessageBus.h"
@@ -13,7 +14,7 @@
 #include "game/round/screen/GameScreen.h"
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
-#include "server/game/Rulebook.h"
+#include "server/core/Sockets.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -53,6 +54,11 @@ struct RoundScenes final : Object, Engine::IPTDSceneLoader {
 };
 
 struct Round : Journey {
+  /// Ten bingos, each of which locks its card.
+  static constexpr std::int64_t Devade = 1;
+  /// Forty bingos, with false daubs that can be taken back.
+  static constexpr std::int64_t Cookie = 2;
+
   static void BindStandIns(Container& project) { project.Bind<RoundScenes>(); }
   static IGameService& Game() { return Get<IGameService>(); }
   static IGameServiceModel& Model() { return Game().Model(); }
@@ -63,11 +69,11 @@ struct Round : Journey {
   }
 
   /// From the clubhouse, through the lobby, until the cards are on the screen.
-  void EnterRound(int cards) {
-    Send<Scenes::Clubhouse::EnterToLobbySignal>();
+  void EnterRound(int cards, std::int64_t mode = Devade) {
+    Send(Scenes::Clubhouse::EnterToLobbySignal{.SelectedGameModeId = mode});
     ExpectArrival(AppState::Lobby, "Lobby");
     Get<IMessageNotifySender>().Send(
-        Services::Lobby::CardPackBoughtNotify{.GameModeId = 1, .CardPackId = 1, .CardAmount = cards});
+        Services::Lobby::CardPackBoughtNotify{.GameModeId = mode, .CardPackId = 1, .CardAmount = cards});
     Get<Services::Lobby::ILobbyService>().EnterMatchmaking();
     ExpectArrival(AppState::Game, "Game");
     player.WaitFor(fmt::format("gameScreen/cardSlot{}/card", cards - 1));
@@ -79,14 +85,29 @@ struct Round : Journey {
     return *Get<Scenes::Game::GameScreenPresenter>().CardPresenters().at(card);
   }
 
-  /// An open cell of the card, whose number has been called or not, or -1.
+  static bool IsCalledAndOpen(int card, int cell) {
+    const auto& model = *CardOnScreen(card).Model->CardCells()[cell];
+    return cell != 12 && *model.DaubState == DaubState::Undaubed && Model().DrawnBalls().Contains(*model.Number);
+  }
+
+  /// An open cell of the card, whose number has been called or not, or -1. One that has not been called has no
+  /// called neighbour, which the tap's assist would daub in its place.
   static int OpenCell(int card, bool called) {
     const auto& cells = CardOnScreen(card).Model->CardCells();
     for (int cell = 0; cell < CellsPerCard; ++cell) {
-      if (cell != 12 && *cells[cell]->DaubState == DaubState::Undaubed &&
-          Model().DrawnBalls().Contains(*cells[cell]->Number) == called) {
-        return cell;
+      if (cell == 12 || *cells[cell]->DaubState != DaubState::Undaubed) continue;
+      if (called) {
+        if (IsCalledAndOpen(card, cell)) return cell;
+        continue;
       }
+      if (Model().DrawnBalls().Contains(*cells[cell]->Number)) continue;
+      bool alone = true;
+      for (int other = 0; other < CellsPerCard; ++other) {
+        const bool near = std::abs(Scenes::Game::RowOfCell(other) - Scenes::Game::RowOfCell(cell)) <= 1 &&
+                          std::abs(Scenes::Game::ColumnOfCell(other) - Scenes::Game::ColumnOfCell(cell)) <= 1;
+        if (near && IsCalledAndOpen(card, other)) alone = false;
+      }
+      if (alone) return cell;
     }
     return -1;
   }
@@ -123,15 +144,22 @@ struct Round : Journey {
 
   std::string BallsShown() { return player.TextOf("gameScreen/dispenser"); }
 
+  /// The numbers of the last balls drawn, as the dispenser labels them.
+  static std::string LastBalls(int count) {
+    std::vector<std::string> shown;
+    const auto& drawn = Model().DrawnBalls();
+    for (int i = std::max(0, drawn.Count() - count); i < drawn.Count(); ++i) {
+      shown.push_back(fmt::format("{} {}", "BINGO"[Scenes::Game::ColumnOfBall(drawn[i])], drawn[i]));
+    }
+    return fmt::format("{}", fmt::join(shown, " "));
+  }
+
   const Scope scope;
 };
 
 TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
-  // Against a full table a single card rarely wins before the bingos run out.
-  auto& mode = server->Get<Server::Rulebook>().Modes.at(0);
-  mode.MinBots = mode.MaxBots = 2;
   Arrive(BindStandIns);
-  EnterRound(1);
+  EnterRound(1, Cookie);
   EXPECT_FALSE(player.Sees("gameScreen/cardSlot1"));
   player.WaitFor("roundOverlay");
   StepFor(500ms);
@@ -144,9 +172,17 @@ TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
   StepFor(2500ms);
   EXPECT_EQ(player.TextOf("gameScreen/playerCount"), std::to_string(*Model().CountPlayers));
 
+  // A number that has not been called shows as a false daub at once, and is taken back by a second tap.
   const int wrong = UncalledCell(0);
-  EXPECT_EQ(Daub(0, wrong), DaubedStatus::InCorrect);
-  EXPECT_FALSE(player.Sees(CellPath(0, wrong) + "/dauber"));
+  const int verdicts = Model().DaubedCells.Count();
+  player.Tap(CellPath(0, wrong));
+  StepFrames(2);
+  EXPECT_TRUE(player.Sees(CellPath(0, wrong) + "/dauber"));
+  ASSERT_TRUE(StepUntil([&] { return Model().DaubedCells.Count() > verdicts; }, 5s));
+  EXPECT_EQ(Model().DaubedCells[verdicts].Status, DaubedStatus::FalseDaub);
+  player.Screenshot("round-false-daub");
+  EXPECT_EQ(Daub(0, wrong), DaubedStatus::UnDaub);
+
   ASSERT_TRUE(StepUntil([] { return CalledOpenCell(0) >= 0; }, 30s));
   const int right = CalledOpenCell(0);
   EXPECT_EQ(Daub(0, right), DaubedStatus::Success);
@@ -156,12 +192,16 @@ TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
 
   DaubUntilBingo(0);
   const Task<FinishReason> end = NextRaise(scope, Game().GameEnded);
+  std::vector<BingoStatus> answers;
+  Game().BingoCalled.Subscribe(
+      scope, [&](int, int, BingoStatus status, const GamePatterns&, int) { answers.push_back(status); });
   player.Tap("gameScreen/cardSlot0/bingo");
-  ASSERT_TRUE(StepUntil([] { return Model().GetCard(0)->IsLocked(); }, 10s));
+  ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }, 10s));
+  EXPECT_THAT(answers, testing::ElementsAre(BingoStatus::Success));
   StepFor(1500ms);
   player.Screenshot("round-bingo");
 
-  ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 300s, 250ms));
+  ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 400s, 250ms));
   player.WaitFor("roundOverlay");
   StepFor(500ms);
   EXPECT_EQ(player.TextOf("roundOverlay/title"), "Round over!");
@@ -212,6 +252,10 @@ TEST_F(Round, TwoAndThreeCardsFillTheScreenAndTheMenuLeavesWithConfirmation) {
   ASSERT_TRUE(StepUntil([] { return Model().DrawnBalls().Count() >= 7; }, 40s));
   StepFor(3s);
   player.Screenshot("round-two-cards");
+  // Here a number that has not been called is refused, and the cell shakes.
+  const int wrong = UncalledCell(1);
+  EXPECT_EQ(Daub(1, wrong), DaubedStatus::InCorrect);
+  EXPECT_FALSE(player.Sees(CellPath(1, wrong) + "/dauber"));
 
   player.Tap("gameScreen/menu");
   player.Tap("settingsMenu/lobby");
@@ -228,11 +272,42 @@ TEST_F(Round, TwoAndThreeCardsFillTheScreenAndTheMenuLeavesWithConfirmation) {
   ASSERT_TRUE(StepUntil([] { return Model().DrawnBalls().Count() >= 3; }, 40s));
   StepFor(3s);
   player.Screenshot("round-three-cards-4x3");
+  Stage::Current().Resize(1680, 720);
+  StepFor(500ms);
+  player.Screenshot("round-three-cards-21x9");
   player.Tap("gameScreen/menu");
   player.Tap("settingsMenu/lobby");
   player.Screenshot("round-menu-4x3");
   player.Tap("dialog/second");
   ExpectArrival(AppState::Lobby, "Lobby");
+}
+
+TEST_F(Round, ARoundIsRejoinedAfterADropAndAfterARestartWithItsBallsAndDaubs) {
+  Arrive(BindStandIns);
+  EnterRound(1);
+  player.WaitUntilGone("roundOverlay", 15s);
+  ASSERT_TRUE(StepUntil([] { return CalledOpenCell(0) >= 0; }, 40s));
+  const int daubed = CalledOpenCell(0);
+  EXPECT_EQ(Daub(0, daubed), DaubedStatus::Success);
+
+  server->Get<Server::Sockets>().CutAll();
+  StepFrames(1, 500ms);
+  ASSERT_TRUE(*Get<Services::Connection::IConnectionMonitorService>().IsLostConnection());
+  WaitUntilOnline();
+  StepFor(5s);
+  EXPECT_EQ(State(), AppState::Game);
+  EXPECT_EQ(BallsShown(), LastBalls(6));
+
+  Quit();
+  Launch(BindStandIns);
+  ExpectArrival(AppState::Game, "Game");
+  player.WaitFor("gameScreen/cardSlot0/card");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("roundOverlay"));
+  EXPECT_TRUE(player.Sees(CellPath(0, daubed) + "/dauber"));
+  EXPECT_EQ(BallsShown(), LastBalls(6));
+  EXPECT_EQ(player.TextOf("gameScreen/playerCount"), std::to_string(*Model().CountPlayers));
+  player.Screenshot("round-rejoined");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ Item {
 
     objectName: "dispenser"
     width: 400
-    height: 120
+    height: 200
 
     View {
         type: "BallDispenserComponentView"
@@ -33,7 +33,7 @@ Item {
         Slab {
             anchors { left: parent.left; leftMargin: -74; right: parent.right; verticalCenter: parent.bottom }
             height: 150
-            color: Theme.night
+            color: Theme.plum
             radius: 75
             lip: 8
             light: 0.1
@@ -50,26 +50,29 @@ Item {
     Item {
         id: chute
 
+        // From the centre to the middle of the channel: half the frame's height, so the channel ends on the row.
+        readonly property real radius: 100
+
         x: frame ? frame.width - width / 2 : 0
-        y: 60 - height / 2
-        width: 2 * (60 + 75)
+        y: 100 - height / 2
+        width: 2 * (radius + 75)
         height: width
 
-        View { type: "BallDispenserCurveComponent"; property real radius: 60; property int sampleCount: 8 }
+        View { type: "BallDispenserCurveComponent"; property real radius: chute.radius; property int sampleCount: 8 }
 
-        // The quarter of a ring from its right end round to its bottom.
+        // A quarter of a ring, from its right end down to its bottom, as thick as the rail.
         Item {
-            x: parent.width / 2
-            y: parent.height / 2
-            width: parent.width / 2
-            height: parent.height / 2
+            x: chute.width / 2
+            y: chute.height / 2
+            width: chute.width / 2
+            height: chute.height / 2
             clip: true
 
-            Rectangle { x: -parent.width; y: -parent.height; width: 2 * parent.width; height: width; radius: width / 2; color: "transparent"; border.color: Theme.ink; border.width: 150 }
-            Rectangle { x: -parent.width + 5; y: -parent.height + 5; width: 2 * parent.width - 10; height: width; radius: width / 2; color: "transparent"; border.color: Theme.night; border.width: 140 }
-            Rectangle { x: -parent.width + 18; y: -parent.height + 18; width: 2 * parent.width - 36; height: width; radius: width / 2; color: "transparent"; border.color: Theme.ink; border.width: 114 }
+            Rectangle { x: -chute.width / 2; y: x; width: chute.width; height: width; radius: width / 2; color: "transparent"; border.color: Theme.ink; border.width: 150 }
+            Rectangle { x: -chute.width / 2 + 5; y: x; width: chute.width - 10; height: width; radius: width / 2; color: "transparent"; border.color: Theme.plum; border.width: 140 }
+            Rectangle { x: -chute.width / 2 + 13; y: x; width: chute.width - 26; height: width; radius: width / 2; color: "transparent"; border.color: Theme.ink; border.width: 124 }
         }
     }
 
-    Item { id: ballParent; x: 0; y: 60; width: 0; height: 0 }
+    Item { id: ballParent; x: 0; y: 100; width: 0; height: 0 }
 }

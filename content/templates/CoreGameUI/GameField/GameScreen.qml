@@ -51,7 +51,7 @@ Item {
     IconButton { id: backButton; objectName: "menu"; x: 40; y: 36; width: 112; icon: "menu" }
 
     // The called balls: the newest rolls down the chute at the right end of the rail.
-    BallDispenser { id: dispenser; x: 330; y: -15 }
+    BallDispenser { id: dispenser; x: 330; y: -95 }
 
     // How many bingos the round has left, and how many play. The power-up meter takes the corner to their right.
     Slab {

@@ -213,6 +213,8 @@ bool GameScreenPresenter::AreCardsInitialized() const {
 }
 
 Task<> GameScreenPresenter::WaitForCards() {
+  // Once they are there, verdicts are shown at once and in their order.
+  if (AreCardsInitialized()) co_return;
   co_await WaitUntil([this] { return AreCardsInitialized(); });
 }
 
