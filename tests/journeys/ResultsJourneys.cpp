@@ -17,6 +17,8 @@
 #include "game/round/screen/GameScreen.h"
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
+#include "platform/widgets/Button.h"
+#include "server/core/Sockets.h"
 #include "shop/catalog/ShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
@@ -254,6 +256,25 @@ TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
   Stage::Current().Resize(2520, 1080);
   StepFor(500ms);
   player.Screenshot("results-catalog-de-21x9");
+
+  // Play again needs the connection and an open mode; the catalog needs the connection.
+  const auto interactable = [&](std::string_view path) {
+    return player.Find(path)->GetComponent<Button>()->IsInteractable();
+  };
+  const auto mode = Get<IGameService>().Model().GameMode();
+  EXPECT_TRUE(interactable("playAgain"));
+  mode->IsActive = false;
+  EXPECT_FALSE(interactable("playAgain"));
+  mode->IsActive = true;
+  server->Get<Server::Sockets>().CutAll();
+  ASSERT_TRUE(StepUntil([&] { return !interactable("playAgain"); }, 5s));
+  EXPECT_FALSE(interactable("catalogSection/catalogCard/buy"));
+  mode->IsActive = false;
+  mode->IsActive = true;
+  EXPECT_FALSE(interactable("playAgain"));
+  WaitUntilOnline();
+  ASSERT_TRUE(StepUntil([&] { return interactable("playAgain"); }, 20s));
+  EXPECT_TRUE(interactable("catalogSection/catalogCard/buy"));
 
   player.Tap(player.Sees("exit") ? "exit" : "delivery");
   WaitForState(AppState::Clubhouse, 40s);
