@@ -1,10 +1,9 @@
 #include "clubhouse/ClubhouseStrategy.h"
 
 #include "clubhouse/hud/HudInstaller.h"
-#include "framework/core/windows/IWindowManager.h"
-
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "framework/core/windows/IWindowManager.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 

@@ -243,8 +243,15 @@ TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
   ASSERT_TRUE(StepUntil([&] { return player.Sees("rewardsSection/coinSlot"); }, 20s));
   StepFor(1s);
   player.Screenshot("results-rewards-de-4x3");
+
+  // The townsperson who came along is a better friend now.
   const auto& friends = Paid().FriendsRewardInfo();
   ASSERT_TRUE(friends.has_value());
+  player.WaitFor("rewardsSection/friends/friend1", 10s);
+  StepFor(1500ms);
+  EXPECT_EQ(player.TextOf("rewardsSection/friends/friend1/name"), friends->NewFriends.at(0)->DisplayName());
+  EXPECT_FALSE(player.Sees("rewardsSection/friends/friend2"));
+  player.Screenshot("results-friends-de-4x3");
 
   // A second skip leaves the winnings for the catalog, and the top bar catches up.
   player.Tap("skip");

@@ -8,12 +8,12 @@
 #include "game/round/cards/CellPowerUp.h"
 #include "game/round/cards/MovingDauberComponent.h"
 #include "game/round/dispenser/BingoBallComponent.h"
-#include "game/round/screen/GameOverlayComponent.h"
-#include "game/round/screen/GameScreen.h"
-#include "game/settings/GameSettingsMenu.h"
 #include "game/round/highscores/PlayerPortraitComponent.h"
 #include "game/round/powerups/MovingPowerUpComponent.h"
 #include "game/round/powerups/PowerUpEffectComponent.h"
+#include "game/round/screen/GameOverlayComponent.h"
+#include "game/round/screen/GameScreen.h"
+#include "game/settings/GameSettingsMenu.h"
 #include "platform/core/Random.h"
 
 namespace Plumtide::Scenes::Game {

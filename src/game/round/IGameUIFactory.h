@@ -55,7 +55,6 @@ class IGameUIFactory {
   /// Hides the ball until it is requested again. A ball that is in the pool already stays there once.
   virtual void ReturnBingoBall(Ref<BingoBallComponent> ball) = 0;
 
-
   virtual Task<Ref<MovingPowerUpComponent>> CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
                                                                     Ref<Node> parent) = 0;
   /// None for a kind that shows nothing on its cell.
