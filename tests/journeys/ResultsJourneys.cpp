@@ -9,6 +9,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/messages/MessageBus.h"
 #include "game/lobby/ILobbyService.h"
+#include "game/results/ResultScreenShownSignal.h"
 #include "game/results/ResultService.h"
 #include "game/round/IGameService.h"
 #include "game/round/RoundSignals.h"
@@ -285,6 +286,35 @@ TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
 
   player.Tap(player.Sees("exit") ? "exit" : "delivery");
   WaitForState(AppState::Clubhouse, 40s);
+}
+
+TEST_F(Results, PressesDuringASkipJumpOverTheWinningsTooAndTheBestRankIsReported) {
+  withPrize = true;
+  PlayARound(false, "en", BindPrize);
+  std::vector<int> places;
+  Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+      playing, [&places](const Scenes::Results::ResultScreenShownSignal& shown) { places.push_back(shown.Place); });
+
+  player.WaitFor("prizeSection/prizeMessage");
+  StepFor(1500ms);
+  for (int press = 0; press < 3; ++press) player.Tap("skip");
+  bool sawWinnings = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        sawWinnings = sawWinnings || player.Sees("rewardsSection/coinSlot");
+        return player.Sees("playAgain");
+      },
+      30s));
+  EXPECT_FALSE(sawWinnings);
+  EXPECT_TRUE(player.Sees("catalogSection/catalogCard"));
+  ASSERT_TRUE(StepUntil([&] { return !TopBar().IsAnimating() && !TopBar().IsManual(); }, 20s));
+  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Coins), Balance(CurrencyType::Coins));
+
+  int best = -1;
+  for (const auto& ranks : Paid().BingoRanksPerCard()) {
+    for (const int rank : ranks) best = best < 0 ? rank : std::min(best, rank);
+  }
+  EXPECT_THAT(places, testing::ElementsAre(best));
 }
 
 }  // namespace

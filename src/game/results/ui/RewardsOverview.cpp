@@ -49,7 +49,8 @@ void ResultsRewardsOverviewView::OnModelApplied(const std::shared_ptr<ResultsRew
 
 void ResultsRewardsOverviewView::SetTopBarPresenter(Ref<Generic::TopBarComponentPresenter> topBarPresenter) {
   _topBarComponentPresenter = topBarPresenter;
-  if (!topBarPresenter || !Model) return;
+  // With nothing to count up the bar is left alone: a section that is never shown would never give it back.
+  if (!topBarPresenter || !Model || Model->Currencies.empty()) return;
   _topBarOperationHandle = topBarPresenter->GetManualOperationHandle();
   for (const auto& [currency, amount] : Model->Currencies) {
     const auto barCurrency = ToTopBarCurrency(currency);
