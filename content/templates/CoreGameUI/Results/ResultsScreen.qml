@@ -216,6 +216,21 @@ Item {
                     property Item animator: cardsAnimator
                     property var cardParents: [cardSlot0, cardSlot1, cardSlot2, cardSlot3]
                 }
+                // Draws the lines of the cards' patterns.
+                Item {
+                    id: patternVisualizer
+                    anchors.fill: parent
+                    z: 1
+
+                    View {
+                    type: "PatternVisualizerComponentView"
+                    property string lineMaterial: "CoreGameUI/GameField/PatternLine.prefab"
+                    property real lineShowTime: 1
+                    property real timeBetweenPatterns: 0.6
+                }
+
+                    Item { id: supplyParent; anchors.fill: parent }
+                }
 
                 Item {
                     id: cardsPanel
