@@ -21,6 +21,7 @@
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "framework/inventory/RewardOverviewWindowFactory.h"
 #include "platform/scene/ViewTypes.h"
+#include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -63,7 +64,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
   Services::Npc::InstallNpcDialogs(container);
-  // TODO(profile): the profile screen and the settings; TODO(social): the friends' windows
+  Services::Friends::FriendInstaller::InstallBindings(container);
+  // TODO(profile): the profile screen and the settings; TODO(social): the friend list's windows
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);

@@ -66,6 +66,17 @@ class ResultCards : public SharedUiTest {
             id: cardOverviewView
             anchors.fill: parent
             View { type: "ResultsCardOverviewView"; property Item animator: animator; property var cardParents: [s0, s1, s2] }
+            Item {
+                id: patternVisualizer
+                anchors.fill: parent
+                View {
+                    type: "PatternVisualizerComponentView"
+                    property string lineMaterial: "CoreGameUI/GameField/PatternLine.prefab"
+                    property real lineShowTime: 1
+                    property real timeBetweenPatterns: 0.6
+                }
+                Item { id: supplyParent; anchors.fill: parent }
+            }
             Row {
                 anchors.centerIn: parent
                 spacing: 80
@@ -101,18 +112,18 @@ TEST_F(ResultCards, EachBingoIsCountedInAndMultipliedByThePackThatTheRoundWasPla
   EXPECT_EQ(player.TextOf("slot0/resultCard/bingoCount"), "2 × Bingo");
 
   const RoutineHandle show = runner.Start(presenter->Show());
-  StepFor(2600ms);
+  StepFor(2300ms);
   EXPECT_EQ(player.TextOf("slot0/resultCard/bingoCount"), "1st Bingo!");
   EXPECT_EQ(player.TextOf("slot0/resultCard/payout/amount"), "100");
-  StepFor(1s);
+  StepFor(400ms);
   EXPECT_EQ(player.TextOf("slot0/resultCard/bingoCount"), "Silver card");
   EXPECT_EQ(player.TextOf("slot0/resultCard/multiplier"), "3X");
-  StepFor(300ms);
+  StepFor(400ms);
   EXPECT_EQ(player.TextOf("slot0/resultCard/payout/amount"), "300");
   player.Screenshot("results-card-section");
 
   // The rank that the mode does not pay is left out.
-  StepFor(500ms);
+  StepFor(900ms);
   EXPECT_EQ(player.TextOf("slot0/resultCard/bingoCount"), "4th Bingo!");
   ASSERT_TRUE(StepUntil([&] { return !show.IsRunning(); }, 20s));
   EXPECT_EQ(player.TextOf("slot0/resultCard/payout/amount"), "120");

@@ -9,6 +9,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/messages/MessageBus.h"
 #include "game/lobby/ILobbyService.h"
+#include "game/results/ResultScreenShownSignal.h"
 #include "game/results/ResultService.h"
 #include "game/round/IGameService.h"
 #include "game/round/RoundSignals.h"
@@ -17,6 +18,8 @@
 #include "game/round/screen/GameScreen.h"
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
+#include "platform/widgets/Button.h"
+#include "server/core/Sockets.h"
 #include "shop/catalog/ShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
@@ -241,8 +244,15 @@ TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
   ASSERT_TRUE(StepUntil([&] { return player.Sees("rewardsSection/coinSlot"); }, 20s));
   StepFor(1s);
   player.Screenshot("results-rewards-de-4x3");
+
+  // The townsperson who came along is a better friend now.
   const auto& friends = Paid().FriendsRewardInfo();
   ASSERT_TRUE(friends.has_value());
+  player.WaitFor("rewardsSection/friends/friend1", 10s);
+  StepFor(1500ms);
+  EXPECT_EQ(player.TextOf("rewardsSection/friends/friend1/name"), friends->NewFriends.at(0)->DisplayName());
+  EXPECT_FALSE(player.Sees("rewardsSection/friends/friend2"));
+  player.Screenshot("results-friends-de-4x3");
 
   // A second skip leaves the winnings for the catalog, and the top bar catches up.
   player.Tap("skip");
@@ -255,8 +265,56 @@ TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
   StepFor(500ms);
   player.Screenshot("results-catalog-de-21x9");
 
+  // Play again needs the connection and an open mode; the catalog needs the connection.
+  const auto interactable = [&](std::string_view path) {
+    return player.Find(path)->GetComponent<Button>()->IsInteractable();
+  };
+  const auto mode = Get<IGameService>().Model().GameMode();
+  EXPECT_TRUE(interactable("playAgain"));
+  mode->IsActive = false;
+  EXPECT_FALSE(interactable("playAgain"));
+  mode->IsActive = true;
+  server->Get<Server::Sockets>().CutAll();
+  ASSERT_TRUE(StepUntil([&] { return !interactable("playAgain"); }, 5s));
+  EXPECT_FALSE(interactable("catalogSection/catalogCard/buy"));
+  mode->IsActive = false;
+  mode->IsActive = true;
+  EXPECT_FALSE(interactable("playAgain"));
+  WaitUntilOnline();
+  ASSERT_TRUE(StepUntil([&] { return interactable("playAgain"); }, 20s));
+  EXPECT_TRUE(interactable("catalogSection/catalogCard/buy"));
+
   player.Tap(player.Sees("exit") ? "exit" : "delivery");
   WaitForState(AppState::Clubhouse, 40s);
+}
+
+TEST_F(Results, PressesDuringASkipJumpOverTheWinningsTooAndTheBestRankIsReported) {
+  withPrize = true;
+  PlayARound(false, "en", BindPrize);
+  std::vector<int> places;
+  Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+      playing, [&places](const Scenes::Results::ResultScreenShownSignal& shown) { places.push_back(shown.Place); });
+
+  player.WaitFor("prizeSection/prizeMessage");
+  StepFor(1500ms);
+  for (int press = 0; press < 3; ++press) player.Tap("skip");
+  bool sawWinnings = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        sawWinnings = sawWinnings || player.Sees("rewardsSection/coinSlot");
+        return player.Sees("playAgain");
+      },
+      30s));
+  EXPECT_FALSE(sawWinnings);
+  EXPECT_TRUE(player.Sees("catalogSection/catalogCard"));
+  ASSERT_TRUE(StepUntil([&] { return !TopBar().IsAnimating() && !TopBar().IsManual(); }, 20s));
+  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Coins), Balance(CurrencyType::Coins));
+
+  int best = -1;
+  for (const auto& ranks : Paid().BingoRanksPerCard()) {
+    for (const int rank : ranks) best = best < 0 ? rank : std::min(best, rank);
+  }
+  EXPECT_THAT(places, testing::ElementsAre(best));
 }
 
 }  // namespace

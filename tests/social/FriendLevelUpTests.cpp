@@ -51,7 +51,7 @@ class FriendLevelUps : public SharedUiTest {
       entry.settings.emplace().push_back({.levelUpGift = gift});
       segment.levels->push_back(entry);
     }
-    Enter(InstallFriendWindows);
+    Enter(FriendInstaller::InstallBindings);
   }
 
   NpcFriendPtr Befriend(int typeId, std::string assetName, int instanceId, int lastClaimed, int level) {

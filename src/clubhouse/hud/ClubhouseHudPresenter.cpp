@@ -16,6 +16,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/tasks/Waits.h"
+#include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/inbox/IInboxService.h"
 #include "social/party/IFriendInviteManager.h"
@@ -91,7 +92,9 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   // TODO(catalog): ask for the catalog's new collections, and show its hint glow after the first round
   // TODO(hub): answer StartUnlockSectionSignal by moving the camera to the section's lock, then offering to build it
   // TODO(catalog): answer OpenCatalogSignal while no delivery waits
-  // TODO(friends): show the friends' level-ups that wait
+  if (const auto levelUps = Engine::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
+    levelUps->ShowAvailableLevelUpPopUps();
+  }
   RefreshFriendsNotifyMarker();
 }
 

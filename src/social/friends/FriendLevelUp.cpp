@@ -125,7 +125,7 @@ class FriendMapper final : public Object, public IInitializable {
 
 }  // namespace
 
-void InstallFriendWindows(Container& container) {
+void FriendInstaller::InstallBindings(Container& container) {
   container.Bind<FriendFactory>().NonLazy();
   container.Bind<FriendLevelUpService>().NonLazy();
   container.Bind<FriendMapper>().NonLazy();

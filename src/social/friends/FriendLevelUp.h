@@ -132,7 +132,9 @@ class FriendFactory final : public Engine::PtdFactory, public IFriendFactory {
 };
 
 /// The friends' windows of a scene: the factory, the level-ups and their registration.
-void InstallFriendWindows(Container& container);
+namespace FriendInstaller {
+void InstallBindings(Container& container);
+}
 void RegisterFriendLevelUpViews();
 
 }  // namespace Plumtide::Services::Friends

@@ -37,6 +37,48 @@ Item {
         }
     }
 
+    // A friend's portrait and name, and the ring of the friendship, which the round fills.
+    component ResultFriend: Item {
+        id: friendView
+
+        width: 220
+        height: 260
+        visible: false
+
+        View {
+            type: "FriendAvatarComponentView"
+            property Item avatarImg: playerPicture
+            property Item npcAvatarImg: npcPicture
+            property Item levelFillComponent: ring
+            property Item nameText: name
+        }
+
+        Slab { x: 20; width: 180; height: 180; radius: 90; color: Theme.cream; lip: 0; shadow: 6 }
+        Item {
+            id: avatarContainer
+            x: 32; y: 12; width: 156; height: 156
+            Picture { id: playerPicture; anchors.fill: parent; radius: width / 2; source: "Avatars/default_user" }
+        }
+        Item {
+            id: npcAvatarContainer
+            x: 32; y: 12; width: 156; height: 156
+            Picture { id: npcPicture; anchors.fill: parent; radius: width / 2; mode: Picture.Cover }
+        }
+        LevelRing { id: ring; x: 140; y: 110; width: 80; color: Theme.daub }
+        Item {
+            id: experienceContainer
+            x: 150; y: 120; width: 60; height: 60
+            Slab { anchors.fill: parent; radius: 30; color: Theme.action; lip: 0; shadow: 0; outline: 3 }
+            Heading { id: experienceText; anchors.fill: parent; size: 28 }
+        }
+        Slab {
+            y: 186; width: 220; height: 70
+            color: Theme.plum
+            radius: 30
+            Heading { id: name; objectName: "name"; anchors { fill: parent; margins: 8; bottomMargin: 14 } size: 36 }
+        }
+    }
+
     component RewardSlot: Item {
         id: slot
 
@@ -174,6 +216,21 @@ Item {
                     property Item animator: cardsAnimator
                     property var cardParents: [cardSlot0, cardSlot1, cardSlot2, cardSlot3]
                 }
+                // Draws the lines of the cards' patterns.
+                Item {
+                    id: patternVisualizer
+                    anchors.fill: parent
+                    z: 1
+
+                    View {
+                    type: "PatternVisualizerComponentView"
+                    property string lineMaterial: "CoreGameUI/GameField/PatternLine.prefab"
+                    property real lineShowTime: 1
+                    property real timeBetweenPatterns: 0.6
+                }
+
+                    Item { id: supplyParent; anchors.fill: parent }
+                }
 
                 Item {
                     id: cardsPanel
@@ -211,6 +268,7 @@ Item {
                     property Item animator: rewardsAnimator
                     property Item friendsAnimator: friendsAnimatorItem
                     property var rewardSlots: [coinSlot, diamondSlot, energySlot, suppliesSlot, otherSlot]
+                    property var friendViews: [friend1, friend2, friend3]
                 }
 
                 Item {
@@ -246,7 +304,18 @@ Item {
                     RewardSlot { id: suppliesSlot; objectName: "suppliesSlot"; currency: "Supplies"; icon: "Currencies/Supplies" }
                     RewardSlot { id: otherSlot; objectName: "otherSlot"; currency: "None"; icon: "Currencies/Toolbox" }
                 }
-                Item { id: friendsContainer; anchors.fill: parent; opacity: 0 }
+                // The friends whose friendship the round has deepened.
+                Row {
+                    id: friendsContainer
+                    objectName: "friends"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 720 }
+                    spacing: 60
+                    opacity: 0
+
+                    ResultFriend { id: friend1; objectName: "friend1" }
+                    ResultFriend { id: friend2; objectName: "friend2" }
+                    ResultFriend { id: friend3; objectName: "friend3" }
+                }
                 SectionAnimator { id: rewardsAnimator; target: rewardsPanel }
                 SectionAnimator { id: friendsAnimatorItem; target: friendsContainer }
             }

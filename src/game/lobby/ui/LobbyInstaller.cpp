@@ -22,6 +22,7 @@
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "social/friends/FriendAvatarComponentView.h"
+#include "social/friends/FriendLevelUp.h"
 #include "social/party/FriendInviteManager.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/factories/IGenericUiFactory.h"
@@ -40,6 +41,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Generic::PtdRateUsInstaller::InstallBindings(container);
   Generic::InstallPTDToasts(container);
   Services::Npc::InstallNpcDialogs(container);
+  Services::Friends::FriendInstaller::InstallBindings(container);
   // TODO(friends): the friend list windows
   CV::Framework::UI::InstallDialogs(container);
   // TODO(shop): the personal promotions

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/DynamicInjection.h"
 #include "engine/extensions/NumberUtils.h"
 #include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
 #include "game/modes/GameModeData.h"
 #include "game/modes/GameModeEntity.h"
 #include "game/results/IResultService.h"
@@ -12,6 +14,7 @@
 #include "game/round/domain/Card.h"
 #include "platform/core/Random.h"
 #include "platform/tasks/Waits.h"
+#include "platform/widgets/Canvas.h"
 
 namespace Plumtide::Scenes::Results {
 
@@ -92,6 +95,8 @@ void CardResultView::SwitchTextFull() {
   _cardMultiplierContainer->SetActive(false);
   if (!Model || _currentBingoRankIndex >= std::ssize(Model->BingoRewards)) return;
   const auto& [rank, payout] = Model->BingoRewards[_currentBingoRankIndex++];
+  // What the last bingo still had to do would land on this one's amount.
+  _routines.StopAll();
   const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
   _bingoCountText->SetText(
       localization.GetTextOrKey("lbl_results_rank_bingo", {{"rank", Engine::NumberUtils::AddOrdinal(rank)}}));
@@ -165,7 +170,15 @@ void ResultsCardOverviewPresenter::OnApplyInputData() {
 }
 
 void ResultsCardOverviewPresenter::OnApplyView(ResultsCardOverviewView& view) {
-  // TODO(round parts): a visualizer of patterns of the section's own, over the view's, for the cards to share
+  // One visualizer of patterns for all the cards, which draws its lines on the main canvas.
+  if (const Ref<Game::PatternVisualizerComponentView> visualizer = view.PatternVisualizer()) {
+    const auto canvas = _windowManagerFactory->GetMainCanvas();
+    _patternVisualizer = Make<Game::PatternVisualizerComponentPresenter>(
+        visualizer, std::make_shared<Game::PatternVisualizerComponentModel>(),
+        canvas ? Ref<Node>(&canvas->GetNode()) : Ref<Node>(&view.GetNode()));
+    if (Container* container = Engine::DynamicInjection::GetSceneContainer())
+      container->InjectInto(*_patternVisualizer);
+  }
   CreateCards();
   view.SetVisualizePatternDelegate({this, &ResultsCardOverviewPresenter::VisualizePattern});
 }
@@ -190,6 +203,7 @@ Task<> ResultsCardOverviewPresenter::CreateCard(int index, std::shared_ptr<std::
       co_await _resultsUIFactory->CreateResultsCard(Model->CardTypes[index], View->CardParents()[index]);
   if (!view || !View) co_return;
   _cardResultPresenters[index] = Make<CardResultPresenter>(view, MakeCardModel(index));
+  if (_patternVisualizer) view->SetPatternVisualizer(_patternVisualizer.get());
   (*views)[index] = view;
   if (--_missingCards == 0) View->SetCardResultViews(*views);
 }
@@ -235,11 +249,13 @@ void ResultsCardOverviewPresenter::VisualizePattern(std::vector<GamePattern> pat
   const auto& views = View ? View->CardResultViews() : std::vector<Ref<CardResultView>>{};
   if (cardIndex < 0 || cardIndex >= std::ssize(views) || !views[cardIndex]) return;
   for (auto& pattern : patterns) pattern.Points = 0;
-  // TODO(round parts): the shared visualizer plays the queue on the card
+  if (_patternVisualizer)
+    return _patternVisualizer->VisualizePatterns(std::move(patterns), views[cardIndex].Get(), false);
   for (const auto& pattern : patterns) views[cardIndex]->HighlightPattern(pattern, PatternTime);
 }
 
 void ResultsCardOverviewPresenter::OnDispose() {
+  if (_patternVisualizer) _patternVisualizer->Dispose();
   for (const auto& card : _cardResultPresenters) {
     if (card) card->Dispose();
   }

@@ -10,10 +10,14 @@
 #include "game/results/ui/ResultSections.h"
 #include "game/round/cards/CardCellPresenter.h"
 #include "game/round/cards/IPatternVisualizer.h"
+#include "game/round/patterns/PatternVisualizerComponentPresenter.h"
 #include "platform/animation/Animator.h"
 #include "platform/widgets/Label.h"
 #include "ui/currency/ReactiveCurrencyView.h"
 
+namespace CV::Framework::Core {
+class IWindowManagerFactory;
+}
 namespace Plumtide::Services::Game {
 class IGameServiceModel;
 }
@@ -116,6 +120,7 @@ class ResultsCardOverviewView final : public ResultView<ResultsCardOverviewModel
 
   void SetVisualizePatternDelegate(VisualizePatternDelegate callback) { _visualizePatternDelegate = callback; }
   const std::vector<Ref<Node>>& CardParents() const { return *_cardParents; }
+  Ref<Game::PatternVisualizerComponentView> PatternVisualizer() const { return _patternVisualizer.Get(); }
   /// Empty until every card has come.
   const std::vector<Ref<CardResultView>>& CardResultViews() const { return _cardResultViews; }
   void SetCardResultViews(std::vector<Ref<CardResultView>> views) { _cardResultViews = std::move(views); }
@@ -123,6 +128,7 @@ class ResultsCardOverviewView final : public ResultView<ResultsCardOverviewModel
  private:
   Wired<Animator> _animator{this, "animator"};
   WiredList<Node> _cardParents{this, "cardParents"};
+  Wired<Game::PatternVisualizerComponentView> _patternVisualizer{this, "patternVisualizer"};
   Wired<Seconds> _timeBetweenAppearAndHighlight{this, "timeBetweenAppearAndHighlight", 1500ms};
   Wired<Seconds> _timeBetweenHighlightAndPatterns{this, "timeBetweenHighlightAndPatterns", 500ms};
   Wired<Seconds> _extraTimeAfterPatterns{this, "extraTimeAfterPatterns", 500ms};
@@ -152,7 +158,9 @@ class ResultsCardOverviewPresenter final : public ResultPresenter<ResultsCardOve
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<Services::Results::IResultService> _resultService;
   Inject<IResultsUIFactory> _resultsUIFactory;
+  Inject<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
   std::vector<std::shared_ptr<CardResultPresenter>> _cardResultPresenters;
+  std::shared_ptr<Game::PatternVisualizerComponentPresenter> _patternVisualizer;
   int _missingCards = 0;
 };
 

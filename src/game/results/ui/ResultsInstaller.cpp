@@ -61,7 +61,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
   Services::Npc::InstallNpcDialogs(container);
-  Services::Friends::InstallFriendWindows(container);
+  Services::Friends::FriendInstaller::InstallBindings(container);
   Generic::InstallPTDToasts(container);
   InstallDialogs(container);
   Generic::InstallInventoryPopUp(container);

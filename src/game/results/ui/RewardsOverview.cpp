@@ -49,7 +49,8 @@ void ResultsRewardsOverviewView::OnModelApplied(const std::shared_ptr<ResultsRew
 
 void ResultsRewardsOverviewView::SetTopBarPresenter(Ref<Generic::TopBarComponentPresenter> topBarPresenter) {
   _topBarComponentPresenter = topBarPresenter;
-  if (!topBarPresenter || !Model) return;
+  // With nothing to count up the bar is left alone: a section that is never shown would never give it back.
+  if (!topBarPresenter || !Model || Model->Currencies.empty()) return;
   _topBarOperationHandle = topBarPresenter->GetManualOperationHandle();
   for (const auto& [currency, amount] : Model->Currencies) {
     const auto barCurrency = ToTopBarCurrency(currency);
@@ -129,8 +130,27 @@ Routine ResultsRewardsOverviewView::ShowRewards() {
 
 Routine ResultsRewardsOverviewView::ShowFriends() {
   co_await Delay(*_timeBetweenSlotsAndFriends);
-  // TODO(friend avatars): a view for each friend whose friendship the round has deepened, its bar counting from the
-  // old experience to the new
+  const auto& info = *Model->FriendsRewardInfo;
+  const auto count = std::min(info.NewFriends.size(), info.OldFriendshipLevels.size());
+  for (std::size_t i = 0; i < _friendViews->size(); ++i) {
+    const auto& view = (*_friendViews)[i];
+    if (i >= count) {
+      view->GetNode().SetActive(false);
+      continue;
+    }
+    view->ApplyModel(info.NewFriends[i]);
+    view->SetToExperience(info.OldFriendshipLevels[i].Experience);
+    view->GetNode().SetActive(true);
+    view->Show();
+  }
+  _friendsAnimator->GetNode().SetActive(true);
+  _friendsAnimator->SetBool("isVisible", true);
+  co_await Delay(*_timeBetweenFriendsAppearAndHighlight);
+  for (std::size_t i = 0; i < _friendViews->size() && i < count; ++i) {
+    const auto& friendship = info.NewFriends[i]->Friendship;
+    if (!friendship) continue;
+    co_await Delay((*_friendViews)[i]->AnimateFriendshipLevel(friendship->Experience, WindowLayer::Screen, nullptr));
+  }
   co_await ShowFriendLevelUpPopUps();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "social/friends/FriendAvatarComponentView.h"
 
 namespace Plumtide::Scenes::Generic {
 class TopBarComponentPresenter;
@@ -91,6 +92,7 @@ class ResultsRewardsOverviewView final : public ResultView<ResultsRewardsOvervie
   Wired<Seconds> _timeBeforeHide{this, "timeBeforeHide", 2s};
   Wired<Seconds> _timeBetweenHideAndNext{this, "timeBetweenHideAndNext", 2s};
   WiredList<ResultsRewardSlot> _rewardSlots{this, "rewardSlots"};
+  WiredList<Services::Friends::FriendAvatarComponentView> _friendViews{this, "friendViews"};
   Wired<Node> _noRewardsContainer{this, "noRewardsContainer"};
   Wired<Animator> _friendsAnimator{this, "friendsAnimator"};
   Wired<Animator> _animator{this, "animator"};

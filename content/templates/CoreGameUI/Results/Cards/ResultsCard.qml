@@ -14,6 +14,7 @@ Item {
 
     View {
         type: "CardResultView"
+        property real timeBetweenAnimStartAndMultiply: 0.5
         property var cells: [c0, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12, c13, c14, c15, c16, c17, c18, c19, c20, c21, c22, c23, c24]
     }
 
@@ -153,12 +154,12 @@ Item {
             Track { target: body; property: "scale"; times: [0, 0.25]; values: [1, 1.08]; ease: "OutBack" }
         }
         Clip {
-            name: "Bingo"; trigger: "highlight"; next: "Highlighted"; length: 1.8
+            name: "Bingo"; trigger: "highlight"; next: "Highlighted"; length: 1.2
             Track { target: body; property: "scale"; values: [1.08] }
             Track { target: label; property: "scale"; times: [0, 0.12, 0.3]; values: [1, 1.12, 1]; ease: "OutBack" }
             Cue { time: 0.05; event: "SwitchTextFull" }
-            Track { target: cardMultiplierContainer; property: "scale"; times: [0, 0.9, 1.1, 1.3]; values: [0, 0, 1.3, 1]; ease: "OutBack" }
-            Cue { time: 0.9; event: "SwitchTextUpper" }
+            Track { target: cardMultiplierContainer; property: "scale"; times: [0, 0.5, 0.7, 0.9]; values: [0, 0, 1.3, 1]; ease: "OutBack" }
+            Cue { time: 0.5; event: "SwitchTextUpper" }
         }
         Clip {
             name: "NoBingo"; trigger: "noBingo"; from: ["Start", "Idle"]
