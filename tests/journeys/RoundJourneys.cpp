@@ -244,6 +244,49 @@ TEST_F(Round, RolledPowerUpsFillTheMeterFromTheDaubsAndFireOnTheirOwn) {
   EXPECT_FALSE(first.empty());
 }
 
+TEST_F(Round, APlacedPowerUpFliesFromTheMeterToItsCell) {
+  Arrive(BindStandIns);
+  Send<Scenes::Clubhouse::EnterToLobbySignal>();
+  ExpectArrival(AppState::Lobby, "Lobby");
+  auto& lobby = Get<Services::Lobby::ILobbyService>();
+  Get<IMessageNotifySender>().Send(
+      Services::Lobby::CardPackBoughtNotify{.GameModeId = 1, .CardPackId = 1, .CardAmount = 1});
+  StepFor(1s);
+  // Until the first one is of a kind that waits on a cell.
+  const auto firstIsPlaced = [&] {
+    const auto& set = *lobby.CurrentPowerUpSet();
+    return set && !set->PowerUps.empty() && set->PowerUps.front().Id >= Services::Lobby::PowerUpType::InstantBingo;
+  };
+  for (int tries = 0; tries < 5 && !firstIsPlaced(); ++tries) {
+    const auto roll = lobby.ReRoll();
+    ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
+  }
+  if (!firstIsPlaced()) GTEST_SKIP() << "no power-up of a kind that waits on a cell came up";
+  lobby.EnterMatchmaking();
+  ExpectArrival(AppState::Game, "Game");
+  player.WaitFor("gameScreen/cardSlot0/card");
+  player.WaitUntilGone("roundOverlay", 15s);
+
+  std::optional<std::tuple<Services::Lobby::PowerUpData, int, int>> placed;
+  Game().PowerUpPlaced.Subscribe(scope, [&](const Services::Lobby::PowerUpData& powerUp, int card, int cell) {
+    placed.emplace(powerUp, card, cell);
+  });
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (int cell = CalledOpenCell(0); cell >= 0 && !placed; cell = CalledOpenCell(0)) Daub(0, cell);
+        return placed.has_value();
+      },
+      180s, 500ms));
+  StepFor(1s);
+  EXPECT_TRUE(player.Sees("gameScreen/movingPowerUp"));
+  player.Screenshot("round-power-up-placing");
+  StepFor(2s);
+  const auto& [powerUp, card, cell] = *placed;
+  EXPECT_TRUE(player.Sees(CellPath(card, cell) + "/powerUp")) << EnumName(powerUp.Id);
+  EXPECT_FALSE(player.Sees("gameScreen/movingPowerUp"));
+  player.Screenshot("round-power-up-placed");
+}
+
 TEST_F(Round, TwoAndThreeCardsFillTheScreenAndTheMenuLeavesWithConfirmation) {
   Arrive(BindStandIns);
   EnterRound(2);
