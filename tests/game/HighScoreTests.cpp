@@ -81,6 +81,8 @@ TEST_F(HighScores, ThePlayersOwnBingosStayOnScreenAsTheStripMovesOn) {
   StepFor(100ms);
   player.Screenshot("high-scores-own");
   EXPECT_EQ(player.WaitFor("highScores/ownBingos")->Children().size(), 2);
+  EXPECT_TRUE(player.Sees("highScores/ownBingos/winner/you"));
+  EXPECT_FALSE(player.Sees("highScores/strip/winner/you"));
   EXPECT_EQ(InStrip(), 1);
   EXPECT_EQ(player.TextOf("highScores/strip/winner/rank"), "5th");
 

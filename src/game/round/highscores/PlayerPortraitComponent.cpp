@@ -17,6 +17,7 @@ void PlayerPortraitComponent::SetPortraitData(const std::optional<HighScoreEntry
   if (!entry || !_prizeIcon) return;
   _entryInfo = entry;
   _prizeIcon->SetActive(entry->IsItemWinner);
+  if (_ownMarker) _ownMarker->SetActive(entry->IsCurrentPlayer);
   const int rank = entry->BingoRank;
   if (!entry->ProfilePicture) return;
   entry->ProfilePicture->Subscribe(_avatarSubscription, [this, rank](const Sprite& picture) {

@@ -37,6 +37,8 @@ class PlayerPortraitComponent final : public Component {
   Wired<Image> _profileImage{this, "profileImage"};
   Wired<Label> _rankText{this, "rankText"};
   Wired<Node> _prizeIcon{this, "prizeIcon", nullptr};
+  /// Marks the player's own bingos.
+  Wired<Node> _ownMarker{this, "ownMarker", nullptr};
 
   Scope _avatarSubscription{this};
   std::optional<HighScoreEntry> _entryInfo;

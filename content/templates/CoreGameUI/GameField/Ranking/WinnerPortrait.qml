@@ -11,13 +11,14 @@ Item {
     width: 110
     height: 110
 
-    View { type: "PlayerPortraitComponent"; property real elementWidthScale: portrait.elementWidthScale; property Item prizeIcon: prizeIcon }
+    View { type: "PlayerPortraitComponent"; property real elementWidthScale: portrait.elementWidthScale; property Item prizeIcon: prizeIcon; property Item ownMarker: ownMarker }
 
     // Upright, also in a turned strip.
     Item {
         anchors.fill: parent
         rotation: portrait.parent && portrait.parent.upright !== undefined ? portrait.parent.upright : 0
 
+    Slab { id: ownMarker; objectName: "you"; anchors.fill: parent; anchors.margins: -8; radius: width / 2; color: Theme.daub; lip: 6; visible: false }
     Slab { anchors.fill: parent; radius: width / 2; color: portrait.ring; lip: 6 }
     Picture { id: profileImage; anchors.fill: parent; anchors.margins: 12; radius: width / 2; mode: Picture.Cover; source: "Avatars/default_user" }
     Slab {
