@@ -7,6 +7,8 @@
 #include "engine/connection/ProjectSignals.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/core/shared/SharedLoginModel.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -125,6 +127,16 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
   player.Tap("loginCV/signIn");
   WaitForState(AppState::Clubhouse, 40s);
   EXPECT_EQ(UserId(), account);
+
+  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::WebInfo>().value();
+  Quit();
+  for (const std::string& secret : {std::string("short-and-longer"), record.Password, record.AccessToken}) {
+    EXPECT_FALSE(WasLogged(secret)) << secret;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Data())) {
+      const bool isServers = entry.path().parent_path() == Paths::Data() / "server";
+      if (entry.is_regular_file() && !isServers) EXPECT_FALSE(Contains(Files::Read(entry), secret)) << entry;
+    }
+  }
 }
 
 }  // namespace

@@ -38,6 +38,16 @@ struct Login : Journey {
     player.Screenshot("login-create-account-sent");
   }
 
+  /// Neither in the log nor in any file of the device.
+  void ExpectUnreadable(const std::string& secret) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_FALSE(WasLogged(secret)) << secret;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Data())) {
+      const bool isServers = entry.path().parent_path() == Paths::Data() / "server";
+      if (entry.is_regular_file() && !isServers) EXPECT_FALSE(Contains(Files::Read(entry), secret)) << entry;
+    }
+  }
+
   void SignIn(std::string_view login, std::string_view password) {
     player.Type("loginCV/email", login);
     player.Type("loginCV/password", password);
@@ -67,9 +77,14 @@ TEST_F(Login, AnAccountIsCreatedSignedOutOfAndSignedInToAgain) {
   WaitForState(AppState::Clubhouse, 40s);
   EXPECT_EQ(UserId(), account);
 
+  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::WebInfo>().value();
   Quit();
   Arrive();
   EXPECT_EQ(UserId(), account);
+  Quit();
+  for (const std::string& secret : {std::string(Password), record.Password, record.AccessToken}) {
+    ExpectUnreadable(secret);
+  }
 }
 
 TEST_F(Login, AWrongPasswordSaysSoAndTheRightOneThenSignsIn) {

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "accounts/flows/AccountRemoval.h"
+#include "accounts/flows/SigningUpWithEmail.h"
+#include "accounts/flows/SsoUnlinking.h"
+#include "accounts/users/UsersSignals.h"
+#include "support/LogWatch.h"
+#include "support/network/WebApi.h"
+
+namespace Testing {
+namespace {
+
+using namespace CV::Framework::Users;
+
+struct AccountFlowProxies : WebApiTest {
+  AccountFlowProxies() {
+    Services->Bind<AccountRemoval::AccountRemovalProxy>();
+    Services->Bind<SsoUnlinking::SsoUnlinkingProxy>();
+    Services->Bind<SigningUpWithEmail::SignUpWithEmailProxy>();
+    Services->Start();
+    Auth().SetAuthData(7, "sealed");
+  }
+
+  template <class Response, class Request>
+  Response Ask(const Request& request, const std::string& path, std::string body) {
+    web.On(path, {{.Body = std::move(body)}});
+    const auto& responses = Record<Response>();
+    const std::size_t before = responses.size();
+    Signals->Send(request);
+    EXPECT_TRUE(StepUntil([&] { return responses.size() > before; }));
+    return responses.back();
+  }
+};
+
+TEST_F(AccountFlowProxies, AnAccountCountsAsCancelledOnlyWhenTheReplySaysSo) {
+  const auto cancel = [&](std::string body) {
+    return Ask<AccountRemoval::AccountCancelResponse>(AccountRemoval::AccountCancelRequest{},
+                                                      "/users/7/account/cancel", std::move(body));
+  };
+  EXPECT_TRUE(cancel(R"({"accountMarkedForCancel":true})").Success);
+  EXPECT_TRUE(cancel(R"({"accountMarkedForCancel":false,"emailSentToUser":true})").Success);
+  for (const char* reply : {"{}", R"({"accountMarkedForCancel":false,"emailSentToUser":false})"}) {
+    const auto refused = cancel(reply);
+    EXPECT_FALSE(refused.Success) << reply;
+    EXPECT_EQ(refused.ErrorInfo.value().Type, CV::Framework::HttpClient::ErrorType::Api);
+  }
+}
+
+TEST_F(AccountFlowProxies, AProviderIsUnlinkedByItsNameInLowerCase) {
+  const auto unlink = [&](SsoUnlinking::SsoProvider provider, std::string body) {
+    return Ask<SsoUnlinkResponse>(SsoUnlinking::SsoUnlinkRequest{.Provider = provider}, "/users/7/sso/disconnect",
+                                  std::move(body));
+  };
+  EXPECT_TRUE(unlink(SsoUnlinking::SsoProvider::Facebook, R"({"result":true})").Success);
+  EXPECT_EQ(web.Requests().back().Field("ssoProvider"), "facebook");
+
+  const auto refused = unlink(SsoUnlinking::SsoProvider::Apple, R"({"result":false})");
+  EXPECT_EQ(web.Requests().back().Field("ssoProvider"), "apple");
+  EXPECT_FALSE(refused.Success);
+  EXPECT_EQ(refused.ErrorInfo.value().Message, "Something went wrong");
+  EXPECT_EQ(SsoUnlinking::UnlinkError(refused.ErrorInfo), "Something went wrong");
+  EXPECT_EQ(SsoUnlinking::UnlinkError(CV::Framework::HttpClient::ErrorInfo{.Code = 42, .Message = "No"}), "42: No");
+}
+
+TEST_F(AccountFlowProxies, TheNewPasswordBringsTheCredentialOfLaterSignIns) {
+  const auto response = Ask<SigningUpWithEmail::EncryptedPasswordResponse>(
+      SigningUpWithEmail::EncryptedPasswordRequest{.Login = "Pearl", .Password = "tidepool-7"}, "/login",
+      R"({"result":true,"userID":7,"userName":"Pearl","encryptedPassword":"sealed-2"})");
+  EXPECT_TRUE(response.Success);
+  EXPECT_EQ(response.UserName, "Pearl");
+  EXPECT_EQ(response.EncryptedPassword, "sealed-2");
+  EXPECT_EQ(web.Requests().back().Field("password"), "tidepool-7");
+  EXPECT_FALSE(WasLogged("tidepool-7"));
+}
+
+TEST(SignUpError, TheFirstFieldErrorWinsOverTheCodeAndTheMessage) {
+  UserInfoModifyResponse response;
+  EXPECT_EQ(SigningUpWithEmail::SignUpError(response), std::nullopt);
+  response.ErrorInfo = CV::Framework::HttpClient::ErrorInfo{.Code = 3, .Message = "Taken"};
+  EXPECT_EQ(SigningUpWithEmail::SignUpError(response), "3 Taken");
+  response.Errors = TextMap{{"email", "In use"}, {"password", "Weak"}};
+  EXPECT_EQ(SigningUpWithEmail::SignUpError(response), "In use");
+  EXPECT_EQ(AccountRemoval::UsableEmail("FALSE"), std::nullopt);
+  EXPECT_EQ(AccountRemoval::UsableEmail("  "), std::nullopt);
+  EXPECT_EQ(AccountRemoval::UsableEmail("a@b.de"), "a@b.de");
+}
+
+}  // namespace
+}  // namespace Testing
