@@ -34,8 +34,8 @@ struct AccountFlowProxies : WebApiTest {
 
 TEST_F(AccountFlowProxies, AnAccountCountsAsCancelledOnlyWhenTheReplySaysSo) {
   const auto cancel = [&](std::string body) {
-    return Ask<AccountRemoval::AccountCancelResponse>(AccountRemoval::AccountCancelRequest{},
-                                                      "/users/7/account/cancel", std::move(body));
+    return Ask<AccountRemoval::AccountCancelResponse>(AccountRemoval::AccountCancelRequest{}, "/users/7/account/cancel",
+                                                      std::move(body));
   };
   EXPECT_TRUE(cancel(R"({"accountMarkedForCancel":true})").Success);
   EXPECT_TRUE(cancel(R"({"accountMarkedForCancel":false,"emailSentToUser":true})").Success);

@@ -5,6 +5,7 @@
 #include "accounts/providers/StoredCredentials.h"
 #include "accounts/users/SsoInfoService.h"
 #include "engine/connection/ProjectSignals.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/core/shared/SharedLoginModel.h"
 #include "platform/storage/Files.h"
@@ -136,6 +137,34 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
       const bool isServers = entry.path().parent_path() == Paths::Data() / "server";
       if (entry.is_regular_file() && !isServers) EXPECT_FALSE(Contains(Files::Read(entry), secret)) << entry;
     }
+  }
+}
+
+TEST_F(AccountFlows, ClosingTheSignUpWindowCancelsTheUnlinkingInEitherLanguage) {
+  Arrive();
+  for (const std::string language : {"en", "de"}) {
+    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    Get<AccountRemoval::IAccountRemovalManager>().StartAccountRemovalFlow({});
+    Dialog();
+    player.Screenshot("account-removal-confirmation-" + language);
+    Answer("second");
+
+    std::vector<SsoUnlinking::UnlinkingResult> results;
+    Get<SsoUnlinking::ISsoUnlinkingManager>().StartSsoUnlinkingFlow(
+        {SsoUnlinking::SsoProvider::Apple},
+        {scope, [&](SsoUnlinking::UnlinkingResult result) { results.push_back(result); }});
+    Dialog();
+    player.Screenshot("sso-unlink-confirmation-" + language);
+    Answer("first");
+    Answer("first");
+    player.WaitFor("updateEmailPassword");
+    player.Tap("updateEmailPassword/create");
+    StepFor(400ms);
+    player.Screenshot("sign-up-email-" + language);
+    EXPECT_TRUE(results.empty());
+    player.Tap("updateEmailPassword/close");
+    player.WaitUntilGone("updateEmailPassword");
+    EXPECT_EQ(results, std::vector{SsoUnlinking::UnlinkingResult::Canceled});
   }
 }
 

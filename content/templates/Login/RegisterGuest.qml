@@ -16,12 +16,12 @@ PopUpWindow {
 
         anchors.centerIn: parent
         width: 1000
-        height: 680
+        height: 890
         titleKey: "login_register_title"
 
         Column {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 36 }
-            spacing: 18
+            spacing: 62
 
             BodyText { width: 700; height: 60; textKey: "login_register_desc" }
             FormField {
@@ -30,7 +30,7 @@ PopUpWindow {
                 objectName: "email"
                 width: 700
                 placeholderKey: "login_field_email"
-                ErrorBubble { id: emailErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+                ErrorBubble { id: emailErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
             }
             PasswordField {
                 id: password
@@ -38,7 +38,7 @@ PopUpWindow {
                 objectName: "password"
                 width: 700
                 placeholderKey: "login_field_password"
-                ErrorBubble { id: passwordErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+                ErrorBubble { id: passwordErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
             }
             PasswordField {
                 id: repeatPassword
@@ -46,7 +46,7 @@ PopUpWindow {
                 objectName: "repeatPassword"
                 width: 700
                 placeholderKey: "login_field_repeat_password"
-                ErrorBubble { id: repeatPasswordErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+                ErrorBubble { id: repeatPasswordErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
             }
         }
         SlabButton {

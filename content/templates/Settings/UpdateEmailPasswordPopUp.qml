@@ -6,20 +6,22 @@ PopUpWindow {
 
     View {
         type: "UpdateEmailPasswordWindowView"
+        property Item closeWindowButton: frame.closeButton
         property Item inputFieldPassword: password.field
         property Item inputFieldRepeatPassword: repeatPassword.field
     }
 
     PopUpFrame {
+        id: frame
+
         anchors.centerIn: parent
         width: 1000
-        height: 720
+        height: 890
         titleKey: "signup_email_title"
-        closable: false
 
         Column {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
-            spacing: 26
+            spacing: 62
 
             BodyText { width: 760; height: 80; wrap: true; textKey: "signup_email_desc" }
             FormField {
@@ -28,7 +30,7 @@ PopUpWindow {
                 objectName: "email"
                 width: 700
                 placeholderKey: "login_field_email"
-                ErrorBubble { id: emailErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+                ErrorBubble { id: emailErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
             }
             PasswordField {
                 id: password
@@ -36,7 +38,7 @@ PopUpWindow {
                 objectName: "password"
                 width: 700
                 placeholderKey: "login_field_password"
-                ErrorBubble { id: passwordErrorTooltip; objectName: "errorBubble"; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+                ErrorBubble { id: passwordErrorTooltip; objectName: "errorBubble"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
             }
             PasswordField {
                 id: repeatPassword
@@ -44,7 +46,7 @@ PopUpWindow {
                 objectName: "repeatPassword"
                 width: 700
                 placeholderKey: "login_field_repeat_password"
-                ErrorBubble { id: repeatPasswordErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 6 } }
+                ErrorBubble { id: repeatPasswordErrorTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
             }
         }
         SlabButton {

@@ -72,6 +72,8 @@ class ISignUpController {
   virtual bool CheckIfEmailIsValid(const std::string& email) = 0;
   virtual bool CheckPasswordStrength(const std::string& password) = 0;
   virtual void SignUp(std::string email, std::string password) = 0;
+  /// The player has closed the window without signing up.
+  virtual void Cancel() = 0;
 };
 
 /// The window in which the player gives an e-mail address and a password.

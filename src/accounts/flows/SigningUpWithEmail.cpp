@@ -59,7 +59,10 @@ void SigningUpWithEmailManager::StartSignUpFlow(Callback<void(SignUpResult)> res
   machine.Configure(State::RequestingCurrentEmail)
       .Permit(Trigger::GetEmailPasswordInput, State::EmailPasswordInput)
       .Permit(Trigger::HandleFailure, State::FailureHandling);
-  machine.Configure(State::EmailPasswordInput).Permit(Trigger::UpdateEmailPassword, State::UpdatingEmailPassword);
+  // Closing the window cancels the run, which would otherwise wait in the input for good.
+  machine.Configure(State::EmailPasswordInput)
+      .Permit(Trigger::UpdateEmailPassword, State::UpdatingEmailPassword)
+      .Permit(Trigger::HandleCancel, State::CancelHandling);
   machine.Configure(State::UpdatingEmailPassword)
       .Permit(Trigger::GetEmailPasswordInput, State::EmailPasswordInput)
       .Permit(Trigger::RequestNewEncryptedPassword, State::RequestingNewEncryptedPassword);

@@ -213,6 +213,7 @@ class EmailPasswordInputStateBehavior final : public SignUpWithEmailStateBehavio
   bool CheckIfEmailIsValid(const std::string& email) override;
   bool CheckPasswordStrength(const std::string& password) override;
   void SignUp(std::string email, std::string password) override;
+  void Cancel() override { Fire(SignUpWithEmailTrigger::HandleCancel); }
 
   std::string Email;
   std::string Password;

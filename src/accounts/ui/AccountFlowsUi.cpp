@@ -203,6 +203,11 @@ void UpdateEmailPasswordWindowController::SignUp() {
   if (emailValid) _signUpController->SignUp(email, password);
 }
 
+void UpdateEmailPasswordWindowController::ViewOnCloseWindowIntentEvent() {
+  if (_signUpController && _signUpControllerOwner) return _signUpController->Cancel();
+  Close();
+}
+
 void UpdateEmailPasswordWindowController::ShowSignUpError(const std::string& error) {
   _windowManager->Open<DialogController>(DialogParameters()
                                              .WithMessage("Sign Up failed: " + error)

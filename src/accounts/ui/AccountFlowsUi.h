@@ -131,6 +131,8 @@ class UpdateEmailPasswordWindowController final
 
  private:
   void SignUp() override;
+  /// The close button cancels the run, whose end then closes the window.
+  void ViewOnCloseWindowIntentEvent() override;
 
   Inject<IWindowManager> _windowManager;
   SigningUpWithEmail::ISignUpController* _signUpController = nullptr;

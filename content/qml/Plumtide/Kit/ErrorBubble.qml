@@ -7,18 +7,18 @@ Item {
 
     visible: false
     width: Math.min(label.implicitWidth + 60, 700)
-    height: 64
+    height: 54
     z: 5
 
     View { type: "ErrorTooltip"; property Item text: label }
 
     Slab {
         anchors.fill: parent
-        radius: 24
-        lip: 6
+        radius: 22
+        lip: 5
         color: Theme.danger
 
-        Heading { id: label; anchors { fill: parent; leftMargin: 24; rightMargin: 24; bottomMargin: 6 } size: 28 }
+        Heading { id: label; anchors { fill: parent; leftMargin: 24; rightMargin: 24; bottomMargin: 5 } size: 26 }
     }
     Rectangle {
         anchors { horizontalCenter: parent.left; horizontalCenterOffset: 60; verticalCenter: parent.top }
