@@ -3,6 +3,7 @@
 #include "accounts/flows/AccountRemoval.h"
 #include "accounts/flows/SigningUpWithEmail.h"
 #include "accounts/flows/SsoUnlinking.h"
+#include "accounts/users/MockUsersProxy.h"
 #include "accounts/users/UsersSignals.h"
 #include "support/LogWatch.h"
 #include "support/network/WebApi.h"
@@ -71,6 +72,32 @@ TEST_F(AccountFlowProxies, TheNewPasswordBringsTheCredentialOfLaterSignIns) {
   EXPECT_EQ(response.EncryptedPassword, "sealed-2");
   EXPECT_EQ(web.Requests().back().Field("password"), "tidepool-7");
   EXPECT_FALSE(WasLogged("tidepool-7"));
+}
+
+struct MockUsers : WebApiTest {
+  MockUsers() {
+    Services->Bind<Rest::MockUsersProxy>();
+    Services->Start();
+    Auth().SetAuthData(7, "sealed");
+  }
+
+  template <class Response, class Request>
+  const Response& AnsweredAtOnce(const Request& request) {
+    const auto& responses = Record<Response>();
+    Signals->Send(request);
+    EXPECT_EQ(responses.size(), 1u);
+    return responses.back();
+  }
+};
+
+TEST_F(MockUsers, DetachingAndUnmarkingSucceedAtOnceWhileACancellationIsRefused) {
+  EXPECT_TRUE(AnsweredAtOnce<UserRemoveSsoResponse>(UserRemoveSsoRequest{}).Success);
+  EXPECT_TRUE(AnsweredAtOnce<UserRemoveSsoInfoChangeResponse>(UserRemoveSsoInfoChangeRequest{}).Success);
+  EXPECT_TRUE(AnsweredAtOnce<UserUnmarkArchiveResponse>(UserUnmarkArchiveRequest{}).Success);
+  const auto& cancel = AnsweredAtOnce<AccountRemoval::AccountCancelResponse>(AccountRemoval::AccountCancelRequest{});
+  EXPECT_FALSE(cancel.Success);
+  EXPECT_FALSE(cancel.ErrorInfo.has_value());
+  EXPECT_TRUE(web.Requests().empty());
 }
 
 TEST(SignUpError, TheFirstFieldErrorWinsOverTheCodeAndTheMessage) {
