@@ -3,6 +3,7 @@
 #include "accounts/login/ILoginManager.h"
 #include "accounts/login/WebInfo.h"
 #include "accounts/providers/StoredCredentials.h"
+#include "accounts/ui/AccountFlowsUi.h"
 #include "accounts/users/SsoInfoService.h"
 #include "engine/connection/ProjectSignals.h"
 #include "framework/config/localization/LocalizationManager.h"
@@ -166,6 +167,47 @@ TEST_F(AccountFlows, ClosingTheSignUpWindowCancelsTheUnlinkingInEitherLanguage) 
     player.WaitUntilGone("updateEmailPassword");
     EXPECT_EQ(results, std::vector{SsoUnlinking::UnlinkingResult::Canceled});
   }
+}
+
+TEST_F(AccountFlows, AGuestKeepsTheProgressWithAnEmailAndAPassword) {
+  Arrive();
+  const int guest = UserId();
+  using Plumtide::Services::AccountRemovalAndSsoUnlinking::PtdRegisterGuestPresenter;
+  Get<CV::IWindowManager>().Open<PtdRegisterGuestPresenter>();
+  player.WaitFor("registerGuest");
+  player.Type("registerGuest/email", "seaglass@plumtide");
+  player.Type("registerGuest/password", "pebble-beach");
+  player.Type("registerGuest/repeatPassword", "pebble-beech");
+  player.Tap("registerGuest/create");
+  StepFor(400ms);
+  player.Screenshot("register-guest-marked");
+  EXPECT_FALSE(player.Sees("dialog"));
+
+  player.Tap("registerGuest/email");
+  player.Type("registerGuest/email", ".org");
+  player.Type("registerGuest/repeatPassword", "\b");
+  Get<CV::IWindowManager>().CloseWindows(CV::WindowLayer::PopUp);
+  player.WaitUntilGone("registerGuest");
+
+  Get<CV::IWindowManager>().Open<PtdRegisterGuestPresenter>();
+  player.WaitFor("registerGuest");
+  player.Type("registerGuest/email", "seaglass@plumtide.org");
+  player.Type("registerGuest/password", "pebble-beach");
+  player.Type("registerGuest/repeatPassword", "pebble-beach");
+  player.Tap("registerGuest/create");
+  EXPECT_THAT(Dialog(), HasSubstr("Account has been successfully created"));
+  player.Screenshot("register-guest-done");
+  player.Tap("dialog/first");
+  player.WaitUntilGone("registerGuest");
+
+  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  WaitForState(AppState::Login, 40s);
+  player.Tap("loginMain/signIn");
+  player.Type("loginCV/email", "seaglass@plumtide.org");
+  player.Type("loginCV/password", "pebble-beach");
+  player.Tap("loginCV/signIn");
+  WaitForState(AppState::Clubhouse, 40s);
+  EXPECT_EQ(UserId(), guest);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "support/journey/Journey.h"
+#include "ui/dialogs/DialogController.h"
 
 namespace Testing {
 namespace {
@@ -107,6 +108,13 @@ TEST_F(Login, AWrongPasswordSaysSoAndTheRightOneThenSignsIn) {
   StepFor(500ms);
   player.Screenshot("login-wrong-password");
   EXPECT_EQ(State(), AppState::Login);
+
+  // A dialog over the form leaves the error line as it is.
+  Get<CV::IWindowManager>().Open<Plumtide::DialogController>(
+      Plumtide::DialogParameters().WithTitle("!").WithButton("OK"));
+  player.Tap("dialog/first");
+  player.WaitUntilGone("dialog");
+  EXPECT_TRUE(player.Sees("loginHolder/error"));
 
   player.Tap("loginCV/password/reveal");
   StepFor(300ms);
