@@ -160,6 +160,8 @@ using AccountRemovalStateBehavior =
     FlowStateBehavior<AccountRemovalState, AccountRemovalTrigger, AccountRemovalFlowModel>;
 using IAccountRemovalStateBehaviorFactory =
     FlowStateBehaviorFactory<AccountRemovalState, AccountRemovalTrigger, AccountRemovalFlowModel>;
+using IAccountRemovalStateBehavior = AccountRemovalStateBehavior;
+using AccountRemovalStateBehaviorFactory = IAccountRemovalStateBehaviorFactory;
 
 class AccountRemovalStateBehaviorBase : public AccountRemovalStateBehavior {
  protected:

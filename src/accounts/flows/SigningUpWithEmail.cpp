@@ -7,6 +7,7 @@
 #include "accounts/users/UsersSignals.h"
 #include "framework/core/signals/SignalBus.h"
 #include "net/rest/WebAuthInfo.h"
+#include "platform/tasks/Waits.h"
 
 namespace CV::Framework::Users::SigningUpWithEmail {
 
@@ -242,5 +243,20 @@ Task<> FailureHandlingStateBehavior::Open() {
   _dialog = co_await _uiProvider->OpenFailedResultDialog({this, [this] { Fire(Trigger::Complete); }}, "");
 }
 
+namespace Simulation {
+
+Task<> UpdatingEmailPasswordSimStateBehavior::Update() {
+  FlowModel->WaitingController = _uiProvider->GetWaitingController();
+  FlowModel->WaitingController->Show();
+  co_await Delay(3s);
+  Fire(Trigger::RequestNewEncryptedPassword);
+}
+
+Task<> RequestingNewEncryptedPasswordSimStateBehavior::Request() {
+  co_await Delay(3s);
+  Fire(Trigger::HandleSuccess);
+}
+
+}  // namespace Simulation
 }  // namespace StateBehaviors
 }  // namespace CV::Framework::Users::SigningUpWithEmail

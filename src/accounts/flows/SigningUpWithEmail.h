@@ -138,6 +138,8 @@ using SignUpWithEmailStateBehavior =
     FlowStateBehavior<SignUpWithEmailState, SignUpWithEmailTrigger, SignUpWithEmailFlowModel>;
 using ISigningUpWithEmailStateBehaviorFactory =
     FlowStateBehaviorFactory<SignUpWithEmailState, SignUpWithEmailTrigger, SignUpWithEmailFlowModel>;
+using ISignUpWithEmailStateBehavior = SignUpWithEmailStateBehavior;
+using SigningUpWithEmailStateBehaviorFactory = ISigningUpWithEmailStateBehaviorFactory;
 
 class SignUpWithEmailStateBehaviorBase : public SignUpWithEmailStateBehavior {
  protected:
@@ -264,6 +266,23 @@ class CancelHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBas
 class InterruptHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
   void Enter() override { Fire(SignUpWithEmailTrigger::Complete); }
 };
+
+namespace Simulation {
+
+/// Stands in for the change on the server: it waits three seconds under the waiting indicator.
+class UpdatingEmailPasswordSimStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override { Update(); }
+  Task<> Update();
+  Inject<IUiProvider> _uiProvider;
+};
+
+/// Stands in for the sign-in with the new password: it succeeds after three seconds.
+class RequestingNewEncryptedPasswordSimStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override { Request(); }
+  Task<> Request();
+};
+
+}  // namespace Simulation
 
 }  // namespace StateBehaviors
 }  // namespace CV::Framework::Users::SigningUpWithEmail

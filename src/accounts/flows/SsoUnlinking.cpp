@@ -8,6 +8,7 @@
 #include "accounts/users/UsersSignals.h"
 #include "framework/core/signals/SignalBus.h"
 #include "net/rest/WebAuthInfo.h"
+#include "platform/tasks/Waits.h"
 #include "platform/text/Strings.h"
 
 namespace CV::Framework::Users::SsoUnlinking {
@@ -244,5 +245,17 @@ void FailureHandlingStateBehavior::Enter() {
   _dialog = _uiProvider->OpenFailedResultDialog({this, [this] { Fire(Trigger::Complete); }}, FlowModel->Error);
 }
 
+namespace Simulation {
+
+Task<> UnlinkingSsoSimStateBehavior::Unlink() {
+  const auto waiting = _uiProvider->GetWaitingController();
+  waiting->Show();
+  co_await Delay(3s);
+  waiting->Hide();
+  if (!FlowModel->Providers.empty()) FlowModel->Providers.erase(FlowModel->Providers.begin());
+  Fire(FlowModel->Providers.empty() ? Trigger::HandleSuccess : Trigger::UnlinkSso);
+}
+
+}  // namespace Simulation
 }  // namespace StateBehaviors
 }  // namespace CV::Framework::Users::SsoUnlinking

@@ -116,6 +116,8 @@ class SsoUnlinkingFlowModel final : public ISsoUnlinkingFlowModel {
 using SsoUnlinkingStateBehavior = FlowStateBehavior<SsoUnlinkingState, SsoUnlinkingTrigger, SsoUnlinkingFlowModel>;
 using ISsoUnlinkingStateBehaviorFactory =
     FlowStateBehaviorFactory<SsoUnlinkingState, SsoUnlinkingTrigger, SsoUnlinkingFlowModel>;
+using ISsoUnlinkingStateBehavior = SsoUnlinkingStateBehavior;
+using SsoUnlinkingStateBehaviorFactory = ISsoUnlinkingStateBehaviorFactory;
 
 class SsoUnlinkingStateBehaviorBase : public SsoUnlinkingStateBehavior {
  protected:
@@ -235,6 +237,17 @@ class CancelHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
 class InterruptHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
   void Enter() override { Fire(SsoUnlinkingTrigger::Complete); }
 };
+
+namespace Simulation {
+
+/// Stands in for the server's unlinking, three seconds for each provider.
+class UnlinkingSsoSimStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+  void Enter() override { Unlink(); }
+  Task<> Unlink();
+  Inject<UI::IUiProvider> _uiProvider;
+};
+
+}  // namespace Simulation
 
 }  // namespace StateBehaviors
 }  // namespace CV::Framework::Users::SsoUnlinking

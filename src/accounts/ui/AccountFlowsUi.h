@@ -93,12 +93,17 @@ class SigningUpWithEmailUiProvider final : public Object, public SigningUpWithEm
 /// Points at each field that the form finds fault with.
 template <class TBase>
 class WithErrorTooltips : public TBase {
+ public:
+  static constexpr const char* EmailErrorLocalizationKey = "error_input_invalidemail";
+  static constexpr const char* PasswordErrorLocalizationKey = "error_input_invalidpassword";
+  static constexpr const char* ConfirmationPasswordErrorLocalizationKey = "error_input_invalidpasswordconfirmation";
+
  protected:
   void OnApplyModel(SignUpWithEmailPasswordModel& model) override {
     TBase::OnApplyModel(model);
-    Point(model.Email, _emailErrorTooltip, "error_input_invalidemail");
-    Point(model.Password, _passwordErrorTooltip, "error_input_invalidpassword");
-    Point(model.RepeatPassword, _repeatPasswordErrorTooltip, "error_input_invalidpasswordconfirmation");
+    Point(model.Email, _emailErrorTooltip, EmailErrorLocalizationKey);
+    Point(model.Password, _passwordErrorTooltip, PasswordErrorLocalizationKey);
+    Point(model.RepeatPassword, _repeatPasswordErrorTooltip, ConfirmationPasswordErrorLocalizationKey);
   }
 
  private:

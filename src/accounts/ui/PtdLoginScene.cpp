@@ -159,7 +159,7 @@ Task<Ref<TermsOfServicePopupView>> PTDLoginUIFactory::CreateTermsOfServicePopupV
 void PTDLoginUIMapper::RegisterLoginMainPresenter() {
   WindowRegistration->Register<PTDLoginMainPresenter>(LoginUIFactory.Get(), &LoginUIFactory::CreateLoginMainView);
   WindowRegistration->Register<TermsOfServicePopupPresenter>(_loginUIFactory.Get(),
-                                                             &PTDLoginUIFactory::CreateTermsOfServicePopupView);
+                                                             &IPTDLoginUIFactory::CreateTermsOfServicePopupView);
 }
 
 void PTDLoginMainPresenter::ViewOnButtonGuestLoginEvent() {

@@ -86,14 +86,21 @@ class PasswordRevealComponent final : public Component {
   Wired<Node> _visibleIcon{this, "visibleIcon"};
 };
 
-class PTDLoginUIFactory final : public LoginUIFactory, public IInitializable {
+/// The login windows' views, and the terms pop-up's.
+class IPTDLoginUIFactory : public ILoginUIFactory {
  public:
-  DESCRIBE_BASES(PTDLoginUIFactory, LoginUIFactory)
+  DESCRIBE_BASES(IPTDLoginUIFactory, ILoginUIFactory)
+  virtual Task<Ref<TermsOfServicePopupView>> CreateTermsOfServicePopupView(Ref<Node> parent) = 0;
+};
+
+class PTDLoginUIFactory final : public LoginUIFactory, public IPTDLoginUIFactory, public IInitializable {
+ public:
+  DESCRIBE_BASES(PTDLoginUIFactory, LoginUIFactory, IPTDLoginUIFactory)
   static constexpr std::string_view TermsOfServicePath = "Login/TosPopup";
 
   /// Warms the cache, so that the pop-up opens quickly later.
   void Initialize() override;
-  Task<Ref<TermsOfServicePopupView>> CreateTermsOfServicePopupView(Ref<Node> parent);
+  Task<Ref<TermsOfServicePopupView>> CreateTermsOfServicePopupView(Ref<Node> parent) override;
 
  private:
   Task<> WarmUp();
@@ -103,7 +110,7 @@ class PTDLoginUIMapper final : public LoginUIMapper {
  private:
   void RegisterLoginMainPresenter() override;
 
-  Inject<PTDLoginUIFactory> _loginUIFactory;
+  Inject<IPTDLoginUIFactory> _loginUIFactory;
 };
 
 /// Its guest button makes a guest and signs in, without asking for a name.
