@@ -114,6 +114,8 @@ TEST_F(RoundScreen, ItOpensOnceTheRoundIsThereWithItsCardsAndTheStartOverlay) {
   Round().Initialized = true;
   player.WaitFor("gameScreen/cardSlot1/card");
   EXPECT_FALSE(player.Sees("gameScreen/cardSlot2"));
+  // The tutorial reaches the cards through the mapper.
+  EXPECT_EQ(Resolve<GameUIMapper>()->GameScreenView->CardViews.size(), 2u);
   EXPECT_EQ(player.TextOf("roundOverlay/subtitle"), "1 bingo per card");
   EXPECT_EQ(player.TextOf("gameScreen/playerCount"), "12");
   EXPECT_EQ(appeared.size(), 1u);

@@ -339,7 +339,8 @@ TEST_F(Round, ARoundIsRejoinedAfterADropAndAfterARestartWithItsBallsAndDaubs) {
   WaitUntilOnline();
   StepFor(5s);
   EXPECT_EQ(State(), AppState::Game);
-  EXPECT_EQ(BallsShown(), LastBalls(6));
+  // The oldest ball takes a moment to roll out when a new one comes.
+  EXPECT_TRUE(StepUntil([&] { return BallsShown() == LastBalls(6); }, 2s)) << BallsShown();
 
   Quit();
   Launch(BindStandIns);
@@ -348,7 +349,8 @@ TEST_F(Round, ARoundIsRejoinedAfterADropAndAfterARestartWithItsBallsAndDaubs) {
   StepFor(1s);
   EXPECT_FALSE(player.Sees("roundOverlay"));
   EXPECT_TRUE(player.Sees(CellPath(0, daubed) + "/dauber"));
-  EXPECT_EQ(BallsShown(), LastBalls(6));
+  // The oldest ball takes a moment to roll out when a new one comes.
+  EXPECT_TRUE(StepUntil([&] { return BallsShown() == LastBalls(6); }, 2s)) << BallsShown();
   EXPECT_EQ(player.TextOf("gameScreen/playerCount"), std::to_string(*Model().CountPlayers));
   player.Screenshot("round-rejoined");
 }
