@@ -1,11 +1,10 @@
-// A round played by taps against the local server, and then its results, by taps. The lobby is reached through its
-// service while its screen is elsewhere.
+// A round played by taps against the local server, and then its results, by taps. The cards are bought and the
+// friend is invited through the lobby's service.
 
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/catalog/ICatalogService.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "engine/extensions/NumberUtils.h"
-#include "engine/scenes/PTDSceneLoader.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/messages/MessageBus.h"
 #include "game/lobby/ILobbyService.h"
@@ -33,29 +32,6 @@ namespace {
 using namespace Plumtide;
 using namespace Plumtide::Services::Game;
 using namespace Plumtide::Services::Lobby;
-using Engine::PTDScene;
-
-/// The game's loader, with an empty scene for the lobby.
-struct ResultsScenes final : Object, Engine::IPTDSceneLoader {
-  DESCRIBE_BASES(ResultsScenes, IPTDSceneLoader)
-
-  bool SceneLoading() const override { return Loader->SceneLoading(); }
-  bool LoadInProgress() const override { return Loader->LoadInProgress(); }
-  std::string CurrentSceneName() const override { return Loader->CurrentSceneName(); }
-
-  Task<std::shared_ptr<PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless, Installer early,
-                                           Engine::ContainerMode mode, Installer late) override {
-    const bool isEmpty = name == "Lobby";
-    return Loader->GetScene(isEmpty ? "Empty" : name, token, seamless, early, mode, late);
-  }
-  Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
-                    CancellationToken token) override {
-    return Loader->FinishLoad(scene, seamless, isReady, token);
-  }
-  Task<> CancelLoad(std::shared_ptr<PTDScene> scene) override { return Loader->CancelLoad(scene); }
-
-  Inject<Engine::PTDSceneLoader> Loader;
-};
 
 /// The real results, but for the prize of first place, which the bots of the local server seldom leave to a player.
 struct PrizeResults final : Object, Services::Results::IResultService {
@@ -74,20 +50,19 @@ struct PrizeResults final : Object, Services::Results::IResultService {
 
 class Results : public Journey {
  protected:
-  static void BindStandIns(Container& project) { project.Bind<ResultsScenes>(); }
-  static void BindPrize(Container& project) {
-    BindStandIns(project);
-    project.Bind<PrizeResults>();
-  }
+  static void BindPrize(Container& project) { project.Bind<PrizeResults>(); }
 
   static std::int64_t Balance(CurrencyType currency) { return Get<IInventoryService>().GetCurrencyCount(currency); }
 
   /// Daubs each ball, and calls as soon as a card has a bingo, until the round is over; then on to the results.
-  void PlayARound(bool withFriend, std::string_view language = "en", const Overrides& overrides = BindStandIns) {
+  void PlayARound(bool withFriend, std::string_view language = "en", const Overrides& overrides = {}) {
     Arrive(overrides);
     CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    // TODO(hub): tap Play in the clubhouse, once it has its button
     Send<Scenes::Clubhouse::EnterToLobbySignal>();
     WaitForState(AppState::Lobby, 40s);
+    player.WaitFor("lobby");
+    StepFor(4s);
     auto& lobby = Get<ILobbyService>();
     const auto mode = (*lobby.CurrentGameMode())->Data;
     lobby.BuyCards(mode->CardPackData.front(), 2, {});
@@ -100,7 +75,8 @@ class Results : public Journey {
     for (const CurrencyType currency : {CurrencyType::Coins, CurrencyType::Diamonds, CurrencyType::Energy}) {
       before[currency] = Balance(currency);
     }
-    lobby.EnterMatchmaking();
+    StepFor(4s);
+    player.Tap("lobby/play");
     WaitForState(AppState::Game, 60s);
     player.WaitFor("gameScreen/cardSlot1/card");
     player.WaitUntilGone("roundOverlay", 20s);
@@ -219,6 +195,8 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
   StepFor(1s);
   player.Screenshot("results-catalog");
 
+  const std::int64_t mode = Get<IGameService>().Model().GameMode()->Data->Id;
+
   // An item bought right here.
   const std::int64_t coins = Balance(CurrencyType::Coins);
   player.Tap("catalogSection/catalogCard/buy");
@@ -230,6 +208,8 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
 
   player.Tap("playAgain");
   WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  EXPECT_EQ((*Get<ILobbyService>().CurrentGameMode())->Data->Id, mode);
 }
 
 TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
