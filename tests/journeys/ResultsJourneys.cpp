@@ -1,5 +1,5 @@
-// A round played by taps against the local server, and then its results, by taps. The cards are bought and the
-// friend is invited through the lobby's service.
+// From the clubhouse through the lobby into a round played by taps against the local server, and then its results,
+// by taps. The cards are bought and the friend is invited through the lobby's service.
 
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/catalog/ICatalogService.h"
@@ -58,8 +58,7 @@ class Results : public Journey {
   void PlayARound(bool withFriend, std::string_view language = "en", const Overrides& overrides = {}) {
     Arrive(overrides);
     CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
-    // TODO(hub): tap Play in the clubhouse, once it has its button
-    Send<Scenes::Clubhouse::EnterToLobbySignal>();
+    player.Tap("clubhouseHud/play", 20s);
     WaitForState(AppState::Lobby, 40s);
     player.WaitFor("lobby");
     StepFor(4s);
@@ -84,15 +83,6 @@ class Results : public Journey {
     // Each called number is daubed by a tap, and the first line is called.
     IGameService& game = Get<IGameService>();
     const Task<FinishReason> end = NextRaise(playing, game.GameEnded);
-    // TODO(round parts): the round's screen keeps the won patterns on its cards once it shows won bingos
-    game.BingoCalled.Subscribe(playing, [&game](int card, int, BingoStatus status, GamePatterns patterns, int) {
-      if (status != BingoStatus::Success) return;
-      auto& won = game.Model().GetCard(card)->CalledBingos;
-      for (const auto& pattern : patterns) {
-        const auto same = [&pattern](const auto& other) { return other.PatternMask == pattern.PatternMask; };
-        if (std::ranges::none_of(won, same)) won.push_back(pattern);
-      }
-    });
     bool called = false;
     ASSERT_TRUE(StepUntil(
         [&] {
