@@ -162,8 +162,8 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
   EXPECT_EQ(Balance(CurrencyType::Coins) - before[CurrencyType::Coins], paid.at(CurrencyType::Coins));
 
   // The cards, with the bingos that the server ranked.
-  player.WaitFor("cardSection/resultCard");
-  StepFor(6500ms);
+  ASSERT_TRUE(StepUntil([&] { return player.Find("cardSection/cards")->Alpha() > 0.99f; }, 20s));
+  StepFor(1s);
   player.Screenshot("results-cards");
   EXPECT_FALSE(player.Sees("playAgain"));
 

@@ -234,6 +234,7 @@ Item {
 
                 Item {
                     id: cardsPanel
+                    objectName: "cards"
                     anchors.fill: parent
                     opacity: 0
 
