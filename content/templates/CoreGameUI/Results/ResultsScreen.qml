@@ -400,12 +400,14 @@ Item {
         Slab { x: 50; y: 20; width: 650; height: 120; color: Theme.plum }
         LevelBar { id: pendingLevel; objectName: "level"; x: 0; y: 10; width: 680 }
         ProgressBar { id: currentLevel; objectName: "currentLevel"; x: 150; y: 104; width: 510; height: 26; color: Theme.go }
+        // A burst of sparkles each time that it is shown again.
         Item {
             id: levelUpEffectContainer
             anchors.fill: parent
+            visible: false
             Particles {
                 anchors { fill: parent; margins: -40 }
-                source: "Effects/sparkle"; autoPlay: false; rate: 10
+                source: "Effects/sparkle"; autoPlay: true; rate: 0; burst: 40
                 speed: Qt.point(0.1, 0.6); size: Qt.point(0.25, 0.5); spin: Qt.point(-90, 90); fadeOut: 0.7
             }
         }
