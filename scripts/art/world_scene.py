@@ -73,6 +73,7 @@ def write_map(layout):
     out.line("id: world")
     out.line('objectName: "world"')
     out.line("property Item inputSystem: tapSystem")
+    out.line("property Item townMap: townMap")
     out.line()
 
     sections = layout["sections"]
@@ -93,7 +94,9 @@ def write_map(layout):
     out.line("property Item clubhouseRewardItemsContainer: rewardBubbles")
     out.line("property Item clubhouseUtilityItemContainer: utilityBubbles")
     out.line("property Item clubhouseIndicatorTarget: clubhouseTarget")
-    out.line("// TODO(town): the town's areas and the clouds manager")
+    areas = views("area" + str(area["id"]) for area in layout["areas"])
+    out.line(f"property var townAreas: {areas}")
+    out.line("property Item cloudsManager: clouds")
     out.line("// TODO(delivery): the delivery truck, box and vault")
     out.close()
     out.line()
@@ -126,6 +129,8 @@ def write_map(layout):
     out.line(f"Item {{ id: clubhouseTarget; x: {number(point(layout['areas'][0]['target'])[0])}; "
              f"y: {number(point(layout['areas'][0]['target'])[1])} }}")
     out.line()
+
+    write_town(out, layout, by_type)
 
     out.open("Item")
     out.line("id: ground")
@@ -192,7 +197,14 @@ def write_map(layout):
             out.line(f'View {{ type: "ItemSpotView"; property int spotId: {spot["id"]}; '
                      f"property int tappingSortingLayer: {spot['order']} }}")
             out.close()
-        # TODO(town): the buildings of the game and trade nodes
+        for kind in ("gameNodes", "tradeNodes"):
+            for node in section.get(kind, ()):
+                origin = node["position"]
+                x, y = point(origin)
+                out.open("Item")
+                out.line(f"x: {number(x)}; y: {number(y)}; z: {node['order']}")
+                out.picture(node["sprite"], origin, origin)
+                out.close()
     for index, parked in enumerate(layout["parkedCars"]):
         origin = parked["position"]
         x, y = point(origin)
@@ -242,10 +254,14 @@ def write_map(layout):
     out.open("Item")
     out.line("id: clouds")
     out.line("z: 3")
+    masks = sorted(section["cloudsIndex"] for section in sections if section.get("clouds"))
+    out.line(f'View {{ type: "TownCloudsManager"; property real fadeTime: 2.5; '
+             f"property var cloudsRenderer: {views(f'clouds{index}' for index in masks)} }}")
     for section in sections:
         if not section.get("clouds"):
             continue
         out.open("Item")
+        out.line(f"id: clouds{section['cloudsIndex']}")
         out.line(f'objectName: "clouds{section["cloudsIndex"]}"')
         for cloud in section["clouds"]:
             origin = cloud["position"]
@@ -258,6 +274,17 @@ def write_map(layout):
     out.close()
     out.line()
 
+    out.open("Item")
+    out.line("id: signs")
+    out.line("z: 2.5")
+    for section in sections:
+        for kind, view in (("gameNodes", "TownMapGameNodeSpotView"), ("tradeNodes", "TownMapTradeNodeSpotView")):
+            for node in section.get(kind, ()):
+                x, y = point(node["sign"])
+                name = f"{'game' if kind == 'gameNodes' else 'trade'}Spot{node['id']}"
+                out.line(f'Item {{ id: {name}; objectName: "{name}"; x: {number(x)}; y: {number(y)}; '
+                         f'View {{ type: "{view}"; property int nodeId: {node["id"]} }} }}')
+    out.close()
     out.line("Item { id: rewardBubbles; z: 4 }")
     out.line("Item { id: utilityBubbles; z: 4 }")
     out.close()
@@ -321,6 +348,29 @@ def write_characters():
         "    }\n"
         "}\n"
     )
+
+
+def write_town(out, layout, by_type):
+    """The town's areas, which the camera reports, its districts' node spots, and the map that fills them."""
+    for area in layout["areas"]:
+        x, y = point(area["target"])
+        corners = ", ".join(qt_point(corner, area["target"]) for corner in area["shape"])
+        linked = f"; property Item linkedSection: section{area['id']}" if area["id"] in by_type else ""
+        out.open("Item")
+        out.line(f"id: area{area['id']}")
+        out.line(f"x: {number(x)}; y: {number(y)}")
+        out.line(f"Collider {{ points: [{corners}]; isTrigger: true }}")
+        out.line(f'View {{ type: "TownAreaComponent"; property int areaId: {area["id"]}{linked} }}')
+        out.close()
+    districts = [section for section in layout["sections"] if "gameNodes" in section or "tradeNodes" in section]
+    for section in districts:
+        games = [f"gameSpot{node['id']}" for node in section.get("gameNodes", ())]
+        trades = [f"tradeSpot{node['id']}" for node in section.get("tradeNodes", ())]
+        out.line(f'Item {{ id: district{section["type"]}; View {{ type: "TownSectionView"; '
+                 f"property Item customizableSectionView: section{section['type']}; "
+                 f"property var gameNodeSpots: [{', '.join(games)}]; property var tradeNodeSpots: [{', '.join(trades)}] }} }}")
+    names = ", ".join("district" + str(section["type"]) for section in districts)
+    out.line(f'Item {{ id: townMap; View {{ type: "TownMapView"; property var townSections: [{names}] }} }}')
 
 
 def write_items(layout):

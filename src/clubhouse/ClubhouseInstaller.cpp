@@ -3,6 +3,7 @@
 #include "accounts/AccountsInstaller.h"
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/catalog/CatalogFactory.h"
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/HudInstaller.h"
@@ -10,6 +11,7 @@
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "clubhouse/scenery/Scenery.h"
+#include "clubhouse/townmap/TownMapInstaller.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/ItemSpot.h"
@@ -73,7 +75,9 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::InstallPTDToasts(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   // TODO(social): the inbox
-  // TODO(town): the town map's UI factory; TODO(catalog): the catalog's factory
+  Town::InstallTownMapUi(container);
+  // TODO(catalog): the catalog's pop-up from its factory
+  container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
   CV::Framework::Inventory::InstallInventoryWindows(container);
   Generic::InstallInventoryPopUp(container);
@@ -87,7 +91,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   container.Bind<WorldPresenter>(Ref<WorldView>(_worldView), std::make_shared<WorldModel>())
       .NonLazy()
       .ExecutionOrder(WorldOrder);
-  // TODO(town): the town map presenter, after the world
+  Town::BindTownMap(container, Ref<Town::TownMapView>(_townMapView));
   container.Bind<ClubhouseBootstrap>().Only<IInitializable, IDisposable>().NonLazy().ExecutionOrder(BootstrapOrder);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clubhouse/map/InputTapSystem.h"
+#include "clubhouse/townmap/TownMap.h"
 #include "clubhouse/world/WorldView.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Wired.h"
@@ -15,7 +16,7 @@ class ClubhouseInstaller final : public SceneInstaller {
  private:
   Wired<WorldView> _worldView{this, "worldView"};
   Wired<InputTapSystem> _inputSystem{this, "inputSystem"};
-  // TODO(town): the town map's view, for its presenter
+  Wired<Town::TownMapView> _townMapView{this, "townMapView"};
 };
 
 void RegisterClubhouseViews();

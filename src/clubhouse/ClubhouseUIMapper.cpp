@@ -22,7 +22,8 @@ void ClubhouseUIMapper::Initialize() {
   _windowRegistration->Register<Generic::InventoryPopUpController>(_genericUiFactory.Get(),
                                                                    &Generic::IGenericUiFactory::CreateInventoryPopUp);
   // TODO(hud): the friend's HUD, the gift reward overview, guest registration, account settings, e-mail and password
-  // TODO(town): the town's game mode, mission, trade (keeping its view in _townTradePopUpView) and report pop-ups
+  // The town's pop-ups are registered by the town's own mapper (Town::InstallTownMapUi).
+  // TODO(tutorial): keep the trade pop-up's view in _townTradePopUpView, for the town's introduction
   // TODO(hud): the game announcement
 }
 

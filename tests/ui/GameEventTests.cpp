@@ -30,6 +30,8 @@ struct World final : Object, Scenes::Clubhouse::IWorldMapPresenter {
     return {};
   }
   Ref<Scenes::Clubhouse::ItemSpotView> GetItemSpotViewForId(int, std::int64_t) const override { return {}; }
+  std::vector<Ref<Scenes::Clubhouse::Town::TownAreaComponent>> TownAreas() const override { return {}; }
+  Ref<Scenes::Clubhouse::Town::TownCloudsManager> CloudsManager() const override { return {}; }
   bool Available = false;
   ReactiveProperty<bool> Reactive;
 };

@@ -7,6 +7,7 @@ World {
     id: world
     objectName: "world"
     property Item inputSystem: tapSystem
+    property Item townMap: townMap
 
     View {
         type: "WorldView"
@@ -15,7 +16,8 @@ World {
         property Item clubhouseRewardItemsContainer: rewardBubbles
         property Item clubhouseUtilityItemContainer: utilityBubbles
         property Item clubhouseIndicatorTarget: clubhouseTarget
-        // TODO(town): the town's areas and the clouds manager
+        property var townAreas: [area1, area101, area200, area201, area300, area301]
+        property Item cloudsManager: clouds
         // TODO(delivery): the delivery truck, box and vault
     }
 
@@ -44,6 +46,48 @@ World {
     Item { id: tapSystem; View { type: "InputTapSystem"; property Item camera: world; property real holdMoveDeadZone: 24 } }
     Item { id: clubhouseTarget; x: 0; y: 550 }
 
+    Item {
+        id: area1
+        x: 0; y: 550
+        Collider { points: [Qt.point(0, -590), Qt.point(1180, -0), Qt.point(0, 590), Qt.point(-1180, -0)]; isTrigger: true }
+        View { type: "TownAreaComponent"; property int areaId: 1; property Item linkedSection: section1 }
+    }
+    Item {
+        id: area101
+        x: 1350; y: 1175
+        Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)]; isTrigger: true }
+        View { type: "TownAreaComponent"; property int areaId: 101; property Item linkedSection: section101 }
+    }
+    Item {
+        id: area200
+        x: 2650; y: 525
+        Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)]; isTrigger: true }
+        View { type: "TownAreaComponent"; property int areaId: 200; property Item linkedSection: section200 }
+    }
+    Item {
+        id: area201
+        x: 550; y: -525
+        Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)]; isTrigger: true }
+        View { type: "TownAreaComponent"; property int areaId: 201; property Item linkedSection: section201 }
+    }
+    Item {
+        id: area300
+        x: 1600; y: -0
+        Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)]; isTrigger: true }
+        View { type: "TownAreaComponent"; property int areaId: 300; property Item linkedSection: section300 }
+    }
+    Item {
+        id: area301
+        x: -1400; y: -400
+        Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)]; isTrigger: true }
+        View { type: "TownAreaComponent"; property int areaId: 301; property Item linkedSection: section301 }
+    }
+    Item { id: district101; View { type: "TownSectionView"; property Item customizableSectionView: section101; property var gameNodeSpots: [gameSpot1]; property var tradeNodeSpots: [tradeSpot1, tradeSpot2] } }
+    Item { id: district200; View { type: "TownSectionView"; property Item customizableSectionView: section200; property var gameNodeSpots: [gameSpot2, gameSpot3]; property var tradeNodeSpots: [tradeSpot3] } }
+    Item { id: district201; View { type: "TownSectionView"; property Item customizableSectionView: section201; property var gameNodeSpots: []; property var tradeNodeSpots: [] } }
+    Item { id: district300; View { type: "TownSectionView"; property Item customizableSectionView: section300; property var gameNodeSpots: [gameSpot4, gameSpot5]; property var tradeNodeSpots: [tradeSpot4] } }
+    Item { id: district301; View { type: "TownSectionView"; property Item customizableSectionView: section301; property var gameNodeSpots: []; property var tradeNodeSpots: [] } }
+    Item { id: townMap; View { type: "TownMapView"; property var townSections: [district101, district200, district201, district300, district301] } }
     Item {
         id: ground
         Picture { source: "BaseWorldSprites/Ground/tile_0_0.png"; x: -2404; y: -1304; width: 758; height: 833 }
@@ -1723,6 +1767,30 @@ World {
             View { type: "ItemSpotView"; property int spotId: 24; property int tappingSortingLayer: -10 }
         }
         Item {
+            x: 1760; y: 1180; z: 1180
+            Picture { source: "BaseWorldSprites/Buildings/game_1.png"; x: -203; y: -264; width: 419; height: 372 }
+        }
+        Item {
+            x: 970; y: 1195; z: 1195
+            Picture { source: "BaseWorldSprites/Buildings/trade_1.png"; x: -108; y: -201; width: 224; height: 270 }
+        }
+        Item {
+            x: 1300; y: 1290; z: 1290
+            Picture { source: "BaseWorldSprites/Buildings/trade_2.png"; x: -108; y: -201; width: 224; height: 270 }
+        }
+        Item {
+            x: 3090; y: 525; z: 525
+            Picture { source: "BaseWorldSprites/Buildings/game_2.png"; x: -203; y: -264; width: 419; height: 372 }
+        }
+        Item {
+            x: 2250; y: 515; z: 515
+            Picture { source: "BaseWorldSprites/Buildings/game_3.png"; x: -203; y: -264; width: 419; height: 372 }
+        }
+        Item {
+            x: 2470; y: 715; z: 715
+            Picture { source: "BaseWorldSprites/Buildings/trade_3.png"; x: -108; y: -201; width: 224; height: 270 }
+        }
+        Item {
             id: spot2011
             objectName: "spot_2011"
             x: 320; y: -580; z: -580
@@ -1745,6 +1813,18 @@ World {
             objectName: "spot_2014"
             x: 430; y: -405; z: -405
             View { type: "ItemSpotView"; property int spotId: 2014; property int tappingSortingLayer: -405 }
+        }
+        Item {
+            x: 1150; y: -5; z: -5
+            Picture { source: "BaseWorldSprites/Buildings/game_4.png"; x: -203; y: -264; width: 419; height: 372 }
+        }
+        Item {
+            x: 1720; y: 180; z: 180
+            Picture { source: "BaseWorldSprites/Buildings/game_5.png"; x: -203; y: -264; width: 419; height: 372 }
+        }
+        Item {
+            x: 1370; y: 145; z: 145
+            Picture { source: "BaseWorldSprites/Buildings/trade_4.png"; x: -108; y: -201; width: 224; height: 270 }
         }
         Item {
             id: spot3011
@@ -1887,7 +1967,9 @@ World {
     Item {
         id: clouds
         z: 3
+        View { type: "TownCloudsManager"; property real fadeTime: 2.5; property var cloudsRenderer: [clouds0, clouds1, clouds2, clouds3, clouds4] }
         Item {
+            id: clouds0
             objectName: "clouds0"
             Item {
                 x: 1350; y: 905; z: 905
@@ -1927,6 +2009,7 @@ World {
             }
         }
         Item {
+            id: clouds1
             objectName: "clouds1"
             Item {
                 x: 2650; y: 255; z: 255
@@ -1966,6 +2049,7 @@ World {
             }
         }
         Item {
+            id: clouds2
             objectName: "clouds2"
             Item {
                 x: 550; y: -795; z: -795
@@ -2005,6 +2089,7 @@ World {
             }
         }
         Item {
+            id: clouds3
             objectName: "clouds3"
             Item {
                 x: 1600; y: -270; z: -270
@@ -2044,6 +2129,7 @@ World {
             }
         }
         Item {
+            id: clouds4
             objectName: "clouds4"
             Item {
                 x: -1400; y: -670; z: -670
@@ -2084,6 +2170,19 @@ World {
         }
     }
 
+    Item {
+        id: signs
+        z: 2.5
+        Item { id: gameSpot1; objectName: "gameSpot1"; x: 1760; y: 916; View { type: "TownMapGameNodeSpotView"; property int nodeId: 1 } }
+        Item { id: tradeSpot1; objectName: "tradeSpot1"; x: 970; y: 994; View { type: "TownMapTradeNodeSpotView"; property int nodeId: 1 } }
+        Item { id: tradeSpot2; objectName: "tradeSpot2"; x: 1300; y: 1089; View { type: "TownMapTradeNodeSpotView"; property int nodeId: 2 } }
+        Item { id: gameSpot2; objectName: "gameSpot2"; x: 3090; y: 261; View { type: "TownMapGameNodeSpotView"; property int nodeId: 2 } }
+        Item { id: gameSpot3; objectName: "gameSpot3"; x: 2250; y: 251; View { type: "TownMapGameNodeSpotView"; property int nodeId: 3 } }
+        Item { id: tradeSpot3; objectName: "tradeSpot3"; x: 2470; y: 514; View { type: "TownMapTradeNodeSpotView"; property int nodeId: 3 } }
+        Item { id: gameSpot4; objectName: "gameSpot4"; x: 1150; y: -269; View { type: "TownMapGameNodeSpotView"; property int nodeId: 4 } }
+        Item { id: gameSpot5; objectName: "gameSpot5"; x: 1720; y: -84; View { type: "TownMapGameNodeSpotView"; property int nodeId: 5 } }
+        Item { id: tradeSpot4; objectName: "tradeSpot4"; x: 1370; y: -56; View { type: "TownMapTradeNodeSpotView"; property int nodeId: 4 } }
+    }
     Item { id: rewardBubbles; z: 4 }
     Item { id: utilityBubbles; z: 4 }
 }

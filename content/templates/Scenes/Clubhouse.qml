@@ -6,8 +6,12 @@ Item {
     objectName: "clubhouse"
     anchors.fill: parent
 
-    View { type: "ClubhouseInstaller"; property Item worldView: map; property Item inputSystem: map.inputSystem }
+    View {
+        type: "ClubhouseInstaller"
+        property Item worldView: map
+        property Item inputSystem: map.inputSystem
+        property Item townMapView: map.townMap
+    }
 
     WorldMap { id: map }
-    // TODO(town): the town map's view
 }

@@ -3,13 +3,14 @@
 #include "accounts/ui/SignedInSignal.h"
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/sections/FriendClubhouseService.h"
+#include "clubhouse/town/TownMapService.h"
 
 namespace Plumtide::Services::AppStates {
 namespace {
 
 void BindFriendServices(Container& container, const Scenes::Clubhouse::VisitFriendClubhouseSignal& visit) {
   container.Bind<Clubhouse::FriendClubhouseService>(visit.CustomizationGroupPlayerDataDto, visit.PlayerItems).NonLazy();
-  // TODO(town): bind FriendTownMapService
+  container.Bind<Town::FriendTownMapService>().Only<Town::ITownMapService>();
   container.Bind<Scenes::Clubhouse::FriendClubhouseStrategy>().NonLazy();
 }
 

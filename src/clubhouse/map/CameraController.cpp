@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "clubhouse/map/CameraBounds.h"
+#include "clubhouse/townmap/TownSections.h"
 #include "platform/host/Screen.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
@@ -262,9 +263,12 @@ void CameraController::FollowView() {
   collider.SetPosition(view.Center());
 }
 
-void CameraController::OnAreaEntered(const Ref<Collider>& /*other*/, bool /*entered*/) {
-  // TODO(town): add the area of a town area's collider to _currentAreas when entered and remove it when left, and on
-  // a change notify TownAreasChanged with the same set
+void CameraController::OnAreaEntered(const Ref<Collider>& other, bool entered) {
+  if (!other) return;
+  const Ref<Town::TownAreaComponent> area = other->GetNode().GetComponent<Town::TownAreaComponent>();
+  if (!area) return;
+  const bool changed = entered ? _currentAreas.insert(area->AreaId()).second : _currentAreas.erase(area->AreaId()) > 0;
+  if (changed) _townAreasChanged = _currentAreas;
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -8,7 +8,11 @@
 
 namespace Plumtide::Scenes::Clubhouse::Town {
 
-void TownSectionView::OnSectionUnlockFadeDone() { SetSpotsVisible(true, true); }
+void TownSectionView::Awake() {
+  if (_customizableSectionView) {
+    _customizableSectionView->SectionUnlockFadeDone.Subscribe(this, [this] { SetSpotsVisible(true, true); });
+  }
+}
 
 std::vector<ITownMapNodeSpotView*> TownSectionView::AllNodeSpotViews() const {
   std::vector<ITownMapNodeSpotView*> spots;
@@ -42,7 +46,6 @@ Tween TownCloudsManager::SetAreaVisible(int areaIndex, bool isVisible, bool shou
       Tween::To<float>({this, [this, areaIndex] { return GetMask(areaIndex); }},
                        {this, [this, areaIndex](const float& value) { SetMask(areaIndex, value); }}, 1, *_fadeTime);
   _areaFades[areaIndex] = fade;
-  fade.OnComplete({this, [this, areaIndex] { _areaFades.erase(areaIndex); }});
   return fade;
 }
 

@@ -9,6 +9,7 @@
 
 #include "clubhouse/sections/PtdSectionEntity.h"
 #include "clubhouse/townmap/nodes/TownMapNodes.h"
+#include "clubhouse/world/CustomizableSection.h"
 #include "engine/views/ComponentView.h"
 
 namespace Plumtide::Services::Town {
@@ -20,11 +21,9 @@ namespace Plumtide::Scenes::Clubhouse::Town {
 /// Shows the node spots of a district while it is built and the town is on.
 class TownSectionView final : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>> {
  public:
-  // TODO(hub): the section's view in the clubhouse world, whose type this is and whose unlock fade calls the method
-  // below
-  int SectionType() const { return *_sectionType; }
-  /// The district's clouds have cleared after it was built: its spots fade in.
-  void OnSectionUnlockFadeDone();
+  /// The district in the clubhouse's world. When its clouds have cleared after it was built, the spots fade in.
+  const Ref<Clubhouse::CustomizableSectionView>& CustomizableSectionView() const { return _customizableSectionView; }
+  int SectionType() const { return _customizableSectionView ? _customizableSectionView->SectionType() : 0; }
 
   const std::vector<Ref<TownMapGameNodeSpotView>>& GameNodeSpots() const { return *_gameNodeSpots; }
   const std::vector<Ref<TownMapTradeNodeSpotView>>& TradeNodeSpots() const { return *_tradeNodeSpots; }
@@ -32,11 +31,12 @@ class TownSectionView final : public Engine::ComponentView<std::shared_ptr<Servi
   std::vector<ITownMapNodeSpotView*> AllNodeSpotViews() const;
 
  private:
+  void Awake() override;
   void OnModelApplied(const std::shared_ptr<Services::Clubhouse::PtdSectionEntity>& entity) override;
   void OnNullModel() override;
   void SetSpotsVisible(bool visible, bool animate) const;
 
-  Wired<int> _sectionType{this, "sectionType"};
+  Wired<Clubhouse::CustomizableSectionView> _customizableSectionView{this, "customizableSectionView"};
   WiredList<TownMapGameNodeSpotView> _gameNodeSpots{this, "gameNodeSpots"};
   WiredList<TownMapTradeNodeSpotView> _tradeNodeSpots{this, "tradeNodeSpots"};
   Inject<Services::Town::TownMapParamConfig> _townMapParamConfig;
@@ -71,11 +71,13 @@ class TownAreaComponent final : public Component {
   int AreaId() const { return *_areaId; }
   /// Where the camera and the clubhouse indicator aim.
   Node& IndicatorTarget() const { return _indicatorTarget.Get() ? *_indicatorTarget : GetNode(); }
-  // TODO(hub): LinkedSection, the clubhouse world's view of the section that the area belongs to
+  /// The section that the area belongs to, if any.
+  const Ref<Clubhouse::CustomizableSectionView>& LinkedSection() const { return _linkedSection; }
 
  private:
   Wired<int> _areaId{this, "areaId"};
   Wired<Node> _indicatorTarget{this, "indicatorTarget", nullptr};
+  Wired<Clubhouse::CustomizableSectionView> _linkedSection{this, "linkedSection", nullptr};
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse::Town

@@ -3,6 +3,8 @@
 #include "clubhouse/ambient/AmbientSoundController.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/town/TownMapParamConfig.h"
+#include "clubhouse/townmap/TownSections.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/CVLog.h"
@@ -94,9 +96,11 @@ Task<> CustomizableSectionView::SetSectionLock(bool isUnlocked, bool animated) {
   _lockedComponent->SetActive(!isUnlocked);
 }
 
-void CustomizableSectionView::FadeClouds(bool /*isUnlocked*/, bool /*shouldAnimate*/) {
-  // TODO(town): fade the district's clouds through the world's clouds manager, and raise SectionUnlockFadeDone at the
-  // end of the fade
+void CustomizableSectionView::FadeClouds(bool isUnlocked, bool shouldAnimate) {
+  const Ref<Town::TownCloudsManager> clouds = _worldMapPresenter ? _worldMapPresenter->CloudsManager() : nullptr;
+  if (!clouds) return;
+  Tween fade = clouds->SetAreaVisible(*_cloudsMaskIndex, isUnlocked, shouldAnimate);
+  if (fade.IsActive()) fade.OnComplete({this, [this] { SectionUnlockFadeDone.Raise(); }});
 }
 
 void CustomizableSectionView::RefreshSectionBox() {

@@ -68,6 +68,7 @@ class CustomizableSectionView final : public Engine::PanelView<CustomizableSecti
 
   Wired<int> _sectionType{this, "sectionType"};
   Wired<int> _cloudsMaskIndex{this, "cloudsMaskIndex", -1};
+  InjectOptional<IWorldMapPresenter> _worldMapPresenter;
   Wired<Node> _unlockedBackground{this, "unlockedBackground", nullptr};
   Wired<Node> _lockedBackground{this, "lockedBackground", nullptr};
   WiredList<Image> _backgroundSpriteRenderers{this, "backgroundSpriteRenderers", {}};

@@ -20,6 +20,10 @@ namespace Plumtide::Scenes::Clubhouse {
 class CameraController;
 class CustomizableSectionView;
 class ItemSpotView;
+namespace Town {
+class TownAreaComponent;
+class TownCloudsManager;
+}  // namespace Town
 
 /// The clubhouse's world, for the screens over it.
 class IWorldMapPresenter {
@@ -42,7 +46,8 @@ class IWorldMapPresenter {
                                                     Ref<CustomizableSectionView>& sectionView) const = 0;
   virtual Ref<ItemSpotView> GetItemSpotViewForId(int sectionType, std::int64_t itemSpotId) const = 0;
   // TODO(delivery): the delivery presenter, its box and its vault
-  // TODO(town): the town's areas and the clouds manager
+  virtual std::vector<Ref<Town::TownAreaComponent>> TownAreas() const = 0;
+  virtual Ref<Town::TownCloudsManager> CloudsManager() const = 0;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -129,4 +129,10 @@ void WorldPresenter::OnDispose() {
   _parentSectionPresenters.clear();
 }
 
+std::vector<Ref<Town::TownAreaComponent>> WorldPresenter::TownAreas() const {
+  return View ? View->TownAreas() : std::vector<Ref<Town::TownAreaComponent>>();
+}
+
+Ref<Town::TownCloudsManager> WorldPresenter::CloudsManager() const { return View ? View->CloudsManager() : nullptr; }
+
 }  // namespace Plumtide::Scenes::Clubhouse

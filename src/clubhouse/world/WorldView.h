@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clubhouse/map/CameraController.h"
+#include "clubhouse/townmap/TownSections.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "engine/views/PanelPresenter.h"
 
@@ -18,6 +19,8 @@ class WorldView final : public Engine::PanelView<WorldModel> {
   const Ref<Node>& ClubhouseRewardItemsContainer() const { return _clubhouseRewardItemsContainer; }
   const Ref<Node>& ClubhouseUtilityItemContainer() const { return _clubhouseUtilityItemContainer; }
   const Ref<Node>& ClubhouseIndicatorTarget() const { return _clubhouseIndicatorTarget; }
+  const std::vector<Ref<Town::TownAreaComponent>>& TownAreas() const { return *_townAreas; }
+  const Ref<Town::TownCloudsManager>& CloudsManager() const { return _cloudsManager; }
 
  private:
   Wired<Clubhouse::CameraController> _cameraController{this, "cameraController"};
@@ -26,7 +29,8 @@ class WorldView final : public Engine::PanelView<WorldModel> {
   Wired<Node> _clubhouseUtilityItemContainer{this, "clubhouseUtilityItemContainer"};
   Wired<Node> _clubhouseIndicatorTarget{this, "clubhouseIndicatorTarget"};
   // TODO(delivery): the delivery truck, box and vault, which also hold the clubhouse camera
-  // TODO(town): the town's areas and the clouds manager
+  WiredList<Town::TownAreaComponent> _townAreas{this, "townAreas"};
+  Wired<Town::TownCloudsManager> _cloudsManager{this, "cloudsManager"};
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

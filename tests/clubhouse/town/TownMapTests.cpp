@@ -144,7 +144,8 @@ TEST_F(TownScreens, ALockedDistrictHidesItsSpotsUntilItsCloudsHaveCleared) {
   player.Screenshot("town-clouds-clearing");
   StepFor(1400ms);
   EXPECT_EQ(player.Find("marketClouds")->Alpha(), 0);
-  world->GetComponentInChildren<Town::TownSectionView>()->OnSectionUnlockFadeDone();
+  // As the district's view does when its clouds have gone.
+  world->GetComponentInChildren<Scenes::Clubhouse::CustomizableSectionView>()->SectionUnlockFadeDone.Raise();
   StepFor(600ms);
   EXPECT_EQ(player.TextOf("spotA/gameModeTitle"), "Devade's Bingo");
   player.Screenshot("town-district-cleared");

@@ -1,5 +1,6 @@
 #include "clubhouse/town/TownStage.h"
 
+#include "clubhouse/ClubhouseInstaller.h"
 #include "clubhouse/sections/SectionTypes.h"
 #include "clubhouse/town/TownMapParamConfig.h"
 #include "framework/config/user/UserConfigDelivery.h"
@@ -15,6 +16,7 @@ using CV::Framework::Core::TimerPool;
 
 TownStage::TownStage() {
   Town::RegisterTownViews();
+  Scenes::Clubhouse::RegisterClubhouseViews();
   inventory = Make<FakeInventory>();
   Services->BindInstance(inventory);
   Services->Bind<Services::Profile::PTDLevelStrategy>();
@@ -40,7 +42,8 @@ void TownStage::ShowMarket() {
     Picture { x: -1700; y: -1100; width: 3400; height: 2200; source: "BaseWorldSprites/Ground/tile_1_2"; mode: Picture.Stretch }
     Item {
       id: market
-      View { type: "TownSectionView"; property int sectionType: 101; property var gameNodeSpots: [gameA, gameB, gameC]; property var tradeNodeSpots: [stall] }
+      Item { id: marketSection; objectName: "marketSection"; View { type: "CustomizableSectionView"; property int sectionType: 101; property int cloudsMaskIndex: 0 } }
+      View { type: "TownSectionView"; property Item customizableSectionView: marketSection; property var gameNodeSpots: [gameA, gameB, gameC]; property var tradeNodeSpots: [stall] }
       Picture { x: -740; y: -80; width: 420; height: 372; source: "BaseWorldSprites/Buildings/game_1" }
       Picture { x: -210; y: -80; width: 420; height: 372; source: "BaseWorldSprites/Buildings/game_2" }
       Picture { x: 330; y: -40; width: 360; height: 320; source: "BaseWorldSprites/Buildings/trade_1" }

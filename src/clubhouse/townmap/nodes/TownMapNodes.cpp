@@ -1,6 +1,7 @@
 #include "clubhouse/townmap/nodes/TownMapNodes.h"
 
 #include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/map/CameraController.h"
 #include "clubhouse/townmap/ITownMapUiFactory.h"
 #include "clubhouse/townmap/popups/TownGameModePopUp.h"
 #include "clubhouse/townmap/popups/TownTradePopUp.h"
@@ -13,14 +14,19 @@ namespace Plumtide::Scenes::Clubhouse::Town {
 using namespace std::chrono_literals;
 using Services::Town::TownNodeTradeOptionEntity;
 
-bool TownMapNodePresenterBase::IsNodeClickable() const {
-  // TODO(hub): refuse the tap that ends a camera drag, and taps while the HUD has the town's pop-ups disabled
-  return *_connectionMonitor->IsConnectedAndLoggedIn();
+Ref<CameraController> TownMapNodePresenterBase::Camera() const {
+  return _worldMapPresenter ? _worldMapPresenter->ClubhouseCameraController() : nullptr;
 }
 
-void TownMapNodePresenterBase::OnNodeClicked(Node& /*nodeView*/) {
+bool TownMapNodePresenterBase::IsNodeClickable() const {
+  const Ref<CameraController> camera = Camera();
+  // TODO(hud): refuse taps while the HUD has the town's pop-ups disabled
+  return !(camera && camera->HasDragged) && *_connectionMonitor->IsConnectedAndLoggedIn();
+}
+
+void TownMapNodePresenterBase::OnNodeClicked(Node& nodeView) {
   if (!IsNodeClickable()) return;
-  // TODO(hub): move the clubhouse camera to the node over a second
+  if (const Ref<CameraController> camera = Camera()) camera->MoveCameraToPosition(nodeView.Position(), 1s);
   OnNodeSelected();
 }
 

@@ -23,8 +23,9 @@ namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
 namespace Plumtide::Scenes::Clubhouse {
+class CameraController;
 class IWorldMapPresenter;
-}
+}  // namespace Plumtide::Scenes::Clubhouse
 namespace Plumtide::Scenes::Clubhouse::Factory::Town {
 class ITownMapUiFactory;
 }
@@ -106,6 +107,7 @@ class TownMapNodePresenterBase : public ITownMapNodePresenter {
 
  protected:
   virtual bool IsNodeClickable() const;
+  Ref<CameraController> Camera() const;
   void OnNodeClicked(Node& nodeView);
   /// Closes the pop-up of this node with the toast that says it has gone; false if none was open.
   bool CloseOpenedWindow();
@@ -144,7 +146,6 @@ class TownMapNodePresenterBase : public ITownMapNodePresenter {
 
  protected:
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-  // TODO(hub): the camera and the HUD's features, through the world presenter and the HUD presenter
   InjectOptional<IWorldMapPresenter> _worldMapPresenter;
   Inject<IWindowManager> _windowManager;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/map/CameraController.h"
 #include "clubhouse/town/ITownMapService.h"
 #include "clubhouse/townmap/ITownMapUiFactory.h"
 #include "clubhouse/townmap/TownMap.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/StartCameraPosition.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/animation/Tweens.h"
@@ -267,7 +269,11 @@ void TownGameModePopUpPresenter::OnChangeGameNodeClicked(int difference) {
     if (spot && spot->CurrentNodePresenter) spot->CurrentNodePresenter->OpenPopUp();
   });
   Close();
-  // TODO(hub): move the clubhouse camera to the spot over a second
+  if (_worldMapPresenter) {
+    if (const auto camera = _worldMapPresenter->ClubhouseCameraController()) {
+      camera->MoveCameraToPosition(spot->GetNode().Position(), 1s);
+    }
+  }
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse::Town

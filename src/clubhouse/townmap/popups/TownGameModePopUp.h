@@ -124,7 +124,6 @@ class TownGameModePopUpPresenter final : public TownPopUpPresenter<TownGameModeP
   Inject<ISignalSender> _signalSender;
   Inject<ITownMapPresenter> _townMapPresenter;
   Inject<Services::Town::ITownMapService> _townMapService;
-  // TODO(hub): move the camera to the next building through the world presenter
   InjectOptional<IWorldMapPresenter> _worldMapPresenter;
   Scope _serviceSubscriptions{this};
   Scope _viewSubscriptions{this};
