@@ -253,7 +253,7 @@ PopUpWindow {
                     height: 64
 
                     Well { id: timerBed; x: 60; y: 10; width: 380; height: 44; radius: 22
-                        Picture { id: timerFill; anchors { fill: parent; margins: 5 } source: "Effects/bar"; mode: Picture.Stretch; fill: Picture.Horizontal }
+                        Picture { id: timerFill; anchors { fill: parent; margins: 5 } source: "Effects/bar"; mode: Picture.Stretch; fill: Picture.Horizontal; tint: Theme.gold }
                         BodyText { id: timerText; objectName: "timerText"; anchors.fill: parent; size: 28; color: Theme.ink }
                     }
                     Icon { x: 0; y: 0; width: 64; height: 64; name: "clock" }

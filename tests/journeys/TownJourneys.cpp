@@ -1,0 +1,119 @@
+// The town on the clubhouse's map, by drags and taps, against the real server.
+
+#include "app/states/IAppStateService.h"
+#include "clubhouse/inventory/IInventoryService.h"
+#include "clubhouse/map/CameraController.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/townmap/TownSections.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
+#include "platform/host/Screen.h"
+#include "platform/world/Camera.h"
+#include "server/economy/Wallet.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Plumtide::Scenes::Clubhouse;
+using Services::Clubhouse::SectionTypes::Market;
+
+struct Town : Journey {
+  static IWorldMapPresenter& World() { return Get<IWorldMapPresenter>(); }
+  static Vector2 Middle() { return Screen::Size() / 2; }
+
+  /// A player of level 9 who has claimed every level, with coins enough for the market.
+  void ArriveAsAVeteran() {
+    Arrive();
+    const int id = UserId();
+    Quit();
+    server->Change(id, [](auto& account) {
+      account.Experience = 2200 * 100;
+      account.LastClaimedLevel = 9;
+      account.Balances["Coins"] += 1200;
+    });
+    Arrive();
+  }
+
+  std::int64_t Held(const std::string& currency) const {
+    return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
+  }
+
+  static std::int64_t Shown(CurrencyType currency) { return Get<IInventoryService>().GetCurrencyCount(currency); }
+
+  /// Drags the map until the point is near the middle of the screen.
+  void LookAt(Vector2 world) const {
+    for (int drag = 0; drag < 12; ++drag) {
+      const Vector2 away = World().ClubhouseCamera()->WorldToScreen(world) - Middle();
+      if (away.Length() < 60) return;
+      const Vector2 step = away.Length() > 350 ? away.Normalized() * 350 : away;
+      player.Drag(Middle(), Middle() - step, 400ms);
+      StepFor(1500ms);
+    }
+  }
+
+  static bool Build(int type) {
+    auto& clubhouse = Get<Services::Clubhouse::IClubHouseService>();
+    const TaskCompletionSource<bool> built;
+    clubhouse.BuildSection(*clubhouse.Model().FindSection(type)->Data(),
+                           {Lifetime::Forever(), [built](bool success) { built.TrySetResult(success); }});
+    return StepUntil([&] { return built.IsCompleted(); }) && built.GetTask().Result();
+  }
+};
+
+TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
+  ArriveAsAVeteran();
+  const Vector2 market{13.5f, -11.75f};
+  LookAt(market);
+  EXPECT_FALSE(player.Sees("gameSpot1"));
+  EXPECT_EQ(player.Find("clouds0")->Alpha(), 1);
+  player.Screenshot("town-world-clouded");
+
+  // TODO(hud): build it by the district's lock and the unlock dialog
+  ASSERT_TRUE(Build(Market));
+  StepFor(1500ms);
+  player.Screenshot("town-world-clearing");
+  StepFor(5s);
+  EXPECT_EQ(player.Find("clouds0")->Alpha(), 0);
+  player.WaitFor("gameSpot1/gameModeNode");
+  StepFor(1s);
+  player.Screenshot("town-world-market");
+
+  player.Tap("gameSpot1/gameModeNodeButton");
+  player.WaitFor("townGameMode");
+  StepFor(5s);
+  EXPECT_TRUE(player.Sees("ruleWinCondition"));
+  player.Screenshot("town-world-gamemode");
+  player.Tap("play");
+  WaitForState(AppState::Lobby, 30s);
+}
+
+TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
+  ArriveAsAVeteran();
+  ASSERT_TRUE(Build(Market));
+  LookAt({9.7f, -10.5f});
+  player.WaitFor("tradeSpot1/tradeNode");
+  StepFor(1s);
+  player.Tap("tradeSpot1/tradeNodeButton");
+  player.WaitFor("townTrade");
+  StepFor(1s);
+  player.Screenshot("town-world-trade");
+
+  const std::int64_t coins = Held("Coins");
+  ASSERT_TRUE(player.Find("useTrade")->GetComponent<Button>()->IsInteractable());
+  player.Tap("useTrade");
+  EXPECT_TRUE(StepUntil([&] { return Held("Coins") < coins; }));
+  StepFor(3s);
+  player.Screenshot("town-world-traded");
+  EXPECT_EQ(Shown(CurrencyType::Coins), Held("Coins"));
+  for (const auto& [name, type] : {std::pair{"TimberPlanks", CurrencyType::TimberPlanks},
+                                   {"WoodenLog", CurrencyType::WoodenLog},
+                                   {"BoltOfCloth", CurrencyType::BoltOfCloth},
+                                   {"BottleOfGlue", CurrencyType::BottleOfGlue}}) {
+    EXPECT_EQ(Shown(type), Held(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace Testing
