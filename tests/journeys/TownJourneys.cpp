@@ -34,6 +34,9 @@ struct Town : Journey {
       account.Balances["Coins"] += 1200;
     });
     Arrive();
+    player.WaitFor("gameAnnouncement", 5s);
+    player.Tap("gameAnnouncement/close");
+    player.WaitUntilGone("gameAnnouncement");
   }
 
   std::int64_t Held(const std::string& currency) const {
@@ -51,6 +54,16 @@ struct Town : Journey {
       player.Drag(Middle(), Middle() - step, 400ms);
       StepFor(1500ms);
     }
+  }
+
+  /// Taps through the story that a new district tells.
+  void ReadTheStory() const {
+    player.WaitFor("story");
+    for (int tap = 0; tap < 12 && player.Sees("story"); ++tap) {
+      if (player.Sees("continue")) player.Tap("continue");
+      StepFor(800ms);
+    }
+    player.WaitUntilGone("story");
   }
 
   static bool Build(int type) {
@@ -76,6 +89,7 @@ TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
   player.Screenshot("town-world-clearing");
   StepFor(5s);
   EXPECT_EQ(player.Find("clouds0")->Alpha(), 0);
+  ReadTheStory();
   player.WaitFor("gameSpot1/gameModeNode");
   StepFor(1s);
   player.Screenshot("town-world-market");
@@ -83,15 +97,17 @@ TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
   player.Tap("gameSpot1/gameModeNodeButton");
   player.WaitFor("townGameMode");
   StepFor(5s);
-  EXPECT_TRUE(player.Sees("ruleWinCondition"));
+  EXPECT_TRUE(player.Sees("townGameMode/ruleWinCondition"));
   player.Screenshot("town-world-gamemode");
-  player.Tap("play");
-  WaitForState(AppState::Lobby, 30s);
+  player.Tap("townGameMode/play");
+  WaitForState(AppState::Lobby, 40s);
 }
 
 TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   ArriveAsAVeteran();
   ASSERT_TRUE(Build(Market));
+  StepFor(6s);
+  ReadTheStory();
   LookAt({9.7f, -10.5f});
   player.WaitFor("tradeSpot1/tradeNode");
   StepFor(1s);
@@ -101,8 +117,8 @@ TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   player.Screenshot("town-world-trade");
 
   const std::int64_t coins = Held("Coins");
-  ASSERT_TRUE(player.Find("useTrade")->GetComponent<Button>()->IsInteractable());
-  player.Tap("useTrade");
+  ASSERT_TRUE(player.Find("townTrade/useTrade")->GetComponent<Button>()->IsInteractable());
+  player.Tap("townTrade/useTrade");
   EXPECT_TRUE(StepUntil([&] { return Held("Coins") < coins; }));
   StepFor(3s);
   player.Screenshot("town-world-traded");
@@ -113,6 +129,17 @@ TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
                                    {"BottleOfGlue", CurrencyType::BottleOfGlue}}) {
     EXPECT_EQ(Shown(type), Held(name)) << name;
   }
+
+  // The arrow at the edge leads back to the clubhouse, and goes once the camera is there.
+  player.Tap("townTrade/close");
+  player.WaitUntilGone("townTrade");
+  LookAt({26.5f, -5.25f});
+  player.WaitFor("clubhouseIndicator");
+  player.Screenshot("town-world-indicator");
+  player.Tap("clubhouseIndicatorButton");
+  StepFor(2s);
+  player.Screenshot("town-world-home");
+  EXPECT_FALSE(player.Sees("clubhouseIndicator"));
 }
 
 }  // namespace

@@ -14,4 +14,41 @@ Item {
     }
 
     WorldMap { id: map }
+
+    // Points to the clubhouse while the camera is over the town.
+    Item {
+        id: indicatorBounds
+
+        anchors { fill: parent; leftMargin: 140; rightMargin: 140; topMargin: 220; bottomMargin: 200 }
+
+        View {
+            type: "ClubhouseIndicator"
+            property Item boundsTransform: indicatorBounds
+            property Item indicatorHolder: indicatorHolder
+            property Item arrowTransform: indicatorArrow
+            property Item indicatorCanvasGroup: indicatorHolder
+            property Item indicatorButton: indicatorButton
+            property real cameraMoveTime: 1
+            property int townAreaId: 1
+        }
+
+        Item {
+            id: indicatorHolder
+
+            objectName: "clubhouseIndicator"
+            anchors.centerIn: parent
+            width: 150
+            height: 150
+
+            Item {
+                id: indicatorArrow
+
+                anchors.fill: parent
+
+                // Drawn towards the lower right, which the code turns by 45 degrees less than the target's angle.
+                Icon { x: 96; y: 96; width: 64; height: 64; name: "right"; rotation: 45 }
+            }
+            IconButton { id: indicatorButton; objectName: "clubhouseIndicatorButton"; anchors.centerIn: parent; icon: "home"; color: Theme.plum }
+        }
+    }
 }

@@ -265,7 +265,11 @@ void CameraController::FollowView() {
 
 void CameraController::OnAreaEntered(const Ref<Collider>& other, bool entered) {
   if (!other) return;
-  const Ref<Town::TownAreaComponent> area = other->GetNode().GetComponent<Town::TownAreaComponent>();
+  // The area's collider may lie on the area's own node or just below it.
+  Ref<Town::TownAreaComponent> area = other->GetNode().GetComponent<Town::TownAreaComponent>();
+  if (const Ref<Node> parent = other->GetNode().Parent(); !area && parent) {
+    area = parent->GetComponent<Town::TownAreaComponent>();
+  }
   if (!area) return;
   const bool changed = entered ? _currentAreas.insert(area->AreaId()).second : _currentAreas.erase(area->AreaId()) > 0;
   if (changed) _townAreasChanged = _currentAreas;

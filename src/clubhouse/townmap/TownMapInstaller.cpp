@@ -51,8 +51,8 @@ void RegisterTownViews() {
                       TownMapTradeNodeSpotView, TownMapGameNodeView, TownMapTradeNodeView, TownGameModePopUpView,
                       TownTradePopUpView, TownTradeSelectionOptionComponent, MultipliedCurrencyComponent,
                       GameModeRuleWinCondition, GameModeRuleBingoCounter, GameModeRuleCardLocking,
-                      GameModeRuleFalseDaubing, GameModeRulePlayerCount, GameModeRuleSpawnDelay,
-                      GameModeRuleAutoDaub>();
+                      GameModeRuleFalseDaubing, GameModeRulePlayerCount, GameModeRuleSpawnDelay, GameModeRuleAutoDaub,
+                      ClubhouseIndicator>();
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse::Town

@@ -4,7 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/map/CameraController.h"
+#include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/town/TownMapParamConfig.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
+#include "platform/animation/Tweens.h"
+#include "platform/host/Screen.h"
+#include "platform/world/Camera.h"
 
 namespace Plumtide::Scenes::Clubhouse::Town {
 
@@ -77,6 +84,95 @@ std::optional<IndicatorPlacement> PlaceIndicator(Vector2 targetOnScreen, Vector2
   const float largest = std::max(std::abs(x), std::abs(y));
   if (largest == 0) return std::nullopt;
   return IndicatorPlacement{{x / largest * half.X, y / largest * half.Y}, std::atan2(y, x) * degreesPerRadian + 45};
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse::Town
+
+namespace Plumtide::Scenes::Clubhouse::Town {
+
+void ClubhouseIndicator::Awake() {
+  _indicatorButton->Clicked.Subscribe(this, [this] { OnIndicatorClicked(); });
+  _indicatorHolder->SetActive(false);
+  _indicatorCanvasGroup->SetAlpha(0);
+  _fadeTween = Tweens::Fade(*_indicatorCanvasGroup, 1, std::chrono::milliseconds(300))
+                   .SetEase(Ease::InOutQuad)
+                   .SetAutoKill(false)
+                   .OnRewind({this, [this] { _indicatorHolder->SetActive(false); }})
+                   .Pause();
+  EachFrame(Phase::LateUpdate, {this, [this] { FollowTarget(); }});
+}
+
+void ClubhouseIndicator::Initialize() {
+  if (std::exchange(_initialized, true) || !_worldMapPresenter) return;
+  if (const Ref<CameraController> camera = _worldMapPresenter->ClubhouseCameraController()) {
+    camera->TownAreasChanged().Changed().Subscribe(_subscriptions, [this](const auto&) { RefreshVisibility(); });
+  }
+  if (_hudPresenter)
+    _hudPresenter->IsBuildModeActive().Changed().Subscribe(_subscriptions, [this](bool) { RefreshVisibility(); });
+  for (const auto& area : _worldMapPresenter->TownAreas()) {
+    if (area && area->AreaId() == *_townAreaId) {
+      _targetArea = area;
+      break;
+    }
+  }
+  if (!_targetArea) {
+    SetEnabled(false);
+  } else if (const auto& linked = _targetArea->LinkedSection()) {
+    const auto section = _clubhouseService->Model().FindSection(linked->SectionType());
+    if (section) {
+      section->IsUnlocked().Subscribe(_subscriptions, [this](bool unlocked) { SetEnabled(unlocked); });
+    } else {
+      SetEnabled(false);
+    }
+  }
+  RefreshVisibility();
+}
+
+Vector2 ClubhouseIndicator::GetTargetPosition() const {
+  return _targetArea ? _targetArea->IndicatorTarget().Position() : Vector2();
+}
+
+void ClubhouseIndicator::RefreshVisibility() {
+  const Ref<CameraController> camera = _worldMapPresenter ? _worldMapPresenter->ClubhouseCameraController() : nullptr;
+  const bool inArea = camera && camera->TownAreasChanged()->contains(*_townAreaId);
+  const bool building = _hudPresenter && *_hudPresenter->IsBuildModeActive();
+  const bool show = !inArea && !building;
+  if (show == _isVisible) return;
+  _isVisible = show;
+  if (show) {
+    _indicatorHolder->SetActive(true);
+    _fadeTween.PlayForward();
+  } else {
+    _fadeTween.PlayBackwards();
+  }
+}
+
+void ClubhouseIndicator::FollowTarget() {
+  if (!_indicatorHolder->IsActiveSelf()) return;
+  // Faded out: the holder goes until the indicator shows again.
+  if (!_isVisible && !_fadeTween.IsPlaying()) return _indicatorHolder->SetActive(false);
+  if (!_worldMapPresenter || !_targetArea) return;
+  const Ref<Camera> camera = _worldMapPresenter->ClubhouseCamera();
+  if (!camera) return;
+  const auto placed =
+      PlaceIndicator(camera->WorldToScreen(GetTargetPosition()), Screen::Size(), _boundsTransform->Size());
+  if (!placed) return;
+  _indicatorHolder->SetAnchoredPosition(placed->AnchoredPosition);
+  _arrowTransform->SetRotation(placed->ArrowRotation);
+}
+
+void ClubhouseIndicator::OnIndicatorClicked() {
+  if (!_isVisible || !_worldMapPresenter) return;
+  if (_hudPresenter && !HasFeature(*_hudPresenter->EnabledClubhouseFeatures(), ClubhouseFeatures::CameraMovement))
+    return;
+  if (const Ref<CameraController> camera = _worldMapPresenter->ClubhouseCameraController()) {
+    camera->MoveCameraToPosition(GetTargetPosition(), *_cameraMoveTime);
+  }
+}
+
+void ClubhouseIndicator::OnDestroy() {
+  _subscriptions.End();
+  _fadeTween.Kill();
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse::Town

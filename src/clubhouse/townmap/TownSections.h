@@ -96,3 +96,47 @@ struct IndicatorPlacement {
 std::optional<IndicatorPlacement> PlaceIndicator(Vector2 targetOnScreen, Vector2 screenSize, Vector2 boundsSize);
 
 }  // namespace Plumtide::Scenes::Clubhouse::Town
+
+namespace Plumtide::Scenes::Clubhouse {
+class IClubhouseHudPresenter;
+class IWorldMapPresenter;
+}  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Services::Clubhouse {
+class IClubHouseService;
+}
+
+namespace Plumtide::Scenes::Clubhouse::Town {
+
+/// An arrow at the edge of the screen that points to the clubhouse while the camera is elsewhere, and takes the camera
+/// back there when it is tapped.
+class ClubhouseIndicator final : public Component {
+ public:
+  Vector2 GetTargetPosition() const;
+  void Initialize();
+
+ private:
+  void Awake() override;
+  void Start() override { Initialize(); }
+  void OnDestroy() override;
+  void RefreshVisibility();
+  void FollowTarget();
+  void OnIndicatorClicked();
+
+  Wired<Node> _boundsTransform{this, "boundsTransform"};
+  Wired<Node> _indicatorHolder{this, "indicatorHolder"};
+  Wired<Node> _arrowTransform{this, "arrowTransform"};
+  Wired<Node> _indicatorCanvasGroup{this, "indicatorCanvasGroup"};
+  Wired<Button> _indicatorButton{this, "indicatorButton"};
+  Wired<Seconds> _cameraMoveTime{this, "cameraMoveTime", Seconds(1)};
+  Wired<int> _townAreaId{this, "townAreaId"};
+  InjectOptional<IClubhouseHudPresenter> _hudPresenter;
+  Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
+  InjectOptional<IWorldMapPresenter> _worldMapPresenter;
+  Scope _subscriptions{this};
+  Tween _fadeTween;
+  bool _isVisible = false;
+  bool _initialized = false;
+  Ref<TownAreaComponent> _targetArea;
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse::Town

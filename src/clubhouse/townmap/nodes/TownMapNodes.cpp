@@ -1,6 +1,7 @@
 #include "clubhouse/townmap/nodes/TownMapNodes.h"
 
 #include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/townmap/ITownMapUiFactory.h"
 #include "clubhouse/townmap/popups/TownGameModePopUp.h"
@@ -20,8 +21,9 @@ Ref<CameraController> TownMapNodePresenterBase::Camera() const {
 
 bool TownMapNodePresenterBase::IsNodeClickable() const {
   const Ref<CameraController> camera = Camera();
-  // TODO(hud): refuse taps while the HUD has the town's pop-ups disabled
-  return !(camera && camera->HasDragged) && *_connectionMonitor->IsConnectedAndLoggedIn();
+  const bool popUpsEnabled =
+      !_hudPresenter || HasFeature(*_hudPresenter->EnabledClubhouseFeatures(), ClubhouseFeatures::TownPopUps);
+  return !(camera && camera->HasDragged) && popUpsEnabled && *_connectionMonitor->IsConnectedAndLoggedIn();
 }
 
 void TownMapNodePresenterBase::OnNodeClicked(Node& nodeView) {

@@ -24,6 +24,7 @@ class IToastManager;
 }
 namespace Plumtide::Scenes::Clubhouse {
 class CameraController;
+class IClubhouseHudPresenter;
 class IWorldMapPresenter;
 }  // namespace Plumtide::Scenes::Clubhouse
 namespace Plumtide::Scenes::Clubhouse::Factory::Town {
@@ -147,6 +148,7 @@ class TownMapNodePresenterBase : public ITownMapNodePresenter {
  protected:
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   InjectOptional<IWorldMapPresenter> _worldMapPresenter;
+  InjectOptional<IClubhouseHudPresenter> _hudPresenter;
   Inject<IWindowManager> _windowManager;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
 
