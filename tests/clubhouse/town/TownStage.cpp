@@ -5,6 +5,8 @@
 #include "clubhouse/town/TownMapParamConfig.h"
 #include "framework/config/user/UserConfigDelivery.h"
 #include "framework/core/time/Epoch.h"
+#include "game/lobby/ui/LobbyInstaller.h"
+#include "game/round/domain/Pattern.h"
 #include "platform/scene/Scene.h"
 #include "support/Frames.h"
 
@@ -17,6 +19,7 @@ using CV::Framework::Core::TimerPool;
 TownStage::TownStage() {
   Town::RegisterTownViews();
   Scenes::Clubhouse::RegisterClubhouseViews();
+  Scenes::Lobby::RegisterLobbyViews();
   inventory = Make<FakeInventory>();
   Services->BindInstance(inventory);
   Services->Bind<Services::Profile::PTDLevelStrategy>();
@@ -115,6 +118,13 @@ std::shared_ptr<GameModeData> TownStage::Mode(int id, std::string key, int level
   mode->BingoCallConfig.CallLocksCard = true;
   mode->WinConfig.AmountOfCallablePatterns = 1;
   mode->IsAutoPlayEnabled = true;
+  for (const int row : {0, 2, 4}) {
+    auto line = std::make_shared<Scenes::Game::Pattern>();
+    line->IsCallable = row != 4;
+    line->Layout.assign(5, std::vector<std::uint8_t>(5, 0));
+    line->Layout[row].assign(5, 1);
+    mode->BingoPatternConfig.Patterns.push_back(line);
+  }
   for (int place = 1; place <= 4; ++place) {
     mode->BingoRewardConfig.BingoPayoutTable[place] = {CurrencyType::Coins, 1000 / place};
   }

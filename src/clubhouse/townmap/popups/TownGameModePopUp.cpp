@@ -75,6 +75,12 @@ void TownGameModePopUpView::OnApplyModel(TownGameModePopUpModel& model) {
     model.ConnectedAndLoggedIn->Subscribe(this, [this](bool connected) { _playButton->SetInteractable(connected); });
   }
 
+  auto callable = std::make_shared<Lobby::PatternList>();
+  for (const auto& pattern : mode.BingoPatternConfig.Patterns) {
+    if (pattern && pattern->IsCallable) callable->push_back(pattern);
+  }
+  _patternVisualizer->ApplyModel(callable);
+
   auto& viewed = _viewedDescriptions->Data().ViewedGameModeDescriptions;
   if (std::ranges::find(viewed, mode.DescriptionLocaId) == viewed.end()) {
     StartRoutine(ShowSpeechBubble());

@@ -14,6 +14,7 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "game/lobby/ILobbyService.h"
+#include "game/lobby/ui/GameModePreview.h"
 #include "platform/animation/Tweens.h"
 #include "platform/widgets/Button.h"
 #include "ui/currency/CurrencyComponentView.h"
@@ -85,7 +86,7 @@ class TownGameModePopUpView final : public TownPopUpView<TownGameModePopUpModel>
   Wired<Seconds> _speechBubbleShowTime{this, "speechBubbleShowTime", Seconds(2)};
   Wired<Node> _speechBubbleTweenComponent{this, "speechBubbleTweenComponent"};
   Wired<CV::Framework::Localization::LocalizedText> _speechBubbleText{this, "speechBubbleText"};
-  // TODO(lobby): the lobby's pattern preview, given the mode's callable patterns
+  Wired<Lobby::GameModePreviewPatternVisualizer> _patternVisualizer{this, "patternVisualizer"};
 
   Inject<Factory::Town::ITownMapUiFactory> _townMapUiFactory;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedGameModeDescriptionsData>> _viewedDescriptions;

@@ -25,6 +25,7 @@ PopUpWindow {
         }
     }
     component RuleIcon: Picture { anchors.fill: parent; visible: false }
+    component Dot: Slab { width: 28; height: 28; radius: 14; lip: 0; shadow: 0; outline: 3; color: Theme.daub }
 
     objectName: "townGameMode"
 
@@ -56,6 +57,7 @@ PopUpWindow {
         property real speechBubbleShowTime: 2.5
         property Item speechBubbleTweenComponent: bubble
         property Item speechBubbleText: bubbleText
+        property Item patternVisualizer: patternCard
     }
 
     Slab {
@@ -223,10 +225,46 @@ PopUpWindow {
                         Heading { id: prizeMoneyAmount; objectName: "prizeMoney"; x: 100; y: 8; width: 230; height: 76; size: 54 }
                     }
                 }
+                // The patterns that can be called, lit one after another.
+                Slab {
+                    id: patternCard
+
+                    objectName: "patterns"
+                    x: parent.width - width
+                    y: 236
+                    width: 190
+                    height: 200
+                    radius: 26
+                    lip: 8
+                    color: Theme.white
+
+                    View { type: "GameModePreviewPatternVisualizer"; property Item dauberCanvasGroup: daubers; property var daubersImages: daubers.dots }
+                    Grid {
+                        anchors.centerIn: parent
+                        columns: 5
+                        spacing: 5
+                        Repeater { model: 25; Slab { width: 28; height: 28; radius: 8; lip: 0; shadow: 0; outline: 0; color: Theme.creamBed } }
+                    }
+                    Grid {
+                        id: daubers
+
+                        property var dots: [d0, d1, d2, d3, d4, d5, d6, d7, d8, d9, d10, d11, d12, d13, d14, d15, d16, d17, d18, d19, d20, d21, d22, d23, d24]
+
+                        anchors.centerIn: parent
+                        columns: 5
+                        spacing: 5
+                        opacity: 0
+                        Dot { id: d0 } Dot { id: d1 } Dot { id: d2 } Dot { id: d3 } Dot { id: d4 }
+                        Dot { id: d5 } Dot { id: d6 } Dot { id: d7 } Dot { id: d8 } Dot { id: d9 }
+                        Dot { id: d10 } Dot { id: d11 } Dot { id: d12 } Dot { id: d13 } Dot { id: d14 }
+                        Dot { id: d15 } Dot { id: d16 } Dot { id: d17 } Dot { id: d18 } Dot { id: d19 }
+                        Dot { id: d20 } Dot { id: d21 } Dot { id: d22 } Dot { id: d23 } Dot { id: d24 }
+                    }
+                }
                 Item {
                     id: prizeContainer
 
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    x: 0
                     y: 196
                     width: 320
                     height: 300
