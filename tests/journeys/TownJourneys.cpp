@@ -1,6 +1,7 @@
 // The town on the clubhouse's map, by drags and taps, against the real server.
 
 #include "app/states/IAppStateService.h"
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
@@ -11,6 +12,7 @@
 #include "platform/world/Camera.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {
 namespace {
@@ -66,12 +68,15 @@ struct Town : Journey {
     player.WaitUntilGone("story");
   }
 
-  static bool Build(int type) {
-    auto& clubhouse = Get<Services::Clubhouse::IClubHouseService>();
-    const TaskCompletionSource<bool> built;
-    clubhouse.BuildSection(*clubhouse.Model().FindSection(type)->Data(),
-                           {Lifetime::Forever(), [built](bool success) { built.TrySetResult(success); }});
-    return StepUntil([&] { return built.IsCompleted(); }) && built.GetTask().Result();
+  /// Through the district's unlock dialog.
+  void Build(int type) const {
+    const auto section = Get<Services::Clubhouse::IClubHouseService>().Model().FindSection(type);
+    // TODO(hud): tap the district's lock, once the lock is an item of the map
+    Get<ClubhouseHudPresenter>().OnSectionLockClicked(section, Middle());
+    player.WaitFor("sectionUnlockDialog");
+    StepFor(500ms);
+    player.Tap("sectionUnlockDialog/build");
+    ASSERT_TRUE(StepUntil([&] { return *section->IsUnlocked(); }, 10s));
   }
 };
 
@@ -83,8 +88,7 @@ TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
   EXPECT_EQ(player.Find("clouds0")->Alpha(), 1);
   player.Screenshot("town-world-clouded");
 
-  // TODO(hud): build it by the district's lock and the unlock dialog
-  ASSERT_TRUE(Build(Market));
+  Build(Market);
   StepFor(1500ms);
   player.Screenshot("town-world-clearing");
   StepFor(5s);
@@ -105,7 +109,7 @@ TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
 
 TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   ArriveAsAVeteran();
-  ASSERT_TRUE(Build(Market));
+  Build(Market);
   StepFor(6s);
   ReadTheStory();
   LookAt({9.7f, -10.5f});
