@@ -29,8 +29,8 @@ class WorldView final : public Engine::PanelView<WorldModel> {
   Wired<Node> _clubhouseUtilityItemContainer{this, "clubhouseUtilityItemContainer"};
   Wired<Node> _clubhouseIndicatorTarget{this, "clubhouseIndicatorTarget"};
   // TODO(delivery): the delivery truck, box and vault, which also hold the clubhouse camera
-  WiredList<Town::TownAreaComponent> _townAreas{this, "townAreas"};
-  Wired<Town::TownCloudsManager> _cloudsManager{this, "cloudsManager"};
+  WiredList<Town::TownAreaComponent> _townAreas{this, "townAreas", {}};
+  Wired<Town::TownCloudsManager> _cloudsManager{this, "cloudsManager", nullptr};
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse
