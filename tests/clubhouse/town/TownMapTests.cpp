@@ -229,6 +229,18 @@ TEST_F(TownScreens, ATapOnAModeReadsItsRulesAndPlayEntersItsLobby) {
             std::vector<std::string>{"lbl_gamemode_devade_desc"});
 }
 
+TEST_F(TownScreens, ANewListClosesTheOpenPopUpOfANodeWithTheToastThatItEnded) {
+  OpenMarket();
+  Offer({Game(1, Devade)});
+  player.Tap("spotA/gameModeNodeButton");
+  player.WaitFor("townGameMode");
+  StepFor(500ms);
+  Offer({Game(1, Devade)});
+  EXPECT_EQ(player.TextOf("errorToast"), "This offer has ended.");
+  player.WaitUntilGone("townGameMode");
+  EXPECT_EQ(player.TextOf("spotA/gameModeTitle"), "Devade's Bingo");
+}
+
 TEST_F(TownScreens, RulesThatFillTheirPagesExactlyLeaveNoEmptyPage) {
   OpenMarket();
   auto mode = Mode(Devade, "devade");
