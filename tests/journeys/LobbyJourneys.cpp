@@ -1,6 +1,5 @@
 // The lobby, played by taps against the local server: cards, power-ups, the party and matchmaking.
 
-#include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "engine/scenes/PTDSceneLoader.h"
 #include "framework/config/localization/LocalizationManager.h"
@@ -17,7 +16,6 @@ namespace {
 
 using namespace Plumtide;
 using Engine::PTDScene;
-using Scenes::Clubhouse::EnterToLobbySignal;
 
 /// The game's loader, with an empty scene for each that this journey does not play.
 struct LobbyScenes final : Object, Engine::IPTDSceneLoader {
@@ -52,8 +50,11 @@ struct Lobby : Journey {
 
   void EnterLobby() {
     Arrive(BindStandIns);
-    // TODO(hub): tap Play in the clubhouse, once it has its button
-    Send<EnterToLobbySignal>();
+    TapPlay();
+  }
+
+  void TapPlay() {
+    player.Tap("clubhouseHud/play");
     WaitForState(AppState::Lobby, 40s);
     player.WaitFor("lobby");
     StepFor(4s);
@@ -147,10 +148,7 @@ TEST_F(Lobby, TheSettingsLeaveAtOnceBeforeBuyingAndAskOnceCardsAreBought) {
   player.Tap("topBar/settings");
   WaitForState(AppState::Clubhouse);
 
-  Send<EnterToLobbySignal>();
-  WaitForState(AppState::Lobby, 40s);
-  player.WaitFor("lobby");
-  StepFor(4s);
+  TapPlay();
   player.Tap("lobby/buy");
   StepFor(5s);
   player.Tap("topBar/settings");
