@@ -8,6 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "server/economy/Wallet.h"
+#include "shop/ShopSignals.h"
 #include "support/journey/Journey.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -123,6 +124,32 @@ TEST_F(Lobby, MatchmakingIsLeftWhileTheCountdownStillAllowsIt) {
   StepFor(8s);
   EXPECT_EQ(State(), AppState::Lobby);
   player.Screenshot("lobby-left-matchmaking");
+
+  // A purchase in the store takes the player out of matchmaking too.
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  Send<Services::Shop::StartRealPurchaseSignal>();
+  player.WaitUntilGone("lobby/countdown");
+  StepFor(8s);
+  EXPECT_EQ(State(), AppState::Lobby);
+}
+
+TEST_F(Lobby, CardsAndPowerUpsBoughtBeforeARestartAreThereAgain) {
+  EnterLobby();
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/roll");
+  StepFor(2s);
+  const std::string powerUps = player.TextOf("lobby/powerUps");
+  Quit();
+
+  Launch(BindStandIns);
+  WaitForState(AppState::Clubhouse, 40s);
+  TapPlay();
+  EXPECT_EQ(player.Find("lobby/boughtCards")->GetComponentsInChildren<Scenes::Lobby::CardComponent>().size(), 1u);
+  EXPECT_EQ(player.TextOf("lobby/powerUps"), powerUps);
+  EXPECT_FALSE(player.Sees("lobby/buy"));
+  player.Screenshot("lobby-restored");
 }
 
 TEST_F(Lobby, CardsAndPowerUpsExplainThemselvesWhenTapped) {

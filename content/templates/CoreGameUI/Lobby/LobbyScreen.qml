@@ -367,19 +367,21 @@ Item {
         }
 
 
+        StateAnimator {
+            id: packsAnimator
+            parameters: ({ visible: true, gamemode: false })
+            Clip { name: "Packs" }
+        }
+
         // The carousel, until cards are bought.
         Item {
             id: packsArea
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 250; bottom: parent.bottom; bottomMargin: 30 }
-            opacity: packsAnimator.parameters.visible ? 1 : 0
-            visible: opacity > 0
+            // Code switches the animator's item off to drop the carousel at once.
+            opacity: packsAnimator && packsAnimator.parameters.visible ? 1 : 0
+            visible: opacity > 0 && packsAnimator && packsAnimator.visible
             Behavior on opacity { NumberAnimation { duration: 250 } }
 
-            StateAnimator {
-                id: packsAnimator
-                parameters: ({ visible: true, gamemode: false })
-                Clip { name: "Packs" }
-            }
 
             Well {
                 anchors { fill: parent; leftMargin: 20; rightMargin: 20; bottomMargin: 140 }
@@ -595,7 +597,7 @@ Item {
             id: gameModeSelectionPanel
             objectName: "modes"
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 240; bottom: parent.bottom; bottomMargin: 20 }
-            visible: packsAnimator.parameters.gamemode
+            visible: packsAnimator ? packsAnimator.parameters.gamemode : false
             opacity: visible ? 1 : 0
             scale: visible ? 1 : 0.9
             Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutBack } }

@@ -27,6 +27,7 @@
 #include "platform/container/Container.h"
 #include "platform/tasks/Waits.h"
 #include "profile/avatars/IAvatarService.h"
+#include "shop/ShopSignals.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/levelup/ILevelUpManager.h"
@@ -178,7 +179,10 @@ void LobbyScreenPresenter::OnApplyView(LobbyScreenView& view) {
     _cardSelection->SetPrizeItem(reconnect->Prize);
     _friendsPanelPresenter->SetFriends(reconnect->Friends);
   }
-  // TODO(shop): leave matchmaking when a real-money purchase starts, and open promotions when they are ready
+  _signalSubscriber->Subscribe<Services::Shop::StartRealPurchaseSignal>(_serviceSubscriptions, [this](const auto&) {
+    if (*Model->LobbyState == LobbyState::Matchmaking) _lobbyService->LeaveMatchmaking();
+  });
+  // TODO(shop): open the personal promotion when one is ready
 }
 
 void LobbyScreenPresenter::UpdateDisplayedCurrencies() {

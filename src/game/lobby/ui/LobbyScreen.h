@@ -23,6 +23,7 @@
 
 namespace CV::Framework::Core {
 class ISignalSender;
+class ISignalSubscriber;
 class ITimer;
 class TimerPool;
 }  // namespace CV::Framework::Core
@@ -164,6 +165,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   Inject<Engine::Audio::IMusicManager> _musicManager;
   Inject<CV::Framework::Core::IUserModel> _profileModel;
   Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Lobby::SelectedCardsData>> _selectedCardsData;
