@@ -290,6 +290,7 @@ TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
   EnterLobby();
   CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
   StepFrames(2);
+  EXPECT_THAT(player.TextOf("lobby/playerCount"), testing::HasSubstr("Spieler"));
   player.Screenshot("lobby-de");
   player.Tap("lobby/buy");
   StepFor(5s);

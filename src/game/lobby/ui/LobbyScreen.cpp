@@ -70,10 +70,9 @@ void LobbyScreenView::OnApplyModel(LobbyScreenModel& model) {
   model.FriendsPanelModel->ReadyToPlay.Subscribe(_modelSubscriptions,
                                                  [this](bool ready) { _playButton->SetInteractable(ready); });
   if (model.PlayerCount != nullptr) {
-    model.PlayerCount->Subscribe(_modelSubscriptions, [this](int count) {
-      const auto players = CV::Framework::Localization::LocalizationManager::Instance()->GetTextValue("lbl_players");
-      _playerCountText->SetText(fmt::format("{0} {1}", count, players.value_or("")));
-    });
+    model.PlayerCount->Subscribe(_modelSubscriptions, [this](int) { ShowPlayerCount(); });
+    // The count's words follow the language.
+    Label::Localizer().Changed().Subscribe(_modelSubscriptions, [this](const auto&) { ShowPlayerCount(); });
   }
   model.CurrentGameMode->Subscribe(_modelSubscriptions, [this](const GameModePtr& mode) {
     ApplyGameMode(mode, _hasGameMode);
@@ -84,6 +83,11 @@ void LobbyScreenView::OnApplyModel(LobbyScreenModel& model) {
   });
   model.CardSelectionModel->IsGameSelectionPanelOpen.Subscribe(_modelSubscriptions,
                                                                [this](bool) { RefreshBackButton(); });
+}
+
+void LobbyScreenView::ShowPlayerCount() {
+  const auto players = CV::Framework::Localization::LocalizationManager::Instance()->GetTextValue("lbl_players");
+  _playerCountText->SetText(fmt::format("{0} {1}", **Model->PlayerCount, players.value_or("")));
 }
 
 void LobbyScreenView::SetPowerUpPanelShown(bool shown) { _powerUpPanelView->GetNode().SetActive(shown); }

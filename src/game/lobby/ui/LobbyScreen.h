@@ -94,6 +94,7 @@ class LobbyScreenView final : public WindowView<LobbyScreenModel> {
   void ApplyGameMode(const GameModePtr& gameMode, bool withFade);
   Task<> ShowBackground(std::string name, bool withFade);
   void RefreshBackButton();
+  void ShowPlayerCount();
 
   Wired<Animator> _gameModeAnimator{this, "gameModeAnimator"};
   Wired<Animator> _overviewAnimator{this, "overviewAnimator"};
