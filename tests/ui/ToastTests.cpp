@@ -56,6 +56,13 @@ TEST_F(Toasts, ThreeAreStackedNewestFirstAndTheRestWaitByPriority) {
   Resolve<IClearable>()->Clear();
   StepFor(2s);
   EXPECT_THAT(Shown(), testing::IsEmpty());
+
+  Speak("de");
+  Manager().OpenToast(ErrorToastData("error_connectionfailed_desc", true));
+  Open("Wilhelmina-Theodora von Seestern hat dir 1 250 000 Münzen geschickt");
+  StepFor(2s);
+  EXPECT_THAT(Shown(), ElementsAre(testing::StartsWith("Wilhelmina"), testing::Not(testing::StartsWith("We"))));
+  player.Screenshot("toasts-de");
 }
 
 TEST_F(Toasts, AClickRunsItsActionOnceAndTheOpeningIsReportedOnce) {

@@ -34,7 +34,7 @@ PopUpWindow {
                 visible: text !== ""
                 size: 42
                 wrap: true
-                rich: textKey !== ""
+                rich: true
             }
             Column { id: blueprintRoot; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
             Row {

@@ -74,5 +74,26 @@ TEST_F(Localization, TheParamsProviderLaysLanguageAndLabelsOverTheDefault) {
   EXPECT_EQ(manager.GetTextValue("unknown"), "unknown");
 }
 
+TEST_F(Localization, ABrokenDownloadedTableLeavesTheDefaultTexts) {
+  Files::Write(data / "EN/texts.json", R"({"yes":"Yes","no":"No"})");
+  Services->Bind<LocalizationStorage>(data / "");
+  Services->Bind<LocalizationService>();
+  Services->Bind<ParamsDataProvider>(std::make_shared<PositionalStringFormatter>());
+  Services->Start();
+  const auto provider = Services->Resolve<ParamsDataProvider>();
+  manager.Initialize(provider, "EN");
+
+  for (const char* table : {R"({"yes":"Ja",)", R"({"yes":["Ja"]})", "[]", "\xff"}) {
+    Files::Write(data / "DE/a.json", R"({"no":"Nein"})");
+    Files::Write(data / "DE/b.json", table);
+    EXPECT_TRUE(manager.ChangeLanguage("DE"));
+    EXPECT_EQ(manager.GetTextValue("yes"), "Yes") << table;
+    EXPECT_EQ(manager.GetTextValue("no"), "No") << "no half of a broken table";
+  }
+  ExpectError("The table of the language DE is broken");
+  ExpectError("Default language will be applied");
+  EXPECT_EQ(CountLogged("The table of the language DE is broken"), 4);
+}
+
 }  // namespace
 }  // namespace Testing

@@ -41,10 +41,17 @@ const LocalizationStorage::LanguageStorage* LocalizationStorage::GetLanguage(std
   if (files.empty()) return nullptr;
 
   LanguageStorage language;
-  for (const Path& file : files) {
-    const std::string table = Files::Read(file);
-    if (IsBlank(table)) continue;
-    for (const auto& [key, text] : FromJson<LanguageStorage>(Json::Parse(table))) language[key] = text;
+  try {
+    for (const Path& file : files) {
+      const std::string table = Files::Read(file);
+      if (IsBlank(table)) continue;
+      for (const auto& [key, text] : FromJson<LanguageStorage>(Json::Parse(table))) language[key] = text;
+    }
+  } catch (const std::runtime_error& error) {
+    // Half a table would mix two languages: a broken one counts as absent, so that the default stands in.
+    CVLog::LogError(LocalizationLogType::Localization, "The table of the language {0} is broken: {1}", code,
+                    error.what());
+    return nullptr;
   }
   return &(_localLanguages[ToLower(code)] = std::move(language));
 }
