@@ -22,7 +22,7 @@ Values& Current() {
   try {
     if (Files::Exists(File())) FromJson(Json::Parse(Files::Read(File())), values);
   } catch (const std::exception& error) {
-    EngineLog::Error(fmt::format("The stored preferences are lost: {}", error.what()));
+    EngineLog::Warning(fmt::format("The stored preferences are lost: {}", error.what()));
   }
   return values;
 }

@@ -128,5 +128,26 @@ TEST_F(UserConfigs, TheQueuedTransmitterKeepsValuesForTheNextRunAndDropsOutdated
   EXPECT_FALSE(UserConfigValueSerializer::TryDeserialize("a|b|"));
 }
 
+TEST_F(UserConfigs, ADamagedLineOfTheQueueLosesOnlyItself) {
+  const DataFolder data;
+  Services->Bind<SharedLoginModel>();
+  const auto earlierRun = Services->Create<UserConfigMessageTransmitter>();
+  earlierRun->Enqueue({"USER_CFG_FIRST", "a", 41});
+  earlierRun->Enqueue({"USER_CFG_LAST", "b", 42});
+  earlierRun->OnPauseEnter();
+  const std::string queue = Files::Read(data / "UserSessionEventQueue");
+  Files::Write(data / "UserSessionEventQueue",
+               queue.substr(0, queue.find('\n') + 1) + "{\"Key\":\"USER_CF\n" + queue.substr(queue.find('\n') + 1));
+
+  Services->Bind<UserConfigMessageTransmitter>();
+  Services->Start();
+  Services->Resolve<SharedLoginModel>()->SetState(LoginState::SignedInGameServerIdle);
+  StepFrames(4);
+
+  EXPECT_THAT(sent, ElementsAre("USER_CFG_FIRST=a|41|", "USER_CFG_LAST=b|42|"));
+  EXPECT_TRUE(WasLogged("A queued user config is lost"));
+  EXPECT_FALSE(Files::Exists(data / "UserSessionEventQueue"));
+}
+
 }  // namespace
 }  // namespace Testing

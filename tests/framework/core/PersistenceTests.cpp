@@ -63,9 +63,9 @@ TEST_F(PersistenceTest, SecretsCannotBeReadWithoutTheKey) {
   EXPECT_THAT(stored, testing::Not(testing::HasSubstr("hunter2")));
   EXPECT_EQ(Store->TryLoad<Login>().value().Password, "hunter2");
 
-  ExpectError("cannot be decrypted");
   Files::Write(Data / Login::StoredName, stored.substr(1));
   EXPECT_FALSE(Store->TryLoad<Login>());
+  EXPECT_TRUE(WasLogged(fmt::format("The stored {} is lost: The stored data cannot be decrypted", Login::StoredName)));
 }
 
 TEST_F(PersistenceTest, AFailedSaveLeavesTheStoredObject) {
@@ -80,7 +80,6 @@ TEST_F(PersistenceTest, AFailedSaveLeavesTheStoredObject) {
 }
 
 TEST_F(PersistenceTest, ADamagedOrUnreadableFileIsLoggedAndCountsAsNone) {
-  AllowError(" : ");
   Store->Save(Purchase{"coins", 1});
   const std::string whole = Files::Read(PurchaseFile);
   const std::string otherType = ToText(Gzip::Compress(AsBytes(R"({"Product":"x","Count":[]})")));
@@ -93,7 +92,7 @@ TEST_F(PersistenceTest, ADamagedOrUnreadableFileIsLoggedAndCountsAsNone) {
   std::filesystem::create_directory(PurchaseFile);
   EXPECT_FALSE(Store->TryLoad<Purchase>());
 
-  EXPECT_EQ(CountLogged(" : "), 5);
+  EXPECT_EQ(CountLogged(fmt::format("The stored {} is lost: ", Purchase::StoredName)), 5);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(Preferences, OutliveTheRunAndSurviveADamagedFile) {
     const DataFolder second;
     Files::Write(second / "preferences.json", R"({"Launches":)");
     EXPECT_EQ(Preferences::GetInt("Launches", -1), -1);
-    ExpectError("The stored preferences are lost");
+    EXPECT_TRUE(WasLogged("The stored preferences are lost"));
   }
   Paths::SetData(first / "");
   EXPECT_EQ(Preferences::GetInt("Launches"), 3);

@@ -33,7 +33,15 @@ std::optional<UserConfigValueSerializer::Stamped> UserConfigValueSerializer::Try
 void UserConfigMessageTransmitter::Initialize() try {
   if (!Files::Exists(QueueFile())) return;
   for (const std::string& line : Split(Files::Read(QueueFile()), '\n')) {
-    const auto dto = IsBlank(line) ? UserConfigDto() : FromJson<UserConfigDto>(Json::Parse(line));
+    if (IsBlank(line)) continue;
+    // A damaged line is dropped alone: the lines around it still go out, and the file is not read again.
+    UserConfigDto dto;
+    try {
+      dto = FromJson<UserConfigDto>(Json::Parse(line));
+    } catch (const JsonError& error) {
+      CVLog::LogWarning(LogType::UserConfig, "A queued user config is lost: {0}", error.what());
+      continue;
+    }
     if (dto.Key.empty()) continue;
     Enqueue(dto);
     _signalSender->Send(UserConfigReadFromLocalStorageSignal{.Key = dto.Key, .Value = StampedValueOf(dto)});

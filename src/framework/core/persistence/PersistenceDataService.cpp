@@ -37,7 +37,8 @@ void PersistenceDataService::Read(StoredFile file, const Callback<void(const Jso
     const Bytes stored = ToBytes(Files::Read(path));
     convert(_serializer->Deserialize(file.IsEncrypted ? Decrypt(stored) : stored));
   } catch (const std::exception& error) {
-    CVLog::LogException(error, file.Name);
+    // A damaged file is dropped, and written anew when its object is next saved.
+    CVLog::LogWarning(LogType::PersistenceData, "The stored {0} is lost: {1}", file.Name, error.what());
   }
 }
 
