@@ -1,0 +1,127 @@
+// Answers every call of the web API with one reply, whose status the input's first byte chooses and whose body is the
+// rest, and has each client of the web API that the accounts use read it. Whatever a reply holds, reading it must
+// neither crash nor throw.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "accounts/users/UsersProxy.h"
+#include "accounts/users/UsersSignals.h"
+#include "accounts/web/LoginProxy.h"
+#include "accounts/web/LoginWebSignals.h"
+#include "accounts/web/PlatformConfigProxy.h"
+#include "framework/core/messages/MessageManager.h"
+#include "framework/core/persistence/PersistenceDataService.h"
+#include "framework/core/signals/SignalManager.h"
+#include "net/rest/AccessTokenHelperProxy.h"
+#include "net/rest/AccessTokenService.h"
+#include "net/rest/IHttpClient.h"
+#include "net/rest/RestConfig.h"
+#include "net/rest/WebAuthInfo.h"
+#include "platform/container/Container.h"
+#include "platform/core/EngineLog.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/host/Application.h"
+#include "platform/host/Stage.h"
+#include "platform/storage/Paths.h"
+
+namespace {
+
+using namespace CV;
+using namespace CV::Framework;
+using namespace CV::Framework::Core;
+using namespace CV::Framework::HttpClient;
+
+constexpr std::array Statuses{200, 204, 400, 401, 403, 404, 409, 429, 500, 503};
+
+struct Reply final : Object, IHttpClient {
+  DESCRIBE_BASES(Reply, IHttpClient)
+
+  void Get(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
+  void Post(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
+  void Post(const Uri&, const MultipartSections&, const HttpHeaders&, ResponseHandlers handlers) override {
+    Give(handlers);
+  }
+  void Put(const Uri&, const std::string&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
+  void Put(const Uri&, const Bytes&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
+  void Put(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
+  void Delete(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
+
+  void Give(const ResponseHandlers& handlers) const {
+    if (Answer.Succeeded()) {
+      handlers.Success(SuccessfulResponse(Answer, Response::Body::Kept));
+    } else {
+      handlers.Error(ErrorResponse(Answer, Response::Body::Kept));
+    }
+  }
+
+  HttpResponse Answer;
+};
+
+/// The headers of a call tell the size of the screen, which a stage without a display gives.
+struct Window {
+  Window() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    Application::Initialize();
+  }
+
+  std::optional<Stage> stage;
+};
+
+struct Client : Window {
+  Client() {
+    stage.emplace(StageOptions{.DrawsFrames = false});
+    EngineLog::SetConsoleEnabled(std::getenv("PLUMTIDE_FUZZ_LOG") != nullptr);
+    // The sign-in is saved after each reply that grants it, and memory takes that faster than a disk.
+    const Path memory = std::filesystem::exists("/dev/shm") ? Path("/dev/shm") : std::filesystem::temp_directory_path();
+    Platform::Paths::SetData(memory / "plumtide-web-reply-fuzzer");
+    InstallSignals(*Services);
+    InstallMessages(*Services);
+    InstallPersistenceData(*Services);
+    Services->Bind<RestConfig>(Uri("http://127.0.0.1:9/"));
+    Services->Bind<AccessTokenService>().NonLazy();
+    Services->Bind<AccessTokenHelperProxy>().NonLazy();
+    Services->Bind<JsonSerializer>();
+    Services->Bind<WebAuthInfo>(45).NonLazy();
+    Services->BindInstance(Answer);
+    Services->Bind<Login::PlatformConfigProxy>();
+    Services->Bind<Login::LoginProxy>().NonLazy();
+    Services->Bind<Users::UsersProxy>().NonLazy();
+    Services->Start();
+    Services->Resolve<WebAuthInfo>()->SetAuthData(7, "sealed");
+    Signals = Services->Resolve<SignalManager>();
+  }
+
+  void Read(int status, std::string_view body) {
+    Answer->Answer = {.StatusCode = status, .Body = Bytes(body.begin(), body.end())};
+    Signals->Send(Login::CreateGuestRequest{});
+    Signals->Send(Login::RegisterGuestUserRequest{});
+    Signals->Send(Login::CreateCvUserRequest{});
+    Signals->Send(Login::LoginCVUserRequest{.Login = "Pearl", .Password = "seashell"});
+    Signals->Send(Login::PasswordResetRequest{.Username = "Pearl"});
+    Signals->Send(Login::UsernameRecoveryRequest{});
+    Signals->Send(Users::UserRenameInfoRequest{});
+    Signals->Send(Users::UserInfoRequest{.UserId = 7});
+    Signals->Send(Users::UserInfoModifyRequest{});
+    Signals->Send(Users::UserRemoveSsoRequest{});
+    Signals->Send(Users::SsoConnectionsRequest{});
+    Services->Resolve<Login::PlatformConfigProxy>()->RequestConfig();
+    for (int frame = 0; frame < 2; ++frame) FrameLoop::Step(16ms);
+  }
+
+  std::shared_ptr<Container> Services = Make<Container>();
+  std::shared_ptr<Reply> Answer = Make<Reply>();
+  std::shared_ptr<SignalManager> Signals;
+};
+
+}  // namespace
+
+// The stage lives until the process ends, and what the QML engine holds then, it holds where no scan finds it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libQt6Qml\nleak:libQt6Core\nleak:libfontconfig\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static auto* const client = new Client;
+  if (size == 0) return 0;
+  client->Read(Statuses.at(data[0] % Statuses.size()), {reinterpret_cast<const char*>(data) + 1, size - 1});
+  return 0;
+}
