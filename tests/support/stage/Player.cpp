@@ -9,6 +9,7 @@
 #include "platform/qt/ItemTree.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 
 namespace Testing {
@@ -79,6 +80,16 @@ std::string Player::TextOf(std::string_view path) const {
     if (label->GetNode().IsActiveInHierarchy() && !label->Text().empty()) texts.push_back(label->Text());
   }
   return Join(texts, " ");
+}
+
+std::vector<Ref<Node>> Player::TappableButtons() const {
+  Node::ForceLayout();
+  std::vector<Ref<Node>> tappable;
+  for (const Ref<Button>& button : Node::Of(&Stage::Current().Root())->GetComponentsInChildren<Button>()) {
+    const Ref<Node> node = &button->GetNode();
+    if (node->IsActiveInHierarchy() && node->Item().isVisible() && Obstacle(node).empty()) tappable.push_back(node);
+  }
+  return tappable;
 }
 
 void Player::Tap(std::string_view path, Seconds limit) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Node.h"
 #include "support/Frames.h"
@@ -21,6 +22,9 @@ class Player {
   void WaitUntilGone(std::string_view path, Seconds limit = 20s) const;
   /// The texts of the labels at and below the path, joined by spaces.
   std::string TextOf(std::string_view path) const;
+
+  /// The buttons that are active, interactable and not covered, parents first.
+  std::vector<Ref<Node>> TappableButtons() const;
 
   /// Waits until the item is there, interactable and not covered, then taps its middle.
   void Tap(std::string_view path, Seconds limit = 5s) const;

@@ -1,0 +1,76 @@
+// A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
+// PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run.
+
+#include <cstdlib>
+#include <deque>
+#include <random>
+
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+/// A screen without a button that works for this long is a dead end.
+constexpr Seconds DeadEnd = 60s;
+
+std::uint32_t Seed() {
+  if (const char* seed = std::getenv("PLUMTIDE_SEED")) return static_cast<std::uint32_t>(std::stoul(seed));
+  return std::random_device()();
+}
+
+Seconds Stretch() {
+  const char* minutes = std::getenv("PLUMTIDE_TAPPING_MINUTES");
+  return minutes != nullptr ? Seconds(std::stod(minutes) * 60) : Seconds(180);
+}
+
+/// The names of the item and its named ancestors, as a path for the player.
+std::string PathOf(const Ref<Node>& node) {
+  std::string path = node->Name();
+  for (Ref<Node> parent = node->Parent(); parent; parent = parent->Parent()) {
+    if (!parent->Name().empty()) path = parent->Name() + "/" + path;
+  }
+  return path;
+}
+
+struct RandomTapper : Journey {
+  const std::uint32_t seed = Seed();
+  std::mt19937 random{seed};
+  /// The latest taps, for the report of a failure.
+  std::deque<std::string> taps;
+};
+
+TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
+  const Seconds stretch = Stretch();
+  SCOPED_TRACE(fmt::format("PLUMTIDE_SEED={} over {}s of stepped time", seed, stretch.count()));
+  const auto trail = [&] { return fmt::format("after {}", fmt::join(taps, ", ")); };
+  Arrive();
+
+  Seconds idle{};
+  int tapped = 0;
+  for (const Deadline end(stretch, TimeKind::Unscaled); !end.HasPassed();) {
+    const std::vector<Ref<Node>> buttons = player.TappableButtons();
+    if (buttons.empty()) {
+      StepFor(250ms);
+      idle += 250ms;
+      if (idle < DeadEnd) continue;
+      player.Screenshot("tapper-dead-end");
+      FAIL() << fmt::format("No button works in {} {}", State(), trail());
+    }
+    idle = {};
+    const Ref<Node>& button = buttons.at(std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random));
+    taps.push_back(PathOf(button));
+    if (taps.size() > 20) taps.pop_front();
+    player.TapAt(button->ScreenRect().Center());
+    ++tapped;
+    StepFor(std::chrono::duration_cast<Seconds>(std::uniform_real_distribution(0.1, 1.5)(random) * 1s));
+    if (HasFailure()) {
+      player.Screenshot("tapper-failure");
+      FAIL() << trail();
+    }
+  }
+  EXPECT_GT(tapped, 0);
+  std::cerr << fmt::format("{} taps, the latest {}\n", tapped, trail());
+}
+
+}  // namespace
+}  // namespace Testing
