@@ -4,15 +4,71 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <chrono>
+#include <system_error>
 
 #include "platform/assets/ImageEncoders.h"
+#include "platform/core/EngineLog.h"
 #include "platform/qt/Conversions.h"
 #include "platform/storage/Files.h"
 
 namespace Platform {
 namespace {
 
+/// Drawings that take longer than this to paint are kept as pixels in the data folder, so that the next start finds
+/// them ready: a large drawing can take half a second on a slow machine.
+constexpr std::chrono::milliseconds WorthKeeping{30};
+
 QSize PixelsOf(const Sprite& sprite) { return {RoundToInt(sprite.Size().X), RoundToInt(sprite.Size().Y)}; }
+
+/// Where the pixels of a drawing at one size are kept. The name changes with the drawing's file, so that an edited
+/// drawing is painted afresh.
+std::optional<Path> KeptPixelsOf(const Path& drawing, const QSize& pixels) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(drawing, error);
+  if (error) return std::nullopt;
+  const auto changed = std::filesystem::last_write_time(drawing, error).time_since_epoch().count();
+  if (error) return std::nullopt;
+  std::string name = drawing.lexically_relative(Paths::Content() / "sprites").replace_extension().generic_string();
+  std::ranges::replace(name, '/', '-');
+  return Paths::Data() / "painted" /
+         fmt::format("{}-{}x{}-{}-{:x}.png", name, pixels.width(), pixels.height(), size, changed);
+}
+
+QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  drawing.render(&painter);
+  return image;
+}
+
+/// Paints the drawing, or reads the pixels that an earlier paint kept.
+QImage PaintedOrKept(QSvgRenderer& drawing, const Path& file, const QSize& pixels) {
+  const std::optional<Path> kept = KeptPixelsOf(file, pixels);
+  if (kept && Files::Exists(*kept)) {
+    QImage image(ToQt(kept->native()), "PNG");
+    // A file that has been cut short or garbled is painted again, and replaced.
+    if (image.size() == pixels) return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+
+  const auto started = std::chrono::steady_clock::now();
+  QImage image = Painted(drawing, pixels);
+  if (!kept || std::chrono::steady_clock::now() - started < WorthKeeping) return image;
+  std::error_code error;
+  std::filesystem::create_directories(kept->parent_path(), error);
+  // Written beside, then moved, so that a game that ends meanwhile leaves no half file.
+  const Path written = Path(*kept).concat(".part");
+  if (error || !image.save(ToQt(written.native()), "PNG")) {
+    static bool warned = false;
+    if (std::exchange(warned, true)) return image;
+    EngineLog::Write(LogSeverity::Warning,
+                     fmt::format("Cannot keep the pixels of {} in {}", file.string(), kept->parent_path().string()));
+    return image;
+  }
+  std::filesystem::rename(written, *kept, error);
+  return image;
+}
 
 }  // namespace
 
@@ -85,11 +141,7 @@ QImage Sprite::Render(const QSize& pixels) const {
     return _data->Pixels.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  _data->Drawing->render(&painter);
-  return image;
+  return PaintedOrKept(*_data->Drawing, _data->Key, pixels);
 }
 
 }  // namespace Platform

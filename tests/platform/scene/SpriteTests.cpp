@@ -1,0 +1,38 @@
+#include <QImage>
+
+#include "platform/assets/Sprite.h"
+#include "platform/storage/Files.h"
+#include "support/stage/StageTest.h"
+
+namespace Testing {
+namespace {
+
+std::vector<Path> KeptPixels() {
+  const Path folder = Paths::Data() / "painted";
+  return Files::Exists(folder) ? Files::List(folder, ".png") : std::vector<Path>();
+}
+
+using Sprites = StageTest;
+
+TEST_F(Sprites, ALargeDrawingIsPaintedOnceAndItsPixelsServeTheNextStartUnlessGarbled) {
+  // The ground of the map is drawn across the whole map and cut into tiles: slow to paint.
+  const Sprite tile = Sprite::Load("BaseWorldSprites/Ground/tile_1_1");
+  ASSERT_TRUE(tile);
+  const QSize pixels(379, 416);
+  const QImage painted = tile.Render(pixels);
+  ASSERT_EQ(KeptPixels().size(), 1u);
+  EXPECT_EQ(tile.Render(pixels), painted);
+
+  for (const std::string garbled : {"", "not a picture at all"}) {
+    Files::Write(KeptPixels().front(), garbled);
+    EXPECT_EQ(tile.Render(pixels), painted);
+    EXPECT_EQ(QImage(QString::fromStdString(KeptPixels().front().string())).size(), pixels);
+  }
+
+  // Small drawings are painted each time, as that is as quick.
+  EXPECT_FALSE(Sprite::Load("Currencies/Coins").Render({16, 16}).isNull());
+  EXPECT_EQ(KeptPixels().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Testing
