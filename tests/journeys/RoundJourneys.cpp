@@ -555,5 +555,95 @@ INSTANTIATE_TEST_SUITE_P(
                  .EndText = "The last ball has been drawn"}),
     [](const testing::TestParamInfo<ModeCase>& info) { return info.param.Name; });
 
+struct PowerUpKind : Round, testing::WithParamInterface<Services::Lobby::PowerUpType> {};
+
+/// The server rolls only this kind, and the meter is a daub short of full, so that it fires soon.
+TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
+  using Services::Lobby::PowerUpType;
+  const PowerUpType kind = GetParam();
+  auto& powerUps = server->Get<Server::Rulebook>().PowerUps;
+  powerUps.Weights.assign(powerUps.Weights.size(), 0);
+  powerUps.Weights.at(static_cast<int>(kind) - 1) = 1;
+  powerUps.StartEnergy = powerUps.EnergyLimit - 1;
+  Arrive(BindStandIns);
+  Send<Scenes::Clubhouse::EnterToLobbySignal>();
+  ExpectArrival(AppState::Lobby, "Lobby");
+  auto& lobby = Get<Services::Lobby::ILobbyService>();
+  Get<IMessageNotifySender>().Send(
+      Services::Lobby::CardPackBoughtNotify{.GameModeId = Devade, .CardPackId = 1, .CardAmount = 2});
+  StepFor(1s);
+  const auto roll = lobby.ReRoll();
+  ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
+  lobby.EnterMatchmaking();
+  ExpectArrival(AppState::Game, "Game");
+  player.WaitFor("gameScreen/cardSlot1/card");
+  player.WaitUntilGone("roundOverlay", 15s);
+
+  std::optional<Services::Lobby::PowerUpData> used;
+  Game().PowerUpUsed.Subscribe(scope, [&](const Services::Lobby::PowerUpData& powerUp) { used = powerUp; });
+  std::optional<std::tuple<int, int, int, int>> triggered;
+  Game().PowerUpTriggered.Subscribe(scope, [&](const Services::Lobby::PowerUpData&, int card, int cell, int reward,
+                                               int amount) { triggered.emplace(card, cell, reward, amount); });
+  int combos = 0;
+  Game().ComboMade.Subscribe(scope, [&](int, int, int, const GamePatterns&) { ++combos; });
+  const bool isPlaced = kind >= PowerUpType::InstantBingo;
+  const auto daubAll = [&] {
+    for (const int card : {0, 1}) {
+      if (*CardOnScreen(card).Model->IsCardLocked()) continue;
+      for (int cell = CalledOpenCell(card); cell >= 0; cell = CalledOpenCell(card)) {
+        const int before = Model().DaubedCells.Count();
+        player.Tap(CellPath(card, cell));
+        std::ignore = StepUntil([&] { return Model().DaubedCells.Count() > before; }, 2s);
+        StepFrames(3);
+      }
+    }
+  };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        daubAll();
+        return used.has_value();
+      },
+      60s, 250ms));
+  EXPECT_EQ(used->Id, kind);
+  const std::string name = fmt::format("round-power-up-{}", EnumName(kind));
+  StepFor(700ms);
+  player.Screenshot(name + "-fired");
+  if (!isPlaced) {
+    // It daubs as many called cells as its name says, for the player.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          int forced = 0;
+          for (int i = 0; i < Model().DaubedCells.Count(); ++i) forced += Model().DaubedCells[i].IsFromPowerUp;
+          return forced >= static_cast<int>(kind);
+        },
+        10s));
+    return;
+  }
+  // It waits on a cell until the player daubs that, and then takes effect there.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        daubAll();
+        return triggered.has_value();
+      },
+      90s, 250ms));
+  const auto [card, cell, reward, amount] = *triggered;
+  EXPECT_FALSE(player.Sees(CellPath(card, cell) + "/powerUp"));
+  StepFor(400ms);
+  player.Screenshot(name + "-taken");
+  // Its daubers fly to the cells that complete a line.
+  if (kind == PowerUpType::InstantBingo) EXPECT_TRUE(StepUntil([&] { return HasBingo(card); }, 3s));
+  if (kind >= PowerUpType::FreeCoins) EXPECT_GT(amount, 0);
+  // A round of two cards gives a few combos on the way.
+  EXPECT_GT(combos, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, PowerUpKind,
+    testing::Values(Services::Lobby::PowerUpType::SingleDaub, Services::Lobby::PowerUpType::DoubleDaub,
+                    Services::Lobby::PowerUpType::TripleDaub, Services::Lobby::PowerUpType::InstantBingo,
+                    Services::Lobby::PowerUpType::DoubleRewards, Services::Lobby::PowerUpType::FreeCoins,
+                    Services::Lobby::PowerUpType::FreeEnergy, Services::Lobby::PowerUpType::FreeCollectibles),
+    [](const auto& info) { return std::string(EnumName(info.param)); });
+
 }  // namespace
 }  // namespace Testing
