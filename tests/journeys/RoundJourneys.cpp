@@ -380,7 +380,12 @@ struct ModeCase {
 void PrintTo(const ModeCase& mode, std::ostream* out) { *out << mode.Name; }
 
 struct RoundMode : Round, testing::WithParamInterface<ModeCase> {
-  std::int64_t ServerCoins() const { return Server::Wallet::Balance(server.AccountOf(UserId()), "Coins"); }
+  std::int64_t Held(const std::string& currency) const {
+    return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
+  }
+  /// The bags whose totals the server pays as they stand, by their currency.
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PaidBags{
+      {{"Coins", "bag2"}, {"Diamonds", "bag6"}, {"Supplies", "bag210"}}};
   /// The digits of a bag's total, or 0 while it shows none.
   std::int64_t BagShown(std::string_view bag) {
     const std::string total = fmt::format("rewardBags/{}/total", bag);
@@ -401,7 +406,8 @@ TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
   if (mode.Rules) mode.Rules(info);
   Arrive(BindStandIns);
   EnterRound(mode.Cards, mode.Mode);
-  const std::int64_t coinsBefore = ServerCoins();
+  std::map<std::string, std::int64_t> before;
+  for (const auto& [currency, bag] : PaidBags) before[std::string(currency)] = Held(std::string(currency));
   std::vector<BingoStatus> answers;
   Game().BingoCalled.Subscribe(
       scope, [&](int, int, BingoStatus status, const GamePatterns&, int) { answers.push_back(status); });
@@ -499,15 +505,17 @@ TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
   StepFor(500ms);
   EXPECT_EQ(player.TextOf("roundOverlay/title"), "Round over!");
   EXPECT_EQ(player.TextOf("roundOverlay/subtitle"), mode.EndText);
-  const std::int64_t coinsShown = BagShown("bag2");
+  std::map<std::string, std::int64_t> shown;
+  for (const auto& [currency, bag] : PaidBags) shown[std::string(currency)] = BagShown(bag);
   player.Screenshot("round-end-" + mode.Name);
   ExpectArrival(AppState::ResultScreen, "Results");
-  // What the coin bag showed is what the server paid, or the consolation when it showed nothing.
-  const std::int64_t paid = ServerCoins() - coinsBefore;
-  if (coinsShown > 0) {
-    EXPECT_EQ(paid, coinsShown);
-  } else {
-    EXPECT_EQ(paid, rules.Consolation.at("Coins"));
+  // What the bags showed is what the server paid, with the consolation when the player called no bingo.
+  const bool consoled =
+      std::ranges::none_of(answers, [](BingoStatus status) { return status == BingoStatus::Success; });
+  for (const auto& [currency, amount] : shown) {
+    const std::int64_t consolation =
+        consoled && rules.Consolation.contains(currency) ? rules.Consolation.at(currency) : 0;
+    EXPECT_EQ(Held(currency) - before[currency], amount + consolation) << currency;
   }
 }
 
