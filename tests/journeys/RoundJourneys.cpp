@@ -8,6 +8,7 @@
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/messages/LobbyNotifies.h"
 #include "game/round/IGameService.h"
+#include "game/round/RoundAudioSignals.h"
 #include "game/round/RoundSignals.h"
 #include "game/round/cards/CardComponentPresenter.h"
 #include "game/round/domain/PatternChecker.h"
@@ -373,6 +374,8 @@ struct ModeCase {
   int CooldownSeconds = 0;
   bool CallLocksCard = false;
   bool PlaysItself = false;
+  /// The counter sounds its alert as the last bingos go.
+  bool Alerts = false;
   FinishReason End = FinishReason::NoBallsLeft;
   std::string EndText;
 };
@@ -412,6 +415,9 @@ TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
   Game().BingoCalled.Subscribe(
       scope, [&](int, int, BingoStatus status, const GamePatterns&, int) { answers.push_back(status); });
   const Task<FinishReason> end = NextRaise(scope, Game().GameEnded);
+  int alerts = 0;
+  Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+      scope, [&](const Scenes::Game::Signals::BingoCounterAlert&) { ++alerts; });
   player.WaitUntilGone("roundOverlay", 15s);
   EXPECT_EQ(player.Sees("gameScreen/cardSlot0/bingo"), !mode.PlaysItself);
 
@@ -501,6 +507,7 @@ TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
 
   ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 400s, 250ms));
   EXPECT_EQ(end.Result(), mode.End);
+  if (mode.Alerts) EXPECT_EQ(alerts, 1);
   player.WaitFor("roundOverlay");
   StepFor(500ms);
   EXPECT_EQ(player.TextOf("roundOverlay/title"), "Round over!");
@@ -538,6 +545,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .SecondTap = DaubedStatus::UnDaub,
                  .FalseCalls = true,
                  .CooldownSeconds = 3,
+                 .Alerts = true,
                  .End = FinishReason::NoBingosLeft,
                  .EndText = "All bingos have been called"},
         // Only a full card wins, and a false call locks the card. Alone at the table, the player's second card fills.
