@@ -8,6 +8,7 @@
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/messages/LobbyNotifies.h"
 #include "game/round/IGameService.h"
+#include "game/round/RoundAudioSignals.h"
 #include "game/round/RoundSignals.h"
 #include "game/round/cards/CardComponentPresenter.h"
 #include "game/round/domain/PatternChecker.h"
@@ -15,6 +16,8 @@
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
 #include "server/core/Sockets.h"
+#include "server/economy/Wallet.h"
+#include "server/game/Rulebook.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -354,6 +357,309 @@ TEST_F(Round, ARoundIsRejoinedAfterADropAndAfterARestartWithItsBallsAndDaubs) {
   EXPECT_EQ(player.TextOf("gameScreen/playerCount"), std::to_string(*Model().CountPlayers));
   player.Screenshot("round-rejoined");
 }
+
+/// One mode, played whole by taps, and what it shows on the way.
+struct ModeCase {
+  std::string Name;
+  std::int64_t Mode = 0;
+  int Cards = 1;
+  /// Makes the server's round as short and as certain as the case needs.
+  std::function<void(Server::ModeInfo&)> Rules;
+  /// To a tap on a number that has not been called.
+  std::optional<DaubedStatus> WrongDaub;
+  /// To a second tap on it, if that is answered.
+  std::optional<DaubedStatus> SecondTap;
+  /// Whether the button calls a card that has no bingo, which then cools down.
+  bool FalseCalls = false;
+  int CooldownSeconds = 0;
+  bool CallLocksCard = false;
+  bool PlaysItself = false;
+  /// The counter sounds its alert as the last bingos go.
+  bool Alerts = false;
+  FinishReason End = FinishReason::NoBallsLeft;
+  std::string EndText;
+};
+
+void PrintTo(const ModeCase& mode, std::ostream* out) { *out << mode.Name; }
+
+struct RoundMode : Round, testing::WithParamInterface<ModeCase> {
+  std::int64_t Held(const std::string& currency) const {
+    return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
+  }
+  /// The bags whose totals the server pays as they stand, by their currency.
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PaidBags{
+      {{"Coins", "bag2"}, {"Diamonds", "bag6"}, {"Supplies", "bag210"}}};
+  /// The digits of a bag's total, or 0 while it shows none.
+  std::int64_t BagShown(std::string_view bag) {
+    const std::string total = fmt::format("rewardBags/{}/total", bag);
+    if (!player.Sees(total)) return 0;
+    std::string digits;
+    for (const char c : player.TextOf(total)) {
+      if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    }
+    return digits.empty() ? 0 : std::stoll(digits);
+  }
+};
+
+TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
+  const ModeCase& mode = GetParam();
+  auto& rules = server->Get<Server::Rulebook>();
+  Server::ModeInfo& info = rules.Modes.at(mode.Mode - 1);
+  info.Level = 0;
+  if (mode.Rules) mode.Rules(info);
+  Arrive(BindStandIns);
+  EnterRound(mode.Cards, mode.Mode);
+  std::map<std::string, std::int64_t> before;
+  for (const auto& [currency, bag] : PaidBags) before[std::string(currency)] = Held(std::string(currency));
+  std::vector<BingoStatus> answers;
+  Game().BingoCalled.Subscribe(
+      scope, [&](int, int, BingoStatus status, const GamePatterns&, int) { answers.push_back(status); });
+  const Task<FinishReason> end = NextRaise(scope, Game().GameEnded);
+  int alerts = 0;
+  Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+      scope, [&](const Scenes::Game::Signals::BingoCounterAlert&) { ++alerts; });
+  player.WaitUntilGone("roundOverlay", 15s);
+  EXPECT_EQ(player.Sees("gameScreen/cardSlot0/bingo"), !mode.PlaysItself);
+
+  if (mode.PlaysItself) {
+    // The server daubs for the player, who never taps.
+    ASSERT_TRUE(StepUntil([] { return Model().DaubedCells.Count() > 0; }, 60s));
+    EXPECT_EQ(Model().DaubedCells[0].Status, DaubedStatus::Success);
+    StepFor(1s);
+    player.Screenshot("round-mode-" + mode.Name);
+  } else {
+    ASSERT_TRUE(StepUntil([] { return Model().DrawnBalls().Count() >= 4; }, 30s));
+    const int wrong = UncalledCell(0);
+    EXPECT_EQ(Daub(0, wrong), mode.WrongDaub);
+    if (mode.SecondTap) {
+      EXPECT_EQ(Daub(0, wrong), mode.SecondTap);
+    } else if (mode.WrongDaub == DaubedStatus::FalseDaub) {
+      // Without correction a false daub stays: the second tap goes unanswered.
+      const int verdicts = Model().DaubedCells.Count();
+      player.Tap(CellPath(0, wrong));
+      StepFor(1s);
+      EXPECT_EQ(Model().DaubedCells.Count(), verdicts);
+      EXPECT_TRUE(player.Sees(CellPath(0, wrong) + "/dauber"));
+    }
+    if (mode.FalseCalls) {
+      player.Tap("gameScreen/cardSlot0/bingo");
+      ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }, 10s));
+      EXPECT_EQ(answers.back(), BingoStatus::FalseBingo);
+      StepFor(500ms);
+      if (mode.CallLocksCard) {
+        // Where a call locks the card, a false one does too.
+        EXPECT_TRUE(*CardOnScreen(0).Model->IsCardLocked());
+        EXPECT_FALSE(player.Sees("gameScreen/cardSlot0/cooldown"));
+        player.Screenshot("round-mode-" + mode.Name + "-false-call");
+      } else {
+        EXPECT_TRUE(player.Sees("gameScreen/cardSlot0/cooldown"));
+        player.Screenshot("round-mode-" + mode.Name + "-cooldown");
+        // It covers the card for the mode's seconds.
+        StepFor(Seconds(GetParam().CooldownSeconds) - 1s);
+        EXPECT_TRUE(player.Sees("gameScreen/cardSlot0/cooldown"));
+        EXPECT_TRUE(StepUntil([&] { return !player.Sees("gameScreen/cardSlot0/cooldown"); }, 1500ms));
+      }
+    }
+    player.Screenshot("round-mode-" + mode.Name);
+
+    // Daubs what is called and calls every bingo, until the round ends.
+    std::vector<int> called(mode.Cards);
+    bool alerted = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          for (int card = 0; card < mode.Cards; ++card) {
+            if (*CardOnScreen(card).Model->IsCardLocked() || end.IsCompleted()) continue;
+            // A power-up may daub the cell first, and then the tap goes unanswered.
+            for (int cell = CalledOpenCell(card); cell >= 0 && !end.IsCompleted(); cell = CalledOpenCell(card)) {
+              const int before = Model().DaubedCells.Count();
+              player.Tap(CellPath(card, cell));
+              std::ignore = StepUntil([&] { return Model().DaubedCells.Count() > before; }, 2s);
+              StepFrames(3);
+            }
+            const int bingos =
+                static_cast<int>(Scenes::Game::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
+                                                                            &Scenes::Game::Pattern::IsCallable)
+                                     .size());
+            if (bingos > called[card] && !end.IsCompleted() &&
+                !player.Sees(fmt::format("gameScreen/cardSlot{}/cooldown", card))) {
+              const std::size_t before = answers.size();
+              player.Tap(fmt::format("gameScreen/cardSlot{}/bingo", card));
+              if (StepUntil([&] { return answers.size() > before; }, 5s)) {
+                EXPECT_EQ(answers.back(), BingoStatus::Success) << "card " << card;
+                called[card] = bingos;
+                StepFor(1s);
+                if (mode.CallLocksCard) {
+                  EXPECT_TRUE(*CardOnScreen(card).Model->IsCardLocked());
+                  player.Screenshot(fmt::format("round-mode-{}-locked", mode.Name));
+                }
+              }
+            }
+          }
+          if (!alerted && *Model().CountBingosLeft <= 5 && Model().MaxBingoCount() > 5 && !end.IsCompleted()) {
+            alerted = true;
+            StepFor(300ms);
+            player.Screenshot("round-mode-" + mode.Name + "-bingos-left");
+          }
+          return end.IsCompleted();
+        },
+        400s, 250ms));
+  }
+
+  ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 400s, 250ms));
+  EXPECT_EQ(end.Result(), mode.End);
+  if (mode.Alerts) EXPECT_EQ(alerts, 1);
+  player.WaitFor("roundOverlay");
+  StepFor(500ms);
+  EXPECT_EQ(player.TextOf("roundOverlay/title"), "Round over!");
+  EXPECT_EQ(player.TextOf("roundOverlay/subtitle"), mode.EndText);
+  std::map<std::string, std::int64_t> shown;
+  for (const auto& [currency, bag] : PaidBags) shown[std::string(currency)] = BagShown(bag);
+  player.Screenshot("round-end-" + mode.Name);
+  ExpectArrival(AppState::ResultScreen, "Results");
+  // What the bags showed is what the server paid, with the consolation when the player called no bingo.
+  const bool consoled =
+      std::ranges::none_of(answers, [](BingoStatus status) { return status == BingoStatus::Success; });
+  for (const auto& [currency, amount] : shown) {
+    const std::int64_t consolation =
+        consoled && rules.Consolation.contains(currency) ? rules.Consolation.at(currency) : 0;
+    EXPECT_EQ(Held(currency) - before[currency], amount + consolation) << currency;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, RoundMode,
+    testing::Values(
+        // Its one bingo locks the only card.
+        ModeCase{.Name = "devade",
+                 .Mode = 1,
+                 .WrongDaub = DaubedStatus::InCorrect,
+                 .CallLocksCard = true,
+                 .End = FinishReason::AllCardsLocked,
+                 .EndText = "All your cards are done"},
+        // Forty bingos between many, three a card, false daubs that a second tap takes back.
+        ModeCase{.Name = "cookie",
+                 .Mode = 2,
+                 .Cards = 2,
+                 .Rules = [](Server::ModeInfo& mode) { mode.SecondsPerBall = 1; },
+                 .WrongDaub = DaubedStatus::FalseDaub,
+                 .SecondTap = DaubedStatus::UnDaub,
+                 .FalseCalls = true,
+                 .CooldownSeconds = 3,
+                 .Alerts = true,
+                 .End = FinishReason::NoBingosLeft,
+                 .EndText = "All bingos have been called"},
+        // Only a full card wins, and a false call locks the card. Alone at the table, the player's second card fills.
+        ModeCase{.Name = "donna",
+                 .Mode = 3,
+                 .Cards = 2,
+                 .Rules =
+                     [](Server::ModeInfo& mode) {
+                       mode.SecondsPerBall = 1;
+                       mode.MinBots = mode.MaxBots = 0;
+                     },
+                 .WrongDaub = DaubedStatus::FalseDaub,
+                 .FalseCalls = true,
+                 .CallLocksCard = true,
+                 .End = FinishReason::AllCardsLocked,
+                 .EndText = "All your cards are done"},
+        // The server plays for the player, and the balls run out.
+        ModeCase{.Name = "gio",
+                 .Mode = 4,
+                 .Rules = [](Server::ModeInfo& mode) { mode.SecondsPerBall = 1; },
+                 .PlaysItself = true,
+                 .End = FinishReason::NoBallsLeft,
+                 .EndText = "The last ball has been drawn"}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.Name; });
+
+struct PowerUpKind : Round, testing::WithParamInterface<Services::Lobby::PowerUpType> {};
+
+/// The server rolls only this kind, and the meter is a daub short of full, so that it fires soon.
+TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
+  using Services::Lobby::PowerUpType;
+  const PowerUpType kind = GetParam();
+  auto& powerUps = server->Get<Server::Rulebook>().PowerUps;
+  powerUps.Weights.assign(powerUps.Weights.size(), 0);
+  powerUps.Weights.at(static_cast<int>(kind) - 1) = 1;
+  powerUps.StartEnergy = powerUps.EnergyLimit - 1;
+  Arrive(BindStandIns);
+  Send<Scenes::Clubhouse::EnterToLobbySignal>();
+  ExpectArrival(AppState::Lobby, "Lobby");
+  auto& lobby = Get<Services::Lobby::ILobbyService>();
+  Get<IMessageNotifySender>().Send(
+      Services::Lobby::CardPackBoughtNotify{.GameModeId = Devade, .CardPackId = 1, .CardAmount = 2});
+  StepFor(1s);
+  const auto roll = lobby.ReRoll();
+  ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
+  lobby.EnterMatchmaking();
+  ExpectArrival(AppState::Game, "Game");
+  player.WaitFor("gameScreen/cardSlot1/card");
+  player.WaitUntilGone("roundOverlay", 15s);
+
+  std::optional<Services::Lobby::PowerUpData> used;
+  Game().PowerUpUsed.Subscribe(scope, [&](const Services::Lobby::PowerUpData& powerUp) { used = powerUp; });
+  std::optional<std::tuple<int, int, int, int>> triggered;
+  Game().PowerUpTriggered.Subscribe(scope, [&](const Services::Lobby::PowerUpData&, int card, int cell, int reward,
+                                               int amount) { triggered.emplace(card, cell, reward, amount); });
+  int combos = 0;
+  Game().ComboMade.Subscribe(scope, [&](int, int, int, const GamePatterns&) { ++combos; });
+  const bool isPlaced = kind >= PowerUpType::InstantBingo;
+  const auto daubAll = [&] {
+    for (const int card : {0, 1}) {
+      if (*CardOnScreen(card).Model->IsCardLocked()) continue;
+      for (int cell = CalledOpenCell(card); cell >= 0; cell = CalledOpenCell(card)) {
+        const int before = Model().DaubedCells.Count();
+        player.Tap(CellPath(card, cell));
+        std::ignore = StepUntil([&] { return Model().DaubedCells.Count() > before; }, 2s);
+        StepFrames(3);
+      }
+    }
+  };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        daubAll();
+        return used.has_value();
+      },
+      60s, 250ms));
+  EXPECT_EQ(used->Id, kind);
+  const std::string name = fmt::format("round-power-up-{}", EnumName(kind));
+  StepFor(700ms);
+  player.Screenshot(name + "-fired");
+  if (!isPlaced) {
+    // It daubs as many called cells as its name says, for the player.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          int forced = 0;
+          for (int i = 0; i < Model().DaubedCells.Count(); ++i) forced += Model().DaubedCells[i].IsFromPowerUp;
+          return forced >= static_cast<int>(kind);
+        },
+        10s));
+    return;
+  }
+  // It waits on a cell until the player daubs that, and then takes effect there.
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        daubAll();
+        return triggered.has_value();
+      },
+      90s, 250ms));
+  const auto [card, cell, reward, amount] = *triggered;
+  EXPECT_FALSE(player.Sees(CellPath(card, cell) + "/powerUp"));
+  StepFor(400ms);
+  player.Screenshot(name + "-taken");
+  // Its daubers fly to the cells that complete a line.
+  if (kind == PowerUpType::InstantBingo) EXPECT_TRUE(StepUntil([&] { return HasBingo(card); }, 3s));
+  if (kind >= PowerUpType::FreeCoins) EXPECT_GT(amount, 0);
+  // A round of two cards gives a few combos on the way.
+  EXPECT_GT(combos, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, PowerUpKind,
+    testing::Values(Services::Lobby::PowerUpType::SingleDaub, Services::Lobby::PowerUpType::DoubleDaub,
+                    Services::Lobby::PowerUpType::TripleDaub, Services::Lobby::PowerUpType::InstantBingo,
+                    Services::Lobby::PowerUpType::DoubleRewards, Services::Lobby::PowerUpType::FreeCoins,
+                    Services::Lobby::PowerUpType::FreeEnergy, Services::Lobby::PowerUpType::FreeCollectibles),
+    [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
 }  // namespace Testing
