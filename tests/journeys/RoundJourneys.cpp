@@ -369,7 +369,7 @@ struct ModeCase {
   std::optional<DaubedStatus> WrongDaub;
   /// To a second tap on it, if that is answered.
   std::optional<DaubedStatus> SecondTap;
-  /// Whether the button calls a card that has no bingo, which then cools down.
+  /// Whether the button calls a card that has no bingo, which then cools down, or locks where a call locks it.
   bool FalseCalls = false;
   int CooldownSeconds = 0;
   bool CallLocksCard = false;
@@ -405,6 +405,7 @@ TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
   const ModeCase& mode = GetParam();
   auto& rules = server->Get<Server::Rulebook>();
   Server::ModeInfo& info = rules.Modes.at(mode.Mode - 1);
+  // The full house opens at a level that a new player lacks.
   info.Level = 0;
   if (mode.Rules) mode.Rules(info);
   Arrive(BindStandIns);
