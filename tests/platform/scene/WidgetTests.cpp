@@ -82,6 +82,17 @@ TEST_F(Widgets, TogglesSlidersListsAndPagersFollowTheFinger) {
   player.Drag(Middle("pager"), Middle("pager") - Vector2{150, 0});
   EXPECT_EQ(pager->Position(), 1);
   EXPECT_EQ(trace, "settled ");
+
+  // Moved by code, it follows its pages by itself and stays within them.
+  std::vector<int> pages;
+  pager->PageChanged.Subscribe(&stage, [&](int page) { pages.push_back(page); });
+  pager->SetManualScrolling(true);
+  for (const float position : {1.3f, 1.6f, 2.4f, 3.7f, 0.4f, -1.0f}) pager->SetPosition(position);
+  EXPECT_EQ(pager->CurrentPage(), 0);
+  EXPECT_THAT(pages, ElementsAre(2, 0));
+  pager->SetManualScrolling(false);
+  StepFor(1s);
+  EXPECT_EQ(pager->Position(), 0);
 }
 
 TEST_F(Widgets, ALabelFollowsTheLanguageUntilCodeSetsItsText) {

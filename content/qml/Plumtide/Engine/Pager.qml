@@ -34,6 +34,14 @@ Item {
 
     clip: true
     onManualScrollingChanged: manualScrolling ? glide.stop() : snap()
+    // Moved by code, the pager is on whichever page is nearest to the middle.
+    onPositionChanged: {
+        if (!manualScrolling || pageCount === 0)
+            return
+        const page = Math.max(0, Math.min(Math.round(position), pageCount - 1))
+        if (page !== currentPage)
+            currentPage = page
+    }
 
     data: [
         View { type: "Platform::Pager"; widget: true },

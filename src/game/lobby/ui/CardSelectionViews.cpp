@@ -265,14 +265,7 @@ void CardSelectionPanelView::OnModelApplied(const std::shared_ptr<CardSelectionP
 }
 
 void CardSelectionPanelView::OnScrolled() {
-  const int pages = static_cast<int>(_cardPackComponents->size());
-  const float position = _horizontalScroll->Position();
-  _packCardSelectionPrizeComponent->SetAnimationProgress(position);
-  // While code moves it, the pager does not follow its pages by itself.
-  if (_horizontalScroll->ManualScrolling()) {
-    const int page = std::clamp(static_cast<int>(std::lround(position)), 0, std::max(pages - 1, 0));
-    if (page != _previousSelectedCardPackIndex) OnPageChanged(page);
-  }
+  _packCardSelectionPrizeComponent->SetAnimationProgress(_horizontalScroll->Position());
 }
 
 void CardSelectionPanelView::OnPageChanged(int index) {
