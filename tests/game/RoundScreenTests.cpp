@@ -199,18 +199,26 @@ TEST_F(RoundScreen, TheMenuLeavesOnlyWithConfirmationAndTheChoiceDecidesWhereTo)
   Open(1, {1});
   player.WaitFor("gameScreen/cardSlot0/card");
 
+  // Staying keeps the menu open until its own close button; the choice of where to go is kept.
   player.Tap("gameScreen/menu");
   player.Tap("settingsMenu/lobby");
   player.Tap("dialog/first");
   EXPECT_THAT(Round().Asked, IsEmpty());
+  player.Tap("settingsMenu/close");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("settingsMenu"));
+  Round().GameAborted.Raise();
+  ASSERT_EQ(lobby.size(), 1u);
+
+  player.Tap("gameScreen/menu");
   player.Tap("settingsMenu/lobby");
   StepFor(500ms);
   player.Screenshot("round-screen-leave");
   player.Tap("dialog/second");
   EXPECT_THAT(Round().Asked, ElementsAre("leave"));
   Round().GameAborted.Raise();
-  ASSERT_EQ(lobby.size(), 1u);
-  EXPECT_EQ(lobby[0].SelectedGameModeId, 7);
+  ASSERT_EQ(lobby.size(), 2u);
+  EXPECT_EQ(lobby[1].SelectedGameModeId, 7);
 
   player.Tap("gameScreen/menu");
   player.Tap("settingsMenu/clubhouse");

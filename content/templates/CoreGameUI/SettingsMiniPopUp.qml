@@ -3,7 +3,7 @@ import Plumtide.Kit
 PopUpWindow {
     objectName: "settingsMenu"
 
-    View { type: "GameSettingsMenuView"; property Item closeWindowButton: frame.closeButton }
+    View { type: "GameSettingsMenuView"; property Item closeMenuButton: frame.closeButton }
 
     PopUpFrame {
         id: frame

@@ -15,6 +15,8 @@ void GameSettingsMenuPresenter::OnApplyView(GameSettingsMenuView& view) {
   view.GoToLobbyButtonClicked().Subscribe(_viewSubscriptions, [this] { GoToLobbyClicked.Raise(); });
   view.GoToClubhouseButtonClicked().Subscribe(_viewSubscriptions, [this] { GoToClubhouseClicked.Raise(); });
   view.LogOutButtonClicked().Subscribe(_viewSubscriptions, [this] { LogOut(); });
+  // Only this button closes the menu: a leave that the player does not confirm brings it back as it was.
+  view.CloseMenuButtonClicked().Subscribe(_viewSubscriptions, [this] { Close(); });
 
   const bool inTutorial = _ftueService->HasUnfinishedFtue();
   view.GoToLobbyButton->SetActive(!inTutorial);

@@ -31,6 +31,7 @@ class GameSettingsMenuView final : public WindowView<GameSettingsMenuModel> {
   Event<>& GoToLobbyButtonClicked() const { return GoToLobbyButton->Clicked; }
   Event<>& GoToClubhouseButtonClicked() const { return GoToClubhouseButton->Clicked; }
   Event<>& LogOutButtonClicked() const { return LogoutGameButton->Clicked; }
+  Event<>& CloseMenuButtonClicked() const { return _closeMenuButton->Clicked; }
   /// Sets a switch without its change event.
   void SetMusicToggle(bool isOn) { MusicToggle->SetIsOnWithoutNotify(isOn); }
   void SetSoundToggle(bool isOn) { SoundToggle->SetIsOnWithoutNotify(isOn); }
@@ -46,6 +47,8 @@ class GameSettingsMenuView final : public WindowView<GameSettingsMenuModel> {
   Wired<Button> LogoutGameButton{this, "logoutGameButton"};
 
  private:
+  Wired<Button> _closeMenuButton{this, "closeMenuButton"};
+
   void OnStartEvent() override {
     MusicToggle->ValueChanged.Subscribe(this, [this](bool isOn) { MusicClickEvent.Raise(isOn); });
     SoundToggle->ValueChanged.Subscribe(this, [this](bool isOn) { SoundClickEvent.Raise(isOn); });
