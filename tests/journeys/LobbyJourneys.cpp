@@ -4,12 +4,20 @@
 #include "engine/scenes/PTDSceneLoader.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ui/CardSelectionViews.h"
+#include "game/round/IGameService.h"
 #include "platform/host/Stage.h"
 #include "platform/widgets/Button.h"
+#include "protocol/game/LobbyMessages.h"
+#include "protocol/game/PartyMessages.h"
 #include "protocol/game/PlumtideProtocol.h"
+#include "protocol/game/RoundMessages.h"
+#include "server/core/Account.h"
 #include "server/economy/Wallet.h"
+#include "server/game/Parties.h"
+#include "server/game/Rounds.h"
 #include "shop/ShopSignals.h"
 #include "support/journey/Journey.h"
+#include "support/server/WirePlayer.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {
@@ -284,6 +292,60 @@ TEST_F(Lobby, AnNpcFriendIsInvitedIntoThePartyAndRemovedAgain) {
   player.WaitUntilGone("lobby/party/member");
   StepFor(500ms);
   player.Screenshot("lobby-removed");
+}
+
+// The other player speaks the wire: the game holds one client in a process.
+TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  server->Change(host.Id, [&](Server::Account& account) { account.Buddies[UserId()] = Server::BuddyState::Confirmed; });
+  server->Change(UserId(), [&](Server::Account& account) { account.Buddies[host.Id] = Server::BuddyState::Confirmed; });
+  // The friend list is read at sign-in.
+  Quit();
+  Arrive(BindStandIns);
+
+  host.Ask<SEnterLobby>(CEnterLobby());
+  const auto invite = host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
+    request.friendType = FriendType::player;
+    request.friendId = UserId();
+  }));
+  ASSERT_EQ(invite.statusCode, 0);
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("inviteToast/name"), host.Name);
+  player.Screenshot("party-invite-toast");
+  player.Tap("inviteToast/accept");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  player.Screenshot("party-lobby");
+
+  host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
+    order.gameModeId = 1;
+    order.cardPackId = 1;
+    order.cardsCount = 1;
+  }));
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  host.Send(Msg(Protocol::C_START_GAME));
+  StepFor(1s);
+  player.Tap("lobby/play");
+  host.Await<SNewRound>(60s);
+  WaitForState(AppState::Game, 60s);
+  auto& rounds = server->Get<Server::Rounds>();
+  EXPECT_TRUE(rounds.IsPlaying(host.Id) && rounds.IsPlaying(UserId()));
+  // One round draws one row of balls for all at its table.
+  const int first = host.Await<SBall>(30s).ball;
+  const int second = host.Await<SBall>(30s).ball;
+  StepFor(1s);
+  const auto& drawn = Get<Services::Game::IGameService>().Model().DrawnBalls();
+  ASSERT_GE(drawn.Count(), 2);
+  EXPECT_EQ(std::vector(drawn.begin(), drawn.begin() + 2), (std::vector{first, second}));
+  player.WaitFor("gameScreen/cardSlot0/card");
+  StepFor(2s);
+  player.Screenshot("party-round");
 }
 
 TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
