@@ -1,5 +1,7 @@
 // What a player owns, builds and buys, through the game's services against the local server.
 
+#include "clubhouse/catalog/ICatalogService.h"
+#include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
@@ -17,6 +19,7 @@
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
 #include "shop/IShopService.h"
+#include "shop/ShopSignals.h"
 #include "shop/catalog/ShopModel.h"
 #include "shop/purchasing/PriceResolver.h"
 #include "social/friends/IFriendServiceModel.h"
@@ -159,6 +162,34 @@ TEST_F(Belongings, AnUploadedAvatarIsServedUnderThePlayersName) {
                                      {.TypesToProcess = TypeToProcess::Square});
   ASSERT_TRUE(StepUntil([&] { return uploaded; }));
   EXPECT_NE(load(), before);
+}
+
+TEST_F(Belongings, FurnitureBoughtFromTheCatalogArrivesByTruckAndIsPaidOnce) {
+  Arrive();
+  const auto& delivery = Get<Delivery::IDeliveryItemsService>();
+  const auto item = Get<IInventoryService>().GetItemIdByAssetName("BingoHall/c_bingo_caller_01");
+  const std::int64_t bundle = Server::Products::CatalogBundle(static_cast<int>(item));
+  const std::int64_t coins = Shown(CurrencyType::Coins);
+  const std::int64_t planks = Shown(CurrencyType::TimberPlanks);
+  ASSERT_TRUE(StepUntil([&] { return delivery.UnclaimedMailCount().Value() == 0; }));
+
+  std::optional<bool> bought;
+  Get<Catalog::ICatalogService>().BuyItem(
+      bundle, server->Get<Server::Products>().FindBundle(bundle)->PriceId(),
+      {Lifetime::Forever(), [&](const CV::Framework::Shop::BuyCompleteSignal& signal) { bought = signal.Success; }});
+  ASSERT_TRUE(StepUntil([&] { return bought.has_value(); }));
+  EXPECT_TRUE(*bought);
+  EXPECT_TRUE(StepUntil([&] { return delivery.UnclaimedMailCount().Value() == 1; }));
+  EXPECT_EQ(Shown(CurrencyType::Coins), coins - 750);
+  EXPECT_EQ(Shown(CurrencyType::TimberPlanks), planks - 2);
+  EXPECT_TRUE(Get<IInventoryService>().GetItemEntitiesByClubItemId(item).empty());
+
+  const Task<bool> opened = Get<Delivery::IDeliveryItemsService>().OpenDeliveryBox(true);
+  EXPECT_TRUE(Agreed(opened));
+  EXPECT_TRUE(StepUntil([&] { return Get<IInventoryService>().GetItemEntitiesByClubItemId(item).size() == 1; }));
+  EXPECT_EQ(delivery.UnclaimedMailCount().Value(), 0);
+  EXPECT_EQ(Shown(CurrencyType::Coins), Held("Coins"));
+  EXPECT_EQ(Shown(CurrencyType::TimberPlanks), Held("TimberPlanks"));
 }
 
 TEST_F(Belongings, AFriendIsMadeGiftsGoBothWaysAMailIsClaimedAndTheNextAccountSeesNoneOfIt) {
