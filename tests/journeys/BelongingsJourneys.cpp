@@ -164,7 +164,7 @@ TEST_F(Belongings, AnUploadedAvatarIsServedUnderThePlayersName) {
   EXPECT_NE(load(), before);
 }
 
-TEST_F(Belongings, FurnitureBoughtFromTheCatalogArrivesByTruckAndIsPaidOnce) {
+TEST_F(Belongings, FurnitureBoughtFromTheCatalogIsPaidOnceAndArrivesByTruckEvenAfterARefusalAndALostClaim) {
   Arrive();
   const auto& delivery = Get<Delivery::IDeliveryItemsService>();
   const auto item = Get<IInventoryService>().GetItemIdByAssetName("BingoHall/c_bingo_caller_01");
@@ -173,19 +173,30 @@ TEST_F(Belongings, FurnitureBoughtFromTheCatalogArrivesByTruckAndIsPaidOnce) {
   const std::int64_t planks = Shown(CurrencyType::TimberPlanks);
   ASSERT_TRUE(StepUntil([&] { return delivery.UnclaimedMailCount().Value() == 0; }));
 
-  std::optional<bool> bought;
-  Get<Catalog::ICatalogService>().BuyItem(
-      bundle, server->Get<Server::Products>().FindBundle(bundle)->PriceId(),
-      {Lifetime::Forever(), [&](const CV::Framework::Shop::BuyCompleteSignal& signal) { bought = signal.Success; }});
-  ASSERT_TRUE(StepUntil([&] { return bought.has_value(); }));
-  EXPECT_TRUE(*bought);
+  const auto buy = [&] {
+    std::optional<bool> bought;
+    Get<Catalog::ICatalogService>().BuyItem(
+        bundle, server->Get<Server::Products>().FindBundle(bundle)->PriceId(),
+        {Lifetime::Forever(), [&](const CV::Framework::Shop::BuyCompleteSignal& signal) { bought = signal.Success; }});
+    return StepUntil([&] { return bought.has_value(); }) && *bought;
+  };
+
+  server.Faults().Refuse(C_GAME_SHOP_BUY, 9);
+  EXPECT_FALSE(buy());
+  StepFor(1s);
+  EXPECT_EQ(Shown(CurrencyType::Coins), coins);
+  EXPECT_EQ(delivery.UnclaimedMailCount().Value(), 0);
+  EXPECT_TRUE(buy());
   EXPECT_TRUE(StepUntil([&] { return delivery.UnclaimedMailCount().Value() == 1; }));
   EXPECT_EQ(Shown(CurrencyType::Coins), coins - 750);
   EXPECT_EQ(Shown(CurrencyType::TimberPlanks), planks - 2);
   EXPECT_TRUE(Get<IInventoryService>().GetItemEntitiesByClubItemId(item).empty());
 
-  const Task<bool> opened = Get<Delivery::IDeliveryItemsService>().OpenDeliveryBox(true);
-  EXPECT_TRUE(Agreed(opened));
+  server.Faults().Drop(C_MAILBOX_CLAIM_ATTACHMENT);
+  EXPECT_FALSE(Agreed(Get<Delivery::IDeliveryItemsService>().OpenDeliveryBox(true)));
+  EXPECT_EQ(delivery.UnclaimedMailCount().Value(), 1);
+  EXPECT_TRUE(Get<IInventoryService>().GetItemEntitiesByClubItemId(item).empty());
+  EXPECT_TRUE(Agreed(Get<Delivery::IDeliveryItemsService>().OpenDeliveryBox(true)));
   EXPECT_TRUE(StepUntil([&] { return Get<IInventoryService>().GetItemEntitiesByClubItemId(item).size() == 1; }));
   EXPECT_EQ(delivery.UnclaimedMailCount().Value(), 0);
   EXPECT_EQ(Shown(CurrencyType::Coins), Held("Coins"));
