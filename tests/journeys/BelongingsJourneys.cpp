@@ -1,20 +1,34 @@
 // What a player owns, builds and buys, through the game's services against the local server.
 
+#include "clubhouse/catalog/ICatalogService.h"
+#include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
 #include "clubhouse/utility/IUtilityItemService.h"
+#include "engine/connection/ProjectSignals.h"
 #include "platform/outside/LocalStore.h"
 #include "profile/avatars/IAvatarService.h"
 #include "profile/player/AccountInfo.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "profile/player/IProfileService.h"
 #include "profile/player/ProfileServiceModel.h"
+#include "protocol/common/BuddyCommands.h"
+#include "protocol/common/GiftCommands.h"
+#include "server/economy/Mailbox.h"
+#include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
 #include "shop/IShopService.h"
+#include "shop/ShopSignals.h"
 #include "shop/catalog/ShopModel.h"
 #include "shop/purchasing/PriceResolver.h"
+#include "social/friends/IFriendServiceModel.h"
+#include "social/friends/IPTDFriendService.h"
+#include "social/gifts/GiftServiceModel.h"
+#include "social/gifts/IGiftService.h"
+#include "social/inbox/IInboxService.h"
 #include "support/journey/Journey.h"
+#include "support/server/WirePlayer.h"
 
 namespace Testing {
 namespace {
@@ -148,6 +162,111 @@ TEST_F(Belongings, AnUploadedAvatarIsServedUnderThePlayersName) {
                                      {.TypesToProcess = TypeToProcess::Square});
   ASSERT_TRUE(StepUntil([&] { return uploaded; }));
   EXPECT_NE(load(), before);
+}
+
+TEST_F(Belongings, FurnitureBoughtFromTheCatalogIsPaidOnceAndArrivesByTruckEvenAfterARefusalAndALostClaim) {
+  Arrive();
+  const auto& delivery = Get<Delivery::IDeliveryItemsService>();
+  const auto item = Get<IInventoryService>().GetItemIdByAssetName("BingoHall/c_bingo_caller_01");
+  const std::int64_t bundle = Server::Products::CatalogBundle(static_cast<int>(item));
+  const std::int64_t coins = Shown(CurrencyType::Coins);
+  const std::int64_t planks = Shown(CurrencyType::TimberPlanks);
+  ASSERT_TRUE(StepUntil([&] { return delivery.UnclaimedMailCount().Value() == 0; }));
+
+  const auto buy = [&] {
+    std::optional<bool> bought;
+    Get<Catalog::ICatalogService>().BuyItem(
+        bundle, server->Get<Server::Products>().FindBundle(bundle)->PriceId(),
+        {Lifetime::Forever(), [&](const CV::Framework::Shop::BuyCompleteSignal& signal) { bought = signal.Success; }});
+    return StepUntil([&] { return bought.has_value(); }) && *bought;
+  };
+
+  server.Faults().Refuse(C_GAME_SHOP_BUY, 9);
+  EXPECT_FALSE(buy());
+  StepFor(1s);
+  EXPECT_EQ(Shown(CurrencyType::Coins), coins);
+  EXPECT_EQ(delivery.UnclaimedMailCount().Value(), 0);
+  EXPECT_TRUE(buy());
+  EXPECT_TRUE(StepUntil([&] { return delivery.UnclaimedMailCount().Value() == 1; }));
+  EXPECT_EQ(Shown(CurrencyType::Coins), coins - 750);
+  EXPECT_EQ(Shown(CurrencyType::TimberPlanks), planks - 2);
+  EXPECT_TRUE(Get<IInventoryService>().GetItemEntitiesByClubItemId(item).empty());
+
+  server.Faults().Drop(C_MAILBOX_CLAIM_ATTACHMENT);
+  EXPECT_FALSE(Agreed(Get<Delivery::IDeliveryItemsService>().OpenDeliveryBox(true)));
+  EXPECT_EQ(delivery.UnclaimedMailCount().Value(), 1);
+  EXPECT_TRUE(Get<IInventoryService>().GetItemEntitiesByClubItemId(item).empty());
+  EXPECT_TRUE(Agreed(Get<Delivery::IDeliveryItemsService>().OpenDeliveryBox(true)));
+  EXPECT_TRUE(StepUntil([&] { return Get<IInventoryService>().GetItemEntitiesByClubItemId(item).size() == 1; }));
+  EXPECT_EQ(delivery.UnclaimedMailCount().Value(), 0);
+  EXPECT_EQ(Shown(CurrencyType::Coins), Held("Coins"));
+  EXPECT_EQ(Shown(CurrencyType::TimberPlanks), Held("TimberPlanks"));
+}
+
+TEST_F(Belongings, AFriendIsMadeGiftsGoBothWaysAMailIsClaimedAndTheNextAccountSeesNoneOfIt) {
+  using namespace CV::Framework;
+  Arrive();
+  WirePlayer other(server);
+  const auto& friends = Get<Services::Friends::IFriendServiceModel>().Friends();
+  const auto& gifts = Get<Gifts::IGiftServiceModel>().GiftById();
+
+  Get<Services::Friends::IPTDFriendService>().AddFriend(other.Name);
+  EXPECT_EQ(other.Await<Nio::SAddBuddy>().attributes, 2);
+  other.Send(With<Nio::CAckAddBuddy>([&](auto& answer) { answer.bid = UserId(), answer.accept = true; }));
+  ASSERT_TRUE(StepUntil([&] {
+    const auto* user = friends.Find(other.Id);
+    return user != nullptr && (*user)->FriendStatus == Friends::FriendStatus::Confirmed;
+  }));
+
+  Get<Gifts::IGiftService>().SendGift({other.Id}, Server::Products::GiftBundle(1));
+  EXPECT_EQ(other.Await<Nio::SGiftNotify>().gift->senderId, UserId());
+  EXPECT_TRUE(
+      StepUntil([&] { return Get<Gifts::IGiftServiceModel>().NumberOfSentByUid().GetOrDefault(other.Id) == 1; }));
+
+  const std::int64_t coins = Shown(CurrencyType::Coins);
+  const auto sent = other.Ask<Nio::SGiftSend>(With<Nio::CGiftSend>([&](auto& gift) {
+    gift.recipients = std::vector<std::int64_t>{UserId()}, gift.productId = Server::Products::GiftBundle(1);
+  }));
+  EXPECT_EQ(sent.giftStatusCodes->at(UserId()), 0);
+  ASSERT_TRUE(StepUntil([&] { return gifts.Count() == 1; }));
+  Get<Gifts::IGiftService>().ClaimGift(gifts.Values());
+  EXPECT_TRUE(StepUntil([&] { return gifts.IsEmpty() && Shown(CurrencyType::Coins) == coins + 50; }));
+
+  server->Change(UserId(), [&](auto& account) {
+    server->Get<Server::Mailbox>().Send(
+        account, {.Title = "Welcome", .Body = "A little something", .Bundle = Server::Products::GiftBundle(1)});
+  });
+  ASSERT_TRUE(StepUntil([&] { return !Get<Inbox::IInboxService>().GetAllClaimableMails().empty(); }));
+  const auto mail = Get<Inbox::IInboxService>().GetAllClaimableMails().at(0);
+  Get<Inbox::IInboxService>().ClaimMails({mail->Id});
+  EXPECT_TRUE(StepUntil([&] { return *mail->RewardClaimed && Shown(CurrencyType::Coins) == coins + 100; }));
+  EXPECT_EQ(Shown(CurrencyType::Coins), Held("Coins"));
+
+  const int first = UserId();
+  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  WaitForState(AppState::Login, 40s);
+  player.WaitFor("loginMain");
+  StepFor(500ms);
+  player.Tap("loginMain/create");
+  player.WaitFor("createAccount");
+  player.Type("createAccount/name", "Heron Point");
+  player.Type("createAccount/email", "heron@plumtide.org");
+  player.Type("createAccount/password", "driftwood-7");
+  player.Type("createAccount/repeatPassword", "driftwood-7");
+  player.Tap("createAccount/create");
+  WaitForState(AppState::Clubhouse, 40s);
+  ASSERT_NE(UserId(), first);
+  StepFor(2s);
+
+  const auto& newFriends = Get<Services::Friends::IFriendServiceModel>().Friends();
+  const auto& newMails = Get<Inbox::IInboxServiceModel>().Mails();
+  EXPECT_EQ(newFriends.Find(other.Id), nullptr);
+  EXPECT_TRUE(Get<Gifts::IGiftServiceModel>().GiftById().IsEmpty());
+  EXPECT_EQ(Get<Gifts::IGiftServiceModel>().NumberOfSentByUid().GetOrDefault(other.Id), 0);
+  EXPECT_EQ(newMails.count(mail->Id), 0u);
+  for (const CurrencyType currency : {CurrencyType::Coins, CurrencyType::Diamonds, CurrencyType::Supplies}) {
+    EXPECT_EQ(Shown(currency), Held(EnumName(currency))) << EnumName(currency);
+  }
 }
 
 /// What the game is waiting for when it is killed.

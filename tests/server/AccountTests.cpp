@@ -149,6 +149,21 @@ TEST_F(Accounts, BadFramesAndRoutesDoNotEndTheServer) {
   player.Socket->SendText("hello");
   EXPECT_EQ(player.Call("PATCH", "users").Status, 404);
 
+  const std::tuple<const char*, std::string, FormFields> badCalls[]{
+      {"POST", "accesstokens", {{"environment", "frontend"}, {"userId", "abc"}, {"password", "x"}}},
+      {"POST", "accesstokens", {}},
+      {"POST", "login", {}},
+      {"GET", "users/abc", {}},
+      {"GET", "users/99999999999999999999/sso", {}},
+  };
+  for (const auto& [method, path, fields] : badCalls) {
+    const WirePlayer::Answer answer = player.Call(method, path, fields);
+    EXPECT_GE(answer.Status, 400) << method << ' ' << path;
+    EXPECT_FALSE(answer.Body["result"].AsBool()) << method << ' ' << path;
+    EXPECT_GT(answer.Body["errorData"]["code"].AsInteger(), 0) << method << ' ' << path;
+  }
+  EXPECT_EQ(player.Call("GET", "users/{user}").Status, 200);
+
   player.Send(Msg::LongM(C_PONG, 1));
   player.Await(S_PONG);
 }
