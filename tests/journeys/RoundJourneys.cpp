@@ -1,5 +1,5 @@
-// Rounds played by taps on the real round scene, against the local server. The lobby and the results have no
-// screens yet, so the tests buy the cards and enter matchmaking through the lobby's service.
+// Rounds played by taps on the real round scene, against the local server. The lobby and the results are empty scenes
+// here, which their own journeys play, so the tests buy the cards and enter matchmaking through the lobby's service.
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
