@@ -12,6 +12,7 @@
 #include "clubhouse/npc/NpcInstaller.h"
 #include "clubhouse/scenery/Scenery.h"
 #include "clubhouse/townmap/TownMapInstaller.h"
+#include "clubhouse/world/ClubItemInfo.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/ItemSpot.h"
@@ -97,7 +98,9 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
 
 void RegisterClubhouseViews() {
   ViewTypes::Register<ClubhouseInstaller, WorldView, CustomizableSectionView, ItemSpotView, ClubItemView>();
-  ViewTypes::Register<AnimationCharacterComponent, CharacterAnimationSpot>();
+  ViewTypes::Register<AnimationCharacterComponent, CharacterAnimationSpot, ConditionalCharacterAnimationSpot>();
+  ViewTypes::Register<ClubItemInfoComponentView, ClubItemAmountInfoComponentView, BackButton,
+                      BackButtonWithCallbacks>();
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
   RegisterHudViews();

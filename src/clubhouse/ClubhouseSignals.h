@@ -4,6 +4,11 @@
 
 #include "clubhouse/customization/CustomizationPlayerDataDto.h"
 #include "engine/core/SignalWithCallBack.h"
+#include "framework/core/signals/Signal.h"
+
+namespace Plumtide::Services::Clubhouse::Catalog {
+class CatalogCollectionEntity;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -23,6 +28,47 @@ struct VisitFriendClubhouseSignal : Engine::SignalWithCallBack {
   CV::Framework::Customization::CustomizationPlayerData CustomizationGroupPlayerDataDto;
   /// Game item ids by instance id.
   OrderedMap<std::int64_t, std::int64_t> PlayerItems;
+};
+
+// The deliveries and their unboxing.
+struct DeliveryBoxClicked : Signal {
+  DESCRIBE_BASES(DeliveryBoxClicked, Signal)
+};
+struct VaultClicked : Signal {
+  DESCRIBE_BASES(VaultClicked, Signal)
+};
+struct RegularBoxFinishedOpening : Signal {
+  DESCRIBE_BASES(RegularBoxFinishedOpening, Signal)
+};
+struct VaultFinishedOpening : Signal {
+  DESCRIBE_BASES(VaultFinishedOpening, Signal)
+};
+struct ShowDeliveryTruckSignal : Signal {
+  DESCRIBE_BASES(ShowDeliveryTruckSignal, Signal)
+};
+struct ShowVaultDeliverySignal : Signal {
+  DESCRIBE_BASES(ShowVaultDeliverySignal, Signal)
+};
+struct ShowDeliveryItemsClicked : Signal {
+  DESCRIBE_BASES(ShowDeliveryItemsClicked, Signal)
+};
+struct FinishedShowingNewItems : Signal {
+  DESCRIBE_BASES(FinishedShowingNewItems, Signal)
+};
+
+// The catalog and the town.
+/// A catalog book has been opened.
+struct ViewedCatalogCollectionsChanged : Signal {
+  DESCRIBE_BASES(ViewedCatalogCollectionsChanged, Signal)
+  void Clear() { ViewedCatalogEntity = nullptr; }
+
+  std::shared_ptr<const Services::Clubhouse::Catalog::CatalogCollectionEntity> ViewedCatalogEntity;
+};
+struct CatalogClosed : Signal {
+  DESCRIBE_BASES(CatalogClosed, Signal)
+};
+struct GoToTownMapClicked : Signal {
+  DESCRIBE_BASES(GoToTownMapClicked, Signal)
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

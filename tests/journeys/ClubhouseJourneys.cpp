@@ -17,9 +17,14 @@ namespace {
 using namespace Plumtide::Scenes::Clubhouse;
 
 struct Clubhouse : Journey {
+  /// Out of the way of the announcement that comes a few seconds after arrival.
   Clubhouse() {
     Arrive();
     player.WaitFor("world");
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
     StepFor(1s);
   }
 

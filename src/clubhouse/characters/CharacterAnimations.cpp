@@ -6,12 +6,14 @@
 #include "engine/connection/ProjectSignals.h"
 #include "engine/extensions/RandomChoice.h"
 #include "engine/scenes/IPTDSceneLoader.h"
+#include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Tweens.h"
 #include "platform/core/Random.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/tasks/Waits.h"
 #include "profile/settings/SettingsServiceModel.h"
+#include "tutorial/IFtueService.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -53,7 +55,7 @@ const CharacterAnimationSpotEntry* CharacterAnimationSpot::GetEntryForCharacter(
 Task<> CharacterAnimationSpot::SetCharacter(Ref<AnimationCharacterComponent> character) {
   const Ref<Animator> animator = character ? character->GetAnimator() : Ref<Animator>();
   if (!animator) co_return;
-  if (*_shouldSetItemVersion) animator->SetInteger("itemVersion", *_itemVersion);
+  if (*_shouldSetItemVersion) animator->SetInteger(AnimItemVersion, *_itemVersion);
   if (!_syncedAnimator) {
     // So that two of the same do not move in step.
     animator->Play(animator->State(), static_cast<float>(Random::Value()));
@@ -64,6 +66,12 @@ Task<> CharacterAnimationSpot::SetCharacter(Ref<AnimationCharacterComponent> cha
   if (animator && _syncedAnimator) animator->Play(animator->State(), _syncedAnimator->NormalizedTime());
 }
 
+bool ConditionalCharacterAnimationSpot::IsRequirementMet() const {
+  const int level = _ptdProfileModel->Level().Value();
+  return level >= static_cast<int>(_levelRequirement->X) && level <= static_cast<int>(_levelRequirement->Y) &&
+         !_ftueService->HasUnfinishedFtue();
+}
+
 void CharacterAnimationManager::Initialize() {
   for (const std::string& address : ListConfigAssets(AnimationCharacterPath)) {
     if (auto character = LoadConfigAsset<AnimationCharacter>(address)) {
@@ -71,7 +79,7 @@ void CharacterAnimationManager::Initialize() {
       _availableAnimationCharacters.push_back(std::move(character));
     }
   }
-  const auto settings = LoadConfigAsset<CharacterAnimationSettings>(CharacterAnimationSettings::Address);
+  const auto settings = LoadConfigAsset<CharacterAnimationSettings>(CharacterAnimationSettingsPath);
   const std::vector<float> rate =
       settings && settings->OccupancyRate.size() == 2 ? settings->OccupancyRate : std::vector<float>{0.1f, 0.3f};
   _occupancyRate = Random::Range(rate[0], rate[1]);

@@ -75,6 +75,9 @@ class ICharacterAnimationManager {
 /// A place where a person may stand, such as beside a piece of furniture.
 class CharacterAnimationSpot : public Component {
  public:
+  /// The animator's parameter for the look of the furniture that the person uses.
+  static constexpr std::string_view AnimItemVersion = "itemVersion";
+
   /// While false, the spot takes no part.
   void SetIsAvailable(const ReactiveProperty<bool>& isAvailable);
   const CharacterAnimationSpotEntry* GetEntryForCharacter(const AnimationCharacter& character) const;
@@ -104,6 +107,18 @@ class CharacterAnimationSpot : public Component {
   bool _isRegistered = false;
 };
 
+/// A spot for players of some levels only, once the tutorial is over.
+class ConditionalCharacterAnimationSpot final : public CharacterAnimationSpot {
+ public:
+  bool IsRequirementMet() const override;
+
+ private:
+  /// The least and the greatest level, both included.
+  Wired<Vector2> _levelRequirement{this, "levelRequirement", {0, 150}};
+  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<CV::Framework::Core::IUserModel> _ptdProfileModel;
+};
+
 /// Fills a random share of the spots with people, each at most once, by weight, the spots of highest priority first.
 class CharacterAnimationManager final : public Object,
                                         public ICharacterAnimationManager,
@@ -112,6 +127,7 @@ class CharacterAnimationManager final : public Object,
  public:
   DESCRIBE_BASES(CharacterAnimationManager, ICharacterAnimationManager)
 
+  static constexpr const char* CharacterAnimationSettingsPath = CharacterAnimationSettings::Address;
   static constexpr const char* AnimationCharacterPath = "Plumtide/Animation/Characters";
   static constexpr Seconds FadeTime = 500ms;
 

@@ -2,6 +2,7 @@
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/map/InputTapSystem.h"
 #include "platform/host/Screen.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "support/stage/StageTest.h"
@@ -133,6 +134,16 @@ TEST_F(Map, AHeldFingerPressesLongUnlessItMovesAway) {
   EXPECT_EQ(trace.substr(0, 10), "down hold ");
   EXPECT_EQ(trace.find("cancel"), std::string::npos);
   EXPECT_EQ(input->LongPressThreshold(), 1s);
+}
+
+TEST_F(Map, TheBackKeyClicksAShownBackButtonOnly) {
+  const Ref<Node> back = Show(R"(SlabButton { objectName: "back"; View { type: "BackButton" } })");
+  back->GetComponent<Button>()->Clicked.Subscribe(&stage, Note("clicked"));
+  player.PressBack();
+  back->SetActive(false);
+  StepFrames();
+  player.PressBack();
+  EXPECT_EQ(trace, "clicked ");
 }
 
 }  // namespace

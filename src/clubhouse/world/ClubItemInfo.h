@@ -1,0 +1,50 @@
+#pragma once
+
+#include "clubhouse/items/ClubItemData.h"
+#include "engine/views/ComponentView.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+
+namespace Plumtide::Scenes::Generic {
+class IClubItemFactory;
+}
+
+namespace Plumtide::Scenes::Clubhouse {
+
+/// A club item's name and picture.
+class ClubItemInfoComponentView : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
+ protected:
+  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& model) override;
+
+ private:
+  Wired<Label> _itemNameText{this, "itemNameText", nullptr};
+  Wired<Image> _itemImage{this, "itemImage"};
+  Inject<Generic::IClubItemFactory> _clubItemFactory;
+};
+
+/// Also how many of the item there are.
+class ClubItemAmountInfoComponentView final : public ClubItemInfoComponentView {
+ public:
+  void SetAmount(int amount);
+
+ private:
+  Wired<Label> _amountText{this, "amountText"};
+  /// {0} stands for the amount.
+  Wired<std::string> _amountDisplayFormat{this, "amountDisplayFormat", "x{0}"};
+};
+
+/// Clicks its button when the back key is pressed, which is Escape on a keyboard.
+class BackButton : public Component {
+ private:
+  void OnEnable() override;
+  void OnDisable() override { _listening.Renew(); }
+
+  Wired<Button> _button{this, "button", nullptr};
+  Scope _listening{this};
+};
+
+/// The same, on a button that also reports its presses and releases.
+class BackButtonWithCallbacks final : public BackButton {};
+
+}  // namespace Plumtide::Scenes::Clubhouse
