@@ -161,7 +161,7 @@ void Wallet::Tick(const Account& player) {
 std::int64_t Wallet::SecondsToNextEnergy(const Account& player) const {
   const auto& [limit, secondsPerPoint] = _world->Start.Energy;
   return Balance(player, "Energy") >= limit
-             ? 0
+             ? -1
              : std::max<std::int64_t>(player.EnergyCountedAt + secondsPerPoint - Now(), 0);
 }
 

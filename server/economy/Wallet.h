@@ -34,7 +34,7 @@ class Wallet final : public Module, public ISignInPush {
   void PushInventory(const Account& player);
   void RefillEnergy(Account& player);
   void Tick(const Account& player);
-  /// 0 while the energy is full.
+  /// Negative while the energy is full: the client then shows no countdown.
   std::int64_t SecondsToNextEnergy(const Account& player) const;
 };
 

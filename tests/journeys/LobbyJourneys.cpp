@@ -85,7 +85,7 @@ struct Lobby : Journey {
   void SwipeCarousel() {
     const Rect area = player.Find("lobby/carousel")->ScreenRect();
     const Vector2 middle = area.Center();
-    player.Drag(middle + Vector2{area.Size.X * 0.3f, 0}, middle - Vector2{area.Size.X * 0.1f, 0});
+    player.Drag(middle + Vector2{area.Size.X * 0.15f, 0}, middle - Vector2{area.Size.X * 0.1f, 0});
     StepFor(1s);
   }
 };
@@ -352,7 +352,8 @@ TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
   EnterLobby();
   CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
   StepFrames(2);
-  EXPECT_THAT(player.TextOf("lobby/playerCount"), testing::HasSubstr("Spieler"));
+  // Until matchmaking counts them, the party tells no count of players.
+  EXPECT_EQ(player.TextOf("lobby/playerCount"), "");
   player.Screenshot("lobby-de");
   player.Tap("lobby/buy");
   StepFor(5s);
@@ -361,6 +362,7 @@ TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
   player.Tap("lobby/play");
   player.WaitFor("lobby/countdown");
   StepFor(1s);
+  EXPECT_THAT(player.TextOf("lobby/playerCount"), testing::HasSubstr("Spieler"));
   player.Screenshot("lobby-de-countdown");
   for (const auto& [width, height, name] : {std::tuple{1440, 1080, "4x3"}, {2520, 1080, "21x9"}}) {
     Stage::Current().Resize(width, height);

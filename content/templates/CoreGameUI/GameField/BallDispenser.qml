@@ -15,7 +15,7 @@ Item {
         property Item resizedRectTransform: frame
         property Item curveComponent: chute
         property real ballSize: 110
-        property real xSizeExtendAmount: 24
+        property real xSizeExtendAmount: 76
         property real horizontalSpeedMultiplier: 2.5
     }
 

@@ -28,7 +28,7 @@ Item {
         anchors.centerIn: parent
         width: 330
         height: 380
-        scale: packAnimator.parameters.active ? 1 : 0.86
+        scale: packAnimator.parameters.active ? 1 : 0.8
         Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
 
         Item {

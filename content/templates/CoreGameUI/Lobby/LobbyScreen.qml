@@ -393,7 +393,8 @@ Item {
                 objectName: "carousel"
                 anchors { fill: parent; leftMargin: 24; rightMargin: 24; bottomMargin: 144; topMargin: 4 }
                 pageWidth: 380
-                spacing: 10
+                // The pages overlap in their empty margins, so that both neighbours show whole beside the middle one.
+                spacing: -70
 
                 PackPage { id: p0; objectName: "pack0"; color: Theme.action }
                 PackPage { id: p1; objectName: "pack1"; color: Theme.action }

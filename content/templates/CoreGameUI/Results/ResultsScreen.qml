@@ -354,11 +354,19 @@ Item {
                         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 290 }
                         height: 560
 
-                        // As wide as the screen, however wide that is.
+                        // As wide as the screen allows, in whole cards, so that none rests cut at an edge.
                         ScrollView {
+                            id: catalogCards
+
+                            readonly property real room: screen.width - 80
+                            readonly property Item firstCard: catalogCardsParent.children.length > 0 ? catalogCardsParent.children[0] : null
+                            readonly property real pitch: firstCard ? firstCard.width + catalogCardsParent.spacing : 0
+                            readonly property real padding: catalogCardsParent.leftPadding + catalogCardsParent.rightPadding
+                            readonly property int fitting: pitch > 0 ? Math.max(1, Math.floor((room - padding + catalogCardsParent.spacing) / pitch)) : 0
+
                             objectName: "catalogCards"
-                            x: 40 - (screen.width - stage.width) / 2
-                            width: screen.width - 80
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: Math.min(catalogCardsParent.width, fitting > 0 ? fitting * pitch - catalogCardsParent.spacing + padding : room)
                             height: parent.height
                             flickableDirection: Flickable.HorizontalFlick
 
