@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <malloc.h>
 #include <private/qquickwindow_p.h>
 
 #include "platform/core/FrameLoop.h"
@@ -20,6 +21,9 @@ namespace Platform {
 namespace {
 
 Stage* current = nullptr;
+
+/// Long enough after a scene has gone for Qt to have let go of its items and textures.
+constexpr int FramesBeforeTrim = 30;
 
 /// Runs Qt's animations and timers on the game's clock.
 class ClockDriver final : public QAnimationDriver {
@@ -115,6 +119,15 @@ void Stage::EndFrame() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Layout();
+  ReturnFreedMemory();
+}
+
+void Stage::ReturnFreedMemory() {
+  // The allocator keeps what a scene has freed for the next one, which then takes memory of its own besides: a round
+  // after the hub would hold a third more than it uses. Once a scene has gone, the free memory goes back.
+  const std::size_t scenes = Scene::All().size();
+  if (scenes < std::exchange(_scenes, scenes)) _framesUntilTrim = FramesBeforeTrim;
+  if (_framesUntilTrim > 0 && --_framesUntilTrim == 0) malloc_trim(0);
 }
 
 }  // namespace Platform

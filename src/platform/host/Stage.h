@@ -45,12 +45,15 @@ class Stage final : public Object {
  private:
   void OnWindowResized();
   void EndFrame();
+  void ReturnFreedMemory();
 
   std::unique_ptr<QAnimationDriver> _animations;
   std::unique_ptr<QQmlEngine> _engine;
   std::map<Path, std::unique_ptr<QQmlComponent>> _compiled;
   std::unique_ptr<QQuickWindow> _window;
   std::unique_ptr<QObject> _input;
+  std::size_t _scenes = 0;
+  int _framesUntilTrim = 0;
 };
 
 }  // namespace Platform
