@@ -10,7 +10,9 @@
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
+#include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/logging/CVLog.h"
@@ -51,6 +53,8 @@ const std::vector<CurrencyType>& ClubhouseHudPresenter::HudCurrencies() {
   return currencies;
 }
 
+Ref<Generic::TopBarComponentPresenter> ClubhouseHudPresenter::TopBarPresenter() const { return _topBar.get(); }
+
 void ClubhouseHudPresenter::OnInjected() {
   // Lets the scene's objects find the HUD.
   _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
@@ -83,7 +87,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
   // TODO(catalog), TODO(missions), TODO(friends), TODO(registration), TODO(helpdesk): their buttons
-  // TODO(hub): taps on locks, empty boxes and reward bubbles through the map's input, with priority 1
+  RegisterTaps();
   _signalSubscriber->Subscribe<Services::Friends::InviteAcceptedSignal>(_viewSubscriptions,
                                                                         [this](const auto&) { EnterToLobby(false); });
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
@@ -99,6 +103,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
 }
 
 void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
+  UnregisterTaps();
   _viewSubscriptions.Renew();
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
 }
@@ -107,6 +112,52 @@ void ClubhouseHudPresenter::OnDispose() {
   _viewSubscriptions.Renew();
   _subscriptions.Renew();
   if (_topBar) _topBar->Dispose();
+}
+
+// A tap that hits a lock or a box over a club item comes here rather than to build mode.
+void ClubhouseHudPresenter::RegisterTaps() {
+  constexpr int Priority = 1;
+  _inputSystem = Engine::DynamicInjection::TryResolve<IInputSystem>();
+  if (!_inputSystem) return;
+  _lockTapped = {this, &ClubhouseHudPresenter::OnSectionLockComponentsClicked};
+  _boxTapped = {this, &ClubhouseHudPresenter::OnEmptySectionBoxesClicked};
+  _rewardTapped = {this, &ClubhouseHudPresenter::OnSectionRewardComponentsClicked};
+  _inputSystem->RegisterTapableComponent<ClubhouseSectionLockedComponent>(_lockTapped, Priority);
+  _inputSystem->RegisterTapableComponent<SectionRewardComponent>(_rewardTapped, Priority);
+  _inputSystem->RegisterTapableComponent<ClubhouseEmptySectionBox>(_boxTapped, Priority);
+}
+
+void ClubhouseHudPresenter::UnregisterTaps() {
+  if (!_inputSystem) return;
+  _inputSystem->UnregisterTapableComponent<ClubhouseSectionLockedComponent>(_lockTapped);
+  _inputSystem->UnregisterTapableComponent<ClubhouseEmptySectionBox>(_boxTapped);
+  _inputSystem->UnregisterTapableComponent<SectionRewardComponent>(_rewardTapped);
+  _inputSystem = nullptr;
+}
+
+void ClubhouseHudPresenter::OnSectionLockComponentsClicked(const Hits<ClubhouseSectionLockedComponent>& locks) {
+  if (locks.empty() || !locks.front()->Entity()) return;
+  OnSectionLockClicked(locks.front()->Entity(), locks.front()->GetNode().ScreenPosition());
+}
+
+void ClubhouseHudPresenter::OnEmptySectionBoxesClicked(const Hits<ClubhouseEmptySectionBox>& boxes) {
+  if (!boxes.empty()) OnEmptySectionBoxClicked(*boxes.front());
+}
+
+// The bubble goes once the claim has succeeded, so the particles start from where it was, wherever the camera is.
+void ClubhouseHudPresenter::OnSectionRewardComponentsClicked(const Hits<SectionRewardComponent>& bubbles) {
+  if (bubbles.empty() || !bubbles.front()->RewardData()) return;
+  const auto reward = bubbles.front()->RewardData();
+  const Node& centre = *bubbles.front()->CenterTransform();
+  const Vector2 world = centre.ScreenToWorld(centre.ScreenPosition());
+  const std::shared_ptr<IWorldMapPresenter> map = World();
+  const Ref<Node> container = map ? map->ClubhouseRewardsParent() : Ref<Node>();
+  const Ref<ItemSpotView> spot = map ? map->GetItemSpotViewForId(reward->SectionType, reward->ItemSpotID) : nullptr;
+  OnSectionRewardComponentClicked(
+      reward, {this, [container, world] { return container ? container->WorldToScreen(world) : Vector2(); }},
+      {this, [spot] {
+         if (spot && spot->ItemView()) spot->ItemView()->PunchItemScale();
+       }});
 }
 
 void ClubhouseHudPresenter::CreateTopBar(ClubhouseHudView& view) {

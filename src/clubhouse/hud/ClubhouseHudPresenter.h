@@ -6,6 +6,7 @@
 #include "clubhouse/hud/ClubhouseHudView.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/hud/ViewedNewNotificationsData.h"
+#include "clubhouse/map/InputTapSystem.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/PtdSectionEntity.h"
 #include "framework/config/localization/StringFormatters.h"
@@ -41,6 +42,8 @@ class IPTDLevelUpManager;
 namespace Plumtide::Scenes::Clubhouse {
 
 class ClubhouseEmptySectionBox;
+class ClubhouseSectionLockedComponent;
+class SectionRewardComponent;
 class IWorldMapPresenter;
 class SectionUnlockDialogPresenter;
 
@@ -67,7 +70,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   const ReactiveProperty<ClubhouseFeatures>& EnabledClubhouseFeatures() const override {
     return Model->EnabledClubhouseFeatures;
   }
-  Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override { return _topBar.get(); }
+  Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override;
   void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) override {
     Model->EnabledClubhouseFeatures = enabledFeatures;
   }
@@ -106,6 +109,11 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnDispose() override;
 
   void CreateTopBar(ClubhouseHudView& view);
+  void RegisterTaps();
+  void UnregisterTaps();
+  void OnSectionLockComponentsClicked(const Hits<ClubhouseSectionLockedComponent>& locks);
+  void OnEmptySectionBoxesClicked(const Hits<ClubhouseEmptySectionBox>& boxes);
+  void OnSectionRewardComponentsClicked(const Hits<SectionRewardComponent>& bubbles);
   void OnActiveWindowChanged(Ref<IWindowController> window);
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
@@ -146,6 +154,10 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
           Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
+  std::shared_ptr<IInputSystem> _inputSystem;
+  Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;
+  Callback<void(Hits<ClubhouseEmptySectionBox>)> _boxTapped;
+  Callback<void(Hits<SectionRewardComponent>)> _rewardTapped;
   bool _claimPending = false;
   /// Owns what the HUD makes and follows; it ends with the window.
   Scope _subscriptions{this};
