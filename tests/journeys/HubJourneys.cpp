@@ -156,6 +156,17 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   player.WaitUntilGone("story");
 }
 
+TEST_F(Hub, ARoomAskedForElsewhereIsShownFirstAndThenOffered) {
+  Arrive();
+  player.WaitFor("gameAnnouncement", 5s);
+  player.Tap("gameAnnouncement/close");
+  player.WaitUntilGone("gameAnnouncement");
+  Send(StartUnlockSectionSignal{.SectionEntity = Section(SectionTypes::Casino)});
+  StepFor(1500ms);
+  EXPECT_LT(Distance(player.Find("lock_Casino")->ScreenPosition(), {640, 360}), 20) << "the camera went to the lock";
+  EXPECT_EQ(player.TextOf("tooltip"), "Reach level 13 to build this!");
+}
+
 TEST_F(Hub, ASectionRewardFliesToTheTopBarAndTheCounterEndsOnTheBalance) {
   Arrive();
   // Bubbles show from level 4 on.

@@ -9,8 +9,10 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/inventory/IInventoryService.h"
+#include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/world/ClubItemView.h"
+#include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
@@ -94,7 +96,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   RefreshMailNotifyMarker();
   // TODO(missions): the missions marker
   // TODO(catalog): ask for the catalog's new collections, and show its hint glow after the first round
-  // TODO(hub): answer StartUnlockSectionSignal by moving the camera to the section's lock, then offering to build it
+  _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnStartUnlockSection);
   // TODO(catalog): answer OpenCatalogSignal while no delivery waits
   if (const auto levelUps = Engine::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     levelUps->ShowAvailableLevelUpPopUps();
@@ -298,6 +300,38 @@ void ClubhouseHudPresenter::TryOpenSectionUnlockDialog(std::shared_ptr<PtdSectio
 void ClubhouseHudPresenter::SectionDialogOnBuildClicked(std::shared_ptr<PtdSectionEntity> section) {
   if (_sectionDialog) _sectionDialog->Close();
   _clubHouseService->BuildSection(*section->Data());
+}
+
+// Another screen asks to offer a section: the camera goes to its lock first.
+void ClubhouseHudPresenter::OnStartUnlockSection(const Services::Clubhouse::StartUnlockSectionSignal& signal) {
+  const std::shared_ptr<IWorldMapPresenter> world = World();
+  if (!world || !world->IsEventAvailable() || !signal.SectionEntity) return;
+  if (!_deliveryItemsService->GetRegularItems().empty() || _deliveryItemsService->GetCurrentVaultCount() >= 1) return;
+  if (WindowManager->GetActiveWindow().Get() != this) return;
+
+  const auto section = signal.SectionEntity;
+  const int type = section->Data()->Type;
+  Ref<CustomizableSectionView> view;
+  for (const Ref<CustomizableSectionView>& candidate : world->AllSectionViews()) {
+    if (candidate && candidate->SectionType() == type) {
+      view = candidate;
+      break;
+    }
+  }
+  if (!view) {
+    CVLog::LogError(PTDLogType::Clubhouse,
+                    "Section toast couldn't find section view with type " + std::to_string(type));
+    return;
+  }
+  const Ref<Node> lock = view->LockTransform() ? view->LockTransform() : Ref<Node>(&view->GetNode());
+  const Ref<CameraController> camera = world->ClubhouseCameraController();
+  world->SetEventAvailable(false);
+  const auto offer = [this, section, lock] {
+    if (const auto map = World()) map->SetEventAvailable(true);
+    if (lock) TryOpenSectionUnlockDialog(section, lock->ScreenPosition());
+  };
+  if (!camera) return offer();
+  camera->MoveCameraToPosition(lock->ScreenToWorld(lock->ScreenPosition()), 1s, {this, offer});
 }
 
 void ClubhouseHudPresenter::OnSectionBought(const Services::Clubhouse::SectionBought& signal) {

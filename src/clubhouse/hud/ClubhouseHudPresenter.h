@@ -27,7 +27,11 @@ class IInboxServiceModel;
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 struct SectionBought;
+struct StartUnlockSectionSignal;
 }  // namespace Plumtide::Services::Clubhouse
+namespace Plumtide::Services::Clubhouse::Delivery {
+class IDeliveryItemsService;
+}
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
@@ -127,6 +131,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
   void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
   void OnSectionBought(const Services::Clubhouse::SectionBought& signal);
+  void OnStartUnlockSection(const Services::Clubhouse::StartUnlockSectionSignal& signal);
 
   Task<> OnRewardClaimed(Services::Clubhouse::ClaimClubhouseRewardStatusCode status,
                          std::optional<Services::Clubhouse::SectionReward> reward, std::uint32_t handle,
@@ -142,6 +147,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
   Inject<Services::Clubhouse::ISectionRewardService> _sectionRewardService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
+  Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;

@@ -129,6 +129,7 @@ Ref<ItemSpotView> WorldPresenter::GetItemSpotViewForId(int sectionType, std::int
 // Rewards show from level 4 on.
 void WorldPresenter::FollowSectionRewards() {
   constexpr int FirstLevel = 4;
+  if (!_profileModel || !_sectionRewardServiceModel) return;
   if (*_profileModel->Level() < FirstLevel) {
     _profileModel->Level().Changed().Subscribe(_sectionRewardSubscriptions, [this](std::int16_t level) {
       if (level < FirstLevel) return;

@@ -62,8 +62,9 @@ class WorldPresenter final : public Engine::PanelPresenter<WorldView, WorldModel
   Inject<Container> _diContainer;
   Inject<Engine::Audio::IMusicManager> _musicManager;
   Inject<CV::Framework::Core::ISignalSender> _signalSender;
-  Inject<CV::Framework::Core::IUserModel> _profileModel;
-  Inject<Services::Clubhouse::ISectionRewardServiceModel> _sectionRewardServiceModel;
+  // Without them the world shows no reward bubbles.
+  InjectOptional<CV::Framework::Core::IUserModel> _profileModel;
+  InjectOptional<Services::Clubhouse::ISectionRewardServiceModel> _sectionRewardServiceModel;
 
   std::vector<std::shared_ptr<CustomizableSectionPresenter>> _parentSectionPresenters;
   /// The section rewards, once the player's level shows them.
