@@ -62,6 +62,58 @@ class Writer:
         )
 
 
+def write_lock_and_box(out):
+    """The lock over a section that is not built, and the box of its furniture that waits to be placed."""
+    out.open("component SectionLock: Item")
+    out.line('View { type: "ClubhouseSectionLockedComponent"; property Item levelRequiredText: level.label }')
+    out.line("Collider { x: -75; y: -75; width: 150; height: 150; round: true }")
+    out.open("Item")
+    out.line("id: body")
+    out.line("Slab { x: -65; y: -65; width: 130; height: 130; radius: 65; color: Theme.disabled; lip: 10; shadow: 10 }")
+    out.line("Slab { id: ready; x: -65; y: -65; width: 130; height: 130; radius: 65; color: Theme.gold; lip: 10; "
+             "shadow: 10; gloss: true; opacity: 0 }")
+    out.line('Icon { x: -44; y: -52; width: 88; name: "lock" }')
+    out.line("Badge { id: level; x: 22; y: 22; color: Theme.plum }")
+    out.close()
+    out.open("StateAnimator")
+    out.line("id: lockAnimator")
+    out.line("parameters: ({ isLocked: true })")
+    out.line('Clip { name: "Locked" }')
+    out.open("Clip")
+    out.line('name: "Ready"; when: !lockAnimator.parameters.isLocked')
+    out.line('Track { target: ready; property: "opacity"; times: [0, 0.25]; values: [0, 1] }')
+    out.line('Track { target: level; property: "opacity"; times: [0, 0.25]; values: [1, 0] }')
+    out.close()
+    out.open("Clip")
+    out.line('name: "Locking"; from: ["Ready"]; when: lockAnimator.parameters.isLocked')
+    out.line('Track { target: ready; property: "opacity"; times: [0, 0.25]; values: [1, 0] }')
+    out.line('Track { target: level; property: "opacity"; times: [0, 0.25]; values: [0, 1] }')
+    out.close()
+    out.open("Clip")
+    out.line('name: "Open"; trigger: "open"')
+    out.line('Track { target: body; property: "scale"; times: [0, 0.15, 0.35]; values: [1, 1.25, 0]; ease: "InBack" }')
+    out.close()
+    out.close()
+    out.close()
+    out.line()
+    out.open("component SectionBox: Item")
+    out.open("View")
+    out.line('type: "ClubhouseEmptySectionBox"')
+    out.line("property Item scaleTransform: crate")
+    out.line("property Item itemCounterTransform: count")
+    out.line("property Item centerTransform: centre")
+    out.line("property Item collider: area")
+    out.line("property Item unplacedItemCountText: count.label")
+    out.close()
+    out.line("Collider { id: area; x: -70; y: -110; width: 140; height: 130 }")
+    out.line("Item { id: centre; y: -45 }")
+    out.line('Picture { id: crate; property point pivot: Qt.point(0.5, 1); x: -60; y: -120; width: 120; height: 120; '
+             'source: "Currencies/Supplies" }')
+    out.line("Badge { id: count; property point pivot: Qt.point(0.5, 0.5); x: 18; y: -132; color: Theme.daub }")
+    out.close()
+    out.line()
+
+
 def write_map(layout):
     out = Writer(layout)
     out.line("// Written by scripts/art/world_scene.py from Hub/Layout: change the layout's scripts, not this file.")
@@ -75,6 +127,7 @@ def write_map(layout):
     out.line("property Item inputSystem: tapSystem")
     out.line("property Item townMap: townMap")
     out.line()
+    write_lock_and_box(out)
 
     sections = layout["sections"]
     by_type = {section["type"]: section for section in sections}
@@ -171,7 +224,10 @@ def write_map(layout):
         out.line(f"property var sectionViews: {views(f'section{t}' for t in children[kind])}")
         if section.get("inside"):
             out.line("property bool isSectionInside: true")
-        out.line("// TODO(hud): the lock and the box of unplaced items, at the layout's lock and box")
+        if "lock" in section:
+            out.line(f"property Item lockedComponent: lock{kind}")
+        if "box" in section:
+            out.line(f"property Item sectionBox: box{kind}")
         out.close()
         out.close()
     out.close()
@@ -285,6 +341,21 @@ def write_map(layout):
                 out.line(f'Item {{ id: {name}; objectName: "{name}"; x: {number(x)}; y: {number(y)}; '
                          f'View {{ type: "{view}"; property int nodeId: {node["id"]} }} }}')
     out.close()
+    out.line()
+
+    out.open("Item")
+    out.line("id: locks")
+    out.line("z: 4")
+    for section in sections:
+        kind = section["type"]
+        for part, component in (("box", "SectionBox"), ("lock", "SectionLock")):
+            if part in section:
+                x, y = point(section[part])
+                out.line(f'{component} {{ id: {part}{kind}; objectName: "{part}_{section["name"]}"; '
+                         f"x: {number(x)}; y: {number(y)} }}")
+    out.close()
+    out.line()
+
     out.line("Item { id: rewardBubbles; z: 4 }")
     out.line("Item { id: utilityBubbles; z: 4 }")
     out.close()

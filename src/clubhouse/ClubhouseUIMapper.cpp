@@ -1,6 +1,11 @@
 #include "clubhouse/ClubhouseUIMapper.h"
 
 #include "clubhouse/factory/IClubhouseFactory.h"
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "clubhouse/hud/FriendClubhouseHud.h"
+#include "clubhouse/hud/GameAnnouncement.h"
+#include "clubhouse/hud/PtdGiftRewardOverviewController.h"
+#include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogInstaller.h"
@@ -11,8 +16,8 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 void ClubhouseUIMapper::Initialize() {
-  // TODO(hud): the HUD, keeping its view in _clubhouseHudView, and the section unlock dialog, keeping its view in
-  // _sectionUnlockDialogView
+  Register<ClubhouseHudPresenter>(&IClubhouseFactory::CreateMainHud, &_clubhouseHudView);
+  Register<SectionUnlockDialogPresenter>(&IClubhouseFactory::CreateUnlockDialogPresenter, &_sectionUnlockDialogView);
   // TODO(catalog): the catalog, keeping its view in _catalogPopUpView
   // TODO(shop): the shop window
   _windowRegistration->Register<CV::Framework::UI::DialogController>(_dialogViewFactory.Get(),
@@ -21,10 +26,24 @@ void ClubhouseUIMapper::Initialize() {
       _dialogViewFactory.Get(), &CV::Framework::UI::DialogViewFactory::CreateView);
   _windowRegistration->Register<Generic::InventoryPopUpController>(_genericUiFactory.Get(),
                                                                    &Generic::IGenericUiFactory::CreateInventoryPopUp);
-  // TODO(hud): the friend's HUD, the gift reward overview, guest registration, account settings, e-mail and password
+  Register<FriendClubhouseHudPresenter>(&IClubhouseFactory::CreateFriendMainHud);
+  Register<PtdGiftRewardOverviewController>(&IClubhouseFactory::CreateGiftRewardOverview);
+  // TODO(accounts): guest registration, account settings, e-mail and password
   // The town's pop-ups are registered by the town's own mapper (Town::InstallTownMapUi).
   // TODO(tutorial): keep the trade pop-up's view in _townTradePopUpView, for the town's introduction
-  // TODO(hud): the game announcement
+  Register<GameAnnouncementPresenter>(&IClubhouseFactory::CreateGameAnnouncementView);
+}
+
+template <class TController>
+void ClubhouseUIMapper::Register(void (IClubhouseFactory::*create)(Ref<Node>, IClubhouseFactory::WindowCallback),
+                                 Ref<IWindowView>* kept) {
+  _windowRegistration->Register<TController>(
+      {this, [this, create, kept](Ref<Node> parent, CV::Framework::Core::ViewCallback onCreated) {
+         ((*_clubhouseFactory).*create)(std::move(parent), {this, [kept, onCreated](Ref<IWindowView> view) {
+                                                              if (kept != nullptr) *kept = view;
+                                                              onCreated(view);
+                                                            }});
+       }});
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

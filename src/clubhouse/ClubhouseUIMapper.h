@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clubhouse/factory/IClubhouseFactory.h"
 #include "framework/core/windows/IWindowView.h"
 #include "platform/container/Inject.h"
 #include "platform/container/Lifecycle.h"
@@ -16,8 +17,6 @@ class IGenericUiFactory;
 }
 
 namespace Plumtide::Scenes::Clubhouse {
-
-class IClubhouseFactory;
 
 /// The views of the clubhouse's windows that tutorials and hints point at. None until the window has been made in
 /// this scene; then the latest.
@@ -43,6 +42,11 @@ class ClubhouseUIMapper final : public Object, public IClubhouseUIMapper, public
   Ref<IWindowView> TownTradePopUpView() const override { return _townTradePopUpView; }
 
  private:
+  /// Keeps the latest view in `kept`, if given.
+  template <class TController>
+  void Register(void (IClubhouseFactory::*create)(Ref<Node>, IClubhouseFactory::WindowCallback),
+                Ref<IWindowView>* kept = nullptr);
+
   Inject<IClubhouseFactory> _clubhouseFactory;
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;

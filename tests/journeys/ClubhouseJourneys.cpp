@@ -21,7 +21,9 @@ struct Clubhouse : Journey {
   Clubhouse() {
     Arrive();
     player.WaitFor("world");
+    // A new device is shown the game's announcement soon after its arrival, under the toast of an item in reach.
     if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
       player.Tap("gameAnnouncement/close");
       player.WaitUntilGone("gameAnnouncement");
     }
@@ -118,7 +120,8 @@ TEST_F(Clubhouse, ATapReachesTheSectionOverTheItemsInIt) {
                                                0);
 
   LookAt("section_Lounge");
-  player.TapAt(OnScreen("section_Lounge"));
+  // Beside its lock, whose taps go to the HUD.
+  player.TapAt(OnScreen("lock_Lounge") + Vector2{130, 0});
   LookAt("spot_91");
   const Vector2 chairs =
       player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->GetNode().ScreenRect().Center();

@@ -68,11 +68,6 @@ class Hub : public Journey {
     StepFrames(5);
   }
 
-  Object scope;
-
-  /// In the middle of the screen, where the world will show the section's lock.
-  static Vector2 Middle() { return {640, 360}; }
-
   /// Screenshots in both languages, and in the narrowest and the widest of the shapes that the game holds.
   void ShootEverywhere(std::string_view name) {
     player.Screenshot(fmt::format("{}-en", name));
@@ -129,16 +124,19 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   player.Tap("gameAnnouncement/close");
   player.WaitUntilGone("gameAnnouncement");
 
-  Hud().OnSectionLockClicked(Section(SectionTypes::Lounge), Middle());
+  player.Tap("lock_Lounge");
   EXPECT_EQ(player.TextOf("tooltip"), "Reach level 2 to build this!");
   EXPECT_FALSE(player.Sees("sectionUnlockDialog"));
   StepFor(600ms);
   player.Screenshot("unlock-refused");
 
   Give({}, 100);
-  Get<CV::Framework::Profile::IProfileService>().ClaimLevelUpGift();
-  StepFor(3s);
-  Hud().OnSectionLockClicked(Section(SectionTypes::Lounge), Middle());
+  player.WaitFor("levelUp", 10s);
+  StepFor(1s);
+  player.Tap("levelUp/claim");
+  player.WaitUntilGone("levelUp", 10s);
+  StepFor(2s);
+  player.Tap("lock_Lounge");
   player.WaitFor("sectionUnlockDialog");
   StepFor(500ms);
   EXPECT_TRUE(Hud().CurrentSectionDialog()->DialogView()->BuildButton()->IsInteractable());
@@ -146,6 +144,8 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
 
   player.Tap("sectionUnlockDialog/build");
   ASSERT_TRUE(StepUntil([] { return *Section(SectionTypes::Lounge)->IsUnlocked(); }, 10s));
+  StepFor(300ms);
+  player.Screenshot("unlock-opening");
   player.WaitFor("story", 10s);
   StepFor(1s);
   player.Screenshot("unlock-story");
@@ -156,27 +156,47 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   player.WaitUntilGone("story");
 }
 
+TEST_F(Hub, ARoomAskedForElsewhereIsShownFirstAndThenOffered) {
+  Arrive();
+  player.WaitFor("gameAnnouncement", 5s);
+  player.Tap("gameAnnouncement/close");
+  player.WaitUntilGone("gameAnnouncement");
+  Send(StartUnlockSectionSignal{.SectionEntity = Section(SectionTypes::Casino)});
+  StepFor(1500ms);
+  EXPECT_LT(Distance(player.Find("lock_Casino")->ScreenPosition(), {640, 360}), 20) << "the camera went to the lock";
+  EXPECT_EQ(player.TextOf("tooltip"), "Reach level 13 to build this!");
+}
+
 TEST_F(Hub, ASectionRewardFliesToTheTopBarAndTheCounterEndsOnTheBalance) {
   Arrive();
+  // Bubbles show from level 4 on.
+  Give({}, 450);
+  for (int popUp = 0; popUp < 5 && StepUntil([&] { return player.Sees("levelUp"); }, 5s); ++popUp) {
+    StepFor(1s);
+    player.Tap("levelUp/claim");
+    player.WaitUntilGone("levelUp", 10s);
+  }
   const auto& bubbles = Get<ISectionRewardServiceModel>().SectionRewards();
   ASSERT_TRUE(StepUntil([&] { return !bubbles.IsEmpty(); }, 6min, 500ms));
   if (player.Sees("gameAnnouncement")) {
     player.Tap("gameAnnouncement/close");
     player.WaitUntilGone("gameAnnouncement");
   }
+  player.WaitFor("rewardBubble");
+  StepFor(3s);
   auto& topBar = *Hud().TopBarPresenter();
-  const std::int64_t before = topBar.GetCurrencyCount(TopBarCurrencyType::Coins);
+  const auto balance = [&] { return Server::Wallet::Balance(server.AccountOf(UserId()), "Coins"); };
+  const std::int64_t before = balance();
+  const int waiting = bubbles.Count();
 
-  int punches = 0;
-  Hud().OnSectionRewardComponentClicked(bubbles[0], {&scope, [] { return Middle(); }},
-                                        {&scope, [&punches] { ++punches; }});
+  player.Tap("rewardBubble/tapArea");
   StepFor(700ms);
   player.Screenshot("reward-flying");
   ASSERT_TRUE(StepUntil([&] { return !Hud().IsClaimPending() && !topBar.IsManual() && !topBar.IsAnimating(); }, 8s));
-  const std::int64_t held = Get<Services::Inventory::IInventoryService>().GetCurrencyCount(CurrencyType::Coins);
-  EXPECT_EQ(held, before + 40);
-  EXPECT_EQ(topBar.GetCurrencyCount(TopBarCurrencyType::Coins), held);
-  EXPECT_GT(punches, 0);
+  EXPECT_EQ(balance(), before + 40);
+  EXPECT_EQ(Get<Services::Inventory::IInventoryService>().GetCurrencyCount(CurrencyType::Coins), balance());
+  EXPECT_EQ(topBar.GetCurrencyCount(TopBarCurrencyType::Coins), balance());
+  EXPECT_EQ(bubbles.Count(), waiting - 1);
 }
 
 TEST_F(Hub, AFriendsClubhouseIsVisitedAndLeftByItsHomeButton) {

@@ -9,6 +9,52 @@ World {
     property Item inputSystem: tapSystem
     property Item townMap: townMap
 
+    component SectionLock: Item {
+        View { type: "ClubhouseSectionLockedComponent"; property Item levelRequiredText: level.label }
+        Collider { x: -75; y: -75; width: 150; height: 150; round: true }
+        Item {
+            id: body
+            Slab { x: -65; y: -65; width: 130; height: 130; radius: 65; color: Theme.disabled; lip: 10; shadow: 10 }
+            Slab { id: ready; x: -65; y: -65; width: 130; height: 130; radius: 65; color: Theme.gold; lip: 10; shadow: 10; gloss: true; opacity: 0 }
+            Icon { x: -44; y: -52; width: 88; name: "lock" }
+            Badge { id: level; x: 22; y: 22; color: Theme.plum }
+        }
+        StateAnimator {
+            id: lockAnimator
+            parameters: ({ isLocked: true })
+            Clip { name: "Locked" }
+            Clip {
+                name: "Ready"; when: !lockAnimator.parameters.isLocked
+                Track { target: ready; property: "opacity"; times: [0, 0.25]; values: [0, 1] }
+                Track { target: level; property: "opacity"; times: [0, 0.25]; values: [1, 0] }
+            }
+            Clip {
+                name: "Locking"; from: ["Ready"]; when: lockAnimator.parameters.isLocked
+                Track { target: ready; property: "opacity"; times: [0, 0.25]; values: [1, 0] }
+                Track { target: level; property: "opacity"; times: [0, 0.25]; values: [0, 1] }
+            }
+            Clip {
+                name: "Open"; trigger: "open"
+                Track { target: body; property: "scale"; times: [0, 0.15, 0.35]; values: [1, 1.25, 0]; ease: "InBack" }
+            }
+        }
+    }
+
+    component SectionBox: Item {
+        View {
+            type: "ClubhouseEmptySectionBox"
+            property Item scaleTransform: crate
+            property Item itemCounterTransform: count
+            property Item centerTransform: centre
+            property Item collider: area
+            property Item unplacedItemCountText: count.label
+        }
+        Collider { id: area; x: -70; y: -110; width: 140; height: 130 }
+        Item { id: centre; y: -45 }
+        Picture { id: crate; property point pivot: Qt.point(0.5, 1); x: -60; y: -120; width: 120; height: 120; source: "Currencies/Supplies" }
+        Badge { id: count; property point pivot: Qt.point(0.5, 0.5); x: 18; y: -132; color: Theme.daub }
+    }
+
     View {
         type: "WorldView"
         property Item cameraController: camera
@@ -138,7 +184,6 @@ World {
                 property var backgroundSpriteRenderers: [background1]
                 property var itemSpotViews: []
                 property var sectionViews: [section12, section9, section10, section8, section13, section4, section6, section11, section5, section7, section14, section3, section2, section15]
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
             }
         }
         Item {
@@ -156,7 +201,8 @@ World {
                 property var itemSpotViews: [spot121, spot122, spot123, spot124]
                 property var sectionViews: []
                 property bool isSectionInside: true
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock12
+                property Item sectionBox: box12
             }
         }
         Item {
@@ -174,7 +220,8 @@ World {
                 property var itemSpotViews: [spot91, spot92, spot93, spot94, spot95]
                 property var sectionViews: []
                 property bool isSectionInside: true
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock9
+                property Item sectionBox: box9
             }
         }
         Item {
@@ -192,7 +239,8 @@ World {
                 property var itemSpotViews: [spot101, spot102, spot103, spot104, spot105]
                 property var sectionViews: []
                 property bool isSectionInside: true
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock10
+                property Item sectionBox: box10
             }
         }
         Item {
@@ -210,7 +258,8 @@ World {
                 property var itemSpotViews: [spot81, spot82, spot83, spot84]
                 property var sectionViews: []
                 property bool isSectionInside: true
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock8
+                property Item sectionBox: box8
             }
         }
         Item {
@@ -227,7 +276,8 @@ World {
                 property var backgroundSpriteRenderers: [background13]
                 property var itemSpotViews: [spot131, spot132, spot133, spot134]
                 property var sectionViews: []
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock13
+                property Item sectionBox: box13
             }
         }
         Item {
@@ -245,7 +295,8 @@ World {
                 property var itemSpotViews: [spot41, spot42, spot43, spot44]
                 property var sectionViews: []
                 property bool isSectionInside: true
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock4
+                property Item sectionBox: box4
             }
         }
         Item {
@@ -263,7 +314,8 @@ World {
                 property var itemSpotViews: [spot61, spot62, spot63, spot64]
                 property var sectionViews: []
                 property bool isSectionInside: true
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock6
+                property Item sectionBox: box6
             }
         }
         Item {
@@ -280,7 +332,8 @@ World {
                 property var backgroundSpriteRenderers: [background11]
                 property var itemSpotViews: [spot111, spot112, spot113, spot114]
                 property var sectionViews: []
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock11
+                property Item sectionBox: box11
             }
         }
         Item {
@@ -298,7 +351,8 @@ World {
                 property var itemSpotViews: [spot51, spot52, spot53, spot54]
                 property var sectionViews: []
                 property bool isSectionInside: true
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock5
+                property Item sectionBox: box5
             }
         }
         Item {
@@ -315,7 +369,8 @@ World {
                 property var backgroundSpriteRenderers: [background7]
                 property var itemSpotViews: [spot71, spot72, spot73, spot74]
                 property var sectionViews: []
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock7
+                property Item sectionBox: box7
             }
         }
         Item {
@@ -332,7 +387,8 @@ World {
                 property var backgroundSpriteRenderers: [background14]
                 property var itemSpotViews: [spot141, spot142]
                 property var sectionViews: []
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock14
+                property Item sectionBox: box14
             }
         }
         Item {
@@ -350,7 +406,8 @@ World {
                 property var itemSpotViews: [spot31, spot32, spot33, spot34]
                 property var sectionViews: []
                 property bool isSectionInside: true
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock3
+                property Item sectionBox: box3
             }
         }
         Item {
@@ -368,7 +425,8 @@ World {
                 property var itemSpotViews: [spot21, spot22, spot23, spot24]
                 property var sectionViews: []
                 property bool isSectionInside: true
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock2
+                property Item sectionBox: box2
             }
         }
         Item {
@@ -380,7 +438,6 @@ World {
                 property int sectionType: 15
                 property var itemSpotViews: []
                 property var sectionViews: []
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
             }
         }
         Item {
@@ -392,7 +449,6 @@ World {
                 property int sectionType: 100
                 property var itemSpotViews: []
                 property var sectionViews: [section101, section200, section300]
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
             }
         }
         Item {
@@ -406,7 +462,7 @@ World {
                 property int cloudsMaskIndex: 0
                 property var itemSpotViews: []
                 property var sectionViews: []
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock101
             }
         }
         Item {
@@ -420,7 +476,7 @@ World {
                 property int cloudsMaskIndex: 1
                 property var itemSpotViews: []
                 property var sectionViews: [section201]
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock200
             }
         }
         Item {
@@ -434,7 +490,7 @@ World {
                 property int cloudsMaskIndex: 2
                 property var itemSpotViews: [spot2011, spot2012, spot2013, spot2014]
                 property var sectionViews: []
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock201
             }
         }
         Item {
@@ -448,7 +504,7 @@ World {
                 property int cloudsMaskIndex: 3
                 property var itemSpotViews: []
                 property var sectionViews: [section301]
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock300
             }
         }
         Item {
@@ -462,7 +518,7 @@ World {
                 property int cloudsMaskIndex: 4
                 property var itemSpotViews: [spot3011, spot3012, spot3013, spot3014]
                 property var sectionViews: []
-                // TODO(hud): the lock and the box of unplaced items, at the layout's lock and box
+                property Item lockedComponent: lock301
             }
         }
     }
@@ -2183,6 +2239,43 @@ World {
         Item { id: gameSpot5; objectName: "gameSpot5"; x: 1720; y: -84; View { type: "TownMapGameNodeSpotView"; property int nodeId: 5 } }
         Item { id: tradeSpot4; objectName: "tradeSpot4"; x: 1370; y: -56; View { type: "TownMapTradeNodeSpotView"; property int nodeId: 4 } }
     }
+
+    Item {
+        id: locks
+        z: 4
+        SectionBox { id: box12; objectName: "box_Entrance"; x: 400; y: 840 }
+        SectionLock { id: lock12; objectName: "lock_Entrance"; x: 400; y: 716.4 }
+        SectionBox { id: box9; objectName: "box_BingoHall"; x: 0; y: 640 }
+        SectionLock { id: lock9; objectName: "lock_BingoHall"; x: 0; y: 516.4 }
+        SectionBox { id: box10; objectName: "box_Lounge"; x: -400; y: 840 }
+        SectionLock { id: lock10; objectName: "lock_Lounge"; x: -400; y: 716.4 }
+        SectionBox { id: box8; objectName: "box_Cafeteria"; x: -800; y: 640 }
+        SectionLock { id: lock8; objectName: "lock_Cafeteria"; x: -800; y: 516.4 }
+        SectionBox { id: box13; objectName: "box_Yard"; x: 0; y: 1040 }
+        SectionLock { id: lock13; objectName: "lock_Yard"; x: 0; y: 916.4 }
+        SectionBox { id: box4; objectName: "box_Trophy"; x: -400; y: 440 }
+        SectionLock { id: lock4; objectName: "lock_Trophy"; x: -400; y: 316.4 }
+        SectionBox { id: box6; objectName: "box_Leisure"; x: 800; y: 640 }
+        SectionLock { id: lock6; objectName: "lock_Leisure"; x: 800; y: 516.4 }
+        SectionBox { id: box11; objectName: "box_Terrace"; x: -840; y: 1060 }
+        SectionLock { id: lock11; objectName: "lock_Terrace"; x: -840; y: 936.4 }
+        SectionBox { id: box5; objectName: "box_Party"; x: 400; y: 440 }
+        SectionLock { id: lock5; objectName: "lock_Party"; x: 400; y: 316.4 }
+        SectionBox { id: box7; objectName: "box_VictoryGarden"; x: -1275; y: 377.5 }
+        SectionLock { id: lock7; objectName: "lock_VictoryGarden"; x: -1275; y: 253.9 }
+        SectionBox { id: box14; objectName: "box_Parking"; x: -380; y: -70 }
+        SectionLock { id: lock14; objectName: "lock_Parking"; x: -380; y: -193.6 }
+        SectionBox { id: box3; objectName: "box_Casino"; x: 0; y: 240 }
+        SectionLock { id: lock3; objectName: "lock_Casino"; x: 0; y: 116.4 }
+        SectionBox { id: box2; objectName: "box_Cottage"; x: -875; y: 177.5 }
+        SectionLock { id: lock2; objectName: "lock_Cottage"; x: -875; y: 53.9 }
+        SectionLock { id: lock101; objectName: "lock_Market"; x: 1350; y: 1141.4 }
+        SectionLock { id: lock200; objectName: "lock_Plaza"; x: 2650; y: 491.4 }
+        SectionLock { id: lock201; objectName: "lock_Mansion"; x: 550; y: -558.6 }
+        SectionLock { id: lock300; objectName: "lock_MainStreet"; x: 1600; y: -33.6 }
+        SectionLock { id: lock301; objectName: "lock_PetHotel"; x: -1400; y: -433.6 }
+    }
+
     Item { id: rewardBubbles; z: 4 }
     Item { id: utilityBubbles; z: 4 }
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "clubhouse/characters/CharacterAnimations.h"
+#include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/items/ClubItemDataExtension.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "platform/core/Random.h"
@@ -60,6 +61,18 @@ Task<Ref<ClubItemView>> ClubhouseFactory::CreateClubhouseItem(std::shared_ptr<Se
 void ClubhouseFactory::ReturnClubhouseItem(Ref<ClubItemView> view) {
   if (!view) return;
   const Ref<Node> node = &view->GetNode();
+  if (!ResourceManager->Release(node)) node->Destroy();
+}
+
+Task<Ref<SectionRewardComponent>> ClubhouseFactory::CreateSectionRewardComponent(Ref<Node> parent) {
+  const Counting counting(_countTasksInProgress);
+  co_return co_await InstantiateObject<SectionRewardComponent>("MetaGameUI/WorldUI/RewardItemBubble.prefab",
+                                                               std::move(parent));
+}
+
+void ClubhouseFactory::ReturnSectionRewardComponent(Ref<SectionRewardComponent> bubble) {
+  if (!bubble) return;
+  const Ref<Node> node = &bubble->GetNode();
   if (!ResourceManager->Release(node)) node->Destroy();
 }
 

@@ -23,6 +23,8 @@ class ClubhouseFactory final : public Engine::PtdFactory, public IClubhouseFacto
   Task<Ref<ClubItemView>> CreateClubhouseItem(std::shared_ptr<Services::Clubhouse::ClubItemData> data,
                                               Ref<Node> parent) override;
   void ReturnClubhouseItem(Ref<ClubItemView> view) override;
+  Task<Ref<SectionRewardComponent>> CreateSectionRewardComponent(Ref<Node> parent) override;
+  void ReturnSectionRewardComponent(Ref<SectionRewardComponent> bubble) override;
   void CreateUnlockDialogPresenter(Ref<Node> parent, WindowCallback callback) override;
   void CreateShopWindow(Ref<Node> parent, WindowCallback callback) override;
   void CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) override;

@@ -10,6 +10,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 class AnimationCharacterComponent;
 class ClubItemView;
+class SectionRewardComponent;
 struct CharacterAnimationSpotEntry;
 
 /// Which way a car on the map faces.
@@ -44,8 +45,11 @@ class IClubhouseFactory {
   virtual void CreateAccountSettingsView(Ref<Node> parent, WindowCallback callback) = 0;
   virtual void CreateUpdateEmailPasswordView(Ref<Node> parent, WindowCallback callback) = 0;
   virtual void CreateGameAnnouncementView(Ref<Node> parent, WindowCallback callback) = 0;
-  // TODO(hud): the reward and utility bubbles, the swap menu's entries, the unlock dialog's entries, the unboxing
-  // entries and the particle effects of unlocking and placing, with the views that they make.
+  /// None if it could not be made.
+  virtual Task<Ref<SectionRewardComponent>> CreateSectionRewardComponent(Ref<Node> parent) = 0;
+  virtual void ReturnSectionRewardComponent(Ref<SectionRewardComponent> bubble) = 0;
+  // TODO(hub): the utility bubbles, the swap menu's entries, the unlock dialog's entries, the unboxing entries and the
+  // particle effects of unlocking and placing, with the views that they make.
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -9,8 +9,12 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/inventory/IInventoryService.h"
+#include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/world/ClubItemView.h"
+#include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
+#include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/logging/CVLog.h"
@@ -51,6 +55,8 @@ const std::vector<CurrencyType>& ClubhouseHudPresenter::HudCurrencies() {
   return currencies;
 }
 
+Ref<Generic::TopBarComponentPresenter> ClubhouseHudPresenter::TopBarPresenter() const { return _topBar.get(); }
+
 void ClubhouseHudPresenter::OnInjected() {
   // Lets the scene's objects find the HUD.
   _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
@@ -83,14 +89,14 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
   // TODO(catalog), TODO(missions), TODO(friends), TODO(registration), TODO(helpdesk): their buttons
-  // TODO(hub): taps on locks, empty boxes and reward bubbles through the map's input, with priority 1
+  RegisterTaps();
   _signalSubscriber->Subscribe<Services::Friends::InviteAcceptedSignal>(_viewSubscriptions,
                                                                         [this](const auto&) { EnterToLobby(false); });
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
   RefreshMailNotifyMarker();
   // TODO(missions): the missions marker
   // TODO(catalog): ask for the catalog's new collections, and show its hint glow after the first round
-  // TODO(hub): answer StartUnlockSectionSignal by moving the camera to the section's lock, then offering to build it
+  _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnStartUnlockSection);
   // TODO(catalog): answer OpenCatalogSignal while no delivery waits
   if (const auto levelUps = Engine::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     levelUps->ShowAvailableLevelUpPopUps();
@@ -99,6 +105,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
 }
 
 void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
+  UnregisterTaps();
   _viewSubscriptions.Renew();
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
 }
@@ -107,6 +114,52 @@ void ClubhouseHudPresenter::OnDispose() {
   _viewSubscriptions.Renew();
   _subscriptions.Renew();
   if (_topBar) _topBar->Dispose();
+}
+
+// A tap that hits a lock or a box over a club item comes here rather than to build mode.
+void ClubhouseHudPresenter::RegisterTaps() {
+  constexpr int Priority = 1;
+  _inputSystem = Engine::DynamicInjection::TryResolve<IInputSystem>();
+  if (!_inputSystem) return;
+  _lockTapped = {this, &ClubhouseHudPresenter::OnSectionLockComponentsClicked};
+  _boxTapped = {this, &ClubhouseHudPresenter::OnEmptySectionBoxesClicked};
+  _rewardTapped = {this, &ClubhouseHudPresenter::OnSectionRewardComponentsClicked};
+  _inputSystem->RegisterTapableComponent<ClubhouseSectionLockedComponent>(_lockTapped, Priority);
+  _inputSystem->RegisterTapableComponent<SectionRewardComponent>(_rewardTapped, Priority);
+  _inputSystem->RegisterTapableComponent<ClubhouseEmptySectionBox>(_boxTapped, Priority);
+}
+
+void ClubhouseHudPresenter::UnregisterTaps() {
+  if (!_inputSystem) return;
+  _inputSystem->UnregisterTapableComponent<ClubhouseSectionLockedComponent>(_lockTapped);
+  _inputSystem->UnregisterTapableComponent<ClubhouseEmptySectionBox>(_boxTapped);
+  _inputSystem->UnregisterTapableComponent<SectionRewardComponent>(_rewardTapped);
+  _inputSystem = nullptr;
+}
+
+void ClubhouseHudPresenter::OnSectionLockComponentsClicked(const Hits<ClubhouseSectionLockedComponent>& locks) {
+  if (locks.empty() || !locks.front()->Entity()) return;
+  OnSectionLockClicked(locks.front()->Entity(), locks.front()->GetNode().ScreenPosition());
+}
+
+void ClubhouseHudPresenter::OnEmptySectionBoxesClicked(const Hits<ClubhouseEmptySectionBox>& boxes) {
+  if (!boxes.empty()) OnEmptySectionBoxClicked(*boxes.front());
+}
+
+// The bubble goes once the claim has succeeded, so the particles start from where it was, wherever the camera is.
+void ClubhouseHudPresenter::OnSectionRewardComponentsClicked(const Hits<SectionRewardComponent>& bubbles) {
+  if (bubbles.empty() || !bubbles.front()->RewardData()) return;
+  const auto reward = bubbles.front()->RewardData();
+  const Node& centre = *bubbles.front()->CenterTransform();
+  const Vector2 world = centre.ScreenToWorld(centre.ScreenPosition());
+  const std::shared_ptr<IWorldMapPresenter> map = World();
+  const Ref<Node> container = map ? map->ClubhouseRewardsParent() : Ref<Node>();
+  const Ref<ItemSpotView> spot = map ? map->GetItemSpotViewForId(reward->SectionType, reward->ItemSpotID) : nullptr;
+  OnSectionRewardComponentClicked(
+      reward, {this, [container, world] { return container ? container->WorldToScreen(world) : Vector2(); }},
+      {this, [spot] {
+         if (spot && spot->ItemView()) spot->ItemView()->PunchItemScale();
+       }});
 }
 
 void ClubhouseHudPresenter::CreateTopBar(ClubhouseHudView& view) {
@@ -247,6 +300,38 @@ void ClubhouseHudPresenter::TryOpenSectionUnlockDialog(std::shared_ptr<PtdSectio
 void ClubhouseHudPresenter::SectionDialogOnBuildClicked(std::shared_ptr<PtdSectionEntity> section) {
   if (_sectionDialog) _sectionDialog->Close();
   _clubHouseService->BuildSection(*section->Data());
+}
+
+// Another screen asks to offer a section: the camera goes to its lock first.
+void ClubhouseHudPresenter::OnStartUnlockSection(const Services::Clubhouse::StartUnlockSectionSignal& signal) {
+  const std::shared_ptr<IWorldMapPresenter> world = World();
+  if (!world || !world->IsEventAvailable() || !signal.SectionEntity) return;
+  if (!_deliveryItemsService->GetRegularItems().empty() || _deliveryItemsService->GetCurrentVaultCount() >= 1) return;
+  if (WindowManager->GetActiveWindow().Get() != this) return;
+
+  const auto section = signal.SectionEntity;
+  const int type = section->Data()->Type;
+  Ref<CustomizableSectionView> view;
+  for (const Ref<CustomizableSectionView>& candidate : world->AllSectionViews()) {
+    if (candidate && candidate->SectionType() == type) {
+      view = candidate;
+      break;
+    }
+  }
+  if (!view) {
+    CVLog::LogError(PTDLogType::Clubhouse,
+                    "Section toast couldn't find section view with type " + std::to_string(type));
+    return;
+  }
+  const Ref<Node> lock = view->LockTransform() ? view->LockTransform() : Ref<Node>(&view->GetNode());
+  const Ref<CameraController> camera = world->ClubhouseCameraController();
+  world->SetEventAvailable(false);
+  const auto offer = [this, section, lock] {
+    if (const auto map = World()) map->SetEventAvailable(true);
+    if (lock) TryOpenSectionUnlockDialog(section, lock->ScreenPosition());
+  };
+  if (!camera) return offer();
+  camera->MoveCameraToPosition(lock->ScreenToWorld(lock->ScreenPosition()), 1s, {this, offer});
 }
 
 void ClubhouseHudPresenter::OnSectionBought(const Services::Clubhouse::SectionBought& signal) {

@@ -6,6 +6,7 @@
 #include "clubhouse/hud/ClubhouseHudView.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/hud/ViewedNewNotificationsData.h"
+#include "clubhouse/map/InputTapSystem.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/PtdSectionEntity.h"
 #include "framework/config/localization/StringFormatters.h"
@@ -26,7 +27,11 @@ class IInboxServiceModel;
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 struct SectionBought;
+struct StartUnlockSectionSignal;
 }  // namespace Plumtide::Services::Clubhouse
+namespace Plumtide::Services::Clubhouse::Delivery {
+class IDeliveryItemsService;
+}
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
@@ -41,6 +46,8 @@ class IPTDLevelUpManager;
 namespace Plumtide::Scenes::Clubhouse {
 
 class ClubhouseEmptySectionBox;
+class ClubhouseSectionLockedComponent;
+class SectionRewardComponent;
 class IWorldMapPresenter;
 class SectionUnlockDialogPresenter;
 
@@ -67,7 +74,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   const ReactiveProperty<ClubhouseFeatures>& EnabledClubhouseFeatures() const override {
     return Model->EnabledClubhouseFeatures;
   }
-  Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override { return _topBar.get(); }
+  Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override;
   void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) override {
     Model->EnabledClubhouseFeatures = enabledFeatures;
   }
@@ -106,6 +113,11 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnDispose() override;
 
   void CreateTopBar(ClubhouseHudView& view);
+  void RegisterTaps();
+  void UnregisterTaps();
+  void OnSectionLockComponentsClicked(const Hits<ClubhouseSectionLockedComponent>& locks);
+  void OnEmptySectionBoxesClicked(const Hits<ClubhouseEmptySectionBox>& boxes);
+  void OnSectionRewardComponentsClicked(const Hits<SectionRewardComponent>& bubbles);
   void OnActiveWindowChanged(Ref<IWindowController> window);
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
@@ -119,6 +131,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
   void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
   void OnSectionBought(const Services::Clubhouse::SectionBought& signal);
+  void OnStartUnlockSection(const Services::Clubhouse::StartUnlockSectionSignal& signal);
 
   Task<> OnRewardClaimed(Services::Clubhouse::ClaimClubhouseRewardStatusCode status,
                          std::optional<Services::Clubhouse::SectionReward> reward, std::uint32_t handle,
@@ -134,6 +147,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
   Inject<Services::Clubhouse::ISectionRewardService> _sectionRewardService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
+  Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
@@ -146,6 +160,10 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
           Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
+  std::shared_ptr<IInputSystem> _inputSystem;
+  Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;
+  Callback<void(Hits<ClubhouseEmptySectionBox>)> _boxTapped;
+  Callback<void(Hits<SectionRewardComponent>)> _rewardTapped;
   bool _claimPending = false;
   /// Owns what the HUD makes and follows; it ends with the window.
   Scope _subscriptions{this};

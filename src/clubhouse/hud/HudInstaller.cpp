@@ -37,15 +37,16 @@ class HudWindowMapper final : public Object, public IInitializable {
 
 void InstallClubhouseHud(Container& container) {
   container.Bind<HudFactory>();
-  container.Bind<HudWindowMapper>();
   container.Bind<GameAnnouncementManager>().NonLazy();
 }
+
+void InstallHudWindows(Container& container) { container.Bind<HudWindowMapper>(); }
 
 void RegisterHudViews() {
   ViewTypes::Register<ClubhouseHudView, NotificationMarkerComponent, SectionUnlockDialogView,
                       SectionUnlockDialogItemView, FriendClubhouseHudView, GameAnnouncementView,
                       ClubhouseSectionLockedComponent, ClubhouseEmptySectionBox, SpriteParticleEmitterEffect,
-                      GiftParticle>();
+                      GiftParticle, SectionRewardComponent>();
 }
 
 std::shared_ptr<IWindowController> OpenOwnClubhouseHud(IWindowManager& windowManager) {

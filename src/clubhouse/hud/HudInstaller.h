@@ -11,8 +11,10 @@ class IWindowManager;
 
 namespace Plumtide::Scenes::Clubhouse {
 
-/// The HUDs' factory and windows, and the announcement, for a clubhouse scene.
+/// The HUDs' factory and the announcement, for a clubhouse scene, whose mapper registers the HUD's windows.
 void InstallClubhouseHud(Container& container);
+/// The HUD's windows, for a scene without the clubhouse's mapper.
+void InstallHudWindows(Container& container);
 void RegisterHudViews();
 
 /// The player's own HUD, on the screen layer.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/PtdSectionEntity.h"
 #include "engine/views/ComponentView.h"
 #include "platform/animation/Animator.h"
@@ -72,6 +73,20 @@ class SpriteParticleEmitterEffect final : public Component {
 
  private:
   WiredList<ParticleSystem> _particleSystems{this, "particleSystems"};
+};
+
+/// The bubble of a reward that waits over a spot. A tap on it goes to the HUD, which claims it.
+class SectionRewardComponent final
+    : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::SectionRewardData>> {
+ public:
+  const std::shared_ptr<Services::Clubhouse::SectionRewardData>& RewardData() const { return Model; }
+  /// Where the reward flies from.
+  Ref<Node> CenterTransform() const { return _centerTransform; }
+
+ private:
+  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::SectionRewardData>&) override {}
+
+  Wired<Node> _centerTransform{this, "centerTransform"};
 };
 
 /// Marks where the particles of a gift come from.

@@ -1,6 +1,7 @@
 #include "clubhouse/world/CustomizableSection.h"
 
 #include "clubhouse/ambient/AmbientSoundController.h"
+#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/town/TownMapParamConfig.h"
 #include "clubhouse/townmap/TownSections.h"
@@ -46,7 +47,25 @@ void CustomizableSectionView::OnModelApplied(const std::shared_ptr<CustomizableS
     spot->ItemEntity().Changed().Subscribe(_modelSubscriptions, [refreshPlaced](const auto&) { refreshPlaced(); });
   }
   refreshPlaced();
-  // TODO(hud): count the player's unplaced items for the section in its box
+
+  if (!_sectionBox) return;
+  _sectionBox->SetSectionEntity(model->SectionEntity);
+  // The handler stays in the inventory's event until it is next raised, so it must not hold the inventory.
+  const std::weak_ptr<IInventoryService> held = Engine::DynamicInjection::TryResolve<IInventoryService>();
+  const auto inventory = held.lock();
+  if (!inventory) return;
+  const auto countAvailable = [this, held] {
+    const auto inventory = held.lock();
+    if (!inventory) return;
+    if (!Model) return;
+    _availableItemEntities =
+        static_cast<int>(inventory->GetItemEntitiesForSection(*Model->SectionEntity->Data()).size());
+    if (!*Model->SectionEntity->IsUnlocked()) RefreshSectionBox();
+  };
+  inventory->OwnedClubItemEntities().CountChanged.Subscribe(_modelSubscriptions,
+                                                            [countAvailable](int) { countAvailable(); });
+  countAvailable();
+  _sectionBox->SetCount(_availableItemEntities);
 }
 
 void CustomizableSectionView::ApplyState(SectionState state, bool active) {
@@ -61,6 +80,7 @@ void CustomizableSectionView::ApplyState(SectionState state, bool active) {
     case SectionState::Unavailable:
       ShowLocked();
       if (_lockedComponent) _lockedComponent->SetActive(false);
+      RefreshSectionBox();
       break;
   }
 }
@@ -82,7 +102,8 @@ void CustomizableSectionView::ShowUnlocked(bool smooth) {
   }
   RefreshSectionBox();
   SetSectionLock(true, true);
-  // TODO(hud): the lock's opening animation, and the sparkles that rise from each background as it lights up
+  if (_lockedComponent) _lockedComponent->OnOpened();
+  // TODO(hub): the sparkles that rise from each background as it lights up, from the factory's unlock effect
 }
 
 Task<> CustomizableSectionView::SetSectionLock(bool isUnlocked, bool animated) {
@@ -93,7 +114,9 @@ Task<> CustomizableSectionView::SetSectionLock(bool isUnlocked, bool animated) {
   }
   if (!_lockedComponent) co_return;
   if (isUnlocked && animated) co_await Delay(SectionUnlockDelay);
+  if (!_lockedComponent) co_return;
   _lockedComponent->SetActive(!isUnlocked);
+  if (!isUnlocked && Model) _lockedComponent->ApplyModel(Model->SectionEntity);
 }
 
 void CustomizableSectionView::FadeClouds(bool isUnlocked, bool shouldAnimate) {
@@ -104,7 +127,20 @@ void CustomizableSectionView::FadeClouds(bool isUnlocked, bool shouldAnimate) {
 }
 
 void CustomizableSectionView::RefreshSectionBox() {
-  // TODO(hud): show the box of unplaced items
+  if (!_sectionBox || !Model || _clubhouseService->IsFriendClubhouse()) return;
+  const auto inventory = Engine::DynamicInjection::TryResolve<IInventoryService>();
+  if (!inventory) return;
+  const auto& section = *Model->SectionEntity;
+  bool visible = false;
+  if (*section.IsUnlocked()) {
+    const auto owned = inventory->GetItemEntitiesForSection(*section.Data());
+    visible = !_isSelectedBySwapMenu && !_hasItemsPlaced && std::ranges::any_of(owned, [](const auto& item) {
+      return *item->ItemState() != Services::Clubhouse::ClubItemState::Placed;
+    });
+  } else {
+    visible = *Model->State != SectionState::Unavailable && _availableItemEntities > 0;
+  }
+  _sectionBox->SetVisible(visible);
 }
 
 bool CustomizableSectionPresenter::IsInitialized() const {

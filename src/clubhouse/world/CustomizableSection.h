@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "clubhouse/ambient/AmbientSoundController.h"
+#include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/sections/PtdSectionEntity.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/views/PanelPresenter.h"
@@ -51,7 +52,9 @@ class CustomizableSectionView final : public Engine::PanelView<CustomizableSecti
   bool IsSectionInside() const { return *_isSectionInside; }
   const Ref<Node>& LockedBackground() const { return _lockedBackground; }
   /// Null without a lock.
-  Ref<Node> LockTransform() const { return _lockedComponent; }
+  Ref<Node> LockTransform() const { return _lockedComponent ? &_lockedComponent->GetNode() : Ref<Node>(); }
+  /// Null without one.
+  Ref<ClubhouseEmptySectionBox> SectionBox() const { return _sectionBox; }
 
   void SetSelectedBySwapMenu(bool isSelected);
 
@@ -72,9 +75,8 @@ class CustomizableSectionView final : public Engine::PanelView<CustomizableSecti
   Wired<Node> _unlockedBackground{this, "unlockedBackground", nullptr};
   Wired<Node> _lockedBackground{this, "lockedBackground", nullptr};
   WiredList<Image> _backgroundSpriteRenderers{this, "backgroundSpriteRenderers", {}};
-  // TODO(hud): the lock and the box of unplaced items are the HUD's components; until they come, a section has
-  // neither and its lock is only this node.
-  Wired<Node> _lockedComponent{this, "lockedComponent", nullptr};
+  Wired<ClubhouseSectionLockedComponent> _lockedComponent{this, "lockedComponent", nullptr};
+  Wired<ClubhouseEmptySectionBox> _sectionBox{this, "sectionBox", nullptr};
   Wired<AmbientSoundController> _ambientSoundController{this, "ambientSoundController", nullptr};
   WiredList<ItemSpotView> _itemSpotViews{this, "itemSpotViews", {}};
   /// Of its own type, so not yet complete for WiredList.
@@ -86,6 +88,8 @@ class CustomizableSectionView final : public Engine::PanelView<CustomizableSecti
   Scope _lockSteps{this};
   Sequence _sectionUnlockSequence;
   bool _hasItemsPlaced = false;
+  /// How many of the section's items the player owns.
+  int _availableItemEntities = 0;
   bool _isSelectedBySwapMenu = false;
 };
 

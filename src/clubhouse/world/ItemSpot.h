@@ -19,6 +19,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 class ClubItemView;
 class IClubhouseFactory;
+class SectionRewardComponent;
 
 struct ItemSpotModel final : Engine::PanelModel {
   explicit ItemSpotModel(std::shared_ptr<Services::Clubhouse::ItemSpotEntity> entity)
@@ -60,7 +61,9 @@ class ItemSpotView final : public Engine::PanelView<ItemSpotModel> {
   std::int64_t CurrentItemId = 0;
   /// Of the section that holds the spot.
   int SectionType = 0;
-  // TODO(hud): the section reward bubble and the utility item bubble that the world puts over the spot
+  /// The bubble of the reward that waits over the spot, if any.
+  Ref<SectionRewardComponent> SectionReward;
+  // TODO(hub): the utility item bubble that the world puts over the spot
 
  private:
   void OnModelApplied(const std::shared_ptr<ItemSpotModel>& model) override;

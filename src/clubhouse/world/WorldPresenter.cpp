@@ -2,6 +2,7 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/factory/IClubhouseFactory.h"
+#include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/world/CustomizableSection.h"
@@ -50,7 +51,8 @@ void WorldPresenter::Initialize() {
   _musicManager->PlayMusic<Engine::Audio::Signals::EnterClubhouse>(true);
 
   if (!_clubhouseService->IsFriendClubhouse()) {
-    // TODO(hud): the section reward bubbles from level 4 on, and one utility item bubble for each kind of utility
+    FollowSectionRewards();
+    // TODO(hub): one utility item bubble for each kind of utility item
   }
   WaitUntilLoaded();
 }
@@ -124,7 +126,68 @@ Ref<ItemSpotView> WorldPresenter::GetItemSpotViewForId(int sectionType, std::int
   return {};
 }
 
+// Rewards show from level 4 on.
+void WorldPresenter::FollowSectionRewards() {
+  constexpr int FirstLevel = 4;
+  if (!_profileModel || !_sectionRewardServiceModel) return;
+  if (*_profileModel->Level() < FirstLevel) {
+    _profileModel->Level().Changed().Subscribe(_sectionRewardSubscriptions, [this](std::int16_t level) {
+      if (level < FirstLevel) return;
+      _sectionRewardSubscriptions.Renew();
+      FollowSectionRewards();
+    });
+    return;
+  }
+  const auto& rewards = _sectionRewardServiceModel->SectionRewards();
+  rewards.Added.Subscribe(_sectionRewardSubscriptions, [this](const auto& change) { AddSectionReward(change.Value); });
+  rewards.Removed.Subscribe(_sectionRewardSubscriptions,
+                            [this](const auto& change) { RemoveSectionReward(*change.Value); });
+  rewards.Reset.Subscribe(_sectionRewardSubscriptions, [this] { RemoveAllSectionRewards(); });
+  for (const auto& reward : rewards) AddSectionReward(reward);
+}
+
+Task<> WorldPresenter::AddSectionReward(std::shared_ptr<Services::Clubhouse::SectionRewardData> reward) {
+  if (!reward || _clubhouseService->IsFriendClubhouse()) co_return;
+  Ref<ItemSpotView> spot;
+  for (const Ref<CustomizableSectionView>& section : AllSectionViews()) {
+    if (section->SectionType() != reward->SectionType) continue;
+    for (const Ref<ItemSpotView>& candidate : section->ItemSpotViews()) {
+      if (candidate && candidate->Id() == reward->ItemSpotID) spot = candidate;
+      if (spot) break;
+    }
+    break;
+  }
+  if (!spot) {
+    CVLog::LogWarning(PTDLogType::Clubhouse, "Unused item spot chosen for section reward, ignoring it");
+    co_return;
+  }
+  const Ref<SectionRewardComponent> bubble = co_await _clubhouseFactory->CreateSectionRewardComponent(&spot->GetNode());
+  if (!bubble || !spot || !View) co_return;
+  if (const Ref<Node> parent = ClubhouseRewardsParent())
+    bubble->GetNode().SetParent(*parent, Node::Keep::WorldPosition);
+  bubble->ApplyModel(reward);
+  spot->SectionReward = bubble;
+}
+
+void WorldPresenter::RemoveSectionReward(const Services::Clubhouse::SectionRewardData& reward) {
+  const Ref<ItemSpotView> spot = GetItemSpotViewForId(reward.SectionType, reward.ItemSpotID);
+  if (!spot || !spot->SectionReward) return;
+  _clubhouseFactory->ReturnSectionRewardComponent(spot->SectionReward);
+  spot->SectionReward = nullptr;
+}
+
+void WorldPresenter::RemoveAllSectionRewards() {
+  for (const Ref<CustomizableSectionView>& section : AllSectionViews()) {
+    for (const Ref<ItemSpotView>& spot : section->ItemSpotViews()) {
+      if (!spot || !spot->SectionReward) continue;
+      _clubhouseFactory->ReturnSectionRewardComponent(spot->SectionReward);
+      spot->SectionReward = nullptr;
+    }
+  }
+}
+
 void WorldPresenter::OnDispose() {
+  _sectionRewardSubscriptions.Renew();
   for (const auto& presenter : _parentSectionPresenters) presenter->Dispose();
   _parentSectionPresenters.clear();
 }

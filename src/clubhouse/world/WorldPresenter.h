@@ -1,7 +1,9 @@
 #pragma once
 
+#include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/WorldView.h"
+#include "framework/core/shared/IUserModel.h"
 
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
@@ -49,6 +51,10 @@ class WorldPresenter final : public Engine::PanelPresenter<WorldView, WorldModel
  private:
   void OnDispose() override;
   Task<> WaitUntilLoaded();
+  void FollowSectionRewards();
+  Task<> AddSectionReward(std::shared_ptr<Services::Clubhouse::SectionRewardData> reward);
+  void RemoveSectionReward(const Services::Clubhouse::SectionRewardData& reward);
+  void RemoveAllSectionRewards();
   bool HasLoaded(const Services::Connection::IConnectionMonitorService& monitor) const;
 
   Inject<IClubhouseFactory> _clubhouseFactory;
@@ -56,8 +62,13 @@ class WorldPresenter final : public Engine::PanelPresenter<WorldView, WorldModel
   Inject<Container> _diContainer;
   Inject<Engine::Audio::IMusicManager> _musicManager;
   Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  // Without them the world shows no reward bubbles.
+  InjectOptional<CV::Framework::Core::IUserModel> _profileModel;
+  InjectOptional<Services::Clubhouse::ISectionRewardServiceModel> _sectionRewardServiceModel;
 
   std::vector<std::shared_ptr<CustomizableSectionPresenter>> _parentSectionPresenters;
+  /// The section rewards, once the player's level shows them.
+  Scope _sectionRewardSubscriptions{this};
   bool _isEventAvailable = false;
   ReactiveProperty<bool> _isEventAvailableReactive{false};
 };

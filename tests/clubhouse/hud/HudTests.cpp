@@ -90,6 +90,7 @@ class Hud : public SharedUiTest {
     Enter([](Container& scene) {
       Scenes::Generic::InstallInventoryPopUp(scene);
       InstallClubhouseHud(scene);
+      InstallHudWindows(scene);
     });
     world = Resolve<Surroundings>();
     OpenOwnClubhouseHud(Windows());
