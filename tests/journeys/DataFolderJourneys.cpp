@@ -80,11 +80,6 @@ struct DataFolderDamage : Journey {
   /// Waits for a screen on which the player can go on: the clubhouse, or the sign-in for one whose saved sign-in
   /// is gone.
   void ReachAWorkingScreen() {
-    // The game reads its preferences and its key once a run, and a new run is told by a new name of the same folder.
-    Path folder = _folder.parent_path();
-    for (int dot = 0; dot < _runs; ++dot) folder /= ".";
-    Paths::SetData(folder / _folder.filename());
-    ++_runs;
     Launch();
     if (!StepUntil([&] { return State() == AppState::Clubhouse || player.Sees("loginMain"); })) {
       throw std::runtime_error(fmt::format("The game is stuck in {}", State()));
@@ -109,8 +104,6 @@ struct DataFolderDamage : Journey {
   }
 
   mutable bool _isLocked = false;
-  const Path _folder = Paths::Data();
-  int _runs = 1;
 };
 
 /// What the game says when each file it keeps is damaged, or nothing when losing it loses nothing.

@@ -270,21 +270,18 @@ TEST_F(Round, APlacedPowerUpFliesFromTheMeterToItsCell) {
   player.WaitFor("gameScreen/cardSlot0/card");
   player.WaitUntilGone("roundOverlay", 15s);
 
-  std::optional<std::tuple<Services::Lobby::PowerUpData, int, int>> placed;
-  Game().PowerUpPlaced.Subscribe(scope, [&](const Services::Lobby::PowerUpData& powerUp, int card, int cell) {
-    placed.emplace(powerUp, card, cell);
-  });
+  const Task<std::tuple<Services::Lobby::PowerUpData, int, int>> placed = NextRaise(scope, Game().PowerUpPlaced);
   ASSERT_TRUE(StepUntil(
       [&] {
-        for (int cell = CalledOpenCell(0); cell >= 0 && !placed; cell = CalledOpenCell(0)) Daub(0, cell);
-        return placed.has_value();
+        for (int cell = CalledOpenCell(0); cell >= 0 && !placed.IsCompleted(); cell = CalledOpenCell(0)) Daub(0, cell);
+        return placed.IsCompleted();
       },
       180s, 500ms));
   StepFor(1s);
   EXPECT_TRUE(player.Sees("gameScreen/movingPowerUp"));
   player.Screenshot("round-power-up-placing");
   StepFor(2s);
-  const auto& [powerUp, card, cell] = *placed;
+  const auto [powerUp, card, cell] = placed.Result();
   EXPECT_TRUE(player.Sees(CellPath(card, cell) + "/powerUp")) << EnumName(powerUp.Id);
   EXPECT_FALSE(player.Sees("gameScreen/movingPowerUp"));
   player.Screenshot("round-power-up-placed");

@@ -97,6 +97,7 @@ void ClubhouseIndicator::Awake() {
   _fadeTween = Tweens::Fade(*_indicatorCanvasGroup, 1, std::chrono::milliseconds(300))
                    .SetEase(Ease::InOutQuad)
                    .SetAutoKill(false)
+                   .OnPlay({this, [this] { _indicatorHolder->SetActive(true); }})
                    .OnRewind({this, [this] { _indicatorHolder->SetActive(false); }})
                    .Pause();
   EachFrame(Phase::LateUpdate, {this, [this] { FollowTarget(); }});
@@ -140,7 +141,6 @@ void ClubhouseIndicator::RefreshVisibility() {
   if (show == _isVisible) return;
   _isVisible = show;
   if (show) {
-    _indicatorHolder->SetActive(true);
     _fadeTween.PlayForward();
   } else {
     _fadeTween.PlayBackwards();
@@ -149,8 +149,6 @@ void ClubhouseIndicator::RefreshVisibility() {
 
 void ClubhouseIndicator::FollowTarget() {
   if (!_indicatorHolder->IsActiveSelf()) return;
-  // Faded out: the holder goes until the indicator shows again.
-  if (!_isVisible && !_fadeTween.IsPlaying()) return _indicatorHolder->SetActive(false);
   if (!_worldMapPresenter || !_targetArea) return;
   const Ref<Camera> camera = _worldMapPresenter->ClubhouseCamera();
   if (!camera) return;

@@ -15,6 +15,8 @@
 #include "platform/qt/ItemTree.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SortingLift.h"
+#include "platform/storage/KeyStore.h"
+#include "platform/storage/Preferences.h"
 #include "platform/widgets/RasterItem.h"
 
 namespace Platform {
@@ -61,6 +63,9 @@ Stage::Stage(StageOptions options)
       _window(std::make_unique<GameWindow>(options.DrawsFrames)) {
   if (current != nullptr) throw std::logic_error("There is a stage already");
   current = this;
+  // A new stage is a new run of the game: what an earlier one read from the data folder may have changed since.
+  Preferences::ReadAfresh();
+  KeyStore::ReadAfresh();
   RegisterEngineTypes();
   _animations->install();
   _engine->addImportPath(ToQt((Paths::Content() / "qml").native()));

@@ -56,6 +56,8 @@ void UseService(std::shared_ptr<IKeyService> service) {
   knownKeys.clear();
 }
 
+void ReadAfresh() { knownKeys.clear(); }
+
 Bytes Protect(ByteView secret) {
   const Home home = KeyIn(KeyService, true) != nullptr ? KeyService : KeyFile;
   Bytes stored = Crypto::Seal(*KeyIn(home, true), secret);

@@ -22,6 +22,8 @@ class IKeyService {
 namespace KeyStore {
 
 void UseService(std::shared_ptr<IKeyService> service);
+/// Lets go of the keys that were read, so that the next use reads them again. Each new stage of the game starts so.
+void ReadAfresh();
 
 /// Throws if no key can be had.
 Bytes Protect(ByteView secret);

@@ -1,6 +1,7 @@
 #include "platform/storage/Preferences.h"
 
 #include <map>
+#include <optional>
 
 #include "platform/core/EngineLog.h"
 #include "platform/json/JsonMapping.h"
@@ -13,10 +14,15 @@ using Values = std::map<std::string, Json, std::less<>>;
 
 Path File() { return Paths::Data() / "preferences.json"; }
 
+// The folder that the values were read from: none before the first read, nor after `ReadAfresh`.
+std::optional<Path>& LoadedFrom() {
+  static std::optional<Path> folder;
+  return folder;
+}
+
 Values& Current() {
-  static Path loadedFrom;
   static Values values;
-  if (std::exchange(loadedFrom, File()) == File()) return values;
+  if (std::exchange(LoadedFrom(), File()) == File()) return values;
 
   values.clear();
   try {
@@ -59,5 +65,7 @@ void SetString(std::string_view key, std::string_view value) { Set(key, value); 
 void DeleteKey(std::string_view key) {
   if (Current().erase(std::string(key)) > 0) Save();
 }
+
+void ReadAfresh() { LoadedFrom().reset(); }
 
 }  // namespace Platform::Preferences

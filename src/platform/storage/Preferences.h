@@ -20,4 +20,8 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 
+/// Lets go of what was read, so that the next use reads the file again. Each new stage of the game starts so, as a
+/// new process would.
+void ReadAfresh();
+
 }  // namespace Platform::Preferences

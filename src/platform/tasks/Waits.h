@@ -4,6 +4,7 @@
 // for `EndOfFrame` and `NextPhase`; a cancelled token makes it throw OperationCanceledException.
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/FrameLoop.h"
@@ -92,8 +93,8 @@ ConditionWait<Condition> WaitWhile(Condition condition, CancellationToken token 
   return {std::move(condition), false, std::nullopt, std::move(token)};
 }
 
-/// Completes with the event's next argument (or with nothing, for an `Event<>`). Call it before whatever raises the
-/// event, and await it afterwards.
+/// Completes with the event's next argument (with nothing, for an `Event<>`; with a tuple of them, for an event of
+/// several). Call it before whatever raises the event, and await it afterwards.
 Task<> NextRaise(Lifetime owner, const Event<>& event);
 
 template <class T>
@@ -101,6 +102,18 @@ Task<T> NextRaise(Lifetime owner, const Event<T>& event) {
   const Scope listening(owner);
   const TaskCompletionSource<T> raised;
   event.Subscribe(listening, [raised](const T& value) { raised.TrySetResult(value); });
+  co_return co_await raised.GetTask();
+}
+
+/// `const auto [card, cell] = co_await NextRaise(this, Placed);`
+template <class First, class Second, class... Rest>
+Task<std::tuple<First, Second, Rest...>> NextRaise(Lifetime owner, const Event<First, Second, Rest...>& event) {
+  using Arguments = std::tuple<First, Second, Rest...>;
+  const Scope listening(owner);
+  const TaskCompletionSource<Arguments> raised;
+  event.Subscribe(listening, [raised](const First& first, const Second& second, const Rest&... rest) {
+    raised.TrySetResult(Arguments(first, second, rest...));
+  });
   co_return co_await raised.GetTask();
 }
 

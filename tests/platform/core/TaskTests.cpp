@@ -123,6 +123,16 @@ TEST_F(Tasks, AnEventCompletesItsWaiterOnce) {
   EXPECT_FALSE(replied.HasSubscribers());
 }
 
+TEST_F(Tasks, AnEventOfSeveralArgumentsGivesThemTogether) {
+  Event<std::string, int> placed;
+  const Task<std::tuple<std::string, int>> next = NextRaise(caller.get(), placed);
+  placed.Raise("bomb", 7);
+  placed.Raise("key", 8);
+  ASSERT_TRUE(next.IsCompletedSuccessfully());
+  EXPECT_EQ(next.Result(), std::make_tuple(std::string("bomb"), 7));
+  EXPECT_FALSE(placed.HasSubscribers());
+}
+
 TEST_F(Tasks, StoppingARoutineStopsTheOneNestedInIt) {
   callee->Steps.Start(callee->Outer(false)).Stop();
   callee->Steps.Start(callee->Outer(false));

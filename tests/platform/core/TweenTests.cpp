@@ -86,6 +86,30 @@ TEST_F(Tweens, ASequencePlaysBothWaysAndAgain) {
   EXPECT_EQ(mover.Trace, "begin middle end rewound begin middle end ");
 }
 
+TEST_F(Tweens, APausedTweenPlayedBackwardsRewindsAtItsStart) {
+  Tween tween = mover.MoveTo(10, 1s)
+                    .SetAutoKill(false)
+                    .OnPlay(mover.Note("play"))
+                    .OnComplete(mover.Note("end"))
+                    .OnRewind(mover.Note("rewound"))
+                    .Pause();
+  tween.PlayForward();
+  StepFor(1500ms);
+  tween.PlayBackwards();
+  StepFor(1500ms);
+  EXPECT_EQ(mover.Place.X, 0);
+  EXPECT_FALSE(tween.IsPlaying());
+  // Turned back halfway; then turned back before it moved, which neither plays nor rewinds it.
+  tween.PlayForward();
+  StepFor(500ms);
+  tween.PlayBackwards();
+  StepFor(1s);
+  tween.PlayForward().PlayBackwards();
+  StepFor(1s);
+  EXPECT_EQ(mover.Place.X, 0);
+  EXPECT_EQ(mover.Trace, "play end play rewound play rewound ");
+}
+
 TEST_F(Tweens, PunchesAndShakesReturnAndPathsPassTheirPoints) {
   mover.Place = {5, 5};
   Tween::Punch({&mover, &Mover::Get}, {&mover, &Mover::Set}, {3, 0}, 300ms);

@@ -124,6 +124,22 @@ TEST(Preferences, OutliveTheRunAndSurviveADamagedFile) {
   EXPECT_EQ(Preferences::GetString("Launches", "no text"), "no text");
 }
 
+TEST(Preferences, AndTheKeyAreReadAgainAfreshInTheSameFolder) {
+  const DataFolder data;
+  Preferences::SetInt("Launches", 1);
+  const Bytes sealed = KeyStore::Protect(AsBytes("hush"));
+  // Another run of the game changed them meanwhile.
+  Files::Write(data / "preferences.json", R"({"Launches":2})");
+  Files::Delete(data / "store.key");
+  EXPECT_EQ(Preferences::GetInt("Launches"), 1);
+  EXPECT_EQ(KeyStore::Unprotect(sealed), ToBytes("hush"));
+
+  Preferences::ReadAfresh();
+  KeyStore::ReadAfresh();
+  EXPECT_EQ(Preferences::GetInt("Launches"), 2);
+  EXPECT_FALSE(KeyStore::Unprotect(sealed));
+}
+
 struct MemoryKeyService final : IKeyService {
   std::optional<Bytes> Read(const Path&) override { return Key; }
   bool Write(const Path&, ByteView key) override { return Key.emplace(key.begin(), key.end()), true; }
