@@ -2,11 +2,11 @@
 
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "engine/audio/AudioSignals.h"
+#include "engine/audio/GenericAudioSignals.h"
 #include "game/lobby/LobbyAudioSignals.h"
 #include "game/results/ResultsAudioSignals.h"
 #include "game/round/RoundAudioSignals.h"
 #include "missions/MissionAudioSignals.h"
-#include "ui/audio/GenericAudioSignals.h"
 
 namespace Plumtide {
 namespace {

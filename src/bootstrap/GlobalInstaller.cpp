@@ -5,6 +5,7 @@
 #include "accounts/users/SsoController.h"
 #include "accounts/users/SsoInfoService.h"
 #include "app/AppInstaller.h"
+#include "app/connection/ConnectionController.h"
 #include "app/session/SessionInfoProvider.h"
 #include "bootstrap/AudioSignalTable.h"
 #include "bootstrap/GameHandlers.h"
@@ -46,6 +47,7 @@
 #include "game/announcement/GameAnnouncementService.h"
 #include "game/lobby/ui/LobbyInstaller.h"
 #include "game/modes/GameModeService.h"
+#include "game/rateus/PtdRateUsInstaller.h"
 #include "game/results/ui/ResultsInstaller.h"
 #include "game/round/RoundViews.h"
 #include "game/round/screen/RoundScreenViews.h"
@@ -73,11 +75,9 @@
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
 #include "ui/SharedUiInstaller.h"
-#include "ui/connection/ConnectionController.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/events/GameEventManager.h"
 #include "ui/levelup/PTDLevelUpInstaller.h"
-#include "ui/rateus/PtdRateUsInstaller.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
 namespace Plumtide {

@@ -1,6 +1,7 @@
 #include "clubhouse/ClubhouseInstaller.h"
 
 #include "accounts/AccountsInstaller.h"
+#include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/catalog/CatalogFactory.h"
@@ -23,14 +24,13 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "game/rateus/PtdRateUsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/levelup/PTDLevelUpInstaller.h"
-#include "ui/rateus/PtdRateUsInstaller.h"
-#include "ui/toasts/PTDToastInstaller.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {

@@ -1,5 +1,5 @@
-#include "app/messages/ServerBusMessages.h"
 #include "app/messages/ServerHandlers.h"
+#include "engine/connection/ServerBusMessages.h"
 #include "support/WireTest.h"
 #include "tutorial/messages/FtueBusMessages.h"
 #include "tutorial/messages/FtueHandlers.h"

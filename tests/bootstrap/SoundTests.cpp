@@ -1,6 +1,7 @@
 #include "bootstrap/AudioSignalTable.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "engine/audio/AudioSignals.h"
+#include "engine/audio/GenericAudioSignals.h"
 #include "engine/audio/MusicManager.h"
 #include "engine/audio/PTDAudioInstaller.h"
 #include "framework/audio/AudioInstaller.h"
@@ -11,7 +12,6 @@
 #include "game/round/RoundAudioSignals.h"
 #include "platform/json/ConfigAsset.h"
 #include "support/scene/SceneTest.h"
-#include "ui/audio/GenericAudioSignals.h"
 
 namespace Testing {
 namespace {

@@ -1,3 +1,4 @@
+#include "engine/audio/GenericAudioSignals.h"
 #include "engine/core/Loader.h"
 #include "engine/windows/WindowCloser.h"
 #include "framework/core/mvc/ViewManager.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/ViewTypes.h"
 #include "platform/storage/Files.h"
 #include "support/scene/SceneTest.h"
-#include "ui/audio/GenericAudioSignals.h"
 
 namespace Testing {
 namespace {

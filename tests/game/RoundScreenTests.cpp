@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "clubhouse/ClubhouseSignals.h"
+#include "engine/audio/GenericAudioSignals.h"
 #include "engine/audio/IMusicManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "game/round/GameServiceModel.h"
@@ -15,7 +16,6 @@
 #include "profile/settings/SettingsService.h"
 #include "support/FakeFtue.h"
 #include "ui/SharedUiTest.h"
-#include "ui/audio/GenericAudioSignals.h"
 
 namespace Plumtide::Scenes::Game {
 namespace {

@@ -1,11 +1,11 @@
 #include "framework/core/features/FeaturesConfig.h"
+#include "game/rateus/PtdRateUsInstaller.h"
 #include "profile/player/ProfileMessages.h"
 #include "support/scene/TopBarServices.h"
 #include "ui/SharedUiTest.h"
 #include "ui/levelup/LevelUpInstaller.h"
 #include "ui/levelup/PTDLevelUpInstaller.h"
 #include "ui/rateus/FeedbackWindow.h"
-#include "ui/rateus/PtdRateUsInstaller.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {

@@ -3,12 +3,12 @@
 #include "framework/config/user/LoginPropertyUserConfig.h"
 #include "framework/core/shared/AnalyticsSignals.h"
 #include "framework/core/time/Epoch.h"
+#include "game/rateus/PtdRateUsInstaller.h"
 #include "game/results/ResultScreenShownSignal.h"
 #include "platform/device/Browser.h"
 #include "profile/player/PTDProfileModel.h"
 #include "ui/SharedUiTest.h"
 #include "ui/rateus/IRateUsPopupManager.h"
-#include "ui/rateus/PtdRateUsInstaller.h"
 #include "ui/rateus/RateUsAdapters.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 

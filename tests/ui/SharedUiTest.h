@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/toasts/PTDToastInstaller.h"
 #include "framework/assets/ComponentFactory.h"
 #include "support/scene/SceneTest.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/dialogs/DialogInstaller.h"
-#include "ui/toasts/PTDToastInstaller.h"
 
 namespace Testing {
 

@@ -1,6 +1,6 @@
 #include "app/messages/ServerHandlers.h"
 
-#include "app/messages/ServerBusMessages.h"
+#include "engine/connection/ServerBusMessages.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/common/LoginCommands.h"
 #include "protocol/game/UserMessages.h"

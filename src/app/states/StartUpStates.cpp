@@ -1,9 +1,9 @@
 #include "app/states/StartUpStates.h"
 
 #include "accounts/ui/SignedInSignal.h"
-#include "app/messages/ServerBusMessages.h"
 #include "app/splash/SplashLoadedSignal.h"
 #include "app/states/UtcWait.h"
+#include "engine/connection/ServerBusMessages.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/shared/SharedLoginModel.h"

@@ -1,6 +1,6 @@
 #include "engine/core/GameInfo.h"
 
-#include "app/messages/ServerBusMessages.h"
+#include "engine/connection/ServerBusMessages.h"
 #include "framework/core/messages/MessageBus.h"
 #include "platform/host/Application.h"
 

@@ -4,15 +4,15 @@
 #include "framework/config/localization/LocalDataProvider.h"
 #include "framework/config/localization/LocalizedText.h"
 #include "framework/core/messages/MessageBus.h"
+#include "framework/settings/ISettingsServiceModel.h"
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
-#include "profile/settings/SettingsServiceModel.h"
 
 namespace Plumtide::Services::Localization {
 namespace {
 
 using namespace CV::Framework::Localization;
-using Settings::ISettingsServiceModel;
+using CV::Framework::Settings::ISettingsServiceModel;
 
 constexpr std::string_view ConfigPath = "Configs/Localization/LocalizationConfig.asset";
 constexpr std::string_view LanguageNameConfigPath = "Plumtide/Localization/LanguageNameConfig";

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/audio/GenericAudioSignals.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/signals/SignalBus.h"
-#include "ui/audio/GenericAudioSignals.h"
 
 namespace Plumtide::Engine {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/Pools.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Scene.h"
-#include "tutorial/components/HighlightGlowComponent.h"
+#include "ui/highlight/HighlightGlowComponent.h"
 #include "ui/inventory/InventoryPopUpView.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/tooltip/TextTooltipView.h"

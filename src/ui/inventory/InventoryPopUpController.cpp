@@ -2,10 +2,10 @@
 
 #include "clubhouse/customization/InventoryDtos.h"
 #include "clubhouse/inventory/IInventoryService.h"
+#include "engine/audio/GenericAudioSignals.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/container/Container.h"
-#include "ui/audio/GenericAudioSignals.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/tooltip/TextTooltipView.h"
 

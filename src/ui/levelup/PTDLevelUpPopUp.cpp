@@ -1,7 +1,7 @@
 #include "ui/levelup/PTDLevelUpPopUp.h"
 
+#include "engine/audio/GenericAudioSignals.h"
 #include "platform/tasks/Waits.h"
-#include "ui/audio/GenericAudioSignals.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Plumtide::Scenes::Generic {

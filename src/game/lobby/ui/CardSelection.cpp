@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clubhouse/inventory/IInventoryService.h"
+#include "engine/audio/GenericAudioSignals.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManager.h"
@@ -11,7 +12,6 @@
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/lobby/ui/GameModePreview.h"
 #include "game/modes/IGameModeService.h"
-#include "ui/audio/GenericAudioSignals.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/tooltip/TextTooltipView.h"

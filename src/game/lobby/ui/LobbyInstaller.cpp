@@ -1,5 +1,6 @@
 #include "game/lobby/ui/LobbyInstaller.h"
 
+#include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "framework/assets/ComponentFactory.h"
 #include "framework/core/CurrentContainer.h"
@@ -18,6 +19,7 @@
 #include "game/lobby/ui/LobbyUIFactory.h"
 #include "game/lobby/ui/PartyPopUps.h"
 #include "game/lobby/ui/PowerUpPanel.h"
+#include "game/rateus/PtdRateUsInstaller.h"
 #include "game/settings/GameSettingsMenu.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
@@ -28,8 +30,6 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/levelup/PTDLevelUpInstaller.h"
-#include "ui/rateus/PtdRateUsInstaller.h"
-#include "ui/toasts/PTDToastInstaller.h"
 
 namespace Plumtide::Scenes::Lobby {
 

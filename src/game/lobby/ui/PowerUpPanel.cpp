@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/audio/GenericAudioSignals.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/signals/SignalBus.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/LobbyAudioSignals.h"
 #include "game/lobby/ui/ILobbyUIFactory.h"
 #include "platform/tasks/Waits.h"
-#include "ui/audio/GenericAudioSignals.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"

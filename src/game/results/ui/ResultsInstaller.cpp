@@ -1,5 +1,6 @@
 #include "game/results/ui/ResultsInstaller.h"
 
+#include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "engine/core/Bootstrap.h"
 #include "framework/core/CurrentContainer.h"
@@ -7,14 +8,13 @@
 #include "framework/core/windows/IWindowRegistration.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "game/rateus/PtdRateUsInstaller.h"
 #include "game/results/ui/ResultsScreen.h"
 #include "game/results/ui/ResultsUIFactory.h"
 #include "platform/scene/ViewTypes.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
-#include "ui/rateus/PtdRateUsInstaller.h"
-#include "ui/toasts/PTDToastInstaller.h"
 
 namespace Plumtide::Scenes::Results {
 namespace {

@@ -6,6 +6,7 @@
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "engine/audio/AudioSignals.h"
+#include "engine/audio/GenericAudioSignals.h"
 #include "engine/audio/IMusicManager.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/signals/SignalBus.h"
@@ -20,7 +21,6 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "protocol/common/LevelCommands.h"
 #include "shop/catalog/ShopModel.h"
-#include "ui/audio/GenericAudioSignals.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Plumtide::Scenes::Results {

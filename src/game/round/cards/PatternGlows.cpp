@@ -2,8 +2,8 @@
 
 #include "game/round/cards/CardCellView.h"
 #include "game/round/domain/CardGeometry.h"
-#include "tutorial/components/HighlightGlowComponent.h"
 #include "ui/factories/IGenericUiFactory.h"
+#include "ui/highlight/HighlightGlowComponent.h"
 
 namespace Plumtide::Scenes::Game {
 namespace {

@@ -1,5 +1,6 @@
 #include "game/round/screen/GameInstaller.h"
 
+#include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/windows/IWindowRegistration.h"
@@ -9,7 +10,6 @@
 #include "game/settings/GameSettingsMenu.h"
 #include "platform/tasks/Waits.h"
 #include "ui/dialogs/DialogInstaller.h"
-#include "ui/toasts/PTDToastInstaller.h"
 
 namespace Plumtide::Scenes::Game {
 

@@ -4,6 +4,7 @@
 
 #include "clubhouse/ClubhouseSignals.h"
 #include "engine/audio/AudioSignals.h"
+#include "engine/audio/GenericAudioSignals.h"
 #include "engine/audio/IMusicManager.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/signals/SignalBus.h"
@@ -31,7 +32,6 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/IFtueService.h"
-#include "ui/audio/GenericAudioSignals.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 

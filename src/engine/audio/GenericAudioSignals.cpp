@@ -1,4 +1,4 @@
-#include "ui/audio/GenericAudioSignals.h"
+#include "engine/audio/GenericAudioSignals.h"
 
 #include <stdexcept>
 

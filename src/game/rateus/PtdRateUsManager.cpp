@@ -1,4 +1,4 @@
-#include "ui/rateus/PtdRateUsManager.h"
+#include "game/rateus/PtdRateUsManager.h"
 
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/time/Epoch.h"

@@ -1,10 +1,10 @@
-#include "ui/connection/ConnectionController.h"
+#include "app/connection/ConnectionController.h"
 
 #include <map>
 
 #include "accounts/login/LoginFlowSignals.h"
-#include "app/messages/ServerBusMessages.h"
 #include "engine/connection/ProjectSignals.h"
+#include "engine/connection/ServerBusMessages.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/logging/PTDLogType.h"

@@ -1,4 +1,4 @@
-#include "tutorial/components/HandPointerComponent.h"
+#include "ui/highlight/HandPointerComponent.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,10 +1,10 @@
 #include "accounts/login/LoginFlowSignals.h"
-#include "app/messages/ServerBusMessages.h"
+#include "app/connection/ConnectionController.h"
 #include "engine/connection/ProjectSignals.h"
+#include "engine/connection/ServerBusMessages.h"
 #include "framework/core/shared/SharedLoginModel.h"
 #include "net/connection/ConnectionSignals.h"
 #include "ui/SharedUiTest.h"
-#include "ui/connection/ConnectionController.h"
 
 namespace Testing {
 namespace {

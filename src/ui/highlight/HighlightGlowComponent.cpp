@@ -1,4 +1,4 @@
-#include "tutorial/components/HighlightGlowComponent.h"
+#include "ui/highlight/HighlightGlowComponent.h"
 
 #include "platform/animation/Tweens.h"
 

@@ -1,8 +1,8 @@
-#include "ui/rateus/PtdRateUsInstaller.h"
+#include "game/rateus/PtdRateUsInstaller.h"
 
+#include "game/rateus/PtdRateUsManager.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
-#include "ui/rateus/PtdRateUsManager.h"
 #include "ui/rateus/RateUsPopUpFactory.h"
 #include "ui/rateus/RateUsPopupManager.h"
 

@@ -1,4 +1,4 @@
-#include "ui/toasts/PTDToastInstaller.h"
+#include "app/toasts/PTDToastInstaller.h"
 
 #include "engine/core/PtdFactory.h"
 #include "framework/core/logging/PTDLogType.h"
