@@ -73,6 +73,9 @@ class EnumType : public WireType {
   virtual std::int32_t Get(void* value) const = 0;
   virtual void Set(void* value, std::int32_t number) const = 0;
 
+ protected:
+  ~EnumType() = default;
+
  private:
   std::string NameOf(std::int32_t number) const;
   std::int32_t Parse(std::string_view name) const;
@@ -88,6 +91,7 @@ class RecordType : public WireType {
   virtual void Visit(void* record, Archive& archive) const = 0;
 
  protected:
+  ~RecordType() = default;
   VersionSet FindExtensions(void* record) const;
 };
 
@@ -102,6 +106,9 @@ class NullableType : public WireType {
   virtual const WireType& Element() const = 0;
 
   VersionSet Extensions() const final { return Element().Extensions(); }
+
+ protected:
+  ~NullableType() = default;
 };
 
 /// A record or enum behind a presence byte.
@@ -110,6 +117,9 @@ class OptionalType : public NullableType {
   void Read(void* value, NetBinaryReader& reader, const Pass& pass) const final;
   void Write(void* value, NetBinaryWriter& writer, const Pass& pass) const final;
   void Print(void* value, std::string& text, const FieldStyle& style) const final;
+
+ protected:
+  ~OptionalType() = default;
 };
 
 /// A count, negative when the collection is absent, and that many entries.
@@ -130,6 +140,9 @@ class CollectionType : public NullableType {
   /// The element at `index` of a list, or under the filled key of a map. Null if there is none.
   virtual void* Find(void* collection, std::size_t index, const Filler& fillKey) const = 0;
   virtual void ForEach(void* collection, const EntryVisitor& visit) const = 0;
+
+ protected:
+  ~CollectionType() = default;
 
  private:
   void ReadEntries(void* collection, int count, NetBinaryReader& reader, const Pass& pass) const;

@@ -87,11 +87,15 @@ class NullableOf : public Base {
   const WireType& Element() const final { return WireTypeOf<ElementValue>; }
 
  protected:
+  ~NullableOf() = default;
   static T& Typed(void* content) { return *static_cast<T*>(content); }
 
  private:
   static std::optional<T>& Holder(void* value) { return *static_cast<std::optional<T>*>(value); }
 };
+
+template <class T>
+class OptionalTypeOf final : public NullableOf<OptionalType, T, T> {};
 
 template <class Sequence>
 class ListTypeOf final : public NullableOf<CollectionType, Sequence, typename Sequence::value_type> {
@@ -187,7 +191,7 @@ struct WireTypeFor<BoolList> {
 
 template <class T>
 struct WireTypeFor<std::optional<T>> {
-  using Type = NullableOf<OptionalType, T, T>;
+  using Type = OptionalTypeOf<T>;
 };
 
 template <class T>
