@@ -43,11 +43,7 @@ std::optional<std::string> UsableEmail(const std::string& email) {
 }
 
 void AccountRemovalManager::StartAccountRemovalFlow(Callback<void(RemovalResult)> resultCallback) {
-  DropCompleted(_runs);
-  const auto run = std::make_shared<Run>();
-  run->StateMachine = Make<Run::Machine>(State::Idle);
-  run->FlowModel = std::make_shared<AccountRemovalFlowModel>();
-  _runs.push_back(run);
+  const auto run = StartRun(_runs);
 
   Run::Machine& machine = *run->StateMachine;
   LogTransitions(machine, Flow);
@@ -77,11 +73,10 @@ void AccountRemovalManager::StartAccountRemovalFlow(Callback<void(RemovalResult)
   for (const AccountRemovalState state : {State::Success, State::Failure, State::Cancellation}) {
     machine.Configure(state).Permit(Trigger::Complete, State::Completion);
   }
-  for (const AccountRemovalState state :
-       {State::ConfirmationRequest1, State::ConfirmationRequest2, State::UserInfoRequest, State::SigningOutSso,
-        State::MarkingForRemoval, State::Success, State::Failure, State::Cancellation}) {
-    AssignBehavior(machine.Configure(state), _factory->CreateBehavior(state));
-  }
+  AssignBehaviors(
+      machine, *_factory,
+      {State::ConfirmationRequest1, State::ConfirmationRequest2, State::UserInfoRequest, State::SigningOutSso,
+       State::MarkingForRemoval, State::Success, State::Failure, State::Cancellation});
   Run* const current = run.get();
   machine.Configure(State::Completion)
       .OnEntry({this, [this, current, resultCallback](const Run::Machine::Transition& transition) {
@@ -94,14 +89,8 @@ void AccountRemovalManager::StartAccountRemovalFlow(Callback<void(RemovalResult)
 void AccountRemovalManager::Complete(Run& run, AccountRemovalState source,
                                      const Callback<void(RemovalResult)>& resultCallback) {
   if (run.FlowModel->WaitingController) run.FlowModel->WaitingController->Hide();
-  const auto result = static_cast<RemovalResult>(static_cast<int>(source) - 6);
-  try {
-    if (resultCallback) resultCallback(result);
-  } catch (const std::exception& error) {
-    CVLog::LogException(error);
-  }
+  FinishRun(run, source, resultCallback);
   _state = State::Idle;
-  run.Completed = true;
 }
 
 std::shared_ptr<IAccountRemovalStateBehaviorFactory::Behavior>

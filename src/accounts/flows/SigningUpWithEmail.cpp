@@ -43,12 +43,8 @@ std::optional<std::string> SignUpError(const UserInfoModifyResponse& response) {
 
 void SigningUpWithEmailManager::StartSignUpFlow(Callback<void(SignUpResult)> resultCallback,
                                                 std::shared_ptr<const ISignUpWithEmailOptions> options) {
-  DropCompleted(_runs);
-  const auto run = std::make_shared<Run>();
-  run->StateMachine = Make<Run::Machine>(State::Idle);
-  run->FlowModel = std::make_shared<SignUpWithEmailFlowModel>();
+  const auto run = StartRun(_runs);
   run->FlowModel->Options = options ? std::move(options) : std::make_shared<SignUpWithEmailOptions>(false);
-  _runs.push_back(run);
 
   Run::Machine& machine = *run->StateMachine;
   LogTransitions(machine, SignUpWithEmailLogType::SignUpWithEmailFlow);
@@ -74,12 +70,10 @@ void SigningUpWithEmailManager::StartSignUpFlow(Callback<void(SignUpResult)> res
        {State::SuccessHandling, State::FailureHandling, State::CancelHandling, State::InterruptHandling}) {
     machine.Configure(state).Permit(Trigger::Complete, State::Completion);
   }
-  for (const SignUpWithEmailState state :
-       {State::SignUpWithEmailWindowOpening, State::RequestingCurrentEmail, State::EmailPasswordInput,
-        State::UpdatingEmailPassword, State::RequestingNewEncryptedPassword, State::SuccessHandling,
-        State::FailureHandling, State::CancelHandling, State::InterruptHandling}) {
-    AssignBehavior(machine.Configure(state), _factory->CreateBehavior(state));
-  }
+  AssignBehaviors(machine, *_factory,
+                  {State::SignUpWithEmailWindowOpening, State::RequestingCurrentEmail, State::EmailPasswordInput,
+                   State::UpdatingEmailPassword, State::RequestingNewEncryptedPassword, State::SuccessHandling,
+                   State::FailureHandling, State::CancelHandling, State::InterruptHandling});
   Run* const current = run.get();
   machine.Configure(State::Completion)
       .OnEntry({this, [this, current, resultCallback](const Run::Machine::Transition& transition) {
@@ -94,13 +88,7 @@ void SigningUpWithEmailManager::Complete(Run& run, SignUpWithEmailState source,
   SignUpWithEmailFlowModel& model = *run.FlowModel;
   if (model.WaitingController) model.WaitingController->Hide();
   if (model.SignUpWindowController) model.SignUpWindowController->Close();
-  const auto result = static_cast<SignUpResult>(static_cast<int>(source) - 6);
-  try {
-    if (resultCallback) resultCallback(result);
-  } catch (const std::exception& error) {
-    CVLog::LogException(error);
-  }
-  run.Completed = true;
+  FinishRun(run, source, resultCallback);
 }
 
 std::shared_ptr<ISigningUpWithEmailStateBehaviorFactory::Behavior>

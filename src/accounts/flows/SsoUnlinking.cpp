@@ -38,16 +38,12 @@ std::optional<std::string> UnlinkError(const std::optional<HttpClient::ErrorInfo
 
 void SsoUnlinkingManager::StartSsoUnlinkingFlow(std::vector<SsoProvider> providers,
                                                 Callback<void(UnlinkingResult)> resultCallback) {
-  DropCompleted(_runs);
-  const auto run = std::make_shared<Run>();
-  run->StateMachine = Make<Run::Machine>(State::Idle);
-  run->FlowModel = std::make_shared<SsoUnlinkingFlowModel>();
+  const auto run = StartRun(_runs);
   for (const SsoProvider provider : providers) {
     if (std::ranges::find(run->FlowModel->Providers, provider) == run->FlowModel->Providers.end()) {
       run->FlowModel->Providers.push_back(provider);
     }
   }
-  _runs.push_back(run);
 
   Run::Machine& machine = *run->StateMachine;
   LogTransitions(machine, Flow);
@@ -80,12 +76,10 @@ void SsoUnlinkingManager::StartSsoUnlinkingFlow(std::vector<SsoProvider> provide
        {State::SuccessHandling, State::FailureHandling, State::CancelHandling, State::InterruptHandling}) {
     machine.Configure(state).Permit(Trigger::Complete, State::Completion);
   }
-  for (const SsoUnlinkingState state :
-       {State::ConfirmationRequest1, State::ConfirmationRequest2, State::SigningUpWithEmail, State::SigningOutSso,
-        State::UnlinkingSso, State::SuccessHandling, State::FailureHandling, State::CancelHandling,
-        State::InterruptHandling}) {
-    AssignBehavior(machine.Configure(state), _factory->CreateBehavior(state));
-  }
+  AssignBehaviors(machine, *_factory,
+                  {State::ConfirmationRequest1, State::ConfirmationRequest2, State::SigningUpWithEmail,
+                   State::SigningOutSso, State::UnlinkingSso, State::SuccessHandling, State::FailureHandling,
+                   State::CancelHandling, State::InterruptHandling});
   Run* const current = run.get();
   machine.Configure(State::Completion)
       .OnEntry({this, [this, current, resultCallback](const Run::Machine::Transition& transition) {
@@ -97,14 +91,8 @@ void SsoUnlinkingManager::StartSsoUnlinkingFlow(std::vector<SsoProvider> provide
 
 void SsoUnlinkingManager::Complete(Run& run, SsoUnlinkingState source,
                                    const Callback<void(UnlinkingResult)>& resultCallback) {
-  const auto result = static_cast<UnlinkingResult>(static_cast<int>(source) - 6);
-  try {
-    if (resultCallback) resultCallback(result);
-  } catch (const std::exception& error) {
-    CVLog::LogException(error);
-  }
+  FinishRun(run, source, resultCallback);
   _state = State::Idle;
-  run.Completed = true;
 }
 
 std::shared_ptr<ISsoUnlinkingStateBehaviorFactory::Behavior> DefaultSsoUnlinkingStateBehaviorFactory::CreateBehavior(
