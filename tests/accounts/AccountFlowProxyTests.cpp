@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "accounts/flows/AccountRemoval.h"
+#include "accounts/flows/AccountRemovalManager.h"
+#include "accounts/flows/AccountRemovalProxy.h"
 #include "accounts/flows/SigningUpWithEmail.h"
 #include "accounts/flows/SsoUnlinking.h"
 #include "accounts/users/MockUsersProxy.h"

@@ -1,4 +1,4 @@
-#include "accounts/flows/AccountRemoval.h"
+#include "accounts/flows/AccountRemovalManager.h"
 #include "accounts/flows/SsoUnlinking.h"
 #include "accounts/login/ILoginManager.h"
 #include "accounts/login/WebInfo.h"

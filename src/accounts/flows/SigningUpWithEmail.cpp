@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "accounts/flows/AccountRemoval.h"
+#include "accounts/flows/AccountRemovalManager.h"
 #include "accounts/users/AccountChecks.h"
 #include "accounts/users/UsersSignals.h"
 #include "framework/core/signals/SignalBus.h"

@@ -1,5 +1,6 @@
 #include "accounts/ui/AccountFlowsUi.h"
 
+#include "accounts/flows/AccountRemovalProxy.h"
 #include "accounts/login/ILoginManager.h"
 #include "accounts/ui/LoginScene.h"
 #include "accounts/users/AccountChecks.h"

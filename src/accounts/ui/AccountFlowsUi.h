@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "accounts/flows/AccountRemoval.h"
+#include "accounts/flows/AccountRemovalManager.h"
 #include "accounts/flows/SigningUpWithEmail.h"
 #include "accounts/flows/SsoUnlinking.h"
 #include "accounts/ui/LoginForms.h"
