@@ -3,7 +3,7 @@
 #include "accounts/flows/AccountRemovalManager.h"
 #include "accounts/flows/AccountRemovalProxy.h"
 #include "accounts/flows/SigningUpWithEmail.h"
-#include "accounts/flows/SsoUnlinking.h"
+#include "accounts/flows/SsoUnlinkingProxy.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/UsersSignals.h"
 #include "support/Frames.h"

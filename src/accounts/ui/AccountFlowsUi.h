@@ -9,7 +9,7 @@
 
 #include "accounts/flows/AccountRemovalManager.h"
 #include "accounts/flows/SigningUpWithEmail.h"
-#include "accounts/flows/SsoUnlinking.h"
+#include "accounts/flows/SsoUnlinkingManager.h"
 #include "accounts/ui/LoginForms.h"
 #include "profile/settings/ErrorTooltip.h"
 
