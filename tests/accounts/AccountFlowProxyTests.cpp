@@ -2,7 +2,8 @@
 
 #include "accounts/flows/AccountRemovalManager.h"
 #include "accounts/flows/AccountRemovalProxy.h"
-#include "accounts/flows/SigningUpWithEmail.h"
+#include "accounts/flows/SignUpWithEmailProxy.h"
+#include "accounts/flows/SigningUpWithEmailStateBehaviors.h"
 #include "accounts/flows/SsoUnlinkingProxy.h"
 #include "accounts/users/MockUsersProxy.h"
 #include "accounts/users/UsersSignals.h"

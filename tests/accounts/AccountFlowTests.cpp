@@ -2,7 +2,7 @@
 
 #include "accounts/flows/AccountRemovalManager.h"
 #include "accounts/flows/AccountRemovalProxy.h"
-#include "accounts/flows/SigningUpWithEmail.h"
+#include "accounts/flows/SigningUpWithEmailManager.h"
 #include "accounts/flows/SsoUnlinkingProxy.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/UsersSignals.h"

@@ -1,6 +1,7 @@
 #include "accounts/ui/AccountFlowsUi.h"
 
 #include "accounts/flows/AccountRemovalProxy.h"
+#include "accounts/flows/SignUpWithEmailProxy.h"
 #include "accounts/flows/SsoUnlinkingProxy.h"
 #include "accounts/login/ILoginManager.h"
 #include "accounts/ui/LoginScene.h"

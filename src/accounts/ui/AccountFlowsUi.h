@@ -8,7 +8,7 @@
 #include <string>
 
 #include "accounts/flows/AccountRemovalManager.h"
-#include "accounts/flows/SigningUpWithEmail.h"
+#include "accounts/flows/SigningUpWithEmailManager.h"
 #include "accounts/flows/SsoUnlinkingManager.h"
 #include "accounts/ui/LoginForms.h"
 #include "profile/settings/ErrorTooltip.h"
