@@ -3,6 +3,8 @@
 #include "accounts/apple/SignInAppleProxy.h"
 #include "accounts/consent/ConsentSheet.h"
 #include "accounts/facebook/FacebookProxy.h"
+#include "accounts/flows/AccountSettingsConfig.h"
+#include "accounts/flows/FrameworkSignOutManager.h"
 #include "accounts/login/EncryptedPasswordUpdateHandler.h"
 #include "accounts/login/LoginConfigs.h"
 #include "accounts/login/LoginManager.h"

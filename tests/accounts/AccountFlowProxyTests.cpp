@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "accounts/flows/AccountRemoval.h"
-#include "accounts/flows/SigningUpWithEmail.h"
-#include "accounts/flows/SsoUnlinking.h"
+#include "accounts/flows/AccountRemovalManager.h"
+#include "accounts/flows/AccountRemovalProxy.h"
+#include "accounts/flows/SignUpWithEmailProxy.h"
+#include "accounts/flows/SigningUpWithEmailStateBehaviors.h"
+#include "accounts/flows/SsoUnlinkingProxy.h"
 #include "accounts/users/MockUsersProxy.h"
 #include "accounts/users/UsersSignals.h"
 #include "support/LogWatch.h"

@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "accounts/flows/AccountRemoval.h"
-#include "accounts/flows/SigningUpWithEmail.h"
-#include "accounts/flows/SsoUnlinking.h"
+#include "accounts/flows/AccountRemovalManager.h"
+#include "accounts/flows/AccountRemovalProxy.h"
+#include "accounts/flows/SigningUpWithEmailManager.h"
+#include "accounts/flows/SsoUnlinkingProxy.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/UsersSignals.h"
 #include "support/Frames.h"

@@ -6,7 +6,6 @@
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
-#include "engine/scenes/PTDSceneLoader.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/host/Stage.h"
 #include "profile/player/IProfileService.h"
@@ -15,6 +14,7 @@
 #include "social/friends/IPTDFriendService.h"
 #include "social/gifts/GiftConfigs.h"
 #include "support/journey/Journey.h"
+#include "support/journey/PlayedScenes.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {
@@ -26,28 +26,9 @@ using Scenes::Clubhouse::ClubhouseHudPresenter;
 using Scenes::Generic::TopBarCurrencyType;
 
 /// The game's loader, with an empty scene in place of those that are not built yet.
-struct StandInScenes final : Object, Engine::IPTDSceneLoader {
-  DESCRIBE_BASES(StandInScenes, IPTDSceneLoader)
-
-  bool SceneLoading() const override { return Loader->SceneLoading(); }
-  bool LoadInProgress() const override { return Loader->LoadInProgress(); }
-  std::string CurrentSceneName() const override { return Loader->CurrentSceneName(); }
-
-  Task<std::shared_ptr<Engine::PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless,
-                                                   Installer early, Engine::ContainerMode mode,
-                                                   Installer late) override {
-    const bool isBuilt = name == "Splash" || name == "Preloading" || name == "Clubhouse";
-    Shown = name;
-    return Loader->GetScene(isBuilt ? name : "Empty", token, seamless, early, mode, late);
-  }
-  Task<> FinishLoad(std::shared_ptr<Engine::PTDScene> scene, bool seamless, Callback<bool()> isReady,
-                    CancellationToken token) override {
-    return Loader->FinishLoad(scene, seamless, isReady, token);
-  }
-  Task<> CancelLoad(std::shared_ptr<Engine::PTDScene> scene) override { return Loader->CancelLoad(scene); }
-
-  Inject<Engine::PTDSceneLoader> Loader;
-  std::string Shown;
+struct StandInScenes final : PlayedScenes {
+  DESCRIBE_BASES(StandInScenes, PlayedScenes)
+  StandInScenes() : PlayedScenes({"Splash", "Preloading", "Clubhouse"}) {}
 };
 
 class Hub : public Journey {

@@ -1,7 +1,6 @@
 // The lobby, played by taps against the local server: cards, power-ups, the party and matchmaking.
 
 #include "clubhouse/inventory/IInventoryService.h"
-#include "engine/scenes/PTDSceneLoader.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/round/IGameService.h"
@@ -17,6 +16,7 @@
 #include "server/game/Rounds.h"
 #include "shop/ShopSignals.h"
 #include "support/journey/Journey.h"
+#include "support/journey/PlayedScenes.h"
 #include "support/server/WirePlayer.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -24,34 +24,11 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
-using Engine::PTDScene;
 
 /// The game's loader, with an empty scene for each that this journey does not play.
-struct LobbyScenes final : Object, Engine::IPTDSceneLoader {
-  DESCRIBE_BASES(LobbyScenes, IPTDSceneLoader)
-
-  bool SceneLoading() const override { return Loader->SceneLoading(); }
-  bool LoadInProgress() const override { return Loader->LoadInProgress(); }
-  std::string CurrentSceneName() const override { return Loader->CurrentSceneName(); }
-
-  Task<std::shared_ptr<PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless, Installer early,
-                                           Engine::ContainerMode mode, Installer late) override {
-    const auto noteShown = [=, this](Container& container) {
-      Shown = name;
-      late(container);
-    };
-    const bool isReal =
-        name == "Splash" || name == "Preloading" || name == "Clubhouse" || name == "Lobby" || name == "Game";
-    return Loader->GetScene(isReal ? name : "Empty", token, seamless, early, mode, {this, noteShown});
-  }
-  Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
-                    CancellationToken token) override {
-    return Loader->FinishLoad(scene, seamless, isReady, token);
-  }
-  Task<> CancelLoad(std::shared_ptr<PTDScene> scene) override { return Loader->CancelLoad(scene); }
-
-  Inject<Engine::PTDSceneLoader> Loader;
-  std::string Shown;
+struct LobbyScenes final : PlayedScenes {
+  DESCRIBE_BASES(LobbyScenes, PlayedScenes)
+  LobbyScenes() : PlayedScenes({"Splash", "Preloading", "Clubhouse", "Lobby", "Game"}) {}
 };
 
 struct Lobby : Journey {

@@ -3,7 +3,6 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
-#include "engine/scenes/PTDSceneLoader.h"
 #include "framework/core/messages/MessageBus.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/messages/LobbyNotifies.h"
@@ -19,41 +18,20 @@
 #include "server/economy/Wallet.h"
 #include "server/game/Rulebook.h"
 #include "support/journey/Journey.h"
+#include "support/journey/PlayedScenes.h"
 
 namespace Testing {
 namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Services::Game;
-using Engine::PTDScene;
 using Scenes::Game::CellsPerCard;
 using Scenes::Game::DaubState;
 
 /// The game's loader, with the real round and an empty scene for the lobby and the results.
-struct RoundScenes final : Object, Engine::IPTDSceneLoader {
-  DESCRIBE_BASES(RoundScenes, IPTDSceneLoader)
-
-  bool SceneLoading() const override { return Loader->SceneLoading(); }
-  bool LoadInProgress() const override { return Loader->LoadInProgress(); }
-  std::string CurrentSceneName() const override { return Loader->CurrentSceneName(); }
-
-  Task<std::shared_ptr<PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless, Installer early,
-                                           Engine::ContainerMode mode, Installer late) override {
-    const auto noteShown = [=, this](Container& container) {
-      Shown = name;
-      late(container);
-    };
-    const bool isReal = name == "Splash" || name == "Preloading" || name == "Clubhouse" || name == "Game";
-    return Loader->GetScene(isReal ? name : "Empty", token, seamless, early, mode, {this, noteShown});
-  }
-  Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
-                    CancellationToken token) override {
-    return Loader->FinishLoad(scene, seamless, isReady, token);
-  }
-  Task<> CancelLoad(std::shared_ptr<PTDScene> scene) override { return Loader->CancelLoad(scene); }
-
-  Inject<Engine::PTDSceneLoader> Loader;
-  std::string Shown;
+struct RoundScenes final : PlayedScenes {
+  DESCRIBE_BASES(RoundScenes, PlayedScenes)
+  RoundScenes() : PlayedScenes({"Splash", "Preloading", "Clubhouse", "Game"}) {}
 };
 
 struct Round : Journey {

@@ -6,7 +6,6 @@
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "engine/connection/ProjectSignals.h"
-#include "engine/scenes/PTDSceneLoader.h"
 #include "framework/core/messages/MessageBus.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/LobbySignals.h"
@@ -17,6 +16,7 @@
 #include "server/core/Sockets.h"
 #include "support/FakeFtue.h"
 #include "support/journey/Journey.h"
+#include "support/journey/PlayedScenes.h"
 #include "tutorial/FtueSceneSignals.h"
 
 namespace Testing {
@@ -25,39 +25,15 @@ namespace {
 using namespace Plumtide;
 using namespace Plumtide::Services::Ftue;
 using namespace Plumtide::Services::Lobby;
-using Engine::PTDScene;
 using Scenes::Clubhouse::EnterToLobbySignal;
 using Scenes::Game::EnterToClubhouseSignal;
 using Scenes::Project::ReconnectSignal;
 using testing::ElementsAre;
 
 /// The game's loader, with an empty scene for each that comes after the clubhouse.
-struct EmptyScenes final : Object, Engine::IPTDSceneLoader {
-  DESCRIBE_BASES(EmptyScenes, IPTDSceneLoader)
-
-  bool SceneLoading() const override { return Loader->SceneLoading(); }
-  bool LoadInProgress() const override { return Loader->LoadInProgress(); }
-  std::string CurrentSceneName() const override { return Loader->CurrentSceneName(); }
-
-  Task<std::shared_ptr<PTDScene>> GetScene(std::string name, CancellationToken token, bool seamless, Installer early,
-                                           Engine::ContainerMode mode, Installer late) override {
-    const auto noteShown = [=, this](Container& container) {
-      Shown = name;
-      late(container);
-    };
-    const bool isReal = name == "Splash" || name == "Preloading" || name == "Clubhouse";
-    const std::string content = name == Broken ? "Missing" : isReal ? name : "Empty";
-    return Loader->GetScene(content, token, seamless, early, mode, {this, noteShown});
-  }
-  Task<> FinishLoad(std::shared_ptr<PTDScene> scene, bool seamless, Callback<bool()> isReady,
-                    CancellationToken token) override {
-    return Loader->FinishLoad(scene, seamless, isReady, token);
-  }
-  Task<> CancelLoad(std::shared_ptr<PTDScene> scene) override { return Loader->CancelLoad(scene); }
-
-  Inject<Engine::PTDSceneLoader> Loader;
-  std::string Shown;
-  std::string Broken;
+struct EmptyScenes final : PlayedScenes {
+  DESCRIBE_BASES(EmptyScenes, PlayedScenes)
+  EmptyScenes() : PlayedScenes({"Splash", "Preloading", "Clubhouse"}) {}
 };
 
 struct SceneFlow : Journey {

@@ -1,5 +1,8 @@
 #include "accounts/ui/AccountFlowsUi.h"
 
+#include "accounts/flows/AccountRemovalProxy.h"
+#include "accounts/flows/SignUpWithEmailProxy.h"
+#include "accounts/flows/SsoUnlinkingProxy.h"
 #include "accounts/login/ILoginManager.h"
 #include "accounts/ui/LoginScene.h"
 #include "accounts/users/AccountChecks.h"
@@ -230,19 +233,8 @@ void PtdRegisterGuestPresenter::OnApplyView(PtdRegisterGuestView& view) {
 
 void PtdRegisterGuestPresenter::OnResult(bool success,
                                          const std::optional<CV::Framework::HttpClient::ErrorInfo>& errorInfo) {
-  DialogParameters parameters;
-  if (success) {
-    parameters.WithTitle(SuccessfulRegistrationMessageBoxTitle())
-        .WithMessage(SuccessfulRegistrationMessageBoxMessage())
-        .WithButton(SuccessfulRegistrationMessageBoxButtonLabel());
-  } else {
-    const std::string reason = errorInfo && errorInfo->Message ? *errorInfo->Message : "";
-    parameters.WithTitle(FailedRegistrationMessageBoxTitle())
-        .WithMessage(FailedRegistrationMessageBoxMessage() + reason)
-        .WithButton(FailedRegistrationMessageBoxButtonLabel());
-  }
-  parameters.WithCloseButtonActive(false).WithCloseOnClickOutside(true);
-  WindowManager->Open<DialogController>(parameters)->WithResultCallback({this, [this](DialogButton) { Close(); }});
+  WindowManager->Open<DialogController>(SignUpResultDialog(success, errorInfo))
+      ->WithResultCallback({this, [this](DialogButton) { Close(); }});
 }
 
 void PtdSsoInfoService::Initialize() {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "accounts/flows/AccountRemoval.h"
-#include "accounts/flows/SigningUpWithEmail.h"
-#include "accounts/flows/SsoUnlinking.h"
+#include "accounts/flows/AccountRemovalManager.h"
+#include "accounts/flows/SigningUpWithEmailManager.h"
+#include "accounts/flows/SsoUnlinkingManager.h"
 #include "accounts/ui/LoginForms.h"
 #include "profile/settings/ErrorTooltip.h"
 

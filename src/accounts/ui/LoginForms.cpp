@@ -249,20 +249,9 @@ void RegisterGuestPresenter::OnApplyView(RegisterGuestView& view) {
 }
 
 void RegisterGuestPresenter::OnResult(bool success, const std::optional<HttpClient::ErrorInfo>& errorInfo) {
-  DialogParameters parameters;
-  if (success) {
-    parameters.WithTitle(SuccessfulRegistrationMessageBoxTitle())
-        .WithMessage(SuccessfulRegistrationMessageBoxMessage())
-        .WithButton(SuccessfulRegistrationMessageBoxButtonLabel());
-  } else {
-    const std::string reason = errorInfo && errorInfo->Message ? *errorInfo->Message : "";
-    parameters.WithTitle(FailedRegistrationMessageBoxTitle())
-        .WithMessage(FailedRegistrationMessageBoxMessage() + reason)
-        .WithButton(FailedRegistrationMessageBoxButtonLabel());
-  }
-  parameters.WithCloseButtonActive(false).WithCloseOnClickOutside(true);
   // However the notice ends, the form ends with it.
-  WindowManager->Open<DialogController>(parameters)->WithResultCallback({this, [this](DialogButton) { Close(); }});
+  WindowManager->Open<DialogController>(SignUpResultDialog(success, errorInfo))
+      ->WithResultCallback({this, [this](DialogButton) { Close(); }});
 }
 
 }  // namespace CV::Framework::Login::UI

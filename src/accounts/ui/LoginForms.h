@@ -10,6 +10,7 @@
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
 #include "net/rest/ErrorInfo.h"
+#include "ui/dialogs/DialogParameters.h"
 
 namespace CV::Framework::Core {
 class ISignalSender;
@@ -259,6 +260,25 @@ class SignUpWithEmailPasswordPresenter : public WindowController<TView, TModel> 
   }
   void OnCloseView(TView&) override { WhileShown.Renew(); }
   virtual void SignUp() = 0;
+
+  /// The notice on how the sign-up went, in the texts above; a failure's message ends with the server's reason. The
+  /// player can close it only by its button or a tap outside.
+  Framework::UI::DialogParameters SignUpResultDialog(bool success,
+                                                     const std::optional<HttpClient::ErrorInfo>& errorInfo) const {
+    Framework::UI::DialogParameters parameters;
+    if (success) {
+      parameters.WithTitle(SuccessfulRegistrationMessageBoxTitle())
+          .WithMessage(SuccessfulRegistrationMessageBoxMessage())
+          .WithButton(SuccessfulRegistrationMessageBoxButtonLabel());
+    } else {
+      const std::string reason = errorInfo && errorInfo->Message ? *errorInfo->Message : "";
+      parameters.WithTitle(FailedRegistrationMessageBoxTitle())
+          .WithMessage(FailedRegistrationMessageBoxMessage() + reason)
+          .WithButton(FailedRegistrationMessageBoxButtonLabel());
+    }
+    parameters.WithCloseButtonActive(false).WithCloseOnClickOutside(true);
+    return parameters;
+  }
 
   /// Clears the marks, then marks an e-mail that breaks the rule, and passwords that are short or differ.
   bool CheckInput() {

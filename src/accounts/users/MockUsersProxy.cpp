@@ -1,6 +1,6 @@
 #include "accounts/users/MockUsersProxy.h"
 
-#include "accounts/flows/AccountRemoval.h"
+#include "accounts/flows/AccountRemovalProxy.h"
 #include "framework/core/signals/SignalBus.h"
 
 namespace CV::Framework::Users::Rest {

@@ -7,37 +7,42 @@
 
 namespace Plumtide {
 
+/// The building materials and the consumables under their numbers: the members that the top bar's currencies
+/// repeat as they stand, after their own first few.
+// clang-format off
+#define PLUMTIDE_CURRENCY_GOODS \
+  /* Building materials */      \
+  TimberPlanks = 104,           \
+  WoodenLog,                    \
+  GraniteSlab,                  \
+  BottleOfGlue,                 \
+  SpoolOfWire,                  \
+  ShardOfGlass,                 \
+  MetalBar,                     \
+  JugOfWater,                   \
+  DyeVials,                     \
+  BagOfSeeds,                   \
+  BoltOfCloth,                  \
+  /* Consumables */             \
+  Present = 200,                \
+  FoodBag,                      \
+  Dice,                         \
+  Cocktail,                     \
+  Wine,                         \
+  Toolbox,                      \
+  MusicNotes,                   \
+  Balloons,                     \
+  Fireworks,                    \
+  Carps,                        \
+  Supplies
+// clang-format on
+
 enum class CurrencyType {
   None = 0,
   Coins = 2,
   Energy = 5,
   Diamonds = 6,
-
-  // Building materials
-  TimberPlanks = 104,
-  WoodenLog,
-  GraniteSlab,
-  BottleOfGlue,
-  SpoolOfWire,
-  ShardOfGlass,
-  MetalBar,
-  JugOfWater,
-  DyeVials,
-  BagOfSeeds,
-  BoltOfCloth,
-
-  // Consumables
-  Present = 200,
-  FoodBag,
-  Dice,
-  Cocktail,
-  Wine,
-  Toolbox,
-  MusicNotes,
-  Balloons,
-  Fireworks,
-  Carps,
-  Supplies,
+  PLUMTIDE_CURRENCY_GOODS,
 };
 DESCRIBE_ENUM(CurrencyType, None, Coins, Energy, Diamonds, TimberPlanks, WoodenLog, GraniteSlab, BottleOfGlue,
               SpoolOfWire, ShardOfGlass, MetalBar, JugOfWater, DyeVials, BagOfSeeds, BoltOfCloth, Present, FoodBag,

@@ -1,7 +1,7 @@
 #include "net/codec/NetBinaryReader.h"
 
 #include "net/codec/DecodingException.h"
-#include "net/codec/Utf16.h"
+#include "platform/text/Strings.h"
 
 namespace Nio {
 namespace {
@@ -16,7 +16,7 @@ std::optional<std::string> NetBinaryReader::ReadString() {
   const ByteView bytes = Take(2 * static_cast<std::size_t>(count));
   std::u16string units(count, 0);
   for (std::size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(bytes[2 * i] << 8 | bytes[2 * i + 1]);
-  return ToUtf8(units);
+  return Platform::FromUtf16(units);
 }
 
 std::optional<std::string> NetBinaryReader::ReadAscii() {
@@ -27,7 +27,7 @@ std::optional<std::string> NetBinaryReader::ReadAscii() {
 
   std::u16string units;
   for (const std::uint8_t byte : bytes) units += static_cast<char16_t>(static_cast<std::int8_t>(byte));
-  return ToUtf8(units);
+  return Platform::FromUtf16(units);
 }
 
 ByteView NetBinaryReader::ReadBytes(std::size_t count) { return Take(std::min(count, Remaining())); }

@@ -1,6 +1,6 @@
 #include "net/codec/NetBinaryWriter.h"
 
-#include "net/codec/Utf16.h"
+#include "platform/text/Strings.h"
 
 namespace Nio {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 template <class Unit>
 void WriteUnits(NetBinaryWriter& writer, std::optional<std::string_view> text) {
   if (!text) return writer.Write<std::int32_t>(-1);
-  const std::u16string units = ToUtf16(*text);
+  const std::u16string units = Platform::ToUtf16(*text);
   writer.Write<std::int32_t>(static_cast<std::int32_t>(units.size()));
   for (const char16_t unit : units) writer.Write<Unit>(static_cast<Unit>(unit));
 }

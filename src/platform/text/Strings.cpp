@@ -87,6 +87,7 @@ std::string Replace(std::string_view text, std::string_view what, std::string_vi
 
 std::u16string ToUtf16(std::string_view text) {
   std::u16string units;
+  units.reserve(text.size());
   while (!text.empty()) {
     char32_t point = TakeCodePoint(text);
     if (point >= FirstPairedCodePoint) {

@@ -21,30 +21,7 @@ enum class TopBarCurrencyType {
   Energy = 5,
   Diamonds = 6,
   Experience = 7,
-
-  TimberPlanks = 104,
-  WoodenLog,
-  GraniteSlab,
-  BottleOfGlue,
-  SpoolOfWire,
-  ShardOfGlass,
-  MetalBar,
-  JugOfWater,
-  DyeVials,
-  BagOfSeeds,
-  BoltOfCloth,
-
-  Present = 200,
-  FoodBag,
-  Dice,
-  Cocktail,
-  Wine,
-  Toolbox,
-  MusicNotes,
-  Balloons,
-  Fireworks,
-  Carps,
-  Supplies,
+  PLUMTIDE_CURRENCY_GOODS,
 };
 
 constexpr TopBarCurrencyType ToTopBarCurrency(CurrencyType currency) {

@@ -11,19 +11,7 @@
 
 #include "accounts/flows/FlowUi.h"
 #include "framework/config/params/Config.h"
-#include "net/rest/EncryptedPasswordUpdatedSignal.h"
-#include "net/rest/HttpSignals.h"
-#include "net/rest/RestProxy.h"
-
-namespace CV::Framework::HttpClient {
-class WebAuthInfo;
-}
-namespace CV::Framework::Users {
-class IEmailValidator;
-class IPasswordStrengthChecker;
-struct UserInfoResponse;
-struct UserInfoModifyResponse;
-}  // namespace CV::Framework::Users
+#include "platform/container/Inject.h"
 
 namespace CV::Framework::Users::SigningUpWithEmail {
 
@@ -92,28 +80,6 @@ struct SigningUpWithEmailLocalizationConfig final : Configs::Config {
   std::string ResultDialogButtonLabel = "Continue";
 };
 
-struct ErrorData {
-  DESCRIBE(ErrorData, (), (Code, Message))
-  static constexpr JsonName JsonNames[]{{"Code", "code"}, {"Message", "message"}};
-  std::int64_t Code = 0;
-  std::string Message;
-};
-
-/// A sign-in with the name and the new password, for the credential alone.
-struct EncryptedPasswordRequest : HttpClient::HttpRequestSignal {
-  DESCRIBE(EncryptedPasswordRequest, (HttpRequestSignal), (Login, Password))
-  std::string Login;
-  std::string Password;
-};
-
-struct EncryptedPasswordResponse : HttpClient::HttpResponseSignal {
-  DESCRIBE(EncryptedPasswordResponse, (HttpResponseSignal), (UserId, UserName, EncryptedPassword, Error))
-  std::int64_t UserId = 0;
-  std::string UserName;
-  std::string EncryptedPassword;
-  std::optional<ErrorData> Error;
-};
-
 namespace StateBehaviors {
 class EmailPasswordInputStateBehavior;
 }
@@ -175,114 +141,4 @@ class SigningUpWithEmailManager final : public Object, public ISigningUpWithEmai
   std::vector<std::shared_ptr<Run>> _runs;
 };
 
-/// Signs in once with the new password, without an access token.
-class SignUpWithEmailProxy final : public HttpClient::RestProxy {
- public:
-  DESCRIBE_BASES(SignUpWithEmailProxy, RestProxy)
-
- private:
-  std::string RootRoute() const override { return ""; }
-  void OnInitialize() override;
-  Task<> RequestEncryptedPassword(EncryptedPasswordRequest request);
-};
-
-/// "The first field's error", or "code message", or nothing.
-std::optional<std::string> SignUpError(const UserInfoModifyResponse& response);
-
-namespace StateBehaviors {
-
-class SignUpWithEmailWindowOpeningStateBehavior final : public SignUpWithEmailStateBehaviorBase {
-  void Enter() override { Open(); }
-  Task<> Open();
-  Inject<IUiProvider> _uiProvider;
-};
-
-class RequestingCurrentEmailStateBehavior final : public SignUpWithEmailStateBehaviorBase {
-  void Enter() override;
-  void Exit() override;
-  void OnUserInfo(const UserInfoResponse& response);
-
-  Inject<ISignalSender> _signalSender;
-  Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<HttpClient::WebAuthInfo> _webAuthInfo;
-  Inject<IUiProvider> _uiProvider;
-  std::shared_ptr<IWaitingController> _waitingController;
-  Scope _whileIn{this};
-};
-
-class EmailPasswordInputStateBehavior final : public SignUpWithEmailStateBehaviorBase, public ISignUpController {
- public:
-  bool CheckIfEmailIsValid(const std::string& email) override;
-  bool CheckPasswordStrength(const std::string& password) override;
-  void SignUp(std::string email, std::string password) override;
-  void Cancel() override { Fire(SignUpWithEmailTrigger::HandleCancel); }
-
-  std::string Email;
-  std::string Password;
-
- private:
-  void Enter() override;
-
-  Inject<IEmailValidator> _emailValidator;
-  Inject<IPasswordStrengthChecker> _passwordStrengthChecker;
-};
-
-class UpdatingEmailPasswordStateBehavior final : public SignUpWithEmailStateBehaviorBase {
-  void Enter() override;
-  void Exit() override { _whileIn.Renew(); }
-  void OnModified(const UserInfoModifyResponse& response);
-
-  Inject<ISignalSender> _signalSender;
-  Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<IUiProvider> _uiProvider;
-  Scope _whileIn{this};
-};
-
-class RequestingNewEncryptedPasswordStateBehavior final : public SignUpWithEmailStateBehaviorBase {
-  void Enter() override;
-  void Exit() override { _whileIn.Renew(); }
-  void OnResponse(const EncryptedPasswordResponse& response);
-
-  Inject<ISignalSender> _signalSender;
-  Inject<ISignalSubscriber> _signalSubscriber;
-  Scope _whileIn{this};
-};
-
-class SuccessHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
-  void Enter() override { Fire(SignUpWithEmailTrigger::Complete); }
-};
-
-class FailureHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
-  void Enter() override { Open(); }
-  Task<> Open();
-  Inject<IUiProvider> _uiProvider;
-  std::shared_ptr<IWindowController> _dialog;
-};
-
-class CancelHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
-  void Enter() override { Fire(SignUpWithEmailTrigger::Complete); }
-};
-
-class InterruptHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
-  void Enter() override { Fire(SignUpWithEmailTrigger::Complete); }
-};
-
-namespace Simulation {
-
-/// Stands in for the change on the server: it waits three seconds under the waiting indicator.
-class UpdatingEmailPasswordSimStateBehavior final : public SignUpWithEmailStateBehaviorBase {
-  void Enter() override { Update(); }
-  Task<> Update();
-  Inject<IUiProvider> _uiProvider;
-};
-
-/// Stands in for the sign-in with the new password: it succeeds after three seconds.
-class RequestingNewEncryptedPasswordSimStateBehavior final : public SignUpWithEmailStateBehaviorBase {
-  void Enter() override { Request(); }
-  Task<> Request();
-};
-
-}  // namespace Simulation
-
-}  // namespace StateBehaviors
 }  // namespace CV::Framework::Users::SigningUpWithEmail

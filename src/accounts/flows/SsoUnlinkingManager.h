@@ -10,22 +10,7 @@
 
 #include "accounts/flows/FlowUi.h"
 #include "framework/config/params/Config.h"
-#include "net/rest/AccessTokenProxy.h"
-#include "net/rest/HttpSignals.h"
 #include "platform/reactive/ReactiveProperty.h"
-
-namespace CV::Framework::HttpClient {
-class WebAuthInfo;
-}
-namespace CV::Framework::Users {
-class ISsoController;
-struct SsoUnlinkResponse;
-}  // namespace CV::Framework::Users
-namespace CV::Framework::Users::SigningUpWithEmail {
-class ISigningUpWithEmailManager;
-class ISignUpWithEmailOptions;
-enum class SignUpResult;
-}  // namespace CV::Framework::Users::SigningUpWithEmail
 
 namespace CV::Framework::Users::SsoUnlinking {
 
@@ -96,11 +81,6 @@ struct SsoUnlinkingLocalizationConfig final : Configs::Config {
   std::string ResultDialogButtonLabel = "Continue";
 };
 
-struct SsoUnlinkRequest : HttpClient::HttpRequestSignal {
-  DESCRIBE(SsoUnlinkRequest, (HttpRequestSignal), (Provider))
-  SsoProvider Provider = SsoProvider::Undefined;
-};
-
 class ISsoUnlinkingFlowModel {
  public:
   virtual ~ISsoUnlinkingFlowModel() = default;
@@ -155,99 +135,4 @@ class SsoUnlinkingManager final : public Object, public ISsoUnlinkingManager {
   std::vector<std::shared_ptr<Run>> _runs;
 };
 
-/// Asks the web API to disconnect a provider from the account.
-class SsoUnlinkingProxy final : public HttpClient::AccessTokenProxy {
- public:
-  DESCRIBE_BASES(SsoUnlinkingProxy, AccessTokenProxy)
-
- private:
-  void OnInitialize() override;
-  Task<> Unlink(SsoUnlinkRequest request);
-
-  Inject<HttpClient::WebAuthInfo> _webAuthInfo;
-};
-
-/// What the server's refusal says: "code: message" for a positive code, else the message.
-std::optional<std::string> UnlinkError(const std::optional<HttpClient::ErrorInfo>& errorInfo);
-
-namespace StateBehaviors {
-
-class Confirmation1StateBehavior final : public SsoUnlinkingStateBehaviorBase {
-  void Enter() override { Open(); }
-  Task<> Open();
-  Inject<UI::IUiProvider> _uiProvider;
-  std::shared_ptr<IWindowController> _dialog;
-};
-
-class Confirmation2StateBehavior final : public SsoUnlinkingStateBehaviorBase {
-  void Enter() override { Open(); }
-  Task<> Open();
-  Inject<UI::IUiProvider> _uiProvider;
-  std::shared_ptr<IWindowController> _dialog;
-};
-
-class SigningUpWithEmailStateBehavior final : public SsoUnlinkingStateBehaviorBase {
-  void Enter() override;
-  void OnSignUp(SigningUpWithEmail::SignUpResult result);
-
-  Inject<SigningUpWithEmail::ISigningUpWithEmailManager> _signUpManager;
-  InjectOptional<SigningUpWithEmail::ISignUpWithEmailOptions> _options;
-};
-
-class SignOutSsoStateBehavior final : public SsoUnlinkingStateBehaviorBase {
- public:
-  static constexpr Seconds TimeLimit = 10s;
-
- private:
-  void Enter() override { SignOut(); }
-  Task<> SignOut();
-  Task<bool> SignOutEach();
-
-  Inject<ISsoController> _ssoController;
-};
-
-class UnlinkingSsoStateBehavior final : public SsoUnlinkingStateBehaviorBase {
-  void Enter() override;
-  void Exit() override;
-  void OnUnlinked(const SsoUnlinkResponse& response);
-
-  Inject<ISignalSender> _signalSender;
-  Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<UI::IUiProvider> _uiProvider;
-  std::shared_ptr<IWaitingController> _waitingController;
-  Scope _whileIn{this};
-};
-
-class SuccessHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
-  void Enter() override;
-  Inject<UI::IUiProvider> _uiProvider;
-  std::shared_ptr<IWindowController> _dialog;
-};
-
-class FailureHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
-  void Enter() override;
-  Inject<UI::IUiProvider> _uiProvider;
-  std::shared_ptr<IWindowController> _dialog;
-};
-
-class CancelHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
-  void Enter() override { Fire(SsoUnlinkingTrigger::Complete); }
-};
-
-class InterruptHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
-  void Enter() override { Fire(SsoUnlinkingTrigger::Complete); }
-};
-
-namespace Simulation {
-
-/// Stands in for the server's unlinking, three seconds for each provider.
-class UnlinkingSsoSimStateBehavior final : public SsoUnlinkingStateBehaviorBase {
-  void Enter() override { Unlink(); }
-  Task<> Unlink();
-  Inject<UI::IUiProvider> _uiProvider;
-};
-
-}  // namespace Simulation
-
-}  // namespace StateBehaviors
 }  // namespace CV::Framework::Users::SsoUnlinking

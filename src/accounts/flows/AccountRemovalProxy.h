@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "net/rest/AccessTokenProxy.h"
+#include "net/rest/HttpSignals.h"
+
+namespace CV::Framework::HttpClient {
+class WebAuthInfo;
+}
+
+namespace CV::Framework::Users::AccountRemoval {
+
+struct AccountCancelRequest : HttpClient::HttpRequestSignal {
+  DESCRIBE_BASES(AccountCancelRequest, HttpRequestSignal)
+};
+
+struct AccountCancelResponse : HttpClient::HttpResponseSignal {
+  DESCRIBE_BASES(AccountCancelResponse, HttpResponseSignal)
+};
+
+/// Asks the web API to cancel the account, or to take it out of the archive.
+class AccountRemovalProxy final : public HttpClient::AccessTokenProxy {
+ public:
+  DESCRIBE_BASES(AccountRemovalProxy, AccessTokenProxy)
+
+ private:
+  void OnInitialize() override;
+  Task<> CancelAccount();
+  Task<> UnmarkArchive();
+  std::string UserPath(std::string_view rest) const;
+
+  Inject<HttpClient::WebAuthInfo> _webAuthInfo;
+};
+
+}  // namespace CV::Framework::Users::AccountRemoval

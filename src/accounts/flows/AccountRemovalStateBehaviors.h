@@ -1,0 +1,87 @@
+#pragma once
+
+// What each state of a removal does, and which trigger ends it.
+
+#include <memory>
+
+#include "accounts/flows/AccountRemovalManager.h"
+#include "accounts/flows/AccountRemovalProxy.h"
+#include "accounts/flows/FrameworkSignOutManager.h"
+
+namespace CV::Framework::HttpClient {
+class WebAuthInfo;
+}
+namespace CV::Framework::Users {
+class ISsoController;
+struct UserInfoResponse;
+}  // namespace CV::Framework::Users
+namespace CV::Framework::Users::SigningUpWithEmail {
+class IUiProvider;
+}
+
+namespace CV::Framework::Users::AccountRemoval::StateBehaviors {
+
+class Confirmation1StateBehavior final : public AccountRemovalStateBehaviorBase {
+  void Enter() override;
+  Inject<UI::IUiProvider> _uiProvider;
+  std::shared_ptr<IWindowController> _dialog;
+};
+
+class Confirmation2StateBehavior final : public AccountRemovalStateBehaviorBase {
+  void Enter() override;
+  Inject<UI::IUiProvider> _uiProvider;
+  std::shared_ptr<IWindowController> _dialog;
+};
+
+class UserInfoRequestStateBehavior final : public AccountRemovalStateBehaviorBase {
+  void Enter() override;
+  void Exit() override { _whileIn.Renew(); }
+  void OnUserInfo(const UserInfoResponse& response);
+
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<HttpClient::WebAuthInfo> _webAuthInfo;
+  Inject<SigningUpWithEmail::IUiProvider> _signUpUiProvider;
+  Scope _whileIn{this};
+};
+
+class SigningOutSsoStateBehavior final : public AccountRemovalStateBehaviorBase {
+ public:
+  static constexpr Seconds TimeLimit = 10s;
+
+ private:
+  void Enter() override { SignOut(); }
+  Task<> SignOut();
+  Task<bool> SignOutBoth();
+
+  Inject<ISsoController> _ssoController;
+};
+
+class MarkingForRemovalStateBehavior final : public AccountRemovalStateBehaviorBase {
+  void Enter() override;
+  void Exit() override { _whileIn.Renew(); }
+  void OnCancelResponse(const AccountCancelResponse& response);
+
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Scope _whileIn{this};
+};
+
+class DeactivationSucceededStateBehavior final : public AccountRemovalStateBehaviorBase {
+  void Enter() override;
+  Inject<ISignOutManager> _signOutManager;
+  Inject<UI::IUiProvider> _uiProvider;
+  std::shared_ptr<IWindowController> _dialog;
+};
+
+class FailureStateBehavior final : public AccountRemovalStateBehaviorBase {
+  void Enter() override;
+  Inject<UI::IUiProvider> _uiProvider;
+  std::shared_ptr<IWindowController> _dialog;
+};
+
+class DeactivationCancelledStateBehavior final : public AccountRemovalStateBehaviorBase {
+  void Enter() override { this->Fire(AccountRemovalTrigger::Complete); }
+};
+
+}  // namespace CV::Framework::Users::AccountRemoval::StateBehaviors

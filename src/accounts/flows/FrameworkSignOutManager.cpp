@@ -1,0 +1,30 @@
+#include "accounts/flows/FrameworkSignOutManager.h"
+
+#include "accounts/flows/AccountRemovalManager.h"
+#include "accounts/login/LoginModel.h"
+#include "accounts/providers/StoredCredentials.h"
+#include "net/rest/WebAuthInfo.h"
+
+namespace CV::Framework::Users::AccountRemoval {
+
+namespace {
+
+constexpr auto Flow = AccountRemovalLogType::AccountRemovalFlow;
+
+}  // namespace
+
+void FrameworkSignOutManager::ClearCachedCredentials() {
+  if (Login::GuestCredentials::Exist()) {
+    try {
+      const auto guest = Login::GuestCredentials::Load();
+      if (guest && guest->UserId == _webAuthInfo->UserId) Login::GuestCredentials::Delete();
+    } catch (const std::exception& error) {
+      CVLog::LogError(Flow, fmt::format("The stored guest could not be read: {0}", error.what()));
+    }
+  }
+  _signInDataProvider->ClearData();
+  _loginModel->WebInfo = Login::WebInfo{};
+  _webAuthInfo->SetAuthData(0, std::string(), std::string());
+}
+
+}  // namespace CV::Framework::Users::AccountRemoval

@@ -1,0 +1,124 @@
+#pragma once
+
+// What each state of a sign-up does, and which trigger ends it.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "accounts/flows/SignUpWithEmailProxy.h"
+#include "accounts/flows/SigningUpWithEmailManager.h"
+
+namespace CV::Framework::HttpClient {
+class WebAuthInfo;
+}
+namespace CV::Framework::Users {
+class IEmailValidator;
+class IPasswordStrengthChecker;
+struct UserInfoResponse;
+struct UserInfoModifyResponse;
+}  // namespace CV::Framework::Users
+
+namespace CV::Framework::Users::SigningUpWithEmail {
+
+/// "The first field's error", or "code message", or nothing.
+std::optional<std::string> SignUpError(const UserInfoModifyResponse& response);
+
+}  // namespace CV::Framework::Users::SigningUpWithEmail
+
+namespace CV::Framework::Users::SigningUpWithEmail::StateBehaviors {
+
+class SignUpWithEmailWindowOpeningStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override { Open(); }
+  Task<> Open();
+  Inject<IUiProvider> _uiProvider;
+};
+
+class RequestingCurrentEmailStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override;
+  void Exit() override;
+  void OnUserInfo(const UserInfoResponse& response);
+
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<HttpClient::WebAuthInfo> _webAuthInfo;
+  Inject<IUiProvider> _uiProvider;
+  std::shared_ptr<IWaitingController> _waitingController;
+  Scope _whileIn{this};
+};
+
+class EmailPasswordInputStateBehavior final : public SignUpWithEmailStateBehaviorBase, public ISignUpController {
+ public:
+  bool CheckIfEmailIsValid(const std::string& email) override;
+  bool CheckPasswordStrength(const std::string& password) override;
+  void SignUp(std::string email, std::string password) override;
+  void Cancel() override { Fire(SignUpWithEmailTrigger::HandleCancel); }
+
+  std::string Email;
+  std::string Password;
+
+ private:
+  void Enter() override;
+
+  Inject<IEmailValidator> _emailValidator;
+  Inject<IPasswordStrengthChecker> _passwordStrengthChecker;
+};
+
+class UpdatingEmailPasswordStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override;
+  void Exit() override { _whileIn.Renew(); }
+  void OnModified(const UserInfoModifyResponse& response);
+
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<IUiProvider> _uiProvider;
+  Scope _whileIn{this};
+};
+
+class RequestingNewEncryptedPasswordStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override;
+  void Exit() override { _whileIn.Renew(); }
+  void OnResponse(const EncryptedPasswordResponse& response);
+
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Scope _whileIn{this};
+};
+
+class SuccessHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override { Fire(SignUpWithEmailTrigger::Complete); }
+};
+
+class FailureHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override { Open(); }
+  Task<> Open();
+  Inject<IUiProvider> _uiProvider;
+  std::shared_ptr<IWindowController> _dialog;
+};
+
+class CancelHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override { Fire(SignUpWithEmailTrigger::Complete); }
+};
+
+class InterruptHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override { Fire(SignUpWithEmailTrigger::Complete); }
+};
+
+namespace Simulation {
+
+/// Stands in for the change on the server: it waits three seconds under the waiting indicator.
+class UpdatingEmailPasswordSimStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override { Update(); }
+  Task<> Update();
+  Inject<IUiProvider> _uiProvider;
+};
+
+/// Stands in for the sign-in with the new password: it succeeds after three seconds.
+class RequestingNewEncryptedPasswordSimStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+  void Enter() override { Request(); }
+  Task<> Request();
+};
+
+}  // namespace Simulation
+
+}  // namespace CV::Framework::Users::SigningUpWithEmail::StateBehaviors

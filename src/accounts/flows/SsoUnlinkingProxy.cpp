@@ -1,0 +1,41 @@
+#include "accounts/flows/SsoUnlinkingProxy.h"
+
+#include "accounts/users/UsersSignals.h"
+#include "net/rest/WebAuthInfo.h"
+#include "platform/text/Strings.h"
+
+namespace CV::Framework::Users::SsoUnlinking {
+namespace {
+
+struct SsoUnlinkResponseDto {
+  DESCRIBE(SsoUnlinkResponseDto, (), (Result))
+  static constexpr JsonName JsonNames[]{{"Result", "result"}};
+  bool Result = false;
+};
+
+}  // namespace
+
+std::optional<std::string> UnlinkError(const std::optional<HttpClient::ErrorInfo>& errorInfo) {
+  if (!errorInfo) return std::nullopt;
+  const std::string message = errorInfo->Message.value_or("");
+  return errorInfo->Code >= 1 ? fmt::format("{0}: ", errorInfo->Code) + message : message;
+}
+
+void SsoUnlinkingProxy::OnInitialize() { SignalSubscriber->Subscribe(this, &SsoUnlinkingProxy::Unlink); }
+
+Task<> SsoUnlinkingProxy::Unlink(SsoUnlinkRequest request) {
+  HttpClient::Parameters fields;
+  if (request.Provider != SsoProvider::Undefined) fields["ssoProvider"] = ToLower(EnumName(request.Provider));
+  const auto reply = co_await PostRequestWithToken<SsoUnlinkResponseDto>(
+      fmt::format("users/{0}/sso/disconnect", _webAuthInfo->UserId), fields);
+  auto response = HttpClient::ResponseFor<SsoUnlinkResponse>(reply.Error);
+  if (reply.Succeeded()) {
+    response.Success = reply.Value && reply.Value->Result;
+    if (!response.Success) {
+      response.ErrorInfo = HttpClient::ErrorInfo{.Type = HttpClient::ErrorType::Api, .Message = "Something went wrong"};
+    }
+  }
+  SignalSender->Send(response);
+}
+
+}  // namespace CV::Framework::Users::SsoUnlinking

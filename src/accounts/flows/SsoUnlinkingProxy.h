@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "accounts/flows/SsoUnlinkingManager.h"
+#include "net/rest/AccessTokenProxy.h"
+#include "net/rest/HttpSignals.h"
+
+namespace CV::Framework::HttpClient {
+class WebAuthInfo;
+}
+
+namespace CV::Framework::Users::SsoUnlinking {
+
+struct SsoUnlinkRequest : HttpClient::HttpRequestSignal {
+  DESCRIBE(SsoUnlinkRequest, (HttpRequestSignal), (Provider))
+  SsoProvider Provider = SsoProvider::Undefined;
+};
+
+/// Asks the web API to disconnect a provider from the account.
+class SsoUnlinkingProxy final : public HttpClient::AccessTokenProxy {
+ public:
+  DESCRIBE_BASES(SsoUnlinkingProxy, AccessTokenProxy)
+
+ private:
+  void OnInitialize() override;
+  Task<> Unlink(SsoUnlinkRequest request);
+
+  Inject<HttpClient::WebAuthInfo> _webAuthInfo;
+};
+
+/// What the server's refusal says: "code: message" for a positive code, else the message.
+std::optional<std::string> UnlinkError(const std::optional<HttpClient::ErrorInfo>& errorInfo);
+
+}  // namespace CV::Framework::Users::SsoUnlinking

@@ -1,0 +1,99 @@
+#pragma once
+
+// What each state of an unlinking does, and which trigger ends it.
+
+#include <memory>
+
+#include "accounts/flows/SsoUnlinkingManager.h"
+#include "accounts/flows/SsoUnlinkingProxy.h"
+
+namespace CV::Framework::Users {
+class ISsoController;
+struct SsoUnlinkResponse;
+}  // namespace CV::Framework::Users
+namespace CV::Framework::Users::SigningUpWithEmail {
+class ISigningUpWithEmailManager;
+class ISignUpWithEmailOptions;
+enum class SignUpResult;
+}  // namespace CV::Framework::Users::SigningUpWithEmail
+
+namespace CV::Framework::Users::SsoUnlinking::StateBehaviors {
+
+class Confirmation1StateBehavior final : public SsoUnlinkingStateBehaviorBase {
+  void Enter() override { Open(); }
+  Task<> Open();
+  Inject<UI::IUiProvider> _uiProvider;
+  std::shared_ptr<IWindowController> _dialog;
+};
+
+class Confirmation2StateBehavior final : public SsoUnlinkingStateBehaviorBase {
+  void Enter() override { Open(); }
+  Task<> Open();
+  Inject<UI::IUiProvider> _uiProvider;
+  std::shared_ptr<IWindowController> _dialog;
+};
+
+class SigningUpWithEmailStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+  void Enter() override;
+  void OnSignUp(SigningUpWithEmail::SignUpResult result);
+
+  Inject<SigningUpWithEmail::ISigningUpWithEmailManager> _signUpManager;
+  InjectOptional<SigningUpWithEmail::ISignUpWithEmailOptions> _options;
+};
+
+class SignOutSsoStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+ public:
+  static constexpr Seconds TimeLimit = 10s;
+
+ private:
+  void Enter() override { SignOut(); }
+  Task<> SignOut();
+  Task<bool> SignOutEach();
+
+  Inject<ISsoController> _ssoController;
+};
+
+class UnlinkingSsoStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+  void Enter() override;
+  void Exit() override;
+  void OnUnlinked(const SsoUnlinkResponse& response);
+
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<UI::IUiProvider> _uiProvider;
+  std::shared_ptr<IWaitingController> _waitingController;
+  Scope _whileIn{this};
+};
+
+class SuccessHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+  void Enter() override;
+  Inject<UI::IUiProvider> _uiProvider;
+  std::shared_ptr<IWindowController> _dialog;
+};
+
+class FailureHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+  void Enter() override;
+  Inject<UI::IUiProvider> _uiProvider;
+  std::shared_ptr<IWindowController> _dialog;
+};
+
+class CancelHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+  void Enter() override { Fire(SsoUnlinkingTrigger::Complete); }
+};
+
+class InterruptHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+  void Enter() override { Fire(SsoUnlinkingTrigger::Complete); }
+};
+
+namespace Simulation {
+
+/// Stands in for the server's unlinking, three seconds for each provider.
+class UnlinkingSsoSimStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+  void Enter() override { Unlink(); }
+  Task<> Unlink();
+  Inject<UI::IUiProvider> _uiProvider;
+};
+
+}  // namespace Simulation
+
+}  // namespace CV::Framework::Users::SsoUnlinking::StateBehaviors
