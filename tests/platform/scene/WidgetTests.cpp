@@ -18,6 +18,7 @@
 namespace Testing {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -216,6 +217,21 @@ TEST_F(World, ACameraShowsTwiceItsSizeAndEveryColliderUnderAPointIsHit) {
               UnorderedElementsAre(The<Collider>("lawn"), The<Collider>("lens")));
   EXPECT_THAT(Collider::OverlapPoint({1.9f, 1.9f}, 1 << Collider::IgnoreRaycastLayer),
               ElementsAre(The<Collider>("lens")));
+}
+
+TEST_F(World, AWorldInAScaledCanvasIsPlacedByItsCameraAlone) {
+  const Ref<Node> canvas = Show(R"(ScreenCanvas {
+    World { objectName: "inner"; Collider { objectName: "stone"; x: -50; y: -50; width: 100; height: 100 } } })");
+  ASSERT_LT(canvas->ScreenRect().Size.Y, canvas->Size().Y);
+  const Ref<Camera> inner = player.Find("inner")->GetComponent<Camera>();
+  inner->SetPosition({1, 0});
+  StepFrames();
+
+  // 72 pixels to the unit on a screen 720 high at size 5, however the canvas is scaled.
+  const Rect stone = player.Find("stone")->ScreenRect();
+  EXPECT_LT(Distance(stone.Center(), {640 - 72, 360}), 0.01f);
+  EXPECT_NEAR(stone.Size.Y, 72, 0.01);
+  EXPECT_THAT(Collider::OverlapPoint(inner->ScreenToWorld({640 - 72 + 30, 360})), Contains(The<Collider>("stone")));
 }
 
 TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
