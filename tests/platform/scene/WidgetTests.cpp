@@ -20,6 +20,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 struct Widgets : StageTest {
@@ -232,6 +234,20 @@ TEST_F(World, AWorldInAScaledCanvasIsPlacedByItsCameraAlone) {
   EXPECT_LT(Distance(stone.Center(), {640 - 72, 360}), 0.01f);
   EXPECT_NEAR(stone.Size.Y, 72, 0.01);
   EXPECT_THAT(Collider::OverlapPoint(inner->ScreenToWorld({640 - 72 + 30, 360})), Contains(The<Collider>("stone")));
+}
+
+TEST_F(World, ACanvasHasACameraThatShowsTheUiAndStaysWhereItIs) {
+  const Ref<Camera> ui = Show("ScreenCanvas {}")->GetComponent<Camera>();
+  ASSERT_TRUE(ui);
+  EXPECT_THAT(Camera::AllCameras(), IsSupersetOf({camera, ui}));
+  EXPECT_EQ(ui->Position(), (Vector2{}));
+  EXPECT_FLOAT_EQ(ui->OrthographicSize(), 5);
+  EXPECT_EQ(ui->WorldToScreen({1, -1}), (Vector2{640 + 72, 360 - 72}));
+  EXPECT_THROW(ui->SetPosition({1, 1}), std::logic_error);
+  EXPECT_THROW(ui->SetOrthographicSize(3), std::logic_error);
+
+  ui->GetNode().SetActive(false);
+  EXPECT_THAT(Camera::AllCameras(), Not(Contains(ui)));
 }
 
 TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
