@@ -167,7 +167,7 @@ def write_map(layout):
     out.line("property real dampening: 10")
     out.line("property real inertia: 0.6")
     out.close()
-    out.line('Collider { id: cameraCollider; objectName: "cameraCollider"; isTrigger: true }')
+    out.line('Collider { id: cameraCollider; objectName: "cameraCollider"; isTrigger: true; physicsLayer: 1 }')
     out.close()
     out.open("Item")
     out.line("id: bounds")

@@ -1,9 +1,11 @@
+#include "engine/core/Loader.h"
 #include "engine/core/Pools.h"
 #include "engine/core/PtdFactory.h"
 #include "framework/assets/ComponentFactory.h"
 #include "framework/assets/ResourceManager.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/application/CvAppInfo.h"
+#include "platform/animation/TweenAnimation.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "support/scene/SceneTest.h"
@@ -96,6 +98,19 @@ TEST_F(Assets, TheFactoriesReportWhatTheyCannotMake) {
   EXPECT_FALSE(Await(Resolve<IComponentFactory>()->Create<Canvas>(ButtonAddress, parent)));
   EXPECT_THROW(Await(Factory().LoadAndInstantiateObject<Button>(ButtonAddress, {})), NullReferenceException);
   EXPECT_THROW(Await(Factory().LoadAndInstantiateObject<Canvas>(ButtonAddress, parent)), NullReferenceException);
+}
+
+TEST_F(Assets, TheFactoriesFindTheComponentBelowTheRootOfTheirTemplate) {
+  // Its root has a view of its own, and the tween that fades it lies on a child.
+  constexpr auto address = "CommonUI/Generic/Loader";
+  const auto isBelowTheRoot = [](const Ref<TweenAnimation>& made) {
+    return made && !made->GetNode().GetComponent<Loader>() && made->GetNode().GetComponentInParent<Loader>();
+  };
+  EXPECT_TRUE(isBelowTheRoot(Await(Factory().InstantiateObject<TweenAnimation>(address))));
+  EXPECT_TRUE(
+      isBelowTheRoot(Await(Factory().LoadAndInstantiateObject<TweenAnimation>(address, Node::Create("parent")))));
+  EXPECT_TRUE(isBelowTheRoot(Await(Resolve<IComponentFactory>()->Create<TweenAnimation>(address))));
+  EXPECT_TRUE(isBelowTheRoot(Await(Resources().InstantiateAsync<TweenAnimation>(address))));
 }
 
 TEST_F(Assets, ASpriteReferenceKeepsWhatItHasLoaded) {

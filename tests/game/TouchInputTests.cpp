@@ -75,7 +75,7 @@ class TouchInput : public SharedUiTest {
     StepFor(1s);
     input = Make<GameScreenInputHandler>();
     Scene::Active()->GetContainer()->InjectInto(*input);
-    input->Initialize(views, 0.7f, canvas);
+    input->Initialize(views, 0.7f);
     input->CellDaubed.Subscribe(&stage, [this](int card, int cell) { daubs.push_back(card * 100 + cell); });
   }
 

@@ -79,7 +79,7 @@ World {
             property real dampening: 10
             property real inertia: 0.6
         }
-        Collider { id: cameraCollider; objectName: "cameraCollider"; isTrigger: true }
+        Collider { id: cameraCollider; objectName: "cameraCollider"; isTrigger: true; physicsLayer: 1 }
     }
     Item {
         id: bounds

@@ -1,10 +1,9 @@
 import Plumtide.Kit
 import "../Clubhouse"
 
-// The map fills the window itself: a World must not lie in a scaled canvas.
-Item {
+// The map's camera shows it over the whole window; the indicator lies in the canvas with the rest of the UI.
+ScreenCanvas {
     objectName: "clubhouse"
-    anchors.fill: parent
 
     View {
         type: "ClubhouseInstaller"

@@ -126,7 +126,7 @@ Task<> ClubhouseFactory::CreateWindow(std::string address, Ref<Node> parent, Win
   std::optional<Counting> counting;
   if (counted) counting.emplace(_countTasksInProgress);
   const Ref<Node> node = co_await InstantiateObject<Node>(std::move(address), std::move(parent));
-  const Ref<IWindowView> view = node ? node->GetComponent<IWindowView>() : Ref<IWindowView>();
+  const Ref<IWindowView> view = node ? ComponentOf<IWindowView>(*node) : Ref<IWindowView>();
   if (callback) callback(view);
 }
 

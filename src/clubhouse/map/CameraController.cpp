@@ -16,21 +16,7 @@ constexpr Vector2 ReferenceResolution{1920, 1080};
 /// The UI's world unit is a tenth of the screen's height.
 constexpr float UiUnitsPerScreen = 10;
 
-Vector2 Centre(const std::vector<Finger>& fingers, Vector2 Finger::* position) {
-  Vector2 sum;
-  for (const Finger& finger : fingers) sum = sum + finger.*position;
-  return fingers.empty() ? sum : sum / static_cast<float>(fingers.size());
-}
-
 float LengthSquared(Vector2 v) { return v.X * v.X + v.Y * v.Y; }
-
-/// Distances in pixels are scaled from a screen of this density.
-constexpr float ReferenceDpi = 96;
-
-float ScalingFactor() {
-  const float dpi = Screen::Dpi();
-  return dpi > 0 ? ReferenceDpi / dpi : 1;
-}
 
 }  // namespace
 
@@ -42,8 +28,10 @@ void CameraController::Awake() {
   if (const auto camera = Camera()) _remainingScale = camera->OrthographicSize();
   EachFrame(Phase::LateUpdate, {this, &CameraController::LateUpdate});
   Input::Pinched().Subscribe(this, [this](float spread, Vector2 centre) {
-    _pinchScale *= spread;
-    _pinchCentre = centre;
+    // Fingers pinch by themselves; this is the wheel.
+    if (!Input::Fingers().empty()) return;
+    _wheelScale *= spread;
+    _wheelCentre = centre;
   });
   _collider->TriggerEntered.Subscribe(this, [this](const Ref<Collider>& other) { OnAreaEntered(other, true); });
   _collider->TriggerExited.Subscribe(this, [this](const Ref<Collider>& other) { OnAreaEntered(other, false); });
@@ -71,7 +59,7 @@ void CameraController::LateUpdate() {
   const std::vector<Finger> released = _releasedThisFrame;
   _releasedThisFrame.clear();
   if (!camera || !_canMoveCamera || DisableMoveOverride) {
-    _pinchScale = 1;
+    _wheelScale = 1;
     return;
   }
 
@@ -82,9 +70,9 @@ void CameraController::LateUpdate() {
   const float dt = Time::DeltaSeconds();
   const float dampen = *_dampening < 0 ? 1 : 1 - std::exp(-*_dampening * dt);
 
-  Drag(fingers, released, dampen);
+  Drag(fingers, dampen);
   Pinch(fingers, dampen);
-  _pinchScale = 1;
+  _wheelScale = 1;
 
   std::set<int> seen;
   for (const Finger& finger : Input::Fingers()) seen.insert(finger.Id);
@@ -102,15 +90,15 @@ std::vector<Finger> CameraController::UsedFingers() const {
 
 bool CameraController::Counts(const Finger& finger) const {
   if (!finger.StartedOverGui) return true;
-  // The UI's layer under a finger is not known, so it counts as none (-1).
-  return _cameraMoveSortingLayerMask->has_value() && !(*_cameraMoveSortingLayerMask)->IsBitPositionSet(-1);
+  return _cameraMoveSortingLayerMask->has_value() &&
+         !(*_cameraMoveSortingLayerMask)->IsBitPositionSet(finger.SortingLayerStartedOn);
 }
 
-void CameraController::Drag(const std::vector<Finger>& fingers, const std::vector<Finger>& released, float dampen) {
+void CameraController::Drag(const std::vector<Finger>& fingers, float dampen) {
   const auto camera = Camera();
   const float dt = Time::DeltaSeconds();
-  const Vector2 before = Centre(fingers, &Finger::LastScreenPosition);
-  const Vector2 now = Centre(fingers, &Finger::ScreenPosition);
+  const Vector2 before = Input::LastScreenCentre(fingers);
+  const Vector2 now = Input::ScreenCentre(fingers);
   const Vector2 delta = fingers.empty() ? Vector2{} : camera->ScreenToWorld(now) - camera->ScreenToWorld(before);
 
   if (fingers.size() == 1) {
@@ -118,9 +106,8 @@ void CameraController::Drag(const std::vector<Finger>& fingers, const std::vecto
     if (!_fingersSeen.contains(finger.Id)) {
       _lastCalledFingerPosition = now;
     } else {
-      const Vector2 swipe = (_lastCalledFingerPosition - now) * ScalingFactor();
-      const bool isTap = std::ranges::count(released, finger.Id, &Finger::Id) > 0 && finger.Age() <= Finger::TapTime;
-      if (LengthSquared(swipe) >= *_minimumMoveDistanceForCall * *_minimumMoveDistanceForCall && !isTap) {
+      const Vector2 swipe = (_lastCalledFingerPosition - now) * Input::ScalingFactor();
+      if (LengthSquared(swipe) >= *_minimumMoveDistanceForCall * *_minimumMoveDistanceForCall && !finger.Tap) {
         HasDragged = true;
         _lastCalledFingerPosition = now;
         _cameraMoveTween.Kill();
@@ -156,10 +143,10 @@ void CameraController::Pinch(const std::vector<Finger>& fingers, float dampen) {
   }
 
   // Two fingers, or the wheel on a desktop, which has none.
-  const float ratio = fingers.size() == 1 ? 1 : 1 / _pinchScale;
+  const float ratio = fingers.size() >= 2 ? 1 / Input::PinchScale(fingers) : fingers.empty() ? 1 / _wheelScale : 1;
   float current = size;
   if (ratio != 1) {
-    const Vector2 middle = fingers.size() >= 2 ? Centre(fingers, &Finger::ScreenPosition) : _pinchCentre;
+    const Vector2 middle = fingers.size() >= 2 ? Input::ScreenCentre(fingers) : _wheelCentre;
     const Vector2 view = camera->WorldToScreen(camera->Position());
     const Vector2 anchor = camera->ScreenToWorld(middle + (view - middle) * ratio);
     for (const Ref<Platform::Camera>& each : *_cameras) each->SetOrthographicSize(ratio * size);
@@ -187,7 +174,8 @@ Vector2 CameraController::Clamp(Vector2 position) const {
 
 void CameraController::OnFingerUp(const Finger& finger) {
   // A finger that came down on UI of a layer that may not move the camera still ends a gesture; others on UI do not.
-  const bool inMask = _cameraMoveSortingLayerMask->has_value() && (*_cameraMoveSortingLayerMask)->IsBitPositionSet(-1);
+  const bool inMask = _cameraMoveSortingLayerMask->has_value() &&
+                      (*_cameraMoveSortingLayerMask)->IsBitPositionSet(finger.SortingLayerStartedOn);
   if (finger.StartedOverGui && !inMask) return;
   if (finger.Age() <= Finger::TapTime) return;
   if (!_cameraMoveTween.IsActive() && _previousRemainingDeltaSquared <= *_stopMovingCallThreshold) {

@@ -58,7 +58,7 @@ class CameraController final : public Component {
   void LateUpdate();
   std::vector<Finger> UsedFingers() const;
   bool Counts(const Finger& finger) const;
-  void Drag(const std::vector<Finger>& fingers, const std::vector<Finger>& released, float dampen);
+  void Drag(const std::vector<Finger>& fingers, float dampen);
   void Pinch(const std::vector<Finger>& fingers, float dampen);
   Vector2 Clamp(Vector2 position) const;
   void OnFingerUp(const Finger& finger);
@@ -86,9 +86,9 @@ class CameraController final : public Component {
   Scope _canMoveSubscription{this};
   Vector2 _lastCalledFingerPosition;
   float _previousRemainingDeltaSquared = 0;
-  /// The product of this frame's pinches, and where the last was.
-  float _pinchScale = 1;
-  Vector2 _pinchCentre;
+  /// The product of this frame's turns of the wheel, and where the last was.
+  float _wheelScale = 1;
+  Vector2 _wheelCentre;
   /// Those that were lifted in this frame still count in it.
   std::vector<Finger> _releasedThisFrame;
   std::set<int> _fingersSeen;

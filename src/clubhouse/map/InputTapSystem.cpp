@@ -2,19 +2,10 @@
 
 #include <cmath>
 
-#include "platform/host/Screen.h"
 #include "platform/world/Collider.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
-
-constexpr float ReferenceDpi = 96;
-
-float ScaledDistance(const Finger& finger) {
-  const float dpi = Screen::Dpi();
-  const float scale = dpi > 0 ? ReferenceDpi / dpi : 1;
-  return Distance(finger.ScreenPosition, finger.StartScreenPosition) * scale;
-}
 
 template <class Record>
 auto* FindIn(std::vector<Record>& map, TypeId type) {
@@ -50,14 +41,15 @@ void InputTapSystem::OnEnable() {
   _raycastHits.reserve(MaximumHits);
   Input::FingerTap().Subscribe(_fingerEvents, [this](const Finger& finger) { OnTap(finger); });
   Input::FingerDown().Subscribe(_fingerEvents, [this](const Finger& finger) { OnFingerDown(finger); });
+  Input::FingerOld().Subscribe(_fingerEvents, [this](const Finger& finger) { OnFingerOld(finger); });
+  Input::FingerSet().Subscribe(_fingerEvents, [this](const Finger& finger) { OnFingerSet(finger); });
   Input::FingerUp().Subscribe(_fingerEvents, [this](const Finger& finger) { OnFingerUp(finger); });
-  EachFrame(Phase::Update, {_fingerEvents, [this] { EachFingerFrame(); }});
 }
 
 void InputTapSystem::Hit(Vector2 screen) {
   _raycastHits.clear();
   if (!_camera) return;
-  for (const Ref<Collider>& collider : Collider::OverlapPoint(_camera->ScreenToWorld(screen))) {
+  for (const Ref<Collider>& collider : Collider::OverlapPoint(_camera->ScreenToWorld(screen), *_layerMask)) {
     if (_raycastHits.size() == MaximumHits) break;
     _raycastHits.emplace_back(&collider->GetNode());
   }
@@ -92,9 +84,7 @@ void InputTapSystem::OnTap(const Finger& finger) {
 }
 
 void InputTapSystem::OnFingerDown(const Finger& finger) {
-  _isLongClickEligible[finger.Id] = true;
-  _isOld[finger.Id] = false;
-  if (_currentLongPressFinger || finger.StartedOverGui) return;
+  if (!finger.IsLongClickEligible || _currentLongPressFinger || finger.StartedOverGui) return;
   _currentLongPressFinger = finger.Id;
   Hit(finger.ScreenPosition);
   Choice<ILongPressable> choice = Choose(_longPressActionMap);
@@ -103,34 +93,37 @@ void InputTapSystem::OnFingerDown(const Finger& finger) {
   if (_currentLongPressable) _currentLongPressable->InvokeFingerDownLongPress(_currentLongPressComponents, finger);
 }
 
-void InputTapSystem::EachFingerFrame() {
-  if (!_currentLongPressFinger) return;
-  const auto found = std::ranges::find(Input::Fingers(), *_currentLongPressFinger, &Finger::Id);
-  if (found == Input::Fingers().end() || !_isLongClickEligible[found->Id]) return;
-  const Finger finger = *found;
+void InputTapSystem::OnFingerOld(const Finger& finger) {
+  if (!finger.IsLongClickEligible || _currentLongPressFinger != finger.Id || !_currentLongPressable) return;
+  _currentLongPressable->InvokeStartLongPress(_currentLongPressComponents, finger);
+}
 
-  if (!_isOld[finger.Id] && finger.Age() >= Seconds(*_holdTime)) {
-    _isOld[finger.Id] = true;
-    if (_currentLongPressable) _currentLongPressable->InvokeStartLongPress(_currentLongPressComponents, finger);
-  }
-  if (ScaledDistance(finger) >= *_holdMoveDeadZone) {
-    _isLongClickEligible[finger.Id] = false;
-    if (_isOld[finger.Id] && _currentLongPressable) {
+void InputTapSystem::OnFingerSet(const Finger& finger) {
+  if (!finger.IsLongClickEligible || _currentLongPressFinger != finger.Id) return;
+  // A press ends for good once its finger has moved away or completed it.
+  const auto loseEligibility = [&finger] {
+    if (Finger* record = Input::FindFinger(finger.Id)) record->IsLongClickEligible = false;
+  };
+
+  const Vector2 swipe = finger.ScaledSwipeDelta();
+  if (swipe.X * swipe.X + swipe.Y * swipe.Y >= *_holdMoveDeadZone * *_holdMoveDeadZone) {
+    loseEligibility();
+    if (finger.Old && _currentLongPressable) {
       _currentLongPressable->InvokeCancelLongPress(_currentLongPressComponents, finger);
+      Clear();
     }
-    Clear();
     return;
   }
   if (_currentLongPressable) _currentLongPressable->InvokeHoldingUpdate(_currentLongPressComponents, finger);
   if (finger.Age() >= Seconds(*_timeForHoldPress)) {
-    _isLongClickEligible[finger.Id] = false;
+    loseEligibility();
     if (_currentLongPressable) _currentLongPressable->InvokeLongPress(_currentLongPressComponents, finger);
     Clear();
   }
 }
 
 void InputTapSystem::OnFingerUp(const Finger& finger) {
-  if (_isOld[finger.Id] && _isLongClickEligible[finger.Id] && _currentLongPressable) {
+  if (finger.Old && finger.IsLongClickEligible && _currentLongPressable) {
     _currentLongPressable->InvokeCancelLongPress(_currentLongPressComponents, finger);
     Clear();
   }
@@ -138,8 +131,6 @@ void InputTapSystem::OnFingerUp(const Finger& finger) {
     _currentLongPressFinger.reset();
     Clear();
   }
-  _isLongClickEligible.erase(finger.Id);
-  _isOld.erase(finger.Id);
 }
 
 void InputTapSystem::Clear() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Wired.h"
 #include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -206,15 +206,16 @@ class InputTapSystem final : public Component, public IInputSystem {
   Choice<Record> Choose(const std::vector<Registrations<Record>>& map) const;
   void OnTap(const Finger& finger);
   void OnFingerDown(const Finger& finger);
+  void OnFingerOld(const Finger& finger);
+  void OnFingerSet(const Finger& finger);
   void OnFingerUp(const Finger& finger);
-  void EachFingerFrame();
   void Clear();
 
   Wired<Camera> _camera{this, "camera"};
   Wired<float> _holdMoveDeadZone{this, "holdMoveDeadZone", 0.3f};
   Wired<float> _timeForHoldPress{this, "timeForHoldPress", 1};
-  /// When a held finger counts as held, and a long press starts.
-  Wired<float> _holdTime{this, "holdTime", 0.5f};
+  /// The physics layers that a finger can hit.
+  Wired<int> _layerMask{this, "layerMask", Collider::DefaultRaycastLayers};
 
   /// What the last query hit; reused, so a touch allocates no room for hits.
   std::vector<Ref<Node>> _raycastHits;
@@ -223,10 +224,6 @@ class InputTapSystem final : public Component, public IInputSystem {
   std::shared_ptr<ILongPressable> _currentLongPressable;
   std::vector<Ref<Component>> _currentLongPressComponents;
   std::optional<int> _currentLongPressFinger;
-  /// Fingers that may still start a long press, until they move or complete one.
-  std::map<int, bool> _isLongClickEligible;
-  /// Those past the hold time whose start has been told.
-  std::map<int, bool> _isOld;
   Scope _fingerEvents{this};
 };
 

@@ -10,7 +10,7 @@ namespace Plumtide::Engine {
 class IPTDSceneLoader;
 
 /// The base of the game's factories. What it makes is injected from the container of the scene that is active when
-/// it is finished. T is a component of the template's root, or `Node`.
+/// it is finished. T is a component of the template, on its root or below it, or `Node`.
 ///
 /// A creation is cancelled if its parent is destroyed meanwhile.
 class PtdFactory : public Factory {

@@ -4,6 +4,7 @@
 #include "platform/host/Screen.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ItemTree.h"
+#include "platform/scene/Node.h"
 
 namespace Platform {
 namespace {
@@ -19,6 +20,7 @@ auto FindFinger(int id) { return std::ranges::find(Input::Fingers(), id, &Finger
 
 InputFilter::InputFilter(QObject& window) {
   window.installEventFilter(this);
+  FrameLoop::On(Phase::Update).Subscribe(_frames, [] { EachFrame(); });
   FrameLoop::On(Phase::EndOfFrame).Subscribe(_frames, [] {
     for (Finger& finger : Input::Fingers()) finger.LastScreenPosition = finger.ScreenPosition;
   });
@@ -80,12 +82,34 @@ void InputFilter::OnWheel(const QWheelEvent& event) {
   Input::Pinched().RaiseGuarded(std::pow(SpreadPerWheelNotch, notches), position);
 }
 
+// Before the frame's updates, so that they see the fingers as they are in this frame.
+void InputFilter::EachFrame() {
+  std::vector<int> ids;
+  for (const Finger& finger : Input::Fingers()) ids.push_back(finger.Id);
+  for (const int id : ids) {
+    Finger* finger = Input::FindFinger(id);
+    if (finger == nullptr || finger->Old || finger->Age() < Finger::HoldTime) continue;
+    finger->Old = true;
+    Input::FingerOld().RaiseGuarded(Finger(*finger));
+  }
+  for (const int id : ids) {
+    if (const Finger* finger = Input::FindFinger(id)) Input::FingerSet().RaiseGuarded(Finger(*finger));
+  }
+}
+
 void InputFilter::Press(int id, QPointF inWindow) {
   Release(id, false);
   const Vector2 position = ToScreen(inWindow);
+  QQuickItem* target = PressTargetAt(inWindow);
   const bool overGui = Input::IsOverGui(position);
-  const Finger finger{
-      id, position, position, position, Time::Unscaled(), overGui, !overGui && PressTargetAt(inWindow) != nullptr};
+  Finger finger{.Id = id,
+                .StartScreenPosition = position,
+                .LastScreenPosition = position,
+                .ScreenPosition = position,
+                .StartedAt = Time::Unscaled(),
+                .StartedOverGui = overGui,
+                .StartedOverWorldButton = !overGui && target != nullptr};
+  if (overGui) finger.SortingLayerStartedOn = static_cast<int>(Node::Of(target)->GetSorting().Layer);
   Input::Fingers().push_back(finger);
   Input::FingerDown().RaiseGuarded(finger);
 }
@@ -109,12 +133,12 @@ void InputFilter::Move(int id, QPointF inWindow) {
 void InputFilter::Release(int id, bool mayBeTap) {
   const auto found = FindFinger(id);
   if (found == Input::Fingers().end()) return;
-  const Finger finger = *found;
+  Finger finger = *found;
   Input::Fingers().erase(found);
-  Input::FingerUp().RaiseGuarded(finger);
-
   const bool stayed = Distance(finger.ScreenPosition, finger.StartScreenPosition) <= TapSlack * Screen::Size().Y;
-  if (mayBeTap && stayed && finger.Age() <= Finger::TapTime) Input::FingerTap().RaiseGuarded(finger);
+  finger.Tap = mayBeTap && stayed && finger.Age() <= Finger::TapTime;
+  Input::FingerUp().RaiseGuarded(finger);
+  if (finger.Tap) Input::FingerTap().RaiseGuarded(finger);
 }
 
 }  // namespace Platform

@@ -20,6 +20,7 @@ class InputFilter final : public QObject {
   void OnTouch(const QTouchEvent& event);
   void OnWheel(const QWheelEvent& event);
 
+  static void EachFrame();
   static void Press(int id, QPointF inWindow);
   static void Move(int id, QPointF inWindow);
   static void Release(int id, bool mayBeTap);

@@ -4,6 +4,7 @@
 
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ItemTree.h"
+#include "platform/scene/TemplateValue.h"
 
 namespace Platform {
 namespace {
@@ -19,6 +20,9 @@ std::vector<Ref<Collider>> EnabledColliders() {
 
 void Collider::Awake() {
   _isTrigger = Get<bool>("isTrigger");
+  _layer = Get<int>("physicsLayer");
+  if (_layer < 0 || _layer > 31)
+    throw WiringError(fmt::format("A collider's physics layer must lie in 0..31, not {}", _layer));
   FrameLoop::On(Phase::FixedTick).Subscribe(this, &Collider::UpdateContacts);
 }
 
@@ -50,10 +54,11 @@ Rect Collider::Bounds() const {
   return {FromQt(bounds.topLeft()), FromQt(bounds.size())};
 }
 
-std::vector<Ref<Collider>> Collider::OverlapPoint(Vector2 world) {
+std::vector<Ref<Collider>> Collider::OverlapPoint(Vector2 world, int layerMask) {
   auto hits = EnabledColliders();
-  std::erase_if(hits,
-                [&](const auto& collider) { return !collider->WorldShape().contains(QPointF(world.X, world.Y)); });
+  std::erase_if(hits, [&](const auto& collider) {
+    return (layerMask & (1 << collider->_layer)) == 0 || !collider->WorldShape().contains(QPointF(world.X, world.Y));
+  });
   return hits;
 }
 

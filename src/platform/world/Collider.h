@@ -12,8 +12,17 @@ namespace Platform {
 /// enabled.
 class Collider final : public Widget {
  public:
-  /// Every collider that holds the world point, whatever is drawn on top, in the order in which they were enabled.
-  static std::vector<Ref<Collider>> OverlapPoint(Vector2 world);
+  /// Each collider lies on one of 32 physics layers (`physicsLayer` in templates); a query names those it looks at by a
+  /// mask with a bit for each. A collider that only senses what it touches, such as a camera's, keeps out of every
+  /// query on this layer.
+  static constexpr int IgnoreRaycastLayer = 1;
+  static constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycastLayer);
+
+  /// Every collider on the layers of the mask that holds the world point, whatever is drawn on top, in the order in
+  /// which they were enabled.
+  static std::vector<Ref<Collider>> OverlapPoint(Vector2 world, int layerMask = DefaultRaycastLayers);
+
+  int Layer() const { return _layer; }
 
   /// Raised, at the next fixed tick, when this collider begins and ceases to overlap another, if either is a trigger.
   Event<Ref<Collider>> TriggerEntered;
@@ -30,6 +39,7 @@ class Collider final : public Widget {
   QPainterPath WorldShape() const;
 
   bool _isTrigger = false;
+  int _layer = 0;
   std::vector<Ref<Collider>> _contacts;
 };
 

@@ -1,14 +1,20 @@
 #include "platform/world/WorldItem.h"
 
+#include "platform/core/FrameLoop.h"
 #include "platform/host/Screen.h"
 #include "platform/qt/Conversions.h"
+#include "platform/qt/ItemTree.h"
 #include "platform/qt/MatrixTransform.h"
 #include "platform/scene/ViewDeclaration.h"
 #include "platform/widgets/RasterItem.h"
 
 namespace Platform {
 
-WorldItem::WorldItem() : _view(new MatrixTransform(*this)) { ViewDeclaration::DeclareWidget(*this, "Camera"); }
+WorldItem::WorldItem() : _view(new MatrixTransform(*this)) {
+  ViewDeclaration::DeclareWidget(*this, "Camera");
+  // What lies above may be moved or scaled at any time, as a canvas is when the window is resized.
+  FrameLoop::On(Phase::EndOfFrame).Subscribe(_frames, [this] { Refit(); });
+}
 
 float WorldItem::PixelsPerWorldUnit() const { return Screen::Size().Y / (2 * HalfHeight); }
 
@@ -23,9 +29,17 @@ Vector2 WorldItem::ScreenToWorld(Vector2 screen) const {
 void WorldItem::Look(Vector2 center, float halfHeight) {
   Center = center;
   HalfHeight = halfHeight;
+  Refit();
+}
+
+void WorldItem::Refit() {
   const qreal zoom = PixelsPerWorldUnit() / ItemUnitsPerWorldUnit;
   const QPointF origin = ToWindow(WorldToScreen({}));
-  _view->Set(QTransform::fromTranslate(origin.x(), origin.y()).scale(zoom, zoom));
+  const QTransform toWindow = QTransform::fromTranslate(origin.x(), origin.y()).scale(zoom, zoom);
+  // The camera alone decides where the world is drawn, so whatever the items above do to it is undone.
+  QTransform above = QTransform::fromTranslate(x(), y());
+  if (const QQuickItem* parent = ParentOf(*this)) above *= ItemToWindow(*parent);
+  _view->Set(toWindow * above.inverted());
 
   // The art is painted afresh in steps of the zoom, always with at least the pixels that it is shown with.
   const qreal rasterScale = std::exp2(std::ceil(2 * std::log2(zoom)) / 2);

@@ -2,14 +2,15 @@
 
 #include <QQuickItem>
 
+#include "platform/core/Lifetime.h"
 #include "platform/math/Geometry.h"
 
 namespace Platform {
 
 class MatrixTransform;
 
-/// `World` in templates: a plane seen through an orthographic camera. Its children are laid out around its origin,
-/// 100 of their units to a world unit.
+/// `World` in templates: a plane seen through an orthographic camera that fills the screen, wherever the item lies. Its
+/// children are laid out around its origin, 100 of their units to a world unit.
 class WorldItem : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(qreal rasterScale MEMBER _rasterScale)
@@ -28,9 +29,11 @@ class WorldItem : public QQuickItem {
 
  private:
   float PixelsPerWorldUnit() const;
+  void Refit();
 
   MatrixTransform* _view;
   qreal _rasterScale = 1;
+  Scope _frames;
 };
 
 }  // namespace Platform

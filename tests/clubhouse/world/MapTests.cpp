@@ -13,7 +13,8 @@ namespace {
 using namespace Plumtide::Scenes::Clubhouse;
 using testing::ElementsAre;
 
-/// A camera of size 5 over bounds of 40 by 30 units, with a picture on the ground and a sign in its middle.
+/// A camera of size 5 over bounds of 40 by 30 units, with a picture on the ground and a sign in its middle. Fingers
+/// that come down on pop-ups (layer 5) never move it.
 struct Map : StageTest {
   Map() {
     RegisterClubhouseViews();
@@ -21,7 +22,8 @@ struct Map : StageTest {
       id: world
       Item { id: camera
         View { type: "CameraController"; property var cameras: [world]; property Item cameraBounds: bounds
-               property Item collider: lens; property real dampening: 10 }
+               property Item collider: lens; property real dampening: 10
+               property var cameraMoveSortingLayerMask: ({ layerMask: 1 << 5 }) }
         Collider { id: lens; isTrigger: true } }
       Item { id: bounds; View { type: "CameraBounds"; property point position: Qt.point(0, 0); property point size: Qt.point(40, 30) } }
       Item { View { type: "InputTapSystem"; property Item camera: world; property real holdMoveDeadZone: 20 } }
@@ -61,6 +63,26 @@ TEST_F(Map, ADragPansTheMapByAsMuchAsTheFingerMovedAndATapDoesNot) {
   EXPECT_NEAR(TheCamera().Position().Y, -1, 0.01f);
   EXPECT_EQ(trace.substr(0, 6), "moved ");
   EXPECT_TRUE(trace.ends_with("moved stopped "));
+}
+
+TEST_F(Map, AFingerOnTheUiMovesTheCameraOnlyIfItsLayerIsNotInTheMask) {
+  ASSERT_EQ(static_cast<int>(SortingLayer::PopUp), 5);
+  Show(R"(Item {
+    SlabButton { objectName: "onPopUp"; x: 100; y: 100; Sorted { layer: "PopUp" } }
+    SlabButton { objectName: "onScreen"; x: 100; y: 400; Sorted { layer: "Screen" } } })");
+  const auto from = [&](std::string_view path) { return player.WaitFor(path)->ScreenRect().Center(); };
+
+  player.Drag(from("onPopUp"), from("onPopUp") + Vector2{-144, 0});
+  StepFor(2s);
+  EXPECT_EQ(TheCamera().Position(), (Vector2{}));
+  // Its lift still ends a touch that has kept the camera at rest.
+  EXPECT_EQ(trace, "stopped ");
+
+  trace.clear();
+  player.Drag(from("onScreen"), from("onScreen") + Vector2{-144, 0});
+  StepFor(2s);
+  EXPECT_NEAR(TheCamera().Position().X, 2, 0.01f);
+  EXPECT_TRUE(controller->HasDragged);
 }
 
 TEST_F(Map, AFrozenCameraIgnoresTheFingersAndAFocusMoveStaysWithinTheBounds) {

@@ -18,7 +18,11 @@
 namespace Testing {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 struct Widgets : StageTest {
   template <class T>
@@ -195,6 +199,7 @@ struct World : Widgets {
     Collider { objectName: "lawn"; x: -200; y: -200; width: 400; height: 400 }
     Collider { objectName: "pond"; x: 0; y: -200; width: 200; height: 200; round: true; isTrigger: true }
     Collider { objectName: "walker"; x: -500; y: -110; points: [Qt.point(0, 0), Qt.point(20, 0), Qt.point(10, 20)] }
+    Collider { objectName: "lens"; x: -200; y: -200; width: 400; height: 400; isTrigger: true; physicsLayer: 1 }
     SlabButton { objectName: "sign"; x: -600; y: 200; yieldsToDrag: true }
   })")
                            ->GetComponent<Camera>();
@@ -209,6 +214,40 @@ TEST_F(World, ACameraShowsTwiceItsSizeAndEveryColliderUnderAPointIsHit) {
 
   EXPECT_EQ(Collider::OverlapPoint({1, 1}).size(), 2u);
   EXPECT_THAT(Collider::OverlapPoint({1.9f, 1.9f}), ElementsAre(The<Collider>("lawn")));
+  // A collider on the layer that queries pass over is found only by a query that asks for it.
+  EXPECT_THAT(Collider::OverlapPoint({1.9f, 1.9f}, -1),
+              UnorderedElementsAre(The<Collider>("lawn"), The<Collider>("lens")));
+  EXPECT_THAT(Collider::OverlapPoint({1.9f, 1.9f}, 1 << Collider::IgnoreRaycastLayer),
+              ElementsAre(The<Collider>("lens")));
+}
+
+TEST_F(World, AWorldInAScaledCanvasIsPlacedByItsCameraAlone) {
+  const Ref<Node> canvas = Show(R"(ScreenCanvas {
+    World { objectName: "inner"; Collider { objectName: "stone"; x: -50; y: -50; width: 100; height: 100 } } })");
+  ASSERT_LT(canvas->ScreenRect().Size.Y, canvas->Size().Y);
+  const Ref<Camera> inner = player.Find("inner")->GetComponent<Camera>();
+  inner->SetPosition({1, 0});
+  StepFrames();
+
+  // 72 pixels to the unit on a screen 720 high at size 5, however the canvas is scaled.
+  const Rect stone = player.Find("stone")->ScreenRect();
+  EXPECT_LT(Distance(stone.Center(), {640 - 72, 360}), 0.01f);
+  EXPECT_NEAR(stone.Size.Y, 72, 0.01);
+  EXPECT_THAT(Collider::OverlapPoint(inner->ScreenToWorld({640 - 72 + 30, 360})), Contains(The<Collider>("stone")));
+}
+
+TEST_F(World, ACanvasHasACameraThatShowsTheUiAndStaysWhereItIs) {
+  const Ref<Camera> ui = Show("ScreenCanvas {}")->GetComponent<Camera>();
+  ASSERT_TRUE(ui);
+  EXPECT_THAT(Camera::AllCameras(), IsSupersetOf({camera, ui}));
+  EXPECT_EQ(ui->Position(), (Vector2{}));
+  EXPECT_FLOAT_EQ(ui->OrthographicSize(), 5);
+  EXPECT_EQ(ui->WorldToScreen({1, -1}), (Vector2{640 + 72, 360 - 72}));
+  EXPECT_THROW(ui->SetPosition({1, 1}), std::logic_error);
+  EXPECT_THROW(ui->SetOrthographicSize(3), std::logic_error);
+
+  ui->GetNode().SetActive(false);
+  EXPECT_THAT(Camera::AllCameras(), Not(Contains(ui)));
 }
 
 TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
@@ -220,7 +259,8 @@ TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
   StepFrames(2);
   The<Collider>("pond")->SetEnabled(false);
   StepFrames();
-  EXPECT_EQ(trace, "+pond-pond");
+  // The lens is a trigger too, and is sensed on whatever layer it lies.
+  EXPECT_EQ(trace, "+lens+pond-pond");
 }
 
 TEST_F(World, FingersTellTapsFromDragsAndTheWorldFromTheUi) {
@@ -240,6 +280,58 @@ TEST_F(World, FingersTellTapsFromDragsAndTheWorldFromTheUi) {
   player.PressBack();
 
   EXPECT_EQ(trace, "gui tap world tap sign world pinch back ");
+}
+
+TEST_F(World, AFingerKnowsTheLayerItCameDownOnWhenItIsHeldAndWhetherItIsLiftedAsATap) {
+  Show(R"(SlabButton { objectName: "menu"; Sorted { layer: "PopUp" } })");
+  std::vector<Finger> downs, olds, ups;
+  int sets = 0;
+  Input::FingerDown().Subscribe(&stage, [&](const Finger& finger) { downs.push_back(finger); });
+  Input::FingerOld().Subscribe(&stage, [&](const Finger& finger) { olds.push_back(finger); });
+  Input::FingerSet().Subscribe(&stage, [&](const Finger&) { ++sets; });
+  Input::FingerUp().Subscribe(&stage, [&](const Finger& finger) { ups.push_back(finger); });
+
+  player.TapAt(Middle("menu"));
+  player.Hold(Middle("sign") + Vector2{0, 200}, 1s);
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0].SortingLayerStartedOn, static_cast<int>(SortingLayer::PopUp));
+  EXPECT_EQ(downs[1].SortingLayerStartedOn, Finger::NoSortingLayer);
+  EXPECT_TRUE(downs[1].IsLongClickEligible);
+  ASSERT_EQ(olds.size(), 1u);
+  EXPECT_GE(olds[0].Age(), Finger::HoldTime);
+  EXPECT_GE(sets, 50);
+  ASSERT_EQ(ups.size(), 2u);
+  EXPECT_TRUE(ups[0].Tap);
+  EXPECT_FALSE(ups[0].Old);
+  EXPECT_FALSE(ups[1].Tap);
+  EXPECT_TRUE(ups[1].Old);
+
+  // What a handler writes into the record of a finger stays with it until it is lifted.
+  Input::FingerDown().Subscribe(
+      &stage, [](const Finger& finger) { Input::FindFinger(finger.Id)->IsLongClickEligible = false; });
+  player.TapAt(Middle("sign") + Vector2{0, 200});
+  EXPECT_FALSE(ups.back().IsLongClickEligible);
+}
+
+TEST(Fingers, TheirCentreAndSpreadAreMeasuredAgainstThePreviousFrame) {
+  const auto finger = [](Vector2 before, Vector2 now) {
+    return Finger{.LastScreenPosition = before, .ScreenPosition = now};
+  };
+  const std::vector<Finger> apart{finger({90, 0}, {80, 10}), finger({110, 0}, {120, 10})};
+  EXPECT_EQ(Input::ScreenCentre(apart), (Vector2{100, 10}));
+  EXPECT_EQ(Input::LastScreenCentre(apart), (Vector2{100, 0}));
+  EXPECT_FLOAT_EQ(Input::PinchScale(apart), 2);
+  EXPECT_FLOAT_EQ(Input::PinchScale({apart[0]}), 1);
+  EXPECT_FLOAT_EQ(Input::PinchScale({}), 1);
+  EXPECT_EQ(Input::ScreenCentre({}), (Vector2{}));
+}
+
+TEST(Fingers, DistancesAreScaledToTheReferenceDensityUnlessTheScreensIsUnknown) {
+  EXPECT_FLOAT_EQ(Input::ScalingFactorFor(Input::ReferenceDpi * 2), 0.5f);
+  EXPECT_FLOAT_EQ(Input::ScalingFactorFor(Input::ReferenceDpi), 1);
+  for (const float unknown : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_FLOAT_EQ(Input::ScalingFactorFor(unknown), 1) << unknown;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@ Item {
     property bool round: false
     property var points: []
     property bool isTrigger: false
+    // Its physics layer, 0 to 31. On layer 1 no finger hits it.
+    property int physicsLayer: 0
 
     View { type: "Platform::Collider"; widget: true }
 }

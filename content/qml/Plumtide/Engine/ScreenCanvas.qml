@@ -21,4 +21,6 @@ Item {
     transformOrigin: Item.TopLeft
 
     View { type: "Platform::Canvas"; widget: true }
+    // Through which its points are seen in the UI's world units.
+    View { type: "Platform::Camera"; widget: true }
 }

@@ -15,13 +15,13 @@ struct NullReferenceException : std::logic_error {
   using std::logic_error::logic_error;
 };
 
-/// The component of that type on a node; for `Node`, the node itself.
+/// The component of that type on a node made from a template, or else the first below it; for `Node`, the node itself.
 template <class T>
 Ref<T> ComponentOf(Node& node) {
   if constexpr (std::same_as<T, Node>) {
     return &node;
   } else {
-    return node.GetComponent<T>();
+    return node.GetComponentInChildren<T>();
   }
 }
 
@@ -36,7 +36,8 @@ class Factory : public Object, public IFactory {
   DESCRIBE_BASES(Factory, IFactory)
 
  protected:
-  /// T is a component of the template's root, or `Node`. Without a parent the node goes to the active scene.
+  /// T is a component of the template, on its root or below it, or `Node`. Without a parent the node goes to the active
+  /// scene.
   template <class T>
   Ref<T> CreateObject(std::string_view path, Ref<Node> parent = {}) {
     return CreateObject<T>(LoadTemplate(path), std::move(parent));

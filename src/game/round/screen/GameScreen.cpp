@@ -205,7 +205,7 @@ Task<> GameScreenPresenter::CreateCard(int index, Ref<Node> container) {
   _diContainer->InjectInto(*presenter);
   presenter->CallBingo.Subscribe(_bingoCalledCallbacks, [this, index] { _gameService->CallBingo(index); });
   _cardPresenters[index] = std::move(presenter);
-  if (AreCardsInitialized()) _inputHandler->Initialize(View->CardViews, View->DaubAssistRangeInch(), &View->GetNode());
+  if (AreCardsInitialized()) _inputHandler->Initialize(View->CardViews, View->DaubAssistRangeInch());
 }
 
 bool GameScreenPresenter::AreCardsInitialized() const {

@@ -22,9 +22,9 @@ struct Candidate {
 
 }  // namespace
 
-void GameScreenInputHandler::Initialize(std::vector<Ref<CardComponentView>> cardComponentViews, float daubAssistRange,
-                                        Ref<Node> space) {
-  _space = std::move(space);
+void GameScreenInputHandler::Initialize(std::vector<Ref<CardComponentView>> cardComponentViews, float daubAssistRange) {
+  const std::vector<Ref<Camera>> cameras = Camera::AllCameras();
+  _camera = cameras.empty() ? Ref<Camera>() : cameras.front();
   float dpi = Screen::Dpi();
   if (std::isnan(dpi) || dpi > MaxDpi || dpi < MinDpi) dpi = DefaultDpi;
   const Vector2 middle = Screen::Size() * 0.5f;
@@ -38,7 +38,7 @@ void GameScreenInputHandler::Initialize(std::vector<Ref<CardComponentView>> card
 }
 
 Vector2 GameScreenInputHandler::ToWorld(Vector2 screen) const {
-  return _space ? _space->ScreenToWorld(screen) : screen;
+  return _camera ? _camera->ScreenToWorld(screen) : screen;
 }
 
 float GameScreenInputHandler::GetSqrDistanceToObject(const Node& object, Vector2 from) {

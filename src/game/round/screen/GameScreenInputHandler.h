@@ -5,6 +5,7 @@
 #include "platform/container/Inject.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Node.h"
+#include "platform/world/Camera.h"
 
 namespace Plumtide::Services::Game {
 class IGameService;
@@ -21,8 +22,8 @@ class GameScreenInputHandler final : public Object, public IDisposable {
   /// For a device that reports a density that cannot be right.
   static constexpr float DefaultDpi = 96;
 
-  /// The views are indexed by card; the range is in inches. `space` converts between the screen and the world.
-  void Initialize(std::vector<Ref<CardComponentView>> cardComponentViews, float daubAssistRange, Ref<Node> space);
+  /// The views are indexed by card; the range is in inches. The screen and the world meet through the first camera.
+  void Initialize(std::vector<Ref<CardComponentView>> cardComponentViews, float daubAssistRange);
   void Dispose() override { _touches.Renew(); }
 
   /// A tap that began and ended on this cell: card index, cell index.
@@ -37,7 +38,7 @@ class GameScreenInputHandler final : public Object, public IDisposable {
   static float GetSqrDistanceToObject(const Node& object, Vector2 from);
 
   Inject<Services::Game::IGameService> _gameService;
-  Ref<Node> _space;
+  Ref<Camera> _camera;
   std::vector<Ref<CardComponentView>> _cardComponentViews;
   float _maxSqrDaubAssistDistance = 0;
   int _targetCardIndex = -1;
