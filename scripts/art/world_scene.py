@@ -393,7 +393,7 @@ def write_characters():
             f"            Track {{ target: figure; property: \"scale\"; times: [0, {sway:.1f}, {sway * 2:.1f}]; "
             "values: [1, 1.03, 1] } }\n"
             "    }\n"
-            '    View { type: "AnimationCharacterComponent" }\n'
+            '    View { type: "AnimationCharacterComponent"; property var partRenderers: [figure] }\n'
             "}\n"
         )
     entries = ", ".join(

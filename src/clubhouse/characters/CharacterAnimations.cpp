@@ -52,7 +52,18 @@ const CharacterAnimationSpotEntry* CharacterAnimationSpot::GetEntryForCharacter(
   return found != _characterAnimations->end() ? &*found : nullptr;
 }
 
+void AnimationCharacterComponent::SetRenderOffset(int offset) {
+  if (offset == 0) return;
+  for (const Ref<Image>& part : *_partRenderers) {
+    if (!part) continue;
+    Node& node = part->GetNode();
+    const Sorting sorting = node.GetSorting();
+    node.OverrideSorting(sorting.Layer, sorting.Order + offset);
+  }
+}
+
 Task<> CharacterAnimationSpot::SetCharacter(Ref<AnimationCharacterComponent> character) {
+  if (character) character->SetRenderOffset(*_sortOrderOffset);
   const Ref<Animator> animator = character ? character->GetAnimator() : Ref<Animator>();
   if (!animator) co_return;
   if (*_shouldSetItemVersion) animator->SetInteger(AnimItemVersion, *_itemVersion);

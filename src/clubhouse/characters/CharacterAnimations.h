@@ -10,6 +10,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/scene/Wired.h"
 #include "platform/tweens/Tween.h"
+#include "platform/widgets/Image.h"
 
 namespace Plumtide::Services::Settings {
 class IPTDSettingsServiceModel;
@@ -56,9 +57,15 @@ struct CharacterAnimationSpotEntry {
 class AnimationCharacterComponent final : public Component {
  public:
   const Ref<Animator>& GetAnimator() const { return _animator; }
+  /// The pictures that the person is made of.
+  const std::vector<Ref<Image>>& Renderers() const { return *_partRenderers; }
+  /// Moves every part by `offset` in the drawing order of its layer, so that the person stands before or behind the
+  /// furniture whatever the parts' parents; 0 changes nothing.
+  void SetRenderOffset(int offset);
 
  private:
   Wired<Animator> _animator{this, "animator", nullptr};
+  WiredList<Image> _partRenderers{this, "partRenderers", {}};
 };
 
 class CharacterAnimationSpot;
@@ -100,6 +107,8 @@ class CharacterAnimationSpot : public Component {
   Wired<bool> _disableSyncedAnimatorOnNoCharacter{this, "disableSyncedAnimatorOnNoCharacter", false};
   Wired<float> _spotMultiplier{this, "spotMultiplier", 1};
   Wired<int> _priority{this, "priority", 1};
+  /// Added to the drawing order of the person's parts.
+  Wired<int> _sortOrderOffset{this, "sortOrderOffset", 0};
   WiredValue<std::vector<CharacterAnimationSpotEntry>> _characterAnimations{this, "characterAnimations", {}};
   Inject<ICharacterAnimationManager> _characterAnimationManager;
   Scope _availableSubscription{this};

@@ -1,7 +1,5 @@
 #include "clubhouse/hud/SectionComponents.h"
 
-#include <cmath>
-
 #include "platform/animation/Tweens.h"
 
 namespace Plumtide::Scenes::Clubhouse {
@@ -65,14 +63,8 @@ void ClubhouseEmptySectionBox::OnDestroy() {
 }
 
 void SpriteParticleEmitterEffect::SetEmittingSpriteRenderer(const Image& spriteRenderer) {
-  const Rect area = spriteRenderer.GetNode().ScreenRect();
   for (const Ref<ParticleSystem>& system : *_particleSystems) {
-    Node& emitter = system->GetNode();
-    const Ref<Node> parent = emitter.Parent();
-    if (!parent) continue;
-    const Vector2 from = parent->ScreenToLocal(area.Min), to = parent->ScreenToLocal(area.Max());
-    emitter.SetSize({std::abs(to.X - from.X), std::abs(to.Y - from.Y)});
-    emitter.SetScreenPosition(area.Center());
+    if (system) system->SetShape(spriteRenderer);
   }
 }
 

@@ -66,7 +66,7 @@ class ClubhouseEmptySectionBox final : public Component {
 };
 
 /// Sparkles that rise from a sprite, such as a section's background as it lights up or an item just placed. The
-/// particles are emitted over the sprite's rectangle.
+/// particles are emitted from the sprite's shape.
 class SpriteParticleEmitterEffect final : public Component {
  public:
   void SetEmittingSpriteRenderer(const Image& spriteRenderer);

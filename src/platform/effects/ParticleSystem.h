@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Widget.h"
 
 namespace Platform {
@@ -43,7 +44,22 @@ class ParticleSystem final : public Widget {
   const Sprite& GetSprite() const { return _sprite; }
   void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
 
+  /// Emits from the pixels that the picture shows, wherever it is at each emission, rather than from the rectangle.
+  /// A picture that shows nothing emits from the whole of its sprite's place.
+  void SetShape(const Image& picture) { _shape = &picture; }
+  /// Back to the rectangle.
+  void ClearShape() { _shape = nullptr; }
+
  private:
+  /// The visible cells of a sprite drawn small, each as (column, row) from its lower left.
+  struct Outline {
+    Sprite Of;
+    Vector2 Cells;
+    std::vector<Vector2> Visible;
+  };
+
+  /// Where a new particle starts on the screen.
+  Vector2 EmissionPoint();
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -52,6 +68,8 @@ class ParticleSystem final : public Widget {
 
   std::vector<Particle> _particles;
   Sprite _sprite;
+  Ref<const Image> _shape;
+  Outline _outline;
   bool _playing = false;
   float _owed = 0;
   int _nextId = 0;

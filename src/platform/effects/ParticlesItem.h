@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-/// `Particles` in templates: emits from anywhere in its rectangle, and draws what its ParticleSystem simulates.
+/// `Particles` in templates: emits from anywhere in its rectangle, or from a picture's shape, and draws what its
+/// ParticleSystem simulates.
 /// The points are ranges, from x to y; lengths are world units, and angles degrees anticlockwise from the right.
 class ParticlesItem : public QQuickItem {
   Q_OBJECT

@@ -1,5 +1,6 @@
 #include "platform/host/Screen.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -7,12 +8,28 @@
 #include "platform/qt/Conversions.h"
 
 namespace Platform::Screen {
+namespace {
 
-Vector2 Size() { return FromQt(Stage::Current().Root().size()); }
+/// Before the window opens, and in programs that have none, the display that it would open on.
+QScreen* Display() {
+  if (Stage::Exists()) return Stage::Current().Window().screen();
+  return QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr;
+}
+
+}  // namespace
+
+Vector2 Size() {
+  if (Stage::Exists()) return FromQt(Stage::Current().Root().size());
+  const QScreen* display = Display();
+  return display != nullptr ? FromQt(QSizeF(display->size())) : Vector2();
+}
 
 Rect SafeArea() { return {{}, Size()}; }
 
-float Dpi() { return static_cast<float>(Stage::Current().Window().screen()->physicalDotsPerInch()); }
+float Dpi() {
+  const QScreen* display = Display();
+  return display != nullptr ? static_cast<float>(display->physicalDotsPerInch()) : 0;
+}
 
 const Event<>& Resized() { return Stage::Current().Resized; }
 

@@ -11,6 +11,8 @@ class Image final : public Widget {
   void SetSprite(Sprite sprite);
   /// Gives the node the size of its sprite.
   void SetNativeSize() { GetNode().SetSize(GetSprite().Size()); }
+  /// A point of the sprite as it is shown, from (0, 0) at its lower left to (1, 1), on the screen.
+  Vector2 SpriteToScreen(Vector2 fraction) const;
 
   /// Multiplies the sprite's colours.
   Color GetColor() const { return Get<Color>("tint"); }

@@ -30,13 +30,14 @@ class PictureItem : public RasterItem {
   void SetSource(const QString& address);
   const Sprite& GetSprite() const { return _sprite; }
   void SetSprite(Sprite sprite);
+  /// Where the whole sprite lies, in the item's coordinates; it may reach beyond the item.
+  QRectF SpriteRect() const;
 
  private:
   QRectF PaintedRect() const override;
   QString PaintKey() const override;
   void Paint(QPainter& painter) const override;
   std::optional<QPainterPath> VisiblePart() const override;
-  QRectF SpriteRect() const;
   void PaintRounded(QPainter& painter, const QImage& image) const;
   void PaintSliced(QPainter& painter, const QImage& image) const;
 

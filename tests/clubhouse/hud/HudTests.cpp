@@ -114,7 +114,11 @@ class Hud : public SharedUiTest {
 
   void Claim(Action onParticleEmit = {}) {
     hud->OnSectionRewardComponentClicked(std::make_shared<SectionRewardData>(91, 1, 9),
-                                         {&stage, [] { return Vector2{640, 360}; }}, std::move(onParticleEmit));
+                                         {&stage,
+                                          [] {
+                                            return Vector2{640, 360};
+                                          }},
+                                         std::move(onParticleEmit));
   }
 
   std::string ToastText() const { return player.WaitFor("errorToast")->GetComponentInChildren<Label>()->Text(); }
@@ -327,11 +331,11 @@ TEST_F(Hud, ALockFollowsTheLevelAndTheBoxCountsEachBumpOnce) {
   player.WaitFor("sectionUnlockDialog");
 }
 
-TEST_F(Hud, SparklesRiseFromTheWholeSprite) {
+TEST_F(Hud, SparklesRiseFromTheSpritesShape) {
   const auto effect = Show(R"(Item {
     anchors.fill: parent
     View { type: "SpriteParticleEmitterEffect"; property var particleSystems: [sparkles] }
-    Particles { id: sparkles; width: 10; height: 10 }
+    Particles { id: sparkles; width: 10; height: 10; speed: Qt.point(0, 0) }
     Picture { id: sprite; objectName: "sprite"; x: 300; y: 200; width: 400; height: 160; source: "Icons/star" }
   })",
                            canvas)
@@ -339,10 +343,12 @@ TEST_F(Hud, SparklesRiseFromTheWholeSprite) {
   StepFrames(1);
   const Image& sprite = *player.Find("sprite")->GetComponent<Image>();
   effect->SetEmittingSpriteRenderer(sprite);
-  const Rect emitter = effect->GetNode().GetComponentInChildren<ParticleSystem>()->GetNode().ScreenRect();
+  const Ref<ParticleSystem> sparkles = effect->GetNode().GetComponentInChildren<ParticleSystem>();
+  sparkles->Emit(50);
   const Rect area = sprite.GetNode().ScreenRect();
-  EXPECT_NEAR(emitter.Min.X, area.Min.X, 0.5);
-  EXPECT_NEAR(emitter.Max().Y, area.Max().Y, 0.5);
+  for (const Particle& particle : sparkles->Particles()) {
+    EXPECT_TRUE(area.Contains(sparkles->GetNode().WorldToScreen(particle.Position)));
+  }
 }
 
 TEST_F(Hud, TheAnnouncementWaitsThreeSecondsAfterTheFirstLoad) {

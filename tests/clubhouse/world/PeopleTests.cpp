@@ -36,7 +36,7 @@ struct People : SceneTest {
     manager = Scene::Active()->GetContainer()->Resolve<CharacterAnimationManager>();
   }
 
-  static std::string Spot(const std::vector<std::string>& names, int priority = 1) {
+  static std::string Spot(const std::vector<std::string>& names, int priority = 1, int sortOrderOffset = 0) {
     std::string entries;
     for (const std::string& name : names) {
       entries += fmt::format(R"({{character: "Plumtide/Animation/Characters/{0}", animationPrefab:
@@ -44,8 +44,9 @@ struct People : SceneTest {
                              name);
     }
     return fmt::format(R"(Item {{ View {{ type: "CharacterAnimationSpot"; property int priority: {0}
+                                        property int sortOrderOffset: {2}
                                         property var characterAnimations: [{1}] }} }})",
-                       priority, entries);
+                       priority, entries, sortOrderOffset);
   }
 
   void Arrive(const std::string& spots) {
@@ -107,6 +108,17 @@ TEST_F(People, LeaveWhenAnimationsAreSwitchedOffAndFadeWhileBuilding) {
   settings->Animations = true;
   StepFrames(5);
   EXPECT_EQ(Standing().size(), 2u);
+}
+
+TEST_F(People, StandBehindTheirFurnitureByTheSpotsOffset) {
+  Arrive(R"(Item { objectName: "furniture"; Sorted { layer: "World"; order: 5 } )" + Spot({"lo"}, 1, -2) + "}");
+  const auto person = world->GetComponentInChildren<AnimationCharacterComponent>();
+  ASSERT_TRUE(person);
+  ASSERT_EQ(person->Renderers().size(), 1u);
+  EXPECT_EQ(person->Renderers()[0]->GetNode().GetSorting(), (Sorting{SortingLayer::World, 3}));
+  EXPECT_EQ(person->GetNode().GetSorting(), (Sorting{SortingLayer::World, 5})) << "only the parts move";
+  person->SetRenderOffset(0);
+  EXPECT_EQ(person->Renderers()[0]->GetNode().GetSorting(), (Sorting{SortingLayer::World, 3}));
 }
 
 }  // namespace

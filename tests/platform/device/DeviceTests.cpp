@@ -5,6 +5,9 @@
 #include "platform/device/Browser.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/host/Screen.h"
+#include "platform/host/Stage.h"
+#include "support/DataFolder.h"
 #include "support/LogWatch.h"
 #include "support/stage/Headless.h"
 
@@ -30,6 +33,22 @@ TEST(Device, KeepsTextOnTheClipboardAndOpensNoLocalFile) {
 
   Browser::OpenUrl("file:///bin/true");
   EXPECT_TRUE(WasLogged("Cannot open file:///bin/true"));
+}
+
+// Web calls send the kind of device, which the screen tells, before the game has opened its window.
+TEST(Device, MeasuresTheDisplayBeforeTheWindowOpens) {
+  const Headless headless;
+  ASSERT_FALSE(Stage::Exists());
+  const Vector2 display = Screen::Size();
+  EXPECT_GT(display.X, 0);
+  EXPECT_GT(display.Y, 0);
+  EXPECT_GT(Screen::Dpi(), 0);
+  {
+    const DataFolder data;
+    const Stage stage({.Width = 640, .Height = 360, .DrawsFrames = false});
+    EXPECT_EQ(Screen::Size(), Vector2(640, 360));
+  }
+  EXPECT_EQ(Screen::Size(), display);
 }
 
 }  // namespace

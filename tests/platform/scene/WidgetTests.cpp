@@ -1,9 +1,12 @@
+#include <QImage>
+
 #include "platform/animation/Animator.h"
 #include "platform/animation/TweenAnimation.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Pager.h"
@@ -192,6 +195,37 @@ TEST_F(Widgets, ParticlesAreSimulatedWithoutBeingDrawn) {
   EXPECT_LT(Distance(arrivals[0], {-3, 0}), 0.1);
   EXPECT_LT(Distance(arrivals[1], {0, 2}), 0.1);
   EXPECT_FALSE(system->IsPlaying());
+}
+
+TEST_F(Widgets, ParticlesRiseFromThePixelsThatAPictureShows) {
+  const Ref<Node> shown = Show(R"(Item {
+    Particles { objectName: "sparkles"; width: 10; height: 10; lifetime: Qt.point(5, 5); speed: Qt.point(0, 0) }
+    Picture { objectName: "sprite"; x: 300; y: 200; width: 400; height: 400 }
+  })");
+  const Ref<ParticleSystem> system = player.Find("sparkles")->GetComponent<ParticleSystem>();
+  const Ref<Image> picture = player.Find("sprite")->GetComponent<Image>();
+  // Four times as wide as high, and only its left quarter is seen: fitted, it shows over x 300 to 400, y 270 to 370.
+  QImage pixels(40, 10, QImage::Format_ARGB32_Premultiplied);
+  pixels.fill(Qt::transparent);
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) pixels.setPixel(x, y, qRgba(255, 255, 255, 255));
+  }
+  picture->SetSprite(Sprite(pixels));
+  const auto emittedWithin = [&](Rect area) {
+    system->Clear();
+    system->Emit(200);
+    return std::ranges::all_of(system->Particles(), [&](const Particle& particle) {
+      return area.Contains(system->GetNode().WorldToScreen(particle.Position));
+    });
+  };
+
+  system->SetShape(*picture);
+  EXPECT_TRUE(emittedWithin({{300, 270}, {100, 100}}));
+  picture->GetNode().SetScreenPosition(picture->GetNode().ScreenPosition() + Vector2{100, 0});
+  EXPECT_TRUE(emittedWithin({{400, 270}, {100, 100}})) << "the shape follows the picture";
+  system->ClearShape();
+  EXPECT_FALSE(emittedWithin({{400, 270}, {100, 100}}));
+  EXPECT_TRUE(emittedWithin(system->GetNode().ScreenRect()));
 }
 
 struct World : Widgets {

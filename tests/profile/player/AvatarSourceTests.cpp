@@ -61,7 +61,7 @@ TEST_F(AvatarSources, BotsBorrowTheNamesSuggestedForThisRoundAndPresetsComeFromT
   web.On("/presets/default_user_yellow.png",
          {{.Body = ToText(Sprite::Load("Icons/coin").Encode(Sprite::Format::Png))}});
   Sprite preset;
-  bots.GetDefaultAvatar(5, {&stage, [&](Sprite sprite) { preset = sprite; }});
+  bots.GetDefaultAvatar(5, {owner, [&](Sprite sprite) { preset = sprite; }});
   EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(preset); }, 1s));
 }
 
@@ -89,7 +89,7 @@ TEST_F(AvatarSources, ACameraPictureIsTurnedUpright) {
   Services->Resolve<DesktopCamera>()->NextPicture = data / "photo.jpg";
   Sprite photo;
   const auto camera = Services->Create<CameraSystem>();
-  camera->ShowCamera({&stage, [&](Sprite sprite) { photo = sprite; }}, nullptr);
+  camera->ShowCamera({owner, [&](Sprite sprite) { photo = sprite; }}, nullptr);
   EXPECT_EQ(photo.Size(), (Vector2{30, 40}));
 
   constexpr int pixels = 30 * 40, tgaHeader = 18, exrHeader = 331, exrLinePrefix = 16;

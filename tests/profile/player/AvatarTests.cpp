@@ -1,11 +1,13 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "platform/host/DesktopMedia.h"
+#include "platform/host/Stage.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/AvatarConfig.h"
 #include "profile/avatars/IAvatarService.h"
 #include "support/network/WebApi.h"
+#include "support/stage/Player.h"
 
 namespace Testing {
 namespace {
@@ -44,7 +46,7 @@ class AvatarUploads : public WebApiTest {
   }
 
   void UploadFromGallery(TextureUploadParameters parameters = {}) {
-    const UploadConfig config{{&stage, [this] { outcomes += "done "; }}, {&stage, [this] { outcomes += "failed "; }}};
+    const UploadConfig config{{owner, [this] { outcomes += "done "; }}, {owner, [this] { outcomes += "failed "; }}};
     Services->Resolve<IAvatarService>()->UploadFromGallery("Choose", config, parameters);
     StepFor(200ms);
   }
@@ -53,6 +55,9 @@ class AvatarUploads : public WebApiTest {
   AvatarData& Stored() { return Services->Resolve<ObjectUserConfig<AvatarData>>()->Data(); }
 
   std::string outcomes;
+  // The file dialog is a window of the game's.
+  Stage stage{{.DrawsFrames = false}};
+  Player player;
 };
 
 TEST_F(AvatarUploads, APickedPictureIsShrunkPostedAndCounted) {

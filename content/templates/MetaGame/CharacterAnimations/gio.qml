@@ -13,5 +13,5 @@ Item {
             Track { target: figure; property: "rotation"; times: [0, 1.35, 4.05, 5.4]; values: [0, 3, -3, 0] }
             Track { target: figure; property: "scale"; times: [0, 2.7, 5.4]; values: [1, 1.03, 1] } }
     }
-    View { type: "AnimationCharacterComponent" }
+    View { type: "AnimationCharacterComponent"; property var partRenderers: [figure] }
 }

@@ -13,5 +13,5 @@ Item {
             Track { target: figure; property: "rotation"; times: [0, 1.05, 3.15, 4.2]; values: [0, 3, -3, 0] }
             Track { target: figure; property: "scale"; times: [0, 2.1, 4.2]; values: [1, 1.03, 1] } }
     }
-    View { type: "AnimationCharacterComponent" }
+    View { type: "AnimationCharacterComponent"; property var partRenderers: [figure] }
 }
