@@ -320,6 +320,14 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
   player.WaitFor("lobby");
   StepFor(4s);
   EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  // A guest sees the host, and leaves the party and the start to them.
+  player.WaitFor("lobby/party/member");
+  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  EXPECT_FALSE(player.Sees("lobby/invite"));
+  EXPECT_FALSE(CanTap("lobby/play"));
+  player.Tap("lobby/party/member");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("removeFriend"));
   player.Screenshot("party-lobby");
 
   host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
@@ -329,9 +337,10 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
   }));
   player.Tap("lobby/buy");
   StepFor(5s);
+  EXPECT_FALSE(CanTap("lobby/play"));
+  // The guest follows the host into matchmaking.
   host.Send(Msg(Protocol::C_START_GAME));
-  StepFor(1s);
-  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
   host.Await<SNewRound>(60s);
   WaitForState(AppState::Game, 60s);
   auto& rounds = server->Get<Server::Rounds>();
