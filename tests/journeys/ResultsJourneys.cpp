@@ -17,8 +17,10 @@
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Button.h"
+#include "server/core/Account.h"
 #include "server/core/Settings.h"
 #include "server/core/Sockets.h"
+#include "server/economy/Wallet.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
 #include "support/Frames.h"
@@ -58,6 +60,9 @@ class Results : public Journey {
     ASSERT_TRUE(StepUntil([&] { return lobby.IsCardBought(); }));
     if (withFriend) {
       const std::int64_t npc = Get<Services::Friends::IFriendServiceModel>().Npc().Keys().at(0);
+      // Of the townsperson, on the server alone: the round's result tells the game.
+      server->Change(UserId(),
+                     [&](Server::Account& account) { account.Friendships[npc].Experience += friendshipBefore; });
       const Task<bool> invited = Get<Services::Friends::IFriendInviteManager>().InviteFriend(npc, true);
       ASSERT_TRUE(StepUntil([&] { return invited.IsCompleted(); }));
     }
@@ -129,6 +134,8 @@ class Results : public Journey {
   static const Services::Results::IResultService& Paid() { return Get<Services::Results::IResultService>(); }
 
   OrderedMap<CurrencyType, std::int64_t> before;
+  /// Experience of the friendship with the townsperson who comes along, before the round.
+  std::int64_t friendshipBefore = 0;
   /// The name of first place's prize for the pack bought.
   std::string lobbysPrize;
   Scope playing;
@@ -244,6 +251,32 @@ TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
 
   player.Tap(player.Sees("exit") ? "exit" : "delivery");
   WaitForState(AppState::Clubhouse, 40s);
+}
+
+TEST_F(Results, ATownspersonWhoBecomesABetterFriendFillsTheirHeartsAndBringsTheNewLevelsGift) {
+  // Five short of the second level: one round together is enough.
+  friendshipBefore = 25;
+  PlayARound(true);
+  const std::int64_t npc = Get<Services::Friends::IFriendServiceModel>().Npc().Keys().at(0);
+  const std::string name = Get<Services::Friends::IFriendServiceModel>().GetNpcFriend(npc)->DisplayName();
+
+  player.WaitFor("rewardsSection/friends/friend1", 60s);
+  StepFor(1200ms);
+  EXPECT_EQ(player.TextOf("rewardsSection/friends/friend1/name"), name);
+  player.Screenshot("results-friendship-rising");
+
+  player.WaitFor("friendLevelUp", 20s);
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("friendLevelUp/name"), name);
+  EXPECT_EQ(player.TextOf("friendLevelUp/level"), "2");
+  EXPECT_TRUE(player.Sees("friendLevelUp/rewards"));
+  player.Screenshot("results-friend-level-up");
+  const std::int64_t coins = Server::Wallet::Balance(server.AccountOf(UserId()), "Coins");
+  player.Tap("friendLevelUp/claim");
+  player.WaitUntilGone("friendLevelUp");
+  ASSERT_TRUE(StepUntil([&] { return server.AccountOf(UserId()).Friendships.at(npc).LastClaimedLevel == 2; }, 5s));
+  EXPECT_GT(Server::Wallet::Balance(server.AccountOf(UserId()), "Coins"), coins);
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 40s));
 }
 
 TEST_F(Results, PressesDuringASkipJumpOverTheWinningsTooAndTheBestRankIsReported) {
