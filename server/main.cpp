@@ -21,6 +21,8 @@ Serves Plumtide's game socket and web API on the loopback address, and prints th
   --seed NUMBER     draw the same cards and balls on every run
   --plain           speak http and ws, without TLS
   --skip-tutorial   let new accounts start as having finished the tutorial
+  --players-win-first
+                    let the bots call no bingo in a round until a player has
   --help            print this text
 )";
 
@@ -66,6 +68,8 @@ void Main(CommandLine& arguments) {
       plain = true;
     } else if (arguments.Is("--skip-tutorial")) {
       settings.SkipTutorial = true;
+    } else if (arguments.Is("--players-win-first")) {
+      settings.PlayersWinFirst = true;
     } else {
       arguments.RejectOption();
     }

@@ -18,6 +18,8 @@ struct Settings {
   std::optional<Tls::Identity> Identity;
   /// New accounts start as having finished the tutorial.
   bool SkipTutorial = false;
+  /// The bots call no bingo in a round until a player has called one, so that first place can be won at will.
+  bool PlayersWinFirst = false;
 };
 
 }  // namespace Plumtide::Server

@@ -91,7 +91,8 @@ Seconds Round::TimeOfBall(int place) const { return StartCooldown + Seconds(1 + 
 std::vector<Round::Outcome> Round::Advance(Seconds elapsed) {
   _clock += elapsed;
   for (Seat& seat : _seats) seat.EndCooldowns();
-  while (!_botCalls.empty() && _botCalls.begin()->first <= _clock) {
+  const bool botsMayCall = !BotsWaitForPlayers || !_winners.empty();
+  while (botsMayCall && !_botCalls.empty() && _botCalls.begin()->first <= _clock) {
     const auto call = _botCalls.extract(_botCalls.begin());
     Award(call.mapped().Who, call.mapped().Bingos);
   }

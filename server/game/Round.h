@@ -53,6 +53,9 @@ class Round {
   /// Gives the winner one rank for each bingo, while there are any.
   void Award(const Winner& winner, const std::vector<Placement>& bingos);
 
+  /// The bots hold back their calls until a player has a rank.
+  bool BotsWaitForPlayers = false;
+
   const int Id;
   const World& TheWorld;
   const Rulebook& Rules;

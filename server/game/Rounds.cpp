@@ -50,6 +50,7 @@ Seat* Rounds::OpenSeatOf(int userId) {
 
 void Rounds::Start(int id, const ModeInfo& mode, const std::vector<int>& players, int strangers) {
   Round& round = _rounds.emplace_back(id, *_world, *_rules, mode);
+  round.BotsWaitForPlayers = _settings->PlayersWinFirst;
   for (const int userId : players) round.AddPlayer(EntrantOf(*_store->Find(userId), mode, players));
   AddBots(round, players, strangers);
   for (const int userId : players) _sockets->Push(userId, round.StateFor(*round.SeatOf(userId)));

@@ -4,6 +4,7 @@
 
 #include "protocol/common/TableCommands.h"
 #include "server/core/Module.h"
+#include "server/core/Settings.h"
 #include "server/game/Round.h"
 
 namespace Plumtide::Server {
@@ -57,6 +58,7 @@ class Rounds final : public Module, public ISignInPush {
   Inject<Friendships> _friendships;
   Inject<Parties> _parties;
   Inject<SignIn> _signIn;
+  Inject<Settings> _settings;
   std::list<Round> _rounds;
 };
 

@@ -56,6 +56,26 @@ struct Lobby : Journey {
     StepFrames(5);
   }
 
+  /// The host and the player become friends, and the host, in their lobby, invites the player into their party.
+  void BefriendAndInvite(WirePlayer& host, bool inLobby = false) {
+    using namespace Nio;
+    server->Change(host.Id,
+                   [&](Server::Account& account) { account.Buddies[UserId()] = Server::BuddyState::Confirmed; });
+    server->Change(UserId(),
+                   [&](Server::Account& account) { account.Buddies[host.Id] = Server::BuddyState::Confirmed; });
+    // The friend list is read at sign-in.
+    Quit();
+    Arrive(BindStandIns);
+    if (inLobby) TapPlay();
+
+    host.Ask<SEnterLobby>(CEnterLobby());
+    const auto invite = host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
+      request.friendType = FriendType::player;
+      request.friendId = UserId();
+    }));
+    ASSERT_EQ(invite.statusCode, 0);
+  }
+
   bool CanTap(std::string_view path) const { return player.Find(path)->GetComponent<Button>()->IsInteractable(); }
 
   /// Swipes the carousel one page on.
@@ -276,18 +296,7 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
   using namespace Nio;
   Arrive(BindStandIns);
   WirePlayer host(server);
-  server->Change(host.Id, [&](Server::Account& account) { account.Buddies[UserId()] = Server::BuddyState::Confirmed; });
-  server->Change(UserId(), [&](Server::Account& account) { account.Buddies[host.Id] = Server::BuddyState::Confirmed; });
-  // The friend list is read at sign-in.
-  Quit();
-  Arrive(BindStandIns);
-
-  host.Ask<SEnterLobby>(CEnterLobby());
-  const auto invite = host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
-    request.friendType = FriendType::player;
-    request.friendId = UserId();
-  }));
-  ASSERT_EQ(invite.statusCode, 0);
+  BefriendAndInvite(host);
   player.WaitFor("inviteToast");
   StepFor(1s);
   EXPECT_EQ(player.TextOf("inviteToast/name"), host.Name);
@@ -297,6 +306,14 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
   player.WaitFor("lobby");
   StepFor(4s);
   EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  // A guest sees the host, and leaves the party and the start to them.
+  player.WaitFor("lobby/party/member");
+  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  EXPECT_FALSE(player.Sees("lobby/invite"));
+  EXPECT_FALSE(CanTap("lobby/play"));
+  player.Tap("lobby/party/member");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("removeFriend"));
   player.Screenshot("party-lobby");
 
   host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
@@ -306,9 +323,10 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
   }));
   player.Tap("lobby/buy");
   StepFor(5s);
+  EXPECT_FALSE(CanTap("lobby/play"));
+  // The guest follows the host into matchmaking.
   host.Send(Msg(Protocol::C_START_GAME));
-  StepFor(1s);
-  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
   host.Await<SNewRound>(60s);
   WaitForState(AppState::Game, 60s);
   auto& rounds = server->Get<Server::Rounds>();
@@ -323,6 +341,23 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
   player.WaitFor("gameScreen/cardSlot0/card");
   StepFor(2s);
   player.Screenshot("party-round");
+}
+
+TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThere) {
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  player.Tap("inviteToast/accept");
+  StepFor(2s);
+  EXPECT_FALSE(player.Sees("inviteToast"));
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  player.WaitFor("lobby/party/member");
+  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  EXPECT_FALSE(player.Sees("lobby/invite"));
+  EXPECT_FALSE(CanTap("lobby/play"));
+  player.Screenshot("party-joined-in-lobby");
 }
 
 TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {

@@ -2,7 +2,6 @@
 // by taps. The cards are bought and the friend is invited through the lobby's service.
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/catalog/ICatalogService.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "engine/extensions/NumberUtils.h"
 #include "framework/config/localization/LocalizationManager.h"
@@ -18,8 +17,10 @@
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Button.h"
+#include "server/core/Account.h"
+#include "server/core/Settings.h"
 #include "server/core/Sockets.h"
-#include "shop/catalog/ShopModel.h"
+#include "server/economy/Wallet.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
 #include "support/Frames.h"
@@ -33,24 +34,10 @@ using namespace Plumtide;
 using namespace Plumtide::Services::Game;
 using namespace Plumtide::Services::Lobby;
 
-/// The real results, but for the prize of first place, which the bots of the local server seldom leave to a player.
-struct PrizeResults final : Object, Services::Results::IResultService {
-  DESCRIBE_BASES(PrizeResults, IResultService)
-
-  const std::vector<std::vector<int>>& BingoRanksPerCard() const override { return Real->BingoRanksPerCard(); }
-  const OrderedMap<CurrencyType, std::int64_t>& Currencies() const override { return Real->Currencies(); }
-  std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const override { return Prize; }
-  const std::optional<Services::Results::FriendsRewardInfo>& FriendsRewardInfo() const override {
-    return Real->FriendsRewardInfo();
-  }
-
-  Inject<Services::Results::ResultService> Real;
-  std::shared_ptr<CV::Framework::Shop::ShopEntity> Prize;
-};
-
 class Results : public Journey {
  protected:
-  static void BindPrize(Container& project) { project.Bind<PrizeResults>(); }
+  /// The bots leave first place, and with it the prize, to the player.
+  void WinFirstPlace() { server->Get<Server::Settings>().PlayersWinFirst = true; }
 
   static std::int64_t Balance(CurrencyType currency) { return Get<IInventoryService>().GetCurrencyCount(currency); }
 
@@ -64,10 +51,18 @@ class Results : public Journey {
     StepFor(4s);
     auto& lobby = Get<ILobbyService>();
     const auto mode = (*lobby.CurrentGameMode())->Data;
-    lobby.BuyCards(mode->CardPackData.front(), 2, {});
+    const auto& pack = mode->CardPackData.front();
+    if (const auto prize = lobby.GetPrizeData(pack.Id)) {
+      lobbysPrize = CV::Framework::Localization::LocalizationManager::Instance()->GetTextOrKey(
+          prize->ClubItemData()->DisplayNameLocalizationKey);
+    }
+    lobby.BuyCards(pack, 2, {});
     ASSERT_TRUE(StepUntil([&] { return lobby.IsCardBought(); }));
     if (withFriend) {
       const std::int64_t npc = Get<Services::Friends::IFriendServiceModel>().Npc().Keys().at(0);
+      // Of the townsperson, on the server alone: the round's result tells the game.
+      server->Change(UserId(),
+                     [&](Server::Account& account) { account.Friendships[npc].Experience += friendshipBefore; });
       const Task<bool> invited = Get<Services::Friends::IFriendInviteManager>().InviteFriend(npc, true);
       ASSERT_TRUE(StepUntil([&] { return invited.IsCompleted(); }));
     }
@@ -98,11 +93,6 @@ class Results : public Journey {
         240s, 500ms));
     ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 300s, 250ms));
     playing.Renew();
-    if (const auto prize = Get<Services::Results::IResultService>().ItemPrizeBundle(); !prize && withPrize) {
-      const auto& collections = Get<Services::Clubhouse::Catalog::ICatalogServiceModel>().AllBuyableCatalogEntities();
-      const std::int64_t bundle = collections.at(0)->CatalogItemEntities.at(0)->CatalogItemData.BundleId;
-      Get<PrizeResults>().Prize = Get<CV::Framework::Shop::IShopModel>().TryGetEntity(bundle);
-    }
     // The round's end overlay leads on to the results.
     WaitForState(AppState::ResultScreen, 60s);
     player.WaitFor("resultsScreen");
@@ -144,18 +134,23 @@ class Results : public Journey {
   static const Services::Results::IResultService& Paid() { return Get<Services::Results::IResultService>(); }
 
   OrderedMap<CurrencyType, std::int64_t> before;
-  bool withPrize = false;
+  /// Experience of the friendship with the townsperson who comes along, before the round.
+  std::int64_t friendshipBefore = 0;
+  /// The name of first place's prize for the pack bought.
+  std::string lobbysPrize;
   Scope playing;
 };
 
 TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
-  withPrize = true;
-  PlayARound(false, "en", BindPrize);
+  WinFirstPlace();
+  PlayARound(false);
 
   // The prize of first place.
   player.WaitFor("prizeSection/prizeMessage");
   StepFor(2500ms);
-  EXPECT_THAT(player.TextOf("prizeSection/prizeMessage"), testing::HasSubstr("Seaside"));
+  // The one that the lobby offered for the pack.
+  ASSERT_FALSE(lobbysPrize.empty());
+  EXPECT_THAT(player.TextOf("prizeSection/prizeMessage"), testing::HasSubstr(lobbysPrize));
   player.Screenshot("results-prize");
   const auto& paid = Paid().Currencies();
   ASSERT_TRUE(paid.contains(CurrencyType::Coins));
@@ -258,9 +253,35 @@ TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
   WaitForState(AppState::Clubhouse, 40s);
 }
 
+TEST_F(Results, ATownspersonWhoBecomesABetterFriendFillsTheirHeartsAndBringsTheNewLevelsGift) {
+  // Five short of the second level: one round together is enough.
+  friendshipBefore = 25;
+  PlayARound(true);
+  const std::int64_t npc = Get<Services::Friends::IFriendServiceModel>().Npc().Keys().at(0);
+  const std::string name = Get<Services::Friends::IFriendServiceModel>().GetNpcFriend(npc)->DisplayName();
+
+  player.WaitFor("rewardsSection/friends/friend1", 60s);
+  StepFor(1200ms);
+  EXPECT_EQ(player.TextOf("rewardsSection/friends/friend1/name"), name);
+  player.Screenshot("results-friendship-rising");
+
+  player.WaitFor("friendLevelUp", 20s);
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("friendLevelUp/name"), name);
+  EXPECT_EQ(player.TextOf("friendLevelUp/level"), "2");
+  EXPECT_TRUE(player.Sees("friendLevelUp/rewards"));
+  player.Screenshot("results-friend-level-up");
+  const std::int64_t coins = Server::Wallet::Balance(server.AccountOf(UserId()), "Coins");
+  player.Tap("friendLevelUp/claim");
+  player.WaitUntilGone("friendLevelUp");
+  ASSERT_TRUE(StepUntil([&] { return server.AccountOf(UserId()).Friendships.at(npc).LastClaimedLevel == 2; }, 5s));
+  EXPECT_GT(Server::Wallet::Balance(server.AccountOf(UserId()), "Coins"), coins);
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 40s));
+}
+
 TEST_F(Results, PressesDuringASkipJumpOverTheWinningsTooAndTheBestRankIsReported) {
-  withPrize = true;
-  PlayARound(false, "en", BindPrize);
+  WinFirstPlace();
+  PlayARound(false);
   std::vector<int> places;
   Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
       playing, [&places](const Scenes::Results::ResultScreenShownSignal& shown) { places.push_back(shown.Place); });

@@ -222,6 +222,22 @@ TEST_F(RoundRules, BotsUseUpTheBingos) {
   EXPECT_EQ(ranks.back().bingoRank, round->Mode.Bingos);
 }
 
+TEST_F(RoundRules, BotsThatWaitForThePlayersLeaveThemFirstPlaceAndThenPlayOn) {
+  Begin(Classic, {1, 1, 1});
+  round->BotsWaitForPlayers = true;
+  for (int i = 0; i < 10; ++i) round->AddBot({"Bot"});
+  // Late, when the bots have long had lines.
+  const Round::Outcome outcome = Finish([this] {
+    if (round->Clock() > 150s) PlayWell();
+  });
+  EXPECT_EQ(outcome.Reason, Round::FinishReason::noBingosLeft);
+  EXPECT_EQ(outcome.Seat.BestRank(), 1);
+  const auto ranks = Take<SBingoRank>();
+  ASSERT_EQ(std::ssize(ranks), round->Mode.Bingos);
+  EXPECT_EQ(ranks[0].playerName, "Ann");
+  EXPECT_GT(std::ranges::count(ranks, std::string("Bot"), &SBingoRank::playerName), 0);
+}
+
 // The world's prices count on this.
 TEST_F(RoundRules, ARoundOfThreeBasicCardsLastsAboutTwoMinutesAndPaysAboutTheAverage) {
   constexpr int Rounds = 100;

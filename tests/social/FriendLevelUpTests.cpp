@@ -1,11 +1,15 @@
 #include "clubhouse/customization/InventoryDtos.h"
 #include "clubhouse/npc/NpcFactory.h"
 #include "clubhouse/npc/NpcInstaller.h"
+#include "engine/audio/AudioSignals.h"
+#include "framework/assets/IResourceManager.h"
 #include "profile/player/LevelStrategy.h"
 #include "protocol/common/LevelCommands.h"
 #include "shop/catalog/EntityFactory.h"
 #include "shop/catalog/ShopModel.h"
 #include "shop/catalog/ShopModelConverter.h"
+#include "social/SocialInstaller.h"
+#include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendServiceModel.h"
 #include "social/messages/FriendshipBusMessages.h"
@@ -114,6 +118,39 @@ TEST_F(FriendLevelUps, ALevelWithoutAGiftStillHasItsPopUp) {
   StepFor(500ms);
   EXPECT_TRUE(shown.IsCompleted());
   EXPECT_EQ(claims.size(), 1u);
+}
+
+// A friendship that grows from a place on screen, as for a mission's reward.
+TEST_F(FriendLevelUps, HeartsFlyFromWhereTheFriendshipGrewAndFillTheRingOneByOne) {
+  RegisterSocialViews();
+  segment.levels = {{.num = 1, .exp = 0}, {.num = 2, .exp = 20'000}};
+  const NpcFriendPtr npc = Befriend(Devade, "npc_devade", 501, 1, 1);
+  npc->Friendship->Experience = 2'000;
+  const Ref<Node> origin = Show("Item { width: 20; height: 20 }", canvas);
+  origin->SetAnchoredPosition({-500, -250});
+  const auto avatar = Await(Resolve<IResourceManager>()->InstantiateAsync<FriendAvatarComponentView>(
+      "CoreGameUI/Lobby/Friends/FriendAvatar", canvas));
+  avatar->GetNode().SetAnchoredPosition({400, 200});
+  avatar->ApplyModel(npc);
+  StepFrames(2);
+  const auto& sounds = Record<Engine::Audio::Signals::Rewards::RewardHearts>();
+  const auto& ring = avatar->LevelFillComponent();
+
+  EXPECT_EQ(avatar->AnimateFriendshipLevel(12'000, WindowLayer::Screen, origin), 1s);
+  StepFor(300ms);
+  player.Screenshot("friendship-hearts");
+  // The first heart to arrive moves the ring one step.
+  ASSERT_TRUE(StepUntil([&] { return ring.TargetExperience() > 2'000; }, 2s));
+  EXPECT_LT(ring.TargetExperience(), 12'000);
+  StepFor(2s);
+  // A difference of 10000 is nine hearts, each a step of the ring and a sound.
+  EXPECT_EQ(sounds.size(), 9u);
+  EXPECT_EQ(ring.TargetExperience(), 12'000);
+
+  // Without a place to come from, or for a fall, the ring moves alone, with one sound.
+  EXPECT_EQ(avatar->AnimateFriendshipLevel(5'000, WindowLayer::Screen, nullptr), 0s);
+  EXPECT_EQ(ring.TargetExperience(), 5'000);
+  EXPECT_EQ(sounds.size(), 10u);
 }
 
 }  // namespace

@@ -90,6 +90,32 @@ TEST_F(PartyTest, TheNpcsOfTheLastRoundAreInvitedAgainInTurn) {
   EXPECT_THAT(invitations, SizeIs(2));
 }
 
+TEST_F(PartyTest, TheLobbysOwnPartyStartsFromWhatTheProjectKnowsAndFollowsItsInviter) {
+  auto& project = Get<FriendInviteManager>();
+  project.AcceptInvite(Get<FriendModel>().GetUser(10)->User);
+  Gather();
+  // The team list of the inviter's party came before the lobby's scene.
+  const auto scene = Make<Container>(Services.get());
+  scene->Bind<FriendInviteManager>();
+  scene->Start();
+  const auto& lobbys = *scene->Resolve<IFriendInviteManager>();
+  ASSERT_NE(&lobbys, &Party());
+  EXPECT_EQ(lobbys.InvitedFriends().Count(), 3);
+  EXPECT_EQ((*lobbys.InviterUser())->UserId, 10);
+
+  // Entering the lobby that the invitation leads into keeps the inviter; the visit after it does not.
+  project.Reset();
+  EXPECT_EQ((*lobbys.InviterUser())->UserId, 10);
+  project.Reset();
+  EXPECT_EQ(*lobbys.InviterUser(), nullptr);
+
+  // Both follow the server from then on.
+  Deliver(TeamKickedSync());
+  EXPECT_THAT(Members(), IsEmpty());
+  EXPECT_EQ(lobbys.InvitedFriends().Count(), 0);
+  scene->Dispose();
+}
+
 class InviteToastTest : public SharedUiTest {
  protected:
   InviteToastTest() {
@@ -99,7 +125,8 @@ class InviteToastTest : public SharedUiTest {
     Services->Bind<FriendLpsConfig>();
     Services->Bind<FriendServiceModel>();
     Services->Bind<FriendInviteManager>();
-    Enter();
+    // The lobby's own, which leaves invitations to the project's.
+    Enter([](Container& scene) { scene.Bind<FriendInviteManager>(); });
     Resolve<FriendServiceModel>()->AddFriend(CV::Framework::Friends::UserParser::ParseToUser(10, "Marigold", 1));
   }
 
@@ -129,6 +156,9 @@ TEST_F(InviteToastTest, AnInvitationStaysUntilItIsAnswered) {
   Deliver(ReceiveGameInviteSync{.InviterUserId = 10});
   StepFor(1s);
   player.Tap("inviteToast/accept");
+  StepFor(1s);
+  EXPECT_FALSE(player.Find("inviteToast"));
+  EXPECT_EQ((*Resolve<IFriendInviteManager>()->InviterUser())->UserId, 10);
   EXPECT_THAT(lobbyRequests, SizeIs(1));
   EXPECT_EQ(acceptances.at(0).InvitedUserId, 10);
   EXPECT_THAT(readiness, SizeIs(1));

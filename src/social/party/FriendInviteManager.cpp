@@ -61,11 +61,23 @@ void FriendInviteManager::Initialize() {
   messages.Subscribe(_listening, this, &FriendInviteManager::OnAllMembers);
   messages.Subscribe<Game::GameOverSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
   messages.Subscribe<Game::GameAbortedSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
+
+  Container* parent = _container->Parent();
+  auto project = parent != nullptr ? parent->TryResolve<FriendInviteManager>() : nullptr;
+  if (project && project.get() != this) TakeOver(*project);
+}
+
+void FriendInviteManager::TakeOver(const FriendInviteManager& project) {
+  _project = std::static_pointer_cast<const FriendInviteManager>(project.shared_from_this());
+  for (const FriendInPartyPtr& member : project._invitedFriends) _invitedFriends.Add(member);
+  _savedNpcIds = project._savedNpcIds;
+  project._inviterUser.Subscribe(_listening, [this](const UserPtr& inviter) { _inviterUser = inviter; });
 }
 
 void FriendInviteManager::Clear() {
   _savedNpcIds.clear();
   _inviterUser.Set(nullptr);
+  _acceptedSinceReset = false;
   _invitedFriends.Clear();
 }
 
@@ -87,7 +99,8 @@ Task<bool> FriendInviteManager::InviteFriend(std::int64_t userId, bool isNpc) {
 }
 
 void FriendInviteManager::Reset() {
-  _inviterUser.Set(nullptr);
+  // The server has taken the player into the party on entering this lobby: they are a guest there still.
+  if (!std::exchange(_acceptedSinceReset, false)) _inviterUser.Set(nullptr);
   SaveNpcFriends();
 }
 
@@ -104,6 +117,7 @@ Task<> FriendInviteManager::LoadNpcFriends() {
 void FriendInviteManager::AcceptInvite(UserPtr inviter) {
   _signalSender->SendEmpty<InviteAcceptedSignal>();
   _inviterUser = inviter;
+  _acceptedSinceReset = true;
   _notifySender->Send(GameInviteAcceptedNotify{.InvitedUserId = inviter->UserId});
   const auto lobby = Engine::DynamicInjection::TryResolve<Lobby::ILobbyService>();
   if (!lobby || !lobby->IsCardBought()) _notifySender->Send(PlayerReadyNotify());
@@ -114,6 +128,8 @@ void FriendInviteManager::DeclineInvite(UserPtr inviter) {
 }
 
 void FriendInviteManager::OnInviteReceived(const ReceiveGameInviteSync& sync) {
+  // One toast for one invitation: the project's shows it.
+  if (_project) return;
   const RealFriendPtr inviter = _friendModel->GetUser(sync.InviterUserId);
   if (!inviter) return;
   OpenToast(GameInviteToastData(inviter->User, {this, &FriendInviteManager::AcceptInvite},
@@ -149,10 +165,12 @@ void FriendInviteManager::OnKicked() {
   // One by one, since the party's panel follows removals.
   while (!_invitedFriends.IsEmpty()) _invitedFriends.RemoveAt(0);
   _inviterUser.Set(nullptr);
+  _acceptedSinceReset = false;
 }
 
 void FriendInviteManager::OnCardsBought() {
-  if (*_inviterUser) _notifySender->Send(PlayerReadyNotify());
+  // One ready message for one purchase: the project's sends it.
+  if (*_inviterUser && !_project) _notifySender->Send(PlayerReadyNotify());
 }
 
 void FriendInviteManager::UpdateMember(const InvitedFriendInfo& info) {

@@ -14,7 +14,9 @@ class IUserModel;
 namespace Plumtide::Services::Friends {
 
 /// Follows the server's team messages, and sends the player's invitations and answers. The project has one, and the
-/// lobby's scene another for its own panels.
+/// lobby's scene another for its own panels. The scene's starts from what the project's knows, since the team list
+/// that an accepted invitation brings arrives while the scene is still loading, and leaves the inviter to it: the
+/// project's answers invitations and is the one that the lobby's service resets.
 class FriendInviteManager final : public Object,
                                   public IFriendInviteManager,
                                   public IClearable,
@@ -56,7 +58,9 @@ class FriendInviteManager final : public Object,
   template <class Predicate>
   void RemoveFirst(Predicate matches);
   void SaveNpcFriends();
+  void TakeOver(const FriendInviteManager& project);
 
+  Inject<Container> _container;
   Inject<IFriendServiceModel> _friendModel;
   Inject<IMessageNotifySender> _notifySender;
   Inject<IMessageSubscriber> _messageSubscriber;
@@ -67,6 +71,10 @@ class FriendInviteManager final : public Object,
   ReactiveProperty<int> _maxInvitedFriends{3};
   ReactiveProperty<UserPtr> _inviterUser;
   std::vector<std::int64_t> _savedNpcIds;
+  /// The scene's manager follows the project's. Null in the project's own.
+  std::shared_ptr<const FriendInviteManager> _project;
+  /// The lobby visit that an accepted invitation leads into keeps the inviter through its reset.
+  bool _acceptedSinceReset = false;
 };
 
 }  // namespace Plumtide::Services::Friends

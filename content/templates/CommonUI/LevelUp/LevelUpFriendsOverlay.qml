@@ -38,7 +38,7 @@ PopUpWindow {
 
         PopUpFrame {
             id: frame
-            x: 540; y: 40; width: 740; height: 640
+            x: 540; y: 10; width: 740; height: 760
             titleKey: "lbl_friend_levelup_title"
 
             Row {

@@ -159,8 +159,14 @@ void InvitedFriendsListView::RemoveView(const FriendInPartyPtr& member) {
   UpdateAddButton();
 }
 
+void FriendsPanelView::RegisterSpawnFriendButton(FriendButtonCreator creator) {
+  _spawnFriendButton = std::move(creator);
+  if (GetNode().IsActiveInHierarchy()) OnEnable();
+}
+
 void FriendsPanelView::OnEnable() {
-  if (!Model) return;
+  // The members already in the party get their buttons once there is somebody to make them.
+  if (!Model || !_spawnFriendButton) return;
   if (!_listInitialized) {
     _listInitialized = true;
     _invitedFriendsListView->Initialize(

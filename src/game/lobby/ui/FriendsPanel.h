@@ -139,7 +139,7 @@ class FriendsPanelView final : public Engine::PanelView<FriendsPanelModel> {
   using FriendButtonCreator = Callback<void(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess)>;
 
   Lobby::InvitedFriendsListView& InvitedFriendsListView() const { return *_invitedFriendsListView; }
-  void RegisterSpawnFriendButton(FriendButtonCreator creator) { _spawnFriendButton = std::move(creator); }
+  void RegisterSpawnFriendButton(FriendButtonCreator creator);
 
   Event<> RequestFriendAddEvent;
   Event<std::int64_t, bool, Vector2> RequestFriendRemoveEvent;
