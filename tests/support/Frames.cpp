@@ -7,10 +7,25 @@ Event<>& BeforeEachFrame() {
   return event;
 }
 
+namespace {
+
+std::function<void(Seconds)>& Pass() {
+  static std::function<void(Seconds)> pass;
+  return pass;
+}
+
+}  // namespace
+
+void LetFramesPass(std::function<void(Seconds frameLength)> pass) { Pass() = std::move(pass); }
+
 void StepFrames(int count, Seconds frameLength) {
   for (int i = 0; i < count; ++i) {
     BeforeEachFrame().Raise();
-    FrameLoop::Step(frameLength);
+    if (Pass()) {
+      Pass()(frameLength);
+    } else {
+      FrameLoop::Step(frameLength);
+    }
   }
 }
 

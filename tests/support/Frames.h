@@ -1,6 +1,7 @@
 #pragma once
 
-// Moves the clock by hand. Every test starts at the same UTC time and with the same random seed.
+// Moves the clock by hand. Every test starts at the same UTC time and with the same random seed. A driver that plays
+// in real time lets the frames pass at the window's pace instead.
 
 #include <functional>
 
@@ -15,6 +16,10 @@ constexpr UtcTime StartOfTest = std::chrono::sys_days(std::chrono::January / 15 
 
 /// Raised before each step. Fixtures with sockets or a window bring them to rest here.
 Event<>& BeforeEachFrame();
+
+/// From here on, a step of `frameLength` calls `pass`, which lets that much time go by on its own clock. Empty steps
+/// by hand again.
+void LetFramesPass(std::function<void(Seconds frameLength)> pass);
 
 void StepFrames(int count = 1, Seconds frameLength = FrameLength);
 void StepFor(Seconds duration, Seconds frameLength = FrameLength);

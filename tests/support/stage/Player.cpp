@@ -92,18 +92,24 @@ std::vector<Ref<Node>> Player::TappableButtons() const {
   return tappable;
 }
 
-void Player::Tap(std::string_view path, Seconds limit) const {
+void Player::Tap(std::string_view path, Seconds limit) const { TapAt(Reach(path, limit)); }
+
+Vector2 Player::Reach(std::string_view path, Seconds limit) const {
   Node::ForceLayout();
   if (!StepUntil([&] { return Obstacle(Find(path)).empty(); }, limit)) {
     throw std::runtime_error(fmt::format("Cannot tap {}: {}", path, Obstacle(Find(path))));
   }
-  TapAt(Find(path)->ScreenRect().Center());
+  return Find(path)->ScreenRect().Center();
 }
 
 void Player::TapAt(Vector2 screen) const {
-  SendMouse(QEvent::MouseButtonPress, screen);
-  SendMouse(QEvent::MouseButtonRelease, screen);
+  Press(screen);
+  Release(screen);
 }
+
+void Player::Press(Vector2 screen) const { SendMouse(QEvent::MouseButtonPress, screen); }
+
+void Player::Release(Vector2 screen) const { SendMouse(QEvent::MouseButtonRelease, screen); }
 
 void Player::Drag(Vector2 fromScreen, Vector2 toScreen, Seconds duration) const {
   SendMouse(QEvent::MouseButtonPress, fromScreen);
@@ -144,9 +150,9 @@ void Player::Pinch(Vector2 centreScreen, float fromDistance, float toDistance, S
 }
 
 void Player::Hold(Vector2 screen, Seconds duration) const {
-  SendMouse(QEvent::MouseButtonPress, screen);
+  Press(screen);
   StepFor(duration);
-  SendMouse(QEvent::MouseButtonRelease, screen);
+  Release(screen);
 }
 
 void Player::Type(std::string_view path, std::string_view text) const {

@@ -28,7 +28,12 @@ class Player {
 
   /// Waits until the item is there, interactable and not covered, then taps its middle.
   void Tap(std::string_view path, Seconds limit = 5s) const;
+  /// Waits as Tap does, and gives the point that a tap would hit.
+  Vector2 Reach(std::string_view path, Seconds limit = 5s) const;
   void TapAt(Vector2 screen) const;
+  /// The halves of a tap, each followed by a frame.
+  void Press(Vector2 screen) const;
+  void Release(Vector2 screen) const;
   void Drag(Vector2 fromScreen, Vector2 toScreen, Seconds duration = 300ms) const;
   void TurnWheel(Vector2 screen, int notches) const;
   /// Two fingers about a point, moving from one distance apart to another.

@@ -1,0 +1,159 @@
+// plumtide-road: plays the game as a new player would, by taps and in real time, against a server that runs on its
+// own: from the splash and the guest's sign-in to the hub, then through the lobby into a round, which it plays to the
+// end, and through the results back home. A second start with --expect finds the same player holding the same.
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "bootstrap/Play.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/host/Application.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
+#include "support/road/RealTime.h"
+#include "support/road/Road.h"
+
+namespace Testing {
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: plumtide-road [ROAD OPTION]... [GAME OPTION]...
+Plays the game by taps in real time against a running server, and ends with 0 when every step worked.
+
+  --rounds N       play N rounds (default: 1)
+  --keep FILE      after the last round, write the player and what the player holds to FILE
+  --expect FILE    only start, and check that the player and what the player holds are those in FILE
+
+The game's options (see plumtide --help) name the server and the data folder.
+)";
+
+struct RoadOptions {
+  int Rounds = 1;
+  std::optional<Path> Keep;
+  std::optional<Path> Expect;
+};
+
+RoadOptions road;
+
+struct Record {
+  int User = 0;
+  Holdings Held;
+
+  std::string Text() const { return fmt::format("user {}\ncoins {}\ndiamonds {}\n", User, Held.Coins, Held.Diamonds); }
+};
+
+/// The resident memory of this process, in megabytes.
+double ResidentMegabytes() {
+  // "VmRSS:    123456 kB"
+  for (const std::string& line : Split(Files::Read("/proc/self/status"), '\n')) {
+    if (!line.starts_with("VmRSS:")) continue;
+    const std::string_view amount = Trim(std::string_view(line).substr(6));
+    return static_cast<double>(TryParse<long>(amount.substr(0, amount.find(' '))).value_or(0)) / 1024;
+  }
+  return 0;
+}
+
+void Say(std::string_view text) {
+  fmt::print("road: {}\n", text);
+  std::fflush(stdout);
+}
+
+void ReportTaps(const std::vector<TapResponse>& taps) {
+  if (taps.empty()) return Say("no cell was daubed");
+  std::vector<double> milliseconds;
+  std::vector<int> frames;
+  std::vector<int> marked;
+  for (const TapResponse& tap : taps) {
+    if (tap.Frames >= 0) {
+      milliseconds.push_back(tap.Time / 1ms);
+      frames.push_back(tap.Frames);
+    }
+    if (tap.Marked >= 0) marked.push_back(tap.Marked);
+  }
+  const auto at = [](auto values, double share) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+  };
+  Say(
+      fmt::format("taps {}: the card answered {} of them, in the next frame {}, after at most {} frames; in "
+                  "{:.1f} ms at the median and {:.1f} ms at the 99th percentile",
+                  taps.size(), frames.size(), std::ranges::count(frames, 1), at(frames, 1.0), at(milliseconds, 0.5),
+                  at(milliseconds, 0.99)));
+  Say(fmt::format("the mark followed the server's verdict after {} frames at the median and {} at most, for {} taps",
+                  at(marked, 0.5), at(marked, 1.0), marked.size()));
+}
+
+void Drive() {
+  FollowRealTime();
+  const Road player{.TimesTaps = true};
+  player.Arrive();
+  Record record{.User = player.UserId(), .Held = player.Held()};
+  Say(fmt::format("in the hub as player {} with {} coins and {} diamonds, {:.0f} MB", record.User, record.Held.Coins,
+                  record.Held.Diamonds, ResidentMegabytes()));
+  player.player.Screenshot("road-hub");
+  if (road.Expect) {
+    const std::string expected = Files::Read(*road.Expect);
+    if (record.Text() != expected) {
+      throw std::runtime_error(fmt::format("The returning player found\n{}instead of\n{}", record.Text(), expected));
+    }
+    return Say("the returning player found what was won");
+  }
+
+  std::vector<TapResponse> taps;
+  for (int round = 1; round <= road.Rounds; ++round) {
+    const RoundReport report = player.PlayRound();
+    taps.insert(taps.end(), report.Taps.begin(), report.Taps.end());
+    record.Held = player.Held();
+    Say(fmt::format("round {}: {} daubs, {} bingos called, {} coins won; back in the hub with {} coins, {:.0f} MB",
+                    round, report.Taps.size(), report.BingosCalled, report.CoinsWon, record.Held.Coins,
+                    ResidentMegabytes()));
+  }
+  player.player.Screenshot("road-home");
+  ReportTaps(taps);
+  if (road.Keep) Files::Write(*road.Keep, record.Text());
+  // As the main loop does when it ends.
+  Platform::Application::Quitting().RaiseGuarded();
+}
+
+void Main(CommandLine& arguments) {
+  Plumtide::Play(Plumtide::Options::Parse(arguments), Drive);
+  FrameLoop::Shutdown();
+}
+
+}  // namespace
+}  // namespace Testing
+
+int main(int argc, char** argv) {
+  using namespace Testing;
+  // The road's own options come out; the rest are the game's.
+  std::vector<char*> game{argv[0]};
+  try {
+    for (int i = 1; i < argc; ++i) {
+      const std::string_view option = argv[i];
+      const bool takesValue = option == "--rounds" || option == "--keep" || option == "--expect";
+      if (!takesValue) {
+        game.push_back(argv[i]);
+        continue;
+      }
+      if (i + 1 == argc) throw OptionError(fmt::format("{} needs a value", option));
+      const std::string_view value = argv[++i];
+      if (option == "--rounds") {
+        road.Rounds = TryParse<int>(value).value_or(0);
+        if (road.Rounds < 1) throw OptionError(fmt::format("--rounds needs a number above 0, not \"{}\"", value));
+      } else {
+        (option == "--keep" ? road.Keep : road.Expect) = std::filesystem::absolute(value);
+      }
+    }
+  } catch (const OptionError& error) {
+    fmt::print(stderr, "plumtide-road: {}\n", error.what());
+    return 2;
+  }
+  if (std::ranges::find(game, std::string_view("--help"), [](char* a) { return std::string_view(a); }) != game.end()) {
+    fmt::print("{}", Usage);
+    return 0;
+  }
+  return Platform::RunProgram("plumtide-road", static_cast<int>(game.size()), game.data(), Main);
+}

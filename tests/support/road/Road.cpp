@@ -1,0 +1,201 @@
+#include "support/road/Road.h"
+
+#include <QQuickWindow>
+
+#include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/inventory/IInventoryService.h"
+#include "framework/core/shared/IUserModel.h"
+#include "game/lobby/ILobbyService.h"
+#include "game/results/IResultService.h"
+#include "game/round/IGameService.h"
+#include "game/round/cards/CardComponentPresenter.h"
+#include "game/round/domain/CardGeometry.h"
+#include "game/round/domain/PatternChecker.h"
+#include "game/round/screen/GameScreen.h"
+#include "platform/host/Stage.h"
+#include "platform/tasks/Waits.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using namespace Plumtide::Services::Game;
+using Scenes::Generic::TopBarComponentPresenter;
+using Scenes::Generic::TopBarCurrencyType;
+
+using SteadyClock = std::chrono::steady_clock;
+
+IGameServiceModel& Round() { return Road::Get<IGameService>().Model(); }
+
+Scenes::Game::CardComponentModel& Card(int card) {
+  return *Road::Get<Scenes::Game::GameScreenPresenter>().CardPresenters().at(card)->Model;
+}
+
+std::string CellPath(int card, int cell) { return fmt::format("gameScreen/cardSlot{}/cell{}", card, cell); }
+
+/// A cell of the card whose number has been called and that is not daubed yet, or -1.
+int CalledOpenCell(int card) {
+  const auto& cells = Card(card).CardCells();
+  for (int cell = 0; cell < Scenes::Game::CellsPerCard; ++cell) {
+    if (cell != Scenes::Game::CellsPerCard / 2 && *cells[cell]->DaubState == Scenes::Game::DaubState::Undaubed &&
+        Round().DrawnBalls().Contains(*cells[cell]->Number)) {
+      return cell;
+    }
+  }
+  return -1;
+}
+
+int CallableBingos(int card) {
+  return static_cast<int>(
+      Scenes::Game::PatternChecker::FindPatterns(Card(card).CardCells(), &Scenes::Game::Pattern::IsCallable).size());
+}
+
+void Require(bool done, std::string_view what) {
+  if (!done) throw std::runtime_error(std::string(what));
+}
+
+}  // namespace
+
+void Road::Arrive(Seconds limit) const {
+  player.WaitFor("splash", limit);
+  WaitForState(AppState::Clubhouse, limit);
+  const auto& monitor = Get<Services::Connection::IConnectionMonitorService>();
+  Require(StepUntil([&] { return *monitor.IsConnectedAndLoggedIn(); }, limit), "The game is offline");
+  player.WaitUntilGone("sceneCover", limit);
+  player.WaitFor("clubhouseHud/play", limit);
+}
+
+RoundReport Road::PlayRound() const {
+  RoundReport report;
+  EnterRound();
+  PlayTheCards(report);
+  LeaveTheResults(report);
+  return report;
+}
+
+void Road::EnterRound() const {
+  player.Tap("clubhouseHud/play", 20s);
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  auto& lobby = Get<Services::Lobby::ILobbyService>();
+  player.Tap("lobby/buy", 20s);
+  Require(StepUntil([&] { return lobby.IsCardBought(); }, 20s), "The cards were not bought");
+  // The cards are revealed before play opens.
+  player.Tap("lobby/play", 20s);
+  WaitForState(AppState::Game, 60s);
+  player.WaitFor("gameScreen/cardSlot0/card", 20s);
+  player.WaitUntilGone("roundOverlay", 30s);
+}
+
+void Road::PlayTheCards(RoundReport& report) const {
+  IGameService& game = Get<IGameService>();
+  const Platform::Scope playing;
+  const Task<FinishReason> end = NextRaise(playing, game.GameEnded);
+  std::vector<int> called(Round().CountCards());
+  // Daubs what is called and calls every bingo, until the round is over.
+  const bool ended = StepUntil(
+      [&] {
+        for (int card = 0; card < Round().CountCards() && !end.IsCompleted(); ++card) {
+          if (*Card(card).IsCardLocked()) continue;
+          for (int cell = CalledOpenCell(card); cell >= 0 && !end.IsCompleted(); cell = CalledOpenCell(card)) {
+            const int before = Round().DaubedCells.Count();
+            if (const auto response = Daub(card, cell)) report.Taps.push_back(*response);
+            // A power-up may have daubed the cell first, and then the tap goes unanswered.
+            std::ignore = StepUntil([&] { return Round().DaubedCells.Count() > before || end.IsCompleted(); }, 3s);
+          }
+          const std::string bingo = fmt::format("gameScreen/cardSlot{}/bingo", card);
+          const int bingos = CallableBingos(card);
+          if (bingos > called[card] && !end.IsCompleted() && player.Sees(bingo) &&
+              !player.Sees(fmt::format("gameScreen/cardSlot{}/cooldown", card))) {
+            player.Tap(bingo);
+            called[card] = bingos;
+            ++report.BingosCalled;
+          }
+        }
+        return end.IsCompleted();
+      },
+      420s, 250ms);
+  Require(ended, "The round did not end");
+}
+
+std::optional<TapResponse> Road::Daub(int card, int cell) const {
+  const std::string path = CellPath(card, cell);
+  const Vector2 at = player.Reach(path);
+  player.Press(at);
+  if (!TimesTaps) {
+    player.Release(at);
+    return std::nullopt;
+  }
+
+  // Each frame drawn after the tap is looked at, as the player would: first for the burst of the daub, which the card
+  // shows at once, or else for the mark itself, which follows the server's verdict.
+  TapResponse response{.Frames = -1, .Marked = -1};
+  const std::int64_t tappedIn = Platform::Time::FrameCount();
+  const SteadyClock::time_point tapped = SteadyClock::now();
+  QQuickWindow& window = Platform::Stage::Current().Window();
+  const QMetaObject::Connection watch = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+    const int frames = static_cast<int>(Platform::Time::FrameCount() - tappedIn);
+    const bool marked = player.Sees(path + "/dauber");
+    if (response.Frames < 0 && (marked || player.Sees(path + "/effect"))) {
+      response.Frames = frames;
+      response.Time = SteadyClock::now() - tapped;
+    }
+    if (response.Marked < 0 && marked) response.Marked = frames;
+  });
+  player.Release(at);
+  std::ignore = StepUntil([&] { return response.Marked >= 0; }, 1s, FrameLength);
+  QObject::disconnect(watch);
+  return response;
+}
+
+void Road::LeaveTheResults(RoundReport& report) const {
+  WaitForState(AppState::ResultScreen, 60s);
+  player.WaitFor("resultsScreen", 20s);
+  const auto& paid = Get<Services::Results::IResultService>().Currencies();
+  if (const auto coins = paid.find(CurrencyType::Coins); coins != paid.end()) report.CoinsWon = coins->second;
+
+  // Skips through the sections to the catalog, and waits until the winnings have flown home.
+  Require(StepUntil(
+              [&] {
+                if (player.Sees("playAgain")) return true;
+                if (player.Sees("skip")) player.Tap("skip");
+                return false;
+              },
+              90s, 500ms),
+          "The results never offered to play again");
+  const auto& topBar = Get<TopBarComponentPresenter>();
+  Require(StepUntil([&] { return !topBar.IsAnimating() && !topBar.IsManual(); }, 30s),
+          "The top bar never came to rest");
+  player.Tap(player.Sees("exit") ? "exit" : "delivery");
+  WaitForState(AppState::Clubhouse, 40s);
+  player.WaitUntilGone("sceneCover", 40s);
+  player.WaitFor("clubhouseHud/play", 20s);
+}
+
+Holdings Road::Held() const {
+  const auto& topBar = Get<TopBarComponentPresenter>();
+  Require(StepUntil([&] { return !topBar.IsAnimating() && !topBar.IsManual(); }, 30s),
+          "The top bar never came to rest");
+  const Holdings shown{.Coins = topBar.GetCurrencyCount(TopBarCurrencyType::Coins),
+                       .Diamonds = topBar.GetCurrencyCount(TopBarCurrencyType::Diamonds)};
+  auto& inventory = Get<Services::Inventory::IInventoryService>();
+  const Holdings held{.Coins = inventory.GetCurrencyCount(CurrencyType::Coins),
+                      .Diamonds = inventory.GetCurrencyCount(CurrencyType::Diamonds)};
+  if (shown != held) {
+    throw std::runtime_error(fmt::format("The top bar shows {} coins and {} diamonds of {} and {}", shown.Coins,
+                                         shown.Diamonds, held.Coins, held.Diamonds));
+  }
+  return held;
+}
+
+int Road::UserId() const { return *Get<CV::Framework::Core::IUserModel>().UserId(); }
+
+AppState Road::State() const { return *Get<Services::AppStates::IAppStateService>().CurrentState(); }
+
+void Road::WaitForState(AppState state, Seconds limit) const {
+  if (StepUntil([&] { return State() == state; }, limit)) return;
+  throw std::runtime_error(fmt::format("The game is still in {}, not in {}", State(), state));
+}
+
+}  // namespace Testing

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/states/IAppStateService.h"
+#include "platform/container/Container.h"
+#include "platform/scene/Scene.h"
+#include "support/stage/Player.h"
+
+namespace Testing {
+
+using Plumtide::Services::AppStates::AppState;
+
+/// What the player holds, as the top bar shows it.
+struct Holdings {
+  std::int64_t Coins = 0;
+  std::int64_t Diamonds = 0;
+
+  bool operator==(const Holdings&) const = default;
+};
+
+/// How quickly the card answered a tap on one of its cells, from the moment the finger lifted. Frames are those of
+/// the game up to the first drawn frame that shows it: 1 is the next frame, the first that runs after the tap; -1 is
+/// none within a second.
+struct TapResponse {
+  /// The first sign: the burst of the daub, or the mark.
+  int Frames = 0;
+  Seconds Time{};
+  /// The mark on the cell, which waits for the server's verdict.
+  int Marked = 0;
+};
+
+struct RoundReport {
+  std::vector<TapResponse> Taps;
+  int BingosCalled = 0;
+  /// Coins that the results paid.
+  std::int64_t CoinsWon = 0;
+};
+
+/// The road that every player takes, by taps: from the start of the game to the hub, and from there through the
+/// lobby into a round, which it plays to its end, and through the results back home. It keeps to the clock of
+/// support/Frames.h, stepped or real. What does not happen in time throws.
+class Road {
+ public:
+  /// From the start of the game through the splash, the loading screen and the sign-in, until the hub takes taps.
+  void Arrive(Seconds limit = 90s) const;
+  RoundReport PlayRound() const;
+
+  Holdings Held() const;
+  int UserId() const;
+  AppState State() const;
+  void WaitForState(AppState state, Seconds limit) const;
+
+  /// From the active scene, or else from the project.
+  template <class T>
+  static T& Get() {
+    return *Platform::Scene::Active()->GetContainer()->Resolve<T>();
+  }
+
+  Player player;
+  /// Times each daub from the tap to the frame that shows it. That needs a window that draws its frames.
+  bool TimesTaps = false;
+
+ private:
+  void EnterRound() const;
+  void PlayTheCards(RoundReport& report) const;
+  std::optional<TapResponse> Daub(int card, int cell) const;
+  void LeaveTheResults(RoundReport& report) const;
+};
+
+}  // namespace Testing
