@@ -3,6 +3,8 @@ import Plumtide.Kit
 Toast {
     id: toast
 
+    sortingLayer: "Screen"
+    sortingOrder: 50
     objectName: "itemProgressToast"
 
     View { type: "ItemProgressToastView"; property Item toastButton: toast.button; property var colorableGraphics: [progressFill] }

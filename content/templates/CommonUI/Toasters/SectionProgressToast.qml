@@ -3,6 +3,8 @@ import Plumtide.Kit
 Toast {
     id: toast
 
+    sortingLayer: "Screen"
+    sortingOrder: 50
     objectName: "sectionToast"
 
     View { type: "SectionToastView"; property Item toastButton: toast.button }

@@ -633,16 +633,21 @@ Item {
                 width: 110; height: 110; radius: 55; color: Theme.daub; lip: 0; shadow: 4
                 Picture { id: avatarImage; anchors { fill: parent; margins: 8 } source: "Avatars/default_user"; radius: width / 2 }
             }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                Heading { textKey: "lbl_lobby_you"; size: 40; align: Qt.AlignLeft }
-                BodyText { id: playerCountText; objectName: "playerCount"; color: Theme.cream; size: 28; align: Qt.AlignLeft }
-            }
+            Heading { anchors.verticalCenter: parent.verticalCenter; textKey: "lbl_lobby_you"; size: 40; align: Qt.AlignLeft }
+        }
+        // On a line of its own, as wide as the panel, since the count is longer than the name.
+        BodyText {
+            id: playerCountText
+            objectName: "playerCount"
+            anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 20; rightMargin: 20; topMargin: 212 }
+            height: 38
+            color: Theme.cream
+            size: 28
         }
         Item {
             id: friendsPanelView
             objectName: "party"
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 230; bottom: parent.bottom; bottomMargin: 20 }
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 256; bottom: parent.bottom; bottomMargin: 20 }
 
             View { type: "FriendsPanelView" }
             Item {
