@@ -68,12 +68,13 @@ class Drawing:
                 yield flip
 
     def path(self, data, fill, edge=1, ink=INK, opacity=1):
-        text, points = "", []
+        text, points, commands = "", [], []
         for command, arguments in re.findall(r"([MLQCZ])([^MLQCZ]*)", data):
             values = [float(value) for value in arguments.split()]
             placed = [self._place(x, y) for x, y in zip(values[::2], values[1::2])]
             text += command + " ".join(f"{number(x)} {number(y)}" for x, y in placed)
             points += placed
+            commands.append((command, placed))
         width = edge * self.pen
         style = f'fill="{self._paint(fill)}"'
         if edge:
@@ -82,7 +83,11 @@ class Drawing:
             style += f' opacity="{opacity:g}"'
         xs, ys = zip(*points)
         bounds = (min(xs) - width, min(ys) - width, max(xs) + width, max(ys) + width)
-        self._shapes.append((f'<path d="{text}" {style}/>', bounds))
+        # An area can be cut to a frame, unless it has an open outline that shows.
+        letters = "".join(command for command, _ in commands)
+        closed = all(outline.endswith("Z") for outline in letters.split("M")[1:])
+        area = (commands, style, width) if fill and (closed or not edge) else None
+        self._shapes.append((f'<path d="{text}" {style}/>', bounds, area))
 
     def line(self, data, colour=INK, width=1, opacity=1):
         self.path(data if isinstance(data, str) else polyline(data), None, width, colour, opacity)
@@ -142,7 +147,7 @@ class Drawing:
 
     def bounds(self):
         """Left, top, width and height of everything drawn, in whole pixels."""
-        lefts, tops, rights, bottoms = zip(*(bounds for _, bounds in self._shapes))
+        lefts, tops, rights, bottoms = zip(*(bounds for _, bounds, _ in self._shapes))
         left, top = math.floor(min(lefts)), math.floor(min(tops))
         return left, top, math.ceil(max(rights)) - left, math.ceil(max(bottoms)) - top
 
@@ -158,8 +163,14 @@ class Drawing:
             stops = "".join(f'<stop offset="{i * step:.2g}" stop-color="{c}"/>' for i, c in enumerate(colours))
             lines.append(f'<linearGradient id="{name}" x1="0" y1="0" x2="0" y2="1">{stops}</linearGradient>')
         lines.append('<g stroke-linejoin="round" stroke-linecap="round">')
-        for text, (x0, y0, x1, y1) in self._shapes:
-            if x1 > left and x0 < left + width and y1 > top and y0 < top + height:
+        for text, (x0, y0, x1, y1), area in self._shapes:
+            if not (x1 > left and x0 < left + width and y1 > top and y0 < top + height):
+                continue
+            # Qt paints a path at a cost that grows with all of its outline, seen or not, so an area that reaches far
+            # beyond the frame is cut to it first.
+            if area and (x1 - x0 > 2 * width or y1 - y0 > 2 * height):
+                text = cut(*area, frame)
+            if text:
                 lines.append(text)
         file = SPRITES / f"{address}.svg"
         file.parent.mkdir(parents=True, exist_ok=True)
@@ -174,6 +185,70 @@ class Drawing:
         if isinstance(fill, tuple):
             return f"url(#{self._gradients.setdefault(fill, f'g{len(self._gradients)}')})"
         return fill or "none"
+
+
+def flattened(commands):
+    """The outlines of a path as polygons, its curves as short straight steps."""
+    outlines, outline = [], []
+    for command, points in commands:
+        if command == "M":
+            outline = [points[0]]
+            outlines.append(outline)
+        elif command == "L":
+            outline += points
+        elif command in "QC":
+            controls = [outline[-1], *points]
+            length = sum(math.dist(a, b) for a, b in zip(controls, controls[1:]))
+            steps = max(2, math.ceil(length / 6))
+            for step in range(1, steps + 1):
+                at, curve = step / steps, controls
+                while len(curve) > 1:
+                    curve = [(a[0] + (b[0] - a[0]) * at, a[1] + (b[1] - a[1]) * at) for a, b in zip(curve, curve[1:])]
+                outline.append(curve[0])
+    return outlines
+
+
+def clipped(outline, left, top, right, bottom):
+    """The part of a polygon within a rectangle (each side in turn cuts off what lies beyond it)."""
+    sides = (
+        lambda p: p[0] >= left,
+        lambda p: p[0] <= right,
+        lambda p: p[1] >= top,
+        lambda p: p[1] <= bottom,
+    )
+    crossings = (
+        lambda a, b: (left, a[1] + (b[1] - a[1]) * (left - a[0]) / (b[0] - a[0])),
+        lambda a, b: (right, a[1] + (b[1] - a[1]) * (right - a[0]) / (b[0] - a[0])),
+        lambda a, b: (a[0] + (b[0] - a[0]) * (top - a[1]) / (b[1] - a[1]), top),
+        lambda a, b: (a[0] + (b[0] - a[0]) * (bottom - a[1]) / (b[1] - a[1]), bottom),
+    )
+    for inside, crossing in zip(sides, crossings):
+        kept = []
+        for a, b in zip(outline[-1:] + outline[:-1], outline):
+            if inside(b):
+                if not inside(a):
+                    kept.append(crossing(a, b))
+                kept.append(b)
+            elif inside(a):
+                kept.append(crossing(a, b))
+        outline = kept
+        if not outline:
+            break
+    return outline
+
+
+def cut(commands, style, width, frame):
+    """A filled path cut to the frame, with a margin that keeps the new edges and their outline out of sight."""
+    left, top, frame_width, frame_height = frame
+    margin = 8 + width
+    outlines = [
+        clipped(outline, left - margin, top - margin, left + frame_width + margin, top + frame_height + margin)
+        for outline in flattened(commands)
+    ]
+    data = "".join(
+        "M" + " L".join(f"{number(x)} {number(y)}" for x, y in outline) + "Z" for outline in outlines if len(outline) > 2
+    )
+    return f'<path d="{data}" {style}/>' if data else ""
 
 
 def lit(colour):
