@@ -15,10 +15,11 @@ std::vector<Path> KeptPixels() {
 using Sprites = StageTest;
 
 TEST_F(Sprites, ALargeDrawingIsPaintedOnceAndItsPixelsServeTheNextStartUnlessGarbled) {
-  // The ground of the map is drawn across the whole map and cut into tiles: slow to paint.
+  // A tile of the map's ground, painted far larger than the map ever shows it, so that it is slow to paint on any
+  // machine.
   const Sprite tile = Sprite::Load("BaseWorldSprites/Ground/tile_1_1");
   ASSERT_TRUE(tile);
-  const QSize pixels(379, 416);
+  const QSize pixels(1516, 1664);
   const QImage painted = tile.Render(pixels);
   ASSERT_EQ(KeptPixels().size(), 1u);
   EXPECT_EQ(tile.Render(pixels), painted);
