@@ -49,8 +49,8 @@ class IResourceManager {
     LoadAndReport(std::move(id), AssetReader::Of<T>(), {onSuccess.Owner(), typed}, std::move(onFailed));
   }
 
-  /// T is a component of the template, on its root or below it, or `Node`. Gives none if there is no such template or component, and is
-  /// cancelled if the parent is destroyed meanwhile.
+  /// T is a component of the template, on its root or below it, or `Node`. Gives none if there is no such template or
+  /// component, and is cancelled if the parent is destroyed meanwhile.
   template <class T>
   Task<Ref<T>> InstantiateAsync(std::string key, Ref<Node> parent = {}, bool instantiateInWorldSpace = false,
                                 bool trackHandle = true) {

@@ -23,13 +23,13 @@ struct State {
   std::vector<Finger> Fingers;
 } state;
 
-Vector2 Average(const std::vector<Finger>& fingers, Vector2 Finger::*position) {
+Vector2 Average(const std::vector<Finger>& fingers, Vector2 Finger::* position) {
   Vector2 sum;
   for (const Finger& finger : fingers) sum = sum + finger.*position;
   return fingers.empty() ? sum : sum / static_cast<float>(fingers.size());
 }
 
-float Spread(const std::vector<Finger>& fingers, Vector2 Finger::*position) {
+float Spread(const std::vector<Finger>& fingers, Vector2 Finger::* position) {
   const Vector2 centre = Average(fingers, position);
   float sum = 0;
   for (const Finger& finger : fingers) sum += Distance(finger.*position, centre);

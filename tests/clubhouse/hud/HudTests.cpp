@@ -114,11 +114,7 @@ class Hud : public SharedUiTest {
 
   void Claim(Action onParticleEmit = {}) {
     hud->OnSectionRewardComponentClicked(std::make_shared<SectionRewardData>(91, 1, 9),
-                                         {&stage,
-                                          [] {
-                                            return Vector2{640, 360};
-                                          }},
-                                         std::move(onParticleEmit));
+                                         {&stage, [] { return Vector2{640, 360}; }}, std::move(onParticleEmit));
   }
 
   std::string ToastText() const { return player.WaitFor("errorToast")->GetComponentInChildren<Label>()->Text(); }
