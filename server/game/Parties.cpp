@@ -141,7 +141,14 @@ void Parties::Decline(Account& player, const CGameInviteDecline& answer) {
 
 void Parties::SetReady(Account& player, const Msg&) { SetState(HostOf(player.Id), player.Id, Ready); }
 
-void Parties::Kick(Account& player, const CGameInviteKick& request) { Remove(player.Id, request.uidToKick); }
+void Parties::Kick(Account& player, const CGameInviteKick& request) {
+  if (FindMember(player.Id, request.uidToKick) != nullptr) return Remove(player.Id, request.uidToKick);
+  // The client still shows the townspeople of the party before, until its next cards invite them again.
+  SRemoveTeamMember removal;
+  removal.type = request.type;
+  removal.friendId = request.uidToKick;
+  _sockets->Push(player.Id, removal);
+}
 
 void Parties::LeaveOnRequest(Account& player, const Msg&) { Leave(player.Id); }
 

@@ -277,6 +277,17 @@ TEST_F(Results, ATownspersonWhoBecomesABetterFriendFillsTheirHeartsAndBringsTheN
   ASSERT_TRUE(StepUntil([&] { return server.AccountOf(UserId()).Friendships.at(npc).LastClaimedLevel == 2; }, 5s));
   EXPECT_GT(Server::Wallet::Balance(server.AccountOf(UserId()), "Coins"), coins);
   ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 40s));
+
+  // The party lasts into the next lobby, and can be changed there before the next cards.
+  player.Tap("playAgain");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(name));
+  player.Screenshot("results-party-again");
+  player.Tap("lobby/party/member");
+  player.Tap("removeFriend/remove");
+  player.WaitUntilGone("lobby/party/member");
 }
 
 TEST_F(Results, PressesDuringASkipJumpOverTheWinningsTooAndTheBestRankIsReported) {

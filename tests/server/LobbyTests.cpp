@@ -224,6 +224,13 @@ TEST_F(Playing, APartyHasThreeMembersAndOnlyThoseWhoWereAsked) {
   player.Disconnect();
   player.SignIn();
   EXPECT_EQ(player.Await<SEnterLobby>().teamMembers->size(), 2u);
+
+  // One who is no longer there leaves the client's party too.
+  player.Send(With<CGameInviteKick>([&](auto& kick) {
+    kick.type = FriendType::npc;
+    kick.uidToKick = Devade + 2;
+  }));
+  EXPECT_EQ(player.Await<SRemoveTeamMember>().ToString(), fmt::format(",type=npc,friendId={}", Devade + 2));
 }
 
 TEST_F(Playing, ThePrizesTakeTurns) {
