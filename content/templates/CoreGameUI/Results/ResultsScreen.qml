@@ -125,6 +125,9 @@ Item {
         anchors.centerIn: parent
         width: 1920
         height: 1080
+        // A taller screen than the reference, as at 4:3, shows the sections larger, as far as the row of four cards
+        // still fits across.
+        scale: Math.max(1, Math.min(screen.height / height, screen.width / 1660))
 
         Item {
             id: content
@@ -270,6 +273,9 @@ Item {
                     property Item friendsAnimator: friendsAnimatorItem
                     property var rewardSlots: [coinSlot, diamondSlot, energySlot, suppliesSlot, otherSlot]
                     property var friendViews: [friend1, friend2, friend3]
+                    // Once the winnings have flown home the section is empty, so the catalog follows soon.
+                    property real timeBeforeHide: 0.5
+                    property real timeBetweenHideAndNext: 0.8
                 }
 
                 Item {
@@ -358,7 +364,7 @@ Item {
                         ScrollView {
                             id: catalogCards
 
-                            readonly property real room: screen.width - 80
+                            readonly property real room: screen.width / stage.scale - 80
                             readonly property Item firstCard: catalogCardsParent.children.length > 0 ? catalogCardsParent.children[0] : null
                             readonly property real pitch: firstCard ? firstCard.width + catalogCardsParent.spacing : 0
                             readonly property real padding: catalogCardsParent.leftPadding + catalogCardsParent.rightPadding
