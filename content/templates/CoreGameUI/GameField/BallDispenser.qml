@@ -30,8 +30,9 @@ Item {
         width: 400
         height: parent.height
 
+        // Both run on under the chute, which hides their round right ends, so that rail and chute join without a notch.
         Slab {
-            anchors { left: parent.left; leftMargin: -74; right: parent.right; verticalCenter: parent.bottom }
+            anchors { left: parent.left; leftMargin: -74; right: parent.right; rightMargin: -75; verticalCenter: parent.bottom }
             height: 150
             color: Theme.plum
             radius: 75
@@ -39,7 +40,7 @@ Item {
             light: 0.1
         }
         Well {
-            anchors { left: parent.left; leftMargin: -60; right: parent.right; rightMargin: -6; verticalCenter: parent.bottom }
+            anchors { left: parent.left; leftMargin: -60; right: parent.right; rightMargin: -62; verticalCenter: parent.bottom }
             height: 124
             color: Theme.ink
             radius: 62
