@@ -151,6 +151,9 @@ Item {
         }
     }
 
+    // On a screen taller than the reference, as at 4:3, the panels keep to the middle of it.
+    readonly property real extraHeight: Math.max(0, (height - 1080) / 2)
+
     objectName: "lobby"
     anchors.fill: parent
 
@@ -190,7 +193,7 @@ Item {
     // The mode's host, until the power-ups take the place.
     Picture {
         readonly property var poses: ["devade_formal_thumbsup", "cookie", "donna", "gio"]
-        anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 170 }
+        anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 170 + screen.extraHeight }
         width: 440
         height: 740
         mode: Picture.Fit
@@ -202,7 +205,7 @@ Item {
         id: powerUpPanelView
 
         objectName: "powerUps"
-        anchors { left: parent.left; leftMargin: 40; top: parent.top; topMargin: 170 }
+        anchors { left: parent.left; leftMargin: 40; top: parent.top; topMargin: 170 + screen.extraHeight }
         width: 400
         height: 740
 
@@ -278,7 +281,7 @@ Item {
         id: cardSelectionPanelView
 
         objectName: "cards"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 + screen.extraHeight }
         width: 1000
         height: 820
 
