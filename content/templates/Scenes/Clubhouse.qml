@@ -39,6 +39,9 @@ ScreenCanvas {
             width: 150
             height: 150
 
+            // Over the map, and under the screens and pop-ups.
+            Sorted { layer: "Default" }
+
             Item {
                 id: indicatorArrow
 
