@@ -3,6 +3,7 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/messages/MessageBus.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/messages/LobbyNotifies.h"
@@ -301,6 +302,31 @@ TEST_F(Round, TwoAndThreeCardsFillTheScreenAndTheMenuLeavesWithConfirmation) {
   player.Screenshot("round-menu-4x3");
   player.Tap("dialog/second");
   ExpectArrival(AppState::Lobby, "Lobby");
+}
+
+TEST_F(Round, ItReadsInGermanAtEveryShape) {
+  Arrive(BindStandIns);
+  CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
+  StepFrames(2);
+  EnterRound(2);
+  player.WaitFor("roundOverlay/title");
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("roundOverlay/title"), "Gleich geht's los!");
+  player.Screenshot("round-de-start");
+  player.WaitUntilGone("roundOverlay", 15s);
+  ASSERT_TRUE(StepUntil([] { return CalledOpenCell(0) >= 0; }, 40s));
+  EXPECT_EQ(Daub(0, CalledOpenCell(0)), DaubedStatus::Success);
+  StepFor(2s);
+  player.Screenshot("round-de");
+  for (const auto& [width, height, name] : {std::tuple{1440, 1080, "4x3"}, {2520, 1080, "21x9"}}) {
+    Stage::Current().Resize(width, height);
+    StepFrames(3);
+    player.Screenshot(std::string("round-de-") + name);
+  }
+  player.Tap("gameScreen/menu");
+  player.WaitFor("settingsMenu");
+  StepFor(500ms);
+  player.Screenshot("round-de-menu-21x9");
 }
 
 TEST_F(Round, ARoundIsRejoinedAfterADropAndAfterARestartWithItsBallsAndDaubs) {
