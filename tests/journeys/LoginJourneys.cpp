@@ -2,6 +2,7 @@
 #include "engine/connection/ProjectSignals.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
+#include "platform/host/Stage.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "support/journey/Journey.h"
@@ -197,6 +198,25 @@ TEST_F(Login, TheTermsAndTheForgottenPasswordAreAtHandInBothLanguages) {
     EXPECT_TRUE(player.Sees("loginHolder/back"));
     player.Tap("termsPopUp/close");
     player.WaitUntilGone("termsPopUp");
+    player.Tap("loginHolder/back");
+    player.WaitFor("loginMain");
+  }
+  // In German, at the narrowest and the widest of the shapes, every button of the forms is still in reach.
+  for (const auto& [width, height, name] : {std::tuple{1440, 1080, "4x3"}, {2520, 1080, "21x9"}}) {
+    Stage::Current().Resize(width, height);
+    StepFor(500ms);
+    player.Screenshot(std::string("login-main-de-") + name);
+    player.Tap("loginMain/create");
+    player.WaitFor("createAccount");
+    player.Tap("createAccount/create");
+    StepFor(500ms);
+    player.Screenshot(std::string("login-create-account-de-") + name);
+    player.Tap("loginHolder/back");
+    player.WaitFor("loginMain");
+    player.Tap("loginMain/signIn");
+    player.WaitFor("loginCV");
+    StepFor(500ms);
+    player.Screenshot(std::string("login-sign-in-de-") + name);
     player.Tap("loginHolder/back");
     player.WaitFor("loginMain");
   }
