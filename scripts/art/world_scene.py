@@ -310,15 +310,15 @@ def write_map(layout):
     out.open("Item")
     out.line("id: clouds")
     out.line("z: 3")
-    masks = sorted(section["cloudsIndex"] for section in sections if section.get("clouds"))
-    out.line(f'View {{ type: "TownCloudsManager"; property real fadeTime: 2.5; '
-             f"property var cloudsRenderer: {views(f'clouds{index}' for index in masks)} }}")
+    out.line('Shaded { material: "Materials/TownClouds" }')
+    out.line('View { type: "TownCloudsManager"; property real fadeTime: 2.5; property Item cloudsRenderer: clouds }')
     for section in sections:
         if not section.get("clouds"):
             continue
         out.open("Item")
         out.line(f"id: clouds{section['cloudsIndex']}")
         out.line(f'objectName: "clouds{section["cloudsIndex"]}"')
+        out.line(f"property int maskArea: {section['cloudsIndex']}")
         for cloud in section["clouds"]:
             origin = cloud["position"]
             x, y = point(origin)

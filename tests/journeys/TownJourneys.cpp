@@ -85,14 +85,15 @@ TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
   const Vector2 market{13.5f, -11.75f};
   LookAt(market);
   EXPECT_FALSE(player.Sees("gameSpot1"));
-  EXPECT_EQ(player.Find("clouds0")->Alpha(), 1);
+  EXPECT_EQ(World().CloudsManager()->GetMask(0), 0);
   player.Screenshot("town-world-clouded");
 
   Build(Market);
   StepFor(1500ms);
   player.Screenshot("town-world-clearing");
   StepFor(5s);
-  EXPECT_EQ(player.Find("clouds0")->Alpha(), 0);
+  EXPECT_EQ(World().CloudsManager()->GetMask(0), 1);
+  EXPECT_EQ(World().CloudsManager()->GetMask(1), 0) << "the other districts stay clouded";
   ReadTheStory();
   player.WaitFor("gameSpot1/gameModeNode");
   StepFor(1s);

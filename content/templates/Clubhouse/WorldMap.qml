@@ -2023,10 +2023,12 @@ World {
     Item {
         id: clouds
         z: 3
-        View { type: "TownCloudsManager"; property real fadeTime: 2.5; property var cloudsRenderer: [clouds0, clouds1, clouds2, clouds3, clouds4] }
+        Shaded { material: "Materials/TownClouds" }
+        View { type: "TownCloudsManager"; property real fadeTime: 2.5; property Item cloudsRenderer: clouds }
         Item {
             id: clouds0
             objectName: "clouds0"
+            property int maskArea: 0
             Item {
                 x: 1350; y: 905; z: 905
                 Picture { source: "BaseWorldSprites/Clouds/cloud_0.png"; x: -312; y: -171; width: 635; height: 321 }
@@ -2067,6 +2069,7 @@ World {
         Item {
             id: clouds1
             objectName: "clouds1"
+            property int maskArea: 1
             Item {
                 x: 2650; y: 255; z: 255
                 Picture { source: "BaseWorldSprites/Clouds/cloud_1.png"; x: -302; y: -165; width: 612; height: 315 }
@@ -2107,6 +2110,7 @@ World {
         Item {
             id: clouds2
             objectName: "clouds2"
+            property int maskArea: 2
             Item {
                 x: 550; y: -795; z: -795
                 Picture { source: "BaseWorldSprites/Clouds/cloud_2.png"; x: -310; y: -158; width: 635; height: 308 }
@@ -2147,6 +2151,7 @@ World {
         Item {
             id: clouds3
             objectName: "clouds3"
+            property int maskArea: 3
             Item {
                 x: 1600; y: -270; z: -270
                 Picture { source: "BaseWorldSprites/Clouds/cloud_3.png"; x: -316; y: -166; width: 639; height: 316 }
@@ -2187,6 +2192,7 @@ World {
         Item {
             id: clouds4
             objectName: "clouds4"
+            property int maskArea: 4
             Item {
                 x: -1400; y: -670; z: -670
                 Picture { source: "BaseWorldSprites/Clouds/cloud_0.png"; x: -312; y: -171; width: 635; height: 321 }

@@ -10,6 +10,7 @@
 #include "clubhouse/town/TownMapParamConfig.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "platform/animation/Tweens.h"
+#include "platform/effects/Renderer.h"
 #include "platform/host/Screen.h"
 #include "platform/world/Camera.h"
 
@@ -57,15 +58,13 @@ Tween TownCloudsManager::SetAreaVisible(int areaIndex, bool isVisible, bool shou
 }
 
 float TownCloudsManager::GetMask(int areaIndex) const {
-  const auto found = _masks.find(fmt::format(fmt::runtime(CloudAlphaMaskPropertyTemplate), areaIndex));
-  return found == _masks.end() ? 0 : found->second;
+  const std::shared_ptr<Material>& material = Renderer::Of(*_cloudsRenderer).SharedMaterial();
+  return material ? material->GetFloat(fmt::format(fmt::runtime(CloudAlphaMaskPropertyTemplate), areaIndex)) : 0;
 }
 
 void TownCloudsManager::SetMask(int areaIndex, float value) {
-  _masks[fmt::format(fmt::runtime(CloudAlphaMaskPropertyTemplate), areaIndex)] = value;
-  if (areaIndex >= 0 && areaIndex < std::ssize(*_cloudsRenderer)) {
-    if (const Ref<Node>& clouds = (*_cloudsRenderer)[areaIndex]) clouds->SetAlpha(1 - value);
-  }
+  if (const std::shared_ptr<Material>& material = Renderer::Of(*_cloudsRenderer).SharedMaterial())
+    material->SetFloat(fmt::format(fmt::runtime(CloudAlphaMaskPropertyTemplate), areaIndex), value);
 }
 
 void TownCloudsManager::OnDestroy() {

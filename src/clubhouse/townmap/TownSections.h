@@ -42,8 +42,8 @@ class TownSectionView final : public Engine::ComponentView<std::shared_ptr<Servi
   Inject<Services::Town::TownMapParamConfig> _townMapParamConfig;
 };
 
-/// Clears the clouds over an area of the town. Each area's mask goes from 0 (clouded) to 1 (clear); its cloud group is
-/// drawn with the opposite opacity.
+/// Clears the clouds over an area of the town. Each area's mask, a float of the clouds' material, goes from 0 (clouded)
+/// to 1 (clear); the material's program clears the clouds of that area by it.
 class TownCloudsManager final : public Component {
  public:
   static constexpr std::string_view CloudAlphaMaskPropertyTemplate = "_Mask{0}Alpha";
@@ -58,9 +58,8 @@ class TownCloudsManager final : public Component {
   void SetMask(int areaIndex, float value);
 
   Wired<Seconds> _fadeTime{this, "fadeTime", Seconds(2)};
-  /// One group of clouds for each area, by its mask index.
-  WiredList<Node> _cloudsRenderer{this, "cloudsRenderer"};
-  std::map<std::string, float, std::less<>> _masks;
+  /// The layer of clouds, drawn with a material whose program masks each area.
+  Wired<Node> _cloudsRenderer{this, "cloudsRenderer"};
   /// By area: a fade of one area leaves the others running.
   std::map<int, Tween> _areaFades;
 };

@@ -13,6 +13,10 @@ constexpr const char* HasMaterialProperty = "hasMaterial";
 
 }  // namespace
 
+void Renderer::Awake() {
+  if (!_materialAddress->empty()) SetMaterial(std::make_shared<Material>(*Material::Load(*_materialAddress)));
+}
+
 Renderer& Renderer::Of(Node& node) {
   const Ref<Renderer> own = node.GetComponent<Renderer>();
   return own ? *own : *node.AddComponent<Renderer>();

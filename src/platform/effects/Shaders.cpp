@@ -1,9 +1,13 @@
 #include "platform/effects/Shaders.h"
 
 #include <QImage>
+#include <QQuickItem>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "platform/effects/Material.h"
+#include "platform/qt/ItemTree.h"
 
 namespace Platform::Shaders {
 namespace {
@@ -136,8 +140,23 @@ const std::map<std::string_view, void (*)(const Material&, QImage&)> Programs{
 
 }  // namespace
 
-bool Exists(std::string_view name) { return Programs.contains(name); }
+bool Exists(std::string_view name) { return Programs.contains(name) || IsDrawn(name); }
 
-void Run(const Material& material, QImage& image) { Programs.at(material.ShaderName())(material, image); }
+bool IsDrawn(std::string_view name) { return name == AreaMask; }
+
+void Run(const Material& material, QImage& image) {
+  if (!IsDrawn(material.ShaderName())) Programs.at(material.ShaderName())(material, image);
+}
+
+float AreaClearing(const Material& material, const QQuickItem& item) {
+  int area = 0;
+  for (const QQuickItem* ancestor = &item; ancestor != nullptr; ancestor = ParentOf(*ancestor)) {
+    if (const QVariant own = ancestor->property("maskArea"); own.isValid()) {
+      area = own.toInt();
+      break;
+    }
+  }
+  return Clamp01(material.GetFloat(fmt::format("_Mask{}Alpha", area)));
+}
 
 }  // namespace Platform::Shaders

@@ -5,12 +5,13 @@
 #include "platform/core/Namespaces.h"
 
 class QImage;
+class QQuickItem;
 
 namespace Platform {
 class Material;
 }
 
-/// The programs that materials run for each pixel. They run on the processor, whenever an item's cached image is
+/// The programs that materials run for each pixel. Most run on the processor, whenever an item's cached image is
 /// finished, so they look the same under every renderer. Hues are in degrees.
 namespace Platform::Shaders {
 
@@ -28,8 +29,18 @@ constexpr std::string_view ShinyReflect = "Lustre/Standard/Shiny_Reflect";
 /// The shape alone, in "_Color".
 constexpr std::string_view Silhouette = "Plumtide/Silhouette";
 
+/// Clears each picture below as "_Mask{N}Alpha" goes from 0 to 1, N being the `maskArea` of the nearest item that
+/// has one (0 without), so that one material clears the areas of a map each on its own. It runs on the graphics
+/// card as the picture is drawn, so a change costs no painting; it thins out the wisps first. The software
+/// renderer fades the picture instead.
+constexpr std::string_view AreaMask = "Plumtide/AreaMask";
+
 bool Exists(std::string_view name);
-/// The image's pixels are premultiplied.
+/// Whether the graphics card runs it as the item is drawn, rather than Run on the item's pixels.
+bool IsDrawn(std::string_view name);
+/// The image's pixels are premultiplied. Nothing for a program that IsDrawn.
 void Run(const Material& material, QImage& image);
+/// How far the AreaMask has cleared the item, from 0 to 1.
+float AreaClearing(const Material& material, const QQuickItem& item);
 
 }  // namespace Platform::Shaders

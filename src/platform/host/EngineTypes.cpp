@@ -6,6 +6,7 @@
 #include "platform/animation/TweenAnimation.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/effects/ParticlesItem.h"
+#include "platform/effects/Renderer.h"
 #include "platform/scene/ViewDeclaration.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/widgets/Button.h"
@@ -51,7 +52,7 @@ void RegisterEngineTypes() {
   Register<WorldItem>("World");
 
   ViewTypes::Register<Animator, Button, Camera, Canvas, Collider, FilePicker, Image, InputField, Label, Pager,
-                      ParticleSystem, Polyline, ScrollView, Slider, SortingGroup, Toggle, TweenAnimation>();
+                      ParticleSystem, Polyline, Renderer, ScrollView, Slider, SortingGroup, Toggle, TweenAnimation>();
 }
 
 }  // namespace Platform

@@ -3,9 +3,8 @@
 #include <unordered_map>
 
 namespace Platform {
-namespace {
 
-std::shared_ptr<QSGTexture> TextureOf(QQuickWindow& window, const QImage& image) {
+std::shared_ptr<QSGTexture> ImageNode::TextureOf(QQuickWindow& window, const QImage& image) {
   static std::unordered_map<qint64, std::weak_ptr<QSGTexture>> textures;
   const qint64 key = image.cacheKey();
   if (auto texture = textures[key].lock()) return texture;
@@ -18,8 +17,6 @@ std::shared_ptr<QSGTexture> TextureOf(QQuickWindow& window, const QImage& image)
   textures[key] = texture;
   return texture;
 }
-
-}  // namespace
 
 void ImageNode::Show(QQuickWindow& window, const QImage& image, const QRectF& rect) {
   const bool isNew = _node == nullptr;

@@ -10,6 +10,8 @@ namespace Platform {
 class ImageNode final : public QSGNode {
  public:
   void Show(QQuickWindow& window, const QImage& image, const QRectF& rect);
+  /// The one texture of the window that shows the image.
+  static std::shared_ptr<QSGTexture> TextureOf(QQuickWindow& window, const QImage& image);
 
  private:
   QSGImageNode* _node = nullptr;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/effects/Renderer.h"
+#include "platform/effects/ShadedImageNode.h"
 #include "platform/effects/Shaders.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ImageNode.h"
@@ -77,8 +78,28 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     delete node;
     return nullptr;
   }
-  auto* shown = node != nullptr ? static_cast<ImageNode*>(node) : new ImageNode;
-  shown->Show(*window(), Finished(Painted(rect, pixels), rect), rect);
+  QImage image = Finished(Painted(rect, pixels), rect);
+  const Material* material = Renderer::MaterialFor(*this);
+  const bool isShaded = material && Shaders::IsDrawn(material->ShaderName());
+  const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+  // The software renderer runs no programs, so there the picture fades as a whole.
+  if (const float clearing = isShaded && isSoftware ? Shaders::AreaClearing(*material, *this) : 0; clearing > 0)
+    Multiply(image, Color().WithAlpha(1 - clearing));
+  if (isShaded && !isSoftware) {
+    auto* shaded = dynamic_cast<ShadedImageNode*>(node);
+    if (shaded == nullptr) {
+      delete node;
+      shaded = new ShadedImageNode;
+    }
+    shaded->Show(*window(), image, rect, Shaders::AreaClearing(*material, *this));
+    return shaded;
+  }
+  auto* shown = dynamic_cast<ImageNode*>(node);
+  if (shown == nullptr) {
+    delete node;
+    shown = new ImageNode;
+  }
+  shown->Show(*window(), image, rect);
   return shown;
 }
 

@@ -133,9 +133,9 @@ TEST_F(TownScreens, ALockedDistrictHidesItsSpotsUntilItsCloudsHaveCleared) {
   ReceiveModes({Mode(Devade, "devade")});
   Offer({Game(1, Devade)});
   EXPECT_FALSE(player.Sees("spotA"));
-  EXPECT_EQ(player.Find("marketClouds")->Alpha(), 1);
-
   auto* clouds = world->GetComponentInChildren<Town::TownCloudsManager>().Get();
+  EXPECT_EQ(clouds->GetMask(0), 0);
+
   market->SetIsUnlocked(true, nullptr);
   clouds->SetAreaVisible(0, true, true);
   StepFor(700ms);
@@ -143,7 +143,7 @@ TEST_F(TownScreens, ALockedDistrictHidesItsSpotsUntilItsCloudsHaveCleared) {
   EXPECT_LT(clouds->GetMask(0), 0.9f);
   player.Screenshot("town-clouds-clearing");
   StepFor(1400ms);
-  EXPECT_EQ(player.Find("marketClouds")->Alpha(), 0);
+  EXPECT_EQ(clouds->GetMask(0), 1);
   // As the district's view does when its clouds have gone.
   world->GetComponentInChildren<Scenes::Clubhouse::CustomizableSectionView>()->SectionUnlockFadeDone.Raise();
   StepFor(600ms);

@@ -56,10 +56,13 @@ void TownStage::ShowMarket() {
       Item { id: stall; objectName: "spotD"; x: 390; y: -300; width: 240; height: 200; View { type: "TownMapTradeNodeSpotView"; property int nodeId: 3 } }
     }
     Item {
-      View { type: "TownCloudsManager"; property real fadeTime: 2; property var cloudsRenderer: [marketClouds] }
+      id: clouds
+      Shaded { material: "Materials/TownClouds" }
+      View { type: "TownCloudsManager"; property real fadeTime: 2; property Item cloudsRenderer: clouds }
       Item {
         id: marketClouds
         objectName: "marketClouds"
+        property int maskArea: 0
         Picture { x: -900; y: -420; width: 700; height: 520; source: "BaseWorldSprites/Clouds/cloud_0" }
         Picture { x: -350; y: -480; width: 700; height: 520; source: "BaseWorldSprites/Clouds/cloud_1" }
         Picture { x: 200; y: -420; width: 700; height: 520; source: "BaseWorldSprites/Clouds/cloud_2" }

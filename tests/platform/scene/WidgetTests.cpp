@@ -3,6 +3,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/TweenAnimation.h"
 #include "platform/effects/ParticleSystem.h"
+#include "platform/effects/Renderer.h"
+#include "platform/host/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
@@ -226,6 +228,38 @@ TEST_F(Widgets, ParticlesRiseFromThePixelsThatAPictureShows) {
   system->ClearShape();
   EXPECT_FALSE(emittedWithin({{400, 270}, {100, 100}}));
   EXPECT_TRUE(emittedWithin(system->GetNode().ScreenRect()));
+}
+
+TEST_F(Widgets, OneMaterialClearsEachAreaOfItsPicturesOnItsOwn) {
+  const Ref<Node> layer = Show(R"(Item {
+    anchors.fill: parent
+    Shaded { material: "Materials/TownClouds" }
+    Item { property int maskArea: 0; Picture { objectName: "first"; x: 100; y: 100; width: 200; height: 200 } }
+    Item { property int maskArea: 1; Picture { objectName: "second"; x: 400; y: 100; width: 200; height: 200 } }
+  })");
+  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+  solid.fill(Qt::red);
+  for (const char* name : {"first", "second"}) player.Find(name)->GetComponent<Image>()->SetSprite(Sprite(solid));
+  const auto redAt = [](Vector2 point) {
+    const QImage shown = Screen::Capture().Render(QSize(1280, 720));
+    return qRed(shown.pixel(static_cast<int>(point.X), 720 - static_cast<int>(point.Y)));
+  };
+  const Vector2 first = player.Find("first")->ScreenRect().Center(),
+                second = player.Find("second")->ScreenRect().Center();
+  const int clouded = redAt(first);
+  ASSERT_GT(clouded, 200);
+  EXPECT_EQ(redAt(second), clouded);
+
+  Material& material = *Renderer::Of(*layer).SharedMaterial();
+  EXPECT_NE(&material, Material::Load("Materials/TownClouds").get()) << "a copy of its own";
+  material.SetFloat("_Mask1Alpha", 0.5f);
+  StepFrames();
+  EXPECT_GT(redAt(second), 100);
+  EXPECT_LT(redAt(second), clouded);
+  material.SetFloat("_Mask1Alpha", 1);
+  StepFrames();
+  EXPECT_EQ(redAt(first), clouded);
+  EXPECT_LT(redAt(second), 100);
 }
 
 struct World : Widgets {
