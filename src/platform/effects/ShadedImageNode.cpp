@@ -1,10 +1,12 @@
 #include "platform/effects/ShadedImageNode.h"
 
+#include <QSGGeometryNode>
 #include <QSGMaterial>
 #include <QSGTexture>
 #include <cstring>
 
 #include "platform/math/Geometry.h"
+#include "platform/qt/ImageNode.h"
 
 namespace Platform {
 namespace {

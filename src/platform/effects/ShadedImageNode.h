@@ -2,9 +2,7 @@
 
 #include <QImage>
 #include <QQuickWindow>
-#include <QSGGeometryNode>
-
-#include "platform/qt/ImageNode.h"
+#include <QSGNode>
 
 namespace Platform {
 
