@@ -17,6 +17,7 @@
 #include "clubhouse/catalog/CatalogService.h"
 #include "clubhouse/customization/CustomizationInstaller.h"
 #include "clubhouse/delivery/DeliveryItemsService.h"
+#include "clubhouse/events/GameEventManager.h"
 #include "clubhouse/npc/NpcFactory.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "clubhouse/progress/ItemProgressProxy.h"
@@ -76,7 +77,6 @@
 #include "tutorial/FtueService.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
-#include "ui/events/GameEventManager.h"
 #include "ui/levelup/PTDLevelUpInstaller.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
