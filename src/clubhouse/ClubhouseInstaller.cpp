@@ -11,6 +11,8 @@
 #include "clubhouse/map/CameraBounds.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/npc/NpcInstaller.h"
+#include "clubhouse/progress/ItemProgressToast.h"
+#include "clubhouse/progress/SectionToast.h"
 #include "clubhouse/scenery/Scenery.h"
 #include "clubhouse/townmap/TownMapInstaller.h"
 #include "clubhouse/world/ClubItemInfo.h"
@@ -103,6 +105,7 @@ void RegisterClubhouseViews() {
                       BackButtonWithCallbacks>();
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
+  ViewTypes::Register<Generic::ItemProgressToastView, Generic::SectionToastView>();
   RegisterHudViews();
 }
 
