@@ -13,6 +13,7 @@
 #include "clubhouse/npc/NpcInstaller.h"
 #include "clubhouse/progress/ItemProgressToast.h"
 #include "clubhouse/progress/SectionToast.h"
+#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
 #include "clubhouse/scenery/Scenery.h"
 #include "clubhouse/townmap/TownMapInstaller.h"
 #include "clubhouse/world/ClubItemInfo.h"
@@ -106,6 +107,7 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
   ViewTypes::Register<Generic::ItemProgressToastView, Generic::SectionToastView>();
+  ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
   RegisterHudViews();
 }
 

@@ -16,7 +16,6 @@
 #include "ui/layout/CustomVerticalLayout.h"
 #include "ui/lists/ListSamples.h"
 #include "ui/particles/TargetedParticleEmitter.h"
-#include "ui/rewards/PtdRewardOverviewWindow.h"
 #include "ui/timers/RichTimerText.h"
 #include "ui/timers/TimerComponentView.h"
 #include "ui/toasts/ErrorToast.h"
@@ -49,7 +48,6 @@ void RegisterSharedUiViews() {
   ViewTypes::Register<TopBarComponentView, TopBarCurrencyComponent, TopBarCurrencySlotComponent>();
   ViewTypes::Register<LevelImageComponent, LevelSliderComponent>();
   ViewTypes::Register<InventoryItemComponentView, InventoryPopUpView>();
-  ViewTypes::Register<PtdRewardOverviewWindowItem, PtdRewardOverviewWindowView>();
 }
 
 }  // namespace Plumtide::Scenes::Generic
