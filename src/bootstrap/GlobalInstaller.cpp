@@ -56,6 +56,7 @@
 #include "platform/host/Application.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
+#include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/settings/SettingsService.h"
 #include "protocol/client/PTProtocolVersionProvider.h"
@@ -77,7 +78,6 @@
 #include "tutorial/FtueService.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
-#include "ui/levelup/PTDLevelUpInstaller.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
 namespace Plumtide {

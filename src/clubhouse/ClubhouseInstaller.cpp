@@ -29,11 +29,11 @@
 #include "framework/inventory/RewardOverviewWindowFactory.h"
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "platform/scene/ViewTypes.h"
+#include "profile/levelup/PTDLevelUpInstaller.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
-#include "ui/levelup/PTDLevelUpInstaller.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
