@@ -55,7 +55,7 @@ STownMapNodes::TradeNode Town::TradeNode(const Account& player, const TownInfo::
   std::mt19937 dice(static_cast<std::uint32_t>(period * 100 + node.Id));
 
   std::vector<STownMapNodes::TradeOption> options;
-  for (int place = 0; place < std::min<int>(town.OptionsPerNode, std::ssize(node.Trades)); ++place) {
+  for (int place = 0; place < std::min(town.OptionsPerNode, static_cast<int>(node.Trades.size())); ++place) {
     const auto index = (period + place) % std::ssize(node.Trades);
     const Offer& trade = node.Trades[index];
     const int* used = record != nullptr && record->Period == period ? Find(record->Used, place) : nullptr;

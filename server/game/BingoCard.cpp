@@ -12,7 +12,7 @@ using Scenes::Game::CardSide;
 BingoCard BingoCard::Deal() {
   BingoCard card;
   for (int column = 0; column < CardSide; ++column) {
-    std::array<int, BallsPerColumn> numbers;
+    std::array<int, BallsPerColumn> numbers{};
     std::iota(numbers.begin(), numbers.end(), column * BallsPerColumn + 1);
     Random::Shuffle(numbers);
     std::sort(numbers.begin(), numbers.begin() + CardSide);

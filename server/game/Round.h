@@ -24,7 +24,7 @@ class Round {
 
   struct Outcome {
     Server::Seat Seat;
-    FinishReason Reason;
+    FinishReason Reason{};
   };
 
   Round(int id, const World& world, const Rulebook& rules, const ModeInfo& mode);
@@ -74,7 +74,7 @@ class Round {
 
   struct Ending {
     Seconds Due;
-    FinishReason Reason;
+    FinishReason Reason{};
   };
 
   Seconds TimeOfBall(int place) const;

@@ -17,6 +17,7 @@
 #include "clubhouse/catalog/CatalogService.h"
 #include "clubhouse/customization/CustomizationInstaller.h"
 #include "clubhouse/delivery/DeliveryItemsService.h"
+#include "clubhouse/events/GameEventManager.h"
 #include "clubhouse/npc/NpcFactory.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "clubhouse/progress/ItemProgressProxy.h"
@@ -55,6 +56,7 @@
 #include "platform/host/Application.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
+#include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/settings/SettingsService.h"
 #include "protocol/client/PTProtocolVersionProvider.h"
@@ -76,8 +78,6 @@
 #include "tutorial/FtueService.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
-#include "ui/events/GameEventManager.h"
-#include "ui/levelup/PTDLevelUpInstaller.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
 namespace Plumtide {

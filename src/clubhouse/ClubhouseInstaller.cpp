@@ -11,6 +11,9 @@
 #include "clubhouse/map/CameraBounds.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/npc/NpcInstaller.h"
+#include "clubhouse/progress/ItemProgressToast.h"
+#include "clubhouse/progress/SectionToast.h"
+#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
 #include "clubhouse/scenery/Scenery.h"
 #include "clubhouse/townmap/TownMapInstaller.h"
 #include "clubhouse/world/ClubItemInfo.h"
@@ -26,11 +29,11 @@
 #include "framework/inventory/RewardOverviewWindowFactory.h"
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "platform/scene/ViewTypes.h"
+#include "profile/levelup/PTDLevelUpInstaller.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
-#include "ui/levelup/PTDLevelUpInstaller.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
@@ -103,6 +106,8 @@ void RegisterClubhouseViews() {
                       BackButtonWithCallbacks>();
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
+  ViewTypes::Register<Generic::ItemProgressToastView, Generic::SectionToastView>();
+  ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
   RegisterHudViews();
 }
 

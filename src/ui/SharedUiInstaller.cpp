@@ -16,9 +16,6 @@
 #include "ui/layout/CustomVerticalLayout.h"
 #include "ui/lists/ListSamples.h"
 #include "ui/particles/TargetedParticleEmitter.h"
-#include "ui/progress/ItemProgressToast.h"
-#include "ui/progress/SectionToast.h"
-#include "ui/rewards/PtdRewardOverviewWindow.h"
 #include "ui/timers/RichTimerText.h"
 #include "ui/timers/TimerComponentView.h"
 #include "ui/toasts/ErrorToast.h"
@@ -45,14 +42,12 @@ void RegisterSharedUiViews() {
   ViewTypes::Register<MaterialController, MaterialSwitcher>();
   ViewTypes::Register<FXColorChange, FXGrayScale, FXHSV, FXPlasmaRainbow, FXShinyReflect, ShinyReflectOnce>();
   ViewTypes::Register<TestExpandCollapse, TestRtChange>();
-  ViewTypes::Register<ItemProgressToastView, SectionToastView>();
   ViewTypes::Register<ErrorToastView, Toasts::DefaultMoveController, Toasts::DefaultSwipeController>();
   ViewTypes::Register<FTUE::HandPointerComponent, FTUE::HighlightGlowComponent>();
   ViewTypes::Register<TargetedParticleEmitter, TextTooltipView, TimerComponentView>();
   ViewTypes::Register<TopBarComponentView, TopBarCurrencyComponent, TopBarCurrencySlotComponent>();
   ViewTypes::Register<LevelImageComponent, LevelSliderComponent>();
   ViewTypes::Register<InventoryItemComponentView, InventoryPopUpView>();
-  ViewTypes::Register<PtdRewardOverviewWindowItem, PtdRewardOverviewWindowView>();
 }
 
 }  // namespace Plumtide::Scenes::Generic

@@ -1,11 +1,12 @@
+#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
 #include "engine/audio/AudioSignals.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "platform/scene/ViewTypes.h"
 #include "support/scene/TopBarServices.h"
 #include "ui/SharedUiTest.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/inventory/InventoryPopUpController.h"
-#include "ui/rewards/PtdRewardOverviewWindow.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {
@@ -21,6 +22,7 @@ class TopBar : public SharedUiTest {
  protected:
   TopBar() {
     FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
+    ViewTypes::Register<PtdRewardOverviewWindowItem, PtdRewardOverviewWindowView>();
     services.SetExperiencePoints(140);
     Held(Coins) = 1'250'000;
     Held(Diamonds) = 64;

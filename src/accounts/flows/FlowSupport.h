@@ -61,7 +61,7 @@ class FlowStateBehaviorFactory : public Object {
   using Machine = StateMachine<TState, TTrigger>;
   using Behavior = FlowStateBehavior<TState, TTrigger, TModel>;
 
-  virtual ~FlowStateBehaviorFactory() = default;
+  ~FlowStateBehaviorFactory() override = default;
 
   virtual void Initialize(Machine& stateMachine, std::shared_ptr<TModel> flowModel) {
     StateMachine = &stateMachine;

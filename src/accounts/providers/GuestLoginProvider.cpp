@@ -20,7 +20,7 @@ std::optional<WebInfo> UsableGuest() {
   CVLog::Log(LoginLogType::LoginGuest, "Has player prefs cached guest credentials {0}", exists ? "True" : "False");
   if (!exists) return std::nullopt;
 
-  const auto guest = GuestCredentials::Load();
+  auto guest = GuestCredentials::Load();
   if (guest && guest->UserId >= 1 && !IsBlank(guest->Username) && !IsBlank(guest->AccessToken) &&
       !IsBlank(guest->Password)) {
     return guest;

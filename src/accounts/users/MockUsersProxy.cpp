@@ -6,7 +6,8 @@
 namespace CV::Framework::Users::Rest {
 
 void MockUsersProxy::OnInitialize() {
-  AccessTokenProxy::OnInitialize();
+  // Its own handlers stand in for those of the real proxy, which are not subscribed.
+  AccessTokenProxy::OnInitialize();  // NOLINT(bugprone-parent-virtual-call)
   SignalSubscriber->Subscribe<UserRenameInfoRequest>(this, &MockUsersProxy::QueryRenameInfo);
   SignalSubscriber->Subscribe(this, &MockUsersProxy::Rename);
   SignalSubscriber->Subscribe<UserInfoRequest>(this, &MockUsersProxy::QueryUserInfo);

@@ -1,11 +1,11 @@
 #include "app/toasts/PTDToastInstaller.h"
 
+#include "clubhouse/progress/ItemProgressToast.h"
+#include "clubhouse/progress/SectionToast.h"
 #include "engine/core/PtdFactory.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/container/Container.h"
 #include "social/party/GameInviteToast.h"
-#include "ui/progress/ItemProgressToast.h"
-#include "ui/progress/SectionToast.h"
 #include "ui/toasts/ErrorToast.h"
 #include "ui/toasts/ToastManager.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "clubhouse/currency/CurrencyData.h"
-#include "clubhouse/currency/ReactiveCostData.h"
 #include "clubhouse/items/ClubItemData.h"
+#include "ui/currency/CurrencyData.h"
+#include "ui/currency/ReactiveCostData.h"
 
 namespace Plumtide::Services::Friends {
 class NpcFriend;

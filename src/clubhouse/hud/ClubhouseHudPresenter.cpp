@@ -20,13 +20,13 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/tasks/Waits.h"
+#include "profile/levelup/ILevelUpManager.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/inbox/IInboxService.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
-#include "ui/levelup/ILevelUpManager.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 #include "ui/tooltip/TextTooltipView.h"
@@ -256,6 +256,7 @@ void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localiza
   if (!View) return;
   const Ref<Node> parent = &View->GetNode();
   [](Ref<Node> parent, Generic::LocalizationKeyBundle text, Vector2 screen,
+     // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): called before the first wait only
      Generic::IGenericUiFactory& factory) -> Task<> {
     const Ref<Generic::TextTooltipView> tooltip =
         co_await factory.CreateTextTooltip(parent, Generic::TextTooltipOriginDirection::Bottom);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/rewards/PtdRewardOverviewWindow.h"
+#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "clubhouse/currency/ReactiveCostData.h"
 #include "clubhouse/items/ClubItemEntity.h"
 #include "platform/reactive/ReactiveDictionary.h"
+#include "ui/currency/ReactiveCostData.h"
 
 namespace CV::Framework::Customization {
 struct CollectableComponentDto;

@@ -4,7 +4,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "clubhouse/currency/CurrencyType.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Plumtide::Services::Clubhouse {
 

@@ -190,7 +190,7 @@ class InputTapSystem final : public Component, public IInputSystem {
   template <class Record>
   struct Registrations {
     TypeId Type;
-    ComponentFinder Finder;
+    ComponentFinder Finder = nullptr;
     std::vector<std::shared_ptr<Record>> Records;
   };
   template <class Record>

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "clubhouse/catalog/CatalogSignals.h"
+#include "clubhouse/progress/ProgressToastData.h"
 #include "engine/core/DynamicInjection.h"
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "tutorial/IFtueService.h"
-#include "ui/progress/ProgressToastData.h"
 #include "ui/toasts/IToastManager.h"
 #include "ui/toasts/ToastController.h"
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "clubhouse/currency/CurrencyData.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/sections/ItemSpotEntity.h"
+#include "ui/currency/CurrencyData.h"
 
 namespace Plumtide::Services::Clubhouse {
 

@@ -63,7 +63,7 @@ TownMapSimulation::Turn TownMapSimulation::TurnAfter(const std::vector<Settings>
 template <class Settings>
 std::vector<TownMapSimulation::Turn> TownMapSimulation::GetCurrentActiveNodes(const std::vector<Settings>& schedule) {
   struct Cycle {
-    std::size_t FirstEntry;
+    std::size_t FirstEntry = 0;
     std::chrono::seconds Length{};
   };
   OrderedMap<int, Cycle> cycles;

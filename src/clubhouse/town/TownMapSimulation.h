@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "clubhouse/town/messages/TownMapBusMessages.h"
 #include "framework/core/messages/MessageBus.h"
 #include "platform/container/Inject.h"
 #include "platform/core/Time.h"
 #include "platform/tasks/Task.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace CV::Framework::Customization {
 class InventoryManager;

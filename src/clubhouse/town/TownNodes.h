@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "clubhouse/currency/CurrencyData.h"
-#include "clubhouse/currency/ReactiveCostData.h"
 #include "game/modes/GameModeEntity.h"
+#include "ui/currency/CurrencyData.h"
+#include "ui/currency/ReactiveCostData.h"
 
 namespace Plumtide::Services::Town {
 

@@ -18,7 +18,7 @@ namespace {
 Container& SceneContainer() { return *CurrentContainer::DiContainer; }
 
 template <class T>
-Task<Ref<T>> Deliver(const Callback<void(Callback<void(Ref<T>)>)>& create) {
+Task<Ref<T>> Deliver(Callback<void(Callback<void(Ref<T>)>)> create) {
   auto result = std::make_shared<std::optional<Ref<T>>>();
   create({Lifetime::Forever(), [result](Ref<T> view) { *result = std::move(view); }});
   while (!*result) co_await NextFrame();

@@ -101,6 +101,7 @@ Task<> ItemSpotPresenter::UpdateItemView(std::shared_ptr<ClubItemEntity> itemEnt
   co_await ShowItem(itemEntity->Data);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): read before the first wait only
 Task<bool> ItemSpotPresenter::ShowUtilityPreview(const ClubItemEntity& itemEntity) {
   const auto spot = View->Entity();
   const auto section = _clubhouseService->Model().FindSection(View->SectionType);

@@ -53,7 +53,7 @@ class PtdFactory : public Factory {
     }
 
     TypeId Type;
-    Object* (*Pick)(Node&);
+    Object* (*Pick)(Node&) = nullptr;
   };
 
   template <class T>

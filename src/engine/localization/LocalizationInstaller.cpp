@@ -46,32 +46,33 @@ class LocalizationLanguageChangedNotifyService final : public Object, public IIn
   Inject<LocalizationManager> _manager;
 };
 
-Task<> Install(Container& container) {
+Task<> Install(Ref<Container> container) {
   co_await NextFrame();
+  if (!container) co_return;
   const auto config = LoadConfigAsset<LocalizationConfig>(ConfigPath);
   if (!config) throw std::runtime_error(fmt::format("There is no {}", ConfigPath));
 
   const auto& manager = LocalizationManager::Instance();
-  container.BindInstance(config);
-  container.BindInstance(LoadConfigAsset<LanguageNameConfig>(LanguageNameConfigPath));
-  container.BindInstance(manager);
+  container->BindInstance(config);
+  container->BindInstance(LoadConfigAsset<LanguageNameConfig>(LanguageNameConfigPath));
+  container->BindInstance(manager);
   // In this order, so that the server is not told of the language that the game starts in.
-  container.Bind<ChangeLanguageSubscriber>();
-  container.Bind<LocalizationLanguageChangedNotifyService>();
+  container->Bind<ChangeLanguageSubscriber>();
+  container->Bind<LocalizationLanguageChangedNotifyService>();
 
   if (!manager->Initialized()) {
     manager->Initialize(
         std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), *config),
-        *container.Resolve<ISettingsServiceModel>()->LanguageCode());
+        *container->Resolve<ISettingsServiceModel>()->LanguageCode());
   }
-  container.Start();
+  container->Start();
 }
 
 }  // namespace
 
 void InstallLocalization(Container& container) {
   LocalizeLabels(&container);
-  Install(container);
+  Install(&container);
 }
 
 }  // namespace Plumtide::Services::Localization

@@ -59,7 +59,7 @@ Task<std::shared_ptr<PTDScene>> PTDSceneLoader::GetScene(std::string sceneName, 
   try {
     if (!seamless) co_await ActivateSceneTransition();
     const SceneBindings bindings{ParentContainer(containerMode), extraBindings, extraBindingsLate};
-    _nextScene = std::make_shared<PTDScene>(*this, *Scene::Prepare(std::move(sceneName)), bindings);
+    _nextScene = std::make_shared<PTDScene>(*this, *Scene::Prepare(sceneName), bindings);
   } catch (const std::exception&) {
     EndSceneTransition();
     _loadInProgress = false;

@@ -19,7 +19,7 @@ AudioPlayer::AudioPlayer(const std::vector<Ref<Channel>>& channels, std::shared_
 }
 
 Ref<IChannel> AudioPlayer::Play(AudioSettingsPtr settings, Action onStopped, Action onComplete, Ref<Node> parent) {
-  const Ref<IChannel> channel = TakeChannel(settings);
+  Ref<IChannel> channel = TakeChannel(settings);
   if (!channel) return {};
   channel->SetParent(parent);
   const auto position = parent ? std::optional(parent->Position()) : std::nullopt;
@@ -37,7 +37,7 @@ Ref<IChannel> AudioPlayer::Play(AudioSettingsPtr settings, Action onStopped, Act
 
 Ref<IChannel> AudioPlayer::TakeChannel(const AudioSettingsPtr& settings) {
   if (!settings || !settings->HasClip()) return {};
-  const Ref<IChannel> channel = ChooseChannel(*settings);
+  Ref<IChannel> channel = ChooseChannel(*settings);
   if (!channel) return {};
   if (const auto replaced = channel->GetAudioSettings()) _activeChannelByGroupId.erase(replaced->Group.GroupId);
   if (settings->Group.GroupId > 0) _activeChannelByGroupId[settings->Group.GroupId] = channel;

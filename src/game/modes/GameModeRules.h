@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "clubhouse/currency/CurrencyData.h"
 #include "game/lobby/domain/PowerUpData.h"
 #include "game/round/domain/Pattern.h"
 #include "platform/core/OrderedMap.h"
+#include "ui/currency/CurrencyData.h"
 
 namespace Plumtide::Services::GameModes {
 

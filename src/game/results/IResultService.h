@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "platform/core/OrderedMap.h"
 #include "social/friends/Friend.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace CV::Framework::Shop {
 class ShopEntity;

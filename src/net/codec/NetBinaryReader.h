@@ -24,7 +24,7 @@ class NetBinaryReader {
   template <class Number>
     requires std::is_arithmetic_v<Number> && (!std::is_same_v<Number, bool>)
   Number Read() {
-    std::array<std::uint8_t, sizeof(Number)> bytes;
+    std::array<std::uint8_t, sizeof(Number)> bytes{};
     std::copy_n(Take(bytes.size()).data(), bytes.size(), bytes.data());
     if (_order != std::endian::native) std::reverse(bytes.data(), bytes.data() + bytes.size());
     return std::bit_cast<Number>(bytes);

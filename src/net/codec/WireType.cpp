@@ -47,8 +47,8 @@ void ForEachGroup(FieldList fields, std::int8_t version, const Function& functio
   function(Pass{.MessageVersion = version});
   if (version <= 0) return;
   const int last = std::min<int>(version, static_cast<int>(std::bit_width(ExtensionsOf(fields))) - 1);
-  for (std::int8_t group = 1; group <= last; ++group) {
-    function(Pass{.MessageVersion = version, .Group = group, .IsContinuation = true});
+  for (int group = 1; group <= last; ++group) {
+    function(Pass{.MessageVersion = version, .Group = static_cast<std::int8_t>(group), .IsContinuation = true});
   }
 }
 

@@ -61,7 +61,7 @@ class ScalarType final : public WireType {
 class EnumType : public WireType {
  public:
   struct Member {
-    std::int32_t Value;
+    std::int32_t Value = 0;
     std::string_view Name;
   };
 

@@ -94,7 +94,8 @@ Task<Ref<Node>> BundledAssets::Instantiate(std::string address, Ref<Node> parent
 }
 
 bool BundledAssets::ReleaseInstance(const Ref<Node>& instance) {
-  const Ref<Node> released = instance;
+  // A copy, as the argument may be the very entry that is erased.
+  const Ref<Node> released = instance;  // NOLINT(performance-unnecessary-copy-initialization)
   if (!released || std::erase(_instances, released) == 0) return false;
   released->Destroy();
   return true;

@@ -14,7 +14,7 @@ namespace Platform {
 /// One of the types under which an instance can be reached, and its address as that type.
 struct Facet {
   TypeId Type;
-  void* Address;
+  void* Address = nullptr;
 };
 
 template <class T>

@@ -26,7 +26,7 @@ class TypeId {
   constexpr explicit operator bool() const { return _signature != nullptr; }
   constexpr bool operator==(const TypeId&) const = default;
   bool operator<(const TypeId& other) const { return std::less<>()(_signature, other._signature); }
-  std::size_t Hash() const { return std::hash<const void*>()(_signature); }
+  std::size_t Hash() const { return std::hash<const void*>()(static_cast<const void*>(_signature)); }
 
  private:
   template <class T>

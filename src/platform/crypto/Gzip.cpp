@@ -37,7 +37,7 @@ std::optional<Bytes> Decompress(ByteView packed, std::size_t limit) {
   Bytes data;
   int status = Z_OK;
   while (status == Z_OK && data.size() <= limit) {
-    std::array<std::uint8_t, 1 << 14> block;
+    std::array<std::uint8_t, 1 << 14> block{};
     stream.next_out = block.data();
     stream.avail_out = block.size();
     status = inflate(&stream, Z_NO_FLUSH);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <cmath>
 #include <map>
 
 #include <fmt/format.h>
@@ -15,7 +16,7 @@ namespace {
 /// Gives each visible pixel the colour that `shade` makes of its own and its place, from (0, 0) to (1, 1).
 template <class Shade>
 void ForEachPixel(QImage& image, Shade shade) {
-  const auto toByte = [](float channel) { return static_cast<int>(Clamp01(channel) * 255 + 0.5f); };
+  const auto toByte = [](float channel) { return static_cast<int>(std::lround(Clamp01(channel) * 255)); };
   for (int y = 0; y < image.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {

@@ -1,3 +1,3 @@
 #include "platform/scene/ViewDeclaration.h"
 
-#include "moc_ViewDeclaration.cpp"
+#include "moc_ViewDeclaration.cpp"  // NOLINT(bugprone-suspicious-include)

@@ -22,7 +22,7 @@ class OpenFile {
 
   std::string ReadAll() const {
     std::string content;
-    std::array<char, 1 << 14> block;
+    std::array<char, 1 << 14> block{};
     while (const auto count = Check(read(_descriptor, block.data(), block.size()))) content.append(block.data(), count);
     return content;
   }

@@ -21,7 +21,7 @@ std::optional<Bytes> FileKey(bool create) {
     if (const std::string key = Files::Read(file); key.size() == Crypto::KeySize) return ToBytes(key);
   }
   if (!create) return std::nullopt;
-  const Bytes key = Crypto::RandomBytes(Crypto::KeySize);
+  Bytes key = Crypto::RandomBytes(Crypto::KeySize);
   Files::Write(file, ToText(key));
   return key;
 }
@@ -30,7 +30,7 @@ std::optional<Bytes> ServiceKey(bool create) {
   if (!keyService) return std::nullopt;
   try {
     if (auto key = keyService->Read(Paths::Data()); key && key->size() == Crypto::KeySize) return key;
-    const Bytes key = Crypto::RandomBytes(Crypto::KeySize);
+    Bytes key = Crypto::RandomBytes(Crypto::KeySize);
     if (create && keyService->Write(Paths::Data(), key)) return key;
   } catch (const std::runtime_error& error) {
     EngineLog::Info(std::string("The desktop's key service is not used: ") + error.what());

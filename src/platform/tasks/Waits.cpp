@@ -73,6 +73,7 @@ Wait NextPhase(Phase phase, CancellationToken token) { return {phase, 0, std::nu
 
 Wait EndOfFrame(CancellationToken token) { return NextPhase(Phase::EndOfFrame, std::move(token)); }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the event is read before the first wait only
 Task<> NextRaise(Lifetime owner, const Event<>& event) {
   const Scope listening(owner);
   const TaskCompletionSource<> raised;

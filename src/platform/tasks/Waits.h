@@ -98,6 +98,7 @@ ConditionWait<Condition> WaitWhile(Condition condition, CancellationToken token 
 Task<> NextRaise(Lifetime owner, const Event<>& event);
 
 template <class T>
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the event is read before the first wait only
 Task<T> NextRaise(Lifetime owner, const Event<T>& event) {
   const Scope listening(owner);
   const TaskCompletionSource<T> raised;
@@ -107,6 +108,7 @@ Task<T> NextRaise(Lifetime owner, const Event<T>& event) {
 
 /// `const auto [card, cell] = co_await NextRaise(this, Placed);`
 template <class First, class Second, class... Rest>
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the event is read before the first wait only
 Task<std::tuple<First, Second, Rest...>> NextRaise(Lifetime owner, const Event<First, Second, Rest...>& event) {
   using Arguments = std::tuple<First, Second, Rest...>;
   const Scope listening(owner);

@@ -15,7 +15,7 @@ template <class Enum>
 class EnumCodeType final : public WireType {
  public:
   void Read(void* value, NetBinaryReader& reader, const Pass&) const override {
-    const int code = reader.Read<std::int8_t>();
+    const int code = reader.Read<std::int8_t>();  // NOLINT(bugprone-signed-char-misuse): a signed byte
     if (!IsEnumMember(static_cast<Enum>(code))) {
       throw UnknownEnumMemberException(fmt::format("No enum const Achievement.{}.{}", NameOfEnum(Enum()), code));
     }

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "clubhouse/currency/CurrencyData.h"
 #include "engine/views/ComponentView.h"
+#include "ui/currency/CurrencyData.h"
 #include "ui/currency/CurrencyDisplay.h"
 
 namespace Plumtide::Engine {

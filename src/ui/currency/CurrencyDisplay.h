@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Plumtide::Engine {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
-#include "clubhouse/currency/ReactiveCostData.h"
 #include "engine/views/ComponentView.h"
 #include "platform/tweens/Tween.h"
 #include "ui/currency/CurrencyDisplay.h"
+#include "ui/currency/ReactiveCostData.h"
 
 namespace Plumtide::Engine {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "clubhouse/currency/CurrencyData.h"
 #include "engine/views/ComponentView.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "ui/currency/CurrencyData.h"
 
 namespace Plumtide::Engine {
 

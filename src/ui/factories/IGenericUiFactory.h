@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "platform/assets/Sprite.h"
 #include "platform/tasks/Task.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Platform {
 class Node;

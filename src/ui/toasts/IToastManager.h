@@ -16,7 +16,7 @@ class ToastViewBase;
 
 /// How the toasts for one class of open data are made.
 struct ToastKind {
-  std::shared_ptr<ToastControllerBase> (*Construct)();
+  std::shared_ptr<ToastControllerBase> (*Construct)() = nullptr;
   Callback<Task<Ref<ToastViewBase>>(Ref<Node> parent, const ToastOpenData& data)> CreateView;
 };
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "engine/views/PanelPresenter.h"
 #include "framework/core/windows/WindowLayer.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "ui/currency/CurrencyType.h"
 #include "ui/topbar/TopBarAttaching.h"
 
 namespace Plumtide::Scenes::Generic {

@@ -93,7 +93,7 @@ class TopBarComponentPresenter final : public Engine::PanelPresenter<TopBarCompo
  private:
   struct TemporaryShow {
     Timer Wait;
-    Seconds Duration;
+    Seconds Duration{};
   };
 
   /// One count of a currency.

@@ -1,12 +1,12 @@
 #include "clubhouse/catalog/CatalogSignals.h"
 #include "clubhouse/progress/ItemProgressProxy.h"
+#include "clubhouse/progress/ProgressToastData.h"
 #include "clubhouse/sections/ClubhouseServiceModel.h"
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "support/CatalogSamples.h"
 #include "support/FakeFtue.h"
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
-#include "ui/progress/ProgressToastData.h"
 #include "ui/toasts/IToastManager.h"
 #include "ui/toasts/ToastController.h"
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "framework/core/messages/Message.h"
 #include "platform/core/OrderedMap.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Plumtide::Services::Clubhouse {
 

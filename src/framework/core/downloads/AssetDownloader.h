@@ -73,7 +73,7 @@ class AssetDownloader : public CachingDownloader, public IAssetDownloader<TData>
 
   Task<Result> Download(std::string url) override {
     const DownloadDataResult<Bytes> body = co_await Get(std::move(url));
-    co_return body.Success ? Decode(body.Data) : Result(FailResult(body));
+    co_return body.Success ? Decode(body.Data) : Result(static_cast<const FailResult&>(body));
   }
 
   void Download(std::string url, Callback<void(const Result&)> callback) override {

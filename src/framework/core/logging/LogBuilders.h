@@ -9,8 +9,8 @@
 namespace CV::Framework::Core::Logger {
 
 struct LogInfo {
-  LogType CommonType;
-  CustomLogType CustomType;
+  LogType CommonType{};
+  CustomLogType CustomType{};
 };
 
 /// Appends one part of a line's prefix.

@@ -14,7 +14,7 @@ namespace CV::Framework::Core {
 struct SignalType {
   struct Base {
     TypeId Type;
-    std::ptrdiff_t Offset;
+    std::ptrdiff_t Offset = 0;
   };
   using Writer = void (*)(LogTextWriter& writer, const void* signal);
 

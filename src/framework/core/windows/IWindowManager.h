@@ -19,7 +19,7 @@ struct WindowType {
   }
 
   TypeId Id;
-  std::shared_ptr<WindowControllerBase> (*Construct)();
+  std::shared_ptr<WindowControllerBase> (*Construct)() = nullptr;
 };
 
 /// A window that had to wait for its layer, and has now been created.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "clubhouse/currency/CurrencyData.h"
 #include "game/lobby/domain/CardType.h"
 #include "platform/core/OrderedMap.h"
+#include "ui/currency/CurrencyData.h"
 
 namespace Plumtide::Services::Lobby {
 

@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "clubhouse/currency/ReactiveCostData.h"
 #include "engine/views/PanelPresenter.h"
 #include "framework/config/user/ObjectUserConfig.h"
 #include "game/lobby/ILobbyService.h"
@@ -15,6 +14,7 @@
 #include "game/lobby/domain/SelectedCardsData.h"
 #include "game/modes/GameModeEntity.h"
 #include "platform/core/Timer.h"
+#include "ui/currency/ReactiveCostData.h"
 
 namespace CV::Framework::Core {
 class ISignalSender;

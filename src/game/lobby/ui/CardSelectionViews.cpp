@@ -83,6 +83,7 @@ void CardComponent::SkipAnimation() {
   StartRewardCycle();
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-interfaces-global-init): the map's default size is a constant
 const OrderedMap<int, CardType> CardBundleComponent::PackIdToDefaultCardTypeMap{
     {1, CardType::Basic}, {2, CardType::Silver}, {3, CardType::Gold}};
 

@@ -23,13 +23,13 @@
 #include "game/settings/GameSettingsMenu.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
+#include "profile/levelup/PTDLevelUpInstaller.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/party/FriendInviteManager.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
-#include "ui/levelup/PTDLevelUpInstaller.h"
 
 namespace Plumtide::Scenes::Lobby {
 

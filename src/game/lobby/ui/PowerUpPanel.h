@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "clubhouse/currency/ReactiveCostData.h"
 #include "engine/views/PanelPresenter.h"
 #include "framework/config/localization/LocalizedText.h"
 #include "game/lobby/domain/PowerUpData.h"
@@ -16,6 +15,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "ui/currency/CurrencyComponentView.h"
+#include "ui/currency/ReactiveCostData.h"
 
 namespace CV::Framework::Core {
 class ISignalSender;

@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "game/results/IResultService.h"
 #include "game/results/ui/ResultSections.h"
 #include "platform/animation/Animator.h"
@@ -13,6 +12,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "social/friends/FriendAvatarComponentView.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Plumtide::Scenes::Generic {
 class TopBarComponentPresenter;

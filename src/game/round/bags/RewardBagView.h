@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "engine/views/ComponentView.h"
 #include "game/round/bags/RewardBagModel.h"
 #include "platform/animation/Animator.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Label.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Plumtide::Scenes::Game {
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "game/round/domain/GamePattern.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Plumtide::Scenes::Generic {
 enum class RewardParticleType;

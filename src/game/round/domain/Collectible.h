@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "platform/assets/Sprite.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Plumtide::Scenes::Game {
 

@@ -1,6 +1,5 @@
 #include "game/round/messages/RoundHandlers.h"
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "game/round/domain/CardGeometry.h"
 #include "game/round/messages/RoundNotifies.h"
 #include "game/round/messages/RoundSyncs.h"
@@ -10,6 +9,7 @@
 #include "protocol/common/TableCommands.h"
 #include "protocol/game/LobbyMessages.h"
 #include "protocol/game/RoundMessages.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Plumtide::Services::Game {
 namespace {

@@ -11,7 +11,7 @@ FormFields LogEvent::ToWwwForm() const {
 
 std::string LogEvent::ToUrlEncodedContent(std::size_t sizeLimit) const {
   constexpr std::size_t largestUnmarkedLimit = 30;
-  const std::string content = EncodeForm(ToWwwForm());
+  std::string content = EncodeForm(ToWwwForm());
   if (content.size() <= sizeLimit) return content;
   if (sizeLimit <= largestUnmarkedLimit) return content.substr(0, sizeLimit);
   return content.substr(0, sizeLimit - TruncatedPostfix.size()).append(TruncatedPostfix);

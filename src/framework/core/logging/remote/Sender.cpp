@@ -56,6 +56,7 @@ void Sender::Send(LogEvent event) {
   if (!std::exchange(_isDraining, true)) FrameLoop::Post({_scope, [this] { Drain(_scope, *this); }});
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the owner is the sender's own scope
 Task<> Sender::Drain(Lifetime owner, Sender& sender) {
   while (sender.KeepsDraining()) {
     try {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "clubhouse/currency/CurrencyData.h"
-#include "clubhouse/currency/ReactiveCostData.h"
 #include "framework/core/extensions/ReactiveCustomExtensions.h"
+#include "ui/currency/CurrencyData.h"
+#include "ui/currency/ReactiveCostData.h"
 
 namespace Plumtide {
 namespace {

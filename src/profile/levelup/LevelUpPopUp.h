@@ -6,8 +6,8 @@
 #include "framework/core/windows/WindowView.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "ui/levelup/LevelUpServiceModel.h"
-#include "ui/levelup/LevelUpUISettings.h"
+#include "profile/levelup/LevelUpServiceModel.h"
+#include "profile/levelup/LevelUpUISettings.h"
 
 namespace CV::Framework::LevelUpUI {
 

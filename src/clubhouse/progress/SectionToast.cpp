@@ -1,4 +1,4 @@
-#include "ui/progress/SectionToast.h"
+#include "clubhouse/progress/SectionToast.h"
 
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
 

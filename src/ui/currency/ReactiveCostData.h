@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Plumtide {
 

@@ -1,9 +1,12 @@
 #include "clubhouse/catalog/ICatalogProxy.h"
+#include "clubhouse/progress/ItemProgressToast.h"
+#include "clubhouse/progress/ProgressToastData.h"
+#include "clubhouse/progress/SectionToast.h"
 #include "platform/json/ConfigAsset.h"
+#include "platform/scene/ViewTypes.h"
 #include "support/CatalogSamples.h"
 #include "support/FakeInventory.h"
 #include "ui/SharedUiTest.h"
-#include "ui/progress/ProgressToastData.h"
 #include "ui/toasts/IToastManager.h"
 
 namespace Testing {
@@ -32,6 +35,7 @@ struct Locations final : Catalog::ICatalogProxy {
 class ProgressToasts : public SharedUiTest {
  protected:
   ProgressToasts() {
+    ViewTypes::Register<ItemProgressToastView, SectionToastView>();
     Services->Bind<Locations>();
     Enter();
   }

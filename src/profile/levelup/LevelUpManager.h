@@ -5,9 +5,9 @@
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "platform/container/Inject.h"
-#include "ui/levelup/ILevelUpManager.h"
-#include "ui/levelup/LevelUpServiceModel.h"
-#include "ui/levelup/LevelUpUISettings.h"
+#include "profile/levelup/ILevelUpManager.h"
+#include "profile/levelup/LevelUpServiceModel.h"
+#include "profile/levelup/LevelUpUISettings.h"
 
 namespace CV::Framework::LevelUpUI {
 

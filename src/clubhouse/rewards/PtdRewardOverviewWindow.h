@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "clubhouse/currency/CurrencyType.h"
 #include "framework/inventory/RewardOverviewWindow.h"
+#include "ui/currency/CurrencyType.h"
 #include "ui/currency/RewardComponentView.h"
 #include "ui/topbar/TopBarAttaching.h"
 

@@ -1,4 +1,4 @@
-#include "ui/levelup/LevelUpPopUp.h"
+#include "profile/levelup/LevelUpPopUp.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/rewards/PtdRewardOverviewWindow.h"
+#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
 
 #include "clubhouse/inventory/IInventoryService.h"
 #include "platform/animation/Tweens.h"

@@ -8,8 +8,8 @@
 #include "clubhouse/inventory/IInventoryService.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
+#include "profile/levelup/LevelUpPopUp.h"
 #include "ui/currency/CurrencyComponentView.h"
-#include "ui/levelup/LevelUpPopUp.h"
 #include "ui/topbar/TopBarAttaching.h"
 
 namespace Plumtide::Scenes::Generic {

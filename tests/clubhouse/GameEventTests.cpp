@@ -1,10 +1,10 @@
+#include "clubhouse/events/GameEventManager.h"
 #include "clubhouse/npc/INpcDialogService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "engine/scenes/SceneNameConfig.h"
 #include "platform/json/ConfigAsset.h"
 #include "ui/SharedUiTest.h"
-#include "ui/events/GameEventManager.h"
 
 namespace Testing {
 namespace {

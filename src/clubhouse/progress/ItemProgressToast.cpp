@@ -1,4 +1,4 @@
-#include "ui/progress/ItemProgressToast.h"
+#include "clubhouse/progress/ItemProgressToast.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "clubhouse/currency/ReactiveCostData.h"
+#include "ui/currency/ReactiveCostData.h"
 
 #include <algorithm>
 #include <typeinfo>

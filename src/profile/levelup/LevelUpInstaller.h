@@ -2,8 +2,8 @@
 
 #include "framework/assets/ViewFactory.h"
 #include "framework/core/windows/IWindowRegistration.h"
-#include "ui/levelup/LevelUpManager.h"
-#include "ui/levelup/LevelUpPopUp.h"
+#include "profile/levelup/LevelUpManager.h"
+#include "profile/levelup/LevelUpPopUp.h"
 
 namespace CV::Framework::LevelUpUI {
 

@@ -1,9 +1,9 @@
-#include "ui/levelup/PTDLevelUpInstaller.h"
+#include "profile/levelup/PTDLevelUpInstaller.h"
 
 #include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
-#include "ui/levelup/LevelUpInstaller.h"
-#include "ui/levelup/PTDLevelUpPopUp.h"
+#include "profile/levelup/LevelUpInstaller.h"
+#include "profile/levelup/PTDLevelUpPopUp.h"
 
 namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller {
 namespace {

@@ -1,7 +1,7 @@
-#include "ui/levelup/LevelUpManager.h"
+#include "profile/levelup/LevelUpManager.h"
 
+#include "profile/levelup/LevelUpPopUp.h"
 #include "profile/player/ProfileMessages.h"
-#include "ui/levelup/LevelUpPopUp.h"
 
 namespace CV::Framework::LevelUpUI {
 

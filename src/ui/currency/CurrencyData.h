@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "clubhouse/currency/CurrencyType.h"
+#include "ui/currency/CurrencyType.h"
 
 namespace Plumtide {
 

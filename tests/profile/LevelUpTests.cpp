@@ -1,10 +1,10 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "game/rateus/PtdRateUsInstaller.h"
+#include "profile/levelup/LevelUpInstaller.h"
+#include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/player/ProfileMessages.h"
 #include "support/scene/TopBarServices.h"
 #include "ui/SharedUiTest.h"
-#include "ui/levelup/LevelUpInstaller.h"
-#include "ui/levelup/PTDLevelUpInstaller.h"
 #include "ui/rateus/FeedbackWindow.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

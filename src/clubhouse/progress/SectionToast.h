@@ -1,11 +1,11 @@
 #pragma once
 
 #include "clubhouse/catalog/ICatalogProxy.h"
+#include "clubhouse/progress/ProgressToastData.h"
 #include "framework/config/localization/LocalizedText.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/widgets/Image.h"
 #include "ui/factories/IClubItemFactory.h"
-#include "ui/progress/ProgressToastData.h"
 #include "ui/toasts/ToastController.h"
 
 namespace Plumtide::Scenes::Generic {

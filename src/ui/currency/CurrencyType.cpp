@@ -1,4 +1,4 @@
-#include "clubhouse/currency/CurrencyType.h"
+#include "ui/currency/CurrencyType.h"
 
 #include "platform/text/Strings.h"
 

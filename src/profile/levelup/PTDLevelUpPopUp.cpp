@@ -1,4 +1,4 @@
-#include "ui/levelup/PTDLevelUpPopUp.h"
+#include "profile/levelup/PTDLevelUpPopUp.h"
 
 #include "engine/audio/GenericAudioSignals.h"
 #include "platform/tasks/Waits.h"

@@ -1,4 +1,4 @@
-#include "ui/events/GameEventManager.h"
+#include "clubhouse/events/GameEventManager.h"
 
 #include "clubhouse/npc/INpcDialogService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
