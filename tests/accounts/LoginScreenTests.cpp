@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "accounts/ui/LoginForms.h"
+#include "accounts/ui/CreateCorvaneUserPresenter.h"
+#include "accounts/ui/CreateGuestUserPresenter.h"
+#include "accounts/ui/ForgotPasswordPresenter.h"
+#include "accounts/ui/LoginCVPresenter.h"
+#include "accounts/ui/LoginFormRules.h"
 #include "accounts/ui/PtdLoginScene.h"
+#include "accounts/ui/RegisterGuestPresenter.h"
 #include "accounts/web/LoginWebSignals.h"
 
 namespace Testing {

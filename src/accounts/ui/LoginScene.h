@@ -6,8 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "accounts/ui/LoginForms.h"
+#include "accounts/ui/CreateCorvaneUserPresenter.h"
+#include "accounts/ui/CreateGuestUserPresenter.h"
+#include "accounts/ui/ForgotPasswordPresenter.h"
+#include "accounts/ui/LoginCVPresenter.h"
 #include "accounts/ui/LoginWindows.h"
+#include "accounts/ui/RegisterGuestPresenter.h"
 #include "framework/assets/IResourceManager.h"
 #include "framework/core/factories/Factory.h"
 #include "framework/core/shared/SharedLoginModel.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "accounts/ui/RegisterGuestPresenter.h"
 #include "accounts/ui/WithErrorTooltips.h"
 
 namespace CV::Framework::Login {

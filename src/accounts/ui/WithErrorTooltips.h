@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/ui/LoginForms.h"
+#include "accounts/ui/SignUpWithEmailPasswordPresenter.h"
 #include "profile/settings/ErrorTooltip.h"
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
