@@ -1,5 +1,7 @@
 #include "accounts/ui/PtdLoginScene.h"
 
+#include <optional>
+
 #include "accounts/login/ILoginManager.h"
 #include "accounts/ui/SignedInSignal.h"
 #include "engine/core/Bootstrap.h"
@@ -11,6 +13,7 @@
 #include "framework/core/windows/IWindowManagerFactory.h"
 #include "game/round/RoundSignals.h"
 #include "platform/scene/ViewTypes.h"
+#include "platform/text/Strings.h"
 #include "platform/widgets/Canvas.h"
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/IAnalyticsSignalSender.h"
@@ -30,18 +33,19 @@ int HexValue(char digit) {
   return -1;
 }
 
-void AppendUtf8(std::string& text, char32_t point) {
-  if (point < 0x80) {
-    text += static_cast<char>(point);
-  } else if (point < 0x800) {
-    text += static_cast<char>(0xC0 | (point >> 6));
-    text += static_cast<char>(0x80 | (point & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | (point >> 12));
-    text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (point & 0x3F));
+/// The UTF-16 unit of the four hex digits at `at`, if they are there.
+std::optional<char16_t> HexUnit(std::string_view text, std::size_t at) {
+  if (at + 4 > text.size()) return std::nullopt;
+  char16_t unit = 0;
+  for (const char digit : text.substr(at, 4)) {
+    const int value = HexValue(digit);
+    if (value < 0) return std::nullopt;
+    unit = static_cast<char16_t>(unit * 16 + value);
   }
+  return unit;
 }
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
 }  // namespace
 
@@ -76,18 +80,20 @@ std::string Unescape(std::string_view text) {
         result += '\x1B';
         break;
       case 'u': {
-        char32_t point = 0;
-        std::size_t digits = 0;
-        while (digits < 4 && i + 1 + digits < text.size() && HexValue(text[i + 1 + digits]) >= 0) {
-          point = point * 16 + static_cast<char32_t>(HexValue(text[i + 1 + digits]));
-          ++digits;
-        }
-        if (digits == 4) {
-          AppendUtf8(result, point);
-          i += 4;
-        } else {
+        // A character beyond the first 65536 is written as two escapes, one for each half of its UTF-16 pair.
+        const std::optional<char16_t> unit = HexUnit(text, i + 1);
+        if (!unit) {
           result += escaped;
+          break;
         }
+        std::u16string units(1, *unit);
+        i += 4;
+        const std::optional<char16_t> low = text.substr(i + 1).starts_with("\\u") ? HexUnit(text, i + 3) : std::nullopt;
+        if (IsHighSurrogate(*unit) && low) {
+          units += *low;
+          i += 6;
+        }
+        result += Platform::FromUtf16(units);
         break;
       }
       default:
