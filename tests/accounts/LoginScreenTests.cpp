@@ -5,8 +5,8 @@
 #include "accounts/ui/ForgotPasswordPresenter.h"
 #include "accounts/ui/LoginCVPresenter.h"
 #include "accounts/ui/LoginFormRules.h"
-#include "accounts/ui/PtdLoginScene.h"
 #include "accounts/ui/RegisterGuestPresenter.h"
+#include "accounts/ui/TermsOfServicePopupPresenter.h"
 #include "accounts/web/LoginWebSignals.h"
 
 namespace Testing {
