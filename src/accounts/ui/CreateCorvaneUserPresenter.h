@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+// Making an account of our own.
 
 #include "accounts/ui/LoginFormRules.h"
 #include "accounts/ui/LoginUiSignals.h"
@@ -10,18 +9,13 @@
 
 namespace CV::Framework::Core {
 class ISignalSender;
-class ISignalSubscriber;
-}  // namespace CV::Framework::Core
+}
 namespace CV::Framework::Login {
 class ILoginManager;
 class IPrivacyAndTermsProvider;
-struct PasswordResetResponse;
-struct UsernameRecoveryResponse;
 }  // namespace CV::Framework::Login
 
 namespace CV::Framework::Login::UI {
-
-// Making an account of our own.
 
 class CreateCorvaneUserModel final : public WindowModel {
  public:

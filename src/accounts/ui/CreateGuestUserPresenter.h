@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+// A guest with a name of the player's choice.
 
 #include "accounts/ui/LoginFormRules.h"
 #include "accounts/ui/LoginUiSignals.h"
@@ -10,18 +9,12 @@
 
 namespace CV::Framework::Core {
 class ISignalSender;
-class ISignalSubscriber;
-}  // namespace CV::Framework::Core
+}
 namespace CV::Framework::Login {
 class ILoginManager;
-class IPrivacyAndTermsProvider;
-struct PasswordResetResponse;
-struct UsernameRecoveryResponse;
 }  // namespace CV::Framework::Login
 
 namespace CV::Framework::Login::UI {
-
-// A guest with a name of the player's choice.
 
 class CreateGuestUserModel final : public WindowModel {
  public:

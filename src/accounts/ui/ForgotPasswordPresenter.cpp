@@ -8,7 +8,6 @@
 
 namespace CV::Framework::Login::UI {
 
-using namespace Signals;
 using Framework::UI::DialogButton;
 using Framework::UI::DialogController;
 using Framework::UI::DialogParameters;

@@ -1,27 +1,24 @@
 #pragma once
 
+// A forgotten password, or a forgotten name.
+
 #include <string>
 #include <string_view>
 
 #include "accounts/ui/LoginFormRules.h"
-#include "accounts/ui/LoginUiSignals.h"
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
 class ISignalSubscriber;
-}  // namespace CV::Framework::Core
+}
 namespace CV::Framework::Login {
 class ILoginManager;
-class IPrivacyAndTermsProvider;
 struct PasswordResetResponse;
 struct UsernameRecoveryResponse;
 }  // namespace CV::Framework::Login
 
 namespace CV::Framework::Login::UI {
-
-// A forgotten password, or a forgotten name.
 
 class ForgotPasswordModel final : public WindowModel {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+// Signing in with a name or an e-mail address, and a password.
+
 #include <string_view>
 
 #include "accounts/ui/LoginFormRules.h"
@@ -10,18 +11,12 @@
 
 namespace CV::Framework::Core {
 class ISignalSender;
-class ISignalSubscriber;
-}  // namespace CV::Framework::Core
+}
 namespace CV::Framework::Login {
 class ILoginManager;
-class IPrivacyAndTermsProvider;
-struct PasswordResetResponse;
-struct UsernameRecoveryResponse;
 }  // namespace CV::Framework::Login
 
 namespace CV::Framework::Login::UI {
-
-// Signing in with a name or an e-mail address, and a password.
 
 class LoginCVModel final : public WindowModel {
  public:
