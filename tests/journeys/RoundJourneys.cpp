@@ -50,15 +50,25 @@ struct Round : Journey {
     EXPECT_EQ(Get<RoundScenes>().Shown, scene);
   }
 
-  /// From the clubhouse, through the lobby, until the cards are on the screen.
-  void EnterRound(int cards, std::int64_t mode = Devade) {
+  /// From the clubhouse into the lobby, where the cards are bought.
+  void BuyCards(int cards, std::int64_t mode = Devade) {
     Send(Scenes::Clubhouse::EnterToLobbySignal{.SelectedGameModeId = mode});
     ExpectArrival(AppState::Lobby, "Lobby");
     Get<IMessageNotifySender>().Send(
         Services::Lobby::CardPackBoughtNotify{.GameModeId = mode, .CardPackId = 1, .CardAmount = cards});
+  }
+
+  /// From the lobby into the round, until the cards are on the screen.
+  void Play(int cards) {
     Get<Services::Lobby::ILobbyService>().EnterMatchmaking();
     ExpectArrival(AppState::Game, "Game");
     player.WaitFor(fmt::format("gameScreen/cardSlot{}/card", cards - 1));
+  }
+
+  /// From the clubhouse, through the lobby, until the cards are on the screen.
+  void EnterRound(int cards, std::int64_t mode = Devade) {
+    BuyCards(cards, mode);
+    Play(cards);
   }
 
   static std::string CellPath(int card, int cell) { return fmt::format("gameScreen/cardSlot{}/cell{}", card, cell); }
@@ -193,17 +203,12 @@ TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
 
 TEST_F(Round, RolledPowerUpsFillTheMeterFromTheDaubsAndFireOnTheirOwn) {
   Arrive(BindStandIns);
-  Send<Scenes::Clubhouse::EnterToLobbySignal>();
-  ExpectArrival(AppState::Lobby, "Lobby");
+  BuyCards(2);
   auto& lobby = Get<Services::Lobby::ILobbyService>();
-  Get<IMessageNotifySender>().Send(
-      Services::Lobby::CardPackBoughtNotify{.GameModeId = 1, .CardPackId = 1, .CardAmount = 2});
   StepFor(1s);
   const auto roll = lobby.ReRoll();
   ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
-  lobby.EnterMatchmaking();
-  ExpectArrival(AppState::Game, "Game");
-  player.WaitFor("gameScreen/cardSlot1/card");
+  Play(2);
   player.WaitUntilGone("roundOverlay", 15s);
   StepFor(500ms);
   EXPECT_TRUE(player.Sees("gameScreen/powerUpMeter/picture"));
@@ -228,11 +233,8 @@ TEST_F(Round, RolledPowerUpsFillTheMeterFromTheDaubsAndFireOnTheirOwn) {
 
 TEST_F(Round, APlacedPowerUpFliesFromTheMeterToItsCell) {
   Arrive(BindStandIns);
-  Send<Scenes::Clubhouse::EnterToLobbySignal>();
-  ExpectArrival(AppState::Lobby, "Lobby");
+  BuyCards(1);
   auto& lobby = Get<Services::Lobby::ILobbyService>();
-  Get<IMessageNotifySender>().Send(
-      Services::Lobby::CardPackBoughtNotify{.GameModeId = 1, .CardPackId = 1, .CardAmount = 1});
   StepFor(1s);
   // Until the first one is of a kind that waits on a cell.
   const auto firstIsPlaced = [&] {
@@ -244,9 +246,7 @@ TEST_F(Round, APlacedPowerUpFliesFromTheMeterToItsCell) {
     ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
   }
   if (!firstIsPlaced()) GTEST_SKIP() << "no power-up of a kind that waits on a cell came up";
-  lobby.EnterMatchmaking();
-  ExpectArrival(AppState::Game, "Game");
-  player.WaitFor("gameScreen/cardSlot0/card");
+  Play(1);
   player.WaitUntilGone("roundOverlay", 15s);
 
   const Task<std::tuple<Services::Lobby::PowerUpData, int, int>> placed = NextRaise(scope, Game().PowerUpPlaced);
@@ -584,17 +584,12 @@ TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
   powerUps.Weights.at(static_cast<int>(kind) - 1) = 1;
   powerUps.StartEnergy = powerUps.EnergyLimit - 1;
   Arrive(BindStandIns);
-  Send<Scenes::Clubhouse::EnterToLobbySignal>();
-  ExpectArrival(AppState::Lobby, "Lobby");
+  BuyCards(2);
   auto& lobby = Get<Services::Lobby::ILobbyService>();
-  Get<IMessageNotifySender>().Send(
-      Services::Lobby::CardPackBoughtNotify{.GameModeId = Devade, .CardPackId = 1, .CardAmount = 2});
   StepFor(1s);
   const auto roll = lobby.ReRoll();
   ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
-  lobby.EnterMatchmaking();
-  ExpectArrival(AppState::Game, "Game");
-  player.WaitFor("gameScreen/cardSlot1/card");
+  Play(2);
   player.WaitUntilGone("roundOverlay", 15s);
 
   std::optional<Services::Lobby::PowerUpData> used;
