@@ -58,6 +58,12 @@ struct Round : Journey {
         Services::Lobby::CardPackBoughtNotify{.GameModeId = mode, .CardPackId = 1, .CardAmount = cards});
   }
 
+  /// Rolls the lobby's power-ups again, and waits for the new ones.
+  void ReRoll() {
+    const auto roll = Get<Services::Lobby::ILobbyService>().ReRoll();
+    if (!StepUntil([&] { return roll.IsCompleted(); }, 10s)) throw std::runtime_error("no power-ups were rolled");
+  }
+
   /// From the lobby into the round, until the cards are on the screen.
   void Play(int cards) {
     Get<Services::Lobby::ILobbyService>().EnterMatchmaking();
@@ -204,10 +210,8 @@ TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
 TEST_F(Round, RolledPowerUpsFillTheMeterFromTheDaubsAndFireOnTheirOwn) {
   Arrive(BindStandIns);
   BuyCards(2);
-  auto& lobby = Get<Services::Lobby::ILobbyService>();
   StepFor(1s);
-  const auto roll = lobby.ReRoll();
-  ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
+  ReRoll();
   Play(2);
   player.WaitUntilGone("roundOverlay", 15s);
   StepFor(500ms);
@@ -241,10 +245,7 @@ TEST_F(Round, APlacedPowerUpFliesFromTheMeterToItsCell) {
     const auto& set = *lobby.CurrentPowerUpSet();
     return set && !set->PowerUps.empty() && set->PowerUps.front().Id >= Services::Lobby::PowerUpType::InstantBingo;
   };
-  for (int tries = 0; tries < 5 && !firstIsPlaced(); ++tries) {
-    const auto roll = lobby.ReRoll();
-    ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
-  }
+  for (int tries = 0; tries < 5 && !firstIsPlaced(); ++tries) ReRoll();
   if (!firstIsPlaced()) GTEST_SKIP() << "no power-up of a kind that waits on a cell came up";
   Play(1);
   player.WaitUntilGone("roundOverlay", 15s);
@@ -585,10 +586,8 @@ TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
   powerUps.StartEnergy = powerUps.EnergyLimit - 1;
   Arrive(BindStandIns);
   BuyCards(2);
-  auto& lobby = Get<Services::Lobby::ILobbyService>();
   StepFor(1s);
-  const auto roll = lobby.ReRoll();
-  ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
+  ReRoll();
   Play(2);
   player.WaitUntilGone("roundOverlay", 15s);
 
