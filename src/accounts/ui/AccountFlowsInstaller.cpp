@@ -13,6 +13,7 @@
 #include "accounts/ui/SsoUnlinkingUiProvider.h"
 #include "accounts/ui/UpdateEmailPasswordWindowController.h"
 #include "accounts/users/AccountChecks.h"
+#include "framework/assets/ViewFactory.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/scene/ViewTypes.h"
 
@@ -22,24 +23,14 @@ using namespace CV::Framework::Users;
 
 namespace {
 
-class AccountFlowsFactory final : public Factory {
+class AccountFlowsFactory final : public CV::Framework::AssetsManager::ViewFactory {
  public:
   Task<Ref<UpdateEmailPasswordWindowView>> CreateUpdateEmailPasswordView(Ref<Node> parent) {
-    return Create<UpdateEmailPasswordWindowView>("Settings/UpdateEmailPasswordPopUp", parent);
+    return CreateView<UpdateEmailPasswordWindowView>("Settings/UpdateEmailPasswordPopUp", parent);
   }
   Task<Ref<PtdRegisterGuestView>> CreateRegisterGuestView(Ref<Node> parent) {
-    return Create<PtdRegisterGuestView>("Login/RegisterGuest", parent);
+    return CreateView<PtdRegisterGuestView>("Login/RegisterGuest", parent);
   }
-
- private:
-  template <class TView>
-  Task<Ref<TView>> Create(std::string path, Ref<Node> parent) {
-    const Ref<TView> view = co_await _resourceManager->InstantiateAsync<TView>(std::move(path), parent);
-    if (view) DiContainer->InjectInto(*view);
-    co_return view;
-  }
-
-  Inject<CV::Framework::AssetsManager::IResourceManager> _resourceManager;
 };
 
 class AccountFlowsMapper final : public Object, public IInitializable {
