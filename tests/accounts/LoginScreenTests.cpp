@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "accounts/ui/LoginForms.h"
-#include "accounts/ui/PtdLoginScene.h"
+#include "accounts/ui/CreateCorvaneUserPresenter.h"
+#include "accounts/ui/CreateGuestUserPresenter.h"
+#include "accounts/ui/ForgotPasswordPresenter.h"
+#include "accounts/ui/LoginCVPresenter.h"
+#include "accounts/ui/LoginFormRules.h"
+#include "accounts/ui/RegisterGuestPresenter.h"
+#include "accounts/ui/TermsOfServicePopupPresenter.h"
 #include "accounts/web/LoginWebSignals.h"
 
 namespace Testing {
@@ -45,6 +50,8 @@ TEST(TermsText, EscapesBecomeTheCharactersTheyStandFor) {
   EXPECT_EQ(Unescape(R"(one\ntwo)"), "one\ntwo");
   EXPECT_EQ(Unescape(R"(a\tb\\c\.d)"), "a\tb\\c.d");
   EXPECT_EQ(Unescape(R"(caf\u00e9 \u20ac)"), "café €");
+  // Beyond the first 65536 characters a text table writes both halves of the UTF-16 pair; half a pair is no character.
+  EXPECT_EQ(Unescape(R"(\ud83d\ude00 \ud83d \ude00)"), "\U0001F600 \uFFFD \uFFFD");
   EXPECT_EQ(Unescape(R"(\u00 and a trailing \)"), "u00 and a trailing \\");
 }
 

@@ -15,6 +15,7 @@
 #include "game/round/screen/RoundScreenViews.h"
 #include "profile/settings/SettingsService.h"
 #include "support/FakeFtue.h"
+#include "support/ScriptedRound.h"
 #include "ui/SharedUiTest.h"
 
 namespace Plumtide::Scenes::Game {
@@ -25,24 +26,6 @@ using namespace Services::Game;
 using Services::Lobby::CardType;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// A round that the test runs: it tells what the screen asked of it.
-struct ScriptedRound final : Object, IGameService {
-  DESCRIBE_BASES(ScriptedRound, IGameService)
-
-  bool IsInitialized() const override { return Initialized; }
-  IGameServiceModel& Model() const override { return *RoundModel; }
-  void GetDataForCollectible(std::int64_t, Callback<void(const Collectible&)>) override {}
-  void CellDaub(int card, int cell) override { Asked.push_back(fmt::format("daub {} {}", card, cell)); }
-  void CallBingo(int card) override { Asked.push_back(fmt::format("bingo {}", card)); }
-  void PerformPowerUp() override {}
-  void LeaveGame() override { Asked.push_back("leave"); }
-  int GetAmountForCardType(CardType, CurrencyType, bool) const override { return 1; }
-
-  Inject<GameServiceModel> RoundModel;
-  bool Initialized = false;
-  std::vector<std::string> Asked;
-};
 
 struct RecordingMusic final : Object, Engine::Audio::IMusicManager {
   DESCRIBE_BASES(RecordingMusic, IMusicManager)

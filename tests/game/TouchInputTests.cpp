@@ -6,6 +6,7 @@
 #include "game/round/cards/CardComponentPresenter.h"
 #include "game/round/screen/GameScreenInputHandler.h"
 #include "game/round/screen/RoundScreenViews.h"
+#include "support/ScriptedRound.h"
 #include "ui/SharedUiTest.h"
 #include "ui/factories/IGenericUiFactory.h"
 
@@ -17,22 +18,6 @@ using namespace Services::Game;
 using Services::Lobby::CardType;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// A round of the model alone, in which daubs go nowhere.
-struct QuietRound final : Object, IGameService {
-  DESCRIBE_BASES(QuietRound, IGameService)
-
-  bool IsInitialized() const override { return true; }
-  IGameServiceModel& Model() const override { return *RoundModel; }
-  void GetDataForCollectible(std::int64_t, Callback<void(const Collectible&)>) override {}
-  void CellDaub(int, int) override {}
-  void CallBingo(int) override {}
-  void PerformPowerUp() override {}
-  void LeaveGame() override {}
-  int GetAmountForCardType(CardType, CurrencyType, bool) const override { return 1; }
-
-  Inject<GameServiceModel> RoundModel;
-};
 
 struct NoPatterns final : Object, IPatternVisualizer {
   void VisualizePatterns(std::vector<GamePattern>, Ref<ICardComponentView>, bool) override {}
@@ -49,7 +34,8 @@ class TouchInput : public SharedUiTest {
     RegisterRoundViews();
     RegisterRoundScreenViews();
     Services->Bind<GameServiceModel>();
-    Services->Bind<QuietRound>();
+    Services->Bind<ScriptedRound>();
+    Services->Resolve<ScriptedRound>()->Initialized = true;
     Enter([](Container& scene) { scene.Bind<GameUIFactory>(); });
 
     auto rules = std::make_shared<Services::GameModes::GameModeData>();

@@ -3,7 +3,7 @@
 #include "accounts/login/ILoginManager.h"
 #include "accounts/login/WebInfo.h"
 #include "accounts/providers/StoredCredentials.h"
-#include "accounts/ui/AccountFlowsUi.h"
+#include "accounts/ui/PtdRegisterGuestPresenter.h"
 #include "accounts/users/SsoInfoService.h"
 #include "engine/connection/ProjectSignals.h"
 #include "framework/config/localization/LocalizationManager.h"

@@ -50,15 +50,31 @@ struct Round : Journey {
     EXPECT_EQ(Get<RoundScenes>().Shown, scene);
   }
 
-  /// From the clubhouse, through the lobby, until the cards are on the screen.
-  void EnterRound(int cards, std::int64_t mode = Devade) {
+  /// From the clubhouse into the lobby, where the cards are bought.
+  void BuyCards(int cards, std::int64_t mode = Devade) {
     Send(Scenes::Clubhouse::EnterToLobbySignal{.SelectedGameModeId = mode});
     ExpectArrival(AppState::Lobby, "Lobby");
     Get<IMessageNotifySender>().Send(
         Services::Lobby::CardPackBoughtNotify{.GameModeId = mode, .CardPackId = 1, .CardAmount = cards});
+  }
+
+  /// Rolls the lobby's power-ups again, and waits for the new ones.
+  void ReRoll() {
+    const auto roll = Get<Services::Lobby::ILobbyService>().ReRoll();
+    if (!StepUntil([&] { return roll.IsCompleted(); }, 10s)) throw std::runtime_error("no power-ups were rolled");
+  }
+
+  /// From the lobby into the round, until the cards are on the screen.
+  void Play(int cards) {
     Get<Services::Lobby::ILobbyService>().EnterMatchmaking();
     ExpectArrival(AppState::Game, "Game");
     player.WaitFor(fmt::format("gameScreen/cardSlot{}/card", cards - 1));
+  }
+
+  /// From the clubhouse, through the lobby, until the cards are on the screen.
+  void EnterRound(int cards, std::int64_t mode = Devade) {
+    BuyCards(cards, mode);
+    Play(cards);
   }
 
   static std::string CellPath(int card, int cell) { return fmt::format("gameScreen/cardSlot{}/cell{}", card, cell); }
@@ -193,17 +209,10 @@ TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
 
 TEST_F(Round, RolledPowerUpsFillTheMeterFromTheDaubsAndFireOnTheirOwn) {
   Arrive(BindStandIns);
-  Send<Scenes::Clubhouse::EnterToLobbySignal>();
-  ExpectArrival(AppState::Lobby, "Lobby");
-  auto& lobby = Get<Services::Lobby::ILobbyService>();
-  Get<IMessageNotifySender>().Send(
-      Services::Lobby::CardPackBoughtNotify{.GameModeId = 1, .CardPackId = 1, .CardAmount = 2});
+  BuyCards(2);
   StepFor(1s);
-  const auto roll = lobby.ReRoll();
-  ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
-  lobby.EnterMatchmaking();
-  ExpectArrival(AppState::Game, "Game");
-  player.WaitFor("gameScreen/cardSlot1/card");
+  ReRoll();
+  Play(2);
   player.WaitUntilGone("roundOverlay", 15s);
   StepFor(500ms);
   EXPECT_TRUE(player.Sees("gameScreen/powerUpMeter/picture"));
@@ -228,25 +237,17 @@ TEST_F(Round, RolledPowerUpsFillTheMeterFromTheDaubsAndFireOnTheirOwn) {
 
 TEST_F(Round, APlacedPowerUpFliesFromTheMeterToItsCell) {
   Arrive(BindStandIns);
-  Send<Scenes::Clubhouse::EnterToLobbySignal>();
-  ExpectArrival(AppState::Lobby, "Lobby");
+  BuyCards(1);
   auto& lobby = Get<Services::Lobby::ILobbyService>();
-  Get<IMessageNotifySender>().Send(
-      Services::Lobby::CardPackBoughtNotify{.GameModeId = 1, .CardPackId = 1, .CardAmount = 1});
   StepFor(1s);
   // Until the first one is of a kind that waits on a cell.
   const auto firstIsPlaced = [&] {
     const auto& set = *lobby.CurrentPowerUpSet();
     return set && !set->PowerUps.empty() && set->PowerUps.front().Id >= Services::Lobby::PowerUpType::InstantBingo;
   };
-  for (int tries = 0; tries < 5 && !firstIsPlaced(); ++tries) {
-    const auto roll = lobby.ReRoll();
-    ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
-  }
+  for (int tries = 0; tries < 5 && !firstIsPlaced(); ++tries) ReRoll();
   if (!firstIsPlaced()) GTEST_SKIP() << "no power-up of a kind that waits on a cell came up";
-  lobby.EnterMatchmaking();
-  ExpectArrival(AppState::Game, "Game");
-  player.WaitFor("gameScreen/cardSlot0/card");
+  Play(1);
   player.WaitUntilGone("roundOverlay", 15s);
 
   const Task<std::tuple<Services::Lobby::PowerUpData, int, int>> placed = NextRaise(scope, Game().PowerUpPlaced);
@@ -584,17 +585,10 @@ TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
   powerUps.Weights.at(static_cast<int>(kind) - 1) = 1;
   powerUps.StartEnergy = powerUps.EnergyLimit - 1;
   Arrive(BindStandIns);
-  Send<Scenes::Clubhouse::EnterToLobbySignal>();
-  ExpectArrival(AppState::Lobby, "Lobby");
-  auto& lobby = Get<Services::Lobby::ILobbyService>();
-  Get<IMessageNotifySender>().Send(
-      Services::Lobby::CardPackBoughtNotify{.GameModeId = Devade, .CardPackId = 1, .CardAmount = 2});
+  BuyCards(2);
   StepFor(1s);
-  const auto roll = lobby.ReRoll();
-  ASSERT_TRUE(StepUntil([&] { return roll.IsCompleted(); }, 10s));
-  lobby.EnterMatchmaking();
-  ExpectArrival(AppState::Game, "Game");
-  player.WaitFor("gameScreen/cardSlot1/card");
+  ReRoll();
+  Play(2);
   player.WaitUntilGone("roundOverlay", 15s);
 
   std::optional<Services::Lobby::PowerUpData> used;

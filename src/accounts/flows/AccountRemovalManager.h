@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/flows/FlowUi.h"
+#include "accounts/flows/AccountRemovalUi.h"
 #include "framework/config/params/Config.h"
 #include "platform/reactive/ReactiveProperty.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/flows/FlowUi.h"
+#include "accounts/flows/SsoUnlinkingUi.h"
 #include "framework/config/params/Config.h"
 #include "platform/reactive/ReactiveProperty.h"
 

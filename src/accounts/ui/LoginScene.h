@@ -6,9 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "accounts/ui/LoginForms.h"
+#include "accounts/ui/CreateCorvaneUserPresenter.h"
+#include "accounts/ui/CreateGuestUserPresenter.h"
+#include "accounts/ui/ForgotPasswordPresenter.h"
+#include "accounts/ui/LoginCVPresenter.h"
 #include "accounts/ui/LoginWindows.h"
-#include "framework/assets/IResourceManager.h"
+#include "accounts/ui/RegisterGuestPresenter.h"
+#include "framework/assets/ViewFactory.h"
 #include "framework/core/factories/Factory.h"
 #include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/windows/IWindowRegistration.h"
@@ -29,9 +33,9 @@ class ILoginUIFactory {
 };
 
 /// Makes the views of the login windows from their templates.
-class LoginUIFactory : public Factory, public ILoginUIFactory {
+class LoginUIFactory : public AssetsManager::ViewFactory, public ILoginUIFactory {
  public:
-  DESCRIBE_BASES(LoginUIFactory, Factory, ILoginUIFactory)
+  DESCRIBE_BASES(LoginUIFactory, ViewFactory, ILoginUIFactory)
 
   Task<Ref<UI::CreateCorvaneUserView>> CreateCorvaneUserView(Ref<Node> parent);
   Task<Ref<UI::CreateGuestUserView>> CreateGuestUserView(Ref<Node> parent);
@@ -53,12 +57,8 @@ class LoginUIFactory : public Factory, public ILoginUIFactory {
   /// Instantiates the template under the parent and injects the view. None if that fails.
   template <class TView>
   Task<Ref<TView>> CreateHolderElement(Ref<Node> parent, std::string path) {
-    const Ref<TView> view = co_await ResourceManager->InstantiateAsync<TView>(std::move(path), parent);
-    if (view) DiContainer->InjectInto(*view);
-    co_return view;
+    return CreateView<TView>(std::move(path), std::move(parent));
   }
-
-  Inject<AssetsManager::IResourceManager> ResourceManager;
 };
 
 /// Tells the scene's window system how each login window gets its view. The guest registration is left to a scene

@@ -2,7 +2,11 @@
 
 #include "accounts/login/ILoginManager.h"
 #include "accounts/login/PrivacyAndTerms.h"
-#include "accounts/ui/LoginForms.h"
+#include "accounts/ui/CreateCorvaneUserPresenter.h"
+#include "accounts/ui/CreateGuestUserPresenter.h"
+#include "accounts/ui/ForgotPasswordPresenter.h"
+#include "accounts/ui/LoginCVPresenter.h"
+#include "accounts/ui/RegisterGuestPresenter.h"
 #include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/signals/SignalBus.h"
 #include "ui/dialogs/DialogController.h"

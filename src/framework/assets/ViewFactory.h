@@ -7,6 +7,9 @@ namespace CV::Framework::AssetsManager {
 
 /// The base of the factories that fetch views by address and inject them from the factory's own container.
 class ViewFactory : public Factory {
+ public:
+  DESCRIBE_BASES(ViewFactory, Factory)
+
  protected:
   /// None if there is no such template.
   template <class TView>

@@ -30,9 +30,7 @@ class WindowMapper final : public Object, public IInitializable {
 }  // namespace
 
 Task<Ref<DialogView>> DialogViewFactory::CreateView(Ref<Node> parent) {
-  const Ref<DialogView> view = co_await _resourceManager->InstantiateAsync<DialogView>(DialogWindowKey, parent);
-  if (view) DiContainer->InjectInto(*view);
-  co_return view;
+  return ViewFactory::CreateView<DialogView>(DialogWindowKey, std::move(parent));
 }
 
 void InstallDialogs(Container& container) {

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "framework/core/factories/Factory.h"
+#include "framework/assets/ViewFactory.h"
 #include "platform/tasks/Task.h"
-
-namespace CV::Framework::AssetsManager {
-class IResourceManager;
-}
 
 namespace CV::Framework::UI {
 
 class DialogView;
 
-class DialogViewFactory final : public Factory {
+class DialogViewFactory final : public AssetsManager::ViewFactory {
  public:
   Task<Ref<DialogView>> CreateView(Ref<Node> parent);
-
- private:
-  Inject<AssetsManager::IResourceManager> _resourceManager;
 };
 
 /// Lets a scene with a window system open `DialogController` and `TopBarHidingDialogController`.

@@ -1,0 +1,86 @@
+#include "accounts/ui/AccountFlowsInstaller.h"
+
+#include "accounts/flows/AccountRemovalProxy.h"
+#include "accounts/flows/AccountRemovalStateBehaviors.h"
+#include "accounts/flows/SignUpWithEmailProxy.h"
+#include "accounts/flows/SigningUpWithEmailStateBehaviors.h"
+#include "accounts/flows/SsoUnlinkingProxy.h"
+#include "accounts/flows/SsoUnlinkingStateBehaviors.h"
+#include "accounts/ui/AccountRemovalUiProvider.h"
+#include "accounts/ui/LoginScene.h"
+#include "accounts/ui/PtdRegisterGuestPresenter.h"
+#include "accounts/ui/SigningUpWithEmailUiProvider.h"
+#include "accounts/ui/SsoUnlinkingUiProvider.h"
+#include "accounts/ui/UpdateEmailPasswordWindowController.h"
+#include "accounts/users/AccountChecks.h"
+#include "framework/assets/ViewFactory.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "platform/scene/ViewTypes.h"
+
+namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
+
+using namespace CV::Framework::Users;
+
+namespace {
+
+class AccountFlowsFactory final : public CV::Framework::AssetsManager::ViewFactory {
+ public:
+  Task<Ref<UpdateEmailPasswordWindowView>> CreateUpdateEmailPasswordView(Ref<Node> parent) {
+    return CreateView<UpdateEmailPasswordWindowView>("Settings/UpdateEmailPasswordPopUp", parent);
+  }
+  Task<Ref<PtdRegisterGuestView>> CreateRegisterGuestView(Ref<Node> parent) {
+    return CreateView<PtdRegisterGuestView>("Login/RegisterGuest", parent);
+  }
+};
+
+class AccountFlowsMapper final : public Object, public IInitializable {
+ public:
+  void Initialize() override {
+    _registration->Register<UpdateEmailPasswordWindowController>(_factory.Get(),
+                                                                 &AccountFlowsFactory::CreateUpdateEmailPasswordView);
+    _registration->Register<PtdRegisterGuestPresenter>(_factory.Get(), &AccountFlowsFactory::CreateRegisterGuestView);
+  }
+
+ private:
+  Inject<AccountFlowsFactory> _factory;
+  Inject<IWindowRegistration> _registration;
+};
+
+}  // namespace
+
+void AccountRemovalInstaller::InstallBindings(Container& container) {
+  container.Bind<AccountRemoval::AccountRemovalManager>();
+  container.Bind<AccountRemoval::DefaultAccountRemovalStateBehaviorFactory>();
+  container.Bind<AccountRemoval::AccountRemovalProxy>();
+  container.Bind<AccountRemovalUiProvider>();
+}
+
+void SsoUnlinkingInstaller::InstallBindings(Container& container) {
+  container.Bind<SsoUnlinking::SsoUnlinkingManager>();
+  container.Bind<SsoUnlinking::DefaultSsoUnlinkingStateBehaviorFactory>();
+  container.Bind<PasswordStrengthChecker>();
+  container.Bind<EmailValidator>();
+  container.Bind<SsoUnlinking::SsoUnlinkingProxy>();
+  container.Bind<SsoUnlinkingUiProvider>();
+}
+
+void SigningUpWithEmailInstaller::InstallBindings(Container& container) {
+  container.Bind<SigningUpWithEmail::SigningUpWithEmailManager>();
+  container.Bind<SigningUpWithEmail::DefaultSigningUpWithEmailStateBehaviorFactory>();
+  container.Bind<SigningUpWithEmail::SignUpWithEmailProxy>();
+  container.Bind<SigningUpWithEmailUiProvider>();
+}
+
+void InstallAccountFlows(Container& container) {
+  AccountRemovalInstaller::InstallBindings(container);
+  SsoUnlinkingInstaller::InstallBindings(container);
+  SigningUpWithEmailInstaller::InstallBindings(container);
+  container.Bind<AccountFlowsFactory>();
+  container.Bind<AccountFlowsMapper>();
+}
+
+void RegisterAccountFlowViews() {
+  ViewTypes::Register<UpdateEmailPasswordWindowView, PtdRegisterGuestView, Scenes::Settings::ErrorTooltip>();
+}
+
+}  // namespace Plumtide::Services::AccountRemovalAndSsoUnlinking

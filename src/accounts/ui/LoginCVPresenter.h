@@ -1,0 +1,61 @@
+#pragma once
+
+// Signing in with a name or an e-mail address, and a password.
+
+#include <string_view>
+
+#include "accounts/ui/LoginFormRules.h"
+#include "accounts/ui/LoginUiSignals.h"
+#include "framework/core/windows/WindowController.h"
+#include "framework/core/windows/WindowView.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+namespace CV::Framework::Login {
+class ILoginManager;
+}  // namespace CV::Framework::Login
+
+namespace CV::Framework::Login::UI {
+
+class LoginCVModel final : public WindowModel {
+ public:
+  StringWithError Email;
+  StringWithError Password;
+};
+
+class LoginCVView final : public WindowView<LoginCVModel> {
+ public:
+  Event<> LoginEvent;
+  Event<> ForgotPasswordEvent;
+
+ private:
+  void Awake() override;
+  void OnApplyModel(LoginCVModel& model) override;
+
+  Wired<Button> _buttonForgotPassword{this, "buttonForgotPassword"};
+  Wired<Button> _buttonLogin{this, "buttonLogin"};
+  Wired<InputFieldWithError> _inputFieldEmail{this, "inputFieldEmail"};
+  Wired<InputFieldWithError> _inputFieldPassword{this, "inputFieldPassword"};
+};
+
+class LoginCVPresenter final : public WindowController<LoginCVView, LoginCVModel> {
+ public:
+  static constexpr std::string_view BlankDataErrorMessage = "Please fill in all required fields";
+
+  WindowLayer Layer() const override { return WindowLayer::Screen; }
+
+ private:
+  void OnApplyView(LoginCVView& view) override;
+  void OnCloseView(LoginCVView&) override;
+  void OnLogin();
+  void OnForgotPassword();
+  void Send(Signals::LoginCVClickType clickType);
+
+  Inject<ILoginManager> _loginManager;
+  Inject<IWindowManager> _windowManager;
+  Inject<ISignalSender> _signalSender;
+  Scope _whileShown{this};
+};
+
+}  // namespace CV::Framework::Login::UI

@@ -1,0 +1,72 @@
+#pragma once
+
+// The game's login scene: its guest button signs in at once, its terms come in a pop-up of their own, and a finished
+// sign-in is left to the application's states.
+
+#include <string>
+
+#include "accounts/ui/LoginScene.h"
+#include "accounts/ui/PTDLoginUIFactory.h"
+
+namespace CV::Framework::Analytics {
+class IAnalyticsSignalSender;
+}
+namespace CV::Framework::Core {
+class IWindowManagerFactory;
+}
+namespace Plumtide::Services::Ftue {
+class IFtueService;
+}
+
+namespace Plumtide::Scenes::Login {
+
+using namespace CV::Framework::Login::UI;
+
+class PTDLoginUIMapper final : public LoginUIMapper {
+ private:
+  void RegisterLoginMainPresenter() override;
+
+  Inject<IPTDLoginUIFactory> _loginUIFactory;
+};
+
+/// Its guest button makes a guest and signs in, without asking for a name.
+class PTDLoginMainPresenter final : public LoginMainPresenter {
+ private:
+  void ViewOnButtonGuestLoginEvent() override;
+};
+
+class PTDLoginUIController final : public LoginUiController {
+ private:
+  void OnLoginStateChangedToSignedInIdle(LoginState state) override;
+  /// The application's states take the player on from here.
+  void OnSignedIn() override;
+
+  Inject<CV::Framework::Analytics::IAnalyticsSignalSender> _analyticsManager;
+  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<ISignalSender> _signalSender;
+};
+
+/// Marks the start of the login screen for the analytics.
+class LoginInitializer final : public Object, public IInitializable {
+ public:
+  void Initialize() override;
+
+ private:
+  Inject<CV::Framework::Analytics::IAnalyticsSignalSender> _analyticsManager;
+  Inject<IWindowManagerFactory> _windowManagerFactory;
+};
+
+class PtdLoginInstaller final : public LoginInstaller {
+ public:
+  void InstallBindings(Container& container) override;
+
+ private:
+  void BindLoginUIMapper(Container& container) override { container.Bind<PTDLoginUIMapper>().NonLazy(); }
+  void BindLoginUIController(Container& container) override { container.Bind<PTDLoginUIController>().NonLazy(); }
+  void OpenMainPresenter() override { WindowManager->Open<PTDLoginMainPresenter>(); }
+};
+
+/// The views that the login scene's templates name.
+void RegisterLoginViews();
+
+}  // namespace Plumtide::Scenes::Login

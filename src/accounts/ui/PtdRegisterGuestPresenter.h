@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "accounts/ui/RegisterGuestPresenter.h"
+#include "accounts/ui/WithErrorTooltips.h"
+
+namespace CV::Framework::Login {
+class ILoginManager;
+}
+
+namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
+
+class PtdRegisterGuestView final : public WithErrorTooltips<CV::Framework::Login::UI::RegisterGuestView> {};
+
+/// Makes the guest who plays an account of the player's own, from the settings.
+class PtdRegisterGuestPresenter final
+    : public CV::Framework::Login::UI::SignUpWithEmailPasswordPresenter<
+          PtdRegisterGuestView, CV::Framework::Login::UI::SignUpWithEmailPasswordModel> {
+ public:
+  static constexpr bool SubscribedForNewsletter = true;
+
+ private:
+  void SignUp() override;
+  void OnApplyView(PtdRegisterGuestView& view) override;
+  void OnResult(bool success, const std::optional<CV::Framework::HttpClient::ErrorInfo>& errorInfo);
+
+  Inject<CV::Framework::Login::ILoginManager> _loginManager;
+};
+
+}  // namespace Plumtide::Services::AccountRemovalAndSsoUnlinking
