@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -105,9 +104,11 @@ void Drive() {
   std::vector<TapResponse> taps;
   for (int round = 1; round <= road.Rounds; ++round) {
     const RoundReport report = player.PlayRound();
+    // The memory that the last scene freed goes back a little after it has gone.
+    StepFor(2s);
     taps.insert(taps.end(), report.Taps.begin(), report.Taps.end());
     record.Held = player.Held();
-    Say(fmt::format("round {}: {} daubs, {} bingos called, {} coins won; back in the hub with {} coins, {:.0f} MB",
+    Say(fmt::format("round {}: {} daubs, {} bingos called, {} coins won; back in the hub with {} coins, {:.1f} MB",
                     round, report.Taps.size(), report.BingosCalled, report.CoinsWon, record.Held.Coins,
                     ResidentMegabytes()));
   }
