@@ -12,7 +12,6 @@
 #include "platform/host/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Numbers.h"
-#include "platform/text/Strings.h"
 #include "support/road/RealTime.h"
 #include "support/road/Road.h"
 
@@ -43,17 +42,6 @@ struct Record {
 
   std::string Text() const { return fmt::format("user {}\ncoins {}\ndiamonds {}\n", User, Held.Coins, Held.Diamonds); }
 };
-
-/// The resident memory of this process, in megabytes.
-double ResidentMegabytes() {
-  // "VmRSS:    123456 kB"
-  for (const std::string& line : Split(Files::Read("/proc/self/status"), '\n')) {
-    if (!line.starts_with("VmRSS:")) continue;
-    const std::string_view amount = Trim(std::string_view(line).substr(6));
-    return static_cast<double>(TryParse<long>(amount.substr(0, amount.find(' '))).value_or(0)) / 1024;
-  }
-  return 0;
-}
 
 void Say(std::string_view text) {
   fmt::print("road: {}\n", text);
