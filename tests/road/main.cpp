@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -13,7 +12,6 @@
 #include "platform/host/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Numbers.h"
-#include "platform/text/Strings.h"
 #include "support/road/RealTime.h"
 #include "support/road/Road.h"
 
@@ -44,17 +42,6 @@ struct Record {
 
   std::string Text() const { return fmt::format("user {}\ncoins {}\ndiamonds {}\n", User, Held.Coins, Held.Diamonds); }
 };
-
-/// The resident memory of this process, in megabytes.
-double ResidentMegabytes() {
-  // "VmRSS:    123456 kB"
-  for (const std::string& line : Split(Files::Read("/proc/self/status"), '\n')) {
-    if (!line.starts_with("VmRSS:")) continue;
-    const std::string_view amount = Trim(std::string_view(line).substr(6));
-    return static_cast<double>(TryParse<long>(amount.substr(0, amount.find(' '))).value_or(0)) / 1024;
-  }
-  return 0;
-}
 
 void Say(std::string_view text) {
   fmt::print("road: {}\n", text);
@@ -105,9 +92,11 @@ void Drive() {
   std::vector<TapResponse> taps;
   for (int round = 1; round <= road.Rounds; ++round) {
     const RoundReport report = player.PlayRound();
+    // The memory that the last scene freed goes back a little after it has gone.
+    StepFor(2s);
     taps.insert(taps.end(), report.Taps.begin(), report.Taps.end());
     record.Held = player.Held();
-    Say(fmt::format("round {}: {} daubs, {} bingos called, {} coins won; back in the hub with {} coins, {:.0f} MB",
+    Say(fmt::format("round {}: {} daubs, {} bingos called, {} coins won; back in the hub with {} coins, {:.1f} MB",
                     round, report.Taps.size(), report.BingosCalled, report.CoinsWon, record.Held.Coins,
                     ResidentMegabytes()));
   }

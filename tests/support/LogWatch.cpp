@@ -28,11 +28,15 @@ std::vector<std::string> expected;
 std::vector<std::string> allowed;
 Scope listening;
 
-void CheckErrors() {
+void FailOnUnannouncedErrors() {
   for (const Line& line : lines) {
     const bool announced = std::ranges::any_of(allowed, [&](const std::string& text) { return line.Contains(text); });
     if (line.IsError && !announced) ADD_FAILURE() << "Unexpected error: " << line.Text;
   }
+}
+
+void CheckErrors() {
+  FailOnUnannouncedErrors();
   for (const std::string& text : expected) {
     const bool seen = std::ranges::any_of(lines, [&](const Line& line) { return line.IsError && line.Contains(text); });
     if (!seen) ADD_FAILURE() << "No error was logged with: " << text;
@@ -59,6 +63,12 @@ void AllowError(std::string text) { allowed.push_back(std::move(text)); }
 int CountLogged(std::string_view text) {
   const std::scoped_lock lock(linesMutex);
   return static_cast<int>(std::ranges::count_if(lines, [&](const Line& line) { return line.Contains(text); }));
+}
+
+void CheckLogSoFar() {
+  const std::scoped_lock lock(linesMutex);
+  FailOnUnannouncedErrors();
+  lines.clear();
 }
 
 void BeginLogWatch() {

@@ -17,6 +17,10 @@ void AllowError(std::string text);
 int CountLogged(std::string_view text);
 inline bool WasLogged(std::string_view text) { return CountLogged(text) > 0; }
 
+/// Checks the lines so far for errors that the test has not announced, and lets go of them: for a test that runs so
+/// long that its log would fill the memory. An error that the test expects must then come later.
+void CheckLogSoFar();
+
 /// For main().
 void BeginLogWatch();
 void EndLogWatch();

@@ -43,8 +43,10 @@ QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
   return image;
 }
 
-/// Paints the drawing, or reads the pixels that an earlier paint kept.
-QImage PaintedOrKept(QSvgRenderer& drawing, const Path& file, const QSize& pixels) {
+/// Paints the drawing in the file, or reads the pixels that an earlier paint kept. The drawing is read for the paint
+/// only: what Qt makes of a drawing takes many times the file's size, and sprites may be held for as long as the game
+/// runs, while their pixels are kept by those who show them.
+QImage PaintedOrKept(const Path& file, const QSize& pixels) {
   const std::optional<Path> kept = KeptPixelsOf(file, pixels);
   if (kept && Files::Exists(*kept)) {
     QImage image(ToQt(kept->native()), "PNG");
@@ -53,6 +55,7 @@ QImage PaintedOrKept(QSvgRenderer& drawing, const Path& file, const QSize& pixel
   }
 
   const auto started = std::chrono::steady_clock::now();
+  QSvgRenderer drawing(ToQt(file.native()));
   QImage image = Painted(drawing, pixels);
   if (!kept || std::chrono::steady_clock::now() - started < WorthKeeping) return image;
   std::error_code error;
@@ -73,13 +76,15 @@ QImage PaintedOrKept(QSvgRenderer& drawing, const Path& file, const QSize& pixel
 }  // namespace
 
 struct Sprite::Data {
+  /// The drawing's file, or the key of the pixels.
   std::string Key;
-  std::unique_ptr<QSvgRenderer> Drawing;
+  /// Of a drawing; then it has no pixels.
+  std::optional<QSize> DrawingSize;
   QImage Pixels;
 };
 
 Sprite::Sprite(const QImage& pixels) {
-  if (!pixels.isNull()) _data = std::make_shared<Data>(std::to_string(pixels.cacheKey()), nullptr, pixels);
+  if (!pixels.isNull()) _data = std::make_shared<Data>(std::to_string(pixels.cacheKey()), std::nullopt, pixels);
 }
 
 Sprite Sprite::Load(std::string_view address) {
@@ -90,8 +95,10 @@ Sprite Sprite::Load(std::string_view address) {
   Sprite sprite;
   sprite._data = loaded[*file].lock();
   if (!sprite) {
-    auto drawing = std::make_unique<QSvgRenderer>(ToQt(file->native()));
-    if (drawing->isValid()) loaded[*file] = sprite._data = std::make_shared<Data>(file->string(), std::move(drawing));
+    const QSvgRenderer drawing(ToQt(file->native()));
+    if (drawing.isValid()) {
+      loaded[*file] = sprite._data = std::make_shared<Data>(file->string(), drawing.defaultSize(), QImage());
+    }
   }
   return sprite;
 }
@@ -111,7 +118,7 @@ std::string Sprite::Key() const { return _data ? _data->Key : std::string(); }
 
 Vector2 Sprite::Size() const {
   if (!_data) return {};
-  return FromQt(QSizeF(_data->Drawing ? _data->Drawing->defaultSize() : _data->Pixels.size()));
+  return FromQt(QSizeF(_data->DrawingSize.value_or(_data->Pixels.size())));
 }
 
 Sprite Sprite::Scaled(int width, int height) const { return Sprite(Render({width, height})); }
@@ -137,11 +144,11 @@ Bytes Sprite::Encode(Format format, int quality) const {
 
 QImage Sprite::Render(const QSize& pixels) const {
   if (!_data || pixels.isEmpty()) return {};
-  if (!_data->Drawing) {
+  if (!_data->DrawingSize) {
     return _data->Pixels.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
-  return PaintedOrKept(*_data->Drawing, _data->Key, pixels);
+  return PaintedOrKept(_data->Key, pixels);
 }
 
 }  // namespace Platform

@@ -51,6 +51,8 @@ class Journey : public testing::Test {
     Get<CV::Framework::Core::ISignalSender>().Send(signal);
   }
 
+  /// Off, the window is drawn only for a screenshot, which makes the steps cheap.
+  bool drawsFrames = false;
   DataFolder data;
   Headless headless;
   TestServer server;

@@ -13,7 +13,10 @@
 #include "game/round/domain/PatternChecker.h"
 #include "game/round/screen/GameScreen.h"
 #include "platform/host/Stage.h"
+#include "platform/storage/Files.h"
 #include "platform/tasks/Waits.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {
@@ -57,6 +60,16 @@ void Require(bool done, std::string_view what) {
 
 }  // namespace
 
+double ResidentMegabytes() {
+  // "VmRSS:    123456 kB"
+  for (const std::string& line : Split(Files::Read("/proc/self/status"), '\n')) {
+    if (!line.starts_with("VmRSS:")) continue;
+    const std::string_view amount = Trim(std::string_view(line).substr(6));
+    return static_cast<double>(TryParse<long>(amount.substr(0, amount.find(' '))).value_or(0)) / 1024;
+  }
+  return 0;
+}
+
 void Road::Arrive(Seconds limit) const {
   player.WaitFor("splash", limit);
   WaitForState(AppState::Clubhouse, limit);
@@ -64,6 +77,25 @@ void Road::Arrive(Seconds limit) const {
   Require(StepUntil([&] { return *monitor.IsConnectedAndLoggedIn(); }, limit), "The game is offline");
   player.WaitUntilGone("sceneCover", limit);
   player.WaitFor("clubhouseHud/play", limit);
+}
+
+void Road::DismissPopUps() const {
+  for (const std::string_view close :
+       {"rateUs/close", "levelUp/claim", "friendLevelUp/claim", "gameAnnouncement/close"}) {
+    if (player.Sees(close)) player.Tap(close);
+  }
+}
+
+void Road::TapPast(std::string_view path, Seconds limit) const {
+  const Platform::Deadline end(limit, Platform::TimeKind::Unscaled);
+  for (;;) {
+    DismissPopUps();
+    try {
+      return player.Tap(path, 1s);
+    } catch (const std::runtime_error&) {
+      if (end.HasPassed()) throw;
+    }
+  }
 }
 
 RoundReport Road::PlayRound() const {
@@ -75,12 +107,15 @@ RoundReport Road::PlayRound() const {
 }
 
 void Road::EnterRound() const {
-  player.Tap("clubhouseHud/play", 20s);
+  TapPast("clubhouseHud/play", 20s);
   WaitForState(AppState::Lobby, 40s);
   player.WaitFor("lobby");
   auto& lobby = Get<Services::Lobby::ILobbyService>();
   player.Tap("lobby/buy", 20s);
-  Require(StepUntil([&] { return lobby.IsCardBought(); }, 20s), "The cards were not bought");
+  if (!StepUntil([&] { return lobby.IsCardBought(); }, 20s)) {
+    const std::string dialog = player.Sees("dialog") ? ": the game asks \"" + player.TextOf("dialog") + "\"" : "";
+    throw std::runtime_error("The cards were not bought" + dialog);
+  }
   // The cards are revealed before play opens.
   player.Tap("lobby/play", 20s);
   WaitForState(AppState::Game, 60s);
@@ -158,6 +193,7 @@ void Road::LeaveTheResults(RoundReport& report) const {
   // Skips through the sections to the catalog, and waits until the winnings have flown home.
   Require(StepUntil(
               [&] {
+                DismissPopUps();
                 if (player.Sees("playAgain")) return true;
                 if (player.Sees("skip")) player.Tap("skip");
                 return false;
@@ -167,7 +203,7 @@ void Road::LeaveTheResults(RoundReport& report) const {
   const auto& topBar = Get<TopBarComponentPresenter>();
   Require(StepUntil([&] { return !topBar.IsAnimating() && !topBar.IsManual(); }, 30s),
           "The top bar never came to rest");
-  player.Tap(player.Sees("exit") ? "exit" : "delivery");
+  TapPast(player.Sees("exit") ? "exit" : "delivery", 20s);
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitUntilGone("sceneCover", 40s);
   player.WaitFor("clubhouseHud/play", 20s);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/states/IAppStateService.h"
@@ -40,6 +41,9 @@ struct RoundReport {
   std::int64_t CoinsWon = 0;
 };
 
+/// The resident memory of this process, in megabytes.
+double ResidentMegabytes();
+
 /// The road that every player takes, by taps: from the start of the game to the hub, and from there through the
 /// lobby into a round, which it plays to its end, and through the results back home. It keeps to the clock of
 /// support/Frames.h, stepped or real. What does not happen in time throws.
@@ -65,6 +69,10 @@ class Road {
   bool TimesTaps = false;
 
  private:
+  /// Closes what comes up in the way, as a player would: the requests for a rating, the levels gained.
+  void DismissPopUps() const;
+  /// Taps the item once the pop-ups in its way are gone.
+  void TapPast(std::string_view path, Seconds limit) const;
   void EnterRound() const;
   void PlayTheCards(RoundReport& report) const;
   std::optional<TapResponse> Daub(int card, int cell) const;
