@@ -128,7 +128,7 @@ class Hub:
             "inside": bool(room.wall),
             **placed(*room.corner),
             "background": self.draw(f"BaseWorldSprites/Rooms/{name}", rooms.draw_room, room),
-            "dust": self.draw(f"BaseWorldSprites/Rooms/{name}_dust", rooms.draw_dust, room),
+            "dust": self.draw(f"BaseWorldSprites/Rooms/{name}_dust", dusty, room),
             "shape": [position(*moved(room.corner, x, y), z) for x, y, z in rooms.silhouette(room)],
             "lock": position(*moved(room.corner, 3, 3), 0.6),
             "box": position(*moved(room.corner, 4.8, 4.8)),
@@ -223,6 +223,12 @@ class Hub:
             **self.traffic(),
             "sprites": dict(sorted(self.sprites.items())),
         }
+
+
+def dusty(d, room):
+    """The room as it stands locked. One picture in place of two that lie over each other is half the work to draw."""
+    rooms.draw_room(d, room)
+    rooms.draw_dust(d, room)
 
 
 def route(way):
