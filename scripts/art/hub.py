@@ -79,6 +79,9 @@ class Hub:
     def ground(self):
         d = IsoDrawing()
         ground.draw_ground(d)
+        # The clubhouse's platform never changes, so it is part of the ground rather than a picture over it.
+        with d.standing(0, 0):
+            rooms.draw_foundation(d)
         left, bottom, width, height = (value * PIXELS_PER_UNIT for value in plan.BOUNDS)
         tiles = []
         for row, y in enumerate(range(-bottom - height, -bottom, GROUND_TILE[1])):
@@ -172,11 +175,9 @@ class Hub:
         elif name in plan.DISTRICTS:
             entry |= self.district(section, plan.DISTRICTS[name])
         elif name == "Clubhouse":
-            entry |= {
-                **placed(0, 0),
-                "order": -1000,
-                "background": self.draw("BaseWorldSprites/Rooms/Clubhouse", rooms.draw_foundation),
-            }
+            # The map has the platform in its ground; the catalog shows it on its own.
+            self.draw("BaseWorldSprites/Rooms/Clubhouse", rooms.draw_foundation)
+            entry |= {**placed(0, 0), "order": -1000}
         return entry
 
     def traffic(self):

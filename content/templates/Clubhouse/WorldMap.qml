@@ -177,11 +177,9 @@ World {
             id: section1
             objectName: "section_Clubhouse"
             x: 0; y: -0; z: -1000
-            Picture { id: background1; source: "BaseWorldSprites/Rooms/Clubhouse.png"; x: -1188; y: -24; width: 2384; height: 1192 }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 1
-                property var backgroundSpriteRenderers: [background1]
                 property var itemSpotViews: []
                 property var sectionViews: [section12, section9, section10, section8, section13, section4, section6, section11, section5, section7, section14, section3, section2, section15]
             }
