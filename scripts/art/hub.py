@@ -79,6 +79,9 @@ class Hub:
     def ground(self):
         d = IsoDrawing()
         ground.draw_ground(d)
+        # The clubhouse's platform never changes, so it is part of the ground rather than a picture over it.
+        with d.standing(0, 0):
+            rooms.draw_foundation(d)
         left, bottom, width, height = (value * PIXELS_PER_UNIT for value in plan.BOUNDS)
         tiles = []
         for row, y in enumerate(range(-bottom - height, -bottom, GROUND_TILE[1])):
@@ -128,7 +131,7 @@ class Hub:
             "inside": bool(room.wall),
             **placed(*room.corner),
             "background": self.draw(f"BaseWorldSprites/Rooms/{name}", rooms.draw_room, room),
-            "dust": self.draw(f"BaseWorldSprites/Rooms/{name}_dust", rooms.draw_dust, room),
+            "dust": self.draw(f"BaseWorldSprites/Rooms/{name}_dust", dusty, room),
             "shape": [position(*moved(room.corner, x, y), z) for x, y, z in rooms.silhouette(room)],
             "lock": position(*moved(room.corner, 3, 3), 0.6),
             "box": position(*moved(room.corner, 4.8, 4.8)),
@@ -172,11 +175,9 @@ class Hub:
         elif name in plan.DISTRICTS:
             entry |= self.district(section, plan.DISTRICTS[name])
         elif name == "Clubhouse":
-            entry |= {
-                **placed(0, 0),
-                "order": -1000,
-                "background": self.draw("BaseWorldSprites/Rooms/Clubhouse", rooms.draw_foundation),
-            }
+            # The map has the platform in its ground; the catalog shows it on its own.
+            self.draw("BaseWorldSprites/Rooms/Clubhouse", rooms.draw_foundation)
+            entry |= {**placed(0, 0), "order": -1000}
         return entry
 
     def traffic(self):
@@ -223,6 +224,12 @@ class Hub:
             **self.traffic(),
             "sprites": dict(sorted(self.sprites.items())),
         }
+
+
+def dusty(d, room):
+    """The room as it stands locked. One picture in place of two that lie over each other is half the work to draw."""
+    rooms.draw_room(d, room)
+    rooms.draw_dust(d, room)
 
 
 def route(way):

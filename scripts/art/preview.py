@@ -23,7 +23,7 @@ def pieces(layout, style):
     yield from (piece(OBJECTS, prop) for prop in layout["props"])
     for section in layout["sections"]:
         locked = not style and section["name"] not in OPEN_AT_START
-        for key in ("background", "dust") if locked else ("background",):
+        for key in ("dust",) if locked and "dust" in section else ("background",):
             if key in section:
                 yield piece(ROOMS, section, section[key])
         for place in section.get("spots", ()):

@@ -217,6 +217,7 @@ def write_map(layout):
             out.line(f"property int cloudsMaskIndex: {section['cloudsIndex']}")
         if "dust" in section:
             out.line(f"property Item lockedBackground: dust{kind}")
+            out.line(f"property Item unlockedBackground: background{kind}")
         if "background" in section:
             out.line(f"property var backgroundSpriteRenderers: [background{kind}]")
         spots = [f"spot{spot['id']}" for spot in section.get("spots", ())]

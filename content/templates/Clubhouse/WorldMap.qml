@@ -177,11 +177,9 @@ World {
             id: section1
             objectName: "section_Clubhouse"
             x: 0; y: -0; z: -1000
-            Picture { id: background1; source: "BaseWorldSprites/Rooms/Clubhouse.png"; x: -1188; y: -24; width: 2384; height: 1192 }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 1
-                property var backgroundSpriteRenderers: [background1]
                 property var itemSpotViews: []
                 property var sectionViews: [section12, section9, section10, section8, section13, section4, section6, section11, section5, section7, section14, section3, section2, section15]
             }
@@ -191,12 +189,13 @@ World {
             objectName: "section_Entrance"
             x: 400; y: 600; z: 600
             Picture { id: background12; source: "BaseWorldSprites/Rooms/Entrance.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust12; objectName: "dust"; source: "BaseWorldSprites/Rooms/Entrance_dust.png"; x: -302; y: -108; width: 602; height: 408 }
+            Picture { id: dust12; objectName: "dust"; source: "BaseWorldSprites/Rooms/Entrance_dust.png"; x: -314; y: -121; width: 628; height: 432 }
             Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 12
                 property Item lockedBackground: dust12
+                property Item unlockedBackground: background12
                 property var backgroundSpriteRenderers: [background12]
                 property var itemSpotViews: [spot121, spot122, spot123, spot124]
                 property var sectionViews: []
@@ -210,12 +209,13 @@ World {
             objectName: "section_BingoHall"
             x: 0; y: 400; z: 400
             Picture { id: background9; source: "BaseWorldSprites/Rooms/BingoHall.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust9; objectName: "dust"; source: "BaseWorldSprites/Rooms/BingoHall_dust.png"; x: -302; y: -108; width: 602; height: 408 }
+            Picture { id: dust9; objectName: "dust"; source: "BaseWorldSprites/Rooms/BingoHall_dust.png"; x: -314; y: -121; width: 628; height: 432 }
             Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 9
                 property Item lockedBackground: dust9
+                property Item unlockedBackground: background9
                 property var backgroundSpriteRenderers: [background9]
                 property var itemSpotViews: [spot91, spot92, spot93, spot94, spot95]
                 property var sectionViews: []
@@ -229,12 +229,13 @@ World {
             objectName: "section_Lounge"
             x: -400; y: 600; z: 600
             Picture { id: background10; source: "BaseWorldSprites/Rooms/Lounge.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust10; objectName: "dust"; source: "BaseWorldSprites/Rooms/Lounge_dust.png"; x: -302; y: -108; width: 602; height: 408 }
+            Picture { id: dust10; objectName: "dust"; source: "BaseWorldSprites/Rooms/Lounge_dust.png"; x: -314; y: -121; width: 628; height: 432 }
             Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 10
                 property Item lockedBackground: dust10
+                property Item unlockedBackground: background10
                 property var backgroundSpriteRenderers: [background10]
                 property var itemSpotViews: [spot101, spot102, spot103, spot104, spot105]
                 property var sectionViews: []
@@ -248,12 +249,13 @@ World {
             objectName: "section_Cafeteria"
             x: -800; y: 400; z: 400
             Picture { id: background8; source: "BaseWorldSprites/Rooms/Cafeteria.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust8; objectName: "dust"; source: "BaseWorldSprites/Rooms/Cafeteria_dust.png"; x: -302; y: -108; width: 602; height: 408 }
+            Picture { id: dust8; objectName: "dust"; source: "BaseWorldSprites/Rooms/Cafeteria_dust.png"; x: -314; y: -121; width: 628; height: 432 }
             Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 8
                 property Item lockedBackground: dust8
+                property Item unlockedBackground: background8
                 property var backgroundSpriteRenderers: [background8]
                 property var itemSpotViews: [spot81, spot82, spot83, spot84]
                 property var sectionViews: []
@@ -267,12 +269,13 @@ World {
             objectName: "section_Yard"
             x: 0; y: 800; z: 800
             Picture { id: background13; source: "BaseWorldSprites/Rooms/Yard.png"; x: -303; y: -33; width: 606; height: 344 }
-            Picture { id: dust13; objectName: "dust"; source: "BaseWorldSprites/Rooms/Yard_dust.png"; x: -300; y: 0; width: 600; height: 300 }
+            Picture { id: dust13; objectName: "dust"; source: "BaseWorldSprites/Rooms/Yard_dust.png"; x: -303; y: -33; width: 606; height: 344 }
             Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 13
                 property Item lockedBackground: dust13
+                property Item unlockedBackground: background13
                 property var backgroundSpriteRenderers: [background13]
                 property var itemSpotViews: [spot131, spot132, spot133, spot134]
                 property var sectionViews: []
@@ -285,12 +288,13 @@ World {
             objectName: "section_Trophy"
             x: -400; y: 200; z: 200
             Picture { id: background4; source: "BaseWorldSprites/Rooms/Trophy.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust4; objectName: "dust"; source: "BaseWorldSprites/Rooms/Trophy_dust.png"; x: -302; y: -108; width: 602; height: 408 }
+            Picture { id: dust4; objectName: "dust"; source: "BaseWorldSprites/Rooms/Trophy_dust.png"; x: -314; y: -121; width: 628; height: 432 }
             Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 4
                 property Item lockedBackground: dust4
+                property Item unlockedBackground: background4
                 property var backgroundSpriteRenderers: [background4]
                 property var itemSpotViews: [spot41, spot42, spot43, spot44]
                 property var sectionViews: []
@@ -304,12 +308,13 @@ World {
             objectName: "section_Leisure"
             x: 800; y: 400; z: 400
             Picture { id: background6; source: "BaseWorldSprites/Rooms/Leisure.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust6; objectName: "dust"; source: "BaseWorldSprites/Rooms/Leisure_dust.png"; x: -302; y: -108; width: 602; height: 408 }
+            Picture { id: dust6; objectName: "dust"; source: "BaseWorldSprites/Rooms/Leisure_dust.png"; x: -314; y: -121; width: 628; height: 432 }
             Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 6
                 property Item lockedBackground: dust6
+                property Item unlockedBackground: background6
                 property var backgroundSpriteRenderers: [background6]
                 property var itemSpotViews: [spot61, spot62, spot63, spot64]
                 property var sectionViews: []
@@ -323,12 +328,13 @@ World {
             objectName: "section_Terrace"
             x: -840; y: 820; z: 820
             Picture { id: background11; source: "BaseWorldSprites/Rooms/Terrace.png"; x: -303; y: -33; width: 606; height: 344 }
-            Picture { id: dust11; objectName: "dust"; source: "BaseWorldSprites/Rooms/Terrace_dust.png"; x: -300; y: 0; width: 600; height: 300 }
+            Picture { id: dust11; objectName: "dust"; source: "BaseWorldSprites/Rooms/Terrace_dust.png"; x: -303; y: -33; width: 606; height: 344 }
             Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 11
                 property Item lockedBackground: dust11
+                property Item unlockedBackground: background11
                 property var backgroundSpriteRenderers: [background11]
                 property var itemSpotViews: [spot111, spot112, spot113, spot114]
                 property var sectionViews: []
@@ -341,12 +347,13 @@ World {
             objectName: "section_Party"
             x: 400; y: 200; z: 200
             Picture { id: background5; source: "BaseWorldSprites/Rooms/Party.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust5; objectName: "dust"; source: "BaseWorldSprites/Rooms/Party_dust.png"; x: -302; y: -108; width: 602; height: 408 }
+            Picture { id: dust5; objectName: "dust"; source: "BaseWorldSprites/Rooms/Party_dust.png"; x: -314; y: -121; width: 628; height: 432 }
             Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 5
                 property Item lockedBackground: dust5
+                property Item unlockedBackground: background5
                 property var backgroundSpriteRenderers: [background5]
                 property var itemSpotViews: [spot51, spot52, spot53, spot54]
                 property var sectionViews: []
@@ -360,12 +367,13 @@ World {
             objectName: "section_VictoryGarden"
             x: -1275; y: 137.5; z: 138
             Picture { id: background7; source: "BaseWorldSprites/Rooms/VictoryGarden.png"; x: -303; y: -33; width: 606; height: 344 }
-            Picture { id: dust7; objectName: "dust"; source: "BaseWorldSprites/Rooms/VictoryGarden_dust.png"; x: -300; y: 0; width: 600; height: 300 }
+            Picture { id: dust7; objectName: "dust"; source: "BaseWorldSprites/Rooms/VictoryGarden_dust.png"; x: -303; y: -33; width: 606; height: 344 }
             Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 7
                 property Item lockedBackground: dust7
+                property Item unlockedBackground: background7
                 property var backgroundSpriteRenderers: [background7]
                 property var itemSpotViews: [spot71, spot72, spot73, spot74]
                 property var sectionViews: []
@@ -378,12 +386,13 @@ World {
             objectName: "section_Parking"
             x: -380; y: -310; z: -310
             Picture { id: background14; source: "BaseWorldSprites/Rooms/Parking.png"; x: -303; y: -3; width: 606; height: 314 }
-            Picture { id: dust14; objectName: "dust"; source: "BaseWorldSprites/Rooms/Parking_dust.png"; x: -300; y: 0; width: 600; height: 300 }
+            Picture { id: dust14; objectName: "dust"; source: "BaseWorldSprites/Rooms/Parking_dust.png"; x: -303; y: -3; width: 606; height: 314 }
             Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 14
                 property Item lockedBackground: dust14
+                property Item unlockedBackground: background14
                 property var backgroundSpriteRenderers: [background14]
                 property var itemSpotViews: [spot141, spot142]
                 property var sectionViews: []
@@ -396,12 +405,13 @@ World {
             objectName: "section_Casino"
             x: 0; y: -0; z: 0
             Picture { id: background3; source: "BaseWorldSprites/Rooms/Casino.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust3; objectName: "dust"; source: "BaseWorldSprites/Rooms/Casino_dust.png"; x: -302; y: -108; width: 602; height: 408 }
+            Picture { id: dust3; objectName: "dust"; source: "BaseWorldSprites/Rooms/Casino_dust.png"; x: -314; y: -121; width: 628; height: 432 }
             Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 3
                 property Item lockedBackground: dust3
+                property Item unlockedBackground: background3
                 property var backgroundSpriteRenderers: [background3]
                 property var itemSpotViews: [spot31, spot32, spot33, spot34]
                 property var sectionViews: []
@@ -415,12 +425,13 @@ World {
             objectName: "section_Cottage"
             x: -875; y: -62.5; z: -62
             Picture { id: background2; source: "BaseWorldSprites/Rooms/Cottage.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust2; objectName: "dust"; source: "BaseWorldSprites/Rooms/Cottage_dust.png"; x: -302; y: -108; width: 602; height: 408 }
+            Picture { id: dust2; objectName: "dust"; source: "BaseWorldSprites/Rooms/Cottage_dust.png"; x: -314; y: -121; width: 628; height: 432 }
             Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
             View {
                 type: "CustomizableSectionView"
                 property int sectionType: 2
                 property Item lockedBackground: dust2
+                property Item unlockedBackground: background2
                 property var backgroundSpriteRenderers: [background2]
                 property var itemSpotViews: [spot21, spot22, spot23, spot24]
                 property var sectionViews: []
