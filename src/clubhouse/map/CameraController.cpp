@@ -42,7 +42,11 @@ void CameraController::Awake() {
 
 void CameraController::OnEnable() {
   _collider->SetEnabled(true);
-  Input::FingerDown().Subscribe(_fingerEvents, [this](const Finger&) { HasDragged = false; });
+  Input::FingerDown().Subscribe(_fingerEvents, [this](const Finger&) {
+    HasDragged = false;
+    // A new touch reports its drag from where it is in its first frame.
+    _lastCalledFingerPosition.reset();
+  });
   Input::FingerUp().Subscribe(_fingerEvents, [this](const Finger& finger) {
     _releasedThisFrame.push_back(finger);
     OnFingerUp(finger);
@@ -73,10 +77,6 @@ void CameraController::LateUpdate() {
   Drag(fingers, dampen);
   Pinch(fingers, dampen);
   _wheelScale = 1;
-
-  std::set<int> seen;
-  for (const Finger& finger : Input::Fingers()) seen.insert(finger.Id);
-  _fingersSeen = std::move(seen);
   FollowView();
 }
 
@@ -103,10 +103,10 @@ void CameraController::Drag(const std::vector<Finger>& fingers, float dampen) {
 
   if (fingers.size() == 1) {
     const Finger& finger = fingers.front();
-    if (!_fingersSeen.contains(finger.Id)) {
+    if (!_lastCalledFingerPosition) {
       _lastCalledFingerPosition = now;
     } else {
-      const Vector2 swipe = (_lastCalledFingerPosition - now) * Input::ScalingFactor();
+      const Vector2 swipe = (*_lastCalledFingerPosition - now) * Input::ScalingFactor();
       if (LengthSquared(swipe) >= *_minimumMoveDistanceForCall * *_minimumMoveDistanceForCall && !finger.Tap) {
         HasDragged = true;
         _lastCalledFingerPosition = now;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "clubhouse/map/CameraBounds.h"
@@ -84,14 +85,14 @@ class CameraController final : public Component {
   Tween _cameraZoomTween;
   bool _canMoveCamera = true;
   Scope _canMoveSubscription{this};
-  Vector2 _lastCalledFingerPosition;
+  /// Where the last drag step was reported; none until the touch's first frame.
+  std::optional<Vector2> _lastCalledFingerPosition;
   float _previousRemainingDeltaSquared = 0;
   /// The product of this frame's turns of the wheel, and where the last was.
   float _wheelScale = 1;
   Vector2 _wheelCentre;
-  /// Those that were lifted in this frame still count in it.
+  /// Those that were lifted in this frame still count in it; the input forgets them as they go.
   std::vector<Finger> _releasedThisFrame;
-  std::set<int> _fingersSeen;
   Scope _fingerEvents{this};
   Event<> _moved;
   Event<> _stoppedMoving;
