@@ -4,7 +4,9 @@
 
 #include "clubhouse/map/CameraBounds.h"
 #include "clubhouse/townmap/TownSections.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
 #include "platform/host/Screen.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 
@@ -38,10 +40,22 @@ void CameraController::Awake() {
   // The camera starts where the scene puts this node.
   if (const auto camera = Camera()) camera->SetPosition(Clamp(GetNode().Position()));
   FollowView();
+  Initialize();
+}
+
+void CameraController::Initialize() {
+  if (_windowManagerFactory) {
+    if (const Ref<Canvas> canvas = _windowManagerFactory->GetMainCanvas()) {
+      if (const Ref<Platform::Listener> ui = canvas->GetNode().GetComponent<Platform::Listener>()) {
+        ui->SetEnabled(false);
+      }
+    }
+  }
+  if (_audioListener) _audioListener->SetEnabled(true);
+  _collider->SetEnabled(true);
 }
 
 void CameraController::OnEnable() {
-  _collider->SetEnabled(true);
   Input::FingerDown().Subscribe(_fingerEvents, [this](const Finger&) {
     HasDragged = false;
     // A new touch reports its drag from where it is in its first frame.

@@ -11,6 +11,11 @@
 #include "platform/tweens/Tween.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
+#include "platform/world/Listener.h"
+
+namespace CV::Framework::Core {
+class IWindowManagerFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -53,6 +58,8 @@ class CameraController final : public Component {
 
  private:
   void Awake() override;
+  /// Hears the world from the camera in place of the UI, and begins to see the town's areas.
+  void Initialize();
   void OnEnable() override;
   void OnDisable() override { _fingerEvents.Renew(); }
   void OnDestroy() override;
@@ -75,9 +82,13 @@ class CameraController final : public Component {
   /// Fingers that came down on the UI of these layers never move the camera.
   Wired<std::optional<Engine::SortingLayerMask>> _cameraMoveSortingLayerMask{this, "cameraMoveSortingLayerMask",
                                                                              std::nullopt};
+  Wired<Platform::Listener> _audioListener{this, "audioListener"};
   Wired<Collider> _collider{this, "collider"};
   /// They share position and size; the first is the main one.
   WiredList<Platform::Camera> _cameras{this, "cameras"};
+
+  /// Without a window system there is no UI to take the ears from.
+  InjectOptional<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
 
   Vector2 _remainingDelta;
   float _remainingScale = 5;

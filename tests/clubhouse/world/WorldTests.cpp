@@ -11,6 +11,10 @@
 #include "engine/audio/IMusicManager.h"
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/core/shared/IUserModel.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/world/Listener.h"
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
 #include "ui/SharedUiInstaller.h"
@@ -191,11 +195,12 @@ class World : public SceneTest {
       Item { id: boxes; objectName: "boxes"; View { type: "ItemSpotView"; property int spotId: 101 } }
       Item { id: camera
         View { type: "CameraController"; property var cameras: [world]; property Item cameraBounds: bounds
-               property Item collider: lens }
+               property Item collider: lens; property Item audioListener: world }
         Collider { id: lens; isTrigger: true } }
       Item { id: bounds; View { type: "CameraBounds"; property point position: Qt.point(0, 0); property point size: Qt.point(40, 30) } }
       Item { id: bubbles }
       id: world
+      View { type: "Platform::Listener"; widget: true }
       View { type: "WorldView"; property Item cameraController: camera
              property var customizableParentSections: [hall, market, casino, unknown]
              property Item clubhouseRewardItemsContainer: bubbles; property Item clubhouseUtilityItemContainer: bubbles
@@ -336,6 +341,18 @@ TEST_F(World, ARewardWhoseBubbleCannotBeMadeLeavesItsSpotBareAndTheWorldStillLoa
   ASSERT_TRUE(bubble);
   EXPECT_EQ(bubble->RewardData()->ItemSpotID, 92);
   EXPECT_EQ(bubble->GetNode().Parent(), presenter->ClubhouseRewardsParent());
+}
+
+TEST_F(World, PlacedSoundsAreHeardFromTheCameraRatherThanFromTheUi) {
+  const Ref<Node> canvas = &Resolve<CV::Framework::Core::IWindowManagerFactory>()->GetMainCanvas()->GetNode();
+  ASSERT_EQ(Listener::Current(), canvas->GetComponent<Listener>());
+  Open();
+  EXPECT_FALSE(canvas->GetComponent<Listener>()->IsEnabled());
+  EXPECT_EQ(Listener::Current(), view->GetNode().GetComponent<Listener>());
+
+  presenter->ClubhouseCameraController()->MoveCameraToPosition({3, 2}, 500ms);
+  StepFor(1s);
+  EXPECT_EQ(AudioListener::Position(), (Vector2{3, 2}));
 }
 
 TEST_F(World, ASilhouetteHoldsOneStencilIndexAndGivesItBackWhenItGoes) {
