@@ -126,6 +126,8 @@ def write_map(layout):
     out.line('objectName: "world"')
     out.line("property Item inputSystem: tapSystem")
     out.line("property Item townMap: townMap")
+    out.line("// Where the world's sounds are heard from, once the camera has taken over from the UI.")
+    out.line('View { type: "Platform::Listener"; widget: true }')
     out.line()
     write_lock_and_box(out)
 
@@ -164,6 +166,7 @@ def write_map(layout):
     out.line("property var cameras: [world]")
     out.line("property Item cameraBounds: bounds")
     out.line("property Item collider: cameraCollider")
+    out.line("property Item audioListener: world")
     out.line("property real dampening: 10")
     out.line("property real inertia: 0.6")
     out.close()

@@ -8,6 +8,8 @@ World {
     objectName: "world"
     property Item inputSystem: tapSystem
     property Item townMap: townMap
+    // Where the world's sounds are heard from, once the camera has taken over from the UI.
+    View { type: "Platform::Listener"; widget: true }
 
     component SectionLock: Item {
         View { type: "ClubhouseSectionLockedComponent"; property Item levelRequiredText: level.label }
@@ -76,6 +78,7 @@ World {
             property var cameras: [world]
             property Item cameraBounds: bounds
             property Item collider: cameraCollider
+            property Item audioListener: world
             property real dampening: 10
             property real inertia: 0.6
         }

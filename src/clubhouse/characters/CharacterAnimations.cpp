@@ -138,7 +138,7 @@ void CharacterAnimationManager::SetBuildModeActive(const ReactiveProperty<bool>&
 
 const AnimationCharacter* CharacterAnimationManager::CharacterOn(const CharacterAnimationSpot& spot) const {
   const auto used = _usedAnimationCharacters.find(&spot);
-  return used != _usedAnimationCharacters.end() ? used->second.Character.get() : nullptr;
+  return used != _usedAnimationCharacters.end() ? used->second.AnimationCharacter.get() : nullptr;
 }
 
 void CharacterAnimationManager::Fill() {
@@ -149,8 +149,8 @@ void CharacterAnimationManager::Fill() {
 
   std::vector<std::shared_ptr<const AnimationCharacter>> candidates;
   for (const auto& character : _availableAnimationCharacters) {
-    const bool isUsed = std::ranges::any_of(_usedAnimationCharacters,
-                                            [&](const auto& used) { return used.second.Character == character; });
+    const bool isUsed = std::ranges::any_of(
+        _usedAnimationCharacters, [&](const auto& used) { return used.second.AnimationCharacter == character; });
     if (!isUsed) candidates.push_back(character);
   }
   while (_usedAnimationCharacters.size() < target) {
@@ -190,7 +190,7 @@ void CharacterAnimationManager::OnArrived(Ref<CharacterAnimationSpot> spot,
                                           std::shared_ptr<const AnimationCharacter> character,
                                           Ref<AnimationCharacterComponent> instance) {
   const auto used = spot ? _usedAnimationCharacters.find(spot.Get()) : _usedAnimationCharacters.end();
-  if (used == _usedAnimationCharacters.end() || used->second.Character != character) {
+  if (used == _usedAnimationCharacters.end() || used->second.AnimationCharacter != character) {
     if (instance) instance->GetNode().Destroy();
     return;
   }

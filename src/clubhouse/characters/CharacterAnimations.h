@@ -151,8 +151,8 @@ class CharacterAnimationManager final : public Object,
   float OccupancyRate() const { return _occupancyRate; }
 
  private:
-  struct Used {
-    std::shared_ptr<const AnimationCharacter> Character;
+  struct UsedAnimationCharacterInfo {
+    std::shared_ptr<const Clubhouse::AnimationCharacter> AnimationCharacter;
     Ref<AnimationCharacterComponent> AnimatingObject;
   };
 
@@ -171,7 +171,7 @@ class CharacterAnimationManager final : public Object,
   std::vector<std::shared_ptr<const AnimationCharacter>> _availableAnimationCharacters;
   /// By priority, each in the order of registration.
   std::map<int, std::vector<Ref<CharacterAnimationSpot>>> _availableAnimationSpots;
-  std::map<const CharacterAnimationSpot*, Used> _usedAnimationCharacters;
+  std::map<const CharacterAnimationSpot*, UsedAnimationCharacterInfo> _usedAnimationCharacters;
   std::vector<Tween> _fadeTweens;
   Scope _serviceSubscriptions{this};
   Scope _buildModeSubscription{this};

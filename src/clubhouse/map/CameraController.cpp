@@ -4,7 +4,9 @@
 
 #include "clubhouse/map/CameraBounds.h"
 #include "clubhouse/townmap/TownSections.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
 #include "platform/host/Screen.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 
@@ -38,11 +40,27 @@ void CameraController::Awake() {
   // The camera starts where the scene puts this node.
   if (const auto camera = Camera()) camera->SetPosition(Clamp(GetNode().Position()));
   FollowView();
+  Initialize();
+}
+
+void CameraController::Initialize() {
+  if (_windowManagerFactory) {
+    if (const Ref<Canvas> canvas = _windowManagerFactory->GetMainCanvas()) {
+      if (const Ref<Platform::Listener> ui = canvas->GetNode().GetComponent<Platform::Listener>()) {
+        ui->SetEnabled(false);
+      }
+    }
+  }
+  if (_audioListener) _audioListener->SetEnabled(true);
+  _collider->SetEnabled(true);
 }
 
 void CameraController::OnEnable() {
-  _collider->SetEnabled(true);
-  Input::FingerDown().Subscribe(_fingerEvents, [this](const Finger&) { HasDragged = false; });
+  Input::FingerDown().Subscribe(_fingerEvents, [this](const Finger&) {
+    HasDragged = false;
+    // A new touch reports its drag from where it is in its first frame.
+    _lastCalledFingerPosition.reset();
+  });
   Input::FingerUp().Subscribe(_fingerEvents, [this](const Finger& finger) {
     _releasedThisFrame.push_back(finger);
     OnFingerUp(finger);
@@ -73,10 +91,6 @@ void CameraController::LateUpdate() {
   Drag(fingers, dampen);
   Pinch(fingers, dampen);
   _wheelScale = 1;
-
-  std::set<int> seen;
-  for (const Finger& finger : Input::Fingers()) seen.insert(finger.Id);
-  _fingersSeen = std::move(seen);
   FollowView();
 }
 
@@ -103,10 +117,10 @@ void CameraController::Drag(const std::vector<Finger>& fingers, float dampen) {
 
   if (fingers.size() == 1) {
     const Finger& finger = fingers.front();
-    if (!_fingersSeen.contains(finger.Id)) {
+    if (!_lastCalledFingerPosition) {
       _lastCalledFingerPosition = now;
     } else {
-      const Vector2 swipe = (_lastCalledFingerPosition - now) * Input::ScalingFactor();
+      const Vector2 swipe = (*_lastCalledFingerPosition - now) * Input::ScalingFactor();
       if (LengthSquared(swipe) >= *_minimumMoveDistanceForCall * *_minimumMoveDistanceForCall && !finger.Tap) {
         HasDragged = true;
         _lastCalledFingerPosition = now;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "clubhouse/map/CameraBounds.h"
@@ -10,6 +11,11 @@
 #include "platform/tweens/Tween.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
+#include "platform/world/Listener.h"
+
+namespace CV::Framework::Core {
+class IWindowManagerFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -52,6 +58,8 @@ class CameraController final : public Component {
 
  private:
   void Awake() override;
+  /// Hears the world from the camera in place of the UI, and begins to see the town's areas.
+  void Initialize();
   void OnEnable() override;
   void OnDisable() override { _fingerEvents.Renew(); }
   void OnDestroy() override;
@@ -74,9 +82,13 @@ class CameraController final : public Component {
   /// Fingers that came down on the UI of these layers never move the camera.
   Wired<std::optional<Engine::SortingLayerMask>> _cameraMoveSortingLayerMask{this, "cameraMoveSortingLayerMask",
                                                                              std::nullopt};
+  Wired<Platform::Listener> _audioListener{this, "audioListener"};
   Wired<Collider> _collider{this, "collider"};
   /// They share position and size; the first is the main one.
   WiredList<Platform::Camera> _cameras{this, "cameras"};
+
+  /// Without a window system there is no UI to take the ears from.
+  InjectOptional<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
 
   Vector2 _remainingDelta;
   float _remainingScale = 5;
@@ -84,14 +96,14 @@ class CameraController final : public Component {
   Tween _cameraZoomTween;
   bool _canMoveCamera = true;
   Scope _canMoveSubscription{this};
-  Vector2 _lastCalledFingerPosition;
+  /// Where the last drag step was reported; none until the touch's first frame.
+  std::optional<Vector2> _lastCalledFingerPosition;
   float _previousRemainingDeltaSquared = 0;
   /// The product of this frame's turns of the wheel, and where the last was.
   float _wheelScale = 1;
   Vector2 _wheelCentre;
-  /// Those that were lifted in this frame still count in it.
+  /// Those that were lifted in this frame still count in it; the input forgets them as they go.
   std::vector<Finger> _releasedThisFrame;
-  std::set<int> _fingersSeen;
   Scope _fingerEvents{this};
   Event<> _moved;
   Event<> _stoppedMoving;

@@ -113,7 +113,7 @@ Task<> CustomizableSectionView::SetSectionLock(bool isUnlocked, bool animated) {
     if (spot) spot->SetLocked(!isUnlocked);
   }
   if (!_lockedComponent) co_return;
-  if (isUnlocked && animated) co_await Delay(SectionUnlockDelay);
+  if (isUnlocked && animated) co_await Delay(std::chrono::milliseconds(SectionUnlockDelayMilliseconds));
   if (!_lockedComponent) co_return;
   _lockedComponent->SetActive(!isUnlocked);
   if (!isUnlocked && Model) _lockedComponent->ApplyModel(Model->SectionEntity);

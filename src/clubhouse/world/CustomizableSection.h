@@ -37,7 +37,7 @@ struct CustomizableSectionModel final : Engine::PanelModel {
 /// A room of the clubhouse or a district of the town: dusty and dim until it is built, then bright.
 class CustomizableSectionView final : public Engine::PanelView<CustomizableSectionModel> {
  public:
-  static constexpr Seconds SectionUnlockDelay = 2000ms;
+  static constexpr int SectionUnlockDelayMilliseconds = 2000;
 
   /// The district's clouds have gone after it was built.
   Event<> SectionUnlockFadeDone;

@@ -2,7 +2,7 @@
 
 #include "platform/math/Geometry.h"
 
-/// The point of the world from which placed sounds are heard. It goes with the world's camera.
+/// The point of the world from which placed sounds are heard. The enabled `Listener` puts it where it hears.
 namespace Platform::AudioListener {
 
 Vector2 Position();

@@ -27,6 +27,7 @@
 #include "platform/widgets/Toggle.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
+#include "platform/world/Listener.h"
 #include "platform/world/WorldItem.h"
 
 namespace Platform {
@@ -51,7 +52,7 @@ void RegisterEngineTypes() {
   Register<SlabItem>("SlabShape");
   Register<WorldItem>("World");
 
-  ViewTypes::Register<Animator, Button, Camera, Canvas, Collider, FilePicker, Image, InputField, Label, Pager,
+  ViewTypes::Register<Animator, Button, Camera, Canvas, Collider, FilePicker, Image, InputField, Label, Listener, Pager,
                       ParticleSystem, Polyline, Renderer, ScrollView, Slider, SortingGroup, Toggle, TweenAnimation>();
 }
 

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/audio/AudioListener.h"
 #include "platform/host/Screen.h"
 #include "platform/world/WorldItem.h"
 
@@ -42,10 +41,7 @@ Vector2 Camera::Position() const {
   return world != nullptr ? world->Center : ScreenToWorld(Screen::Size() / 2);
 }
 
-void Camera::SetPosition(Vector2 position) {
-  MovableWorld().Look(position, OrthographicSize());
-  AudioListener::SetPosition(position);
-}
+void Camera::SetPosition(Vector2 position) { MovableWorld().Look(position, OrthographicSize()); }
 
 float Camera::OrthographicSize() const {
   const WorldItem* world = World();

@@ -20,9 +20,10 @@ struct Map : StageTest {
     RegisterClubhouseViews();
     world = Show(R"(World {
       id: world
+      View { type: "Platform::Listener"; widget: true }
       Item { id: camera
         View { type: "CameraController"; property var cameras: [world]; property Item cameraBounds: bounds
-               property Item collider: lens; property real dampening: 10
+               property Item collider: lens; property Item audioListener: world; property real dampening: 10
                property var cameraMoveSortingLayerMask: ({ layerMask: 1 << 5 }) }
         Collider { id: lens; isTrigger: true } }
       Item { id: bounds; View { type: "CameraBounds"; property point position: Qt.point(0, 0); property point size: Qt.point(40, 30) } }

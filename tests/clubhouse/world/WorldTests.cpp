@@ -2,12 +2,19 @@
 #include "clubhouse/ClubhouseInstaller.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
+#include "clubhouse/hud/SectionComponents.h"
+#include "clubhouse/rewards/SectionRewardService.h"
 #include "clubhouse/sections/ClubhouseServiceModel.h"
 #include "clubhouse/town/TownMapParamConfig.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/WorldPresenter.h"
 #include "engine/audio/IMusicManager.h"
 #include "engine/scenes/IPTDSceneLoader.h"
+#include "framework/core/shared/IUserModel.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/world/Listener.h"
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
 #include "ui/SharedUiInstaller.h"
@@ -77,6 +84,45 @@ struct NoPeople final : ICharacterAnimationManager {
   void SetBuildModeActive(const ReactiveProperty<bool>&) override {}
 };
 
+/// A player of level 4, who sees reward bubbles.
+struct Player4 final : CV::Framework::Core::IUserModel {
+  DESCRIBE_BASES(Player4, IUserModel)
+  const ReactiveProperty<std::string>& UserName() const override { return Text; }
+  const ReactiveProperty<int>& UserId() const override { return Number; }
+  const ReactiveProperty<std::string>& Email() const override { return Text; }
+  const ReactiveProperty<std::int16_t>& Level() const override { return LevelOf; }
+  const ReactiveProperty<int>& AvatarVersion() const override { return Number; }
+  const ReactiveProperty<std::int64_t>& Rating() const override { return Amount; }
+  const ReactiveProperty<std::int64_t>& Balance() const override { return Amount; }
+  const ReactiveProperty<std::int64_t>& Experience() const override { return Amount; }
+  const ReactiveProperty<int>& Energy() const override { return Number; }
+  const ReactiveProperty<int>& Gems() const override { return Number; }
+  const ReactiveProperty<int>& Tokens() const override { return Number; }
+  const ReactiveProperty<int>& EnergyBonusNum() const override { return Number; }
+  const ReactiveProperty<int>& EnergyNextRecoveryInSec() const override { return Number; }
+  const ReactiveProperty<bool>& Vip() const override { return Flag; }
+  const ReactiveProperty<bool>& SVip() const override { return Flag; }
+  const ReactiveProperty<bool>& Admin() const override { return Flag; }
+  const ReactiveProperty<bool>& Employee() const override { return Flag; }
+  const ReactiveProperty<bool>& Guest() const override { return Flag; }
+  std::int16_t GetLevelProgress() const override { return 0; }
+  ReactiveProperty<std::int16_t> LevelOf{4};
+  ReactiveProperty<std::string> Text;
+  ReactiveProperty<int> Number;
+  ReactiveProperty<std::int64_t> Amount;
+  ReactiveProperty<bool> Flag;
+};
+
+/// The content, but without the template of the reward bubble while `HasNoBubble` holds.
+struct Content final : BundledAssets {
+  DESCRIBE_BASES(Content, BundledAssets)
+  Task<Ref<Node>> Instantiate(std::string address, Ref<Node> parent, bool inWorldSpace, bool track) override {
+    if (HasNoBubble && address == "MetaGameUI/WorldUI/RewardItemBubble.prefab") return FromResult(Ref<Node>());
+    return BundledAssets::Instantiate(std::move(address), std::move(parent), inWorldSpace, track);
+  }
+  bool HasNoBubble = false;
+};
+
 /// A hall with two spots, the lounge within it with one, a market in the town, and a casino that is sold for a price
 /// that this client does not know.
 class World : public SceneTest {
@@ -89,6 +135,9 @@ class World : public SceneTest {
     Services->BindInstance(deliveries);
     Services->BindInstance(music);
     Services->BindInstance(town);
+    Services->BindInstance(content);
+    Services->BindInstance(profile);
+    Services->BindInstance(rewards);
     EnterScene([](Container& scene) {
       scene.Bind<ClubhouseFactory>();
       scene.Bind<Generic::StencilIndexManager>();
@@ -146,11 +195,12 @@ class World : public SceneTest {
       Item { id: boxes; objectName: "boxes"; View { type: "ItemSpotView"; property int spotId: 101 } }
       Item { id: camera
         View { type: "CameraController"; property var cameras: [world]; property Item cameraBounds: bounds
-               property Item collider: lens }
+               property Item collider: lens; property Item audioListener: world }
         Collider { id: lens; isTrigger: true } }
       Item { id: bounds; View { type: "CameraBounds"; property point position: Qt.point(0, 0); property point size: Qt.point(40, 30) } }
       Item { id: bubbles }
       id: world
+      View { type: "Platform::Listener"; widget: true }
       View { type: "WorldView"; property Item cameraController: camera
              property var customizableParentSections: [hall, market, casino, unknown]
              property Item clubhouseRewardItemsContainer: bubbles; property Item clubhouseUtilityItemContainer: bubbles
@@ -176,6 +226,9 @@ class World : public SceneTest {
   std::shared_ptr<Music> music = std::make_shared<Music>();
   std::shared_ptr<Services::Town::TownMapParamConfig> town = std::make_shared<Services::Town::TownMapParamConfig>();
   std::shared_ptr<SectionMap> sections = std::make_shared<SectionMap>();
+  std::shared_ptr<Content> content = std::make_shared<Content>();
+  std::shared_ptr<Player4> profile = std::make_shared<Player4>();
+  std::shared_ptr<SectionRewardServiceModel> rewards = std::make_shared<SectionRewardServiceModel>();
   ReactiveProperty<std::int16_t> level{1};
   FakeInventory inventory;
   std::shared_ptr<PtdSectionEntity> hall, lounge, market, casino;
@@ -267,6 +320,39 @@ TEST_F(World, AnItemWithoutATemplateLeavesItsSpotEmptyAndTheWorldStillLoads) {
   EXPECT_EQ(Shown(Hall, 92), "");
   EXPECT_EQ(loads.size(), 1u);
   EXPECT_FALSE(Scene::Active()->GetContainer()->Resolve<IClubhouseFactory>()->CreationTasksInProgress());
+}
+
+TEST_F(World, ARewardWhoseBubbleCannotBeMadeLeavesItsSpotBareAndTheWorldStillLoads) {
+  ExpectError("Cannot instantiate object MetaGameUI/WorldUI/RewardItemBubble.prefab");
+  content->HasNoBubble = true;
+  rewards->AddReward(std::make_shared<SectionRewardData>(91, 2, Hall));
+  Open();
+  StepFor(1s);
+  EXPECT_FALSE(SpotView(Hall, 91)->SectionReward);
+  EXPECT_EQ(loads.size(), 1u);
+  EXPECT_FALSE(Scene::Active()->GetContainer()->Resolve<IClubhouseFactory>()->CreationTasksInProgress());
+
+  // Once it can be made, the next reward shows its bubble, among the others.
+  content->HasNoBubble = false;
+  rewards->AddReward(std::make_shared<SectionRewardData>(92, 1, Hall));
+  StepFor(1s);
+  EXPECT_FALSE(SpotView(Hall, 91)->SectionReward);
+  const Ref<SectionRewardComponent> bubble = SpotView(Hall, 92)->SectionReward;
+  ASSERT_TRUE(bubble);
+  EXPECT_EQ(bubble->RewardData()->ItemSpotID, 92);
+  EXPECT_EQ(bubble->GetNode().Parent(), presenter->ClubhouseRewardsParent());
+}
+
+TEST_F(World, PlacedSoundsAreHeardFromTheCameraRatherThanFromTheUi) {
+  const Ref<Node> canvas = &Resolve<CV::Framework::Core::IWindowManagerFactory>()->GetMainCanvas()->GetNode();
+  ASSERT_EQ(Listener::Current(), canvas->GetComponent<Listener>());
+  Open();
+  EXPECT_FALSE(canvas->GetComponent<Listener>()->IsEnabled());
+  EXPECT_EQ(Listener::Current(), view->GetNode().GetComponent<Listener>());
+
+  presenter->ClubhouseCameraController()->MoveCameraToPosition({3, 2}, 500ms);
+  StepFor(1s);
+  EXPECT_EQ(AudioListener::Position(), (Vector2{3, 2}));
 }
 
 TEST_F(World, ASilhouetteHoldsOneStencilIndexAndGivesItBackWhenItGoes) {
