@@ -1,8 +1,11 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "framework/core/clearable/IClearable.h"
 #include "game/announcement/GameAnnouncementService.h"
 #include "game/modes/GameModeService.h"
+#include "platform/assets/Sprite.h"
 #include "support/Buses.h"
 #include "support/DataFolder.h"
 #include "support/FakeFtue.h"
@@ -47,6 +50,17 @@ TEST_F(GameModeList, AModeGetsTheLookThatItsNameContainsOrElseTheDefault) {
 
   EXPECT_EQ(service->GetGameMode(9)->Data->ClientConfig->Identifier, "Devade's Bingo");
   EXPECT_FALSE(service->GetGameMode(9)->Data->IsLobbyMode);
+}
+
+TEST_F(GameModeList, EveryLookHasABackgroundThatCanBeDrawn) {
+  Receive({{1, "Devade's Bingo"}, {2, "Cookie's Marathon"}, {3, "Donna's Full House"}, {4, "Gio's Bingo"}});
+  std::set<std::string> backgrounds;
+  for (const auto& mode : service->GameModes()) {
+    const std::string& name = mode->Data->ClientConfig->BackgroundSpritePath;
+    EXPECT_TRUE(Sprite::Load("GameBackgrounds/background_" + name).Scaled(16, 16)) << mode->Data->Name;
+    backgrounds.insert(name);
+  }
+  EXPECT_EQ(backgrounds.size(), 4u) << "Each mode has a background of its own";
 }
 
 TEST_F(GameModeList, ALaterMessageKeepsTheEntitiesAndOrderOfTheModesThatSurvive) {

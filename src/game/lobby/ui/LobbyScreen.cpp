@@ -108,8 +108,12 @@ void LobbyScreenView::ApplyGameMode(const GameModePtr& gameMode, bool withFade) 
     return;
   }
   _gameModeAnimator->SetInteger("gamemode", config->ClientIndex);
-  // A mode without a background of its own keeps the lobby's.
-  if (!config->BackgroundSpritePath.empty()) ShowBackground(config->BackgroundSpritePath, withFade);
+  // Every mode's look names a background; one without keeps the lobby's.
+  if (config->BackgroundSpritePath.empty()) {
+    CVLog::LogError(PTDLogType::Lobby, "No background path set for game mode " + gameMode->Data->Name);
+    return;
+  }
+  ShowBackground(config->BackgroundSpritePath, withFade);
 }
 
 Task<> LobbyScreenView::ShowBackground(std::string name, bool withFade) {
