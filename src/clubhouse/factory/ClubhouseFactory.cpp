@@ -76,6 +76,18 @@ void ClubhouseFactory::ReturnSectionRewardComponent(Ref<SectionRewardComponent> 
   if (!ResourceManager->Release(node)) node->Destroy();
 }
 
+void ClubhouseFactory::CreateSectionUnlockEffect(Ref<Node> parent,
+                                                 Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) {
+  CreateEffect("MetaGame/Clubhouse/Particles/UnlockSectionPfx.prefab", std::move(parent), std::move(callback));
+}
+
+Task<> ClubhouseFactory::CreateEffect(std::string address, Ref<Node> parent,
+                                      Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) {
+  const Ref<SpriteParticleEmitterEffect> made =
+      co_await InstantiateObject<SpriteParticleEmitterEffect>(std::move(address), std::move(parent));
+  if (callback) callback(made);
+}
+
 void ClubhouseFactory::CreateUnlockDialogPresenter(Ref<Node> parent, WindowCallback callback) {
   CreateWindow("MetaGameUI/SectionUnlockDialog/SectionUnlockDialog.prefab", std::move(parent), std::move(callback),
                false);

@@ -25,6 +25,7 @@ class ClubhouseFactory final : public Engine::PtdFactory, public IClubhouseFacto
   void ReturnClubhouseItem(Ref<ClubItemView> view) override;
   Task<Ref<SectionRewardComponent>> CreateSectionRewardComponent(Ref<Node> parent) override;
   void ReturnSectionRewardComponent(Ref<SectionRewardComponent> bubble) override;
+  void CreateSectionUnlockEffect(Ref<Node> parent, Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) override;
   void CreateUnlockDialogPresenter(Ref<Node> parent, WindowCallback callback) override;
   void CreateShopWindow(Ref<Node> parent, WindowCallback callback) override;
   void CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) override;
@@ -41,6 +42,7 @@ class ClubhouseFactory final : public Engine::PtdFactory, public IClubhouseFacto
   Task<> CreateWindow(std::string address, Ref<Node> parent, WindowCallback callback, bool counted);
   Task<> CreateCharacter(std::string address, Ref<Node> parent,
                          Callback<void(Ref<AnimationCharacterComponent>)> callback);
+  Task<> CreateEffect(std::string address, Ref<Node> parent, Callback<void(Ref<SpriteParticleEmitterEffect>)> callback);
   Task<> LoadCarSprite(std::string key, std::string address, Callback<void(Sprite)> callback);
 
   /// A key without a sprite is being loaded. One that failed keeps an empty sprite.

@@ -11,6 +11,7 @@ namespace Plumtide::Scenes::Clubhouse {
 class AnimationCharacterComponent;
 class ClubItemView;
 class SectionRewardComponent;
+class SpriteParticleEmitterEffect;
 struct CharacterAnimationSpotEntry;
 
 /// Which way a car on the map faces.
@@ -48,8 +49,11 @@ class IClubhouseFactory {
   /// None if it could not be made.
   virtual Task<Ref<SectionRewardComponent>> CreateSectionRewardComponent(Ref<Node> parent) = 0;
   virtual void ReturnSectionRewardComponent(Ref<SectionRewardComponent> bubble) = 0;
+  /// The sparkles of a section that lights up.
+  virtual void CreateSectionUnlockEffect(Ref<Node> parent,
+                                         Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) = 0;
   // TODO(hub): the utility bubbles, the swap menu's entries, the unlock dialog's entries, the unboxing entries and the
-  // particle effects of unlocking and placing, with the views that they make.
+  // particle effect of placing, with the views that they make.
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -62,6 +62,20 @@ void ClubhouseEmptySectionBox::OnDestroy() {
   _scaleTween.Kill();
 }
 
+void SpriteParticleEmitterEffect::Awake() { EachFrame(Phase::Update, {this, &SpriteParticleEmitterEffect::Update}); }
+
+void SpriteParticleEmitterEffect::Update() {
+  _emitted += Time::Delta();
+  if (_emitted < *_duration) return;
+  bool alive = false;
+  for (const Ref<ParticleSystem>& system : *_particleSystems) {
+    if (!system) continue;
+    system->Stop();
+    alive = alive || system->IsPlaying();
+  }
+  if (!alive) GetNode().Destroy();
+}
+
 void SpriteParticleEmitterEffect::SetEmittingSpriteRenderer(const Image& spriteRenderer) {
   for (const Ref<ParticleSystem>& system : *_particleSystems) {
     if (system) system->SetShape(spriteRenderer);

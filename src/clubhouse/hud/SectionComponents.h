@@ -66,13 +66,18 @@ class ClubhouseEmptySectionBox final : public Component {
 };
 
 /// Sparkles that rise from a sprite, such as a section's background as it lights up or an item just placed. The
-/// particles are emitted from the sprite's shape.
+/// particles are emitted from the sprite's shape for a while; once the last has gone, so does the effect.
 class SpriteParticleEmitterEffect final : public Component {
  public:
   void SetEmittingSpriteRenderer(const Image& spriteRenderer);
 
  private:
+  void Awake() override;
+  void Update();
+
   WiredList<ParticleSystem> _particleSystems{this, "particleSystems"};
+  Wired<Seconds> _duration{this, "duration", 1s};
+  Seconds _emitted{};
 };
 
 /// The bubble of a reward that waits over a spot. A tap on it goes to the HUD, which claims it.

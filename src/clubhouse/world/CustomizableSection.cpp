@@ -1,6 +1,8 @@
 #include "clubhouse/world/CustomizableSection.h"
 
 #include "clubhouse/ambient/AmbientSoundController.h"
+#include "clubhouse/factory/IClubhouseFactory.h"
+#include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/town/TownMapParamConfig.h"
@@ -10,6 +12,7 @@
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "platform/scene/Scene.h"
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Image.h"
 
@@ -103,7 +106,16 @@ void CustomizableSectionView::ShowUnlocked(bool smooth) {
   RefreshSectionBox();
   SetSectionLock(true, true);
   if (_lockedComponent) _lockedComponent->OnOpened();
-  // TODO(hub): the sparkles that rise from each background as it lights up, from the factory's unlock effect
+  // Sparkles rise from each background as it lights up.
+  const auto factory = Platform::Scene::Active()->GetContainer()->TryResolve<IClubhouseFactory>();
+  if (!factory) return;
+  for (const Ref<Image>& background : *_backgroundSpriteRenderers) {
+    factory->CreateSectionUnlockEffect(&GetNode(), {this, [background](Ref<SpriteParticleEmitterEffect> effect) {
+                                                      if (effect && background) {
+                                                        effect->SetEmittingSpriteRenderer(*background);
+                                                      }
+                                                    }});
+  }
 }
 
 Task<> CustomizableSectionView::SetSectionLock(bool isUnlocked, bool animated) {

@@ -345,6 +345,11 @@ TEST_F(Hud, SparklesRiseFromTheSpritesShape) {
   for (const Particle& particle : sparkles->Particles()) {
     EXPECT_TRUE(area.Contains(sparkles->GetNode().WorldToScreen(particle.Position)));
   }
+
+  // It emits for its while, and goes with its last sparkle.
+  StepFor(900ms);
+  ASSERT_TRUE(effect);
+  EXPECT_TRUE(StepUntil([&] { return !effect; }, 10s));
 }
 
 TEST_F(Hud, TheAnnouncementWaitsThreeSecondsAfterTheFirstLoad) {
