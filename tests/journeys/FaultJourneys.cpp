@@ -1,6 +1,7 @@
 // Each fault of the connection in each state of the game. Where and when in the state it strikes comes from a seed,
 // which a failure prints and PLUMTIDE_SEED sets.
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -43,6 +44,9 @@ struct FaultsEverywhere : Journey, testing::WithParamInterface<std::tuple<Where,
                              "Remote host closed", "SignIn Error", "Connection closed"}) {
       AllowError(text);
     }
+    // A server that goes away while the hub loads cancels the load, which the scene loader reports; the game then
+    // loads it again once it is back.
+    AllowError("Scene Clubhouse was not loaded. Exception: The operation was canceled.");
   }
 
   Server::Sockets& Sockets() { return server->Get<Server::Sockets>(); }
@@ -150,6 +154,8 @@ struct FaultsEverywhere : Journey, testing::WithParamInterface<std::tuple<Where,
 TEST_P(FaultsEverywhere, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   const auto [where, fault] = GetParam();
   SCOPED_TRACE(fmt::format("{} in {}, PLUMTIDE_SEED={}", NameOf(fault), NameOf(where), seed));
+  // Also for what the log check finds once the test has ended, outside the trace.
+  std::printf("PLUMTIDE_SEED=%u\n", seed);
   try {
     Reach(where);
     Inflict(fault);
