@@ -1,10 +1,13 @@
 #include <QLocale>
+#include <thread>
 
 #include <gmock/gmock.h>
 
+#include "platform/core/FrameLoop.h"
 #include "platform/device/Browser.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/host/Application.h"
 #include "platform/host/Screen.h"
 #include "platform/host/Stage.h"
 #include "support/DataFolder.h"
@@ -49,6 +52,29 @@ TEST(Device, MeasuresTheDisplayBeforeTheWindowOpens) {
     EXPECT_EQ(Screen::Size(), Vector2(640, 360));
   }
   EXPECT_EQ(Screen::Size(), display);
+}
+
+// Limits on the game's clock, such as the time a scene may take to load, must not run out merely because the machine
+// was too busy to draw for a while.
+TEST(MainLoop, AFrameThatStallsMovesTheClockByAThirdOfASecondAtMost) {
+  const Headless headless;
+  Application::Initialize();
+  const Scope scope;
+  int frame = 0;
+  Seconds stalledAt{};
+  Seconds counted{};
+  FrameLoop::On(Phase::Update).Subscribe(scope, [&] {
+    if (++frame == 2) {
+      stalledAt = Time::Now();
+      std::this_thread::sleep_for(1200ms);
+    } else if (frame == 3) {
+      counted = Time::Now() - stalledAt;
+      Application::Quit();
+    }
+  });
+  Application::Run();
+  EXPECT_GT(counted, 300ms);
+  EXPECT_LE(counted, 334ms);
 }
 
 }  // namespace
