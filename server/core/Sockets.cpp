@@ -74,7 +74,10 @@ void Sockets::Dispatch(Session& session, const Msg& request, std::optional<int> 
     return Send(session, Msg::LongM(Protocol::S_PONG, ping->value));
   }
   const auto handler = _handlers.find(request.getId());
-  if (handler == _handlers.end()) return;
+  // The client waits for nothing that it sends here: those that it waits for all have their module.
+  if (handler == _handlers.end()) {
+    return EngineLog::Info(fmt::format("Server: command {} is not served, and is ignored", request.getId()));
+  }
 
   try {
     _store->Transact([&] { handler->second(session, request, forcedRefusal); });

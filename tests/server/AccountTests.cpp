@@ -2,8 +2,12 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Strings.h"
+#include "protocol/common/CustomizationCommands.h"
+#include "protocol/common/GiftCommands.h"
 #include "protocol/common/LoginCommands.h"
+#include "protocol/common/MailboxCommands.h"
 #include "protocol/common/SessionCommands.h"
+#include "protocol/game/FriendshipMessages.h"
 #include "protocol/game/UserMessages.h"
 #include "server/accounts/SignIn.h"
 #include "support/server/ServerTest.h"
@@ -166,6 +170,43 @@ TEST_F(Accounts, BadFramesAndRoutesDoNotEndTheServer) {
 
   player.Send(Msg::LongM(C_PONG, 1));
   player.Await(S_PONG);
+}
+
+TEST_F(Accounts, EveryCommandIsAnsweredEvenForNobodyAndThoseOfLaterFeaturesAreIgnored) {
+  player.Inbox.clear();
+  const std::pair<MsgPtr, std::int16_t> asked[]{
+      {std::make_shared<Msg::Int>(C_STATISTICS, player.Id), S_STATISTICS},
+      {std::make_shared<Msg::Int>(C_STATISTICS, 987654), S_STATISTICS},
+      {std::make_shared<CReqUserId>(With<CReqUserId>([](auto& ask) { ask.name = "Nobody"; })),
+       PlumtideProtocol::S_ACK_USER_ID},
+      {std::make_shared<Msg>(C_CUSTOMIZATION_GROUP_PLAYER_DATA), S_CUSTOMIZATION_PLAYER_DATA},
+      {std::make_shared<Msg::Int>(C_REMOVE_BUDDY, 424242), S_REMOVE_BUDDY},
+      {std::make_shared<CFriendshipClaimLevelUpGift>(), PlumtideProtocol::S_FRIENDSHIP_CLAIM_LEVEL_UP_GIFT},
+  };
+  for (const auto& [request, reply] : asked) {
+    player.Send(*request);
+    player.Await(reply);
+  }
+  // Out of range, or another player's: refused with the status that the client reads.
+  EXPECT_EQ(player
+                .Ask<SCustomizationRemoveGameItemResponse>(
+                    With<CCustomizationRemoveGameItem>([](auto& take) { take.groupId = -1; }))
+                .statusCode,
+            2);
+  EXPECT_EQ(player.Ask<SMailboxDeleteMail>(With<CMailboxDeleteMail>([](auto& del) { del.mailId = -5; })).statusCode, 2);
+
+  // Sent by parts of the game that have no module here yet, or that need no answer.
+  const MsgPtr ignored[]{
+      std::make_shared<Msg>(PlumtideProtocol::C_ENTER_PACK_SELECTION),
+      std::make_shared<Msg::Int>(C_BUY_GAME_ITEM, 1),
+      std::make_shared<Msg::Str>(C_PAUSE_AWSMA_SESSION, "session"),
+      std::make_shared<CGiftRequest>(),
+      std::make_shared<CUserSessionEvent>(),
+  };
+  for (const MsgPtr& request : ignored) player.Send(*request);
+  player.Send(Msg::LongM(C_PONG, 7));
+  EXPECT_EQ(player.Await<Msg::LongM>(S_PONG).value, 7);
+  EXPECT_EQ(player.Socket->State(), WebSocketState::Open);
 }
 
 TEST_F(Accounts, ATestCanDropDelayAndRefuse) {
