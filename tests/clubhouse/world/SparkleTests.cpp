@@ -3,6 +3,7 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/sections/ClubhouseServiceModel.h"
 #include "clubhouse/town/TownMapParamConfig.h"
+#include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
@@ -29,11 +30,12 @@ struct Home final : IClubHouseService {
   std::shared_ptr<ClubhouseServiceModel> Sections = Make<ClubhouseServiceModel>();
 };
 
-/// A room whose floor and wall are two pictures far apart, and a district under clouds, both with their locks; the
-/// effects come from the scene's own factory and their template.
-class SectionUnlock : public SceneTest {
+/// Effects from the scene's own factory and their templates. A room whose floor and wall are two pictures far apart,
+/// and a district under clouds, both with their locks; the effects come from the scene's own factory and their
+/// template.
+class Sparkles : public SceneTest {
  protected:
-  SectionUnlock() {
+  Sparkles() {
     Generic::RegisterSharedUiViews();
     RegisterClubhouseViews();
     Services->BindInstance(home);
@@ -89,7 +91,7 @@ class SectionUnlock : public SceneTest {
   std::vector<std::shared_ptr<CustomizableSectionPresenter>> presenters;
 };
 
-TEST_F(SectionUnlock, ARoomBuiltInSightSparklesFromEachBackgroundUntilTheSparklesHaveRisenAndFaded) {
+TEST_F(Sparkles, ARoomBuiltInSightSparklesFromEachBackgroundUntilTheSparklesHaveRisenAndFaded) {
   Open();
   room->SetIsUnlocked(true, nullptr);
   StepFrames(2);
@@ -118,7 +120,7 @@ TEST_F(SectionUnlock, ARoomBuiltInSightSparklesFromEachBackgroundUntilTheSparkle
   EXPECT_TRUE(Effects("room").empty()) << "the effects go once their sparkles have faded";
 }
 
-TEST_F(SectionUnlock, NoSparklesForARoomBuiltBeforeItIsShownNorForADistrictWhoseCloudsClear) {
+TEST_F(Sparkles, NoSparklesForARoomBuiltBeforeItIsShownNorForADistrictWhoseCloudsClear) {
   room->SetIsUnlocked(true, nullptr);
   Open();
   district->SetIsUnlocked(true, nullptr);
@@ -127,6 +129,25 @@ TEST_F(SectionUnlock, NoSparklesForARoomBuiltBeforeItIsShownNorForADistrictWhose
   EXPECT_TRUE(Effects("district").empty());
   EXPECT_FALSE(player.Sees("roomLock"));
   EXPECT_FALSE(player.Sees("districtLock")) << "a district's lock goes at once";
+}
+
+TEST_F(Sparkles, APlacedItemSparklesFromItsPictureForAMoment) {
+  const Ref<Node> room = Show("World { Item { objectName: \"spot\" } }")->Find("spot");
+  auto data = std::make_shared<ClubItemData>();
+  data->AssetName = "Junk/c_junk_chairs";
+  const Ref<ClubItemView> item = Await(Resolve<IClubhouseFactory>()->CreateClubhouseItem(data, room));
+  item->CreatePlacementEffect();
+  StepFrames(2);
+  const auto effects = item->GetNode().GetComponentsInChildren<SpriteParticleEmitterEffect>();
+  ASSERT_EQ(effects.size(), 1u);
+  const Ref<ParticleSystem> sparkles = effects[0]->GetNode().GetComponentInChildren<ParticleSystem>();
+  sparkles->Emit(20);
+  const Rect area = item->GetNode().Find("picture")->ScreenRect();
+  for (const Particle& particle : sparkles->Particles()) {
+    EXPECT_TRUE(area.Contains(sparkles->GetNode().WorldToScreen(particle.Position)));
+  }
+  StepFor(3s);
+  EXPECT_TRUE(item->GetNode().GetComponentsInChildren<SpriteParticleEmitterEffect>().empty());
 }
 
 }  // namespace
