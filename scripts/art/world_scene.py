@@ -69,7 +69,8 @@ def write_lock_and_box(out):
     out.line("Collider { x: -75; y: -75; width: 150; height: 150; round: true }")
     out.open("Item")
     out.line("id: body")
-    out.line("Slab { x: -65; y: -65; width: 130; height: 130; radius: 65; color: Theme.disabled; lip: 10; shadow: 10 }")
+    out.line('Slab { objectName: "lockFace"; x: -65; y: -65; width: 130; height: 130; radius: 65; color: Theme.disabled; '
+             "lip: 10; shadow: 10 }")
     out.line("Slab { id: ready; x: -65; y: -65; width: 130; height: 130; radius: 65; color: Theme.gold; lip: 10; "
              "shadow: 10; gloss: true; opacity: 0 }")
     out.line('Icon { x: -44; y: -52; width: 88; name: "lock" }')
@@ -80,7 +81,8 @@ def write_lock_and_box(out):
     out.line("parameters: ({ isLocked: true })")
     out.line('Clip { name: "Locked" }')
     out.open("Clip")
-    out.line('name: "Ready"; when: !lockAnimator.parameters.isLocked')
+    # Not from "Open", or the lock would stand up again as it opens.
+    out.line('name: "Ready"; from: ["Locked", "Locking"]; when: !lockAnimator.parameters.isLocked')
     out.line('Track { target: ready; property: "opacity"; times: [0, 0.25]; values: [0, 1] }')
     out.line('Track { target: level; property: "opacity"; times: [0, 0.25]; values: [1, 0] }')
     out.close()

@@ -123,9 +123,11 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   EXPECT_TRUE(Hud().CurrentSectionDialog()->DialogView()->BuildButton()->IsInteractable());
   ShootEverywhere("unlock-dialog");
 
+  const float lockWidth = player.Find("lock_Lounge/lockFace")->ScreenRect().Size.X;
   player.Tap("sectionUnlockDialog/build");
   ASSERT_TRUE(StepUntil([] { return *Section(SectionTypes::Lounge)->IsUnlocked(); }, 10s));
-  StepFor(300ms);
+  StepFor(400ms);
+  EXPECT_LT(player.Find("lock_Lounge/lockFace")->ScreenRect().Size.X, lockWidth / 2) << "the lock opens as it goes";
   player.Screenshot("unlock-opening");
   player.WaitFor("story", 10s);
   StepFor(1s);

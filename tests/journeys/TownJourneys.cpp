@@ -1,7 +1,7 @@
 // The town on the clubhouse's map, by drags and taps, against the real server.
 
 #include "app/states/IAppStateService.h"
-#include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
@@ -19,7 +19,6 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
-using Services::Clubhouse::SectionTypes::Market;
 
 struct Town : Journey {
   static IWorldMapPresenter& World() { return Get<IWorldMapPresenter>(); }
@@ -68,11 +67,25 @@ struct Town : Journey {
     player.WaitUntilGone("story");
   }
 
-  /// Through the district's unlock dialog.
-  void Build(int type) const {
-    const auto section = Get<Services::Clubhouse::IClubHouseService>().Model().FindSection(type);
-    // TODO(hud): tap the district's lock, once the lock is an item of the map
-    Get<ClubhouseHudPresenter>().OnSectionLockClicked(section, Middle());
+  /// Drags the map until the item is near the middle of the screen.
+  void LookAt(std::string_view path) const {
+    const Ref<Node> item = player.WaitFor(path);
+    for (int drag = 0; drag < 12; ++drag) {
+      const Vector2 away = item->ScreenPosition() - Middle();
+      if (away.Length() < 60) return;
+      const Vector2 step = away.Length() > 350 ? away.Normalized() * 350 : away;
+      player.Drag(Middle(), Middle() - step, 400ms);
+      StepFor(1500ms);
+    }
+  }
+
+  /// A tap on the district's lock, and through its unlock dialog.
+  void Build(std::string_view district) const {
+    const std::string lock = fmt::format("lock_{}", district);
+    LookAt(lock);
+    const auto section = player.Find(lock)->GetComponent<ClubhouseSectionLockedComponent>()->Entity();
+    ASSERT_TRUE(section);
+    player.Tap(lock);
     player.WaitFor("sectionUnlockDialog");
     StepFor(500ms);
     player.Tap("sectionUnlockDialog/build");
@@ -88,7 +101,7 @@ TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
   EXPECT_EQ(World().CloudsManager()->GetMask(0), 0);
   player.Screenshot("town-world-clouded");
 
-  Build(Market);
+  Build("Market");
   StepFor(1500ms);
   player.Screenshot("town-world-clearing");
   StepFor(5s);
@@ -110,7 +123,7 @@ TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
 
 TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   ArriveAsAVeteran();
-  Build(Market);
+  Build("Market");
   StepFor(6s);
   ReadTheStory();
   LookAt({9.7f, -10.5f});

@@ -16,7 +16,7 @@ World {
         Collider { x: -75; y: -75; width: 150; height: 150; round: true }
         Item {
             id: body
-            Slab { x: -65; y: -65; width: 130; height: 130; radius: 65; color: Theme.disabled; lip: 10; shadow: 10 }
+            Slab { objectName: "lockFace"; x: -65; y: -65; width: 130; height: 130; radius: 65; color: Theme.disabled; lip: 10; shadow: 10 }
             Slab { id: ready; x: -65; y: -65; width: 130; height: 130; radius: 65; color: Theme.gold; lip: 10; shadow: 10; gloss: true; opacity: 0 }
             Icon { x: -44; y: -52; width: 88; name: "lock" }
             Badge { id: level; x: 22; y: 22; color: Theme.plum }
@@ -26,7 +26,7 @@ World {
             parameters: ({ isLocked: true })
             Clip { name: "Locked" }
             Clip {
-                name: "Ready"; when: !lockAnimator.parameters.isLocked
+                name: "Ready"; from: ["Locked", "Locking"]; when: !lockAnimator.parameters.isLocked
                 Track { target: ready; property: "opacity"; times: [0, 0.25]; values: [0, 1] }
                 Track { target: level; property: "opacity"; times: [0, 0.25]; values: [1, 0] }
             }

@@ -81,6 +81,11 @@ void ClubhouseFactory::CreateSectionUnlockEffect(Ref<Node> parent,
   CreateEffect("MetaGame/Clubhouse/Particles/UnlockSectionPfx.prefab", std::move(parent), std::move(callback));
 }
 
+void ClubhouseFactory::CreateItemPlaceEffect(Ref<Node> parent,
+                                             Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) {
+  CreateEffect("MetaGame/Clubhouse/Particles/PlaceItemPfx.prefab", std::move(parent), std::move(callback));
+}
+
 Task<> ClubhouseFactory::CreateEffect(std::string address, Ref<Node> parent,
                                       Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) {
   const Ref<SpriteParticleEmitterEffect> made =

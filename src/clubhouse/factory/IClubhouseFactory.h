@@ -52,8 +52,10 @@ class IClubhouseFactory {
   /// The sparkles of a section that lights up.
   virtual void CreateSectionUnlockEffect(Ref<Node> parent,
                                          Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) = 0;
-  // TODO(hub): the utility bubbles, the swap menu's entries, the unlock dialog's entries, the unboxing entries and the
-  // particle effect of placing, with the views that they make.
+  /// The sparkles of an item just placed.
+  virtual void CreateItemPlaceEffect(Ref<Node> parent, Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) = 0;
+  // TODO(hub): the utility bubbles, the swap menu's entries, the unlock dialog's entries and the unboxing entries, with
+  // the views that they make.
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -1,6 +1,9 @@
 #include "clubhouse/world/ClubItemView.h"
 
+#include "clubhouse/factory/IClubhouseFactory.h"
+#include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "engine/core/DynamicInjection.h"
 #include "platform/animation/Tweens.h"
 #include "platform/effects/Renderer.h"
 #include "platform/widgets/Image.h"
@@ -48,6 +51,19 @@ void ClubItemView::SetIsSilhouette(bool isSilhouette) {
     }
   }
   if (isSilhouette && material) material->SetFloat(StencilId, static_cast<float>(_stencilId));
+}
+
+void ClubItemView::CreatePlacementEffect() {
+  const auto factory = Engine::DynamicInjection::TryResolve<IClubhouseFactory>();
+  if (!factory) return;
+  for (const Ref<Generic::MaterialSwitcher>& switcher : *_spriteMaterialSwitchers) {
+    if (!switcher) continue;
+    const Ref<Image> sprite = switcher->GetRenderer().GetNode().GetComponent<Image>();
+    if (!sprite) continue;
+    factory->CreateItemPlaceEffect(&GetNode(), {this, [sprite](Ref<SpriteParticleEmitterEffect> effect) {
+                                                  if (effect && sprite) effect->SetEmittingSpriteRenderer(*sprite);
+                                                }});
+  }
 }
 
 void ClubItemView::DoBounce() {

@@ -34,7 +34,8 @@ class ClubItemView final : public Engine::ComponentView<std::shared_ptr<Services
   /// At most one in a tenth of a second.
   void PunchItemScale();
   void DoShine();
-  // TODO(hud): the sparkle when the item has been placed, with the effect that the factory makes for it
+  /// Sparkles that rise from each of its pictures, once it has been placed.
+  void CreatePlacementEffect();
 
   /// The spot that it stands on, which sets this.
   Ref<ItemSpotView> SpotView;

@@ -1,7 +1,10 @@
 import Plumtide.Kit
 
-// Sparkles that rise from the shape of a room's picture as it lights up.
+// Sparkles that rise from the shape of a room's picture as it lights up, over the furniture and under the screens.
 Item {
+    objectName: "unlockSparkles"
+
+    Sorted { layer: "Default" }
     View { type: "SpriteParticleEmitterEffect"; property var particleSystems: [sparkles]; property real duration: 1.2 }
 
     Particles {
