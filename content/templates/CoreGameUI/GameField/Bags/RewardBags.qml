@@ -48,7 +48,11 @@ Item {
             id: multiplierSpinner
             anchors.fill: parent
             scale: 0.8
-            Picture { anchors.fill: parent; source: "Effects/rays"; opacity: 0.8; RotationAnimation on rotation { from: 0; to: 360; duration: 6000; loops: Animation.Infinite } }
+            // It spins only while it shows: a running animation keeps the window drawing frames even while it is hidden.
+            Picture {
+                anchors.fill: parent; source: "Effects/rays"; opacity: 0.8
+                RotationAnimation on rotation { from: 0; to: 360; duration: 6000; loops: Animation.Infinite; running: doubleRewardContainer.visible }
+            }
         }
         Item {
             id: multiplierIconContainer
