@@ -3,6 +3,8 @@
 #include "clubhouse/inventory/IInventoryService.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ui/CardSelectionViews.h"
+#include "game/modes/GameModeClientConfig.h"
+#include "game/modes/IGameModeService.h"
 #include "game/round/IGameService.h"
 #include "platform/host/Stage.h"
 #include "platform/widgets/Button.h"
@@ -215,6 +217,39 @@ TEST_F(Lobby, ModesAreSwitchedAndTheCarouselBrowsedBeforeBuying) {
   EXPECT_EQ(Held("Energy"), energy - 2);
   EXPECT_EQ(player.Find("lobby/boughtCards")->GetComponentsInChildren<Scenes::Lobby::CardComponent>().size(), 2u);
   player.Screenshot("lobby-bought-two");
+}
+
+/// Every mode that is always on offer has a button in the list, in its look's colour, and leads back to the list;
+/// a mode of the town has none, as its lobby could not be left for another mode.
+TEST_F(Lobby, TheModeListOffersTheModesOfTheLobbyInTheirColoursAndEachLeadsBack) {
+  EnterLobby();
+  const auto& modes = Get<Services::GameModes::IGameModeService>().GameModes();
+  ASSERT_TRUE(std::ranges::any_of(modes, [](const auto& mode) { return !mode->Data->IsLobbyMode; }));
+  for (const auto& mode : modes) {
+    const auto& data = *mode->Data;
+    SCOPED_TRACE(data.Name);
+    const std::string button = "lobby/mode_" + data.Name.substr(0, data.Name.find('\''));
+    player.Tap("lobby/changeMode");
+    player.WaitFor("lobby/modes");
+    StepFor(500ms);
+    if (!data.IsLobbyMode) {
+      EXPECT_FALSE(player.Sees(button));
+    } else {
+      const Color colour = data.ClientConfig->MainColor;
+      const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
+      EXPECT_EQ(player.ColourOf(button),
+                fmt::format("#{:02x}{:02x}{:02x}", channel(colour.R), channel(colour.G), channel(colour.B)));
+    }
+    if (!player.Sees(button) || !CanTap(button)) {
+      player.Tap("lobby/back");
+      StepFor(1s);
+      continue;
+    }
+    player.Tap(button);
+    StepFor(1s);
+    EXPECT_EQ(player.TextOf("lobby/modeName"), data.Name);
+    EXPECT_TRUE(CanTap("lobby/changeMode"));
+  }
 }
 
 TEST_F(Lobby, CardsArePaidInTheOtherCurrencyOnceThePlayerAgrees) {

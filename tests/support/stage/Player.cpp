@@ -11,6 +11,7 @@
 #include "platform/text/Strings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/SlabItem.h"
 
 namespace Testing {
 namespace {
@@ -80,6 +81,21 @@ std::string Player::TextOf(std::string_view path) const {
     if (label->GetNode().IsActiveInHierarchy() && !label->Text().empty()) texts.push_back(label->Text());
   }
   return Join(texts, " ");
+}
+
+std::string Player::ColourOf(std::string_view path) const {
+  std::vector<QQuickItem*> level{&WaitFor(path)->Item()};
+  while (!level.empty()) {
+    std::vector<QQuickItem*> below;
+    for (QQuickItem* item : level) {
+      if (const auto* slab = qobject_cast<SlabItem*>(item)) {
+        return slab->property("color").value<QColor>().name().toStdString();
+      }
+      for (QQuickItem* child : item->childItems()) below.push_back(child);
+    }
+    level = std::move(below);
+  }
+  return {};
 }
 
 std::vector<Ref<Node>> Player::TappableButtons() const {

@@ -22,6 +22,8 @@ class Player {
   void WaitUntilGone(std::string_view path, Seconds limit = 20s) const;
   /// The texts of the labels at and below the path, joined by spaces.
   std::string TextOf(std::string_view path) const;
+  /// The colour, as "#rrggbb", of the nearest block (a `SlabShape`) at or below the path, or "" if there is none.
+  std::string ColourOf(std::string_view path) const;
 
   /// The buttons that are active, interactable and not covered, parents first.
   std::vector<Ref<Node>> TappableButtons() const;

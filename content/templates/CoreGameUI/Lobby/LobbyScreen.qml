@@ -606,17 +606,21 @@ Item {
             scale: visible ? 1 : 0.9
             Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutBack } }
 
-            View { type: "GameModeSelectionPanel"; property var gameModePanels: [devade, cookie, donna, gio] }
+            // The modes that are always on offer; those of the town are played from its nodes alone, and their
+            // lobby has no way back to this list.
+            View { type: "GameModeSelectionPanel"; property var gameModePanels: [devade, cookie, donna] }
             TapBlocker {}
             Slab { anchors.fill: parent; anchors.margins: 10; color: Theme.night; radius: 40; lip: 6 }
-            Grid {
+            // Each button in the main colour of its mode's look.
+            Column {
                 anchors.centerIn: parent
-                columns: 2
                 spacing: 24
-                ModeButton { id: devade; identifier: "Devade's Bingo"; color: "#9B59E8" }
-                ModeButton { id: cookie; identifier: "Cookie's Marathon"; color: Theme.sunset }
-                ModeButton { id: donna; identifier: "Donna's Full House"; color: Theme.daub }
-                ModeButton { id: gio; identifier: "Gio's Bingo Express"; color: Theme.sea }
+                Row {
+                    spacing: 24
+                    ModeButton { id: devade; identifier: "Devade's Bingo"; color: "#9B59E8" }
+                    ModeButton { id: cookie; identifier: "Cookie's Marathon"; color: "#2F9BEF" }
+                }
+                ModeButton { id: donna; anchors.horizontalCenter: parent.horizontalCenter; identifier: "Donna's Full House"; color: "#FF9F1C" }
             }
         }
     }
