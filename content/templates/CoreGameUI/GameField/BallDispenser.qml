@@ -30,18 +30,40 @@ Item {
         width: 400
         height: parent.height
 
-        // Both run on under the chute, which hides their round right ends, so that rail and chute join without a notch.
+        // The rail's right end is the foot of the chute: a tube as wide as the rail that rises from it past the top
+        // of the screen. Rail and tube share one rounded end, and the channels are drawn over both, so they join
+        // without a seam at any width of the screen.
         Slab {
-            anchors { left: parent.left; leftMargin: -74; right: parent.right; rightMargin: -75; verticalCenter: parent.bottom }
+            anchors { left: parent.left; leftMargin: -74; right: parent.right; rightMargin: -(chute.radius + 75); verticalCenter: parent.bottom }
             height: 150
             color: Theme.plum
             radius: 75
             lip: 8
             light: 0.1
         }
+        // The tube stops at the rail's middle line, where the rail's rounded end is as wide as it, so its sides run
+        // straight into the rail's outline.
+        Item {
+            x: parent.width + chute.radius - 75
+            y: parent.height - height
+            width: 150
+            height: 500
+            clip: true
+
+            Slab { width: parent.width; height: parent.height + 75; color: Theme.plum; radius: 75; lip: 8; light: 0.1 }
+        }
         Well {
-            anchors { left: parent.left; leftMargin: -60; right: parent.right; rightMargin: -62; verticalCenter: parent.bottom }
+            anchors { left: parent.left; leftMargin: -60; right: parent.right; rightMargin: -(chute.radius + 62); verticalCenter: parent.bottom }
             height: 124
+            color: Theme.ink
+            radius: 62
+            outline: 3
+        }
+        Well {
+            x: parent.width + chute.radius - 62
+            y: parent.height + 62 - height
+            width: 124
+            height: 574
             color: Theme.ink
             radius: 62
             outline: 3
@@ -60,19 +82,6 @@ Item {
         height: width
 
         View { type: "BallDispenserCurveComponent"; property real radius: chute.radius; property int sampleCount: 8 }
-
-        // A quarter of a ring, from its right end down to its bottom, as thick as the rail.
-        Item {
-            x: chute.width / 2
-            y: chute.height / 2
-            width: chute.width / 2
-            height: chute.height / 2
-            clip: true
-
-            Rectangle { x: -chute.width / 2; y: x; width: chute.width; height: width; radius: width / 2; color: "transparent"; border.color: Theme.ink; border.width: 150 }
-            Rectangle { x: -chute.width / 2 + 5; y: x; width: chute.width - 10; height: width; radius: width / 2; color: "transparent"; border.color: Theme.plum; border.width: 140 }
-            Rectangle { x: -chute.width / 2 + 13; y: x; width: chute.width - 26; height: width; radius: width / 2; color: "transparent"; border.color: Theme.ink; border.width: 124 }
-        }
     }
 
     Item { id: ballParent; x: 0; y: 100; width: 0; height: 0 }
