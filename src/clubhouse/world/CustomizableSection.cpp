@@ -1,5 +1,7 @@
 #include "clubhouse/world/CustomizableSection.h"
 
+#include <utility>
+
 #include "clubhouse/ambient/AmbientSoundController.h"
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "clubhouse/hud/SectionComponents.h"
@@ -133,9 +135,12 @@ Task<> CustomizableSectionView::SetSectionLock(bool isUnlocked, bool animated) {
 
 void CustomizableSectionView::FadeClouds(bool isUnlocked, bool shouldAnimate) {
   const Ref<Town::TownCloudsManager> clouds = _worldMapPresenter ? _worldMapPresenter->CloudsManager() : nullptr;
-  if (!clouds) return;
-  Tween fade = clouds->SetAreaVisible(*_cloudsMaskIndex, isUnlocked, shouldAnimate);
-  if (fade.IsActive()) fade.OnComplete({this, [this] { SectionUnlockFadeDone.Raise(); }});
+  const Tween fade = clouds ? clouds->SetAreaVisible(*_cloudsMaskIndex, isUnlocked, shouldAnimate) : Tween();
+  // An earlier fade still running ends here as done, so that whoever waits for it is not left waiting.
+  std::exchange(_sectionUnlockSequence, {}).Kill(true);
+  if (!fade.IsActive()) return;
+  _sectionUnlockSequence = Sequence(this);
+  _sectionUnlockSequence.Append(fade).AppendCallback({this, [this] { SectionUnlockFadeDone.Raise(); }});
 }
 
 void CustomizableSectionView::RefreshSectionBox() {

@@ -86,6 +86,7 @@ class CustomizableSectionView final : public Engine::PanelView<CustomizableSecti
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
   Scope _modelSubscriptions{this};
   Scope _lockSteps{this};
+  /// The clouds' fade, then the word that it is done.
   Sequence _sectionUnlockSequence;
   bool _hasItemsPlaced = false;
   /// How many of the section's items the player owns.

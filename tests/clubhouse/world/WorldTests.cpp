@@ -6,6 +6,7 @@
 #include "clubhouse/rewards/SectionRewardService.h"
 #include "clubhouse/sections/ClubhouseServiceModel.h"
 #include "clubhouse/town/TownMapParamConfig.h"
+#include "clubhouse/townmap/TownMapInstaller.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/WorldPresenter.h"
 #include "engine/audio/IMusicManager.h"
@@ -29,7 +30,7 @@ using namespace Plumtide::Services::Clubhouse;
 using testing::ElementsAre;
 namespace Generic = Plumtide::Scenes::Generic;
 
-constexpr int Hall = 9, Lounge = 10, Market = 101, Casino = 3;
+constexpr int Hall = 9, Lounge = 10, Market = 101, Casino = 3, Square = 100;
 
 struct Home final : IClubHouseService {
   DESCRIBE_BASES(Home, IClubHouseService)
@@ -371,6 +372,107 @@ TEST_F(World, ASilhouetteHoldsOneStencilIndexAndGivesItBackWhenItGoes) {
   chairs->GetNode().Destroy();
   StepFrames();
   EXPECT_EQ(stencils.GetAvailableStencilIndex(), 1);
+}
+
+/// Two districts of the town under one layer of clouds: the market over area 0, the square over area 1.
+class Districts : public World {
+ protected:
+  Districts() {
+    Town::RegisterTownViews();
+    town->IsTownEnabled = true;
+  }
+
+  void OpenTown() {
+    market = Section(Market, {});
+    square = Section(Square, {});
+    home->Sections->SetSectionConfig(sections);
+    view = Show(R"(World {
+      Item { id: market; objectName: "market"
+        View { type: "CustomizableSectionView"; property int sectionType: 101; property int cloudsMaskIndex: 0 } }
+      Item { id: square; objectName: "square"
+        View { type: "CustomizableSectionView"; property int sectionType: 100; property int cloudsMaskIndex: 1 } }
+      Item { id: clouds; Shaded { material: "Materials/TownClouds" }
+        View { type: "TownCloudsManager"; property real fadeTime: 2; property Item cloudsRenderer: clouds } }
+      Item { id: camera
+        View { type: "CameraController"; property var cameras: [world]; property Item cameraBounds: bounds
+               property Item collider: lens; property Item audioListener: world }
+        Collider { id: lens; isTrigger: true } }
+      Item { id: bounds; View { type: "CameraBounds"; property point position: Qt.point(0, 0); property point size: Qt.point(40, 30) } }
+      Item { id: bubbles }
+      id: world
+      View { type: "Platform::Listener"; widget: true }
+      View { type: "WorldView"; property Item cameraController: camera; property var customizableParentSections: [market, square]
+             property Item clubhouseRewardItemsContainer: bubbles; property Item clubhouseUtilityItemContainer: bubbles
+             property Item clubhouseIndicatorTarget: bubbles; property Item cloudsManager: clouds } })")
+               ->GetComponent<WorldView>();
+    presenter = Make<WorldPresenter>(view, std::make_shared<WorldModel>());
+    // The sections find the clouds through the world's presenter, as in the game.
+    Scene::Active()->GetContainer()->BindInstance(presenter);
+    Scene::Active()->GetContainer()->InjectInto(*presenter);
+    presenter->Initialize();
+    clouds = view->CloudsManager().Get();
+    CountFades("market", marketFades);
+    CountFades("square", squareFades);
+  }
+
+  void CountFades(std::string_view section, int& count) {
+    player.Find(section)->GetComponent<CustomizableSectionView>()->SectionUnlockFadeDone.Subscribe(
+        Services.get(), [&count] { ++count; });
+  }
+
+  std::shared_ptr<PtdSectionEntity> square;
+  Town::TownCloudsManager* clouds = nullptr;
+  int marketFades = 0, squareFades = 0;
+};
+
+TEST_F(Districts, ABuiltDistrictClearsItsCloudsAndSaysSoOnce) {
+  square = Section(Square, {});
+  square->SetIsUnlocked(true, nullptr);
+  OpenTown();
+  StepFrames();
+  EXPECT_EQ(clouds->GetMask(0), 0);
+  EXPECT_EQ(clouds->GetMask(1), 1);  // built before the world was shown: clear at once, with no fade
+
+  market->SetIsUnlocked(true, nullptr);
+  StepFor(1s);
+  EXPECT_GT(clouds->GetMask(0), 0.2f);
+  EXPECT_LT(clouds->GetMask(0), 1);
+  EXPECT_EQ(marketFades, 0);
+  StepFor(1100ms);
+  EXPECT_EQ(clouds->GetMask(0), 1);
+  EXPECT_EQ(marketFades, 1);
+  StepFor(1s);
+  EXPECT_EQ(marketFades, 1);
+  EXPECT_EQ(squareFades, 0);
+}
+
+TEST_F(Districts, ANewFadeOfADistrictEndsItsRunningOneAsDoneAndLeavesTheOtherDistrictFading) {
+  OpenTown();
+  StepFrames();
+  market->SetIsUnlocked(true, nullptr);
+  StepFor(500ms);
+  square->SetIsUnlocked(true, nullptr);
+  StepFor(500ms);
+  const float squarePartway = clouds->GetMask(1);
+  EXPECT_GT(squarePartway, 0);
+
+  // The market is locked and built again while its clouds clear: its first fade is over, with the clouds back.
+  market->Lock();
+  EXPECT_EQ(marketFades, 1);
+  EXPECT_EQ(clouds->GetMask(0), 0);
+  market->SetIsUnlocked(true, nullptr);
+  StepFor(500ms);
+  EXPECT_EQ(marketFades, 1);
+  EXPECT_GT(clouds->GetMask(1), squarePartway);
+
+  StepFor(1100ms);
+  EXPECT_EQ(clouds->GetMask(1), 1);
+  EXPECT_EQ(squareFades, 1);
+  EXPECT_LT(clouds->GetMask(0), 1);
+  StepFor(1s);
+  EXPECT_EQ(clouds->GetMask(0), 1);
+  EXPECT_EQ(marketFades, 2);
+  EXPECT_EQ(squareFades, 1);
 }
 
 }  // namespace
