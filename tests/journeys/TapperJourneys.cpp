@@ -1,6 +1,7 @@
 // A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
 // PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run.
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <random>
@@ -42,6 +43,8 @@ struct RandomTapper : Journey {
 TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   const Seconds stretch = Stretch();
   SCOPED_TRACE(fmt::format("PLUMTIDE_SEED={} over {}s of stepped time", seed, stretch.count()));
+  // Also for what the log check finds once the test has ended, outside the trace.
+  std::printf("PLUMTIDE_SEED=%u\n", seed);
   const auto trail = [&] { return fmt::format("after {}", fmt::join(taps, ", ")); };
   Arrive();
 

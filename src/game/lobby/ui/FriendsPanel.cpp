@@ -232,10 +232,14 @@ void FriendsPanelPresenter::OnCreated() {
 }
 
 void FriendsPanelPresenter::SetFriends(const std::vector<FriendInPartyPtr>& friends) {
-  // The manager owns the party; a reconnect gives it back the members that the server remembers.
+  // The manager owns the party; a reconnect gives it back the members that the server remembers. The lobby's manager
+  // may know them already from the project's, and a member shown twice would take a slot of its own.
   auto& party = const_cast<ReactiveCollection<FriendInPartyPtr>&>(Model->InvitedFriends);
   for (const auto& member : friends) {
-    if (member) party.Add(member);
+    if (!member) continue;
+    const auto known = std::ranges::any_of(
+        party, [&](const FriendInPartyPtr& shown) { return shown->Id == member->Id && shown->IsNpc == member->IsNpc; });
+    if (!known) party.Add(member);
   }
 }
 
