@@ -6,6 +6,7 @@
 #include "game/lobby/ui/LobbyInstaller.h"
 #include "social/SocialInstaller.h"
 #include "social/friends/Friend.h"
+#include "social/party/FriendInviteManager.h"
 #include "ui/SharedUiTest.h"
 
 namespace Plumtide::Scenes::Lobby {
@@ -81,6 +82,23 @@ TEST_F(PartySlots, MembersWhoComeTogetherTakeSlotsOfTheirOwnAndTheAddButtonMoves
   EXPECT_THAT(SlotsOfMembers(), testing::ElementsAre("a", "b"));
   EXPECT_EQ(list->AddFriendButton().GetNode().Parent()->Name(), "c");
   EXPECT_TRUE(list->AddFriendButton().GetNode().IsActiveSelf());
+}
+
+TEST_F(PartySlots, AReconnectGivesBackOnlyTheMembersThatThePartyLacks) {
+  // The lobby's manager may know the party already, from the project's, when the reconnect's members come.
+  party.Add(Townsperson(1, "npc_agnes"));
+  ReactiveProperty<int> most{3};
+  ReactiveProperty<UserPtr> inviter;
+  ReactiveProperty<LobbyState> state{LobbyState::Lobby};
+  auto model = std::make_shared<FriendsPanelModel>(party, most, inviter, state);
+  Services::Friends::FriendInviteManager manager;
+  FriendsPanelPresenter presenter(nullptr, model, manager);
+
+  presenter.SetFriends({Townsperson(1, "npc_agnes"), nullptr, Townsperson(2, "npc_cookie")});
+  StepFor(500ms);
+  EXPECT_EQ(party.Count(), 2);
+  EXPECT_THAT(SlotsOfMembers(), testing::ElementsAre("a", "b"));
+  EXPECT_TRUE(list->IsAddButtonActive());
 }
 
 }  // namespace
