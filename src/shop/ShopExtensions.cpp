@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/core/CurrentContainer.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Shop::ShopExtensions {
 namespace {

@@ -2,7 +2,6 @@
 #include "clubhouse/catalog/ICatalogProxy.h"
 #include "clubhouse/catalog/ICatalogService.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/sections/SectionTypes.h"
 #include "clubhouse/town/ITownMapService.h"
 #include "framework/config/localization/LocalizationManager.h"
@@ -11,6 +10,7 @@
 #include "server/economy/Wallet.h"
 #include "shop/ShopSignals.h"
 #include "tutorial/IFtueService.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Testing {
 namespace {

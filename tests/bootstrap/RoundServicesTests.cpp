@@ -1,5 +1,4 @@
 #include "bootstrap/SignedInTest.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/results/IResultService.h"
 #include "game/round/IGameService.h"
@@ -7,6 +6,7 @@
 #include "platform/tasks/Waits.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Testing {
 namespace {

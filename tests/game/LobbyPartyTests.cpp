@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "clubhouse/customization/InventoryDtos.h"
 #include "framework/assets/IResourceManager.h"
 #include "game/lobby/ui/FriendsPanel.h"
 #include "game/lobby/ui/LobbyInstaller.h"
@@ -8,6 +7,7 @@
 #include "social/friends/Friend.h"
 #include "social/party/FriendInviteManager.h"
 #include "ui/SharedUiTest.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace Plumtide::Scenes::Lobby {
 namespace {

@@ -7,12 +7,12 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "game/lobby/ILobbyService.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "server/core/Sockets.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Testing {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
@@ -15,6 +14,7 @@
 #include "social/gifts/GiftConfigs.h"
 #include "support/journey/Journey.h"
 #include "support/journey/PlayedScenes.h"
+#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {

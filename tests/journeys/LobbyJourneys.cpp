@@ -1,6 +1,5 @@
 // The lobby, played by taps against the local server: cards, power-ups, the party and matchmaking.
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/modes/GameModeClientConfig.h"
@@ -20,6 +19,7 @@
 #include "support/journey/Journey.h"
 #include "support/journey/PlayedScenes.h"
 #include "support/server/WirePlayer.h"
+#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {

@@ -2,7 +2,6 @@
 // by taps. The cards are bought and the friend is invited through the lobby's service.
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "engine/extensions/NumberUtils.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/messages/MessageBus.h"
@@ -25,6 +24,7 @@
 #include "social/party/IFriendInviteManager.h"
 #include "support/Frames.h"
 #include "support/journey/Journey.h"
+#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {

@@ -2,7 +2,6 @@
 
 #include "app/states/IAppStateService.h"
 #include "clubhouse/hud/SectionComponents.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
@@ -12,6 +11,7 @@
 #include "platform/world/Camera.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
+#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {

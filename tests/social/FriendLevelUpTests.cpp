@@ -1,4 +1,3 @@
-#include "clubhouse/customization/InventoryDtos.h"
 #include "clubhouse/npc/NpcFactory.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "engine/audio/AudioSignals.h"
@@ -16,6 +15,7 @@
 #include "support/FakeInventory.h"
 #include "support/ShopCatalog.h"
 #include "ui/SharedUiTest.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace Testing {
 namespace {

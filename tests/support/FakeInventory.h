@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clubhouse/inventory/IInventoryService.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Testing {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "clubhouse/customization/InventoryDtos.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "profile/player/PTDProfileModel.h"
 #include "shop/catalog/EntityFactory.h"
@@ -12,6 +11,7 @@
 #include "support/Frames.h"
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace Testing {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "clubhouse/catalog/ICatalogService.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "shop/catalog/ShopEntities.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 

@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "clubhouse/catalog/CatalogServiceModel.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
@@ -12,6 +11,7 @@
 #include "protocol/game/PrizePoolConfig.h"
 #include "shop/IShopService.h"
 #include "shop/catalog/ShopModel.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Friends {
 class IFriendServiceModel;

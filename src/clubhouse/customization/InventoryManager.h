@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "clubhouse/customization/InventoryDtos.h"
 #include "platform/container/Inject.h"
 #include "platform/core/Event.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace CV::Framework::Network {
 class IMessageNotifySender;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clubhouse/customization/InventoryDtos.h"
 #include "framework/core/messages/Message.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace CV::Framework::Customization {
 

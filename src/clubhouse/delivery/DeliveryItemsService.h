@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "clubhouse/delivery/IDeliveryItemsService.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/signals/SignalBus.h"
 #include "shop/catalog/ShopModel.h"
 #include "social/inbox/InboxMessages.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Clubhouse::Delivery {
 

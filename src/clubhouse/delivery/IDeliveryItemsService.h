@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "clubhouse/items/ClubItemData.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/tasks/Task.h"
 #include "social/inbox/InboxMail.h"
+#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Services::Clubhouse::Delivery {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "clubhouse/items/ClubItemData.h"
 #include "framework/core/windows/IWindowView.h"
 #include "platform/assets/Sprite.h"
 #include "platform/scene/Node.h"
 #include "platform/tasks/Task.h"
+#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/core/clearable/IClearable.h"
 #include "platform/container/Inject.h"
 #include "platform/tasks/Routine.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace CV::Framework::AssetsManager {
 class IResourceManager;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "clubhouse/customization/InventoryDtos.h"
-#include "clubhouse/items/ClubItemData.h"
+#include "ui/inventory/ClubItemData.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace Plumtide::Services::Clubhouse::ClubItemDataExtension {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/npc/INpcFactory.h"
 #include "engine/core/PtdFactory.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;

@@ -1,7 +1,7 @@
 #include "clubhouse/rewards/PtdRewardOverviewWindow.h"
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "platform/animation/Tweens.h"
+#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Plumtide::Scenes::Generic {

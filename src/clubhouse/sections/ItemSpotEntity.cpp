@@ -1,6 +1,6 @@
 #include "clubhouse/sections/ItemSpotEntity.h"
 
-#include "clubhouse/customization/InventoryDtos.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace Plumtide::Services::Clubhouse {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "clubhouse/customization/CustomizationDtos.h"
-#include "clubhouse/items/ClubItemEntity.h"
+#include "ui/inventory/ClubItemEntity.h"
 
 namespace Plumtide::Services::Clubhouse {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/sections/ItemSpotEntity.h"
 #include "ui/currency/CurrencyData.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Clubhouse {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/town/ITownMapService.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/shared/IUserModel.h"
 #include "game/modes/IGameModeService.h"
 #include "platform/container/Inject.h"
 #include "platform/tasks/Task.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Town {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "clubhouse/items/ClubItemData.h"
 #include "framework/core/signals/Signal.h"
 #include "platform/core/Callback.h"
 #include "platform/core/OrderedMap.h"
+#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Services::Clubhouse {
 

@@ -3,11 +3,11 @@
 #include <deque>
 #include <map>
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/utility/IUtilityItemService.h"
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace CV::Framework::Customization {
 class InventoryManager;

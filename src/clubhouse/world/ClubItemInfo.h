@@ -1,10 +1,10 @@
 #pragma once
 
-#include "clubhouse/items/ClubItemData.h"
 #include "engine/views/ComponentView.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Scenes::Generic {
 class IClubItemFactory;

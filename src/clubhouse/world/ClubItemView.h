@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "clubhouse/characters/CharacterAnimations.h"
-#include "clubhouse/items/ClubItemData.h"
 #include "engine/views/ComponentView.h"
 #include "platform/tweens/Tween.h"
 #include "ui/effects/Effects.h"
 #include "ui/effects/MaterialSwitcher.h"
+#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Scenes::Generic {
 class StencilIndexManager;

@@ -5,7 +5,6 @@
 #include "clubhouse/ambient/AmbientSoundController.h"
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "clubhouse/hud/SectionComponents.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/town/TownMapParamConfig.h"
 #include "clubhouse/townmap/TownSections.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Image.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 

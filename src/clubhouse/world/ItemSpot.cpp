@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "clubhouse/customization/InventoryDtos.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {

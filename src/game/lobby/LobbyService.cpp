@@ -2,7 +2,7 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "app/states/IAppStateService.h"
-#include "clubhouse/inventory/IInventoryService.h"
+#include "clubhouse/delivery/Safe.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/messages/AsyncMessageNotifySender.h"
 #include "framework/core/shared/IUserModel.h"
@@ -16,6 +16,7 @@
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IClubItemFactory.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Lobby {
 namespace {

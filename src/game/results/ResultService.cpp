@@ -1,10 +1,10 @@
 #include "game/results/ResultService.h"
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/messages/MessageBus.h"
 #include "shop/catalog/ShopModel.h"
 #include "social/friends/FriendServiceModel.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Results {
 

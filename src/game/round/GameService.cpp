@@ -1,6 +1,5 @@
 #include "game/round/GameService.h"
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "game/lobby/messages/LobbySyncs.h"
 #include "game/modes/IGameModeService.h"
@@ -9,6 +8,7 @@
 #include "game/round/domain/PatternChecker.h"
 #include "game/round/messages/RoundNotifies.h"
 #include "ui/factories/IGenericUiFactory.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Game {
 

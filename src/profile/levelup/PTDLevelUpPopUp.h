@@ -5,11 +5,11 @@
 
 #include <optional>
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
 #include "profile/levelup/LevelUpPopUp.h"
 #include "ui/currency/CurrencyComponentView.h"
+#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarAttaching.h"
 
 namespace Plumtide::Scenes::Generic {

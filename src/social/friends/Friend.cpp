@@ -1,8 +1,8 @@
 #include "social/friends/Friend.h"
 
-#include "clubhouse/customization/InventoryDtos.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/text/Strings.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace Plumtide::Services::Friends {
 

@@ -1,6 +1,5 @@
 #include "social/friends/FriendLevelUp.h"
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/npc/INpcFactory.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/windows/IWindowRegistration.h"
@@ -11,6 +10,7 @@
 #include "shop/catalog/ShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/messages/FriendshipBusMessages.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Friends {
 

@@ -1,9 +1,9 @@
 #include "social/friends/FriendServiceModel.h"
 
-#include "clubhouse/customization/InventoryDtos.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "profile/player/LevelStrategy.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace Plumtide::Services::Friends {
 namespace {

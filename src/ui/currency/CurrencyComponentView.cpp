@@ -1,8 +1,8 @@
 #include "ui/currency/CurrencyComponentView.h"
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Engine {
 namespace {

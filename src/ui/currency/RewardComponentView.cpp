@@ -1,10 +1,10 @@
 #include "ui/currency/RewardComponentView.h"
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "ui/currency/CurrencyDisplay.h"
 #include "ui/factories/IClubItemFactory.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Engine {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "clubhouse/items/ClubItemData.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Callback.h"
+#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 struct CatalogItemLocationConfig;

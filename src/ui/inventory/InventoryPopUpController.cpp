@@ -1,12 +1,12 @@
 #include "ui/inventory/InventoryPopUpController.h"
 
-#include "clubhouse/customization/InventoryDtos.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "engine/audio/GenericAudioSignals.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/container/Container.h"
 #include "ui/factories/IGenericUiFactory.h"
+#include "ui/inventory/IInventoryService.h"
+#include "ui/inventory/InventoryDtos.h"
 #include "ui/tooltip/TextTooltipView.h"
 
 namespace Plumtide::Scenes::Generic {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "clubhouse/items/ClubItemData.h"
 #include "framework/core/windows/WindowModel.h"
 #include "platform/reactive/ReactiveDictionary.h"
 #include "ui/currency/ReactiveCostData.h"
+#include "ui/inventory/ClubItemData.h"
 #include "ui/topbar/TopBarAttaching.h"
 
 namespace Plumtide::Scenes::Generic {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "clubhouse/delivery/IDeliveryItemsService.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "engine/audio/AudioSignals.h"
 #include "engine/audio/GenericAudioSignals.h"
 #include "framework/core/features/FeaturesConfig.h"
@@ -13,6 +12,7 @@
 #include "shop/catalog/ShopModel.h"
 #include "shop/purchasing/IPurchaseService.h"
 #include "ui/factories/IGenericUiFactory.h"
+#include "ui/inventory/IInventoryService.h"
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/toasts/ErrorToastData.h"

@@ -1,4 +1,3 @@
-#include "clubhouse/customization/InventoryDtos.h"
 #include "clubhouse/npc/DialogStoryConfig.h"
 #include "clubhouse/npc/NpcDialogService.h"
 #include "clubhouse/npc/NpcFactory.h"
@@ -10,6 +9,7 @@
 #include "platform/json/ConfigAsset.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/SharedUiTest.h"
+#include "ui/inventory/InventoryDtos.h"
 
 namespace Testing {
 namespace {

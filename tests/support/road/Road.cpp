@@ -3,7 +3,6 @@
 #include <QQuickWindow>
 
 #include "app/connection/IConnectionMonitorService.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/core/shared/IUserModel.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/results/IResultService.h"
@@ -17,6 +16,7 @@
 #include "platform/tasks/Waits.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {

@@ -1,10 +1,10 @@
 #include "clubhouse/rewards/messages/ClubhouseRewardHandlers.h"
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "clubhouse/rewards/messages/ClubhouseRewardBusMessages.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/game/ClubhouseRewardMessages.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Clubhouse {
 namespace {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "clubhouse/items/ClubItemData.h"
 #include "platform/assets/Sprite.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Services::Lobby {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "engine/audio/GenericAudioSignals.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
@@ -14,6 +13,7 @@
 #include "game/modes/IGameModeService.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
+#include "ui/inventory/IInventoryService.h"
 #include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

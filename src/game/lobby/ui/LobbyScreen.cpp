@@ -5,7 +5,6 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/inventory/IInventoryService.h"
 #include "engine/audio/AudioSignals.h"
 #include "engine/audio/IMusicManager.h"
 #include "framework/core/logging/PTDLogType.h"
@@ -31,6 +30,7 @@
 #include "shop/ShopSignals.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/dialogs/DialogController.h"
+#include "ui/inventory/IInventoryService.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"

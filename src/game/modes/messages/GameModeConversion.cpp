@@ -1,8 +1,8 @@
 #include "game/modes/messages/GameModeConversion.h"
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "protocol/Conversions.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::GameModes {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/modes/messages/GameModeHandlers.h"
 
-#include "clubhouse/inventory/IInventoryService.h"
 #include "game/modes/messages/GameModeConversion.h"
 #include "game/modes/messages/GameModesSync.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/Conversions.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::GameModes {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "clubhouse/catalog/CatalogClientConfig.h"
 #include "clubhouse/catalog/ICatalogProxy.h"
-#include "clubhouse/inventory/IInventoryService.h"
-#include "clubhouse/items/ClubItemData.h"
 #include "ui/factories/IClubItemFactory.h"
+#include "ui/inventory/ClubItemData.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Scenes::Results {
 

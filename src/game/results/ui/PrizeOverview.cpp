@@ -1,12 +1,13 @@
 #include "game/results/ui/PrizeOverview.h"
 
-#include "clubhouse/inventory/IInventoryService.h"
-#include "clubhouse/items/ClubItemData.h"
+#include "clubhouse/delivery/Safe.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/results/IResultService.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "shop/catalog/ShopEntities.h"
 #include "ui/factories/IClubItemFactory.h"
+#include "ui/inventory/ClubItemData.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Scenes::Results {
 

@@ -1,12 +1,12 @@
 #include "game/results/ui/ResultsUIFactory.h"
 
 #include "clubhouse/catalog/CatalogClientConfig.h"
-#include "clubhouse/items/ClubItemData.h"
 #include "clubhouse/sections/PtdSectionEntity.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "game/results/ui/CardOverview.h"
 #include "game/results/ui/CatalogCards.h"
 #include "game/results/ui/ResultsScreen.h"
+#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Scenes::Results {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "clubhouse/items/ClubItemEntity.h"
 #include "platform/reactive/ReactiveDictionary.h"
 #include "ui/currency/ReactiveCostData.h"
+#include "ui/inventory/ClubItemEntity.h"
 
 namespace CV::Framework::Customization {
 struct CollectableComponentDto;
@@ -67,9 +67,6 @@ class IInventoryService {
 inline std::int64_t IInventoryService::GetCurrencyCount(CurrencyType currencyType) {
   return currencyType == CurrencyType::None ? 0 : GetCurrencyProperty(currencyType)->Value();
 }
-
-/// The stand-in item that deliveries and prizes show for the vault. It is no part of the inventory.
-const std::shared_ptr<ClubItemData>& Safe();
 
 using Costs = std::vector<std::shared_ptr<ReactiveCostData>>;
 

@@ -1,6 +1,5 @@
-#include "clubhouse/inventory/IInventoryService.h"
+#include "ui/inventory/IInventoryService.h"
 
-#include "clubhouse/sections/SectionTypes.h"
 #include "platform/text/Strings.h"
 
 namespace Plumtide::Services::Inventory {
@@ -22,18 +21,6 @@ class Affordability final : public Object {
 };
 
 }  // namespace
-
-const std::shared_ptr<ClubItemData>& Safe() {
-  static const auto safe = [] {
-    auto item = std::make_shared<ClubItemData>();
-    item->Id = -1;
-    item->AssetName = "Delivery/c_delivery_safe";
-    item->SectionType = Clubhouse::SectionTypes::BingoHall;
-    item->DisplayNameLocalizationKey = "itemname_c_delivery_vault_00";
-    return item;
-  }();
-  return safe;
-}
 
 std::string InventoryServiceExtension::GetLocaKeyForCurrency(CurrencyType currencyType) {
   return "lbl_currency_" + ToLower(EnumName(currencyType));

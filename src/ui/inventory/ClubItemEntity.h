@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "clubhouse/items/ClubItemData.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Services::Clubhouse {
 

@@ -1,0 +1,19 @@
+#include "clubhouse/delivery/Safe.h"
+
+#include "clubhouse/sections/SectionTypes.h"
+
+namespace Plumtide::Services::Inventory {
+
+const std::shared_ptr<Clubhouse::ClubItemData>& Safe() {
+  static const auto safe = [] {
+    auto item = std::make_shared<Clubhouse::ClubItemData>();
+    item->Id = -1;
+    item->AssetName = "Delivery/c_delivery_safe";
+    item->SectionType = Clubhouse::SectionTypes::BingoHall;
+    item->DisplayNameLocalizationKey = "itemname_c_delivery_vault_00";
+    return item;
+  }();
+  return safe;
+}
+
+}  // namespace Plumtide::Services::Inventory

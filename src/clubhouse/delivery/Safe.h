@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/inventory/ClubItemData.h"
+
+namespace Plumtide::Services::Inventory {
+
+/// The stand-in item that deliveries and prizes show for the vault. It is no part of the inventory.
+const std::shared_ptr<Clubhouse::ClubItemData>& Safe();
+
+}  // namespace Plumtide::Services::Inventory
