@@ -2,6 +2,7 @@
 
 #include "clubhouse/hud/ViewedNewNotificationsData.h"
 #include "clubhouse/inventory/InventoryService.h"
+#include "clubhouse/items/ClubItemFactory.h"
 #include "clubhouse/rewards/SectionRewardService.h"
 #include "clubhouse/sections/ClubhouseService.h"
 #include "clubhouse/utility/UtilityItemService.h"
@@ -20,6 +21,7 @@ void InstallClubhouseServices(Container& container) {
   container.Bind<ClubhouseService>();
   container.Bind<CV::Framework::UserConfig::ObjectUserConfig<Scenes::Clubhouse::ViewedNewNotificationsData>>()
       .NonLazy();
+  container.Bind<Scenes::Generic::ClubItemFactory>().NonLazy();
 }
 
 }  // namespace Plumtide::Services::Clubhouse

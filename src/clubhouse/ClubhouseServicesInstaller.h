@@ -9,7 +9,7 @@ class Container;
 namespace Plumtide::Services::Clubhouse {
 
 /// The inventory, the section rewards, the utility items and the sections, in the order in which they must hear of a
-/// login.
+/// login; and the pictures of club items.
 void InstallClubhouseServices(Container& container);
 
 }  // namespace Plumtide::Services::Clubhouse

@@ -7,7 +7,6 @@
 #include "ui/dialogs/NativeWindow.h"
 #include "ui/effects/Effects.h"
 #include "ui/effects/MaterialSwitcher.h"
-#include "ui/factories/ClubItemFactory.h"
 #include "ui/factories/GenericUiFactory.h"
 #include "ui/highlight/HandPointerComponent.h"
 #include "ui/highlight/HighlightGlowComponent.h"
@@ -32,7 +31,6 @@ void InstallSharedUi(Container& container) {
   container.Bind<RichTimerTextPool>().NonLazy();
   container.Bind<RichIntervalTimerTextPool>().NonLazy();
   container.Bind<GenericUiFactory>().NonLazy();
-  container.Bind<ClubItemFactory>().NonLazy();
 }
 
 void RegisterSharedUiViews() {

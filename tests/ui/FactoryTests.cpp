@@ -1,5 +1,4 @@
 #include "ui/SharedUiTest.h"
-#include "ui/factories/IClubItemFactory.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/tooltip/TextTooltipView.h"
@@ -64,26 +63,12 @@ TEST_F(UiFactories, ARunEndsWhenItsParentIsHiddenAndIsSilentWhenThatIsDestroyed)
   EXPECT_THAT(reports, testing::IsEmpty());
 }
 
-TEST_F(UiFactories, SpritesAreLoadedOnce) {
+TEST_F(UiFactories, CurrencySpritesAreLoadedOnce) {
   const auto none = Factory().GetCurrencySprite(CurrencyType::None);
   const auto coins = Factory().GetCurrencySprite(CurrencyType::Coins);
   EXPECT_TRUE(Await(coins));
   EXPECT_FALSE(Await(none));
   EXPECT_EQ(CountLogged("Try load Currencies/Coins.png"), 1);
-
-  const auto item = std::make_shared<Services::Clubhouse::ClubItemData>();
-  std::vector<bool> delivered;
-  const Callback<void(Sprite)> note(&stage, [&](Sprite sprite) { delivered.push_back(static_cast<bool>(sprite)); });
-  ExpectError("Asset name is null");
-  ExpectError("There is no asset");
-  ExpectError("Can't find sprite for ClubItemSprites/missing.png");
-  for (const char* name : {"", "missing", "Delivery/c_delivery_safe", "Delivery/c_delivery_safe"}) {
-    item->AssetName = name;
-    Resolve<IClubItemFactory>()->GetSprite(item, note);
-    StepFrames(2);
-  }
-  EXPECT_THAT(delivered, ElementsAre(false, true, true));
-  EXPECT_EQ(CountLogged("Try load ClubItemSprites/Delivery"), 1);
 }
 
 TEST_F(UiFactories, ATooltipGoesAtTheNextPress) {

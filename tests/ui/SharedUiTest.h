@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/toasts/PTDToastInstaller.h"
+#include "clubhouse/items/ClubItemFactory.h"
 #include "framework/assets/ComponentFactory.h"
 #include "support/scene/SceneTest.h"
 #include "ui/SharedUiInstaller.h"
@@ -9,13 +10,14 @@
 
 namespace Testing {
 
-/// A scene at dusk, in English, with dialogs, toasts and the shared factories.
+/// A scene at dusk, in English, with dialogs, toasts, the shared factories and that of club items.
 class SharedUiTest : public SceneTest {
  protected:
   SharedUiTest() {
     Plumtide::Engine::RegisterCurrencyViews();
     Plumtide::Scenes::Generic::RegisterSharedUiViews();
     Plumtide::Scenes::Generic::InstallSharedUi(*Services);
+    Services->Bind<Plumtide::Scenes::Generic::ClubItemFactory>().NonLazy();
     Speak("en");
   }
 

@@ -1,4 +1,4 @@
-#include "ui/factories/ClubItemFactory.h"
+#include "clubhouse/items/ClubItemFactory.h"
 
 #include "clubhouse/catalog/CatalogClientConfig.h"
 #include "clubhouse/items/ClubItemDataExtension.h"
