@@ -2,20 +2,10 @@
 
 #include <cstdint>
 
-#include "framework/core/Namespaces.h"
 #include "protocol/common/LevelCommands.h"
+#include "ui/topbar/ILevelStrategy.h"
 
 namespace CV::Framework::Profile {
-
-/// Finds a level in a table of thresholds. Experience is given in hundredths; without a table everything is 0.
-class ILevelStrategy {
- public:
-  virtual ~ILevelStrategy() = default;
-
-  virtual std::int16_t GetLevel(const Nio::Segment* segment, std::int64_t experience) const = 0;
-  /// The way to the next level, in per cent.
-  virtual std::int16_t GetLevelProgress(const Nio::Segment* segment, std::int64_t experience) const = 0;
-};
 
 class CommonLevelStrategy : public ILevelStrategy {
  public:

@@ -1,8 +1,8 @@
 #include "ui/topbar/LevelVisualizerComponent.h"
 
 #include "platform/animation/Tweens.h"
-#include "profile/player/LevelStrategy.h"
 #include "protocol/common/LevelCommands.h"
+#include "ui/topbar/ILevelStrategy.h"
 
 namespace Plumtide::Scenes::Generic {
 namespace {
