@@ -10,6 +10,7 @@
 #include "bootstrap/AudioSignalTable.h"
 #include "bootstrap/GameHandlers.h"
 #include "bootstrap/LoggerInstaller.h"
+#include "bootstrap/TopBarFeed.h"
 #include "clubhouse/ClubhouseInstaller.h"
 #include "clubhouse/ClubhouseServicesInstaller.h"
 #include "clubhouse/ambient/AmbientSoundManager.h"
@@ -186,6 +187,7 @@ void BindFeatures(Container& container) {
   container.Bind<TimerPool>().NonLazy();
 
   Scenes::Generic::InstallSharedUi(container);
+  container.Bind<TopBarFeed>();
 
   Services::Ftue::InstallFtueService(container);
   // TODO(tutorial): the tutorial's manager and the onboarding

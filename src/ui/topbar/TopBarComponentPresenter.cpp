@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "engine/audio/AudioSignals.h"
 #include "engine/audio/GenericAudioSignals.h"
 #include "framework/core/features/FeaturesConfig.h"
+#include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
-#include "profile/player/IPTDProfileModel.h"
-#include "shop/catalog/ShopModel.h"
-#include "shop/purchasing/IPurchaseService.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/toasts/ErrorToastData.h"
+#include "ui/topbar/ITopBarFeed.h"
 
 namespace Plumtide::Scenes::Generic {
 namespace {
@@ -112,8 +110,8 @@ void TopBarComponentPresenter::Initialize() {
   _windowManager->ActiveWindowChangedEvent.Subscribe(this, &TopBarComponentPresenter::OnActiveWindowChanged);
   OnActiveWindowChanged(_windowManager->GetActiveWindow());
 
-  View->LevelFillComponent->Initialize(_playerModel->GetPlayerLevelSegment(), experience);
-  View->PotentialLevelFillComponent->Initialize(_playerModel->GetPlayerLevelSegment(), *_model->PotentialExperience);
+  View->LevelFillComponent->Initialize(_feed->PlayerLevelSegment(), experience);
+  View->PotentialLevelFillComponent->Initialize(_feed->PlayerLevelSegment(), *_model->PotentialExperience);
   View->OnModelInitialized();
 }
 
@@ -160,15 +158,7 @@ void TopBarComponentPresenter::ReturnManualOperationHandle(std::uint32_t handleI
 }
 
 void TopBarComponentPresenter::UpdatePotentialExperience() {
-  std::int64_t experience = *_playerModel->Experience();
-  for (const auto& mail : _deliveryItemsService->GetAllUnclaimedMails()) {
-    const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Bundle>(mail->RewardProductId);
-    if (!bundle) continue;
-    for (const auto& item : bundle->Items()) {
-      if (item->Type == CV::Framework::Inventory::MerchandiseType::Experience) experience += item->Amount;
-    }
-  }
-  _model->PotentialExperience = experience;
+  _model->PotentialExperience = *_playerModel->Experience() + _feed->UnclaimedExperience();
 }
 
 // The active window
@@ -320,7 +310,7 @@ void TopBarComponentPresenter::StopAnimatingNew() {
 
 void TopBarComponentPresenter::OnAddButtonClicked() {
   if (!FeaturesConfig::PaymentsEnabled()) return;
-  if (!_ptdPurchaseService->IsAvailable()) return _toastManager->OpenToast(ErrorToastData("Shop is unavailable"));
+  if (!_feed->IsStoreAvailable()) return _toastManager->OpenToast(ErrorToastData("Shop is unavailable"));
   // TODO(shop): send ShopWindowOpened and open PTDShopWindowController; then show the button in TopBarCounter.qml
 }
 

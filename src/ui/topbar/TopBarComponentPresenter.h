@@ -11,28 +11,21 @@
 
 namespace CV::Framework::Core {
 class ISignalSender;
+class IUserModel;
 class IWindowController;
 class IWindowManager;
 }  // namespace CV::Framework::Core
-namespace CV::Framework::Shop {
-class IShopModel;
-}
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
-namespace Plumtide::Services::Clubhouse::Delivery {
-class IDeliveryItemsService;
-}
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
-}
-namespace Plumtide::Services::Shop {
-class IPTDPurchaseService;
 }
 
 namespace Plumtide::Scenes::Generic {
 
 class IGenericUiFactory;
+class ITopBarFeed;
 class TargetedParticleEmitter;
 
 /// Keeps the top bar's shown values, which mirror the real ones, and lets the bar follow the active window.
@@ -127,12 +120,10 @@ class TopBarComponentPresenter final : public Engine::PanelPresenter<TopBarCompo
 
   Inject<IGenericUiFactory> _genericUiFactory;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
-  Inject<Services::Profile::IPTDProfileModel> _playerModel;
+  Inject<IUserModel> _playerModel;
+  Inject<ITopBarFeed> _feed;
   Inject<ISignalSender> _signalSender;
   Inject<IWindowManager> _windowManager;
-  Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
-  Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  Inject<Services::Shop::IPTDPurchaseService> _ptdPurchaseService;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
 
   /// Unlike `Model` it outlasts Dispose, as windows may still ask.

@@ -1,7 +1,7 @@
 #include "ui/topbar/TopBarCurrencySlot.h"
 
+#include "framework/core/shared/IUserModel.h"
 #include "platform/animation/Tweens.h"
-#include "profile/player/IPTDProfileModel.h"
 
 namespace Plumtide::Scenes::Generic {
 

@@ -7,8 +7,8 @@
 #include "ui/currency/ReactiveCurrencyView.h"
 #include "ui/timers/TimerComponentView.h"
 
-namespace Plumtide::Services::Profile {
-class IPTDProfileModel;
+namespace CV::Framework::Core {
+class IUserModel;
 }
 
 namespace Plumtide::Scenes::Generic {
@@ -32,7 +32,7 @@ class TopBarCurrencyComponent final : public Engine::ReactiveCurrencyView {
   void ShowEnergyTimer(bool shown);
   void OnHidden();
 
-  Inject<Services::Profile::IPTDProfileModel> _playerModel;
+  Inject<IUserModel> _playerModel;
   Wired<Node> _animationTarget{this, "animationTarget"};
   Wired<Button> _addButton{this, "addButton"};
   Wired<TimerComponentView> _timerComponentView{this, "timerComponentView"};

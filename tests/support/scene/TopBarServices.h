@@ -5,8 +5,8 @@
 #include "platform/container/Container.h"
 #include "profile/player/LevelStrategy.h"
 #include "profile/player/PTDProfileModel.h"
-#include "shop/purchasing/IPurchaseService.h"
 #include "support/FakeInventory.h"
+#include "ui/topbar/ITopBarFeed.h"
 
 namespace Testing {
 
@@ -15,7 +15,7 @@ class TopBarServices {
  public:
   explicit TopBarServices(Platform::Container& project) {
     project.Bind<FakeInventory>();
-    project.Bind<ClosedStore>();
+    project.Bind<Feed>();
     project.Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
     project.Bind<Plumtide::Services::Profile::PTDProfileModel>();
     Inventory = project.Resolve<FakeInventory>();
@@ -36,11 +36,15 @@ class TopBarServices {
   std::shared_ptr<Plumtide::Services::Profile::PTDProfileModel> Profile;
 
  private:
-  struct ClosedStore final : Plumtide::Services::Shop::IPTDPurchaseService {
-    DESCRIBE_BASES(ClosedStore, IPTDPurchaseService)
+  /// Of a player without mails, before a closed store.
+  struct Feed final : Plumtide::Scenes::Generic::ITopBarFeed {
+    DESCRIBE_BASES(Feed, ITopBarFeed)
 
-    bool IsInitialized() const override { return true; }
-    bool IsAvailable() const override { return false; }
+    const Nio::Segment* PlayerLevelSegment() const override { return PlayerModel->GetPlayerLevelSegment(); }
+    std::int64_t UnclaimedExperience() const override { return 0; }
+    bool IsStoreAvailable() const override { return false; }
+
+    Platform::Inject<Plumtide::Services::Profile::IPTDProfileModel> PlayerModel;
   };
 };
 
