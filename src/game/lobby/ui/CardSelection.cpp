@@ -11,6 +11,7 @@
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/lobby/ui/GameModePreview.h"
 #include "game/modes/IGameModeService.h"
+#include "platform/text/Strings.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
@@ -266,8 +267,7 @@ Task<> CardSelectionPanelPresenter::ShowCardTooltip(Ref<CardComponent> card, Car
   const Ref<Generic::TextTooltipView> tooltip =
       co_await _genericUiFactory->CreateTextTooltip(&card->GetNode(), Generic::TextTooltipOriginDirection::Left);
   if (!tooltip) co_return;
-  std::string key = "lbl_cardtype_" + EnumName(type);
-  std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string key = "lbl_cardtype_" + ToLower(EnumName(type));
   tooltip->ApplyModel(Generic::TextTooltipData{.LocalizationKeyBundle = {key, {{"cardMultiplier", multiplier}}},
                                                .AnchoredPosition = {40, 40}});
 }

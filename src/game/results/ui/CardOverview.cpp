@@ -14,6 +14,7 @@
 #include "game/round/domain/Card.h"
 #include "platform/core/Random.h"
 #include "platform/tasks/Waits.h"
+#include "platform/text/Strings.h"
 #include "platform/widgets/Canvas.h"
 
 namespace Plumtide::Scenes::Results {
@@ -25,11 +26,6 @@ namespace {
 constexpr int CellsPerCard = 25;
 /// How long one pattern of a card plays while there is no visualizer of the round's to ask.
 constexpr Seconds PatternTime = 2s;
-
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 }  // namespace
 
@@ -109,7 +105,7 @@ void CardResultView::SwitchTextUpper() {
   if (!Model) return;
   _cardMultiplierContainer->SetActive(true);
   const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
-  _bingoCountText->SetText(localization.GetTextOrKey("lbl_cardtype_" + Lower(EnumName(Model->CardType)) + "card"));
+  _bingoCountText->SetText(localization.GetTextOrKey("lbl_cardtype_" + ToLower(EnumName(Model->CardType)) + "card"));
   _routines.Start(MultiplyLater(Model->PrizeMultiplier));
 }
 
