@@ -46,15 +46,7 @@ class Cards : public SharedUiTest {
     Enter([](Container& scene) { scene.Bind<GameUIFactory>(); });
     game.emplace(*Resolve<GameServiceModel>());
 
-    auto diagonal = std::make_shared<Pattern>();
-    diagonal->Layout = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
-    diagonal->IsCallable = true;
-    PatternChecker::SetPatterns({diagonal});
-    rules->BingoCallConfig.EnableCallButton = true;
-    rules->CardPackData.emplace_back();
-    for (const auto& type : Enumerators<CardType>) {
-      rules->CardPackData[0].CardConfigs[type.Value] = {.MultiplierConsumables = 3, .MultiplierPrizePool = 2};
-    }
+    UseDiagonalRules(*rules);
     for (int cell = 0; cell < CellsPerCard; ++cell) dealt.Numbers.push_back(NumberOf(cell));
     dealt.DaubStates[12] = DaubState::Daubed;
   }

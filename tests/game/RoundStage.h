@@ -33,15 +33,7 @@ class RoundRewards : public SharedUiTest {
     game.emplace(*Resolve<GameServiceModel>());
     Scene::Active()->GetContainer()->BindInstance<IGameService>(std::shared_ptr<IGameService>(&*game, [](auto*) {}));
 
-    auto diagonal = std::make_shared<Pattern>();
-    diagonal->Layout = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
-    diagonal->IsCallable = true;
-    PatternChecker::SetPatterns({diagonal});
-    rules->BingoCallConfig.EnableCallButton = true;
-    rules->CardPackData.emplace_back();
-    for (const auto& type : Enumerators<CardType>) {
-      rules->CardPackData[0].CardConfigs[type.Value] = {.MultiplierConsumables = 3, .MultiplierPrizePool = 2};
-    }
+    UseDiagonalRules(*rules);
     for (int cell = 0; cell < CellsPerCard; ++cell) dealt.Numbers.push_back(cell + 1 + ColumnOfCell(cell) * 10);
     dealt.DaubStates[12] = DaubState::Daubed;
   }

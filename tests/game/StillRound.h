@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "game/modes/GameModeData.h"
 #include "game/round/GameServiceModel.h"
 #include "game/round/IGameService.h"
+#include "game/round/domain/PatternChecker.h"
 
 namespace Plumtide::Services::Game {
 
@@ -25,5 +29,19 @@ struct StillRound final : IGameService {
   GameServiceModel& RoundModel;
   int PerformedPowerUps = 0;
 };
+
+/// Rules in which the diagonal is the one pattern and calls a bingo, with one card pack in which every card type
+/// pays three times the consumables and twice the prize pool. The patterns are the round's, which outlast the test.
+inline void UseDiagonalRules(GameModes::GameModeData& rules) {
+  auto diagonal = std::make_shared<Scenes::Game::Pattern>();
+  diagonal->Layout = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
+  diagonal->IsCallable = true;
+  Scenes::Game::PatternChecker::SetPatterns({diagonal});
+  rules.BingoCallConfig.EnableCallButton = true;
+  rules.CardPackData.emplace_back();
+  for (const auto& type : Enumerators<Lobby::CardType>) {
+    rules.CardPackData[0].CardConfigs[type.Value] = {.MultiplierConsumables = 3, .MultiplierPrizePool = 2};
+  }
+}
 
 }  // namespace Plumtide::Services::Game
