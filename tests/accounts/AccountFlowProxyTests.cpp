@@ -23,16 +23,6 @@ struct AccountFlowProxies : WebApiTest {
     Services->Start();
     Auth().SetAuthData(7, "sealed");
   }
-
-  template <class Response, class Request>
-  Response Ask(const Request& request, const std::string& path, std::string body) {
-    web.On(path, {{.Body = std::move(body)}});
-    const auto& responses = Record<Response>();
-    const std::size_t before = responses.size();
-    Signals->Send(request);
-    EXPECT_TRUE(StepUntil([&] { return responses.size() > before; }));
-    return responses.back();
-  }
 };
 
 TEST_F(AccountFlowProxies, AnAccountCountsAsCancelledOnlyWhenTheReplySaysSo) {

@@ -25,15 +25,6 @@ struct AccountProxies : WebApiTest {
     Auth().SetAuthData(7, "sealed");
   }
 
-  template <class Response, class Request>
-  Response Ask(const Request& request, const std::string& path, std::string body) {
-    web.On(path, {{.Body = std::move(body)}});
-    const auto& responses = Record<Response>();
-    Signals->Send(request);
-    EXPECT_TRUE(StepUntil([&] { return !responses.empty(); }));
-    return responses.at(0);
-  }
-
   template <class T>
   T Await(const Task<T>& task) {
     EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));

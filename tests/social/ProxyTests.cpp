@@ -25,14 +25,6 @@ struct SocialProxyTest : WebApiTest {
     Services->Start();
     Auth().SetAuthData(7, "secret");
   }
-
-  template <class Response, class Request>
-  Response Ask(const Request& request) {
-    const auto& responses = Record<Response>();
-    Signals->Send(request);
-    EXPECT_TRUE(StepUntil([&] { return !responses.empty(); }));
-    return responses.at(0);
-  }
 };
 
 TEST_F(SocialProxyTest, ASearchKeepsTheGapsOfItsAnswer) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "framework/core/persistence/PersistenceDataService.h"
@@ -29,6 +31,22 @@ class WebApiTest : public testing::Test, protected Buses {
   }
 
   WebAuthInfo& Auth() { return *Services->Resolve<WebAuthInfo>(); }
+
+  /// Sends the request as a signal, and gives the response that the proxies signal for it.
+  template <class Response, class Request>
+  Response Ask(const Request& request) {
+    const auto& responses = Record<Response>();
+    Signals->Send(request);
+    EXPECT_TRUE(StepUntil([&] { return !responses.empty(); }));
+    return responses.at(0);
+  }
+
+  /// The same, with `body` as the web server's answer at `path`.
+  template <class Response, class Request>
+  Response Ask(const Request& request, const std::string& path, std::string body) {
+    web.On(path, {{.Body = std::move(body)}});
+    return Ask<Response>(request);
+  }
 
   DataFolder data;
   Headless headless;
