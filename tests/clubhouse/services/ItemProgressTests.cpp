@@ -4,6 +4,7 @@
 #include "clubhouse/sections/ClubhouseServiceModel.h"
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "support/CatalogSamples.h"
+#include "support/FakeClubhouse.h"
 #include "support/FakeFtue.h"
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
@@ -36,20 +37,6 @@ struct Toasts final : IToastManager, IToastController {
   ToastState GetState() const override { return ToastState::Opened; }
 
   std::shared_ptr<ToastOpenData> Open;
-};
-
-struct Home final : IClubHouseService {
-  DESCRIBE_BASES(Home, IClubHouseService)
-
-  bool IsFriendClubhouse() const override { return IsFriends; }
-  bool IsInitialized() const override { return true; }
-  const IClubhouseServiceModel& Model() const override { return *Sections; }
-  Task<bool> NotifyItemSwapped(int, const ClubItemEntity&) override { return FromResult(false); }
-  Task<bool> NotifyItemRemoved(int, const ClubItemEntity&) override { return FromResult(false); }
-  void BuildSection(const PtdSectionData&, Callback<void(bool)>) override {}
-
-  bool IsFriends = false;
-  std::shared_ptr<ClubhouseServiceModel> Sections = Make<ClubhouseServiceModel>();
 };
 
 struct ItemProgress : SceneTest, CatalogSamples {
@@ -88,7 +75,7 @@ struct ItemProgress : SceneTest, CatalogSamples {
 
   std::shared_ptr<FakeFtue> tutorial = Make<FakeFtue>();
   std::shared_ptr<Catalog::CatalogServiceModel> catalog = Make<Catalog::CatalogServiceModel>();
-  std::shared_ptr<Home> home = Make<Home>();
+  std::shared_ptr<FakeClubhouse> home = Make<FakeClubhouse>();
   std::shared_ptr<Toasts> toasts = Make<Toasts>();
 };
 

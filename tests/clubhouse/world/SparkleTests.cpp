@@ -5,6 +5,7 @@
 #include "clubhouse/town/TownMapParamConfig.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
+#include "support/FakeClubhouse.h"
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
 #include "ui/SharedUiInstaller.h"
@@ -16,19 +17,6 @@ using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
 using namespace Plumtide::Services::Clubhouse;
 namespace Generic = Plumtide::Scenes::Generic;
-
-struct Home final : IClubHouseService {
-  DESCRIBE_BASES(Home, IClubHouseService)
-
-  bool IsFriendClubhouse() const override { return false; }
-  bool IsInitialized() const override { return true; }
-  const IClubhouseServiceModel& Model() const override { return *Sections; }
-  Task<bool> NotifyItemSwapped(int, const ClubItemEntity&) override { return FromResult(false); }
-  Task<bool> NotifyItemRemoved(int, const ClubItemEntity&) override { return FromResult(false); }
-  void BuildSection(const PtdSectionData&, Callback<void(bool)>) override {}
-
-  std::shared_ptr<ClubhouseServiceModel> Sections = Make<ClubhouseServiceModel>();
-};
 
 /// Effects from the scene's own factory and their templates. A room whose floor and wall are two pictures far apart,
 /// and a district under clouds, both with their locks; the effects come from the scene's own factory and their
@@ -83,7 +71,7 @@ class Sparkles : public SceneTest {
     return player.Find(section)->GetComponentsInChildren<SpriteParticleEmitterEffect>();
   }
 
-  std::shared_ptr<Home> home = std::make_shared<Home>();
+  std::shared_ptr<FakeClubhouse> home = std::make_shared<FakeClubhouse>();
   std::shared_ptr<Services::Town::TownMapParamConfig> town = std::make_shared<Services::Town::TownMapParamConfig>();
   ReactiveProperty<std::int16_t> level{1};
   FakeInventory inventory;

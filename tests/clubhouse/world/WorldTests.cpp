@@ -16,6 +16,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/world/Listener.h"
+#include "support/FakeClubhouse.h"
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
 #include "ui/SharedUiInstaller.h"
@@ -31,19 +32,6 @@ using testing::ElementsAre;
 namespace Generic = Plumtide::Scenes::Generic;
 
 constexpr int Hall = 9, Lounge = 10, Market = 101, Casino = 3, Square = 100;
-
-struct Home final : IClubHouseService {
-  DESCRIBE_BASES(Home, IClubHouseService)
-
-  bool IsFriendClubhouse() const override { return false; }
-  bool IsInitialized() const override { return true; }
-  const IClubhouseServiceModel& Model() const override { return *Sections; }
-  Task<bool> NotifyItemSwapped(int, const ClubItemEntity&) override { return FromResult(false); }
-  Task<bool> NotifyItemRemoved(int, const ClubItemEntity&) override { return FromResult(false); }
-  void BuildSection(const PtdSectionData&, Callback<void(bool)>) override {}
-
-  std::shared_ptr<ClubhouseServiceModel> Sections = Make<ClubhouseServiceModel>();
-};
 
 struct Link final : Services::Connection::IConnectionMonitorService {
   DESCRIBE_BASES(Link, IConnectionMonitorService)
@@ -221,7 +209,7 @@ class World : public SceneTest {
     return node->GetComponent<CustomizableSectionView>()->Model->State.Value();
   }
 
-  std::shared_ptr<Home> home = std::make_shared<Home>();
+  std::shared_ptr<FakeClubhouse> home = std::make_shared<FakeClubhouse>();
   std::shared_ptr<Link> link = std::make_shared<Link>();
   std::shared_ptr<Deliveries> deliveries = std::make_shared<Deliveries>();
   std::shared_ptr<Music> music = std::make_shared<Music>();
