@@ -24,12 +24,6 @@ struct AccountProxies : WebApiTest {
     Services->Start();
     Auth().SetAuthData(7, "sealed");
   }
-
-  template <class T>
-  T Await(const Task<T>& task) {
-    EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
-    return task.Result();
-  }
 };
 
 TEST_F(AccountProxies, APlatformConfigWithoutGamesIsAFailure) {

@@ -45,12 +45,8 @@ class WebClientTest : public WebApiTest {
     Services->Start();
     Auth().SetAuthData(5, "encrypted-pw");
     web.On("/v1/gift", {{.Body = R"({"id":7})"}});
-  }
-
-  template <class T>
-  static T Await(Task<T> task) {
-    EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 1s));
-    return task.Result();
+    // Every call of these tests ends within a second of stepped time.
+    awaitLimit = 1s;
   }
 
   IAccessTokenService& Tokens() { return *Services->Resolve<IAccessTokenService>(); }

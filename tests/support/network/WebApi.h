@@ -7,6 +7,7 @@
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "net/rest/HttpClientInstaller.h"
 #include "net/rest/WebAuthInfo.h"
+#include "platform/tasks/Task.h"
 #include "support/Buses.h"
 #include "support/DataFolder.h"
 #include "support/Frames.h"
@@ -32,6 +33,13 @@ class WebApiTest : public testing::Test, protected Buses {
 
   WebAuthInfo& Auth() { return *Services->Resolve<WebAuthInfo>(); }
 
+  /// Steps until the task is done, and gives its result.
+  template <class T>
+  T Await(const Task<T>& task) {
+    EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }, awaitLimit));
+    return task.Result();
+  }
+
   /// Sends the request as a signal, and gives the response that the proxies signal for it.
   template <class Response, class Request>
   Response Ask(const Request& request) {
@@ -51,6 +59,8 @@ class WebApiTest : public testing::Test, protected Buses {
   DataFolder data;
   Headless headless;
   FakeWebServer web;
+  /// How long `Await` lets a task take.
+  Seconds awaitLimit = 30s;
   /// Owns the callbacks of a test.
   Scope owner;
 };
