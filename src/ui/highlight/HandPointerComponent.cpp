@@ -19,7 +19,7 @@ void HandPointerComponent::Awake() { EachFrame(Phase::Update, {this, &HandPointe
 void HandPointerComponent::SetPosition() {
   constexpr float nearlyZero = 1e-5f;
   const Vector2 target = _getTargetPosition();
-  if (std::hypot(target.X, target.Y) < nearlyZero) return;
+  if (target.Length() < nearlyZero) return;
   GetNode().SetPosition(target);
   if (_overrideRotation >= 0) return;
   GetNode().SetRotation(std::atan2(target.Y, target.X) * 180 / std::numbers::pi_v<float> - 90);

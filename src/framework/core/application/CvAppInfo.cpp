@@ -1,6 +1,5 @@
 #include "framework/core/application/CvAppInfo.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "platform/host/Screen.h"
@@ -9,7 +8,7 @@ namespace CV::Framework::Core {
 
 bool CvAppInfo::IsTablet(Vector2 pixels, float dpi) {
   constexpr float largestPhoneInches = 6;
-  return std::hypot(pixels.X, pixels.Y) > largestPhoneInches * dpi;
+  return pixels.Length() > largestPhoneInches * dpi;
 }
 
 bool CvAppInfo::IsTablet() { return IsTablet(Screen::Size(), Screen::Dpi()); }
