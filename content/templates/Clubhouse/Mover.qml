@@ -1,4 +1,5 @@
 import QtQuick
+import Plumtide.Native
 
 // Goes along a path of points at a steady speed, then waits, and comes back the same way or starts again.
 // Its children are drawn around its position; it is drawn by its y, as all that moves on the map.
@@ -47,10 +48,12 @@ Item {
 
     x: at(travelled).x
     y: at(travelled).y
-    z: y
     transform: Scale { xScale: mover.mirrored ? -1 : 1 }
 
     onTravelledChanged: heading = headingAt(travelled, outward.running === false && backAndForth)
+
+    // Its z follows its y, but changes only when it passes something that it overlaps.
+    DrawnByY {}
 
     SequentialAnimation on travelled {
         loops: Animation.Infinite

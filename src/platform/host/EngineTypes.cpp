@@ -27,6 +27,7 @@
 #include "platform/widgets/Toggle.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
+#include "platform/world/DrawnByY.h"
 #include "platform/world/Listener.h"
 #include "platform/world/WorldItem.h"
 
@@ -44,6 +45,7 @@ void RegisterEngineTypes() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
 
+  Register<DrawnByY>("DrawnByY");
   Register<ViewDeclaration>("View");
   Register<LabelItem>("Label");
   Register<ParticlesItem>("Particles");

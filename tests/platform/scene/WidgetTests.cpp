@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QQuickItem>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/TweenAnimation.h"
@@ -329,6 +330,34 @@ TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
   StepFrames();
   // The lens is a trigger too, and is sensed on whatever layer it lies.
   EXPECT_EQ(trace, "+lens+pond-pond");
+}
+
+TEST_F(World, WhatMovesIsDrawnByItsYAmongWhatItOverlapsAndKeepsItsZOtherwise) {
+  Show(R"(Item {
+    Item { objectName: "tree"; y: 100; z: 100; Item { x: -20; y: -60; width: 40; height: 60 } }
+    Item { objectName: "bench"; x: 500; y: 50; z: 50; Item { x: -20; y: -20; width: 40; height: 20 } }
+    Item { objectName: "stroller"; Item { x: -10; y: -30; width: 20; height: 30 } DrawnByY {} }
+  })");
+  const Ref<Node> walker = player.Find("stroller");
+  // In the item's units, which point down.
+  const auto walkTo = [&](float x, float y) {
+    walker->SetLocalPosition({x, -y});
+    StepFrames();
+    return walker->Item().z();
+  };
+  EXPECT_EQ(walker->Item().z(), 0);
+  // Past the bench's y, but far from it: nothing to reorder.
+  EXPECT_EQ(walkTo(0, 60), 0);
+  // In front of the tree once its feet are below the tree's.
+  EXPECT_EQ(walkTo(0, 90), 0);
+  EXPECT_EQ(walkTo(0, 110), 110);
+  EXPECT_EQ(walkTo(0, 130), 110);
+  // Beside the bench, above its y: behind it.
+  EXPECT_EQ(walkTo(495, 40), 40);
+  EXPECT_EQ(walkTo(495, 45), 40);
+  // Hidden things are not in the way.
+  player.Find("tree")->Item().setVisible(false);
+  EXPECT_EQ(walkTo(0, 130), 40);
 }
 
 TEST_F(World, FingersTellTapsFromDragsAndTheWorldFromTheUi) {
