@@ -1,5 +1,6 @@
 #include "clubhouse/map/CameraController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "clubhouse/map/CameraBounds.h"
@@ -83,7 +84,9 @@ void CameraController::LateUpdate() {
 
   std::vector<Finger> fingers = UsedFingers();
   for (const Finger& finger : released) {
-    if (Counts(finger)) fingers.push_back(finger);
+    // A finger lifted and put down again within the frame is down as a new touch, and no second finger to pinch with.
+    const bool downAgain = std::ranges::any_of(fingers, [&](const Finger& down) { return down.Id == finger.Id; });
+    if (Counts(finger) && !downAgain) fingers.push_back(finger);
   }
   const float dt = Time::DeltaSeconds();
   const float dampen = *_dampening < 0 ? 1 : 1 - std::exp(-*_dampening * dt);

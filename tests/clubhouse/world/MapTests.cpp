@@ -66,6 +66,21 @@ TEST_F(Map, ADragPansTheMapByAsMuchAsTheFingerMovedAndATapDoesNot) {
   EXPECT_TRUE(trace.ends_with("moved stopped "));
 }
 
+TEST_F(Map, AFingerLiftedAndPutDownElsewhereInOneFrameDragsOnAndNeverZooms) {
+  player.Press(Middle() + Vector2{200, 0});
+  for (int stroke = 0; stroke < 4; ++stroke) {
+    const float from = stroke % 2 == 0 ? 200.0f : -200.0f;
+    for (int step = 1; step < 10; ++step) player.Move(Middle() + Vector2{from - from * step / 5, 0});
+    player.LiftAndPress(Middle() + Vector2{-from, 0}, Middle() + Vector2{-from, 40});
+  }
+  player.Move(Middle() + Vector2{100, 40});
+  player.Move(Middle() + Vector2{0, 40});
+  EXPECT_TRUE(controller->HasDragged);
+  player.Release(Middle() + Vector2{0, 40});
+  StepFor(2s);
+  EXPECT_FLOAT_EQ(TheCamera().OrthographicSize(), 5);
+}
+
 TEST_F(Map, AFingerOnTheUiMovesTheCameraOnlyIfItsLayerIsNotInTheMask) {
   ASSERT_EQ(static_cast<int>(SortingLayer::PopUp), 5);
   Show(R"(Item {

@@ -127,6 +127,8 @@ void Player::Press(Vector2 screen) const { SendMouse(QEvent::MouseButtonPress, s
 
 void Player::Release(Vector2 screen) const { SendMouse(QEvent::MouseButtonRelease, screen); }
 
+void Player::Move(Vector2 screen) const { SendMouse(QEvent::MouseMove, screen); }
+
 void Player::Drag(Vector2 fromScreen, Vector2 toScreen, Seconds duration) const {
   SendMouse(QEvent::MouseButtonPress, fromScreen);
   const int steps = std::max(2, static_cast<int>(duration / FrameLength));
@@ -134,6 +136,19 @@ void Player::Drag(Vector2 fromScreen, Vector2 toScreen, Seconds duration) const 
     SendMouse(QEvent::MouseMove, Lerp(fromScreen, toScreen, static_cast<float>(step) / static_cast<float>(steps)));
   }
   SendMouse(QEvent::MouseButtonRelease, toScreen);
+}
+
+void Player::LiftAndPress(Vector2 liftScreen, Vector2 pressScreen) const {
+  for (const auto& [type, screen] :
+       {std::pair{QEvent::MouseMove, liftScreen}, std::pair{QEvent::MouseButtonRelease, liftScreen},
+        std::pair{QEvent::MouseMove, pressScreen}, std::pair{QEvent::MouseButtonPress, pressScreen}}) {
+    const QPointF at = ToWindow(screen);
+    const bool held = type != QEvent::MouseButtonRelease && screen == liftScreen;
+    QMouseEvent event(type, at, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held || type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    Send(event);
+  }
+  StepFrames();
 }
 
 void Player::TurnWheel(Vector2 screen, int notches) const {

@@ -36,7 +36,11 @@ class Player {
   /// The halves of a tap, each followed by a frame.
   void Press(Vector2 screen) const;
   void Release(Vector2 screen) const;
+  /// Moves the mouse with its button held.
+  void Move(Vector2 screen) const;
   void Drag(Vector2 fromScreen, Vector2 toScreen, Seconds duration = 300ms) const;
+  /// Moves the held mouse on, lifts it, and presses it at another point, all within one frame, as a quick hand may.
+  void LiftAndPress(Vector2 liftScreen, Vector2 pressScreen) const;
   void TurnWheel(Vector2 screen, int notches) const;
   /// Two fingers about a point, moving from one distance apart to another.
   void Pinch(Vector2 centreScreen, float fromDistance, float toDistance, Seconds duration = 300ms) const;
