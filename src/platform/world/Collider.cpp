@@ -11,6 +11,11 @@ namespace {
 
 std::vector<Ref<Collider>> enabledColliders;
 
+/// Whether two upright rectangles share a point; unlike Qt's test, a shape without area may touch.
+bool MayTouch(const QRectF& a, const QRectF& b) {
+  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 std::vector<Ref<Collider>> EnabledColliders() {
   std::erase(enabledColliders, nullptr);
   return enabledColliders;
@@ -23,6 +28,7 @@ void Collider::Awake() {
   _layer = Get<int>("physicsLayer");
   if (_layer < 0 || _layer > 31)
     throw WiringError(fmt::format("A collider's physics layer must lie in 0..31, not {}", _layer));
+  On("pointsChanged", {this, [this] { _corners.reset(); }});
   FrameLoop::On(Phase::FixedTick).Subscribe(this, &Collider::UpdateContacts);
 }
 
@@ -32,10 +38,11 @@ void Collider::OnDisable() { std::erase(enabledColliders, Ref(this)); }
 
 QPainterPath Collider::WorldShape() const {
   const Node& node = GetNode();
+  if (!_corners) _corners = Get<std::vector<Vector2>>("points");
   QPainterPath shape;
-  if (const auto corners = Get<std::vector<Vector2>>("points"); !corners.empty()) {
+  if (!_corners->empty()) {
     QPolygonF polygon;
-    for (const Vector2 corner : corners) polygon.append({corner.X, corner.Y});
+    for (const Vector2 corner : *_corners) polygon.append({corner.X, corner.Y});
     shape.addPolygon(polygon);
     shape.closeSubpath();
   } else if (Get<bool>("round")) {
@@ -68,8 +75,11 @@ void Collider::UpdateContacts() {
 
   auto touching = IsActiveAndEnabled() ? EnabledColliders() : std::vector<Ref<Collider>>();
   const QPainterPath shape = WorldShape();
+  const QRectF bounds = shape.boundingRect();
   std::erase_if(touching, [&](const Ref<Collider>& other) {
-    return other.Get() == this || !(_isTrigger || other->_isTrigger) || !shape.intersects(other->WorldShape());
+    if (other.Get() == this || !(_isTrigger || other->_isTrigger)) return true;
+    const QPainterPath otherShape = other->WorldShape();
+    return !MayTouch(bounds, otherShape.boundingRect()) || !shape.intersects(otherShape);
   });
 
   const auto before = std::exchange(_contacts, touching);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/widgets/Widget.h"
@@ -38,6 +39,8 @@ class Collider final : public Widget {
   void UpdateContacts();
   QPainterPath WorldShape() const;
 
+  /// The corners of a polygon, read from the template until its points change.
+  mutable std::optional<std::vector<Vector2>> _corners;
   bool _isTrigger = false;
   int _layer = 0;
   std::vector<Ref<Collider>> _contacts;

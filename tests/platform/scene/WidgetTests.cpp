@@ -332,6 +332,14 @@ TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
   EXPECT_EQ(trace, "+lens+pond-pond");
 }
 
+TEST_F(World, AColliderTakesTheShapeOfItsNewPoints) {
+  const Vector2 corner = player.Find("walker")->Position();
+  EXPECT_THAT(Collider::OverlapPoint(corner + Vector2{0.1f, -0.05f}), Contains(The<Collider>("walker")));
+  player.Find("walker")->Item().setProperty("points", QVariantList{QPointF(0, 0), QPointF(-20, 0), QPointF(-10, 20)});
+  EXPECT_THAT(Collider::OverlapPoint(corner + Vector2{0.1f, -0.05f}), Not(Contains(The<Collider>("walker"))));
+  EXPECT_THAT(Collider::OverlapPoint(corner + Vector2{-0.1f, -0.05f}), Contains(The<Collider>("walker")));
+}
+
 TEST_F(World, WhatMovesIsDrawnByItsYAmongWhatItOverlapsAndKeepsItsZOtherwise) {
   Show(R"(Item {
     Item { objectName: "tree"; y: 100; z: 100; Item { x: -20; y: -60; width: 40; height: 60 } }
