@@ -50,14 +50,16 @@ class Writer:
         self.depth -= 1
         self.line("}")
 
-    def picture(self, sprite, position, origin, extra=""):
-        """A sprite placed as the layout places it, in an item whose origin is the world position `origin`."""
+    def picture(self, sprite, position, origin, extra="", source=None):
+        """A sprite placed as the layout places it, in an item whose origin is the world position `origin`. `source`
+        may bind the picture to other sprites that the layout places alike."""
         entry = self.layout["sprites"][sprite]
         (width, height), (across, up) = entry["size"], entry["centre"]
         x, y = point((position[0] + across, position[1] + up), origin)
         left, top = x - width * UNIT / 2, y - height * UNIT / 2
+        source = source or f'"{sprite}"'
         self.line(
-            f'Picture {{ {extra}source: "{sprite}"; x: {number(left)}; y: {number(top)}; '
+            f'Picture {{ {extra}source: {source}; x: {number(left)}; y: {number(top)}; '
             f"width: {number(width * UNIT)}; height: {number(height * UNIT)} }}"
         )
 
@@ -307,8 +309,12 @@ def write_map(layout):
         out.line(f"id: walker{index}")
         out.line(f'objectName: "walker{index}"')
         out.line(f"points: [{points}]; speed: {WALKER_SPEED}; pause: {1 + index % 3}; mirrored: heading < 0")
-        for frame, sprite in enumerate(frames):
-            out.picture(sprite, (0, 0), (0, 0), f"visible: walker{index}.step % 2 === {frame}; ")
+        # One picture that changes its drawing at each step: hiding one of two would place the whole map afresh.
+        entries = [layout["sprites"][sprite] for sprite in frames]
+        placed = {(tuple(entry["size"]), tuple(entry["centre"])) for entry in entries}
+        assert len(placed) == 1, f"the frames of walker {index} are placed alike"
+        sources = ", ".join(f'"{sprite}"' for sprite in frames)
+        out.picture(frames[0], (0, 0), (0, 0), source=f"[{sources}][walker{index}.step % {len(frames)}]")
         out.close()
     out.close()
     out.line()

@@ -1994,43 +1994,37 @@ World {
             id: walker0
             objectName: "walker0"
             points: [Qt.point(-1780, 290), Qt.point(40, 1200)]; speed: 55; pause: 1; mirrored: heading < 0
-            Picture { visible: walker0.step % 2 === 0; source: "BaseWorldSprites/People/walker_0_0.png"; x: -30; y: -98; width: 60; height: 108 }
-            Picture { visible: walker0.step % 2 === 1; source: "BaseWorldSprites/People/walker_0_1.png"; x: -30; y: -98; width: 60; height: 108 }
+            Picture { source: ["BaseWorldSprites/People/walker_0_0.png", "BaseWorldSprites/People/walker_0_1.png"][walker0.step % 2]; x: -30; y: -98; width: 60; height: 108 }
         }
         Mover {
             id: walker1
             objectName: "walker1"
             points: [Qt.point(-140, 1110), Qt.point(-630, 1355)]; speed: 55; pause: 2; mirrored: heading < 0
-            Picture { visible: walker1.step % 2 === 0; source: "BaseWorldSprites/People/walker_1_0.png"; x: -30; y: -98; width: 60; height: 108 }
-            Picture { visible: walker1.step % 2 === 1; source: "BaseWorldSprites/People/walker_1_1.png"; x: -30; y: -98; width: 60; height: 108 }
+            Picture { source: ["BaseWorldSprites/People/walker_1_0.png", "BaseWorldSprites/People/walker_1_1.png"][walker1.step % 2]; x: -30; y: -98; width: 60; height: 108 }
         }
         Mover {
             id: walker2
             objectName: "walker2"
             points: [Qt.point(100, 1175), Qt.point(1400, 525), Qt.point(-425, -387.5)]; speed: 55; pause: 3; mirrored: heading < 0
-            Picture { visible: walker2.step % 2 === 0; source: "BaseWorldSprites/People/walker_2_0.png"; x: -30; y: -98; width: 60; height: 108 }
-            Picture { visible: walker2.step % 2 === 1; source: "BaseWorldSprites/People/walker_2_1.png"; x: -30; y: -98; width: 60; height: 108 }
+            Picture { source: ["BaseWorldSprites/People/walker_2_0.png", "BaseWorldSprites/People/walker_2_1.png"][walker2.step % 2]; x: -30; y: -98; width: 60; height: 108 }
         }
         Mover {
             id: walker3
             objectName: "walker3"
             points: [Qt.point(-487.5, -393.8), Qt.point(-1817.5, 271.3)]; speed: 55; pause: 1; mirrored: heading < 0
-            Picture { visible: walker3.step % 2 === 0; source: "BaseWorldSprites/People/walker_3_0.png"; x: -30; y: -98; width: 60; height: 108 }
-            Picture { visible: walker3.step % 2 === 1; source: "BaseWorldSprites/People/walker_3_1.png"; x: -30; y: -98; width: 60; height: 108 }
+            Picture { source: ["BaseWorldSprites/People/walker_3_0.png", "BaseWorldSprites/People/walker_3_1.png"][walker3.step % 2]; x: -30; y: -98; width: 60; height: 108 }
         }
         Mover {
             id: walker4
             objectName: "walker4"
             points: [Qt.point(1575, 637.5), Qt.point(500, 1175), Qt.point(1675, 1762.5)]; speed: 55; pause: 2; mirrored: heading < 0
-            Picture { visible: walker4.step % 2 === 0; source: "BaseWorldSprites/People/walker_4_0.png"; x: -30; y: -98; width: 60; height: 108 }
-            Picture { visible: walker4.step % 2 === 1; source: "BaseWorldSprites/People/walker_4_1.png"; x: -30; y: -98; width: 60; height: 108 }
+            Picture { source: ["BaseWorldSprites/People/walker_4_0.png", "BaseWorldSprites/People/walker_4_1.png"][walker4.step % 2]; x: -30; y: -98; width: 60; height: 108 }
         }
         Mover {
             id: walker5
             objectName: "walker5"
             points: [Qt.point(-1025, -887.5), Qt.point(1525, 387.5)]; speed: 55; pause: 3; mirrored: heading < 0
-            Picture { visible: walker5.step % 2 === 0; source: "BaseWorldSprites/People/walker_5_0.png"; x: -30; y: -98; width: 60; height: 108 }
-            Picture { visible: walker5.step % 2 === 1; source: "BaseWorldSprites/People/walker_5_1.png"; x: -30; y: -98; width: 60; height: 108 }
+            Picture { source: ["BaseWorldSprites/People/walker_5_0.png", "BaseWorldSprites/People/walker_5_1.png"][walker5.step % 2]; x: -30; y: -98; width: 60; height: 108 }
         }
     }
 
