@@ -88,12 +88,14 @@ Sprite::Sprite(const QImage& pixels) {
 }
 
 Sprite Sprite::Load(std::string_view address) {
-  static std::map<Path, std::weak_ptr<Data>> loaded;
+  // What is kept of a drawing is its name and size, and reading them takes a parse: a picture that turns from one
+  // drawing to another and back, as a walker's steps do, finds them here.
+  static std::map<Path, std::shared_ptr<Data>> loaded;
   const auto file = Paths::OfAddress("sprites", address, ".svg");
   if (!file || !Files::Exists(*file)) return {};
 
   Sprite sprite;
-  sprite._data = loaded[*file].lock();
+  sprite._data = loaded[*file];
   if (!sprite) {
     const QSvgRenderer drawing(ToQt(file->native()));
     if (drawing.isValid()) {
