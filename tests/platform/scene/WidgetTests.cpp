@@ -86,12 +86,15 @@ TEST_F(Widgets, TogglesSlidersListsAndPagersFollowTheFinger) {
   const Ref<Pager> pager = The<Pager>("pager");
   pager->Settled.Subscribe(&stage, Note("settled"));
   pager->Content()->GetComponentInChildren<Button>()->Clicked.Subscribe(&stage, Note("clicked"));
-  player.Drag(Middle("pager"), Middle("pager") - Vector2{150, 0});
-  StepFor(1s);
+  // Each drag turns one page, however far the previous one went: on, on, and back.
+  for (const float along : {-150.0f, -150.0f, 150.0f}) {
+    player.Drag(Middle("pager"), Middle("pager") + Vector2{along, 0});
+    StepFor(1s);
+  }
   pager->SetInteractible(false);
   player.Drag(Middle("pager"), Middle("pager") - Vector2{150, 0});
   EXPECT_EQ(pager->Position(), 1);
-  EXPECT_EQ(trace, "settled ");
+  EXPECT_EQ(trace, "settled settled settled ");
 
   // Moved by code, it follows its pages by itself and stays within them.
   std::vector<int> pages;

@@ -52,19 +52,21 @@ Item {
         },
         Item {
             id: grip
-            onXChanged: if (area.drag.active) pager.position = area.grabbedAt - x / pager.pitch
+            onXChanged: if (area.drag.active) pager.position = area.grabbedAt - (x - area.grabbedX) / pager.pitch
         },
         MouseArea {
             id: area
 
             property real grabbedAt: 0
+            // The drag moves the grip on from wherever the previous one left it.
+            property real grabbedX: 0
             // A short swipe is enough to turn the page.
             readonly property real swipe: 0.15
 
             function grab() {
                 glide.stop()
                 grabbedAt = pager.position
-                grip.x = 0
+                grabbedX = grip.x
                 pager.dragStarted()
             }
 
