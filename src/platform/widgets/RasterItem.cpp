@@ -17,9 +17,37 @@ constexpr const char* GroupTintProperty = "groupTint";
 constexpr int LargestSide = 4096;
 constexpr qsizetype CacheBytes = 48 << 20;
 
-QCache<QString, QImage>& Cache() {
-  static QCache<QString, QImage> cache(CacheBytes);
+}  // namespace
+
+/// The pixels of a paint, and the part of the item that they cover.
+struct RasterItem::Painting {
+  QImage Image;
+  QRectF Rect;
+};
+
+namespace {
+
+QCache<QString, RasterItem::Painting>& Cache() {
+  static QCache<QString, RasterItem::Painting> cache(CacheBytes);
   return cache;
+}
+
+/// The smallest part of the image outside which every pixel is clear.
+QRect ShownPart(const QImage& image) {
+  int top = image.height(), bottom = -1, left = image.width(), right = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int first = 0;
+    while (first < image.width() && qAlpha(line[first]) == 0) ++first;
+    if (first == image.width()) continue;
+    int last = image.width() - 1;
+    while (qAlpha(line[last]) == 0) --last;
+    top = std::min(top, y);
+    bottom = y;
+    left = std::min(left, first);
+    right = std::max(right, last);
+  }
+  return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void Multiply(QImage& image, Color tint) {
@@ -43,6 +71,14 @@ void BeginInItemUnits(QPainter& painter, QImage& image, const QRectF& rect) {
 RasterItem::RasterItem() {
   setFlag(ItemHasContents);
   connect(this, &RasterItem::lookChanged, this, &QQuickItem::update);
+  connect(this, &RasterItem::lookChanged, this, &RasterItem::Rebake);
+  connect(this, &RasterItem::bakedChanged, this, [this] {
+    update();
+    // Whoever painted it, or paints it now, has to know.
+    if (auto* parent = ParentOf(*this)) {
+      if (auto* into = NearestAncestor<RasterItem>(*parent)) into->update();
+    }
+  });
 }
 
 void RasterItem::SetGroupTint(QQuickItem& root, Color tint) {
@@ -69,17 +105,82 @@ qreal RasterItem::RasterScaleOf(QQuickItem& item) {
 void RasterItem::geometryChange(const QRectF& geometry, const QRectF& previous) {
   QQuickItem::geometryChange(geometry, previous);
   if (geometry.size() != previous.size()) update();
+  if (geometry != previous) Rebake();
+}
+
+void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged) Rebake();
+}
+
+RasterItem* RasterItem::BakedInto() const {
+  if (!_baked) return nullptr;
+  QQuickItem* parent = ParentOf(*this);
+  return parent != nullptr ? NearestAncestor<RasterItem>(*parent) : nullptr;
+}
+
+void RasterItem::Rebake() {
+  if (RasterItem* into = BakedInto()) into->update();
+}
+
+std::vector<const RasterItem*> RasterItem::BakedBelow() const {
+  std::vector<const RasterItem*> baked;
+  for (QQuickItem* item : Subtree(const_cast<RasterItem&>(*this))) {
+    const auto* raster = qobject_cast<const RasterItem*>(item);
+    if (raster != nullptr && raster != this && raster->isVisible() && raster->BakedInto() == this)
+      baked.push_back(raster);
+  }
+  return baked;
+}
+
+QRectF RasterItem::WholeRect() const {
+  QRectF rect = PaintedRect();
+  const QTransform toThis = ItemToWindow(*this).inverted();
+  for (const RasterItem* part : BakedBelow()) rect |= (ItemToWindow(*part) * toThis).mapRect(part->PaintedRect());
+  return rect;
+}
+
+QString RasterItem::WholeKey() const {
+  QString key = PaintKey();
+  const QTransform toThis = ItemToWindow(*this).inverted();
+  for (const RasterItem* part : BakedBelow()) {
+    const QTransform place = ItemToWindow(*part) * toThis;
+    key += QString::asprintf("|%g %g %g %g %g %g %g %g ", place.m11(), place.m12(), place.m21(), place.m22(),
+                             place.dx(), place.dy(), part->width(), part->height()) +
+           part->PaintKey();
+  }
+  return key;
+}
+
+void RasterItem::PaintWhole(QPainter& painter) const {
+  Paint(painter);
+  const QTransform toThis = ItemToWindow(*this).inverted();
+  for (const RasterItem* part : BakedBelow()) {
+    painter.save();
+    painter.setTransform(ItemToWindow(*part) * toThis, true);
+    part->Paint(painter);
+    painter.restore();
+  }
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-  const QRectF rect = PaintedRect();
-  const QSize pixels = (rect.size() * RasterScaleOf(*this)).toSize().boundedTo({LargestSide, LargestSide});
-  if (pixels.isEmpty()) {
+  if (BakedInto() != nullptr) {
     delete node;
     return nullptr;
   }
-  QImage image = Finished(Painted(rect, pixels), rect);
   const Material* material = Renderer::MaterialFor(*this);
+  // Materials read the picture as the item's whole rectangle, so only a plain picture loses its clear edges.
+  const Painting painting = [&] {
+    const QRectF rect = WholeRect();
+    const QSize pixels = (rect.size() * RasterScaleOf(*this)).toSize().boundedTo({LargestSide, LargestSide});
+    return pixels.isEmpty() ? Painting() : Painted(rect, pixels, material == nullptr);
+  }();
+  if (painting.Image.isNull()) {
+    delete node;
+    return nullptr;
+  }
+  const QRectF rect = painting.Rect;
+  QImage image = Finished(painting.Image, rect);
   const bool isShaded = material && Shaders::IsDrawn(material->ShaderName());
   const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
   // The software renderer runs no programs, so there the picture fades as a whole.
@@ -103,20 +204,39 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   return shown;
 }
 
-QImage RasterItem::Painted(const QRectF& rect, QSize pixels) const {
-  const QString key =
-      QString("%1 %2 %3 %4 ").arg(pixels.width()).arg(pixels.height()).arg(rect.width()).arg(rect.height()) +
-      PaintKey();
-  if (const QImage* cached = Cache().object(key)) return *cached;
+RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool trimmed) const {
+  // Items that paint alike at another place of their rectangle share the pixels, each at its own place.
+  const QString key = QString("%1 %2 %3 %4 %5 ")
+                          .arg(pixels.width())
+                          .arg(pixels.height())
+                          .arg(rect.width())
+                          .arg(rect.height())
+                          .arg(trimmed) +
+                      WholeKey();
+  const auto placed = [&rect](const Painting& painting) {
+    return Painting{painting.Image, painting.Rect.translated(rect.topLeft())};
+  };
+  if (const Painting* cached = Cache().object(key)) return placed(*cached);
 
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter;
   BeginInItemUnits(painter, image, rect);
-  Paint(painter);
+  PaintWhole(painter);
   painter.end();
-  Cache().insert(key, new QImage(image), image.sizeInBytes());
-  return image;
+  // Clear margins cost the renderer as much as what shows, and text has wide ones.
+  Painting painting{image, QRectF(QPointF(), rect.size())};
+  if (trimmed) {
+    const QRect shown = ShownPart(image);
+    const qreal across = rect.width() / pixels.width(), down = rect.height() / pixels.height();
+    painting =
+        shown.isEmpty()
+            ? Painting()
+            : Painting{shown == image.rect() ? image : image.copy(shown),
+                       QRectF(shown.x() * across, shown.y() * down, shown.width() * across, shown.height() * down)};
+  }
+  Cache().insert(key, new Painting(painting), std::max<qsizetype>(painting.Image.sizeInBytes(), 1));
+  return placed(painting);
 }
 
 QImage RasterItem::Finished(QImage image, const QRectF& rect) {

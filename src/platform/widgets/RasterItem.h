@@ -14,8 +14,15 @@ namespace Platform {
 class RasterItem : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QColor tint MEMBER _tint NOTIFY lookChanged)
+  /// Painted into the picture of the nearest raster item that encloses it, rather than shown on its own: for parts
+  /// that stay in their place within it, so that they cost no texture and no blending of their own. The part's own
+  /// changes of look, size, place and visibility repaint the enclosing item, but not the moves of the items between
+  /// the two; its tint, opacity and material are those of the enclosing item.
+  Q_PROPERTY(bool baked MEMBER _baked NOTIFY bakedChanged)
 
  public:
+  struct Painting;
+
   RasterItem();
 
   /// Multiplies the colours of all raster items below `root`.
@@ -28,6 +35,7 @@ class RasterItem : public QQuickItem {
   static qreal RasterScaleOf(QQuickItem& item);
 
   Q_SIGNAL void lookChanged();
+  Q_SIGNAL void bakedChanged();
 
  protected:
   /// What is painted, in the item's coordinates; it may reach beyond the item.
@@ -39,13 +47,27 @@ class RasterItem : public QQuickItem {
   virtual std::optional<QPainterPath> VisiblePart() const { return std::nullopt; }
 
   void geometryChange(const QRectF& geometry, const QRectF& previous) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
-  QImage Painted(const QRectF& rect, QSize pixels) const;
+  /// What the item paints, trimmed to the pixels that show.
+  Painting Painted(const QRectF& rect, QSize pixels, bool trimmed) const;
   QImage Finished(QImage image, const QRectF& rect);
 
+  /// The raster item that paints this one, if it is baked.
+  RasterItem* BakedInto() const;
+  /// The baked raster items that this one paints, in the order in which they are drawn.
+  std::vector<const RasterItem*> BakedBelow() const;
+  /// What is painted, baked parts included.
+  QRectF WholeRect() const;
+  QString WholeKey() const;
+  void PaintWhole(QPainter& painter) const;
+  /// Tells the item that paints this one that it changed.
+  void Rebake();
+
   QColor _tint = Qt::white;
+  bool _baked = false;
 };
 
 }  // namespace Platform

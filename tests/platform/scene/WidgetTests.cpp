@@ -234,6 +234,64 @@ TEST_F(Widgets, ParticlesRiseFromThePixelsThatAPictureShows) {
   EXPECT_TRUE(emittedWithin(system->GetNode().ScreenRect()));
 }
 
+// What a raster item shows, sampled at the middle of a named item and at points beside it, in screen units.
+struct Pixels {
+  QImage Shown = Screen::Capture().Render(QSize(1280, 720));
+  QRgb At(Vector2 point) const { return Shown.pixel(static_cast<int>(point.X), 720 - static_cast<int>(point.Y)); }
+};
+
+TEST_F(Widgets, APictureWithClearMarginsShowsWhatItHasWhereItWas) {
+  Show(R"(Picture { objectName: "sprite"; x: 300; y: 200; width: 400; height: 400; mode: Picture.Stretch })");
+  // Red in the lower right quarter only: the rest is left out of what is drawn, and the red stays in its corner.
+  QImage pixels(40, 40, QImage::Format_ARGB32_Premultiplied);
+  pixels.fill(Qt::transparent);
+  for (int y = 20; y < 40; ++y) {
+    for (int x = 20; x < 40; ++x) pixels.setPixel(x, y, qRgba(255, 0, 0, 255));
+  }
+  player.Find("sprite")->GetComponent<Image>()->SetSprite(Sprite(pixels));
+  StepFrames();
+  const Rect area = player.Find("sprite")->ScreenRect();
+  const Pixels shown;
+  const Vector2 quarter = area.Size / 4;
+  EXPECT_EQ(qRed(shown.At(area.Center() + Vector2{quarter.X, -quarter.Y})), 255);
+  for (const Vector2 corner : {-quarter, Vector2{-quarter.X, quarter.Y}, Vector2{quarter.X, quarter.Y}})
+    EXPECT_LT(qRed(shown.At(area.Center() + corner)), 100);
+}
+
+TEST_F(Widgets, ABakedPartIsPaintedWithWhatEnclosesItAndFollowsItsLookAndPlace) {
+  Show(R"(Slab {
+    x: 200; y: 200; width: 800; height: 500; color: "#0000ff"; outline: 0; lip: 0; shadow: 0; light: 0
+    Item {
+      x: 100; y: 100
+      Picture { objectName: "part"; width: 200; height: 200; mode: Picture.Stretch; baked: true }
+    }
+  })");
+  const auto solid = [](QColor color) {
+    QImage pixels(8, 8, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(color);
+    return Sprite(pixels);
+  };
+  const Ref<Image> part = player.Find("part")->GetComponent<Image>();
+  part->SetSprite(solid(Qt::red));
+  StepFrames();
+  const Vector2 first = part->GetNode().ScreenRect().Center();
+  EXPECT_EQ(Pixels().At(first), qRgb(255, 0, 0));
+
+  part->SetSprite(solid(Qt::green));
+  StepFrames();
+  EXPECT_EQ(Pixels().At(first), qRgb(0, 255, 0)) << "its look";
+
+  part->GetNode().SetLocalPosition(part->GetNode().LocalPosition() + Vector2{300, 0});
+  StepFrames();
+  const Vector2 moved = part->GetNode().ScreenRect().Center();
+  EXPECT_EQ(Pixels().At(first), qRgb(0, 0, 255)) << "its place";
+  EXPECT_EQ(Pixels().At(moved), qRgb(0, 255, 0));
+
+  part->GetNode().SetActive(false);
+  StepFrames();
+  EXPECT_EQ(Pixels().At(moved), qRgb(0, 0, 255)) << "hidden";
+}
+
 TEST_F(Widgets, OneMaterialClearsEachAreaOfItsPicturesOnItsOwn) {
   const Ref<Node> layer = Show(R"(Item {
     anchors.fill: parent

@@ -20,7 +20,8 @@ Item {
         property color falseDaubColor: "#B0A0B8"
     }
 
-    Well { anchors.fill: parent; color: Theme.cream; outline: 0; radius: 18 }
+    // Painted with the bed, which it never leaves.
+    Well { anchors.fill: parent; color: Theme.cream; outline: 0; radius: 18; baked: true }
     Item { id: collectibleContainer; anchors.fill: parent }
     BodyText {
         id: numberText
