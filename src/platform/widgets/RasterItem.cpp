@@ -227,7 +227,9 @@ RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool 
   // Clear margins cost the renderer as much as what shows, and text has wide ones.
   Painting painting{image, QRectF(QPointF(), rect.size())};
   if (trimmed) {
-    const QRect shown = ShownPart(image);
+    const QRect part = ShownPart(image);
+    // One clear pixel stays around, which a smooth scale blends into the edge as before.
+    const QRect shown = part.isEmpty() ? part : part.adjusted(-1, -1, 1, 1) & image.rect();
     const qreal across = rect.width() / pixels.width(), down = rect.height() / pixels.height();
     painting =
         shown.isEmpty()
