@@ -3,6 +3,7 @@
 #include <QAbstractHttpServer>
 #include <QHttpServerRequest>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QTcpSocket>
 

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <system_error>
 
+#include <fmt/format.h>
+
 #include "platform/assets/ImageEncoders.h"
 #include "platform/core/EngineLog.h"
 #include "platform/qt/Conversions.h"

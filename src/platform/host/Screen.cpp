@@ -1,6 +1,7 @@
 #include "platform/host/Screen.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 
