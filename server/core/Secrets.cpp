@@ -1,5 +1,7 @@
 #include "server/core/Secrets.h"
 
+#include <algorithm>
+
 #include "platform/crypto/Crypto.h"
 #include "platform/text/Encoding.h"
 
