@@ -240,5 +240,22 @@ TEST_F(SceneFlow, TheTutorialGetsItsScenesWithItsOwnBindings) {
   ExpectArrival(AppState::Clubhouse, "Clubhouse");
 }
 
+/// A game that is closed while a scene is on its way, with the frames that it had after the request.
+struct ClosedMidLoad : Journey, testing::WithParamInterface<int> {};
+
+TEST_P(ClosedMidLoad, EndsTheLoadWithoutAnErrorEitherAtTheStartOrOnTheWayToTheLobby) {
+  Launch();
+  WaitForState(AppState::Preloading);
+  StepFrames(GetParam());
+  Quit();
+
+  Arrive();
+  player.Tap("clubhouseHud/play");
+  StepFrames(GetParam());
+  Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, ClosedMidLoad, testing::Values(0, 1, 3, 8, 20));
+
 }  // namespace
 }  // namespace Testing

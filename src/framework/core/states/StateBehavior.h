@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "framework/core/Namespaces.h"
 #include "platform/container/Container.h"
@@ -32,9 +34,10 @@ class StateBehavior : public Object {
   Ref<Machine> _stateMachine;
 };
 
-/// Makes the behaviours of one machine, with their dependencies. It comes from a container.
+/// Makes the behaviours of one machine, with their dependencies. It comes from a container, and the behaviours end
+/// with it: work of theirs that is still waiting is dropped rather than resumed into services that are going away.
 template <class TState, class TTrigger>
-class StateBehaviorFactory : public Object {
+class StateBehaviorFactory : public Object, public IDisposable {
  public:
   using Machine = StateMachine<TState, TTrigger>;
 
@@ -44,12 +47,20 @@ class StateBehaviorFactory : public Object {
   std::shared_ptr<TBehavior> CreateBehavior() {
     auto behavior = _diContainer->Create<TBehavior>();
     behavior->Initialize(*_stateMachine);
+    _behaviors.emplace_back(behavior);
     return behavior;
+  }
+
+  void Dispose() override {
+    for (const std::weak_ptr<Object>& made : std::exchange(_behaviors, {})) {
+      if (const auto behavior = made.lock()) behavior->EndLifetime();
+    }
   }
 
  private:
   Inject<Container> _diContainer;
   Ref<Machine> _stateMachine;
+  std::vector<std::weak_ptr<Object>> _behaviors;
 };
 
 /// Lets the behaviour hear the state's entries and exits. The machine keeps it from here on.
