@@ -44,9 +44,9 @@ struct FaultsEverywhere : Journey, testing::WithParamInterface<std::tuple<Where,
                              "Remote host closed", "SignIn Error", "Connection closed"}) {
       AllowError(text);
     }
-    // A server that goes away between the sign-in on the web and the game's first socket leaves no connection to
-    // lose, so the hub's load runs out its fifteen seconds, which the game reports; it then starts again from the
-    // splash and loads the hub once the server is back.
+    // A server that goes away while the hub loads after preloading ends that load, at once when the connection is
+    // lost, or after fifteen seconds when the game's socket never came up. The game reports it, and starts again
+    // from the splash.
     AllowError("Scene Clubhouse was not loaded. Exception: The operation was canceled.");
   }
 

@@ -197,6 +197,21 @@ TEST_F(SceneFlow, AnUnfinishedRoundThatNeverComesMakesTheGameStartOver) {
   EXPECT_TRUE(WasLogged("Preloading -> Reconnect"));
 }
 
+TEST_F(SceneFlow, ADropWhileTheHubLoadsAfterPreloadingStartsTheGameOverOnce) {
+  for (const char* text : {"Socket error", "Connection refused"}) AllowError(text);
+  ExpectError("Scene Clubhouse was not loaded. Exception: The operation was canceled.");
+  Launch();
+  // The monitor has seen the connection, which goes before the hub can say that it is ready.
+  const auto& monitor = Get<Services::Connection::IConnectionMonitorService>();
+  ASSERT_TRUE(StepUntil([&] { return *monitor.IsConnectedAndLoggedIn() && WasLogged("Finish load Clubhouse"); }));
+  server.Stop();
+  ASSERT_TRUE(StepUntil([] { return WasLogged("Reconnect -> Splash"); }));
+  ASSERT_FALSE(WasLogged("ClubhouseLoadedSignal"));
+  server.Start();
+  WaitForState(AppState::Clubhouse, 40s);
+  EXPECT_EQ(CountLogged("Preloading -> Reconnect"), 1);
+}
+
 TEST_F(SceneFlow, ALogOutLeadsToTheLoginEvenIfItsSceneFailsOnce) {
   Arrive(BindStandIns);
   ExpectError("Scene unknown was not loaded. Exception: There is no scene Missing");

@@ -90,19 +90,25 @@ void PreloadingStateBehavior::PreloadingScreenFinishedHandler(
 }
 
 Task<> PreloadingStateBehavior::ShowLogin(CancellationToken token, Report finished) {
+  const Lifetime visit = Visit;
   try {
     co_await Engine::InstantlyFinishLoad(SceneLoader->GetScene(SceneNamesConfig->Login(), token));
   } catch (const std::exception& error) {
     LogFailedLoad(nullptr, error.what());
     finished(false);
-    co_return Fire(AppTrigger::Reconnect);
+    // A lost connection may have started the game over already, while the load was being undone.
+    if (visit.IsAlive()) Fire(AppTrigger::Reconnect);
+    co_return;
   }
   Fire(AppTrigger::Login);
 }
 
 Task<> PreloadingStateBehavior::ShowClubhouse(CancellationToken token, Report finished) {
+  const Lifetime visit = Visit;
   const bool isShown = co_await SwitchToClubhouse(token, finished);
-  Fire(isShown ? AppTrigger::ClubhouseLoaded : AppTrigger::Reconnect);
+  if (isShown) co_return Fire(AppTrigger::ClubhouseLoaded);
+  // A lost connection may have started the game over already, while the load was being undone.
+  if (visit.IsAlive()) Fire(AppTrigger::Reconnect);
 }
 
 Task<> PreloadingStateBehavior::AwaitUnfinishedGame(CancellationToken token) {
