@@ -66,6 +66,8 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
     player.TapAt(button->ScreenRect().Center());
     ++tapped;
     StepFor(std::chrono::duration_cast<Seconds>(std::uniform_real_distribution(0.1, 1.5)(random) * 1s));
+    // An error fails the run at the tap that caused it, and an hour's log does not pile up.
+    CheckLogSoFar();
     if (HasFailure()) {
       player.Screenshot("tapper-failure");
       FAIL() << trail();
