@@ -90,6 +90,21 @@ TEST_F(PartyTest, TheNpcsOfTheLastRoundAreInvitedAgainInTurn) {
   EXPECT_THAT(invitations, SizeIs(2));
 }
 
+TEST_F(PartyTest, AnNpcSentAwayIsNotInvitedAgainWithTheNextCards) {
+  Gather();
+  Party().Reset();
+  Deliver(RemoveTeamMemberSync{.UserToRemove = 501, .FriendType = npc});
+
+  const auto& invitations = Record<SendGameInviteNotify>();
+  Party().LoadNpcFriends();
+  StepFrames(2);
+  Deliver(SentGameInviteSync{.InvitedUserId = 502, .FriendType = npc});
+  StepFrames(2);
+  ASSERT_THAT(invitations, SizeIs(1));
+  EXPECT_EQ(invitations.front().InvitedUserId, 502);
+  EXPECT_THAT(Members(), ElementsAre("10 Pending", "502 Pending"));
+}
+
 TEST_F(PartyTest, TheLobbysOwnPartyStartsFromWhatTheProjectKnowsAndFollowsItsInviter) {
   auto& project = Get<FriendInviteManager>();
   project.AcceptInvite(Get<FriendModel>().GetUser(10)->User);

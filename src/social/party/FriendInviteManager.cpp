@@ -148,6 +148,8 @@ bool FriendInviteManager::OnInviteAnswered(const SentGameInviteSync& answer) {
 
 void FriendInviteManager::OnMemberRemoved(const RemoveTeamMemberSync& sync) {
   const bool isNpc = sync.FriendType == Nio::FriendType::npc;
+  // A townsperson whom the player has sent away is not asked back with the next cards, where it would be one too many.
+  if (isNpc) std::erase(_savedNpcIds, sync.UserToRemove);
   RemoveFirst([&](const FriendInParty& member) { return member.Id == sync.UserToRemove && member.IsNpc == isNpc; });
 }
 
