@@ -1,6 +1,7 @@
 #include "platform/widgets/RasterItem.h"
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QPainter>
 
 #include "platform/effects/Renderer.h"
@@ -26,6 +27,9 @@ struct RasterItem::Painting {
 };
 
 namespace {
+
+/// What painting has taken in this frame.
+std::chrono::nanoseconds painting{};
 
 QCache<QString, RasterItem::Painting>& Cache() {
   static QCache<QString, RasterItem::Painting> cache(CacheBytes);
@@ -70,13 +74,13 @@ void BeginInItemUnits(QPainter& painter, QImage& image, const QRectF& rect) {
 
 RasterItem::RasterItem() {
   setFlag(ItemHasContents);
-  connect(this, &RasterItem::lookChanged, this, &QQuickItem::update);
+  connect(this, &RasterItem::lookChanged, this, &RasterItem::Repaint);
   connect(this, &RasterItem::lookChanged, this, &RasterItem::Rebake);
   connect(this, &RasterItem::bakedChanged, this, [this] {
-    update();
+    Repaint();
     // Whoever painted it, or paints it now, has to know.
     if (auto* parent = ParentOf(*this)) {
-      if (auto* into = NearestAncestor<RasterItem>(*parent)) into->update();
+      if (auto* into = NearestAncestor<RasterItem>(*parent)) into->Repaint();
     }
   });
 }
@@ -88,8 +92,28 @@ void RasterItem::SetGroupTint(QQuickItem& root, Color tint) {
 
 void RasterItem::RefreshBelow(QQuickItem& root) {
   for (QQuickItem* item : Subtree(root)) {
-    if (item->flags().testFlag(ItemHasContents)) item->update();
+    if (auto* raster = qobject_cast<RasterItem*>(item))
+      raster->Repaint();
+    else if (item->flags().testFlag(ItemHasContents))
+      item->update();
   }
+}
+
+void RasterItem::BeginFrame() { painting = {}; }
+
+bool RasterItem::SharpenIfSeen() {
+  if (window() == nullptr || _shownScale == 0 || _shownScale == RasterScaleOf(*this)) return false;
+  if (!isVisible()) return true;
+  const QRectF shown = mapRectToScene(PaintedRect());
+  if (!shown.intersects(QRectF(QPointF(), window()->size()))) return true;
+  _onlySharper = true;
+  update();
+  return true;
+}
+
+void RasterItem::Repaint() {
+  _onlySharper = false;
+  update();
 }
 
 void RasterItem::ClearCache() { Cache().clear(); }
@@ -104,7 +128,7 @@ qreal RasterItem::RasterScaleOf(QQuickItem& item) {
 
 void RasterItem::geometryChange(const QRectF& geometry, const QRectF& previous) {
   QQuickItem::geometryChange(geometry, previous);
-  if (geometry.size() != previous.size()) update();
+  if (geometry.size() != previous.size()) Repaint();
   if (geometry != previous) Rebake();
 }
 
@@ -120,7 +144,7 @@ RasterItem* RasterItem::BakedInto() const {
 }
 
 void RasterItem::Rebake() {
-  if (RasterItem* into = BakedInto()) into->update();
+  if (RasterItem* into = BakedInto()) into->Repaint();
 }
 
 std::vector<const RasterItem*> RasterItem::BakedBelow() const {
@@ -165,14 +189,28 @@ void RasterItem::PaintWhole(QPainter& painter) const {
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   if (BakedInto() != nullptr) {
+    _shownScale = 0;
     delete node;
     return nullptr;
   }
+  const qreal scale = RasterScaleOf(*this);
+  // A picture that only has to be sharper waits for a later frame once this one has spent its time on others.
+  const bool onlySharper = std::exchange(_onlySharper, false) && node != nullptr;
+  if (onlySharper && (scale == _shownScale || painting >= SharpeningBudget)) return node;
+  _shownScale = scale;
+  QElapsedTimer timer;
+  timer.start();
+  QSGNode* shown = Shown(node, scale);
+  painting += std::chrono::nanoseconds(timer.nsecsElapsed());
+  return shown;
+}
+
+QSGNode* RasterItem::Shown(QSGNode* node, qreal scale) {
   const Material* material = Renderer::MaterialFor(*this);
   // Materials read the picture as the item's whole rectangle, so only a plain picture loses its clear edges.
   const Painting painting = [&] {
     const QRectF rect = WholeRect();
-    const QSize pixels = (rect.size() * RasterScaleOf(*this)).toSize().boundedTo({LargestSide, LargestSide});
+    const QSize pixels = (rect.size() * scale).toSize().boundedTo({LargestSide, LargestSide});
     return pixels.isEmpty() ? Painting() : Painted(rect, pixels, material == nullptr);
   }();
   if (painting.Image.isNull()) {
