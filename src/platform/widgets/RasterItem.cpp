@@ -29,7 +29,7 @@ struct RasterItem::Painting {
 namespace {
 
 /// What painting has taken in this frame.
-std::chrono::nanoseconds painting{};
+std::chrono::nanoseconds spent{};
 
 QCache<QString, RasterItem::Painting>& Cache() {
   static QCache<QString, RasterItem::Painting> cache(CacheBytes);
@@ -99,7 +99,7 @@ void RasterItem::RefreshBelow(QQuickItem& root) {
   }
 }
 
-void RasterItem::BeginFrame() { painting = {}; }
+void RasterItem::BeginFrame() { spent = {}; }
 
 bool RasterItem::SharpenIfSeen() {
   if (window() == nullptr || _shownScale == 0 || _shownScale == RasterScaleOf(*this)) return false;
@@ -196,12 +196,20 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   const qreal scale = RasterScaleOf(*this);
   // A picture that only has to be sharper waits for a later frame once this one has spent its time on others.
   const bool onlySharper = std::exchange(_onlySharper, false) && node != nullptr;
-  if (onlySharper && (scale == _shownScale || painting >= SharpeningBudget)) return node;
+  if (onlySharper && (scale == _shownScale || spent >= SharpeningBudget)) return node;
+  // What takes long to paint, as a large drawing does, is painted on another thread first.
+  if (onlySharper) {
+    const QRectF rect = WholeRect();
+    const QSize pixels = (rect.size() * scale).toSize().boundedTo({LargestSide, LargestSide});
+    const bool trimmed = Renderer::MaterialFor(*this) == nullptr;
+    if (!pixels.isEmpty() && !Cache().contains(CacheKey(rect, pixels, trimmed)) && !PrepareWhole(rect, pixels))
+      return node;
+  }
   _shownScale = scale;
   QElapsedTimer timer;
   timer.start();
   QSGNode* shown = Shown(node, scale);
-  painting += std::chrono::nanoseconds(timer.nsecsElapsed());
+  spent += std::chrono::nanoseconds(timer.nsecsElapsed());
   return shown;
 }
 
@@ -242,15 +250,30 @@ QSGNode* RasterItem::Shown(QSGNode* node, qreal scale) {
   return shown;
 }
 
-RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool trimmed) const {
+QString RasterItem::CacheKey(const QRectF& rect, QSize pixels, bool trimmed) const {
   // Items that paint alike at another place of their rectangle share the pixels, each at its own place.
-  const QString key = QString("%1 %2 %3 %4 %5 ")
-                          .arg(pixels.width())
-                          .arg(pixels.height())
-                          .arg(rect.width())
-                          .arg(rect.height())
-                          .arg(trimmed) +
-                      WholeKey();
+  return QString("%1 %2 %3 %4 %5 ")
+             .arg(pixels.width())
+             .arg(pixels.height())
+             .arg(rect.width())
+             .arg(rect.height())
+             .arg(trimmed) +
+         WholeKey();
+}
+
+bool RasterItem::PrepareWhole(const QRectF& rect, QSize pixels) const {
+  // As the painter is set up to paint the whole.
+  const QTransform toPixels = QTransform()
+                                  .scale(pixels.width() / rect.width(), pixels.height() / rect.height())
+                                  .translate(-rect.x(), -rect.y());
+  bool ready = Prepare(toPixels);
+  const QTransform toThis = ItemToWindow(*this).inverted();
+  for (const RasterItem* part : BakedBelow()) ready = part->Prepare(ItemToWindow(*part) * toThis * toPixels) && ready;
+  return ready;
+}
+
+RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool trimmed) const {
+  const QString key = CacheKey(rect, pixels, trimmed);
   const auto placed = [&rect](const Painting& painting) {
     return Painting{painting.Image, painting.Rect.translated(rect.topLeft())};
   };

@@ -56,6 +56,9 @@ class RasterItem : public QQuickItem {
   /// Equal for items that paint the same into a PaintedRect of the same size.
   virtual QString PaintKey() const = 0;
   virtual void Paint(QPainter& painter) const = 0;
+  /// True if painting with this transform from the item's coordinates to the pixels is quick. If it is not, it may be
+  /// made quick for a later frame.
+  virtual bool Prepare(const QTransform& /*toPixels*/) const { return true; }
   /// The part that shows, if not all of it does. It changes without a new Paint.
   virtual std::optional<QPainterPath> VisiblePart() const { return std::nullopt; }
 
@@ -66,6 +69,9 @@ class RasterItem : public QQuickItem {
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
   QSGNode* Shown(QSGNode* node, qreal scale);
   /// What the item paints, trimmed to the pixels that show.
+  QString CacheKey(const QRectF& rect, QSize pixels, bool trimmed) const;
+  /// Whether all that paints the whole is quick to paint, and if not, it is made quick for a later frame.
+  bool PrepareWhole(const QRectF& rect, QSize pixels) const;
   Painting Painted(const QRectF& rect, QSize pixels, bool trimmed) const;
   QImage Finished(QImage image, const QRectF& rect);
 

@@ -13,7 +13,7 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Pager.h"
-#include "platform/widgets/RasterItem.h"
+#include "platform/widgets/PictureItem.h"
 #include "platform/widgets/RichText.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
@@ -382,12 +382,13 @@ TEST_F(World, ACanvasHasACameraThatShowsTheUiAndStaysWhereItIs) {
 }
 
 /// Large pictures, each of its own colour so that none shares the pixels of another, most of them in the middle of the
-/// map and two far to the right.
+/// map and two far to the right; and a drawing, which takes long to paint.
 struct Zooming : Widgets {
   Zooming() {
     Show(R"(World {
       Repeater { model: 6; Picture { objectName: "near" + index; x: -750; y: -750; width: 1500; height: 1500 } }
       Repeater { model: 2; Picture { objectName: "far" + index; x: 3000; y: -750; width: 1500; height: 1500 } }
+      Picture { objectName: "drawing"; source: "BaseWorldSprites/Rooms/Entrance"; x: -314; y: -121; width: 628; height: 432 }
     })");
     for (int index = 0;
          const std::string name : {"near0", "near1", "near2", "near3", "near4", "near5", "far0", "far1"}) {
@@ -407,7 +408,7 @@ struct Zooming : Widgets {
         std::ranges::count_if(names, [&](auto& name) { return Shown(name).ShownScale() == scale; }));
   }
   bool DrawnUntilSharp(const std::vector<std::string>& names) {
-    return StepUntil([&] { return Draw(), Sharp(names) == static_cast<int>(names.size()); }, 1s);
+    return StepUntil([&] { return Draw(), Sharp(names) == static_cast<int>(names.size()); }, 10s);
   }
 
   const std::vector<std::string> near = {"near0", "near1", "near2", "near3", "near4", "near5"};
@@ -434,6 +435,18 @@ TEST_F(Zooming, AStepOfTheZoomPaintsWhatIsSeenAFewPicturesAFrameAndTheRestWhenIt
   EXPECT_EQ(Sharp({"far0", "far1"}), 0) << "out of view";
   camera->SetPosition({37, 0});
   EXPECT_TRUE(DrawnUntilSharp({"far0", "far1"}));
+}
+
+TEST_F(Zooming, ADrawingIsPaintedAfreshOnAnotherThreadWhileItKeepsItsPicture) {
+  ASSERT_TRUE(qobject_cast<PictureItem*>(&Shown("drawing"))->GetSprite());
+  ASSERT_GT(Shown("drawing").ShownScale(), 0);
+  // Alone, so that the frame has all its time for it.
+  for (const std::string& name : near) Shown(name).setVisible(false);
+  camera->SetOrthographicSize(3);
+  StepFrames();
+  Draw();
+  EXPECT_EQ(Sharp({"drawing"}), 0) << "the frame does not wait for it";
+  EXPECT_TRUE(DrawnUntilSharp({"drawing"}));
 }
 
 TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
