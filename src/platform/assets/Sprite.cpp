@@ -4,7 +4,13 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <chrono>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -48,8 +54,7 @@ QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
 /// Paints the drawing in the file, or reads the pixels that an earlier paint kept. The drawing is read for the paint
 /// only: what Qt makes of a drawing takes many times the file's size, and sprites may be held for as long as the game
 /// runs, while their pixels are kept by those who show them.
-QImage PaintedOrKept(const Path& file, const QSize& pixels) {
-  const std::optional<Path> kept = KeptPixelsOf(file, pixels);
+QImage PaintedOrKept(const Path& file, const QSize& pixels, const std::optional<Path>& kept) {
   if (kept && Files::Exists(*kept)) {
     QImage image(ToQt(kept->native()), "PNG");
     // A file that has been cut short or garbled is painted again, and replaced.
@@ -73,6 +78,42 @@ QImage PaintedOrKept(const Path& file, const QSize& pixels) {
   }
   std::filesystem::rename(written, *kept, error);
   return image;
+}
+
+/// Drawings painted ahead on other threads, each until a Render takes it.
+struct Ahead {
+  using Key = std::pair<std::string, std::pair<int, int>>;
+  /// Enough for what a zoom brings into view at once; older ones that nobody took are dropped.
+  static constexpr std::size_t Held = 16;
+
+  std::mutex Mutex;
+  std::map<Key, QImage> Ready;
+  std::deque<Key> Order;
+  std::set<Key> Painting;
+
+  std::optional<QImage> Take(const Key& key) {
+    const std::scoped_lock lock(Mutex);
+    const auto found = Ready.find(key);
+    if (found == Ready.end()) return std::nullopt;
+    QImage image = std::move(found->second);
+    Ready.erase(found);
+    return image;
+  }
+  void Keep(const Key& key, QImage image) {
+    const std::scoped_lock lock(Mutex);
+    Painting.erase(key);
+    Ready[key] = std::move(image);
+    Order.push_back(key);
+    while (Order.size() > Held) {
+      Ready.erase(Order.front());
+      Order.pop_front();
+    }
+  }
+};
+
+Ahead& PaintedAhead() {
+  static Ahead ahead;
+  return ahead;
 }
 
 }  // namespace
@@ -152,7 +193,25 @@ QImage Sprite::Render(const QSize& pixels) const {
     return _data->Pixels.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
-  return PaintedOrKept(_data->Key, pixels);
+  if (auto ahead = PaintedAhead().Take({_data->Key, {pixels.width(), pixels.height()}})) return *std::move(ahead);
+  return PaintedOrKept(_data->Key, pixels, KeptPixelsOf(_data->Key, pixels));
+}
+
+bool Sprite::Prepare(const QSize& pixels) const {
+  if (!_data || !_data->DrawingSize || pixels.isEmpty()) return true;
+  Ahead& ahead = PaintedAhead();
+  Ahead::Key key{_data->Key, {pixels.width(), pixels.height()}};
+  {
+    const std::scoped_lock lock(ahead.Mutex);
+    if (ahead.Ready.contains(key)) return true;
+    if (!ahead.Painting.insert(key).second) return false;
+  }
+  // Where the pixels are kept is found here, on the thread that may change the data folder.
+  QThreadPool::globalInstance()->start(
+      [key = std::move(key), file = Path(_data->Key), pixels, kept = KeptPixelsOf(_data->Key, pixels)] {
+        PaintedAhead().Keep(key, PaintedOrKept(file, pixels, kept));
+      });
+  return false;
 }
 
 }  // namespace Platform

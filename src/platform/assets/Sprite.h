@@ -38,6 +38,9 @@ class Sprite {
   Sprite QuarterTurned(bool clockwise) const;
   Bytes Encode(Format format, int quality = 90) const;
   QImage Render(const QSize& pixels) const;
+  /// True if Render at this size is quick. If it is not, a drawing is painted at this size on another thread, for the
+  /// next Render to take, and is prepared once this turns true in a later frame.
+  bool Prepare(const QSize& pixels) const;
 
  private:
   struct Data;

@@ -66,7 +66,7 @@ void LabelItem::Measure() {
   QTextLayout layout;
   const QSizeF natural = Arrange(layout, 1);
   setImplicitSize(std::ceil(natural.width()), std::ceil(natural.height()));
-  update();
+  Repaint();
 }
 
 QSizeF LabelItem::Arrange(QTextLayout& layout, qreal shrink) const {

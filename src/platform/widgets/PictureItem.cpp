@@ -35,12 +35,19 @@ QString PictureItem::PaintKey() const {
   return QString("%1 %2 %3 ").arg(_mode).arg(_border).arg(_radius) + QString::fromStdString(_sprite.Key());
 }
 
+QRectF PictureItem::RenderedRect() const {
+  return _mode == Sliced ? QRectF(0, 0, implicitWidth(), implicitHeight()) : SpriteRect();
+}
+
+bool PictureItem::Prepare(const QTransform& toPixels) const {
+  return _sprite.Prepare(toPixels.mapRect(RenderedRect()).size().toSize());
+}
+
 void PictureItem::Paint(QPainter& painter) const {
-  const QRectF rect = _mode == Sliced ? QRectF(0, 0, implicitWidth(), implicitHeight()) : SpriteRect();
-  const QImage image = _sprite.Render(painter.transform().mapRect(rect).size().toSize());
+  const QImage image = _sprite.Render(painter.transform().mapRect(RenderedRect()).size().toSize());
   if (_mode == Sliced) return PaintSliced(painter, image);
   if (_radius > 0) return PaintRounded(painter, image);
-  painter.drawImage(rect, image);
+  painter.drawImage(SpriteRect(), image);
 }
 
 void PictureItem::PaintRounded(QPainter& painter, const QImage& image) const {

@@ -37,7 +37,10 @@ class PictureItem : public RasterItem {
   QRectF PaintedRect() const override;
   QString PaintKey() const override;
   void Paint(QPainter& painter) const override;
+  bool Prepare(const QTransform& toPixels) const override;
   std::optional<QPainterPath> VisiblePart() const override;
+  /// Where the sprite is painted whole, before it is sliced or cut to the item.
+  QRectF RenderedRect() const;
   void PaintRounded(QPainter& painter, const QImage& image) const;
   void PaintSliced(QPainter& painter, const QImage& image) const;
 

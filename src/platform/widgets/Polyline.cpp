@@ -9,7 +9,7 @@ void Polyline::SetPoints(const std::vector<Vector2>& points) {
   const Vector2 pivot = GetNode().Size() * GetNode().Pivot();
   item.Points.clear();
   for (const Vector2 point : points) item.Points.append({pivot.X + point.X, item.height() - pivot.Y - point.Y});
-  item.update();
+  item.Repaint();
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/widgets/RasterItem.h"
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QPainter>
 
 #include "platform/effects/Renderer.h"
@@ -26,6 +27,9 @@ struct RasterItem::Painting {
 };
 
 namespace {
+
+/// What painting has taken in this frame.
+std::chrono::nanoseconds spent{};
 
 QCache<QString, RasterItem::Painting>& Cache() {
   static QCache<QString, RasterItem::Painting> cache(CacheBytes);
@@ -70,13 +74,13 @@ void BeginInItemUnits(QPainter& painter, QImage& image, const QRectF& rect) {
 
 RasterItem::RasterItem() {
   setFlag(ItemHasContents);
-  connect(this, &RasterItem::lookChanged, this, &QQuickItem::update);
+  connect(this, &RasterItem::lookChanged, this, &RasterItem::Repaint);
   connect(this, &RasterItem::lookChanged, this, &RasterItem::Rebake);
   connect(this, &RasterItem::bakedChanged, this, [this] {
-    update();
+    Repaint();
     // Whoever painted it, or paints it now, has to know.
     if (auto* parent = ParentOf(*this)) {
-      if (auto* into = NearestAncestor<RasterItem>(*parent)) into->update();
+      if (auto* into = NearestAncestor<RasterItem>(*parent)) into->Repaint();
     }
   });
 }
@@ -88,8 +92,28 @@ void RasterItem::SetGroupTint(QQuickItem& root, Color tint) {
 
 void RasterItem::RefreshBelow(QQuickItem& root) {
   for (QQuickItem* item : Subtree(root)) {
-    if (item->flags().testFlag(ItemHasContents)) item->update();
+    if (auto* raster = qobject_cast<RasterItem*>(item))
+      raster->Repaint();
+    else if (item->flags().testFlag(ItemHasContents))
+      item->update();
   }
+}
+
+void RasterItem::BeginFrame() { spent = {}; }
+
+bool RasterItem::SharpenIfSeen() {
+  if (window() == nullptr || _shownScale == 0 || _shownScale == RasterScaleOf(*this)) return false;
+  if (!isVisible()) return true;
+  const QRectF shown = mapRectToScene(PaintedRect());
+  if (!shown.intersects(QRectF(QPointF(), window()->size()))) return true;
+  _onlySharper = true;
+  update();
+  return true;
+}
+
+void RasterItem::Repaint() {
+  _onlySharper = false;
+  update();
 }
 
 void RasterItem::ClearCache() { Cache().clear(); }
@@ -104,7 +128,7 @@ qreal RasterItem::RasterScaleOf(QQuickItem& item) {
 
 void RasterItem::geometryChange(const QRectF& geometry, const QRectF& previous) {
   QQuickItem::geometryChange(geometry, previous);
-  if (geometry.size() != previous.size()) update();
+  if (geometry.size() != previous.size()) Repaint();
   if (geometry != previous) Rebake();
 }
 
@@ -120,7 +144,7 @@ RasterItem* RasterItem::BakedInto() const {
 }
 
 void RasterItem::Rebake() {
-  if (RasterItem* into = BakedInto()) into->update();
+  if (RasterItem* into = BakedInto()) into->Repaint();
 }
 
 std::vector<const RasterItem*> RasterItem::BakedBelow() const {
@@ -165,14 +189,36 @@ void RasterItem::PaintWhole(QPainter& painter) const {
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   if (BakedInto() != nullptr) {
+    _shownScale = 0;
     delete node;
     return nullptr;
   }
+  const qreal scale = RasterScaleOf(*this);
+  // A picture that only has to be sharper waits for a later frame once this one has spent its time on others.
+  const bool onlySharper = std::exchange(_onlySharper, false) && node != nullptr;
+  if (onlySharper && (scale == _shownScale || spent >= SharpeningBudget)) return node;
+  // What takes long to paint, as a large drawing does, is painted on another thread first.
+  if (onlySharper) {
+    const QRectF rect = WholeRect();
+    const QSize pixels = (rect.size() * scale).toSize().boundedTo({LargestSide, LargestSide});
+    const bool trimmed = Renderer::MaterialFor(*this) == nullptr;
+    if (!pixels.isEmpty() && !Cache().contains(CacheKey(rect, pixels, trimmed)) && !PrepareWhole(rect, pixels))
+      return node;
+  }
+  _shownScale = scale;
+  QElapsedTimer timer;
+  timer.start();
+  QSGNode* shown = Shown(node, scale);
+  spent += std::chrono::nanoseconds(timer.nsecsElapsed());
+  return shown;
+}
+
+QSGNode* RasterItem::Shown(QSGNode* node, qreal scale) {
   const Material* material = Renderer::MaterialFor(*this);
   // Materials read the picture as the item's whole rectangle, so only a plain picture loses its clear edges.
   const Painting painting = [&] {
     const QRectF rect = WholeRect();
-    const QSize pixels = (rect.size() * RasterScaleOf(*this)).toSize().boundedTo({LargestSide, LargestSide});
+    const QSize pixels = (rect.size() * scale).toSize().boundedTo({LargestSide, LargestSide});
     return pixels.isEmpty() ? Painting() : Painted(rect, pixels, material == nullptr);
   }();
   if (painting.Image.isNull()) {
@@ -204,15 +250,30 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   return shown;
 }
 
-RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool trimmed) const {
+QString RasterItem::CacheKey(const QRectF& rect, QSize pixels, bool trimmed) const {
   // Items that paint alike at another place of their rectangle share the pixels, each at its own place.
-  const QString key = QString("%1 %2 %3 %4 %5 ")
-                          .arg(pixels.width())
-                          .arg(pixels.height())
-                          .arg(rect.width())
-                          .arg(rect.height())
-                          .arg(trimmed) +
-                      WholeKey();
+  return QString("%1 %2 %3 %4 %5 ")
+             .arg(pixels.width())
+             .arg(pixels.height())
+             .arg(rect.width())
+             .arg(rect.height())
+             .arg(trimmed) +
+         WholeKey();
+}
+
+bool RasterItem::PrepareWhole(const QRectF& rect, QSize pixels) const {
+  // As the painter is set up to paint the whole.
+  const QTransform toPixels = QTransform()
+                                  .scale(pixels.width() / rect.width(), pixels.height() / rect.height())
+                                  .translate(-rect.x(), -rect.y());
+  bool ready = Prepare(toPixels);
+  const QTransform toThis = ItemToWindow(*this).inverted();
+  for (const RasterItem* part : BakedBelow()) ready = part->Prepare(ItemToWindow(*part) * toThis * toPixels) && ready;
+  return ready;
+}
+
+RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool trimmed) const {
+  const QString key = CacheKey(rect, pixels, trimmed);
   const auto placed = [&rect](const Painting& painting) {
     return Painting{painting.Image, painting.Rect.translated(rect.topLeft())};
   };

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QQuickItem>
+#include <chrono>
 #include <optional>
 
 #include "platform/math/Geometry.h"
@@ -34,6 +35,18 @@ class RasterItem : public QQuickItem {
   /// Screen pixels to a unit of the item, not counting passing animations.
   static qreal RasterScaleOf(QQuickItem& item);
 
+  /// How long painting may take in a frame before pictures that only have to be sharper wait for the next.
+  static constexpr std::chrono::microseconds SharpeningBudget{4000};
+  /// Starts the budget of the next frame.
+  static void BeginFrame();
+  /// For when the item appears at another scale: it keeps its picture, a little soft or too fine, until it is seen and
+  /// a frame has the time to paint it afresh. True while it still waits.
+  bool SharpenIfSeen();
+  /// The scale at which the picture that it shows was painted; 0 before it is painted, and while it is baked.
+  qreal ShownScale() const { return _shownScale; }
+  /// For when the item looks otherwise: painted afresh in the next frame, whatever the budget.
+  void Repaint();
+
   Q_SIGNAL void lookChanged();
   Q_SIGNAL void bakedChanged();
 
@@ -43,6 +56,9 @@ class RasterItem : public QQuickItem {
   /// Equal for items that paint the same into a PaintedRect of the same size.
   virtual QString PaintKey() const = 0;
   virtual void Paint(QPainter& painter) const = 0;
+  /// True if painting with this transform from the item's coordinates to the pixels is quick. If it is not, it may be
+  /// made quick for a later frame.
+  virtual bool Prepare(const QTransform& /*toPixels*/) const { return true; }
   /// The part that shows, if not all of it does. It changes without a new Paint.
   virtual std::optional<QPainterPath> VisiblePart() const { return std::nullopt; }
 
@@ -51,7 +67,11 @@ class RasterItem : public QQuickItem {
 
  private:
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+  QSGNode* Shown(QSGNode* node, qreal scale);
   /// What the item paints, trimmed to the pixels that show.
+  QString CacheKey(const QRectF& rect, QSize pixels, bool trimmed) const;
+  /// Whether all that paints the whole is quick to paint, and if not, it is made quick for a later frame.
+  bool PrepareWhole(const QRectF& rect, QSize pixels) const;
   Painting Painted(const QRectF& rect, QSize pixels, bool trimmed) const;
   QImage Finished(QImage image, const QRectF& rect);
 
@@ -68,6 +88,8 @@ class RasterItem : public QQuickItem {
 
   QColor _tint = Qt::white;
   bool _baked = false;
+  qreal _shownScale = 0;
+  bool _onlySharper = false;
 };
 
 }  // namespace Platform

@@ -41,9 +41,18 @@ void WorldItem::Refit() {
   if (const QQuickItem* parent = ParentOf(*this)) above *= ItemToWindow(*parent);
   _view->Set(toWindow * above.inverted());
 
-  // The art is painted afresh in steps of the zoom, always with at least the pixels that it is shown with.
+  // The art is painted afresh in steps of the zoom, always with at least the pixels that it is shown with. Painting
+  // the whole map at once would stall the zoom, so what is seen is painted first, a few pictures a frame, and the rest
+  // once the camera comes to it.
   const qreal rasterScale = std::exp2(std::ceil(2 * std::log2(zoom)) / 2);
-  if (std::exchange(_rasterScale, rasterScale) != rasterScale) RasterItem::RefreshBelow(*this);
+  if (std::exchange(_rasterScale, rasterScale) != rasterScale) {
+    _unsharp.clear();
+    for (QQuickItem* item : Subtree(*this)) {
+      if (auto* raster = qobject_cast<RasterItem*>(item)) _unsharp.emplace_back(raster);
+    }
+  }
+  RasterItem::BeginFrame();
+  std::erase_if(_unsharp, [](const QPointer<RasterItem>& item) { return item.isNull() || !item->SharpenIfSeen(); });
 }
 
 }  // namespace Platform

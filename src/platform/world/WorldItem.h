@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
+#include <vector>
 
 #include "platform/core/Lifetime.h"
 #include "platform/math/Geometry.h"
@@ -8,6 +10,7 @@
 namespace Platform {
 
 class MatrixTransform;
+class RasterItem;
 
 /// `World` in templates: a plane seen through an orthographic camera that fills the screen, wherever the item lies. Its
 /// children are laid out around its origin, 100 of their units to a world unit.
@@ -33,6 +36,8 @@ class WorldItem : public QQuickItem {
 
   MatrixTransform* _view;
   qreal _rasterScale = 1;
+  /// What may still show a picture of an earlier step of the zoom.
+  std::vector<QPointer<RasterItem>> _unsharp;
   Scope _frames;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Pager.h"
+#include "platform/widgets/PictureItem.h"
 #include "platform/widgets/RichText.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
@@ -378,6 +379,74 @@ TEST_F(World, ACanvasHasACameraThatShowsTheUiAndStaysWhereItIs) {
 
   ui->GetNode().SetActive(false);
   EXPECT_THAT(Camera::AllCameras(), Not(Contains(ui)));
+}
+
+/// Large pictures, each of its own colour so that none shares the pixels of another, most of them in the middle of the
+/// map and two far to the right; and a drawing, which takes long to paint.
+struct Zooming : Widgets {
+  Zooming() {
+    Show(R"(World {
+      Repeater { model: 6; Picture { objectName: "near" + index; x: -750; y: -750; width: 1500; height: 1500 } }
+      Repeater { model: 2; Picture { objectName: "far" + index; x: 3000; y: -750; width: 1500; height: 1500 } }
+      Picture { objectName: "drawing"; source: "BaseWorldSprites/Rooms/Entrance"; x: -314; y: -121; width: 628; height: 432 }
+    })");
+    for (int index = 0;
+         const std::string name : {"near0", "near1", "near2", "near3", "near4", "near5", "far0", "far1"}) {
+      QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+      solid.fill(QColor(10 * ++index, 0, 0));
+      player.Find(name)->GetComponent<Image>()->SetSprite(Sprite(solid));
+    }
+    camera = Camera::AllCameras().front();
+    Draw();
+  }
+  void Draw() { Screen::Capture(); }
+  RasterItem& Shown(const std::string& name) { return *qobject_cast<RasterItem*>(&player.Find(name)->Item()); }
+  /// How many of the pictures show the scale at which the camera sees them now.
+  int Sharp(const std::vector<std::string>& names) {
+    const qreal scale = RasterItem::RasterScaleOf(Shown(names.front()));
+    return static_cast<int>(
+        std::ranges::count_if(names, [&](auto& name) { return Shown(name).ShownScale() == scale; }));
+  }
+  bool DrawnUntilSharp(const std::vector<std::string>& names) {
+    return StepUntil([&] { return Draw(), Sharp(names) == static_cast<int>(names.size()); }, 10s);
+  }
+
+  const std::vector<std::string> near = {"near0", "near1", "near2", "near3", "near4", "near5"};
+  Ref<Camera> camera;
+};
+
+TEST_F(Zooming, AStepOfTheZoomPaintsWhatIsSeenAFewPicturesAFrameAndTheRestWhenItComesIntoView) {
+  const qreal before = Shown("near0").ShownScale();
+  ASSERT_GT(before, 0);
+  camera->SetOrthographicSize(3);
+  StepFrames();
+  Draw();
+  ASSERT_GT(RasterItem::RasterScaleOf(Shown("near0")), before) << "a step of the zoom";
+  // Each picture takes longer than a frame may spend, so one is painted a frame, and the others keep what they had.
+  EXPECT_EQ(Sharp(near), 1);
+
+  // A picture that looks otherwise is painted at once, at the new scale, whatever the frame has spent.
+  const std::string changed = *std::ranges::find_if(near, [&](auto& name) { return Sharp({name}) == 0; });
+  Shown(changed).setProperty("tint", QColor(Qt::gray));
+  Draw();
+  EXPECT_EQ(Sharp({changed}), 1);
+
+  ASSERT_TRUE(DrawnUntilSharp(near));
+  EXPECT_EQ(Sharp({"far0", "far1"}), 0) << "out of view";
+  camera->SetPosition({37, 0});
+  EXPECT_TRUE(DrawnUntilSharp({"far0", "far1"}));
+}
+
+TEST_F(Zooming, ADrawingIsPaintedAfreshOnAnotherThreadWhileItKeepsItsPicture) {
+  ASSERT_TRUE(qobject_cast<PictureItem*>(&Shown("drawing"))->GetSprite());
+  ASSERT_GT(Shown("drawing").ShownScale(), 0);
+  // Alone, so that the frame has all its time for it.
+  for (const std::string& name : near) Shown(name).setVisible(false);
+  camera->SetOrthographicSize(3);
+  StepFrames();
+  Draw();
+  EXPECT_EQ(Sharp({"drawing"}), 0) << "the frame does not wait for it";
+  EXPECT_TRUE(DrawnUntilSharp({"drawing"}));
 }
 
 TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
