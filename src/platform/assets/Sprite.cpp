@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -17,6 +18,7 @@
 
 #include "platform/assets/ImageEncoders.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/qt/Conversions.h"
 #include "platform/storage/Files.h"
 
@@ -67,13 +69,19 @@ QImage PaintedOrKept(const Path& file, const QSize& pixels, const std::optional<
   if (!kept || std::chrono::steady_clock::now() - started < WorthKeeping) return image;
   std::error_code error;
   std::filesystem::create_directories(kept->parent_path(), error);
-  // Written beside, then moved, so that a game that ends meanwhile leaves no half file.
-  const Path written = Path(*kept).concat(".part");
+  // Written beside, then moved, so that a game that ends meanwhile leaves no half file. A drawing may be painted on
+  // the main thread while another thread paints it ahead, so each paint writes a file of its own.
+  static std::atomic<unsigned> paints = 0;
+  const Path written = Path(*kept).concat(fmt::format(".{}.part", paints++));
   if (error || !image.save(ToQt(written.native()), "PNG")) {
-    static bool warned = false;
-    if (std::exchange(warned, true)) return image;
-    EngineLog::Write(LogSeverity::Warning,
-                     fmt::format("Cannot keep the pixels of {} in {}", file.string(), kept->parent_path().string()));
+    std::filesystem::remove(written, error);
+    static std::atomic<bool> warned = false;
+    if (warned.exchange(true)) return image;
+    // This may run on another thread, and the log's listeners belong to the main thread.
+    FrameLoop::Post({Lifetime::Forever(), [message = fmt::format("Cannot keep the pixels of {} in {}", file.string(),
+                                                                 kept->parent_path().string())] {
+                       EngineLog::Write(LogSeverity::Warning, message);
+                     }});
     return image;
   }
   std::filesystem::rename(written, *kept, error);
