@@ -19,8 +19,6 @@ constexpr Vector2 ReferenceResolution{1920, 1080};
 /// The UI's world unit is a tenth of the screen's height.
 constexpr float UiUnitsPerScreen = 10;
 
-float LengthSquared(Vector2 v) { return v.X * v.X + v.Y * v.Y; }
-
 }  // namespace
 
 Ref<Platform::Camera> CameraController::Camera() const {
@@ -124,7 +122,7 @@ void CameraController::Drag(const std::vector<Finger>& fingers, float dampen) {
       _lastCalledFingerPosition = now;
     } else {
       const Vector2 swipe = (*_lastCalledFingerPosition - now) * Input::ScalingFactor();
-      if (LengthSquared(swipe) >= *_minimumMoveDistanceForCall * *_minimumMoveDistanceForCall && !finger.Tap) {
+      if (swipe.LengthSquared() >= *_minimumMoveDistanceForCall * *_minimumMoveDistanceForCall && !finger.Tap) {
         HasDragged = true;
         _lastCalledFingerPosition = now;
         _cameraMoveTween.Kill();
@@ -142,7 +140,7 @@ void CameraController::Drag(const std::vector<Finger>& fingers, float dampen) {
   camera->SetPosition(Clamp(start + _remainingDelta - remaining));
   _remainingDelta = remaining;
 
-  const float squared = LengthSquared(_remainingDelta);
+  const float squared = _remainingDelta.LengthSquared();
   if (squared < _previousRemainingDeltaSquared && _previousRemainingDeltaSquared > *_stopMovingCallThreshold &&
       squared <= *_stopMovingCallThreshold && fingers.empty()) {
     _stoppedMoving.Raise();

@@ -106,7 +106,7 @@ void InputTapSystem::OnFingerSet(const Finger& finger) {
   };
 
   const Vector2 swipe = finger.ScaledSwipeDelta();
-  if (swipe.X * swipe.X + swipe.Y * swipe.Y >= *_holdMoveDeadZone * *_holdMoveDeadZone) {
+  if (swipe.LengthSquared() >= *_holdMoveDeadZone * *_holdMoveDeadZone) {
     loseEligibility();
     if (finger.Old && _currentLongPressable) {
       _currentLongPressable->InvokeCancelLongPress(_currentLongPressComponents, finger);

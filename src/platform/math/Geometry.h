@@ -14,6 +14,8 @@ struct Vector2 {
   float Y = 0;
 
   float Length() const { return std::hypot(X, Y); }
+  /// For comparing lengths without the root.
+  float LengthSquared() const { return X * X + Y * Y; }
   Vector2 Normalized() const { return Length() > 0 ? *this / Length() : Vector2(); }
   Vector2 Rotated(float degrees) const;
   float Angle() const;

@@ -42,8 +42,7 @@ Vector2 GameScreenInputHandler::ToWorld(Vector2 screen) const {
 }
 
 float GameScreenInputHandler::GetSqrDistanceToObject(const Node& object, Vector2 from) {
-  const Vector2 delta = object.Position() - from;
-  return delta.X * delta.X + delta.Y * delta.Y;
+  return (object.Position() - from).LengthSquared();
 }
 
 bool GameScreenInputHandler::IsPositionInsideCell(const Node& cell, Vector2 screenPosition) {
