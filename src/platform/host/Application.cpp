@@ -47,6 +47,9 @@ void Initialize() {
   qInstallMessageHandler(ForwardToLog);
   // Items are drawn from the main thread's data, on the main thread's clock.
   qputenv("QSG_RENDER_LOOP", "basic");
+  // A window that has changed is drawn as soon as the frame's logic is done. Qt waits 5 ms by default, which leaves a
+  // frame of logic and drawing too little of its 16.7 ms.
+  if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   // Qt 6.4 keeps using a cached template after a type whose properties it aliases has changed, and fails to load it.
   qputenv("QML_DISABLE_DISK_CACHE", "1");
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
