@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace Platform {
 
@@ -162,7 +163,9 @@ void ImageNode::Show(QQuickWindow& window, const QImage& image, const QRectF& re
   auto picture = PictureOf(window, image);
   if (picture == _picture && rect == _rect) return;
   const bool isNew = picture != _picture;
-  _picture = std::move(picture);
+  // The picture shown until now keeps its texture alive until neither block node reads it: the renderer compares a
+  // node's new material with its neighbours', and the other node still holds the old one.
+  const auto shown = std::exchange(_picture, std::move(picture));
   _rect = rect;
   if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return ShowWhole(window, rect);
 
