@@ -395,6 +395,29 @@ TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThe
   player.Screenshot("party-joined-in-lobby");
 }
 
+TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
+  EnterLobby();
+  player.Tap("lobby/changeMode");
+  StepFor(1s);
+  const auto inside = [](const Rect& outer, const Rect& inner) {
+    return inner.Min.X >= outer.Min.X && inner.Min.Y >= outer.Min.Y && inner.Max().X <= outer.Max().X &&
+           inner.Max().Y <= outer.Max().Y;
+  };
+  for (const std::string language : {"en", "de"}) {
+    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+      Stage::Current().Resize(width, height);
+      StepFrames(3);
+      const Rect frame = player.Find("lobby/modes/frame")->ScreenRect();
+      for (const char* mode : {"mode_Devade", "mode_Cookie", "mode_Donna"}) {
+        EXPECT_TRUE(inside(frame, player.Find(std::string("lobby/modes/") + mode)->ScreenRect()))
+            << mode << " at " << width << "x" << height << " in " << language;
+      }
+    }
+  }
+  player.Screenshot("lobby-modes-de-21x9");
+}
+
 TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
   EnterLobby();
   CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
