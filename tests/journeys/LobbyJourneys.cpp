@@ -94,6 +94,19 @@ TEST_F(Lobby, ItShowsTheModeAndItsCards) {
   player.Screenshot("lobby-entered");
 }
 
+TEST_F(Lobby, ThePrizeTheBuyButtonAndTheModesButtonLieSideBySide) {
+  EnterLobby();
+  const auto apart = [&](std::string_view left, std::string_view right) {
+    return player.Find(left)->ScreenRect().Max().X < player.Find(right)->ScreenRect().Min.X;
+  };
+  for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+    Stage::Current().Resize(width, height);
+    StepFrames(3);
+    EXPECT_TRUE(apart("lobby/packPrize", "lobby/buy")) << width << "x" << height;
+    EXPECT_TRUE(apart("lobby/buy", "lobby/changeMode")) << width << "x" << height;
+  }
+}
+
 TEST_F(Lobby, CardsArePaidRevealedAndFollowedByPowerUpsAndTheRound) {
   EnterLobby();
   player.Tap("lobby/buy");

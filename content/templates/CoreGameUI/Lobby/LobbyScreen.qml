@@ -419,6 +419,7 @@ Item {
                 // What first place wins with this pack, and until when.
                 Item {
                     id: packCardSelectionPrizeComponent
+                    objectName: "packPrize"
                     anchors { left: parent.left; leftMargin: 30; verticalCenter: parent.verticalCenter }
                     width: 330
                     height: 120
@@ -445,10 +446,11 @@ Item {
                         BodyText { id: countdownText; color: Theme.cream; size: 28 }
                     }
                 }
+                // Beside the prize, which needs its width for the time left.
                 SlabButton {
                     id: cardPackBuyButton
                     objectName: "buy"
-                    anchors.centerIn: parent
+                    anchors { left: parent.left; leftMargin: 30 + 330 + 14; verticalCenter: parent.verticalCenter }
                     width: 300
                     height: 116
                     color: Theme.go
@@ -458,7 +460,7 @@ Item {
                     id: changeGameModeButton
                     objectName: "changeMode"
                     anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
-                    width: 300
+                    width: 280
                     height: 100
                     color: Theme.action
                     icon: "menu"
