@@ -94,6 +94,19 @@ TEST_F(Lobby, ItShowsTheModeAndItsCards) {
   player.Screenshot("lobby-entered");
 }
 
+TEST_F(Lobby, ThePrizeTheBuyButtonAndTheModesButtonLieSideBySide) {
+  EnterLobby();
+  const auto apart = [&](std::string_view left, std::string_view right) {
+    return player.Find(left)->ScreenRect().Max().X < player.Find(right)->ScreenRect().Min.X;
+  };
+  for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+    Stage::Current().Resize(width, height);
+    StepFrames(3);
+    EXPECT_TRUE(apart("lobby/packPrize", "lobby/buy")) << width << "x" << height;
+    EXPECT_TRUE(apart("lobby/buy", "lobby/changeMode")) << width << "x" << height;
+  }
+}
+
 TEST_F(Lobby, CardsArePaidRevealedAndFollowedByPowerUpsAndTheRound) {
   EnterLobby();
   player.Tap("lobby/buy");
@@ -393,6 +406,29 @@ TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThe
   EXPECT_FALSE(player.Sees("lobby/invite"));
   EXPECT_FALSE(CanTap("lobby/play"));
   player.Screenshot("party-joined-in-lobby");
+}
+
+TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
+  EnterLobby();
+  player.Tap("lobby/changeMode");
+  StepFor(1s);
+  const auto inside = [](const Rect& outer, const Rect& inner) {
+    return inner.Min.X >= outer.Min.X && inner.Min.Y >= outer.Min.Y && inner.Max().X <= outer.Max().X &&
+           inner.Max().Y <= outer.Max().Y;
+  };
+  for (const std::string language : {"en", "de"}) {
+    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+      Stage::Current().Resize(width, height);
+      StepFrames(3);
+      const Rect frame = player.Find("lobby/modes/frame")->ScreenRect();
+      for (const char* mode : {"mode_Devade", "mode_Cookie", "mode_Donna"}) {
+        EXPECT_TRUE(inside(frame, player.Find(std::string("lobby/modes/") + mode)->ScreenRect()))
+            << mode << " at " << width << "x" << height << " in " << language;
+      }
+    }
+  }
+  player.Screenshot("lobby-modes-de-21x9");
 }
 
 TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {

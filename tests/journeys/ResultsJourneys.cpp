@@ -13,6 +13,7 @@
 #include "game/round/cards/CardComponentPresenter.h"
 #include "game/round/domain/PatternChecker.h"
 #include "game/round/screen/GameScreen.h"
+#include "platform/host/Screen.h"
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Button.h"
@@ -229,6 +230,9 @@ TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
   Stage::Current().Resize(2520, 1080);
   StepFor(500ms);
   player.Screenshot("results-catalog-de-21x9");
+  // The skip button has gone, and the ways on keep to the corner that it held.
+  EXPECT_FALSE(player.Sees("skip"));
+  EXPECT_NEAR(player.Find("playAgain")->ScreenRect().Max().X, Screen::Size().X - 40, 8);
 
   // Play again needs the connection and an open mode; the catalog needs the connection.
   const auto interactable = [&](std::string_view path) {

@@ -87,8 +87,9 @@ Item {
 
         property string identifier
         property color color: Theme.action
+        // Two rows of them fit the frame over the carousel with room to spare.
         width: 430
-        height: 270
+        height: 250
 
         View {
             type: "GameModePanel"
@@ -109,14 +110,14 @@ Item {
             Slab { anchors.fill: parent; color: modePanel.color; radius: 40; gloss: true }
             Heading {
                 id: modeName
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 22 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 22; topMargin: 16 }
                 height: 70
                 size: 44
                 View { type: "LocalizedText"; property string localizedKey: "lbl_gamemode_devade" }
             }
             BodyText {
                 id: modeDescription
-                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; margins: 22; topMargin: 96; bottomMargin: 34 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; margins: 22; topMargin: 88; bottomMargin: 24 }
                 color: Theme.white
                 size: 27
                 wrap: true
@@ -418,6 +419,7 @@ Item {
                 // What first place wins with this pack, and until when.
                 Item {
                     id: packCardSelectionPrizeComponent
+                    objectName: "packPrize"
                     anchors { left: parent.left; leftMargin: 30; verticalCenter: parent.verticalCenter }
                     width: 330
                     height: 120
@@ -444,10 +446,11 @@ Item {
                         BodyText { id: countdownText; color: Theme.cream; size: 28 }
                     }
                 }
+                // Beside the prize, which needs its width for the time left.
                 SlabButton {
                     id: cardPackBuyButton
                     objectName: "buy"
-                    anchors.centerIn: parent
+                    anchors { left: parent.left; leftMargin: 30 + 330 + 14; verticalCenter: parent.verticalCenter }
                     width: 300
                     height: 116
                     color: Theme.go
@@ -457,7 +460,7 @@ Item {
                     id: changeGameModeButton
                     objectName: "changeMode"
                     anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
-                    width: 300
+                    width: 280
                     height: 100
                     color: Theme.action
                     icon: "menu"
@@ -610,11 +613,11 @@ Item {
             // lobby has no way back to this list.
             View { type: "GameModeSelectionPanel"; property var gameModePanels: [devade, cookie, donna] }
             TapBlocker {}
-            Slab { anchors.fill: parent; anchors.margins: 10; color: Theme.night; radius: 40; lip: 6 }
+            Slab { objectName: "frame"; anchors.fill: parent; anchors.margins: 10; color: Theme.night; radius: 40; lip: 6 }
             // Each button in the main colour of its mode's look.
             Column {
                 anchors.centerIn: parent
-                spacing: 24
+                spacing: 14
                 Row {
                     spacing: 24
                     ModeButton { id: devade; identifier: "Devade's Bingo"; color: "#9B59E8" }

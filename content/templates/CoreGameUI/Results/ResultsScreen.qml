@@ -435,10 +435,14 @@ Item {
         spacing: 30
         layoutDirection: Qt.RightToLeft
 
+        // Once it has shrunk away it leaves the row, so that the ways on keep to the corner.
+        move: Transition { NumberAnimation { properties: "x"; duration: 200; easing.type: Easing.OutCubic } }
+
         SlabButton {
             id: skipButton
             objectName: "skip"
             width: 300
+            visible: scale > 0
             textKey: "btn_results_skip"
             Tween { id: skipButtonAnimation; property: "scale"; from: 0; to: 1; duration: 0.3; ease: "OutBack"; autoPlay: true }
         }
