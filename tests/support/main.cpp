@@ -32,5 +32,6 @@ int main(int argc, char** argv) {
 }
 
 // The font library keeps its configuration until the process ends, where the leak checker cannot see it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+// So do the bus of the desktop session, which windows on a display connect to, and its messages.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -1,0 +1,100 @@
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <gtest/gtest.h>
+
+#include "platform/host/Application.h"
+#include "platform/qt/ImageNode.h"
+
+namespace Testing {
+namespace {
+
+using Platform::ImageNode;
+
+/// Covers its left half wholly and its right half only in part, so that both of an image node's block nodes draw.
+QImage HalfClear(QColor color) {
+  QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+  image.fill(color);
+  color.setAlphaF(0.5f);
+  const QRgb clear = color.rgba();
+  const QRgb premultiplied = qPremultiply(clear);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = image.width() / 2; x < image.width(); ++x) line[x] = premultiplied;
+  }
+  return image;
+}
+
+/// Shows one image through an image node, and holds nothing of the images that it showed before.
+class Picture final : public QQuickItem {
+ public:
+  Picture() { setFlag(ItemHasContents); }
+
+  void Show(QImage image) {
+    _image = std::move(image);
+    update();
+  }
+
+ private:
+  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
+    auto* shown = node == nullptr ? new ImageNode : static_cast<ImageNode*>(node);
+    shown->Show(*window(), _image, boundingRect());
+    return shown;
+  }
+
+  QImage _image;
+};
+
+/// A window of the display's, drawn with OpenGL, as the game draws.
+struct OpenGl : testing::Test {
+  static void SetUpTestSuite() {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    Platform::Application::Initialize();
+  }
+
+  OpenGl() {
+    window.resize(128, 128);
+    window.setColor(Qt::black);
+    window.show();
+    while (!window.isExposed()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+
+  /// Draws the window, and reads what it shows.
+  QImage Drawn() {
+    const QImage image = window.grabWindow();
+    EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::OpenGL);
+    return image;
+  }
+
+  QQuickWindow window;
+};
+
+TEST_F(OpenGl, AnImageNodeThatIsFadedTakesAnotherImageWhoseLastHolderItWas) {
+  // Faded, the wholly covered blocks are drawn with the same material as the others, so that both block nodes fall
+  // into one batch, and a change to one has the renderer compare its material with the other's.
+  Picture picture;
+  picture.setParentItem(window.contentItem());
+  picture.setSize({64, 64});
+  picture.setOpacity(0.5);
+
+  picture.Show(HalfClear(Qt::red));
+  const QColor red = Drawn().pixelColor(16, 32);
+  EXPECT_GT(red.red(), 100);
+  EXPECT_EQ(red.blue(), 0);
+
+  // Each image is the last of its kind once the next is shown, and the next frame draws the next.
+  for (const auto& [image, channel] :
+       {std::pair{HalfClear(Qt::blue), &QColor::blue}, std::pair{HalfClear(Qt::green), &QColor::green},
+        std::pair{HalfClear(Qt::blue), &QColor::blue}}) {
+    picture.Show(image);
+    const QColor drawn = Drawn().pixelColor(16, 32);
+    EXPECT_EQ(drawn.red(), 0) << "The old image is still shown";
+    EXPECT_GT((drawn.*channel)(), 100);
+  }
+}
+
+}  // namespace
+}  // namespace Testing
