@@ -2,9 +2,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <optional>
 
 #include <gtest/gtest.h>
 
+#include "platform/effects/ShadedImageNode.h"
 #include "platform/host/Application.h"
 #include "platform/qt/ImageNode.h"
 
@@ -12,6 +14,7 @@ namespace Testing {
 namespace {
 
 using Platform::ImageNode;
+using Platform::ShadedImageNode;
 
 /// Covers its left half wholly and its right half only in part, so that both of an image node's block nodes draw.
 QImage HalfClear(QColor color) {
@@ -27,10 +30,16 @@ QImage HalfClear(QColor color) {
   return image;
 }
 
-/// Shows one image through an image node, and holds nothing of the images that it showed before.
+/// Shows one image through an image node, or through the program that clears it by `clearing`, and holds nothing of
+/// the images that it showed before.
 class Picture final : public QQuickItem {
  public:
-  Picture() { setFlag(ItemHasContents); }
+  explicit Picture(QQuickItem& parent, QPointF at = {}, std::optional<float> clearing = {}) : _clearing(clearing) {
+    setFlag(ItemHasContents);
+    setParentItem(&parent);
+    setPosition(at);
+    setSize({64, 64});
+  }
 
   void Show(QImage image) {
     _image = std::move(image);
@@ -39,11 +48,17 @@ class Picture final : public QQuickItem {
 
  private:
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
+    if (_clearing) {
+      auto* shown = node == nullptr ? new ShadedImageNode : static_cast<ShadedImageNode*>(node);
+      shown->Show(*window(), _image, boundingRect(), *_clearing);
+      return shown;
+    }
     auto* shown = node == nullptr ? new ImageNode : static_cast<ImageNode*>(node);
     shown->Show(*window(), _image, boundingRect());
     return shown;
   }
 
+  std::optional<float> _clearing;
   QImage _image;
 };
 
@@ -75,9 +90,7 @@ struct OpenGl : testing::Test {
 TEST_F(OpenGl, AnImageNodeThatIsFadedTakesAnotherImageWhoseLastHolderItWas) {
   // Faded, the wholly covered blocks are drawn with the same material as the others, so that both block nodes fall
   // into one batch, and a change to one has the renderer compare its material with the other's.
-  Picture picture;
-  picture.setParentItem(window.contentItem());
-  picture.setSize({64, 64});
+  Picture picture(*window.contentItem());
   picture.setOpacity(0.5);
 
   picture.Show(HalfClear(Qt::red));
@@ -93,6 +106,29 @@ TEST_F(OpenGl, AnImageNodeThatIsFadedTakesAnotherImageWhoseLastHolderItWas) {
     const QColor drawn = Drawn().pixelColor(16, 32);
     EXPECT_EQ(drawn.red(), 0) << "The old image is still shown";
     EXPECT_GT((drawn.*channel)(), 100);
+  }
+}
+
+TEST_F(OpenGl, ShadedPicturesInOneBatchChangeTheirImagesAndClear) {
+  Picture first(*window.contentItem(), {0, 0}, 0), second(*window.contentItem(), {64, 0}, 0);
+  Picture cleared(*window.contentItem(), {0, 64}, 1);
+  for (Picture* picture : {&first, &second, &cleared}) picture->setOpacity(0.5);
+  first.Show(HalfClear(Qt::red));
+  second.Show(HalfClear(Qt::green));
+  cleared.Show(HalfClear(Qt::red));
+  QImage drawn = Drawn();
+  EXPECT_GT(drawn.pixelColor(16, 32).red(), 100);
+  EXPECT_GT(drawn.pixelColor(80, 32).green(), 100);
+  EXPECT_EQ(drawn.pixelColor(16, 96).name(QColor::HexArgb).toStdString(), "#ff000000")
+      << "A picture cleared wholly still shows";
+
+  second.Show(HalfClear(Qt::blue));
+  first.Show(HalfClear(Qt::blue));
+  drawn = Drawn();
+  for (const int x : {16, 80}) {
+    EXPECT_EQ(drawn.pixelColor(x, 32).red(), 0) << "The old image is still shown at " << x;
+    EXPECT_EQ(drawn.pixelColor(x, 32).green(), 0) << "The old image is still shown at " << x;
+    EXPECT_GT(drawn.pixelColor(x, 32).blue(), 100);
   }
 }
 
