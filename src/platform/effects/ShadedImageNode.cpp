@@ -4,6 +4,7 @@
 #include <QSGMaterial>
 #include <QSGTexture>
 #include <cstring>
+#include <utility>
 
 #include "platform/math/Geometry.h"
 #include "platform/qt/ImageNode.h"
@@ -68,20 +69,25 @@ QSGMaterialShader* AreaMaskMaterial::createShader(QSGRendererInterface::RenderMo
 
 class ShadedImageNode::Shaded final : public QSGGeometryNode {
  public:
-  Shaded() : _geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4) {
-    setGeometry(&_geometry);
+  Shaded() {
+    setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0));
+    geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
+    setFlag(OwnsGeometry);
     setMaterial(&_material);
   }
 
   void Show(QQuickWindow& window, const QImage& image, const QRectF& rect, float clearing) {
-    const std::shared_ptr<QSGTexture> texture = ImageNode::TextureOf(window, image);
-    if (texture != _texture || rect != _rect) {
-      _texture = texture;
+    std::shared_ptr<const ImageNode::Picture> picture = ImageNode::PictureOf(window, image);
+    if (picture != _picture || rect != _rect) {
+      _picture = std::move(picture);
       _rect = rect;
-      _texture->setFiltering(QSGTexture::Linear);
-      _material.Texture = _texture.get();
-      QSGGeometry::updateTexturedRectGeometry(&_geometry, rect, _texture->normalizedTextureSubRect());
-      markDirty(DirtyGeometry | DirtyMaterial);
+      _picture->Texture->setFiltering(QSGTexture::Linear);
+      _material.Texture = _picture->Texture.get();
+      // What is clear stays clear, however far the area has cleared.
+      std::vector<QRect> shown = _picture->Covering;
+      shown.insert(shown.end(), _picture->Blended.begin(), _picture->Blended.end());
+      ImageNode::Lay(*this, shown, *_picture, rect);
+      markDirty(DirtyMaterial);
     }
     if (_material.Clearing != clearing) {
       _material.Clearing = clearing;
@@ -90,16 +96,30 @@ class ShadedImageNode::Shaded final : public QSGGeometryNode {
   }
 
  private:
-  QSGGeometry _geometry;
   AreaMaskMaterial _material;
-  std::shared_ptr<QSGTexture> _texture;
+  std::shared_ptr<const ImageNode::Picture> _picture;
   QRectF _rect;
 };
 
-ShadedImageNode::ShadedImageNode() { appendChildNode(_shaded = new Shaded); }
-
 void ShadedImageNode::Show(QQuickWindow& window, const QImage& image, const QRectF& rect, float clearing) {
-  _shaded->Show(window, image, rect, Clamp01(clearing));
+  clearing = Clamp01(clearing);
+  // Before the area begins to clear, the program draws each pixel as it is, and so does a plain picture, which need
+  // not blend what it covers wholly.
+  if (clearing == 0) {
+    if (_shaded != nullptr) {
+      removeChildNode(_shaded);
+      delete std::exchange(_shaded, nullptr);
+    }
+    if (_plain == nullptr) appendChildNode(_plain = new ImageNode);
+    _plain->Show(window, image, rect);
+    return;
+  }
+  if (_plain != nullptr) {
+    removeChildNode(_plain);
+    delete std::exchange(_plain, nullptr);
+  }
+  if (_shaded == nullptr) appendChildNode(_shaded = new Shaded);
+  _shaded->Show(window, image, rect, clearing);
 }
 
 }  // namespace Platform

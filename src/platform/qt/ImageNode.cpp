@@ -9,54 +9,103 @@
 
 namespace Platform {
 
-/// An image's texture, and which of its blocks it covers wholly and which only in part.
-struct ImageNode::Picture {
-  std::shared_ptr<QSGTexture> Texture;
-  QSize Size;
-  std::vector<QRect> Covering;
-  std::vector<QRect> Blended;
-};
-
 namespace {
 
-/// Small enough to follow the outlines of rooms and furniture, large enough to keep the blocks few.
-constexpr int BlockSide = 32;
+/// How many rows of pixels a strip of blocks spans: few enough that the blended blocks follow the outlines of rooms
+/// and furniture closely, and enough to keep the blocks few.
+constexpr int StripHeight = 32;
+/// Runs of columns narrower than this are not worth a block of their own. An opaque one is blended with what lies
+/// around it, and a clear gap between two blended runs is blended with them.
+constexpr int ShortestRun = 8;
 
 enum class Cover { None, Part, Whole };
 
-/// The blocks of each row, and runs of alike blocks joined into one.
-void Divide(const QImage& image, ImageNode::Picture& picture) {
-  const int columns = (image.width() + BlockSide - 1) / BlockSide;
-  std::vector<Cover> row(columns);
-  for (int top = 0; top < image.height(); top += BlockSide) {
-    const int bottom = std::min(top + BlockSide, image.height());
-    std::vector<uchar> least(columns, 255), most(columns, 0);
-    for (int y = top; y < bottom; ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      for (int x = 0; x < image.width(); ++x) {
-        const auto alpha = static_cast<uchar>(qAlpha(line[x]));
-        uchar& low = least[x / BlockSide];
-        uchar& high = most[x / BlockSide];
-        low = std::min(low, alpha);
-        high = std::max(high, alpha);
-      }
-    }
-    for (int column = 0; column < columns; ++column)
-      row[column] = most[column] == 0 ? Cover::None : least[column] == 255 ? Cover::Whole : Cover::Part;
-    for (int column = 0; column < columns;) {
-      const Cover kind = row[column];
-      int end = column + 1;
-      while (end < columns && row[end] == kind) ++end;
-      const QRect run(QPoint(column * BlockSide, top),
-                      QPoint(std::min(end * BlockSide, image.width()) - 1, bottom - 1));
-      if (kind == Cover::Whole) picture.Covering.push_back(run);
-      if (kind == Cover::Part) picture.Blended.push_back(run);
-      column = end;
-    }
+struct Run {
+  Cover Kind;
+  int Begin, End;
+};
+
+/// Turns too short runs into blended ones, and joins neighbours of the same kind.
+std::vector<Run> Simplified(std::vector<Run> runs) {
+  for (std::size_t at = 0; at < runs.size(); ++at) {
+    Run& run = runs[at];
+    const bool isShort = run.End - run.Begin < ShortestRun;
+    if (run.Kind == Cover::Whole && isShort) run.Kind = Cover::Part;
+    if (run.Kind == Cover::None && isShort && at > 0 && at + 1 < runs.size()) run.Kind = Cover::Part;
   }
+  std::vector<Run> joined;
+  for (const Run& run : runs) {
+    if (!joined.empty() && joined.back().Kind == run.Kind)
+      joined.back().End = run.End;
+    else
+      joined.push_back(run);
+  }
+  return joined;
 }
 
-std::shared_ptr<const ImageNode::Picture> PictureOf(QQuickWindow& window, const QImage& image) {
+}  // namespace
+
+ImageNode::Blocks ImageNode::Divide(const QImage& given) {
+  const bool isRead = given.format() == QImage::Format_ARGB32_Premultiplied ||
+                      given.format() == QImage::Format_ARGB32 || given.format() == QImage::Format_RGB32;
+  const QImage image = isRead ? given : given.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int width = image.width(), height = image.height();
+  Blocks blocks;
+  std::vector<uchar> least(width), most(width), lining(width);
+  std::vector<Run> runs;
+  // The blocks that the strip above ended with, and where they are in their list.
+  std::vector<std::pair<Run, std::size_t>> above, below;
+  for (int top = 0; top < height; top += StripHeight) {
+    const int bottom = std::min(top + StripHeight, height);
+    std::ranges::fill(least, 255);
+    std::ranges::fill(most, 0);
+    // A covering block is drawn without blending, and a smooth scale mixes into its edge the pixels just outside, so
+    // the row above and the row below the strip must be opaque too.
+    std::ranges::fill(lining, 255);
+    for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, height); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      const bool inside = y >= top && y < bottom;
+      for (int x = 0; x < width; ++x) {
+        const auto alpha = static_cast<uchar>(qAlpha(line[x]));
+        lining[x] = std::min(lining[x], alpha);
+        if (!inside) continue;
+        least[x] = std::min(least[x], alpha);
+        most[x] = std::max(most[x], alpha);
+      }
+    }
+    runs.clear();
+    for (int x = 0; x < width; ++x) {
+      // The same holds for the columns beside.
+      const bool opaque =
+          lining[x] == 255 && (x == 0 || lining[x - 1] == 255) && (x + 1 == width || lining[x + 1] == 255);
+      const Cover kind = most[x] == 0 ? Cover::None : opaque ? Cover::Whole : Cover::Part;
+      if (!runs.empty() && runs.back().Kind == kind)
+        runs.back().End = x + 1;
+      else
+        runs.push_back({kind, x, x + 1});
+    }
+    // A block that has one of the same kind and width right below it grows down instead: large triangles cost the
+    // software renderer less than as many pixels in thin ones.
+    below.clear();
+    auto open = above.begin();
+    for (const Run& run : Simplified(runs)) {
+      if (run.Kind == Cover::None) continue;
+      std::vector<QRect>& kind = run.Kind == Cover::Whole ? blocks.Covering : blocks.Blended;
+      while (open != above.end() && open->first.Begin < run.Begin) ++open;
+      const bool grows = open != above.end() && open->first.Begin == run.Begin && open->first.End == run.End &&
+                         open->first.Kind == run.Kind;
+      if (grows)
+        kind[open->second].setBottom(bottom - 1);
+      else
+        kind.emplace_back(run.Begin, top, run.End - run.Begin, bottom - top);
+      below.emplace_back(run, grows ? open->second : kind.size() - 1);
+    }
+    std::swap(above, below);
+  }
+  return blocks;
+}
+
+std::shared_ptr<const ImageNode::Picture> ImageNode::PictureOf(QQuickWindow& window, const QImage& image) {
   static std::unordered_map<qint64, std::weak_ptr<const ImageNode::Picture>> pictures;
   const qint64 key = image.cacheKey();
   if (auto picture = pictures[key].lock()) return picture;
@@ -64,11 +113,8 @@ std::shared_ptr<const ImageNode::Picture> PictureOf(QQuickWindow& window, const 
   auto* made = new ImageNode::Picture;
   made->Texture = ImageNode::TextureOf(window, image);
   made->Size = image.size();
-  if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
-    const bool hasAlpha =
-        image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32;
-    Divide(hasAlpha ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied), *made);
-  }
+  if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+    static_cast<ImageNode::Blocks&>(*made) = Divide(image);
   const std::shared_ptr<const ImageNode::Picture> picture(made, [key](const ImageNode::Picture* unused) {
     pictures.erase(key);
     delete unused;
@@ -77,8 +123,7 @@ std::shared_ptr<const ImageNode::Picture> PictureOf(QQuickWindow& window, const 
   return picture;
 }
 
-/// Fills the node with the blocks, placed in `rect` and read from the texture's part of its atlas.
-void Lay(QSGGeometryNode& node, std::span<const QRect> blocks, const ImageNode::Picture& picture, const QRectF& rect) {
+void ImageNode::Lay(QSGGeometryNode& node, std::span<const QRect> blocks, const Picture& picture, const QRectF& rect) {
   // Short indices reach 16383 blocks, which only a large and ragged image exceeds.
   const bool shortIndices = blocks.size() * 4 <= std::numeric_limits<quint16>::max();
   const int indexType = shortIndices ? QSGGeometry::UnsignedShortType : QSGGeometry::UnsignedIntType;
@@ -88,8 +133,13 @@ void Lay(QSGGeometryNode& node, std::span<const QRect> blocks, const ImageNode::
   }
   QSGGeometry& geometry = *node.geometry();
   geometry.allocate(static_cast<int>(blocks.size() * 4), static_cast<int>(blocks.size() * 6));
+  // Blocks that meet share their edges to the last bit, so that no pixel between them is left out or drawn twice.
   const QRectF source = picture.Texture->normalizedTextureSubRect();
-  const qreal across = rect.width() / picture.Size.width(), down = rect.height() / picture.Size.height();
+  const QSize size = picture.Size;
+  const auto shownX = [&](int x) { return static_cast<float>(rect.x() + rect.width() * x / size.width()); };
+  const auto shownY = [&](int y) { return static_cast<float>(rect.y() + rect.height() * y / size.height()); };
+  const auto readX = [&](int x) { return static_cast<float>(source.x() + source.width() * x / size.width()); };
+  const auto readY = [&](int y) { return static_cast<float>(source.y() + source.height() * y / size.height()); };
   auto* vertex = geometry.vertexDataAsTexturedPoint2D();
   const auto setIndex = [&](int at, quint32 value) {
     if (shortIndices)
@@ -98,21 +148,18 @@ void Lay(QSGGeometryNode& node, std::span<const QRect> blocks, const ImageNode::
       geometry.indexDataAsUInt()[at] = value;
   };
   for (quint32 first = 0, at = 0; const QRect& block : blocks) {
-    const QRectF shown(rect.x() + block.x() * across, rect.y() + block.y() * down, block.width() * across,
-                       block.height() * down);
-    const QRectF read(source.x() + source.width() * block.x() / picture.Size.width(),
-                      source.y() + source.height() * block.y() / picture.Size.height(),
-                      source.width() * block.width() / picture.Size.width(),
-                      source.height() * block.height() / picture.Size.height());
-    (vertex++)->set(shown.left(), shown.top(), read.left(), read.top());
-    (vertex++)->set(shown.right(), shown.top(), read.right(), read.top());
-    (vertex++)->set(shown.left(), shown.bottom(), read.left(), read.bottom());
-    (vertex++)->set(shown.right(), shown.bottom(), read.right(), read.bottom());
+    const int left = block.x(), top = block.y(), right = left + block.width(), bottom = top + block.height();
+    (vertex++)->set(shownX(left), shownY(top), readX(left), readY(top));
+    (vertex++)->set(shownX(right), shownY(top), readX(right), readY(top));
+    (vertex++)->set(shownX(left), shownY(bottom), readX(left), readY(bottom));
+    (vertex++)->set(shownX(right), shownY(bottom), readX(right), readY(bottom));
     for (const quint32 corner : {0, 1, 2, 1, 3, 2}) setIndex(static_cast<int>(at++), first + corner);
     first += 4;
   }
   node.markDirty(QSGNode::DirtyGeometry);
 }
+
+namespace {
 
 QSGGeometryNode* BlockNode(bool covering) {
   auto* node = new QSGGeometryNode;
