@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/assets/AssetReference.h"
-#include "engine/assets/ConfigColor.h"
 #include "platform/crypto/Crypto.h"
+#include "ui/inventory/CatalogItemLocationConfig.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 
@@ -33,20 +33,6 @@ struct CatalogGroup {
   std::vector<std::shared_ptr<CatalogClientSectionConfig>> CatalogConfigs;
   /// Differs from run to run, and is never stored.
   std::string Id = Crypto::NewGuid();
-};
-
-struct CatalogItemLocationConfig {
-  DESCRIBE(CatalogItemLocationConfig, (),
-           (LocationId, LocationNameKey, LinkedColor, LinkedBuildModeColor, LocationIndicatorSprite,
-            LocationPreviewSprite))
-
-  /// One of SectionTypes.
-  int LocationId = 0;
-  std::string LocationNameKey;
-  Engine::ConfigColor LinkedColor;
-  Engine::ConfigColor LinkedBuildModeColor;
-  Engine::AssetReferenceSprite LocationIndicatorSprite;
-  Engine::AssetReferenceSprite LocationPreviewSprite;
 };
 
 struct CatalogLocationGroup {

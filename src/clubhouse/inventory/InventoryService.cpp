@@ -167,9 +167,8 @@ ClubItemEntities InventoryService::GetItemEntitiesForItemSpot(int itemSpotId, in
   return entities;
 }
 
-ClubItemEntities InventoryService::GetItemEntitiesForSection(const PtdSectionData& entitySectionData) const {
-  return Where(GetAllClubItemEntities(),
-               [&](const ClubItemData& item) { return item.SectionType == entitySectionData.Type; });
+ClubItemEntities InventoryService::GetItemEntitiesForSection(int sectionType) const {
+  return Where(GetAllClubItemEntities(), [&](const ClubItemData& item) { return item.SectionType == sectionType; });
 }
 
 OrderedMap<CurrencyType, LiveAmount> InventoryService::GetAllCurrencies() const {

@@ -4,11 +4,8 @@
 
 #include "platform/assets/Sprite.h"
 #include "platform/core/Callback.h"
+#include "ui/inventory/CatalogItemLocationConfig.h"
 #include "ui/inventory/ClubItemData.h"
-
-namespace Plumtide::Services::Clubhouse::Catalog {
-struct CatalogItemLocationConfig;
-}
 
 namespace Plumtide::Scenes::Generic {
 
