@@ -47,10 +47,6 @@ struct Clubhouse : Journey {
   /// Lets the dampened camera come to rest.
   static void Settle() { StepFor(1500ms); }
 
-  void LookAt(std::string_view path) {
-    World().ClubhouseCameraController()->MoveCameraToPosition(player.WaitFor(path)->Position(), 300ms);
-    Settle();
-  }
   Vector2 OnScreen(std::string_view path) { return TheCamera().WorldToScreen(player.WaitFor(path)->Position()); }
 };
 

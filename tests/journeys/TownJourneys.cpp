@@ -46,6 +46,7 @@ struct Town : Journey {
 
   static std::int64_t Shown(CurrencyType currency) { return Get<IInventoryService>().GetCurrencyCount(currency); }
 
+  using Journey::LookAt;
   /// Drags the map until the point is near the middle of the screen.
   void LookAt(Vector2 world) const {
     for (int drag = 0; drag < 12; ++drag) {
@@ -65,18 +66,6 @@ struct Town : Journey {
       StepFor(800ms);
     }
     player.WaitUntilGone("story");
-  }
-
-  /// Drags the map until the item is near the middle of the screen.
-  void LookAt(std::string_view path) const {
-    const Ref<Node> item = player.WaitFor(path);
-    for (int drag = 0; drag < 12; ++drag) {
-      const Vector2 away = item->ScreenPosition() - Middle();
-      if (away.Length() < 60) return;
-      const Vector2 step = away.Length() > 350 ? away.Normalized() * 350 : away;
-      player.Drag(Middle(), Middle() - step, 400ms);
-      StepFor(1500ms);
-    }
   }
 
   /// A tap on the district's lock, and through its unlock dialog.

@@ -1,12 +1,10 @@
 #include "support/journey/Journey.h"
 
-#include "app/connection/IConnectionMonitorService.h"
 #include "bootstrap/GlobalInstaller.h"
 #include "clubhouse/sections/SectionConfigHelper.h"
-#include "framework/core/shared/IUserModel.h"
 #include "net/connection/NetworkConfig.h"
+#include "platform/host/Screen.h"
 #include "platform/json/ConfigAsset.h"
-#include "platform/scene/Scene.h"
 
 namespace Testing {
 
@@ -32,27 +30,26 @@ void Journey::Arrive(const Overrides& overrides) {
   player.WaitUntilGone("sceneCover");
 }
 
+void Journey::LookAt(std::string_view path) const {
+  const Ref<Node> item = player.WaitFor(path);
+  const Vector2 middle = Screen::Size() / 2;
+  for (int drag = 0; drag < 12; ++drag) {
+    const Vector2 before = item->ScreenPosition();
+    const Vector2 away = before - middle;
+    if (away.Length() < 60) return;
+    const Vector2 step = away.Length() > 350 ? away.Normalized() * 350 : away;
+    player.Drag(middle, middle - step, 400ms);
+    StepFor(1500ms);
+    // At the edge of the map.
+    if (Distance(item->ScreenPosition(), before) < 5) return;
+  }
+}
+
 void Journey::Quit() {
   _stage.reset();
   // A real game takes these with it when its process ends.
   Services::Clubhouse::SectionConfigHelper::ClearAll();
   StepFrames(2);
 }
-
-AppState Journey::State() const { return *Get<Services::AppStates::IAppStateService>().CurrentState(); }
-
-void Journey::WaitForState(AppState state, Seconds limit) const {
-  if (StepUntil([&] { return State() == state; }, limit)) return;
-  throw std::runtime_error(fmt::format("The game is still in {}, not in {}", State(), state));
-}
-
-void Journey::WaitUntilOnline() const {
-  const auto& monitor = Get<Services::Connection::IConnectionMonitorService>();
-  if (!StepUntil([&] { return *monitor.IsConnectedAndLoggedIn(); })) throw std::runtime_error("The game is offline");
-}
-
-int Journey::UserId() const { return *Get<IUserModel>().UserId(); }
-
-Container& Journey::ActiveContainer() { return *Scene::Active()->GetContainer(); }
 
 }  // namespace Testing

@@ -5,23 +5,21 @@
 
 #include <gmock/gmock.h>
 
-#include "app/states/IAppStateService.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Container.h"
 #include "platform/host/Stage.h"
 #include "support/DataFolder.h"
 #include "support/LogWatch.h"
+#include "support/ingame/InGame.h"
 #include "support/server/TestServer.h"
 #include "support/stage/Headless.h"
 #include "support/stage/Player.h"
 
 namespace Testing {
 
-using Plumtide::Services::AppStates::AppState;
-
 /// The whole game on a new device, the local server, and a player in front of the window. What does not happen in
 /// time throws, which ends the test.
-class Journey : public testing::Test {
+class Journey : public testing::Test, public InGame {
  protected:
   using Overrides = std::function<void(Container&)>;
 
@@ -34,17 +32,8 @@ class Journey : public testing::Test {
   /// Ends the game. The device keeps its data for the next launch.
   void Quit();
 
-  AppState State() const;
-  void WaitForState(AppState state, Seconds limit = 20s) const;
-  void WaitUntilOnline() const;
-  /// Of the player who is signed in.
-  int UserId() const;
-
-  /// From the active scene, or else from the project.
-  template <class T>
-  static T& Get() {
-    return *ActiveContainer().Resolve<T>();
-  }
+  /// Drags the map, as a player would, until the item is near the middle of the screen or the map's edge is reached.
+  void LookAt(std::string_view path) const;
 
   template <class T>
   static void Send(const T& signal = {}) {
@@ -59,8 +48,6 @@ class Journey : public testing::Test {
   Player player;
 
  private:
-  static Container& ActiveContainer();
-
   std::optional<Stage> _stage;
   /// The server's, which stay the same when it is started again.
   const std::string _webUrl = server->WebUrl();

@@ -2,8 +2,6 @@
 
 #include <QQuickWindow>
 
-#include "app/connection/IConnectionMonitorService.h"
-#include "framework/core/shared/IUserModel.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/results/IResultService.h"
 #include "game/round/IGameService.h"
@@ -73,8 +71,7 @@ double ResidentMegabytes() {
 void Road::Arrive(Seconds limit) const {
   player.WaitFor("splash", limit);
   WaitForState(AppState::Clubhouse, limit);
-  const auto& monitor = Get<Services::Connection::IConnectionMonitorService>();
-  Require(StepUntil([&] { return *monitor.IsConnectedAndLoggedIn(); }, limit), "The game is offline");
+  WaitUntilOnline(limit);
   player.WaitUntilGone("sceneCover", limit);
   player.WaitFor("clubhouseHud/play", limit);
 }
@@ -223,15 +220,6 @@ Holdings Road::Held() const {
                                          shown.Diamonds, held.Coins, held.Diamonds));
   }
   return held;
-}
-
-int Road::UserId() const { return *Get<CV::Framework::Core::IUserModel>().UserId(); }
-
-AppState Road::State() const { return *Get<Services::AppStates::IAppStateService>().CurrentState(); }
-
-void Road::WaitForState(AppState state, Seconds limit) const {
-  if (StepUntil([&] { return State() == state; }, limit)) return;
-  throw std::runtime_error(fmt::format("The game is still in {}, not in {}", State(), state));
 }
 
 }  // namespace Testing

@@ -6,14 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/states/IAppStateService.h"
-#include "platform/container/Container.h"
-#include "platform/scene/Scene.h"
+#include "support/ingame/InGame.h"
 #include "support/stage/Player.h"
 
 namespace Testing {
-
-using Plumtide::Services::AppStates::AppState;
 
 /// What the player holds, as the top bar shows it.
 struct Holdings {
@@ -47,22 +43,13 @@ double ResidentMegabytes();
 /// The road that every player takes, by taps: from the start of the game to the hub, and from there through the
 /// lobby into a round, which it plays to its end, and through the results back home. It keeps to the clock of
 /// support/Frames.h, stepped or real. What does not happen in time throws.
-class Road {
+class Road : public InGame {
  public:
   /// From the start of the game through the splash, the loading screen and the sign-in, until the hub takes taps.
   void Arrive(Seconds limit = 90s) const;
   RoundReport PlayRound() const;
 
   Holdings Held() const;
-  int UserId() const;
-  AppState State() const;
-  void WaitForState(AppState state, Seconds limit) const;
-
-  /// From the active scene, or else from the project.
-  template <class T>
-  static T& Get() {
-    return *Platform::Scene::Active()->GetContainer()->Resolve<T>();
-  }
 
   Player player;
   /// Times each daub from the tap to the frame that shows it. That needs a window that draws its frames.
