@@ -138,6 +138,29 @@ TEST_F(TopBar, TheLevelCountsThroughEachBoundaryAndEndsFullAtTheTop) {
   EXPECT_EQ(player.TextOf("level/earned"), "1");
 }
 
+TEST_F(TopBar, ThePotentialBarCountsTheExperienceThatWaitsInTheMails) {
+  const auto& earned = *view->LevelFillComponent;
+  const auto& potential = *view->PotentialLevelFillComponent;
+  services.SetUnclaimedExperiencePoints(120);
+  bar->UpdatePotentialExperience();
+  bar->SetIsDisplayingPotentialExperience(true);
+  StepFor(2100ms);
+  EXPECT_EQ(potential.TargetExperience(), 260 * 100);
+  EXPECT_NEAR(potential.ShownLevelPercentage(), 0.6f, 0.001f);
+  EXPECT_NEAR(earned.ShownLevelPercentage(), 0.4f, 0.001f);
+  EXPECT_EQ(potential.GetNode().Alpha(), 1);
+
+  // Once the mails are claimed their experience is the player's own.
+  services.SetExperiencePoints(260);
+  services.SetUnclaimedExperiencePoints(0);
+  bar->UpdatePotentialExperience();
+  bar->SetIsDisplayingPotentialExperience(false);
+  StepFor(2100ms);
+  EXPECT_EQ(potential.TargetExperience(), 260 * 100);
+  EXPECT_NEAR(earned.ShownLevelPercentage(), 0.6f, 0.001f);
+  EXPECT_EQ(potential.GetNode().Alpha(), 0);
+}
+
 TEST_F(TopBar, ItFollowsTheActiveWindow) {
   bar->SetDisplayedCurrencies({Coins});
   Windows().Open<TopBarHidingDialogController>(DialogParameters().WithButton("OK"));

@@ -13,7 +13,7 @@ namespace Testing {
 /// What a top bar needs of the project: an inventory, a closed store, and a player with five levels of 100 points.
 class TopBarServices {
  public:
-  explicit TopBarServices(Platform::Container& project) {
+  explicit TopBarServices(Platform::Container& project) : Project(project) {
     project.Bind<FakeInventory>();
     project.Bind<Feed>();
     project.Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
@@ -31,21 +31,26 @@ class TopBarServices {
   void SetExperiencePoints(std::int64_t points) const {
     Profile->SetPlayerStats({.UserID = *Profile->UserId(), .Experience = points * 100});
   }
+  /// What the player's unclaimed mails bring.
+  void SetUnclaimedExperiencePoints(std::int64_t points) const { Project.Resolve<Feed>()->Unclaimed = points * 100; }
 
   std::shared_ptr<FakeInventory> Inventory;
   std::shared_ptr<Plumtide::Services::Profile::PTDProfileModel> Profile;
 
  private:
-  /// Of a player without mails, before a closed store.
+  /// Of a player whose mails bring no experience unless a test says so, before a closed store.
   struct Feed final : Plumtide::Scenes::Generic::ITopBarFeed {
     DESCRIBE_BASES(Feed, ITopBarFeed)
 
     const Nio::Segment* PlayerLevelSegment() const override { return PlayerModel->GetPlayerLevelSegment(); }
-    std::int64_t UnclaimedExperience() const override { return 0; }
+    std::int64_t UnclaimedExperience() const override { return Unclaimed; }
     bool IsStoreAvailable() const override { return false; }
 
     Platform::Inject<Plumtide::Services::Profile::IPTDProfileModel> PlayerModel;
+    std::int64_t Unclaimed = 0;
   };
+
+  Platform::Container& Project;
 };
 
 }  // namespace Testing
