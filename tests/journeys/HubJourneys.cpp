@@ -5,6 +5,8 @@
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
+#include "clubhouse/world/ItemSpot.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/host/Stage.h"
 #include "profile/player/IProfileService.h"
@@ -23,6 +25,7 @@ namespace {
 using namespace Plumtide;
 using namespace Plumtide::Services::Clubhouse;
 using Scenes::Clubhouse::ClubhouseHudPresenter;
+using Scenes::Clubhouse::IWorldMapPresenter;
 using Scenes::Generic::TopBarCurrencyType;
 
 /// The game's loader, with an empty scene in place of those that are not built yet.
@@ -105,6 +108,9 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   player.Tap("gameAnnouncement/close");
   player.WaitUntilGone("gameAnnouncement");
 
+  const auto lounge = [] { return Get<IWorldMapPresenter>().GetItemSpotViewForId(SectionTypes::Lounge, 101); };
+  EXPECT_TRUE(player.Sees("section_Lounge/dust"));
+  EXPECT_EQ(lounge()->ItemColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
   player.Tap("lock_Lounge");
   EXPECT_EQ(player.TextOf("tooltip"), "Reach level 2 to build this!");
   EXPECT_FALSE(player.Sees("sectionUnlockDialog"));
@@ -137,6 +143,10 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
     StepFor(300ms);
   }
   player.WaitUntilGone("story");
+  // The room is lit: its dust has gone, and its furniture shows its own colours.
+  EXPECT_FALSE(player.Sees("section_Lounge/dust"));
+  EXPECT_EQ(lounge()->ItemColor(), (Color{1, 1, 1, 1}));
+  player.Screenshot("unlock-lit");
 }
 
 TEST_F(Hub, ARoomAskedForElsewhereIsShownFirstAndThenOffered) {
