@@ -2,7 +2,6 @@
 // which a failure prints and PLUMTIDE_SEED sets.
 
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 
 #include "app/connection/IConnectionMonitorService.h"
@@ -30,11 +29,6 @@ std::string_view NameOf(Fault fault) {
 std::string_view NameOf(Where where) {
   constexpr std::array names{"preloading", "the clubhouse", "the lobby", "a round", "the results"};
   return names.at(static_cast<std::size_t>(where));
-}
-
-std::uint32_t Seed() {
-  if (const char* seed = std::getenv("PLUMTIDE_SEED")) return static_cast<std::uint32_t>(std::stoul(seed));
-  return std::random_device()();
 }
 
 struct FaultsEverywhere : Journey, testing::WithParamInterface<std::tuple<Where, Fault>> {

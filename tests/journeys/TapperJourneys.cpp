@@ -14,11 +14,6 @@ namespace {
 /// A screen without a button that works for this long is a dead end.
 constexpr Seconds DeadEnd = 60s;
 
-std::uint32_t Seed() {
-  if (const char* seed = std::getenv("PLUMTIDE_SEED")) return static_cast<std::uint32_t>(std::stoul(seed));
-  return std::random_device()();
-}
-
 Seconds Stretch() {
   const char* minutes = std::getenv("PLUMTIDE_TAPPING_MINUTES");
   return minutes != nullptr ? Seconds(std::stod(minutes) * 60) : Seconds(180);

@@ -1,5 +1,8 @@
 #include "support/journey/Journey.h"
 
+#include <cstdlib>
+#include <random>
+
 #include "bootstrap/GlobalInstaller.h"
 #include "clubhouse/sections/SectionConfigHelper.h"
 #include "net/connection/NetworkConfig.h"
@@ -28,6 +31,11 @@ void Journey::Arrive(const Overrides& overrides) {
   WaitForState(AppState::Clubhouse);
   WaitUntilOnline();
   player.WaitUntilGone("sceneCover");
+}
+
+std::uint32_t Journey::Seed() {
+  if (const char* seed = std::getenv("PLUMTIDE_SEED")) return static_cast<std::uint32_t>(std::stoul(seed));
+  return std::random_device()();
 }
 
 void Journey::LookAt(std::string_view path) const {

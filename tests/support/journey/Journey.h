@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -31,6 +32,9 @@ class Journey : public testing::Test, public InGame {
   void Arrive(const Overrides& overrides = {});
   /// Ends the game. The device keeps its data for the next launch.
   void Quit();
+
+  /// For a journey that plays at random: the number in PLUMTIDE_SEED, which plays a failure again, or else a new one.
+  static std::uint32_t Seed();
 
   /// Drags the map, as a player would, until the item is near the middle of the screen or the map's edge is reached.
   void LookAt(std::string_view path) const;
