@@ -31,7 +31,9 @@ class FakeInventory final : public Plumtide::IInventoryService {
     return instances;
   }
   Entities GetItemEntitiesForItemSpot(int, int) const override { return {}; }
-  Entities GetItemEntitiesForSection(int) const override { return ForSection; }
+  Entities GetItemEntitiesForSection(const Plumtide::Services::Clubhouse::PtdSectionData&) const override {
+    return ForSection;
+  }
   Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> GetAllCurrencies() const override {
     Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> components;
     for (const auto& [currency, purse] : _purses) {

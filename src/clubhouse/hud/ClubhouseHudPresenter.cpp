@@ -290,7 +290,7 @@ void ClubhouseHudPresenter::TryOpenSectionUnlockDialog(std::shared_ptr<PtdSectio
                 originPosition + LevelTooltipOffset);
     return;
   }
-  auto items = _inventoryService->GetItemEntitiesForSection(sectionEntity->Data()->Type);
+  auto items = _inventoryService->GetItemEntitiesForSection(*sectionEntity->Data());
   const auto dialog = WindowManager->Open<SectionUnlockDialogPresenter>(
       std::make_shared<SectionUnlockDialogModel::Parameters>(sectionEntity, std::move(items)), false);
   _sectionDialog = dialog.get();

@@ -167,8 +167,9 @@ ClubItemEntities InventoryService::GetItemEntitiesForItemSpot(int itemSpotId, in
   return entities;
 }
 
-ClubItemEntities InventoryService::GetItemEntitiesForSection(int sectionType) const {
-  return Where(GetAllClubItemEntities(), [&](const ClubItemData& item) { return item.SectionType == sectionType; });
+ClubItemEntities InventoryService::GetItemEntitiesForSection(const PtdSectionData& entitySectionData) const {
+  return Where(GetAllClubItemEntities(),
+               [&](const ClubItemData& item) { return item.SectionType == entitySectionData.Type; });
 }
 
 OrderedMap<CurrencyType, LiveAmount> InventoryService::GetAllCurrencies() const {

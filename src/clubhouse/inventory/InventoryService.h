@@ -50,7 +50,7 @@ class InventoryService final : public Object,
   std::shared_ptr<ClubItemEntity> GetItemInstanceById(std::int64_t instanceId) const override;
   ClubItemEntities GetItemEntitiesByClubItemId(std::int64_t clubItemId) const override;
   ClubItemEntities GetItemEntitiesForItemSpot(int itemSpotId, int itemSpotSectionType) const override;
-  ClubItemEntities GetItemEntitiesForSection(int sectionType) const override;
+  ClubItemEntities GetItemEntitiesForSection(const Clubhouse::PtdSectionData& entitySectionData) const override;
 
   OrderedMap<CurrencyType, LiveAmount> GetAllCurrencies() const override;
   LiveAmount GetCurrencyProperty(CurrencyType currencyType) override;

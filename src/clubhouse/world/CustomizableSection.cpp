@@ -64,7 +64,7 @@ void CustomizableSectionView::OnModelApplied(const std::shared_ptr<CustomizableS
     if (!inventory) return;
     if (!Model) return;
     _availableItemEntities =
-        static_cast<int>(inventory->GetItemEntitiesForSection(Model->SectionEntity->Data()->Type).size());
+        static_cast<int>(inventory->GetItemEntitiesForSection(*Model->SectionEntity->Data()).size());
     if (!*Model->SectionEntity->IsUnlocked()) RefreshSectionBox();
   };
   inventory->OwnedClubItemEntities().CountChanged.Subscribe(_modelSubscriptions,
@@ -150,7 +150,7 @@ void CustomizableSectionView::RefreshSectionBox() {
   const auto& section = *Model->SectionEntity;
   bool visible = false;
   if (*section.IsUnlocked()) {
-    const auto owned = inventory->GetItemEntitiesForSection(section.Data()->Type);
+    const auto owned = inventory->GetItemEntitiesForSection(*section.Data());
     visible = !_isSelectedBySwapMenu && !_hasItemsPlaced && std::ranges::any_of(owned, [](const auto& item) {
       return *item->ItemState() != Services::Clubhouse::ClubItemState::Placed;
     });

@@ -13,6 +13,9 @@
 namespace CV::Framework::Customization {
 struct CollectableComponentDto;
 }
+namespace Plumtide::Services::Clubhouse {
+struct PtdSectionData;
+}
 
 namespace Plumtide::Services::Inventory {
 
@@ -42,8 +45,7 @@ class IInventoryService {
   virtual ClubItemEntities GetItemEntitiesByClubItemId(std::int64_t clubItemId) const = 0;
   /// The owned items that may be placed on the spot.
   virtual ClubItemEntities GetItemEntitiesForItemSpot(int itemSpotId, int itemSpotSectionType) const = 0;
-  /// The owned items of the room or district of this type, one of SectionTypes.
-  virtual ClubItemEntities GetItemEntitiesForSection(int sectionType) const = 0;
+  virtual ClubItemEntities GetItemEntitiesForSection(const Clubhouse::PtdSectionData& entitySectionData) const = 0;
 
   /// The currencies that are counted as components, as far as they have come up.
   virtual OrderedMap<CurrencyType, LiveAmount> GetAllCurrencies() const = 0;
