@@ -7,11 +7,11 @@
 #include <QThreadPool>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -88,40 +88,118 @@ QImage PaintedOrKept(const Path& file, const QSize& pixels, const std::optional<
   return image;
 }
 
-/// Drawings painted ahead on other threads, each until a Render takes it.
-struct Ahead {
+/// Drawings painted ahead on other threads, in the order in which they were asked for, each until a Render takes it.
+/// A scene that comes in asks for all its drawings before the first of them is shown, so that they are painted side by
+/// side rather than one after another.
+class Ahead {
+ public:
   using Key = std::pair<std::string, std::pair<int, int>>;
-  /// Enough for what a zoom brings into view at once; older ones that nobody took are dropped.
-  static constexpr std::size_t Held = 16;
 
-  std::mutex Mutex;
-  std::map<Key, QImage> Ready;
-  std::deque<Key> Order;
-  std::set<Key> Painting;
+  /// True if the drawing is painted. If it is not, it is painted soon, unless it is already on its way.
+  bool Ask(const Key& key, Path file, QSize pixels, std::optional<Path> kept) {
+    const std::scoped_lock lock(_mutex);
+    Forget();
+    const auto [entry, added] = _entries.try_emplace(key);
+    if (!added) return entry->second.At == Step::Ready;
+    entry->second.Asked = {std::move(file), pixels, std::move(kept)};
+    _waiting.push_back(key);
+    Start();
+    return false;
+  }
 
+  /// The pixels, once painted, if they were asked for. A paint under way is waited for; one that has not begun is left
+  /// to the caller.
   std::optional<QImage> Take(const Key& key) {
-    const std::scoped_lock lock(Mutex);
-    const auto found = Ready.find(key);
-    if (found == Ready.end()) return std::nullopt;
-    QImage image = std::move(found->second);
-    Ready.erase(found);
+    std::unique_lock lock(_mutex);
+    Forget();
+    const auto found = _entries.find(key);
+    if (found == _entries.end()) return std::nullopt;
+    if (found->second.At == Step::Waiting) {
+      std::erase(_waiting, key);
+      _entries.erase(found);
+      return std::nullopt;
+    }
+    _painted.wait(lock, [&] { return found->second.At == Step::Ready; });
+    QImage image = std::move(found->second.Image);
+    _held -= BytesOf(found->second.Asked.Pixels);
+    _entries.erase(found);
+    Start();
     return image;
   }
-  void Keep(const Key& key, QImage image) {
-    const std::scoped_lock lock(Mutex);
-    Painting.erase(key);
-    Ready[key] = std::move(image);
-    Order.push_back(key);
-    while (Order.size() > Held) {
-      Ready.erase(Order.front());
-      Order.pop_front();
+
+ private:
+  enum class Step { Waiting, Painting, Ready };
+  struct Request {
+    Path File;
+    QSize Pixels;
+    std::optional<Path> Kept;
+  };
+  struct Entry {
+    Step At = Step::Waiting;
+    Request Asked;
+    QImage Image;
+    std::chrono::steady_clock::time_point PaintedAt;
+  };
+
+  /// What painted pixels may take, with those that are being painted, before the next paint waits for a Render.
+  static constexpr qsizetype Budget = 64 << 20;
+  /// Pixels that nobody has taken by then are dropped: whoever asked for them no longer shows them.
+  static constexpr std::chrono::seconds Unclaimed{2};
+
+  static qsizetype BytesOf(QSize pixels) { return qsizetype(pixels.width()) * pixels.height() * 4; }
+
+  /// Starts as many painters as there are threads for them and paints to do.
+  void Start() {
+    while (_painters < _pool.maxThreadCount() && !_waiting.empty() && _held < Budget) {
+      ++_painters;
+      _pool.start([this] { Paint(); });
     }
   }
+
+  void Paint() {
+    std::unique_lock lock(_mutex);
+    while (!_waiting.empty() && _held < Budget) {
+      const Key key = _waiting.front();
+      _waiting.pop_front();
+      Entry& entry = _entries.at(key);
+      entry.At = Step::Painting;
+      _held += BytesOf(entry.Asked.Pixels);
+      const Request job = entry.Asked;
+      lock.unlock();
+      QImage image = PaintedOrKept(job.File, job.Pixels, job.Kept);
+      lock.lock();
+      // Only Take removes an entry that is being painted, and it waits until it is done.
+      entry.Image = std::move(image);
+      entry.At = Step::Ready;
+      entry.PaintedAt = std::chrono::steady_clock::now();
+      _painted.notify_all();
+    }
+    --_painters;
+  }
+
+  void Forget() {
+    const auto before = std::chrono::steady_clock::now() - Unclaimed;
+    std::erase_if(_entries, [&](const auto& entry) {
+      const bool forgotten = entry.second.At == Step::Ready && entry.second.PaintedAt < before;
+      if (forgotten) _held -= BytesOf(entry.second.Asked.Pixels);
+      return forgotten;
+    });
+    Start();
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _painted;
+  std::map<Key, Entry> _entries;
+  std::deque<Key> _waiting;
+  qsizetype _held = 0;
+  int _painters = 0;
+  QThreadPool _pool;
 };
 
+/// Never destroyed, as its threads may still paint when the game ends.
 Ahead& PaintedAhead() {
-  static Ahead ahead;
-  return ahead;
+  static auto* const ahead = new Ahead;
+  return *ahead;
 }
 
 }  // namespace
@@ -207,19 +285,9 @@ QImage Sprite::Render(const QSize& pixels) const {
 
 bool Sprite::Prepare(const QSize& pixels) const {
   if (!_data || !_data->DrawingSize || pixels.isEmpty()) return true;
-  Ahead& ahead = PaintedAhead();
-  Ahead::Key key{_data->Key, {pixels.width(), pixels.height()}};
-  {
-    const std::scoped_lock lock(ahead.Mutex);
-    if (ahead.Ready.contains(key)) return true;
-    if (!ahead.Painting.insert(key).second) return false;
-  }
   // Where the pixels are kept is found here, on the thread that may change the data folder.
-  QThreadPool::globalInstance()->start(
-      [key = std::move(key), file = Path(_data->Key), pixels, kept = KeptPixelsOf(_data->Key, pixels)] {
-        PaintedAhead().Keep(key, PaintedOrKept(file, pixels, kept));
-      });
-  return false;
+  return PaintedAhead().Ask({_data->Key, {pixels.width(), pixels.height()}}, Path(_data->Key), pixels,
+                            KeptPixelsOf(_data->Key, pixels));
 }
 
 }  // namespace Platform

@@ -37,9 +37,11 @@ class Sprite {
   Sprite ShrunkTo(int longestSide) const;
   Sprite QuarterTurned(bool clockwise) const;
   Bytes Encode(Format format, int quality = 90) const;
+  /// Takes the pixels that were painted ahead at this size, and waits for a paint that is under way.
   QImage Render(const QSize& pixels) const;
   /// True if Render at this size is quick. If it is not, a drawing is painted at this size on another thread, for the
-  /// next Render to take, and is prepared once this turns true in a later frame.
+  /// next Render to take, and is prepared once this turns true in a later frame. Drawings asked for together are
+  /// painted side by side, in the order asked.
   bool Prepare(const QSize& pixels) const;
 
  private:

@@ -76,6 +76,9 @@ Stage::Stage(StageOptions options)
   Resize(options.Width, options.Height);
   OnSignal(Root(), "widthChanged", {this, &Stage::OnWindowResized});
   OnSignal(Root(), "heightChanged", {this, &Stage::OnWindowResized});
+  QObject::connect(
+      _window.get(), &QQuickWindow::beforeSynchronizing, _window.get(),
+      [window = _window.get()] { RasterItem::PrepareFrame(*window); }, Qt::DirectConnection);
   _window->show();
 
   FrameLoop::On(Phase::Update).Subscribe(this, [this] { _animations->advance(); });

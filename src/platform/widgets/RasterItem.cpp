@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
+
 #include "platform/effects/Renderer.h"
 #include "platform/effects/ShadedImageNode.h"
 #include "platform/effects/Shaders.h"
@@ -63,6 +66,10 @@ void Multiply(QImage& image, Color tint) {
   }
 }
 
+QSize PixelsOf(const QRectF& rect, qreal scale) {
+  return (rect.size() * scale).toSize().boundedTo({LargestSide, LargestSide});
+}
+
 void BeginInItemUnits(QPainter& painter, QImage& image, const QRectF& rect) {
   painter.begin(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -100,6 +107,27 @@ void RasterItem::RefreshBelow(QQuickItem& root) {
 }
 
 void RasterItem::BeginFrame() { spent = {}; }
+
+void RasterItem::PrepareFrame(QQuickWindow& window) {
+  // The items whose look has changed, in the order in which the frame paints them.
+  for (QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList; item != nullptr;
+       item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+    const QQuickItemPrivate& state = *QQuickItemPrivate::get(item);
+    auto* raster = qobject_cast<RasterItem*>(item);
+    if (raster != nullptr && (state.dirtyAttributes & QQuickItemPrivate::ContentUpdateMask) != 0)
+      raster->PrepareToPaint(state.paintNode != nullptr);
+  }
+}
+
+void RasterItem::PrepareToPaint(bool isShown) {
+  // As updatePaintNode will decide: a baked item is painted by another, and one that only has to be sharper takes
+  // its turn in a later frame.
+  if (BakedInto() != nullptr || (_onlySharper && isShown)) return;
+  const QRectF rect = WholeRect();
+  const QSize pixels = PixelsOf(rect, RasterScaleOf(*this));
+  const bool trimmed = Renderer::MaterialFor(*this) == nullptr;
+  if (!pixels.isEmpty() && !Cache().contains(CacheKey(rect, pixels, trimmed))) PrepareWhole(rect, pixels);
+}
 
 bool RasterItem::SharpenIfSeen() {
   if (window() == nullptr || _shownScale == 0 || _shownScale == RasterScaleOf(*this)) return false;
@@ -200,7 +228,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   // What takes long to paint, as a large drawing does, is painted on another thread first.
   if (onlySharper) {
     const QRectF rect = WholeRect();
-    const QSize pixels = (rect.size() * scale).toSize().boundedTo({LargestSide, LargestSide});
+    const QSize pixels = PixelsOf(rect, scale);
     const bool trimmed = Renderer::MaterialFor(*this) == nullptr;
     if (!pixels.isEmpty() && !Cache().contains(CacheKey(rect, pixels, trimmed)) && !PrepareWhole(rect, pixels))
       return node;
@@ -218,7 +246,7 @@ QSGNode* RasterItem::Shown(QSGNode* node, qreal scale) {
   // Materials read the picture as the item's whole rectangle, so only a plain picture loses its clear edges.
   const Painting painting = [&] {
     const QRectF rect = WholeRect();
-    const QSize pixels = (rect.size() * scale).toSize().boundedTo({LargestSide, LargestSide});
+    const QSize pixels = PixelsOf(rect, scale);
     return pixels.isEmpty() ? Painting() : Painted(rect, pixels, material == nullptr);
   }();
   if (painting.Image.isNull()) {

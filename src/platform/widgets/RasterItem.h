@@ -39,6 +39,9 @@ class RasterItem : public QQuickItem {
   static constexpr std::chrono::microseconds SharpeningBudget{4000};
   /// Starts the budget of the next frame.
   static void BeginFrame();
+  /// Before the window's next frame paints its items one after another: lets what they show be made ready meanwhile,
+  /// as drawings are painted side by side on other threads.
+  static void PrepareFrame(QQuickWindow& window);
   /// For when the item appears at another scale: it keeps its picture, a little soft or too fine, until it is seen and
   /// a frame has the time to paint it afresh. True while it still waits.
   bool SharpenIfSeen();
@@ -72,6 +75,8 @@ class RasterItem : public QQuickItem {
   QString CacheKey(const QRectF& rect, QSize pixels, bool trimmed) const;
   /// Whether all that paints the whole is quick to paint, and if not, it is made quick for a later frame.
   bool PrepareWhole(const QRectF& rect, QSize pixels) const;
+  /// For an item that the next frame paints afresh. `isShown` if it shows a picture already.
+  void PrepareToPaint(bool isShown);
   Painting Painted(const QRectF& rect, QSize pixels, bool trimmed) const;
   QImage Finished(QImage image, const QRectF& rect);
 

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <thread>
 
 #include "platform/assets/Sprite.h"
 #include "platform/storage/Files.h"
@@ -33,6 +34,38 @@ TEST_F(Sprites, ALargeDrawingIsPaintedOnceAndItsPixelsServeTheNextStartUnlessGar
   // Small drawings are painted each time, as that is as quick.
   EXPECT_FALSE(Sprite::Load("Currencies/Coins").Render({16, 16}).isNull());
   EXPECT_EQ(KeptPixels().size(), 1u);
+}
+
+TEST_F(Sprites, DrawingsAskedForTogetherArePaintedAheadAndEachIsTakenOnceWithThePixelsOfAPaintOfItsOwn) {
+  std::vector<std::pair<Sprite, QSize>> drawings;
+  for (const std::string row : {"0", "1", "2"}) {
+    for (const std::string column : {"0", "1", "2", "3"})
+      drawings.emplace_back(Sprite::Load("BaseWorldSprites/Ground/tile_" + row + "_" + column), QSize(379, 416));
+  }
+  drawings.emplace_back(Sprite::Load("BaseWorldSprites/Rooms/Entrance"), QSize(628, 432));
+  std::vector<QImage> alone;
+  for (const auto& [drawing, pixels] : drawings) {
+    ASSERT_TRUE(drawing);
+    alone.push_back(drawing.Render(pixels));
+  }
+
+  // Taken at once, each is waited for, or painted here if no thread has come to it yet.
+  for (const auto& [drawing, pixels] : drawings) EXPECT_FALSE(drawing.Prepare(pixels));
+  for (std::size_t index = 0; index < drawings.size(); ++index)
+    EXPECT_EQ(drawings[index].first.Render(drawings[index].second), alone[index]) << index;
+
+  // What was taken is asked for afresh.
+  for (const auto& [drawing, pixels] : drawings) EXPECT_FALSE(drawing.Prepare(pixels));
+  // Painted on threads of their own, whatever the clock of the frames says.
+  const auto ready = [&] {
+    return std::ranges::all_of(drawings, [](const auto& entry) { return entry.first.Prepare(entry.second); });
+  };
+  for (const auto giveUp = std::chrono::steady_clock::now() + 30s; !ready();) {
+    ASSERT_LT(std::chrono::steady_clock::now(), giveUp);
+    std::this_thread::sleep_for(5ms);
+  }
+  for (std::size_t index = 0; index < drawings.size(); ++index)
+    EXPECT_EQ(drawings[index].first.Render(drawings[index].second), alone[index]) << index;
 }
 
 }  // namespace
