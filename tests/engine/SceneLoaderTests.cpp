@@ -63,6 +63,16 @@ TEST_F(SceneLoader, TheOldSceneStaysUnderTheCoverUntilThePredicateHolds) {
   ExpectAtRestIn(2);
 }
 
+TEST_F(SceneLoader, WhatTheCoverUncoversTakesTapsWhileTheCoverFades) {
+  Await(InstantlyFinishLoad(Get(1)));
+  Await(InstantlyFinishLoad(Get(2)));
+  const Ref<Node> button = Show(R"(SlabButton { objectName: "go" })");
+  StepFrames(3);
+  ASSERT_GT(player.Find("sceneCover")->Alpha(), 0) << "still fading";
+  EXPECT_THAT(player.TappableButtons(), testing::Contains(button));
+  ExpectAtRestIn(2);
+}
+
 TEST_F(SceneLoader, ASeamlessSwitchShowsNoCover) {
   const Task<> load = InstantlyFinishLoad(Get(1, true), true);
   EXPECT_FALSE(StepUntil([&] { return player.Sees("sceneCover"); }, 1s));

@@ -26,11 +26,14 @@ ScreenCanvas {
         Clip {
             name: "Cover"; trigger: "start"; length: 0.32
             Track { target: cover; property: "opacity"; times: [0, 0.25]; values: [0, 1] }
+            Track { target: cover; property: "enabled"; values: [true] }
             Track { target: logo; property: "scale"; times: [0, 0.3]; values: [0.8, 1]; ease: "OutBack" }
         }
         Clip {
             name: "Reveal"; trigger: "end"; next: "Clear"; length: 0.32
             Track { target: cover; property: "opacity"; times: [0.07, 0.32]; values: [1, 0] }
+            // What it uncovers takes taps while it fades.
+            Track { target: cover; property: "enabled"; values: [false] }
         }
     }
 }
