@@ -1,6 +1,7 @@
 import Plumtide.Kit
 
-// A switch of scenes waits as long as the state that it interrupts lasts, so none is shorter than "Cover".
+// A switch of scenes waits as long as the state that it interrupts lasts, so none is shorter than the cover takes to
+// close; "Clear", from which most switches start, lasts little more.
 ScreenCanvas {
     View { type: "SceneTransitionController" }
 
@@ -22,12 +23,12 @@ ScreenCanvas {
     StateAnimator {
         id: animator
 
-        Clip { name: "Clear"; length: 0.32 }
+        Clip { name: "Clear"; length: 0.23 }
         Clip {
-            name: "Cover"; trigger: "start"; length: 0.32
-            Track { target: cover; property: "opacity"; times: [0, 0.25]; values: [0, 1] }
+            name: "Cover"; trigger: "start"; length: 0.25
+            Track { target: cover; property: "opacity"; times: [0, 0.2]; values: [0, 1] }
             Track { target: cover; property: "enabled"; values: [true] }
-            Track { target: logo; property: "scale"; times: [0, 0.3]; values: [0.8, 1]; ease: "OutBack" }
+            Track { target: logo; property: "scale"; times: [0, 0.25]; values: [0.8, 1]; ease: "OutBack" }
         }
         Clip {
             name: "Reveal"; trigger: "end"; next: "Clear"; length: 0.32
