@@ -1,5 +1,6 @@
 // Loads all content as the game would, so that a faulty file fails here and not in front of a player.
 
+#include <QSvgRenderer>
 #include <set>
 
 #include "bootstrap/GlobalInstaller.h"
@@ -57,7 +58,14 @@ TEST_F(Content, EveryTemplateLoadsWithItsFieldsSpritesAndTexts) {
 TEST_F(Content, EverySpriteCanBeDrawn) {
   for (const Path& file : FilesIn("sprites", ".svg")) {
     const Path address = file.lexically_relative(Paths::Content() / "sprites").replace_extension();
-    EXPECT_TRUE(Sprite::Load(address.native()).Scaled(16, 16)) << file;
+    const Sprite sprite = Sprite::Load(address.native());
+    EXPECT_TRUE(sprite.Scaled(16, 16)) << file;
+    // The game reads only the size at first, and the whole drawing when it paints it.
+    const QSvgRenderer drawing(QString::fromStdString(file.string()));
+    EXPECT_TRUE(drawing.isValid()) << file;
+    EXPECT_EQ(sprite.Size(), (Vector2{static_cast<float>(drawing.defaultSize().width()),
+                                      static_cast<float>(drawing.defaultSize().height())}))
+        << file;
     for (const char* unsupported : {"<filter", "<mask", "<clipPath"}) {
       EXPECT_FALSE(Contains(Files::Read(file), unsupported)) << file << " uses " << unsupported;
     }

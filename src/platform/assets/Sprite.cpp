@@ -1,10 +1,12 @@
 #include "platform/assets/Sprite.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <QXmlStreamReader>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -43,6 +45,27 @@ std::optional<Path> KeptPixelsOf(const Path& drawing, const QSize& pixels) {
   std::ranges::replace(name, '/', '-');
   return Paths::Data() / "painted" /
          fmt::format("{}-{}x{}-{}-{:x}.png", name, pixels.width(), pixels.height(), size, changed);
+}
+
+/// The size that a drawing gives itself in its first element, if it is a plain number of pixels. Reading that alone
+/// is many times quicker than reading the whole drawing, which is read again when it is painted.
+std::optional<QSize> DeclaredSizeOf(const Path& file) {
+  QFile source(ToQt(file.native()));
+  if (!source.open(QIODevice::ReadOnly)) return std::nullopt;
+  QXmlStreamReader reader(&source);
+  while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement) {
+  }
+  if (!reader.isStartElement() || reader.name() != u"svg") return std::nullopt;
+  const auto length = [&](const QString& name) -> std::optional<double> {
+    QStringView text = reader.attributes().value(name).trimmed();
+    if (text.endsWith(u"px")) text.chop(2);
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    return isNumber && value > 0 ? std::optional(value) : std::nullopt;
+  };
+  const auto width = length("width"), height = length("height");
+  if (!width || !height) return std::nullopt;
+  return QSizeF(*width, *height).toSize();
 }
 
 QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
@@ -217,8 +240,8 @@ Sprite::Sprite(const QImage& pixels) {
 }
 
 Sprite Sprite::Load(std::string_view address) {
-  // What is kept of a drawing is its name and size, and reading them takes a parse: a picture that turns from one
-  // drawing to another and back, as a walker's steps do, finds them here.
+  // What is kept of a drawing is its name and size, and reading them takes a look at its file: a picture that turns
+  // from one drawing to another and back, as a walker's steps do, finds them here.
   static std::map<Path, std::shared_ptr<Data>> loaded;
   const auto file = Paths::OfAddress("sprites", address, ".svg");
   if (!file || !Files::Exists(*file)) return {};
@@ -226,10 +249,12 @@ Sprite Sprite::Load(std::string_view address) {
   Sprite sprite;
   sprite._data = loaded[*file];
   if (!sprite) {
-    const QSvgRenderer drawing(ToQt(file->native()));
-    if (drawing.isValid()) {
-      loaded[*file] = sprite._data = std::make_shared<Data>(file->string(), drawing.defaultSize(), QImage());
+    std::optional<QSize> size = DeclaredSizeOf(*file);
+    if (!size) {
+      const QSvgRenderer drawing(ToQt(file->native()));
+      if (drawing.isValid()) size = drawing.defaultSize();
     }
+    if (size) loaded[*file] = sprite._data = std::make_shared<Data>(file->string(), *size, QImage());
   }
   return sprite;
 }
