@@ -4,7 +4,6 @@
 #include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslKey>
-#include <future>
 #include <memory>
 #include <stdexcept>
 
@@ -29,14 +28,6 @@ using Owned = std::unique_ptr<T, Deleter<Free>>;
 
 QList<QSslCertificate>& AlsoTrusted() {
   static auto* const certificates = new QList<QSslCertificate>;
-  return *certificates;
-}
-
-/// The system's certificates take a tenth of a second to read. They are read on another thread from the moment that
-/// another certificate is trusted, so that the first call over TLS, which comes much later, finds them ready.
-const std::shared_future<QList<QSslCertificate>>& SystemCertificates() {
-  static auto* const certificates = new std::shared_future<QList<QSslCertificate>>(
-      std::async(std::launch::async, [] { return QSslConfiguration::systemCaCertificates(); }));
   return *certificates;
 }
 
@@ -74,7 +65,6 @@ void Trust(std::string_view pem) {
   const auto certificates = QSslCertificate::fromData(QByteArray(pem.data(), std::ssize(pem)));
   if (certificates.isEmpty()) throw std::runtime_error("No PEM certificate found");
   AlsoTrusted() += certificates;
-  SystemCertificates();
 }
 
 void TrustFile(const std::filesystem::path& file) {
@@ -104,7 +94,8 @@ QSslConfiguration ClientConfiguration() {
   QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
   if (!AlsoTrusted().isEmpty()) {
     // Naming any certificate stops Qt from looking up the system's on demand.
-    configuration.setCaCertificates(SystemCertificates().get() + AlsoTrusted());
+    static const auto system = QSslConfiguration::systemCaCertificates();
+    configuration.setCaCertificates(system + AlsoTrusted());
   }
   return configuration;
 }
