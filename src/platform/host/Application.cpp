@@ -4,6 +4,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <csignal>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/EngineLog.h"
 #include "platform/core/FrameLoop.h"
@@ -44,6 +47,11 @@ void WatchWindow(QWindow& window, QObject& context) {
 
 void Initialize() {
   if (QCoreApplication::instance() != nullptr) return;
+#ifdef __GLIBC__
+  // Each thread that paints drawings would otherwise keep the memory it freed in an arena of its own, and the game
+  // would grow by tens of megabytes over its first rounds.
+  mallopt(M_ARENA_MAX, 2);
+#endif
   qInstallMessageHandler(ForwardToLog);
   // Items are drawn from the main thread's data, on the main thread's clock.
   qputenv("QSG_RENDER_LOOP", "basic");
