@@ -36,7 +36,7 @@ class ImageNode final : public QSGNode {
   /// The one texture of the window that shows the image.
   static std::shared_ptr<QSGTexture> TextureOf(QQuickWindow& window, const QImage& image);
   static std::shared_ptr<const Picture> PictureOf(QQuickWindow& window, const QImage& image);
-  static Blocks Divide(const QImage& image);
+  static Blocks Divide(const QImage& given);
   /// Fills the node's geometry with the blocks of the picture, placed in `rect` and read from its part of the atlas.
   static void Lay(QSGGeometryNode& node, std::span<const QRect> blocks, const Picture& picture, const QRectF& rect);
 
