@@ -5,6 +5,7 @@
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/catalog/CatalogFactory.h"
+#include "clubhouse/catalog/ui/CatalogPopUpView.h"
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/HudInstaller.h"
@@ -80,7 +81,6 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   // TODO(social): the inbox
   Town::InstallTownMapUi(container);
-  // TODO(catalog): the catalog's pop-up from its factory
   container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
   CV::Framework::Inventory::InstallInventoryWindows(container);
@@ -107,6 +107,9 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
   ViewTypes::Register<Generic::ItemProgressToastView, Generic::SectionToastView>();
+  ViewTypes::Register<CatalogPopUpView, CatalogTitleIndicator, CatalogBookView, CatalogPageComponent, CatalogPagePool,
+                      CatalogItemComponent, CatalogCarouselItem, CatalogCollectionCover, CatalogTypeFilterItem,
+                      CatalogCompletedFilterItem, CatalogFilter>();
   ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
   RegisterHudViews();
 }

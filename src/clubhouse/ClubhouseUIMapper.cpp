@@ -1,5 +1,7 @@
 #include "clubhouse/ClubhouseUIMapper.h"
 
+#include "clubhouse/catalog/CatalogFactory.h"
+#include "clubhouse/catalog/ui/CatalogPopUp.h"
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/FriendClubhouseHud.h"
@@ -18,7 +20,10 @@ namespace Plumtide::Scenes::Clubhouse {
 void ClubhouseUIMapper::Initialize() {
   Register<ClubhouseHudPresenter>(&IClubhouseFactory::CreateMainHud, &_clubhouseHudView);
   Register<SectionUnlockDialogPresenter>(&IClubhouseFactory::CreateUnlockDialogPresenter, &_sectionUnlockDialogView);
-  // TODO(catalog): the catalog, keeping its view in _catalogPopUpView
+  _windowRegistration->Register<CatalogPopUpPresenter>(_catalogFactory.Get(),
+                                                       &Factory::Catalog::ICatalogFactory::GetCatalogPopUp);
+  // Made now, so that its carousel is built before the first opening.
+  _catalogFactory->GetCatalogPopUp(nullptr);
   // TODO(shop): the shop window
   _windowRegistration->Register<CV::Framework::UI::DialogController>(_dialogViewFactory.Get(),
                                                                      &CV::Framework::UI::DialogViewFactory::CreateView);
@@ -33,6 +38,8 @@ void ClubhouseUIMapper::Initialize() {
   // TODO(tutorial): keep the trade pop-up's view in _townTradePopUpView, for the town's introduction
   Register<GameAnnouncementPresenter>(&IClubhouseFactory::CreateGameAnnouncementView);
 }
+
+Ref<IWindowView> ClubhouseUIMapper::CatalogPopUpView() const { return _catalogFactory->PopUpView().Get(); }
 
 template <class TController>
 void ClubhouseUIMapper::Register(void (IClubhouseFactory::*create)(Ref<Node>, IClubhouseFactory::WindowCallback),

@@ -15,6 +15,9 @@ class DialogViewFactory;
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
 }
+namespace Plumtide::Scenes::Clubhouse::Factory::Catalog {
+class ICatalogFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -38,7 +41,8 @@ class ClubhouseUIMapper final : public Object, public IClubhouseUIMapper, public
 
   Ref<IWindowView> ClubhouseHudView() const override { return _clubhouseHudView; }
   Ref<IWindowView> SectionUnlockDialogView() const override { return _sectionUnlockDialogView; }
-  Ref<IWindowView> CatalogPopUpView() const override { return _catalogPopUpView; }
+  /// The one view that every opening shows.
+  Ref<IWindowView> CatalogPopUpView() const override;
   Ref<IWindowView> TownTradePopUpView() const override { return _townTradePopUpView; }
 
  private:
@@ -48,13 +52,13 @@ class ClubhouseUIMapper final : public Object, public IClubhouseUIMapper, public
                 Ref<IWindowView>* kept = nullptr);
 
   Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Factory::Catalog::ICatalogFactory> _catalogFactory;
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
   Inject<CV::Framework::UI::DialogViewFactory> _dialogViewFactory;
 
   Ref<IWindowView> _clubhouseHudView;
   Ref<IWindowView> _sectionUnlockDialogView;
-  Ref<IWindowView> _catalogPopUpView;
   Ref<IWindowView> _townTradePopUpView;
 };
 

@@ -1,10 +1,43 @@
 #include "clubhouse/catalog/CatalogFactory.h"
 
 #include "clubhouse/catalog/CatalogClientConfig.h"
+#include "clubhouse/catalog/ui/CatalogCarouselItem.h"
+#include "clubhouse/catalog/ui/CatalogPopUpView.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/tasks/Waits.h"
+#include "platform/widgets/Canvas.h"
 
 namespace Plumtide::Scenes::Clubhouse::Factory::Catalog {
+
+Task<Ref<CatalogPopUpView>> CatalogFactory::MakePopUp() {
+  const Ref<Canvas> canvas = _windowManagerFactory->GetMainCanvas();
+  const Ref<CatalogPopUpView> view =
+      co_await InstantiateObject<CatalogPopUpView>(std::string(PopUpAddress), canvas ? &canvas->GetNode() : nullptr);
+  // Hidden until a window shows it; its carousel is built meanwhile.
+  if (view) view->GetNode().SetAlpha(0);
+  _popUpView = view;
+  co_return view;
+}
+
+Task<Ref<CatalogPopUpView>> CatalogFactory::GetCatalogPopUp(Ref<Node> parent) {
+  if (!_popUpView) {
+    if (!_popUp) _popUp = MakePopUp();
+    co_await WaitUntil([this] { return _popUpView || !_popUp; });
+  }
+  if (_popUpView && parent && _popUpView->GetNode().Parent() != parent) _popUpView->GetNode().SetParent(*parent);
+  co_return _popUpView;
+}
+
+Task<Ref<CatalogCarouselItem>> CatalogFactory::CreateCatalogItem(
+    std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection, Ref<Node> parent) {
+  const auto& config = collection->CatalogClientSectionConfig;
+  if (!config || config->SectionItemPrefab.Address.empty()) {
+    CVLog::LogError(PTDLogType::Factory, "The catalog collection {0} has no carousel entry",
+                    collection->CollectionIndex);
+    co_return nullptr;
+  }
+  co_return co_await InstantiateObject<CatalogCarouselItem>(config->SectionItemPrefab, std::move(parent));
+}
 
 Task<> CatalogFactory::LoadCoverImage(
     std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection,

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "clubhouse/catalog/CatalogPages.h"
 #include "engine/core/PtdFactory.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+class CatalogPopUpView;
+class CatalogCarouselItem;
+}  // namespace Plumtide::Scenes::Clubhouse
 
 namespace Plumtide::Scenes::Clubhouse::Factory::Catalog {
 
@@ -13,7 +20,14 @@ class ICatalogFactory {
  public:
   virtual ~ICatalogFactory() = default;
 
-  // TODO(catalog): GetCatalogPopUp and CreateCatalogItem, with the catalog's pop-up and carousel views
+  /// The scene's one catalog view, made hidden at the first call, under the main canvas unless a parent is given;
+  /// every opening is given it again.
+  virtual Task<Ref<CatalogPopUpView>> GetCatalogPopUp(Ref<Node> parent) = 0;
+  /// None until it has been made.
+  virtual Ref<CatalogPopUpView> PopUpView() const = 0;
+  /// The carousel's entry of the collection, from its section's template.
+  virtual Task<Ref<CatalogCarouselItem>> CreateCatalogItem(
+      std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection, Ref<Node> parent) = 0;
 
   /// The collection's cover, taken in turn from its section's covers; none if it cannot be loaded. Covers that are
   /// asked for at once load once.
@@ -24,6 +38,12 @@ class ICatalogFactory {
 class CatalogFactory final : public Engine::PtdFactory, public ICatalogFactory {
  public:
   DESCRIBE_BASES(CatalogFactory, ICatalogFactory)
+  static constexpr std::string_view PopUpAddress = "MetaGameUI/Catalog/CatalogPopup.prefab";
+
+  Ref<CatalogPopUpView> PopUpView() const override { return _popUpView; }
+  Task<Ref<CatalogPopUpView>> GetCatalogPopUp(Ref<Node> parent) override;
+  Task<Ref<CatalogCarouselItem>> CreateCatalogItem(
+      std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection, Ref<Node> parent) override;
 
   Task<> LoadCoverImage(std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection,
                         Callback<void(Sprite)> callback) override;
@@ -31,6 +51,11 @@ class CatalogFactory final : public Engine::PtdFactory, public ICatalogFactory {
  private:
   /// By the cover's address. An entry without a sprite is a load under way.
   std::map<std::string, Sprite> _collectionCoverPool;
+  Task<Ref<CatalogPopUpView>> MakePopUp();
+
+  Inject<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
+  std::optional<Task<Ref<CatalogPopUpView>>> _popUp;
+  Ref<CatalogPopUpView> _popUpView;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse::Factory::Catalog

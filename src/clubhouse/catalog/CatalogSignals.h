@@ -12,6 +12,16 @@ struct OpenCatalogSignal : Signal {
   CatalogItemPtr ItemEntityToOpenTo;
   /// Counts if it is above 0 and there is no entity.
   std::int64_t ClubItemIdToOpenTo = 0;
+
+  void Clear() {
+    ItemEntityToOpenTo = nullptr;
+    ClubItemIdToOpenTo = 0;
+  }
+};
+
+/// The delivery button of an open catalog book: the catalog closes, so that the deliveries can come.
+struct CatalogDeliveryButtonClicked : Signal {
+  DESCRIBE_BASES(CatalogDeliveryButtonClicked, Signal)
 };
 
 }  // namespace Plumtide::Services::Clubhouse::Catalog

@@ -5,6 +5,8 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/catalog/CatalogSignals.h"
+#include "clubhouse/catalog/ui/CatalogPopUp.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
@@ -88,16 +90,17 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
-  // TODO(catalog), TODO(missions), TODO(friends), TODO(registration), TODO(helpdesk): their buttons
+  view.CatalogButtonClicked.Subscribe(_viewSubscriptions, [this] { OpenCatalog(); });
+  // TODO(missions), TODO(friends), TODO(registration), TODO(helpdesk): their buttons
   RegisterTaps();
   _signalSubscriber->Subscribe<Services::Friends::InviteAcceptedSignal>(_viewSubscriptions,
                                                                         [this](const auto&) { EnterToLobby(false); });
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
   RefreshMailNotifyMarker();
   // TODO(missions): the missions marker
-  // TODO(catalog): ask for the catalog's new collections, and show its hint glow after the first round
+  _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnViewedCatalogCollectionsChanged);
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnStartUnlockSection);
-  // TODO(catalog): answer OpenCatalogSignal while no delivery waits
+  _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnOpenCatalogSignal);
   if (const auto levelUps = Engine::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     levelUps->ShowAvailableLevelUpPopUps();
   }
@@ -212,6 +215,43 @@ void ClubhouseHudPresenter::EnterToLobby(bool fromPlayButton) {
 
 void ClubhouseHudPresenter::OnInventoryButtonClicked() {
   if (IsConnectedAndLoggedIn()) WindowManager->Open<Generic::InventoryPopUpController>();
+}
+
+void ClubhouseHudPresenter::OpenCatalog() {
+  if (_catalogPresenter || !IsConnectedAndLoggedIn()) return;
+  const auto catalog = WindowManager->Open<CatalogPopUpPresenter>(nullptr, false);
+  _catalogPresenter = catalog.get();
+  if (const auto world = World()) world->SetEventAvailable(false);
+  catalog->OnClosed.Subscribe(_viewSubscriptions, [this](bool hasBought) { OnCatalogClosed(hasBought); });
+}
+
+void ClubhouseHudPresenter::OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCatalogSignal& signal) {
+  const std::shared_ptr<IWorldMapPresenter> world = World();
+  if (!world || !world->IsEventAvailable()) return;
+  if (!_deliveryItemsService->GetRegularItems().empty() || _deliveryItemsService->GetCurrentVaultCount() >= 1) return;
+  const auto item = signal.ItemEntityToOpenTo;
+  const auto clubItemId = signal.ClubItemIdToOpenTo;
+  OpenCatalog();
+  if (!_catalogPresenter) return;
+  if (item) {
+    _catalogPresenter->SelectSpecificItem(item);
+  } else if (clubItemId > 0) {
+    _catalogPresenter->SelectSpecificItem(clubItemId);
+  }
+}
+
+void ClubhouseHudPresenter::OnCatalogClosed(bool hasBought) {
+  const std::shared_ptr<IWorldMapPresenter> world = World();
+  if (world) world->SetEventAvailable(true);
+  if (world) world->OnCatalogClosed(hasBought);
+  _catalogPresenter = nullptr;
+  if (hasBought) WindowManager->CloseWindows(WindowLayer::PopUp);
+}
+
+void ClubhouseHudPresenter::OnViewedCatalogCollectionsChanged(const ViewedCatalogCollectionsChanged& signal) {
+  if (!signal.ViewedCatalogEntity) return;
+  _viewedNotifications->Data().ViewedCollectionIds.insert(signal.ViewedCatalogEntity->CollectionCollectionData.Id);
+  _viewedNotifications->Save();
 }
 
 void ClubhouseHudPresenter::OnInboxButtonClicked() {

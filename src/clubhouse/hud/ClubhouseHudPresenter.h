@@ -24,6 +24,9 @@ class IFriendListServiceModel;
 namespace CV::Framework::Inbox {
 class IInboxServiceModel;
 }
+namespace Plumtide::Services::Clubhouse::Catalog {
+struct OpenCatalogSignal;
+}
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 struct SectionBought;
@@ -44,6 +47,8 @@ class IPTDLevelUpManager;
 }  // namespace Plumtide::Scenes::Generic
 
 namespace Plumtide::Scenes::Clubhouse {
+
+struct ViewedCatalogCollectionsChanged;
 
 class ClubhouseEmptySectionBox;
 class ClubhouseSectionLockedComponent;
@@ -75,6 +80,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
     return Model->EnabledClubhouseFeatures;
   }
   Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override;
+  Ref<CatalogPopUpPresenter> CatalogPresenter() const override { return _catalogPresenter; }
   void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) override {
     Model->EnabledClubhouseFeatures = enabledFeatures;
   }
@@ -126,6 +132,10 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
   void OnInventoryButtonClicked();
+  void OpenCatalog();
+  void OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCatalogSignal& signal);
+  void OnCatalogClosed(bool hasBought);
+  void OnViewedCatalogCollectionsChanged(const ViewedCatalogCollectionsChanged& signal);
   void OnInboxButtonClicked();
 
   void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
@@ -160,6 +170,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
       std::make_shared<Generic::TopBarAttachmentSettings>(
           Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = false});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
+  Ref<CatalogPopUpPresenter> _catalogPresenter;
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
   std::shared_ptr<IInputSystem> _inputSystem;
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;

@@ -15,8 +15,6 @@ void ClubhouseHudView::OnStartEvent() {
 }
 
 void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
-  // TODO(catalog): show the catalog button once the catalog pop-up can be opened
-  _catalogButton->SetActive(false);
   // TODO(missions): show the missions button while the missions feature is on
   _missionButton->SetActive(false);
   // TODO(friends): show the friends button while the friend list feature is on

@@ -10,6 +10,8 @@ class TopBarComponentPresenter;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+class CatalogPopUpPresenter;
+
 /// The HUD of the player's own clubhouse, as the scene's objects and the tutorials see it.
 class IClubhouseHudPresenter {
  public:
@@ -17,7 +19,8 @@ class IClubhouseHudPresenter {
 
   virtual const Platform::ReactiveProperty<bool>& IsBuildModeActive() const = 0;
   virtual const Platform::ReactiveProperty<ClubhouseFeatures>& EnabledClubhouseFeatures() const = 0;
-  // TODO(catalog): CatalogPresenter, the open catalog pop-up or none
+  /// The catalog pop-up that the HUD has open, or none.
+  virtual Ref<CatalogPopUpPresenter> CatalogPresenter() const = 0;
   /// None until the HUD's view has come.
   virtual Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const = 0;
   // TODO(missions): MissionsPopUpController, the last missions pop-up opened from the HUD

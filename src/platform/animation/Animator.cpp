@@ -62,7 +62,11 @@ void Animator::SetTrigger(std::string_view name) {
 }
 
 AnimationClip& Animator::ClipNamed(std::string_view state) const {
-  const auto clip = std::ranges::find(_clips, state, &AnimationClip::Name);
+  auto clip = std::ranges::find(_clips, state, &AnimationClip::Name);
+  // A state may be named with its layer in front, as "Base Layer.shipped"; the template has one layer.
+  if (const auto dot = state.rfind('.'); clip == _clips.end() && dot != std::string_view::npos) {
+    clip = std::ranges::find(_clips, state.substr(dot + 1), &AnimationClip::Name);
+  }
   if (clip == _clips.end()) throw WiringError(fmt::format("The animator has no state {}", state));
   return **clip;
 }

@@ -16,6 +16,8 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/LabelItem.h"
+#include "platform/widgets/PageCurl.h"
+#include "platform/widgets/PageCurlItem.h"
 #include "platform/widgets/Pager.h"
 #include "platform/widgets/PictureItem.h"
 #include "platform/widgets/Polyline.h"
@@ -49,13 +51,15 @@ void RegisterEngineTypes() {
   Register<ViewDeclaration>("View");
   Register<LabelItem>("Label");
   Register<ParticlesItem>("Particles");
+  Register<PageCurlItem>("PageCurl");
   Register<PictureItem>("Picture");
   Register<PolylineItem>("Polyline");
   Register<SlabItem>("SlabShape");
   Register<WorldItem>("World");
 
-  ViewTypes::Register<Animator, Button, Camera, Canvas, Collider, FilePicker, Image, InputField, Label, Listener, Pager,
-                      ParticleSystem, Polyline, Renderer, ScrollView, Slider, SortingGroup, Toggle, TweenAnimation>();
+  ViewTypes::Register<Animator, Button, Camera, Canvas, Collider, FilePicker, Image, InputField, Label, Listener,
+                      PageCurl, PageFlipper, Pager, ParticleSystem, Polyline, Renderer, ScrollView, Slider,
+                      SortingGroup, Toggle, TweenAnimation>();
 }
 
 }  // namespace Platform

@@ -16,8 +16,11 @@ void Pager::GoToPage(int page) {
 }
 
 void Pager::JumpToPage(int page) {
+  const int before = CurrentPage();
   GoToPage(page);
   Call("finishSnap");
+  // A jump is reported even when it stays, so that a listener always hears where the pager is.
+  if (CurrentPage() == before) PageChanged.Raise(before);
 }
 
 }  // namespace Platform

@@ -20,6 +20,7 @@ class Pager final : public Widget {
   /// In pages, with a fraction while it moves.
   float Position() const { return Get<float>("position"); }
   void GoToPage(int page);
+  /// At once, without a glide. Reports the page also when it was there already.
   void JumpToPage(int page);
 
   /// Whether the player can drag it.

@@ -22,6 +22,8 @@ class IWindowView : public IWindowViewManipulation {
  public:
   virtual void Disable() = 0;
   virtual void ApplyModel(const std::shared_ptr<IWindowModel>& model) = 0;
+  /// The back key was pressed while this window was the one in front. True if it did what its back button does.
+  virtual bool OnBackPressed() { return false; }
 
   /// The player wants the window closed.
   Event<> CloseWindowIntentEvent;

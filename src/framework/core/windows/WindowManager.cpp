@@ -8,6 +8,7 @@
 #include "framework/core/windows/AutoCloseWindowView.h"
 #include "framework/core/windows/Blocker.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/input/Input.h"
 #include "platform/reflection/TypeName.h"
 
 namespace CV::Framework::Core {
@@ -24,6 +25,16 @@ std::shared_ptr<WindowOpenInfo> InfoOf(const IWindowController& window,
 void WindowManager::OnCreated() {
   MainCanvas();
   UpdateBlocker(nullptr);
+  Input::BackPressed().Subscribe(_following, [this] { OnBackPressed(); });
+}
+
+// Only the window in front hears the back key, as only it could be tapped.
+void WindowManager::OnBackPressed() {
+  for (const LayerState& layer : _layers | std::views::values | std::views::reverse) {
+    if (!layer.Shown || layer.Shown->Window->State() != WindowState::Open) continue;
+    if (layer.Shown->View) layer.Shown->View->OnBackPressed();
+    return;
+  }
 }
 
 void WindowManager::Dispose() {

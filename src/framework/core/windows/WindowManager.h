@@ -53,6 +53,7 @@ class WindowManager final : public Object,
   };
 
   void OnCreated() override;
+  void OnBackPressed();
   void AddViewCreator(TypeId controller, ViewCreator creator) override;
   std::shared_ptr<WindowControllerBase> OpenWindow(WindowType type, WindowParameters parameters,
                                                    bool enableBlocker) override;

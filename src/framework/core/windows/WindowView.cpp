@@ -24,13 +24,16 @@ void WindowViewBase::OnDestroy() {
 }
 
 void WindowViewBase::ApplyModel(const std::shared_ptr<IWindowModel>& model) {
+  _modelSubscriptions.Renew();
+  _initialized = false;
+  _hidden = false;
   KeepModel(model);
   _model = model;
   if (*model->State == WindowState::Close) return Disable();
 
   Conceal();
-  model->Layer.Subscribe(this, &WindowViewBase::ApplyLayer);
-  model->State.Subscribe(this, &WindowViewBase::ApplyState);
+  model->Layer.Subscribe(_modelSubscriptions, [this](WindowLayer layer) { ApplyLayer(layer); });
+  model->State.Subscribe(_modelSubscriptions, [this](WindowState state) { ApplyState(state); });
   SetCloseOnClickOutside(*_closeOnClickOutside);
   RunApplyModelHook();
 }
@@ -38,6 +41,15 @@ void WindowViewBase::ApplyModel(const std::shared_ptr<IWindowModel>& model) {
 void WindowViewBase::Init() {
   _initialized = true;
   ApplyState(*_model->State);
+}
+
+bool WindowViewBase::OnBackPressed() {
+  if (!_closeWindowButton || !_closeWindowButton->GetNode().IsActiveInHierarchy() ||
+      !_closeWindowButton->IsInteractable()) {
+    return false;
+  }
+  CloseButtonClickHandler();
+  return true;
 }
 
 void WindowViewBase::SetCloseOnClickOutside(bool close) {

@@ -31,6 +31,9 @@ class WindowViewBase : public Component, public IWindowView, public ITransitionH
   void OnHideBegin() override;
   void OnHideEnd() override;
 
+  /// Taps the close button, if it can be tapped.
+  bool OnBackPressed() override;
+
   bool CloseOnClickOutside() const { return *_closeOnClickOutside && _outsideAreaButton; }
   void SetCloseOnClickOutside(bool close);
 
@@ -39,6 +42,10 @@ class WindowViewBase : public Component, public IWindowView, public ITransitionH
   virtual void OutsideAreaClickHandler() { CloseWindowIntentEvent.Raise(); }
   /// Destroys the view. To ask for the window to be closed, raise `CloseWindowIntentEvent`.
   virtual void Close() { GetNode().Destroy(); }
+  /// For a view that outlives its window and serves the next one: lets go of the window that has closed, as if the
+  /// view had been destroyed.
+  void ReleaseFromWindow() { ViewDestroyedEvent.Raise(); }
+  Ref<Button> CloseWindowButton() const { return _closeWindowButton; }
 
   virtual void OnStartEvent() {}
   virtual void OnDestroyEvent() {}
@@ -69,6 +76,8 @@ class WindowViewBase : public Component, public IWindowView, public ITransitionH
   Wired<bool> _closeOnClickOutside{this, "closeOnClickOutside", false};
 
   std::shared_ptr<IWindowModel> _model;
+  /// Ends when another model comes, for a view that serves several windows one after another.
+  Scope _modelSubscriptions{this};
   std::shared_ptr<ITransitionController> _transitionController;
   Ref<Button> _outsideAreaButton;
   /// The foreground blocker, while this view's transition has it up.

@@ -1,0 +1,95 @@
+#pragma once
+
+// One place on a catalog page: an item with its name, picture, prices and lock, and the two taps of a purchase: buy
+// (or the item itself) selects it, confirm buys it.
+
+#include "clubhouse/catalog/CatalogEntities.h"
+#include "engine/views/ComponentView.h"
+#include "framework/config/localization/LocalizedText.h"
+#include "platform/animation/Animator.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "social/friends/FriendAvatarComponentView.h"
+#include "ui/currency/ReactiveCurrencyView.h"
+
+namespace Plumtide::Services::Clubhouse::Catalog {
+class ICatalogProxy;
+}
+namespace Plumtide::Scenes::Generic {
+class IClubItemFactory;
+}
+
+namespace Plumtide::Scenes::Clubhouse {
+
+class CatalogItemComponentModel {
+ public:
+  explicit CatalogItemComponentModel(Services::Clubhouse::Catalog::CatalogItemPtr entity)
+      : CatalogItemEntity(std::move(entity)) {}
+
+  const Services::Clubhouse::Catalog::CatalogItemPtr CatalogItemEntity;
+  /// A purchase in the open catalog completed the item.
+  bool SessionCompleted = false;
+};
+
+using CatalogItemModelPtr = std::shared_ptr<CatalogItemComponentModel>;
+
+class CatalogItemComponent final : public Engine::ComponentView<CatalogItemModelPtr> {
+ public:
+  /// Told whether the item was bought. It belongs to the component, and is not called once the component is gone.
+  using BoughtCallback = Callback<void(bool)>;
+
+  /// Only while the item can be afforded.
+  void SetHighlighted(bool highlighted);
+
+  /// Null for an empty place.
+  Services::Clubhouse::Catalog::CatalogItemPtr Data() const { return Model ? Model->CatalogItemEntity : nullptr; }
+  const std::vector<Ref<Engine::ReactiveCostView>>& CostViews() const { return *_costViews; }
+  Ref<Button> BuyItemButton() const { return _buyItemButton; }
+  Ref<Button> BuyConfirmButton() const { return _buyConfirmButton; }
+  Ref<Button> BuyCancelButton() const { return _buyCancelButton; }
+  Ref<Button> UnavailableItemButton() const { return _unavailableItemButton; }
+  Ref<Node> ToolTipTransform() const { return &_itemImage->GetNode(); }
+
+  Event<Ref<CatalogItemComponent>> ItemClicked;
+  Event<Ref<CatalogItemComponent>, BoughtCallback> ItemBuyClicked;
+
+ private:
+  void Start() override;
+  void OnEnable() override;
+  void OnModelApplied(const CatalogItemModelPtr& model) override;
+  void OnNullModel() override;
+
+  void OnConfirmedPurchase();
+  void OnBought(bool success);
+  void RefreshButtons();
+  void OnUnlockedChanged();
+  void RefreshAnimatorState();
+  bool IsNpcLocked() const;
+
+  Wired<CV::Framework::Localization::LocalizedText> _nameLocalizationText{this, "nameLocalizationText"};
+  Wired<Image> _itemImage{this, "itemImage"};
+  Wired<Button> _itemButton{this, "itemButton"};
+  Wired<Button> _buyItemButton{this, "buyItemButton", nullptr};
+  Wired<Node> _buyItemButtonImage{this, "buyItemButtonImage", nullptr};
+  Wired<Button> _buyCancelButton{this, "buyCancelButton", nullptr};
+  Wired<Button> _buyConfirmButton{this, "buyConfirmButton", nullptr};
+  Wired<Button> _unavailableItemButton{this, "unavailableItemButton", nullptr};
+  Wired<Node> _unlockedAmountContainer{this, "unlockedAmountContainer"};
+  Wired<Label> _unlockedAmountText{this, "unlockedAmountText"};
+  Wired<Services::Friends::FriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView",
+                                                                                 nullptr};
+  Wired<Node> _npcLevelLockContainer{this, "npcLevelLockContainer"};
+  Wired<Label> _npcUnlockLevelText{this, "npcUnlockLevelText", nullptr};
+  Wired<Node> _playerLevelLockContainer{this, "playerLevelLockContainer"};
+  Wired<Label> _unlockLevelText{this, "unlockLevelText"};
+  Wired<Animator> _animator{this, "animator"};
+  WiredList<Engine::ReactiveCostView> _costViews{this, "costViews"};
+  Wired<Image> _locationIndicator{this, "locationIndicator"};
+  WiredList<Image> _colorableGraphics{this, "colorableGraphics"};
+
+  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Generic::IClubItemFactory> _clubItemFactory;
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse
