@@ -127,7 +127,12 @@ void World::Check() const {
   CheckLevels(*this, FriendshipLevels);
 
   for (const CatalogCategory& category : Catalog) {
-    for (const CollectionInfo& collection : category.Collections) CheckOffers(*this, collection.Items);
+    for (const CollectionInfo& collection : category.Collections) {
+      CheckOffers(*this, collection.Items);
+      for (const Offer& prize : collection.Items) {
+        if (prize.Npc != 0) Lookup(Npcs, prize.Npc, &NpcInfo::Id);
+      }
+    }
   }
   for (const ShopTab& tab : Shop) CheckOffers(*this, tab.Bundles);
   for (const auto* offers : {&Utilities, &TutorialBundles, &Social.Gifts}) CheckOffers(*this, *offers);

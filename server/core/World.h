@@ -63,7 +63,12 @@ struct Offer {
   std::string StoreProduct;
   std::string Tag;
   int Limit = 0;
-  DESCRIBE(Offer, (), (Item, Price, Gives, NameKey, IconId, Cents, StoreProduct, Tag, Limit))
+  // What it takes to win a prize: a player level, and a level of friendship with a townsperson, by the NPC's id.
+  int PlayerLevel = 0;
+  int Npc = 0;
+  int Friendship = 0;
+  DESCRIBE(Offer, (),
+           (Item, Price, Gives, NameKey, IconId, Cents, StoreProduct, Tag, Limit, PlayerLevel, Npc, Friendship))
 };
 
 struct CollectionInfo {

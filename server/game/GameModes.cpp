@@ -103,11 +103,17 @@ SGameModes::GameMode ToWire(const World& world, const Rulebook& rules, const Mod
   return wire;
 }
 
-PrizePoolConfig PoolOf(const std::vector<int>& items, int seconds) {
+template <class Prizes>
+PrizePoolConfig PoolOf(const Prizes& prizes, int seconds) {
   PrizePoolConfig pool{.id = PrizePoolId, .name = "Trophies", .resetTime = seconds};
   pool.prizes.emplace();
-  for (const int item : items) {
-    pool.prizes->push_back({.gameItem = item, .gameShopProductId = Products::CatalogBundle(item), .weight = 1});
+  for (const auto& prize : prizes) {
+    pool.prizes->push_back({.gameItem = prize.Item,
+                            .gameShopProductId = Products::CatalogBundle(prize.Item),
+                            .playerLvl = prize.PlayerLevel,
+                            .npc = prize.Npc,
+                            .npcLvl = prize.Friendship,
+                            .weight = 1});
   }
   return pool;
 }
@@ -118,7 +124,12 @@ void GameModes::Initialize() {
   for (const CatalogCategory& category : _world->Catalog) {
     if (category.Type != CatalogCategory::PrizePool) continue;
     for (const CollectionInfo& collection : category.Collections) {
-      for (const Offer& prize : collection.Items) _prizeItems.push_back(_world->Item(prize.Item).Id);
+      for (const Offer& prize : collection.Items) {
+        _prizeItems.push_back({.Item = _world->Item(prize.Item).Id,
+                               .PlayerLevel = prize.PlayerLevel,
+                               .Npc = prize.Npc,
+                               .Friendship = prize.Friendship});
+      }
     }
   }
   _period = Period();
@@ -145,10 +156,24 @@ std::vector<int> GameModes::TownModeIds() const {
   return ids;
 }
 
+bool GameModes::CanWin(const Account& player, const Prize& prize) const {
+  if (LevelAt(_world->Levels, player.Experience) < prize.PlayerLevel) return false;
+  if (prize.Npc == 0) return true;
+  // A friendship is kept under the player's own instance of the townsperson.
+  for (const auto& [instance, item] : player.Items) {
+    if (item != prize.Npc) continue;
+    const auto friendship = player.Friendships.find(instance);
+    const std::int64_t experience = friendship == player.Friendships.end() ? 0 : friendship->second.Experience;
+    return LevelAt(_world->FriendshipLevels, experience) >= prize.Friendship;
+  }
+  return false;
+}
+
 std::vector<std::int64_t> GameModes::PrizesFor(const Account& player) const {
   std::vector<std::int64_t> left;
-  for (const int item : _prizeItems) {
-    if (!player.BoughtOnce.contains(Products::CatalogBundle(item))) left.push_back(Products::CatalogBundle(item));
+  for (const Prize& prize : _prizeItems) {
+    const std::int64_t bundle = Products::CatalogBundle(prize.Item);
+    if (!player.BoughtOnce.contains(bundle) && CanWin(player, prize)) left.push_back(bundle);
   }
   std::vector<std::int64_t> prizes(_rules->Packs.size());
   for (std::size_t pack = 0; pack < prizes.size() && !left.empty(); ++pack)

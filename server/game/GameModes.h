@@ -7,7 +7,7 @@
 namespace Plumtide::Server {
 
 /// Tells the players the rules of the modes, and the prizes that they can win. All modes share one pool of prizes,
-/// which take turns; a player is not offered one that they have won.
+/// which take turns; a player is not offered one that they have won, or one that needs a higher level or friendship.
 class GameModes final : public Module, public ISignInPush, public ITownModes {
  public:
   DESCRIBE_BASES(GameModes, ISignInPush, ITownModes)
@@ -25,8 +25,17 @@ class GameModes final : public Module, public ISignInPush, public ITownModes {
   void PushRenewedPrizes();
 
   Inject<Rulebook> _rules;
-  /// Their ids.
-  std::vector<int> _prizeItems;
+  struct Prize {
+    int Item = 0;
+    int PlayerLevel = 0;
+    int Npc = 0;
+    int Friendship = 0;
+  };
+
+  /// Whether the player has what it takes to win it.
+  bool CanWin(const Account& player, const Prize& prize) const;
+
+  std::vector<Prize> _prizeItems;
   std::int64_t _period = 0;
 };
 

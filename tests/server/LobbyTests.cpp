@@ -9,6 +9,9 @@
 #include "protocol/game/LobbyMessages.h"
 #include "protocol/game/PartyMessages.h"
 #include "protocol/game/RoundMessages.h"
+#include "server/core/World.h"
+#include "server/economy/Products.h"
+#include "server/game/GameModes.h"
 #include "server/game/Rulebook.h"
 #include "support/server/ServerTest.h"
 
@@ -238,6 +241,33 @@ TEST_F(Playing, ThePrizesTakeTurns) {
   const auto renewed = player.Await<SPrizePool>(3700s);
   EXPECT_EQ(renewed.rewards->front().second, before.prizes->at(1));
   EXPECT_EQ(renewed.updateTime, before.prizePoolUpdateTime + 3'600'000);
+}
+
+// The catalog shows what a prize takes; a round offers only those that the player can win.
+TEST_F(Playing, APrizeThatNeedsAHigherLevelOrFriendshipIsShownSoAndNotOffered) {
+  using Plumtide::Server::Products;
+  const auto& world = server->Get<Plumtide::Server::World>();
+  const int cup = world.Item("Trophy/c_trophy_cup_03").Id;
+  const int statue = world.Item("Trophy/c_trophy_statue_03").Id;
+  const auto modes = player.Await<SGameModes>();
+  const auto& prizes = *modes.prizePoolConfigs->front().prizes;
+  const auto prize = [&](int item) { return *std::ranges::find(prizes, item, &PrizePoolConfig::Prize::gameItem); };
+  EXPECT_EQ(prize(cup).playerLvl, 7);
+  EXPECT_EQ(prize(statue).npc, 664);
+  EXPECT_EQ(prize(statue).npcLvl, 3);
+
+  const auto offered = [&] {
+    return server->Get<Plumtide::Server::GameModes>().PrizesFor(server.AccountOf(player.Id));
+  };
+  const auto has = [](const std::vector<std::int64_t>& bundles, int item) {
+    return std::ranges::count(bundles, Products::CatalogBundle(item)) > 0;
+  };
+  // Every prize comes round in turn, so a long enough look would show one that is offered.
+  for (int period = 0; period < 12; ++period) {
+    EXPECT_FALSE(has(offered(), cup));
+    EXPECT_FALSE(has(offered(), statue));
+    player.Await<SPrizePool>(3700s);
+  }
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ void PaintCurl(QPainter& painter, const PageCurlItem::Curl& curl, qreal pageWidt
     painter.drawImage(flat, curl.Faces[0]);
   }
   if (lifted.size() < 3) return;
-  const qreal shade = std::min(pulled * 0.35, pageWidth * 0.3);
+  const qreal shade = std::min(pulled * 0.25, pageWidth * 0.18);
   painter.setClipPath(PathOf(lifted));
   if (!curl.Faces[2].isNull()) painter.drawImage(flat, curl.Faces[2]);
   QLinearGradient under(fold, fold + normal * shade);
-  under.setColorAt(0, QColor(shadow.red(), shadow.green(), shadow.blue(), 110));
+  under.setColorAt(0, QColor(shadow.red(), shadow.green(), shadow.blue(), 90));
   under.setColorAt(1, QColor(shadow.red(), shadow.green(), shadow.blue(), 0));
   painter.fillPath(PathOf(lifted), under);
 

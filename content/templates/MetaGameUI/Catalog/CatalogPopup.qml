@@ -132,13 +132,14 @@ PopUpWindow {
         id: pagePool
 
         width: 0; height: 0
-        View { type: "CatalogPagePool"; property var pageGroups: [grid4, staggered4, three, two] }
+        View { type: "CatalogPagePool"; property var pageGroups: [grid4, staggered4, two, staggered2, one] }
 
         // Six copies of each layout: a book shows six pages at most, all of one layout for a collection of one page.
         Item { id: grid4; Repeater { model: 6; CatalogPage4 {} } }
         Item { id: staggered4; Repeater { model: 6; CatalogPage4 { staggered: true } } }
-        Item { id: three; Repeater { model: 6; CatalogPage3 {} } }
         Item { id: two; Repeater { model: 6; CatalogPage2 {} } }
+        Item { id: staggered2; Repeater { model: 6; CatalogPage2 { staggered: true } } }
+        Item { id: one; Repeater { model: 6; CatalogPage1 {} } }
     }
 
     CatalogBook { id: furnitureBook; objectName: "furnitureBook"; catalogTypes: [10101, 10102, 10105, 10106, 10107, 10108] }
