@@ -3,6 +3,7 @@
 #include "clubhouse/catalog/ui/CatalogPopUp.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "protocol/common/ShopCommands.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 #include "ui/inventory/IInventoryService.h"
@@ -14,11 +15,11 @@ using namespace Plumtide::Scenes::Clubhouse;
 
 class Catalog : public Journey {
  protected:
-  explicit Catalog(bool drawn = false) {
+  explicit Catalog(bool drawn = false, bool settled = true) {
     drawsFrames = drawn;
     Arrive();
     player.WaitFor("world");
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+    if (settled && StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
       player.WaitUntilGone("itemProgressToast", 10s);
       player.Tap("gameAnnouncement/close");
       player.WaitUntilGone("gameAnnouncement");
@@ -44,6 +45,31 @@ class Catalog : public Journey {
     StepFrames(5);
   }
 
+  void ReachLevelWith(std::int64_t experience) {
+    Give({}, experience);
+    for (int popUp = 0; popUp < 5 && StepUntil([&] { return player.Sees("levelUp"); }, 5s); ++popUp) {
+      StepFor(1s);
+      player.Tap("levelUp/claim");
+      player.WaitUntilGone("levelUp", 10s);
+    }
+    StepFor(1s);
+  }
+
+  std::int64_t Held(const std::string& currency) const {
+    return Plumtide::Server::Wallet::Balance(server.AccountOf(UserId()), currency);
+  }
+
+  /// Brings the collection of that name to the middle of the carousel by the arrows.
+  void SelectCollection(const std::string& nameKey) {
+    for (int step = 0; step < 40; ++step) {
+      const auto selected = *Popup().GetModel().SelectedCatalog;
+      if (selected && selected->CatalogCollectionEntity->CollectionCollectionData.NameKey == nameKey) return;
+      player.Tap("catalog/right");
+      StepFor(400ms);
+    }
+    throw std::runtime_error("No collection " + nameKey + " in the carousel");
+  }
+
   static CatalogPopUpPresenter& Popup() {
     const auto catalog = Get<ClubhouseHudPresenter>().CatalogPresenter();
     if (!catalog) throw std::runtime_error("The catalog is not open");
@@ -63,6 +89,12 @@ class Catalog : public Journey {
 class CatalogDrawn : public Catalog {
  protected:
   CatalogDrawn() : Catalog(true) {}
+};
+
+/// Just arrived: the toast of an item within reach shows.
+class CatalogOnArrival : public Catalog {
+ protected:
+  CatalogOnArrival() : Catalog(false, false) {}
 };
 
 TEST_F(Catalog, TheHudOpensACarouselOfTheOpenCollectionsAndThoseOfTheNextLevel) {
@@ -129,6 +161,145 @@ TEST_F(CatalogDrawn, ABookTurnsItsPagesByItsButtonsAndByADragOfThePage) {
   EXPECT_FALSE(Popup().GetActiveBook());
   player.Tap("catalog/close");
   player.WaitUntilGone("catalog/carousel");
+}
+
+TEST_F(Catalog, AnItemIsBoughtWithTwoTapsAndComesAsADelivery) {
+  const auto& deliveries = Get<Plumtide::Services::Clubhouse::Delivery::IDeliveryItemsService>();
+  const int waiting = *deliveries.UnclaimedMailCount();
+  const std::int64_t coins = Held("Coins");
+  Open();
+  OpenBook();
+  // The ball cage, on the first page: the first tap selects it, and shows what it costs on the top bar.
+  player.Tap("furnitureBook/page2/place1/buy");
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees("furnitureBook/page2/place1/buy"));
+  player.Screenshot("catalog-item-selected");
+  player.Tap("furnitureBook/page2/place1/confirm");
+  ASSERT_TRUE(StepUntil([&] { return Held("Coins") == coins - 750; }));
+  StepFor(2s);
+  EXPECT_EQ(*deliveries.UnclaimedMailCount(), waiting + 1);
+  EXPECT_EQ(player.TextOf("furnitureBook/deliveries"), std::to_string(waiting + 1));
+  EXPECT_TRUE(player.Sees("furnitureBook/page2/place1/bought"));
+  EXPECT_TRUE(*Popup().GetModel().CanClose);
+  player.Screenshot("catalog-item-bought");
+
+  // The delivery button closes the catalog, so that the delivery can come.
+  player.Tap("furnitureBook/delivery");
+  player.WaitUntilGone("catalog/carousel");
+  EXPECT_FALSE(Get<ClubhouseHudPresenter>().CatalogPresenter());
+}
+
+TEST_F(Catalog, AnItemForARoomNotYetBuiltAsksFirst) {
+  ReachLevelWith(100);
+  Give({{"BoltOfCloth", 3}});
+  Open();
+  SelectCollection("catalog_collection_name_1003");
+  OpenBook();
+  const std::int64_t coins = Held("Coins");
+  player.Tap("furnitureBook/page2/place0/buy");
+  player.Tap("furnitureBook/page2/place0/confirm");
+  player.WaitFor("dialog");
+  player.Screenshot("catalog-locked-room");
+  player.Tap("dialog/second");
+  player.WaitUntilGone("dialog");
+  StepFor(500ms);
+  EXPECT_EQ(Held("Coins"), coins);
+  EXPECT_TRUE(player.WaitFor("furnitureBook/page2/place0/buy")->GetComponent<Button>()->IsInteractable());
+
+  player.Tap("furnitureBook/page2/place0/buy");
+  player.Tap("furnitureBook/page2/place0/confirm");
+  player.WaitFor("dialog");
+  player.Tap("dialog/first");
+  EXPECT_TRUE(StepUntil([&] { return Held("Coins") == coins - 850; }));
+}
+
+TEST_F(Catalog, APrizeLockedByLevelOrByAFriendshipSaysSo) {
+  ReachLevelWith(700);
+  Open();
+  EXPECT_TRUE(player.Sees("catalog/filterPrizes"));
+  SelectCollection("catalog_collection_name_3001");
+  EXPECT_EQ(player.TextOf("catalog/location"), "Bingo prizes");
+  player.Tap("catalog/open");
+  StepFor(1500ms);
+  // The cup takes level 7, the statue three hearts of friendship with Cookie.
+  EXPECT_TRUE(player.Sees("prizeBook/page2/place1/levelLock"));
+  EXPECT_EQ(player.TextOf("prizeBook/page2/place1/unlockLevel"), "7");
+  EXPECT_TRUE(player.Sees("prizeBook/page2/place2/friendLock"));
+  EXPECT_EQ(player.TextOf("prizeBook/page2/place2/friendLevel"), "3");
+  EXPECT_FALSE(player.Sees("prizeBook/page2/place0/levelLock"));
+  player.Screenshot("catalog-prizes-locked");
+}
+
+// A purchase that is never answered must not leave the catalog unclosable: it fails when its time is up.
+TEST_F(Catalog, AnUnansweredPurchaseFailsInTimeAndTheCatalogClosesAgain) {
+  const std::int64_t coins = Held("Coins");
+  Open();
+  OpenBook();
+  server.Faults().Drop(Nio::Protocol::C_GAME_SHOP_BUY);
+  player.Tap("furnitureBook/page2/place1/buy");
+  player.Tap("furnitureBook/page2/place1/confirm");
+  StepFor(2s);
+  EXPECT_FALSE(*Popup().GetModel().CanClose);
+  EXPECT_FALSE(player.WaitFor("catalog/close")->GetComponent<Button>()->IsInteractable());
+
+  StepFor(CatalogPopUpPresenter::PurchaseTimeout);
+  EXPECT_TRUE(*Popup().GetModel().CanClose);
+  player.WaitFor("errorToast");
+  player.Screenshot("catalog-purchase-timed-out");
+  EXPECT_EQ(Held("Coins"), coins);
+  EXPECT_TRUE(player.WaitFor("furnitureBook/page2/place1/buy")->GetComponent<Button>()->IsInteractable());
+
+  // A refusal fails at once, with its reason.
+  server.Faults().Refuse(Nio::Protocol::C_GAME_SHOP_BUY, 9);
+  player.WaitUntilGone("errorToast", 10s);
+  player.Tap("furnitureBook/page2/place1/buy");
+  player.Tap("furnitureBook/page2/place1/confirm");
+  player.WaitFor("errorToast");
+  EXPECT_THAT(player.TextOf("errorToast"), testing::StartsWith("Buying error: "));
+  EXPECT_TRUE(*Popup().GetModel().CanClose);
+  player.Tap("catalog/close");
+  StepFor(1s);
+  player.Tap("catalog/close");
+  player.WaitUntilGone("catalog/carousel");
+}
+
+// The book that closes must not hide the one that is opened meanwhile when its closing ends.
+TEST_F(Catalog, ABookOpenedAgainWhileItClosesStaysOpen) {
+  Open();
+  OpenBook();
+  const auto shown = *Popup().GetActiveBook()->Model->PageCollection;
+  player.Tap("catalog/close");
+  StepFor(200ms);
+  EXPECT_FALSE(Popup().GetActiveBook());
+  // As a request to open at an item does, while the closing book still covers the carousel.
+  Popup().SelectSpecificItem(shown->CatalogCollectionEntity->CatalogItemEntities.back());
+  StepFor(2s);
+  ASSERT_TRUE(Popup().GetActiveBook());
+  EXPECT_TRUE(player.Sees("furnitureBook/pages"));
+  EXPECT_TRUE(player.Sees("furnitureBook/page2/place0"));
+}
+
+// The toast of an item that comes within reach opens the catalog at the item.
+TEST_F(CatalogOnArrival, ATapOnAnItemsToastOpensTheCatalogAtIt) {
+  player.Tap("itemProgressToast", 10s);
+  player.WaitFor("catalog/carousel");
+  StepFor(2s);
+  if (player.Sees("gameAnnouncement")) {
+    player.Tap("gameAnnouncement/close");
+    player.WaitUntilGone("gameAnnouncement");
+    StepFor(1s);
+  }
+  const auto target = *Popup().GetModel().ForceOpenTarget;
+  ASSERT_TRUE(target);
+  const auto book = Popup().GetActiveBook();
+  ASSERT_TRUE(book);
+  const auto& collection = *book->Model->PageCollection;
+  EXPECT_EQ(std::ranges::count(collection->CatalogCollectionEntity->CatalogItemEntities, target), 1);
+  const auto& pages = collection->Pages;
+  const auto page =
+      std::ranges::find_if(pages, [&](const auto& each) { return std::ranges::count(each->Items, target) > 0; });
+  EXPECT_EQ(Spread(), static_cast<int>(page - pages.begin()) / 2);
+  player.Screenshot("catalog-from-toast");
 }
 
 }  // namespace

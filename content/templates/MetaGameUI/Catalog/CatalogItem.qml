@@ -8,6 +8,8 @@ Item {
     readonly property bool selected: animator.parameters.highlight
     readonly property bool locked: animator.parameters.locked
     readonly property bool done: animator.parameters.completed || animator.parameters.buyLast
+    // A prize has no price: it is won in rounds.
+    readonly property bool priced: firstCost.visible
 
     width: 300
     height: 370
@@ -41,7 +43,7 @@ Item {
             anchors { fill: parent; margins: -26 }
             source: "Effects/glow"
             tint: Theme.gold
-            visible: card.selected
+            visible: card.selected && !card.done
         }
         Slab { anchors.fill: parent; color: Theme.white; radius: 30; lip: 8; shadow: 6 }
         Slab {
@@ -103,7 +105,7 @@ Item {
         }
         Item {
             x: 20; y: 286; width: parent.width - 40; height: 76
-            visible: !card.selected && !card.locked && !card.done
+            visible: card.priced && !card.selected && !card.locked && !card.done
 
             SlabButton {
                 id: buyItemButton
@@ -117,7 +119,7 @@ Item {
         }
         Item {
             x: 20; y: 286; width: parent.width - 40; height: 76
-            visible: !card.locked && !card.done
+            visible: card.priced && !card.locked && !card.done
 
             SlabButton {
                 id: unavailableItemButton
@@ -137,9 +139,18 @@ Item {
             SlabButton { id: buyCancelButton; objectName: "cancel"; width: 124; height: 76; color: Theme.danger; icon: "close" }
             SlabButton { id: buyConfirmButton; objectName: "confirm"; width: 124; height: 76; color: Theme.go; icon: "check" }
         }
+        BodyText {
+            x: 20; y: 290; width: parent.width - 40; height: 70
+            size: 28
+            wrap: true
+            color: Theme.plum
+            textKey: "catalog_item_prize"
+            visible: !card.priced && !card.locked && !card.done
+        }
         Item {
             id: ownedBadge
 
+            objectName: "bought"
             x: 20; y: 240; width: parent.width - 40; height: 120
             visible: card.done
 

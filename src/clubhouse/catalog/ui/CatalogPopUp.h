@@ -48,6 +48,9 @@ class CatalogPopUpPresenter final : public WindowController<CatalogPopUpView, Ca
   void SelectSpecificItem(const Services::Clubhouse::Catalog::CatalogItemPtr& item);
   void SelectSpecificItem(std::int64_t clubItemId);
   std::shared_ptr<CatalogBookPresenter> GetActiveBook() const { return *Model->ActiveBook; }
+  const CatalogPopUpModel& GetModel() const { return *Model; }
+  /// None until the view has come.
+  Ref<CatalogPopUpView> GetView() const { return View; }
   const std::vector<std::shared_ptr<CatalogBookPresenter>>& CatalogBooks() const { return _catalogBooks; }
 
   /// Whether an item was bought.

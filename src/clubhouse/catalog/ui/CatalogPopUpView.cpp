@@ -206,8 +206,9 @@ void CatalogPopUpView::Step(int by) {
 void CatalogPopUpView::OnEnable() {
   if (_previousSelectedItemIndex < 0 || _previousSelectedItemIndex >= static_cast<int>(_filtered.size())) return;
   _filtered[_previousSelectedItemIndex]->SetActive(true);
-  ApplyFilters();
+  // The buttons first: a type that has become available since the last opening is to be shown by this filtering.
   _filter->SetAvailableActive();
+  ApplyFilters();
 }
 
 // The model.
