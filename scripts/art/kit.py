@@ -146,6 +146,19 @@ def newcomer(d):
     d.line("M100 84 L100 108 M88 96 L112 96", WHITE, 1.2)
 
 
+def book(d):
+    """The catalog: a plum book with a gold frame, its pages at the edge and a ribbon to mark a page."""
+    d.rect(26, 18, 88, 98, SAND, 12)
+    d.line("M108 30 L108 106", CREAM, 0.9)
+    d.rect(14, 10, 88, 98, PLUM, 12)
+    d.path("M14 22 C14 14 20 10 28 10 L34 10 L34 108 L28 108 C20 108 14 104 14 96Z", shade(PLUM), edge=0)
+    d.rect(44, 26, 44, 36, GOLD, 8, edge=0.8)
+    d.star(66, 45, 13, WHITE)
+    d.line("M44 76 L88 76 M44 88 L78 88", light(PLUM, 0.5), 0.9)
+    d.path("M82 100 L82 124 L91 116 L100 124 L100 100Z", RED, edge=0.8)
+    d.line("M40 16 L96 16", light(PLUM, 0.45), 0.8)
+
+
 def sparkle(d):
     d.sparkle(64, 64, 62, GOLD)
     d.sparkle(64, 64, 38)
@@ -209,7 +222,7 @@ def main():
     for name, stroke in STROKES.items():
         save(f"Icons/{name}", lambda d: d.tube(*stroke))
     for draw in (info, gear, home, lock, star, clock, mail, warning, heart, bag, ring, signal, eye, eyeshut, guest,
-                 key, facebook, apple, scroll, newcomer):
+                 key, facebook, apple, scroll, newcomer, book):
         save(f"Icons/{draw.__name__}", draw)
     for name, draw in BORROWED.items():
         save(f"Icons/{name}", draw, (-64, -64, 128, 128))

@@ -63,7 +63,7 @@ Item {
                 spacing: 34
 
                 FeatureButton { id: inventoryButton; objectName: "inventory"; icon: "bag"; captionKey: "hud_inventory" }
-                FeatureButton { id: catalogButton; objectName: "catalog"; icon: "menu"; captionKey: "hud_catalog" }
+                FeatureButton { id: catalogButton; objectName: "catalog"; icon: "book"; captionKey: "hud_catalog" }
                 FeatureButton { id: missionButton; objectName: "missions"; icon: "star"; captionKey: "hud_missions" }
                 FeatureButton { id: socialButton; objectName: "friends"; icon: "heart"; captionKey: "hud_friends" }
                 FeatureButton { id: inboxButton; objectName: "inbox"; icon: "mail"; captionKey: "hud_inbox" }
