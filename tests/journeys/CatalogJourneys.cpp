@@ -118,6 +118,16 @@ TEST_F(Catalog, TheHudOpensACarouselOfTheOpenCollectionsAndThoseOfTheNextLevel) 
   player.PressBack();
   player.WaitUntilGone("catalog/carousel");
   EXPECT_FALSE(Get<ClubhouseHudPresenter>().CatalogPresenter());
+
+  // The same view serves the next opening, which starts again at the first open collection.
+  Open();
+  EXPECT_EQ((*Popup().GetModel().SelectedCatalog)->CatalogCollectionEntity->CollectionCollectionData.NameKey,
+            "catalog_collection_name_1001");
+  EXPECT_TRUE(player.WaitFor("catalog/open")->GetComponent<Button>()->IsInteractable());
+  player.Tap("catalog/open");
+  StepFor(1500ms);
+  EXPECT_TRUE(Popup().GetActiveBook());
+  player.Screenshot("catalog-reopened");
 }
 
 TEST_F(CatalogDrawn, ABookTurnsItsPagesByItsButtonsAndByADragOfThePage) {

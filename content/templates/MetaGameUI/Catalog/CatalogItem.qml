@@ -1,4 +1,5 @@
 import Plumtide.Kit
+import "../../CoreGameUI/Lobby/Friends"
 
 // One place on a catalog page: the item, where it goes, what it costs, and the two taps that buy it.
 Item {
@@ -16,6 +17,8 @@ Item {
 
     View {
         type: "CatalogItemComponent"
+        property Item buyItemButtonImage: buyItemButton.label
+        property Item friendAvatarComponentView: friendAvatar
         property var colorableGraphics: [ribbon]
         property var costViews: [firstCost, secondCost]
     }
@@ -200,6 +203,8 @@ Item {
             }
             Heading { id: npcUnlockLevelText; objectName: "friendLevel"; y: 60; width: parent.width; height: 56; size: 44 }
         }
+        // The townsperson whose friendship wins the prize.
+        FriendAvatar { id: friendAvatar; objectName: "friend"; x: 14; y: 62; width: 90; height: 90 }
         Item {
             id: stamp
 

@@ -293,10 +293,7 @@ Task<> CatalogPopUpView::CloseCatalog() {
   CloseWindowIntentEvent.Raise();
 }
 
-void CatalogPopUpView::Close() {
-  GetNode().SetActive(false);
-  // The next opening's window takes this view over.
-  ReleaseFromWindow();
-}
+// The next opening's window takes this view over.
+void CatalogPopUpView::Close() { GetNode().SetActive(false); }
 
 }  // namespace Plumtide::Scenes::Clubhouse

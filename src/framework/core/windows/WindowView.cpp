@@ -24,6 +24,8 @@ void WindowViewBase::OnDestroy() {
 }
 
 void WindowViewBase::ApplyModel(const std::shared_ptr<IWindowModel>& model) {
+  // Only the previous window hears it: the next one listens once its model is applied.
+  if (_model && _model != model) ViewDestroyedEvent.Raise();
   _modelSubscriptions.Renew();
   _initialized = false;
   _hidden = false;

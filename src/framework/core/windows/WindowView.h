@@ -15,7 +15,8 @@ class IWindowManagerFactory;
 /// The part of a WindowView that does not depend on its model's class.
 ///
 /// A template may wire `closeWindowButton`, set `closeOnClickOutside`, and put a transition on the view's node. Until
-/// the window is first shown the view is active, but neither drawn nor tappable.
+/// the window is first shown the view is active, but neither drawn nor tappable. A view whose `Close` keeps it can
+/// serve one window after another: the next one's model lets the previous window go, as if the view had been destroyed.
 class WindowViewBase : public Component, public IWindowView, public ITransitionHandler {
  public:
   WindowViewBase();
@@ -42,9 +43,6 @@ class WindowViewBase : public Component, public IWindowView, public ITransitionH
   virtual void OutsideAreaClickHandler() { CloseWindowIntentEvent.Raise(); }
   /// Destroys the view. To ask for the window to be closed, raise `CloseWindowIntentEvent`.
   virtual void Close() { GetNode().Destroy(); }
-  /// For a view that outlives its window and serves the next one: lets go of the window that has closed, as if the
-  /// view had been destroyed.
-  void ReleaseFromWindow() { ViewDestroyedEvent.Raise(); }
   Ref<Button> CloseWindowButton() const { return _closeWindowButton; }
 
   virtual void OnStartEvent() {}
