@@ -7,11 +7,15 @@
 #include <QPainterPath>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QSGGeometryNode>
 #include <QSGImageNode>
+#include <QSGTextureMaterial>
+#include <QSGVertexColorMaterial>
 #include <QStyleHints>
 #include <QTimer>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/scene/ViewDeclaration.h"
 #include "platform/widgets/RasterItem.h"
@@ -62,58 +66,186 @@ QPainterPath PathOf(const QPolygonF& polygon) {
   return path;
 }
 
-/// Draws the turning paper, the page that it uncovers and the shadows along the fold, over what the book shows.
-void PaintCurl(QPainter& painter, const PageCurlItem::Curl& curl, qreal pageWidth, qreal height, QColor shadow,
-               const QTransform& toPixels) {
+/// Where a turning paper lies: the part of its page that still lies flat, the part that is lifted (as it was before it
+/// was lifted), and the fold between them, across which the lifted part is mirrored.
+struct FoldShape {
+  QRectF Flat;
+  QRectF Turned;
+  QPolygonF Lying;
+  QPolygonF Lifted;
+  QPointF Fold;
+  QPointF Normal;
+  QTransform Reflection;
+  qreal Shade = 0;
+};
+
+std::optional<FoldShape> ShapeOf(const PageCurlItem::Curl& curl, qreal pageWidth, qreal height) {
   const bool right = curl.Turning == Side::Right;
-  const QRectF flat(right ? pageWidth : 0, 0, pageWidth, height);
-  const QRectF turned(right ? 0 : pageWidth, 0, pageWidth, height);
-  const QPointF rest = right ? flat.bottomRight() : flat.bottomLeft();
+  FoldShape shape{.Flat = QRectF(right ? pageWidth : 0, 0, pageWidth, height),
+                  .Turned = QRectF(right ? 0 : pageWidth, 0, pageWidth, height)};
+  const QPointF rest = right ? shape.Flat.bottomRight() : shape.Flat.bottomLeft();
   const QPointF pull = rest - curl.Corner;
   const qreal pulled = Length(pull);
-  const QPolygonF page(flat);
-  if (pulled < 0.5) {
-    painter.setTransform(toPixels);
-    if (!curl.Faces[0].isNull()) painter.drawImage(flat, curl.Faces[0]);
+  if (pulled < 0.5) return std::nullopt;
+  shape.Normal = pull / pulled;
+  shape.Fold = (rest + curl.Corner) / 2;
+  shape.Lying = CutOff(QPolygonF(shape.Flat), shape.Fold, shape.Normal);
+  shape.Lifted = CutOff(QPolygonF(shape.Flat), shape.Fold, -shape.Normal);
+  shape.Reflection = ReflectionAcross(shape.Fold, {-shape.Normal.y(), shape.Normal.x()});
+  shape.Shade = std::min(pulled * 0.25, pageWidth * 0.18);
+  return shape;
+}
+
+/// Where a point of the lifted part shows on the back of the paper, as a share of the page.
+QPointF BackOf(const FoldShape& shape, QPointF point) {
+  const qreal spine = shape.Flat.left() == 0 ? shape.Flat.right() : shape.Flat.left();
+  return {((2 * spine) - point.x() - shape.Turned.left()) / shape.Turned.width(), point.y() / shape.Turned.height()};
+}
+
+QPointF FrontOf(const FoldShape& shape, QPointF point) {
+  return {(point.x() - shape.Flat.left()) / shape.Flat.width(), point.y() / shape.Flat.height()};
+}
+
+/// The software renderer's way: the curl painted into one picture, from the pictures of its faces.
+void PaintCurl(QPainter& painter, const PageCurlItem::Curl& curl, qreal pageWidth, qreal height, QColor shadow,
+               const QTransform& toPixels) {
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setTransform(toPixels);
+  const std::optional<FoldShape> shape = ShapeOf(curl, pageWidth, height);
+  if (!shape) {
+    painter.drawImage(QRectF(curl.Turning == Side::Right ? pageWidth : 0, 0, pageWidth, height), curl.Faces[0]);
     return;
   }
-  const QPointF normal = pull / pulled;
-  const QPointF fold = (rest + curl.Corner) / 2;
-  const QPointF along(-normal.y(), normal.x());
-  const QPolygonF lying = CutOff(page, fold, normal);
-  const QPolygonF lifted = CutOff(page, fold, -normal);
-  const QTransform reflection = ReflectionAcross(fold, along);
-  const QTransform mirror(-1, 0, 0, 1, 2 * pageWidth, 0);
-
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setTransform(toPixels);
-  if (!curl.Faces[0].isNull() && lying.size() > 2) {
-    painter.setClipPath(PathOf(lying));
-    painter.drawImage(flat, curl.Faces[0]);
+  if (shape->Lying.size() > 2) {
+    painter.setClipPath(PathOf(shape->Lying));
+    painter.drawImage(shape->Flat, curl.Faces[0]);
   }
-  if (lifted.size() < 3) return;
-  const qreal shade = std::min(pulled * 0.25, pageWidth * 0.18);
-  painter.setClipPath(PathOf(lifted));
-  if (!curl.Faces[2].isNull()) painter.drawImage(flat, curl.Faces[2]);
-  QLinearGradient under(fold, fold + normal * shade);
+  if (shape->Lifted.size() < 3) return;
+  const QPointF fold = shape->Fold;
+  const QPointF normal = shape->Normal;
+  painter.setClipPath(PathOf(shape->Lifted));
+  painter.drawImage(shape->Flat, curl.Faces[2]);
+  QLinearGradient under(fold, fold + normal * shape->Shade);
   under.setColorAt(0, QColor(shadow.red(), shadow.green(), shadow.blue(), 90));
   under.setColorAt(1, QColor(shadow.red(), shadow.green(), shadow.blue(), 0));
-  painter.fillPath(PathOf(lifted), under);
+  painter.fillPath(PathOf(shape->Lifted), under);
 
   // The back of the paper: the mirror image of the lifted part, turned over the fold.
-  painter.setTransform(reflection * toPixels);
-  painter.setClipPath(PathOf(lifted));
-  painter.setTransform(QTransform::fromTranslate(turned.left(), 0) * mirror * reflection * toPixels);
-  if (!curl.Faces[1].isNull()) painter.drawImage(QRectF(0, 0, pageWidth, height), curl.Faces[1]);
+  const QTransform mirror(-1, 0, 0, 1, 2 * pageWidth, 0);
+  painter.setTransform(shape->Reflection * toPixels);
+  painter.setClipPath(PathOf(shape->Lifted));
+  painter.setTransform(QTransform::fromTranslate(shape->Turned.left(), 0) * mirror * shape->Reflection * toPixels);
+  painter.drawImage(QRectF(0, 0, pageWidth, height), curl.Faces[1]);
   painter.setTransform(toPixels);
-  painter.setClipPath(PathOf(lifted) * reflection);
-  QLinearGradient back(fold, fold - normal * shade * 0.8);
-  back.setColorAt(0, QColor(shadow.red(), shadow.green(), shadow.blue(), 80));
-  back.setColorAt(0.4, QColor(255, 255, 255, 30));
-  back.setColorAt(1, QColor(255, 255, 255, 0));
-  painter.fillPath(PathOf(lifted) * reflection, back);
+  const QPainterPath back = PathOf(shape->Lifted) * shape->Reflection;
+  painter.setClipPath(back);
+  QLinearGradient shading(fold, fold - normal * shape->Shade * 0.8);
+  shading.setColorAt(0, QColor(shadow.red(), shadow.green(), shadow.blue(), 80));
+  shading.setColorAt(0.4, QColor(255, 255, 255, 30));
+  shading.setColorAt(1, QColor(255, 255, 255, 0));
+  painter.fillPath(back, shading);
 }
+
+/// The graphics card's way: the faces as textures, taken once a turn, on triangles that follow the fold.
+class CurlNode final : public QSGNode {
+ public:
+  CurlNode() {
+    for (auto& face : _faces) face = Add(new QSGTextureMaterial, QSGGeometry::defaultAttributes_TexturedPoint2D());
+    _underShadow = Add(new QSGVertexColorMaterial, QSGGeometry::defaultAttributes_ColoredPoint2D());
+    _backShading = Add(new QSGVertexColorMaterial, QSGGeometry::defaultAttributes_ColoredPoint2D());
+    // Drawn in this order: the flat part, the uncovered page and its shadow, then the back over them.
+    for (QSGGeometryNode* node : {_faces[0], _faces[2], _underShadow, _faces[1], _backShading}) appendChildNode(node);
+  }
+
+  void Update(QQuickWindow& window, const PageCurlItem::Curl& curl, qreal pageWidth, qreal height, QColor shadow) {
+    for (std::size_t face = 0; face < _faces.size(); ++face) {
+      if (_keys[face] == curl.Faces[face].cacheKey() && _textures[face]) continue;
+      _keys[face] = curl.Faces[face].cacheKey();
+      _textures[face].reset(window.createTextureFromImage(curl.Faces[face]));
+      auto* material = static_cast<QSGTextureMaterial*>(_faces[face]->material());
+      material->setTexture(_textures[face].get());
+      material->setFiltering(QSGTexture::Linear);
+      _faces[face]->markDirty(DirtyMaterial);
+    }
+    const std::optional<FoldShape> shape = ShapeOf(curl, pageWidth, height);
+    if (!shape) {
+      const QRectF flat(curl.Turning == Side::Right ? pageWidth : 0, 0, pageWidth, height);
+      const FoldShape still{.Flat = flat, .Lying = QPolygonF(flat)};
+      Fill(*_faces[0], still.Lying, [&](QPointF point) { return std::pair(point, FrontOf(still, point)); });
+      for (QSGGeometryNode* node : {_faces[1], _faces[2], _underShadow, _backShading}) Clear(*node);
+      return;
+    }
+    const FoldShape& fold = *shape;
+    Fill(*_faces[0], fold.Lying, [&](QPointF point) { return std::pair(point, FrontOf(fold, point)); });
+    Fill(*_faces[2], fold.Lifted, [&](QPointF point) { return std::pair(point, FrontOf(fold, point)); });
+    Fill(*_faces[1], fold.Lifted,
+         [&](QPointF point) { return std::pair(fold.Reflection.map(point), BackOf(fold, point)); });
+    const QPolygonF near = CutOff(fold.Lifted, fold.Fold + fold.Normal * fold.Shade, fold.Normal);
+    Shade(*_underShadow, near, [&](QPointF point) {
+      return std::pair(point, 0.35 * (1 - std::clamp(Dot(point - fold.Fold, fold.Normal) / fold.Shade, 0.0, 1.0)));
+    }, shadow);
+    const qreal backShade = fold.Shade * 0.8;
+    const QPolygonF back = CutOff(fold.Reflection.map(fold.Lifted), fold.Fold - fold.Normal * backShade, -fold.Normal);
+    Shade(*_backShading, back, [&](QPointF point) {
+      return std::pair(point, 0.3 * (1 - std::clamp(Dot(point - fold.Fold, -fold.Normal) / backShade, 0.0, 1.0)));
+    }, shadow);
+  }
+
+ private:
+  static QSGGeometryNode* Add(QSGMaterial* material, const QSGGeometry::AttributeSet& attributes) {
+    auto* node = new QSGGeometryNode;
+    node->setGeometry(new QSGGeometry(attributes, 0));
+    node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
+    node->setMaterial(material);
+    node->setFlags(OwnsGeometry | OwnsMaterial);
+    material->setFlag(QSGMaterial::Blending);
+    return node;
+  }
+
+  static void Clear(QSGGeometryNode& node) {
+    node.geometry()->allocate(0);
+    node.markDirty(DirtyGeometry);
+  }
+
+  /// A fan of triangles over a convex polygon: where each corner shows, and what it shows.
+  template <class Corner>
+  static void Fill(QSGGeometryNode& node, const QPolygonF& polygon, const Corner& corner) {
+    QSGGeometry& geometry = *node.geometry();
+    const auto corners = static_cast<int>(polygon.size());
+    geometry.allocate(corners >= 3 ? 3 * (corners - 2) : 0);
+    auto* vertex = geometry.vertexDataAsTexturedPoint2D();
+    for (int i = 1; i + 1 < corners; ++i) {
+      for (const QPointF point : {polygon[0], polygon[i], polygon[i + 1]}) {
+        const auto [at, texture] = corner(point);
+        (vertex++)->set(float(at.x()), float(at.y()), float(texture.x()), float(texture.y()));
+      }
+    }
+    node.markDirty(DirtyGeometry);
+  }
+
+  template <class Corner>
+  static void Shade(QSGGeometryNode& node, const QPolygonF& polygon, const Corner& corner, QColor colour) {
+    QSGGeometry& geometry = *node.geometry();
+    const auto corners = static_cast<int>(polygon.size());
+    geometry.allocate(corners >= 3 ? 3 * (corners - 2) : 0);
+    auto* vertex = geometry.vertexDataAsColoredPoint2D();
+    for (int i = 1; i + 1 < corners; ++i) {
+      for (const QPointF point : {polygon[0], polygon[i], polygon[i + 1]}) {
+        const auto [at, alpha] = corner(point);
+        const auto channel = [alpha](int value) { return static_cast<uchar>(std::lround(value * alpha)); };
+        (vertex++)->set(float(at.x()), float(at.y()), channel(colour.red()), channel(colour.green()),
+                        channel(colour.blue()), channel(255));
+      }
+    }
+    node.markDirty(DirtyGeometry);
+  }
+
+  std::array<QSGGeometryNode*, 3> _faces{};
+  QSGGeometryNode* _underShadow = nullptr;
+  QSGGeometryNode* _backShading = nullptr;
+  std::array<std::unique_ptr<QSGTexture>, 3> _textures;
+  std::array<qint64, 3> _keys{};
+};
 
 /// Draws the curl above the pages of its book.
 class CurlSurface final : public QQuickItem {
@@ -131,14 +263,19 @@ class CurlSurface final : public QQuickItem {
       delete old;
       return nullptr;
     }
+    const QColor shadow = _book.property("shadowColor").value<QColor>();
+    if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+      auto* node = old != nullptr ? static_cast<CurlNode*>(old) : new CurlNode;
+      node->Update(*window(), curl, _book.PageWidth(), height(), shadow);
+      return node;
+    }
     const qreal scale = RasterItem::RasterScaleOf(*this);
     const QSize pixels(static_cast<int>(std::ceil(width() * scale)), static_cast<int>(std::ceil(height() * scale)));
     if (_canvas.size() != pixels) _canvas = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     _canvas.fill(Qt::transparent);
     {
       QPainter painter(&_canvas);
-      PaintCurl(painter, curl, _book.PageWidth(), height(), _book.property("shadowColor").value<QColor>(),
-                QTransform::fromScale(scale, scale));
+      PaintCurl(painter, curl, _book.PageWidth(), height(), shadow, QTransform::fromScale(scale, scale));
     }
     auto* node = static_cast<QSGImageNode*>(old);
     if (node == nullptr) {
