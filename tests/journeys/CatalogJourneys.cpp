@@ -289,6 +289,18 @@ TEST_F(Catalog, ABookOpenedAgainWhileItClosesStaysOpen) {
   EXPECT_TRUE(player.Sees("furnitureBook/page2/place0"));
 }
 
+TEST_F(Catalog, ALostConnectionClosesTheBookAndThenTheCatalog) {
+  Open();
+  OpenBook();
+  AllowError("Socket error");
+  server.Stop();
+  player.WaitUntilGone("catalog/carousel", 30s);
+  EXPECT_FALSE(player.Sees("furnitureBook/pages"));
+  EXPECT_FALSE(Get<ClubhouseHudPresenter>().CatalogPresenter());
+  server.Start();
+  WaitUntilOnline();
+}
+
 // The toast of an item that comes within reach opens the catalog at the item.
 TEST_F(CatalogOnArrival, ATapOnAnItemsToastOpensTheCatalogAtIt) {
   player.Tap("itemProgressToast", 10s);

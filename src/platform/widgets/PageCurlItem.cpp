@@ -181,14 +181,20 @@ class CurlNode final : public QSGNode {
     Fill(*_faces[1], fold.Lifted,
          [&](QPointF point) { return std::pair(fold.Reflection.map(point), BackOf(fold, point)); });
     const QPolygonF near = CutOff(fold.Lifted, fold.Fold + fold.Normal * fold.Shade, fold.Normal);
-    Shade(*_underShadow, near, [&](QPointF point) {
-      return std::pair(point, 0.35 * (1 - std::clamp(Dot(point - fold.Fold, fold.Normal) / fold.Shade, 0.0, 1.0)));
-    }, shadow);
+    Shade(
+        *_underShadow, near,
+        [&](QPointF point) {
+          return std::pair(point, 0.35 * (1 - std::clamp(Dot(point - fold.Fold, fold.Normal) / fold.Shade, 0.0, 1.0)));
+        },
+        shadow);
     const qreal backShade = fold.Shade * 0.8;
     const QPolygonF back = CutOff(fold.Reflection.map(fold.Lifted), fold.Fold - fold.Normal * backShade, -fold.Normal);
-    Shade(*_backShading, back, [&](QPointF point) {
-      return std::pair(point, 0.3 * (1 - std::clamp(Dot(point - fold.Fold, -fold.Normal) / backShade, 0.0, 1.0)));
-    }, shadow);
+    Shade(
+        *_backShading, back,
+        [&](QPointF point) {
+          return std::pair(point, 0.3 * (1 - std::clamp(Dot(point - fold.Fold, -fold.Normal) / backShade, 0.0, 1.0)));
+        },
+        shadow);
   }
 
  private:
