@@ -5,6 +5,7 @@
 #include "server/accounts/Avatars.h"
 #include "server/accounts/Newcomers.h"
 #include "server/accounts/SignIn.h"
+#include "server/analytics/Reports.h"
 #include "server/clubhouse/Clubhouse.h"
 #include "server/clubhouse/SectionRewards.h"
 #include "server/clubhouse/Town.h"
@@ -46,6 +47,7 @@ void BindModules(Container& modules) {
   modules.Bind<Gifts>();
   modules.Bind<Mailbox>();
   modules.Bind<Newcomers>();
+  modules.Bind<Reports>();
 }
 
 }  // namespace

@@ -64,7 +64,7 @@
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
 #include "protocol/handlers/ConfigHandlers.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/game/GameAnalytics.h"
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseManager.h"
@@ -131,9 +131,8 @@ void FrameworkBinding(Container& container) {
 
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
-  CV::Framework::Analytics::InstallAnalytics(container);
-  CV::Framework::SessionInfoProvider::InstallSessionInfoProvider(container);
-  // TODO(services): the game's analytics adapters and the start of attribution
+  Services::Analytics::PtdAnalyticsInstaller::Install(container);
+  // TODO(services): the start of attribution and its push-id link
 
   container.Bind<UrlHelper>().NonLazy();
 

@@ -30,6 +30,8 @@
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "services/analytics/AppLoadingSignals.h"
+#include "services/analytics/IAnalyticsSignalSender.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
@@ -47,7 +49,7 @@ class ClubhouseBootstrap final : public Engine::Bootstrap {
   void Initialize() override {
     CVLog::Log(PTDLogType::Clubhouse, "ClubhouseBootstrap");
     _hudController = _clubhouseStrategy->OpenHud();
-    // TODO(analytics): send AppLoadingClubhouseScreenSignal
+    _analyticsManager->Send<Engine::Tracking::AppLoadingClubhouseScreenSignal>();
     Bootstrap::Initialize();
     // TODO(support): register the support mail's subject and parameters
   }
@@ -60,6 +62,7 @@ class ClubhouseBootstrap final : public Engine::Bootstrap {
  private:
   Inject<IClubhouseStrategy> _clubhouseStrategy;
   Inject<WorldPresenter> _worldPresenter;
+  Inject<IAnalyticsSignalSender> _analyticsManager;
   std::shared_ptr<IWindowController> _hudController;
 };
 

@@ -1,0 +1,37 @@
+#include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
+#include "protocol/common/SessionCommands.h"
+#include "server/analytics/Reports.h"
+#include "support/server/ServerTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Nio;
+
+using Reports = ServerTest;
+
+TEST_F(Reports, WhatTheGameReportsIsKeptALineEachWithItsPlayer) {
+  player.Send(With<CUserSessionEvent>([](auto& event) {
+    event.eventName = "appLoading";
+    event.eventType = "appLoadingLoggedIn";
+    event.eventClientData = R"({"SessionId":"5"})";
+  }));
+  // Text from the game cannot break a line into two.
+  player.Send(With<CUserSessionEvent>([](auto& event) { event.eventName = "milestone\n{\"forged\":1}"; }));
+  Headless::Settle();
+
+  const std::string kept = Files::Read(data / "server" / Plumtide::Server::Reports::FileName);
+  const std::vector<std::string> lines = Split(kept, '\n');
+  ASSERT_EQ(lines.size(), 3U) << kept;
+  EXPECT_EQ(lines[2], "");
+  const Json first = Json::Parse(lines[0]);
+  EXPECT_EQ(first["user"].AsInteger(), player.Id);
+  EXPECT_EQ(first["eventType"].AsText(), "appLoadingLoggedIn");
+  EXPECT_TRUE(first["eventSubType"].IsNull());
+  EXPECT_EQ(first["eventClientData"].AsText(), R"({"SessionId":"5"})");
+  EXPECT_EQ(Json::Parse(lines[1])["eventName"].AsText(), "milestone\n{\"forged\":1}");
+}
+
+}  // namespace
+}  // namespace Testing
