@@ -132,7 +132,6 @@ void FrameworkBinding(Container& container) {
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
   Services::Analytics::PtdAnalyticsInstaller::Install(container);
-  // TODO(services): the start of attribution and its push-id link
 
   container.Bind<UrlHelper>().NonLazy();
 

@@ -6,6 +6,7 @@
 #include "services/analytics/game/EngineHandlers.h"
 #include "services/analytics/game/UserSessionHandlers.h"
 #include "services/analytics/milestone/MilestoneHandlers.h"
+#include "services/attribution/AppsFlyerInitializer.h"
 
 namespace Plumtide::Services::Analytics {
 
@@ -78,6 +79,8 @@ void PtdAnalyticsInstaller::Install(Container& container) {
   CV::Framework::Analytics::InstallAnalytics(container);
   container.Bind<AnalyticsInitializer>().NonLazy();
   container.Bind<AnalyticsDataConfig>();
+  container.Bind<CV::Framework::Appsflyer::AppsFlyerInitializer>().NonLazy();
+  container.Bind<CV::Framework::Appsflyer::AppsflyerOneSignalIntegrator>().NonLazy();
 }
 
 }  // namespace Plumtide::Services::Analytics
