@@ -4,6 +4,7 @@
 #include "server/accounts/AccountRoutes.h"
 #include "server/accounts/Avatars.h"
 #include "server/accounts/Newcomers.h"
+#include "server/accounts/PushIds.h"
 #include "server/accounts/SignIn.h"
 #include "server/analytics/Reports.h"
 #include "server/clubhouse/Clubhouse.h"
@@ -48,6 +49,7 @@ void BindModules(Container& modules) {
   modules.Bind<Mailbox>();
   modules.Bind<Newcomers>();
   modules.Bind<Reports>();
+  modules.Bind<PushIds>();
 }
 
 }  // namespace

@@ -55,6 +55,7 @@
 #include "game/round/screen/RoundScreenViews.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
+#include "platform/outside/DevicePermissions.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
@@ -68,6 +69,8 @@
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/notifications/NotificationsInstaller.h"
+#include "services/notifications/Permissions.h"
 #include "services/tracking/AttManager.h"
 #include "shop/ShopInstaller.h"
 #include "social/SocialInstaller.h"
@@ -139,7 +142,7 @@ void FrameworkBinding(Container& container) {
 
   // TODO(shop): PTDShopBundleIconsConfig
 
-  // TODO(services): notifications and their settings
+  Scenes::Generic::PushNotifications::InstallPTDNotifications(container);
 
   Scenes::Generic::PtdRateUsInstaller::InstallSettings(container);
 
@@ -244,7 +247,10 @@ void BindOutsideServices(Container& container) {
   container.Bind<Services::GameAnnouncement::GameAnnouncementConfig>();
   container.Bind<Services::GameAnnouncement::GameAnnouncementService>();
 
-  // TODO(services): ask for the notification permission
+  // The notifications have their own question, but the device asks once at the start where it must.
+  const std::string_view permission =
+      CV::Framework::Notifications::AndroidPermissionsRequestProvider::NotificationPermission;
+  if (!DevicePermissions::Holds(permission)) DevicePermissions::Request(permission, {});
 }
 
 std::string StoreLink() {

@@ -10,6 +10,7 @@ namespace {
 using namespace Nio;
 
 using Reports = ServerTest;
+using PushIds = ServerTest;
 
 TEST_F(Reports, WhatTheGameReportsIsKeptALineEachWithItsPlayer) {
   player.Send(With<CUserSessionEvent>([](auto& event) {
@@ -31,6 +32,25 @@ TEST_F(Reports, WhatTheGameReportsIsKeptALineEachWithItsPlayer) {
   EXPECT_TRUE(first["eventSubType"].IsNull());
   EXPECT_EQ(first["eventClientData"].AsText(), R"({"SessionId":"5"})");
   EXPECT_EQ(Json::Parse(lines[1])["eventName"].AsText(), "milestone\n{\"forged\":1}");
+}
+
+TEST_F(PushIds, ADevicesPushIdIsLinkedToThePlayersWhoSignedInOnIt) {
+  const std::string route = "externalidentifier/push-1/party/oneSignal/usernames";
+  const Json unknown = player.Call("GET", route).Body;
+  EXPECT_FALSE(unknown["Known"].AsBool());
+  EXPECT_TRUE(unknown["Usernames"].IsNull());
+
+  EXPECT_TRUE(
+      player.Call("POST", "users/{user}/externalIdentifiers/oneSignal", {{"identifier", "push-1"}, {"gameID", "1"}})
+          .Body["Result"]
+          .AsBool());
+  EXPECT_FALSE(player.Call("POST", "users/{user}/externalIdentifiers/nowhere", {{"identifier", "push-1"}})
+                   .Body["Result"]
+                   .AsBool());
+  const Json known = player.Call("GET", route).Body;
+  EXPECT_TRUE(known["Known"].AsBool());
+  ASSERT_EQ(known["Usernames"].Elements().size(), 1U);
+  EXPECT_EQ(known["Usernames"].Elements()[0].AsText(), player.Name);
 }
 
 }  // namespace
