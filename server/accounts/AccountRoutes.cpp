@@ -72,8 +72,6 @@ void AccountRoutes::Initialize() {
 
   // TODO(promotions): offer personal promotions
   _web->On("GET users/{user}/personalpromotions", Json::Object());
-  // TODO(ads): offer rewards for videos
-  _web->On("GET users/{user}/rewards/video", Json::Object({{"rewards", Json::Array()}}));
 }
 
 Json AccountRoutes::PlatformConfig(const WebRequest&) {

@@ -14,6 +14,7 @@
 #include "server/economy/Mailbox.h"
 #include "server/economy/Profile.h"
 #include "server/economy/Shop.h"
+#include "server/economy/VideoRewards.h"
 #include "server/economy/Wallet.h"
 #include "server/game/GameModes.h"
 #include "server/game/Lobby.h"
@@ -50,6 +51,7 @@ void BindModules(Container& modules) {
   modules.Bind<Newcomers>();
   modules.Bind<Reports>();
   modules.Bind<PushIds>();
+  modules.Bind<VideoRewards>();
 }
 
 }  // namespace

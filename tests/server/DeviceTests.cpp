@@ -11,6 +11,7 @@ using namespace Nio;
 
 using Reports = ServerTest;
 using PushIds = ServerTest;
+using VideoRewards = ServerTest;
 
 TEST_F(Reports, WhatTheGameReportsIsKeptALineEachWithItsPlayer) {
   player.Send(With<CUserSessionEvent>([](auto& event) {
@@ -51,6 +52,14 @@ TEST_F(PushIds, ADevicesPushIdIsLinkedToThePlayersWhoSignedInOnIt) {
   EXPECT_TRUE(known["Known"].AsBool());
   ASSERT_EQ(known["Usernames"].Elements().size(), 1U);
   EXPECT_EQ(known["Usernames"].Elements()[0].AsText(), player.Name);
+}
+
+TEST_F(VideoRewards, APlacementPaysCoinsAndRestsAfterAVideo) {
+  const Json named = player.Call("GET", "users/{user}/rewards/video", {{"placementID", "coins"}}).Body;
+  ASSERT_EQ(named["rewards"].Elements().size(), 1U);
+  EXPECT_EQ(named["rewards"].Elements()[0]["rewardType"].AsText(), "Coins");
+  EXPECT_EQ(named["rewards"].Elements()[0]["defaultCooldown"].AsInteger(), 300);
+  EXPECT_TRUE(player.Call("GET", "users/{user}/rewards/video").Body["rewards"].Elements().empty());
 }
 
 }  // namespace
