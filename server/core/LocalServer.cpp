@@ -6,6 +6,7 @@
 #include "server/accounts/Newcomers.h"
 #include "server/accounts/PushIds.h"
 #include "server/accounts/SignIn.h"
+#include "server/analytics/LogReports.h"
 #include "server/analytics/Reports.h"
 #include "server/clubhouse/Clubhouse.h"
 #include "server/clubhouse/SectionRewards.h"
@@ -50,6 +51,7 @@ void BindModules(Container& modules) {
   modules.Bind<Mailbox>();
   modules.Bind<Newcomers>();
   modules.Bind<Reports>();
+  modules.Bind<LogReports>();
   modules.Bind<PushIds>();
   modules.Bind<VideoRewards>();
 }

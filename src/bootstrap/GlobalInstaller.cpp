@@ -71,6 +71,7 @@
 #include "services/firebase/FirebaseManager.h"
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
+#include "services/support/SupportInstaller.h"
 #include "services/tracking/AttManager.h"
 #include "shop/ShopInstaller.h"
 #include "social/SocialInstaller.h"
@@ -238,7 +239,8 @@ void BindLogin(Container& container) {
 void BindOutsideServices(Container& container) {
   CV::Framework::Firebase::InstallFirebase(container);
 
-  // TODO(services): the help desk, PtdSupportService with the log files, ScreenshotManager
+  // TODO(helpdesk): the help desk, before the support service
+  Services::Support::InstallPtdSupport(container);
 
   // TODO(shop): personal promotions
 

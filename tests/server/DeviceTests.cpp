@@ -1,6 +1,9 @@
+#include "platform/crypto/Gzip.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
+#include "protocol/common/CBugReport.h"
 #include "protocol/common/SessionCommands.h"
+#include "server/analytics/LogReports.h"
 #include "server/analytics/Reports.h"
 #include "support/server/ServerTest.h"
 
@@ -12,6 +15,7 @@ using namespace Nio;
 using Reports = ServerTest;
 using PushIds = ServerTest;
 using VideoRewards = ServerTest;
+using LogReports = ServerTest;
 
 TEST_F(Reports, WhatTheGameReportsIsKeptALineEachWithItsPlayer) {
   player.Send(With<CUserSessionEvent>([](auto& event) {
@@ -60,6 +64,26 @@ TEST_F(VideoRewards, APlacementPaysCoinsAndRestsAfterAVideo) {
   EXPECT_EQ(named["rewards"].Elements()[0]["rewardType"].AsText(), "Coins");
   EXPECT_EQ(named["rewards"].Elements()[0]["defaultCooldown"].AsInteger(), 300);
   EXPECT_TRUE(player.Call("GET", "users/{user}/rewards/video").Body["rewards"].Elements().empty());
+}
+
+TEST_F(LogReports, AReportIsPutTogetherFromItsChunksInOrderAndKeptWithItsLog) {
+  const std::string log = "line one\nline two\n" + std::string(70'000, 'x');
+  const Bytes packed = Gzip::Compress(AsBytes("guid" + log));
+  Nio::CBugReport report(packed, static_cast<std::int32_t>(packed.size()), 0, 4, "ops@example.com");
+  report.totalLength = static_cast<std::int32_t>(packed.size());
+
+  // A chunk from the middle of a report that never began is dropped.
+  Nio::CBugReport stray = report;
+  stray.pos = 10;
+  player.Send(stray);
+  while (!report.complete) player.Send(report);
+  Headless::Settle();
+
+  const auto kept = Files::List(data / "server" / Plumtide::Server::LogReports::FolderName, "log.txt");
+  ASSERT_EQ(kept.size(), 1U);
+  EXPECT_EQ(Files::Read(kept[0]), log);
+  EXPECT_TRUE(Contains(Files::Read(kept[0].parent_path() / "report.json"), R"("email":"ops@example.com")"));
+  EXPECT_TRUE(WasLogged("command 306 was refused"));
 }
 
 }  // namespace
