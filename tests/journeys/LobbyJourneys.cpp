@@ -94,6 +94,23 @@ TEST_F(Lobby, ItShowsTheModeAndItsCards) {
   player.Screenshot("lobby-entered");
 }
 
+TEST_F(Lobby, PlayBeforeAnyCardIsBoughtIsAnsweredWithWhatToDoFirst) {
+  EnterLobby();
+  player.Tap("lobby/play");
+  player.WaitFor("errorToast", 5s);
+  EXPECT_EQ(player.TextOf("errorToast"), "Buy your cards first, then press Play.");
+  StepFor(500ms);
+  player.Screenshot("lobby-play-without-cards");
+  EXPECT_FALSE(player.Sees("lobby/countdown"));
+  EXPECT_EQ(State(), AppState::Lobby);
+
+  // Bought, the same button leads into the round.
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+}
+
 TEST_F(Lobby, ThePrizeTheBuyButtonAndTheModesButtonLieSideBySide) {
   EnterLobby();
   const auto apart = [&](std::string_view left, std::string_view right) {

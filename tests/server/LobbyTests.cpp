@@ -103,6 +103,11 @@ TEST_F(Playing, CardsCostTheFirstPriceThatThePlayerCanPay) {
 }
 
 TEST_F(Playing, MatchmakingCanBeLeftAndEnteredAgain) {
+  Enter(player);
+  player.Send(Msg(C_START_GAME));
+  player.Await(S_YOU_CANNOT_START_GAME);
+  EXPECT_FALSE(player.Has(S_UPDATE_PLAYER_GAME)) << "no cards, no seat";
+
   Buy(player, Classic);
   player.Send(Msg(C_UNQUEUE));
   EXPECT_EQ(player.Ask<SUpdatePlayerGame>(Msg(C_START_GAME)).uid, player.Id);

@@ -32,6 +32,7 @@ void LobbyService::Initialize() {
   _messageSubscriber->Subscribe(_listening, this, &LobbyService::OnPrizePoolUpdate);
   _messageSubscriber->Subscribe(_listening, this, &LobbyService::OnPlayerGameUpdate);
   _messageSubscriber->Subscribe(_listening, this, &LobbyService::OnPlayerCountChanged);
+  _messageSubscriber->Subscribe<MatchmakingRefusedSync>(_listening, this, &LobbyService::OnMatchmakingRefused);
   _connectionMonitor->IsLostConnection().Subscribe(_listening, [this](bool isLost) {
     if (isLost && *_appStateService->CurrentState() == AppStates::AppState::Lobby) Enter(AnyGameMode);
   });
@@ -119,6 +120,8 @@ int LobbyService::GetGeneralMultiplierForCardType(CardType cardType) const {
 }
 
 void LobbyService::OnGameAboutToStart(const GameAboutToStartSync& sync) { GameAboutToStart.Raise(sync.Timer); }
+
+void LobbyService::OnMatchmakingRefused() { MatchmakingRefused.Raise(); }
 
 void LobbyService::OnPrizePoolUpdate(const PrizePoolUpdateSync& sync) {
   // The position names the pack, whatever the keys say.

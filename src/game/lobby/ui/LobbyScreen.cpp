@@ -162,6 +162,9 @@ void LobbyScreenPresenter::OnApplyView(LobbyScreenView& view) {
   _lobbyService->GameAboutToStart.Subscribe(_serviceSubscriptions,
                                             [this](float seconds) { OnGameAboutToStart(seconds); });
   _lobbyService->MatchmakingLeft.Subscribe(_serviceSubscriptions, [this] { OnMatchmakingLeft(); });
+  _lobbyService->MatchmakingRefused.Subscribe(_serviceSubscriptions, [this] {
+    _toastManager->OpenToast(ErrorToastData("error_play_without_cards_toast", true));
+  });
   view.PlayButton().Clicked.Subscribe(_viewSubscriptions, [this] { OnPlayClicked(); });
   view.BackButton().Clicked.Subscribe(_viewSubscriptions, [this] { OnBackClicked(); });
   _levelUpManager->SetPopUpAvailable(true);
