@@ -30,7 +30,7 @@ struct Town : Journey {
     const int id = UserId();
     Quit();
     server->Change(id, [](auto& account) {
-      account.Experience = 2200 * 100;
+      account.Experience = 2200;
       account.LastClaimedLevel = 9;
       account.Balances["Coins"] += 1200;
     });
