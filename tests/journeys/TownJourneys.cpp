@@ -110,6 +110,27 @@ TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
   WaitForState(AppState::Lobby, 40s);
 }
 
+TEST_F(Town, CardsHeldForAnotherModeDecideTheLobbyAndItSaysSo) {
+  ArriveAsAVeteran();
+  Build("Market");
+  StepFor(6s);
+  ReadTheStory();
+  server->Change(UserId(),
+                 [](auto& account) { account.Ticket = Server::CardTicket{.Mode = 1, .Pack = 1, .CardTypes = {1}}; });
+  LookAt(Vector2{13.5f, -11.75f});
+  player.Tap("gameSpot1/gameModeNodeButton");
+  player.WaitFor("townGameMode");
+  StepFor(2s);
+  const std::string chosen = player.TextOf("townGameMode/gameModeName");
+  player.Tap("townGameMode/play");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("errorToast", 10s);
+  EXPECT_EQ(player.TextOf("errorToast"), "Your cards for Devade's Bingo are waiting: play them first.");
+  EXPECT_NE(chosen, "Devade's Bingo");
+  StepFor(1s);
+  player.Screenshot("lobby-cards-held");
+}
+
 TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   ArriveAsAVeteran();
   Build("Market");

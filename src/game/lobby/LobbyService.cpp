@@ -165,7 +165,11 @@ Task<bool> LobbyService::Enter(std::int64_t selectedGameModeId) {
     CVLog::LogError(PTDLogType::Lobby, "There are no game modes available");
     co_return false;
   }
-  if (visit.CardTypes) RestoreVisit(visit);
+  if (visit.CardTypes) {
+    RestoreVisit(visit);
+    _reconnectLobbyData->IsOtherModeThanAskedFor =
+        selectedGameModeId >= 0 && selectedGameModeId != (*_currentGameMode)->Data->Id;
+  }
   ShowPrizesOfCurrentMode();
   _isInitialized = true;
   co_return true;
