@@ -448,6 +448,16 @@ TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
   player.Screenshot("lobby-modes-de-21x9");
 }
 
+TEST_F(Lobby, AGermanGameReadsTheNamesOfThePacksInGerman) {
+  Arrive(BindStandIns);
+  CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
+  StepFor(1s);
+  TapPlay();
+  EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basis"));
+  EXPECT_THAT(player.TextOf("lobby/pack0"), testing::Not(testing::HasSubstr("Basic")));
+  player.Screenshot("lobby-packs-de");
+}
+
 TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
   EnterLobby();
   CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");

@@ -3,6 +3,7 @@
 #include "protocol/common/BuddyCommands.h"
 #include "protocol/common/MailboxCommands.h"
 #include "protocol/common/PlayerCommands.h"
+#include "protocol/common/SessionCommands.h"
 #include "protocol/common/SlotsCommands.h"
 #include "protocol/common/TableCommands.h"
 #include "protocol/game/GameModeMessages.h"
@@ -85,6 +86,21 @@ TEST_F(Playing, EachVisitBringsTheModesAndTheCardsAlreadyBought) {
   EXPECT_EQ(std::tuple(visit.gameModeId, visit.cardTypes, visit.prize),
             std::tuple(+Marathon, cards, mode.prizes->at(1)));
   EXPECT_THAT(*visit.powerUps, testing::ElementsAreArray(*rolled));
+}
+
+TEST_F(Playing, PacksAreNamedInTheLanguageOfTheParametersAndElseInEnglish) {
+  const auto packNames = [&](const char* language) {
+    player.Send(With<CQueryParams>([&](auto& query) { query.language = language; }));
+    player.Await(S_END_PARAMS);
+    Enter(player);
+    std::vector<std::string> names;
+    const SGameModes modes = player.Await<SGameModes>();
+    for (const auto& pack : *modes.modes->at(0).cardPackConfigs) names.push_back(*pack.name);
+    return names;
+  };
+  EXPECT_THAT(packNames("de"), testing::ElementsAre("Basis", "Deluxe", "Super"));
+  EXPECT_THAT(packNames("fr"), testing::ElementsAre("Basic", "Deluxe", "Super"));
+  EXPECT_THAT(packNames("en"), testing::ElementsAre("Basic", "Deluxe", "Super"));
 }
 
 TEST_F(Playing, CardsCostTheFirstPriceThatThePlayerCanPay) {
