@@ -92,6 +92,13 @@ struct Lobby : Journey {
 TEST_F(Lobby, ItShowsTheModeAndItsCards) {
   EnterLobby();
   player.Screenshot("lobby-entered");
+  EXPECT_EQ(player.TextOf("lobby/modeName"), "Devade's Bingo");
+  EXPECT_EQ(player.TextOf("lobby/winCondition"), "1 bingo per card");
+  EXPECT_THAT(player.TextOf("lobby/firstPrize"), testing::HasSubstr("600"));
+  EXPECT_TRUE(player.Sees("lobby/pack0"));
+  EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basic"));
+  EXPECT_TRUE(CanTap("lobby/buy"));
+  EXPECT_FALSE(player.Sees("lobby/boughtCards"));
 }
 
 TEST_F(Lobby, PlayBeforeAnyCardIsBoughtIsAnsweredWithWhatToDoFirst) {
@@ -126,16 +133,26 @@ TEST_F(Lobby, ThePrizeTheBuyButtonAndTheModesButtonLieSideBySide) {
 
 TEST_F(Lobby, CardsArePaidRevealedAndFollowedByPowerUpsAndTheRound) {
   EnterLobby();
+  const std::int64_t energy = Held("Energy");
   player.Tap("lobby/buy");
   StepFor(1500ms);
   player.Screenshot("lobby-revealing");
   StepFor(3s);
+  EXPECT_EQ(Held("Energy"), energy - 1);
+  EXPECT_EQ(player.Find("lobby/boughtCards")->GetComponentsInChildren<Scenes::Lobby::CardComponent>().size(), 1u);
+  EXPECT_TRUE(player.Sees("lobby/cardSlot0"));
   player.Screenshot("lobby-bought");
+
+  const std::string unrolled = player.TextOf("lobby/powerUps");
   player.Tap("lobby/roll");
   StepFor(2s);
+  const std::string rolled = player.TextOf("lobby/powerUps");
+  EXPECT_NE(rolled, unrolled);
   player.Screenshot("lobby-rolled");
+  const std::int64_t diamonds = Held("Diamonds");
   player.Tap("lobby/reRoll");
   StepFor(3s);
+  EXPECT_LT(Held("Diamonds"), diamonds) << "a second roll is paid";
   player.Screenshot("lobby-rerolled");
   player.Tap("lobby/play");
   player.WaitFor("lobby/countdown");

@@ -1,5 +1,6 @@
 #include "accounts/login/WebInfo.h"
 #include "engine/connection/ProjectSignals.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/application/AppUpdateUrlResolver.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "platform/assets/AssetSystem.h"
@@ -61,11 +62,14 @@ TEST_F(StartUp, WithoutAServerANewPlayerIsToldSoAndCanTryAgain) {
   Launch();
   player.WaitFor("dialog", 60s);
   StepFor(500ms);
+  EXPECT_EQ(player.TextOf("dialog/message"), Plumtide::Localize("error_connectionfailed_desc"));
+  EXPECT_EQ(player.TextOf("dialog/first"), Plumtide::Localize("btn_retry"));
   player.Screenshot("no-server");
 
   server.Start();
   player.Tap("dialog/first");
   WaitForState(AppState::Clubhouse);
+  EXPECT_GT(UserId(), 0) << "the retry made the guest";
 }
 
 TEST_F(StartUp, WithoutAServerAReturningPlayerIsToldSoAndKeepsTheAccount) {
