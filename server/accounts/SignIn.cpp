@@ -40,7 +40,8 @@ void SignIn::Count(Account& player, const std::string& key) {
   _sockets->Push(player.Id, changed);
 }
 
-void SignIn::QueryParams(Session& session, const CQueryParams&) {
+void SignIn::QueryParams(Session& session, const CQueryParams& query) {
+  session.Language = OrEmpty(query.language);
   SendParams(session);
   _sockets->Send(session, Msg(S_END_PARAMS));
 }
