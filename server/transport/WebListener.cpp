@@ -155,6 +155,7 @@ class Connection final : public QObject {
     if (Contains(request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded")) {
       for (auto& field : DecodeForm(request.Body)) request.Fields.push_back(std::move(field));
     }
+    request.Caller = _socket.peerAddress().toString().toStdString();
     _keepsAlive = _head->KeepsAlive;
     _head.reset();
     _isAnswering = true;

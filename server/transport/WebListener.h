@@ -25,6 +25,8 @@ struct WebRequest {
   HttpHeaders Headers;
   FormFields Fields;
   std::string Body;
+  /// The address that it came from.
+  std::string Caller;
 };
 
 struct WebAnswer {

@@ -34,6 +34,8 @@ const std::string& RawConnection::Received() {
 
 bool RawConnection::IsClosed() { return _socket->Tcp.state() == QAbstractSocket::UnconnectedState; }
 
+void RawConnection::Pump() { QCoreApplication::processEvents(); }
+
 bool RawConnection::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
   QElapsedTimer clock;
   clock.start();

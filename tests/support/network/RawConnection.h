@@ -20,6 +20,8 @@ class RawConnection {
   const std::string& Received();
   bool IsClosed();
 
+  /// Delivers the events that have come so far.
+  static void Pump();
   /// False if the condition still did not hold when the time was up.
   static bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
 
