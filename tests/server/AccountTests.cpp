@@ -63,6 +63,27 @@ TEST_F(Accounts, WhatWasAnsweredSurvivesARestartAndNoSecretIsStored) {
             player.Id);
 }
 
+TEST_F(Accounts, OnlyTheServersUserMayReadItsFolderAndFiles) {
+  namespace fs = std::filesystem;
+  const auto expectPrivate = [&] {
+    EXPECT_EQ(fs::status(data / "server").permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const Path& file : Files::List(data / "server")) {
+      EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+          << file;
+    }
+  };
+  Give(player, {{"TimberPlanks", 2}});
+  ASSERT_TRUE(Files::Exists(data / "server" / "plumtide.sqlite-wal"));
+  expectPrivate();
+
+  // An older server left them open to everybody.
+  server.Stop();
+  fs::permissions(data / "server", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  for (const Path& file : Files::List(data / "server")) fs::permissions(file, fs::perms::all);
+  server.Start();
+  expectPrivate();
+}
+
 TEST_F(Accounts, WrongCredentialsAndOtherPlayersRoutesAreRefused) {
   WirePlayer other(server);
   const auto codeOf = [](const WirePlayer::Answer& answer) {
