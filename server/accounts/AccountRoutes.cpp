@@ -4,6 +4,7 @@
 #include "server/accounts/Newcomers.h"
 #include "server/core/Secrets.h"
 #include "server/social/Buddies.h"
+#include "server/transport/Names.h"
 
 namespace Plumtide::Server {
 namespace {
@@ -248,11 +249,7 @@ std::string AccountRoutes::NameFault(const std::string& name, const Account* own
   const std::size_t length = ToUtf16(name).size();
   if (length < ShortestName || length > LongestName)
     return fmt::format("A name has {} to {} characters.", ShortestName, LongestName);
-  const auto isAllowed = [](unsigned char c) {
-    return c >= 0x80 || std::isalnum(c) != 0 || c == ' ' || c == '.' || c == '_' || c == '-';
-  };
-  if (!std::ranges::all_of(name, isAllowed) || Trim(name) != name || FromUtf16(ToUtf16(name)) != name)
-    return "A name is made of letters and digits.";
+  if (!Names::IsMadeOfLettersAndDigits(name) || Trim(name) != name) return "A name is made of letters and digits.";
   // A round tells its winners by name, and a townsperson by a number.
   if (TryParse<double>(name)) return "A name needs a letter.";
   const Account* holder = _store->FindByName(name);
