@@ -12,6 +12,7 @@
 #include "server/clubhouse/SectionRewards.h"
 #include "server/clubhouse/Town.h"
 #include "server/core/Faults.h"
+#include "server/core/PasswordChecks.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Profile.h"
 #include "server/economy/Shop.h"
@@ -66,6 +67,7 @@ LocalServer::LocalServer(Settings settings) : _modules(Make<Container>()) {
   _modules->BindInstance(std::make_shared<Store>(settings.DataFolder / "plumtide.sqlite"));
   _modules->BindInstance(std::make_shared<Settings>(std::move(settings)));
   _modules->Bind<Faults>();
+  _modules->Bind<PasswordChecks>();
   _modules->Bind<Sockets>().NonLazy();
   _modules->Bind<WebApi>().NonLazy();
   BindModules(*_modules);
