@@ -42,7 +42,7 @@ Task<> LocalHelpDesk::Converse() {
   Report("helpshiftSessionStarted", Json::Object());
   Report("conversationStart", Json::Object({{"message", ""}}));
   Report("receivedUnreadMessageCount", Json::Object({{"count", 0}, {"fromCache", true}}));
-  if (_screens) co_await _screens->ShowConversation(*this);
+  if (_screens) co_await _screens->ShowConversation(this);
   _conversationShown = false;
   Report("helpshiftSessionEnded", Json::Object());
 }

@@ -61,7 +61,7 @@ class IHelpDeskScreens {
  public:
   virtual ~IHelpDeskScreens() = default;
   /// Until the player closes it.
-  virtual Task<> ShowConversation(LocalHelpDesk& desk) = 0;
+  virtual Task<> ShowConversation(Ref<LocalHelpDesk> desk) = 0;
   /// The questions, or one section, or one question.
   virtual Task<> ShowFaqs(std::optional<std::string> sectionId, std::optional<std::string> faqId) = 0;
 };

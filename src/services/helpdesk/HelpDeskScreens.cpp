@@ -27,10 +27,10 @@ struct FaqConfig {
 };
 
 /// Until the button is tapped.
-Task<> Tapped(Object& owner, Button& button) {
+Task<bool> Tapped(Object& owner, Button& button) {
   const TaskCompletionSource<bool> tapped;
   button.Clicked.Subscribe(&owner, [tapped] { tapped.TrySetResult(true); });
-  co_await tapped.GetTask();
+  return tapped.GetTask();
 }
 
 }  // namespace
@@ -41,12 +41,12 @@ void HelpDeskLineView::Show(const Platform::HelpDeskLine& line) {
   _animator->SetBool("fromPlayer", line.FromPlayer);
 }
 
-Task<> HelpDeskConversationView::Converse(Platform::LocalHelpDesk& desk) {
+Task<bool> HelpDeskConversationView::Converse(Platform::LocalHelpDesk& desk) {
   ShowLines(desk);
   desk.ConversationChanged.Subscribe(this, [this, &desk] { ShowLines(desk); });
   _send->Clicked.Subscribe(this, [this, &desk] { Send(desk); });
   _message->Submitted.Subscribe(this, [this, &desk] { Send(desk); });
-  co_await Tapped(*this, *_close);
+  return Tapped(*this, *_close);
 }
 
 void HelpDeskConversationView::Send(Platform::LocalHelpDesk& desk) {
@@ -85,9 +85,9 @@ Task<> HelpDeskFaqView::Show(std::optional<std::string> sectionId, std::optional
   co_await Tapped(*this, *_close);
 }
 
-Task<> HelpDeskScreens::ShowConversation(Platform::LocalHelpDesk& desk) {
+Task<> HelpDeskScreens::ShowConversation(Ref<Platform::LocalHelpDesk> desk) {
   const Ref<Node> screen = Template::Load("HelpDesk/HelpDeskConversation").Instantiate(Scene::Project()->Root());
-  co_await screen->GetComponent<HelpDeskConversationView>()->Converse(desk);
+  co_await screen->GetComponent<HelpDeskConversationView>()->Converse(*desk);
   if (screen) screen->Destroy();
 }
 

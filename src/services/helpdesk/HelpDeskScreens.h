@@ -25,8 +25,8 @@ class HelpDeskLineView final : public Component {
 
 class HelpDeskConversationView final : public Component {
  public:
-  /// Until the player closes it.
-  Task<> Converse(Platform::LocalHelpDesk& desk);
+  /// Until the player closes it. The desk outlives the screen.
+  Task<bool> Converse(Platform::LocalHelpDesk& desk);
 
  private:
   void ShowLines(const Platform::LocalHelpDesk& desk);
@@ -65,7 +65,7 @@ class HelpDeskScreens final : public Object, public Platform::IHelpDeskScreens {
  public:
   DESCRIBE_BASES(HelpDeskScreens, IHelpDeskScreens)
 
-  Task<> ShowConversation(Platform::LocalHelpDesk& desk) override;
+  Task<> ShowConversation(Ref<Platform::LocalHelpDesk> desk) override;
   Task<> ShowFaqs(std::optional<std::string> sectionId, std::optional<std::string> faqId) override;
 };
 
