@@ -3,6 +3,7 @@
 #include "platform/text/Numbers.h"
 #include "server/accounts/Newcomers.h"
 #include "server/core/Secrets.h"
+#include "server/core/Settings.h"
 #include "server/social/Buddies.h"
 #include "server/transport/Names.h"
 
@@ -73,13 +74,13 @@ void AccountRoutes::Initialize() {
 
   // TODO(promotions): offer personal promotions
   _web->On("GET users/{user}/personalpromotions", Json::Object());
-  // TODO(ads): offer rewards for videos
-  _web->On("GET users/{user}/rewards/video", Json::Object({{"rewards", Json::Array()}}));
 }
 
 Json AccountRoutes::PlatformConfig(const WebRequest&) {
   const Json room = Json::Object({{"port", _sockets->Port()}, {"machine", "127.0.0.1"}});
-  return Json::Object({{"success", true}, {"games", Json::Object({{"rooms", Json::Array({room})}})}});
+  Json games = Json::Object({{"rooms", Json::Array({room})}});
+  if (!_settings->MinClientVersion.empty()) games.Set("minClientVersion", _settings->MinClientVersion);
+  return Json::Object({{"success", true}, {"games", games}});
 }
 
 Json AccountRoutes::SuggestedRoom(Account&, const WebRequest&) {

@@ -41,6 +41,7 @@ class AccountRoutes final : public Module {
   std::string RegistrationFault(const WebRequest& request, const Account* owner) const;
 
   Inject<Newcomers> _newcomers;
+  Inject<Settings> _settings;
   Inject<Buddies> _buddies;
 };
 

@@ -41,7 +41,8 @@ void SignIn::Count(Account& player, const std::string& key) {
   _sockets->Push(player.Id, changed);
 }
 
-void SignIn::QueryParams(Session& session, const CQueryParams&) {
+void SignIn::QueryParams(Session& session, const CQueryParams& query) {
+  session.Language = OrEmpty(query.language);
   SendParams(session);
   _sockets->Send(session, Msg(S_END_PARAMS));
 }
@@ -63,6 +64,9 @@ void SignIn::SendParams(Session& session) {
       {"PLAYED_GAMES_IN_A_ROW_NEEDED_TO_RATE_APP", "3"},
       {"MINIMUM_STARS_FOR_STORE_REDIRECT", "4"},
       {"FEEDBACK_EMAIL_ADDRESS", "feedback@plumtide.example"},
+      {"BUG_REPORT_MAIL_TO_SUPPORT", "support@plumtide.example"},
+      {"ENERGY_SOFT_LIMIT", std::to_string(_world->Start.Energy.Limit)},
+      {"ENERGY_NEXT_RECOVERY_TIME_SEC", std::to_string(_world->Start.Energy.SecondsPerPoint)},
   };
   for (const char* feature : {"ENABLE_ACCOUNT_SETTINGS_ANDROID", "ENABLE_MAILBOX", "ENABLE_TOWN_MAP", "GIFTS_ENABLED"})
     batch.parameters[feature] = "True";

@@ -4,7 +4,10 @@
 #include "server/accounts/AccountRoutes.h"
 #include "server/accounts/Avatars.h"
 #include "server/accounts/Newcomers.h"
+#include "server/accounts/PushIds.h"
 #include "server/accounts/SignIn.h"
+#include "server/analytics/LogReports.h"
+#include "server/analytics/Reports.h"
 #include "server/clubhouse/Clubhouse.h"
 #include "server/clubhouse/SectionRewards.h"
 #include "server/clubhouse/Town.h"
@@ -13,6 +16,7 @@
 #include "server/economy/Mailbox.h"
 #include "server/economy/Profile.h"
 #include "server/economy/Shop.h"
+#include "server/economy/VideoRewards.h"
 #include "server/economy/Wallet.h"
 #include "server/game/GameModes.h"
 #include "server/game/Lobby.h"
@@ -47,6 +51,10 @@ void BindModules(Container& modules) {
   modules.Bind<Gifts>();
   modules.Bind<Mailbox>();
   modules.Bind<Newcomers>();
+  modules.Bind<Reports>();
+  modules.Bind<LogReports>();
+  modules.Bind<PushIds>();
+  modules.Bind<VideoRewards>();
 }
 
 }  // namespace
