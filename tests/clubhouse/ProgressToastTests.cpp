@@ -69,6 +69,7 @@ TEST_F(ProgressToasts, TheBarRunsFromTheOldProgressToTheNewOnceTheToastIsIn) {
     EXPECT_EQ(player.TextOf("progress"), last);
     EXPECT_EQ(player.Sees("completed"), completed) << last;
     player.Screenshot("progress-toast");
+    // A tap takes it away; what it opens is the catalog's (see the catalog's journeys).
     player.Tap("itemProgressToast");
     player.WaitUntilGone("itemProgressToast");
   }

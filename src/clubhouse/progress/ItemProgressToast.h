@@ -11,6 +11,7 @@
 
 namespace Plumtide::Scenes::Generic {
 
+/// A tap opens the catalog at the item.
 using ItemProgressToastModel = CV::Framework::ToastNotifications::ToastModel<ItemProgressToastOpenData>;
 
 class ItemProgressToastView final : public CV::Framework::ToastNotifications::ToastView<ItemProgressToastModel> {
