@@ -132,12 +132,11 @@ void CatalogBookView::OnPageDataChanged(const CatalogPageWindow& window) {
     if (!component) continue;
     // Hooked once: a page that has gone back to the pool is no longer in a slot, and is not heard.
     if (_hookedPages.insert(component.Get()).second) {
-      component->BuyItemClicked.Subscribe(this, [this, component](auto item, auto callback) {
-        if (std::ranges::count(_pageComponents, component) > 0)
-          BuyItemClicked.Raise(std::move(item), std::move(callback));
+      component->BuyItemClicked.Subscribe(this, [this, component](const auto& item, const auto& callback) {
+        if (std::ranges::count(_pageComponents, component) > 0) BuyItemClicked.Raise(item, callback);
       });
-      component->ItemClicked.Subscribe(this, [this, component](auto item) {
-        if (std::ranges::count(_pageComponents, component) > 0) ItemClicked.Raise(std::move(item));
+      component->ItemClicked.Subscribe(this, [this, component](const auto& item) {
+        if (std::ranges::count(_pageComponents, component) > 0) ItemClicked.Raise(item);
       });
     }
     component->ApplyModel(window[slot]);
@@ -262,10 +261,9 @@ void CatalogBookView::SetBookNotInteractable() {
 
 void CatalogBookPresenter::OnApplyView(CatalogBookView& view) {
   view.BackgroundButton()->Clicked.Subscribe(_viewSubscriptions, [this] { CloseClicked.Raise(); });
-  view.BuyItemClicked.Subscribe(_viewSubscriptions, [this](auto item, auto callback) {
-    BuyItemClicked.Raise(std::move(item), std::move(callback));
-  });
-  view.ItemClicked.Subscribe(_viewSubscriptions, [this](auto item) { ItemClicked.Raise(std::move(item)); });
+  view.BuyItemClicked.Subscribe(_viewSubscriptions,
+                                [this](auto item, auto callback) { BuyItemClicked.Raise(item, callback); });
+  view.ItemClicked.Subscribe(_viewSubscriptions, [this](const auto& item) { ItemClicked.Raise(item); });
   view.PageFlipped.Subscribe(_viewSubscriptions, [this](int papers) { Model->PageIndex = *Model->PageIndex + papers; });
 }
 

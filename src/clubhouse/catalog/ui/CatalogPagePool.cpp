@@ -8,8 +8,8 @@ using Services::Clubhouse::Catalog::CatalogPageData;
 
 void CatalogPageComponent::Awake() {
   for (const Ref<CatalogItemComponent>& item : *_itemComponents) {
-    item->ItemBuyClicked.Subscribe(this, [this](Ref<CatalogItemComponent> component, auto callback) {
-      BuyItemClicked.Raise(std::move(component), std::move(callback));
+    item->ItemBuyClicked.Subscribe(this, [this](const Ref<CatalogItemComponent>& component, const auto& callback) {
+      BuyItemClicked.Raise(component, callback);
     });
     item->ItemClicked.Subscribe(this, [this](Ref<CatalogItemComponent> component) { ItemClicked.Raise(component); });
   }
