@@ -12,6 +12,7 @@
 #include "game/announcement/GameAnnouncementService.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/inbox/InboxServiceModel.h"
+#include "support/FakeDeliveries.h"
 #include "support/scene/TopBarServices.h"
 #include "ui/SharedUiTest.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -80,6 +81,7 @@ class Hud : public SharedUiTest {
     FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
     RegisterHudViews();
     Services->Bind<Surroundings>();
+    Services->BindInstance(deliveries);
     Services->Bind<CV::Framework::Inbox::InboxServiceModel>();
     Services->Bind<CV::Framework::FriendList::FriendListServiceModel>();
     Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
@@ -120,6 +122,7 @@ class Hud : public SharedUiTest {
   std::string ToastText() const { return player.WaitFor("errorToast")->GetComponentInChildren<Label>()->Text(); }
 
   TopBarServices services{*Services};
+  std::shared_ptr<FakeDeliveries> deliveries = std::make_shared<FakeDeliveries>();
   std::shared_ptr<Surroundings> world;
   std::shared_ptr<ClubhouseHudPresenter> hud;
 };
