@@ -4,11 +4,17 @@
 #include "clubhouse/catalog/ICatalogService.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "clubhouse/map/CameraController.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sections/SectionTypes.h"
 #include "clubhouse/unboxing/UnBoxing.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Products.h"
+#include "server/economy/Wallet.h"
 #include "shop/ShopSignals.h"
+#include "platform/host/Screen.h"
+#include "platform/widgets/Image.h"
 #include "support/journey/Journey.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -122,6 +128,91 @@ TEST_F(Deliveries, BoughtFurnitureComesByTruckAndPopsOutOfItsBox) {
   player.WaitFor("clubhouseHud/play");
   StepFor(1s);
   player.Screenshot("delivery-done");
+}
+
+TEST_F(Deliveries, AUtilityItemOnItsSpotOpensItsBubbleAndTurnsSuppliesIntoItsConsumable) {
+  using namespace Services::Clubhouse;
+  constexpr int GiftStandSpot = 124;
+  ArriveHome();
+  const std::string bubble = fmt::format("utilityBubble_{}", GiftStandSpot);
+  LookAt(bubble);
+  ASSERT_TRUE(StepUntil([&] { return player.Sees(bubble + "/lock"); }, 5s));
+  // Another piece, or none, leaves the bubble locked and closed.
+  player.Tap(bubble + "/open");
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees(bubble + "/use"));
+
+  const auto id = Get<IInventoryService>().GetItemIdByAssetName("Entrance/c_entrance_giftstand_02");
+  server->Change(UserId(), [&](auto& account) { server->Get<Server::Wallet>().GiveItem(account, static_cast<int>(id)); });
+  ASSERT_TRUE(StepUntil([&] { return !Get<IInventoryService>().GetItemEntitiesByClubItemId(id).empty(); }));
+  const auto stand = Get<IInventoryService>().GetItemEntitiesByClubItemId(id).at(0);
+  // TODO(build-mode): place the stand by taps in build mode
+  const Task<bool> placed = Get<IClubHouseService>().NotifyItemSwapped(GiftStandSpot, *stand);
+  ASSERT_TRUE(StepUntil([&] { return placed.IsCompleted(); }) && placed.Result());
+  ASSERT_TRUE(StepUntil([&] { return !player.Sees(bubble + "/lock"); }, 5s));
+  LookAt(bubble);
+
+  const std::int64_t supplies = Held(CurrencyType::Supplies);
+  const std::int64_t presents = Held(CurrencyType::Present);
+  player.Tap(bubble + "/open");
+  StepFor(400ms);
+  player.Screenshot("utility-open");
+  player.Tap(bubble + "/use");
+  ASSERT_TRUE(StepUntil([&] { return Held(CurrencyType::Present) == presents + 2; }, 5s));
+  EXPECT_EQ(Held(CurrencyType::Supplies), supplies - 35);
+  ASSERT_TRUE(StepUntil([&] { return TopBar().IsAnimating(); }, 5s));
+  StepFor(300ms);
+  player.Screenshot("utility-used");
+  ASSERT_TRUE(StepUntil([&] { return !TopBar().IsManual() && !TopBar().IsAnimating(); }, 10s));
+  EXPECT_EQ(Shown(TopBarCurrencyType::Supplies), Held(CurrencyType::Supplies));
+  EXPECT_EQ(Shown(Scenes::Generic::ToTopBarCurrency(CurrencyType::Present)), presents + 2);
+
+  // Without the supplies for another use, its button waits; left alone, the bubble closes.
+  EXPECT_FALSE(player.Find(bubble + "/use")->GetComponent<Button>()->IsInteractable());
+  StepFor(3s);
+  EXPECT_FALSE(player.Sees(bubble + "/use"));
+}
+
+TEST_F(Deliveries, TheCompassTakesTheCameraToAnAreaAndShowsWhereItIs) {
+  ArriveHome();
+  player.Tap("compass/compassButton");
+  StepFor(500ms);
+  player.Screenshot("compass-open");
+  const auto interactable = [&](int area) {
+    return player.Find(fmt::format("compass/area{}", area))->GetComponent<Button>()->IsInteractable();
+  };
+  // The camera looks at the clubhouse and a corner of the market, which cannot be chosen.
+  EXPECT_FALSE(interactable(1));
+  EXPECT_TRUE(interactable(200));
+
+  player.Tap("compass/area200");
+  StepFor(300ms);
+  EXPECT_FALSE(player.Sees("compass/locations"));
+  ASSERT_TRUE(StepUntil([] { return Get<IWorldMapPresenter>().ClubhouseCameraController()->TownAreasChanged()->contains(200); }, 5s));
+  StepFor(1500ms);
+  // Zoomed in on the plaza alone, the compass shows its icon; the back key closes its panel.
+  const auto& camera = *Get<IWorldMapPresenter>().ClubhouseCameraController();
+  const Sprite before = player.Find("compass/compassIndicator")->GetComponent<Image>()->GetSprite();
+  for (int turn = 0; turn < 6 && camera.TownAreasChanged()->size() > 1; ++turn) {
+    player.TurnWheel(Screen::Size() / 2, 3);
+    StepFor(800ms);
+  }
+  ASSERT_EQ(camera.TownAreasChanged()->size(), 1u);
+  StepFrames(2);
+  EXPECT_NE(player.Find("compass/compassIndicator")->GetComponent<Image>()->GetSprite().Key(), before.Key());
+  player.Screenshot("compass-plaza");
+  player.Tap("compass/compassButton");
+  StepFor(500ms);
+  EXPECT_FALSE(interactable(200));
+  EXPECT_TRUE(interactable(1));
+  player.PressBack();
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees("compass/locations"));
+  player.Tap("compass/compassButton");
+  StepFor(500ms);
+  player.Tap("compass/area1");
+  StepFor(2s);
+  EXPECT_TRUE(Get<IWorldMapPresenter>().ClubhouseCameraController()->TownAreasChanged()->contains(1));
 }
 
 }  // namespace

@@ -227,6 +227,7 @@ Task<> WorldPresenter::AddUtilityItemBubble(std::shared_ptr<Services::Clubhouse:
   if (!spot) co_return;
   const Ref<UtilityItemBubbleView> bubble = co_await _clubhouseFactory->CreateUtilityItemComponent(&spot->GetNode());
   if (!bubble || !spot || !View) co_return;
+  bubble->GetNode().SetName("utilityBubble_" + std::to_string(spot->Id()));
   auto presenter =
       _diContainer->Create<UtilityItemBubblePresenter>(bubble, Make<UtilityItemBubbleModel>(item, spot->Entity()));
   _utilityItemBubblePresenters.push_back(std::move(presenter));
