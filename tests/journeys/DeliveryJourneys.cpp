@@ -9,12 +9,12 @@
 #include "clubhouse/sections/SectionTypes.h"
 #include "clubhouse/unboxing/UnBoxing.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
+#include "platform/host/Screen.h"
+#include "platform/widgets/Image.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
 #include "shop/ShopSignals.h"
-#include "platform/host/Screen.h"
-#include "platform/widgets/Image.h"
 #include "support/journey/Journey.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -143,7 +143,8 @@ TEST_F(Deliveries, AUtilityItemOnItsSpotOpensItsBubbleAndTurnsSuppliesIntoItsCon
   EXPECT_FALSE(player.Sees(bubble + "/use"));
 
   const auto id = Get<IInventoryService>().GetItemIdByAssetName("Entrance/c_entrance_giftstand_02");
-  server->Change(UserId(), [&](auto& account) { server->Get<Server::Wallet>().GiveItem(account, static_cast<int>(id)); });
+  server->Change(UserId(),
+                 [&](auto& account) { server->Get<Server::Wallet>().GiveItem(account, static_cast<int>(id)); });
   ASSERT_TRUE(StepUntil([&] { return !Get<IInventoryService>().GetItemEntitiesByClubItemId(id).empty(); }));
   const auto stand = Get<IInventoryService>().GetItemEntitiesByClubItemId(id).at(0);
   // TODO(build-mode): place the stand by taps in build mode
@@ -188,7 +189,8 @@ TEST_F(Deliveries, TheCompassTakesTheCameraToAnAreaAndShowsWhereItIs) {
   player.Tap("compass/area200");
   StepFor(300ms);
   EXPECT_FALSE(player.Sees("compass/locations"));
-  ASSERT_TRUE(StepUntil([] { return Get<IWorldMapPresenter>().ClubhouseCameraController()->TownAreasChanged()->contains(200); }, 5s));
+  ASSERT_TRUE(StepUntil(
+      [] { return Get<IWorldMapPresenter>().ClubhouseCameraController()->TownAreasChanged()->contains(200); }, 5s));
   StepFor(1500ms);
   // Zoomed in on the plaza alone, the compass shows its icon; the back key closes its panel.
   const auto& camera = *Get<IWorldMapPresenter>().ClubhouseCameraController();
