@@ -32,7 +32,7 @@ void CompassView::OnModelApplied(const std::shared_ptr<CompassModel>& model) {
   _modelSubscriptions.Renew();
   if (!model) return;
   model->IsCompassActive().Subscribe(_modelSubscriptions,
-                                     [this](bool open) { _buildModeAnimator->SetBool("locations", open); });
+                                     [this](bool open) { _buildModeAnimator->SetBool(AnimLocations, open); });
 }
 
 void CompassPresenter::Initialize() {

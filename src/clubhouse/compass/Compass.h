@@ -75,6 +75,9 @@ class CompassLocationButtonComponent final
 
 class CompassView final : public Engine::PanelView<CompassModel> {
  public:
+  /// The animator's bool of the open panel.
+  static constexpr std::string_view AnimLocations = "locations";
+
   const std::vector<Ref<CompassLocationButtonComponent>>& CompassLocationButtons() const {
     return *_compassLocationButtons;
   }

@@ -32,14 +32,14 @@ void DeliveryTruck::Awake() {
 
 void DeliveryBox::SetItemCount(int count) {
   _itemCount = count;
-  _animator->SetInteger("boxState", count);
-  _animator->SetBool("isVisible", count > 0);
+  _animator->SetInteger(AnimBoxState, count);
+  _animator->SetBool(IsVisible, count > 0);
   if (_collider) _collider->SetEnabled(count > 0);
 }
 
-void DeliveryBox::Open() { _animator->SetTrigger("open"); }
+void DeliveryBox::Open() { _animator->SetTrigger(AnimOpen); }
 
-bool DeliveryVault::IsShown() const { return _vault->IsActiveSelf() && _animator->GetBool("isVisible"); }
+bool DeliveryVault::IsShown() const { return _vault->IsActiveSelf() && _animator->GetBool(IsVisible); }
 
 void DeliveryVault::ShowDelivery() {
   Show(State::DroppingIn);
@@ -48,11 +48,11 @@ void DeliveryVault::ShowDelivery() {
 
 void DeliveryVault::ShowIdle() { Show(State::Idle); }
 
-void DeliveryVault::Open() { _animator->SetInteger("safeState", static_cast<int>(State::Opening)); }
+void DeliveryVault::Open() { _animator->SetInteger(SafeState, static_cast<int>(State::Opening)); }
 
 void DeliveryVault::Disappear() {
   if (_vault->IsActiveInHierarchy()) {
-    _animator->SetBool("isVisible", false);
+    _animator->SetBool(IsVisible, false);
   } else {
     _vault->SetActive(false);
   }
@@ -65,8 +65,8 @@ void DeliveryVault::Awake() {
 
 void DeliveryVault::Show(State state) {
   _vault->SetActive(true);
-  _animator->SetInteger("safeState", static_cast<int>(state));
-  _animator->SetBool("isVisible", true);
+  _animator->SetInteger(SafeState, static_cast<int>(state));
+  _animator->SetBool(IsVisible, true);
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

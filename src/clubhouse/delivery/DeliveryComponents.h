@@ -32,6 +32,11 @@ class DeliveryTruck final : public Component {
 /// The box that the truck puts down. It shows while it holds items, and its item count drives its look.
 class DeliveryBox final : public Component {
  public:
+  // The animator's parameters.
+  static constexpr std::string_view AnimBoxState = "boxState";
+  static constexpr std::string_view AnimOpen = "open";
+  static constexpr std::string_view IsVisible = "isVisible";
+
   bool IsEnabled() const { return _itemCount > 0; }
   int ItemCount() const { return _itemCount; }
   void SetItemCount(int count);
@@ -48,12 +53,15 @@ class DeliveryBox final : public Component {
 class DeliveryVault final : public Component {
  public:
   enum class State { DroppingIn = 0, Idle = 1, Opening = 2 };
+  // The animator's parameters.
+  static constexpr std::string_view SafeState = "safeState";
+  static constexpr std::string_view IsVisible = "isVisible";
 
   /// Raised once the drop has landed.
   Event<> VaultDelivered;
 
   bool IsShown() const;
-  State CurrentState() const { return static_cast<State>(_animator->GetInteger("safeState")); }
+  State CurrentState() const { return static_cast<State>(_animator->GetInteger(SafeState)); }
   void ShowDelivery();
   void ShowIdle();
   void Open();
