@@ -36,7 +36,8 @@ struct StartUnlockSectionSignal;
 }  // namespace Plumtide::Services::Clubhouse
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
-}
+struct DeliveryOpenData;
+}  // namespace Plumtide::Services::Clubhouse::Delivery
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
@@ -55,6 +56,8 @@ class ClubhouseSectionLockedComponent;
 class SectionRewardComponent;
 class IWorldMapPresenter;
 class SectionUnlockDialogPresenter;
+class CompassPresenter;
+class UnBoxingPresenter;
 
 /// The HUD of the player's own clubhouse: the hub's screen window. It decides which of the clubhouse's interactions
 /// are allowed, leads to the lobby and the features, offers to build sections, and claims the reward bubbles.
@@ -98,6 +101,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   /// A tap on the box of a section's unplaced furniture.
   void OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box);
   Ref<SectionUnlockDialogPresenter> CurrentSectionDialog() const { return _sectionDialog; }
+  Ref<UnBoxingPresenter> UnBoxing() const { return _unBoxingPresenter.get(); }
 
   /// A tap on a reward bubble. The particles start from where `origin` says at each moment, in the screen's space;
   /// `onParticleEmit` punches the item under the bubble.
@@ -127,6 +131,12 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnActiveWindowChanged(Ref<IWindowController> window);
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
+  void CreatePanels(ClubhouseHudView& view);
+  void FollowDeliveries();
+  void OnDeliveryShown(bool truck);
+  Task<> UnBox(Services::Clubhouse::Delivery::DeliveryOpenData data, bool vault);
+  void OnOpeningFinished();
+  void OnDeliveryOpeningFailed();
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
 
   void OnPlayButtonClicked();
@@ -171,6 +181,10 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
   std::shared_ptr<IInputSystem> _inputSystem;
+  std::shared_ptr<CompassPresenter> _compassPresenter;
+  std::shared_ptr<UnBoxingPresenter> _unBoxingPresenter;
+  /// Whether the player may move the camera.
+  ReactiveProperty<bool> _canMoveCamera{true};
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;
   Callback<void(Hits<ClubhouseEmptySectionBox>)> _boxTapped;
   Callback<void(Hits<SectionRewardComponent>)> _rewardTapped;
