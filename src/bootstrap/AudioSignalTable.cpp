@@ -6,7 +6,7 @@
 #include "game/lobby/LobbyAudioSignals.h"
 #include "game/results/ResultsAudioSignals.h"
 #include "game/round/RoundAudioSignals.h"
-#include "missions/MissionAudioSignals.h"
+#include "missions/ui/MissionAudioSignals.h"
 
 namespace Plumtide {
 namespace {

@@ -53,6 +53,7 @@
 #include "game/results/ui/ResultsInstaller.h"
 #include "game/round/RoundViews.h"
 #include "game/round/screen/RoundScreenViews.h"
+#include "missions/daily/DailyMissions.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
 #include "profile/ProfileInstaller.h"
@@ -149,7 +150,7 @@ void FrameworkBinding(Container& container) {
   container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
   Services::Inbox::InstallInbox(container);
 
-  // TODO(missions): the mission service and its converters
+  Services::Missions::InstallMissions(container);
 
   // TODO(profile): the registration bonus
 
