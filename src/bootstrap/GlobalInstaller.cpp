@@ -54,6 +54,7 @@
 #include "game/round/RoundViews.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "missions/daily/DailyMissions.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
 #include "profile/ProfileInstaller.h"
@@ -296,6 +297,7 @@ void RegisterViews() {
   Scenes::Results::RegisterResultsViews();
   Services::Friends::RegisterFriendLevelUpViews();
   Scenes::Lobby::RegisterLobbyViews();
+  Scenes::Generic::Missions::RegisterMissionViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -24,6 +24,12 @@ class IFriendListServiceModel;
 namespace CV::Framework::Inbox {
 class IInboxServiceModel;
 }
+namespace CV::Framework::Missions::Core {
+class IDailyMissionServiceModel;
+}
+namespace CV::Framework::Missions::Core::UI {
+class IMissionManager;
+}
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 struct SectionBought;
@@ -75,6 +81,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
     return Model->EnabledClubhouseFeatures;
   }
   Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override;
+  Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
+    return _missionsPopUp;
+  }
   void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) override {
     Model->EnabledClubhouseFeatures = enabledFeatures;
   }
@@ -103,6 +112,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   // The markers.
   void RefreshMailNotifyMarker();
   void RefreshFriendsNotifyMarker();
+  /// A mission waits to be collected, or there is one that the player has not seen.
+  void RefreshMissionsNotifyMarker();
   /// The player has seen every mail that there is now.
   void MarkMailsAsViewed();
 
@@ -127,6 +138,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void EnterToLobby(bool fromPlayButton);
   void OnInventoryButtonClicked();
   void OnInboxButtonClicked();
+  void OnMissionButtonClicked();
 
   void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
   void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
@@ -154,6 +166,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
   Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
+  Inject<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
+  Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
 
   // TODO(profile): the hub's settings window; make the settings button available once it opens there
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
@@ -161,6 +175,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
           Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = false});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
+  Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> _missionsPopUp;
   std::shared_ptr<IInputSystem> _inputSystem;
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;
   Callback<void(Hits<ClubhouseEmptySectionBox>)> _boxTapped;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/audio/IAudioSignal.h"
+#include "engine/core/SignalWithCallBack.h"
 #include "framework/core/signals/Signal.h"
 #include "missions/core/MissionData.h"
 #include "missions/daily/PTDMissionData.h"
@@ -27,13 +28,12 @@ struct MissionExpiredSignal : CV::Framework::Core::Signal {
 };
 
 /// The player hands goods over to the giver. Also the sound of it.
-struct GiveAwayClickSignal : CV::Framework::Core::Signal, Engine::Audio::IAudioSignal {
-  DESCRIBE(GiveAwayClickSignal, (Signal, IAudioSignal), (MissionData))
+struct GiveAwayClickSignal : Engine::SignalWithCallBack, Engine::Audio::IAudioSignal {
+  DESCRIBE(GiveAwayClickSignal, (SignalWithCallBack, IAudioSignal), (MissionData))
   static constexpr const char* SettingName() { return "Generic/Missions/sfx_mission_give.asset"; }
+  void Clear() { *this = {}; }
 
   CV::Framework::Missions::Core::MissionPtr MissionData;
-  /// When the handler has sent the request.
-  Platform::Action Completed;
 };
 
 }  // namespace Plumtide::Scenes::Generic::Missions::Signals
