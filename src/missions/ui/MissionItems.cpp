@@ -394,6 +394,8 @@ void PTDMissionListItemController::OnApplyView(PTDMissionListItemView& view) {
   _signalSubscriber->Subscribe(_listening, this, &PTDMissionListItemController::OnMissionGivenUp);
   _signalSubscriber->Subscribe(_listening, this, &PTDMissionListItemController::OnMissionRewardClaimed);
   Model->RewardSettings = _rewardSettings.Get();
+  // A row is found by its mission.
+  view.GetNode().SetName(fmt::format("mission_{}", MissionIdentifier()));
   SetContent();
   OnOpenEvent.Raise(*this);
   _signalSender->SendEmpty<Generic::Signals::Audio::ListItemAppeared>();

@@ -14,7 +14,7 @@ PopUpWindow {
     PopUpFrame {
         id: frame
 
-        objectName: "reroll"
+        objectName: "rerollDialog"
         anchors.centerIn: parent
         width: 860
         height: 560

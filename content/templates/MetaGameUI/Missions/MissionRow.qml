@@ -37,16 +37,16 @@ Item {
             property Item rewardCurrencyView: currency
         }
 
-        Picture { id: rewardImage; anchors.horizontalCenter: parent.horizontalCenter; width: 76; height: 76 }
+        Picture { id: rewardImage; anchors.horizontalCenter: parent.horizontalCenter; width: 68; height: 68 }
         Item {
             id: currency
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 76; height: 76
+            width: 68; height: 68
             View { type: "CurrencyComponentView"; property Item currencyImage: currencyImage; property Item currencyAmount: currencyAmount }
             Picture { id: currencyImage; anchors.fill: parent }
             Item { id: currencyAmount; visible: false; Heading { anchors.fill: parent } }
         }
-        Heading { id: rewardAmount; objectName: "rewardAmount"; y: 74; width: parent.width; height: 44; size: 32 }
+        Heading { id: rewardAmount; objectName: "rewardAmount"; y: 70; width: parent.width; height: 44; size: 32 }
     }
 
     width: 1180

@@ -17,7 +17,7 @@ PopUpWindow {
     PopUpFrame {
         id: frame
 
-        objectName: "missions"
+        objectName: "missionsPopUp"
         anchors { centerIn: parent; verticalCenterOffset: 60 }
         width: 1300
         height: 860
