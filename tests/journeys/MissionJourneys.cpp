@@ -5,6 +5,7 @@
 #include "server/core/Account.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
+#include "support/road/Road.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -156,6 +157,64 @@ TEST_F(Missions, ACompletedMissionPaysItsRewardAndFriendshipAndANewOneTakesItsPl
   player.Tap("missionsPopUp/close");
   player.WaitUntilGone("missionsPopUp");
   EXPECT_EQ(*Model().UnclaimedRewardCount(), 0);
+}
+
+TEST_F(Missions, RoundsAdvanceTheirMissionsWithToastsAndACompletionIsMarked) {
+  ArriveWith({{Daubs, 0}, {Rounds, 2}, {Caller, 0}}, true);
+  EXPECT_EQ(*Model().UnclaimedRewardCount(), 0);
+  Scope watching;
+  std::set<AppState> toasted;
+  BeforeEachFrame().Subscribe(watching, [&] {
+    if (player.Sees("missionProgressToast")) toasted.insert(State());
+  });
+  Road road;
+  road.PlayRound();
+  EXPECT_GT(OnServer()[0].Value, 0);
+  EXPECT_NE(OnServer()[1].GrantId, 0);
+  EXPECT_TRUE(toasted.contains(AppState::Game));
+  WaitForState(AppState::Clubhouse, 60s);
+  const auto completed =
+      std::ranges::count_if(OnServer(), [](const MissionRecord& mission) { return mission.GrantId != 0; });
+  EXPECT_GE(completed, 1);
+  EXPECT_EQ(*Model().UnclaimedRewardCount(), completed);
+  EXPECT_TRUE(HasMarker());
+
+  // Furniture that the player obtains in the hub is told there too.
+  toasted.clear();
+  server->Change(UserId(), [&](Account& account) {
+    server->Get<Server::Wallet>().GiveItem(account,
+                                           server->Get<Server::World>().Item("BingoHall/c_bingo_caller_01").Id);
+  });
+  player.WaitFor("missionProgressToast", 10s);
+  StepFor(1500ms);
+  player.Screenshot("missions_hub_toast");
+  EXPECT_TRUE(toasted.contains(AppState::Clubhouse));
+}
+
+TEST_F(Missions, TwoCollectsInARowLeaveTheTopBarCounting) {
+  ArriveWith({{Supplies, 20, 6h}, {Cloth, 3, 6h}, {Daubs, 0}});
+  const auto coins = Balance("Coins");
+  const auto first = OnServer()[0].LogId;
+  const auto second = OnServer()[1].LogId;
+  OpenMissions();
+  player.Tap(RowOf(first) + "/collect");
+  player.Tap(RowOf(second) + "/collect");
+  ASSERT_TRUE(StepUntil([&] { return Balance("Coins") == coins + 350 + 500; }, 10s));
+  // The first handle went back before the second was taken, so the bar does not stay frozen.
+  ASSERT_TRUE(StepUntil([&] { return ShownInTopBar(CurrencyType::Coins) == coins + 850; }, 20s));
+  ASSERT_TRUE(StepUntil([&] { return RowsAre(IdsOnServer()); }, 20s));
+}
+
+TEST_F(Missions, ACollectWhoseBalanceNeverComesStillEndsAndGivesTheTouchesBack) {
+  ArriveWith({{Supplies, 20, 6h}, {Daubs, 0}, {Rounds, 0}});
+  const auto completed = OnServer()[0].LogId;
+  OpenMissions();
+  server.Faults().Drop(Nio::Protocol::S_UPDATE_PLAYER_RATING);
+  player.Tap(RowOf(completed) + "/collect");
+  ASSERT_TRUE(StepUntil([&] { return !player.Sees(RowOf(completed)); }, 15s));
+  StepFor(1s);
+  player.Tap("missionsPopUp/close");
+  player.WaitUntilGone("missionsPopUp");
 }
 
 TEST_F(Missions, AGiveAwayHandsOverGoodsAndShowsTheCurrencyItAsksFor) {

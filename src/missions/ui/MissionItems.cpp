@@ -447,9 +447,10 @@ void PTDMissionListItemController::AddMissionListeners() {
     }
   });
   if (Model->CurrencyType != CurrencyType::None && mission->Type() == MissionConstants::ConsumableGiveAwayMissionType) {
-    const LiveAmount count = InventoryService->GetCurrencyProperty(Model->CurrencyType);
-    count->Subscribe(_missionSubscriptions,
-                     [this, count](std::int64_t amount) { Model->CurrentCurrencyCount = amount; });
+    // Held, as some live amounts follow their source only while they are.
+    _currencyCount = InventoryService->GetCurrencyProperty(Model->CurrencyType);
+    _currencyCount->Subscribe(_missionSubscriptions,
+                              [this](std::int64_t amount) { Model->CurrentCurrencyCount = amount; });
   }
 }
 

@@ -293,6 +293,7 @@ class PTDMissionListItemController
   Scope _listening{this};
   Scope _missionSubscriptions{this};
   std::shared_ptr<MissionsUI::IGiveUpPopupController> _giveUpPopUp;
+  std::shared_ptr<const ReactiveProperty<std::int64_t>> _currencyCount;
   bool _manuallyControlled = false;
   bool _closing = false;
 };
