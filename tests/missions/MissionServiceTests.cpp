@@ -1,5 +1,6 @@
 #include "missions/MissionFixture.h"
 #include "missions/daily/MissionToastSignals.h"
+#include "platform/storage/Preferences.h"
 
 namespace Testing {
 namespace {
@@ -176,6 +177,76 @@ TEST_F(SignedInMissionTest, AFullListReplacesTheGroupsUnlessItIsGlobal) {
   EXPECT_THAT(HeldIds(), ElementsAre(1));
   Server->Receive(List({{.LogId = 2}}));
   EXPECT_THAT(HeldIds(), ElementsAre(2));
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+struct DailyMissionRules : MissionFixture {
+  DailyMissionRules() { Services->Start(); }
+
+  Core::MissionsConfig& Config() { return Get<Core::MissionsConfig>(); }
+};
+
+TEST_F(DailyMissionRules, AReRollCostsTheListsPriceForTheDaysCountOrTheDefault) {
+  ShopCatalog catalog;
+  const auto priceOf = [&](std::int64_t currency, std::int64_t amount) {
+    return catalog.Bundle({catalog.Price({catalog.Line(ShopCatalog::Kind::PlayMoney, currency, amount)})});
+  };
+  const auto first = priceOf(2, 200);
+  const auto second = priceOf(2, 500);
+  const auto fallback =
+      catalog.Bundle({catalog.Price({}), catalog.Price({catalog.Line(ShopCatalog::Kind::PlayMoney, 6, 5)})});
+  catalog.Root(4, {first, second, fallback});
+  Stock(catalog);
+  Config().MissionGiveUpPricesText = fmt::format("{};{}", first, second);
+  Config().MissionGiveUpDefaultPrice = fallback;
+  EXPECT_EQ(Config().MissionGiveUpPrices(), fmt::format("{};{}", first, second));
+
+  const auto& shop = Get<Core::UI::IMissionsShopManager>();
+  const auto priceAt = [&](int skipped) {
+    const auto group = std::make_shared<Core::MissionGroupData>(1, Core::MissionsGroupType::Daily, 0);
+    group->SetMissionAlreadySkippedCount(skipped);
+    std::int64_t currency = -1;
+    std::int64_t amount = -1;
+    return shop.TryGetSkipMissionPrice(group, currency, amount) ? std::pair(currency, amount)
+                                                                : std::pair(currency, -amount);
+  };
+  EXPECT_EQ(priceAt(0), (std::pair<std::int64_t, std::int64_t>(2, 200)));
+  EXPECT_EQ(priceAt(1), (std::pair<std::int64_t, std::int64_t>(2, 500)));
+  // The default's first price holds nothing, so its second counts.
+  EXPECT_EQ(priceAt(2), (std::pair<std::int64_t, std::int64_t>(6, 5)));
+  EXPECT_EQ(priceAt(-1), (std::pair<std::int64_t, std::int64_t>(6, 5)));
+
+  Config().MissionGiveUpDefaultPrice = 999;
+  EXPECT_EQ(priceAt(5), (std::pair<std::int64_t, std::int64_t>(0, 0)));
+}
+
+TEST_F(DailyMissionRules, APriceListThatDoesNotParseKeepsWhatCameBefore) {
+  Config().MissionGiveUpPricesText = "5;x;7";
+  ExpectError("Failed to parse 'x'");
+  EXPECT_EQ(Config().MissionGiveUpPriceList(), (std::vector<std::int64_t>{5}));
+  Config().MissionGiveUpPricesText = "";
+  EXPECT_TRUE(Config().MissionGiveUpPriceList().empty());
+}
+
+TEST_F(DailyMissionRules, AMissionWithoutAGiverKeepsTheOneDrawnForItOnThisDevice) {
+  using Plumtide::Services::Missions::MissionServiceUtility::CheckAndFillMissionGiver;
+  const auto& npcs = Get<FriendModel>().Npc();
+  EXPECT_EQ(CheckAndFillMissionGiver(2, 41, 0, npcs), 0);
+  MeetNpc(1'000'661, "npc_devade");
+  MeetNpc(1'000'664, "npc_cookie");
+  const std::int64_t drawn = CheckAndFillMissionGiver(2, 41, 0, npcs);
+  EXPECT_TRUE(drawn == 1'000'661 || drawn == 1'000'664);
+  for (int again = 0; again < 5; ++again) EXPECT_EQ(CheckAndFillMissionGiver(2, 41, 0, npcs), drawn);
+  Preferences::ReadAfresh();
+  EXPECT_EQ(CheckAndFillMissionGiver(2, 41, 0, npcs), drawn);
+  // A give-away and a mission with a giver keep theirs.
+  EXPECT_EQ(CheckAndFillMissionGiver(12, 42, 0, npcs), 0);
+  EXPECT_EQ(CheckAndFillMissionGiver(2, 43, 669, npcs), 669);
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ PopUpWindow {
         height: 560
         titleKey: "missions_reroll_title"
 
-        BodyText { anchors { left: parent.left; right: parent.right; top: parent.top; margins: 50; topMargin: 60 } height: 120; size: 34; wrap: true; color: Theme.ink; textKey: "missions_reroll_text" }
+        BodyText { anchors { left: parent.left; right: parent.right; top: parent.top; margins: 50; topMargin: 30 } height: 110; size: 34; wrap: true; color: Theme.ink; textKey: "missions_reroll_text" }
         Well {
             id: price
 
             objectName: "rerollPrice"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 200 }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 160 }
             width: 360
             height: 100
             radius: 34
