@@ -2,6 +2,7 @@
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "missions/core/MissionService.h"
+#include "platform/widgets/Button.h"
 #include "server/core/Account.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
@@ -249,6 +250,19 @@ TEST_F(Missions, AReRollPaysItsPriceAndSwapsTheMissionUntilTheLimit) {
   ASSERT_TRUE(StepUntil([&] { return RowsAre(IdsOnServer()); }, 10s));
   EXPECT_NE(OnServer()[1].LogId, swapped);
   EXPECT_EQ(Model().MissionGroupDataList().at(0)->MissionAlreadySkippedCount(), 1);
+
+  // The day allows two: after the second the buttons no longer offer one.
+  const std::int64_t again = OnServer()[0].LogId;
+  player.Tap(RowOf(again) + "/reroll");
+  player.WaitFor("rerollDialog");
+  StepFor(1s);
+  player.Tap("rerollDialog/confirmReroll");
+  ASSERT_TRUE(StepUntil([&] { return Balance("Coins") == coins - 200 - 500 && RowsAre(IdsOnServer()); }, 10s));
+  StepFor(2s);
+  for (const std::string& row : Rows()) {
+    if (const auto button = player.Find(row + "/reroll"))
+      EXPECT_FALSE(button->GetComponent<Button>()->IsInteractable()) << row;
+  }
 }
 
 TEST_F(Missions, AnUncollectedRewardThatExpiresIsToldAndNoLongerMarked) {
