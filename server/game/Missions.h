@@ -52,7 +52,7 @@ class Missions final : public Module, public ISignInPush {
 
   const MissionTemplateInfo& TemplateOf(const MissionRecord& mission) const;
   Key KeyOf(const MissionTemplateInfo& mission) const;
-  const NpcInfo& Lookup(const std::string& giver) const;
+  const NpcInfo& Lookup(const std::string& asset) const;
   std::int64_t GiverOf(const MissionTemplateInfo& mission) const;
   std::optional<Amounts> GiveUpPrice(const Account& player) const;
 

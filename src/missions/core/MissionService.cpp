@@ -89,16 +89,16 @@ void MissionService::AddMissionGroup(const MissionGroupPtr& group) {
   const auto old = std::ranges::find(list, group->GroupId(), &IMissionGroupData::GroupId);
   if (old == list.end()) return list.push_back(group);
 
-  const MissionGroupPtr previous = *old;
-  auto& missions = previous->MissionDataList();
+  const auto at = static_cast<std::size_t>(old - list.begin());
+  auto& missions = list[at]->MissionDataList();
   if (ServiceType() != MissionsGroupType::Clan) {
     for (std::size_t i = missions.size(); i-- > 0;) {
       if (i < missions.size() && *missions[i]->IsCompleted() && *missions[i]->IsCollected()) RemoveMission(missions[i]);
     }
   }
   for (const MissionPtr& mission : missions) group->MissionDataList().push_back(mission);
-  *std::ranges::find(list, previous) = group;
-  previous->ForceExpire();
+  // The new record takes the old one's place.
+  std::exchange(list[at], group)->ForceExpire();
 }
 
 void MissionService::OnMissionInfoSync(const MissionInfoSync& sync) {

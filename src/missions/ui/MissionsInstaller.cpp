@@ -51,12 +51,9 @@ Core::MissionPtr MissionOf(const std::shared_ptr<IParameters>& parameters) {
 
 template <class TController>
 void RegisterItem(CV::Framework::Core::MVC::IViewManager& views, PTDMissionItemFactory& factory) {
-  views.Register<TController>({&factory,
-                               [&factory](Ref<Node> parent, std::shared_ptr<IParameters> input,
-                                          CV::Framework::Core::MVC::ViewCallback created) -> Task<> {
-                                 const Ref<PTDMissionListItemView> view =
-                                     co_await factory.CreateMissionListItem(parent, input);
-                                 created(view.Get());
+  views.Register<TController>({&factory, [&factory](Ref<Node> parent, std::shared_ptr<IParameters> input,
+                                                    CV::Framework::Core::MVC::ViewCallback created) {
+                                 factory.CreateInto(std::move(parent), std::move(input), std::move(created));
                                }});
 }
 
@@ -121,6 +118,12 @@ Task<Ref<PTDMissionListItemView>> PTDMissionItemFactory::CreateMissionListItem(
   }
 }
 
+Task<> PTDMissionItemFactory::CreateInto(Ref<Node> parent, std::shared_ptr<IParameters> parameters,
+                                         CV::Framework::Core::MVC::ViewCallback created) {
+  const Ref<PTDMissionListItemView> view = co_await CreateMissionListItem(std::move(parent), std::move(parameters));
+  created(view.Get());
+}
+
 void PTDMissionItemMapper::Initialize() {
   RegisterItem<CommonMissionListItemController>(*_viewManager, *_factory);
   RegisterItem<ObtainGameItemMissionListItemController>(*_viewManager, *_factory);
@@ -128,18 +131,18 @@ void PTDMissionItemMapper::Initialize() {
 }
 
 void PTDMissionsMapper::Initialize() {
-  _registration->Register<MissionsPopUp::PTDMissionsPopUpController>(
-      this, [this](Ref<Node> parent) -> Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> {
-        const auto view = co_await _factory->CreateMissionsPopUp(parent);
-        MissionsPopUpView = view;
-        co_return view;
-      });
-  _registration->Register<GiveUpPopup::PTDGiveUpPopupController>(
-      this, [this](Ref<Node> parent) -> Task<Ref<GiveUpPopup::PTDGiveUpPopupView>> {
-        const auto view = co_await _factory->CreateGiveUpPopUp(parent);
-        GiveUpPopUpView = view;
-        co_return view;
-      });
+  _registration->Register<MissionsPopUp::PTDMissionsPopUpController>(this, &PTDMissionsMapper::CreateMissionsPopUp);
+  _registration->Register<GiveUpPopup::PTDGiveUpPopupController>(this, &PTDMissionsMapper::CreateGiveUpPopUp);
+}
+
+Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> PTDMissionsMapper::CreateMissionsPopUp(Ref<Node> parent) {
+  MissionsPopUpView = co_await _factory->CreateMissionsPopUp(std::move(parent));
+  co_return MissionsPopUpView;
+}
+
+Task<Ref<GiveUpPopup::PTDGiveUpPopupView>> PTDMissionsMapper::CreateGiveUpPopUp(Ref<Node> parent) {
+  GiveUpPopUpView = co_await _factory->CreateGiveUpPopUp(std::move(parent));
+  co_return GiveUpPopUpView;
 }
 
 void InstallMissionsUi(Container& container) {

@@ -50,6 +50,9 @@ class PTDMissionItemFactory final : public Engine::PtdFactory {
   /// The template that fits the mission's type.
   Task<Ref<MissionItems::PTDMissionListItemView>> CreateMissionListItem(
       Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::IParameters> parameters);
+  /// Hands the view, or none, to the view manager.
+  Task<> CreateInto(Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::IParameters> parameters,
+                    CV::Framework::Core::MVC::ViewCallback created);
 };
 
 class PTDMissionItemMapper final : public Object, public IInitializable {
@@ -79,6 +82,9 @@ class PTDMissionsMapper final : public Object, public IInitializable {
   Ref<GiveUpPopup::PTDGiveUpPopupView> GiveUpPopUpView;
 
  private:
+  Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> CreateMissionsPopUp(Ref<Node> parent);
+  Task<Ref<GiveUpPopup::PTDGiveUpPopupView>> CreateGiveUpPopUp(Ref<Node> parent);
+
   Inject<IWindowRegistration> _registration;
   Inject<PTDMissionsPopUpFactory> _factory;
 };

@@ -81,8 +81,8 @@ class PTDMissionsPopUpController final : public WindowController<PTDMissionsPopU
 
   void SpawnMissionItems(const std::vector<Core::MissionPtr>& missions);
   void OpenMissionItem(const Core::MissionPtr& mission);
-  void OnItemViewCreated(std::shared_ptr<MissionsUI::IMissionListItemController> item);
-  void OnItemClosed(MissionsUI::IMissionListItemController& item);
+  void OnItemViewCreated(std::shared_ptr<MissionsUI::IMissionListItemController> opened);
+  void OnItemClosed(MissionsUI::IMissionListItemController& closed);
   void UpdateMissionItems(std::vector<Core::MissionPtr> missions);
   void ApplyPendingUpdatedMission();
   bool AnyManuallyControlled() const;

@@ -138,7 +138,7 @@ Item {
 
         parameters: ({ isVisible: false })
 
-        Clip { name: "Hidden"; when: !animator.parameters.isVisible }
+        Clip { name: "Appearing" }
         Clip {
             name: "Idle"; trigger: "idle"
             Track { target: done; property: "opacity"; values: [0] }
