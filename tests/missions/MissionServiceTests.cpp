@@ -251,3 +251,28 @@ TEST_F(DailyMissionRules, AMissionWithoutAGiverKeepsTheOneDrawnForItOnThisDevice
 
 }  // namespace
 }  // namespace Testing
+
+#include "missions/ui/MissionItems.h"
+#include "missions/ui/MissionsPopUp.h"
+#include "platform/text/Dates.h"
+
+namespace Testing {
+namespace {
+
+TEST(MissionTimer, ARowsCountdownShowsWhatMattersOfTheTimeLeft) {
+  const Plumtide::Scenes::Generic::Missions::MissionItems::DefaultTimeFormatter formatter;
+  const auto shown = [&](Seconds left) { return FormatSpan(left, formatter.Format(left)); };
+  EXPECT_EQ(shown(2 * 24h + 5h), "2d 5h 0m");
+  EXPECT_EQ(shown(3h + 7min), "3h 7m");
+  EXPECT_EQ(shown(42min + 10s), "42m");
+  EXPECT_EQ(shown(4min + 3s), "4m 3s");
+  EXPECT_EQ(shown(59s), "59s");
+
+  using Plumtide::Scenes::Generic::Missions::MissionsPopUp::PTDMissionsPopUpController;
+  const auto popUp = [](Seconds left) { return FormatSpan(left, PTDMissionsPopUpController::GetTimerFormat(left)); };
+  EXPECT_EQ(popUp(23h + 5min + 9s), "23h 05m 09s");
+  EXPECT_EQ(popUp(24h + 2h), "1d 02h 00m");
+}
+
+}  // namespace
+}  // namespace Testing

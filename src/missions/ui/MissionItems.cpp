@@ -36,14 +36,7 @@ constexpr int ReRollLevel = 2;
 constexpr Seconds SpeechBubbleDelay = 3s;
 constexpr Seconds CloseDelay = 500ms;
 
-// Whole days first, then hours, minutes and seconds as fit the time left.
-std::string TimerPattern(Seconds left) {
-  if (left >= 24h) return R"(d\d\ h\h\ m\m)";
-  if (left >= 1h) return R"(h\h\ m\m)";
-  if (left > 5min) return R"(m\m)";
-  if (left >= 1min) return R"(m\m\ s\s)";
-  return R"(s\s)";
-}
+std::string TimerPattern(Seconds left) { return DefaultTimeFormatter().Format(left); }
 
 std::string ThousandsBySpace(std::int64_t amount) {
   std::string digits = std::to_string(amount);
@@ -52,6 +45,14 @@ std::string ThousandsBySpace(std::int64_t amount) {
 }
 
 }  // namespace
+
+std::string DefaultTimeFormatter::Format(Seconds remaining) const {
+  if (remaining >= 24h) return R"(d\d\ h\h\ m\m)";
+  if (remaining >= 1h) return R"(h\h\ m\m)";
+  if (remaining > 5min) return R"(m\m)";
+  if (remaining >= 1min) return R"(m\m\ s\s)";
+  return R"(s\s)";
+}
 
 Seconds MissionNpcItem::AnimateFriendshipLevel(Ref<Node> origin) {
   if (!Model || !Model->Friendship) return 0s;

@@ -81,6 +81,19 @@ class PTDMissionReward final : public Component {
   const MissionsUI::MissionsRewardSettings* _rewardSettings = nullptr;
 };
 
+/// The pattern of a countdown for the time left.
+class ITimeFormatter {
+ public:
+  virtual ~ITimeFormatter() = default;
+  virtual std::string Format(Seconds remaining) const = 0;
+};
+
+/// Days, hours and minutes; nearer the end, minutes and seconds.
+class DefaultTimeFormatter final : public ITimeFormatter {
+ public:
+  std::string Format(Seconds remaining) const override;
+};
+
 /// The time left until a mission's end of life.
 class MissionTimerComponent final : public Component {
  public:

@@ -18,9 +18,11 @@ constexpr Seconds RewardsShownFor = 2s;
 constexpr Seconds FlyInTime = 1.5s;
 constexpr int FlyInSortingOrder = 50;
 
-std::string TimerPattern(Seconds left) { return left >= 24h ? R"(d\d\ hh\h\ mm\m)" : R"(h\h\ mm\m\ ss\s)"; }
-
 }  // namespace
+
+std::string PTDMissionsPopUpController::GetTimerFormat(Seconds left) {
+  return left >= 24h ? R"(d\d\ hh\h\ mm\m)" : R"(h\h\ mm\m\ ss\s)";
+}
 
 void PTDMissionsPopUpView::SetNotClosable() {
   _closeButton->GetNode().SetActive(false);
@@ -195,7 +197,7 @@ void PTDMissionsPopUpController::OnUpdateMissionTimestamp(std::int64_t timestamp
     _timer->StartTimer(timestamp, {this, [this] { StopCountdown(); }});
     if (View && View->TimerTextField()) {
       _timerText = _richTimerTextPool->Get();
-      _timerText->SetCustomTimerTemplate(&TimerPattern);
+      _timerText->SetCustomTimerTemplate(&GetTimerFormat);
       _timerText->Init(*_timer, View->TimerTextField());
     }
   }

@@ -65,6 +65,9 @@ class PTDMissionsPopUpController final : public WindowController<PTDMissionsPopU
   static constexpr Seconds BalanceWaitLimit = 3s;
   static constexpr Seconds HeldChangesDelay = 500ms;
 
+  /// The countdown until the missions change: days, hours and minutes, or hours, minutes and seconds.
+  static std::string GetTimerFormat(Seconds left);
+
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
   void SetTopBar(TopBarComponentPresenter& topBar) override;
 
