@@ -294,6 +294,9 @@ TEST_F(Missions, TheDaysEndBringsNewMissionsIntoTheOpenPopUpAndARestartKeepsThem
   // The test starts at noon.
   StepFor(12h, 60s);
   ASSERT_TRUE(StepUntil([&] { return IdsOnServer() != yesterday && RowsAre(IdsOnServer()); }, 60s));
+  StepFor(2s);
+  // The countdown now runs to the end of the new day.
+  EXPECT_THAT(player.TextOf("missionsPopUp/missionsTimeLeft"), testing::StartsWith("23h"));
   player.Screenshot("missions_new_day");
   const auto today = IdsOnServer();
   const auto progress = OnServer()[0].Value;

@@ -170,6 +170,23 @@ TEST_F(SignedInMissionTest, AReRollPutsTheNewMissionInTheOldOnesPlace) {
   EXPECT_EQ(givenUp[0].StatusCode, Core::MissionGiveUpResult::Success);
 }
 
+TEST_F(SignedInMissionTest, ANewPhasesListCountsDownToItsOwnChange) {
+  Server->Receive(List({{.LogId = 1}}));
+  const std::int64_t today = *Model().UpdateMissionsTimestamp();
+  EXPECT_EQ(today, Epoch::Current() + 3600);
+  // A later list of the same phase changes later still, and keeps the earlier time.
+  Nio::SMissions later = List({{.LogId = 2}});
+  later.groupPhaseData->at(0).endDate += 600;
+  Server->Receive(later);
+  EXPECT_EQ(*Model().UpdateMissionsTimestamp(), today);
+  // The next phase starts where this one ends.
+  Nio::SMissions tomorrow = List({{.LogId = 3}});
+  tomorrow.groupPhaseData->at(0).startDate = static_cast<std::int32_t>(today);
+  tomorrow.groupPhaseData->at(0).endDate = static_cast<std::int32_t>(today + 86400);
+  Server->Receive(tomorrow);
+  EXPECT_EQ(*Model().UpdateMissionsTimestamp(), today + 86400);
+}
+
 TEST_F(SignedInMissionTest, AFullListReplacesTheGroupsUnlessItIsGlobal) {
   Server->Receive(List({{.LogId = 1}}));
   Nio::SMissions global;

@@ -74,7 +74,9 @@ void MissionService::OnMissionsSync(const MissionsSync& sync) {
   for (const MissionGroupPtr& group : groups) {
     BeforeMissionsGroupHandle(group);
     AddMissionGroup(group);
-    if (*model.UpdateMissionsTimestamp() == 0 || group->UpdateTimestamp() < *model.UpdateMissionsTimestamp())
+    // A time that lies before the group's phase began belongs to an earlier phase, and would count down to nothing.
+    const std::int64_t stored = *model.UpdateMissionsTimestamp();
+    if (stored == 0 || group->UpdateTimestamp() < stored || stored <= ToUnixSeconds(group->StartDate()))
       model.UpdateMissionsTimestamp() = group->UpdateTimestamp();
     for (const MissionPtr& mission : group->MissionDataList()) {
       if (mission->RewardExpirationDate() > 0) StartExpiryCountdown(mission, mission->RewardExpirationDate());

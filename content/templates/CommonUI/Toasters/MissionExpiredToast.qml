@@ -33,8 +33,8 @@ Toast {
                 Item { id: currencyAmount; visible: false; Heading { anchors.fill: parent } }
             }
         }
-        Item { id: giverRoot; x: 96; y: 70; width: 80; height: 80; scale: 0.55; transformOrigin: Item.TopLeft }
+        Item { id: giverRoot; x: 82; y: 74; width: 150; height: 150; scale: 0.5; transformOrigin: Item.TopLeft }
     }
     Heading { x: 178; y: 12; width: 270; height: 56; size: 32; align: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.danger; outline: 0; drop: 0; textKey: "missions_toast_expired_title" }
-    BodyText { x: 178; y: 70; width: 270; height: 66; size: 26; align: Qt.AlignLeft | Qt.AlignVCenter; wrap: true; color: Theme.ink; textKey: "missions_toast_expired_text" }
+    BodyText { x: 178; y: 62; width: 276; height: 80; size: 26; align: Qt.AlignLeft | Qt.AlignVCenter; wrap: true; color: Theme.ink; textKey: "missions_toast_expired_text" }
 }

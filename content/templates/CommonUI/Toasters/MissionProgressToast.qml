@@ -35,7 +35,7 @@ Toast {
                 Item { id: currencyAmount; visible: false; Heading { anchors.fill: parent } }
             }
         }
-        Item { id: giverRoot; x: 96; y: 70; width: 80; height: 80; scale: 0.55; transformOrigin: Item.TopLeft }
+        Item { id: giverRoot; x: 82; y: 74; width: 150; height: 150; scale: 0.5; transformOrigin: Item.TopLeft }
     }
     BodyText { x: 178; y: 12; width: 270; height: 60; size: 28; align: Qt.AlignLeft | Qt.AlignVCenter; wrap: true; color: Theme.ink; textKey: "missions_toast_progress" }
     ProgressBar { id: bar; x: 178; y: 80; width: 270; height: 46; color: Theme.go }
