@@ -238,7 +238,8 @@ void PTDMissionListItemView::ShowMissionStartState() {
 
 void PTDMissionListItemView::ShowMissionInProcessState() {
   _collectButton->GetNode().SetActive(false);
-  _missionButton->GetNode().SetActive(true);
+  // TODO(catalog): show the obtain-item row's button once the catalog answers OpenCatalogSignal
+  _missionButton->GetNode().SetActive(Kind() != MissionItemKind::ObtainGameItem);
   ShowDeleteButton(true);
   SetButtonsEnabled(true);
   RefreshGiveAway();
