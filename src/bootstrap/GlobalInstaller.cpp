@@ -71,6 +71,7 @@
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/helpdesk/HelpshiftService.h"
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
 #include "services/support/SupportInstaller.h"
@@ -241,7 +242,7 @@ void BindLogin(Container& container) {
 void BindOutsideServices(Container& container) {
   CV::Framework::Firebase::InstallFirebase(container);
 
-  // TODO(helpdesk): the help desk, before the support service
+  Services::Helpshift::InstallPTDHelpshift(container);
   Services::Support::InstallPtdSupport(container);
 
   // TODO(shop): personal promotions
@@ -304,6 +305,7 @@ void RegisterViews() {
   Services::Friends::RegisterFriendLevelUpViews();
   Scenes::Lobby::RegisterLobbyViews();
   Scenes::Generic::Missions::RegisterMissionViews();
+  Services::Helpshift::RegisterHelpDeskViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -21,6 +21,11 @@ class IToastManager;
 namespace CV::Framework::FriendList {
 class IFriendListServiceModel;
 }
+namespace CV::Framework::Helpshift {
+class IHelpshiftService;
+class HelpshiftServiceModel;
+struct HelpshiftMainConfig;
+}  // namespace CV::Framework::Helpshift
 namespace CV::Framework::Inbox {
 class IInboxServiceModel;
 }
@@ -114,6 +119,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void RefreshFriendsNotifyMarker();
   /// A mission waits to be collected, or there is one that the player has not seen.
   void RefreshMissionsNotifyMarker();
+  void RefreshLiveChat();
   /// The player has seen every mail that there is now.
   void MarkMailsAsViewed();
 
@@ -165,6 +171,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
   Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
+  Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
+  Inject<CV::Framework::Helpshift::HelpshiftServiceModel> _helpshiftModel;
+  Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
   Inject<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
   Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
