@@ -29,6 +29,7 @@
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "framework/inventory/RewardOverviewWindowFactory.h"
 #include "game/rateus/PtdRateUsInstaller.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "services/analytics/AppLoadingSignals.h"
@@ -83,8 +84,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
-  // TODO(missions): the missions, when the features config turns them on
   Generic::InstallPTDToasts(container);
+  Generic::Missions::InstallMissionsUi(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   // TODO(social): the inbox
   Town::InstallTownMapUi(container);

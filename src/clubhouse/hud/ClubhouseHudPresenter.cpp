@@ -20,6 +20,8 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "missions/core/MissionService.h"
+#include "missions/ui/MissionsPopUp.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
 #include "services/helpdesk/HelpshiftService.h"
@@ -63,7 +65,10 @@ Ref<Generic::TopBarComponentPresenter> ClubhouseHudPresenter::TopBarPresenter() 
 void ClubhouseHudPresenter::OnInjected() {
   // Lets the scene's objects find the HUD.
   _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
-  // TODO(missions): resolve the mission manager and the daily missions while the feature is on, and follow them
+  _dailyMissions->UnclaimedRewardCount().Changed().Subscribe(_subscriptions,
+                                                             [this](const auto&) { RefreshMissionsNotifyMarker(); });
+  _signalSubscriber->Subscribe<CV::Framework::Missions::Core::MissionGroupsUpdatedSignal>(
+      _subscriptions, [this](const auto&) { RefreshMissionsNotifyMarker(); });
   _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
                                                                     [this](const auto&) { RefreshMailNotifyMarker(); });
   FollowDeliveries();
@@ -104,7 +109,8 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
-  // TODO(catalog), TODO(missions), TODO(friends), TODO(registration): their buttons
+  view.MissionButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnMissionButtonClicked(); });
+  // TODO(catalog), TODO(friends), TODO(registration): their buttons
   view.HelpshiftButtonClicked.Subscribe(_viewSubscriptions, [this] {
     _helpshift->ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
   });
@@ -115,7 +121,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
                                                                         [this](const auto&) { EnterToLobby(false); });
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
   RefreshMailNotifyMarker();
-  // TODO(missions): the missions marker
+  RefreshMissionsNotifyMarker();
   // TODO(catalog): ask for the catalog's new collections, and show its hint glow after the first round
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnStartUnlockSection);
   // TODO(catalog): answer OpenCatalogSignal while no delivery waits
@@ -302,6 +308,30 @@ void ClubhouseHudPresenter::OnInboxButtonClicked() {
   if (!IsConnectedAndLoggedIn()) return;
   // TODO(inbox): open the inbox window while InboxEnabled and NonRewardMailsEnabled, and only then mark the mails
   MarkMailsAsViewed();
+}
+
+void ClubhouseHudPresenter::OnMissionButtonClicked() {
+  if (!IsConnectedAndLoggedIn()) return;
+  _missionsPopUp = std::dynamic_pointer_cast<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController>(
+                       _missionManager->OpenMissionsPopUp())
+                       .get();
+  // What the player has now seen is no longer new.
+  std::set<std::int64_t> seen;
+  for (const auto& group : _dailyMissions->MissionGroupDataList()) {
+    for (const auto& mission : group->MissionDataList()) seen.insert(mission->Identifier());
+  }
+  _viewedNotifications->Data().LastViewedMissionIds = std::move(seen);
+  _viewedNotifications->Save();
+  RefreshMissionsNotifyMarker();
+}
+
+void ClubhouseHudPresenter::RefreshMissionsNotifyMarker() {
+  const auto& viewed = _viewedNotifications->Data().LastViewedMissionIds;
+  bool fresh = false;
+  for (const auto& group : _dailyMissions->MissionGroupDataList()) {
+    for (const auto& mission : group->MissionDataList()) fresh |= !viewed.contains(mission->Identifier());
+  }
+  Model->HasNewMissions = fresh || *_dailyMissions->UnclaimedRewardCount() > 0;
 }
 
 void ClubhouseHudPresenter::RefreshMailNotifyMarker() {

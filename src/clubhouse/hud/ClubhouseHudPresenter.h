@@ -29,6 +29,12 @@ struct HelpshiftMainConfig;
 namespace CV::Framework::Inbox {
 class IInboxServiceModel;
 }
+namespace CV::Framework::Missions::Core {
+class IDailyMissionServiceModel;
+}
+namespace CV::Framework::Missions::Core::UI {
+class IMissionManager;
+}
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 struct SectionBought;
@@ -83,6 +89,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
     return Model->EnabledClubhouseFeatures;
   }
   Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override;
+  Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
+    return _missionsPopUp;
+  }
   void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) override {
     Model->EnabledClubhouseFeatures = enabledFeatures;
   }
@@ -112,6 +121,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   // The markers.
   void RefreshMailNotifyMarker();
   void RefreshFriendsNotifyMarker();
+  /// A mission waits to be collected, or there is one that the player has not seen.
+  void RefreshMissionsNotifyMarker();
   void RefreshLiveChat();
   /// The player has seen every mail that there is now.
   void MarkMailsAsViewed();
@@ -143,6 +154,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void EnterToLobby(bool fromPlayButton);
   void OnInventoryButtonClicked();
   void OnInboxButtonClicked();
+  void OnMissionButtonClicked();
 
   void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
   void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
@@ -173,6 +185,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::Helpshift::HelpshiftServiceModel> _helpshiftModel;
   Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
+  Inject<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
+  Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
 
   // TODO(profile): the hub's settings window; make the settings button available once it opens there
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
@@ -180,6 +194,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
           Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = false});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
+  Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> _missionsPopUp;
   std::shared_ptr<IInputSystem> _inputSystem;
   std::shared_ptr<CompassPresenter> _compassPresenter;
   std::shared_ptr<UnBoxingPresenter> _unBoxingPresenter;

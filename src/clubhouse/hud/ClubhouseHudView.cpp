@@ -17,8 +17,7 @@ void ClubhouseHudView::OnStartEvent() {
 void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
   // TODO(catalog): show the catalog button once the catalog pop-up can be opened
   _catalogButton->SetActive(false);
-  // TODO(missions): show the missions button while the missions feature is on
-  _missionButton->SetActive(false);
+  _missionButton->SetActive(true);
   // TODO(friends): show the friends button while the friend list feature is on
   _socialButton->SetActive(false);
   // TODO(inbox): show the inbox button while mails other than rewards are enabled

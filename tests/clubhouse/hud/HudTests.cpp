@@ -13,6 +13,8 @@
 #include "framework/config/user/UserConfigDelivery.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "game/announcement/GameAnnouncementService.h"
+#include "missions/core/MissionService.h"
+#include "missions/ui/MissionsUiContracts.h"
 #include "services/helpdesk/HelpshiftService.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/inbox/InboxServiceModel.h"
@@ -80,6 +82,24 @@ struct Surroundings final : Services::Connection::IConnectionMonitorService,
   int Shows = 0;
 };
 
+/// Counts the missions pop-ups that the HUD asks for.
+struct MissionManagerStandIn final : Object, CV::Framework::Missions::Core::UI::IMissionManager {
+  DESCRIBE_BASES(MissionManagerStandIn, IMissionManager)
+
+  std::shared_ptr<IWindowController> OpenMissionsPopUp() override {
+    ++Opened;
+    return nullptr;
+  }
+  void CloseMissionsPopUp() override {}
+  std::shared_ptr<IWindowController> OpenGiveUpPopUp(
+      std::shared_ptr<CV::Framework::Missions::Core::UI::GiveUpPopupParameters>) override {
+    return nullptr;
+  }
+  void CloseGiveUpPopUp() override {}
+
+  int Opened = 0;
+};
+
 /// Opens nothing, and remembers what it was asked for.
 class HelpDeskRecorder final : public CV::Framework::Helpshift::IHelpshiftService {
  public:
@@ -109,6 +129,7 @@ class Hud : public SharedUiTest {
     Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
     Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
     Services->Bind<Viewed>();
+    Services->Bind<CV::Framework::Missions::Core::DailyMissionServiceModel>();
     Services->BindInstance(helpDesk);
     Services->Bind<CV::Framework::Helpshift::HelpshiftServiceModel>();
     Services->Bind<CV::Framework::Helpshift::HelpshiftMainConfig>();
@@ -118,6 +139,7 @@ class Hud : public SharedUiTest {
       Scenes::Generic::InstallInventoryPopUp(scene);
       InstallClubhouseHud(scene);
       InstallHudWindows(scene);
+      scene.Bind<MissionManagerStandIn>();
     });
     world = Resolve<Surroundings>();
     OpenOwnClubhouseHud(Windows());
@@ -273,6 +295,30 @@ TEST_F(Hud, TheMailMarkerLightsForANewMailButNotForADelivery) {
   EXPECT_FALSE(*hud->HudModel().HasNewMail);
   EXPECT_THAT(Services->Resolve<Viewed>()->Data().LastViewedMailIds, testing::ElementsAre(2));
   EXPECT_TRUE(arrive(3, "Your prize"));
+}
+
+TEST_F(Hud, TheMissionsMarkerLightsForANewMissionOrAnUncollectedRewardAndTheButtonOpensThem) {
+  namespace Core = CV::Framework::Missions::Core;
+  auto& missions = *Services->Resolve<Core::DailyMissionServiceModel>();
+  const auto group = std::make_shared<Core::MissionGroupData>(1, Core::MissionsGroupType::Daily, 0);
+  const auto mission = std::make_shared<Core::MissionData>();
+  mission->SetIdentifier(7);
+  mission->SetObjective(3);
+  mission->Progress().SetAndForceNotify(3);
+  group->AddMissionDataToList(mission);
+  missions.MissionGroupDataList().push_back(group);
+  Signals->Send(Core::MissionGroupsUpdatedSignal{.MissionsGroupType = Core::MissionsGroupType::Daily});
+  EXPECT_TRUE(*hud->HudModel().HasNewMissions);
+
+  player.Tap("clubhouseHud/missions");
+  EXPECT_EQ(Resolve<MissionManagerStandIn>()->Opened, 1);
+  EXPECT_THAT(Services->Resolve<Viewed>()->Data().LastViewedMissionIds, testing::ElementsAre(7));
+  // Seen, but its reward still waits.
+  missions.UpdateUnclaimedRewardCount();
+  EXPECT_TRUE(*hud->HudModel().HasNewMissions);
+  mission->IsCollected() = true;
+  missions.UpdateUnclaimedRewardCount();
+  EXPECT_FALSE(*hud->HudModel().HasNewMissions);
 }
 
 TEST_F(Hud, TheFriendsMarkerCountsRequestsFirstAndThenWhoIsOnline) {
