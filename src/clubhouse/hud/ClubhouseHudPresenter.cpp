@@ -255,7 +255,9 @@ Task<> ClubhouseHudPresenter::UnBox(Services::Clubhouse::Delivery::DeliveryOpenD
   }
   if (!_unBoxingPresenter) co_return;
   if (vault) {
-    _unBoxingPresenter->UnBoxVaultRewards(data);
+    // A vault brings currencies alone.
+    const Services::Clubhouse::Delivery::VaultOpenData& currencies = data;
+    _unBoxingPresenter->UnBoxVaultRewards(currencies);
   } else {
     _unBoxingPresenter->UnBoxRegularRewards(std::move(data));
   }
