@@ -249,7 +249,7 @@ Task<> ClubhouseHudPresenter::UnBox(Services::Clubhouse::Delivery::DeliveryOpenD
   }
   if (!_unBoxingPresenter) co_return;
   if (vault) {
-    _unBoxingPresenter->UnBoxVaultRewards(data);
+    _unBoxingPresenter->UnBoxVaultRewards({data.CoinReward, data.DiamondReward, data.ExperienceReward});
   } else {
     _unBoxingPresenter->UnBoxRegularRewards(std::move(data));
   }
