@@ -157,6 +157,9 @@ TEST_F(Deliveries, AUtilityItemOnItsSpotOpensItsBubbleAndTurnsSuppliesIntoItsCon
   const std::int64_t presents = Held(CurrencyType::Present);
   player.Tap(bubble + "/open");
   StepFor(400ms);
+  // What this stand costs and gives, rather than what the first of its kind would.
+  EXPECT_EQ(player.TextOf(bubble + "/cost"), "35");
+  EXPECT_EQ(player.TextOf(bubble + "/gain"), "2");
   player.Screenshot("utility-open");
   player.Tap(bubble + "/use");
   ASSERT_TRUE(StepUntil([&] { return Held(CurrencyType::Present) == presents + 2; }, 5s));

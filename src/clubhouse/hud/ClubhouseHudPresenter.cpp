@@ -255,9 +255,7 @@ Task<> ClubhouseHudPresenter::UnBox(Services::Clubhouse::Delivery::DeliveryOpenD
   }
   if (!_unBoxingPresenter) co_return;
   if (vault) {
-    // A vault brings currencies alone.
-    const Services::Clubhouse::Delivery::VaultOpenData& currencies = data;
-    _unBoxingPresenter->UnBoxVaultRewards(currencies);
+    _unBoxingPresenter->UnBoxVaultRewards({data.CoinReward, data.DiamondReward, data.ExperienceReward});
   } else {
     _unBoxingPresenter->UnBoxRegularRewards(std::move(data));
   }

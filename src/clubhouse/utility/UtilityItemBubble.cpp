@@ -32,7 +32,10 @@ UtilityItemBubbleModel::UtilityItemBubbleModel(std::shared_ptr<Services::Clubhou
   const auto inventory = Engine::DynamicInjection::TryResolve<Services::Inventory::IInventoryService>();
   _supplies = inventory ? inventory->GetCurrencyProperty(CurrencyType::Supplies) : nullptr;
   if (!_supplies) return;
-  _supplies->Subscribe(_following, [this](std::int64_t amount) { _canAfford = amount >= UtilityItemData->SupplyCost; });
+  // The handlers hold the model weakly: the spot, which they are held by, is held by the model.
+  const auto refresh = [this](const auto&) { _canAfford = _supplies->Value() >= UsedItem().SupplyCost; };
+  _supplies->Subscribe(_following, refresh);
+  ItemSpotEntity->ItemEntity().Changed().Subscribe(_following, refresh);
 }
 
 bool UtilityItemBubbleModel::HoldsUtilityItem() const {
@@ -42,18 +45,24 @@ bool UtilityItemBubbleModel::HoldsUtilityItem() const {
   return typeid(data) == typeid(Services::Clubhouse::UtilityItemData);
 }
 
+const UtilityItemData& UtilityItemBubbleModel::UsedItem() const {
+  if (!HoldsUtilityItem()) return *UtilityItemData;
+  return static_cast<const Services::Clubhouse::UtilityItemData&>(*ItemSpotEntity->ItemEntity().Value()->Data);
+}
+
 void UtilityItemBubbleView::OnModelApplied(const std::shared_ptr<UtilityItemBubbleModel>& model) {
   _modelSubscriptions.Renew();
   if (!model) return;
-  const UtilityItemData& data = *model->UtilityItemData;
-  ShowCurrencyIcon(data.ConsumableId);
-  // Held by the spot, the handler must not hold the model that holds the spot.
-  model->ItemSpotEntity->ItemEntity().Subscribe(
-      _modelSubscriptions, [this](const auto&) { _lockImage->SetActive(!Model || !Model->HoldsUtilityItem()); });
+  ShowCurrencyIcon(model->UtilityItemData->ConsumableId);
+  // Held by the spot, the handler must not hold the model that holds the spot; it ends with the model's turn here.
+  model->ItemSpotEntity->ItemEntity().Subscribe(_modelSubscriptions, [this, bubble = model.get()](const auto&) {
+    _lockImage->SetActive(!bubble->HoldsUtilityItem());
+    const UtilityItemData& used = bubble->UsedItem();
+    _costCurrencyView->ApplyModel(CurrencyData{CurrencyType::Supplies, used.SupplyCost});
+    _generatedCurrencyView->ApplyModel(CurrencyData{used.ConsumableId, used.GeneratedAmount});
+  });
   model->IsExpanded.Subscribe(_modelSubscriptions, [this](bool expanded) { _animator->SetBool("expanded", expanded); });
   model->CanAfford().Subscribe(_modelSubscriptions, [this](bool canAfford) { _useButton->SetInteractable(canAfford); });
-  _costCurrencyView->ApplyModel(CurrencyData{CurrencyType::Supplies, data.SupplyCost});
-  _generatedCurrencyView->ApplyModel(CurrencyData{data.ConsumableId, data.GeneratedAmount});
 }
 
 Task<> UtilityItemBubbleView::ShowCurrencyIcon(CurrencyType currency) {
@@ -109,7 +118,7 @@ Task<> UtilityItemBubblePresenter::OnUsed(bool success, std::uint32_t handle) {
     co_return;
   }
   _signalSender->SendEmpty<Signals::UtilityItemUsed>();
-  const UtilityItemData data = *Model->UtilityItemData;
+  const UtilityItemData data = Model->UsedItem();
   if (data.ConsumableId != CurrencyType::None) {
     const auto consumable = ToTopBarCurrency(data.ConsumableId);
     co_await WaitUntil([topBar, consumable] { return !topBar || topBar->HasChangedValue(consumable); },

@@ -42,6 +42,9 @@ class UtilityItemBubbleModel final : public Object, public Engine::PanelModel {
 
   /// Whether the spot holds a utility item, rather than another piece or its preview.
   bool HoldsUtilityItem() const;
+  /// What a use costs and gives: those of the piece on the spot, which may be another style of the same kind than
+  /// the one that the bubble was made for.
+  const Services::Clubhouse::UtilityItemData& UsedItem() const;
 
  private:
   LiveAmount _supplies;
