@@ -7,6 +7,7 @@
 #include "clubhouse/catalog/CatalogFactory.h"
 #include "clubhouse/catalog/ui/CatalogPopUpView.h"
 #include "clubhouse/characters/CharacterAnimations.h"
+#include "clubhouse/delivery/DeliveryView.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/HudInstaller.h"
 #include "clubhouse/map/CameraBounds.h"
@@ -29,6 +30,7 @@
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "framework/inventory/RewardOverviewWindowFactory.h"
 #include "game/rateus/PtdRateUsInstaller.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "services/analytics/AppLoadingSignals.h"
@@ -83,8 +85,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
-  // TODO(missions): the missions, when the features config turns them on
   Generic::InstallPTDToasts(container);
+  Generic::Missions::InstallMissionsUi(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   // TODO(social): the inbox
   Town::InstallTownMapUi(container);
@@ -118,6 +120,7 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<CatalogPopUpView, CatalogTitleIndicator, CatalogBookView, CatalogPageComponent, CatalogPagePool,
                       CatalogItemComponent, CatalogCarouselItem, CatalogCollectionCover, CatalogTypeFilterItem,
                       CatalogCompletedFilterItem, CatalogFilter>();
+  ViewTypes::Register<DeliveryView, DeliveryTruck, DeliveryBox, DeliveryVault>();
   ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
   RegisterHudViews();
 }

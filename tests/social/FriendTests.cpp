@@ -33,6 +33,9 @@ struct PortraitFactory final : Npc::INpcFactory {
   Task<Sprite> GetRewardSprite(int) override { return {}; }
   Task<Ref<Npc::DialogView>> GetDialogView(Ref<Node>) override { return {}; }
   Task<Ref<Npc::TextDialogComponent>> GetTextDialogComponent(Ref<Node>) override { return {}; }
+  Task<Ref<Plumtide::Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node>) override {
+    return {};
+  }
 };
 
 struct FriendTest : PlayerFixture {

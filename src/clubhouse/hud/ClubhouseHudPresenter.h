@@ -13,6 +13,8 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/WindowController.h"
+#include "game/round/domain/GamesPlayedData.h"
+#include "ui/highlight/HighlightGlowComponent.h"
 #include "ui/topbar/TopBarAttaching.h"
 
 namespace CV::Framework::ToastNotifications {
@@ -32,6 +34,12 @@ class IInboxServiceModel;
 namespace Plumtide::Services::Clubhouse::Catalog {
 struct OpenCatalogSignal;
 }
+namespace CV::Framework::Missions::Core {
+class IDailyMissionServiceModel;
+}
+namespace CV::Framework::Missions::Core::UI {
+class IMissionManager;
+}
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 struct SectionBought;
@@ -39,7 +47,8 @@ struct StartUnlockSectionSignal;
 }  // namespace Plumtide::Services::Clubhouse
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
-}
+struct DeliveryOpenData;
+}  // namespace Plumtide::Services::Clubhouse::Delivery
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
@@ -60,6 +69,8 @@ class ClubhouseSectionLockedComponent;
 class SectionRewardComponent;
 class IWorldMapPresenter;
 class SectionUnlockDialogPresenter;
+class CompassPresenter;
+class UnBoxingPresenter;
 
 /// The HUD of the player's own clubhouse: the hub's screen window. It decides which of the clubhouse's interactions
 /// are allowed, leads to the lobby and the features, offers to build sections, and claims the reward bubbles.
@@ -86,6 +97,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   }
   Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override;
   Ref<CatalogPopUpPresenter> CatalogPresenter() const override { return _catalogPresenter; }
+  Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
+    return _missionsPopUp;
+  }
   void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) override {
     Model->EnabledClubhouseFeatures = enabledFeatures;
   }
@@ -104,6 +118,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   /// A tap on the box of a section's unplaced furniture.
   void OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box);
   Ref<SectionUnlockDialogPresenter> CurrentSectionDialog() const { return _sectionDialog; }
+  Ref<UnBoxingPresenter> UnBoxing() const { return _unBoxingPresenter.get(); }
 
   /// A tap on a reward bubble. The particles start from where `origin` says at each moment, in the screen's space;
   /// `onParticleEmit` punches the item under the bubble.
@@ -114,6 +129,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   // The markers.
   void RefreshMailNotifyMarker();
   void RefreshFriendsNotifyMarker();
+  /// A mission waits to be collected, or there is one that the player has not seen.
+  void RefreshMissionsNotifyMarker();
   void RefreshLiveChat();
   /// The player has seen every mail that there is now.
   void MarkMailsAsViewed();
@@ -133,16 +150,24 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnActiveWindowChanged(Ref<IWindowController> window);
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
+  void CreatePanels(ClubhouseHudView& view);
+  void FollowDeliveries();
+  void OnDeliveryShown(bool truck);
+  Task<> UnBox(Services::Clubhouse::Delivery::DeliveryOpenData data, bool vault);
+  void OnOpeningFinished();
+  void OnDeliveryOpeningFailed();
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
 
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
   void OnInventoryButtonClicked();
   void OpenCatalog();
+  Task<> ShowCatalogHint();
   void OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCatalogSignal& signal);
   void OnCatalogClosed(bool hasBought);
   void OnViewedCatalogCollectionsChanged(const ViewedCatalogCollectionsChanged& signal);
   void OnInboxButtonClicked();
+  void OnMissionButtonClicked();
 
   void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
   void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
@@ -173,6 +198,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::Helpshift::HelpshiftServiceModel> _helpshiftModel;
   Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
+  Inject<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
+  Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
 
   // TODO(profile): the hub's settings window; make the settings button available once it opens there
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
@@ -180,8 +207,16 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
           Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = false});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
   Ref<CatalogPopUpPresenter> _catalogPresenter;
+  Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Game::GamesPlayedData>> _gamesPlayed;
+  Ref<FTUE::HighlightGlowComponent> _catalogHint;
+  Scope _catalogHintTap{this};
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
+  Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> _missionsPopUp;
   std::shared_ptr<IInputSystem> _inputSystem;
+  std::shared_ptr<CompassPresenter> _compassPresenter;
+  std::shared_ptr<UnBoxingPresenter> _unBoxingPresenter;
+  /// Whether the player may move the camera.
+  ReactiveProperty<bool> _canMoveCamera{true};
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;
   Callback<void(Hits<ClubhouseEmptySectionBox>)> _boxTapped;
   Callback<void(Hits<SectionRewardComponent>)> _rewardTapped;

@@ -15,8 +15,7 @@ void ClubhouseHudView::OnStartEvent() {
 }
 
 void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
-  // TODO(missions): show the missions button while the missions feature is on
-  _missionButton->SetActive(false);
+  _missionButton->SetActive(true);
   // TODO(friends): show the friends button while the friend list feature is on
   _socialButton->SetActive(false);
   // TODO(inbox): show the inbox button while mails other than rewards are enabled
@@ -24,6 +23,8 @@ void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
   // TODO(registration): show the button while the bonus can be had and every feature is enabled
   _registrationButton->SetActive(false);
 
+  // The compass closes whenever build mode comes or goes.
+  model.IsBuildModeActive.Subscribe(this, [this](bool) { Model->IsCompassActive = false; });
   model.IsBottomBarVisible.Subscribe(this, [this](bool visible) { _bottomBarAnimator->SetBool("hidden", !visible); });
   model.LiveChatButtonActive.Subscribe(this, [this](bool active) { _liveChatButton->SetActive(active); });
   SubscribeToAll({this, [this] { ShowMarker(*_catalogMarker, *Model->HasNewCatalogPages); }}, model.HasNewCatalogPages);

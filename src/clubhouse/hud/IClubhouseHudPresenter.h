@@ -7,6 +7,9 @@
 namespace Plumtide::Scenes::Generic {
 class TopBarComponentPresenter;
 }
+namespace Plumtide::Scenes::Generic::Missions::MissionsPopUp {
+class PTDMissionsPopUpController;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -23,7 +26,8 @@ class IClubhouseHudPresenter {
   virtual Ref<CatalogPopUpPresenter> CatalogPresenter() const = 0;
   /// None until the HUD's view has come.
   virtual Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const = 0;
-  // TODO(missions): MissionsPopUpController, the last missions pop-up opened from the HUD
+  /// The last missions pop-up opened from the HUD, or none.
+  virtual Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const = 0;
   /// Exactly these, and no others.
   virtual void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) = 0;
 };

@@ -21,6 +21,7 @@
 #include "game/lobby/ui/PowerUpPanel.h"
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "game/settings/GameSettingsMenu.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
@@ -56,7 +57,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<LobbyUIMapper>().NonLazy();
   container.Bind<LobbyBootstrap>().NonLazy().ExecutionOrder(1000);
 
-  // TODO(missions): the missions' installer, factory and settings, while the feature is on
+  Generic::Missions::InstallMissionsUi(container);
   // TODO(shop): the shop window's content builder, factory and mapper
 }
 
