@@ -193,10 +193,13 @@ TEST_F(Catalog, AnItemIsBoughtWithTwoTapsAndComesAsADelivery) {
   EXPECT_TRUE(*Popup().GetModel().CanClose);
   player.Screenshot("catalog-item-bought");
 
-  // The delivery button closes the catalog, so that the delivery can come.
+  // The delivery button closes the catalog, and the truck brings what was bought.
   player.Tap("furnitureBook/delivery");
   player.WaitUntilGone("catalog/carousel");
   EXPECT_FALSE(Get<ClubhouseHudPresenter>().CatalogPresenter());
+  player.WaitFor("deliveryTruckBody", 10s);
+  StepFor(2s);
+  player.Screenshot("catalog-delivery-truck");
 }
 
 TEST_F(Catalog, AnItemForARoomNotYetBuiltAsksFirst) {
