@@ -16,12 +16,14 @@
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/config/user/ObjectUserConfig.h"
+#include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListServiceModel.h"
+#include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/IInboxService.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IGenericUiFactory.h"
@@ -88,7 +90,8 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
-  // TODO(catalog), TODO(missions), TODO(friends), TODO(registration), TODO(helpdesk): their buttons
+  view.SocialButtonClicked.Subscribe(_viewSubscriptions, [this] { OnSocialButtonClicked(); });
+  // TODO(catalog), TODO(missions), TODO(registration), TODO(helpdesk): their buttons
   RegisterTaps();
   _signalSubscriber->Subscribe<Services::Friends::InviteAcceptedSignal>(_viewSubscriptions,
                                                                         [this](const auto&) { EnterToLobby(false); });
@@ -212,6 +215,11 @@ void ClubhouseHudPresenter::EnterToLobby(bool fromPlayButton) {
 
 void ClubhouseHudPresenter::OnInventoryButtonClicked() {
   if (IsConnectedAndLoggedIn()) WindowManager->Open<Generic::InventoryPopUpController>();
+}
+
+void ClubhouseHudPresenter::OnSocialButtonClicked() {
+  if (!CV::Framework::Core::FeaturesConfig::FriendListEnabled() || !IsConnectedAndLoggedIn()) return;
+  WindowManager->Open<Services::Friends::PTDFriendListWindowPresenter>(nullptr, true);
 }
 
 void ClubhouseHudPresenter::OnInboxButtonClicked() {

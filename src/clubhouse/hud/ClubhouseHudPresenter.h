@@ -126,6 +126,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
   void OnInventoryButtonClicked();
+  void OnSocialButtonClicked();
   void OnInboxButtonClicked();
 
   void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);

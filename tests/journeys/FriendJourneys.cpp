@@ -1,0 +1,125 @@
+// The friend list, the daily gifts and visits, by taps in the real game against the local server. Where two players
+// are needed, they take turns on two devices: one game runs in a process.
+
+#include "server/core/Store.h"
+#include "server/economy/Wallet.h"
+#include "social/gifts/GiftConfigs.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+
+class Friends : public Journey {
+ protected:
+  Friends() { data.Use(); }
+
+  /// Arrives, and closes the announcement that a new device is shown.
+  void ArriveAndSettle() {
+    Arrive();
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+    StepFor(1s);
+  }
+
+  /// The player of a new device, who then leaves.
+  std::string NewPlayerOn(const DataFolder& device) {
+    device.Use();
+    ArriveAndSettle();
+    std::string name = server->Get<Server::Store>().Find(UserId())->Name;
+    Quit();
+    return name;
+  }
+
+  void OpenFriendList() {
+    player.Tap("clubhouseHud/friends");
+    player.WaitFor("friendList");
+    StepFor(1s);
+  }
+
+  void OpenTab(std::string_view tab) {
+    player.Tap(fmt::format("friendList/{}Tab", tab));
+    StepFor(500ms);
+  }
+
+  static std::string Row(std::string_view list, std::string_view name) {
+    return fmt::format("friendList/{}/user_{}", list, name);
+  }
+
+  DataFolder otherDevice;
+};
+
+TEST_F(Friends, ARequestBySearchIsAcceptedFilteredAndTheFriendRemoved) {
+  const std::string anna = NewPlayerOn(data);
+
+  otherDevice.Use();
+  ArriveAndSettle();
+  const std::string bob = server->Get<Server::Store>().Find(UserId())->Name;
+  OpenFriendList();
+  OpenTab("invites");
+  // The server suggests players at once; Anna is a stranger to Bob.
+  player.WaitFor("friendList/invites/recommended/user_" + anna);
+  player.Screenshot("friends-recommended");
+  player.Type("friendList/invites/search", anna);
+  player.Tap("friendList/invites/searchButton");
+  player.WaitFor(Row("invites/searchResults", anna));
+  EXPECT_FALSE(player.Sees("friendList/invites/recommended"));
+  player.Screenshot("friends-search");
+  player.Tap(Row("invites/searchResults", anna) + "/invite");
+  player.WaitFor(Row("invites/searchResults", anna) + "/withdraw");
+  OpenTab("requests");
+  player.WaitFor(Row("requests/outgoing", anna));
+  EXPECT_FALSE(player.Sees("friendList/requestsTab/badge"));
+  player.Screenshot("friends-outgoing");
+  Quit();
+
+  data.Use();
+  ArriveAndSettle();
+  EXPECT_EQ(player.TextOf("clubhouseHud/friends/marker"), "!");
+  OpenFriendList();
+  EXPECT_EQ(player.TextOf("friendList/requestsTab/badge"), "1");
+  OpenTab("requests");
+  player.WaitFor(Row("requests/incoming", bob));
+  EXPECT_FALSE(player.Sees(Row("requests/incoming", bob) + "/withdraw"));
+  player.Screenshot("friends-incoming");
+  player.Tap(Row("requests/incoming", bob) + "/accept");
+  player.WaitUntilGone(Row("requests/incoming", bob));
+  EXPECT_FALSE(player.Sees("friendList/requestsTab/badge"));
+  OpenTab("friends");
+  player.WaitFor(Row("friends/list", bob));
+  EXPECT_THAT(player.TextOf("friendList/friends/count"), testing::StartsWith("1/"));
+  // Bob has left: the row tells how long ago.
+  EXPECT_NE(player.TextOf(Row("friends/list", bob) + "/status"), "");
+  player.Screenshot("friends-current");
+
+  player.Type("friendList/friends/filter", "zz");
+  player.PressEnter();
+  StepFor(300ms);
+  EXPECT_FALSE(player.Sees(Row("friends/list", bob)));
+  player.Tap("friendList/friends/clearFilter");
+  player.WaitFor(Row("friends/list", bob));
+  player.Type("friendList/friends/filter", bob.substr(1, 3));
+  player.PressEnter();
+  StepFor(300ms);
+  EXPECT_TRUE(player.Sees(Row("friends/list", bob)));
+
+  player.Tap(Row("friends/list", bob) + "/remove");
+  player.WaitFor("dialog");
+  player.Screenshot("friends-remove");
+  player.Tap("dialog/second");
+  player.WaitUntilGone("dialog");
+  EXPECT_TRUE(player.Sees(Row("friends/list", bob)));
+  player.Tap(Row("friends/list", bob) + "/remove");
+  player.WaitFor("dialog");
+  player.Tap("dialog/first");
+  player.WaitUntilGone(Row("friends/list", bob));
+  EXPECT_FALSE(
+      server->Get<Server::Store>().Find(UserId())->Buddies.contains(server->Get<Server::Store>().FindByName(bob)->Id));
+}
+
+}  // namespace
+}  // namespace Testing
