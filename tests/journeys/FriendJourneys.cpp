@@ -1,6 +1,9 @@
 // The friend list, the daily gifts and visits, by taps in the real game against the local server. Where two players
 // are needed, they take turns on two devices: one game runs in a process.
 
+#include <regex>
+
+#include "platform/widgets/Button.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
 #include "social/gifts/GiftConfigs.h"
@@ -46,9 +49,23 @@ class Friends : public Journey {
     StepFor(500ms);
   }
 
+  /// The text of a label without its markup.
+  std::string PlainTextOf(std::string_view path) const {
+    return std::regex_replace(player.TextOf(path), std::regex("<[^>]*>"), "");
+  }
+
   static std::string Row(std::string_view list, std::string_view name) {
     return fmt::format("friendList/{}/user_{}", list, name);
   }
+
+  /// Both accounts know each other as friends from their next sign-in.
+  void Befriend(int one, int other) {
+    server->Change(one, [&](Server::Account& account) { account.Buddies[other] = Server::BuddyState::Confirmed; });
+    server->Change(other, [&](Server::Account& account) { account.Buddies[one] = Server::BuddyState::Confirmed; });
+  }
+
+  int IdOf(std::string_view name) { return server->Get<Server::Store>().FindByName(name)->Id; }
+  std::int64_t Coins() { return Server::Wallet::Balance(*server->Get<Server::Store>().Find(UserId()), "Coins"); }
 
   DataFolder otherDevice;
 };
@@ -119,6 +136,63 @@ TEST_F(Friends, ARequestBySearchIsAcceptedFilteredAndTheFriendRemoved) {
   player.WaitUntilGone(Row("friends/list", bob));
   EXPECT_FALSE(
       server->Get<Server::Store>().Find(UserId())->Buddies.contains(server->Get<Server::Store>().FindByName(bob)->Id));
+}
+
+TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
+  const std::string bob = NewPlayerOn(otherDevice);
+  data.Use();
+  ArriveAndSettle();
+  const std::string anna = server->Get<Server::Store>().Find(UserId())->Name;
+  Befriend(UserId(), IdOf(bob));
+  Befriend(UserId(), IdOf("Maribel"));
+  Quit();
+  ArriveAndSettle();
+
+  OpenFriendList();
+  player.WaitFor(Row("friends/list", bob));
+  player.WaitFor(Row("friends/list", "Maribel"));
+  const auto& gifts = Get<CV::Framework::Gifts::GiftsConfig>();
+  EXPECT_EQ(PlainTextOf("friendList/friends/giftsLeft"), fmt::format("Gifts left today: {0}/{0}", gifts.MaxSentTotal));
+  EXPECT_THAT(PlainTextOf("friendList/friends/giftReset"), testing::MatchesRegex("New gifts in [0-9]+h [0-9][0-9]m"));
+  EXPECT_FALSE(player.Sees("friendList/friends/sendAndOpenAll"));
+  player.Screenshot("gifts-header");
+
+  player.Tap("friendList/friends/sendAll");
+  // Maribel, who lives in the town, gives one back at once.
+  player.WaitFor("giftsSentToast");
+  EXPECT_EQ(player.TextOf("giftsSentToast/text"), "You gave 2 gift(s) to your friends!");
+  EXPECT_EQ(PlainTextOf("friendList/friends/giftsLeft"),
+            fmt::format("Gifts left today: {}/{}", gifts.MaxSentTotal - 2, gifts.MaxSentTotal));
+  player.WaitFor("friendList/friends/sendAndOpenAll");
+  EXPECT_FALSE(player.Find(Row("friends/list", bob) + "/sendGift")->GetComponent<Button>()->IsInteractable());
+  player.Screenshot("gifts-sent");
+  player.WaitUntilGone("giftsSentToast", 10s);
+
+  const std::int64_t before = Coins();
+  player.Tap("friendList/friends/sendAndOpenAll");
+  player.WaitFor("giftRewards");
+  StepFor(3s);
+  player.Screenshot("gifts-opened");
+  player.Tap("giftRewards/close");
+  player.WaitFor("giftsOpenedToast");
+  EXPECT_EQ(player.TextOf("giftsOpenedToast/text"), "You opened 1 gift(s)!");
+  const Server::Account& paid = *server->Get<Server::Store>().Find(UserId());
+  EXPECT_GT(Coins() + Server::Wallet::Balance(paid, "Supplies") + Server::Wallet::Balance(paid, "Energy"), before);
+  EXPECT_TRUE(server->Get<Server::Store>().Find(UserId())->Gifts.empty());
+  Quit();
+
+  // Bob finds Anna's gift on her row, and opens it.
+  otherDevice.Use();
+  ArriveAndSettle();
+  OpenFriendList();
+  player.WaitFor(Row("friends/list", anna));
+  EXPECT_TRUE(player.Find(Row("friends/list", anna) + "/receiveGift")->GetComponent<Button>()->IsInteractable());
+  player.Tap(Row("friends/list", anna) + "/receiveGift");
+  player.WaitFor("giftRewards");
+  StepFor(2s);
+  player.Tap("giftRewards/close");
+  player.WaitFor("giftsOpenedToast");
+  EXPECT_TRUE(server->Get<Server::Store>().Find(UserId())->Gifts.empty());
 }
 
 }  // namespace
