@@ -3,11 +3,15 @@
 
 #include <regex>
 
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "platform/widgets/Button.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
 #include "social/gifts/GiftConfigs.h"
+#include "social/gifts/GiftServiceModel.h"
+#include "social/gifts/IGiftService.h"
 #include "support/journey/Journey.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {
 namespace {
@@ -143,8 +147,10 @@ TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
   data.Use();
   ArriveAndSettle();
   const std::string anna = server->Get<Server::Store>().Find(UserId())->Name;
-  Befriend(UserId(), IdOf(bob));
-  Befriend(UserId(), IdOf("Maribel"));
+  // The residents of the town give a gift back at once.
+  for (const std::string& name : {bob, std::string("Maribel"), std::string("Orwin"), std::string("Ilvara")}) {
+    Befriend(UserId(), IdOf(name));
+  }
   Quit();
   ArriveAndSettle();
 
@@ -153,20 +159,35 @@ TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
   player.WaitFor(Row("friends/list", "Maribel"));
   const auto& gifts = Get<CV::Framework::Gifts::GiftsConfig>();
   EXPECT_EQ(PlainTextOf("friendList/friends/giftsLeft"), fmt::format("Gifts left today: {0}/{0}", gifts.MaxSentTotal));
-  EXPECT_THAT(PlainTextOf("friendList/friends/giftReset"), testing::MatchesRegex("New gifts in [0-9]+h [0-9][0-9]m"));
+  EXPECT_THAT(PlainTextOf("friendList/friends/giftReset"),
+              testing::MatchesRegex("Tomorrow's gifts in [0-9]+h [0-9][0-9]m"));
   EXPECT_FALSE(player.Sees("friendList/friends/sendAndOpenAll"));
   player.Screenshot("gifts-header");
 
   player.Tap("friendList/friends/sendAll");
-  // Maribel, who lives in the town, gives one back at once.
   player.WaitFor("giftsSentToast");
-  EXPECT_EQ(player.TextOf("giftsSentToast/text"), "You gave 2 gift(s) to your friends!");
+  EXPECT_EQ(player.TextOf("giftsSentToast/text"), "You gave 4 gift(s) to your friends!");
   EXPECT_EQ(PlainTextOf("friendList/friends/giftsLeft"),
-            fmt::format("Gifts left today: {}/{}", gifts.MaxSentTotal - 2, gifts.MaxSentTotal));
+            fmt::format("Gifts left today: {}/{}", gifts.MaxSentTotal - 4, gifts.MaxSentTotal));
   player.WaitFor("friendList/friends/sendAndOpenAll");
   EXPECT_FALSE(player.Find(Row("friends/list", bob) + "/sendGift")->GetComponent<Button>()->IsInteractable());
+  EXPECT_TRUE(player.Find(Row("friends/list", "Orwin") + "/receiveGift")->GetComponent<Button>()->IsInteractable());
   player.Screenshot("gifts-sent");
   player.WaitUntilGone("giftsSentToast", 10s);
+
+  // Two claims under way at once each hold the top bar, and each lets it go.
+  auto& topBar = *Get<Scenes::Clubhouse::ClubhouseHudPresenter>().TopBarPresenter();
+  const std::vector<std::int64_t> received = Get<CV::Framework::Gifts::IGiftServiceModel>().GiftById().Keys();
+  ASSERT_EQ(received.size(), 3);
+  Get<CV::Framework::Gifts::IGiftService>().ClaimGift(std::vector{received[0]});
+  Get<CV::Framework::Gifts::IGiftService>().ClaimGift(std::vector{received[1]});
+  for (int overview = 0; overview < 2; ++overview) {
+    player.WaitFor("giftRewards");
+    StepFor(3s);
+    player.Tap("giftRewards/close");
+    StepFor(1s);
+  }
+  EXPECT_TRUE(StepUntil([&] { return !topBar.IsManual() && !topBar.IsAnimating(); }, 8s));
 
   const std::int64_t before = Coins();
   player.Tap("friendList/friends/sendAndOpenAll");
@@ -178,7 +199,8 @@ TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
   EXPECT_EQ(player.TextOf("giftsOpenedToast/text"), "You opened 1 gift(s)!");
   const Server::Account& paid = *server->Get<Server::Store>().Find(UserId());
   EXPECT_GT(Coins() + Server::Wallet::Balance(paid, "Supplies") + Server::Wallet::Balance(paid, "Energy"), before);
-  EXPECT_TRUE(server->Get<Server::Store>().Find(UserId())->Gifts.empty());
+  EXPECT_TRUE(paid.Gifts.empty());
+  EXPECT_TRUE(StepUntil([&] { return !topBar.IsManual(); }, 8s));
   Quit();
 
   // Bob finds Anna's gift on her row, and opens it.
