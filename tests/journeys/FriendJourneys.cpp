@@ -4,13 +4,22 @@
 #include <regex>
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "platform/host/Screen.h"
 #include "platform/widgets/Button.h"
+#include "protocol/common/PlayerCommands.h"
+#include "protocol/game/LobbyMessages.h"
+#include "protocol/game/PartyMessages.h"
+#include "protocol/game/RoundMessages.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
+#include "server/game/Parties.h"
+#include "server/game/Rounds.h"
 #include "social/gifts/GiftConfigs.h"
 #include "social/gifts/GiftServiceModel.h"
 #include "social/gifts/IGiftService.h"
 #include "support/journey/Journey.h"
+#include "support/journey/PlayedScenes.h"
+#include "support/server/WirePlayer.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {
@@ -18,8 +27,16 @@ namespace {
 
 using namespace Plumtide;
 
+/// The game's loader, with an empty scene for each that these journeys do not play.
+struct FriendScenes final : PlayedScenes {
+  DESCRIBE_BASES(FriendScenes, PlayedScenes)
+  FriendScenes() : PlayedScenes({"Splash", "Preloading", "Clubhouse", "FriendClubhouse", "Lobby", "Game"}) {}
+};
+
 class Friends : public Journey {
  protected:
+  static void BindStandIns(Container& project) { project.Bind<FriendScenes>(); }
+
   Friends() { data.Use(); }
 
   /// Arrives, and closes the announcement that a new device is shown.
@@ -215,6 +232,63 @@ TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
   player.Tap("giftRewards/close");
   player.WaitFor("giftsOpenedToast");
   EXPECT_TRUE(server->Get<Server::Store>().Find(UserId())->Gifts.empty());
+}
+
+// The friend speaks the wire: one game runs in a process. The other side, a game that is invited, has its journey
+// with the lobby's.
+TEST_F(Friends, TheLobbysPlusInvitesAFriendWhoJoinsAndTheyPlayARoundTogether) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer friendOnline(server);
+  Befriend(UserId(), friendOnline.Id);
+  Quit();
+  Arrive(BindStandIns);
+  player.Tap("clubhouseHud/play");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  // The friends who are players come after the townsfolk.
+  const Vector2 middle = Screen::Size() / 2;
+  const float reach = Screen::Size().Y * 0.25f;
+  for (int drag = 0; drag < 4; ++drag) {
+    if (player.Find("inviteFriends/npc_guest")->ScreenRect().Min.Y > middle.Y - 2 * reach) break;
+    player.Drag(middle - Vector2{0, reach}, middle + Vector2{0, reach}, 800ms);
+    StepFor(1s);
+  }
+  player.Screenshot("party-invite-friend");
+  player.Tap("inviteFriends/npc_guest");
+  player.WaitUntilGone("inviteFriends");
+  const auto invitation = friendOnline.Await<SGameInvite>(10s);
+  EXPECT_EQ(invitation.inviterUid, UserId());
+  friendOnline.Send(With<CGameInviteAccept>([&](auto& answer) { answer.inviterUid = UserId(); }));
+  friendOnline.Ask<SEnterLobby>(With<CEnterLobby>([&](auto& enter) { enter.inviterId = UserId(); }));
+  friendOnline.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
+    order.gameModeId = 1;
+    order.cardPackId = 1;
+    order.cardsCount = 1;
+  }));
+  friendOnline.Send(Msg(PlumtideProtocol::C_READY));
+  player.WaitFor("lobby/party/member");
+  StepFor(2s);
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(friendOnline.Id), UserId());
+  player.Screenshot("party-friend-joined");
+
+  player.Tap("lobby/buy");
+  StepFor(3s);
+  player.Screenshot("party-bought");
+  player.Tap("lobby/play");
+  // The guest follows its host to the table.
+  EXPECT_EQ(friendOnline.Await<SUpdatePlayerGame>(20s).uid, UserId());
+  friendOnline.Send(Msg(Protocol::C_START_GAME));
+  friendOnline.Await<SNewRound>(60s);
+  WaitForState(AppState::Game, 60s);
+  auto& rounds = server->Get<Server::Rounds>();
+  EXPECT_TRUE(rounds.IsPlaying(friendOnline.Id) && rounds.IsPlaying(UserId()));
+  player.WaitFor("gameScreen/cardSlot0/card");
 }
 
 }  // namespace
