@@ -6,6 +6,7 @@
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "platform/host/Screen.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
 #include "protocol/common/PlayerCommands.h"
 #include "protocol/game/LobbyMessages.h"
 #include "protocol/game/PartyMessages.h"
@@ -232,6 +233,41 @@ TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
   player.Tap("giftRewards/close");
   player.WaitFor("giftsOpenedToast");
   EXPECT_TRUE(server->Get<Server::Store>().Find(UserId())->Gifts.empty());
+}
+
+TEST_F(Friends, ARequestIsWithdrawnAndAnotherDeclined) {
+  const std::string anna = NewPlayerOn(data);
+  otherDevice.Use();
+  ArriveAndSettle();
+  const std::string bob = server->Get<Server::Store>().Find(UserId())->Name;
+  OpenFriendList();
+  OpenTab("invites");
+  player.Type("friendList/invites/search", anna);
+  player.Tap("friendList/invites/searchButton");
+  player.Tap(Row("invites/searchResults", anna) + "/invite", 10s);
+  player.Tap("friendList/invites/cancelSearch", 10s);
+  EXPECT_EQ(player.Find("friendList/invites/search")->GetComponent<InputField>()->Text(), "");
+  OpenTab("requests");
+  player.Tap(Row("requests/outgoing", anna) + "/withdraw", 10s);
+  player.WaitUntilGone(Row("requests/outgoing", anna));
+  EXPECT_TRUE(server->Get<Server::Store>().Find(UserId())->Buddies.empty());
+  // Asked again, Anna says no.
+  OpenTab("invites");
+  player.Type("friendList/invites/search", anna);
+  player.Tap("friendList/invites/searchButton");
+  player.Tap(Row("invites/searchResults", anna) + "/invite", 10s);
+  player.WaitFor(Row("invites/searchResults", anna) + "/withdraw");
+  Quit();
+
+  data.Use();
+  ArriveAndSettle();
+  OpenFriendList();
+  OpenTab("requests");
+  player.Tap(Row("requests/incoming", bob) + "/decline", 10s);
+  player.WaitUntilGone(Row("requests/incoming", bob));
+  EXPECT_FALSE(player.Sees("friendList/requestsTab/badge"));
+  EXPECT_TRUE(server->Get<Server::Store>().Find(UserId())->Buddies.empty());
+  player.Screenshot("friends-declined");
 }
 
 // The friend speaks the wire: one game runs in a process. The other side, a game that is invited, has its journey
