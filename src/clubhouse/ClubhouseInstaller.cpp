@@ -80,7 +80,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   // TODO(missions): the missions, when the features config turns them on
   Generic::InstallPTDToasts(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
-  // TODO(social): the inbox
+  // TODO(inbox): the inbox's windows
   Town::InstallTownMapUi(container);
   // TODO(catalog): the catalog's pop-up from its factory
   container.Bind<Factory::Catalog::CatalogFactory>();

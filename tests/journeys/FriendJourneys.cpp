@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "platform/host/Screen.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
@@ -58,6 +59,11 @@ class Friends : public Journey {
     std::string name = server->Get<Server::Store>().Find(UserId())->Name;
     Quit();
     return name;
+  }
+
+  static void Speak(std::string_view language) {
+    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    StepFrames(2);
   }
 
   void OpenFriendList() {
@@ -134,6 +140,12 @@ TEST_F(Friends, ARequestBySearchIsAcceptedFilteredAndTheFriendRemoved) {
   // Bob has left: the row tells how long ago.
   EXPECT_NE(player.TextOf(Row("friends/list", bob) + "/status"), "");
   player.Screenshot("friends-current");
+  Speak("de");
+  player.Screenshot("friends-current-de");
+  OpenTab("invites");
+  player.Screenshot("friends-invites-de");
+  Speak("en");
+  OpenTab("friends");
 
   player.Type("friendList/friends/filter", "zz");
   player.PressEnter();

@@ -77,11 +77,11 @@ Item {
 
         SlabButton { id: removeButton; objectName: "remove"; width: 96; height: 96; icon: "close"; color: Theme.danger }
         SlabButton { id: visitButton; objectName: "visit"; width: 96; height: 96; icon: "home"; color: Theme.action }
-        SlabButton { id: receiveGiftButton; objectName: "receiveGift"; width: 200; height: 96; icon: "gift"; textKey: "btn_friend_open_gift"; color: Theme.gold }
-        SlabButton { id: sendGiftButton; objectName: "sendGift"; width: 200; height: 96; icon: "gift"; textKey: "btn_friend_send_gift"; color: Theme.go }
+        SlabButton { id: receiveGiftButton; objectName: "receiveGift"; width: 240; height: 96; icon: "gift"; textKey: "btn_friend_open_gift"; color: Theme.gold }
+        SlabButton { id: sendGiftButton; objectName: "sendGift"; width: 240; height: 96; icon: "gift"; textKey: "btn_friend_send_gift"; color: Theme.go }
         SlabButton { id: declineButton; objectName: "decline"; width: 96; height: 96; icon: "close"; color: Theme.danger }
-        SlabButton { id: acceptButton; objectName: "accept"; width: 220; height: 96; icon: "check"; textKey: "btn_friend_accept"; color: Theme.go }
-        SlabButton { id: cancelRequestButton; objectName: "withdraw"; width: 240; height: 96; textKey: "btn_friend_withdraw"; color: Theme.danger }
-        SlabButton { id: inviteButton; objectName: "invite"; width: 220; height: 96; icon: "plus"; textKey: "btn_friend_add"; color: Theme.go }
+        SlabButton { id: acceptButton; objectName: "accept"; width: 260; height: 96; icon: "check"; textKey: "btn_friend_accept"; color: Theme.go }
+        SlabButton { id: cancelRequestButton; objectName: "withdraw"; width: 290; height: 96; textKey: "btn_friend_withdraw"; color: Theme.danger }
+        SlabButton { id: inviteButton; objectName: "invite"; width: 290; height: 96; icon: "plus"; textKey: "btn_friend_add"; color: Theme.go }
     }
 }

@@ -4,7 +4,6 @@
 #include <ranges>
 
 #include "framework/assets/ComponentFactory.h"
-#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/pools/ComponentExpandablePool.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/core/EngineLog.h"
@@ -53,7 +52,8 @@ void UserListContainerModel::SortUsers(const UserComparison& comparison) {
 void UserListTitle::SetTitle(const std::string& newTitle) {
   if (!_titleText) return EngineLog::Error("UserListTitle: _titleText ref is missing!");
   if (newTitle.empty()) return;
-  _titleText->SetText(Localization::LocalizationManager::Instance()->GetTextValue(newTitle).value_or(newTitle));
+  // The key, so that the title follows a change of language.
+  _titleText->SetTextKey(newTitle);
 }
 
 // The view.
