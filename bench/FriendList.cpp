@@ -21,7 +21,8 @@ using namespace Plumtide;
 
 constexpr int Friends = 500;
 constexpr int FramesPerStroke = 40;
-constexpr int Strokes = 10;
+constexpr int Strokes = 16;
+constexpr int StillFrames = 120;
 
 struct FriendList : Journey {
   FriendList() { drawsFrames = true; }
@@ -54,18 +55,25 @@ TEST_F(FriendList, ScrollsFiveHundredFriends) {
   const Rect area = list->ScreenRect();
   const Vector2 low = area.Center() - Vector2{0, area.Size.Y * 0.35f};
   const Vector2 high = area.Center() + Vector2{0, area.Size.Y * 0.35f};
+  // The same screen standing still, for what the drawing costs without the list moving.
+  const auto timeFrame = [] {
+    const auto start = std::chrono::steady_clock::now();
+    StepFrames(1);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  double still = 0;
+  for (int frame = 0; frame < StillFrames; ++frame) still += timeFrame();
+
   std::vector<double> frames;
   for (int stroke = 0; stroke < Strokes; ++stroke) {
-    // Up through the list, and at the end of the strokes back down.
-    const bool down = stroke >= Strokes - 2;
+    // Up through the list, and with the last strokes back down.
+    const bool down = stroke >= Strokes - 4;
     const Vector2 from = down ? high : low;
     const Vector2 to = down ? low : high;
     player.Press(from);
     for (int frame = 1; frame <= FramesPerStroke; ++frame) {
       player.Move(from + (to - from) * (static_cast<float>(frame) / FramesPerStroke));
-      const auto start = std::chrono::steady_clock::now();
-      StepFrames(1);
-      frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      frames.push_back(timeFrame());
     }
     player.Release(to);
     StepFrames(2);
@@ -79,6 +87,7 @@ TEST_F(FriendList, ScrollsFiveHundredFriends) {
   const auto rows = player.Find("friendList")->GetComponentsInChildren<CV::Framework::FriendList::UserListElement>();
   fmt::print("friends: {} frames in {:.2f} s: {:.0f} a second; 99th percentile {:.1f} ms, slowest {:.1f} ms\n",
              frames.size(), total / 1000, frames.size() * 1000 / total, p99, sorted.back());
+  fmt::print("friends: standing still, {:.0f} frames a second\n", StillFrames * 1000 / still);
   fmt::print("friends: {} friends, {} rows made\n", Friends, rows.size());
   player.Screenshot("bench-friends");
   EXPECT_LT(rows.size(), 60U);

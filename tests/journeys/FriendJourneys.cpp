@@ -105,6 +105,13 @@ TEST_F(Friends, ARequestBySearchIsAcceptedFilteredAndTheFriendRemoved) {
   ArriveAndSettle();
   const std::string bob = server->Get<Server::Store>().Find(UserId())->Name;
   OpenFriendList();
+  // The townspeople whom every player knows, with their friendship.
+  OpenTab("townsfolk");
+  player.WaitFor("friendList/townsfolk/list/user_Devade/portrait");
+  EXPECT_EQ(player.TextOf("friendList/townsfolk/list/user_Devade/level"), "1");
+  EXPECT_FALSE(player.Sees("friendList/townsfolk/list/user_Devade/visit"));
+  EXPECT_FALSE(player.Sees("friendList/townsfolk/list/user_Devade/remove"));
+  player.Screenshot("friends-townsfolk");
   OpenTab("invites");
   // The server suggests players at once; Anna is a stranger to Bob.
   player.WaitFor("friendList/invites/recommended/user_" + anna);

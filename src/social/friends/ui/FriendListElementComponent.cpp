@@ -76,7 +76,7 @@ void FriendListElementComponent::ShowNpc(const User& user) {
   ShowGroup(_friendshipLevel, hasLevel);
   if (hasLevel) _friendshipLevel->SetText(std::to_string(npc->Friendship->Level));
   // The tab made this record for the row alone.
-  const_cast<User&>(user).FriendStatus = FriendStatus::Confirmed;
+  if (const auto shown = CurrentUser()) shown->FriendStatus = FriendStatus::Confirmed;
   if (npc && _npcAvatarImage) {
     npc->Avatar().Subscribe(_userSubscriptions, [this](const Sprite& portrait) {
       if (portrait) _npcAvatarImage->SetSprite(portrait);
