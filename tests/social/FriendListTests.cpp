@@ -249,12 +249,12 @@ TEST_F(FriendList, TheLastOnlineTextCountsTheLargestWholeUnit) {
   const std::int64_t now =
       CV::Framework::Core::Epoch::ConvertToTimestamp(Services->Resolve<CV::Framework::Core::IServerTime>()->Time());
   const std::pair<std::int64_t, std::string> cases[]{
-      {30, "Just now"},
+      {30, "Here now"},
       {45 * 60, "45 minutes ago"},
       {3 * 3600 + 20 * 60, "3 hours ago"},
       {30 * 86400, "30 days ago"},
       {31 * 86400, "Over a month ago"},
-      {-3600, "Just now"},
+      {-3600, "Here now"},
   };
   int id = 10;
   for (const auto& [ago, text] : cases) {
