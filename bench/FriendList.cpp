@@ -1,8 +1,9 @@
 // How the friend list scrolls through 500 friends. The player drags the list up and down for a few hundred frames,
 // on the stepped clock against the local server in this process, with every frame drawn; the program prints the frames
 // a second that the drawing allowed, the slowest frames, and how many rows were ever made, which recycling keeps to
-// those near the viewport. Under a display (PLUMTIDE_ON_DISPLAY set, as bench/run does under Xvfb) it draws with
-// OpenGL; else offscreen. A benchmark, it fails on no figure.
+// those near the viewport. Standing still, the same screen and the hub alone give the drawing's own cost beside it.
+// Under a display (PLUMTIDE_ON_DISPLAY set, as bench/run does under Xvfb) it draws with OpenGL; else offscreen. A
+// benchmark, it fails on no figure.
 
 #include <algorithm>
 #include <chrono>
@@ -47,6 +48,14 @@ TEST_F(FriendList, ScrollsFiveHundredFriends) {
     player.Tap("gameAnnouncement/close");
     player.WaitUntilGone("gameAnnouncement");
   }
+  const auto timeFrame = [] {
+    const auto start = std::chrono::steady_clock::now();
+    StepFrames(1);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  // The hub alone, which the window covers.
+  double hub = 0;
+  for (int frame = 0; frame < StillFrames; ++frame) hub += timeFrame();
   player.Tap("clubhouseHud/friends");
   player.WaitFor("friendList/friends/list/user_Friend001");
   StepFor(1s);
@@ -56,11 +65,6 @@ TEST_F(FriendList, ScrollsFiveHundredFriends) {
   const Vector2 low = area.Center() - Vector2{0, area.Size.Y * 0.35f};
   const Vector2 high = area.Center() + Vector2{0, area.Size.Y * 0.35f};
   // The same screen standing still, for what the drawing costs without the list moving.
-  const auto timeFrame = [] {
-    const auto start = std::chrono::steady_clock::now();
-    StepFrames(1);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  };
   double still = 0;
   for (int frame = 0; frame < StillFrames; ++frame) still += timeFrame();
 
@@ -87,7 +91,8 @@ TEST_F(FriendList, ScrollsFiveHundredFriends) {
   const auto rows = player.Find("friendList")->GetComponentsInChildren<CV::Framework::FriendList::UserListElement>();
   fmt::print("friends: {} frames in {:.2f} s: {:.0f} a second; 99th percentile {:.1f} ms, slowest {:.1f} ms\n",
              frames.size(), total / 1000, frames.size() * 1000 / total, p99, sorted.back());
-  fmt::print("friends: standing still, {:.0f} frames a second\n", StillFrames * 1000 / still);
+  fmt::print("friends: standing still, {:.0f} frames a second; the hub alone, {:.0f}\n", StillFrames * 1000 / still,
+             StillFrames * 1000 / hub);
   fmt::print("friends: {} friends, {} rows made\n", Friends, rows.size());
   player.Screenshot("bench-friends");
   EXPECT_LT(rows.size(), 60U);
