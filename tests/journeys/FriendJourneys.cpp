@@ -289,6 +289,18 @@ TEST_F(Friends, ARequestIsWithdrawnAndAnotherDeclined) {
   player.Screenshot("friends-declined");
 }
 
+TEST_F(Friends, ConnectAsksToSignInWithFacebook) {
+  ArriveAndSettle();
+  OpenFriendList();
+  OpenTab("invites");
+  player.Tap("friendList/invites/connectFacebook");
+  player.WaitFor("consent");
+  player.Screenshot("friends-facebook");
+  player.Tap("consent/cancel");
+  player.WaitUntilGone("consent");
+  EXPECT_TRUE(player.Sees("friendList/invites/connectFacebook"));
+}
+
 // The friend speaks the wire: one game runs in a process. The other side, a game that is invited, has its journey
 // with the lobby's.
 TEST_F(Friends, TheLobbysPlusInvitesAFriendWhoJoinsAndTheyPlayARoundTogether) {
