@@ -120,7 +120,7 @@ Task<> UserListContainerView::AddUser(int key, UserProperty property) {
 void UserListContainerView::RemoveUser(int key) {
   const auto known = std::ranges::find(_users, key, &UserListEntry::UserId);
   if (known != _users.end()) {
-    const std::shared_ptr<UserListEntry> entry = *known;
+    std::shared_ptr<UserListEntry> entry = std::move(*known);
     _users.erase(known);
     if (std::ranges::find(Data(), entry) != Data().end()) RemoveItem(entry);
   }
