@@ -65,7 +65,7 @@ void ClubhouseHudPresenter::OnInjected() {
   // TODO(missions): resolve the mission manager and the daily missions while the feature is on, and follow them
   _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
                                                                     [this](const auto&) { RefreshMailNotifyMarker(); });
-  // TODO(deliveries): follow the truck, the vault and the end of their openings
+  // TODO(delivery): follow the truck, the vault and the end of their openings
   // TODO(promotions): show personal promotions once every feature is enabled again
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
                                                     [this](const auto&... args) { OnActiveWindowChanged(args...); });
@@ -84,7 +84,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
                                        [this](const auto&... args) { OnPlayButtonClicked(args...); });
   CreateTopBar(view);
   // TODO(build-mode): the build mode and the compass, over the HUD's model and top bar
-  // TODO(unboxing): the unboxing presenter, and the delivery service's openings
+  // TODO(delivery): the unboxing presenter, and the delivery service's openings
   // TODO(hub): let the camera move only while CameraMovement is enabled
   if (const auto world = World()) world->SetEventAvailable(true);
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
@@ -181,7 +181,7 @@ void ClubhouseHudPresenter::OnActiveWindowChanged(Ref<IWindowController> window)
 }
 
 void ClubhouseHudPresenter::OnBuildModeChanged(bool active) {
-  // TODO(deliveries): build mode that a box opening turns on keeps the bar as it is
+  // TODO(delivery): build mode that a box opening turns on keeps the bar as it is
   if (active || !_topBar) return;
   _topBar->SetDisplayedCurrencies({}, true);
   SetTopBar(*_topBar);
