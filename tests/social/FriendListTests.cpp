@@ -208,6 +208,22 @@ TEST_F(FriendList, ARowShowsTheActionsOfItsStatusAndAskesTheServiceForThem) {
   EXPECT_THAT(Friends().Asked, ElementsAre("decline 12", "withdraw 13", "visit 10", "remove 10"));
 }
 
+TEST_F(FriendList, ClosingTellsOnceAndTheNextOpeningStartsAfresh) {
+  const auto& closed = Record<CV::Framework::FriendList::FriendListWindowClosedSignal>();
+  Add(10, "Ann", 1);
+  Open();
+  OpenTab("requests");
+  player.Tap("friendList/close");
+  player.WaitUntilGone("friendList");
+  EXPECT_EQ(closed.size(), 1);
+
+  Add(11, "Bob", 1);
+  Open();
+  EXPECT_TRUE(player.Sees("friendList/friends"));
+  EXPECT_FALSE(player.Sees("friendList/requests"));
+  EXPECT_THAT(Names("friends/list"), ElementsAre("Ann", "Bob"));
+}
+
 // Other players choose their names, and a label that reads markup would fetch the picture of an <img>.
 TEST_F(FriendList, ANameIsShownAsItIsWritten) {
   Open();
