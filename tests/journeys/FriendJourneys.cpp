@@ -148,6 +148,8 @@ TEST_F(Friends, ARequestBySearchIsAcceptedFilteredAndTheFriendRemoved) {
   EXPECT_NE(player.TextOf(Row("friends/list", bob) + "/status"), "");
   player.Screenshot("friends-current");
   Speak("de");
+  EXPECT_EQ(PlainTextOf("friendList/friends/giftsLeft").substr(0, 16), "Geschenke heute:");
+  EXPECT_EQ(player.TextOf(Row("friends/list", bob) + "/status"), "Gerade da");
   player.Screenshot("friends-current-de");
   OpenTab("invites");
   player.Screenshot("friends-invites-de");

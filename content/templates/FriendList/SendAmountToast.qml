@@ -17,6 +17,6 @@ Toast {
         size: 32
         wrap: true
 
-        View { type: "RichLocalizedText"; property Item text: text; property string key: "lbl_friend_gifts_sent_toast" }
+        View { type: "LocalizedText"; property string localizedKey: "lbl_friend_gifts_sent_toast" }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/time/ServerTime.h"
 #include "platform/core/EngineLog.h"
 #include "platform/widgets/RichText.h"
@@ -27,6 +28,12 @@ void FriendListElement::Init(UserProperty friendProperty) {
   _removeButton->Clicked.Subscribe(_disposable, [this] { RequestRemoveFriend(); });
   _receiveGiftButton->Clicked.Subscribe(_disposable, [this] { ReceiveGift(); });
   _sendGiftButton->Clicked.Subscribe(_disposable, [this] { SendGift(); });
+  // The game's texts of the last time online are localized: they follow a change of language.
+  Localization::LocalizationManager::Instance()->OnChangeLanguageEvent.Subscribe(_disposable, [this] {
+    if (const UserPtr user = CurrentUser(); user && _onlineStatusText) {
+      _onlineStatusText->SetText(GetLastOnlineString(user->OfflineSince, user->OnlineSince));
+    }
+  });
   OnInit();
 }
 

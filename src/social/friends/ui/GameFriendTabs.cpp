@@ -29,6 +29,9 @@ constexpr const char* HeaderEnd = "</color></size> ";
 
 std::string ResetTimePattern(Seconds) { return "%h'h 'mm'm'"; }
 
+/// "{0}" takes the time.
+std::string ResetTimeText() { return std::string(HeaderStart) + Localize("lbl_dailygifts") + HeaderEnd + "{0}"; }
+
 }  // namespace
 
 // The real friends.
@@ -103,6 +106,10 @@ void PTDRealFriendsTabController::OnInitialize() {
   _ptdGiftServiceModel->GiftResetTimestamp().Subscribe(_disposables, [this](std::int64_t reset) { StartTimer(reset); });
   _signalSubscriber->Subscribe<CV::Framework::Gifts::GiftSendResultSignal>(_disposables,
                                                                            [this] { UpdateUnsentCount(); });
+  CV::Framework::Localization::LocalizationManager::Instance()->OnChangeLanguageEvent.Subscribe(_disposables, [this] {
+    UpdateGiftsLabel();
+    if (_timerText) _timerText->SetCustomTimerText(ResetTimeText());
+  });
 }
 
 void PTDRealFriendsTabController::OnDispose() {
@@ -150,7 +157,7 @@ void PTDRealFriendsTabController::StartTimer(std::int64_t resetTimestamp) {
   _timerText = RichTimerTextPool->Get();
   _timerText->Init(*_timer, _view->GiftTimerText());
   _timerText->SetCustomTimerTemplate(&ResetTimePattern);
-  _timerText->SetCustomTimerText(std::string(HeaderStart) + Localize("lbl_dailygifts") + HeaderEnd + "{0}");
+  _timerText->SetCustomTimerText(ResetTimeText());
 }
 
 void PTDRealFriendsTabController::StopTimer() {

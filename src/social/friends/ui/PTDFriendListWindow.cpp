@@ -29,10 +29,6 @@ using CV::Framework::Gifts::GiftSendResult;
 
 // The toasts.
 
-void RichLocalizedText::SetArguments(CV::Framework::Localization::TextArguments arguments) {
-  _text->SetText(Localize(*_key, arguments));
-}
-
 void GiftsOpenedToastModel::SetInputData(std::shared_ptr<GiftsOpenedToastData> inputData) {
   ToastModel::SetInputData(inputData);
   GiftsOpenedAmount = inputData->GiftsOpenedAmount;
@@ -40,7 +36,7 @@ void GiftsOpenedToastModel::SetInputData(std::shared_ptr<GiftsOpenedToastData> i
 
 void GiftsOpenedToastView::AddListeners() {
   ToastView::AddListeners();
-  _localizedText->SetArguments({{"giftCount", std::to_string(Model->GiftsOpenedAmount)}});
+  _localizedText->UpdateArgs({{"giftCount", std::to_string(Model->GiftsOpenedAmount)}});
 }
 
 void GiftsSentToastModel::SetInputData(std::shared_ptr<GiftsSentToastData> inputData) {
@@ -50,7 +46,7 @@ void GiftsSentToastModel::SetInputData(std::shared_ptr<GiftsSentToastData> input
 
 void GiftsSentToastView::AddListeners() {
   ToastView::AddListeners();
-  _localizedText->SetArguments({{"giftCount", std::to_string(Model->GiftsSentAmount)}});
+  _localizedText->UpdateArgs({{"giftCount", std::to_string(Model->GiftsSentAmount)}});
 }
 
 // The window.
@@ -209,7 +205,7 @@ void RegisterFriendListViews() {
   ViewTypes::Register<Kit::UserListContainerView, Kit::UserListTitle, Kit::TabAlertView, Kit::CurrentFriendsTabView,
                       Kit::RequestsTabView, Kit::InvitesTabView, Kit::FriendListWindowView>();
   ViewTypes::Register<FriendListElementComponent, PTDRealFriendsTabView, NpcFriendsTabView, PTDFriendListWindow,
-                      GiftsOpenedToastView, GiftsSentToastView, RichLocalizedText>();
+                      GiftsOpenedToastView, GiftsSentToastView>();
 }
 
 }  // namespace Plumtide::Services::Friends

@@ -5,7 +5,7 @@
 // The clubhouse's friend list: the kit's window with the game's tabs, a tab of townspeople, and what the player sees
 // of gifts opened and sent.
 
-#include "framework/config/localization/StringFormatters.h"
+#include "framework/config/localization/LocalizedText.h"
 #include "social/friendlist/FriendListWindow.h"
 #include "social/friends/ui/GameFriendTabs.h"
 #include "social/gifts/Gift.h"
@@ -35,16 +35,6 @@ using Scenes::Generic::TopBarComponentPresenter;
 
 // The toasts.
 
-/// A text of the template, by its key, with arguments that code gives.
-class RichLocalizedText final : public Component {
- public:
-  void SetArguments(CV::Framework::Localization::TextArguments arguments);
-
- private:
-  Wired<Label> _text{this, "text"};
-  Wired<std::string> _key{this, "key"};
-};
-
 struct GiftsOpenedToastData : Toasts::ToastOpenData {
   explicit GiftsOpenedToastData(int giftsOpenedAmount) : GiftsOpenedAmount(giftsOpenedAmount) {}
   int GiftsOpenedAmount;
@@ -59,7 +49,7 @@ class GiftsOpenedToastModel final : public Toasts::ToastModel<GiftsOpenedToastDa
 class GiftsOpenedToastView final : public Toasts::ToastView<GiftsOpenedToastModel> {
  private:
   void AddListeners() override;
-  Wired<RichLocalizedText> _localizedText{this, "localizedText"};
+  Wired<CV::Framework::Localization::LocalizedText> _localizedText{this, "localizedText"};
 };
 
 class GiftsOpenedToastController final
@@ -79,7 +69,7 @@ class GiftsSentToastModel final : public Toasts::ToastModel<GiftsSentToastData> 
 class GiftsSentToastView final : public Toasts::ToastView<GiftsSentToastModel> {
  private:
   void AddListeners() override;
-  Wired<RichLocalizedText> _localizedText{this, "localizedText"};
+  Wired<CV::Framework::Localization::LocalizedText> _localizedText{this, "localizedText"};
 };
 
 class GiftsSentToastController final
