@@ -5,7 +5,6 @@
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "framework/config/localization/LocalizationManager.h"
-#include "platform/host/Screen.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 #include "protocol/common/PlayerCommands.h"
@@ -320,14 +319,6 @@ TEST_F(Friends, TheLobbysPlusInvitesAFriendWhoJoinsAndTheyPlayARoundTogether) {
   player.Tap("lobby/invite");
   player.WaitFor("inviteFriends");
   StepFor(1s);
-  // The friends who are players come after the townsfolk.
-  const Vector2 middle = Screen::Size() / 2;
-  const float reach = Screen::Size().Y * 0.25f;
-  for (int drag = 0; drag < 4; ++drag) {
-    if (player.Find("inviteFriends/npc_guest")->ScreenRect().Min.Y > middle.Y - 2 * reach) break;
-    player.Drag(middle - Vector2{0, reach}, middle + Vector2{0, reach}, 800ms);
-    StepFor(1s);
-  }
   player.Screenshot("party-invite-friend");
   player.Tap("inviteFriends/npc_guest");
   player.WaitUntilGone("inviteFriends");

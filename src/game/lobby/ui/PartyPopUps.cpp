@@ -35,7 +35,11 @@ void InviteFriendListPopupModel::SetPlayers(const Services::Friends::IFriendServ
   const auto& players = friends.PtdFriends();
   players.Added.Subscribe(_subscriptions, [this](const auto& added) { _npcs.Set(added.Key, Wrap(added.Value)); });
   players.Removed.Subscribe(_subscriptions, [this](const auto& removed) { _npcs.Remove(removed.Key); });
+  // The players come first, before the townsfolk.
+  const std::vector<std::pair<std::int64_t, FriendInPartyPtr>> townsfolk(_npcs.begin(), _npcs.end());
+  _npcs.Clear();
   for (const auto& [id, player] : players) _npcs.Set(id, Wrap(player));
+  for (const auto& [id, npc] : townsfolk) _npcs.Set(id, npc);
   // A friend who comes online, or whose friendship is confirmed, may be invited from then on.
   friends.Friends().Replaced.Subscribe(_subscriptions, [this](const auto&) {
     if (_filteredNpcs) _filteredNpcs->ReapplyFilter();
