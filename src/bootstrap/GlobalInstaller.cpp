@@ -302,6 +302,7 @@ void RegisterViews() {
   Scenes::Results::RegisterResultsViews();
   Services::Friends::RegisterFriendLevelUpViews();
   Scenes::Lobby::RegisterLobbyViews();
+  Services::Helpshift::RegisterHelpDeskViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

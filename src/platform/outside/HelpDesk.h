@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/container/Inject.h"
 #include "platform/core/Callback.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/json/Json.h"
 #include "platform/reflection/Describe.h"
+#include "platform/tasks/Task.h"
 
 namespace Platform {
 
@@ -45,12 +47,32 @@ class IHelpDeskSdk {
   virtual void RegisterPushToken(const std::string& token) = 0;
 };
 
+class LocalHelpDesk;
+
+/// One message of a help-desk conversation.
+struct HelpDeskLine {
+  DESCRIBE(HelpDeskLine, (), (FromPlayer, Body))
+  bool FromPlayer = false;
+  std::string Body;
+};
+
+/// The screens of the help desk's stand-in, shown over the game.
+class IHelpDeskScreens {
+ public:
+  virtual ~IHelpDeskScreens() = default;
+  /// Until the player closes it.
+  virtual Task<> ShowConversation(Ref<LocalHelpDesk> desk) = 0;
+  /// The questions, or one section, or one question.
+  virtual Task<> ShowFaqs(std::optional<std::string> sectionId, std::optional<std::string> faqId) = 0;
+};
+
 /// The key of this install's identity tokens, which the help desk checks. Made at the first use and kept as the
 /// other secrets are; never shipped with the game.
 std::string HelpDeskIdentityKey();
 
 /// Stands in for it on the desktop: it keeps each call as a line for the tests, checks the identity token with this
-/// install's key, and reports conversations through its listener. `Shown` tells what it would show.
+/// install's key, shows its conversation and questions through the screens that are bound, and has the player's
+/// messages answered by the help desk's server, which the local server plays at `ServerUrl`.
 class LocalHelpDesk final : public Object, public IHelpDeskSdk {
  public:
   DESCRIBE_BASES(LocalHelpDesk, IHelpDeskSdk)
@@ -72,16 +94,30 @@ class LocalHelpDesk final : public Object, public IHelpDeskSdk {
 
   /// Support staff write to the player: the message counts as unread until the conversation is shown.
   void ReceiveMessage(const std::string& body);
+  /// What the player writes goes to the server, and its answer follows.
+  Task<> Write(std::string body);
+  const std::vector<HelpDeskLine>& Conversation() const { return _conversation; }
+  bool IsConversationShown() const { return _conversationShown; }
   /// Tells the listener of an event, as the help desk does.
   void Report(const std::string& eventName, Json data);
 
   std::vector<std::string> Calls;
   /// "conversation", "faqs", a section or a question, when one is shown.
   Event<std::string, Json> Shown;
+  Event<> ConversationChanged;
+  /// Without a slash at its end. Empty: nobody answers.
+  std::string ServerUrl;
 
  private:
+  Task<> Converse();
+  Task<> ShowFaqs(std::optional<std::string> sectionId, std::optional<std::string> faqId);
+  std::string ConversationId() const;
+
+  InjectOptional<IHelpDeskScreens> _screens;
   Listener _listener;
   std::optional<std::string> _userId;
+  std::vector<HelpDeskLine> _conversation;
+  bool _conversationShown = false;
   int _unread = 0;
 };
 

@@ -1,14 +1,17 @@
 #include "services/helpdesk/HelpshiftService.h"
 
+#include "accounts/login/ConnectionConfig.h"
 #include "framework/config/params/ParamMessages.h"
 #include "framework/core/logging/CVLog.h"
 #include "platform/container/Container.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/json/ConfigAsset.h"
+#include "platform/scene/ViewTypes.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "services/firebase/FirebaseCloudMessaging.h"
+#include "services/helpdesk/HelpDeskScreens.h"
 
 namespace CV::Framework::Helpshift {
 namespace {
@@ -184,12 +187,22 @@ void InstallPTDHelpshift(Container& container) {
   container.Bind<HelpshiftMainConfig>();
   container.Bind<HelpshiftSdkConfig>();
   container.Bind<HelpshiftConversationConfig>();
-  container.Bind<Platform::LocalHelpDesk>();
+  container.Bind<HelpDeskScreens>();
+  // Made when the service first asks, once the web API's address is known: the local server plays the help desk's.
+  container.BindFactory<Platform::LocalHelpDesk>([](Container& services) {
+    auto desk = services.Create<Platform::LocalHelpDesk>();
+    desk->ServerUrl = services.Resolve<CV::Framework::Login::IConnectionConfig>()->WebApiEndpoint();
+    return desk;
+  });
   container.Bind<HelpshiftConversationStatusObserver>().NonLazy().ExecutionOrder(1);
   container.Bind<HelpshiftUnreadMessagesObserver>().NonLazy().ExecutionOrder(2);
   container.Bind<HelpshiftService>().NonLazy().ExecutionOrder(3);
   container.Bind<HelpshiftServiceModel>().NonLazy();
   container.Bind<HelpshiftTracker>().NonLazy();
+}
+
+void RegisterHelpDeskViews() {
+  ViewTypes::Register<HelpDeskLineView, HelpDeskConversationView, HelpDeskFaqView, HelpDeskFaqEntryView>();
 }
 
 }  // namespace Plumtide::Services::Helpshift

@@ -113,7 +113,8 @@ class HelpshiftTracker final : public Object, public IInitializable, public IDis
   Scope _watching{this};
 };
 
-/// The help desk with the game's providers and its tracker.
+/// The help desk with the game's providers and its tracker, over the stand-in and its screens.
 void InstallPTDHelpshift(Container& container);
+void RegisterHelpDeskViews();
 
 }  // namespace Plumtide::Services::Helpshift
