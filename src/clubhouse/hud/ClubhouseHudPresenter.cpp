@@ -18,6 +18,7 @@
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/config/user/ObjectUserConfig.h"
+#include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "missions/core/MissionService.h"
@@ -27,6 +28,7 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListServiceModel.h"
+#include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/IInboxService.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IGenericUiFactory.h"
@@ -110,7 +112,8 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
   view.MissionButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnMissionButtonClicked(); });
-  // TODO(catalog), TODO(friends), TODO(registration): their buttons
+  view.SocialButtonClicked.Subscribe(_viewSubscriptions, [this] { OnSocialButtonClicked(); });
+  // TODO(catalog), TODO(registration): their buttons
   view.HelpshiftButtonClicked.Subscribe(_viewSubscriptions, [this] {
     _helpshift->ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
   });
@@ -302,6 +305,11 @@ void ClubhouseHudPresenter::EnterToLobby(bool fromPlayButton) {
 
 void ClubhouseHudPresenter::OnInventoryButtonClicked() {
   if (IsConnectedAndLoggedIn()) WindowManager->Open<Generic::InventoryPopUpController>();
+}
+
+void ClubhouseHudPresenter::OnSocialButtonClicked() {
+  if (!CV::Framework::Core::FeaturesConfig::FriendListEnabled() || !IsConnectedAndLoggedIn()) return;
+  WindowManager->Open<Services::Friends::PTDFriendListWindowPresenter>(nullptr, true);
 }
 
 void ClubhouseHudPresenter::OnInboxButtonClicked() {

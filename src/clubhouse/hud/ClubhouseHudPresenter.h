@@ -153,6 +153,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
   void OnInventoryButtonClicked();
+  void OnSocialButtonClicked();
   void OnInboxButtonClicked();
   void OnMissionButtonClicked();
 
