@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "clubhouse/buildmode/ItemSwapMenuView.h"
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/items/ClubItemDataExtension.h"
@@ -74,6 +75,11 @@ void ClubhouseFactory::ReturnSectionRewardComponent(Ref<SectionRewardComponent> 
   if (!bubble) return;
   const Ref<Node> node = &bubble->GetNode();
   if (!ResourceManager->Release(node)) node->Destroy();
+}
+
+Task<Ref<ItemSwapMenuItemComponent>> ClubhouseFactory::RequestSwapMenuItem(Ref<Node> parent) {
+  co_return co_await InstantiateObject<ItemSwapMenuItemComponent>("MetaGameUI/BuildMode/ItemSwapMenuItem.prefab",
+                                                                  std::move(parent));
 }
 
 void ClubhouseFactory::CreateSectionUnlockEffect(Ref<Node> parent,

@@ -10,6 +10,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 class AnimationCharacterComponent;
 class ClubItemView;
+class ItemSwapMenuItemComponent;
 class SectionRewardComponent;
 class SpriteParticleEmitterEffect;
 struct CharacterAnimationSpotEntry;
@@ -54,8 +55,10 @@ class IClubhouseFactory {
                                          Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) = 0;
   /// The sparkles of an item just placed.
   virtual void CreateItemPlaceEffect(Ref<Node> parent, Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) = 0;
-  // TODO(hub): the utility bubbles, the swap menu's entries, the unlock dialog's entries and the unboxing entries, with
-  // the views that they make.
+  /// An entry of the item swap menu; none if it could not be made.
+  virtual Task<Ref<ItemSwapMenuItemComponent>> RequestSwapMenuItem(Ref<Node> parent) = 0;
+  // TODO(hub): the utility bubbles, the unlock dialog's entries and the unboxing entries, with the views that they
+  // make.
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -5,6 +5,7 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
@@ -57,6 +58,10 @@ const std::vector<CurrencyType>& ClubhouseHudPresenter::HudCurrencies() {
 
 Ref<Generic::TopBarComponentPresenter> ClubhouseHudPresenter::TopBarPresenter() const { return _topBar.get(); }
 
+Ref<IItemSwapMenuPresenter> ClubhouseHudPresenter::ItemSwapMenuPresenter() const {
+  return _buildModePresenter ? _buildModePresenter->ItemSwapMenuPresenter() : nullptr;
+}
+
 void ClubhouseHudPresenter::OnInjected() {
   // Lets the scene's objects find the HUD.
   _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
@@ -81,10 +86,22 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.PlayButton()->Clicked.Subscribe(_viewSubscriptions,
                                        [this](const auto&... args) { OnPlayButtonClicked(args...); });
   CreateTopBar(view);
-  // TODO(build-mode): the build mode and the compass, over the HUD's model and top bar
+  CreateBuildMode(view);
+  // TODO(compass): the compass, over the HUD's model
   // TODO(unboxing): the unboxing presenter, and the delivery service's openings
-  // TODO(hub): let the camera move only while CameraMovement is enabled
-  if (const auto world = World()) world->SetEventAvailable(true);
+  Model->EnabledClubhouseFeatures.Subscribe(_viewSubscriptions, [this](ClubhouseFeatures features) {
+    _canMoveCamera = HasFeature(features, ClubhouseFeatures::CameraMovement);
+  });
+  if (const auto world = World()) {
+    if (const Ref<CameraController> camera = world->ClubhouseCameraController()) {
+      camera->SetCameraMovableProperty(_canMoveCamera);
+    }
+    world->SetEventAvailable(true);
+  }
+  // Whoever walked the player through new furniture has handed the clubhouse back.
+  _signalSubscriber->Subscribe<FinishedShowingNewItems>(_viewSubscriptions, [this](const auto&) {
+    if (View) View->SetTopBarInteractable(true);
+  });
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
@@ -106,11 +123,13 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
 
 void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
   UnregisterTaps();
+  if (_buildModePresenter) std::exchange(_buildModePresenter, nullptr)->Dispose();
   _viewSubscriptions.Renew();
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
 }
 
 void ClubhouseHudPresenter::OnDispose() {
+  if (_buildModePresenter) std::exchange(_buildModePresenter, nullptr)->Dispose();
   _viewSubscriptions.Renew();
   _subscriptions.Renew();
   if (_topBar) _topBar->Dispose();
@@ -168,8 +187,22 @@ void ClubhouseHudPresenter::CreateTopBar(ClubhouseHudView& view) {
   _container->BindInstance(_topBar);
 }
 
+// A new build mode's presenter shows the swap menu's costs, and disposing it with the view takes the panel along.
+void ClubhouseHudPresenter::CreateBuildMode(ClubhouseHudView& view) {
+  auto model = std::make_shared<BuildModeModel>(Model->IsBuildModeActive, Model->EnabledClubhouseFeatures);
+  _buildModePresenter = _container->Create<BuildModePresenter>(view.BuildModeView(), std::move(model), _topBar);
+  _buildModePresenter->ItemBought.Subscribe(_viewSubscriptions, [](bool success) {
+    // A purchase that went through sends the truck.
+    if (const auto world = World()) world->OnCatalogClosed(success);
+  });
+}
+
 void ClubhouseHudPresenter::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
-  // TODO(build-mode): while build mode is on, the item swap menu chooses the currencies
+  const Ref<IItemSwapMenuPresenter> swapMenu = ItemSwapMenuPresenter();
+  if (*Model->IsBuildModeActive && swapMenu) {
+    swapMenu->SetTopBarCurrencies();
+    return;
+  }
   topBar.SetDisplayedCurrencies(HudCurrencies(), true);
 }
 
@@ -274,7 +307,7 @@ void ClubhouseHudPresenter::OnEmptySectionBoxClicked(const ClubhouseEmptySection
   if (!section) return;
   const Vector2 centre = box.CenterTransform()->ScreenPosition();
   if (*section->IsUnlocked()) {
-    // TODO(build-mode): hand the box to build mode, which offers the furniture to place
+    if (_buildModePresenter) _buildModePresenter->OnEmptyClubhouseBoxesClicked(box);
   } else if (*Model->IsBuildModeActive) {
     ShowTooltip("lbl_unbox_itemplacement", {}, centre);
   } else {

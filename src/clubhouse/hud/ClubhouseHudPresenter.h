@@ -45,6 +45,7 @@ class IPTDLevelUpManager;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+class BuildModePresenter;
 class ClubhouseEmptySectionBox;
 class ClubhouseSectionLockedComponent;
 class SectionRewardComponent;
@@ -75,6 +76,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
     return Model->EnabledClubhouseFeatures;
   }
   Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override;
+  Ref<IItemSwapMenuPresenter> ItemSwapMenuPresenter() const override;
+  /// For tutorials: none until the view has come.
+  Ref<Clubhouse::BuildModePresenter> BuildMode() const { return _buildModePresenter.get(); }
   void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) override {
     Model->EnabledClubhouseFeatures = enabledFeatures;
   }
@@ -113,6 +117,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnDispose() override;
 
   void CreateTopBar(ClubhouseHudView& view);
+  void CreateBuildMode(ClubhouseHudView& view);
   void RegisterTaps();
   void UnregisterTaps();
   void OnSectionLockComponentsClicked(const Hits<ClubhouseSectionLockedComponent>& locks);
@@ -160,6 +165,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
       std::make_shared<Generic::TopBarAttachmentSettings>(
           Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = false});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
+  std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
+  /// While the camera may move, the player can pan and zoom it.
+  ReactiveProperty<bool> _canMoveCamera{true};
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
   std::shared_ptr<IInputSystem> _inputSystem;
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;

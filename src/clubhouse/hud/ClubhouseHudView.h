@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/hud/ClubhouseHudModel.h"
 #include "clubhouse/hud/NotificationMarkerComponent.h"
 #include "framework/core/windows/WindowView.h"
@@ -23,7 +24,8 @@ class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
   Ref<Button> RegistrationButton() const { return _registrationButton; }
   Ref<Button> InventoryButton() const { return _inventoryButton; }
   // TODO(unboxing): UnBoxingView
-  // TODO(build-mode): BuildModeView, CompassView
+  Ref<Clubhouse::BuildModeView> BuildModeView() const { return _buildModeView; }
+  // TODO(compass): CompassView
 
   Event<> CatalogButtonClicked;
   Event<> SocialButtonClicked;
@@ -53,6 +55,7 @@ class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
   Wired<NotificationMarkerComponent> _liveChatMarker{this, "liveChatMarker"};
   Wired<Generic::TopBarComponentView> _topBarView{this, "topBarView"};
   Wired<Animator> _bottomBarAnimator{this, "bottomBarAnimator"};
+  Wired<Clubhouse::BuildModeView> _buildModeView{this, "buildModeView"};
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -1,5 +1,6 @@
 #include "clubhouse/hud/HudInstaller.h"
 
+#include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/FriendClubhouseHud.h"
 #include "clubhouse/hud/GameAnnouncement.h"
@@ -47,6 +48,7 @@ void RegisterHudViews() {
                       SectionUnlockDialogItemView, FriendClubhouseHudView, GameAnnouncementView,
                       ClubhouseSectionLockedComponent, ClubhouseEmptySectionBox, SpriteParticleEmitterEffect,
                       GiftParticle, SectionRewardComponent>();
+  ViewTypes::Register<BuildModeView, ItemSwapMenuView, ItemSwapMenuItemComponent, ItemSwapMenuSelectionComponent>();
 }
 
 std::shared_ptr<IWindowController> OpenOwnClubhouseHud(IWindowManager& windowManager) {
