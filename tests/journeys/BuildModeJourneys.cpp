@@ -1,6 +1,8 @@
 // Build mode by long presses, taps and drags on the clubhouse's furniture, against the real server.
 
-#include "clubhouse/buildmode/IItemSwapMenuPresenter.h"
+#include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/buildmode/ItemSwapMenuPresenter.h"
+#include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
@@ -9,6 +11,9 @@
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
 #include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
+#include "protocol/common/CustomizationCommands.h"
+#include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -16,6 +21,11 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
+using Services::Clubhouse::ClubItemEntity;
+using Services::Clubhouse::Delivery::DeliveryItemData;
+using namespace Nio::Protocol;
+
+constexpr int Hall = 9;
 
 struct BuildMode : Journey {
   BuildMode() {
@@ -31,8 +41,40 @@ struct BuildMode : Journey {
 
   static IWorldMapPresenter& World() { return Get<IWorldMapPresenter>(); }
   static Camera& TheCamera() { return *World().ClubhouseCamera(); }
-  static bool IsBuilding() {
-    return *Engine::DynamicInjection::TryResolve<IClubhouseHudPresenter>()->IsBuildModeActive();
+  static IClubhouseHudPresenter& Hud() { return *Engine::DynamicInjection::TryResolve<IClubhouseHudPresenter>(); }
+  static bool IsBuilding() { return *Hud().IsBuildModeActive(); }
+  static ItemSwapMenuPresenter& Menu() { return dynamic_cast<ItemSwapMenuPresenter&>(*Hud().ItemSwapMenuPresenter()); }
+  static int SelectedSpot() {
+    const Ref<ItemSpotView> spot = *Menu().Model->CurrentItemSpotView;
+    return spot ? spot->Id() : 0;
+  }
+  /// What the clubhouse shows on the spot, by its asset.
+  static std::string OnSpot(int spot) {
+    return Get<Services::Clubhouse::IClubHouseService>()
+        .Model()
+        .GetItemSpotForItem(spot, Hall)
+        ->ItemEntity()
+        .Value()
+        ->Data->AssetName;
+  }
+  /// What the server has on the spot: an instance, or 0.
+  std::int64_t PlacedOnServer(int spot) const {
+    const auto& placed = server.AccountOf(UserId()).Sections.at(Hall).Placed;
+    const auto found = placed.find(spot);
+    return found != placed.end() ? found->second : 0;
+  }
+
+  ClubItemEntity& GiveItem(std::string_view asset) {
+    const auto id = Get<IInventoryService>().GetItemIdByAssetName(asset);
+    server->Change(UserId(),
+                   [&](auto& account) { server->Get<Server::Wallet>().GiveItem(account, static_cast<int>(id)); });
+    StepFrames(5);
+    return *Get<IInventoryService>().GetItemEntitiesByClubItemId(id).back();
+  }
+
+  void TapEntry(int index) {
+    player.Tap("swapMenu/swapMenuItem" + std::to_string(index) + "/swapMenuEntry");
+    StepFor(300ms);
   }
 
   /// The middle of the furniture on the spot, on the screen.
@@ -55,6 +97,104 @@ TEST_F(BuildMode, ALongPressOnFurnitureOpensTheMenuOnItsSpotAndZoomsIn) {
   EnterOn("spot_91");
   player.Screenshot("buildmode-menu");
   EXPECT_NEAR(TheCamera().OrthographicSize(), 4.5f, 0.01f);
+  EXPECT_EQ(SelectedSpot(), 91);
+  EXPECT_EQ(player.TextOf("swapMenu/swapMenuLocation"), "Bingo Hall");
+  // The empty choice, then the three styles; the one on the spot is chosen.
+  EXPECT_TRUE(player.Sees("swapMenu/swapMenuItem3"));
+  EXPECT_EQ(player.TextOf("swapMenu/swapMenuItemName"), "Seaside Bingo Table");
+
+  player.Tap("swapMenu/swapMenuConfirm");
+  EXPECT_TRUE(StepUntil([] { return !IsBuilding(); }, 2s));
+  StepFor(1s);
+  EXPECT_NEAR(TheCamera().OrthographicSize(), 5, 0.01f);
+  EXPECT_FALSE(player.Sees("swapMenu"));
+  EXPECT_TRUE(player.Sees("clubhouseHud/play"));
+}
+
+TEST_F(BuildMode, AnOwnedItemIsPreviewedAndPlacedWhenDone) {
+  const ClubItemEntity& sunset = GiveItem("BingoHall/c_bingo_tableset_02");
+  EnterOn("spot_91");
+  TapEntry(2);
+  // The preview stands on the spot at once, and the server has heard nothing yet.
+  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
+            "BingoHall/c_bingo_tableset_02");
+  EXPECT_NE(PlacedOnServer(91), sunset.InstanceId);
+  player.Screenshot("buildmode-preview");
+
+  player.Tap("swapMenu/swapMenuConfirm");
+  ASSERT_TRUE(StepUntil([&] { return PlacedOnServer(91) == sunset.InstanceId; }, 3s));
+  StepFor(500ms);
+  EXPECT_EQ(OnSpot(91), "BingoHall/c_bingo_tableset_02");
+  EXPECT_FALSE(IsBuilding());
+}
+
+TEST_F(BuildMode, DenyRestoresWhatStoodThereAndSendsNothing) {
+  GiveItem("BingoHall/c_bingo_tableset_02");
+  const std::int64_t before = PlacedOnServer(91);
+  EnterOn("spot_91");
+  TapEntry(0);
+  TapEntry(2);
+  player.Tap("swapMenu/swapMenuDeny");
+  EXPECT_TRUE(StepUntil([] { return !IsBuilding(); }, 2s));
+  StepFor(1s);
+  EXPECT_EQ(PlacedOnServer(91), before);
+  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
+            "BingoHall/c_bingo_tableset_01");
+}
+
+TEST_F(BuildMode, TheArrowsStepThroughTheSpotsAndTheEmptyChoiceTakesTheItemOff) {
+  EnterOn("spot_91");
+  player.Tap("swapMenu/swapMenuRight");
+  ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 92; }, 2s));
+  StepFor(1s);
+  player.Screenshot("buildmode-next-spot");
+  player.Tap("swapMenu/swapMenuLeft");
+  ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 91; }, 2s));
+  StepFor(1s);
+
+  // Taking the table off is committed when the spot is left, by one removal.
+  TapEntry(0);
+  player.Tap("swapMenu/swapMenuLeft");
+  ASSERT_TRUE(StepUntil([&] { return PlacedOnServer(91) == 0; }, 3s));
+  EXPECT_TRUE(StepUntil([] { return SelectedSpot() != 91 && SelectedSpot() != 0; }, 2s));
+}
+
+TEST_F(BuildMode, AnUnownedItemIsBoughtFromTheMenuAndComesByDelivery) {
+  const auto diamonds = Get<IInventoryService>().GetCurrencyCount(CurrencyType::Diamonds);
+  EnterOn("spot_91");
+  TapEntry(3);
+  // A preview only: done cannot place what the player does not own.
+  EXPECT_FALSE(player.WaitFor("swapMenu/swapMenuConfirm")->GetComponent<Button>()->IsInteractable());
+  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
+            "BingoHall/c_bingo_tableset_03");
+  player.Screenshot("buildmode-buy");
+  player.Tap("swapMenu/swapMenuBuy");
+  ASSERT_TRUE(StepUntil([] { return !IsBuilding(); }, 3s));
+  EXPECT_TRUE(
+      StepUntil([&] { return Get<IInventoryService>().GetCurrencyCount(CurrencyType::Diamonds) < diamonds; }, 3s));
+  EXPECT_TRUE(StepUntil(
+      [] { return *Get<Services::Clubhouse::Delivery::IDeliveryItemsService>().UnclaimedMailCount() == 1; }, 3s));
+  StepFor(1s);
+  // The table that the player owns stays.
+  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
+            "BingoHall/c_bingo_tableset_01");
+}
+
+TEST_F(BuildMode, AnItemTakenOffWaitsInItsSectionsBoxWhichOpensTheMenu) {
+  EnterOn("spot_91");
+  TapEntry(0);
+  player.Tap("swapMenu/swapMenuConfirm");
+  ASSERT_TRUE(StepUntil([&] { return PlacedOnServer(91) == 0; }, 3s));
+  StepFor(1s);
+
+  // With nothing placed in the hall, its box holds the table.
+  player.WaitFor("box_BingoHall");
+  LookAt("box_BingoHall");
+  StepFor(1s);
+  player.Screenshot("buildmode-box");
+  player.TapAt(player.WaitFor("box_BingoHall")->GetComponentInChildren<Collider>()->GetNode().ScreenRect().Center());
+  ASSERT_TRUE(StepUntil([] { return IsBuilding(); }, 2s));
+  EXPECT_EQ(SelectedSpot(), 91);
 }
 
 }  // namespace

@@ -198,6 +198,8 @@ Task<> ItemSwapMenuView::AddComponent(int, SwapMenuEntry) {
   if (!component) co_return;
 
   const int index = static_cast<int>(_components.size());
+  // By its place in the row, for whoever leads the player to one.
+  component->GetNode().SetName("swapMenuItem" + std::to_string(index));
   component->Initialize();
   _components.push_back(component);
   const auto& menu = Model ? *Model->CurrentMenuData : nullptr;
