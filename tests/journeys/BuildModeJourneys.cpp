@@ -4,9 +4,11 @@
 #include "clubhouse/buildmode/ItemSwapMenuPresenter.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/world/ClubItemView.h"
+#include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
@@ -15,6 +17,7 @@
 #include "protocol/common/CustomizationCommands.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
+#include "ui/events/GameEventSignal.h"
 
 namespace Testing {
 namespace {
@@ -71,6 +74,40 @@ struct BuildMode : Journey {
     StepFrames(5);
     return *Get<IInventoryService>().GetItemEntitiesByClubItemId(id).back();
   }
+
+  /// Through the service, as the unboxing finds it: the item stands on the spot.
+  static void Place(int spot, const ClubItemEntity& item) {
+    const Task<bool> placed = Get<Services::Clubhouse::IClubHouseService>().NotifyItemSwapped(spot, item);
+    ASSERT_TRUE(StepUntil([&] { return placed.IsCompleted(); }, 4s) && placed.Result());
+    StepFrames(5);
+  }
+
+  /// As the unboxing does once it has revealed a box: the gate is held, the clubhouse is still, and the items wait.
+  void Unbox(std::vector<const ClubItemEntity*> items) {
+    World().SetEventAvailable(false);
+    Hud().SetClubhouseInteractable(ClubhouseFeatures::None);
+    std::vector<std::shared_ptr<DeliveryItemData>> delivered;
+    for (const ClubItemEntity* item : items)
+      delivered.push_back(std::make_shared<DeliveryItemData>(DeliveryItemData{item->Data}));
+    Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+        &walk, [this](const ItemObtainedEvent& obtained) { obtainedItems.push_back(obtained.ItemAssetName); });
+    Get<CV::Framework::Core::ISignalSubscriber>().Subscribe<FinishedShowingNewItems>(
+        &walk, [this](const auto&) { ++finished; });
+    Hud().ItemSwapMenuPresenter()->EnableShowItemsButton(std::move(delivered));
+    StepFor(1s);
+  }
+
+  /// The clubhouse is the player's again.
+  void ExpectHandedBack() const {
+    EXPECT_FALSE(IsBuilding());
+    EXPECT_TRUE(World().IsEventAvailable());
+    EXPECT_EQ(*Hud().EnabledClubhouseFeatures(), ClubhouseFeatures::All);
+    EXPECT_EQ(finished, 1);
+  }
+
+  const Object walk;
+  std::vector<std::string> obtainedItems;
+  int finished = 0;
 
   void TapEntry(int index) {
     player.Tap("swapMenu/swapMenuItem" + std::to_string(index) + "/swapMenuEntry");
@@ -195,6 +232,70 @@ TEST_F(BuildMode, AnItemTakenOffWaitsInItsSectionsBoxWhichOpensTheMenu) {
   player.TapAt(player.WaitFor("box_BingoHall")->GetComponentInChildren<Collider>()->GetNode().ScreenRect().Center());
   ASSERT_TRUE(StepUntil([] { return IsBuilding(); }, 2s));
   EXPECT_EQ(SelectedSpot(), 91);
+}
+
+TEST_F(BuildMode, DeliveredItemsAreWalkedThroughOnTheirSpotsAndIntoTheirBoxes) {
+  const ClubItemEntity& table = GiveItem("BingoHall/c_bingo_tableset_02");
+  const ClubItemEntity& caller = GiveItem("BingoHall/c_bingo_caller_01");
+  Place(91, table);
+  Unbox({&table, &caller});
+  ASSERT_TRUE(IsBuilding());
+  EXPECT_FALSE(player.Sees("swapMenu/swapMenuConfirm"));
+  EXPECT_FALSE(player.Sees("swapMenu/swapMenuDeny"));
+  EXPECT_EQ(player.TextOf("swapMenu/swapMenuLocation"), "Delivery");
+  player.Screenshot("buildmode-delivery");
+
+  // The table stands on its spot already: the camera goes there, and the menu offers it beside the one it replaced.
+  player.Tap("swapMenu/swapMenuShowItems");
+  StepFor(500ms);
+  EXPECT_EQ(SelectedSpot(), 91);
+  EXPECT_FALSE(player.Sees("swapMenu/swapMenuShowItems"));
+  EXPECT_FALSE(player.Sees("swapMenu/swapMenuLeft"));
+  EXPECT_TRUE(player.Sees("swapMenu/swapMenuItem1"));
+  EXPECT_FALSE(player.Sees("swapMenu/swapMenuItem2"));
+  StepFor(1500ms);
+  EXPECT_FLOAT_EQ(World().GetItemSpotViewForId(Hall, 91)->ItemColor().A, 1);
+  player.Screenshot("buildmode-delivery-spot");
+
+  // The caller stands nowhere: it flies into the hall's box.
+  Ref<ClubhouseEmptySectionBox> box;
+  for (const auto& section : World().AllSectionViews()) {
+    if (section->SectionType() == Hall) box = section->SectionBox();
+  }
+  ASSERT_TRUE(box);
+  const int boxed = box->Count();
+  player.Tap("swapMenu/swapMenuConfirm");
+  EXPECT_EQ(PlacedOnServer(91), table.InstanceId);
+  StepFor(400ms);
+  player.Screenshot("buildmode-delivery-box");
+  ASSERT_TRUE(StepUntil([&] { return box->Count() == boxed + 1; }, 5s));
+  EXPECT_THAT(obtainedItems, testing::IsEmpty());
+
+  player.Tap("swapMenu/swapMenuConfirm");
+  ASSERT_TRUE(StepUntil([] { return !IsBuilding(); }, 3s));
+  ExpectHandedBack();
+  EXPECT_THAT(obtainedItems, testing::ElementsAre("BingoHall/c_bingo_tableset_02", "BingoHall/c_bingo_caller_01"));
+  EXPECT_EQ(box->Count(), boxed + 1);
+}
+
+TEST_F(BuildMode, AFailedCommitInTheMiddleOfAWalkHandsTheClubhouseBack) {
+  const ClubItemEntity& table = GiveItem("BingoHall/c_bingo_tableset_02");
+  const ClubItemEntity& caller = GiveItem("BingoHall/c_bingo_caller_01");
+  Place(91, table);
+  Place(92, caller);
+  Unbox({&table, &caller});
+  player.Tap("swapMenu/swapMenuShowItems");
+  StepFor(1s);
+  // The old table goes back, which is committed as the walk moves on, and refused.
+  TapEntry(0);
+  ExpectError("response error");
+  server.Faults().Refuse(C_CUSTOMIZATION_SET_GAME_ITEM, 6);
+  player.Tap("swapMenu/swapMenuConfirm");
+  ASSERT_TRUE(StepUntil([] { return !IsBuilding(); }, 5s));
+  StepFor(500ms);
+  ExpectHandedBack();
+  EXPECT_EQ(PlacedOnServer(91), table.InstanceId);
+  EXPECT_TRUE(player.Sees("clubhouseHud/play"));
 }
 
 }  // namespace

@@ -386,6 +386,10 @@ void ItemSwapMenuPresenter::EnableShowItemsButton(
   View->DenyButton()->SetActive(false);
   View->ShowItemsButton()->SetActive(true);
   View->LocationText()->SetTextKey(LocalizationKeyDelivery);
+  View->LocationImage()->SetSprite(View->DeliverySprite());
+  for (const Ref<Node>& graphic : View->ColorableGraphics()) {
+    if (graphic) graphic->SetTint(White);
+  }
 }
 
 void ItemSwapMenuPresenter::ViewOnShowItemsClicked() {

@@ -101,6 +101,8 @@ class ItemSwapMenuView final : public Engine::PanelView<ItemSwapMenuModel> {
   Color ShadowItemColor() const { return *_shadowItemColor; }
   Ref<Label> LocationText() const { return _locationText; }
   Ref<Image> LocationImage() const { return _locationImage; }
+  /// What the location shows while a delivery's items are walked through.
+  Sprite DeliverySprite() const { return *_deliverySprite; }
   const std::vector<Ref<Node>>& ColorableGraphics() const { return *_colorableGraphics; }
   /// The chosen entry's component, else the first shown one; null if none is shown.
   Ref<ItemSwapMenuItemComponent> SelectedItemComponent() const;
@@ -133,6 +135,7 @@ class ItemSwapMenuView final : public Engine::PanelView<ItemSwapMenuModel> {
   Wired<Label> _locationText{this, "locationText"};
   Wired<Image> _locationImage{this, "locationImage"};
   WiredList<Node> _colorableGraphics{this, "colorableGraphics", {}};
+  Wired<Sprite> _deliverySprite{this, "deliverySprite", Sprite()};
 
   std::vector<Ref<ItemSwapMenuItemComponent>> _components;
   /// The click handler given to each component, by position, to take back when the view goes.

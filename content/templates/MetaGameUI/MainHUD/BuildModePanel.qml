@@ -69,6 +69,7 @@ Item {
             property Item locationText: locationName
             property Item locationImage: locationIcon
             property var colorableGraphics: [locationBed]
+            property string deliverySprite: "Icons/gift"
         }
 
         ToggleGroup { id: toggleGroup }
