@@ -1,6 +1,7 @@
 // Build mode by long presses, taps and drags on the clubhouse's furniture, against the real server.
 
 #include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/buildmode/IItemSwapMenuManager.h"
 #include "clubhouse/buildmode/ItemSwapMenuPresenter.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
@@ -12,6 +13,7 @@
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
+#include "platform/host/Screen.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "protocol/common/CustomizationCommands.h"
@@ -148,6 +150,46 @@ TEST_F(BuildMode, ALongPressOnFurnitureOpensTheMenuOnItsSpotAndZoomsIn) {
   EXPECT_TRUE(player.Sees("clubhouseHud/play"));
 }
 
+TEST_F(BuildMode, AHoldFillsTheRingAndAShortOneEntersNothing) {
+  LookAt("spot_91");
+  StepFor(1s);
+  const Vector2 table = ItemOn("spot_91");
+  player.Press(table);
+  StepFor(600ms);
+  EXPECT_TRUE(player.Sees("buildModeHold"));
+  player.Screenshot("buildmode-hold");
+  player.Release(table);
+  StepFor(1s);
+  EXPECT_FALSE(IsBuilding());
+
+  player.Hold(table, 1200ms);
+  ASSERT_TRUE(StepUntil([] { return IsBuilding(); }, 2s));
+}
+
+TEST_F(BuildMode, InBuildModeATapSelectsASpotAndADragTheSpotNearestTheMiddle) {
+  EnterOn("spot_91");
+  // What stands on the next spot is only junk, which is tapped like any furniture.
+  player.TapAt(ItemOn("spot_93"));
+  ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 93; }, 2s));
+  // A second long press changes nothing.
+  player.Hold(ItemOn("spot_91"), 1200ms);
+  StepFor(500ms);
+  EXPECT_EQ(SelectedSpot(), 93);
+
+  const Vector2 middle = Screen::Size() / 2;
+  player.Drag(middle, middle + Vector2{250, 0});
+  StepFor(2s);
+  ASSERT_TRUE(IsBuilding());
+  int nearest = 0;
+  float best = 1e9f;
+  for (int spot = 91; spot <= 95; ++spot) {
+    const float distance =
+        (World().GetItemSpotViewForId(Hall, spot)->GetNode().Position() - TheCamera().Position()).LengthSquared();
+    if (distance < best) best = distance, nearest = spot;
+  }
+  EXPECT_EQ(SelectedSpot(), nearest);
+}
+
 TEST_F(BuildMode, AnOwnedItemIsPreviewedAndPlacedWhenDone) {
   const ClubItemEntity& sunset = GiveItem("BingoHall/c_bingo_tableset_02");
   EnterOn("spot_91");
@@ -186,6 +228,13 @@ TEST_F(BuildMode, TheArrowsStepThroughTheSpotsAndTheEmptyChoiceTakesTheItemOff) 
   StepFor(1s);
   player.Screenshot("buildmode-next-spot");
   player.Tap("swapMenu/swapMenuLeft");
+  ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 91; }, 2s));
+  StepFor(1s);
+  // Before the hall stands the entrance, which is built from the start; the locked rooms are passed over.
+  player.Tap("swapMenu/swapMenuLeft");
+  ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 124; }, 2s));
+  EXPECT_EQ(player.TextOf("swapMenu/swapMenuLocation"), "Entrance");
+  player.Tap("swapMenu/swapMenuRight");
   ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 91; }, 2s));
   StepFor(1s);
 
@@ -232,6 +281,29 @@ TEST_F(BuildMode, AnItemTakenOffWaitsInItsSectionsBoxWhichOpensTheMenu) {
   player.TapAt(player.WaitFor("box_BingoHall")->GetComponentInChildren<Collider>()->GetNode().ScreenRect().Center());
   ASSERT_TRUE(StepUntil([] { return IsBuilding(); }, 2s));
   EXPECT_EQ(SelectedSpot(), 91);
+}
+
+TEST_F(BuildMode, AnEntryCountsItsFreeCopiesAndEachDeliveredCopyIsShownApart) {
+  const ClubItemEntity& first = GiveItem("BingoHall/c_bingo_caller_01");
+  GiveItem("BingoHall/c_bingo_caller_01");
+  const ClubItemEntity& third = GiveItem("BingoHall/c_bingo_caller_01");
+  LookAt("spot_92");
+  StepFor(1s);
+  player.Hold(ItemOn("spot_92"), 1200ms);
+  ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 92; }, 2s));
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("swapMenu/swapMenuItem1/swapMenuItemCount"), "3");
+  // The chosen one stands on the spot, so two are left.
+  TapEntry(1);
+  EXPECT_EQ(player.TextOf("swapMenu/swapMenuItem1/swapMenuItemCount"), "2");
+  player.Screenshot("buildmode-count");
+
+  const auto delivered = std::make_shared<DeliveryItemData>(DeliveryItemData{first.Data});
+  const auto shown = Get<IItemSwapMenuManager>().GetShowDataFromDeliveryData({delivered, delivered});
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].NewItem->InstanceId, third.InstanceId);
+  EXPECT_GT(shown[0].NewItem->InstanceId, shown[1].NewItem->InstanceId);
+  EXPECT_EQ(shown[1].ShowTarget, ShowTargetType::Section);
 }
 
 TEST_F(BuildMode, DeliveredItemsAreWalkedThroughOnTheirSpotsAndIntoTheirBoxes) {

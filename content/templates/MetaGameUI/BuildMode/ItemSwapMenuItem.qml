@@ -14,7 +14,7 @@ Item {
         property Item newMarkObject: newMark
         property Item lockObject: lock
         property Item toggle: toggle
-        property Item itemCountText: count.label
+        property Item itemCountText: countText
         property Item selectionComponent: selection
         property string noItemSprite: "Icons/empty"
         property color lockedItemColor: Theme.silver
@@ -53,7 +53,15 @@ Item {
     }
 
     Icon { id: lock; anchors { left: parent.left; bottom: parent.bottom; margins: -6 } name: "lock"; width: 64; visible: false }
-    Badge { id: count; anchors { right: parent.right; bottom: parent.bottom; margins: -10 } color: Theme.plum; visible: false }
+    // How many are free; the view shows the number, and the badge comes with it.
+    Item {
+        anchors { right: parent.right; bottom: parent.bottom; margins: -10 }
+        width: Math.max(52, countText.implicitWidth + 28)
+        height: 52
+
+        Slab { anchors.fill: parent; visible: countText.visible; color: Theme.plum; radius: 26; outline: 4; lip: 5; shadow: 0 }
+        BodyText { id: countText; objectName: "swapMenuItemCount"; anchors { centerIn: parent; verticalCenterOffset: -3 } color: Theme.white; size: 28; visible: false }
+    }
     Badge { id: newMark; anchors { right: parent.right; top: parent.top; margins: -10 } text: "!"; visible: false }
 
     Item {
