@@ -17,6 +17,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "protocol/common/CustomizationCommands.h"
+#include "protocol/common/ShopCommands.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 #include "ui/events/GameEventSignal.h"
@@ -262,6 +263,20 @@ TEST_F(BuildMode, AnUnownedItemIsBoughtFromTheMenuAndComesByDelivery) {
       [] { return *Get<Services::Clubhouse::Delivery::IDeliveryItemsService>().UnclaimedMailCount() == 1; }, 3s));
   StepFor(1s);
   // The table that the player owns stays.
+  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
+            "BingoHall/c_bingo_tableset_01");
+}
+
+TEST_F(BuildMode, ARefusedPurchaseClosesTheMenuAndSaysWhy) {
+  EnterOn("spot_91");
+  TapEntry(3);
+  server.Faults().Refuse(C_GAME_SHOP_BUY, 7);
+  player.Tap("swapMenu/swapMenuBuy");
+  ASSERT_TRUE(StepUntil([] { return !IsBuilding(); }, 3s));
+  player.WaitFor("errorToast");
+  EXPECT_THAT(player.TextOf("errorToast"), testing::StartsWith("Buying error: "));
+  StepFor(600ms);
+  player.Screenshot("buildmode-buy-refused");
   EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
             "BingoHall/c_bingo_tableset_01");
 }
