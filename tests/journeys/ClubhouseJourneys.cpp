@@ -108,12 +108,13 @@ TEST_F(Clubhouse, ATapReachesTheSectionOverTheItemsInIt) {
                                                                     sections.push_back(hit->SectionType());
                                                                   }
                                                                 }};
-  input.RegisterTapableComponent<CustomizableSectionView>(onSection, 1);
+  input.RegisterTapableComponent<CustomizableSectionView>(onSection, 2);
+  // Above build mode's, which takes the taps on club items, and below the sections'.
   input.RegisterTapableComponent<ClubItemView>({&listener,
                                                 [&](Hits<ClubItemView> hits) {
                                                   for (const auto& hit : hits) spots.push_back(hit->SpotView->Id());
                                                 }},
-                                               0);
+                                               1);
 
   LookAt("section_Lounge");
   // Beside its lock, whose taps go to the HUD.

@@ -123,13 +123,16 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
 
 void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
   UnregisterTaps();
-  if (_buildModePresenter) std::exchange(_buildModePresenter, nullptr)->Dispose();
   _viewSubscriptions.Renew();
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
 }
 
-void ClubhouseHudPresenter::OnDispose() {
+// Build mode's panel is part of the HUD's view, which takes it along; its presenter goes once the view has.
+void ClubhouseHudPresenter::OnViewDestroyed() {
   if (_buildModePresenter) std::exchange(_buildModePresenter, nullptr)->Dispose();
+}
+
+void ClubhouseHudPresenter::OnDispose() {
   _viewSubscriptions.Renew();
   _subscriptions.Renew();
   if (_topBar) _topBar->Dispose();

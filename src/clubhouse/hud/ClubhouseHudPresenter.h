@@ -114,6 +114,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnInjected() override;
   void OnApplyView(ClubhouseHudView& view) override;
   void OnCloseView(ClubhouseHudView& view) override;
+  void OnViewDestroyed() override;
   void OnDispose() override;
 
   void CreateTopBar(ClubhouseHudView& view);
