@@ -55,6 +55,7 @@
 #include "game/round/screen/RoundScreenViews.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
+#include "platform/outside/DevicePermissions.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
@@ -64,10 +65,13 @@
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
 #include "protocol/handlers/ConfigHandlers.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/game/GameAnalytics.h"
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/notifications/NotificationsInstaller.h"
+#include "services/notifications/Permissions.h"
+#include "services/support/SupportInstaller.h"
 #include "services/tracking/AttManager.h"
 #include "shop/ShopInstaller.h"
 #include "social/SocialInstaller.h"
@@ -131,9 +135,7 @@ void FrameworkBinding(Container& container) {
 
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
-  CV::Framework::Analytics::InstallAnalytics(container);
-  CV::Framework::SessionInfoProvider::InstallSessionInfoProvider(container);
-  // TODO(services): the game's analytics adapters and the start of attribution
+  Services::Analytics::PtdAnalyticsInstaller::Install(container);
 
   container.Bind<UrlHelper>().NonLazy();
 
@@ -141,7 +143,7 @@ void FrameworkBinding(Container& container) {
 
   // TODO(shop): PTDShopBundleIconsConfig
 
-  // TODO(services): notifications and their settings
+  Scenes::Generic::PushNotifications::InstallPTDNotifications(container);
 
   Scenes::Generic::PtdRateUsInstaller::InstallSettings(container);
 
@@ -237,7 +239,8 @@ void BindLogin(Container& container) {
 void BindOutsideServices(Container& container) {
   CV::Framework::Firebase::InstallFirebase(container);
 
-  // TODO(services): the help desk, PtdSupportService with the log files, ScreenshotManager
+  // TODO(helpdesk): the help desk, before the support service
+  Services::Support::InstallPtdSupport(container);
 
   // TODO(shop): personal promotions
 
@@ -246,7 +249,10 @@ void BindOutsideServices(Container& container) {
   container.Bind<Services::GameAnnouncement::GameAnnouncementConfig>();
   container.Bind<Services::GameAnnouncement::GameAnnouncementService>();
 
-  // TODO(services): ask for the notification permission
+  // The notifications have their own question, but the device asks once at the start where it must.
+  const std::string_view permission =
+      CV::Framework::Notifications::AndroidPermissionsRequestProvider::NotificationPermission;
+  if (!DevicePermissions::Holds(permission)) DevicePermissions::Request(permission, {});
 }
 
 std::string StoreLink() {

@@ -68,7 +68,7 @@ void ClubhouseHudPresenter::OnInjected() {
   // TODO(missions): resolve the mission manager and the daily missions while the feature is on, and follow them
   _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
                                                                     [this](const auto&) { RefreshMailNotifyMarker(); });
-  // TODO(deliveries): follow the truck, the vault and the end of their openings
+  // TODO(delivery): follow the truck, the vault and the end of their openings
   // TODO(promotions): show personal promotions once every feature is enabled again
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
                                                     [this](const auto&... args) { OnActiveWindowChanged(args...); });
@@ -87,8 +87,8 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
                                        [this](const auto&... args) { OnPlayButtonClicked(args...); });
   CreateTopBar(view);
   CreateBuildMode(view);
-  // TODO(compass): the compass, over the HUD's model
-  // TODO(unboxing): the unboxing presenter, and the delivery service's openings
+  // TODO(delivery): the compass, over the HUD's model
+  // TODO(delivery): the unboxing presenter, and the delivery service's openings
   Model->EnabledClubhouseFeatures.Subscribe(_viewSubscriptions, [this](ClubhouseFeatures features) {
     _canMoveCamera = HasFeature(features, ClubhouseFeatures::CameraMovement);
   });
@@ -214,7 +214,7 @@ void ClubhouseHudPresenter::OnActiveWindowChanged(Ref<IWindowController> window)
 }
 
 void ClubhouseHudPresenter::OnBuildModeChanged(bool active) {
-  // TODO(deliveries): build mode that a box opening turns on keeps the bar as it is
+  // TODO(delivery): build mode that a box opening turns on keeps the bar as it is
   if (active || !_topBar) return;
   _topBar->SetDisplayedCurrencies({}, true);
   SetTopBar(*_topBar);

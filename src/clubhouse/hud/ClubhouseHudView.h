@@ -23,9 +23,9 @@ class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
   Ref<Button> SocialButton() const { return _socialButton; }
   Ref<Button> RegistrationButton() const { return _registrationButton; }
   Ref<Button> InventoryButton() const { return _inventoryButton; }
-  // TODO(unboxing): UnBoxingView
+  // TODO(delivery): UnBoxingView
   Ref<Clubhouse::BuildModeView> BuildModeView() const { return _buildModeView; }
-  // TODO(compass): CompassView
+  // TODO(delivery): CompassView
 
   Event<> CatalogButtonClicked;
   Event<> SocialButtonClicked;

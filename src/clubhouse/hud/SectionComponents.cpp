@@ -36,8 +36,9 @@ void ClubhouseEmptySectionBox::Awake() {
 }
 
 void ClubhouseEmptySectionBox::SetVisible(bool isVisible) {
-  if (_collider->IsEnabled() == isVisible) return;
   _collider->SetEnabled(isVisible);
+  if (_isVisible == isVisible) return;
+  _isVisible = isVisible;
   if (isVisible) {
     _appearSequence.PlayForward();
   } else {

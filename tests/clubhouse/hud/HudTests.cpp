@@ -323,8 +323,22 @@ TEST_F(Hud, ALockFollowsTheLevelAndTheBoxCountsEachBumpOnce) {
 
   // The box of a section that is not built offers to build it.
   box->SetSectionEntity(section);
+  box->SetVisible(true);
+  const Collider& area = *box->GetNode().GetComponentInChildren<Collider>();
+  EXPECT_TRUE(area.IsEnabled());
   hud->OnEmptySectionBoxClicked(*box);
   player.WaitFor("sectionUnlockDialog");
+
+  // That of a built one takes its tap while it shows, for build mode, and none while hidden.
+  const auto built = Section(11, 0, {});
+  built->SetIsUnlocked(true, nullptr);
+  box->SetSectionEntity(built);
+  box->SetVisible(true);
+  EXPECT_TRUE(area.IsEnabled());
+  box->SetVisible(false);
+  EXPECT_FALSE(area.IsEnabled());
+  box->SetVisible(true);
+  EXPECT_TRUE(area.IsEnabled());
 }
 
 TEST_F(Hud, SparklesRiseFromTheSpritesShape) {
