@@ -224,6 +224,9 @@ TEST_F(BuildMode, DenyRestoresWhatStoodThereAndSendsNothing) {
 
 TEST_F(BuildMode, TheArrowsStepThroughTheSpotsAndTheEmptyChoiceTakesTheItemOff) {
   EnterOn("spot_91");
+  // The menu's own choices at each spot come back as no click; the player's taps do, once each.
+  std::vector<int> clicks;
+  Menu().View->ItemClicked.Subscribe(&walk, [&clicks](int index) { clicks.push_back(index); });
   player.Tap("swapMenu/swapMenuRight");
   ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 92; }, 2s));
   StepFor(1s);
@@ -239,8 +242,11 @@ TEST_F(BuildMode, TheArrowsStepThroughTheSpotsAndTheEmptyChoiceTakesTheItemOff) 
   ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 91; }, 2s));
   StepFor(1s);
 
+  EXPECT_THAT(clicks, testing::IsEmpty());
+
   // Taking the table off is committed when the spot is left, by one removal.
   TapEntry(0);
+  EXPECT_THAT(clicks, testing::ElementsAre(0));
   player.Tap("swapMenu/swapMenuLeft");
   ASSERT_TRUE(StepUntil([&] { return PlacedOnServer(91) == 0; }, 3s));
   EXPECT_TRUE(StepUntil([] { return SelectedSpot() != 91 && SelectedSpot() != 0; }, 2s));
