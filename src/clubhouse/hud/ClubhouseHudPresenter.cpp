@@ -98,10 +98,6 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
     }
     world->SetEventAvailable(true);
   }
-  // Whoever walked the player through new furniture has handed the clubhouse back.
-  _signalSubscriber->Subscribe<FinishedShowingNewItems>(_viewSubscriptions, [this](const auto&) {
-    if (View) View->SetTopBarInteractable(true);
-  });
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
