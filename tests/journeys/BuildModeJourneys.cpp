@@ -252,6 +252,22 @@ TEST_F(BuildMode, TheArrowsStepThroughTheSpotsAndTheEmptyChoiceTakesTheItemOff) 
   EXPECT_TRUE(StepUntil([] { return SelectedSpot() != 91 && SelectedSpot() != 0; }, 2s));
 }
 
+TEST_F(BuildMode, AnEmptySpotShowsTheShadowOfWhatThePlayerCouldPutThere) {
+  GiveItem("Entrance/c_entrance_giftstand_01");
+  EnterOn("spot_91");
+  player.Tap("swapMenu/swapMenuLeft");
+  ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 124; }, 2s));
+  StepFor(1s);
+  const Ref<ItemSpotView> stand = World().GetItemSpotViewForId(12, 124);
+  ASSERT_TRUE(stand->ItemView());
+  EXPECT_TRUE(stand->ItemView()->IsSilhouette());
+  player.Screenshot("buildmode-shadow");
+
+  TapEntry(1);
+  ASSERT_TRUE(stand->ItemView());
+  EXPECT_EQ(stand->ItemView()->Model->AssetName, "Entrance/c_entrance_giftstand_01");
+}
+
 TEST_F(BuildMode, AnUnownedItemIsBoughtFromTheMenuAndComesByDelivery) {
   const auto diamonds = Get<IInventoryService>().GetCurrencyCount(CurrencyType::Diamonds);
   EnterOn("spot_91");
