@@ -289,6 +289,40 @@ TEST_F(BuildMode, AnUnownedItemIsBoughtFromTheMenuAndComesByDelivery) {
             "BingoHall/c_bingo_tableset_01");
 }
 
+TEST_F(BuildMode, APrizeSaysItIsWonInRoundsAndOffersNoPurchase) {
+  server->Change(UserId(), [&](auto& account) {
+    server->Get<Server::Wallet>().Give(account, {{"Coins", 2000}, {"MetalBar", 3}}, 700);
+  });
+  StepFrames(5);
+  const auto& sections = Get<Services::Clubhouse::IClubHouseService>();
+  const TaskCompletionSource<bool> built;
+  Get<Services::Clubhouse::IClubHouseService>().BuildSection(
+      *sections.Model().FindSection(4)->Data(),
+      {Lifetime::Forever(), [built](bool success) { built.TrySetResult(success); }});
+  ASSERT_TRUE(StepUntil([&] { return built.GetTask().IsCompleted(); }, 5s) && built.GetTask().Result());
+  // The room's townsperson has a word about it first.
+  if (StepUntil([&] { return player.Sees("story"); }, 5s)) {
+    while (player.Sees("story")) {
+      player.Tap("story/continue");
+      StepFor(1s);
+    }
+  }
+  // So does the new level.
+  while (StepUntil([&] { return player.Sees("levelUp/claim"); }, 3s)) {
+    player.Tap("levelUp/claim");
+    player.WaitUntilGone("levelUp");
+  }
+  StepFor(1s);
+
+  EnterOn("spot_41");
+  // The royal cabinet is a prize of a collection open at this level.
+  TapEntry(3);
+  EXPECT_TRUE(player.Sees("swapMenu/swapMenuItem3/swapMenuPrize"));
+  EXPECT_FALSE(player.Sees("swapMenu/swapMenuBuy"));
+  EXPECT_FALSE(player.WaitFor("swapMenu/swapMenuConfirm")->GetComponent<Button>()->IsInteractable());
+  player.Screenshot("buildmode-prize");
+}
+
 TEST_F(BuildMode, ARefusedPurchaseClosesTheMenuAndSaysWhy) {
   EnterOn("spot_91");
   TapEntry(3);

@@ -118,6 +118,7 @@ Item {
             Row {
                 id: prizeMark
 
+                objectName: "swapMenuPrize"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10
                 visible: false
