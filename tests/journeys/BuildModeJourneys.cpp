@@ -34,16 +34,7 @@ using namespace Nio::Protocol;
 constexpr int Hall = 9;
 
 struct BuildMode : Journey {
-  BuildMode() {
-    Arrive();
-    player.WaitFor("world");
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
-    StepFor(1s);
-  }
+  BuildMode() { ArriveAtTheMap(); }
 
   static IWorldMapPresenter& World() { return Get<IWorldMapPresenter>(); }
   static Camera& TheCamera() { return *World().ClubhouseCamera(); }

@@ -33,6 +33,17 @@ void Journey::Arrive(const Overrides& overrides) {
   player.WaitUntilGone("sceneCover");
 }
 
+void Journey::ArriveAtTheMap() {
+  Arrive();
+  player.WaitFor("world");
+  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+    player.WaitUntilGone("itemProgressToast", 10s);
+    player.Tap("gameAnnouncement/close");
+    player.WaitUntilGone("gameAnnouncement");
+  }
+  StepFor(1s);
+}
+
 std::uint32_t Journey::Seed() {
   if (const char* seed = std::getenv("PLUMTIDE_SEED")) return static_cast<std::uint32_t>(std::stoul(seed));
   return std::random_device()();

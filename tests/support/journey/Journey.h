@@ -30,6 +30,9 @@ class Journey : public testing::Test, public InGame {
   void Launch(const Overrides& overrides = {});
   /// Starts the game, and waits until the player is in the clubhouse and may ask for another scene.
   void Arrive(const Overrides& overrides = {});
+  /// Arrives, and closes the game's announcement that a new device is shown soon after, once the toast of an item in
+  /// reach that may come with it has gone: the map is the player's.
+  void ArriveAtTheMap();
   /// Ends the game. The device keeps its data for the next launch.
   void Quit();
 
