@@ -6,6 +6,7 @@
 #include "server/accounts/Newcomers.h"
 #include "server/accounts/PushIds.h"
 #include "server/accounts/SignIn.h"
+#include "server/analytics/HelpDesk.h"
 #include "server/analytics/LogReports.h"
 #include "server/analytics/Reports.h"
 #include "server/clubhouse/Clubhouse.h"
@@ -53,6 +54,7 @@ void BindModules(Container& modules) {
   modules.Bind<Newcomers>();
   modules.Bind<Reports>();
   modules.Bind<LogReports>();
+  modules.Bind<HelpDesk>();
   modules.Bind<PushIds>();
   modules.Bind<VideoRewards>();
 }

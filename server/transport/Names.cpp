@@ -1,5 +1,6 @@
 #include "server/transport/Names.h"
 
+#include <QList>
 #include <QString>
 
 namespace Plumtide::Server::Names {

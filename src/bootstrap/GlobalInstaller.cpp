@@ -69,6 +69,7 @@
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/helpdesk/HelpshiftService.h"
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
 #include "services/support/SupportInstaller.h"
@@ -239,7 +240,7 @@ void BindLogin(Container& container) {
 void BindOutsideServices(Container& container) {
   CV::Framework::Firebase::InstallFirebase(container);
 
-  // TODO(helpdesk): the help desk, before the support service
+  Services::Helpshift::InstallPTDHelpshift(container);
   Services::Support::InstallPtdSupport(container);
 
   // TODO(shop): personal promotions
@@ -301,6 +302,7 @@ void RegisterViews() {
   Scenes::Results::RegisterResultsViews();
   Services::Friends::RegisterFriendLevelUpViews();
   Scenes::Lobby::RegisterLobbyViews();
+  Services::Helpshift::RegisterHelpDeskViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -1,12 +1,14 @@
 #include "platform/assets/Sprite.h"
 #include "platform/device/Browser.h"
 #include "platform/host/Application.h"
+#include "platform/outside/HelpDesk.h"
 #include "platform/outside/LocalNotifications.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "server/analytics/LogReports.h"
 #include "server/analytics/Reports.h"
+#include "services/helpdesk/HelpshiftService.h"
 #include "services/support/SupportMessages.h"
 #include "support/journey/Journey.h"
 
@@ -76,6 +78,38 @@ TEST_F(Device, AMailToSupportGoesWithTheLogAndTheScreenAndTheServerAsksForTheLog
   EXPECT_TRUE(Contains(kept["report.json"], R"("email":"feedback@plumtide.example")")) << kept["report.json"];
   EXPECT_EQ(opened.size(), 2U);
   Platform::Browser::Intercept({});
+}
+
+TEST_F(Device, SupportAnswersInTheLiveChatWhichTheHudThenOffersAndTheQuestionsUnfold) {
+  Arrive();
+  EXPECT_FALSE(player.Sees("clubhouseHud/liveChat"));
+  // The help popup of the settings opens it so.
+  auto& helpDesk = Get<CV::Framework::Helpshift::IHelpshiftService>();
+  helpDesk.ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
+  player.WaitFor("helpDesk");
+  player.Type("helpDesk/message", "My cards are gone");
+  player.Tap("helpDesk/send");
+  const auto& conversation = Get<Platform::LocalHelpDesk>().Conversation();
+  ASSERT_TRUE(StepUntil([&] { return conversation.size() == 2; }));
+  EXPECT_TRUE(conversation[0].FromPlayer);
+  EXPECT_TRUE(Contains(conversation[1].Body, "Plumtide support"));
+  StepFor(1s);
+  player.Screenshot("helpdesk-conversation");
+  player.Tap("helpDesk/close");
+  player.WaitUntilGone("helpDesk");
+
+  // The conversation stays open, so the HUD offers it again.
+  player.Tap("clubhouseHud/liveChat");
+  player.WaitFor("helpDesk");
+  player.Tap("helpDesk/close");
+
+  helpDesk.ShowFAQs(std::nullopt);
+  player.WaitFor("helpDeskFaqs");
+  player.Tap("helpDeskFaqs/fold");
+  StepFor(500ms);
+  player.Screenshot("helpdesk-questions");
+  player.Tap("helpDeskFaqs/close");
+  player.WaitUntilGone("helpDeskFaqs");
 }
 
 }  // namespace

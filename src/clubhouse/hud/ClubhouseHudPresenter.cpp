@@ -21,6 +21,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
+#include "services/helpdesk/HelpshiftService.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/inbox/IInboxService.h"
@@ -101,7 +102,12 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
-  // TODO(catalog), TODO(missions), TODO(friends), TODO(registration), TODO(helpdesk): their buttons
+  // TODO(catalog), TODO(missions), TODO(friends), TODO(registration): their buttons
+  view.HelpshiftButtonClicked.Subscribe(_viewSubscriptions, [this] {
+    _helpshift->ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
+  });
+  _helpshiftModel->IsConversationOpen.Subscribe(_viewSubscriptions, [this](const auto&) { RefreshLiveChat(); });
+  _helpshiftModel->UnreadMessages.Subscribe(_viewSubscriptions, [this](const auto&) { RefreshLiveChat(); });
   RegisterTaps();
   _signalSubscriber->Subscribe<Services::Friends::InviteAcceptedSignal>(_viewSubscriptions,
                                                                         [this](const auto&) { EnterToLobby(false); });
@@ -268,6 +274,14 @@ void ClubhouseHudPresenter::MarkMailsAsViewed() {
   _viewedNotifications->Data().LastViewedMailIds = std::move(viewed);
   _viewedNotifications->Save();
   RefreshMailNotifyMarker();
+}
+
+// The live chat is offered while a conversation is open, or while support's answers wait unread.
+void ClubhouseHudPresenter::RefreshLiveChat() {
+  const int unread = *_helpshiftModel->UnreadMessages;
+  const bool open = _helpshiftModel->IsConversationOpen->value_or(false);
+  Model->LiveChatButtonActive = (_helpshiftConfig->EnableHelpshift && open) || unread > 0;
+  Model->LiveChatNotificationsAmount = unread;
 }
 
 void ClubhouseHudPresenter::RefreshFriendsNotifyMarker() {
