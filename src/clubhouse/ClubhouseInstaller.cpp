@@ -6,6 +6,7 @@
 #include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/catalog/CatalogFactory.h"
 #include "clubhouse/characters/CharacterAnimations.h"
+#include "clubhouse/delivery/DeliveryView.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/HudInstaller.h"
 #include "clubhouse/map/CameraBounds.h"
@@ -116,6 +117,7 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
   ViewTypes::Register<Generic::ItemProgressToastView, Generic::SectionToastView>();
+  ViewTypes::Register<DeliveryView, DeliveryTruck, DeliveryBox, DeliveryVault>();
   ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
   RegisterHudViews();
 }

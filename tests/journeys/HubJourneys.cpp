@@ -160,6 +160,7 @@ TEST_F(Hub, ALevelReachedBeforeTheHubIsCelebratedThereAndItsGiftClaimed) {
   StepFor(1s);
   const std::string level = player.TextOf("levelUp/level");
   EXPECT_GT(std::stoi(level), 1);
+  player.Screenshot("level-up-on-arrival");
   player.Tap("levelUp/claim");
   player.WaitUntilGone("levelUp", 10s);
   ASSERT_TRUE(StepUntil([&] { return server.AccountOf(user).LastClaimedLevel == std::stoi(level); }, 10s));

@@ -42,7 +42,8 @@ struct StartUnlockSectionSignal;
 }  // namespace Plumtide::Services::Clubhouse
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
-}
+struct DeliveryOpenData;
+}  // namespace Plumtide::Services::Clubhouse::Delivery
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
@@ -61,6 +62,8 @@ class ClubhouseSectionLockedComponent;
 class SectionRewardComponent;
 class IWorldMapPresenter;
 class SectionUnlockDialogPresenter;
+class CompassPresenter;
+class UnBoxingPresenter;
 
 /// The HUD of the player's own clubhouse: the hub's screen window. It decides which of the clubhouse's interactions
 /// are allowed, leads to the lobby and the features, offers to build sections, and claims the reward bubbles.
@@ -107,6 +110,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   /// A tap on the box of a section's unplaced furniture.
   void OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box);
   Ref<SectionUnlockDialogPresenter> CurrentSectionDialog() const { return _sectionDialog; }
+  Ref<UnBoxingPresenter> UnBoxing() const { return _unBoxingPresenter.get(); }
 
   /// A tap on a reward bubble. The particles start from where `origin` says at each moment, in the screen's space;
   /// `onParticleEmit` punches the item under the bubble.
@@ -138,6 +142,12 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnActiveWindowChanged(Ref<IWindowController> window);
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
+  void CreatePanels(ClubhouseHudView& view);
+  void FollowDeliveries();
+  void OnDeliveryShown(bool truck);
+  Task<> UnBox(Services::Clubhouse::Delivery::DeliveryOpenData data, bool vault);
+  void OnOpeningFinished();
+  void OnDeliveryOpeningFailed();
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
 
   void OnPlayButtonClicked();
@@ -186,6 +196,10 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
   Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> _missionsPopUp;
   std::shared_ptr<IInputSystem> _inputSystem;
+  std::shared_ptr<CompassPresenter> _compassPresenter;
+  std::shared_ptr<UnBoxingPresenter> _unBoxingPresenter;
+  /// Whether the player may move the camera.
+  ReactiveProperty<bool> _canMoveCamera{true};
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;
   Callback<void(Hits<ClubhouseEmptySectionBox>)> _boxTapped;
   Callback<void(Hits<SectionRewardComponent>)> _rewardTapped;

@@ -25,6 +25,8 @@ void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
   // TODO(registration): show the button while the bonus can be had and every feature is enabled
   _registrationButton->SetActive(false);
 
+  // The compass closes whenever build mode comes or goes.
+  model.IsBuildModeActive.Subscribe(this, [this](bool) { Model->IsCompassActive = false; });
   model.IsBottomBarVisible.Subscribe(this, [this](bool visible) { _bottomBarAnimator->SetBool("hidden", !visible); });
   model.LiveChatButtonActive.Subscribe(this, [this](bool active) { _liveChatButton->SetActive(active); });
   SubscribeToAll({this, [this] { ShowMarker(*_catalogMarker, *Model->HasNewCatalogPages); }}, model.HasNewCatalogPages);
