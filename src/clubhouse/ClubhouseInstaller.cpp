@@ -4,6 +4,7 @@
 #include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/buildmode/ItemSwapMenuManager.h"
 #include "clubhouse/catalog/CatalogFactory.h"
 #include "clubhouse/catalog/ui/CatalogPopUpView.h"
 #include "clubhouse/characters/CharacterAnimations.h"
@@ -37,6 +38,7 @@
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "services/support/SupportService.h"
 #include "social/friends/FriendLevelUp.h"
+#include "social/friends/ui/PTDFriendListWindow.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -81,17 +83,19 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::Npc::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  // TODO(profile): the profile screen and the settings; TODO(social): the friend list's windows
+  // TODO(profile): the profile screen and the settings
+  Services::Friends::InstallFriendListWindows(container);
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
   Generic::InstallPTDToasts(container);
   Generic::Missions::InstallMissionsUi(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
-  // TODO(social): the inbox
+  // TODO(inbox): the inbox's windows
   Town::InstallTownMapUi(container);
   container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
+  container.Bind<ItemSwapMenuManager>().NonLazy();
   CV::Framework::Inventory::InstallInventoryWindows(container);
   Generic::InstallInventoryPopUp(container);
   container.Bind<ClubhouseUIMapper>().NonLazy();

@@ -173,6 +173,19 @@ TEST_F(FriendTest, LevelsFollowTheServerAndOutliveItsTables) {
   EXPECT_FALSE(friendship.CanClaimNewLevel());
 }
 
+TEST_F(FriendTest, NewsOfAFriendAndANewInventoryKeepTheFriendshipLevels) {
+  ReceiveNpcs();
+  Befriend(10, "Ann");
+  Deliver(UpdateListFriendshipLevelMessageSync{.FriendshipLevels = {{501, 2000, 1}}});
+  const FriendPtr ann = Model().GetFriend(10);
+  ReceivePresence(10, 0);
+  ReceiveNpcs();
+  EXPECT_EQ(Model().GetFriend(10), ann);
+  EXPECT_EQ(Model().GetUser(10), ann);
+  EXPECT_TRUE(Model().GetUser(10)->IsOnline());
+  EXPECT_EQ(Model().GetFriend(501)->Friendship->Level, 3);
+}
+
 TEST_F(FriendTest, OnlyAnAgreedVisitAsksForTheClubhouse) {
   Befriend(10, "Ann");
   const auto& visits = Record<Scenes::Clubhouse::VisitFriendClubhouseSignal>();

@@ -1,6 +1,7 @@
 #include "clubhouse/hud/ClubhouseHudView.h"
 
 #include "clubhouse/hud/NotificationMarkerComponent.h"
+#include "framework/core/features/FeaturesConfig.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -16,8 +17,7 @@ void ClubhouseHudView::OnStartEvent() {
 
 void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
   _missionButton->SetActive(true);
-  // TODO(friends): show the friends button while the friend list feature is on
-  _socialButton->SetActive(false);
+  _socialButton->SetActive(CV::Framework::Core::FeaturesConfig::FriendListEnabled());
   // TODO(inbox): show the inbox button while mails other than rewards are enabled
   _inboxButton->SetActive(false);
   // TODO(registration): show the button while the bonus can be had and every feature is enabled

@@ -27,6 +27,7 @@
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
+#include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/party/FriendInviteManager.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/factories/IGenericUiFactory.h"
@@ -43,7 +44,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Generic::InstallPTDToasts(container);
   Services::Npc::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  // TODO(friends): the friend list windows
+  Services::Friends::InstallKitFriendListWindows(container);
   CV::Framework::UI::InstallDialogs(container);
   // TODO(shop): the personal promotions
 
