@@ -34,6 +34,7 @@
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "services/support/SupportService.h"
 #include "social/friends/FriendLevelUp.h"
+#include "social/inbox/ui/PTDInboxWindow.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -85,7 +86,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   // TODO(missions): the missions, when the features config turns them on
   Generic::InstallPTDToasts(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
-  // TODO(social): the inbox
+  Services::Inbox::PtdInboxInstaller::InstallBindings(container);
   Town::InstallTownMapUi(container);
   // TODO(catalog): the catalog's pop-up from its factory
   container.Bind<Factory::Catalog::CatalogFactory>();
@@ -117,6 +118,7 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<Generic::ItemProgressToastView, Generic::SectionToastView>();
   ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
   RegisterHudViews();
+  Services::Inbox::PtdInboxInstaller::RegisterViews();
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

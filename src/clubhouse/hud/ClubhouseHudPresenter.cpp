@@ -24,6 +24,8 @@
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/inbox/IInboxService.h"
+#include "social/inbox/InboxFeatureConfig.h"
+#include "social/inbox/ui/PTDInboxWindow.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
@@ -89,6 +91,9 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
+  Model->InboxButtonActive = _inboxFeatureConfig->NonRewardMailsEnabled();
+  _inboxFeatureConfig->Initialized.Subscribe(
+      _viewSubscriptions, [this] { Model->InboxButtonActive = _inboxFeatureConfig->NonRewardMailsEnabled(); });
   // TODO(catalog), TODO(missions), TODO(friends), TODO(registration): their buttons
   view.HelpshiftButtonClicked.Subscribe(_viewSubscriptions, [this] {
     _helpshift->ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
@@ -222,7 +227,8 @@ void ClubhouseHudPresenter::OnInventoryButtonClicked() {
 
 void ClubhouseHudPresenter::OnInboxButtonClicked() {
   if (!IsConnectedAndLoggedIn()) return;
-  // TODO(inbox): open the inbox window while InboxEnabled and NonRewardMailsEnabled, and only then mark the mails
+  if (!_inboxFeatureConfig->InboxEnabled() || !_inboxFeatureConfig->NonRewardMailsEnabled()) return;
+  WindowManager->Open<Services::Inbox::PTDInboxWindowController>(nullptr, true);
   MarkMailsAsViewed();
 }
 

@@ -28,7 +28,8 @@ struct HelpshiftMainConfig;
 }  // namespace CV::Framework::Helpshift
 namespace CV::Framework::Inbox {
 class IInboxServiceModel;
-}
+class IInboxFeatureConfig;
+}  // namespace CV::Framework::Inbox
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 struct SectionBought;
@@ -158,6 +159,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
+  Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
   Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
   Inject<CV::Framework::Helpshift::HelpshiftServiceModel> _helpshiftModel;

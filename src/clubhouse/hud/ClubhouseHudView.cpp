@@ -21,13 +21,12 @@ void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
   _missionButton->SetActive(false);
   // TODO(friends): show the friends button while the friend list feature is on
   _socialButton->SetActive(false);
-  // TODO(inbox): show the inbox button while mails other than rewards are enabled
-  _inboxButton->SetActive(false);
   // TODO(registration): show the button while the bonus can be had and every feature is enabled
   _registrationButton->SetActive(false);
 
   model.IsBottomBarVisible.Subscribe(this, [this](bool visible) { _bottomBarAnimator->SetBool("hidden", !visible); });
   model.LiveChatButtonActive.Subscribe(this, [this](bool active) { _liveChatButton->SetActive(active); });
+  model.InboxButtonActive.Subscribe(this, [this](bool active) { _inboxButton->SetActive(active); });
   SubscribeToAll({this, [this] { ShowMarker(*_catalogMarker, *Model->HasNewCatalogPages); }}, model.HasNewCatalogPages);
   SubscribeToAll({this, [this] { ShowMarker(*_inboxMarker, *Model->HasNewMail); }}, model.HasNewMail);
   SubscribeToAll({this, [this] { ShowMarker(*_missionMarker, *Model->HasNewMissions); }}, model.HasNewMissions);

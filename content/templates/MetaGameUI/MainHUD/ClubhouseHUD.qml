@@ -28,7 +28,7 @@ Item {
             height: 52
 
             View { type: "NotificationMarkerComponent"; property Item markerHolder: badge; property Item markerText: badge.label }
-            Badge { id: badge; anchors.right: parent.right; visible: false }
+            Badge { id: badge; objectName: "badge"; anchors.right: parent.right; visible: false }
         }
     }
 
