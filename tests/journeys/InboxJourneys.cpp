@@ -119,17 +119,17 @@ TEST_F(Inbox, ClaimAllAsksFirstAndPaysEveryReward) {
   player.WaitFor("inbox/mail_Prize 2");
 
   player.Tap("inbox/claimAll");
-  player.WaitFor("claimAll");
+  player.WaitFor("claimAllDialog");
   StepFor(500ms);
   player.Screenshot("inbox-claimall");
-  player.Tap("claimAll/close");
-  player.WaitUntilGone("claimAll");
+  player.Tap("claimAllDialog/close");
+  player.WaitUntilGone("claimAllDialog");
   StepFor(500ms);
   EXPECT_FALSE(*MailTitled("Prize 1")->RewardClaimed);
 
   const std::int64_t coins = Shown(CurrencyType::Coins);
   player.Tap("inbox/claimAll");
-  player.Tap("claimAll/claim");
+  player.Tap("claimAllDialog/claim");
   player.WaitFor("inboxRewards", 10s);
   player.Tap("inboxRewards/close", 10s);
   player.WaitUntilGone("inboxRewards");

@@ -2,7 +2,7 @@ import Plumtide.Kit
 
 // Asks before every reward of the inbox is claimed at once.
 PopUpWindow {
-    objectName: "claimAll"
+    objectName: "claimAllDialog"
 
     View { type: "ClaimAllWindowView"; property Item closeWindowButton: frame.closeButton; property bool closeOnClickOutside: true }
 
