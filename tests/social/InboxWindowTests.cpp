@@ -4,8 +4,9 @@
 #include "profile/player/LevelStrategy.h"
 #include "shop/catalog/EntityFactory.h"
 #include "shop/catalog/ShopModel.h"
-#include "social/friends/FriendServiceModel.h"
+#include "social/SocialInstaller.h"
 #include "social/friends/FriendLevelUp.h"
+#include "social/friends/FriendServiceModel.h"
 #include "social/inbox/ui/PTDInboxWindow.h"
 #include "support/FakeInventory.h"
 #include "ui/SharedUiTest.h"
@@ -34,6 +35,7 @@ class MailRows : public SharedUiTest {
  protected:
   MailRows() {
     PtdInboxInstaller::RegisterViews();
+    Services::Friends::RegisterSocialViews();
     Services->Bind<RecordingInbox>();
     Services->Bind<Services::Friends::FriendServiceModel>();
     Services->Bind<Services::Friends::FriendLpsConfig>();
