@@ -6,6 +6,7 @@
 #include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/catalog/CatalogFactory.h"
 #include "clubhouse/characters/CharacterAnimations.h"
+#include "clubhouse/delivery/DeliveryView.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/HudInstaller.h"
 #include "clubhouse/map/CameraBounds.h"
@@ -28,12 +29,14 @@
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "framework/inventory/RewardOverviewWindowFactory.h"
 #include "game/rateus/PtdRateUsInstaller.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "services/support/SupportService.h"
 #include "social/friends/FriendLevelUp.h"
+#include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/ui/PTDInboxWindow.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
@@ -79,12 +82,13 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::Npc::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  // TODO(profile): the profile screen and the settings; TODO(social): the friend list's windows
+  // TODO(profile): the profile screen and the settings
+  Services::Friends::InstallFriendListWindows(container);
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
-  // TODO(missions): the missions, when the features config turns them on
   Generic::InstallPTDToasts(container);
+  Generic::Missions::InstallMissionsUi(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Services::Inbox::PtdInboxInstaller::InstallBindings(container);
   Town::InstallTownMapUi(container);
@@ -116,6 +120,7 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
   ViewTypes::Register<Generic::ItemProgressToastView, Generic::SectionToastView>();
+  ViewTypes::Register<DeliveryView, DeliveryTruck, DeliveryBox, DeliveryVault>();
   ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
   RegisterHudViews();
   Services::Inbox::PtdInboxInstaller::RegisterViews();

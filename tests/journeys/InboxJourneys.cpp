@@ -57,7 +57,7 @@ TEST_F(Inbox, MailsAreListedNewestFirstClaimedIntoTheTopBarDeletedOnAskingAndRem
   SendMail({.Title = "Bingo night", .Body = "<img src=\"http://127.0.0.1:1/x.png\"> Friday at the pier."});
   ASSERT_TRUE(StepUntil([&] { return MailTitled("Bingo night") != nullptr; }));
 
-  player.WaitFor("clubhouseHud/inbox/badge");
+  player.WaitFor("clubhouseHud/inbox/marker");
   player.Tap("clubhouseHud/inbox");
   player.WaitFor("inbox/mail_Bingo night");
   StepFor(1s);
