@@ -1,6 +1,8 @@
 // The rows of the inbox window, shown from their template in a scene.
 
 #include "clubhouse/npc/NpcFactory.h"
+#include "framework/core/time/Epoch.h"
+#include "framework/core/time/TimerPool.h"
 #include "profile/player/LevelStrategy.h"
 #include "shop/catalog/EntityFactory.h"
 #include "shop/catalog/ShopModel.h"
@@ -37,6 +39,7 @@ class MailRows : public SharedUiTest {
     PtdInboxInstaller::RegisterViews();
     Services::Friends::RegisterSocialViews();
     Services->Bind<RecordingInbox>();
+    Services->Bind<CV::Framework::Core::TimerPool>();
     Services->Bind<Services::Friends::FriendServiceModel>();
     Services->Bind<Services::Friends::FriendLpsConfig>();
     Services->Bind<Services::Profile::PTDLevelStrategy>();
@@ -106,6 +109,23 @@ TEST_F(MailRows, ExpandingReadsTheMailAndARecycledRowStartsCollapsed) {
   row->Init(ReadMail(4, "Short"));
   EXPECT_FALSE(row->IsExpanded());
   EXPECT_FALSE(player.Sees("mail_Short/hide"));
+}
+
+// The words of the language stand outside the time's format, so that none of them can end its quoted literal.
+TEST_F(MailRows, TheCountdownShowsTheLargestUnitsOfTheTimeLeftAfterTheLocalizedWords) {
+  const Ref<MailControllerView> row = Row();
+  for (const auto& [left, shown] : {std::pair{2 * 24h + 3h + 4min + 30s, "Expires in 2d 03h 04m"},
+                                    {5h + 6min + 30s, "Expires in 05h 06m"},
+                                    {59min + 30s, "Expires in 59m"}}) {
+    auto mail = ReadMail(5, "Sale");
+    mail->ExpirationTimer = Services->Resolve<CV::Framework::Core::TimerPool>()->Get();
+    mail->ExpirationTimer->StartTimer(CV::Framework::Core::Epoch::ConvertToTimestamp(Time::UtcNow()) +
+                                          std::chrono::duration_cast<Seconds>(left).count(),
+                                      nullptr);
+    row->Init(mail);
+    StepFor(1100ms);
+    EXPECT_EQ(player.TextOf("mail_Sale/expires"), shown);
+  }
 }
 
 }  // namespace
