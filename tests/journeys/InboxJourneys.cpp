@@ -42,6 +42,14 @@ struct Inbox : Journey {
   static std::int64_t Shown(CurrencyType currency) {
     return Get<Services::Inventory::IInventoryService>().GetCurrencyCount(currency);
   }
+  /// The digits of the top bar's first counter, the coins.
+  std::string CoinsInTopBar() const {
+    std::string digits;
+    for (const char c : player.TextOf("topBar/slot1/counter")) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits;
+  }
   std::int64_t Held(const std::string& currency) const {
     return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
   }
@@ -105,6 +113,33 @@ TEST_F(Inbox, MailsAreListedNewestFirstClaimedIntoTheTopBarDeletedOnAskingAndRem
   EXPECT_FALSE(player.Sees("inbox/mail_Bingo night"));
   EXPECT_TRUE(*MailTitled("Welcome to the clubhouse")->Read);
   EXPECT_TRUE(player.Sees("inbox/mail_Welcome to the clubhouse/delete"));
+}
+
+TEST_F(Inbox, TwoClaimsInARowEachPayIntoTheTopBar) {
+  ArriveInClubhouse();
+  for (int place = 1; place <= 2; ++place) {
+    SendMail({.Title = "Prize " + std::to_string(place),
+              .Body = "For your win.",
+              .Bundle = Server::Products::GiftBundle(place)});
+  }
+  ASSERT_TRUE(StepUntil([&] { return MailTitled("Prize 2") != nullptr; }));
+  player.Tap("clubhouseHud/inbox");
+  player.WaitFor("inbox/mail_Prize 2");
+  StepFor(500ms);
+
+  // The second claim comes before the answer to the first: each holds the bar on its own, and each lets it go.
+  server.Faults().Delay(int{Nio::Protocol::S_MAILBOX_CLAIM_ATTACHMENT}, 2s);
+  player.Tap("inbox/mail_Prize 1/claim");
+  player.Tap("inbox/mail_Prize 2/claim");
+  for (int overview = 0; overview < 2; ++overview) {
+    player.WaitFor("inboxRewards", 10s);
+    player.Tap("inboxRewards/close", 10s);
+    StepFor(500ms);
+  }
+  player.WaitUntilGone("inboxRewards");
+  player.Tap("inbox/close");
+  player.WaitUntilGone("inbox/claimAll");
+  EXPECT_TRUE(StepUntil([&] { return CoinsInTopBar() == std::to_string(Held("Coins")); }, 10s)) << CoinsInTopBar();
 }
 
 TEST_F(Inbox, ClaimAllAsksFirstAndPaysEveryReward) {
