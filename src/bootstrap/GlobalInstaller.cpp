@@ -61,6 +61,7 @@
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/settings/SettingsService.h"
+#include "profile/settingswindow/SettingsManager.h"
 #include "protocol/client/PTProtocolVersionProvider.h"
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
@@ -303,6 +304,7 @@ void RegisterViews() {
   Services::Friends::RegisterFriendLevelUpViews();
   Scenes::Lobby::RegisterLobbyViews();
   Services::Helpshift::RegisterHelpDeskViews();
+  Scenes::Generic::Settings::RegisterSettingsWindowViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -164,10 +164,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
 
-  // TODO(profile): the hub's settings window; make the settings button available once it opens there
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
       std::make_shared<Generic::TopBarAttachmentSettings>(
-          Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = false});
+          Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
   std::shared_ptr<IInputSystem> _inputSystem;

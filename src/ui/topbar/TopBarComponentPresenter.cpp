@@ -8,6 +8,7 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
+#include "framework/settings/ISettingsManager.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -315,8 +316,8 @@ void TopBarComponentPresenter::OnAddButtonClicked() {
 }
 
 void TopBarComponentPresenter::OnSettingsButtonClicked() {
-  // TODO(profile): without an action of the screen's own, show the pop-up of the scene's settings manager
-  _openSettingsPopUp();
+  if (_openSettingsPopUp) return _openSettingsPopUp();
+  if (_settingsManager) _settingsManager->ShowSettingsPopUp();
 }
 
 void TopBarComponentPresenter::OnInventoryButtonClicked() {
