@@ -13,6 +13,16 @@ using CV::Framework::Settings::ISettingsServiceModel;
 using Plumtide::Services::Settings::SettingsServiceData;
 
 struct Settings : Journey {
+  /// In the clubhouse, once the announcement that a new device is shown has been put away.
+  void ArriveQuietly() {
+    Arrive();
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+  }
+
   void OpenSettings() {
     player.Tap("topBar/settings");
     player.WaitFor("settingsPopUp");
@@ -27,7 +37,7 @@ struct Settings : Journey {
 };
 
 TEST_F(Settings, MusicAndSoundsAreSwitchedAtOnceAndStayAsTheyWereLeft) {
-  Arrive();
+  ArriveQuietly();
   OpenSettings();
   player.Screenshot("settings");
   EXPECT_TRUE(IsOn("settingsPopUp/music"));
@@ -47,7 +57,7 @@ TEST_F(Settings, MusicAndSoundsAreSwitchedAtOnceAndStayAsTheyWereLeft) {
   EXPECT_FALSE(IsOn("settingsPopUp/sound"));
 
   Quit();
-  Arrive();
+  ArriveQuietly();
   OpenSettings();
   EXPECT_FALSE(IsOn("settingsPopUp/music"));
   player.Tap("settingsPopUp/music");
@@ -57,7 +67,7 @@ TEST_F(Settings, MusicAndSoundsAreSwitchedAtOnceAndStayAsTheyWereLeft) {
 }
 
 TEST_F(Settings, AGuestIsWarnedBeforeLoggingOutAndOnlyTheSecondButtonLogsOut) {
-  Arrive();
+  ArriveQuietly();
   OpenSettings();
   player.Tap("settingsPopUp/logout");
   player.WaitFor("dialog");
@@ -72,6 +82,38 @@ TEST_F(Settings, AGuestIsWarnedBeforeLoggingOutAndOnlyTheSecondButtonLogsOut) {
   StepFor(400ms);
   player.Tap("dialog/second");
   WaitForState(AppState::Login, 40s);
+}
+
+TEST_F(Settings, TheLanguageSwitchesEveryScreenAtOnceAndIsKept) {
+  ArriveQuietly();
+  OpenSettings();
+  player.Tap("settingsPopUp/language");
+  player.WaitFor("languagePopUp");
+  StepFor(500ms);
+  player.Screenshot("settings-language");
+  EXPECT_THAT(player.TextOf("languagePopUp"), testing::HasSubstr("Deutsch"));
+  const auto languages = player.Find("languagePopUp")->GetComponentsInChildren<Platform::Toggle>();
+  ASSERT_EQ(languages.size(), 2U);
+  EXPECT_TRUE(languages[0]->IsOn());
+  EXPECT_FALSE(languages[1]->IsOn());
+
+  player.Tap("languagePopUp/de");
+  StepFor(500ms);
+  EXPECT_EQ(*Get<ISettingsServiceModel>().LanguageCode(), "de");
+  EXPECT_EQ(Stored().LanguageCode, "de");
+  EXPECT_FALSE(languages[0]->IsOn());
+  EXPECT_THAT(player.TextOf("languagePopUp"), testing::HasSubstr("Sprache"));
+  EXPECT_EQ(player.TextOf("clubhouseHud/play"), "Spielen!");
+  player.Screenshot("settings-language-de");
+
+  player.Tap("languagePopUp/close");
+  player.WaitFor("settingsPopUp");
+  StepFor(500ms);
+  EXPECT_THAT(player.TextOf("settingsPopUp"), testing::HasSubstr("Einstellungen"));
+  Quit();
+  ArriveQuietly();
+  OpenSettings();
+  EXPECT_THAT(player.TextOf("settingsPopUp"), testing::HasSubstr("Einstellungen"));
 }
 
 }  // namespace

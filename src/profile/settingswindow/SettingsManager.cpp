@@ -4,8 +4,18 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/scene/ViewTypes.h"
+#include "profile/settingswindow/SettingsItems.h"
 #include "profile/settingswindow/SettingsWindowSignals.h"
 #include "ui/rateus/IRateUsPopupManager.h"
+
+namespace CV::Framework::SettingsWindow {
+
+void SettingsManager::Initialize() {
+  SignalSubscriber->Subscribe<Signals::LanguageClickSignal>(_listening, [this] { ShowLanguagePopUp(); });
+  OnInitialize();
+}
+
+}  // namespace CV::Framework::SettingsWindow
 
 namespace Plumtide::Scenes::Generic::Settings {
 namespace {
@@ -16,8 +26,13 @@ class SettingsFactory final : public CV::Framework::AssetsManager::ViewFactory {
 
   static constexpr const char* SettingsPopUpPath = "Settings/SettingsPopUp";
 
+  static constexpr const char* ChooseLanguagePopUpPath = "Settings/ChooseLanguagePopUp";
+
   Task<Ref<SettingsPopUpView>> CreateSettingPopUp(Ref<Node> parent) {
     return CreateView<SettingsPopUpView>(SettingsPopUpPath, std::move(parent));
+  }
+  Task<Ref<ChooseLanguagePopUpView>> CreateChooseLanguagePopUp(Ref<Node> parent) {
+    return CreateView<ChooseLanguagePopUpView>(ChooseLanguagePopUpPath, std::move(parent));
   }
 };
 
@@ -26,21 +41,57 @@ class PTDSettingsPopUpMapper final : public Object, public IInitializable {
  public:
   DESCRIBE_BASES(PTDSettingsPopUpMapper, IInitializable)
 
-  void Initialize() override { RegisterSettingsPopUp(); }
+  void Initialize() override {
+    RegisterSettingsPopUp();
+    RegisterLanguagePopUp();
+  }
 
  private:
   void RegisterSettingsPopUp() {
     _windowRegistration->Register<PTDSettingsPopUpController>(_factory.Get(), &SettingsFactory::CreateSettingPopUp);
+  }
+  void RegisterLanguagePopUp() {
+    _windowRegistration->Register<PTDLanguagePopUpController>(_factory.Get(),
+                                                              &SettingsFactory::CreateChooseLanguagePopUp);
   }
 
   Inject<SettingsFactory> _factory;
   Inject<IWindowRegistration> _windowRegistration;
 };
 
+class PTDItemsMapper final : public Object, public IInitializable {
+ public:
+  DESCRIBE_BASES(PTDItemsMapper, IInitializable)
+
+  void Initialize() override {
+    RegisterHelpItem();
+    RegisterLanguageItem();
+  }
+
+ private:
+  void RegisterHelpItem() {
+    _itemManager->Register<PTDHelpItem>([this](Ref<Node> parent) -> Task<Ref<Item>> {
+      co_return co_await _factory->CreateHelpItem(std::move(parent));
+    });
+  }
+  void RegisterLanguageItem() {
+    _itemManager->Register<PTDLanguageItem>([this](Ref<Node> parent) -> Task<Ref<Item>> {
+      co_return co_await _factory->CreateLanguageItem(std::move(parent));
+    });
+  }
+
+  Inject<ItemFactory> _factory;
+  Inject<IItemManager> _itemManager;
+};
+
 }  // namespace
 
 std::shared_ptr<SettingsPopUpController> PTDSettingsManager::ShowSettingsPopUp() {
   return WindowManager->Open<PTDSettingsPopUpController>();
+}
+
+std::shared_ptr<ChooseLanguagePopUpController> PTDSettingsManager::ShowLanguagePopUp() {
+  return WindowManager->Open<PTDLanguagePopUpController>();
 }
 
 void PTDSettingsManager::OnInitialize() {
@@ -56,8 +107,13 @@ void InstallSettingsWindow(Container& container) {
   container.Bind<SettingsFactory>();
   container.Bind<PTDSettingsPopUpMapper>().NonLazy();
   container.Bind<PTDSettingsManager>().NonLazy();
+  container.Bind<ItemFactory>();
+  container.Bind<PTDItemManager>();
+  container.Bind<PTDItemsMapper>().NonLazy();
 }
 
-void RegisterSettingsWindowViews() { ViewTypes::Register<GridLayoutGroup, PTDSettingsPopUpView>(); }
+void RegisterSettingsWindowViews() {
+  ViewTypes::Register<GridLayoutGroup, PTDSettingsPopUpView, PTDLanguagePopUpView, HelpItem, LanguageItem>();
+}
 
 }  // namespace Plumtide::Scenes::Generic::Settings

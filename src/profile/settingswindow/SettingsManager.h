@@ -7,6 +7,7 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/settings/ISettingsManager.h"
 #include "platform/container/Lifecycle.h"
+#include "profile/settingswindow/LanguagePopUp.h"
 #include "profile/settingswindow/SettingsPopUp.h"
 
 namespace CV::Framework::RateUs {
@@ -19,13 +20,16 @@ class SettingsManager : public Object, public ISettingsManager, public IInitiali
  public:
   DESCRIBE_BASES(SettingsManager, ISettingsManager, IInitializable, IDisposable)
 
-  void Initialize() override { OnInitialize(); }
+  void Initialize() override;
   void Dispose() override {
     _listening.Renew();
     OnDispose();
   }
   std::shared_ptr<SettingsPopUpController> ShowSettingsPopUp() override {
     return WindowManager->Open<SettingsPopUpController>();
+  }
+  virtual std::shared_ptr<ChooseLanguagePopUpController> ShowLanguagePopUp() {
+    return WindowManager->Open<ChooseLanguagePopUpController>();
   }
 
  protected:
@@ -46,6 +50,7 @@ class PTDSettingsManager final : public SettingsManager {
   DESCRIBE_BASES(PTDSettingsManager, SettingsManager)
 
   std::shared_ptr<SettingsPopUpController> ShowSettingsPopUp() override;
+  std::shared_ptr<ChooseLanguagePopUpController> ShowLanguagePopUp() override;
 
  private:
   void OnInitialize() override;

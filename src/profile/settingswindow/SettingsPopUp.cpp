@@ -85,8 +85,7 @@ void PTDSettingsPopUpController::OnApplyView(SettingsPopUpView& view) {
   _ptdSettingsServiceModel->AreAnimationsEnabled().Subscribe(
       _gameSubscriptions, [&ptdView](bool enabled) { ptdView.SetAnimationsEnabled(enabled); });
   ptdView.ConnectToFbButton().SetActive(false);
-  // TODO(profile): the language and help pop-ups answer their signals; then show both buttons
-  ptdView.SettingsLanguageButton().SetActive(false);
+  // TODO(profile): the help pop-up answers its signal; then show the button
   ptdView.SettingsHelpButton().SetActive(false);
 
   if (hasUnfinishedFtue) return TrimForTutorial(ptdView);
