@@ -2,6 +2,7 @@
 
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/settings/ISettingsServiceModel.h"
+#include "platform/device/Browser.h"
 #include "platform/widgets/Toggle.h"
 #include "profile/settings/SettingsServiceModel.h"
 #include "support/journey/Journey.h"
@@ -114,6 +115,32 @@ TEST_F(Settings, TheLanguageSwitchesEveryScreenAtOnceAndIsKept) {
   ArriveQuietly();
   OpenSettings();
   EXPECT_THAT(player.TextOf("settingsPopUp"), testing::HasSubstr("Einstellungen"));
+}
+
+TEST_F(Settings, HelpUnfoldsItsAnswersAndSendsThePlayerToSupportMailWithTheLog) {
+  ArriveQuietly();
+  OpenSettings();
+  player.Tap("settingsPopUp/help");
+  player.WaitFor("helpPopUp/question");
+  StepFor(500ms);
+  EXPECT_THAT(player.TextOf("helpPopUp"), testing::HasSubstr("How do I mark a number?"));
+  EXPECT_FALSE(player.Sees("helpPopUp/question/answer"));
+
+  player.Tap("helpPopUp/question/fold");
+  StepFor(300ms);
+  EXPECT_THAT(player.TextOf("helpPopUp/question/answer"), testing::HasSubstr("Tap a number on your card"));
+  player.Screenshot("settings-help");
+  player.Tap("helpPopUp/question/fold");
+  StepFor(300ms);
+  EXPECT_FALSE(player.Sees("helpPopUp/question/answer"));
+
+  const auto links = std::make_shared<std::vector<std::string>>();
+  Platform::Browser::Intercept({Lifetime::Forever(), [links](const std::string& url) { links->push_back(url); }});
+  player.Tap("helpPopUp/support");
+  ASSERT_TRUE(StepUntil([&] { return !links->empty(); }));
+  EXPECT_THAT(links->front(), testing::StartsWith("mailto:"));
+  EXPECT_THAT(links->front(), testing::HasSubstr("Log%20guid%3A%20"));
+  Platform::Browser::Intercept({});
 }
 
 }  // namespace

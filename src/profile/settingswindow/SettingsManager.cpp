@@ -3,7 +3,9 @@
 #include "framework/assets/ViewFactory.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/windows/IWindowRegistration.h"
+#include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
+#include "profile/settingswindow/HelpPopUp.h"
 #include "profile/settingswindow/SettingsItems.h"
 #include "profile/settingswindow/SettingsWindowSignals.h"
 #include "ui/rateus/IRateUsPopupManager.h"
@@ -11,6 +13,7 @@
 namespace CV::Framework::SettingsWindow {
 
 void SettingsManager::Initialize() {
+  SignalSubscriber->Subscribe<Signals::HelpClickSignal>(_listening, [this] { ShowHelpPopUp(); });
   SignalSubscriber->Subscribe<Signals::LanguageClickSignal>(_listening, [this] { ShowLanguagePopUp(); });
   OnInitialize();
 }
@@ -26,10 +29,14 @@ class SettingsFactory final : public CV::Framework::AssetsManager::ViewFactory {
 
   static constexpr const char* SettingsPopUpPath = "Settings/SettingsPopUp";
 
+  static constexpr const char* HelpPopUpPath = "Settings/HelpPopUp";
   static constexpr const char* ChooseLanguagePopUpPath = "Settings/ChooseLanguagePopUp";
 
   Task<Ref<SettingsPopUpView>> CreateSettingPopUp(Ref<Node> parent) {
     return CreateView<SettingsPopUpView>(SettingsPopUpPath, std::move(parent));
+  }
+  Task<Ref<HelpPopUpView>> CreateHelpPopUp(Ref<Node> parent) {
+    return CreateView<HelpPopUpView>(HelpPopUpPath, std::move(parent));
   }
   Task<Ref<ChooseLanguagePopUpView>> CreateChooseLanguagePopUp(Ref<Node> parent) {
     return CreateView<ChooseLanguagePopUpView>(ChooseLanguagePopUpPath, std::move(parent));
@@ -43,12 +50,16 @@ class PTDSettingsPopUpMapper final : public Object, public IInitializable {
 
   void Initialize() override {
     RegisterSettingsPopUp();
+    RegisterHelpPopUp();
     RegisterLanguagePopUp();
   }
 
  private:
   void RegisterSettingsPopUp() {
     _windowRegistration->Register<PTDSettingsPopUpController>(_factory.Get(), &SettingsFactory::CreateSettingPopUp);
+  }
+  void RegisterHelpPopUp() {
+    _windowRegistration->Register<PTDHelpPopUpController>(_factory.Get(), &SettingsFactory::CreateHelpPopUp);
   }
   void RegisterLanguagePopUp() {
     _windowRegistration->Register<PTDLanguagePopUpController>(_factory.Get(),
@@ -90,6 +101,10 @@ std::shared_ptr<SettingsPopUpController> PTDSettingsManager::ShowSettingsPopUp()
   return WindowManager->Open<PTDSettingsPopUpController>();
 }
 
+std::shared_ptr<IWindowController> PTDSettingsManager::ShowHelpPopUp() {
+  return WindowManager->Open<PTDHelpPopUpController>();
+}
+
 std::shared_ptr<ChooseLanguagePopUpController> PTDSettingsManager::ShowLanguagePopUp() {
   return WindowManager->Open<PTDLanguagePopUpController>();
 }
@@ -103,6 +118,8 @@ void PTDSettingsManager::OnInitialize() {
   });
 }
 
+constexpr std::string_view HelpPopUpSettingsPath = "Settings/CV SettingsWindow/HelpPopUpSettings";
+
 void InstallSettingsWindow(Container& container) {
   container.Bind<SettingsFactory>();
   container.Bind<PTDSettingsPopUpMapper>().NonLazy();
@@ -110,10 +127,12 @@ void InstallSettingsWindow(Container& container) {
   container.Bind<ItemFactory>();
   container.Bind<PTDItemManager>();
   container.Bind<PTDItemsMapper>().NonLazy();
+  container.BindInstance(LoadConfigAsset<HelpPopUpSettings>(HelpPopUpSettingsPath));
 }
 
 void RegisterSettingsWindowViews() {
-  ViewTypes::Register<GridLayoutGroup, PTDSettingsPopUpView, PTDLanguagePopUpView, HelpItem, LanguageItem>();
+  ViewTypes::Register<GridLayoutGroup, PTDSettingsPopUpView, PTDLanguagePopUpView, PTDHelpPopUpView, HelpItem,
+                      LanguageItem>();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Settings

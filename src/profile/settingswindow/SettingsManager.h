@@ -28,6 +28,7 @@ class SettingsManager : public Object, public ISettingsManager, public IInitiali
   std::shared_ptr<SettingsPopUpController> ShowSettingsPopUp() override {
     return WindowManager->Open<SettingsPopUpController>();
   }
+  virtual std::shared_ptr<IWindowController> ShowHelpPopUp() = 0;
   virtual std::shared_ptr<ChooseLanguagePopUpController> ShowLanguagePopUp() {
     return WindowManager->Open<ChooseLanguagePopUpController>();
   }
@@ -50,6 +51,7 @@ class PTDSettingsManager final : public SettingsManager {
   DESCRIBE_BASES(PTDSettingsManager, SettingsManager)
 
   std::shared_ptr<SettingsPopUpController> ShowSettingsPopUp() override;
+  std::shared_ptr<IWindowController> ShowHelpPopUp() override;
   std::shared_ptr<ChooseLanguagePopUpController> ShowLanguagePopUp() override;
 
  private:

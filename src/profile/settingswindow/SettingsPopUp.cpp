@@ -85,8 +85,6 @@ void PTDSettingsPopUpController::OnApplyView(SettingsPopUpView& view) {
   _ptdSettingsServiceModel->AreAnimationsEnabled().Subscribe(
       _gameSubscriptions, [&ptdView](bool enabled) { ptdView.SetAnimationsEnabled(enabled); });
   ptdView.ConnectToFbButton().SetActive(false);
-  // TODO(profile): the help pop-up answers its signal; then show the button
-  ptdView.SettingsHelpButton().SetActive(false);
 
   if (hasUnfinishedFtue) return TrimForTutorial(ptdView);
   // Fills the service's cache for the account settings; the pop-up shows nothing of it.
