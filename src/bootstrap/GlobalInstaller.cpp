@@ -60,6 +60,7 @@
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
+#include "profile/screen/ProfileScreen.h"
 #include "profile/settings/SettingsService.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "protocol/client/PTProtocolVersionProvider.h"
@@ -305,6 +306,7 @@ void RegisterViews() {
   Scenes::Lobby::RegisterLobbyViews();
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
+  Scenes::Generic::Profile::RegisterProfileScreenViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -30,6 +30,7 @@
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "profile/screen/ProfileScreen.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/IAnalyticsSignalSender.h"
@@ -79,7 +80,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::Npc::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  // TODO(profile): the profile screen; TODO(social): the friend list's windows
+  // TODO(social): the friend list's windows
+  Generic::Profile::InstallProfileScreen(container);
   Generic::Settings::InstallSettingsWindow(container);
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);

@@ -5,6 +5,7 @@
 #include "accounts/users/SsoInfoService.h"
 #include "engine/connection/ProjectSignals.h"
 #include "framework/core/signals/SignalBus.h"
+#include "framework/profile/IProfileManager.h"
 #include "framework/settings/ISettingsServiceModel.h"
 #include "profile/player/AccountInfo.h"
 #include "profile/settings/SettingsService.h"
@@ -75,8 +76,7 @@ void PTDSettingsPopUpController::OnApplyView(SettingsPopUpView& view) {
 
   ptdView.LogoutClicked.Subscribe(_gameSubscriptions, [this] { Logout(); });
   ptdView.SignUpClicked.Subscribe(_gameSubscriptions, [this] { SignUp(); });
-  // TODO(profile): ProfileClicked shows the own profile screen through IProfileManager; then show the button
-  ptdView.ProfileButton().SetActive(false);
+  ptdView.ProfileClicked.Subscribe(_gameSubscriptions, [this] { _profileManager->ShowProfilePopUp(); });
   ptdView.AnimationEnabledToggleChanged.Subscribe(_gameSubscriptions,
                                                   [this](bool on) { _ptdSettingsService->SetAnimationsEnabled(on); });
   _accountInfo->IsCvAccount().Subscribe(_gameSubscriptions, [&ptdView](std::optional<bool> isCvAccount) {

@@ -15,7 +15,8 @@ class IFacebookProxy;
 }
 namespace CV::Framework::Profile {
 class IAccountInfo;
-}
+class IProfileManager;
+}  // namespace CV::Framework::Profile
 namespace CV::Framework::Settings {
 class ISettingsServiceModel;
 }
@@ -148,6 +149,7 @@ class PTDSettingsPopUpController final : public SettingsPopUpController {
 
   Inject<CV::Framework::Profile::IAccountInfo> _accountInfo;
   Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<CV::Framework::Profile::IProfileManager> _profileManager;
   Inject<ISignalSender> _signalSender;
   Inject<CV::Framework::Users::ISsoInfoService> _ssoInfoService;
   Inject<Services::Settings::IPTDSettingsService> _ptdSettingsService;

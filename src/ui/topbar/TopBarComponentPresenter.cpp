@@ -8,6 +8,7 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
+#include "framework/profile/IProfileManager.h"
 #include "framework/settings/ISettingsManager.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
@@ -86,7 +87,10 @@ TopBarComponentPresenter::TopBarComponentPresenter(
 
 void TopBarComponentPresenter::OnApplyView(TopBarComponentView& view) {
   view.AddButtonClicked.Subscribe(this, &TopBarComponentPresenter::OnAddButtonClicked);
-  // TODO(profile): let view.LevelButton show the profile pop-up, in scenes that bind an IProfileManager
+  view.SetLevelOpensProfile(static_cast<bool>(_profileManager));
+  view.LevelButton->Clicked.Subscribe(this, [this] {
+    if (_profileManager) _profileManager->ShowProfilePopUp();
+  });
   view.SettingsButton->Clicked.Subscribe(this, &TopBarComponentPresenter::OnSettingsButtonClicked);
   view.InventoryButton->Clicked.Subscribe(this, &TopBarComponentPresenter::OnInventoryButtonClicked);
   _model->AttachmentSettings = DefaultTopBarSettings();

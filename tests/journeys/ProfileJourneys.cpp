@@ -1,0 +1,53 @@
+// The player's profile screen, by taps in the real game against the local server.
+
+#include "framework/core/shared/IUserModel.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+struct Profile : Journey {
+  void ArriveQuietly() {
+    Arrive();
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+  }
+
+  static std::string Name() { return *Get<CV::Framework::Core::IUserModel>().UserName(); }
+};
+
+TEST_F(Profile, TheLevelButtonShowsTheOwnProfileWithItsStatistics) {
+  ArriveQuietly();
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  player.Screenshot("profile");
+  EXPECT_EQ(player.TextOf("profileScreen/userName"), Name());
+  EXPECT_EQ(player.TextOf("profileScreen/userId"), "ID " + std::to_string(UserId()));
+  EXPECT_EQ(player.TextOf("profileScreen/level"), "1");
+  EXPECT_EQ(player.TextOf("profileScreen/clubHouseName"), Name() + "`s clubhouse");
+  EXPECT_THAT(player.TextOf("profileScreen/estimatedWorth"), testing::StartsWith("$"));
+
+  player.Tap("profileScreen/inventory");
+  player.WaitFor("collectibles");
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees("profileScreen"));
+  player.Tap("close");
+  player.WaitFor("profileScreen");
+  player.Tap("profileScreen/close");
+  player.WaitUntilGone("profileScreen");
+
+  player.Tap("topBar/settings");
+  player.WaitFor("settingsPopUp");
+  StepFor(400ms);
+  player.Tap("settingsPopUp/profile");
+  player.WaitFor("profileScreen");
+}
+
+}  // namespace
+}  // namespace Testing
