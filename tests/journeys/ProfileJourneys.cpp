@@ -1,6 +1,8 @@
 // The player's profile screen, by taps in the real game against the local server.
 
 #include "framework/core/shared/IUserModel.h"
+#include "platform/widgets/Image.h"
+#include "server/core/Account.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -47,6 +49,34 @@ TEST_F(Profile, TheLevelButtonShowsTheOwnProfileWithItsStatistics) {
   StepFor(400ms);
   player.Tap("settingsPopUp/profile");
   player.WaitFor("profileScreen");
+}
+
+TEST_F(Profile, APresetAvatarIsChosenUploadedAndShownAtOnce) {
+  ArriveQuietly();
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  const auto shown = [&] { return player.Find("profileScreen/avatar")->GetComponent<Platform::Image>()->GetSprite(); };
+  const Sprite before = shown();
+  const int version = server.AccountOf(UserId()).AvatarVersion;
+
+  player.Tap("profileScreen/editAvatar");
+  player.WaitFor("changeAvatar");
+  StepFor(800ms);
+  EXPECT_EQ(player.TextOf("changeAvatar/counter"), "Avatar 1 of 6");
+  EXPECT_FALSE(player.Sees("changeAvatar/previous"));
+  player.Tap("changeAvatar/next");
+  StepFor(500ms);
+  EXPECT_EQ(player.TextOf("changeAvatar/counter"), "Avatar 2 of 6");
+  EXPECT_TRUE(player.Sees("changeAvatar/previous"));
+  player.Screenshot("change-avatar");
+
+  player.Tap("changeAvatar/selectPreset");
+  player.WaitUntilGone("changeAvatar");
+  EXPECT_TRUE(StepUntil([&] { return server.AccountOf(UserId()).AvatarVersion > version; }));
+  EXPECT_TRUE(shown());
+  EXPECT_NE(shown(), before);
+  player.Screenshot("profile-new-avatar");
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
+#include "profile/avatars/FbAvatarLoaders.h"
 #include "profile/avatars/IAvatarService.h"
 #include "profile/player/IPTDProfileModel.h"
+#include "profile/screen/ChangeAvatarDialog.h"
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -32,6 +34,31 @@ class PTDProfileScreenFactory final : public Engine::PtdFactory {
   Task<Ref<PTDProfileScreenView>> CreateProfileScreen(Ref<Node> parent) {
     return InstantiateObject<PTDProfileScreenView>(ProfileScreenPath, std::move(parent));
   }
+};
+
+class ChangeAvatarDialogFactory final : public Engine::PtdFactory {
+ public:
+  DESCRIBE_BASES(ChangeAvatarDialogFactory, PtdFactory)
+
+  static constexpr const char* ChangeAvatarDialogPath = "CommonUI/Profile/ChangeAvatarDialog";
+
+  Task<Ref<ChangeAvatarDialogView>> CreateChangeAvatarDialog(Ref<Node> parent) {
+    return InstantiateObject<ChangeAvatarDialogView>(ChangeAvatarDialogPath, std::move(parent));
+  }
+};
+
+class ChangeAvatarDialogMapper final : public Object, public IInitializable {
+ public:
+  DESCRIBE_BASES(ChangeAvatarDialogMapper, IInitializable)
+
+  void Initialize() override {
+    _windowRegistration->Register<ChangeAvatarDialogPresenter>(_factory.Get(),
+                                                               &ChangeAvatarDialogFactory::CreateChangeAvatarDialog);
+  }
+
+ private:
+  Inject<ChangeAvatarDialogFactory> _factory;
+  Inject<IWindowRegistration> _windowRegistration;
 };
 
 class PTDProfileMapper final : public Object, public IInitializable {
@@ -72,6 +99,7 @@ void PTDProfileScreenModel::SetParameters(const WindowParameters& parameters) {
 void PTDProfileScreenView::OnStartEvent() {
   _closeButton->Clicked.Subscribe(this, [this] { CloseButtonEvent.Raise(); });
   _inventoryButton->Clicked.Subscribe(this, [this] { InventoryClicked.Raise(); });
+  _editAvatarButton->Clicked.Subscribe(this, [this] { EditAvatarClicked.Raise(); });
 }
 
 void PTDProfileScreenView::OnApplyModel(PTDProfileScreenModel& model) {
@@ -80,6 +108,7 @@ void PTDProfileScreenView::OnApplyModel(PTDProfileScreenModel& model) {
   const bool isOwner = *entity.IsOwner;
   _userPanel->SetActive(isOwner);
   _friendPanel->SetActive(!isOwner);
+  _editAvatarButton->SetActive(isOwner);
 
   const auto number = [](Label& label) { return [&label](auto value) { label.SetText(std::to_string(value)); }; };
   const auto text = [](Label& label) { return [&label](const std::string& value) { label.SetText(value); }; };
@@ -112,7 +141,8 @@ void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
   view.CloseButtonEvent.Subscribe(_subscriptions, [this] { Close(); });
   view.InventoryClicked.Subscribe(_subscriptions, [this] { WindowManager->Open<InventoryPopUpController>(); });
   const auto& entity = *Model->UserProfileData;
-  // TODO(profile): renaming, the edit-field dialog, the avatar change and the account settings, with their buttons
+  view.EditAvatarClicked.Subscribe(_subscriptions, [this] { EditAvatar(); });
+  // TODO(profile): renaming, the edit-field dialog and the account settings, with their buttons
   if (*entity.IsOwner) {
     _playerModel->UserName().Subscribe(_subscriptions, [&view](const std::string& name) { view.SetUserName(name); });
   }
@@ -121,6 +151,14 @@ void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
                                                                                 if (View && sprite)
                                                                                   View->SetAvatar(std::move(sprite));
                                                                               }}});
+}
+
+void PTDProfileScreenController::EditAvatar() {
+  const auto dialog = WindowManager->Open<ChangeAvatarDialogPresenter>(nullptr, false);
+  // The dialog reports once, as its choice closes it.
+  dialog->SetAvatarAction.Subscribe(_subscriptions, [this](Sprite sprite) {
+    if (View) View->SetAvatar(std::move(sprite));
+  });
 }
 
 void PTDProfileScreenManager::ShowProfilePopUp() { Fetch(*_userModel->UserId(), *_userModel->UserName(), true); }
@@ -142,8 +180,12 @@ void InstallProfileScreen(Container& container) {
   container.Bind<PTDProfileScreenManager>().NonLazy();
   container.Bind<PTDProfileScreenFactory>().NonLazy();
   container.Bind<PTDProfileMapper>().NonLazy();
+  container.Bind<ChangeAvatarDialogFactory>().NonLazy();
+  container.Bind<ChangeAvatarDialogMapper>().NonLazy();
+  // The lobby opens the profile too, so both scenes bind what its dialogs need.
+  container.Bind<Services::Avatars::PTDFbAvatarLoader>().NonLazy();
 }
 
-void RegisterProfileScreenViews() { ViewTypes::Register<PTDProfileScreenView>(); }
+void RegisterProfileScreenViews() { ViewTypes::Register<PTDProfileScreenView, ChangeAvatarDialogView>(); }
 
 }  // namespace Plumtide::Scenes::Generic::Profile

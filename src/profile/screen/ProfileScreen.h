@@ -75,8 +75,11 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
   void SetAvatar(Sprite sprite) { _avatarImage->SetSprite(std::move(sprite)); }
   void SetUserName(const std::string& name) { _userNameText->SetText(name); }
 
+  Button& EditAvatarButton() const { return *_editAvatarButton; }
+
   Event<> CloseButtonEvent;
   Event<> InventoryClicked;
+  Event<> EditAvatarClicked;
 
  private:
   void OnStartEvent() override;
@@ -90,6 +93,7 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
   Wired<Node> _userPanel{this, "userPanel"};
   Wired<Node> _friendPanel{this, "friendPanel"};
   Wired<Button> _inventoryButton{this, "inventoryButton"};
+  Wired<Button> _editAvatarButton{this, "editAvatarButton"};
   Wired<Label> _levelText{this, "levelText"};
   Wired<Label> _clubHouseNameText{this, "clubHouseNameText"};
   Wired<Label> _cupNameText{this, "cupNameText"};
@@ -111,6 +115,7 @@ class PTDProfileScreenController final : public WindowController<PTDProfileScree
  private:
   void OnApplyView(PTDProfileScreenView& view) override;
   void OnCloseView(PTDProfileScreenView&) override { _subscriptions.Renew(); }
+  void EditAvatar();
 
   Inject<CV::Framework::Avatars::IAvatarService> _avatarService;
   Inject<Services::Profile::IPTDProfileModel> _playerModel;

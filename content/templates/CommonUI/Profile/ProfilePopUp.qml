@@ -31,6 +31,7 @@ PopUpWindow {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 260; height: 260; radius: 130; color: Theme.daub; lip: 0; shadow: 6
                 Picture { id: avatarImage; objectName: "avatar"; anchors { fill: parent; margins: 12 } source: "Avatars/default_user"; radius: width / 2 }
+                IconButton { id: editAvatarButton; objectName: "editAvatar"; anchors { left: parent.left; bottom: parent.bottom; margins: -6 } icon: "plus"; width: 88 }
                 Slab {
                     anchors { right: parent.right; bottom: parent.bottom; margins: -6 }
                     width: 96; height: 96; radius: 48; color: Theme.gold; lip: 6
