@@ -2,7 +2,9 @@
 
 #include "framework/core/shared/IUserModel.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/InputField.h"
 #include "server/core/Account.h"
+#include "server/core/Store.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -77,6 +79,50 @@ TEST_F(Profile, APresetAvatarIsChosenUploadedAndShownAtOnce) {
   EXPECT_TRUE(shown());
   EXPECT_NE(shown(), before);
   player.Screenshot("profile-new-avatar");
+}
+
+TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
+  ArriveQuietly();
+  const std::string taken = "Marigold";
+  // Another player, who has the name already.
+  server->Change(UserId(), [&](auto&) { server->Get<Plumtide::Server::Store>().Create().Name = taken; });
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  EXPECT_EQ(player.TextOf("profileScreen/renameHint"), "3 renames left");
+
+  const auto rename = [&](std::string_view name) {
+    player.Tap("profileScreen/rename");
+    player.WaitFor("editField");
+    StepFor(400ms);
+    auto field = player.Find("editField/input")->GetComponent<Platform::InputField>();
+    EXPECT_EQ(field->Text(), Name());
+    // As a player who selects the old name and types over it.
+    field->SetText("");
+    player.Type("editField/input", name);
+    player.Screenshot("rename");
+    player.Tap("editField/send");
+    player.WaitFor("dialog");
+    StepFor(400ms);
+    EXPECT_THAT(player.TextOf("dialog"), HasSubstr("Change your name?"));
+    player.Tap("dialog/first");
+    StepFor(800ms);
+  };
+
+  rename(taken);
+  player.WaitFor("dialog");
+  StepFor(400ms);
+  EXPECT_THAT(player.TextOf("dialog"), HasSubstr("Name taken"));
+  player.Tap("dialog/first");
+  StepFor(600ms);
+
+  rename("Seashell");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  EXPECT_EQ(Name(), "Seashell");
+  EXPECT_EQ(player.TextOf("profileScreen/userName"), "Seashell");
+  EXPECT_EQ(player.TextOf("profileScreen/renameHint"), "2 renames left");
+  EXPECT_EQ(server.AccountOf(UserId()).Name, "Seashell");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/PtdFactory.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/container/Container.h"
@@ -100,6 +101,9 @@ void PTDProfileScreenView::OnStartEvent() {
   _closeButton->Clicked.Subscribe(this, [this] { CloseButtonEvent.Raise(); });
   _inventoryButton->Clicked.Subscribe(this, [this] { InventoryClicked.Raise(); });
   _editAvatarButton->Clicked.Subscribe(this, [this] { EditAvatarClicked.Raise(); });
+  _userNameButton->Clicked.Subscribe(this, [this] { UserNameButtonEvent.Raise(); });
+  _clubHouseNameButton->Clicked.Subscribe(this, [this] { ClubHouseNameButtonEvent.Raise(); });
+  _aboutMeTextButton->Clicked.Subscribe(this, [this] { AboutMeTextButtonEvent.Raise(); });
 }
 
 void PTDProfileScreenView::OnApplyModel(PTDProfileScreenModel& model) {
@@ -120,7 +124,7 @@ void PTDProfileScreenView::OnApplyModel(PTDProfileScreenModel& model) {
   entity.ItemsOwned.Subscribe(this, number(*_itemsOwnedText));
   entity.ClubHouseName.Subscribe(this, text(*_clubHouseNameText));
   entity.CupName.Subscribe(this, text(*_cupNameText));
-  entity.AboutMe.Subscribe(this, text(*_aboutMeText));
+  entity.AboutMe.Subscribe(this, [this](const std::string& aboutMe) { SetAboutMe(aboutMe); });
   entity.EstimatedWorth.Subscribe(
       this, [this](std::int64_t worth) { _estimatedWorthText->SetText(fmt::format(EstimatedWorthTemplate, worth)); });
   entity.LastObtainedItems.Subscribe(this, [this](const std::vector<int>& ids) { SetLastObtainedItems(ids); });
@@ -142,15 +146,54 @@ void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
   view.InventoryClicked.Subscribe(_subscriptions, [this] { WindowManager->Open<InventoryPopUpController>(); });
   const auto& entity = *Model->UserProfileData;
   view.EditAvatarClicked.Subscribe(_subscriptions, [this] { EditAvatar(); });
-  // TODO(profile): renaming, the edit-field dialog and the account settings, with their buttons
+  view.UserNameButtonEvent.Subscribe(_subscriptions, [this] { _renameManager->OpenUserRenameDialog(); });
+  view.ClubHouseNameButtonEvent.Subscribe(_subscriptions, [this] {
+    EditLocally("Edit ClubHouse Name", *Model->UserProfileData->ClubHouseName, &PTDProfileScreenView::SetClubHouseName);
+  });
+  view.AboutMeTextButtonEvent.Subscribe(_subscriptions, [this] {
+    EditLocally("Edit About Me", *Model->UserProfileData->AboutMe, &PTDProfileScreenView::SetAboutMe);
+  });
+  // TODO(accounts): the account-settings pop-up, with its button
+  FollowRenameInfo(view);
   if (*entity.IsOwner) {
     _playerModel->UserName().Subscribe(_subscriptions, [&view](const std::string& name) { view.SetUserName(name); });
+  } else {
+    // TODO(friends): another player's friendship options and the visit
+    view.UserNameHintText().GetNode().SetActive(false);
+    view.UserNameButton().SetActive(false);
   }
-  // TODO(friends): another player's friendship options and the visit
   _avatarService->QueueLoadAvatar({.UserName = *entity.UserName, .OnLoaded = {_subscriptions, [this](Sprite sprite) {
                                                                                 if (View && sprite)
                                                                                   View->SetAvatar(std::move(sprite));
                                                                               }}});
+}
+
+void PTDProfileScreenController::FollowRenameInfo(PTDProfileScreenView& view) {
+  _renameModel->RenameInfo().Subscribe(_subscriptions, [&view](const std::optional<RenameInfo>& info) {
+    Label& hint = view.UserNameHintText();
+    if (!info || !info->ShouldApplyLimit) {
+      hint.SetTextKey("profile_usernamehint_unlimited");
+      view.UserNameButton().SetInteractable(true);
+    } else if (info->RemainingRenameCount < 1) {
+      hint.SetTextKey("profile_usernamehint_limited");
+      view.UserNameButton().SetInteractable(false);
+    } else {
+      hint.SetText(fmt::format("{} {}", info->RemainingRenameCount,
+                               CV::Framework::Localization::Localize("profile_usernamehint_amount")));
+      view.UserNameButton().SetInteractable(true);
+    }
+  });
+}
+
+void PTDProfileScreenController::EditLocally(const char* title, const std::string& text,
+                                             void (PTDProfileScreenView::*show)(const std::string&)) {
+  auto parameters = std::make_shared<EditFieldDialogModel::Parameters>();
+  parameters->Title = title;
+  parameters->EditText = text;
+  WindowManager->Open<EditFieldDialogPresenter>(parameters)
+      ->SendAction.Subscribe(_subscriptions, [this, show](const std::string& sent) {
+        if (View) ((*View).*show)(sent);
+      });
 }
 
 void PTDProfileScreenController::EditAvatar() {
@@ -180,12 +223,15 @@ void InstallProfileScreen(Container& container) {
   container.Bind<PTDProfileScreenManager>().NonLazy();
   container.Bind<PTDProfileScreenFactory>().NonLazy();
   container.Bind<PTDProfileMapper>().NonLazy();
+  InstallRename(container);
   container.Bind<ChangeAvatarDialogFactory>().NonLazy();
   container.Bind<ChangeAvatarDialogMapper>().NonLazy();
   // The lobby opens the profile too, so both scenes bind what its dialogs need.
   container.Bind<Services::Avatars::PTDFbAvatarLoader>().NonLazy();
 }
 
-void RegisterProfileScreenViews() { ViewTypes::Register<PTDProfileScreenView, ChangeAvatarDialogView>(); }
+void RegisterProfileScreenViews() {
+  ViewTypes::Register<PTDProfileScreenView, ChangeAvatarDialogView, EditFieldDialogView>();
+}
 
 }  // namespace Plumtide::Scenes::Generic::Profile

@@ -14,6 +14,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "profile/player/IProfileService.h"
+#include "profile/screen/Rename.h"
 
 namespace CV::Framework::Avatars {
 class IAvatarService;
@@ -76,10 +77,21 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
   void SetUserName(const std::string& name) { _userNameText->SetText(name); }
 
   Button& EditAvatarButton() const { return *_editAvatarButton; }
+  Button& UserNameButton() const { return *_userNameButton; }
+  Label& UserNameHintText() const { return *_userNameHintText; }
+  void SetClubHouseName(const std::string& name) { _clubHouseNameText->SetText(name); }
+  /// An empty text invites the player to write one.
+  void SetAboutMe(const std::string& text) {
+    if (text.empty()) return _aboutMeText->SetTextKey("profile_aboutme_empty");
+    _aboutMeText->SetText(text);
+  }
 
   Event<> CloseButtonEvent;
   Event<> InventoryClicked;
   Event<> EditAvatarClicked;
+  Event<> UserNameButtonEvent;
+  Event<> ClubHouseNameButtonEvent;
+  Event<> AboutMeTextButtonEvent;
 
  private:
   void OnStartEvent() override;
@@ -94,6 +106,10 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
   Wired<Node> _friendPanel{this, "friendPanel"};
   Wired<Button> _inventoryButton{this, "inventoryButton"};
   Wired<Button> _editAvatarButton{this, "editAvatarButton"};
+  Wired<Button> _userNameButton{this, "userNameButton"};
+  Wired<Label> _userNameHintText{this, "userNameHintText"};
+  Wired<Button> _clubHouseNameButton{this, "clubHouseNameButton"};
+  Wired<Button> _aboutMeTextButton{this, "aboutMeTextButton"};
   Wired<Label> _levelText{this, "levelText"};
   Wired<Label> _clubHouseNameText{this, "clubHouseNameText"};
   Wired<Label> _cupNameText{this, "cupNameText"};
@@ -116,9 +132,14 @@ class PTDProfileScreenController final : public WindowController<PTDProfileScree
   void OnApplyView(PTDProfileScreenView& view) override;
   void OnCloseView(PTDProfileScreenView&) override { _subscriptions.Renew(); }
   void EditAvatar();
+  void FollowRenameInfo(PTDProfileScreenView& view);
+  /// Changes only what the screen shows.
+  void EditLocally(const char* title, const std::string& text, void (PTDProfileScreenView::*show)(const std::string&));
 
   Inject<CV::Framework::Avatars::IAvatarService> _avatarService;
   Inject<Services::Profile::IPTDProfileModel> _playerModel;
+  Inject<IUserRenameManager> _renameManager;
+  Inject<IUserRenameServiceModel> _renameModel;
   Scope _subscriptions{this};
 };
 

@@ -39,7 +39,13 @@ PopUpWindow {
                     Heading { id: levelText; objectName: "level"; anchors { centerIn: parent; verticalCenterOffset: 4 } size: 32 }
                 }
             }
-            BodyText { id: userNameText; objectName: "userName"; width: parent.width; size: 46; color: Theme.plum }
+            Item {
+                width: parent.width
+                height: 64
+                BodyText { id: userNameText; objectName: "userName"; anchors.fill: parent; size: 46; color: Theme.plum }
+                IconButton { id: userNameButton; objectName: "rename"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } icon: "edit"; width: 72 }
+            }
+            BodyText { id: userNameHintText; objectName: "renameHint"; width: parent.width; size: 26; bold: false }
             BodyText { id: userIdText; objectName: "userId"; width: parent.width; size: 30 }
             Item {
                 id: userPanel
@@ -63,9 +69,19 @@ PopUpWindow {
                 anchors { fill: parent; margins: 32 }
                 spacing: 18
 
-                BodyText { id: clubHouseNameText; objectName: "clubHouseName"; width: parent.width; size: 42; color: Theme.plum; align: Qt.AlignLeft }
+                Item {
+                    width: parent.width
+                    height: Math.max(clubHouseNameText.height, 72)
+                    BodyText { id: clubHouseNameText; objectName: "clubHouseName"; anchors { left: parent.left; right: clubHouseNameButton.left; rightMargin: 12; verticalCenter: parent.verticalCenter } size: 42; color: Theme.plum; align: Qt.AlignLeft }
+                    IconButton { id: clubHouseNameButton; objectName: "editClubHouseName"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } icon: "edit"; width: 72 }
+                }
                 BodyText { id: cupNameText; objectName: "cupName"; width: parent.width; size: 30; align: Qt.AlignLeft }
-                BodyText { id: aboutMeText; objectName: "aboutMe"; width: parent.width; size: 30; bold: false; wrap: true; align: Qt.AlignLeft }
+                Item {
+                    width: parent.width
+                    height: Math.max(aboutMeText.height, 72)
+                    BodyText { id: aboutMeText; objectName: "aboutMe"; anchors { left: parent.left; right: aboutMeTextButton.left; rightMargin: 12; verticalCenter: parent.verticalCenter } size: 30; bold: false; wrap: true; align: Qt.AlignLeft; textKey: "profile_aboutme_empty" }
+                    IconButton { id: aboutMeTextButton; objectName: "editAboutMe"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } icon: "edit"; width: 72 }
+                }
 
                 Row {
                     width: parent.width
