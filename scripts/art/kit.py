@@ -52,6 +52,18 @@ def star(d):
     d.line("M61 34 L54 50 L32 54", GLOW, 0.85)
 
 
+def compass(d):
+    """A compass rose: the needle's north in red, over a cream face in a gold ring."""
+    d.circle(64, 64, 56, GOLD)
+    d.circle(64, 64, 43, CREAM, edge=0.7)
+    for angle in (45, 135, 225, 315):
+        with d.at(64, 64, turn=angle):
+            d.line("M0 -36 L0 -30", shade(SAND, 0.4), 0.8)
+    d.polygon([(64, 24), (77, 64), (51, 64)], RED, edge=0.8)
+    d.polygon([(64, 104), (51, 64), (77, 64)], light(PLUM, 0.45), edge=0.8)
+    d.circle(64, 64, 7, INK, edge=0)
+
+
 def clock(d):
     d.circle(64, 64, 54, BLUE)
     d.circle(64, 64, 39, CREAM, edge=0.7)
@@ -208,7 +220,7 @@ def save(address, draw, frame=(0, 0, 128, 128)):
 def main():
     for name, stroke in STROKES.items():
         save(f"Icons/{name}", lambda d: d.tube(*stroke))
-    for draw in (info, gear, home, lock, star, clock, mail, warning, heart, bag, ring, signal, eye, eyeshut, guest,
+    for draw in (info, gear, home, lock, star, clock, compass, mail, warning, heart, bag, ring, signal, eye, eyeshut, guest,
                  key, facebook, apple, scroll, newcomer):
         save(f"Icons/{draw.__name__}", draw)
     for name, draw in BORROWED.items():

@@ -53,6 +53,8 @@
 #include "game/results/ui/ResultsInstaller.h"
 #include "game/round/RoundViews.h"
 #include "game/round/screen/RoundScreenViews.h"
+#include "missions/daily/DailyMissions.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
 #include "platform/outside/DevicePermissions.h"
@@ -154,7 +156,7 @@ void FrameworkBinding(Container& container) {
   container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
   Services::Inbox::InstallInbox(container);
 
-  // TODO(missions): the mission service and its converters
+  Services::Missions::InstallMissions(container);
 
   // TODO(profile): the registration bonus
 
@@ -304,6 +306,7 @@ void RegisterViews() {
   Scenes::Results::RegisterResultsViews();
   Services::Friends::RegisterFriendLevelUpViews();
   Scenes::Lobby::RegisterLobbyViews();
+  Scenes::Generic::Missions::RegisterMissionViews();
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();

@@ -5,6 +5,7 @@
 #include "platform/widgets/InputField.h"
 #include "server/core/Account.h"
 #include "server/core/Store.h"
+#include "support/DataFolder.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -123,6 +124,35 @@ TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
   EXPECT_EQ(player.TextOf("profileScreen/userName"), "Seashell");
   EXPECT_EQ(player.TextOf("profileScreen/renameHint"), "2 renames left");
   EXPECT_EQ(server.AccountOf(UserId()).Name, "Seashell");
+}
+
+TEST_F(Profile, AFriendsRowOpensTheirProfileWithoutTheOwnersButtons) {
+  DataFolder otherDevice;
+  otherDevice.Use();
+  ArriveQuietly();
+  const int other = UserId();
+  const std::string otherName = Name();
+  Quit();
+  data.Use();
+  ArriveQuietly();
+  const int own = UserId();
+  server->Change(own, [&](auto& account) { account.Buddies[other] = Plumtide::Server::BuddyState::Confirmed; });
+  server->Change(other, [&](auto& account) { account.Buddies[own] = Plumtide::Server::BuddyState::Confirmed; });
+  Quit();
+  ArriveQuietly();
+
+  player.Tap("clubhouseHud/friends");
+  player.WaitFor("friendList");
+  StepFor(1s);
+  player.Tap("friendList/friends/user_" + otherName + "/open");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  player.Screenshot("profile-friend");
+  EXPECT_EQ(player.TextOf("profileScreen/userName"), otherName);
+  EXPECT_EQ(player.TextOf("profileScreen/userId"), "ID " + std::to_string(other));
+  EXPECT_FALSE(player.Sees("profileScreen/rename"));
+  EXPECT_FALSE(player.Sees("profileScreen/editAvatar"));
+  EXPECT_FALSE(player.Sees("profileScreen/inventory"));
 }
 
 }  // namespace

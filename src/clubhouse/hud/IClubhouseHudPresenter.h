@@ -7,6 +7,9 @@
 namespace Plumtide::Scenes::Generic {
 class TopBarComponentPresenter;
 }
+namespace Plumtide::Scenes::Generic::Missions::MissionsPopUp {
+class PTDMissionsPopUpController;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -20,7 +23,8 @@ class IClubhouseHudPresenter {
   // TODO(catalog): CatalogPresenter, the open catalog pop-up or none
   /// None until the HUD's view has come.
   virtual Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const = 0;
-  // TODO(missions): MissionsPopUpController, the last missions pop-up opened from the HUD
+  /// The last missions pop-up opened from the HUD, or none.
+  virtual Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const = 0;
   /// Exactly these, and no others.
   virtual void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) = 0;
 };

@@ -14,6 +14,7 @@
 #include "profile/avatars/IAvatarService.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "profile/screen/ChangeAvatarDialog.h"
+#include "social/friends/ui/FriendListElementComponent.h"
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -110,9 +111,13 @@ void PTDProfileScreenView::OnApplyModel(PTDProfileScreenModel& model) {
   if (!model.UserProfileData) return;
   UserProfileEntity& entity = *model.UserProfileData;
   const bool isOwner = *entity.IsOwner;
+  _isOwner = isOwner;
   _userPanel->SetActive(isOwner);
   _friendPanel->SetActive(!isOwner);
   _editAvatarButton->SetActive(isOwner);
+  // Another player's names are theirs.
+  _clubHouseNameButton->SetActive(isOwner);
+  _aboutMeTextButton->SetActive(isOwner);
 
   const auto number = [](Label& label) { return [&label](auto value) { label.SetText(std::to_string(value)); }; };
   const auto text = [](Label& label) { return [&label](const std::string& value) { label.SetText(value); }; };
@@ -158,7 +163,7 @@ void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
   if (*entity.IsOwner) {
     _playerModel->UserName().Subscribe(_subscriptions, [&view](const std::string& name) { view.SetUserName(name); });
   } else {
-    // TODO(friends): another player's friendship options and the visit
+    // TODO(profile): another player's friendship options and the visit
     view.UserNameHintText().GetNode().SetActive(false);
     view.UserNameButton().SetActive(false);
   }
@@ -201,6 +206,12 @@ void PTDProfileScreenController::EditAvatar() {
   // The dialog reports once, as its choice closes it.
   dialog->SetAvatarAction.Subscribe(_subscriptions, [this](Sprite sprite) {
     if (View) View->SetAvatar(std::move(sprite));
+  });
+}
+
+void PTDProfileScreenManager::Initialize() {
+  _signalSubscriber->Subscribe(_listening, [this](const Services::Friends::FriendClickedSignal& signal) {
+    Fetch(signal.UserId, signal.Username, false);
   });
 }
 

@@ -80,9 +80,9 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
   Button& UserNameButton() const { return *_userNameButton; }
   Label& UserNameHintText() const { return *_userNameHintText; }
   void SetClubHouseName(const std::string& name) { _clubHouseNameText->SetText(name); }
-  /// An empty text invites the player to write one.
+  /// An empty text of one's own invites the player to write one.
   void SetAboutMe(const std::string& text) {
-    if (text.empty()) return _aboutMeText->SetTextKey("profile_aboutme_empty");
+    if (text.empty() && _isOwner) return _aboutMeText->SetTextKey("profile_aboutme_empty");
     _aboutMeText->SetText(text);
   }
 
@@ -122,6 +122,7 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
 
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   InjectOptional<IClubItemFactory> _clubItemFactory;
+  bool _isOwner = false;
 };
 
 class PTDProfileScreenController final : public WindowController<PTDProfileScreenView, PTDProfileScreenModel> {
@@ -151,7 +152,7 @@ class PTDProfileScreenManager final : public Object,
  public:
   DESCRIBE_BASES(PTDProfileScreenManager, IProfileManager, IInitializable, IDisposable)
 
-  void Initialize() override {}
+  void Initialize() override;
   void Dispose() override { _listening.Renew(); }
   void ShowProfilePopUp() override;
 
@@ -161,6 +162,7 @@ class PTDProfileScreenManager final : public Object,
   Inject<Services::Profile::IPTDProfileService> _profileService;
   Inject<CV::Framework::Core::IUserModel> _userModel;
   Inject<IWindowManager> _windowManager;
+  Inject<ISignalSubscriber> _signalSubscriber;
   Scope _listening{this};
 };
 
