@@ -158,6 +158,24 @@ def newcomer(d):
     d.line("M100 84 L100 108 M88 96 L112 96", WHITE, 1.2)
 
 
+def empty(d):
+    """The empty choice: nothing stands on the spot."""
+    d.ellipse(64, 100, 48, 16, SAND, edge=0.85)
+    d.circle(64, 54, 38, None, edge=3.2)
+    d.circle(64, 54, 38, None, edge=1.9, ink=CREAM)
+    d.tube("M38 80 L90 28", CREAM, 1.2)
+
+
+def build(d):
+    """A hammer over a plank, for building and placing."""
+    d.rect(14, 92, 100, 22, WOOD, 6)
+    d.line("M24 103 L60 103", light(WOOD, 0.5), 0.8)
+    with d.at(64, 64, turn=-40):
+        d.rect(-8, -18, 16, 74, DARK_WOOD, 7)
+        d.rect(-34, -46, 68, 32, STEEL, 9)
+        d.line("M-26 -38 L4 -38", light(STEEL, 0.6), 0.85)
+
+
 def sparkle(d):
     d.sparkle(64, 64, 62, GOLD)
     d.sparkle(64, 64, 38)
@@ -221,7 +239,7 @@ def main():
     for name, stroke in STROKES.items():
         save(f"Icons/{name}", lambda d: d.tube(*stroke))
     for draw in (info, gear, home, lock, star, clock, compass, mail, warning, heart, bag, ring, signal, eye, eyeshut, guest,
-                 key, facebook, apple, scroll, newcomer):
+                 key, facebook, apple, scroll, newcomer, empty, build):
         save(f"Icons/{draw.__name__}", draw)
     for name, draw in BORROWED.items():
         save(f"Icons/{name}", draw, (-64, -64, 128, 128))

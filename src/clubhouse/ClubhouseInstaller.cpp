@@ -4,6 +4,7 @@
 #include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/buildmode/ItemSwapMenuManager.h"
 #include "clubhouse/catalog/CatalogFactory.h"
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/delivery/DeliveryView.h"
@@ -97,6 +98,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   // TODO(catalog): the catalog's pop-up from its factory
   container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
+  container.Bind<ItemSwapMenuManager>().NonLazy();
   CV::Framework::Inventory::InstallInventoryWindows(container);
   Generic::InstallInventoryPopUp(container);
   container.Bind<ClubhouseUIMapper>().NonLazy();

@@ -122,6 +122,7 @@ TEST_F(Deliveries, BoughtFurnitureComesByTruckAndPopsOutOfItsBox) {
   };
   ASSERT_TRUE(StepUntil(revealed, 10s));
   player.Screenshot("delivery-unboxed");
+  WalkThroughDeliveredItems();
   ASSERT_TRUE(StepUntil([&] { return IsHandedBack() && !player.Sees("unboxing/unboxedItem"); }, 30s));
   const auto item = Get<IInventoryService>().GetItemIdByAssetName("BingoHall/c_bingo_caller_01");
   EXPECT_EQ(Get<IInventoryService>().GetItemEntitiesByClubItemId(item).size(), 1u);

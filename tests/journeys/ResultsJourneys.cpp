@@ -236,6 +236,7 @@ TEST_F(Results, ThePrizeAndAnItemBoughtHereComeHomeByTruckAndPopOutOfTheirBox) {
       [] { return Get<Scenes::Clubhouse::ClubhouseHudPresenter>().UnBoxing()->ItemViews().size() == 2; }, 20s));
   StepFor(2s);
   player.Screenshot("results-unboxed-home");
+  WalkThroughDeliveredItems();
   ASSERT_TRUE(StepUntil(
       [&] { return deliveries.UnclaimedMailCount().Value() == 0 && !player.Sees("unboxing/unboxedItem"); }, 30s));
   player.WaitFor("clubhouseHud/play");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "clubhouse/buildmode/ItemSwapMenuView.h"
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/items/ClubItemDataExtension.h"
@@ -87,6 +88,11 @@ Task<Ref<UtilityItemBubbleView>> ClubhouseFactory::CreateUtilityItemComponent(Re
 Task<Ref<UnboxClubItemComponentView>> ClubhouseFactory::CreateUnboxingItem(Ref<Node> parent) {
   co_return co_await InstantiateObject<UnboxClubItemComponentView>("MetaGameUI/Unboxing/UnboxClubItem.prefab",
                                                                    std::move(parent));
+}
+
+Task<Ref<ItemSwapMenuItemComponent>> ClubhouseFactory::RequestSwapMenuItem(Ref<Node> parent) {
+  co_return co_await InstantiateObject<ItemSwapMenuItemComponent>("MetaGameUI/BuildMode/ItemSwapMenuItem.prefab",
+                                                                  std::move(parent));
 }
 
 void ClubhouseFactory::CreateSectionUnlockEffect(Ref<Node> parent,

@@ -10,6 +10,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 class AnimationCharacterComponent;
 class ClubItemView;
+class ItemSwapMenuItemComponent;
 class SectionRewardComponent;
 class SpriteParticleEmitterEffect;
 class UnboxClubItemComponentView;
@@ -59,7 +60,9 @@ class IClubhouseFactory {
   /// None if it could not be made.
   virtual Task<Ref<UtilityItemBubbleView>> CreateUtilityItemComponent(Ref<Node> parent) = 0;
   virtual Task<Ref<UnboxClubItemComponentView>> CreateUnboxingItem(Ref<Node> parent) = 0;
-  // TODO(hub): the swap menu's entries and the unlock dialog's entries, with the views that they make.
+  /// An entry of the item swap menu; none if it could not be made.
+  virtual Task<Ref<ItemSwapMenuItemComponent>> RequestSwapMenuItem(Ref<Node> parent) = 0;
+  // TODO(hub): the unlock dialog's entries, with the views that they make.
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

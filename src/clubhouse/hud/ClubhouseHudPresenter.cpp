@@ -5,6 +5,7 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/compass/Compass.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/SectionComponents.h"
@@ -64,6 +65,10 @@ const std::vector<CurrencyType>& ClubhouseHudPresenter::HudCurrencies() {
 
 Ref<Generic::TopBarComponentPresenter> ClubhouseHudPresenter::TopBarPresenter() const { return _topBar.get(); }
 
+Ref<IItemSwapMenuPresenter> ClubhouseHudPresenter::ItemSwapMenuPresenter() const {
+  return _buildModePresenter ? _buildModePresenter->ItemSwapMenuPresenter() : nullptr;
+}
+
 void ClubhouseHudPresenter::OnInjected() {
   // Lets the scene's objects find the HUD.
   _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
@@ -91,7 +96,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.PlayButton()->Clicked.Subscribe(_viewSubscriptions,
                                        [this](const auto&... args) { OnPlayButtonClicked(args...); });
   CreateTopBar(view);
-  // TODO(build-mode): the build mode, over the HUD's model and top bar
+  CreateBuildMode(view);
   CreatePanels(view);
   _deliveryItemsService->DeliveryBoxOpened.Subscribe(_viewSubscriptions,
                                                      [this](const auto& data) { UnBox(data, false); });
@@ -104,8 +109,9 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
     _canMoveCamera = HasFeature(features, ClubhouseFeatures::CameraMovement);
   });
   if (const auto world = World()) {
-    if (const Ref<CameraController> camera = world->ClubhouseCameraController())
+    if (const Ref<CameraController> camera = world->ClubhouseCameraController()) {
       camera->SetCameraMovableProperty(_canMoveCamera);
+    }
     world->SetEventAvailable(true);
   }
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
@@ -138,6 +144,11 @@ void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
   UnregisterTaps();
   _viewSubscriptions.Renew();
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
+}
+
+// Build mode's panel is part of the HUD's view, which takes it along; its presenter goes once the view has.
+void ClubhouseHudPresenter::OnViewDestroyed() {
+  if (_buildModePresenter) std::exchange(_buildModePresenter, nullptr)->Dispose();
 }
 
 void ClubhouseHudPresenter::OnDispose() {
@@ -200,8 +211,22 @@ void ClubhouseHudPresenter::CreateTopBar(ClubhouseHudView& view) {
   _container->BindInstance(_topBar);
 }
 
+// A new build mode's presenter shows the swap menu's costs, and disposing it with the view takes the panel along.
+void ClubhouseHudPresenter::CreateBuildMode(ClubhouseHudView& view) {
+  auto model = std::make_shared<BuildModeModel>(Model->IsBuildModeActive, Model->EnabledClubhouseFeatures);
+  _buildModePresenter = _container->Create<BuildModePresenter>(view.BuildModeView(), std::move(model), _topBar);
+  _buildModePresenter->ItemBought.Subscribe(_viewSubscriptions, [](bool success) {
+    // A purchase that went through sends the truck.
+    if (const auto world = World()) world->OnCatalogClosed(success);
+  });
+}
+
 void ClubhouseHudPresenter::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
-  // TODO(build-mode): while build mode is on, the item swap menu chooses the currencies
+  const Ref<IItemSwapMenuPresenter> swapMenu = ItemSwapMenuPresenter();
+  if (*Model->IsBuildModeActive && swapMenu) {
+    swapMenu->SetTopBarCurrencies();
+    return;
+  }
   topBar.SetDisplayedCurrencies(HudCurrencies(), true);
 }
 
@@ -221,7 +246,6 @@ void ClubhouseHudPresenter::CreatePanels(ClubhouseHudView& view) {
         view.CompassView(), std::make_shared<CompassModel>(Model->IsCompassActive, Model->IsBuildModeActive));
   }
   if (view.UnBoxingView()) {
-    // TODO(build-mode): hand the unboxing the item swap menu's presenter, which takes the delivered items over
     _unBoxingPresenter =
         _container->Create<UnBoxingPresenter>(view.UnBoxingView(), std::make_shared<UnBoxingModel>(), _topBar);
   }
@@ -404,7 +428,7 @@ void ClubhouseHudPresenter::OnEmptySectionBoxClicked(const ClubhouseEmptySection
   if (!section) return;
   const Vector2 centre = box.CenterTransform()->ScreenPosition();
   if (*section->IsUnlocked()) {
-    // TODO(build-mode): hand the box to build mode, which offers the furniture to place
+    if (_buildModePresenter) _buildModePresenter->OnEmptyClubhouseBoxesClicked(box);
   } else if (*Model->IsBuildModeActive) {
     ShowTooltip("lbl_unbox_itemplacement", {}, centre);
   } else {

@@ -57,6 +57,7 @@ class IPTDLevelUpManager;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+class BuildModePresenter;
 class ClubhouseEmptySectionBox;
 class ClubhouseSectionLockedComponent;
 class SectionRewardComponent;
@@ -92,6 +93,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
     return _missionsPopUp;
   }
+  Ref<IItemSwapMenuPresenter> ItemSwapMenuPresenter() const override;
+  /// For tutorials: none until the view has come.
+  Ref<Clubhouse::BuildModePresenter> BuildMode() const { return _buildModePresenter.get(); }
   void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) override {
     Model->EnabledClubhouseFeatures = enabledFeatures;
   }
@@ -131,9 +135,11 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnInjected() override;
   void OnApplyView(ClubhouseHudView& view) override;
   void OnCloseView(ClubhouseHudView& view) override;
+  void OnViewDestroyed() override;
   void OnDispose() override;
 
   void CreateTopBar(ClubhouseHudView& view);
+  void CreateBuildMode(ClubhouseHudView& view);
   void RegisterTaps();
   void UnregisterTaps();
   void OnSectionLockComponentsClicked(const Hits<ClubhouseSectionLockedComponent>& locks);
@@ -193,13 +199,14 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
       std::make_shared<Generic::TopBarAttachmentSettings>(
           Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
+  std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
+  /// While the camera may move, the player can pan and zoom it.
+  ReactiveProperty<bool> _canMoveCamera{true};
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
   Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> _missionsPopUp;
   std::shared_ptr<IInputSystem> _inputSystem;
   std::shared_ptr<CompassPresenter> _compassPresenter;
   std::shared_ptr<UnBoxingPresenter> _unBoxingPresenter;
-  /// Whether the player may move the camera.
-  ReactiveProperty<bool> _canMoveCamera{true};
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;
   Callback<void(Hits<ClubhouseEmptySectionBox>)> _boxTapped;
   Callback<void(Hits<SectionRewardComponent>)> _rewardTapped;

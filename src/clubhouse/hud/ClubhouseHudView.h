@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/compass/Compass.h"
 #include "clubhouse/hud/ClubhouseHudModel.h"
 #include "clubhouse/hud/NotificationMarkerComponent.h"
@@ -25,7 +26,7 @@ class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
   Ref<Button> RegistrationButton() const { return _registrationButton; }
   Ref<Button> InventoryButton() const { return _inventoryButton; }
   Ref<Clubhouse::UnBoxingView> UnBoxingView() const { return _unBoxingView; }
-  // TODO(build-mode): BuildModeView
+  Ref<Clubhouse::BuildModeView> BuildModeView() const { return _buildModeView; }
   Ref<Clubhouse::CompassView> CompassView() const { return _compassView; }
 
   Event<> CatalogButtonClicked;
@@ -58,6 +59,7 @@ class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
   Wired<Generic::TopBarComponentView> _topBarView{this, "topBarView"};
   Wired<Clubhouse::CompassView> _compassView{this, "compassView"};
   Wired<Animator> _bottomBarAnimator{this, "bottomBarAnimator"};
+  Wired<Clubhouse::BuildModeView> _buildModeView{this, "buildModeView"};
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -1,5 +1,6 @@
 #include "clubhouse/hud/HudInstaller.h"
 
+#include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/compass/Compass.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/FriendClubhouseHud.h"
@@ -52,6 +53,7 @@ void RegisterHudViews() {
                       GiftParticle, SectionRewardComponent>();
   ViewTypes::Register<UnBoxingView, UnboxClubItemComponentView, CompassView, CompassLocationButtonComponent,
                       UtilityItemBubbleView>();
+  ViewTypes::Register<BuildModeView, ItemSwapMenuView, ItemSwapMenuItemComponent, ItemSwapMenuSelectionComponent>();
 }
 
 std::shared_ptr<IWindowController> OpenOwnClubhouseHud(IWindowManager& windowManager) {

@@ -13,6 +13,8 @@ class PTDMissionsPopUpController;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+class IItemSwapMenuPresenter;
+
 /// The HUD of the player's own clubhouse, as the scene's objects and the tutorials see it.
 class IClubhouseHudPresenter {
  public:
@@ -25,6 +27,8 @@ class IClubhouseHudPresenter {
   virtual Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const = 0;
   /// The last missions pop-up opened from the HUD, or none.
   virtual Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const = 0;
+  /// Build mode's menu, which the unboxing hands a delivery's items to; none until the HUD's view has come.
+  virtual Ref<IItemSwapMenuPresenter> ItemSwapMenuPresenter() const = 0;
   /// Exactly these, and no others.
   virtual void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) = 0;
 };

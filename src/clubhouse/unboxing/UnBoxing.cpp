@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/buildmode/IItemSwapMenuPresenter.h"
 #include "clubhouse/delivery/DeliveryComponents.h"
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
@@ -138,9 +139,13 @@ Routine UnBoxingPresenter::DoUnBoxRegularRewards(DeliveryOpenData data) {
   }
   co_await ShowLevelUpPopUp();
 
-  // TODO(build-mode): hand the items to the item swap menu with EnableShowItemsButton, which walks through them and
-  // gives the clubhouse back; until then they go to their sections' boxes of unplaced furniture.
   _signalSender->SendEmpty<RegularBoxFinishedOpening>();
+  // Build mode walks through the new items, and gives the clubhouse back after the last.
+  if (const Ref<IItemSwapMenuPresenter> menu = _hudPresenter->ItemSwapMenuPresenter()) {
+    menu->EnableShowItemsButton(items);
+    co_return;
+  }
+  // Without build mode they go to their sections' boxes of unplaced furniture.
   co_await Delay(ItemsShownTime);
   _signalSender->SendEmpty<ShowDeliveryItemsClicked>();
   _worldMapPresenter->SetEventAvailable(true);

@@ -198,34 +198,22 @@ void MissionService::ReplaceMissionInGroup(const MissionPtr& oldMission, const M
 }
 
 void MissionService::OnMissionRewardGainedSync(const MissionRewardGainedSync& sync) {
-  const auto grant = [&](const MissionGroups& groups) {
-    for (const MissionGroupPtr& group : groups) {
+  const auto matches = [&](const IMissionData& mission) {
+    if (ServiceType() == MissionsGroupType::Team)
+      return mission.MissionId() == sync.MissionId && mission.MainMissionIdentifier() == sync.MainMissionLogId;
+    return mission.Identifier() == sync.MainMissionLogId;
+  };
+  // Also a mission that waits in the cache for its start.
+  for (const MissionGroups* groups : {&ServiceModel().MissionGroupDataList(), &_cachedNewMissionGroups}) {
+    for (const MissionGroupPtr& group : *groups) {
       for (const MissionPtr& mission : group->MissionDataList()) {
-        if (mission->Identifier() != sync.MainMissionLogId) continue;
+        if (!matches(*mission)) continue;
         mission->RewardId() = sync.Id;
         if (sync.ExpirationDate < 1) continue;
         mission->SetRewardExpirationDate(sync.ExpirationDate);
         StartExpiryCountdown(mission, sync.ExpirationDate);
       }
     }
-  };
-  if (ServiceType() == MissionsGroupType::Team) {
-    for (const MissionGroups* groups : {&ServiceModel().MissionGroupDataList(), &_cachedNewMissionGroups}) {
-      for (const MissionGroupPtr& group : *groups) {
-        for (const MissionPtr& mission : group->MissionDataList()) {
-          if (mission->MissionId() == sync.MissionId && mission->MainMissionIdentifier() == sync.MainMissionLogId) {
-            mission->RewardId() = sync.Id;
-            if (sync.ExpirationDate >= 1) {
-              mission->SetRewardExpirationDate(sync.ExpirationDate);
-              StartExpiryCountdown(mission, sync.ExpirationDate);
-            }
-          }
-        }
-      }
-    }
-  } else {
-    grant(ServiceModel().MissionGroupDataList());
-    grant(_cachedNewMissionGroups);
   }
   RecountUnclaimedRewards();
   OnMissionRewardGained(sync);

@@ -1,6 +1,7 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/buildmode/ItemSwapMenuManager.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/HudInstaller.h"
@@ -405,15 +406,16 @@ TEST_F(Hud, ALockFollowsTheLevelAndTheBoxCountsEachBumpOnce) {
   hud->OnEmptySectionBoxClicked(*box);
   player.WaitFor("sectionUnlockDialog");
 
-  // That of a built one shows its count, and has nothing to offer for a tap yet.
+  // That of a built one takes its tap while it shows, for build mode, and none while hidden.
   const auto built = Section(11, 0, {});
   built->SetIsUnlocked(true, nullptr);
   box->SetSectionEntity(built);
   box->SetVisible(true);
-  EXPECT_FALSE(area.IsEnabled());
+  EXPECT_TRUE(area.IsEnabled());
   box->SetVisible(false);
-  box->SetVisible(true);
   EXPECT_FALSE(area.IsEnabled());
+  box->SetVisible(true);
+  EXPECT_TRUE(area.IsEnabled());
 }
 
 TEST_F(Hud, SparklesRiseFromTheSpritesShape) {
@@ -486,6 +488,7 @@ class HudOverDeliveries : public Hud {
   HudOverDeliveries() {
     Scene::Active()->GetContainer()->BindInstance(map);
     Scene::Active()->GetContainer()->Bind<ClubhouseFactory>();
+    Scene::Active()->GetContainer()->Bind<ItemSwapMenuManager>();
   }
 
   static std::shared_ptr<ClubItemData> Piece(int section) {
@@ -522,7 +525,7 @@ TEST_F(HudOverDeliveries, AnOpeningThatFailsGivesBackTheFeaturesTheBarsAndTheTop
   ASSERT_TRUE(StepUntil([&] { return !*hud->HudModel().IsBottomBarVisible; }));
 }
 
-TEST_F(HudOverDeliveries, ABoxShowsThirtyOfFortyItemsBySectionThenHandsTheClubhouseBack) {
+TEST_F(HudOverDeliveries, ABoxShowsThirtyOfFortyItemsBySectionThenHandsThemToBuildMode) {
   const auto& finished = Record<FinishedShowingNewItems>();
   const auto& cleared = Record<ShowDeliveryItemsClicked>();
   Signals->SendEmpty<DeliveryBoxClicked>();
@@ -544,11 +547,11 @@ TEST_F(HudOverDeliveries, ABoxShowsThirtyOfFortyItemsBySectionThenHandsTheClubho
   ASSERT_TRUE(StepUntil([&] { return TopBar().IsAnimating(); }, 3s));
   EXPECT_EQ(Shown(Coins), 1000);
   ASSERT_TRUE(StepUntil([&] { return Shown(Coins) == 1200 && !TopBar().IsManual(); }, 5s));
-  ASSERT_TRUE(StepUntil([&] { return HandedBack(); }, 30s));
-  EXPECT_EQ(finished.size(), 1u);
-  EXPECT_EQ(cleared.size(), 1u);
-  EXPECT_TRUE(map->IsEventAvailable());
-  EXPECT_TRUE(hud->UnBoxing()->ItemViews().empty());
+  // Build mode takes the items over, and walks through them once the player asks.
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("swapMenu/swapMenuShowItems"); }, 30s));
+  EXPECT_EQ(*hud->EnabledClubhouseFeatures(), ClubhouseFeatures::None);
+  EXPECT_TRUE(finished.empty());
+  EXPECT_TRUE(cleared.empty());
 }
 
 TEST_F(HudOverDeliveries, AVaultOfCoinsAloneWaitsForEachCurrencyInTurnAndGivesTheGateBack) {

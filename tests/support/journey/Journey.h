@@ -30,6 +30,9 @@ class Journey : public testing::Test, public InGame {
   void Launch(const Overrides& overrides = {});
   /// Starts the game, and waits until the player is in the clubhouse and may ask for another scene.
   void Arrive(const Overrides& overrides = {});
+  /// Arrives, and closes the game's announcement that a new device is shown soon after, once the toast of an item in
+  /// reach that may come with it has gone: the map is the player's.
+  void ArriveAtTheMap();
   /// Ends the game. The device keeps its data for the next launch.
   void Quit();
 
@@ -38,6 +41,9 @@ class Journey : public testing::Test, public InGame {
 
   /// Drags the map, as a player would, until the item is near the middle of the screen or the map's edge is reached.
   void LookAt(std::string_view path) const;
+
+  /// After a box is unboxed: asks build mode to show the new items, and takes each with Done until the menu closes.
+  void WalkThroughDeliveredItems() const;
 
   template <class T>
   static void Send(const T& signal = {}) {

@@ -103,10 +103,13 @@ Item {
 
     TopBar { id: topBarView }
 
+    // The bottom bar makes way for build mode's menu.
+    BuildModePanel { id: buildModeView }
+
     Item {
         id: bottomBar
 
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -260 * buildModeView.shown }
         height: 230
 
         Item {
