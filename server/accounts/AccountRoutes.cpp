@@ -254,7 +254,7 @@ std::string AccountRoutes::NameFault(const std::string& name, const Account* own
   // A round tells its winners by name, and a townsperson by a number.
   if (TryParse<double>(name)) return "A name needs a letter.";
   const Account* holder = _store->FindByName(name);
-  return holder != nullptr && holder != owner ? "That name is taken." : "";
+  return holder != nullptr && holder != owner ? "Username already exists" : "";
 }
 
 std::string AccountRoutes::EmailFault(const std::string& email, const Account* owner) const {

@@ -62,7 +62,9 @@
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
+#include "profile/screen/ProfileScreen.h"
 #include "profile/settings/SettingsService.h"
+#include "profile/settingswindow/SettingsManager.h"
 #include "protocol/client/PTProtocolVersionProvider.h"
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
@@ -306,6 +308,8 @@ void RegisterViews() {
   Scenes::Lobby::RegisterLobbyViews();
   Scenes::Generic::Missions::RegisterMissionViews();
   Services::Helpshift::RegisterHelpDeskViews();
+  Scenes::Generic::Settings::RegisterSettingsWindowViews();
+  Scenes::Generic::Profile::RegisterProfileScreenViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

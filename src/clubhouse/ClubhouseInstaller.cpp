@@ -33,6 +33,8 @@
 #include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "profile/screen/ProfileScreen.h"
+#include "profile/settingswindow/SettingsManager.h"
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "services/support/SupportService.h"
@@ -83,7 +85,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::Npc::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  // TODO(profile): the profile screen and the settings
+  Generic::Profile::InstallProfileScreen(container);
+  Generic::Settings::InstallSettingsWindow(container);
   Services::Friends::InstallFriendListWindows(container);
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);

@@ -197,10 +197,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
   Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
 
-  // TODO(profile): the hub's settings window; make the settings button available once it opens there
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
       std::make_shared<Generic::TopBarAttachmentSettings>(
-          Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = false});
+          Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
   std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
   /// While the camera may move, the player can pan and zoom it.

@@ -15,6 +15,12 @@ class IUserModel;
 class IWindowController;
 class IWindowManager;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Profile {
+class IProfileManager;
+}
+namespace CV::Framework::SettingsWindow {
+class ISettingsManager;
+}
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
@@ -124,6 +130,8 @@ class TopBarComponentPresenter final : public Engine::PanelPresenter<TopBarCompo
   Inject<ITopBarFeed> _feed;
   Inject<ISignalSender> _signalSender;
   Inject<IWindowManager> _windowManager;
+  InjectOptional<CV::Framework::SettingsWindow::ISettingsManager> _settingsManager;
+  InjectOptional<CV::Framework::Profile::IProfileManager> _profileManager;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
 
   /// Unlike `Model` it outlasts Dispose, as windows may still ask.

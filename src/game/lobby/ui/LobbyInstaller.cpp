@@ -25,6 +25,8 @@
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "profile/screen/ProfileScreen.h"
+#include "profile/settingswindow/SettingsManager.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
@@ -38,7 +40,8 @@ namespace Plumtide::Scenes::Lobby {
 void LobbyInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
-  // TODO(profile): the profile screen and the settings windows
+  Generic::Profile::InstallProfileScreen(container);
+  Generic::Settings::InstallSettingsWindow(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   Generic::InstallPTDToasts(container);
