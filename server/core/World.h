@@ -63,7 +63,15 @@ struct Offer {
   std::string StoreProduct;
   std::string Tag;
   int Limit = 0;
-  DESCRIBE(Offer, (), (Item, Price, Gives, NameKey, IconId, Cents, StoreProduct, Tag, Limit))
+  /// The player level from which the shop sells it.
+  int Level = 0;
+  /// A sale's tag and its text, such as 1 and "-40%".
+  int SaleTag = 0;
+  std::string SaleText;
+  /// A sale runs in rounds of this many days, each ending at midnight UTC.
+  int SaleDays = 0;
+  DESCRIBE(Offer, (),
+           (Item, Price, Gives, NameKey, IconId, Cents, StoreProduct, Tag, Limit, Level, SaleTag, SaleText, SaleDays))
 };
 
 struct CollectionInfo {
@@ -83,8 +91,11 @@ struct CatalogCategory {
 
 struct ShopTab {
   int NameKey = 0;
+  /// The player levels that see it; 0 for no bound.
+  int Level = 0;
+  int MaxLevel = 0;
   std::vector<Offer> Bundles;
-  DESCRIBE(ShopTab, (), (NameKey, Bundles))
+  DESCRIBE(ShopTab, (), (NameKey, Level, MaxLevel, Bundles))
 };
 
 struct LevelInfo {

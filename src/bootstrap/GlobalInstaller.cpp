@@ -55,6 +55,7 @@
 #include "game/round/screen/RoundScreenViews.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
+#include "platform/json/ConfigAsset.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
@@ -70,6 +71,8 @@
 #include "services/firebase/FirebaseManager.h"
 #include "services/tracking/AttManager.h"
 #include "shop/ShopInstaller.h"
+#include "shop/ui/ShopFactory.h"
+#include "shop/ui/ShopHelper.h"
 #include "social/SocialInstaller.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListProxy.h"
@@ -139,7 +142,8 @@ void FrameworkBinding(Container& container) {
 
   Scenes::Generic::PTDLevelUpInstaller::InstallSettings(container);
 
-  // TODO(shop): PTDShopBundleIconsConfig
+  container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
+      Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
 
   // TODO(services): notifications and their settings
 
@@ -295,6 +299,7 @@ void RegisterViews() {
   Scenes::Results::RegisterResultsViews();
   Services::Friends::RegisterFriendLevelUpViews();
   Scenes::Lobby::RegisterLobbyViews();
+  Scenes::Clubhouse::UI::Shop::RegisterShopViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -30,6 +30,7 @@
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
@@ -89,7 +90,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallClubhouseHud(container);
   container.Bind<Generic::StencilIndexManager>().NonLazy();
   container.Bind<CharacterAnimationManager>().NonLazy();
-  // TODO(shop): the shop's factory, mapper and content builder
+  UI::Shop::InstallShopWindows(container, true);
   container.Bind<OwnClubhouseStrategy>().NonLazy();
   container.BindInstance(Share(_inputSystem.Get()));
   container.Bind<WorldPresenter>(Ref<WorldView>(_worldView), std::make_shared<WorldModel>())

@@ -13,6 +13,7 @@
 #include "shop/purchasing/PtdPurchaseService.h"
 #include "shop/purchasing/Purchaser.h"
 #include "shop/purchasing/PurchasingInitializer.h"
+#include "shop/purchasing/StoreSheet.h"
 
 namespace Plumtide::Services::Shop {
 
@@ -35,6 +36,7 @@ void InstallPtdShop(Container& container) {
 void InstallPtdPurchasing(Container& container) {
   container.Bind<PtdPurchaseService>();
   container.Bind<LocalStore>();
+  container.Bind<StoreSheet>();
   container.Bind<Purchaser>().NonLazy();
   container.Bind<PaymentsProxy>();
 }

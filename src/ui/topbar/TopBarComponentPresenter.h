@@ -15,9 +15,6 @@ class IUserModel;
 class IWindowController;
 class IWindowManager;
 }  // namespace CV::Framework::Core
-namespace CV::Framework::ToastNotifications {
-class IToastManager;
-}
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
@@ -25,6 +22,7 @@ class IInventoryService;
 namespace Plumtide::Scenes::Generic {
 
 class IGenericUiFactory;
+class IShopWindowOpener;
 class ITopBarFeed;
 class TargetedParticleEmitter;
 
@@ -124,7 +122,8 @@ class TopBarComponentPresenter final : public Engine::PanelPresenter<TopBarCompo
   Inject<ITopBarFeed> _feed;
   Inject<ISignalSender> _signalSender;
   Inject<IWindowManager> _windowManager;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  /// Where the scene has a shop window.
+  InjectOptional<IShopWindowOpener> _shopWindowOpener;
 
   /// Unlike `Model` it outlasts Dispose, as windows may still ask.
   std::shared_ptr<TopBarComponentModel> _model;

@@ -24,6 +24,7 @@
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/party/FriendInviteManager.h"
@@ -44,7 +45,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Services::Friends::FriendInstaller::InstallBindings(container);
   // TODO(friends): the friend list windows
   CV::Framework::UI::InstallDialogs(container);
-  // TODO(shop): the personal promotions
+  // TODO(promotions): the personal promotions
 
   CV::Framework::Inventory::InstallInventoryWindows(container);
   container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();
@@ -57,7 +58,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<LobbyBootstrap>().NonLazy().ExecutionOrder(1000);
 
   // TODO(missions): the missions' installer, factory and settings, while the feature is on
-  // TODO(shop): the shop window's content builder, factory and mapper
+  Clubhouse::UI::Shop::InstallShopWindows(container, true);
 }
 
 void LobbyUIMapper::Initialize() {

@@ -12,6 +12,7 @@
 #include "game/results/ui/ResultsScreen.h"
 #include "game/results/ui/ResultsUIFactory.h"
 #include "platform/scene/ViewTypes.h"
+#include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -65,7 +66,8 @@ void ResultsInstaller::InstallBindings(Container& container) {
   Generic::InstallPTDToasts(container);
   InstallDialogs(container);
   Generic::InstallInventoryPopUp(container);
-  // TODO(shop): the shop's mapper and factory, and the personal promotions
+  Clubhouse::UI::Shop::InstallShopWindows(container, false);
+  // TODO(promotions): the personal promotions
   CV::Framework::Inventory::InstallInventoryWindows(container);
   container.Bind<ResultsUIFactory>().NonLazy();
   container.Bind<ResultsUIMapper>().NonLazy();
