@@ -31,6 +31,7 @@ void PTDCategoryView::OnInit() {
 
 void PTDBundleView::OnInit() {
   const auto& bundle = *Bundle();
+  GetNode().SetName("bundle_" + bundle.NameKey);
   _nameLocalizedText->UpdateValue(PTDShopHelper::GetPaddedName(PTDShopHelper::ShopBundleTitleTemplate, bundle.NameKey));
   const auto items = bundle.Items();
   AmountText().SetText(items.empty() ? "" : Engine::NumberUtils::ToFormattedString(items.front()->Amount));

@@ -80,7 +80,7 @@ Item {
 
                 x: tile.large ? (parent.width - width) / 2 : bundleIcon.x + bundleIcon.width + 10
                 y: tile.large ? amountText.y + amountText.height + 4 : bundleIcon.y + (bundleIcon.height - height) / 2
-                columns: tile.large ? 3 : 1
+                columns: tile.large ? 3 : (children.length > 2 ? 2 : 1)
                 spacing: 8
             }
             Slab {
