@@ -70,8 +70,6 @@ void AccountRoutes::Initialize() {
   // No account is ever archived here.
   _web->On("POST users/{user}/archive/unmark", Success());
 
-  // TODO(promotions): offer personal promotions
-  _web->On("GET users/{user}/personalpromotions", Json::Object());
   // TODO(ads): offer rewards for videos
   _web->On("GET users/{user}/rewards/video", Json::Object({{"rewards", Json::Array()}}));
 }

@@ -11,6 +11,7 @@
 #include "server/core/Faults.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Profile.h"
+#include "server/economy/Promotions.h"
 #include "server/economy/Shop.h"
 #include "server/economy/Wallet.h"
 #include "server/game/GameModes.h"
@@ -33,6 +34,7 @@ void BindModules(Container& modules) {
   modules.Bind<Profile>();
   modules.Bind<Wallet>();
   modules.Bind<Shop>();
+  modules.Bind<Promotions>();
   modules.Bind<Clubhouse>();
   modules.Bind<GameModes>();
   modules.Bind<Parties>();

@@ -98,6 +98,24 @@ struct ShopTab {
   DESCRIBE(ShopTab, (), (NameKey, Level, MaxLevel, Bundles))
 };
 
+/// A personal promotion, which each player of its level is offered once, for its hours, from the first time that the
+/// game asks.
+struct PromotionInfo {
+  int Id = 0;
+  /// When the game may show it: "OnLogin", "ShopOpened", "ShopClosed", "OutOfEnergy" with an amount, or
+  /// "SectionUnlocked_" with a section type.
+  std::vector<std::string> Hooks;
+  int Priority = 0;
+  int Hours = 0;
+  int Level = 0;
+  std::string TrackingTag;
+  /// May hold "<price>".
+  std::string PriceText;
+  std::string ButtonText;
+  Offer Bundle;
+  DESCRIBE(PromotionInfo, (), (Id, Hooks, Priority, Hours, Level, TrackingTag, PriceText, ButtonText, Bundle))
+};
+
 struct LevelInfo {
   int Level = 0;
   std::int64_t Experience = 0;
@@ -195,6 +213,7 @@ struct World {
   std::vector<CatalogCategory> Catalog;
   std::vector<Offer> Utilities;
   std::vector<ShopTab> Shop;
+  std::vector<PromotionInfo> Promotions;
   std::vector<LevelInfo> Levels;
   std::vector<LevelInfo> FriendshipLevels;
   std::vector<NpcInfo> Npcs;

@@ -18,6 +18,7 @@ enum CategoryType : int {
   Catalog = 10100,
   InGameShop = 10200,
   UtilityItems = 10300,
+  Promotions = 10400,
   SectionUnlocking = 20100,
   LevelGifts = 40100,
 };
@@ -97,6 +98,14 @@ void Products::AddShop() {
       if (bundle.Once) product.purchaseLimit = {.type = PurchaseLimitType::personal, .maxValue = 1};
       if (bundle.SaleTag != 0) product.info.tags = {{Tag{bundle.SaleTag, bundle.SaleText}}};
     }
+  }
+
+  // Sold only through the promotions that offer them.
+  AddCategory(GameShopRoot, Promotions, Promotions);
+  for (const PromotionInfo& promotion : _world.Promotions) {
+    Bundle bundle = BundleOf(ShopBundle(promotion.Bundle.NameKey), promotion.Bundle);
+    bundle.InShop = true;
+    AddBundle(Promotions, bundle, true);
   }
 
   AddCategory(GameShopRoot, UtilityItems, UtilityItems);

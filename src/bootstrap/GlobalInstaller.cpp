@@ -71,6 +71,8 @@
 #include "services/firebase/FirebaseManager.h"
 #include "services/tracking/AttManager.h"
 #include "shop/ShopInstaller.h"
+#include "shop/promotions/PromotionWindows.h"
+#include "shop/promotions/PromotionsService.h"
 #include "shop/ui/ShopFactory.h"
 #include "shop/ui/ShopHelper.h"
 #include "social/SocialInstaller.h"
@@ -243,7 +245,7 @@ void BindOutsideServices(Container& container) {
 
   // TODO(services): the help desk, PtdSupportService with the log files, ScreenshotManager
 
-  // TODO(shop): personal promotions
+  Services::PersonalPromotions::InstallPersonalPromotions(container);
 
   CV::Framework::Crashlytics::InstallCrashlytics(container);
 
@@ -300,6 +302,7 @@ void RegisterViews() {
   Services::Friends::RegisterFriendLevelUpViews();
   Scenes::Lobby::RegisterLobbyViews();
   Scenes::Clubhouse::UI::Shop::RegisterShopViews();
+  Scenes::Clubhouse::UI::PersonalPromotions::RegisterPromotionViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

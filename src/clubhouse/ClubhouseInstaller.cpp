@@ -30,6 +30,7 @@
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "shop/promotions/PromotionWindows.h"
 #include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
@@ -91,6 +92,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   container.Bind<Generic::StencilIndexManager>().NonLazy();
   container.Bind<CharacterAnimationManager>().NonLazy();
   UI::Shop::InstallShopWindows(container, true);
+  UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
   container.Bind<OwnClubhouseStrategy>().NonLazy();
   container.BindInstance(Share(_inputSystem.Get()));
   container.Bind<WorldPresenter>(Ref<WorldView>(_worldView), std::make_shared<WorldModel>())

@@ -25,24 +25,13 @@ struct Shop : Journey {
     StepFor(1s);
   }
 
-  /// The add button of the top bar's counter in that slot; each slot has two counters, of which one shows.
-  void TapAdd(std::string_view slot) const {
-    for (const auto& button : player.TappableButtons()) {
-      if (button->Name() != "add") continue;
-      for (Ref<Node> above = button->Parent(); above; above = above->Parent()) {
-        if (above->Name() == slot) return player.TapAt(button->ScreenPosition());
-      }
-    }
-    FAIL() << "No add button in " << slot;
-  }
-
   std::int64_t Held(const std::string& currency) const {
     return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
   }
 };
 
 TEST_F(Shop, TheTopBarOpensTheShopWithItsCategoriesSideBySide) {
-  TapAdd("slot2");
+  TapTopBarAdd("slot2");
   player.WaitFor("shop/bundle_201");
   StepFor(1s);
   player.Screenshot("shop");
@@ -60,14 +49,14 @@ TEST_F(Shop, TheTopBarOpensTheShopWithItsCategoriesSideBySide) {
   player.Screenshot("shop_energy");
   player.Tap("shop/close");
   player.WaitUntilGone("shop");
-  TapAdd("slot3");
+  TapTopBarAdd("slot3");
   player.WaitFor("shop/bundle_201");
 }
 
 TEST_F(Shop, ABundleBoughtForDiamondsIsPaidAndGrantedWithItsRewards) {
   const std::int64_t diamonds = Held("Diamonds");
   const std::int64_t coins = Held("Coins");
-  TapAdd("slot2");
+  TapTopBarAdd("slot2");
   player.Tap("bundle_201/buy");
   player.WaitFor("dialog");
   player.Screenshot("shop_confirm");
@@ -90,7 +79,7 @@ TEST_F(Shop, ABundleTooDearIsRefusedBeforeAnythingIsSent) {
         server->Get<Server::Wallet>().Take(account, {{"Diamonds", Server::Wallet::Balance(account, "Diamonds") - 3}}));
   });
   StepFrames(5);
-  TapAdd("slot2");
+  TapTopBarAdd("slot2");
   player.Tap("bundle_201/buy");
   EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("Not enough"));
   player.Tap("dialog/first");
@@ -101,7 +90,7 @@ TEST_F(Shop, ABundleTooDearIsRefusedBeforeAnythingIsSent) {
 
 TEST_F(Shop, ARealMoneyBundleGoesThroughTheStoresDialog) {
   const std::int64_t diamonds = Held("Diamonds");
-  TapAdd("slot2");
+  TapTopBarAdd("slot2");
 
   ExpectError("OnPurchaseFailed");
   player.Tap("bundle_101/buy");
@@ -129,7 +118,7 @@ TEST_F(Shop, ARealMoneyBundleGoesThroughTheStoresDialog) {
 
 TEST_F(Shop, APurchaseBrokenOffInTheStoresDialogCostsNothing) {
   const std::int64_t diamonds = Held("Diamonds");
-  TapAdd("slot2");
+  TapTopBarAdd("slot2");
   player.Tap("bundle_101/buy");
   player.WaitFor("store");
   Quit();

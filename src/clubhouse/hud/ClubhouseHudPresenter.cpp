@@ -20,6 +20,9 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
+#include "shop/promotions/PromotionTrackers.h"
+#include "shop/promotions/PromotionsManager.h"
+#include "shop/purchasing/IPurchaseService.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/inbox/IInboxService.h"
@@ -64,7 +67,8 @@ void ClubhouseHudPresenter::OnInjected() {
   _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
                                                                     [this](const auto&) { RefreshMailNotifyMarker(); });
   // TODO(deliveries): follow the truck, the vault and the end of their openings
-  // TODO(promotions): show personal promotions once every feature is enabled again
+  _signalSubscriber->Subscribe<UI::PersonalPromotions::Signals::PromotionReady>(
+      _subscriptions, [this](const auto&) { OnPromotionReady(); });
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
                                                     [this](const auto&... args) { OnActiveWindowChanged(args...); });
   const auto& friends = _friendListServiceModel->Friends();
@@ -102,6 +106,22 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
     levelUps->ShowAvailableLevelUpPopUps();
   }
   RefreshFriendsNotifyMarker();
+  ShowPromotionWhenStoreIsReady();
+}
+
+Task<> ClubhouseHudPresenter::ShowPromotionWhenStoreIsReady() {
+  co_await EndOfFrame();
+  co_await WaitUntil([this] { return _purchaseService->IsInitialized(); });
+  _promotionsManager->TryOpenPromotionWindow();
+}
+
+// One wait at a time: the manager opens the best of those that are ready then.
+Task<> ClubhouseHudPresenter::OnPromotionReady() {
+  if (std::exchange(_isWaitingForPromotion, true)) co_return;
+  co_await NextFrame();
+  co_await WaitUntil([this] { return *Model->EnabledClubhouseFeatures == ClubhouseFeatures::All; });
+  _isWaitingForPromotion = false;
+  _promotionsManager->TryOpenPromotionWindow();
 }
 
 void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {

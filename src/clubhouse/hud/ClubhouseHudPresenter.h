@@ -15,6 +15,12 @@
 #include "framework/core/windows/WindowController.h"
 #include "ui/topbar/TopBarAttaching.h"
 
+namespace CV::Framework::PersonalPromotions {
+class IPromotionsManager;
+}
+namespace Plumtide::Services::Shop {
+class IPTDPurchaseService;
+}
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
@@ -122,6 +128,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
+  Task<> ShowPromotionWhenStoreIsReady();
+  Task<> OnPromotionReady();
 
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
@@ -143,6 +151,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<ISignalSender> _signalSender;
   Inject<Container> _container;
+  Inject<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
+  Inject<Services::Shop::IPTDPurchaseService> _purchaseService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
   Inject<Services::Clubhouse::ISectionRewardService> _sectionRewardService;
@@ -170,6 +180,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Scope _subscriptions{this};
   /// What follows the view, which ends when the view closes.
   Scope _viewSubscriptions{this};
+  bool _isWaitingForPromotion = false;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -39,9 +39,7 @@ bool IsKeyWord(std::string_view text) {
 
 std::string PurchaseFailureReason(const std::optional<GameShopBuyErrorInfo>& error) {
   if (!error || error->ErrorMessage.empty()) return "";
-  std::string_view reason = error->ErrorMessage;
-  reason = reason.substr(0, reason.find(", "));
-  if (const auto colon = reason.find(':'); colon != std::string_view::npos) reason.remove_prefix(colon + 1);
+  const std::string reason = FailureReasonOf(*error);
   // A message of the web API is a sentence, which names no text.
   return IsKeyWord(reason) ? ToLower(reason) : "unknown";
 }

@@ -24,6 +24,7 @@
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "shop/promotions/PromotionWindows.h"
 #include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
@@ -45,7 +46,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Services::Friends::FriendInstaller::InstallBindings(container);
   // TODO(friends): the friend list windows
   CV::Framework::UI::InstallDialogs(container);
-  // TODO(promotions): the personal promotions
+  Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
 
   CV::Framework::Inventory::InstallInventoryWindows(container);
   container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();

@@ -12,6 +12,7 @@
 #include "game/results/ui/ResultsScreen.h"
 #include "game/results/ui/ResultsUIFactory.h"
 #include "platform/scene/ViewTypes.h"
+#include "shop/promotions/PromotionWindows.h"
 #include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
@@ -67,7 +68,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   InstallDialogs(container);
   Generic::InstallInventoryPopUp(container);
   Clubhouse::UI::Shop::InstallShopWindows(container, false);
-  // TODO(promotions): the personal promotions
+  Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
   CV::Framework::Inventory::InstallInventoryWindows(container);
   container.Bind<ResultsUIFactory>().NonLazy();
   container.Bind<ResultsUIMapper>().NonLazy();
