@@ -2,8 +2,10 @@
 
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
+#include "game/lobby/ILobbyService.h"
 #include "server/core/Account.h"
 #include "server/economy/Wallet.h"
+#include "shop/promotions/PromotionRecords.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -139,6 +141,53 @@ TEST_F(Promotions, ARoomThatIsBuiltBringsItsOfferOnce) {
   player.Tap("promotion/close");
   player.WaitUntilGone("promotion");
   EXPECT_EQ(Status(LoungeOpened), "decline");
+}
+
+/// A player who reaches level 2 in the game, for whom the game fetches the promotions again.
+struct EnergyPromotion : Journey {};
+
+TEST_F(EnergyPromotion, LowEnergyAfterARoundBringsTheEnergyOfferOverTheResults) {
+  Arrive();
+  player.WaitFor("world");
+  server->Change(UserId(), [&](auto& account) { server->Get<Server::Wallet>().Give(account, {}, 100); });
+  StepFrames(5);
+  Send(Services::PersonalPromotions::SendUpdatePromotionsSignal{});
+  player.WaitFor("levelUp", 10s);
+  StepFor(1s);
+  player.Tap("levelUp/claim");
+  player.WaitUntilGone("levelUp", 10s);
+  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 8s)) {
+    player.Tap("gameAnnouncement/close");
+    player.WaitUntilGone("gameAnnouncement");
+  }
+  // The level's gift has filled it up again.
+  server->Change(UserId(), [&](auto& account) {
+    EXPECT_TRUE(
+        server->Get<Server::Wallet>().Take(account, {{"Energy", Server::Wallet::Balance(account, "Energy") - 4}}));
+  });
+  StepFrames(5);
+
+  player.Tap("clubhouseHud/play", 20s);
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  auto& lobby = Get<Services::Lobby::ILobbyService>();
+  lobby.BuyCards((*lobby.CurrentGameMode())->Data->CardPackData.front(), 2, {});
+  ASSERT_TRUE(StepUntil([&] { return lobby.IsCardBought(); }));
+  StepFor(4s);
+  player.Tap("lobby/play");
+  WaitForState(AppState::Game, 60s);
+  WaitForState(AppState::ResultScreen, 400s);
+  player.WaitFor("resultsScreen");
+  EXPECT_LT(Server::Wallet::Balance(server.AccountOf(UserId()), "Energy"), 5);
+
+  player.WaitFor("promotion", 120s);
+  StepFor(1s);
+  player.Screenshot("promotion_energy");
+  EXPECT_EQ(player.TextOf("promotion/amount"), "x100");
+  player.Tap("promotion/close");
+  player.WaitUntilGone("promotion");
+  EXPECT_EQ(server.AccountOf(UserId()).Promotions.at(4).Status, "decline");
 }
 
 TEST_F(Promotions, AnExpiredOfferIsGone) {

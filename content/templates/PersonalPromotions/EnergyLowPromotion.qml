@@ -19,7 +19,7 @@ PopUpWindow {
         anchors { centerIn: parent; verticalCenterOffset: 50 }
         width: 960
         height: 760
-        titleKey: "personalpromotion_energy100_title"
+        titleKey: "personalpromotion_title"
 
         Heading {
             id: nameLocalizedText

@@ -109,6 +109,7 @@ struct SetPromotionStatusRequest : HttpClient::HttpRequestSignal {
 
 struct PromotionUpdateResultSignal : HttpClient::HttpResponseSignal {
   DESCRIBE_BASES(PromotionUpdateResultSignal, HttpResponseSignal)
+  void Clear() { *this = {}; }
   std::optional<UpdatePromotionsResponseDto> ResponseDto;
 };
 
@@ -261,6 +262,7 @@ class PTDPersonalPromotionsFactory final : public Object, public CV::Framework::
 /// Asks the game's service to fetch the promotions again, after a login or not.
 struct SendUpdatePromotionsSignal : Signal {
   DESCRIBE(SendUpdatePromotionsSignal, (Signal), (IsInitialRequest))
+  void Clear() { *this = {}; }
   bool IsInitialRequest = false;
 };
 

@@ -87,15 +87,17 @@ Task<> SectionUnlockPromotionTracker::Follow() {
   if (IsDisabled) co_return;
   _promotion = std::dynamic_pointer_cast<SectionUnlockPromotion>(Promotion);
   if (!_promotion) co_return;
-  _sectionEntity = _clubhouseService->Model().FindSection(_promotion->SectionType);
+  const auto section = _clubhouseService->Model().FindSection(_promotion->SectionType);
   // Without its section it only waits for its end.
-  if (!_sectionEntity) co_return;
-  _sectionEntity->IsUnlocked().Subscribe(WhileEnabled, [this](bool unlocked) { OnSectionUnlockedHandler(unlocked); });
+  if (!section) co_return;
+  _sectionEntity = section;
+  section->IsUnlocked().Subscribe(WhileEnabled, [this](bool unlocked) { OnSectionUnlockedHandler(unlocked); });
 }
 
 void SectionUnlockPromotionTracker::OnSectionUnlockedHandler(bool unlocked) {
-  if (!unlocked) return;
-  const auto spot = _sectionEntity->GetItemSpotEntity(SectionUnlockPromotion::ItemSpotId);
+  const auto section = _sectionEntity.lock();
+  if (!unlocked || !section) return;
+  const auto spot = section->GetItemSpotEntity(SectionUnlockPromotion::ItemSpotId);
   if (!spot || !spot->HasItem()) SetPromotionReady();
 }
 

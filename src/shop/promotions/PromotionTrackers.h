@@ -26,6 +26,7 @@ namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Signals {
 /// A promotion may be shown now.
 struct PromotionReady : Signal {
   DESCRIBE_BASES(PromotionReady, Signal)
+  void Clear() { *this = {}; }
   std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType> Promotion;
 };
 
@@ -118,7 +119,8 @@ class SectionUnlockPromotionTracker final : public PromotionTracker {
 
   InjectOptional<Clubhouse::IClubHouseService> _clubhouseService;
   std::shared_ptr<SectionUnlockPromotion> _promotion;
-  std::shared_ptr<Clubhouse::PtdSectionEntity> _sectionEntity;
+  /// Not held: the clubhouse's model replaces its sections when it is sent again.
+  std::weak_ptr<Clubhouse::PtdSectionEntity> _sectionEntity;
 };
 
 }  // namespace Plumtide::Services::PersonalPromotions

@@ -35,6 +35,7 @@ using Promotions = std::vector<std::shared_ptr<Promotion>>;
 /// Sent after a fetch has been applied; none after a failure.
 struct PromotionsUpdatedSignal : Signal {
   DESCRIBE_BASES(PromotionsUpdatedSignal, Signal)
+  void Clear() { *this = {}; }
   std::optional<PersonalPromotions::Promotions> Promotions;
 };
 
