@@ -165,6 +165,7 @@ void FrameworkBinding(Container& container) {
 
 void BindGame(Container& container) {
   Services::Shop::InstallPtdPurchasing(container);
+  Services::Shop::InstallStoreSheet(container);
 
   Services::Game::InstallLobbyService(container);
 

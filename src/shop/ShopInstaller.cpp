@@ -36,9 +36,10 @@ void InstallPtdShop(Container& container) {
 void InstallPtdPurchasing(Container& container) {
   container.Bind<PtdPurchaseService>();
   container.Bind<LocalStore>();
-  container.Bind<StoreSheet>();
   container.Bind<Purchaser>().NonLazy();
   container.Bind<PaymentsProxy>();
 }
+
+void InstallStoreSheet(Container& container) { container.Bind<StoreSheet>(); }
 
 }  // namespace Plumtide::Services::Shop
