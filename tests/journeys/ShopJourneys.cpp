@@ -5,6 +5,7 @@
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 #include "ui/inventory/IInventoryService.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {
 namespace {
@@ -12,9 +13,38 @@ namespace {
 using namespace Plumtide;
 using Plumtide::Services::Inventory::IInventoryService;
 
+/// The store's stand-in, save that it does not sell one of the catalog's products.
+class StoreWithoutProduct final : public Object, public IStore, public IInitializable {
+ public:
+  DESCRIBE_BASES(StoreWithoutProduct, IStore)
+  static constexpr const char* Missing = "diamonds_20";
+
+  void Initialize() override {
+    _store->PurchasePaid.Subscribe(this, [this](const StoreProduct& paid) { PurchasePaid.Raise(paid); });
+    _store->PurchaseFailed.Subscribe(
+        this, [this](const PurchaseFailureDescription& failed) { PurchaseFailed.Raise(failed); });
+  }
+  Outcome Initialize(std::vector<StoreProductDefinition> definitions) override {
+    std::erase_if(definitions, [](const auto& definition) { return definition.Id == Missing; });
+    return _store->Initialize(std::move(definitions));
+  }
+  Outcome FetchAdditionalProducts(std::vector<StoreProductDefinition> definitions) override {
+    std::erase_if(definitions, [](const auto& definition) { return definition.Id == Missing; });
+    return _store->FetchAdditionalProducts(std::move(definitions));
+  }
+  std::vector<StoreProduct> Products() const override { return _store->Products(); }
+  std::optional<StoreProduct> WithId(const std::string& id) const override { return _store->WithId(id); }
+  void InitiatePurchase(const std::string& id) override { _store->InitiatePurchase(id); }
+  void ConfirmPendingPurchase(const std::string& id) override { _store->ConfirmPendingPurchase(id); }
+
+ private:
+  Inject<LocalStore> _store;
+};
+
 struct Shop : Journey {
-  Shop() {
-    Arrive();
+  Shop() : Shop(Overrides()) {}
+  explicit Shop(const Overrides& overrides) {
+    Arrive(overrides);
     player.WaitFor("world");
     if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
       player.WaitUntilGone("itemProgressToast", 10s);
@@ -114,6 +144,50 @@ TEST_F(Shop, ARealMoneyBundleGoesThroughTheStoresDialog) {
   player.WaitFor("shopRewards");
   EXPECT_EQ(Held("Diamonds"), diamonds + 20);
   player.Tap("shopRewards/close");
+}
+
+TEST_F(Shop, TheCardSelectionOpensTheShopForWhatThePlayerCannotAfford) {
+  player.Tap("clubhouseHud/play", 20s);
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  EXPECT_FALSE(player.Sees("lobby/shop"));
+  server->Change(UserId(), [&](auto& account) {
+    // The cards can be paid in energy or in coins.
+    EXPECT_TRUE(server->Get<Server::Wallet>().Take(account, {{"Coins", Server::Wallet::Balance(account, "Coins")},
+                                                             {"Energy", Server::Wallet::Balance(account, "Energy")}}));
+  });
+  StepFor(1s);
+  player.Tap("lobby/shop");
+  player.WaitFor("shop/bundle_201");
+  StepFor(1s);
+  player.Screenshot("shop_lobby");
+  player.Tap("shop/close");
+  // The card selection's own button is called so too.
+  player.WaitUntilGone("shop/scroll");
+}
+
+struct ShopWithoutAProduct : Shop {
+  ShopWithoutAProduct() : Shop([](Container& project) { project.Bind<StoreWithoutProduct>(); }) {}
+};
+
+// The purchase fails before the store is asked, as the store has never heard of the product.
+TEST_F(ShopWithoutAProduct, ABundleThatTheStoreDoesNotSellFailsAtOnceAndLeavesTheShopUsable) {
+  ExpectError("not found");
+  TapTopBarAdd("slot2");
+  player.WaitFor("shop/bundle_101");
+  EXPECT_EQ(player.TextOf("bundle_101/price"), "UNKNOWN");
+  EXPECT_EQ(player.TextOf("bundle_102/price"), "$4.99");
+  player.Tap("bundle_101/buy");
+  player.WaitFor("dialog");
+  EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("Purchase failed"));
+  EXPECT_FALSE(player.Sees("store"));
+  player.Tap("dialog/first");
+  player.WaitUntilGone("dialog");
+  EXPECT_FALSE(Get<Scenes::Generic::TopBarComponentPresenter>().IsManual());
+  // No overlay stays over the tiles.
+  player.Tap("bundle_201/buy");
+  player.WaitFor("dialog");
 }
 
 TEST_F(Shop, APurchaseBrokenOffInTheStoresDialogCostsNothing) {
