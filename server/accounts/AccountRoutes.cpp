@@ -3,7 +3,9 @@
 #include "platform/text/Numbers.h"
 #include "server/accounts/Newcomers.h"
 #include "server/core/Secrets.h"
+#include "server/core/Settings.h"
 #include "server/social/Buddies.h"
+#include "server/transport/Names.h"
 
 namespace Plumtide::Server {
 namespace {
@@ -23,7 +25,7 @@ Json Success() { return Json::Object({{"result", true}, {"success", true}}); }
 /// A fault of the player's input, which the form shows. Routes name their flag either way.
 Json Failure(Json error) { return Json::Object({{"result", false}, {"success", false}, {"error", std::move(error)}}); }
 
-WebError WrongCredentials() { return {400, WebError::WrongCredentials, "The name or the password is wrong."}; }
+WebError WrongCredentials() { return WebError::CredentialsRefused(); }
 
 std::string PasswordFault(const std::string& password) {
   return ToUtf16(password).size() < ShortestPassword
@@ -55,8 +57,8 @@ void AccountRoutes::Initialize() {
   _web->On("POST guest", this, &AccountRoutes::CreateGuest);
   _web->On("POST users", this, &AccountRoutes::CreateUser);
   _web->On("POST guest/{user}/register", this, &AccountRoutes::RegisterGuest);
-  _web->On("POST login", this, &AccountRoutes::Login);
-  _web->On("POST accesstokens", this, &AccountRoutes::AccessToken);
+  _web->OnPassword("POST login", this, &AccountRoutes::LoginClaim, &AccountRoutes::Login);
+  _web->OnPassword("POST accesstokens", this, &AccountRoutes::AccessTokenClaim, &AccountRoutes::AccessToken);
   _web->On("POST userdetails/forgotpassword", this, &AccountRoutes::Remind);
   _web->On("POST userdetails/forgotusername", this, &AccountRoutes::Remind);
   _web->On("GET users", this, &AccountRoutes::FindUsers);
@@ -69,14 +71,13 @@ void AccountRoutes::Initialize() {
   _web->On("POST users/{user}/account/cancel", this, &AccountRoutes::Cancel);
   // No account is ever archived here.
   _web->On("POST users/{user}/archive/unmark", Success());
-
-  // TODO(ads): offer rewards for videos
-  _web->On("GET users/{user}/rewards/video", Json::Object({{"rewards", Json::Array()}}));
 }
 
 Json AccountRoutes::PlatformConfig(const WebRequest&) {
   const Json room = Json::Object({{"port", _sockets->Port()}, {"machine", "127.0.0.1"}});
-  return Json::Object({{"success", true}, {"games", Json::Object({{"rooms", Json::Array({room})}})}});
+  Json games = Json::Object({{"rooms", Json::Array({room})}});
+  if (!_settings->MinClientVersion.empty()) games.Set("minClientVersion", _settings->MinClientVersion);
+  return Json::Object({{"success", true}, {"games", games}});
 }
 
 Json AccountRoutes::SuggestedRoom(Account&, const WebRequest&) {
@@ -106,12 +107,20 @@ Json AccountRoutes::RegisterGuest(Account& caller, const WebRequest& request) {
   return SignedIn(caller);
 }
 
+std::optional<PasswordClaim> AccountRoutes::LoginClaim(const WebRequest& request) {
+  // A provider's token is no password: its route signs in by itself.
+  if (!request.Field("ssoProvider").empty()) return std::nullopt;
+  const Account* account = _store->FindByName(request.Field("login"));
+  if (account == nullptr) account = _store->FindByEmail(request.Field("login"));
+  return PasswordClaim{.AccountId = account != nullptr ? account->Id : 0, .Secret = request.Field("password")};
+}
+
 Json AccountRoutes::Login(const WebRequest& request) {
   if (!request.Field("ssoProvider").empty()) return LoginWithProvider(request);
   const std::string password = request.Field("password");
   const Account* account = _store->FindByName(request.Field("login"));
   if (account == nullptr) account = _store->FindByEmail(request.Field("login"));
-  if (account == nullptr || !Secrets::Accepts(account->Secrets, password)) throw WrongCredentials();
+  if (account == nullptr) throw WrongCredentials();
   return SignedIn(_store->Edit(account->Id),
                   Secrets::IsDeviceKey(account->Secrets, password) ? std::optional(password) : std::nullopt);
 }
@@ -140,9 +149,14 @@ Json AccountRoutes::LoginWithProvider(const WebRequest& request) {
   return answer;
 }
 
+std::optional<PasswordClaim> AccountRoutes::AccessTokenClaim(const WebRequest& request) {
+  return PasswordClaim{.AccountId = TryParse<int>(request.Field("userId")).value_or(0),
+                       .Secret = request.Field("password")};
+}
+
 Json AccountRoutes::AccessToken(const WebRequest& request) {
   const Account* account = _store->Find(TryParse<int>(request.Field("userId")).value_or(0));
-  if (account == nullptr || !Secrets::Accepts(account->Secrets, request.Field("password"))) throw WrongCredentials();
+  if (account == nullptr) throw WrongCredentials();
   return Json::Object({{"result", true},
                        {"accessToken", Secrets::IssueAccessToken(_store->Edit(account->Id).Secrets)},
                        {"expireIn", Secrets::AccessTokenSeconds}});
@@ -233,11 +247,7 @@ std::string AccountRoutes::NameFault(const std::string& name, const Account* own
   const std::size_t length = ToUtf16(name).size();
   if (length < ShortestName || length > LongestName)
     return fmt::format("A name has {} to {} characters.", ShortestName, LongestName);
-  const auto isAllowed = [](unsigned char c) {
-    return c >= 0x80 || std::isalnum(c) != 0 || c == ' ' || c == '.' || c == '_' || c == '-';
-  };
-  if (!std::ranges::all_of(name, isAllowed) || Trim(name) != name || FromUtf16(ToUtf16(name)) != name)
-    return "A name is made of letters and digits.";
+  if (!Names::IsMadeOfLettersAndDigits(name) || Trim(name) != name) return "A name is made of letters and digits.";
   // A round tells its winners by name, and a townsperson by a number.
   if (TryParse<double>(name)) return "A name needs a letter.";
   const Account* holder = _store->FindByName(name);

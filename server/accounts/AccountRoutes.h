@@ -19,8 +19,10 @@ class AccountRoutes final : public Module {
   Json CreateGuest(const WebRequest& request);
   Json CreateUser(const WebRequest& request);
   Json RegisterGuest(Account& caller, const WebRequest& request);
+  std::optional<PasswordClaim> LoginClaim(const WebRequest& request);
   Json Login(const WebRequest& request);
   Json LoginWithProvider(const WebRequest& request);
+  std::optional<PasswordClaim> AccessTokenClaim(const WebRequest& request);
   Json AccessToken(const WebRequest& request);
   Json Remind(const WebRequest& request);
 
@@ -39,6 +41,7 @@ class AccountRoutes final : public Module {
   std::string RegistrationFault(const WebRequest& request, const Account* owner) const;
 
   Inject<Newcomers> _newcomers;
+  Inject<Settings> _settings;
   Inject<Buddies> _buddies;
 };
 

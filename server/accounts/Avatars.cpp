@@ -8,8 +8,6 @@
 namespace Plumtide::Server {
 namespace {
 
-constexpr std::size_t LargestUpload = 4 << 20;
-
 std::optional<std::string> MediaTypeOf(std::string_view image) {
   if (image.starts_with("\x89PNG")) return "image/png";
   if (image.starts_with("\xFF\xD8\xFF")) return "image/jpeg";
@@ -53,7 +51,7 @@ WebAnswer Avatars::Preset(const WebRequest& request) {
 
 Json Avatars::Upload(Account& caller, const WebRequest& request) {
   const std::optional<std::string> image = request.Part("avatar");
-  if (!image || !MediaTypeOf(*image) || image->size() > LargestUpload)
+  if (!image || !MediaTypeOf(*image) || image->size() > LargestPicture)
     throw WebError::BadRequest("That is no usable picture.");
   _store->SetAvatar(caller.Id, image);
   ++caller.AvatarVersion;

@@ -3,6 +3,7 @@
 #include "net/codec/SBatchMsg.h"
 #include "platform/host/Application.h"
 #include "platform/text/Numbers.h"
+#include "server/core/PasswordChecks.h"
 #include "server/core/Secrets.h"
 #include "server/core/Settings.h"
 #include "server/economy/Products.h"
@@ -40,7 +41,8 @@ void SignIn::Count(Account& player, const std::string& key) {
   _sockets->Push(player.Id, changed);
 }
 
-void SignIn::QueryParams(Session& session, const CQueryParams&) {
+void SignIn::QueryParams(Session& session, const CQueryParams& query) {
+  session.Language = OrEmpty(query.language);
   SendParams(session);
   _sockets->Send(session, Msg(S_END_PARAMS));
 }
@@ -62,6 +64,9 @@ void SignIn::SendParams(Session& session) {
       {"PLAYED_GAMES_IN_A_ROW_NEEDED_TO_RATE_APP", "3"},
       {"MINIMUM_STARS_FOR_STORE_REDIRECT", "4"},
       {"FEEDBACK_EMAIL_ADDRESS", "feedback@plumtide.example"},
+      {"BUG_REPORT_MAIL_TO_SUPPORT", "support@plumtide.example"},
+      {"ENERGY_SOFT_LIMIT", std::to_string(_world->Start.Energy.Limit)},
+      {"ENERGY_NEXT_RECOVERY_TIME_SEC", std::to_string(_world->Start.Energy.SecondsPerPoint)},
   };
   for (const char* feature : {"ENABLE_ACCOUNT_SETTINGS_ANDROID", "ENABLE_MAILBOX", "ENABLE_TOWN_MAP", "GIFTS_ENABLED"})
     batch.parameters[feature] = "True";
@@ -76,24 +81,37 @@ void SignIn::Login(Session& session, const CLogin& login) {
   const Account* account = _store->FindByName(OrEmpty(login.user));
   // A player may sign in again, as after registering, but another must wait for the log-out.
   if (session.UserId != 0 && (account == nullptr || account->Id != session.UserId)) return;
-  if (account == nullptr || !Secrets::Accepts(account->Secrets, OrEmpty(login.password))) {
+  // The game signs in with its device's key. A password is stretched away from the thread that serves everybody.
+  if (account != nullptr && Secrets::IsDeviceKey(account->Secrets, OrEmpty(login.password)))
+    return Admit(session, *account);
+  LoginWithPassword(&session, account != nullptr ? account->Id : 0, OrEmpty(login.password));
+}
+
+Task<> SignIn::LoginWithPassword(Ref<Session> session, int accountId, std::string password) {
+  const bool accepted = co_await _passwords->Check(accountId, password, "game socket");
+  if (!session || (session->UserId != 0 && session->UserId != accountId)) co_return;
+  _store->Transact([&] {
+    if (const Account* account = accepted ? _store->Find(accountId) : nullptr) return Admit(*session, *account);
     SLoginFailed refusal;
     refusal.reason = LOGIN_FAILED_ACCESS_DENIED;
-    return _sockets->End(session, refusal);
-  }
-  Session* earlier = _sockets->SessionOf(account->Id);
+    _sockets->End(*session, refusal);
+  });
+}
+
+void SignIn::Admit(Session& session, const Account& account) {
+  Session* earlier = _sockets->SessionOf(account.Id);
   if (earlier != nullptr && earlier != &session) _sockets->End(*earlier, Msg::Bool(S_PLZ_DIE, false));
   // A fast reconnect does not ask for them.
   if (!session.HasParams) SendParams(session);
-  session.UserId = account->Id;
+  session.UserId = account.Id;
 
   SLoginOK accepted;
-  accepted.uid = account->Id;
+  accepted.uid = account.Id;
   accepted.gameId = GameId;
-  accepted.name = account->Name;
+  accepted.name = account.Name;
   accepted.lang = "en";
   accepted.playRoom = true;
-  accepted.guest = account->IsGuest;
+  accepted.guest = account.IsGuest;
   accepted.currentServerTimeMillis = Time::UtcNow().time_since_epoch() / 1ms;
   _sockets->Send(session, accepted);
 }

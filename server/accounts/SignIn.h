@@ -6,6 +6,8 @@
 
 namespace Plumtide::Server {
 
+class PasswordChecks;
+
 /// Leads a connection from its parameters through signing in to being loaded, and keeps the player's user configs.
 class SignIn final : public Module {
  public:
@@ -19,11 +21,14 @@ class SignIn final : public Module {
   void QueryParams(Session& session, const Nio::CQueryParams& query);
   void SendParams(Session& session);
   void Login(Session& session, const Nio::CLogin& login);
+  Task<> LoginWithPassword(Ref<Session> session, int accountId, std::string password);
+  void Admit(Session& session, const Account& account);
   void Load(Session& session, const Nio::Msg& loaded);
   void Logout(Session& session, const Nio::Msg& logout);
   void SetUserValue(Account& player, const Nio::CSetUserValue& request);
 
   InjectAll<ISignInPush> _modules;
+  Inject<PasswordChecks> _passwords;
 };
 
 }  // namespace Plumtide::Server

@@ -152,12 +152,14 @@ struct Account {
   std::map<std::int64_t, Gift> Gifts;
   std::int64_t GiftDay = 0;
   std::map<int, int> GiftsSent;
+  /// By kind, such as "oneSignal", the device ids that the player is known by.
+  std::map<std::string, std::set<std::string>> ExternalIdentifiers;
 
   DESCRIBE(Account, (),
            (Id, Name, Email, IsGuest, IsResident, Newsletter, Renames, AvatarVersion, CreatedAt, LastSeenAt, LastId,
             Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
             Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Ticket, Buddies, Friendships,
-            Gifts, GiftDay, GiftsSent, Promotions))
+            Gifts, GiftDay, GiftsSent, ExternalIdentifiers, Promotions))
 };
 
 }  // namespace Plumtide::Server

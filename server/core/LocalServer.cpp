@@ -4,15 +4,21 @@
 #include "server/accounts/AccountRoutes.h"
 #include "server/accounts/Avatars.h"
 #include "server/accounts/Newcomers.h"
+#include "server/accounts/PushIds.h"
 #include "server/accounts/SignIn.h"
+#include "server/analytics/HelpDesk.h"
+#include "server/analytics/LogReports.h"
+#include "server/analytics/Reports.h"
 #include "server/clubhouse/Clubhouse.h"
 #include "server/clubhouse/SectionRewards.h"
 #include "server/clubhouse/Town.h"
 #include "server/core/Faults.h"
+#include "server/core/PasswordChecks.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Profile.h"
 #include "server/economy/Promotions.h"
 #include "server/economy/Shop.h"
+#include "server/economy/VideoRewards.h"
 #include "server/economy/Wallet.h"
 #include "server/game/GameModes.h"
 #include "server/game/Lobby.h"
@@ -48,6 +54,11 @@ void BindModules(Container& modules) {
   modules.Bind<Gifts>();
   modules.Bind<Mailbox>();
   modules.Bind<Newcomers>();
+  modules.Bind<Reports>();
+  modules.Bind<LogReports>();
+  modules.Bind<HelpDesk>();
+  modules.Bind<PushIds>();
+  modules.Bind<VideoRewards>();
 }
 
 }  // namespace
@@ -60,6 +71,7 @@ LocalServer::LocalServer(Settings settings) : _modules(Make<Container>()) {
   _modules->BindInstance(std::make_shared<Store>(settings.DataFolder / "plumtide.sqlite"));
   _modules->BindInstance(std::make_shared<Settings>(std::move(settings)));
   _modules->Bind<Faults>();
+  _modules->Bind<PasswordChecks>();
   _modules->Bind<Sockets>().NonLazy();
   _modules->Bind<WebApi>().NonLazy();
   BindModules(*_modules);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/network/Tls.h"
 #include "platform/storage/Paths.h"
@@ -20,6 +21,8 @@ struct Settings {
   bool SkipTutorial = false;
   /// The bots call no bingo in a round until a player has called one, so that first place can be won at will.
   bool PlayersWinFirst = false;
+  /// The oldest version of the game that the platform config lets in; empty lets every one in.
+  std::string MinClientVersion;
 };
 
 }  // namespace Plumtide::Server

@@ -40,6 +40,8 @@ struct Session final : Object {
   /// 0 until it has signed in, and after it has ended.
   int UserId = 0;
   bool HasParams = false;
+  /// The two letters of the language that the game asked its parameters in; empty for English.
+  std::string Language;
   /// It has been sent the player's state, so changes to that are pushed to it.
   bool IsLoaded = false;
 };

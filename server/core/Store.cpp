@@ -2,6 +2,7 @@
 
 #include "platform/json/JsonMapping.h"
 #include "platform/text/Strings.h"
+#include "server/transport/Names.h"
 
 namespace Plumtide::Server {
 namespace {
@@ -78,7 +79,14 @@ const Account* Store::Find(std::int64_t id) const {
   return found == _accounts.end() ? nullptr : &found->second;
 }
 
-const Account* Store::FindByName(std::string_view name) const { return FindBy(_accounts, &Account::Name, name); }
+const Account* Store::FindByName(std::string_view name) const {
+  // Two names are one if a reader cannot tell them apart.
+  const std::string wanted = Names::AsRead(name);
+  for (const auto& [id, account] : _accounts) {
+    if (!wanted.empty() && Names::AsRead(account.Name) == wanted) return &account;
+  }
+  return nullptr;
+}
 const Account* Store::FindByEmail(std::string_view email) const { return FindBy(_accounts, &Account::Email, email); }
 
 void Store::Touch(int id) {

@@ -3,8 +3,10 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/Timer.h"
 #include "platform/network/Traffic.h"
+#include "platform/tasks/Waits.h"
 #include "platform/text/Strings.h"
 #include "server/core/Faults.h"
+#include "server/core/PasswordChecks.h"
 #include "server/core/Secrets.h"
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
@@ -62,15 +64,26 @@ void WebApi::Receive(const WebRequest& request, const WebListener::Responder& re
   const auto route =
       std::ranges::find_if(_routes, [&](const Route& candidate) { return Matches(candidate.Pattern, request); });
   if (route == _routes.end()) return respond(ErrorAnswer({404, 404, "There is no such route."}));
+  Serve(*route, request, respond);
+}
 
-  const Faults::Fault fault = _faults->Take(route->Pattern);
-  if (fault.Refusal) return respond(ErrorAnswer({*fault.Refusal, *fault.Refusal, "The call was refused."}));
-  if (!fault.Dropped && !fault.Delay) return respond(Answer(*route, request));
+Task<> WebApi::Serve(Route route, WebRequest request, WebListener::Responder respond) {
+  const Faults::Fault fault = _faults->Take(route.Pattern);
+  if (fault.Refusal) co_return respond(ErrorAnswer({*fault.Refusal, *fault.Refusal, "The call was refused."}));
+  Traffic::Hold hold;
+  if (fault.Dropped || fault.Delay || route.Claim) hold = Traffic::Withhold(Port(), '/' + Join(request.Path, "/"));
+  if (fault.Dropped) co_return _dropped.push_back(std::move(hold));
 
-  Traffic::Hold hold = Traffic::Withhold(Port(), '/' + Join(request.Path, "/"));
-  if (fault.Dropped) return _dropped.push_back(std::move(hold));
-  After(*fault.Delay, {this, [respond, answer = Answer(*route, request), hold] { respond(answer); }},
-        TimeKind::Unscaled);
+  const WebAnswer answer = route.Claim ? co_await Checked(route, request) : Answer(route, request);
+  if (fault.Delay) co_await DelayUnscaled(*fault.Delay);
+  respond(answer);
+}
+
+Task<WebAnswer> WebApi::Checked(Route route, WebRequest request) {
+  const std::optional<PasswordClaim> claim = route.Claim(request);
+  if (!claim) co_return Answer(route, request);
+  const bool accepted = co_await _passwords->Check(claim->AccountId, claim->Secret, request.Caller);
+  co_return accepted ? Answer(route, request) : ErrorAnswer(WebError::CredentialsRefused());
 }
 
 WebAnswer WebApi::Answer(const Route& route, const WebRequest& request) try {

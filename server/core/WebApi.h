@@ -4,12 +4,14 @@
 
 #include "platform/container/Inject.h"
 #include "platform/json/Json.h"
+#include "platform/tasks/Task.h"
 #include "server/core/Account.h"
 #include "server/transport/WebListener.h"
 
 namespace Plumtide::Server {
 
 class Faults;
+class PasswordChecks;
 class Store;
 struct Settings;
 
@@ -22,9 +24,16 @@ struct WebError : std::runtime_error {
   WebError(int status, int code, const std::string& message)
       : std::runtime_error(message), Status(status), Code(code) {}
   static WebError BadRequest(const std::string& message) { return {400, 400, message}; }
+  static WebError CredentialsRefused() { return {400, WrongCredentials, "The name or the password is wrong."}; }
 
   int Status;
   int Code;
+};
+
+/// Whose password a call gives, and which. Account 0 is one that was not found.
+struct PasswordClaim {
+  int AccountId = 0;
+  std::string Secret;
 };
 
 /// The web API: hands each call to the module that serves its route, in a transaction.
@@ -52,6 +61,15 @@ class WebApi final : public Object {
                        }});
   }
 
+  /// For a route that signs in with a password, which the claim names with its account. The handler runs only if
+  /// the password is right; it is checked off this thread first, and else the call is refused as wrong credentials.
+  template <class Owner>
+  void OnPassword(std::string route, Owner* owner, std::optional<PasswordClaim> (Owner::*claim)(const WebRequest&),
+                  Json (Owner::*handle)(const WebRequest&)) {
+    _routes.push_back({std::move(route), [=](const WebRequest& request) { return AnswerOf((owner->*handle)(request)); },
+                       [=](const WebRequest& request) { return (owner->*claim)(request); }});
+  }
+
   /// For a route that needs an access token, and always has the same answer.
   void On(std::string route, Json answer);
 
@@ -62,6 +80,8 @@ class WebApi final : public Object {
   struct Route {
     std::string Pattern;
     std::function<WebAnswer(const WebRequest&)> Handle;
+    /// For a route that signs in with a password. Nothing if the call gives none.
+    std::function<std::optional<PasswordClaim>(const WebRequest&)> Claim;
   };
 
   static WebAnswer AnswerOf(const Json& json) { return {.Body = json.Dump()}; }
@@ -69,11 +89,14 @@ class WebApi final : public Object {
 
   void OnInjected() override;
   void Receive(const WebRequest& request, const WebListener::Responder& respond);
+  Task<> Serve(Route route, WebRequest request, WebListener::Responder respond);
+  Task<WebAnswer> Checked(Route route, WebRequest request);
   WebAnswer Answer(const Route& route, const WebRequest& request);
 
   Inject<Settings> _settings;
   Inject<Store> _store;
   Inject<Faults> _faults;
+  Inject<PasswordChecks> _passwords;
   std::shared_ptr<WebListener> _listener;
   std::vector<Route> _routes;
   /// Tells a stepped clock not to wait for the calls that were dropped.

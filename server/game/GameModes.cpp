@@ -20,10 +20,10 @@ Price PriceOf(const std::pair<std::string, std::int64_t>& line) {
   return {currency == "Diamonds" ? CurrencyType::gems : CurrencyType::coins, amount};
 }
 
-CardPackConfig PackOf(const Rulebook& rules, int id) {
+CardPackConfig PackOf(const Rulebook& rules, int id, const std::string& language) {
   const PackInfo& pack = *rules.FindPack(id);
   CardPackConfig config{.id = Byte(id),
-                        .name = pack.Name,
+                        .name = pack.NameIn(language),
                         .playerLevelRequirement = Byte(pack.Level),
                         .maxCardCount = Byte(pack.MaxCards),
                         .enabled = true,
@@ -66,7 +66,8 @@ CardRewardConfig RewardsOf(const World& world, const ModeInfo& mode) {
   return rewards;
 }
 
-SGameModes::GameMode ToWire(const World& world, const Rulebook& rules, const ModeInfo& mode) {
+SGameModes::GameMode ToWire(const World& world, const Rulebook& rules, const ModeInfo& mode,
+                            const std::string& language) {
   const PowerUpInfo& powerUps = rules.PowerUps;
   SGameModes::GameMode wire{.id = mode.Id,
                             .name = mode.Name,
@@ -77,7 +78,7 @@ SGameModes::GameMode ToWire(const World& world, const Rulebook& rules, const Mod
                             .players = Range{mode.MinBots + 1, mode.MaxBots + MostPlayersAtATable},
                             .numberOrder = true};
   wire.cardPackConfigs.emplace();
-  for (int id = 1; id <= std::ssize(rules.Packs); ++id) wire.cardPackConfigs->push_back(PackOf(rules, id));
+  for (int id = 1; id <= std::ssize(rules.Packs); ++id) wire.cardPackConfigs->push_back(PackOf(rules, id, language));
   wire.ballDispenseConfig = {.spawnDelay = mode.SecondsPerBall,
                              .ballSpeed = 1,
                              .ballLimit = BallsShown,
@@ -126,10 +127,13 @@ void GameModes::Initialize() {
 }
 
 void GameModes::PushState(Account& player) {
+  // The packs are named in the language that the game asked its parameters in.
+  const Session* session = _sockets->SessionOf(player.Id);
+  const std::string language = session != nullptr ? session->Language : "";
   SGameModes all;
   all.modes.emplace();
   for (const ModeInfo& mode : _rules->Modes) {
-    SGameModes::GameMode& wire = all.modes->emplace_back(ToWire(*_world, *_rules, mode));
+    SGameModes::GameMode& wire = all.modes->emplace_back(ToWire(*_world, *_rules, mode, language));
     wire.prizes = PrizesFor(player);
     wire.prizePoolUpdateTime = NextChangeInMilliseconds();
   }

@@ -49,8 +49,10 @@ Matchmaking::Table& Matchmaking::TableFor(int userId, const ModeInfo& mode) {
 }
 
 void Matchmaking::Enter(Account& player, const Msg&) {
+  // One who is seated or playing already has had the answer.
+  if (TableOf(player.Id) != nullptr || _rounds->IsPlaying(player.Id)) return;
   const ModeInfo* mode = player.Ticket ? _rules->FindMode(player.Ticket->Mode) : nullptr;
-  if (mode == nullptr || TableOf(player.Id) != nullptr || _rounds->IsPlaying(player.Id)) return;
+  if (mode == nullptr) return _sockets->Push(player.Id, Protocol::MS_YOU_CANNOT_START_GAME);
   Table& table = TableFor(player.Id, *mode);
   table.Players.push_back(player.Id);
 

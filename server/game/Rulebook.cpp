@@ -103,6 +103,11 @@ const ModeInfo* Rulebook::FindMode(std::int64_t id) const {
   return found == Modes.end() ? nullptr : &*found;
 }
 
+const std::string& PackInfo::NameIn(const std::string& language) const {
+  const std::string* named = Find(Names, language);
+  return named != nullptr ? *named : Name;
+}
+
 const PackInfo* Rulebook::FindPack(int id) const {
   return id >= 1 && id <= std::ssize(Packs) ? &Packs[id - 1] : nullptr;
 }

@@ -17,14 +17,19 @@ struct CardTypeInfo {
 };
 
 struct PackInfo {
+  /// In English, and the name in every language that Names lacks.
   std::string Name;
+  /// By the two letters of a language.
+  OrderedMap<std::string, std::string> Names;
   int Level = 0;
   int MaxCards = 0;
   /// Per card. The player pays the first of them that they can.
   Amounts Prices;
   /// The chance of each card type.
   std::vector<int> Weights;
-  DESCRIBE(PackInfo, (), (Name, Level, MaxCards, Prices, Weights))
+  DESCRIBE(PackInfo, (), (Name, Names, Level, MaxCards, Prices, Weights))
+
+  const std::string& NameIn(const std::string& language) const;
 };
 
 struct PatternInfo {

@@ -1,39 +1,99 @@
 #include "server/transport/WebListener.h"
 
-#include <QAbstractHttpServer>
-#include <QHttpServerRequest>
-#include <QMetaEnum>
 #include <QPointer>
-#include <QSslConfiguration>
+#include <QSslServer>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <variant>
 
 #include <fmt/format.h>
 
 #include "platform/network/TlsConfiguration.h"
+#include "platform/text/Encoding.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 
 namespace Plumtide::Server {
 namespace {
 
-WebRequest Read(const QHttpServerRequest& incoming) {
-  const char* method =
-      QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(static_cast<int>(incoming.method()));
-  WebRequest request{.Method = ToUpper(method != nullptr ? method : ""), .Body = incoming.body().toStdString()};
-  for (const QString& segment : incoming.url().path(QUrl::FullyEncoded).split('/', Qt::SkipEmptyParts)) {
-    request.Path.push_back(QByteArray::fromPercentEncoding(segment.toUtf8()).toStdString());
-  }
-  for (const auto& [name, value] : incoming.headers()) request.Headers.Set(name.toStdString(), value.toStdString());
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view HeadEnd = "\r\n\r\n";
 
-  std::string fields = incoming.url().query(QUrl::FullyEncoded).toStdString();
-  if (Contains(request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded")) fields += '&' + request.Body;
-  request.Fields = DecodeForm(fields);
-  return request;
+std::string_view ReasonOf(int status) {
+  switch (status) {
+    case 400:
+      return "Bad Request";
+    case 404:
+      return "Not Found";
+    case 408:
+      return "Request Timeout";
+    case 413:
+      return "Content Too Large";
+    case 431:
+      return "Request Header Fields Too Large";
+    case 501:
+      return "Not Implemented";
+    default:
+      return status < 400 ? "OK" : "Error";
+  }
 }
 
-void Write(QTcpSocket& socket, const WebAnswer& answer) {
-  socket.write(QByteArray::fromStdString(
-      fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", answer.Status,
-                  answer.Status < 400 ? "OK" : "Error", answer.ContentType, answer.Body.size(), answer.Body)));
+/// A request whose head has been read, and how much body it still waits for.
+struct Head {
+  WebRequest Request;
+  std::size_t BodyLength = 0;
+  bool KeepsAlive = true;
+  bool ExpectsContinue = false;
+};
+
+/// What is wrong with a head, as the status that answers it.
+struct Refusal {
+  int Status;
+  std::string Why;
+};
+
+bool IsToken(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return c > ' ' && c < 0x7F && c != ':'; });
+}
+
+std::variant<Head, Refusal> ReadHead(std::string_view text) {
+  std::vector<std::string> lines = Split(text, LineEnd);
+  const std::vector<std::string> start = Split(lines.front(), ' ');
+  if (start.size() != 3 || !IsToken(start[0]) || !start[1].starts_with('/') || !start[2].starts_with("HTTP/1."))
+    return Refusal{400, "That is no request line."};
+
+  Head head;
+  head.Request.Method = ToUpper(start[0]);
+  const std::size_t queryStart = start[1].find('?');
+  for (const std::string& segment : Split(start[1].substr(0, queryStart), '/')) {
+    if (!segment.empty()) head.Request.Path.push_back(PercentDecode(segment));
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::size_t colon = lines[i].find(':');
+    // A line that goes on from the one before it is obsolete, and would hide a field from whoever reads it.
+    if (colon == std::string::npos || !IsToken(std::string_view(lines[i]).substr(0, colon)))
+      return Refusal{400, "That is no header field."};
+    head.Request.Headers.Set(lines[i].substr(0, colon),
+                             std::string(Trim(std::string_view(lines[i]).substr(colon + 1))));
+  }
+
+  const HttpHeaders& headers = head.Request.Headers;
+  if (headers.Get("Transfer-Encoding")) return Refusal{501, "Only a body of a stated length is read."};
+  if (const auto length = headers.Get("Content-Length")) {
+    const auto parsed = std::ranges::all_of(*length, [](char c) { return c >= '0' && c <= '9'; })
+                            ? TryParse<std::uint64_t>(*length)
+                            : std::nullopt;
+    if (!parsed) return Refusal{400, "That is no length."};
+    head.BodyLength = *parsed;
+  }
+  const std::string connection = ToLower(headers.Get("Connection").value_or(""));
+  head.KeepsAlive = start[2] == "HTTP/1.1" ? !Contains(connection, "close") : Contains(connection, "keep-alive");
+  head.ExpectsContinue = EqualsIgnoreCase(headers.Get("Expect").value_or(""), "100-continue");
+
+  std::string fields = queryStart == std::string::npos ? "" : start[1].substr(queryStart + 1);
+  head.Request.Fields = DecodeForm(fields);
+  return head;
 }
 
 }  // namespace
@@ -46,36 +106,146 @@ std::string WebRequest::Field(std::string_view name) const {
 std::optional<std::string> WebRequest::Part(std::string_view name) const {
   const std::vector<std::string> type = Split(Headers.Get("Content-Type").value_or(""), "boundary=");
   if (type.size() != 2) return std::nullopt;
-  constexpr std::string_view headEnd = "\r\n\r\n";
   for (const std::string& part : Split("\r\n" + Body, "\r\n--" + Replace(type.back(), "\"", ""))) {
-    const std::size_t end = part.find(headEnd);
+    const std::size_t end = part.find(HeadEnd);
     if (end != std::string::npos && Contains(part.substr(0, end), fmt::format(" name=\"{}\"", name)))
-      return part.substr(end + headEnd.size());
+      return part.substr(end + HeadEnd.size());
   }
   return std::nullopt;
 }
 
-class WebListener::Http final : public QAbstractHttpServer {
+/// One caller's connection. It reads one request, waits for its answer, then reads the next.
+class Connection final : public QObject {
  public:
-  explicit Http(WebListener& listener) : _listener(listener) {}
-
- private:
-  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-    _listener.Received.RaiseGuarded(Read(request), {&_listener, [socket = QPointer(socket)](const WebAnswer& answer) {
-                                                      if (socket) Write(*socket, answer);
-                                                    }});
-    return true;
+  Connection(QTcpSocket& socket, WebListener& listener, const WebListener::Limits& limits)
+      : QObject(&socket), _socket(socket), _listener(listener), _limits(limits) {
+    _idle.setSingleShot(true);
+    _idle.setInterval(limits.Idle);
+    connect(&_idle, &QTimer::timeout, this, [this] { _socket.abort(); });
+    connect(&_socket, &QTcpSocket::readyRead, this, &Connection::Read);
+    connect(&_socket, &QTcpSocket::bytesWritten, this, &Connection::Wrote);
+    connect(&_socket, &QTcpSocket::disconnected, &_socket, &QObject::deleteLater);
+    _idle.start();
+    Read();
   }
 
-  void missingHandler(const QHttpServerRequest&, QTcpSocket* socket) override { Write(*socket, {.Status = 404}); }
+ private:
+  void Read() {
+    if (_isAnswering || _isClosing) return;
+    _received += _socket.readAll().toStdString();
+    if (!_head) {
+      const std::size_t end = _received.find(HeadEnd);
+      if (end == std::string::npos) {
+        if (_received.size() > _limits.LargestHead) Refuse({431, "The head of the request is too large."});
+        return _idle.start();
+      }
+      if (end > _limits.LargestHead) return Refuse({431, "The head of the request is too large."});
+      auto head = ReadHead(std::string_view(_received).substr(0, end));
+      if (auto* refusal = std::get_if<Refusal>(&head)) return Refuse(*refusal);
+      _head = std::get<Head>(std::move(head));
+      _received.erase(0, end + HeadEnd.size());
+      if (_head->BodyLength > _limits.LargestBody) return Refuse({413, "The request is too large."});
+      if (_head->ExpectsContinue) _socket.write("HTTP/1.1 100 Continue\r\n\r\n");
+    }
+    if (_received.size() < _head->BodyLength) return _idle.start();
 
+    WebRequest request = std::move(_head->Request);
+    request.Body = _received.substr(0, _head->BodyLength);
+    _received.erase(0, _head->BodyLength);
+    if (Contains(request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded")) {
+      for (auto& field : DecodeForm(request.Body)) request.Fields.push_back(std::move(field));
+    }
+    request.Caller = _socket.peerAddress().toString().toStdString();
+    _keepsAlive = _head->KeepsAlive;
+    _head.reset();
+    _isAnswering = true;
+    _idle.stop();
+    _listener.Received.RaiseGuarded(request, {&_listener, [connection = QPointer(this)](const WebAnswer& answer) {
+                                                if (connection) connection->Answer(answer);
+                                              }});
+  }
+
+  void Answer(const WebAnswer& answer) {
+    if (!_isAnswering) return;
+    _isAnswering = false;
+    Write(answer, !_keepsAlive);
+    if (_keepsAlive) {
+      _idle.start();
+      // The caller may have sent the next request already.
+      if (!_received.empty() || _socket.bytesAvailable() > 0) QTimer::singleShot(0, this, &Connection::Read);
+    }
+  }
+
+  /// Nothing further of this connection is read: what the caller still sends waits in the system's buffer, which
+  /// soon stops the sender. The connection stays until the caller closes it or the idle time is up, as closing it at
+  /// once with unread data would reset it, and could lose the answer on its way.
+  void Refuse(const Refusal& refusal) {
+    _received.clear();
+    _socket.setReadBufferSize(1);
+    Write({.Status = refusal.Status, .Body = refusal.Why, .ContentType = "text/plain"}, true);
+    _isRefused = true;
+  }
+
+  void Write(const WebAnswer& answer, bool closes) {
+    _socket.write(QByteArray::fromStdString(fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}\r\n{}", answer.Status, ReasonOf(answer.Status),
+        answer.ContentType, answer.Body.size(), closes ? "Connection: close\r\n" : "", answer.Body)));
+    if (closes) {
+      _isClosing = true;
+      disconnect(&_socket, &QTcpSocket::readyRead, this, nullptr);
+      _idle.start();
+    }
+  }
+
+  void Wrote() {
+    if (_isRefused) return;
+    if (_isClosing && _socket.bytesToWrite() == 0) {
+      _socket.disconnectFromHost();
+    } else if (!_isAnswering) {
+      _idle.start();
+    }
+  }
+
+  QTcpSocket& _socket;
   WebListener& _listener;
+  const WebListener::Limits& _limits;
+  QTimer _idle;
+  std::string _received;
+  std::optional<Head> _head;
+  bool _isAnswering = false;
+  bool _keepsAlive = true;
+  bool _isClosing = false;
+  bool _isRefused = false;
 };
 
-WebListener::WebListener(int port, const std::optional<Tls::Identity>& identity)
-    : _http(std::make_unique<Http>(*this)) {
-  if (identity) _http->sslSetup(Tls::ServerConfiguration(*identity));
-  _port = _http->listen(QHostAddress::LocalHost, static_cast<quint16>(port));
+class WebListener::Http final {
+ public:
+  Http(WebListener& listener, const std::optional<Tls::Identity>& identity, Limits limits) : _limits(limits) {
+    if (identity) {
+      auto secure = std::make_unique<QSslServer>();
+      secure->setSslConfiguration(Tls::ServerConfiguration(*identity));
+      secure->setHandshakeTimeout(static_cast<int>(_limits.Idle.count()));
+      _server = std::move(secure);
+    } else {
+      _server = std::make_unique<QTcpServer>();
+    }
+    QObject::connect(_server.get(), &QTcpServer::pendingConnectionAvailable, [this, &listener] {
+      while (QTcpSocket* socket = _server->nextPendingConnection()) new Connection(*socket, listener, _limits);
+    });
+  }
+
+  int Listen(int port) {
+    return _server->listen(QHostAddress::LocalHost, static_cast<quint16>(port)) ? _server->serverPort() : 0;
+  }
+
+ private:
+  Limits _limits;
+  std::unique_ptr<QTcpServer> _server;
+};
+
+WebListener::WebListener(int port, const std::optional<Tls::Identity>& identity, Limits limits)
+    : _http(std::make_unique<Http>(*this, identity, limits)) {
+  _port = _http->Listen(port);
   if (_port == 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
 }
 

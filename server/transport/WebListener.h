@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -8,6 +9,9 @@
 #include "platform/network/Tls.h"
 
 namespace Plumtide::Server {
+
+/// The largest picture that a player may upload for an avatar.
+inline constexpr std::size_t LargestPicture = 4 << 20;
 
 struct WebRequest {
   /// A field of the query or of a form body. Empty if there is none.
@@ -21,6 +25,8 @@ struct WebRequest {
   HttpHeaders Headers;
   FormFields Fields;
   std::string Body;
+  /// The address that it came from.
+  std::string Caller;
 };
 
 struct WebAnswer {
@@ -29,14 +35,28 @@ struct WebAnswer {
   std::string ContentType = "application/json";
 };
 
-/// Takes HTTP or HTTPS requests on the loopback address.
+/// What one caller can make the web API hold.
+struct WebLimits {
+  /// Fits an avatar's picture and the form around it.
+  std::size_t LargestBody = LargestPicture + (64 << 10);
+  std::size_t LargestHead = 32 << 10;
+  std::chrono::milliseconds Idle = std::chrono::seconds(20);
+};
+
+/// Takes HTTP or HTTPS requests on the loopback address, one at a time on each connection.
+///
+/// Nobody has signed in when a request arrives, so what a caller can make it hold is bounded: a body larger than
+/// `LargestBody` is refused with 413 before it is read, and the connection is closed; so is one that has stayed
+/// silent for `Idle` while no answer was due.
 class WebListener final : public Object {
  public:
+  using Limits = WebLimits;
+
   /// Answers the request, now or later. It does nothing if the caller has gone.
   using Responder = Callback<void(const WebAnswer&)>;
 
   /// Port 0 is any free one. Throws if it cannot listen.
-  WebListener(int port, const std::optional<Tls::Identity>& identity);
+  WebListener(int port, const std::optional<Tls::Identity>& identity, Limits limits = {});
   ~WebListener() override;
 
   int Port() const { return _port; }

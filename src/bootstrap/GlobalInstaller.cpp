@@ -56,6 +56,7 @@
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
+#include "platform/outside/DevicePermissions.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
@@ -65,10 +66,14 @@
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
 #include "protocol/handlers/ConfigHandlers.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/game/GameAnalytics.h"
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/helpdesk/HelpshiftService.h"
+#include "services/notifications/NotificationsInstaller.h"
+#include "services/notifications/Permissions.h"
+#include "services/support/SupportInstaller.h"
 #include "services/tracking/AttManager.h"
 #include "shop/ShopInstaller.h"
 #include "shop/promotions/PromotionWindows.h"
@@ -136,9 +141,7 @@ void FrameworkBinding(Container& container) {
 
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
-  CV::Framework::Analytics::InstallAnalytics(container);
-  CV::Framework::SessionInfoProvider::InstallSessionInfoProvider(container);
-  // TODO(services): the game's analytics adapters and the start of attribution
+  Services::Analytics::PtdAnalyticsInstaller::Install(container);
 
   container.Bind<UrlHelper>().NonLazy();
 
@@ -147,7 +150,7 @@ void FrameworkBinding(Container& container) {
   container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
       Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
 
-  // TODO(services): notifications and their settings
+  Scenes::Generic::PushNotifications::InstallPTDNotifications(container);
 
   Scenes::Generic::PtdRateUsInstaller::InstallSettings(container);
 
@@ -244,7 +247,8 @@ void BindLogin(Container& container) {
 void BindOutsideServices(Container& container) {
   CV::Framework::Firebase::InstallFirebase(container);
 
-  // TODO(services): the help desk, PtdSupportService with the log files, ScreenshotManager
+  Services::Helpshift::InstallPTDHelpshift(container);
+  Services::Support::InstallPtdSupport(container);
 
   Services::PersonalPromotions::InstallPersonalPromotions(container);
 
@@ -253,7 +257,10 @@ void BindOutsideServices(Container& container) {
   container.Bind<Services::GameAnnouncement::GameAnnouncementConfig>();
   container.Bind<Services::GameAnnouncement::GameAnnouncementService>();
 
-  // TODO(services): ask for the notification permission
+  // The notifications have their own question, but the device asks once at the start where it must.
+  const std::string_view permission =
+      CV::Framework::Notifications::AndroidPermissionsRequestProvider::NotificationPermission;
+  if (!DevicePermissions::Holds(permission)) DevicePermissions::Request(permission, {});
 }
 
 std::string StoreLink() {
@@ -304,6 +311,7 @@ void RegisterViews() {
   Scenes::Lobby::RegisterLobbyViews();
   Scenes::Clubhouse::UI::Shop::RegisterShopViews();
   Scenes::Clubhouse::UI::PersonalPromotions::RegisterPromotionViews();
+  Services::Helpshift::RegisterHelpDeskViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

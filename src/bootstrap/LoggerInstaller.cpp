@@ -18,6 +18,7 @@
 #include "profile/player/ProfileMessages.h"
 #include "services/analytics/AnalyticsSignal.h"
 #include "services/crashlytics/CrashlyticsStrategy.h"
+#include "services/support/SupportMessages.h"
 #include "shop/ShopMessages.h"
 #include "social/friends/FriendWebSignals.h"
 
@@ -46,6 +47,8 @@ void RegisterFormatters(ILogFormatterResolver& resolver) {
   resolver.SetEmptyFormatterFor<Configs::ParamSync>();
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
   resolver.SetEmptyFormatterFor<Analytics::IAnalyticsSignal>();
+  // A log report carries the log itself.
+  resolver.SetFormatter<Support::SendConsoleNotify>(std::make_shared<NameOnlyLogFormatter>());
   // TODO(tutorial): silence IFtueSignal
 }
 

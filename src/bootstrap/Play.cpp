@@ -6,6 +6,7 @@
 #include "net/connection/NetworkConfig.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/device/DesktopKeyService.h"
+#include "platform/device/ScreenSaver.h"
 #include "platform/host/Application.h"
 #include "platform/host/Stage.h"
 #include "platform/json/ConfigAsset.h"
@@ -42,6 +43,8 @@ void Play(const Options& options, const std::function<void()>& drive) {
 
   const auto speakers = AudioDevice::OpenSpeakers();
   const Stage stage({.Width = options.Width, .Height = options.Height});
+  // The screen never sleeps while the game runs.
+  const ScreenSaverInhibition awake("Plumtide", "A game of bingo is being played");
   StartProject();
   drive();
 }

@@ -30,6 +30,9 @@
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "services/analytics/AppLoadingSignals.h"
+#include "services/analytics/IAnalyticsSignalSender.h"
+#include "services/support/SupportService.h"
 #include "shop/promotions/PromotionWindows.h"
 #include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendLevelUp.h"
@@ -49,9 +52,10 @@ class ClubhouseBootstrap final : public Engine::Bootstrap {
   void Initialize() override {
     CVLog::Log(PTDLogType::Clubhouse, "ClubhouseBootstrap");
     _hudController = _clubhouseStrategy->OpenHud();
-    // TODO(analytics): send AppLoadingClubhouseScreenSignal
+    _analyticsManager->Send<Engine::Tracking::AppLoadingClubhouseScreenSignal>();
     Bootstrap::Initialize();
-    // TODO(support): register the support mail's subject and parameters
+    _supportService->RegisterEmailSubjectStrategy(_emailSettings.Shared());
+    _supportService->RegisterParamsSubjectStrategy(_emailSettings.Shared());
   }
 
   void Dispose() override {
@@ -62,6 +66,9 @@ class ClubhouseBootstrap final : public Engine::Bootstrap {
  private:
   Inject<IClubhouseStrategy> _clubhouseStrategy;
   Inject<WorldPresenter> _worldPresenter;
+  Inject<IAnalyticsSignalSender> _analyticsManager;
+  Inject<CV::Framework::Support::ISupportService> _supportService;
+  Inject<Services::Support::PTDEmailSettings> _emailSettings;
   std::shared_ptr<IWindowController> _hudController;
 };
 
@@ -99,6 +106,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
       .NonLazy()
       .ExecutionOrder(WorldOrder);
   Town::BindTownMap(container, Ref<Town::TownMapView>(_townMapView));
+  container.Bind<Services::Support::PTDEmailSettings>();
   container.Bind<ClubhouseBootstrap>().Only<IInitializable, IDisposable>().NonLazy().ExecutionOrder(BootstrapOrder);
 }
 

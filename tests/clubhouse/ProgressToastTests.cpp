@@ -69,8 +69,11 @@ TEST_F(ProgressToasts, TheBarRunsFromTheOldProgressToTheNewOnceTheToastIsIn) {
     EXPECT_EQ(player.TextOf("progress"), last);
     EXPECT_EQ(player.Sees("completed"), completed) << last;
     player.Screenshot("progress-toast");
+    // Nothing answers a tap on it yet: the toast stays until its time is up.
     player.Tap("itemProgressToast");
-    player.WaitUntilGone("itemProgressToast");
+    StepFor(1s);
+    EXPECT_TRUE(player.Sees("itemProgressToast"));
+    player.WaitUntilGone("itemProgressToast", 10s);
   }
 }
 

@@ -36,7 +36,12 @@ struct Receiver {
   void Receive(ByteView first, ByteView second) {
     Reader.Reset();
     for (const ByteView received : {first, second}) {
-      for (const MsgPtr& message : Reader.ReadAll(received)) Processor->AddMsg(message);
+      try {
+        for (const MsgPtr& message : Reader.ReadAll(received)) Processor->AddMsg(message);
+      } catch (const UnreadablePeerException&) {
+        // A peer that is given up is one outcome of garbage.
+        return;
+      }
     }
   }
 

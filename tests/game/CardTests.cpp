@@ -122,6 +122,20 @@ TEST_F(Cards, ADaubedLineGlowsAndCanBeCalledOnce) {
   EXPECT_FALSE(player.Sees("win") || player.Sees("effect"));
 }
 
+TEST_F(Cards, ACardTypeThatThePackLacksPaysNothingAndItsBingoGoesOn) {
+  rules->BingoRewardConfig.BingoPayoutTable = {{1, {CurrencyType::Coins, 100}}};
+  rules->CardPackData[0].CardConfigs.erase(CardType::Gold);
+  Deal({CardType::Gold});
+  DaubDiagonal(*card);
+  StepFor(1500ms);
+
+  ExpectError("has no config for the card type Gold");
+  card->BingoCalled(BingoStatus::Success, {Diagonal}, 1);
+  StepFor(1500ms);
+  EXPECT_THAT(visualizer->Rewards, IsEmpty());
+  EXPECT_EQ(player.TextOf("win"), "BINGO!");
+}
+
 TEST_F(Cards, ACallThatLocksTurnsTheCardAndCollectsItsItems) {
   rules->BingoCallConfig.CallLocksCard = true;
   dealt.Collectibles = {{3, 200}};

@@ -164,7 +164,8 @@ TEST_F(Belongings, AnUploadedAvatarIsServedUnderThePlayersName) {
   EXPECT_NE(load(), before);
 }
 
-TEST_F(Belongings, FurnitureBoughtFromTheCatalogIsPaidOnceAndArrivesByTruckEvenAfterARefusalAndALostClaim) {
+// TODO(delivery): the box is opened in code, as no truck brings it yet; open it by taps once one does
+TEST_F(Belongings, FurnitureBoughtFromTheCatalogIsPaidOnceWaitsInTheMailAndIsOpenedEvenAfterARefusalAndALostClaim) {
   Arrive();
   const auto& delivery = Get<Delivery::IDeliveryItemsService>();
   const auto item = Get<IInventoryService>().GetItemIdByAssetName("BingoHall/c_bingo_caller_01");

@@ -3,6 +3,7 @@
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/map/InputTapSystem.h"
+#include "clubhouse/townmap/TownSections.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
@@ -138,6 +139,15 @@ TEST_F(Clubhouse, TheWholeMapFitsInAWideView) {
   TheCamera().SetPosition(Bounds().Center());
   StepFor(1s);
   player.Screenshot("clubhouse-map");
+
+  // Every room of the clubhouse and every district of the town is on the screen, with the map all around them.
+  const Rect screen{{0, 0}, Screen::Size()};
+  std::vector<Vector2> places;
+  for (const auto& section : World().AllSectionViews()) places.push_back(section->GetNode().ScreenPosition());
+  for (const auto& area : World().TownAreas()) places.push_back(area->GetNode().ScreenPosition());
+  ASSERT_GE(places.size(), 12u);
+  for (const Vector2 place : places) EXPECT_TRUE(screen.Contains(place)) << place.X << ", " << place.Y;
+  ExpectViewWithinBounds();
 }
 
 TEST_F(Clubhouse, ARoomSeenCloseIsSharpAndSomebodyStandsByItsFurniture) {

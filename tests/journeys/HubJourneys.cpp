@@ -149,6 +149,22 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   player.Screenshot("unlock-lit");
 }
 
+TEST_F(Hub, ALevelReachedBeforeTheHubIsCelebratedThereAndItsGiftClaimed) {
+  Arrive();
+  const int user = UserId();
+  Quit();
+  server->Change(user, [&](auto& account) { server->Get<Server::Wallet>().Give(account, {}, 450); });
+
+  Arrive();
+  player.WaitFor("levelUp", 10s);
+  StepFor(1s);
+  const std::string level = player.TextOf("levelUp/level");
+  EXPECT_GT(std::stoi(level), 1);
+  player.Tap("levelUp/claim");
+  player.WaitUntilGone("levelUp", 10s);
+  ASSERT_TRUE(StepUntil([&] { return server.AccountOf(user).LastClaimedLevel == std::stoi(level); }, 10s));
+}
+
 TEST_F(Hub, ARoomAskedForElsewhereIsShownFirstAndThenOffered) {
   Arrive();
   player.WaitFor("gameAnnouncement", 5s);

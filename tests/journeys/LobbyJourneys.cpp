@@ -92,6 +92,30 @@ struct Lobby : Journey {
 TEST_F(Lobby, ItShowsTheModeAndItsCards) {
   EnterLobby();
   player.Screenshot("lobby-entered");
+  EXPECT_EQ(player.TextOf("lobby/modeName"), "Devade's Bingo");
+  EXPECT_EQ(player.TextOf("lobby/winCondition"), "1 bingo per card");
+  EXPECT_THAT(player.TextOf("lobby/firstPrize"), testing::HasSubstr("600"));
+  EXPECT_TRUE(player.Sees("lobby/pack0"));
+  EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basic"));
+  EXPECT_TRUE(CanTap("lobby/buy"));
+  EXPECT_FALSE(player.Sees("lobby/boughtCards"));
+}
+
+TEST_F(Lobby, PlayBeforeAnyCardIsBoughtIsAnsweredWithWhatToDoFirst) {
+  EnterLobby();
+  player.Tap("lobby/play");
+  player.WaitFor("errorToast", 5s);
+  EXPECT_EQ(player.TextOf("errorToast"), "Buy your cards first, then press Play.");
+  StepFor(500ms);
+  player.Screenshot("lobby-play-without-cards");
+  EXPECT_FALSE(player.Sees("lobby/countdown"));
+  EXPECT_EQ(State(), AppState::Lobby);
+
+  // Bought, the same button leads into the round.
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
 }
 
 TEST_F(Lobby, ThePrizeTheBuyButtonAndTheModesButtonLieSideBySide) {
@@ -109,16 +133,26 @@ TEST_F(Lobby, ThePrizeTheBuyButtonAndTheModesButtonLieSideBySide) {
 
 TEST_F(Lobby, CardsArePaidRevealedAndFollowedByPowerUpsAndTheRound) {
   EnterLobby();
+  const std::int64_t energy = Held("Energy");
   player.Tap("lobby/buy");
   StepFor(1500ms);
   player.Screenshot("lobby-revealing");
   StepFor(3s);
+  EXPECT_EQ(Held("Energy"), energy - 1);
+  EXPECT_EQ(player.Find("lobby/boughtCards")->GetComponentsInChildren<Scenes::Lobby::CardComponent>().size(), 1u);
+  EXPECT_TRUE(player.Sees("lobby/cardSlot0"));
   player.Screenshot("lobby-bought");
+
+  const std::string unrolled = player.TextOf("lobby/powerUps");
   player.Tap("lobby/roll");
   StepFor(2s);
+  const std::string rolled = player.TextOf("lobby/powerUps");
+  EXPECT_NE(rolled, unrolled);
   player.Screenshot("lobby-rolled");
+  const std::int64_t diamonds = Held("Diamonds");
   player.Tap("lobby/reRoll");
   StepFor(3s);
+  EXPECT_LT(Held("Diamonds"), diamonds) << "a second roll is paid";
   player.Screenshot("lobby-rerolled");
   player.Tap("lobby/play");
   player.WaitFor("lobby/countdown");
@@ -429,6 +463,16 @@ TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
     }
   }
   player.Screenshot("lobby-modes-de-21x9");
+}
+
+TEST_F(Lobby, AGermanGameReadsTheNamesOfThePacksInGerman) {
+  Arrive(BindStandIns);
+  CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
+  StepFor(1s);
+  TapPlay();
+  EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basis"));
+  EXPECT_THAT(player.TextOf("lobby/pack0"), testing::Not(testing::HasSubstr("Basic")));
+  player.Screenshot("lobby-packs-de");
 }
 
 TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {

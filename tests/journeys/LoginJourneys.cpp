@@ -5,6 +5,7 @@
 #include "platform/host/Stage.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
+#include "server/core/Settings.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogController.h"
 
@@ -87,6 +88,16 @@ TEST_F(Login, AnAccountIsCreatedSignedOutOfAndSignedInToAgain) {
   for (const std::string& secret : {std::string(Password), record.Password, record.AccessToken}) {
     ExpectUnreadable(secret);
   }
+}
+
+TEST_F(Login, WhileTheTutorialIsNotBuiltANewAccountGoesOnToTheClubhouse) {
+  Arrive();
+  server->Get<Plumtide::Server::Settings>().SkipTutorial = false;
+  SignOut();
+  CreateAccount();
+  WaitForState(AppState::Clubhouse, 40s);
+  EXPECT_EQ(server.AccountOf(UserId()).ClaimedTutorialSteps.size(), 9u);
+  player.WaitFor("clubhouseHud/play");
 }
 
 TEST_F(Login, AWrongPasswordSaysSoAndTheRightOneThenSignsIn) {

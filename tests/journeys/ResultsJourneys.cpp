@@ -8,6 +8,7 @@
 #include "game/lobby/ILobbyService.h"
 #include "game/results/ResultScreenShownSignal.h"
 #include "game/results/ResultService.h"
+#include "game/results/ResultsAudioSignals.h"
 #include "game/round/IGameService.h"
 #include "game/round/RoundSignals.h"
 #include "game/round/cards/CardComponentPresenter.h"
@@ -94,10 +95,20 @@ class Results : public Journey {
         240s, 500ms));
     ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 300s, 250ms));
     playing.Renew();
+    // The screen cheers, then waits a moment before its first section, in which nothing can be skipped yet.
+    bool cheered = false;
+    Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+        playing, [&cheered](const Scenes::Results::Signals::Audio::ResultsStartCelebration&) { cheered = true; });
     // The round's end overlay leads on to the results.
     WaitForState(AppState::ResultScreen, 60s);
+    if (skipsAtOnce) {
+      ASSERT_TRUE(StepUntil([&] { return cheered; }, 20s, FrameLength));
+      player.Tap("skip");
+    }
     player.WaitFor("resultsScreen");
   }
+
+  bool skipsAtOnce = false;
 
   static IGameServiceModel& Round() { return Get<IGameService>().Model(); }
   static Scenes::Game::CardComponentPresenter& CardOnScreen(int card) {
@@ -292,6 +303,23 @@ TEST_F(Results, ATownspersonWhoBecomesABetterFriendFillsTheirHeartsAndBringsTheN
   player.Tap("lobby/party/member");
   player.Tap("removeFriend/remove");
   player.WaitUntilGone("lobby/party/member");
+}
+
+TEST_F(Results, ASkipBeforeTheFirstSectionIsDroppedAndOneDuringThePrizeLeavesTheWinningsToBeSeen) {
+  WinFirstPlace();
+  skipsAtOnce = true;
+  PlayARound(false);
+  player.WaitFor("prizeSection/prizeMessage");
+  StepFor(1500ms);
+  player.Tap("skip");
+  bool sawWinnings = false;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        sawWinnings = sawWinnings || player.Sees("rewardsSection/coinSlot");
+        return player.Sees("playAgain");
+      },
+      60s));
+  EXPECT_TRUE(sawWinnings);
 }
 
 TEST_F(Results, PressesDuringASkipJumpOverTheWinningsTooAndTheBestRankIsReported) {

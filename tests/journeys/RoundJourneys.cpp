@@ -235,18 +235,17 @@ TEST_F(Round, RolledPowerUpsFillTheMeterFromTheDaubsAndFireOnTheirOwn) {
   EXPECT_FALSE(first.empty());
 }
 
+/// The server rolls only the kinds that wait on a cell.
 TEST_F(Round, APlacedPowerUpFliesFromTheMeterToItsCell) {
+  auto& weights = server->Get<Server::Rulebook>().PowerUps.Weights;
+  std::fill_n(weights.begin(), static_cast<int>(Server::PowerUp::InstantBingo) - 1, 0);
   Arrive(BindStandIns);
   BuyCards(1);
-  auto& lobby = Get<Services::Lobby::ILobbyService>();
   StepFor(1s);
-  // Until the first one is of a kind that waits on a cell.
-  const auto firstIsPlaced = [&] {
-    const auto& set = *lobby.CurrentPowerUpSet();
-    return set && !set->PowerUps.empty() && set->PowerUps.front().Id >= Services::Lobby::PowerUpType::InstantBingo;
-  };
-  for (int tries = 0; tries < 5 && !firstIsPlaced(); ++tries) ReRoll();
-  if (!firstIsPlaced()) GTEST_SKIP() << "no power-up of a kind that waits on a cell came up";
+  ReRoll();
+  const auto& set = *Get<Services::Lobby::ILobbyService>().CurrentPowerUpSet();
+  ASSERT_TRUE(set && !set->PowerUps.empty());
+  ASSERT_GE(set->PowerUps.front().Id, Services::Lobby::PowerUpType::InstantBingo);
   Play(1);
   player.WaitUntilGone("roundOverlay", 15s);
 

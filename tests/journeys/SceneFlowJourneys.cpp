@@ -258,6 +258,7 @@ TEST_F(SceneFlow, TheTutorialGetsItsScenesWithItsOwnBindings) {
 /// A game that is closed while a scene is on its way, with the frames that it had after the request.
 struct ClosedMidLoad : Journey, testing::WithParamInterface<int> {};
 
+// An error in the log would fail the test; the next start must find the game as it was.
 TEST_P(ClosedMidLoad, EndsTheLoadWithoutAnErrorEitherAtTheStartOrOnTheWayToTheLobby) {
   Launch();
   WaitForState(AppState::Preloading);
@@ -265,9 +266,14 @@ TEST_P(ClosedMidLoad, EndsTheLoadWithoutAnErrorEitherAtTheStartOrOnTheWayToTheLo
   Quit();
 
   Arrive();
+  const int guest = UserId();
   player.Tap("clubhouseHud/play");
   StepFrames(GetParam());
   Quit();
+
+  Arrive();
+  EXPECT_EQ(UserId(), guest);
+  EXPECT_EQ(State(), AppState::Clubhouse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, ClosedMidLoad, testing::Values(0, 1, 3, 8, 20));

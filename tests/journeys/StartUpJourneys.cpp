@@ -1,12 +1,17 @@
 #include "accounts/login/WebInfo.h"
 #include "engine/connection/ProjectSignals.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/application/AppUpdateUrlResolver.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "platform/assets/AssetSystem.h"
+#include "platform/device/Browser.h"
 #include "platform/host/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "protocol/game/PlumtideProtocol.h"
+#include "server/core/Settings.h"
 #include "support/journey/Journey.h"
+#include "tutorial/IFtueService.h"
 
 namespace Testing {
 namespace {
@@ -57,11 +62,14 @@ TEST_F(StartUp, WithoutAServerANewPlayerIsToldSoAndCanTryAgain) {
   Launch();
   player.WaitFor("dialog", 60s);
   StepFor(500ms);
+  EXPECT_EQ(player.TextOf("dialog/message"), Plumtide::Localize("error_connectionfailed_desc"));
+  EXPECT_EQ(player.TextOf("dialog/first"), Plumtide::Localize("btn_retry"));
   player.Screenshot("no-server");
 
   server.Start();
   player.Tap("dialog/first");
   WaitForState(AppState::Clubhouse);
+  EXPECT_GT(UserId(), 0) << "the retry made the guest";
 }
 
 TEST_F(StartUp, WithoutAServerAReturningPlayerIsToldSoAndKeepsTheAccount) {
@@ -76,6 +84,62 @@ TEST_F(StartUp, WithoutAServerAReturningPlayerIsToldSoAndKeepsTheAccount) {
   player.Tap("dialog/first");
   WaitForState(AppState::Clubhouse);
   EXPECT_EQ(UserId(), guest);
+}
+
+TEST_F(StartUp, AGameOlderThanTheServerAsksForAnUpdateAndGoesNoFurther) {
+  server->Get<Plumtide::Server::Settings>().MinClientVersion = "999.0";
+  const Scope listening;
+  std::vector<std::string> opened;
+  Browser::Intercept({listening, [&](const std::string& url) { opened.push_back(url); }});
+  ExpectError("Failed to complete loading task with index 1");
+  Launch();
+  player.WaitFor("dialog", 60s);
+  StepFor(500ms);
+  EXPECT_THAT(player.TextOf("dialog"), HasSubstr("UPDATE REQUIRED"));
+  EXPECT_EQ(player.TextOf("dialog/message"), "Plumtide needs an update! To use this app, download the latest version.");
+  EXPECT_EQ(player.TextOf("dialog/first"), "UPDATE");
+  player.Screenshot("update-required");
+
+  player.TapAt({20, 20});
+  StepFor(500ms);
+  EXPECT_TRUE(player.Sees("dialog")) << "a tap outside it does not close it";
+  player.Tap("dialog/first");
+  EXPECT_THAT(opened, testing::ElementsAre(CV::Framework::Core::AppUpdateUrlResolver::Resolve().value()));
+  player.WaitFor("dialog/first");
+
+  // The login stays where it is, and nothing else is offered in its place.
+  StepFor(2min);
+  EXPECT_EQ(State(), AppState::Preloading);
+  EXPECT_EQ(player.TextOf("dialog/first"), "UPDATE");
+}
+
+TEST_F(StartUp, ALoginThatNeverComesToRestIsGivenUpAndCanBeTriedAgain) {
+  Arrive();
+  Quit();
+  server.Faults().Drop(Nio::Protocol::S_END_PARAMS);
+  ExpectError("The login did not come to rest within 90s: it stayed in QueryParams");
+  ExpectError("Failed to complete loading task with index 1");
+  Launch();
+  WaitForState(AppState::Preloading);
+  StepFor(80s);
+  EXPECT_FALSE(player.Sees("dialog"));
+  player.WaitFor("dialog", 20s);
+  player.Tap("dialog/first");
+  WaitForState(AppState::Clubhouse);
+}
+
+TEST_F(StartUp, WhileTheTutorialIsNotBuiltANewPlayerGoesOnAsOneWhoHasFinishedIt) {
+  server->Get<Plumtide::Server::Settings>().SkipTutorial = false;
+  Launch();
+  WaitForState(AppState::Clubhouse);
+  EXPECT_TRUE(WasLogged("The tutorial is not built: the player goes on as one who has finished it"));
+  EXPECT_FALSE(Get<Plumtide::Services::Ftue::IFtueService>().HasUnfinishedFtue());
+  EXPECT_EQ(server.AccountOf(UserId()).ClaimedTutorialSteps.size(), 9u);
+  player.WaitFor("clubhouseHud/play");
+  Quit();
+
+  Arrive();
+  EXPECT_EQ(State(), AppState::Clubhouse);
 }
 
 TEST_F(StartUp, NoSecretOfTheSignInIsReadableInALogOrOnTheDevice) {

@@ -30,7 +30,7 @@ struct Town : Journey {
     const int id = UserId();
     Quit();
     server->Change(id, [](auto& account) {
-      account.Experience = 2200 * 100;
+      account.Experience = 2200;
       account.LastClaimedLevel = 9;
       account.Balances["Coins"] += 1200;
     });
@@ -108,6 +108,27 @@ TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
   player.Screenshot("town-world-gamemode");
   player.Tap("townGameMode/play");
   WaitForState(AppState::Lobby, 40s);
+}
+
+TEST_F(Town, CardsHeldForAnotherModeDecideTheLobbyAndItSaysSo) {
+  ArriveAsAVeteran();
+  Build("Market");
+  StepFor(6s);
+  ReadTheStory();
+  server->Change(UserId(),
+                 [](auto& account) { account.Ticket = Server::CardTicket{.Mode = 1, .Pack = 1, .CardTypes = {1}}; });
+  LookAt(Vector2{13.5f, -11.75f});
+  player.Tap("gameSpot1/gameModeNodeButton");
+  player.WaitFor("townGameMode");
+  StepFor(2s);
+  const std::string chosen = player.TextOf("townGameMode/gameModeName");
+  player.Tap("townGameMode/play");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("errorToast", 10s);
+  EXPECT_EQ(player.TextOf("errorToast"), "Your cards for Devade's Bingo are waiting: play them first.");
+  EXPECT_NE(chosen, "Devade's Bingo");
+  StepFor(1s);
+  player.Screenshot("lobby-cards-held");
 }
 
 TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {

@@ -67,5 +67,37 @@ TEST_F(FrameReaderTest, ABadFrameCostsAWarningAndTheNextOneDecodes) {
   }
 }
 
+TEST_F(FrameReaderTest, AFloodOfUnreadableFramesInOneMessageCostsAFewWarningsAndLittleTime) {
+  const auto repeated = [](const char* frameHex, std::size_t totalSize) {
+    const Bytes frame = FromHex(frameHex).value();
+    Bytes message;
+    while (message.size() < totalSize) message.insert(message.end(), frame.begin(), frame.end());
+    return message;
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"009C 00000000", "length = 0"},
+      {"0BAD 00000001 00", "Unknown message"},
+      {"0004 00000001 00", "Failed to read msg_id = 4"},
+  };
+  for (const auto& [frame, warning] : cases) {
+    const Bytes flood = repeated(frame, 4 << 20);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(reader.ReadAll(flood), IsEmpty()) << frame;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << frame;
+    EXPECT_LE(CountLogged(warning), FrameReader::WarnedFrames) << frame;
+    EXPECT_THAT(Receive(IntFrame), ElementsAre(IntText)) << frame;
+  }
+}
+
+TEST_F(FrameReaderTest, APeerThatSendsNothingReadableIsGivenUp) {
+  const auto garbage = [this] {
+    return Receive("0BAD 00000001 00 0BAD 00000001 00 0BAD 00000001 00 0BAD 00000001 00");
+  };
+  for (int i = 0; i < FrameReader::FramesBeforeGivingUp / 4 - 1; ++i) garbage();
+  EXPECT_THAT(Receive(IntFrame), ElementsAre(IntText));
+  for (int i = 0; i < FrameReader::FramesBeforeGivingUp / 4 - 1; ++i) garbage();
+  EXPECT_THROW(garbage(), UnreadablePeerException);
+}
+
 }  // namespace
 }  // namespace Testing

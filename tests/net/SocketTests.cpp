@@ -5,6 +5,7 @@
 #include "net/codec/SBatchMsg.h"
 #include "net/codec/SCompressedMsg.h"
 #include "net/connection/ConnectionSignals.h"
+#include "net/connection/FrameReader.h"
 #include "net/connection/WebSocketFactory.h"
 #include "platform/core/Timer.h"
 #include "platform/crypto/Gzip.h"
@@ -315,6 +316,22 @@ TEST_F(SocketTest, WhateverThePeerSendsTheNextMessageArrives) {
     EXPECT_THAT(Heard(), ElementsAre("2")) << warning;
     EXPECT_EQ(CountLogged(warning), before + 1) << warning;
   }
+}
+
+TEST_F(SocketTest, AHostileServersFloodsCostLittleAndAServerThatSendsNothingReadableIsDropped) {
+  Connect();
+  const Bytes zeroes = *FromHex("009C 00000000");
+  Bytes flood;
+  while (flood.size() < (4 << 20)) flood.insert(flood.end(), zeroes.begin(), zeroes.end());
+  const auto start = std::chrono::steady_clock::now();
+  peers.back()->Send(flood);
+  Push(*Number(2));
+  EXPECT_THAT(Heard(), ElementsAre("2"));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_EQ(CountLogged("Malformed frame"), 1);
+
+  for (int i = 0; i < FrameReader::FramesBeforeGivingUp; ++i) peers.back()->Send(zeroes);
+  EXPECT_THAT(Heard(), Contains("dropped: The peer sends nothing readable"));
 }
 
 TEST_F(SocketTest, AMessageThatCannotBeEncodedLeavesNoHalfFrame) {

@@ -89,6 +89,12 @@ TEST_F(Settings, ANewLanguageReachesTheLabelsAndTheServer) {
   EXPECT_EQ(player.TextOf("fixed") + player.TextOf("view"), "MünzenMünzen");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].Language, "de");
+
+  // A localized text on an item without a label has nothing to show, in either language.
+  Show(
+      R"(Item { objectName: "bare"; View { type: "LocalizedText"; property string localizedKey: "lbl_currency_coins" } })");
+  service->SetLanguageCode("en");
+  EXPECT_TRUE(player.Sees("bare"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "protocol/game/PlumtidePlayerMsgFactory.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "support/Hex.h"
+#include "support/LogWatch.h"
 
 namespace Nio {
 namespace {
@@ -283,6 +284,29 @@ TEST(Batch, LeavesOutWhatFailsAndWhatNestsTooDeep) {
     batch = std::dynamic_pointer_cast<SBatchMsg>(batch->msgs[0]);
   }
   EXPECT_THAT(depth, testing::AllOf(testing::Gt(1), testing::Lt(10)));
+}
+
+/// Reads as nothing a message could hold.
+struct Exploding final : Msg {
+  Exploding() : Msg(0x0666) {}
+  void readImpl(NetBinaryReader&) override { throw std::out_of_range("no such field"); }
+};
+
+struct ExplodingFactory final : IMsgFactory {
+  MsgPtr create(std::int16_t id) const override {
+    if (id == 0x7BAD) return nullptr;
+    return id == 0x0666 ? std::make_shared<Exploding>() : GameFactory->create(id);
+  }
+};
+
+TEST(Batch, AnyErrorOfAnInnerMessageDropsItAloneAndIdsThatCannotBeBuiltAreTold) {
+  SBatchMsg::SetMsgFactory(std::make_shared<ExplodingFactory>());
+  const auto batch = Decode<SBatchMsg>(
+      HexFrame(287, "00 0004 0190 00000002 00 05  0666 00000002 00 01  7BAD 00000001 00  0190 00000002 00 06  0000"));
+  SBatchMsg::SetMsgFactory(GameFactory);
+  ASSERT_EQ(batch->msgs.size(), 2u);
+  EXPECT_EQ(batch->msgs.at(1)->toString(), "[id=400.0,ball=6]");
+  EXPECT_TRUE(Testing::WasLogged("A batch holds 1 message(s) that cannot be built, such as 31661"));
 }
 
 TEST(BugReport, MovesOnToItsNextChunkEachTimeItIsWritten) {

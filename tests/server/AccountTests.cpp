@@ -1,4 +1,6 @@
 #include "net/codec/SBatchMsg.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Strings.h"
@@ -10,6 +12,7 @@
 #include "protocol/game/FriendshipMessages.h"
 #include "protocol/game/UserMessages.h"
 #include "server/accounts/SignIn.h"
+#include "support/network/RawConnection.h"
 #include "support/server/ServerTest.h"
 
 namespace Testing {
@@ -60,6 +63,27 @@ TEST_F(Accounts, WhatWasAnsweredSurvivesARestartAndNoSecretIsStored) {
             player.Id);
 }
 
+TEST_F(Accounts, OnlyTheServersUserMayReadItsFolderAndFiles) {
+  namespace fs = std::filesystem;
+  const auto expectPrivate = [&] {
+    EXPECT_EQ(fs::status(data / "server").permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const Path& file : Files::List(data / "server")) {
+      EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+          << file;
+    }
+  };
+  Give(player, {{"TimberPlanks", 2}});
+  ASSERT_TRUE(Files::Exists(data / "server" / "plumtide.sqlite-wal"));
+  expectPrivate();
+
+  // An older server left them open to everybody.
+  server.Stop();
+  fs::permissions(data / "server", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  for (const Path& file : Files::List(data / "server")) fs::permissions(file, fs::perms::all);
+  server.Start();
+  expectPrivate();
+}
+
 TEST_F(Accounts, WrongCredentialsAndOtherPlayersRoutesAreRefused) {
   WirePlayer other(server);
   const auto codeOf = [](const WirePlayer::Answer& answer) {
@@ -82,6 +106,53 @@ TEST_F(Accounts, WrongCredentialsAndOtherPlayersRoutesAreRefused) {
   EXPECT_EQ(player.Ask<SLoginFailed>(With<CLogin>([&](auto& login) { login.user = other.Name; })).reason,
             LOGIN_FAILED_ACCESS_DENIED);
   EXPECT_THAT(player.Inbox, testing::IsEmpty());
+}
+
+TEST_F(Accounts, WrongPasswordsNeverHoldTheServerAndCostTheGuesserMoreEachTime) {
+  WirePlayer owner(server);
+  owner.Call("POST", "guest/{user}/register", {{"email", "owner@example.com"}, {"password", "right-one"}});
+  const auto guess = [&](const std::string& password) {
+    HttpRequest request{.Address = Uri(server->WebUrl() + "/login"), .Method = "POST"};
+    request.SetForm({{"login", owner.Name}, {"password", password}});
+    return Http::Send(Lifetime::Forever(), std::move(request));
+  };
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  Crypto::StretchPassword("a password", AsBytes("a salt"));
+  const auto stretching = Clock::now() - started;
+
+  // While they are stretched, the thread that answers everybody's pings is never busy for as long as one takes.
+  std::vector<Task<HttpResponse>> guesses;
+  for (int i = 0; i < 3; ++i) guesses.push_back(guess(fmt::format("guess-{}", i)));
+  Clock::duration longestStall{};
+  while (Clock::now() - started < stretching * 6 + 500ms) {
+    const auto before = Clock::now();
+    RawConnection::Pump();
+    FrameLoop::RunPosted();
+    longestStall = std::max(longestStall, Clock::now() - before);
+  }
+  EXPECT_LT(longestStall, stretching / 2);
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(guesses, &Task<HttpResponse>::IsCompleted); }));
+  for (const Task<HttpResponse>& answer : guesses) EXPECT_EQ(answer.Result().StatusCode, 400);
+
+  // Each further wrong guess waits longer for its answer, and a flood of them waits no longer than a minute or so:
+  // what would wait longer is refused unread.
+  Seconds waited = 0s;
+  for (int i = 0; i < 5; ++i) {
+    const Seconds before = Time::Unscaled();
+    EXPECT_EQ(owner.Call("POST", "login", {{"login", owner.Name}, {"password", "wrong"}}).Status, 400);
+    EXPECT_GT(Time::Unscaled() - before, waited);
+    waited = Time::Unscaled() - before;
+  }
+  for (int i = 0; i < 30; ++i) guesses.push_back(guess("flood"));
+  EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(guesses, &Task<HttpResponse>::IsCompleted); }, 2min, 1s));
+  for (const Task<HttpResponse>& answer : guesses) EXPECT_EQ(answer.Result().StatusCode, 400);
+
+  // Once the guessing has stopped, the owner is let in at once.
+  StepFor(2min, 1s);
+  const Task<HttpResponse> right = guess("right-one");
+  EXPECT_TRUE(StepUntil([&] { return right.IsCompleted(); }, 2s));
+  EXPECT_EQ(right.Result().StatusCode, 200);
 }
 
 TEST_F(Accounts, ASecondSignInOrAKickEndsTheSessionAfterTellingIt) {

@@ -3,6 +3,7 @@
 #include "protocol/common/BuddyCommands.h"
 #include "protocol/common/MailboxCommands.h"
 #include "protocol/common/PlayerCommands.h"
+#include "protocol/common/SessionCommands.h"
 #include "protocol/common/SlotsCommands.h"
 #include "protocol/common/TableCommands.h"
 #include "protocol/game/GameModeMessages.h"
@@ -87,6 +88,21 @@ TEST_F(Playing, EachVisitBringsTheModesAndTheCardsAlreadyBought) {
   EXPECT_THAT(*visit.powerUps, testing::ElementsAreArray(*rolled));
 }
 
+TEST_F(Playing, PacksAreNamedInTheLanguageOfTheParametersAndElseInEnglish) {
+  const auto packNames = [&](const char* language) {
+    player.Send(With<CQueryParams>([&](auto& query) { query.language = language; }));
+    player.Await(S_END_PARAMS);
+    Enter(player);
+    std::vector<std::string> names;
+    const SGameModes modes = player.Await<SGameModes>();
+    for (const auto& pack : *modes.modes->at(0).cardPackConfigs) names.push_back(*pack.name);
+    return names;
+  };
+  EXPECT_THAT(packNames("de"), testing::ElementsAre("Basis", "Deluxe", "Super"));
+  EXPECT_THAT(packNames("fr"), testing::ElementsAre("Basic", "Deluxe", "Super"));
+  EXPECT_THAT(packNames("en"), testing::ElementsAre("Basic", "Deluxe", "Super"));
+}
+
 TEST_F(Playing, CardsCostTheFirstPriceThatThePlayerCanPay) {
   EXPECT_EQ(Buy(player, 9).statusCode, 14);
   EXPECT_EQ(Buy(player, Classic, 4).statusCode, 14);
@@ -103,6 +119,11 @@ TEST_F(Playing, CardsCostTheFirstPriceThatThePlayerCanPay) {
 }
 
 TEST_F(Playing, MatchmakingCanBeLeftAndEnteredAgain) {
+  Enter(player);
+  player.Send(Msg(C_START_GAME));
+  player.Await(S_YOU_CANNOT_START_GAME);
+  EXPECT_FALSE(player.Has(S_UPDATE_PLAYER_GAME)) << "no cards, no seat";
+
   Buy(player, Classic);
   player.Send(Msg(C_UNQUEUE));
   EXPECT_EQ(player.Ask<SUpdatePlayerGame>(Msg(C_START_GAME)).uid, player.Id);

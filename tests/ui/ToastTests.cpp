@@ -1,4 +1,5 @@
 #include "framework/core/clearable/IClearable.h"
+#include "platform/host/Screen.h"
 #include "ui/SharedUiTest.h"
 #include "ui/toasts/ErrorToast.h"
 
@@ -84,13 +85,15 @@ TEST_F(Toasts, AClickRunsItsActionOnceAndTheOpeningIsReportedOnce) {
   EXPECT_THAT(changes, ElementsAre(true, false));
 }
 
+// Of the display's pixels, which a doubled display (QT_SCALE_FACTOR=2) has two of for each of the screen's.
 TEST_F(Toasts, OnlyASwipeOfMoreThan200PixelsCloses) {
+  const float ratio = Platform::Screen::DevicePixelRatio();
   Open("swipe me", DefaultToastPriority, 0s);
   StepFor(10s);
   const Vector2 rest = player.Find("errorToast")->ScreenPosition();
-  Swipe(200);
+  Swipe(200 / ratio);
   EXPECT_LT(Distance(player.WaitFor("errorToast", 0s)->ScreenPosition(), rest), 0.5f);
-  Swipe(201);
+  Swipe(201 / ratio);
   EXPECT_FALSE(player.Sees("errorToast"));
 
   Open("held past its time", DefaultToastPriority, 2s);

@@ -65,6 +65,7 @@ TEST_F(TopBar, ACurrencyKeepsItsSlotAndNewOnesFillTheGapsByPriority) {
   EXPECT_THAT(Counters(), ElementsAre("1 250 000", "64", "3", "7"));
   EXPECT_EQ(player.TextOf("slot3/timer"), "1:05");
   EXPECT_EQ(player.TextOf("level/earned"), "2");
+  EXPECT_FALSE(player.Find("level")->GetComponent<Button>()->IsInteractable()) << "it opens nothing yet";
   player.Screenshot("top-bar");
 
   bar->SetDisplayedCurrencies({Wine});

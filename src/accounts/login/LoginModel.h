@@ -34,6 +34,8 @@ class LoginModel final : public Object {
   std::optional<Login::LoginFailedReason> LoginFailedReason;
   /// The server has asked for a move to another room, so the next fast reconnect waits for nobody.
   bool ForceConnect = false;
+  /// The server asks for a newer game: the login stays where it is, behind the update dialog.
+  bool UpdateRequired = false;
 };
 
 }  // namespace CV::Framework::Login

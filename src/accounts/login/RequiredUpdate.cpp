@@ -3,8 +3,15 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/DynamicInjection.h"
+#include "framework/core/application/AppUpdateUrlResolver.h"
+#include "framework/core/windows/IWindowManager.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/Timer.h"
+#include "platform/device/Browser.h"
+#include "platform/host/Application.h"
 #include "platform/text/Numbers.h"
+#include "ui/dialogs/DialogController.h"
 
 namespace CV::Framework::Login {
 namespace {
@@ -31,8 +38,27 @@ bool MeetsRequiredMinClientVersion(std::string_view version, std::string_view mi
   return true;
 }
 
-void ShowUpdateRequiredDialog(Lifetime) {
-  // TODO(dialogs): open the dialog
+void ShowUpdateRequiredDialog(Lifetime owner) {
+  const auto windows = Plumtide::Engine::DynamicInjection::TryResolve<IWindowManager>();
+  if (!windows) return;
+  const auto dialog =
+      UI::DialogParameters()
+          .WithTitle("UPDATE REQUIRED")
+          .WithMessage(Application::ProductName() + " needs an update! To use this app, download the latest version.")
+          .WithCloseButtonActive(false)
+          .WithCloseOnClickOutside(false)
+          .WithButton("UPDATE");
+  windows->Open<UI::DialogController>(dialog)->SetResultCallback(
+      {owner, [owner](UI::DialogButton button) {
+         if (button != UI::DialogButton::First) return;
+         const std::string url = Core::AppUpdateUrlResolver::Resolve().value_or("");
+         if (url.empty()) {
+           EngineLog::Warning("app url is empty");
+         } else {
+           Browser::OpenUrl(url);
+         }
+         After(0s, {owner, [owner] { ShowUpdateRequiredDialog(owner); }});
+       }});
 }
 
 }  // namespace CV::Framework::Login

@@ -63,15 +63,14 @@ Task<bool> PTDLoginManagerInitializeAndRestoreProgress::CreateGuest() {
 
   LoginManager->CreateGuestUser({});
   CVLog::Log(SplashScreenLoading, "Start awaiting create guest");
-  do {
-    co_await Delay(PollInterval);
-  } while (!HasOutcome() && !isRefused());
+  const bool isAtRest = co_await AwaitLogin([&] { return HasOutcome() || isRefused(); });
   CVLog::Log(SplashScreenLoading, "Finished awaiting create guest");
+  if (!isAtRest) co_return false;
 
   if (isRefused()) {
     // The login has not moved, so nobody else would offer the player to try again.
     const Login::LoginFailedReason reason(Login::WebLoginFailedReason::LoginFailedWebIsUnreachable);
-    _signalSender->Send(Login::LostConnectionToServerSignal{.LoginFailedReason = reason});
+    SignalSender->Send(Login::LostConnectionToServerSignal{.LoginFailedReason = reason});
     co_return false;
   }
   if (State() == LoginState::SignedInGameServerIdle) _ftueService->TriggeredLogin();

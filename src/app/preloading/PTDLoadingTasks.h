@@ -48,7 +48,6 @@ class PTDLoginManagerInitializeAndRestoreProgress final
 
   Inject<Services::Ftue::IFtueService> _ftueService;
   Inject<CV::Framework::RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
-  Inject<ISignalSender> _signalSender;
 };
 
 class PTDLoadingProgressElementFactory final : public SplashScreen::ILoadingProgressElementFactory {

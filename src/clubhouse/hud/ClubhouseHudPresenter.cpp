@@ -20,6 +20,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
+#include "services/helpdesk/HelpshiftService.h"
 #include "shop/promotions/PromotionTrackers.h"
 #include "shop/promotions/PromotionsManager.h"
 #include "shop/purchasing/IPurchaseService.h"
@@ -66,7 +67,7 @@ void ClubhouseHudPresenter::OnInjected() {
   // TODO(missions): resolve the mission manager and the daily missions while the feature is on, and follow them
   _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
                                                                     [this](const auto&) { RefreshMailNotifyMarker(); });
-  // TODO(deliveries): follow the truck, the vault and the end of their openings
+  // TODO(delivery): follow the truck, the vault and the end of their openings
   _signalSubscriber->Subscribe<UI::PersonalPromotions::Signals::PromotionReady>(
       _subscriptions, [this](const auto&) { OnPromotionReady(); });
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
@@ -86,13 +87,18 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
                                        [this](const auto&... args) { OnPlayButtonClicked(args...); });
   CreateTopBar(view);
   // TODO(build-mode): the build mode and the compass, over the HUD's model and top bar
-  // TODO(unboxing): the unboxing presenter, and the delivery service's openings
+  // TODO(delivery): the unboxing presenter, and the delivery service's openings
   // TODO(hub): let the camera move only while CameraMovement is enabled
   if (const auto world = World()) world->SetEventAvailable(true);
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
-  // TODO(catalog), TODO(missions), TODO(friends), TODO(registration), TODO(helpdesk): their buttons
+  // TODO(catalog), TODO(missions), TODO(friends), TODO(registration): their buttons
+  view.HelpshiftButtonClicked.Subscribe(_viewSubscriptions, [this] {
+    _helpshift->ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
+  });
+  _helpshiftModel->IsConversationOpen.Subscribe(_viewSubscriptions, [this](const auto&) { RefreshLiveChat(); });
+  _helpshiftModel->UnreadMessages.Subscribe(_viewSubscriptions, [this](const auto&) { RefreshLiveChat(); });
   RegisterTaps();
   _signalSubscriber->Subscribe<Services::Friends::InviteAcceptedSignal>(_viewSubscriptions,
                                                                         [this](const auto&) { EnterToLobby(false); });
@@ -198,7 +204,7 @@ void ClubhouseHudPresenter::OnActiveWindowChanged(Ref<IWindowController> window)
 }
 
 void ClubhouseHudPresenter::OnBuildModeChanged(bool active) {
-  // TODO(deliveries): build mode that a box opening turns on keeps the bar as it is
+  // TODO(delivery): build mode that a box opening turns on keeps the bar as it is
   if (active || !_topBar) return;
   _topBar->SetDisplayedCurrencies({}, true);
   SetTopBar(*_topBar);
@@ -256,6 +262,14 @@ void ClubhouseHudPresenter::MarkMailsAsViewed() {
   _viewedNotifications->Data().LastViewedMailIds = std::move(viewed);
   _viewedNotifications->Save();
   RefreshMailNotifyMarker();
+}
+
+// The live chat is offered while a conversation is open, or while support's answers wait unread.
+void ClubhouseHudPresenter::RefreshLiveChat() {
+  const int unread = *_helpshiftModel->UnreadMessages;
+  const bool open = _helpshiftModel->IsConversationOpen->value_or(false);
+  Model->LiveChatButtonActive = (_helpshiftConfig->EnableHelpshift && open) || unread > 0;
+  Model->LiveChatNotificationsAmount = unread;
 }
 
 void ClubhouseHudPresenter::RefreshFriendsNotifyMarker() {

@@ -27,6 +27,11 @@ class IToastManager;
 namespace CV::Framework::FriendList {
 class IFriendListServiceModel;
 }
+namespace CV::Framework::Helpshift {
+class IHelpshiftService;
+class HelpshiftServiceModel;
+struct HelpshiftMainConfig;
+}  // namespace CV::Framework::Helpshift
 namespace CV::Framework::Inbox {
 class IInboxServiceModel;
 }
@@ -109,6 +114,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   // The markers.
   void RefreshMailNotifyMarker();
   void RefreshFriendsNotifyMarker();
+  void RefreshLiveChat();
   /// The player has seen every mail that there is now.
   void MarkMailsAsViewed();
 
@@ -163,6 +169,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
   Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
+  Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
+  Inject<CV::Framework::Helpshift::HelpshiftServiceModel> _helpshiftModel;
+  Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
 
   // TODO(profile): the hub's settings window; make the settings button available once it opens there

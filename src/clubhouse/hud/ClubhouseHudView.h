@@ -22,7 +22,7 @@ class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
   Ref<Button> SocialButton() const { return _socialButton; }
   Ref<Button> RegistrationButton() const { return _registrationButton; }
   Ref<Button> InventoryButton() const { return _inventoryButton; }
-  // TODO(unboxing): UnBoxingView
+  // TODO(delivery): UnBoxingView
   // TODO(build-mode): BuildModeView, CompassView
 
   Event<> CatalogButtonClicked;

@@ -36,8 +36,11 @@ void ClubhouseEmptySectionBox::Awake() {
 }
 
 void ClubhouseEmptySectionBox::SetVisible(bool isVisible) {
-  if (_collider->IsEnabled() == isVisible) return;
-  _collider->SetEnabled(isVisible);
+  // TODO(build-mode): the box of a built section takes its tap once build mode offers its furniture to place
+  const bool isBuilt = _sectionEntity && *_sectionEntity->IsUnlocked();
+  _collider->SetEnabled(isVisible && !isBuilt);
+  if (_isVisible == isVisible) return;
+  _isVisible = isVisible;
   if (isVisible) {
     _appearSequence.PlayForward();
   } else {

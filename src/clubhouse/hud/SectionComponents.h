@@ -33,7 +33,7 @@ class ClubhouseSectionLockedComponent final
 };
 
 /// How many of a section's furniture the player owns and has not placed. It pops up when it appears, and bumps for
-/// each new one. A tap on it goes to the HUD.
+/// each new one. A tap on the box of a section that is not built yet goes to the HUD.
 class ClubhouseEmptySectionBox final : public Component {
  public:
   Ref<Node> CenterTransform() const { return _centerTransform; }
@@ -62,6 +62,7 @@ class ClubhouseEmptySectionBox final : public Component {
   Sequence _appearSequence;
   Tween _scaleTween;
   int _currentCount = 0;
+  bool _isVisible = false;
   std::shared_ptr<Services::Clubhouse::PtdSectionEntity> _sectionEntity;
 };
 

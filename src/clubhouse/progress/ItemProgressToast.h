@@ -11,7 +11,11 @@
 
 namespace Plumtide::Scenes::Generic {
 
-using ItemProgressToastModel = CV::Framework::ToastNotifications::ToastModel<ItemProgressToastOpenData>;
+class ItemProgressToastModel final : public CV::Framework::ToastNotifications::ToastModel<ItemProgressToastOpenData> {
+ public:
+  // TODO(catalog): take the tap again once the catalog answers the request to open at the toast's item
+  bool IsClickable() const override { return false; }
+};
 
 class ItemProgressToastView final : public CV::Framework::ToastNotifications::ToastView<ItemProgressToastModel> {
  public:

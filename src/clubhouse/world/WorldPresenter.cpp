@@ -162,7 +162,13 @@ Task<> WorldPresenter::AddSectionReward(std::shared_ptr<Services::Clubhouse::Sec
     co_return;
   }
   const Ref<SectionRewardComponent> bubble = co_await _clubhouseFactory->CreateSectionRewardComponent(&spot->GetNode());
-  if (!bubble || !spot || !View) co_return;
+  // The reward may have been claimed or removed while its bubble was being made, and the spot may have gone.
+  const auto& rewards = _sectionRewardServiceModel->SectionRewards();
+  if (!spot || !View || std::ranges::find(rewards, reward) == rewards.end()) {
+    _clubhouseFactory->ReturnSectionRewardComponent(bubble);
+    co_return;
+  }
+  if (!bubble) co_return;
   if (const Ref<Node> parent = ClubhouseRewardsParent())
     bubble->GetNode().SetParent(*parent, Node::Keep::WorldPosition);
   bubble->ApplyModel(reward);

@@ -59,6 +59,8 @@ class ILobbyService {
   /// The seconds until the round starts.
   Event<float> GameAboutToStart;
   Event<> MatchmakingLeft;
+  /// The server would not put the player into a round, as no cards were bought.
+  Event<> MatchmakingRefused;
 };
 
 }  // namespace Plumtide::Services::Lobby

@@ -32,6 +32,7 @@ void LobbyService::Initialize() {
   _messageSubscriber->Subscribe(_listening, this, &LobbyService::OnPrizePoolUpdate);
   _messageSubscriber->Subscribe(_listening, this, &LobbyService::OnPlayerGameUpdate);
   _messageSubscriber->Subscribe(_listening, this, &LobbyService::OnPlayerCountChanged);
+  _messageSubscriber->Subscribe<MatchmakingRefusedSync>(_listening, this, &LobbyService::OnMatchmakingRefused);
   _connectionMonitor->IsLostConnection().Subscribe(_listening, [this](bool isLost) {
     if (isLost && *_appStateService->CurrentState() == AppStates::AppState::Lobby) Enter(AnyGameMode);
   });
@@ -120,6 +121,8 @@ int LobbyService::GetGeneralMultiplierForCardType(CardType cardType) const {
 
 void LobbyService::OnGameAboutToStart(const GameAboutToStartSync& sync) { GameAboutToStart.Raise(sync.Timer); }
 
+void LobbyService::OnMatchmakingRefused() { MatchmakingRefused.Raise(); }
+
 void LobbyService::OnPrizePoolUpdate(const PrizePoolUpdateSync& sync) {
   // The position names the pack, whatever the keys say.
   std::vector<std::int64_t> itemIds;
@@ -162,7 +165,11 @@ Task<bool> LobbyService::Enter(std::int64_t selectedGameModeId) {
     CVLog::LogError(PTDLogType::Lobby, "There are no game modes available");
     co_return false;
   }
-  if (visit.CardTypes) RestoreVisit(visit);
+  if (visit.CardTypes) {
+    RestoreVisit(visit);
+    _reconnectLobbyData->IsOtherModeThanAskedFor =
+        selectedGameModeId >= 0 && selectedGameModeId != (*_currentGameMode)->Data->Id;
+  }
   ShowPrizesOfCurrentMode();
   _isInitialized = true;
   co_return true;

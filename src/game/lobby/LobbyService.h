@@ -75,6 +75,7 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   using GameModePtr = std::shared_ptr<GameModes::GameModeEntity>;
 
   void OnGameAboutToStart(const GameAboutToStartSync& sync);
+  void OnMatchmakingRefused();
   void OnPrizePoolUpdate(const PrizePoolUpdateSync& sync);
   void OnPlayerGameUpdate(const UpdatePlayerGameSync& sync);
   void OnPlayerCountChanged(const Game::PlayerCountChangedSync& sync);

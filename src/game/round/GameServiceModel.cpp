@@ -11,12 +11,12 @@ using Scenes::Game::Card;
 using Scenes::Game::CardCell;
 using Scenes::Game::DaubState;
 
+}  // namespace
+
 bool IsMaterialOrConsumable(CurrencyType currency) {
   using enum CurrencyType;
   return (currency >= TimberPlanks && currency <= BoltOfCloth) || (currency >= Present && currency <= Carps);
 }
-
-}  // namespace
 
 CardPtr GameServiceModel::GetCard(int index) const {
   return index >= 0 && index < CountCards() ? _cards[index] : nullptr;
@@ -24,7 +24,14 @@ CardPtr GameServiceModel::GetCard(int index) const {
 
 int GameServiceModel::GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType,
                                            bool isPrizePool) const {
-  const Lobby::CardConfig& config = _usedCardPackData.CardConfigs.at(cardType);
+  const Lobby::CardConfig* found = Find(_usedCardPackData.CardConfigs, cardType);
+  // A pack that the server sent without this card type pays nothing for it, and the bingo goes on.
+  if (found == nullptr) {
+    CVLog::LogError(PTDLogType::Game, "The card pack {0} has no config for the card type {1}", _usedCardPackData.Id,
+                    cardType);
+    return 0;
+  }
+  const Lobby::CardConfig& config = *found;
   if (isPrizePool) return config.MultiplierPrizePool;
   if (currencyType == CurrencyType::Coins) return config.MultiplierCoins;
   if (currencyType == CurrencyType::Supplies) return config.MultiplierSupplies;

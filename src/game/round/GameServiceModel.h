@@ -6,6 +6,9 @@
 
 namespace Plumtide::Services::Game {
 
+/// The building materials (104 to 114) and the consumables (200 to 209), which card types multiply alike.
+bool IsMaterialOrConsumable(CurrencyType currency);
+
 /// The round's state, for whoever runs the round to write: the game service, or the tutorial's script.
 class GameServiceModel final : public Object, public IGameServiceModel {
  public:

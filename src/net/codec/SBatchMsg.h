@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "net/codec/MsgFactory.h"
@@ -24,7 +25,8 @@ class SBatchMsg final : public Msg {
   void writeImpl(NetBinaryWriter& writer) override;
   void toStringImpl(std::string& text) override;
 
-  void ReadInner(NetBinaryReader& reader, const IMsgFactory* factory);
+  /// The id of a message that the factory cannot build.
+  std::optional<std::int16_t> ReadInner(NetBinaryReader& reader, const IMsgFactory* factory);
 };
 
 }  // namespace Nio

@@ -43,15 +43,31 @@ FrameReader::FrameReader(std::shared_ptr<const IMsgFactory> factory) : _factory(
 
 void FrameReader::Reset() {
   _incomingMsg = nullptr;
+  _unreadableInARow = 0;
   _initialized = false;
   Expect(StateEnum::needToReadMessageId, IdSize);
 }
 
 MsgPtr FrameReader::Read(IMessageChannel& channel) {
   if (Has(StateEnum::needToReadSocketPolicyFile, channel)) Expect(StateEnum::needToReadMessageId, IdSize);
-  if (Has(StateEnum::needToReadMessageId, channel)) TakeId();
+  if (Has(StateEnum::needToReadMessageId, channel)) TakeId(channel);
   if (Has(StateEnum::needToReadMessageSize, channel)) TakeSize(channel);
-  return Has(StateEnum::needToReadMessageBody, channel) ? TakeBody() : nullptr;
+  if (!Has(StateEnum::needToReadMessageBody, channel)) return nullptr;
+  MsgPtr message = TakeBody(channel);
+  if (message) _unreadableInARow = 0;
+  return message;
+}
+
+bool FrameReader::Doubt(IMessageChannel& channel) {
+  ++_unreadableInARow;
+  if (_unreadableInARow >= FramesBeforeGivingUp) throw UnreadablePeerException();
+  if (_unreadableInARow % FramesBeforeSkipping == 0) {
+    channel.SkipRestOfMessage();
+    Expect(StateEnum::needToReadMessageId, IdSize);
+  }
+  if (_unreadableInARow == WarnedFrames + 1)
+    CVLog::LogWarning(LogType::Connection, "More unreadable frames follow; they are not told one by one");
+  return _unreadableInARow <= WarnedFrames;
 }
 
 std::vector<MsgPtr> FrameReader::ReadAll(ByteView received) {
@@ -76,28 +92,32 @@ bool FrameReader::Has(StateEnum state, IMessageChannel& channel) {
   return true;
 }
 
-void FrameReader::TakeId() {
+void FrameReader::TakeId(IMessageChannel& channel) {
   _incomingId = _inputBuffer.Reader().Read<std::int16_t>();
   const bool isFirst = !std::exchange(_initialized, true);
   if (isFirst && _incomingId == SocketPolicyStart)
     return Expect(StateEnum::needToReadSocketPolicyFile, SocketPolicyRest);
 
   _incomingMsg = _factory->create(_incomingId);
-  if (!_incomingMsg) CVLog::LogWarning(LogType::Connection, "Unknown message: msg_id - {0}", _incomingId);
   Expect(StateEnum::needToReadMessageSize, LengthSize);
+  if (!_incomingMsg && Doubt(channel))
+    CVLog::LogWarning(LogType::Connection, "Unknown message: msg_id - {0}", _incomingId);
 }
 
 void FrameReader::TakeSize(IMessageChannel& channel) {
   const auto length = _inputBuffer.Reader().Read<std::int32_t>();
   if (length >= 1 && length <= LongestFrame) return Expect(StateEnum::needToReadMessageBody, length);
 
-  CVLog::LogWarning(LogType::Connection, "Malformed frame: msg_id = {0}, length = {1}", _incomingId, length);
-  if (length != 0) channel.SkipRestOfMessage();
-  _incomingMsg = nullptr;
+  // Its length is all that tells where the next frame starts, so nothing more of this message can be read. An
+  // unknown message was counted already.
+  channel.SkipRestOfMessage();
   Expect(StateEnum::needToReadMessageId, IdSize);
+  if ((!_incomingMsg || Doubt(channel)) && _unreadableInARow <= WarnedFrames)
+    CVLog::LogWarning(LogType::Connection, "Malformed frame: msg_id = {0}, length = {1}", _incomingId, length);
+  _incomingMsg = nullptr;
 }
 
-MsgPtr FrameReader::TakeBody() {
+MsgPtr FrameReader::TakeBody(IMessageChannel& channel) {
   NetBinaryReader body = _inputBuffer.Reader();
   MsgPtr message = std::move(_incomingMsg);
   // Whatever the body holds, the next frame starts cleanly.
@@ -107,11 +127,12 @@ MsgPtr FrameReader::TakeBody() {
     message->read(body);
     return message;
   } catch (const EndOfDataException& error) {
-    LogUnreadable(_incomingId, *message, error);
+    if (Doubt(channel)) LogUnreadable(_incomingId, *message, error);
   } catch (const IllegalCollectionSizeException& error) {
-    LogUnreadable(_incomingId, *message, error);
+    if (Doubt(channel)) LogUnreadable(_incomingId, *message, error);
   } catch (const DecodingException& error) {
-    CVLog::LogWarning(LogType::Connection, "Msg_id = {0} {1}, {2}", _incomingId, ClassNameOf(*message), error.what());
+    if (Doubt(channel))
+      CVLog::LogWarning(LogType::Connection, "Msg_id = {0} {1}, {2}", _incomingId, ClassNameOf(*message), error.what());
   }
   return nullptr;
 }

@@ -36,10 +36,13 @@ void MobileMsgReaderImpl::Run() try {
   CVLog::Log(PlatformNetClientLogType::Network, "Message reader error: {0}", error.what());
 }
 
-void MobileMsgReaderImpl::OnSocketBinaryMessageReceived() {
+void MobileMsgReaderImpl::OnSocketBinaryMessageReceived() try {
   Connection& connection = _point->getConnection();
   // One message may hold several frames.
   while (_isListening && connection.getChannel()->Available() > 0) _point->addMsg(connection.read());
+} catch (const UnreadablePeerException& error) {
+  CVLog::LogWarning(LogType::Connection, "{0}, so the connection is dropped", error.what());
+  if (_isListening.exchange(false)) _point->reportBroken(error.what());
 }
 
 void MobileMsgReaderImpl::OnSocketDisconnected(std::uint16_t, const std::string& message) {

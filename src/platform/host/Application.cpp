@@ -115,4 +115,6 @@ std::string Version() { return PLUMTIDE_VERSION; }
 
 std::string Identifier() { return "com.corvane.plumtide"; }
 
+std::string ProductName() { return "Plumtide"; }
+
 }  // namespace Platform::Application

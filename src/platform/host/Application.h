@@ -25,5 +25,7 @@ Event<>& Quitting();
 
 std::string Version();
 std::string Identifier();
+/// The game's name, as its players know it.
+std::string ProductName();
 
 }  // namespace Platform::Application

@@ -32,6 +32,14 @@ float Dpi() {
   return display != nullptr ? static_cast<float>(display->physicalDotsPerInch()) : 0;
 }
 
+float DevicePixelRatio() {
+  if (Stage::Exists()) return static_cast<float>(Stage::Current().Window().devicePixelRatio());
+  const QScreen* display = Display();
+  return display != nullptr ? static_cast<float>(display->devicePixelRatio()) : 1;
+}
+
+float FromDevicePixels(float devicePixels) { return devicePixels / DevicePixelRatio(); }
+
 const Event<>& Resized() { return Stage::Current().Resized; }
 
 Sprite Capture() {

@@ -9,6 +9,7 @@
 #include <private/qquickwindow_p.h>
 
 #include "platform/core/FrameLoop.h"
+#include "platform/host/Application.h"
 #include "platform/host/EngineTypes.h"
 #include "platform/input/InputFilter.h"
 #include "platform/qt/Conversions.h"
@@ -71,7 +72,7 @@ Stage::Stage(StageOptions options)
   _engine->addImportPath(ToQt((Paths::Content() / "qml").native()));
   _input = std::make_unique<InputFilter>(*_window);
 
-  _window->setTitle("Plumtide");
+  _window->setTitle(QString::fromStdString(Application::ProductName()));
   _window->setColor(Qt::black);
   Resize(options.Width, options.Height);
   OnSignal(Root(), "widthChanged", {this, &Stage::OnWindowResized});

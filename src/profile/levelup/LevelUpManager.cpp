@@ -9,6 +9,9 @@ void LevelUpManager::Initialize() {
   _signalSubscriber->Subscribe(_listening, this, &LevelUpManager::OnLevelUp);
   _messageSubscriber->Subscribe<Profile::LevelUpGiftClaimedSync>(_listening, this,
                                                                  &LevelUpManager::TryToShowLevelUpPopup);
+  // A level reached in a round or while the game was loading was announced before this scene was there: the profile
+  // announces it again, so that it is celebrated and claimed here.
+  _profileService->CheckNewLevel();
 }
 
 void LevelUpManager::Clear() {

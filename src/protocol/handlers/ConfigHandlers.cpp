@@ -65,7 +65,8 @@ class ParamsDataSyncHandler final : public ParamSetHandler<SParams, S_PARAMS> {
   void Decode(ByteView blob) try {
     DecodeParamsBlob(blob, {this, &ParamsDataSyncHandler::SendParam});
     CVLog::Log(LogType::ConfigParam, "Params: {0}", TakeSent());
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
+    // Also a failure to allocate for a blob that unpacks to much: nothing leaves the handler.
     TakeSent();
     CVLog::LogError(LogType::Config, "Couldn't decode params {0}", error.what());
   }

@@ -32,9 +32,16 @@ class AnalyticsAdapter : public Object, public IAnalyticsAdapter {
 
   template <class THandler, class... Args>
   void AddHandler(Args&&... args) {
-    const auto handler = _container->Create<THandler>(std::forward<Args>(args)...);
+    const auto handler = CreateHandler<THandler>(std::forward<Args>(args)...);
     Subscriber().Subscribe(handler.get(), &THandler::Handle);
+  }
+
+  /// A handler that the adapter calls by itself. It lives as long as the adapter.
+  template <class THandler, class... Args>
+  std::shared_ptr<THandler> CreateHandler(Args&&... args) {
+    auto handler = _container->Create<THandler>(std::forward<Args>(args)...);
     _handlers.push_back(handler);
+    return handler;
   }
 
  private:

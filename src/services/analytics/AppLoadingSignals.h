@@ -22,4 +22,8 @@ struct AppLoadingLoggedInSignal : CV::Framework::Analytics::EmptyAnalyticsSignal
   DESCRIBE_BASES(AppLoadingLoggedInSignal, EmptyAnalyticsSignal)
 };
 
+struct AppLoadingClubhouseScreenSignal : CV::Framework::Analytics::EmptyAnalyticsSignal {
+  DESCRIBE_BASES(AppLoadingClubhouseScreenSignal, EmptyAnalyticsSignal)
+};
+
 }  // namespace Plumtide::Engine::Tracking

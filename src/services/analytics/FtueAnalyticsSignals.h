@@ -38,4 +38,9 @@ struct FtueSecondGameEndAnalyticsSignal : FtueStepAnalyticsSignal {
   int PlayerRank = 0;
 };
 
+/// The first mark of a start. Nothing raises it yet.
+struct AppStartUpAnalyticsSignal : CV::Framework::Analytics::EmptyAnalyticsSignal {
+  DESCRIBE_BASES(AppStartUpAnalyticsSignal, EmptyAnalyticsSignal)
+};
+
 }  // namespace Plumtide::Engine::Tracking

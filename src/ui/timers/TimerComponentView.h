@@ -13,7 +13,7 @@ class TimerComponentView final : public Engine::ComponentView<std::optional<Seco
  private:
   void OnModelApplied(const std::optional<Seconds>& span) override {
     _timerText->SetFollowing(false);
-    _timerText->TextComponent().SetText(FormatSpan(*span, *_formatString));
+    if (const Ref<Label> label = _timerText->TextComponent()) label->SetText(FormatSpan(*span, *_formatString));
   }
 
   void OnNullModel() override { _timerText->SetFollowing(true); }

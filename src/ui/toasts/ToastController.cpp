@@ -1,6 +1,7 @@
 #include "ui/toasts/ToastController.h"
 
 #include "platform/core/Timer.h"
+#include "platform/host/Screen.h"
 #include "ui/toasts/MoveController.h"
 #include "ui/toasts/SwipeController.h"
 
@@ -66,7 +67,9 @@ void ToastControllerBase::OnToastCloseEvent() {
 
 void ToastControllerBase::OnDragActiveChange(bool dragActive) {
   if (dragActive) return _view->GetMoveController().Stop();
-  if (_view->GetSwipeController().DragDelta > static_cast<float>(_model->NeededSwipeDelta())) return Close();
+  // The distance is one of the display's pixels, and the drag is measured on the screen.
+  const float needed = Screen::FromDevicePixels(static_cast<float>(_model->NeededSwipeDelta()));
+  if (_view->GetSwipeController().DragDelta > needed) return Close();
   _view->GetMoveController().Reset();
   if (_closeTimerIsOver) Close();
 }

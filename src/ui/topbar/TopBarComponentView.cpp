@@ -90,7 +90,10 @@ void TopBarComponentView::RefreshButtons() {
   const auto settings = Model ? *Model->AttachmentSettings : nullptr;
   InventoryButton->SetInteractable((!settings || settings->InventoryButtonInteractable) &&
                                    _inventoryButtonInteractableOverride);
-  LevelButton->SetInteractable((!settings || settings->ProfileButtonAvailable) && _profileButtonInteractableOverride);
+  // TODO(profile): let the level take its tap again once it opens the profile pop-up
+  constexpr bool levelOpensProfile = false;
+  LevelButton->SetInteractable(levelOpensProfile && (!settings || settings->ProfileButtonAvailable) &&
+                               _profileButtonInteractableOverride);
 }
 
 void TopBarComponentView::SetInventoryButtonInteractableOverride(bool interactable) {

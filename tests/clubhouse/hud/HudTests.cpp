@@ -10,6 +10,7 @@
 #include "framework/config/user/UserConfigDelivery.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "game/announcement/GameAnnouncementService.h"
+#include "services/helpdesk/HelpshiftService.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/inbox/InboxServiceModel.h"
 #include "support/scene/TopBarServices.h"
@@ -74,6 +75,23 @@ struct Surroundings final : Services::Connection::IConnectionMonitorService,
   int Shows = 0;
 };
 
+/// Opens nothing, and remembers what it was asked for.
+class HelpDeskRecorder final : public CV::Framework::Helpshift::IHelpshiftService {
+ public:
+  DESCRIBE_BASES(HelpDeskRecorder, IHelpshiftService)
+
+  void ShowConversation(std::optional<std::string> configName) override { Shown.push_back(configName.value_or("")); }
+  void ShowFAQs(std::optional<std::string>) override {}
+  void ClearAnonymousUserOnLogin(bool) override {}
+  void Login(std::int64_t, std::optional<std::string>, std::optional<std::string>, bool) override {}
+  void Logout() override {}
+  void LeaveBreadCrumb(const std::string&) override {}
+  void ClearBreadCrumbs() override {}
+  void SetLanguage(const std::string&) override {}
+
+  std::vector<std::string> Shown;
+};
+
 class Hud : public SharedUiTest {
  protected:
   Hud() {
@@ -85,6 +103,9 @@ class Hud : public SharedUiTest {
     Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
     Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
     Services->Bind<Viewed>();
+    Services->BindInstance(helpDesk);
+    Services->Bind<CV::Framework::Helpshift::HelpshiftServiceModel>();
+    Services->Bind<CV::Framework::Helpshift::HelpshiftMainConfig>();
     services.SetExperiencePoints(0);
     Held(Coins) = 1000;
     Enter([](Container& scene) {
@@ -98,6 +119,8 @@ class Hud : public SharedUiTest {
     hud = Resolve<ClubhouseHudPresenter>();
     StepFor(500ms);
   }
+
+  std::shared_ptr<HelpDeskRecorder> helpDesk = std::make_shared<HelpDeskRecorder>();
 
   ReactiveProperty<std::int64_t>& Held(CurrencyType currency) { return services.Inventory->Amount(currency); }
   std::int64_t Shown(CurrencyType currency) const {
@@ -323,8 +346,21 @@ TEST_F(Hud, ALockFollowsTheLevelAndTheBoxCountsEachBumpOnce) {
 
   // The box of a section that is not built offers to build it.
   box->SetSectionEntity(section);
+  box->SetVisible(true);
+  const Collider& area = *box->GetNode().GetComponentInChildren<Collider>();
+  EXPECT_TRUE(area.IsEnabled());
   hud->OnEmptySectionBoxClicked(*box);
   player.WaitFor("sectionUnlockDialog");
+
+  // That of a built one shows its count, and has nothing to offer for a tap yet.
+  const auto built = Section(11, 0, {});
+  built->SetIsUnlocked(true, nullptr);
+  box->SetSectionEntity(built);
+  box->SetVisible(true);
+  EXPECT_FALSE(area.IsEnabled());
+  box->SetVisible(false);
+  box->SetVisible(true);
+  EXPECT_FALSE(area.IsEnabled());
 }
 
 TEST_F(Hud, SparklesRiseFromTheSpritesShape) {
@@ -389,6 +425,27 @@ TEST_F(Hud, FeaturesNarrowedBeforeAConnectionLossAreGivenBack) {
   hud->SetClubhouseInteractable(ClubhouseFeatures::All);
   StepFrames(2);
   EXPECT_EQ(*hud->EnabledClubhouseFeatures(), ClubhouseFeatures::All);
+}
+
+TEST_F(Hud, TheLiveChatIsOfferedWhileAConversationIsOpenOrItsAnswersWaitUnread) {
+  auto& desk = *Resolve<CV::Framework::Helpshift::HelpshiftServiceModel>();
+  StepFrames(2);
+  EXPECT_FALSE(player.Sees("clubhouseHud/liveChat"));
+  desk.UnreadMessages = 2;
+  StepFrames(2);
+  EXPECT_EQ(*hud->HudModel().LiveChatNotificationsAmount, 2);
+  player.Tap("clubhouseHud/liveChat");
+  EXPECT_THAT(helpDesk->Shown, testing::ElementsAre("DefaultConversationConfig"));
+
+  desk.UnreadMessages = 0;
+  desk.IsConversationOpen = true;
+  StepFrames(2);
+  EXPECT_TRUE(player.Sees("clubhouseHud/liveChat"));
+  Resolve<CV::Framework::Helpshift::HelpshiftMainConfig>()->EnableHelpshift = false;
+  desk.IsConversationOpen = false;
+  desk.IsConversationOpen = true;
+  StepFrames(2);
+  EXPECT_FALSE(player.Sees("clubhouseHud/liveChat"));
 }
 
 }  // namespace

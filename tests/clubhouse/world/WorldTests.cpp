@@ -106,10 +106,18 @@ struct Player4 final : CV::Framework::Core::IUserModel {
 struct Content final : BundledAssets {
   DESCRIBE_BASES(Content, BundledAssets)
   Task<Ref<Node>> Instantiate(std::string address, Ref<Node> parent, bool inWorldSpace, bool track) override {
-    if (HasNoBubble && address == "MetaGameUI/WorldUI/RewardItemBubble.prefab") return FromResult(Ref<Node>());
+    if (address == "MetaGameUI/WorldUI/RewardItemBubble.prefab") {
+      if (HasNoBubble) return FromResult(Ref<Node>());
+      if (MakesBubblesLate) return Late(std::move(address), std::move(parent), inWorldSpace, track);
+    }
     return BundledAssets::Instantiate(std::move(address), std::move(parent), inWorldSpace, track);
   }
+  Task<Ref<Node>> Late(std::string address, Ref<Node> parent, bool inWorldSpace, bool track) {
+    co_await DelayFrames(3);
+    co_return co_await BundledAssets::Instantiate(std::move(address), std::move(parent), inWorldSpace, track);
+  }
   bool HasNoBubble = false;
+  bool MakesBubblesLate = false;
 };
 
 /// A hall with two spots, the lounge within it with one, a market in the town, and a casino that is sold for a price
@@ -330,6 +338,25 @@ TEST_F(World, ARewardWhoseBubbleCannotBeMadeLeavesItsSpotBareAndTheWorldStillLoa
   ASSERT_TRUE(bubble);
   EXPECT_EQ(bubble->RewardData()->ItemSpotID, 92);
   EXPECT_EQ(bubble->GetNode().Parent(), presenter->ClubhouseRewardsParent());
+}
+
+TEST_F(World, ARewardRemovedWhileItsBubbleIsMadeLeavesNoBubble) {
+  Open();
+  StepFor(1s);
+  content->MakesBubblesLate = true;
+  const auto reward = std::make_shared<SectionRewardData>(92, 1, Hall);
+  rewards->AddReward(reward);
+  StepFrames(1);
+  rewards->RemoveReward(reward);
+  StepFor(1s);
+  EXPECT_FALSE(SpotView(Hall, 92)->SectionReward);
+  EXPECT_THAT(presenter->ClubhouseRewardsParent()->GetComponentsInChildren<SectionRewardComponent>(),
+              testing::IsEmpty());
+
+  // One that stays gets its bubble.
+  rewards->AddReward(std::make_shared<SectionRewardData>(92, 1, Hall));
+  StepFor(1s);
+  EXPECT_TRUE(SpotView(Hall, 92)->SectionReward);
 }
 
 TEST_F(World, PlacedSoundsAreHeardFromTheCameraRatherThanFromTheUi) {

@@ -54,6 +54,24 @@ TEST(Device, MeasuresTheDisplayBeforeTheWindowOpens) {
   EXPECT_EQ(Screen::Size(), display);
 }
 
+// Lengths of the display's own pixels and of inches become lengths on the screen through one conversion, at any ratio
+// between the two: CTest runs this once more with QT_SCALE_FACTOR=2.
+TEST(Screen, ConvertsTheDisplaysPixelsToTheWindowsAtTheirRatio) {
+  const Headless headless;
+  const char* scale = std::getenv("QT_SCALE_FACTOR");
+  const float ratio = scale != nullptr ? std::stof(scale) : 1;
+  const auto expectRatio = [&] {
+    EXPECT_FLOAT_EQ(Screen::DevicePixelRatio(), ratio);
+    EXPECT_FLOAT_EQ(Screen::FromDevicePixels(200), 200 / ratio);
+    // The offscreen display has 100 of its pixels to the inch.
+    EXPECT_NEAR(Screen::Dpi() * ratio, 100, 1);
+  };
+  expectRatio();
+  const DataFolder data;
+  const Stage stage({.Width = 640, .Height = 360, .DrawsFrames = false});
+  expectRatio();
+}
+
 // Limits on the game's clock, such as the time a scene may take to load, must not run out merely because the machine
 // was too busy to draw for a while.
 TEST(MainLoop, AFrameThatStallsMovesTheClockByAThirdOfASecondAtMost) {

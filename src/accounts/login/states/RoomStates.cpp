@@ -31,6 +31,7 @@ void ApplyFeatures(const FeatureStates& states) {
 void QueryPlatformConfigStateBehavior::OnEntry() {
   SignalSender->SendEmpty<QueryPlatformConfigStateEntryEventSignal>();
   Timer.Reset();
+  LoginModel->UpdateRequired = false;
   if (LoginModel->ConnectionConfig->IsSuggestedRoomHostOverridden()) return Finish(0);
   Query();
 }
@@ -48,8 +49,10 @@ Task<> QueryPlatformConfigStateBehavior::Query() {
 void QueryPlatformConfigStateBehavior::Accept(const GameConfig& config) {
   LoginModel->GameConfig = config;
   ApplyFeatures(config.FeatureStates.value_or(FeatureStates()));
-  if (!MeetsRequiredMinClientVersion(Application::Version(), config.MinClientVersion))
+  if (!MeetsRequiredMinClientVersion(Application::Version(), config.MinClientVersion)) {
+    LoginModel->UpdateRequired = true;
     return ShowUpdateRequiredDialog(this);
+  }
   Finish(Timer.ElapsedTime());
 }
 

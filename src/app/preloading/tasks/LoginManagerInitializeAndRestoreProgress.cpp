@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "accounts/login/ILoginManager.h"
+#include "accounts/login/LoginFlowSignals.h"
+#include "accounts/login/LoginModel.h"
 #include "platform/tasks/Waits.h"
 
 namespace CV::Framework::SplashScreen {
@@ -17,10 +19,9 @@ Task<bool> LoginManagerInitializeAndRestoreProgress::DoWork() {
       following, [this](LoginState state) { Show(GetTitleForState(state), GetProgressForState(state)); });
 
   CVLog::Log(SplashScreenLoading, "Start awaiting login");
-  do {
-    co_await Delay(PollInterval);
-  } while (State() != LoginState::WaitForSignInWeb && !HasOutcome());
+  const bool isAtRest = co_await AwaitLogin([this] { return State() == LoginState::WaitForSignInWeb || HasOutcome(); });
   CVLog::Log(SplashScreenLoading, "Finished awaiting login with state {0}", State());
+  if (!isAtRest) co_return false;
 
   const bool isFinished = co_await OnFinishedWaiting();
   _progress = 1;
@@ -30,6 +31,21 @@ Task<bool> LoginManagerInitializeAndRestoreProgress::DoWork() {
 
 bool LoginManagerInitializeAndRestoreProgress::HasOutcome() const {
   return State() == LoginState::SignedInGameServerIdle || State() == LoginState::ConnectToGameServerFailed;
+}
+
+Task<bool> LoginManagerInitializeAndRestoreProgress::AwaitLogin(std::function<bool()> isDone) {
+  const Seconds start = Time::Unscaled();
+  do {
+    co_await Delay(PollInterval);
+    if (_loginFlow->UpdateRequired) co_return false;
+  } while (!isDone() && Time::Unscaled() - start < LoginWaitLimit);
+  if (isDone()) co_return true;
+
+  CVLog::LogError(SplashScreenLoading, "The login did not come to rest within {0}s: it stayed in {1}",
+                  LoginWaitLimit.count(), State());
+  const Login::LoginFailedReason reason(Login::WebLoginFailedReason::LoginFailedWebIsUnreachable);
+  SignalSender->Send(Login::LostConnectionToServerSignal{.LoginFailedReason = reason});
+  co_return false;
 }
 
 void LoginManagerInitializeAndRestoreProgress::Show(std::string title, float progress) {

@@ -2,16 +2,18 @@
 
 #include "app/preloading/tasks/ILoadingProgressElement.h"
 #include "framework/core/shared/SharedLoginModel.h"
+#include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
 
 namespace CV::Framework::Login {
 class ILoginManager;
-}
+class LoginModel;
+}  // namespace CV::Framework::Login
 
 namespace CV::Framework::SplashScreen {
 
 /// Starts the login and shows its steps, until the player is signed in, must sign in by hand, or cannot be connected.
-/// Only the last is a failure.
+/// Only the last is a failure, as are a game that must be updated first and a login that does not come to rest.
 class LoginManagerInitializeAndRestoreProgress : public ILoadingProgressElement {
  public:
   float Progress() const override { return _progress; }
@@ -22,6 +24,8 @@ class LoginManagerInitializeAndRestoreProgress : public ILoadingProgressElement 
 
  protected:
   static constexpr Seconds PollInterval = 10ms;
+  /// Longer than the remote config's three waits and the web calls' own time-outs together.
+  static constexpr Seconds LoginWaitLimit = 90s;
 
   /// The login has come to rest. False fails the task.
   virtual Task<bool> OnFinishedWaiting() { return FromResult(true); }
@@ -32,9 +36,14 @@ class LoginManagerInitializeAndRestoreProgress : public ILoadingProgressElement 
   LoginState State() const { return *LoginModel->State(); }
   /// Whether the game server has let the player in, or the attempt is over.
   bool HasOutcome() const;
+  /// Polls until `isDone` holds, or the login stands still behind the update dialog (false), or for no longer than
+  /// LoginWaitLimit: then the player is offered to try again, as for a server that cannot be reached (false).
+  Task<bool> AwaitLogin(std::function<bool()> isDone);
 
   Inject<Login::ILoginManager> LoginManager;
+  Inject<Login::LoginModel> _loginFlow;
   Inject<ISharedLoginModel> LoginModel;
+  Inject<ISignalSender> SignalSender;
 
  private:
   float _progress = 0;

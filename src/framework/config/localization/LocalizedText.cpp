@@ -30,7 +30,8 @@ void LocalizedText::SetFollowing(bool active) {
 
 void LocalizedText::Refresh() {
   const LocalizationManager& manager = *LocalizationManager::Instance();
-  if (Active() && manager.Initialized()) TextComponent().SetText(manager.GetTextOrKey(Key(), _args));
+  const Ref<Label> label = TextComponent();
+  if (Active() && label && manager.Initialized()) label->SetText(manager.GetTextOrKey(Key(), _args));
 }
 
 void LocalizeLabels(const Lifetime& owner) {

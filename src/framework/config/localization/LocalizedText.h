@@ -18,7 +18,8 @@ class LocalizedText final : public Component {
   bool Active() const { return *_active; }
   void SetFollowing(bool active);
 
-  Label& TextComponent() const { return *GetNode().GetComponentInChildren<Label>(); }
+  /// Null if the item has no label, and then the component shows nothing.
+  Ref<Label> TextComponent() const { return GetNode().GetComponentInChildren<Label>(); }
 
  private:
   void Start() override;

@@ -15,6 +15,10 @@ std::optional<std::string> CollectionCollapsedLogFormatter::Format(const AnySign
   return fmt::format("{}{}", signal.Type().Id.Name(), signal.ToJson(LogTextWriter::Collections::Count));
 }
 
+std::optional<std::string> NameOnlyLogFormatter::Format(const AnySignal& signal) const {
+  return std::string(signal.Type().Id.Name());
+}
+
 std::optional<std::string> EmptyFormatter::Format(const AnySignal&) const { return std::nullopt; }
 
 }  // namespace CV::Framework::Network

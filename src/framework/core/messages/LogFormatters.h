@@ -26,6 +26,12 @@ class CollectionCollapsedLogFormatter final : public ILogFormatter {
   std::optional<std::string> Format(const AnySignal& signal) const override;
 };
 
+/// The class's name alone, for messages that carry whole files.
+class NameOnlyLogFormatter final : public ILogFormatter {
+ public:
+  std::optional<std::string> Format(const AnySignal& signal) const override;
+};
+
 class EmptyFormatter final : public ILogFormatter {
  public:
   std::optional<std::string> Format(const AnySignal& signal) const override;

@@ -19,6 +19,8 @@ struct ReconnectLobbyData {
   /// May be null.
   std::shared_ptr<PrizeData> Prize;
   std::vector<std::shared_ptr<Services::Friends::FriendInParty>> Friends;
+  /// The player asked for another mode, and the cards held here decided the lobby.
+  bool IsOtherModeThanAskedFor = false;
 };
 
 }  // namespace Plumtide::Services::Lobby

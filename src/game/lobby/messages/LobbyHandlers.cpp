@@ -102,6 +102,8 @@ using EnterPackSelectionNotifyHandler =
 
 using RerollPowerUpsNotifyHandler = EmptyNotifyHandler<RerollPowerUpsNotify, PlumtideProtocol::C_POWER_UP_ROLL>;
 
+using MatchmakingRefusedSyncHandler = EmptySyncHandler<MatchmakingRefusedSync, Protocol::S_YOU_CANNOT_START_GAME>;
+
 using EnterMatchmakingNotifyHandler = EmptyNotifyHandler<EnterMatchmakingNotify, Protocol::C_START_GAME>;
 
 using LeaveMatchmakingNotifyHandler = EmptyNotifyHandler<LeaveMatchmakingNotify, Protocol::C_UNQUEUE>;
@@ -113,7 +115,7 @@ void BindLobbyHandlers(Container& container) {
                PrizePoolUpdateSyncHandler, GameAboutToStartSyncHandler, UpdatePlayerGameSyncHandler,
                EnterToLobbyNotifyHandler, LeaveLobbyNotifyHandler, EnterCardsSelectionNotifyHandler,
                CardPackBoughtNotifyHandler, EnterPackSelectionNotifyHandler, RerollPowerUpsNotifyHandler,
-               EnterMatchmakingNotifyHandler, LeaveMatchmakingNotifyHandler>(container);
+               EnterMatchmakingNotifyHandler, LeaveMatchmakingNotifyHandler, MatchmakingRefusedSyncHandler>(container);
 }
 
 }  // namespace Plumtide::Services::Lobby

@@ -67,6 +67,11 @@ struct GameAboutToStartSync : MessageSync {
   std::int8_t Timer = 0;
 };
 
+/// The server would not put the player into a round: no cards have been bought for one.
+struct MatchmakingRefusedSync : EmptyMessageSync {
+  DESCRIBE_BASES(MatchmakingRefusedSync, EmptyMessageSync)
+};
+
 /// The player, or a friend, has gone into a game.
 struct UpdatePlayerGameSync : MessageSync {
   DESCRIBE(UpdatePlayerGameSync, (MessageSync), (GameId, UserId))

@@ -163,6 +163,9 @@ void LobbyScreenPresenter::OnApplyView(LobbyScreenView& view) {
   _lobbyService->GameAboutToStart.Subscribe(_serviceSubscriptions,
                                             [this](float seconds) { OnGameAboutToStart(seconds); });
   _lobbyService->MatchmakingLeft.Subscribe(_serviceSubscriptions, [this] { OnMatchmakingLeft(); });
+  _lobbyService->MatchmakingRefused.Subscribe(_serviceSubscriptions, [this] {
+    _toastManager->OpenToast(ErrorToastData("error_play_without_cards_toast", true));
+  });
   view.PlayButton().Clicked.Subscribe(_viewSubscriptions, [this] { OnPlayClicked(); });
   view.BackButton().Clicked.Subscribe(_viewSubscriptions, [this] { OnBackClicked(); });
   _levelUpManager->SetPopUpAvailable(true);
@@ -189,6 +192,7 @@ void LobbyScreenPresenter::OnApplyView(LobbyScreenView& view) {
     _cardSelection->SetCardTypes(reconnect->CardTypes, false);
     _cardSelection->SetPrizeItem(reconnect->Prize);
     _friendsPanelPresenter->SetFriends(reconnect->Friends);
+    if (reconnect->IsOtherModeThanAskedFor) TellWhyThisMode();
   }
   _signalSubscriber->Subscribe<Services::Shop::StartRealPurchaseSignal>(_serviceSubscriptions, [this](const auto&) {
     if (*Model->LobbyState == LobbyState::Matchmaking) _lobbyService->LeaveMatchmaking();
@@ -272,6 +276,13 @@ void LobbyScreenPresenter::OnPurchaseResponse(CardPackBoughtStatus status, const
   _cardSelection->CancelCardBought();
   _toastManager->OpenToast(ErrorToastData(key, true));
   UpdateDisplayedCurrencies();
+}
+
+// The cards that are held decide the lobby, so the player learns why it is not the mode they chose.
+void LobbyScreenPresenter::TellWhyThisMode() {
+  const auto& mode = *_lobbyService->CurrentGameMode();
+  const std::string name = Localize(mode->Data->NameLocalizationId);
+  _toastManager->OpenToast(ErrorToastData(Localize("lbl_lobby_cards_held_toast", {{"gameMode", name}})));
 }
 
 void LobbyScreenPresenter::OnPlayClicked() {

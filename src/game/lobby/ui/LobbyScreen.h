@@ -148,6 +148,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   void OnPurchaseResponse(Services::Lobby::CardPackBoughtStatus status,
                           const std::vector<Services::Lobby::CardType>& cardTypes);
   void OnPlayClicked();
+  void TellWhyThisMode();
   void OnGameAboutToStart(float seconds);
   void OnCountdownTick(std::int64_t secondsLeft);
   void StopCountdown();

@@ -184,9 +184,11 @@ Routine ResultsScreenPresenter::PlayResultPresenter(IResultPresenter* section) {
 }
 
 void ResultsScreenPresenter::OnSkipClicked() {
+  // Before the first section there is nothing to skip, and a press kept from then would skip a later one unasked.
+  if (!View || (_currentResultPresenter == nullptr && !_skipRoutine.IsRunning())) return;
   ++_skipCount;
-  if (!View || _skipRoutine.IsRunning()) return;
-  if (_currentResultPresenter == nullptr || _currentResultPresenter == _resultPresenters.back()) return;
+  if (_skipRoutine.IsRunning()) return;
+  if (_currentResultPresenter == _resultPresenters.back()) return;
   View->SetContentVisible(false);
   _currentResultPresenter->Skip();
   --_skipCount;

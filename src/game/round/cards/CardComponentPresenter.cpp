@@ -4,6 +4,7 @@
 
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/signals/SignalBus.h"
+#include "game/round/GameServiceModel.h"
 #include "game/round/IGameUIFactory.h"
 #include "game/round/RoundAudioSignals.h"
 #include "game/round/cards/PatternGlows.h"
@@ -31,8 +32,8 @@ std::optional<RewardParticleType> ParticlesOf(CurrencyType currency) {
     case CurrencyType::Supplies:
       return RewardParticleType::SuppliesExplosion;
     default:
-      if (currency == CurrencyType::None || !IsEnumMember(currency)) return std::nullopt;
-      return RewardParticleType::CollectiblesExplosion;
+      if (Services::Game::IsMaterialOrConsumable(currency)) return RewardParticleType::CollectiblesExplosion;
+      return std::nullopt;
   }
 }
 

@@ -25,10 +25,12 @@ struct Candidate {
 void GameScreenInputHandler::Initialize(std::vector<Ref<CardComponentView>> cardComponentViews, float daubAssistRange) {
   const std::vector<Ref<Camera>> cameras = Camera::AllCameras();
   _camera = cameras.empty() ? Ref<Camera>() : cameras.front();
-  float dpi = Screen::Dpi();
+  // The density of the display's own pixels, which is what a device reports and what the fallback stands for.
+  float dpi = Screen::Dpi() * Screen::DevicePixelRatio();
   if (std::isnan(dpi) || dpi > MaxDpi || dpi < MinDpi) dpi = DefaultDpi;
   const Vector2 middle = Screen::Size() * 0.5f;
-  const float radius = ToWorld(middle + Vector2{dpi * daubAssistRange, 0}).X - ToWorld(middle).X;
+  const float reach = Screen::FromDevicePixels(dpi * daubAssistRange);
+  const float radius = ToWorld(middle + Vector2{reach, 0}).X - ToWorld(middle).X;
   _maxSqrDaubAssistDistance = radius * radius;
 
   _cardComponentViews = std::move(cardComponentViews);

@@ -1,0 +1,130 @@
+#include "server/core/PasswordChecks.h"
+
+#include <algorithm>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/network/Traffic.h"
+#include "platform/tasks/Waits.h"
+#include "platform/text/Encoding.h"
+#include "server/core/Secrets.h"
+#include "server/core/Store.h"
+
+namespace Plumtide::Server {
+namespace {
+
+constexpr int Workers = 2;
+/// A player who mistypes a few times waits for nothing.
+constexpr int FreeDoubts = 3;
+constexpr Seconds FirstPenalty = 0.5s;
+constexpr Seconds LongestPenalty = 15s;
+/// A try that would wait longer is refused at once, so that a flood of them holds nothing. A client gives up on a
+/// call after 30 seconds of silence.
+constexpr Seconds LongestWait = 20s;
+constexpr Seconds Memory = 15min;
+
+Seconds PenaltyFor(int doubts) {
+  if (doubts < FreeDoubts) return 0s;
+  return std::min(LongestPenalty, FirstPenalty * (1 << std::min(doubts - FreeDoubts, 10)));
+}
+
+}  // namespace
+
+PasswordChecks::PasswordChecks() {
+  for (int i = 0; i < Workers; ++i) _workers.emplace_back([this] { Work(); });
+}
+
+PasswordChecks::~PasswordChecks() {
+  {
+    const std::scoped_lock lock(_mutex);
+    _isStopping = true;
+  }
+  _wake.notify_all();
+  for (std::thread& worker : _workers) worker.join();
+}
+
+Seconds PasswordChecks::WaitFor(int accountId, const std::string& caller) const {
+  Seconds freeAt{};
+  for (const std::string& key : {AccountKey(accountId), caller}) {
+    if (const auto record = _records.find(key); record != _records.end())
+      freeAt = std::max(freeAt, record->second.FreeAt);
+  }
+  return std::max(Seconds(0), freeAt - Time::Unscaled());
+}
+
+std::vector<PasswordChecks::Record*> PasswordChecks::RecordsOf(int accountId, const std::string& caller) {
+  std::vector<Record*> records{&_records[caller]};
+  if (accountId != 0) records.push_back(&_records[AccountKey(accountId)]);
+  return records;
+}
+
+Task<bool> PasswordChecks::Check(int accountId, std::string secret, std::string caller) {
+  Forget();
+  // Each try takes its turn after those of the same account and caller, and is spaced from them by a penalty that
+  // grows with the doubts about them.
+  Seconds start = Time::Unscaled();
+  for (Record* record : RecordsOf(accountId, caller)) start = std::max(start, record->FreeAt);
+  if (start - Time::Unscaled() > LongestWait) co_return false;
+  for (Record* record : RecordsOf(accountId, caller)) record->FreeAt = start + PenaltyFor(++record->Doubts);
+  if (start > Time::Unscaled()) co_await DelayUnscaled(start - Time::Unscaled());
+
+  bool accepted = false;
+  if (const Account* account = _store->Find(accountId)) {
+    if (Secrets::IsDeviceKey(account->Secrets, secret)) {
+      accepted = true;
+    } else if (!account->Secrets.PasswordHash.empty()) {
+      const std::string salt = account->Secrets.PasswordSalt;
+      const std::string stretched = co_await Stretch(secret, salt);
+      // The account may have changed meanwhile, or gone.
+      account = _store->Find(accountId);
+      accepted = account != nullptr && account->Secrets.PasswordSalt == salt &&
+                 Crypto::EqualsInConstantTime(AsBytes(stretched), AsBytes(account->Secrets.PasswordHash));
+    }
+  }
+
+  for (Record* record : RecordsOf(accountId, caller)) {
+    if (accepted) {
+      *record = {.FreeAt = record->FreeAt};
+    } else {
+      record->LastFailure = Time::Unscaled();
+    }
+  }
+  co_return accepted;
+}
+
+void PasswordChecks::Forget() {
+  const Seconds now = Time::Unscaled();
+  std::erase_if(_records, [&](const auto& entry) {
+    return entry.second.FreeAt < now && entry.second.LastFailure + Memory < now;
+  });
+}
+
+Task<std::string> PasswordChecks::Stretch(std::string secret, std::string salt) {
+  const TaskCompletionSource<std::string> stretched;
+  {
+    const std::scoped_lock lock(_mutex);
+    _jobs.emplace_back([stretched, secret = std::move(secret), salt = std::move(salt),
+                        work = std::make_shared<Traffic::BackgroundWork>()]() mutable {
+      std::string hash = ToHex(Crypto::StretchPassword(secret, AsBytes(salt)));
+      FrameLoop::Post({Lifetime::Forever(), [stretched, hash = std::move(hash)] { stretched.TrySetResult(hash); }});
+    });
+  }
+  _wake.notify_one();
+  co_return co_await stretched.GetTask();
+}
+
+void PasswordChecks::Work() {
+  while (true) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(_mutex);
+      _wake.wait(lock, [this] { return _isStopping || !_jobs.empty(); });
+      if (_isStopping) return;
+      job = std::move(_jobs.front());
+      _jobs.pop_front();
+    }
+    job();
+  }
+}
+
+}  // namespace Plumtide::Server

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/container/Inject.h"
+#include "platform/core/Callback.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/json/Json.h"
+#include "platform/reflection/Describe.h"
+#include "platform/tasks/Task.h"
+
+namespace Platform {
+
+/// How the help desk's identity check failed.
+enum class HelpDeskAuthFailure { TokenNotProvided, TokenInvalid, Unknown };
+DESCRIBE_ENUM(HelpDeskAuthFailure, TokenNotProvided, TokenInvalid, Unknown)
+
+/// The outside help desk: a live chat with support staff and the questions that are asked often, shown over the
+/// game. Its options and event data are JSON objects. It reports to the listener, perhaps from other threads.
+class IHelpDeskSdk {
+ public:
+  struct Listener {
+    Callback<void(const std::string& eventName, const Json& eventData)> HandleEvent;
+    Callback<void(HelpDeskAuthFailure reason)> AuthenticationFailed;
+  };
+
+  virtual ~IHelpDeskSdk() = default;
+  virtual void Install(const std::string& appId, const std::string& domainName, const Json& installConfig) = 0;
+  virtual void SetEventsListener(Listener listener) = 0;
+  virtual void ShowConversation(const Json& config) = 0;
+  virtual void ShowFAQs(const std::optional<Json>& config) = 0;
+  virtual void ShowFAQSection(const std::string& sectionId, const std::optional<Json>& config) = 0;
+  virtual void ShowSingleFAQ(const std::string& faqId, const std::optional<Json>& config) = 0;
+  virtual void ClearAnonymousUserOnLogin(bool shouldClear) = 0;
+  /// "userId", "userName", "userAuthToken", "userEmail".
+  virtual void Login(const std::map<std::string, std::string>& userData) = 0;
+  virtual void Logout() = 0;
+  virtual void LeaveBreadcrumb(const std::string& breadcrumb) = 0;
+  virtual void ClearBreadcrumbs() = 0;
+  virtual void SetSDKLanguage(const std::string& locale) = 0;
+  /// The answer comes as a "receivedUnreadMessageCount" event.
+  virtual void RequestUnreadMessageCount(bool fromServer) = 0;
+  virtual void RegisterPushToken(const std::string& token) = 0;
+};
+
+class LocalHelpDesk;
+
+/// One message of a help-desk conversation.
+struct HelpDeskLine {
+  DESCRIBE(HelpDeskLine, (), (FromPlayer, Body))
+  bool FromPlayer = false;
+  std::string Body;
+};
+
+/// The screens of the help desk's stand-in, shown over the game.
+class IHelpDeskScreens {
+ public:
+  virtual ~IHelpDeskScreens() = default;
+  /// Until the player closes it.
+  virtual Task<> ShowConversation(Ref<LocalHelpDesk> desk) = 0;
+  /// The questions, or one section, or one question.
+  virtual Task<> ShowFaqs(std::optional<std::string> sectionId, std::optional<std::string> faqId) = 0;
+};
+
+/// The key of this install's identity tokens, which the help desk checks. Made at the first use and kept as the
+/// other secrets are; never shipped with the game.
+std::string HelpDeskIdentityKey();
+
+/// Stands in for it on the desktop: it keeps each call as a line for the tests, checks the identity token with this
+/// install's key, shows its conversation and questions through the screens that are bound, and has the player's
+/// messages answered by the help desk's server, which the local server plays at `ServerUrl`.
+class LocalHelpDesk final : public Object, public IHelpDeskSdk {
+ public:
+  DESCRIBE_BASES(LocalHelpDesk, IHelpDeskSdk)
+
+  void Install(const std::string& appId, const std::string& domainName, const Json& installConfig) override;
+  void SetEventsListener(Listener listener) override { _listener = std::move(listener); }
+  void ShowConversation(const Json& config) override;
+  void ShowFAQs(const std::optional<Json>& config) override;
+  void ShowFAQSection(const std::string& sectionId, const std::optional<Json>& config) override;
+  void ShowSingleFAQ(const std::string& faqId, const std::optional<Json>& config) override;
+  void ClearAnonymousUserOnLogin(bool shouldClear) override;
+  void Login(const std::map<std::string, std::string>& userData) override;
+  void Logout() override;
+  void LeaveBreadcrumb(const std::string& breadcrumb) override { Calls.push_back("LeaveBreadcrumb " + breadcrumb); }
+  void ClearBreadcrumbs() override { Calls.emplace_back("ClearBreadcrumbs"); }
+  void SetSDKLanguage(const std::string& locale) override { Calls.push_back("SetSDKLanguage " + locale); }
+  void RequestUnreadMessageCount(bool fromServer) override;
+  void RegisterPushToken(const std::string& token) override;
+
+  /// Support staff write to the player: the message counts as unread until the conversation is shown.
+  void ReceiveMessage(const std::string& body);
+  /// What the player writes goes to the server, and its answer follows.
+  Task<> Write(std::string body);
+  const std::vector<HelpDeskLine>& Conversation() const { return _conversation; }
+  bool IsConversationShown() const { return _conversationShown; }
+  /// Tells the listener of an event, as the help desk does.
+  void Report(const std::string& eventName, Json data);
+
+  std::vector<std::string> Calls;
+  /// "conversation", "faqs", a section or a question, when one is shown.
+  Event<std::string, Json> Shown;
+  Event<> ConversationChanged;
+  /// Without a slash at its end. Empty: nobody answers.
+  std::string ServerUrl;
+
+ private:
+  Task<> Converse();
+  Task<> ShowFaqs(std::optional<std::string> sectionId, std::optional<std::string> faqId);
+  std::string ConversationId() const;
+
+  InjectOptional<IHelpDeskScreens> _screens;
+  Listener _listener;
+  std::optional<std::string> _userId;
+  std::vector<HelpDeskLine> _conversation;
+  bool _conversationShown = false;
+  int _unread = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,21 @@
+#include "services/advertising/AdvertisingInstaller.h"
+
+#include "platform/outside/AdNetwork.h"
+#include "services/advertising/AdvertisingAdapters.h"
+#include "services/advertising/RewardedVideoProxy.h"
+
+namespace CV::Framework::Advertising {
+
+void InstallAdvertising(Container& container) {
+  container.Bind<IntervalTimerPool<std::string>>().NonLazy();
+  container.Bind<AdvertisingManager>().NonLazy();
+  container.Bind<RewardedVideoProxy>().NonLazy();
+}
+
+void InstallDefaultAdvertising(Container& container) {
+  container.Bind<LocalAdNetwork>();
+  container.Bind<IronSourceAdvertisingFactory>().NonLazy();
+  InstallAdvertising(container);
+}
+
+}  // namespace CV::Framework::Advertising

@@ -1,0 +1,86 @@
+#include "services/analytics/game/GameAnalytics.h"
+
+#include "app/session/SessionInfoProvider.h"
+#include "services/analytics/NetworkMessageTransmitter.h"
+#include "services/analytics/game/AppsFlyerHandlers.h"
+#include "services/analytics/game/EngineHandlers.h"
+#include "services/analytics/game/UserSessionHandlers.h"
+#include "services/analytics/milestone/MilestoneHandlers.h"
+#include "services/attribution/AppsFlyerInitializer.h"
+
+namespace Plumtide::Services::Analytics {
+
+void PTDUserSessionAnalyticsAdapter::Subscribe() {
+  AddHandler<AppStartUpAnalyticsHandler>(MessageTransmitter());
+  AddHandler<DefaultFtueStepAnalyticsHandler>(MessageTransmitter());
+  AddHandler<FtueResultScreenEndAnalyticsHandler>(MessageTransmitter());
+  AddHandler<FtueSecondGameEndAnalyticsHandler>(MessageTransmitter());
+
+  AddHandler<AppLoadingSplashScreenHandler>(MessageTransmitter(), _sessionInfo);
+  AddHandler<AppLoadingPreloadingScreenHandler>(MessageTransmitter(), _sessionInfo);
+  AddHandler<AppLoadingLoginScreenHandler>(MessageTransmitter(), _sessionInfo);
+  AddHandler<AppLoadingLoggedInHandler>(MessageTransmitter(), _sessionInfo);
+  AddHandler<AppLoadingClubhouseScreenHandler>(MessageTransmitter(), _sessionInfo);
+  AddHandler<MailReadAnalyticsHandler>(MessageTransmitter(), _sessionInfo);
+}
+
+void PtdAppsFlyerAnalyticsAdapter::Subscribe() {
+  AddHandler<CompleteRegistrationAppsFlyerHandler>();
+  AddHandler<LevelAchievedAppsFlyerHandler>();
+  // The purchase is reported before the gate, so a first purchase reads "af_purchase" and then "first_purchase".
+  AddHandler<PurchaseAppsFlyerHandler>(_profileModel);
+  _firstPurchase = CreateHandler<FirstPurchaseAppsFlyerHandler>(_profileModel);
+  Subscriber().Subscribe(this, &PtdAppsFlyerAnalyticsAdapter::IapPurchaseHandler);
+  AddHandler<LoginAppsFlyerHandler>();
+  AddHandler<FtueCompleteAppsFlyerHandler>();
+  AddHandler<SectionUnlockedAppsFlyerHandler>();
+}
+
+void PtdAppsFlyerAnalyticsAdapter::IapPurchaseHandler(const CV::Framework::Shop::IapPurchaseCompleteSignal& signal) {
+  if (_analyticsData.Data().FirstPurchaseMade) return;
+  _firstPurchase->Handle(signal);
+  _analyticsData.Data().FirstPurchaseMade = true;
+  _analyticsData.Save();
+}
+
+void PtdEngineAnalyticsAdapter::Subscribe() {
+  AddHandler<AppLoadingSplashScreenEngineHandler>();
+  AddHandler<AppLoadingPreloadingScreenEngineHandler>();
+  AddHandler<AppLoadingLoginScreenEngineHandler>();
+  AddHandler<AppLoadingLoggedInEngineHandler>();
+  AddHandler<AppLoadingClubhouseScreenEngineHandler>();
+  AddHandler<CheckForStoredLoginCredentialsStateEntryEngineHandler>();
+  AddHandler<ConnectToGameServerStateEntryEngineHandler>();
+  AddHandler<ConnectToGameServerStateExitEventHandler>();
+  AddHandler<GameServerLoadedRequestEngineHandler>();
+  AddHandler<GameServerLoadedResponseEngineHandler>();
+  AddHandler<InitializationStateEntryEngineHandler>();
+  AddHandler<LoginBeginEngineHandler>();
+  AddHandler<LoginGameServerRequestEngineHandler>();
+  AddHandler<LoginGameServerResponseEngineHandler>();
+  AddHandler<QueryParamsStateEntryEngineHandler>();
+  AddHandler<QueryParamsStateExitEngineHandler>();
+  AddHandler<QueryPlatformConfigStateEntryEngineHandler>();
+  AddHandler<QueryPlatformConfigStateExitEngineHandler>();
+  AddHandler<QuerySuggestedRoomStateEntryEngineHandler>();
+  AddHandler<QuerySuggestedRoomStateExitEngineHandler>();
+  AddHandler<SignedInWebEngineHandler>();
+  AddHandler<WaitForSignInWebStateEntryEngineHandler>();
+}
+
+void AnalyticsInitializer::Initialize() {
+  _manager->RegisterAdapter(_container->Create<PTDUserSessionAnalyticsAdapter>(*_transmitter, *_sessionInfo));
+  _manager->RegisterAdapter(_container->Create<PtdAppsFlyerAnalyticsAdapter>(*_analyticsData, *_profileModel));
+  _manager->RegisterAdapter(_container->Create<PtdEngineAnalyticsAdapter>());
+}
+
+void PtdAnalyticsInstaller::Install(Container& container) {
+  CV::Framework::SessionInfoProvider::InstallSessionInfoProvider(container);
+  CV::Framework::Analytics::InstallAnalytics(container);
+  container.Bind<AnalyticsInitializer>().NonLazy();
+  container.Bind<AnalyticsDataConfig>();
+  container.Bind<CV::Framework::Appsflyer::AppsFlyerInitializer>().NonLazy();
+  container.Bind<CV::Framework::Appsflyer::AppsflyerOneSignalIntegrator>().NonLazy();
+}
+
+}  // namespace Plumtide::Services::Analytics

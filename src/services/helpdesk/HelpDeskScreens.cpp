@@ -1,0 +1,100 @@
+#include "services/helpdesk/HelpDeskScreens.h"
+
+#include "platform/assets/Template.h"
+#include "platform/json/ConfigAsset.h"
+#include "platform/scene/Scene.h"
+#include "platform/tasks/Waits.h"
+
+namespace Plumtide::Services::Helpshift {
+namespace {
+
+struct FaqEntry {
+  DESCRIBE(FaqEntry, (), (Id, Question, Answer))
+  std::string Id;
+  std::string Question;
+  std::string Answer;
+};
+
+struct FaqSection {
+  DESCRIBE(FaqSection, (), (Id, Entries))
+  std::string Id;
+  std::vector<FaqEntry> Entries;
+};
+
+struct FaqConfig {
+  DESCRIBE(FaqConfig, (), (Sections))
+  std::vector<FaqSection> Sections;
+};
+
+/// Until the button is tapped.
+Task<bool> Tapped(Object& owner, Button& button) {
+  const TaskCompletionSource<bool> tapped;
+  button.Clicked.Subscribe(&owner, [tapped] { tapped.TrySetResult(true); });
+  return tapped.GetTask();
+}
+
+}  // namespace
+
+void HelpDeskLineView::Show(const Platform::HelpDeskLine& line) {
+  // Texts that people wrote are never read as markup.
+  _body->SetText(line.Body);
+  _animator->SetBool("fromPlayer", line.FromPlayer);
+}
+
+Task<bool> HelpDeskConversationView::Converse(Platform::LocalHelpDesk& desk) {
+  ShowLines(desk);
+  desk.ConversationChanged.Subscribe(this, [this, &desk] { ShowLines(desk); });
+  _send->Clicked.Subscribe(this, [this, &desk] { Send(desk); });
+  _message->Submitted.Subscribe(this, [this, &desk] { Send(desk); });
+  return Tapped(*this, *_close);
+}
+
+void HelpDeskConversationView::Send(Platform::LocalHelpDesk& desk) {
+  const std::string text = _message->Text();
+  if (text.find_first_not_of(" \t\n") == std::string::npos) return;
+  _message->SetText("");
+  desk.Write(text);
+}
+
+void HelpDeskConversationView::ShowLines(const Platform::LocalHelpDesk& desk) {
+  const auto& lines = desk.Conversation();
+  _empty->GetNode().SetActive(lines.empty());
+  for (; _shown < lines.size(); ++_shown) {
+    const Ref<Node> line = Template::Load("HelpDesk/HelpDeskLine").Instantiate(_lines.Get());
+    line->GetComponent<HelpDeskLineView>()->Show(lines[_shown]);
+  }
+  _scroll->SetNormalizedPosition({0, 0});
+}
+
+void HelpDeskFaqEntryView::Show(const std::string& questionKey, const std::string& answerKey, bool unfolded) {
+  _question->SetTextKey(questionKey);
+  _answer->SetTextKey(answerKey);
+  _animator->SetBool("unfolded", unfolded);
+}
+
+Task<> HelpDeskFaqView::Show(std::optional<std::string> sectionId, std::optional<std::string> faqId) {
+  const auto config = LoadConfigAsset<FaqConfig>("HelpDesk/Faq");
+  for (const FaqSection& section : config ? config->Sections : std::vector<FaqSection>()) {
+    if (sectionId && section.Id != *sectionId) continue;
+    for (const FaqEntry& entry : section.Entries) {
+      if (faqId && entry.Id != *faqId) continue;
+      const Ref<Node> shown = Template::Load("HelpDesk/HelpDeskFaqEntry").Instantiate(_entries.Get());
+      shown->GetComponent<HelpDeskFaqEntryView>()->Show(entry.Question, entry.Answer, faqId.has_value());
+    }
+  }
+  co_await Tapped(*this, *_close);
+}
+
+Task<> HelpDeskScreens::ShowConversation(Ref<Platform::LocalHelpDesk> desk) {
+  const Ref<Node> screen = Template::Load("HelpDesk/HelpDeskConversation").Instantiate(Scene::Project()->Root());
+  co_await screen->GetComponent<HelpDeskConversationView>()->Converse(*desk);
+  if (screen) screen->Destroy();
+}
+
+Task<> HelpDeskScreens::ShowFaqs(std::optional<std::string> sectionId, std::optional<std::string> faqId) {
+  const Ref<Node> screen = Template::Load("HelpDesk/HelpDeskFaqs").Instantiate(Scene::Project()->Root());
+  co_await screen->GetComponent<HelpDeskFaqView>()->Show(std::move(sectionId), std::move(faqId));
+  if (screen) screen->Destroy();
+}
+
+}  // namespace Plumtide::Services::Helpshift

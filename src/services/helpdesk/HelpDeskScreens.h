@@ -1,0 +1,72 @@
+#pragma once
+
+// The help desk's conversation and questions, as its stand-in shows them over every scene.
+
+#include "platform/animation/Animator.h"
+#include "platform/outside/HelpDesk.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Wired.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollView.h"
+
+namespace Plumtide::Services::Helpshift {
+
+/// One message, on the player's side or on support's.
+class HelpDeskLineView final : public Component {
+ public:
+  void Show(const Platform::HelpDeskLine& line);
+
+ private:
+  Wired<Label> _body{this, "body"};
+  Wired<Animator> _animator{this, "animator"};
+};
+
+class HelpDeskConversationView final : public Component {
+ public:
+  /// Until the player closes it. The desk outlives the screen.
+  Task<bool> Converse(Platform::LocalHelpDesk& desk);
+
+ private:
+  void ShowLines(const Platform::LocalHelpDesk& desk);
+  void Send(Platform::LocalHelpDesk& desk);
+
+  Wired<Node> _lines{this, "lines"};
+  Wired<ScrollView> _scroll{this, "scroll"};
+  Wired<InputField> _message{this, "message"};
+  Wired<Button> _send{this, "send"};
+  Wired<Button> _close{this, "close"};
+  Wired<Label> _empty{this, "empty"};
+  std::size_t _shown = 0;
+};
+
+/// The questions of the config asset "HelpDesk/Faq", each of which unfolds its answer.
+class HelpDeskFaqView final : public Component {
+ public:
+  Task<> Show(std::optional<std::string> sectionId, std::optional<std::string> faqId);
+
+ private:
+  Wired<Node> _entries{this, "entries"};
+  Wired<Button> _close{this, "close"};
+};
+
+class HelpDeskFaqEntryView final : public Component {
+ public:
+  void Show(const std::string& questionKey, const std::string& answerKey, bool unfolded);
+
+ private:
+  Wired<Label> _question{this, "question"};
+  Wired<Label> _answer{this, "answer"};
+  Wired<Animator> _animator{this, "animator"};
+};
+
+class HelpDeskScreens final : public Object, public Platform::IHelpDeskScreens {
+ public:
+  DESCRIBE_BASES(HelpDeskScreens, IHelpDeskScreens)
+
+  Task<> ShowConversation(Ref<Platform::LocalHelpDesk> desk) override;
+  Task<> ShowFaqs(std::optional<std::string> sectionId, std::optional<std::string> faqId) override;
+};
+
+}  // namespace Plumtide::Services::Helpshift

@@ -1,0 +1,138 @@
+#include "services/support/LogReportHandlers.h"
+
+#include "framework/core/extensions/ZipExtension.h"
+#include "framework/core/logging/CVLog.h"
+#include "net/codec/Protocol.h"
+#include "net/codec/ValueMsg.h"
+#include "net/handlers/HandlerInstaller.h"
+#include "platform/host/Screen.h"
+#include "platform/tasks/Waits.h"
+#include "protocol/common/CBugReport.h"
+
+namespace CV::Framework::Support {
+namespace {
+
+using namespace Nio::Protocol;
+
+constexpr Seconds ChunkPause = 25ms;
+
+class RequestConsoleSyncHandler final
+    : public PlatformSyncHandler<RequestConsoleSync, Nio::Msg::Str, S_REQ_JAVACONSOLE> {
+  void Handle(const Nio::Msg::Str& message) override { Send({.Email = message.value}); }
+};
+
+}  // namespace
+
+Task<Sprite> ScreenshotManager::GetScreenshot() {
+  _signalSender->Send(TakingScreenshotSignal{.Started = true});
+  // What steps aside does so in this frame; the capture shows the frame as it is drawn.
+  co_await EndOfFrame();
+  Sprite capture = Screen::Capture();
+  _signalSender->Send(TakingScreenshotSignal{.Started = false});
+  co_return capture;
+}
+
+Task<Bytes> ScreenshotManager::GetScreenshotBytes(ImageEncodingFormat encodingFormat) {
+  const Sprite capture = co_await GetScreenshot();
+  switch (encodingFormat) {
+    case ImageEncodingFormat::PNG:
+      co_return capture.Encode(Sprite::Format::Png);
+    case ImageEncodingFormat::JPG:
+      co_return capture.Encode(Sprite::Format::Jpeg);
+    case ImageEncodingFormat::EXR:
+      co_return capture.Encode(Sprite::Format::Exr);
+    case ImageEncodingFormat::TGA:
+      co_return capture.Encode(Sprite::Format::Tga);
+  }
+  throw std::out_of_range("encodingFormat: Wrong image encoding format");
+}
+
+template <class TMessage>
+SendConsoleNotifyHandler<TMessage>::SendConsoleNotifyHandler() : MessageHandler(C_BUG_REPORT) {}
+
+template <class TMessage>
+void SendConsoleNotifyHandler<TMessage>::Subscribe() {
+  MessageSubscriber().Subscribe(this, &SendConsoleNotifyHandler::Handle);
+  SignalSubscriber->Subscribe(this, &SendConsoleNotifyHandler::OnCancel);
+}
+
+template <class TMessage>
+void SendConsoleNotifyHandler<TMessage>::Unsubscribe() {
+  MessageSubscriber().Unsubscribe(this, &SendConsoleNotifyHandler::Handle);
+  SignalSubscriber->Unsubscribe(this, &SendConsoleNotifyHandler::OnCancel);
+}
+
+template <class TMessage>
+void SendConsoleNotifyHandler<TMessage>::OnCancel(const SupportSendBugCancelSignal& /*signal*/) {
+  _cancelled = true;
+}
+
+template <class TMessage>
+void SendConsoleNotifyHandler<TMessage>::Handle(const TMessage& message) {
+  if (message.LogText.empty()) {
+    CVLog::Log(SupportLogType::Support, "Tried sending log with no text");
+    return SignalSender->Send(SupportSendBugFailedSignal());
+  }
+  SendMsgAsync(message);
+}
+
+template <class TMessage>
+Task<> SendConsoleNotifyHandler<TMessage>::SendMsgAsync(TMessage message) {
+  try {
+    _cancelled = false;
+    const auto wire = std::make_shared<Nio::CBugReport>();
+    OnMessageConvert(message, *wire);
+    const std::string description = GetDescription(message);
+    // The newest log comes first, so its oldest lines are the ones to go.
+    if (std::ssize(message.LogText) > LimitTextLength)
+      message.LogText.erase(0, message.LogText.size() - LimitTextLength);
+    const std::string console = description + message.LogText;
+
+    const Bytes compressed = co_await Core::ZipExtension::Zip(console);
+    Bytes report = compressed;
+    if (ScreenshotManager) {
+      const Bytes screenshot = co_await ScreenshotManager->GetScreenshotBytes(ImageEncodingFormat::PNG);
+      report.insert(report.end(), screenshot.begin(), screenshot.end());
+    }
+    wire->originalTextSize = static_cast<std::int32_t>(console.size());
+    wire->descriptionSize = static_cast<std::int32_t>(description.size());
+    wire->textSize = static_cast<std::int32_t>(compressed.size());
+    wire->totalLength = static_cast<std::int32_t>(report.size());
+    wire->report = std::move(report);
+
+    // Each writing of the message carries the next chunk; one goes at most every pause.
+    while (!wire->complete) {
+      NetClient().Send(wire);
+      co_await DelayUnscaled(ChunkPause);
+    }
+    OnMessageSend(description, console);
+  } catch (const std::exception& error) {
+    CVLog::LogError(SupportLogType::Support, "The log report could not be sent: {0}", error.what());
+    SignalSender->Send(SupportSendBugFailedSignal());
+  }
+}
+
+void BugReportNotifyHandler::OnMessageConvert(const BugReportNotify& /*message*/, Nio::CBugReport& wire) {
+  wire.reportType = std::string(ReportType);
+}
+
+void BugReportNotifyHandler::OnMessageSend(const std::string& description, const std::string& /*console*/) {
+  SignalSender->Send(SupportSendBugSuccessSignal{.Guid = description});
+}
+
+void RequestConsoleNotifyHandler::OnMessageConvert(const RequestConsoleNotify& message, Nio::CBugReport& wire) {
+  wire.email = message.Email;
+}
+
+void RequestConsoleNotifyHandler::OnMessageSend(const std::string& /*description*/, const std::string& /*console*/) {
+  SignalSender->Send(RequestConsoleSendSuccessSignal());
+}
+
+template class SendConsoleNotifyHandler<BugReportNotify>;
+template class SendConsoleNotifyHandler<RequestConsoleNotify>;
+
+void BindLogReportHandlers(Container& container) {
+  BindHandlers<BugReportNotifyHandler, RequestConsoleNotifyHandler, RequestConsoleSyncHandler>(container);
+}
+
+}  // namespace CV::Framework::Support

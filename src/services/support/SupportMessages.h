@@ -1,0 +1,90 @@
+#pragma once
+
+// The support package's signals, and the reports that go to the game server.
+
+#include <optional>
+#include <string>
+
+#include "framework/config/params/Config.h"
+#include "framework/core/messages/Message.h"
+#include "framework/core/signals/Signal.h"
+
+namespace CV::Framework::Support {
+
+enum class SupportLogType { Support };
+DESCRIBE_ENUM(SupportLogType, Support)
+
+/// What the server's parameters may leave out.
+struct SupportConfigDefaultValues {
+  std::optional<std::string> MailToSupport;
+  std::optional<std::string> FeedBackEmailAddress;
+};
+
+struct SupportConfig final : Configs::Config {
+  DESCRIBE_BASES(SupportConfig, Config)
+
+  SupportConfig();
+  explicit SupportConfig(const std::optional<SupportConfigDefaultValues>& defaults);
+
+  /// None until the server names them.
+  std::optional<std::string> MailToSupport;
+  std::optional<std::string> FeedBackEmailAddress;
+};
+
+/// The help pop-up's support button, with its include-log toggle.
+struct SupportSendSignal : Signal {
+  DESCRIBE(SupportSendSignal, (Signal), (IncludeLog))
+  bool IncludeLog = false;
+};
+
+/// A support report has gone up, under this id.
+struct SupportSendBugSuccessSignal : Signal {
+  DESCRIBE(SupportSendBugSuccessSignal, (Signal), (Guid))
+  std::string Guid;
+};
+
+struct SupportSendBugFailedSignal : Signal {
+  DESCRIBE_BASES(SupportSendBugFailedSignal, Signal)
+};
+
+struct SupportSendBugCancelSignal : Signal {
+  DESCRIBE_BASES(SupportSendBugCancelSignal, Signal)
+};
+
+struct RequestConsoleSendSuccessSignal : Signal {
+  DESCRIBE_BASES(RequestConsoleSendSuccessSignal, Signal)
+};
+
+/// Brackets a screen capture, so that what must not be in it can step aside.
+struct TakingScreenshotSignal : Signal {
+  DESCRIBE(TakingScreenshotSignal, (Signal), (Started))
+  void Clear() { Started = false; }
+  bool Started = false;
+};
+
+/// The collected log, for the game server.
+struct SendConsoleNotify : MessageNotify {
+  DESCRIBE(SendConsoleNotify, (MessageNotify), (LogText))
+  std::string LogText;
+};
+
+struct BugReportNotify : SendConsoleNotify {
+  DESCRIBE(BugReportNotify, (SendConsoleNotify), (Guid, Language))
+  /// The id that the support mail quotes.
+  std::string Guid;
+  std::string Language;
+};
+
+struct RequestConsoleNotify : SendConsoleNotify {
+  DESCRIBE(RequestConsoleNotify, (SendConsoleNotify), (Email, Description))
+  std::string Email;
+  std::string Description;
+};
+
+/// The game server asks for the log, to be sent for this address.
+struct RequestConsoleSync : MessageSync {
+  DESCRIBE(RequestConsoleSync, (MessageSync), (Email))
+  std::optional<std::string> Email;
+};
+
+}  // namespace CV::Framework::Support

@@ -1,0 +1,121 @@
+#include "services/support/SupportService.h"
+
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/logging/CVLog.h"
+#include "framework/core/logging/file/FileLogStrategy.h"
+#include "framework/core/url/UrlHelper.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/storage/Files.h"
+#include "platform/tasks/Waits.h"
+#include "profile/player/IPTDProfileModel.h"
+
+namespace CV::Framework::Support {
+namespace {
+
+/// What a mail program is given: a byte above 127 becomes "?".
+std::string AsAscii(std::string text) {
+  for (char& byte : text) {
+    if (static_cast<unsigned char>(byte) > 127) byte = '?';
+  }
+  return text;
+}
+
+}  // namespace
+
+SupportConfig::SupportConfig() {
+  Map("BUG_REPORT_MAIL_TO_SUPPORT", MailToSupport);
+  Map("FEEDBACK_EMAIL_ADDRESS", FeedBackEmailAddress);
+}
+
+SupportConfig::SupportConfig(const std::optional<SupportConfigDefaultValues>& defaults) : SupportConfig() {
+  if (!defaults) return;
+  if (defaults->MailToSupport && !defaults->MailToSupport->empty()) MailToSupport = defaults->MailToSupport;
+  if (defaults->FeedBackEmailAddress && !defaults->FeedBackEmailAddress->empty()) {
+    FeedBackEmailAddress = defaults->FeedBackEmailAddress;
+  }
+}
+
+void SupportService::Initialize() {
+  _signalSubscriber->Subscribe(this, &SupportService::OnSupportSend);
+  _signalSubscriber->Subscribe(this, &SupportService::OnBugSent);
+  _messageSubscriber->Subscribe(this, &SupportService::OnRequestConsole);
+}
+
+void SupportService::Dispose() {
+  _signalSubscriber->Unsubscribe(this, &SupportService::OnSupportSend);
+  _signalSubscriber->Unsubscribe(this, &SupportService::OnBugSent);
+  _messageSubscriber->Unsubscribe(this, &SupportService::OnRequestConsole);
+}
+
+void SupportService::OnSupportSend(const SupportSendSignal& signal) {
+  // The mail names the report only once it has gone up.
+  if (signal.IncludeLog) return void(SendSupportEmail());
+  _urlHelper->OpenUrl(GetMailUrl(""));
+}
+
+Task<> SupportService::SendSupportEmail() {
+  try {
+    BugReportNotify notify;
+    notify.Guid = Crypto::NewGuid();
+    notify.Language = _paramsStrategy ? _paramsStrategy->GetLanguage() : "";
+    co_await SendBugReport(std::move(notify));
+  } catch (const std::exception& error) {
+    CVLog::LogError(SupportLogType::Support, "The support mail could not be prepared: {0}", error.what());
+    _signalSender->Send(SupportSendBugFailedSignal());
+  }
+}
+
+template <class Notify>
+Task<> SupportService::SendBugReport(Notify notify) {
+  try {
+    notify.LogText = co_await GetFile();
+    _notifySender->Send(notify);
+  } catch (const std::exception& error) {
+    CVLog::LogError(SupportLogType::Support, "The log report could not be sent: {0}", error.what());
+    _signalSender->Send(SupportSendBugFailedSignal());
+  }
+}
+
+Task<std::string> SupportService::GetFile() {
+  std::string text;
+  if (!_fileLogStrategy) co_return text;
+  try {
+    for (const Path& file : _fileLogStrategy->GetFilesFromLatestSessions(SessionCount(), MaxLogSizeKb())) {
+      // The logger writes on meanwhile; a file that has gone or is empty is left out.
+      const auto content = Files::TryRead(file);
+      if (!content || content->empty()) continue;
+      text += AsAscii(*content);
+      co_await NextFrame();
+    }
+  } catch (const std::exception& error) {
+    CVLog::LogError(SupportLogType::Support, "A log file could not be read: {0}", error.what());
+  }
+  co_return text;
+}
+
+void SupportService::OnBugSent(const SupportSendBugSuccessSignal& signal) {
+  _urlHelper->OpenUrl(GetMailUrl(AddExtraMailInfo(fmt::format(fmt::runtime(MailBodyTemplate), signal.Guid))));
+}
+
+void SupportService::OnRequestConsole(const RequestConsoleSync& sync) {
+  RequestConsoleNotify notify;
+  notify.Description = _subjectStrategy ? _subjectStrategy->GetRequestConsoleSubject() : "";
+  notify.Email = sync.Email && !sync.Email->empty() ? *sync.Email : _config->FeedBackEmailAddress.value_or("");
+  SendBugReport(std::move(notify));
+}
+
+std::string SupportService::GetMailUrl(const std::string& body) const {
+  const std::string subject = _subjectStrategy ? _subjectStrategy->GetEmailSubject() : "";
+  return fmt::format(fmt::runtime(MailUrlTemplate), _config->MailToSupport.value_or(""),
+                     _urlHelper->MyEscapeURL(subject), _urlHelper->MyEscapeURL(body));
+}
+
+}  // namespace CV::Framework::Support
+
+namespace Plumtide::Services::Support {
+
+std::string PtdSupportService::AddExtraMailInfo(std::string mailBody) const {
+  return mailBody + "\n\n" + Localize("lbl_sendmail_body", {{"userId", std::to_string(*_profileModel->UserId())}});
+}
+
+}  // namespace Plumtide::Services::Support

@@ -1,0 +1,123 @@
+#pragma once
+
+// Mail to support, with the recent logs uploaded first where the player wants, and the log that the game server
+// asks for.
+
+#include <memory>
+#include <string>
+
+#include "framework/core/messages/MessageBus.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Inject.h"
+#include "platform/tasks/Task.h"
+#include "services/support/SupportMessages.h"
+
+namespace CV::Framework::Core {
+class IUrlHelper;
+}  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Logger {
+class FileLogStrategy;
+}
+namespace Plumtide::Services::Profile {
+class IPTDProfileModel;
+}
+
+namespace CV::Framework::Support {
+
+class IEmailSubjectStrategy {
+ public:
+  virtual ~IEmailSubjectStrategy() = default;
+  virtual std::string GetEmailSubject() const = 0;
+  /// The description of a report that the server asked for.
+  virtual std::string GetRequestConsoleSubject() const = 0;
+};
+
+class IEmailParamsStrategy {
+ public:
+  virtual ~IEmailParamsStrategy() = default;
+  /// Recorded in a bug report.
+  virtual std::string GetLanguage() const = 0;
+};
+
+class ISupportService {
+ public:
+  virtual ~ISupportService() = default;
+  virtual void RegisterLogFileStrategy(std::shared_ptr<Core::Logger::FileLogStrategy> strategy) = 0;
+  virtual void RegisterEmailSubjectStrategy(std::shared_ptr<IEmailSubjectStrategy> strategy) = 0;
+  virtual void RegisterParamsSubjectStrategy(std::shared_ptr<IEmailParamsStrategy> strategy) = 0;
+};
+
+class SupportService : public Object, public ISupportService, public IInitializable, public IDisposable {
+ public:
+  DESCRIBE_BASES(SupportService, ISupportService)
+  static constexpr std::string_view MailUrlTemplate = "mailto:{0}?subject={1}&body={2}";
+  static constexpr std::string_view MailBodyTemplate = "Log guid: {0}";
+
+  void RegisterLogFileStrategy(std::shared_ptr<Core::Logger::FileLogStrategy> strategy) override {
+    _fileLogStrategy = std::move(strategy);
+  }
+  void RegisterEmailSubjectStrategy(std::shared_ptr<IEmailSubjectStrategy> strategy) override {
+    _subjectStrategy = std::move(strategy);
+  }
+  void RegisterParamsSubjectStrategy(std::shared_ptr<IEmailParamsStrategy> strategy) override {
+    _paramsStrategy = std::move(strategy);
+  }
+
+  void Initialize() override;
+  void Dispose() override;
+
+ protected:
+  /// The latest sessions whose logs go with a report.
+  virtual int SessionCount() const { return 2; }
+  /// In kilobytes of 1024 bytes.
+  virtual float MaxLogSizeKb() const { return 25000; }
+  virtual std::string AddExtraMailInfo(std::string mailBody) const { return mailBody; }
+
+ private:
+  void OnSupportSend(const SupportSendSignal& signal);
+  void OnBugSent(const SupportSendBugSuccessSignal& signal);
+  void OnRequestConsole(const RequestConsoleSync& sync);
+  Task<> SendSupportEmail();
+  template <class Notify>
+  Task<> SendBugReport(Notify notify);
+  Task<std::string> GetFile();
+  std::string GetMailUrl(const std::string& body) const;
+
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<ISignalSender> _signalSender;
+  Inject<IMessageNotifySender> _notifySender;
+  Inject<IMessageSubscriber> _messageSubscriber;
+  Inject<IUrlHelper> _urlHelper;
+  Inject<SupportConfig> _config;
+  std::shared_ptr<Core::Logger::FileLogStrategy> _fileLogStrategy;
+  std::shared_ptr<IEmailSubjectStrategy> _subjectStrategy;
+  std::shared_ptr<IEmailParamsStrategy> _paramsStrategy;
+};
+
+}  // namespace CV::Framework::Support
+
+namespace Plumtide::Services::Support {
+
+/// The game's: the mail also names the player.
+class PtdSupportService final : public CV::Framework::Support::SupportService {
+ public:
+  DESCRIBE_BASES(PtdSupportService, SupportService)
+
+ private:
+  std::string AddExtraMailInfo(std::string mailBody) const override;
+
+  Inject<Profile::IPTDProfileModel> _profileModel;
+};
+
+/// The game's subject of a support mail.
+class PTDEmailSettings final : public CV::Framework::Support::IEmailSubjectStrategy,
+                               public CV::Framework::Support::IEmailParamsStrategy {
+ public:
+  DESCRIBE_BASES(PTDEmailSettings, IEmailSubjectStrategy, IEmailParamsStrategy)
+
+  std::string GetEmailSubject() const override { return "Plumtide bingo support letter"; }
+  std::string GetRequestConsoleSubject() const override { return ""; }
+  std::string GetLanguage() const override { return ""; }
+};
+
+}  // namespace Plumtide::Services::Support

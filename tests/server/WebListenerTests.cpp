@@ -1,0 +1,100 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "platform/text/Strings.h"
+#include "server/transport/WebListener.h"
+#include "support/network/RawConnection.h"
+#include "support/stage/Headless.h"
+
+namespace Testing {
+namespace {
+
+using namespace Platform;
+using namespace Plumtide::Server;
+using namespace std::chrono_literals;
+
+/// A plain listener with small limits, which answers each request with its method, path and body, unless it is told
+/// to keep the answer.
+class WebCalls : public testing::Test {
+ protected:
+  WebCalls() {
+    listener->Received.Subscribe(scope, [this](const WebRequest& request, const WebListener::Responder& respond) {
+      const std::string text = fmt::format("{} /{} {}", request.Method, fmt::join(request.Path, "/"), request.Body);
+      if (keepsAnswers) {
+        kept.push_back([respond, text] { respond({.Body = text}); });
+      } else {
+        respond({.Body = text});
+      }
+    });
+  }
+
+  static std::string Post(std::size_t length, const std::string& body = "") {
+    return fmt::format("POST /users/7/avatar HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", length, body);
+  }
+
+  Headless headless;
+  Scope scope;
+  std::shared_ptr<WebListener> listener =
+      Make<WebListener>(0, std::nullopt, WebLimits{.LargestBody = 1000, .LargestHead = 500, .Idle = 300ms});
+  bool keepsAnswers = false;
+  std::vector<std::function<void()>> kept;
+};
+
+TEST_F(WebCalls, ABodyAboveTheLimitIsRefusedBeforeItIsReadAndTheConnectionCloses) {
+  RawConnection caller(listener->Port());
+  caller.Send(Post(std::size_t{1} << 40));
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return caller.IsClosed(); }, 5s));
+  EXPECT_THAT(caller.Received(), testing::StartsWith("HTTP/1.1 413 "));
+
+  // What the caller goes on sending is not read, and it is told why before the connection ends.
+  RawConnection streamer(listener->Port());
+  streamer.Send(Post(1001));
+  const std::string chunk(64 << 10, 'x');
+  for (int i = 0; i < 200 && !streamer.IsClosed(); ++i) streamer.Send(chunk);
+  EXPECT_TRUE(streamer.IsClosed());
+  EXPECT_THAT(streamer.Received(), testing::StartsWith("HTTP/1.1 413 "));
+}
+
+TEST_F(WebCalls, ABodyAtTheLimitAndTheNextRequestOnTheSameConnectionAreAnswered) {
+  RawConnection caller(listener->Port());
+  const std::string body(1000, 'b');
+  caller.Send(Post(body.size(), body) + "GET /platformconfig?x=1 HTTP/1.1\r\nHost: x\r\n\r\n");
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return Contains(caller.Received(), "GET /platformconfig"); }, 5s));
+  EXPECT_THAT(caller.Received(), testing::StartsWith("HTTP/1.1 200 OK"));
+  EXPECT_TRUE(Contains(caller.Received(), "POST /users/7/avatar " + body));
+  EXPECT_FALSE(caller.IsClosed());
+}
+
+TEST_F(WebCalls, WhatIsNoRequestIsRefusedAndClosed) {
+  for (const std::string& bad :
+       {std::string("HELLO\r\n\r\n"), std::string("POST / HTTP/1.1\r\nContent-Length: -5\r\n\r\n"),
+        std::string("GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"),
+        "GET / HTTP/1.1\r\nX: " + std::string(600, 'h') + "\r\n\r\n",
+        "GET / HTTP/1.1\r\nX: " + std::string(600, 'h')}) {
+    RawConnection caller(listener->Port());
+    caller.Send(bad);
+    EXPECT_TRUE(RawConnection::WaitUntil([&] { return caller.IsClosed(); }, 5s)) << bad;
+    EXPECT_THAT(caller.Received(), testing::MatchesRegex("HTTP/1.1 (400|413|431|501) .*")) << bad;
+  }
+}
+
+TEST_F(WebCalls, AConnectionThatStaysSilentIsClosedButNotWhileItsAnswerIsDue) {
+  RawConnection silent(listener->Port());
+  RawConnection halfway(listener->Port());
+  halfway.Send("GET /platformconfig HTTP/1.1\r\nHo");
+  keepsAnswers = true;
+  RawConnection waiting(listener->Port());
+  waiting.Send("GET /users/7/sso HTTP/1.1\r\n\r\n");
+
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return silent.IsClosed() && halfway.IsClosed(); }, 5s));
+  EXPECT_FALSE(waiting.IsClosed());
+  ASSERT_EQ(kept.size(), 1U);
+  kept.front()();
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(waiting.Received(), "GET /users/7/sso"); }, 5s));
+  // Idle again once it is answered.
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return waiting.IsClosed(); }, 5s));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,109 @@
+#include "framework/config/params/ParamMessages.h"
+#include "framework/core/shared/SharedLoginModel.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/outside/HelpDesk.h"
+#include "services/helpdesk/HelpshiftService.h"
+#include "support/PlayerFixture.h"
+
+namespace CV::Framework::Helpshift {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct HelpDesk : PlayerFixture, DataFolder {
+  HelpDesk() {
+    Services->BindInstance(desk);
+    Services->BindInstance(login);
+    Services->BindInstance(std::make_shared<HelpshiftInitializationSettings>(
+        HelpshiftInitializationSettingsData{.DomainName = "desk.local",
+                                            .AndroidAppId = "app",
+                                            .UnreadMessagesPingInterval = 60,
+                                            .UnreadMessagesRequestAsync = true}));
+    Services->Bind<Plumtide::Services::Helpshift::PTDHelpshiftConfigProvider>();
+    Services->Bind<Plumtide::Services::Helpshift::PTDHelpshiftMetadataProvider>();
+    Services->Bind<HelpshiftMainConfig>();
+    Services->Bind<HelpshiftSdkConfig>();
+    Services->Bind<HelpshiftConversationConfig>();
+    Services->Bind<HelpshiftConversationStatusObserver>().NonLazy().ExecutionOrder(1);
+    Services->Bind<HelpshiftUnreadMessagesObserver>().NonLazy().ExecutionOrder(2);
+    Services->Bind<HelpshiftService>().NonLazy().ExecutionOrder(3);
+    Services->Bind<HelpshiftServiceModel>();
+    Services->Bind<Plumtide::Services::Helpshift::HelpshiftTracker>().NonLazy();
+    Services->Start();
+  }
+
+  IHelpshiftService& Service() { return Get<HelpshiftService>(); }
+  HelpshiftServiceModel& Model() { return Get<HelpshiftServiceModel>(); }
+
+  /// What the help desk says, as it reaches the game a frame later.
+  void Says(const std::string& eventName, Json data = Json::Object()) {
+    desk->Calls.clear();
+    desk->Report(eventName, std::move(data));
+    StepFrames();
+  }
+
+  std::shared_ptr<Platform::LocalHelpDesk> desk = std::make_shared<Platform::LocalHelpDesk>();
+  std::shared_ptr<SharedLoginModel> login = Make<SharedLoginModel>();
+};
+
+TEST_F(HelpDesk, TheConversationInstallsTheHelpDeskOnceAndShowsWithTheServersSwitches) {
+  Get<HelpshiftSdkConfig>().EnableLogging = "YES";
+  Service().ShowConversation(std::string(HelpshiftConstants::DefaultConversationConfig));
+  Signals->Send(Configs::EndParamsSignal());
+  EXPECT_THAT(desk->Calls,
+              ElementsAre(R"(Install app desk.local {"enableInAppNotification":false,"enableLogging":false})",
+                          "RequestUnreadMessageCount true", "RequestUnreadMessageCount true",
+                          R"(ShowConversation {"fullPrivacy":false,"customMetadata":{}})"));
+}
+
+TEST_F(HelpDesk, ThePlayerLogsInWithATokenOfThisInstallsKeyThatIsNeverLogged) {
+  const auto& failures = Record<HelpshiftAuthenticationFailedSignal>();
+  const auto& changes = Record<HelpshiftChangeUserSignal>();
+  Signals->Send(Configs::EndParamsSignal());
+  Get<Profile>().SetUserId(12345);
+  login->SetState(LoginState::SignedInGameServerIdle);
+  StepFrames();
+  EXPECT_THAT(desk->Calls, testing::Contains("Login 12345"));
+  EXPECT_THAT(failures, IsEmpty());
+  EXPECT_THAT(changes, SizeIs(1));
+
+  const std::string key = Platform::HelpDeskIdentityKey();
+  EXPECT_EQ(key.size(), 44U);
+  EXPECT_FALSE(WasLogged(key));
+  EXPECT_FALSE(WasLogged(Crypto::ToBase64(Crypto::HmacSha256(AsBytes(key), AsBytes("12345")))));
+  const HelpshiftUserData user("12345", "Nell", "false", "token");
+  EXPECT_THAT(user.Map(), ElementsAre(testing::Key("userAuthToken"), testing::Key("userId"), testing::Key("userName")));
+
+  login->SetState(LoginState::SignOutGameServer);
+  EXPECT_THAT(desk->Calls, testing::Contains("Logout"));
+  EXPECT_THAT(changes, SizeIs(2));
+}
+
+TEST_F(HelpDesk, AnOpenConversationPollsTheUnreadCountThatTheModelShows) {
+  Signals->Send(Configs::EndParamsSignal());
+  Says("conversationStart", Json::Object({{"message", "hi"}}));
+  EXPECT_EQ(*Model().IsConversationOpen, true);
+  EXPECT_THAT(desk->Calls, ElementsAre("RequestUnreadMessageCount true"));
+  desk->Calls.clear();
+  StepFor(61s);
+  EXPECT_THAT(desk->Calls, ElementsAre("RequestUnreadMessageCount true"));
+
+  Says("receivedUnreadMessageCount", Json::Object({{"count", 3}, {"fromCache", false}}));
+  EXPECT_EQ(*Model().UnreadMessages, 3);
+  Says("helpshiftSessionEnded");
+  EXPECT_EQ(*Model().UnreadMessages, 0);
+  Says("ConversationStart");
+  EXPECT_TRUE(WasLogged("Event received ConversationStart"));
+  Says("conversationStatus", Json::Object());
+  EXPECT_EQ(*Model().IsConversationOpen, false);
+
+  Says("conversationResolved");
+  StepFor(61s);
+  EXPECT_THAT(desk->Calls, IsEmpty());
+}
+
+}  // namespace
+}  // namespace CV::Framework::Helpshift
