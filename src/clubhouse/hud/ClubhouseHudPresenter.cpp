@@ -116,6 +116,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
 }
 
 Task<> ClubhouseHudPresenter::ShowPromotionWhenStoreIsReady() {
+  if (!_promotionsManager || !_purchaseService) co_return;
   co_await EndOfFrame();
   co_await WaitUntil([this] { return _purchaseService->IsInitialized(); });
   _promotionsManager->TryOpenPromotionWindow();
@@ -123,7 +124,7 @@ Task<> ClubhouseHudPresenter::ShowPromotionWhenStoreIsReady() {
 
 // One wait at a time: the manager opens the best of those that are ready then.
 Task<> ClubhouseHudPresenter::OnPromotionReady() {
-  if (std::exchange(_isWaitingForPromotion, true)) co_return;
+  if (!_promotionsManager || std::exchange(_isWaitingForPromotion, true)) co_return;
   co_await NextFrame();
   co_await WaitUntil([this] { return *Model->EnabledClubhouseFeatures == ClubhouseFeatures::All; });
   _isWaitingForPromotion = false;

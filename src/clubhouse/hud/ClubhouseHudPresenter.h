@@ -157,8 +157,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<ISignalSender> _signalSender;
   Inject<Container> _container;
-  Inject<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
-  Inject<Services::Shop::IPTDPurchaseService> _purchaseService;
+  /// Where the scene offers personal promotions.
+  InjectOptional<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
+  InjectOptional<Services::Shop::IPTDPurchaseService> _purchaseService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
   Inject<Services::Clubhouse::ISectionRewardService> _sectionRewardService;
