@@ -98,8 +98,8 @@ struct ShopTab {
   DESCRIBE(ShopTab, (), (NameKey, Level, MaxLevel, Bundles))
 };
 
-/// A personal promotion, which each player of its level is offered once, for its hours, from the first time that the
-/// game asks.
+/// A personal promotion, which each player of its level, and of an account at least `AfterHours` old, is offered once,
+/// for its hours, from the first time that the game asks.
 struct PromotionInfo {
   int Id = 0;
   /// When the game may show it: "OnLogin", "ShopOpened", "ShopClosed", "OutOfEnergy" with an amount, or
@@ -108,12 +108,14 @@ struct PromotionInfo {
   int Priority = 0;
   int Hours = 0;
   int Level = 0;
+  int AfterHours = 0;
   std::string TrackingTag;
   /// May hold "<price>".
   std::string PriceText;
   std::string ButtonText;
   Offer Bundle;
-  DESCRIBE(PromotionInfo, (), (Id, Hooks, Priority, Hours, Level, TrackingTag, PriceText, ButtonText, Bundle))
+  DESCRIBE(PromotionInfo, (),
+           (Id, Hooks, Priority, Hours, Level, AfterHours, TrackingTag, PriceText, ButtonText, Bundle))
 };
 
 struct LevelInfo {

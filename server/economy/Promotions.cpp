@@ -39,7 +39,7 @@ Json Promotions::Offers(Account& caller, const WebRequest&) {
   Json offers = Json::Array();
   const std::int64_t now = Now();
   for (const PromotionInfo& promotion : _world->Promotions) {
-    if (_wallet->LevelOf(caller) < promotion.Level) continue;
+    if (_wallet->LevelOf(caller) < promotion.Level || now - caller.CreatedAt < promotion.AfterHours * Hour) continue;
     PromotionRecord& record =
         caller.Promotions.try_emplace(promotion.Id, PromotionRecord{.OfferedAt = now}).first->second;
     const std::int64_t remaining = record.OfferedAt + promotion.Hours * Hour - now;

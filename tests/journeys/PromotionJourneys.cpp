@@ -15,11 +15,14 @@ using namespace Plumtide;
 namespace SectionTypes = Plumtide::Services::Clubhouse::SectionTypes;
 
 struct Promotions : Journey {
-  /// A player of level 2, to whom the server offers its promotions, signed in again so that the game fetches them.
+  /// A player of level 2 and of two days, to whom the server offers its promotions, signed in again so that the game
+  /// fetches them.
   Promotions() {
     Arrive();
-    server->Change(UserId(),
-                   [&](auto& account) { server->Get<Server::Wallet>().Give(account, {{"Diamonds", 100}}, 100); });
+    server->Change(UserId(), [&](auto& account) {
+      server->Get<Server::Wallet>().Give(account, {{"Diamonds", 100}}, 100);
+      account.CreatedAt -= 2 * 24 * 3600;
+    });
     StepFrames(5);
     Quit();
     Arrive();
@@ -143,13 +146,16 @@ TEST_F(Promotions, ARoomThatIsBuiltBringsItsOfferOnce) {
   EXPECT_EQ(Status(LoungeOpened), "decline");
 }
 
-/// A player who reaches level 2 in the game, for whom the game fetches the promotions again.
+/// A player of two days who reaches level 2 in the game, for whom the game fetches the promotions again.
 struct EnergyPromotion : Journey {};
 
 TEST_F(EnergyPromotion, LowEnergyAfterARoundBringsTheEnergyOfferOverTheResults) {
   Arrive();
   player.WaitFor("world");
-  server->Change(UserId(), [&](auto& account) { server->Get<Server::Wallet>().Give(account, {}, 100); });
+  server->Change(UserId(), [&](auto& account) {
+    server->Get<Server::Wallet>().Give(account, {}, 100);
+    account.CreatedAt -= 2 * 24 * 3600;
+  });
   StepFrames(5);
   Send(Services::PersonalPromotions::SendUpdatePromotionsSignal{});
   player.WaitFor("levelUp", 10s);

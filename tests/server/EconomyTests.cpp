@@ -250,8 +250,9 @@ TEST_F(Economy, PromotionsAreOfferedFromTheirLevelUntilTheyAreDeclinedBoughtOrOv
         .Body["Success"]
         .AsBool();
   };
-  EXPECT_THAT(offers(), testing::IsEmpty());
   server->Change(player.Id, [&](Account& account) { account.Experience += 100; });
+  EXPECT_THAT(offers(), testing::IsEmpty()) << "a new account";
+  server->Change(player.Id, [&](Account& account) { account.CreatedAt -= 25 * 3600; });
   EXPECT_THAT(offers(), testing::ElementsAre(1, 2, 3, 4, 5));
 
   EXPECT_TRUE(report(1, "trigger"));
