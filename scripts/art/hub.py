@@ -5,6 +5,7 @@ import math
 import random
 
 import buildings
+import delivery
 import furniture_indoor
 import furniture_outdoor
 import ground
@@ -212,6 +213,23 @@ class Hub:
             "walks": [route(way) for way in plan.WALKS],
         }
 
+    def delivery(self):
+        """The truck's way and its stop, the parcel that it puts down, and the vault that drops in from above."""
+        way = plan.TRUCK_ROUTE
+        return {
+            "truck": {
+                "points": route(way),
+                "directions": list(map(heading, way, way[1:])),
+                "sprites": {
+                    "Down": self.draw("BaseWorldSprites/Delivery/truck_front", delivery.truck),
+                    "Right": self.draw("BaseWorldSprites/Delivery/truck_right", delivery.truck, turned=True),
+                },
+            },
+            "box": {**placed(*plan.PARCEL), "sprite": self.draw("BaseWorldSprites/Delivery/box", delivery.box),
+                    "lid": self.draw("BaseWorldSprites/Delivery/box_lid", delivery.lid)},
+            "vault": {**placed(*plan.VAULT), "sprite": "ClubItemSprites/Delivery/c_delivery_safe.png"},
+        }
+
     def layout(self):
         left, bottom, width, height = plan.BOUNDS
         return {
@@ -222,6 +240,7 @@ class Hub:
             "sections": [self.section(section) for section in world_data("sections")],
             "areas": areas(),
             **self.traffic(),
+            "delivery": self.delivery(),
             "sprites": dict(sorted(self.sprites.items())),
         }
 

@@ -52,6 +52,18 @@ def star(d):
     d.line("M61 34 L54 50 L32 54", GLOW, 0.85)
 
 
+def compass(d):
+    """A compass rose: the needle's north in red, over a cream face in a gold ring."""
+    d.circle(64, 64, 56, GOLD)
+    d.circle(64, 64, 43, CREAM, edge=0.7)
+    for angle in (45, 135, 225, 315):
+        with d.at(64, 64, turn=angle):
+            d.line("M0 -36 L0 -30", shade(SAND, 0.4), 0.8)
+    d.polygon([(64, 24), (77, 64), (51, 64)], RED, edge=0.8)
+    d.polygon([(64, 104), (51, 64), (77, 64)], light(PLUM, 0.45), edge=0.8)
+    d.circle(64, 64, 7, INK, edge=0)
+
+
 def clock(d):
     d.circle(64, 64, 54, BLUE)
     d.circle(64, 64, 39, CREAM, edge=0.7)
@@ -146,6 +158,24 @@ def newcomer(d):
     d.line("M100 84 L100 108 M88 96 L112 96", WHITE, 1.2)
 
 
+def empty(d):
+    """The empty choice: nothing stands on the spot."""
+    d.ellipse(64, 100, 48, 16, SAND, edge=0.85)
+    d.circle(64, 54, 38, None, edge=3.2)
+    d.circle(64, 54, 38, None, edge=1.9, ink=CREAM)
+    d.tube("M38 80 L90 28", CREAM, 1.2)
+
+
+def build(d):
+    """A hammer over a plank, for building and placing."""
+    d.rect(14, 92, 100, 22, WOOD, 6)
+    d.line("M24 103 L60 103", light(WOOD, 0.5), 0.8)
+    with d.at(64, 64, turn=-40):
+        d.rect(-8, -18, 16, 74, DARK_WOOD, 7)
+        d.rect(-34, -46, 68, 32, STEEL, 9)
+        d.line("M-26 -38 L4 -38", light(STEEL, 0.6), 0.85)
+
+
 def sparkle(d):
     d.sparkle(64, 64, 62, GOLD)
     d.sparkle(64, 64, 38)
@@ -208,8 +238,8 @@ def save(address, draw, frame=(0, 0, 128, 128)):
 def main():
     for name, stroke in STROKES.items():
         save(f"Icons/{name}", lambda d: d.tube(*stroke))
-    for draw in (info, gear, home, lock, star, clock, mail, warning, heart, bag, ring, signal, eye, eyeshut, guest,
-                 key, facebook, apple, scroll, newcomer):
+    for draw in (info, gear, home, lock, star, clock, compass, mail, warning, heart, bag, ring, signal, eye, eyeshut, guest,
+                 key, facebook, apple, scroll, newcomer, empty, build):
         save(f"Icons/{draw.__name__}", draw)
     for name, draw in BORROWED.items():
         save(f"Icons/{name}", draw, (-64, -64, 128, 128))

@@ -171,4 +171,9 @@ WALKS = (
     ((28.5, -3), (28.5, 18.5), (52, 18.5)),
     ((-28, -7.5), (23, -7.5)),
 )
+# The delivery truck comes down the lane by the clubhouse, pulls over onto the pavement at the gateway, and goes on
+# along the shore road. Its stop is the third point.
+TRUCK_ROUTE = ((25.75, -9), (25.75, 12.4), (24.8, 15.2), (25.75, 18.4), (25.75, 21.25), (42, 21.25))
+PARCEL = (24.0, 12.4)
+VAULT = (23.8, 17.1)
 BOAT_ROUTES = (((-20, 36), (24, 38), (54, 35)), ((40, 48), (14, 47), (-6, 48)), ((26, 34.5), (32, 41), (20, 43)))

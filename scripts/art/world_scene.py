@@ -156,7 +156,7 @@ def write_map(layout):
     areas = views("area" + str(area["id"]) for area in layout["areas"])
     out.line(f"property var townAreas: {areas}")
     out.line("property Item cloudsManager: clouds")
-    out.line("// TODO(delivery): the delivery truck, box and vault")
+    out.line("property Item deliveryView: delivery")
     out.close()
     out.line()
 
@@ -184,6 +184,7 @@ def write_map(layout):
     out.line(f"property point size: Qt.point({number(right - left)}, {number(top - bottom)})")
     out.close()
     out.close()
+    write_delivery_view(out, layout["delivery"])
     out.line('Item { id: tapSystem; View { type: "InputTapSystem"; property Item camera: world; '
              'property real holdMoveDeadZone: 24 } }')
     out.line(f"Item {{ id: clubhouseTarget; x: {number(point(layout['areas'][0]['target'])[0])}; "
@@ -282,6 +283,7 @@ def write_map(layout):
         out.line(f'View {{ type: "CarRandomizer"; property string carDirection: "{parked["direction"]}"; '
                  f"property Item carRenderer: parkedCar{index}; property Item carBody: parkedCar{index} }}")
         out.close()
+    write_delivery(out, layout["delivery"])
     parked = ", ".join(f"parked{index}" for index in range(len(layout["parkedCars"])))
     out.line(f'Item {{ View {{ type: "RandomAnimationVehicles"; property var carRandomizers: [{parked}] }} }}')
     for index, (route, car) in enumerate(zip(layout["carRoutes"], ROUTE_CARS)):
@@ -372,6 +374,237 @@ def write_map(layout):
     out.line("Item { id: utilityBubbles; z: 4 }")
     out.close()
     (TEMPLATES / "Clubhouse" / "WorldMap.qml").write_text("\n".join(out.lines) + "\n")
+
+
+# Seconds of the truck's visit: in, at the gateway, out.
+TRUCK_IN, TRUCK_STOP, TRUCK_OUT = 3.2, 2.2, 2.6
+VAULT_FALL = 0.9
+
+
+def numbers(values):
+    def text(value):
+        if not isinstance(value, float):
+            return str(value)
+        written = f"{value:.2f}".rstrip("0").rstrip(".")
+        return written if written not in ("-0", "") else "0"
+
+    return "[" + ", ".join(map(text, values)) + "]"
+
+
+def track(out, target, prop, times, values, ease="Linear"):
+    out.line(f'Track {{ target: {target}; property: "{prop}"; times: {numbers(times)}; values: {numbers(values)}; '
+             f'ease: "{ease}" }}')
+
+
+def write_delivery_view(out, delivery):
+    """The delivery's view, and where the camera looks while the truck or the vault comes."""
+    out.open("Item")
+    out.line("id: delivery")
+    out.open("View")
+    out.line('type: "DeliveryView"')
+    out.line("property Item regularBox: parcel")
+    out.line("property Item vault: vaultDrop")
+    out.line("property Item deliveryTruck: deliveryTruck")
+    out.line("property Item clubhouseCamera: world")
+    out.line("property Item boxCameraTarget: boxCameraTarget")
+    out.line("property Item vaultCameraTarget: vaultCameraTarget")
+    out.line("property real cameraMoveTime: 1")
+    out.close()
+    out.close()
+    stop = delivery["truck"]["points"][1]
+    box = delivery["box"]["position"]
+    middle = ((stop[0] + box[0]) / 2, (stop[1] + box[1]) / 2)
+    for name, at in (("boxCameraTarget", middle), ("vaultCameraTarget", delivery["vault"]["position"])):
+        x, y = point(at)
+        out.line(f"Item {{ id: {name}; x: {number(x)}; y: {number(y)} }}")
+
+
+def write_delivery(out, delivery):
+    """The truck, which drives in, stops at the gateway and drives off; the parcel that it puts down; and the vault,
+    which falls from the sky. Their animators call back by the cues that their components listen to."""
+    truck, box, vault = delivery["truck"], delivery["box"], delivery["vault"]
+    out.open("Item")
+    out.line("id: deliveryTruck")
+    out.line('View { type: "DeliveryTruck"; property Item truck: truck; property Item animator: truckAnimator }')
+    out.close()
+
+    points = [point(at) for at in truck["points"]]
+    lengths = [((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(points, points[1:])]
+    # In at a steady pace into its stop, which is the third point, then out again.
+    arrive, leave = TRUCK_IN, TRUCK_IN + TRUCK_STOP
+    times = [0.0]
+    for leg, length in enumerate(lengths):
+        span, share = (TRUCK_IN, lengths[:2]) if leg < 2 else (TRUCK_OUT, lengths[2:])
+        times.append(times[-1] + span * length / sum(share))
+        if leg == 1:
+            times.append(leave)
+    stops = points[:3] + [points[2]] + points[3:]
+    end = times[-1]
+    turn = times[stops.index(points[-2])]
+    out.open("Item")
+    out.line("id: truck")
+    out.line('objectName: "deliveryTruckBody"')
+    out.line("visible: false")
+    out.line(f"x: {number(points[0][0])}; y: {number(points[0][1])}")
+    out.line("DrawnByY {}")
+    out.open("Item")
+    out.line("id: truckBody")
+    for direction, sprite in truck["sprites"].items():
+        out.picture(sprite, (0, 0), (0, 0), f"id: truck{direction}; opacity: {1 if direction == 'Down' else 0}; ")
+    out.close()
+    out.open("StateAnimator")
+    out.line("id: truckAnimator")
+    out.open("Clip")
+    out.line('name: "Drive"')
+    # It rocks on its springs as it stops, and bounces as the box goes down.
+    track(out, "truck", "x", times, [p[0] for p in stops], "InOutSine")
+    track(out, "truck", "y", times, [p[1] for p in stops], "InOutSine")
+    track(out, "truckBody", "rotation", [arrive - 0.1, arrive + 0.15, arrive + 0.4, arrive + 0.6], [0, -2.5, 1, 0])
+    track(out, "truckBody", "y", [arrive + 0.9, arrive + 1.0, arrive + 1.2], [0, -8, 0], "OutQuad")
+    track(out, "truckDown", "opacity", [0.0, turn, turn + 0.01], [1, 1, 0])
+    track(out, "truckRight", "opacity", [0.0, turn, turn + 0.01], [0, 0, 1])
+    out.line(f'Cue {{ time: {number(arrive - 0.6)}; event: "TruckStopping" }}')
+    out.line(f'Cue {{ time: {number(arrive + 0.4)}; event: "TruckHonking" }}')
+    out.line(f'Cue {{ time: {number(arrive + 1.0)}; event: "BoxDelivered" }}')
+    out.line(f'Cue {{ time: {number(end)}; event: "TruckExited" }}')
+    out.close()
+    out.close()
+    out.close()
+
+    x, y = point(box["position"])
+    out.open("Item")
+    out.line("id: parcel")
+    out.line('objectName: "deliveryBox"')
+    out.line(f"x: {number(x)}; y: {number(y)}; z: {box['order']}")
+    out.line('View { type: "DeliveryBox"; property Item animator: boxAnimator; property Item collider: boxCollider }')
+    out.line("Collider { id: boxCollider; x: -60; y: -110; width: 120; height: 130; physicsLayer: 1 }")
+    out.open("Item")
+    out.line("id: parcelBody")
+    out.line("opacity: 0")
+    out.line('Picture { id: parcelGlow; source: "Effects/rays"; x: -170; y: -240; width: 340; height: 340; opacity: 0 }')
+    out.picture(box["sprite"], box["position"], box["position"])
+    out.picture(box["lid"], box["position"], box["position"], "id: parcelLid; ")
+    out.line('Badge { id: parcelCount; objectName: "count"; x: 34; y: -128; color: Theme.daub; '
+             "text: String(boxAnimator.parameters.boxState); visible: boxAnimator.parameters.boxState > 1 }")
+    out.close()
+    out.open("StateAnimator")
+    out.line("id: boxAnimator")
+    out.line("parameters: ({ boxState: 0, isVisible: false })")
+    out.line('Clip { name: "Hidden" }')
+    out.open("Clip")
+    out.line('name: "Appear"; from: ["Hidden", "Gone"]; when: boxAnimator.parameters.isVisible; next: "Closed"')
+    track(out, "parcelBody", "opacity", [0.0, 0.08], [0, 1])
+    track(out, "parcelBody", "y", [0.0, 0.3, 0.42, 0.52], [-140, 0, -18, 0], "InQuad")
+    track(out, "parcelBody", "scale", [0.0, 0.3, 0.42, 0.6], [0.7, 1.1, 0.96, 1], "OutQuad")
+    track(out, "parcelLid", "opacity", [0.0], [1])
+    track(out, "parcelLid", "y", [0.0], [0])
+    track(out, "parcelLid", "rotation", [0.0], [0])
+    track(out, "parcelGlow", "opacity", [0.0], [0])
+    out.close()
+    out.open("Clip")
+    out.line('name: "Closed"; loops: true; length: 2.4')
+    track(out, "parcelBody", "opacity", [0.0], [1])
+    track(out, "parcelLid", "y", [0.0, 0.3, 0.6, 2.4], [0, -9, 0, 0], "OutQuad")
+    track(out, "parcelBody", "rotation", [0.0, 0.15, 0.3, 0.45, 2.4], [0, -3, 3, 0, 0])
+    out.close()
+    out.open("Clip")
+    out.line('name: "Open"; trigger: "open"; next: "Opened"')
+    track(out, "parcelBody", "opacity", [0.0], [1])
+    track(out, "parcelBody", "scale", [0.0, 0.15, 0.3], [1, 1.18, 1], "OutQuad")
+    track(out, "parcelLid", "y", [0.0, 0.12, 0.7], [0, -70, -260], "OutQuad")
+    track(out, "parcelLid", "rotation", [0.0, 0.7], [0, -35])
+    track(out, "parcelLid", "opacity", [0.0, 0.35, 0.7], [1, 1, 0])
+    track(out, "parcelGlow", "opacity", [0.0, 0.1, 0.3], [0, 1, 0.85])
+    track(out, "parcelGlow", "scale", [0.0, 0.3], [0.3, 1.2], "OutBack")
+    out.close()
+    out.open("Clip")
+    out.line('name: "Opened"; loops: true; length: 1.6')
+    track(out, "parcelBody", "opacity", [0.0], [1])
+    track(out, "parcelLid", "opacity", [0.0], [0])
+    track(out, "parcelGlow", "opacity", [0.0, 0.8, 1.6], [0.85, 0.55, 0.85])
+    track(out, "parcelGlow", "rotation", [0.0, 1.6], [0, 36])
+    out.close()
+    out.open("Clip")
+    out.line('name: "Gone"; from: ["Appear", "Closed", "Open", "Opened"]; when: !boxAnimator.parameters.isVisible; '
+             'next: "Hidden"')
+    track(out, "parcelBody", "scale", [0.0, 0.12, 0.35], [1, 1.12, 0], "InBack")
+    track(out, "parcelBody", "opacity", [0.0, 0.25, 0.35], [1, 1, 0])
+    out.close()
+    out.close()
+    out.close()
+
+    x, y = point(vault["position"])
+    out.open("Item")
+    out.line("id: vaultDrop")
+    out.line('objectName: "vault"')
+    out.line("visible: false")
+    out.line(f"x: {number(x)}; y: {number(y)}; z: {vault['order']}")
+    out.line('View { type: "DeliveryVault"; property Item vault: vaultDrop; property Item animator: vaultAnimator }')
+    out.line("Picture { id: vaultShadow; source: \"Effects/halo\"; x: -80; y: -30; width: 160; height: 60; opacity: 0.35 }")
+    out.open("Item")
+    out.line("id: vaultBody")
+    out.line("scale: 1.35")
+    out.line('Picture { id: vaultGlow; source: "Effects/rays"; x: -170; y: -290; width: 340; height: 340; opacity: 0 }')
+    out.picture(vault["sprite"], vault["position"], vault["position"])
+    out.close()
+    out.open("Item")
+    out.line("id: vaultDust")
+    out.line("opacity: 0")
+    for dx, dy, size in ((-70, -10, 60), (55, -6, 54), (-20, 4, 44)):
+        out.line(f'Picture {{ source: "BaseWorldSprites/Clouds/cloud_1"; x: {dx - size // 2}; y: {dy - size // 2}; '
+                 f"width: {size}; height: {size} }}")
+    out.close()
+    out.open("StateAnimator")
+    out.line("id: vaultAnimator")
+    out.line("parameters: ({ safeState: 1, isVisible: false })")
+    out.line('Clip { name: "Hidden" }')
+    out.open("Clip")
+    out.line('name: "Drop"; from: ["Hidden", "Vanish"]; '
+             "when: vaultAnimator.parameters.isVisible && vaultAnimator.parameters.safeState === 0; next: \"Standing\"")
+    fall = VAULT_FALL
+    track(out, "vaultBody", "y", [0.0, fall], [-1100, 0], "InQuad")
+    track(out, "vaultBody", "opacity", [0.0], [1])
+    big = 1.35
+    track(out, "vaultBody", "scale", [0.0, fall, fall + 0.1, fall + 0.22, fall + 0.36],
+          [big, big, big * 1.16, big * 0.94, big], "OutQuad")
+    track(out, "vaultBody", "rotation", [0.0], [0])
+    track(out, "vaultGlow", "opacity", [0.0], [0])
+    track(out, "vaultShadow", "scale", [0.0, fall], [0.2, 1], "InQuad")
+    track(out, "vaultDust", "opacity", [fall, fall + 0.08, fall + 0.7], [0, 1, 0])
+    track(out, "vaultDust", "scale", [fall, fall + 0.7], [0.6, 1.6], "OutQuad")
+    out.line(f'Cue {{ time: {number(fall + 0.05)}; event: "VaultDelivered" }}')
+    out.close()
+    out.open("Clip")
+    out.line('name: "Standing"; from: ["Hidden", "Drop", "Vanish"]; loops: true; length: 3; '
+             "when: vaultAnimator.parameters.isVisible && vaultAnimator.parameters.safeState === 1")
+    track(out, "vaultBody", "opacity", [0.0], [1])
+    track(out, "vaultBody", "scale", [0.0, 0.2, 0.4, 3.0], [big, big * 1.05, big, big], "OutQuad")
+    out.close()
+    out.open("Clip")
+    out.line('name: "Open"; when: vaultAnimator.parameters.isVisible && vaultAnimator.parameters.safeState === 2; '
+             'from: ["Hidden", "Drop", "Standing"]; next: "Opened"')
+    track(out, "vaultBody", "opacity", [0.0], [1])
+    track(out, "vaultBody", "rotation", [0.0, 0.08, 0.16, 0.24, 0.32, 0.4], [0, -5, 5, -4, 3, 0])
+    track(out, "vaultBody", "scale", [0.4, 0.55, 0.75], [big, big * 1.2, big * 1.08], "OutBack")
+    track(out, "vaultGlow", "opacity", [0.4, 0.55], [0, 1])
+    track(out, "vaultGlow", "scale", [0.4, 0.8], [0.2, 1.1], "OutBack")
+    out.close()
+    out.open("Clip")
+    out.line('name: "Opened"; loops: true; length: 4')
+    track(out, "vaultBody", "opacity", [0.0], [1])
+    track(out, "vaultBody", "scale", [0.0], [big * 1.08])
+    track(out, "vaultGlow", "opacity", [0.0], [1])
+    track(out, "vaultGlow", "rotation", [0.0, 4.0], [0, 90])
+    out.close()
+    out.open("Clip")
+    out.line('name: "Vanish"; from: ["Drop", "Standing", "Open", "Opened"]; when: !vaultAnimator.parameters.isVisible')
+    track(out, "vaultBody", "scale", [0.0, 0.12, 0.4], [big * 1.08, big * 1.2, 0], "InBack")
+    track(out, "vaultGlow", "opacity", [0.0, 0.3], [1, 0])
+    track(out, "vaultShadow", "scale", [0.0, 0.4], [1, 0])
+    out.line('Cue { time: 0.45; event: "VaultDisappeared" }')
+    out.close()
+    out.close()
+    out.close()
 
 
 CHARACTERS = ("agnes", "annabelle", "cookie", "devade_casual_default", "donna", "gio", "harry", "jerome", "lo", "otto",

@@ -16,6 +16,14 @@ using namespace Nio;
 using namespace Nio::Protocol;
 
 constexpr std::size_t MostUserConfigs = 256;
+
+/// The re-roll prices of a day, by how many missions were already re-rolled.
+std::string MissionGiveUpPrices(const World& world) {
+  std::string bundles;
+  for (int place = 1; place <= std::ssize(world.Missions.GiveUpPrices); ++place)
+    bundles += (place > 1 ? ";" : "") + std::to_string(Products::MissionPriceBundle(place));
+  return bundles;
+}
 constexpr std::size_t LongestUserConfig = 64 << 10;
 
 void Increment(std::string& count) { count = std::to_string(TryParse<int>(count).value_or(0) + std::int64_t{1}); }
@@ -64,11 +72,14 @@ void SignIn::SendParams(Session& session) {
       {"PLAYED_GAMES_IN_A_ROW_NEEDED_TO_RATE_APP", "3"},
       {"MINIMUM_STARS_FOR_STORE_REDIRECT", "4"},
       {"FEEDBACK_EMAIL_ADDRESS", "feedback@plumtide.example"},
+      {"MISSION_GIVE_UP_DEFAULT_PRICE", std::to_string(Products::MissionPriceBundle(0))},
+      {"MISSION_GIVE_UP_PRICES", MissionGiveUpPrices(*_world)},
       {"BUG_REPORT_MAIL_TO_SUPPORT", "support@plumtide.example"},
       {"ENERGY_SOFT_LIMIT", std::to_string(_world->Start.Energy.Limit)},
       {"ENERGY_NEXT_RECOVERY_TIME_SEC", std::to_string(_world->Start.Energy.SecondsPerPoint)},
   };
-  for (const char* feature : {"ENABLE_ACCOUNT_SETTINGS_ANDROID", "ENABLE_MAILBOX", "ENABLE_TOWN_MAP", "GIFTS_ENABLED"})
+  for (const char* feature :
+       {"ENABLE_ACCOUNT_SETTINGS_ANDROID", "ENABLE_MAILBOX", "ENABLE_TOWN_MAP", "GIFTS_ENABLED", "ENABLE_MISSIONS"})
     batch.parameters[feature] = "True";
   for (const char* kind : {"GUEST", "NONVIP", "VIP", "SUPERVIP", "ADMIN"}) {
     batch.parameters[std::string("BUDDIES_LIMIT_") + kind] = std::to_string(social.BuddyLimit);

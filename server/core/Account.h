@@ -104,6 +104,28 @@ struct CardTicket {
   DESCRIBE(CardTicket, (), (Mode, Pack, CardTypes, PowerUps, Prize))
 };
 
+/// One of the day's missions of a player.
+struct MissionRecord {
+  /// Also the id of its link to the day.
+  std::int64_t LogId = 0;
+  int Template = 0;
+  std::int64_t Value = 0;
+  /// The reward's id once the mission is completed.
+  std::int64_t GrantId = 0;
+  std::int64_t ExpiresAt = 0;
+  DESCRIBE(MissionRecord, (), (LogId, Template, Value, GrantId, ExpiresAt))
+};
+
+struct MissionDay {
+  /// Days since the epoch.
+  std::int64_t Day = 0;
+  int Skipped = 0;
+  /// How many of the day's shuffled templates have been handed out.
+  int Drawn = 0;
+  std::vector<MissionRecord> Active;
+  DESCRIBE(MissionDay, (), (Day, Skipped, Drawn, Active))
+};
+
 struct Account {
   /// An id for an item, a mail or a gift. User ids and those of the townspeople lie below all of these.
   std::int64_t NextId() { return ++LastId; }
@@ -152,6 +174,7 @@ struct Account {
   std::map<std::int64_t, Gift> Gifts;
   std::int64_t GiftDay = 0;
   std::map<int, int> GiftsSent;
+  MissionDay Missions;
   /// By kind, such as "oneSignal", the device ids that the player is known by.
   std::map<std::string, std::set<std::string>> ExternalIdentifiers;
 
@@ -159,7 +182,7 @@ struct Account {
            (Id, Name, Email, IsGuest, IsResident, Newsletter, Renames, AvatarVersion, CreatedAt, LastSeenAt, LastId,
             Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
             Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Ticket, Buddies, Friendships,
-            Gifts, GiftDay, GiftsSent, ExternalIdentifiers, Promotions))
+            Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions))
 };
 
 }  // namespace Plumtide::Server

@@ -23,6 +23,7 @@
 #include "server/game/GameModes.h"
 #include "server/game/Lobby.h"
 #include "server/game/Matchmaking.h"
+#include "server/game/Missions.h"
 #include "server/game/Parties.h"
 #include "server/game/Rounds.h"
 #include "server/social/Buddies.h"
@@ -53,6 +54,7 @@ void BindModules(Container& modules) {
   modules.Bind<Friendships>();
   modules.Bind<Gifts>();
   modules.Bind<Mailbox>();
+  modules.Bind<Missions>();
   modules.Bind<Newcomers>();
   modules.Bind<Reports>();
   modules.Bind<LogReports>();

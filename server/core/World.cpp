@@ -80,6 +80,27 @@ void CheckTown(const World& world) {
   }
 }
 
+void CheckMissions(const World& world) {
+  const MissionsInfo& missions = world.Missions;
+  Require(missions.PerDay > 0 && missions.RewardSeconds > 0, "missions need a number a day and a time to collect");
+  Require(std::ssize(missions.Templates) > missions.PerDay, "a re-roll needs more missions than a day holds");
+  RequireUnique(missions.Templates, &MissionTemplateInfo::Id);
+  for (const Amounts& price : missions.GiveUpPrices) world.Check(price);
+  world.Check(missions.GiveUpDefaultPrice);
+  for (const MissionTemplateInfo& mission : missions.Templates) {
+    Require(mission.Id > 0 && mission.Target > 0, "a mission needs an id and a target");
+    Lookup(world.Npcs, mission.Giver, &NpcInfo::Asset);
+    world.Check(mission.Reward);
+    if (mission.Kind == 8 || mission.Kind == 12) {
+      world.Currency(mission.Currency);
+    } else if (mission.Kind == 10) {
+      world.Item(mission.Item);
+    } else {
+      Require(mission.Kind == 2 && mission.Statistic != 0, "a mission of an unknown kind");
+    }
+  }
+}
+
 }  // namespace
 
 int LevelAt(const std::vector<LevelInfo>& levels, std::int64_t experience) {
@@ -112,6 +133,7 @@ std::shared_ptr<World> World::Load() {
   FromJson(ReadFile("town.json"), world->Town);
   FromJson(ReadFile("start.json"), world->Start);
   FromJson(ReadFile("social.json"), world->Social);
+  FromJson(ReadFile("missions.json"), world->Missions);
   world->Check();
   return world;
 }
@@ -138,6 +160,7 @@ void World::Check() const {
   }
   for (const auto* offers : {&Utilities, &TutorialBundles, &Social.Gifts}) CheckOffers(*this, *offers);
 
+  CheckMissions(*this);
   Check(Start.Balances);
   Check(Start.SectionRewards.Reward);
   Require(Start.Energy.SecondsPerPoint > 0 && Start.SectionRewards.SecondsPerReward > 0, "refills need a time");

@@ -191,6 +191,40 @@ struct SocialInfo {
            (BuddyLimit, GiftsPerFriend, GiftsPerDay, UnclaimedGiftLimit, ExperiencePerGift, Gifts, Residents))
 };
 
+/// One errand that a townsperson may give for a day.
+struct MissionTemplateInfo {
+  /// Also the number of its title and its description.
+  int Id = 0;
+  /// 2 counts a statistic, 8 a component won in rounds, 10 a piece of furniture obtained, 12 a component handed over.
+  int Kind = 0;
+  /// The STAT_ constant that kind 2 counts.
+  int Statistic = 0;
+  /// The component of kinds 8 and 12.
+  std::string Currency;
+  /// The furniture of kind 10.
+  std::string Item;
+  /// The townsperson's asset.
+  std::string Giver;
+  int Icon = 0;
+  std::int64_t Target = 0;
+  Amounts Reward;
+  /// Friendship with the giver, in whole points.
+  int Friendship = 0;
+  DESCRIBE(MissionTemplateInfo, (), (Id, Kind, Statistic, Currency, Item, Giver, Icon, Target, Reward, Friendship))
+};
+
+struct MissionsInfo {
+  int PerDay = 0;
+  int SkipsPerDay = 0;
+  /// How long a reward waits to be collected.
+  int RewardSeconds = 0;
+  /// By how many missions were skipped that day; the default for any more.
+  std::vector<Amounts> GiveUpPrices;
+  Amounts GiveUpDefaultPrice;
+  std::vector<MissionTemplateInfo> Templates;
+  DESCRIBE(MissionsInfo, (), (PerDay, SkipsPerDay, RewardSeconds, GiveUpPrices, GiveUpDefaultPrice, Templates))
+};
+
 struct World {
   /// The folder with world/ and avatars/.
   static Path Folder();
@@ -223,6 +257,7 @@ struct World {
   TownInfo Town;
   StartInfo Start;
   SocialInfo Social;
+  MissionsInfo Missions;
 };
 
 }  // namespace Plumtide::Server

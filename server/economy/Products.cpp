@@ -6,7 +6,7 @@ namespace {
 using namespace Nio;
 
 enum ProductType { Category = 1, Merchandise, Price, Requirement };
-enum MerchandiseType { Container = 1, PlayMoney, RealMoney, GameItem, CollectableComponent };
+enum MerchandiseType { Container = 1, PlayMoney, RealMoney, GameItem, CollectableComponent, NpcFriendshipExp = 17 };
 
 // A category's id is its type, unless several share one.
 enum CategoryType : int {
@@ -21,6 +21,8 @@ enum CategoryType : int {
   Promotions = 10400,
   SectionUnlocking = 20100,
   LevelGifts = 40100,
+  MissionRewards = 40200,
+  MissionPrices = 40300,
 };
 constexpr std::int64_t FirstCollectionId = 200'000;
 constexpr std::int64_t FirstShopTabId = 300'000;
@@ -56,6 +58,7 @@ Products::Products(const World& world) : _world(world) {
   AddShop();
   AddSections();
   AddRewards();
+  AddMissions();
 }
 
 void Products::AddCatalog() {
@@ -142,6 +145,23 @@ void Products::AddRewards() {
   for (const LevelInfo& level : _world.Levels) AddBundle(LevelGifts, {LevelBundle(level.Level), level.Reward}, false);
   for (const LevelInfo& level : _world.FriendshipLevels)
     AddBundle(LevelGifts, {FriendshipBundle(level.Level), level.Reward}, false);
+}
+
+// The friendship with the giver is a line of the giver's id, in hundredths, as the wire counts experience.
+void Products::AddMissions() {
+  AddCategory(RewardsRoot, MissionRewards, MissionRewards);
+  for (const MissionTemplateInfo& mission : _world.Missions.Templates) {
+    const std::int64_t id = MissionBundle(mission.Id);
+    AddBundle(MissionRewards, {.Id = id, .Gives = mission.Reward}, false);
+    const NpcInfo& giver = *std::ranges::find(_world.Npcs, mission.Giver, &NpcInfo::Asset);
+    if (mission.Friendship > 0)
+      AddLine(id, Merchandise, NpcFriendshipExp, giver.Id, std::int64_t{mission.Friendship} * WireExperience);
+  }
+  AddCategory(RewardsRoot, MissionPrices, MissionPrices);
+  AddBundle(MissionPrices, {.Id = MissionPriceBundle(0), .Price = _world.Missions.GiveUpDefaultPrice}, true);
+  int place = 0;
+  for (const Amounts& price : _world.Missions.GiveUpPrices)
+    AddBundle(MissionPrices, {.Id = MissionPriceBundle(++place), .Price = price}, true);
 }
 
 Products::Product& Products::Add(std::int64_t parent, std::int64_t id, int type, int subtype) {

@@ -53,6 +53,9 @@ class Products {
   static std::int64_t FriendshipBundle(int level) { return 6'000'000 + level; }
   static std::int64_t GiftBundle(int place) { return 7'000'000 + place; }
   static std::int64_t TutorialBundle(int place) { return 8'000'000 + place; }
+  static std::int64_t MissionBundle(int templateId) { return 9'000'000 + templateId; }
+  /// 0 is the price when the list has none for the day's count of re-rolls.
+  static std::int64_t MissionPriceBundle(int place) { return 9'500'000 + place; }
 
   // Null if there is none.
   const Bundle* FindBundle(std::int64_t id) const { return Find(_bundles, id); }
@@ -79,6 +82,7 @@ class Products {
   void AddShop();
   void AddSections();
   void AddRewards();
+  void AddMissions();
 
   const World& _world;
   std::map<std::int64_t, Product> _products;

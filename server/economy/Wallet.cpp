@@ -69,6 +69,7 @@ std::int64_t Wallet::GiveItem(Account& player, int itemId) {
   added.itemId = itemId;
   player.Items[added.itemInstanceId] = itemId;
   _sockets->Push(player.Id, added);
+  ItemGiven.Raise(player, itemId);
   return added.itemInstanceId;
 }
 

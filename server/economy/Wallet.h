@@ -24,6 +24,8 @@ class Wallet final : public Module, public ISignInPush {
   void Give(Account& player, const Bundle& bundle);
   /// The id of the new instance.
   std::int64_t GiveItem(Account& player, int itemId);
+  /// With the id of the item, after it has been given.
+  Event<Account&, int> ItemGiven;
   /// All of it, or else nothing.
   [[nodiscard]] bool Take(Account& player, const Amounts& price);
 

@@ -6,6 +6,7 @@
 #include "server/accounts/SignIn.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Wallet.h"
+#include "server/game/Missions.h"
 #include "server/game/Parties.h"
 #include "server/social/Friendships.h"
 
@@ -87,8 +88,12 @@ void Rounds::Daub(Account& player, const CDaub& daub) {
   if (Seat* seat = OpenSeatOf(player.Id)) seat->Daub(daub.cardId, daub.index);
 }
 
+// A bingo is a moment to tell the player how their missions stand.
 void Rounds::Call(Account& player, const CClaimBingo& call) {
-  if (Seat* seat = OpenSeatOf(player.Id)) seat->Call(call.cardId);
+  Seat* seat = OpenSeatOf(player.Id);
+  if (seat == nullptr) return;
+  seat->Call(call.cardId);
+  _missions->CountRound(player, *seat);
 }
 
 void Rounds::UsePowerUp(Account& player, const Msg&) {
@@ -104,6 +109,7 @@ void Rounds::Forfeit(Account& player) {
   Round* round = RoundOf(player.Id);
   if (round == nullptr) return;
   round->RemovePlayer(player.Id);
+  _missions->ForgetRound(player.Id);
   player.Ticket.reset();
   ++player.Counters[Protocol::STAT_UNFINISHED_ROUNDS];
 }
@@ -143,8 +149,9 @@ void Rounds::Pay(Account& player, const ModeInfo& mode, const Round::Outcome& ou
   _signIn->Count(player, "USER_CFG_PLAYED_GAMES_IN_A_ROW");
   PayWinnings(player, seat, result);
   PayParty(player, seat, result);
+  const bool won = mode.WinsPrize(seat.BestRank());
 
-  if (mode.WinsPrize(seat.BestRank())) {
+  if (won) {
     ++player.Counters[Protocol::STAT_PLUMTIDE_GAMES_WON];
     const std::int64_t prize = seat.Player.Ticket.Prize;
     if (prize != 0 && player.BoughtOnce.insert(prize).second) {
@@ -152,6 +159,8 @@ void Rounds::Pay(Account& player, const ModeInfo& mode, const Round::Outcome& ou
       _mailbox->Deliver(player, prize);
     }
   }
+  // Before the result, so that its screen knows which missions the round completed.
+  _missions->EndRound(player, seat, won);
   seat.Send(result);
 }
 

@@ -11,6 +11,7 @@ namespace Plumtide::Server {
 
 class Friendships;
 class Mailbox;
+class Missions;
 class Parties;
 class SignIn;
 class Wallet;
@@ -55,6 +56,7 @@ class Rounds final : public Module, public ISignInPush {
   Inject<Rulebook> _rules;
   Inject<Wallet> _wallet;
   Inject<Mailbox> _mailbox;
+  Inject<Missions> _missions;
   Inject<Friendships> _friendships;
   Inject<Parties> _parties;
   Inject<SignIn> _signIn;

@@ -6,7 +6,8 @@
 #include "game/lobby/LobbyAudioSignals.h"
 #include "game/results/ResultsAudioSignals.h"
 #include "game/round/RoundAudioSignals.h"
-#include "missions/MissionAudioSignals.h"
+#include "missions/daily/MissionToastSignals.h"
+#include "missions/ui/MissionAudioSignals.h"
 
 namespace Plumtide {
 namespace {
@@ -75,8 +76,7 @@ void AddClubhouseSounds(AudioSignalTypes& types) {
 
 void AddMissionSounds(AudioSignalTypes& types) {
   using namespace Scenes::Generic::Missions::Signals::Audio;
-  types.Add<MissionCompletedInLog>();
-  // TODO(missions): GiveAwayClickSignal
+  types.Add<MissionCompletedInLog, Scenes::Generic::Missions::Signals::GiveAwayClickSignal>();
 }
 
 }  // namespace

@@ -53,6 +53,8 @@
 #include "game/results/ui/ResultsInstaller.h"
 #include "game/round/RoundViews.h"
 #include "game/round/screen/RoundScreenViews.h"
+#include "missions/daily/DailyMissions.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
@@ -158,7 +160,7 @@ void FrameworkBinding(Container& container) {
   container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
   Services::Inbox::InstallInbox(container);
 
-  // TODO(missions): the mission service and its converters
+  Services::Missions::InstallMissions(container);
 
   // TODO(profile): the registration bonus
 
@@ -311,6 +313,7 @@ void RegisterViews() {
   Scenes::Lobby::RegisterLobbyViews();
   Scenes::Clubhouse::UI::Shop::RegisterShopViews();
   Scenes::Clubhouse::UI::PersonalPromotions::RegisterPromotionViews();
+  Scenes::Generic::Missions::RegisterMissionViews();
   Services::Helpshift::RegisterHelpDeskViews();
 }
 

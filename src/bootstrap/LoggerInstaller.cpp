@@ -12,6 +12,7 @@
 #include "framework/core/logging/remote/Sender.h"
 #include "framework/core/messages/LogFormatterResolver.h"
 #include "game/modes/messages/GameModesSync.h"
+#include "missions/core/MissionSignals.h"
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
@@ -39,11 +40,10 @@ void LogCountsOfLists(ILogFormatterResolver& resolver) {
 /// Keeps the largest and the most frequent signals from flooding the log.
 void RegisterFormatters(ILogFormatterResolver& resolver) {
   using namespace CV::Framework;
-  // TODO(missions): also MissionGroupsUpdatedSignal
   LogCountsOfLists<Shop::GameShopProductsSync, Customization::CollectionInfoPackSync, Profile::LpsDataSync,
                    Customization::InventorySync, Customization::CustomizationCfgSync,
                    Customization::CustomizationPlayerDataSync, Services::GameModes::GameModesSync,
-                   Friends::SuggestedFriendsResponse>(resolver);
+                   Friends::SuggestedFriendsResponse, Missions::Core::MissionGroupsUpdatedSignal>(resolver);
   resolver.SetEmptyFormatterFor<Configs::ParamSync>();
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
   resolver.SetEmptyFormatterFor<Analytics::IAnalyticsSignal>();

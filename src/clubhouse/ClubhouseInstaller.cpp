@@ -4,8 +4,10 @@
 #include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/buildmode/ItemSwapMenuManager.h"
 #include "clubhouse/catalog/CatalogFactory.h"
 #include "clubhouse/characters/CharacterAnimations.h"
+#include "clubhouse/delivery/DeliveryView.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/HudInstaller.h"
 #include "clubhouse/map/CameraBounds.h"
@@ -28,6 +30,7 @@
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "framework/inventory/RewardOverviewWindowFactory.h"
 #include "game/rateus/PtdRateUsInstaller.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "services/analytics/AppLoadingSignals.h"
@@ -36,6 +39,7 @@
 #include "shop/promotions/PromotionWindows.h"
 #include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendLevelUp.h"
+#include "social/friends/ui/PTDFriendListWindow.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -80,18 +84,20 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::Npc::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  // TODO(profile): the profile screen and the settings; TODO(social): the friend list's windows
+  // TODO(profile): the profile screen and the settings
+  Services::Friends::InstallFriendListWindows(container);
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
-  // TODO(missions): the missions, when the features config turns them on
   Generic::InstallPTDToasts(container);
+  Generic::Missions::InstallMissionsUi(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
-  // TODO(social): the inbox
+  // TODO(inbox): the inbox's windows
   Town::InstallTownMapUi(container);
   // TODO(catalog): the catalog's pop-up from its factory
   container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
+  container.Bind<ItemSwapMenuManager>().NonLazy();
   CV::Framework::Inventory::InstallInventoryWindows(container);
   Generic::InstallInventoryPopUp(container);
   container.Bind<ClubhouseUIMapper>().NonLazy();
@@ -118,6 +124,7 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
   ViewTypes::Register<Generic::ItemProgressToastView, Generic::SectionToastView>();
+  ViewTypes::Register<DeliveryView, DeliveryTruck, DeliveryBox, DeliveryVault>();
   ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
   RegisterHudViews();
 }

@@ -55,6 +55,10 @@ struct ShowDeliveryItemsClicked : Signal {
 struct FinishedShowingNewItems : Signal {
   DESCRIBE_BASES(FinishedShowingNewItems, Signal)
 };
+/// A box or a vault could not be opened: whoever held back the clubhouse for its unboxing lets go.
+struct DeliveryOpeningFailed : Signal {
+  DESCRIBE_BASES(DeliveryOpeningFailed, Signal)
+};
 
 // The catalog and the town.
 /// A catalog book has been opened.

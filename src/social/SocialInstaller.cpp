@@ -7,6 +7,7 @@
 #include "social/friends/FriendListHandlers.h"
 #include "social/friends/FriendService.h"
 #include "social/friends/FriendServiceModel.h"
+#include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/party/GameInviteToast.h"
 
 namespace Plumtide::Services::Friends {
@@ -20,6 +21,9 @@ void InstallFriends(Container& container) {
   CV::Framework::Friends::BindFriendListHandlers(container);
 }
 
-void RegisterSocialViews() { ViewTypes::Register<GameInviteToastView, FriendAvatarComponentView>(); }
+void RegisterSocialViews() {
+  ViewTypes::Register<GameInviteToastView, FriendAvatarComponentView>();
+  RegisterFriendListViews();
+}
 
 }  // namespace Plumtide::Services::Friends

@@ -1,9 +1,9 @@
 #include "clubhouse/events/GameEventManager.h"
 #include "clubhouse/npc/INpcDialogService.h"
 #include "clubhouse/sections/IClubHouseService.h"
-#include "clubhouse/world/IWorldMapPresenter.h"
 #include "engine/scenes/SceneNameConfig.h"
 #include "platform/json/ConfigAsset.h"
+#include "support/FakeWorld.h"
 #include "ui/SharedUiTest.h"
 
 namespace Testing {
@@ -15,26 +15,7 @@ using Plumtide::Services::Clubhouse::SectionBought;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct World final : Object, Scenes::Clubhouse::IWorldMapPresenter {
-  DESCRIBE_BASES(World, IWorldMapPresenter)
-  bool IsEventAvailable() const override { return Available; }
-  void SetEventAvailable(bool available) override { Available = available; }
-  const ReactiveProperty<bool>& IsEventAvailableReactive() const override { return Reactive; }
-  Ref<Scenes::Clubhouse::CameraController> ClubhouseCameraController() const override { return {}; }
-  Ref<Camera> ClubhouseCamera() const override { return {}; }
-  std::vector<Ref<Scenes::Clubhouse::CustomizableSectionView>> AllSectionViews() const override { return {}; }
-  Ref<Node> ClubhouseRewardsParent() const override { return {}; }
-  void OnCatalogClosed(bool) override {}
-  Ref<Scenes::Clubhouse::ItemSpotView> GetItemSpotViewByEntity(
-      const Services::Clubhouse::ItemSpotEntity&, Ref<Scenes::Clubhouse::CustomizableSectionView>&) const override {
-    return {};
-  }
-  Ref<Scenes::Clubhouse::ItemSpotView> GetItemSpotViewForId(int, std::int64_t) const override { return {}; }
-  std::vector<Ref<Scenes::Clubhouse::Town::TownAreaComponent>> TownAreas() const override { return {}; }
-  Ref<Scenes::Clubhouse::Town::TownCloudsManager> CloudsManager() const override { return {}; }
-  bool Available = false;
-  ReactiveProperty<bool> Reactive;
-};
+using World = FakeWorld;
 
 struct StoryWindow final : Object, IWindowController {
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
@@ -99,10 +80,10 @@ TEST_F(GameEvents, InTheWorldStoriesTakeTurnsAtTheGate) {
   stories->Window->Close();
   StepFor(1s);
   EXPECT_THAT(stories->Told, ElementsAre("table", "hall"));
-  EXPECT_FALSE(world->Available);
+  EXPECT_FALSE(world->IsEventAvailable());
   stories->Window->Close();
   StepFrames(2);
-  EXPECT_TRUE(world->Available);
+  EXPECT_TRUE(world->IsEventAvailable());
 }
 
 TEST_F(GameEvents, AMalformedTableTurnsThemOff) {

@@ -2,10 +2,12 @@
 
 #include "clubhouse/catalog/ICatalogService.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
 #include "clubhouse/utility/IUtilityItemService.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
 #include "engine/connection/ProjectSignals.h"
 #include "platform/outside/LocalStore.h"
 #include "profile/avatars/IAvatarService.h"
@@ -29,6 +31,7 @@
 #include "social/inbox/IInboxService.h"
 #include "support/journey/Journey.h"
 #include "support/server/WirePlayer.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Testing {
 namespace {
@@ -164,10 +167,9 @@ TEST_F(Belongings, AnUploadedAvatarIsServedUnderThePlayersName) {
   EXPECT_NE(load(), before);
 }
 
-// TODO(delivery): the box is opened in code, as no truck brings it yet; open it by taps once one does
-TEST_F(Belongings, FurnitureBoughtFromTheCatalogIsPaidOnceWaitsInTheMailAndIsOpenedEvenAfterARefusalAndALostClaim) {
+TEST_F(Belongings, FurnitureBoughtFromTheCatalogIsPaidOnceAndArrivesByTruckEvenAfterARefusalAndALostClaim) {
   Arrive();
-  const auto& delivery = Get<Delivery::IDeliveryItemsService>();
+  auto& delivery = Get<Delivery::IDeliveryItemsService>();
   const auto item = Get<IInventoryService>().GetItemIdByAssetName("BingoHall/c_bingo_caller_01");
   const std::int64_t bundle = Server::Products::CatalogBundle(static_cast<int>(item));
   const std::int64_t coins = Shown(CurrencyType::Coins);
@@ -193,12 +195,34 @@ TEST_F(Belongings, FurnitureBoughtFromTheCatalogIsPaidOnceWaitsInTheMailAndIsOpe
   EXPECT_EQ(Shown(CurrencyType::TimberPlanks), planks - 2);
   EXPECT_TRUE(Get<IInventoryService>().GetItemEntitiesByClubItemId(item).empty());
 
+  // The catalog, closing after the purchase, sends the truck; the claim of the box that it puts down is lost.
   server.Faults().Drop(C_MAILBOX_CLAIM_ATTACHMENT);
-  EXPECT_FALSE(Agreed(Get<Delivery::IDeliveryItemsService>().OpenDeliveryBox(true)));
+  Get<Scenes::Clubhouse::IWorldMapPresenter>().OnCatalogClosed(true);
+  player.WaitFor("deliveryTruckBody", 10s);
+  ASSERT_TRUE(StepUntil([&] { return delivery.CountDeliveredItems() == 1; }, 20s));
+  // The player has the clubhouse back, with the box standing and the mail waiting. The announcement that comes
+  // meanwhile is closed first.
+  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 5s)) player.Tap("gameAnnouncement/close");
+  player.WaitUntilGone("gameAnnouncement");
+  auto& hud = Get<Scenes::Clubhouse::ClubhouseHudPresenter>();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return *hud.EnabledClubhouseFeatures() == Scenes::Clubhouse::ClubhouseFeatures::All &&
+               *hud.HudModel().IsBottomBarVisible && !hud.TopBarPresenter()->IsManual();
+      },
+      10s));
+  EXPECT_FALSE(delivery.DeliveryBoxOpening);
+  EXPECT_TRUE(Get<Scenes::Clubhouse::IWorldMapPresenter>().IsEventAvailable());
   EXPECT_EQ(delivery.UnclaimedMailCount().Value(), 1);
   EXPECT_TRUE(Get<IInventoryService>().GetItemEntitiesByClubItemId(item).empty());
-  EXPECT_TRUE(Agreed(Get<Delivery::IDeliveryItemsService>().OpenDeliveryBox(true)));
-  EXPECT_TRUE(StepUntil([&] { return Get<IInventoryService>().GetItemEntitiesByClubItemId(item).size() == 1; }));
+
+  // Back from the lobby, the clubhouse opens the box that the truck has brought.
+  player.Tap("clubhouseHud/play", 20s);
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  player.Tap("topBar/settings");
+  WaitForState(AppState::Clubhouse, 40s);
+  EXPECT_TRUE(StepUntil([&] { return Get<IInventoryService>().GetItemEntitiesByClubItemId(item).size() == 1; }, 20s));
   EXPECT_EQ(delivery.UnclaimedMailCount().Value(), 0);
   EXPECT_EQ(Shown(CurrencyType::Coins), Held("Coins"));
   EXPECT_EQ(Shown(CurrencyType::TimberPlanks), Held("TimberPlanks"));

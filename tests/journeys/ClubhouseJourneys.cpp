@@ -18,18 +18,7 @@ namespace {
 using namespace Plumtide::Scenes::Clubhouse;
 
 struct Clubhouse : Journey {
-  /// Out of the way of the announcement that comes a few seconds after arrival.
-  Clubhouse() {
-    Arrive();
-    player.WaitFor("world");
-    // A new device is shown the game's announcement soon after its arrival, under the toast of an item in reach.
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
-    StepFor(1s);
-  }
+  Clubhouse() { ArriveAtTheMap(); }
 
   static IWorldMapPresenter& World() { return Get<IWorldMapPresenter>(); }
   static Camera& TheCamera() { return *World().ClubhouseCamera(); }
@@ -109,12 +98,13 @@ TEST_F(Clubhouse, ATapReachesTheSectionOverTheItemsInIt) {
                                                                     sections.push_back(hit->SectionType());
                                                                   }
                                                                 }};
-  input.RegisterTapableComponent<CustomizableSectionView>(onSection, 1);
+  input.RegisterTapableComponent<CustomizableSectionView>(onSection, 2);
+  // Above build mode's, which takes the taps on club items, and below the sections'.
   input.RegisterTapableComponent<ClubItemView>({&listener,
                                                 [&](Hits<ClubItemView> hits) {
                                                   for (const auto& hit : hits) spots.push_back(hit->SpotView->Id());
                                                 }},
-                                               0);
+                                               1);
 
   LookAt("section_Lounge");
   // Beside its lock, whose taps go to the HUD.

@@ -113,6 +113,7 @@ std::optional<std::string> LossOf(const Path& file) {
   // Without its key, the saved sign-in cannot be read.
   if (name == "store.key") return "The stored CV.Framework.Login.Domain.WebInfo is lost";
   if (name.starts_with("CV.")) return fmt::format("The stored {} is lost", name);
+  if (name == "HelpDeskIdentityKey") return "The help desk's identity key is lost";
   if (*file.begin() == "Logs" || *file.begin() == "CacheFolder") return std::nullopt;
   ADD_FAILURE() << "Nobody said what a damaged " << file << " loses";
   return std::nullopt;

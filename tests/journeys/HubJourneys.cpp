@@ -12,7 +12,6 @@
 #include "profile/player/IProfileService.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
-#include "social/friends/IPTDFriendService.h"
 #include "social/gifts/GiftConfigs.h"
 #include "support/journey/Journey.h"
 #include "support/journey/PlayedScenes.h"
@@ -160,6 +159,7 @@ TEST_F(Hub, ALevelReachedBeforeTheHubIsCelebratedThereAndItsGiftClaimed) {
   StepFor(1s);
   const std::string level = player.TextOf("levelUp/level");
   EXPECT_GT(std::stoi(level), 1);
+  player.Screenshot("level-up-on-arrival");
   player.Tap("levelUp/claim");
   player.WaitUntilGone("levelUp", 10s);
   ASSERT_TRUE(StepUntil([&] { return server.AccountOf(user).LastClaimedLevel == std::stoi(level); }, 10s));
@@ -218,8 +218,10 @@ TEST_F(Hub, AFriendsClubhouseIsVisitedAndLeftByItsHomeButton) {
   Quit();
   Arrive();
 
-  // TODO(friends): tap the friend in the friend list
-  Get<Services::Friends::IPTDFriendService>().VisitFriend(residentId);
+  player.Tap("clubhouseHud/friends");
+  player.WaitFor("friendList/friends/list/user_Maribel");
+  StepFor(1s);
+  player.Tap("friendList/friends/list/user_Maribel/visit");
   WaitForState(AppState::FriendClubhouse, 40s);
   player.WaitFor("friendClubhouseHud");
   player.WaitUntilGone("sceneCover");

@@ -2,6 +2,9 @@
 // by taps. The cards are bought and the friend is invited through the lobby's service.
 
 #include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/delivery/IDeliveryItemsService.h"
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "clubhouse/unboxing/UnBoxing.h"
 #include "engine/extensions/NumberUtils.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/messages/MessageBus.h"
@@ -207,6 +210,53 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
   WaitForState(AppState::Lobby, 40s);
   player.WaitFor("lobby");
   EXPECT_EQ((*Get<ILobbyService>().CurrentGameMode())->Data->Id, mode);
+}
+
+/// The prize of first place and a piece bought here come home in one box, brought by the truck.
+TEST_F(Results, ThePrizeAndAnItemBoughtHereComeHomeByTruckAndPopOutOfTheirBox) {
+  WinFirstPlace();
+  PlayARound(false);
+  player.WaitFor("catalogSection/catalogCard", 60s);
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 30s));
+  player.Tap("catalogSection/catalogCard/buy");
+  player.Tap("catalogSection/catalogCard/confirm");
+  player.WaitFor("catalogSection/catalogCard/bought");
+  const auto& deliveries = Get<Services::Clubhouse::Delivery::IDeliveryItemsService>();
+  ASSERT_TRUE(StepUntil([&] { return deliveries.UnclaimedMailCount().Value() == 2; }, 10s));
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("delivery"); }, 5s));
+
+  player.Tap("delivery");
+  WaitForState(AppState::Clubhouse, 40s);
+  player.WaitFor("deliveryTruckBody", 20s);
+  StepFor(2500ms);
+  player.Screenshot("results-truck-home");
+  // The game's announcement comes over the unboxing, which goes on behind it.
+  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 5s)) player.Tap("gameAnnouncement/close");
+  ASSERT_TRUE(StepUntil(
+      [] { return Get<Scenes::Clubhouse::ClubhouseHudPresenter>().UnBoxing()->ItemViews().size() == 2; }, 20s));
+  StepFor(2s);
+  player.Screenshot("results-unboxed-home");
+  WalkThroughDeliveredItems();
+  ASSERT_TRUE(StepUntil(
+      [&] { return deliveries.UnclaimedMailCount().Value() == 0 && !player.Sees("unboxing/unboxedItem"); }, 30s));
+  player.WaitFor("clubhouseHud/play");
+}
+
+/// Won, and the game closed before it was home: the box waits where the truck would have left it, and opens.
+TEST_F(Results, APrizeWonBeforeARestartIsUnboxedAtTheNextArrival) {
+  WinFirstPlace();
+  PlayARound(false);
+  player.WaitFor("prizeSection/prizeMessage");
+  const auto& waiting = Get<Services::Clubhouse::Delivery::IDeliveryItemsService>();
+  ASSERT_TRUE(StepUntil([&] { return waiting.UnclaimedMailCount().Value() == 1; }, 10s));
+  Quit();
+
+  Arrive();
+  const auto& deliveries = Get<Services::Clubhouse::Delivery::IDeliveryItemsService>();
+  player.WaitFor("unboxing/unboxedItem", 30s);
+  StepFor(1s);
+  player.Screenshot("prize-unboxed-after-restart");
+  EXPECT_TRUE(StepUntil([&] { return deliveries.UnclaimedMailCount().Value() == 0; }, 20s));
 }
 
 TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {

@@ -80,6 +80,36 @@ TEST_F(Economy, FurnitureIsBoughtOnceDeliveredByMailAndPlacedOnItsSpot) {
   EXPECT_EQ(hall->customizationSlots->at(Clubhouse::SpotRecordId(92)).gameItemInstanceId, instance);
 }
 
+TEST_F(Economy, AnItemIsTakenOffItsSpotByRecordsAndPutBack) {
+  const auto takeOff = [&](int spot) {
+    return player.Ask<SCustomizationRemoveGameItemResponse>(With<CCustomizationRemoveGameItem>([&](auto& take) {
+      take.groupId = Clubhouse::SectionRecordId(9);
+      take.slotId = Clubhouse::SpotRecordId(spot);
+    }));
+  };
+  const auto spotsHolding = [&](std::int64_t instance) {
+    std::vector<int> spots;
+    for (const auto& [spot, placed] : server.AccountOf(player.Id).Sections.at(9).Placed) {
+      if (placed == instance) spots.push_back(spot);
+    }
+    return spots;
+  };
+  const auto table = server.AccountOf(player.Id).Sections.at(9).Placed.at(91);
+
+  const SCustomizationRemoveGameItemResponse taken = takeOff(91);
+  EXPECT_EQ(taken.statusCode, 0);
+  EXPECT_EQ(taken.groupId, Clubhouse::SectionRecordId(9));
+  EXPECT_EQ(taken.slotId, Clubhouse::SpotRecordId(91));
+  EXPECT_EQ(taken.gameItemInstanceId, 0);
+  EXPECT_THAT(spotsHolding(table), testing::IsEmpty());
+
+  EXPECT_EQ(Put(9, 91, table), 0);
+  EXPECT_THAT(spotsHolding(table), testing::ElementsAre(91));
+  EXPECT_EQ(takeOff(92).statusCode, 0);
+  EXPECT_EQ(takeOff(99).statusCode, 3);
+  EXPECT_THAT(spotsHolding(table), testing::ElementsAre(91));
+}
+
 TEST_F(Economy, ARefusedPurchaseChangesAndPushesNothing) {
   const std::int64_t board = Products::CatalogBundle(ItemId("BingoHall/c_bingo_board_01"));
   server.Faults().Refuse(C_GAME_SHOP_BUY, 10);

@@ -1,6 +1,9 @@
 #include "framework/core/shared/UserSignals.h"
 #include "platform/outside/AttributionService.h"
+#include "platform/outside/PushService.h"
 #include "services/attribution/AppsFlyerInitializer.h"
+#include "services/notifications/NotificationAdapters.h"
+#include "support/DataFolder.h"
 #include "support/WireTest.h"
 
 namespace CV::Framework::Appsflyer {
@@ -10,7 +13,7 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::Pair;
 
-struct Attribution : WireTest {
+struct Attribution : WireTest, DataFolder {
   void Start(bool withIntegrator) {
     Services->BindInstance(service);
     Services->Bind<AppsFlyerInitializer>().NonLazy();
@@ -32,6 +35,18 @@ TEST_P(AttributionStart, StartsOnceWithTheGamesApp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByWhom, AttributionStart, testing::Bool());
+
+TEST_F(Attribution, WithThePushServiceItStartsWithTheDevicesPushId) {
+  Services->BindInstance(
+      std::make_shared<Notifications::NotificationsSettings>(Notifications::NotificationsSettingsData()));
+  Services->Bind<LocalPushService>();
+  Services->Bind<Notifications::OneSignalNotificationsFactory>();
+  Start(true);
+  EXPECT_EQ(service->Starts, 1);
+  const std::string pushId = Services->Resolve<LocalPushService>()->SubscriptionState().UserId;
+  ASSERT_FALSE(pushId.empty());
+  EXPECT_THAT(*service->AdditionalData, ElementsAre(Pair("onesignalCustomerId", pushId)));
+}
 
 TEST_F(Attribution, APushIdGoesAlongAndEachSignInNamesTheCustomer) {
   Start(true);

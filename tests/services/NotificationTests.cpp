@@ -5,6 +5,7 @@
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/shared/UserSignals.h"
 #include "framework/core/time/Epoch.h"
+#include "missions/core/MissionData.h"
 #include "platform/core/EngineLog.h"
 #include "platform/device/DesktopNotifier.h"
 #include "platform/host/Application.h"
@@ -283,6 +284,20 @@ TEST_F(Retention, LeavingSchedulesTheRemindersAndTheFullEnergyWhileItIsLow) {
   Return(std::chrono::hours(1));
   EXPECT_THAT(Reminders(), IsEmpty());
   Pause(40);
+  EXPECT_THAT(Reminders(), SizeIs(2));
+}
+
+TEST_F(Retention, NewMissionsAreRemindedOfWhenTheirTimeLiesAhead) {
+  const auto missions = std::make_shared<CV::Framework::Missions::Core::MissionServiceModel>();
+  Services->BindInstance<CV::Framework::Missions::Core::IMissionServiceModel>(missions);
+  Start(9);
+  missions->UpdateMissionsTimestamp() = CV::Framework::Core::Epoch::Current() + 600;
+  Pause(50);
+  EXPECT_THAT(Reminders(),
+              ElementsAre("The tide is in! in 86400s", "Devade is waiting in 259200s", "New missions in 600s"));
+  Return(std::chrono::hours(1));
+  missions->UpdateMissionsTimestamp() = CV::Framework::Core::Epoch::Current() - 1;
+  Pause(50);
   EXPECT_THAT(Reminders(), SizeIs(2));
 }
 

@@ -33,6 +33,9 @@ struct PortraitFactory final : Npc::INpcFactory {
   Task<Sprite> GetRewardSprite(int) override { return {}; }
   Task<Ref<Npc::DialogView>> GetDialogView(Ref<Node>) override { return {}; }
   Task<Ref<Npc::TextDialogComponent>> GetTextDialogComponent(Ref<Node>) override { return {}; }
+  Task<Ref<Plumtide::Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node>) override {
+    return {};
+  }
 };
 
 struct FriendTest : PlayerFixture {
@@ -168,6 +171,19 @@ TEST_F(FriendTest, LevelsFollowTheServerAndOutliveItsTables) {
     Deliver(FriendClaimLevelUpGiftSync{.Status = NothingToClaim, .FriendId = id, .LastClaimedLevel = 3});
   }
   EXPECT_FALSE(friendship.CanClaimNewLevel());
+}
+
+TEST_F(FriendTest, NewsOfAFriendAndANewInventoryKeepTheFriendshipLevels) {
+  ReceiveNpcs();
+  Befriend(10, "Ann");
+  Deliver(UpdateListFriendshipLevelMessageSync{.FriendshipLevels = {{501, 2000, 1}}});
+  const FriendPtr ann = Model().GetFriend(10);
+  ReceivePresence(10, 0);
+  ReceiveNpcs();
+  EXPECT_EQ(Model().GetFriend(10), ann);
+  EXPECT_EQ(Model().GetUser(10), ann);
+  EXPECT_TRUE(Model().GetUser(10)->IsOnline());
+  EXPECT_EQ(Model().GetFriend(501)->Friendship->Level, 3);
 }
 
 TEST_F(FriendTest, OnlyAnAgreedVisitAsksForTheClubhouse) {

@@ -13,6 +13,8 @@ class DataFolder {
   ~DataFolder();
 
   Platform::Path operator/(const Platform::Path& relative) const { return _folder / relative; }
+  /// Makes the game keep its data here again, as on a second device.
+  void Use() const { Platform::Paths::SetData(_folder); }
 
  private:
   Platform::Path _folder;

@@ -66,7 +66,7 @@ World {
         property Item clubhouseIndicatorTarget: clubhouseTarget
         property var townAreas: [area1, area101, area200, area201, area300, area301]
         property Item cloudsManager: clouds
-        // TODO(delivery): the delivery truck, box and vault
+        property Item deliveryView: delivery
     }
 
     Item {
@@ -92,6 +92,21 @@ World {
             property point size: Qt.point(60, 33)
         }
     }
+    Item {
+        id: delivery
+        View {
+            type: "DeliveryView"
+            property Item regularBox: parcel
+            property Item vault: vaultDrop
+            property Item deliveryTruck: deliveryTruck
+            property Item clubhouseCamera: world
+            property Item boxCameraTarget: boxCameraTarget
+            property Item vaultCameraTarget: vaultCameraTarget
+            property real cameraMoveTime: 1
+        }
+    }
+    Item { id: boxCameraTarget; x: 623.8; y: 931.9 }
+    Item { id: vaultCameraTarget; x: 335; y: 1022.5 }
     Item { id: tapSystem; View { type: "InputTapSystem"; property Item camera: world; property real holdMoveDeadZone: 24 } }
     Item { id: clubhouseTarget; x: 0; y: 550 }
 
@@ -1940,6 +1955,161 @@ World {
             x: -210; y: -155; z: -155
             Picture { id: parkedCar2; source: "BaseWorldSprites/Vehicles/w_vehicle_carblue_back.png"; x: -84; y: -84; width: 168; height: 132 }
             View { type: "CarRandomizer"; property string carDirection: "Up"; property Item carRenderer: parkedCar2; property Item carBody: parkedCar2 }
+        }
+        Item {
+            id: deliveryTruck
+            View { type: "DeliveryTruck"; property Item truck: truck; property Item animator: truckAnimator }
+        }
+        Item {
+            id: truck
+            objectName: "deliveryTruckBody"
+            visible: false
+            x: 1737.5; y: 418.8
+            DrawnByY {}
+            Item {
+                id: truckBody
+                Picture { id: truckDown; opacity: 1; source: "BaseWorldSprites/Delivery/truck_front.png"; x: -95; y: -120; width: 198; height: 172 }
+                Picture { id: truckRight; opacity: 0; source: "BaseWorldSprites/Delivery/truck_right.png"; x: -103; y: -120; width: 198; height: 172 }
+            }
+            StateAnimator {
+                id: truckAnimator
+                Clip {
+                    name: "Drive"
+                    Track { target: truck; property: "x"; times: [0, 2.76, 3.2, 5.4, 5.73, 6.07, 8]; values: [1737.5, 667.5, 480, 480, 367.5, 225, 1037.5]; ease: "InOutSine" }
+                    Track { target: truck; property: "y"; times: [0, 2.76, 3.2, 5.4, 5.73, 6.07, 8]; values: [418.8, 953.7, 1000, 1000, 1103.7, 1175, 1581.2]; ease: "InOutSine" }
+                    Track { target: truckBody; property: "rotation"; times: [3.1, 3.35, 3.6, 3.8]; values: [0, -2.5, 1, 0]; ease: "Linear" }
+                    Track { target: truckBody; property: "y"; times: [4.1, 4.2, 4.4]; values: [0, -8, 0]; ease: "OutQuad" }
+                    Track { target: truckDown; property: "opacity"; times: [0, 6.07, 6.08]; values: [1, 1, 0]; ease: "Linear" }
+                    Track { target: truckRight; property: "opacity"; times: [0, 6.07, 6.08]; values: [0, 0, 1]; ease: "Linear" }
+                    Cue { time: 2.6; event: "TruckStopping" }
+                    Cue { time: 3.6; event: "TruckHonking" }
+                    Cue { time: 4.2; event: "BoxDelivered" }
+                    Cue { time: 8; event: "TruckExited" }
+                }
+            }
+        }
+        Item {
+            id: parcel
+            objectName: "deliveryBox"
+            x: 580; y: 910; z: 910
+            View { type: "DeliveryBox"; property Item animator: boxAnimator; property Item collider: boxCollider }
+            Collider { id: boxCollider; x: -60; y: -110; width: 120; height: 130; physicsLayer: 1 }
+            Item {
+                id: parcelBody
+                opacity: 0
+                Picture { id: parcelGlow; source: "Effects/rays"; x: -170; y: -240; width: 340; height: 340; opacity: 0 }
+                Picture { source: "BaseWorldSprites/Delivery/box.png"; x: -48; y: -62; width: 104; height: 90 }
+                Picture { id: parcelLid; source: "BaseWorldSprites/Delivery/box_lid.png"; x: -54; y: -81; width: 108; height: 74 }
+                Badge { id: parcelCount; objectName: "count"; x: 34; y: -128; color: Theme.daub; text: String(boxAnimator.parameters.boxState); visible: boxAnimator.parameters.boxState > 1 }
+            }
+            StateAnimator {
+                id: boxAnimator
+                parameters: ({ boxState: 0, isVisible: false })
+                Clip { name: "Hidden" }
+                Clip {
+                    name: "Appear"; from: ["Hidden", "Gone"]; when: boxAnimator.parameters.isVisible; next: "Closed"
+                    Track { target: parcelBody; property: "opacity"; times: [0, 0.08]; values: [0, 1]; ease: "Linear" }
+                    Track { target: parcelBody; property: "y"; times: [0, 0.3, 0.42, 0.52]; values: [-140, 0, -18, 0]; ease: "InQuad" }
+                    Track { target: parcelBody; property: "scale"; times: [0, 0.3, 0.42, 0.6]; values: [0.7, 1.1, 0.96, 1]; ease: "OutQuad" }
+                    Track { target: parcelLid; property: "opacity"; times: [0]; values: [1]; ease: "Linear" }
+                    Track { target: parcelLid; property: "y"; times: [0]; values: [0]; ease: "Linear" }
+                    Track { target: parcelLid; property: "rotation"; times: [0]; values: [0]; ease: "Linear" }
+                    Track { target: parcelGlow; property: "opacity"; times: [0]; values: [0]; ease: "Linear" }
+                }
+                Clip {
+                    name: "Closed"; loops: true; length: 2.4
+                    Track { target: parcelBody; property: "opacity"; times: [0]; values: [1]; ease: "Linear" }
+                    Track { target: parcelLid; property: "y"; times: [0, 0.3, 0.6, 2.4]; values: [0, -9, 0, 0]; ease: "OutQuad" }
+                    Track { target: parcelBody; property: "rotation"; times: [0, 0.15, 0.3, 0.45, 2.4]; values: [0, -3, 3, 0, 0]; ease: "Linear" }
+                }
+                Clip {
+                    name: "Open"; trigger: "open"; next: "Opened"
+                    Track { target: parcelBody; property: "opacity"; times: [0]; values: [1]; ease: "Linear" }
+                    Track { target: parcelBody; property: "scale"; times: [0, 0.15, 0.3]; values: [1, 1.18, 1]; ease: "OutQuad" }
+                    Track { target: parcelLid; property: "y"; times: [0, 0.12, 0.7]; values: [0, -70, -260]; ease: "OutQuad" }
+                    Track { target: parcelLid; property: "rotation"; times: [0, 0.7]; values: [0, -35]; ease: "Linear" }
+                    Track { target: parcelLid; property: "opacity"; times: [0, 0.35, 0.7]; values: [1, 1, 0]; ease: "Linear" }
+                    Track { target: parcelGlow; property: "opacity"; times: [0, 0.1, 0.3]; values: [0, 1, 0.85]; ease: "Linear" }
+                    Track { target: parcelGlow; property: "scale"; times: [0, 0.3]; values: [0.3, 1.2]; ease: "OutBack" }
+                }
+                Clip {
+                    name: "Opened"; loops: true; length: 1.6
+                    Track { target: parcelBody; property: "opacity"; times: [0]; values: [1]; ease: "Linear" }
+                    Track { target: parcelLid; property: "opacity"; times: [0]; values: [0]; ease: "Linear" }
+                    Track { target: parcelGlow; property: "opacity"; times: [0, 0.8, 1.6]; values: [0.85, 0.55, 0.85]; ease: "Linear" }
+                    Track { target: parcelGlow; property: "rotation"; times: [0, 1.6]; values: [0, 36]; ease: "Linear" }
+                }
+                Clip {
+                    name: "Gone"; from: ["Appear", "Closed", "Open", "Opened"]; when: !boxAnimator.parameters.isVisible; next: "Hidden"
+                    Track { target: parcelBody; property: "scale"; times: [0, 0.12, 0.35]; values: [1, 1.12, 0]; ease: "InBack" }
+                    Track { target: parcelBody; property: "opacity"; times: [0, 0.25, 0.35]; values: [1, 1, 0]; ease: "Linear" }
+                }
+            }
+        }
+        Item {
+            id: vaultDrop
+            objectName: "vault"
+            visible: false
+            x: 335; y: 1022.5; z: 1023
+            View { type: "DeliveryVault"; property Item vault: vaultDrop; property Item animator: vaultAnimator }
+            Picture { id: vaultShadow; source: "Effects/halo"; x: -80; y: -30; width: 160; height: 60; opacity: 0.35 }
+            Item {
+                id: vaultBody
+                scale: 1.35
+                Picture { id: vaultGlow; source: "Effects/rays"; x: -170; y: -290; width: 340; height: 340; opacity: 0 }
+                Picture { source: "ClubItemSprites/Delivery/c_delivery_safe.png"; x: -54; y: -99; width: 112; height: 128 }
+            }
+            Item {
+                id: vaultDust
+                opacity: 0
+                Picture { source: "BaseWorldSprites/Clouds/cloud_1"; x: -100; y: -40; width: 60; height: 60 }
+                Picture { source: "BaseWorldSprites/Clouds/cloud_1"; x: 28; y: -33; width: 54; height: 54 }
+                Picture { source: "BaseWorldSprites/Clouds/cloud_1"; x: -42; y: -18; width: 44; height: 44 }
+            }
+            StateAnimator {
+                id: vaultAnimator
+                parameters: ({ safeState: 1, isVisible: false })
+                Clip { name: "Hidden" }
+                Clip {
+                    name: "Drop"; from: ["Hidden", "Vanish"]; when: vaultAnimator.parameters.isVisible && vaultAnimator.parameters.safeState === 0; next: "Standing"
+                    Track { target: vaultBody; property: "y"; times: [0, 0.9]; values: [-1100, 0]; ease: "InQuad" }
+                    Track { target: vaultBody; property: "opacity"; times: [0]; values: [1]; ease: "Linear" }
+                    Track { target: vaultBody; property: "scale"; times: [0, 0.9, 1, 1.12, 1.26]; values: [1.35, 1.35, 1.57, 1.27, 1.35]; ease: "OutQuad" }
+                    Track { target: vaultBody; property: "rotation"; times: [0]; values: [0]; ease: "Linear" }
+                    Track { target: vaultGlow; property: "opacity"; times: [0]; values: [0]; ease: "Linear" }
+                    Track { target: vaultShadow; property: "scale"; times: [0, 0.9]; values: [0.2, 1]; ease: "InQuad" }
+                    Track { target: vaultDust; property: "opacity"; times: [0.9, 0.98, 1.6]; values: [0, 1, 0]; ease: "Linear" }
+                    Track { target: vaultDust; property: "scale"; times: [0.9, 1.6]; values: [0.6, 1.6]; ease: "OutQuad" }
+                    Cue { time: 1; event: "VaultDelivered" }
+                }
+                Clip {
+                    name: "Standing"; from: ["Hidden", "Drop", "Vanish"]; loops: true; length: 3; when: vaultAnimator.parameters.isVisible && vaultAnimator.parameters.safeState === 1
+                    Track { target: vaultBody; property: "opacity"; times: [0]; values: [1]; ease: "Linear" }
+                    Track { target: vaultBody; property: "scale"; times: [0, 0.2, 0.4, 3]; values: [1.35, 1.42, 1.35, 1.35]; ease: "OutQuad" }
+                }
+                Clip {
+                    name: "Open"; when: vaultAnimator.parameters.isVisible && vaultAnimator.parameters.safeState === 2; from: ["Hidden", "Drop", "Standing"]; next: "Opened"
+                    Track { target: vaultBody; property: "opacity"; times: [0]; values: [1]; ease: "Linear" }
+                    Track { target: vaultBody; property: "rotation"; times: [0, 0.08, 0.16, 0.24, 0.32, 0.4]; values: [0, -5, 5, -4, 3, 0]; ease: "Linear" }
+                    Track { target: vaultBody; property: "scale"; times: [0.4, 0.55, 0.75]; values: [1.35, 1.62, 1.46]; ease: "OutBack" }
+                    Track { target: vaultGlow; property: "opacity"; times: [0.4, 0.55]; values: [0, 1]; ease: "Linear" }
+                    Track { target: vaultGlow; property: "scale"; times: [0.4, 0.8]; values: [0.2, 1.1]; ease: "OutBack" }
+                }
+                Clip {
+                    name: "Opened"; loops: true; length: 4
+                    Track { target: vaultBody; property: "opacity"; times: [0]; values: [1]; ease: "Linear" }
+                    Track { target: vaultBody; property: "scale"; times: [0]; values: [1.46]; ease: "Linear" }
+                    Track { target: vaultGlow; property: "opacity"; times: [0]; values: [1]; ease: "Linear" }
+                    Track { target: vaultGlow; property: "rotation"; times: [0, 4]; values: [0, 90]; ease: "Linear" }
+                }
+                Clip {
+                    name: "Vanish"; from: ["Drop", "Standing", "Open", "Opened"]; when: !vaultAnimator.parameters.isVisible
+                    Track { target: vaultBody; property: "scale"; times: [0, 0.12, 0.4]; values: [1.46, 1.62, 0]; ease: "InBack" }
+                    Track { target: vaultGlow; property: "opacity"; times: [0, 0.3]; values: [1, 0]; ease: "Linear" }
+                    Track { target: vaultShadow; property: "scale"; times: [0, 0.4]; values: [1, 0]; ease: "Linear" }
+                    Cue { time: 0.45; event: "VaultDisappeared" }
+                }
+            }
         }
         Item { View { type: "RandomAnimationVehicles"; property var carRandomizers: [parked0, parked1, parked2] } }
         Mover {

@@ -5,6 +5,7 @@
 #include "engine/core/PtdFactory.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/container/Container.h"
+#include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/party/GameInviteToast.h"
 #include "ui/toasts/ErrorToast.h"
 #include "ui/toasts/ToastManager.h"
@@ -18,6 +19,8 @@ using Services::Clubhouse::Catalog::CatalogClientConfig;
 constexpr int ToastsShownAtOnce = 3;
 constexpr auto ErrorToastPath = "CommonUI/Toasters/ErrorToast";
 constexpr auto GameInviteToastPath = "CommonUI/Toasters/GameInviteToast.prefab";
+constexpr auto GiftsOpenedToastPath = "FriendList/OpenAmountToast.prefab";
+constexpr auto GiftsSentToastPath = "FriendList/SendAmountToast.prefab";
 constexpr std::string_view ItemProgressToastPath = "CommonUI/Toasters/ItemProgressToast{0}";
 constexpr std::string_view SectionToastPath = "CommonUI/Toasters/SectionProgressToast{0}";
 
@@ -25,6 +28,14 @@ class ToastFactory final : public Engine::PtdFactory {
  public:
   Task<Ref<GameInviteToastView>> CreateGameInviteToast(Ref<Node> parent) {
     return InstantiateObject<GameInviteToastView>(GameInviteToastPath, parent);
+  }
+
+  Task<Ref<GiftsOpenedToastView>> CreateGiftsOpenedToast(Ref<Node> parent) {
+    return InstantiateObject<GiftsOpenedToastView>(GiftsOpenedToastPath, parent);
+  }
+
+  Task<Ref<GiftsSentToastView>> CreateGiftsSentToast(Ref<Node> parent) {
+    return InstantiateObject<GiftsSentToastView>(GiftsSentToastPath, parent);
   }
 
   Task<Ref<ErrorToastView>> CreateErrorToast(Ref<Node> parent) {
@@ -75,7 +86,10 @@ class PTDToastMapper final : public Object, public IInitializable {
     _toastManager->RegisterToast<GameInviteToastController, GameInviteToastData>(_windowsFactory.Get(),
                                                                                  &ToastFactory::CreateGameInviteToast);
 
-    // TODO(friend list): the toasts of opened and sent gifts
+    _toastManager->RegisterToast<GiftsOpenedToastController, GiftsOpenedToastData>(
+        _windowsFactory.Get(), &ToastFactory::CreateGiftsOpenedToast);
+    _toastManager->RegisterToast<GiftsSentToastController, GiftsSentToastData>(_windowsFactory.Get(),
+                                                                               &ToastFactory::CreateGiftsSentToast);
 
     _toastManager->RegisterToast<ErrorToastController, ErrorToastData>(_windowsFactory.Get(),
                                                                        &ToastFactory::CreateErrorToast);

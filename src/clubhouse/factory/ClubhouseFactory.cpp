@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "clubhouse/buildmode/ItemSwapMenuView.h"
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/items/ClubItemDataExtension.h"
+#include "clubhouse/unboxing/UnBoxing.h"
+#include "clubhouse/utility/UtilityItemBubble.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "platform/core/Random.h"
 #include "platform/tasks/Waits.h"
@@ -74,6 +77,22 @@ void ClubhouseFactory::ReturnSectionRewardComponent(Ref<SectionRewardComponent> 
   if (!bubble) return;
   const Ref<Node> node = &bubble->GetNode();
   if (!ResourceManager->Release(node)) node->Destroy();
+}
+
+Task<Ref<UtilityItemBubbleView>> ClubhouseFactory::CreateUtilityItemComponent(Ref<Node> parent) {
+  const Counting counting(_countTasksInProgress);
+  co_return co_await InstantiateObject<UtilityItemBubbleView>("MetaGameUI/WorldUI/UtilityItemBubble.prefab",
+                                                              std::move(parent));
+}
+
+Task<Ref<UnboxClubItemComponentView>> ClubhouseFactory::CreateUnboxingItem(Ref<Node> parent) {
+  co_return co_await InstantiateObject<UnboxClubItemComponentView>("MetaGameUI/Unboxing/UnboxClubItem.prefab",
+                                                                   std::move(parent));
+}
+
+Task<Ref<ItemSwapMenuItemComponent>> ClubhouseFactory::RequestSwapMenuItem(Ref<Node> parent) {
+  co_return co_await InstantiateObject<ItemSwapMenuItemComponent>("MetaGameUI/BuildMode/ItemSwapMenuItem.prefab",
+                                                                  std::move(parent));
 }
 
 void ClubhouseFactory::CreateSectionUnlockEffect(Ref<Node> parent,

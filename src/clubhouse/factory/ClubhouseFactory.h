@@ -25,8 +25,11 @@ class ClubhouseFactory final : public Engine::PtdFactory, public IClubhouseFacto
   void ReturnClubhouseItem(Ref<ClubItemView> view) override;
   Task<Ref<SectionRewardComponent>> CreateSectionRewardComponent(Ref<Node> parent) override;
   void ReturnSectionRewardComponent(Ref<SectionRewardComponent> bubble) override;
+  Task<Ref<UtilityItemBubbleView>> CreateUtilityItemComponent(Ref<Node> parent) override;
+  Task<Ref<UnboxClubItemComponentView>> CreateUnboxingItem(Ref<Node> parent) override;
   void CreateSectionUnlockEffect(Ref<Node> parent, Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) override;
   void CreateItemPlaceEffect(Ref<Node> parent, Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) override;
+  Task<Ref<ItemSwapMenuItemComponent>> RequestSwapMenuItem(Ref<Node> parent) override;
   void CreateUnlockDialogPresenter(Ref<Node> parent, WindowCallback callback) override;
   void CreateShopWindow(Ref<Node> parent, WindowCallback callback) override;
   void CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) override;

@@ -10,8 +10,11 @@ namespace Plumtide::Scenes::Clubhouse {
 
 class AnimationCharacterComponent;
 class ClubItemView;
+class ItemSwapMenuItemComponent;
 class SectionRewardComponent;
 class SpriteParticleEmitterEffect;
+class UnboxClubItemComponentView;
+class UtilityItemBubbleView;
 struct CharacterAnimationSpotEntry;
 
 /// Which way a car on the map faces.
@@ -54,8 +57,12 @@ class IClubhouseFactory {
                                          Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) = 0;
   /// The sparkles of an item just placed.
   virtual void CreateItemPlaceEffect(Ref<Node> parent, Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) = 0;
-  // TODO(hub): the utility bubbles, the swap menu's entries, the unlock dialog's entries and the unboxing entries, with
-  // the views that they make.
+  /// None if it could not be made.
+  virtual Task<Ref<UtilityItemBubbleView>> CreateUtilityItemComponent(Ref<Node> parent) = 0;
+  virtual Task<Ref<UnboxClubItemComponentView>> CreateUnboxingItem(Ref<Node> parent) = 0;
+  /// An entry of the item swap menu; none if it could not be made.
+  virtual Task<Ref<ItemSwapMenuItemComponent>> RequestSwapMenuItem(Ref<Node> parent) = 0;
+  // TODO(hub): the unlock dialog's entries, with the views that they make.
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -5,19 +5,25 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/buildmode/BuildModePresenter.h"
+#include "clubhouse/compass/Compass.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/unboxing/UnBoxing.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/config/user/ObjectUserConfig.h"
+#include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "missions/core/MissionService.h"
+#include "missions/ui/MissionsPopUp.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
 #include "services/helpdesk/HelpshiftService.h"
@@ -26,6 +32,7 @@
 #include "shop/purchasing/IPurchaseService.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListServiceModel.h"
+#include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/IInboxService.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IGenericUiFactory.h"
@@ -61,13 +68,20 @@ const std::vector<CurrencyType>& ClubhouseHudPresenter::HudCurrencies() {
 
 Ref<Generic::TopBarComponentPresenter> ClubhouseHudPresenter::TopBarPresenter() const { return _topBar.get(); }
 
+Ref<IItemSwapMenuPresenter> ClubhouseHudPresenter::ItemSwapMenuPresenter() const {
+  return _buildModePresenter ? _buildModePresenter->ItemSwapMenuPresenter() : nullptr;
+}
+
 void ClubhouseHudPresenter::OnInjected() {
   // Lets the scene's objects find the HUD.
   _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
-  // TODO(missions): resolve the mission manager and the daily missions while the feature is on, and follow them
+  _dailyMissions->UnclaimedRewardCount().Changed().Subscribe(_subscriptions,
+                                                             [this](const auto&) { RefreshMissionsNotifyMarker(); });
+  _signalSubscriber->Subscribe<CV::Framework::Missions::Core::MissionGroupsUpdatedSignal>(
+      _subscriptions, [this](const auto&) { RefreshMissionsNotifyMarker(); });
   _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
                                                                     [this](const auto&) { RefreshMailNotifyMarker(); });
-  // TODO(delivery): follow the truck, the vault and the end of their openings
+  FollowDeliveries();
   _signalSubscriber->Subscribe<UI::PersonalPromotions::Signals::PromotionReady>(
       _subscriptions, [this](const auto&) { OnPromotionReady(); });
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
@@ -86,14 +100,30 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.PlayButton()->Clicked.Subscribe(_viewSubscriptions,
                                        [this](const auto&... args) { OnPlayButtonClicked(args...); });
   CreateTopBar(view);
-  // TODO(build-mode): the build mode and the compass, over the HUD's model and top bar
-  // TODO(delivery): the unboxing presenter, and the delivery service's openings
-  // TODO(hub): let the camera move only while CameraMovement is enabled
-  if (const auto world = World()) world->SetEventAvailable(true);
+  CreateBuildMode(view);
+  CreatePanels(view);
+  _deliveryItemsService->DeliveryBoxOpened.Subscribe(_viewSubscriptions,
+                                                     [this](const auto& data) { UnBox(data, false); });
+  _deliveryItemsService->VaultOpened.Subscribe(_viewSubscriptions, [this](const auto& data) {
+    Services::Clubhouse::Delivery::DeliveryOpenData opened;
+    static_cast<Services::Clubhouse::Delivery::VaultOpenData&>(opened) = data;
+    UnBox(std::move(opened), true);
+  });
+  Model->EnabledClubhouseFeatures.Subscribe(_viewSubscriptions, [this](ClubhouseFeatures features) {
+    _canMoveCamera = HasFeature(features, ClubhouseFeatures::CameraMovement);
+  });
+  if (const auto world = World()) {
+    if (const Ref<CameraController> camera = world->ClubhouseCameraController()) {
+      camera->SetCameraMovableProperty(_canMoveCamera);
+    }
+    world->SetEventAvailable(true);
+  }
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
-  // TODO(catalog), TODO(missions), TODO(friends), TODO(registration): their buttons
+  view.MissionButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnMissionButtonClicked(); });
+  view.SocialButtonClicked.Subscribe(_viewSubscriptions, [this] { OnSocialButtonClicked(); });
+  // TODO(catalog), TODO(registration): their buttons
   view.HelpshiftButtonClicked.Subscribe(_viewSubscriptions, [this] {
     _helpshift->ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
   });
@@ -104,7 +134,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
                                                                         [this](const auto&) { EnterToLobby(false); });
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
   RefreshMailNotifyMarker();
-  // TODO(missions): the missions marker
+  RefreshMissionsNotifyMarker();
   // TODO(catalog): ask for the catalog's new collections, and show its hint glow after the first round
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnStartUnlockSection);
   // TODO(catalog): answer OpenCatalogSignal while no delivery waits
@@ -137,9 +167,16 @@ void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
 }
 
+// Build mode's panel is part of the HUD's view, which takes it along; its presenter goes once the view has.
+void ClubhouseHudPresenter::OnViewDestroyed() {
+  if (_buildModePresenter) std::exchange(_buildModePresenter, nullptr)->Dispose();
+}
+
 void ClubhouseHudPresenter::OnDispose() {
   _viewSubscriptions.Renew();
   _subscriptions.Renew();
+  if (_compassPresenter) _compassPresenter->Dispose();
+  if (_unBoxingPresenter) _unBoxingPresenter->Dispose();
   if (_topBar) _topBar->Dispose();
 }
 
@@ -195,8 +232,22 @@ void ClubhouseHudPresenter::CreateTopBar(ClubhouseHudView& view) {
   _container->BindInstance(_topBar);
 }
 
+// A new build mode's presenter shows the swap menu's costs, and disposing it with the view takes the panel along.
+void ClubhouseHudPresenter::CreateBuildMode(ClubhouseHudView& view) {
+  auto model = std::make_shared<BuildModeModel>(Model->IsBuildModeActive, Model->EnabledClubhouseFeatures);
+  _buildModePresenter = _container->Create<BuildModePresenter>(view.BuildModeView(), std::move(model), _topBar);
+  _buildModePresenter->ItemBought.Subscribe(_viewSubscriptions, [](bool success) {
+    // A purchase that went through sends the truck.
+    if (const auto world = World()) world->OnCatalogClosed(success);
+  });
+}
+
 void ClubhouseHudPresenter::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
-  // TODO(build-mode): while build mode is on, the item swap menu chooses the currencies
+  const Ref<IItemSwapMenuPresenter> swapMenu = ItemSwapMenuPresenter();
+  if (*Model->IsBuildModeActive && swapMenu) {
+    swapMenu->SetTopBarCurrencies();
+    return;
+  }
   topBar.SetDisplayedCurrencies(HudCurrencies(), true);
 }
 
@@ -205,10 +256,70 @@ void ClubhouseHudPresenter::OnActiveWindowChanged(Ref<IWindowController> window)
 }
 
 void ClubhouseHudPresenter::OnBuildModeChanged(bool active) {
-  // TODO(delivery): build mode that a box opening turns on keeps the bar as it is
-  if (active || !_topBar) return;
+  if ((active && !_deliveryItemsService->DeliveryBoxOpening) || !_topBar) return;
   _topBar->SetDisplayedCurrencies({}, true);
   SetTopBar(*_topBar);
+}
+
+void ClubhouseHudPresenter::CreatePanels(ClubhouseHudView& view) {
+  if (view.CompassView()) {
+    _compassPresenter = _container->Create<CompassPresenter>(
+        view.CompassView(), std::make_shared<CompassModel>(Model->IsCompassActive, Model->IsBuildModeActive));
+  }
+  if (view.UnBoxingView()) {
+    _unBoxingPresenter =
+        _container->Create<UnBoxingPresenter>(view.UnBoxingView(), std::make_shared<UnBoxingModel>(), _topBar);
+  }
+}
+
+void ClubhouseHudPresenter::FollowDeliveries() {
+  _signalSubscriber->Subscribe<ShowDeliveryTruckSignal>(_subscriptions, [this](const auto&) { OnDeliveryShown(true); });
+  _signalSubscriber->Subscribe<ShowVaultDeliverySignal>(_subscriptions,
+                                                        [this](const auto&) { OnDeliveryShown(false); });
+  _signalSubscriber->Subscribe<RegularBoxFinishedOpening>(_subscriptions, [this](const auto&) { OnOpeningFinished(); });
+  _signalSubscriber->Subscribe<VaultFinishedOpening>(_subscriptions, [this](const auto&) { OnOpeningFinished(); });
+  _signalSubscriber->Subscribe<FinishedShowingNewItems>(_subscriptions, [this](const auto&) {
+    if (View) View->SetTopBarInteractable(true);
+  });
+  _signalSubscriber->Subscribe<DeliveryOpeningFailed>(_subscriptions,
+                                                      [this](const auto&) { OnDeliveryOpeningFailed(); });
+}
+
+// While the truck comes, nothing else in the clubhouse can be used, and the bottom bar stays away.
+void ClubhouseHudPresenter::OnDeliveryShown(bool truck) {
+  SetClubhouseInteractable(ClubhouseFeatures::None);
+  if (!truck) return;
+  if (View) View->SetTopBarInteractable(false);
+  Model->IsBottomBarNotVisibleOverride = true;
+  Model->IsBottomBarVisible = false;
+}
+
+Task<> ClubhouseHudPresenter::UnBox(Services::Clubhouse::Delivery::DeliveryOpenData data, bool vault) {
+  Model->IsBottomBarVisible = false;
+  Model->IsBottomBarNotVisibleOverride = true;
+  if (_levelUpManager) {
+    co_await WaitWhile(
+        [this] { return _levelUpManager->State() == CV::Framework::LevelUpUI::LevelUpPopUpState::Showing; });
+  }
+  if (!_unBoxingPresenter) co_return;
+  if (vault) {
+    _unBoxingPresenter->UnBoxVaultRewards({data.CoinReward, data.DiamondReward, data.ExperienceReward});
+  } else {
+    _unBoxingPresenter->UnBoxRegularRewards(std::move(data));
+  }
+}
+
+void ClubhouseHudPresenter::OnOpeningFinished() {
+  Model->IsBottomBarNotVisibleOverride = false;
+  Model->IsBottomBarVisible = true;
+}
+
+// An opening that brought nothing gives back all that the truck and the opening took.
+void ClubhouseHudPresenter::OnDeliveryOpeningFailed() {
+  SetClubhouseInteractable(ClubhouseFeatures::All);
+  if (View) View->SetTopBarInteractable(true);
+  Model->IsBottomBarNotVisibleOverride = false;
+  Model->IsBottomBarVisible = WindowManager->GetActiveWindow().Get() == this;
 }
 
 void ClubhouseHudPresenter::OnConnectionLost(bool lost) {
@@ -241,10 +352,39 @@ void ClubhouseHudPresenter::OnInventoryButtonClicked() {
   if (IsConnectedAndLoggedIn()) WindowManager->Open<Generic::InventoryPopUpController>();
 }
 
+void ClubhouseHudPresenter::OnSocialButtonClicked() {
+  if (!CV::Framework::Core::FeaturesConfig::FriendListEnabled() || !IsConnectedAndLoggedIn()) return;
+  WindowManager->Open<Services::Friends::PTDFriendListWindowPresenter>(nullptr, true);
+}
+
 void ClubhouseHudPresenter::OnInboxButtonClicked() {
   if (!IsConnectedAndLoggedIn()) return;
   // TODO(inbox): open the inbox window while InboxEnabled and NonRewardMailsEnabled, and only then mark the mails
   MarkMailsAsViewed();
+}
+
+void ClubhouseHudPresenter::OnMissionButtonClicked() {
+  if (!IsConnectedAndLoggedIn()) return;
+  _missionsPopUp = std::dynamic_pointer_cast<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController>(
+                       _missionManager->OpenMissionsPopUp())
+                       .get();
+  // What the player has now seen is no longer new.
+  std::set<std::int64_t> seen;
+  for (const auto& group : _dailyMissions->MissionGroupDataList()) {
+    for (const auto& mission : group->MissionDataList()) seen.insert(mission->Identifier());
+  }
+  _viewedNotifications->Data().LastViewedMissionIds = std::move(seen);
+  _viewedNotifications->Save();
+  RefreshMissionsNotifyMarker();
+}
+
+void ClubhouseHudPresenter::RefreshMissionsNotifyMarker() {
+  const auto& viewed = _viewedNotifications->Data().LastViewedMissionIds;
+  bool fresh = false;
+  for (const auto& group : _dailyMissions->MissionGroupDataList()) {
+    for (const auto& mission : group->MissionDataList()) fresh |= !viewed.contains(mission->Identifier());
+  }
+  Model->HasNewMissions = fresh || *_dailyMissions->UnclaimedRewardCount() > 0;
 }
 
 void ClubhouseHudPresenter::RefreshMailNotifyMarker() {
@@ -309,7 +449,7 @@ void ClubhouseHudPresenter::OnEmptySectionBoxClicked(const ClubhouseEmptySection
   if (!section) return;
   const Vector2 centre = box.CenterTransform()->ScreenPosition();
   if (*section->IsUnlocked()) {
-    // TODO(build-mode): hand the box to build mode, which offers the furniture to place
+    if (_buildModePresenter) _buildModePresenter->OnEmptyClubhouseBoxesClicked(box);
   } else if (*Model->IsBuildModeActive) {
     ShowTooltip("lbl_unbox_itemplacement", {}, centre);
   } else {

@@ -35,6 +35,12 @@ struct HelpshiftMainConfig;
 namespace CV::Framework::Inbox {
 class IInboxServiceModel;
 }
+namespace CV::Framework::Missions::Core {
+class IDailyMissionServiceModel;
+}
+namespace CV::Framework::Missions::Core::UI {
+class IMissionManager;
+}
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 struct SectionBought;
@@ -42,7 +48,8 @@ struct StartUnlockSectionSignal;
 }  // namespace Plumtide::Services::Clubhouse
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
-}
+struct DeliveryOpenData;
+}  // namespace Plumtide::Services::Clubhouse::Delivery
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
@@ -56,11 +63,14 @@ class IPTDLevelUpManager;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+class BuildModePresenter;
 class ClubhouseEmptySectionBox;
 class ClubhouseSectionLockedComponent;
 class SectionRewardComponent;
 class IWorldMapPresenter;
 class SectionUnlockDialogPresenter;
+class CompassPresenter;
+class UnBoxingPresenter;
 
 /// The HUD of the player's own clubhouse: the hub's screen window. It decides which of the clubhouse's interactions
 /// are allowed, leads to the lobby and the features, offers to build sections, and claims the reward bubbles.
@@ -86,6 +96,12 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
     return Model->EnabledClubhouseFeatures;
   }
   Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override;
+  Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
+    return _missionsPopUp;
+  }
+  Ref<IItemSwapMenuPresenter> ItemSwapMenuPresenter() const override;
+  /// For tutorials: none until the view has come.
+  Ref<Clubhouse::BuildModePresenter> BuildMode() const { return _buildModePresenter.get(); }
   void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) override {
     Model->EnabledClubhouseFeatures = enabledFeatures;
   }
@@ -104,6 +120,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   /// A tap on the box of a section's unplaced furniture.
   void OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box);
   Ref<SectionUnlockDialogPresenter> CurrentSectionDialog() const { return _sectionDialog; }
+  Ref<UnBoxingPresenter> UnBoxing() const { return _unBoxingPresenter.get(); }
 
   /// A tap on a reward bubble. The particles start from where `origin` says at each moment, in the screen's space;
   /// `onParticleEmit` punches the item under the bubble.
@@ -114,6 +131,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   // The markers.
   void RefreshMailNotifyMarker();
   void RefreshFriendsNotifyMarker();
+  /// A mission waits to be collected, or there is one that the player has not seen.
+  void RefreshMissionsNotifyMarker();
   void RefreshLiveChat();
   /// The player has seen every mail that there is now.
   void MarkMailsAsViewed();
@@ -122,9 +141,11 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnInjected() override;
   void OnApplyView(ClubhouseHudView& view) override;
   void OnCloseView(ClubhouseHudView& view) override;
+  void OnViewDestroyed() override;
   void OnDispose() override;
 
   void CreateTopBar(ClubhouseHudView& view);
+  void CreateBuildMode(ClubhouseHudView& view);
   void RegisterTaps();
   void UnregisterTaps();
   void OnSectionLockComponentsClicked(const Hits<ClubhouseSectionLockedComponent>& locks);
@@ -133,6 +154,12 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnActiveWindowChanged(Ref<IWindowController> window);
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
+  void CreatePanels(ClubhouseHudView& view);
+  void FollowDeliveries();
+  void OnDeliveryShown(bool truck);
+  Task<> UnBox(Services::Clubhouse::Delivery::DeliveryOpenData data, bool vault);
+  void OnOpeningFinished();
+  void OnDeliveryOpeningFailed();
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
   Task<> ShowPromotionWhenStoreIsReady();
   Task<> OnPromotionReady();
@@ -140,7 +167,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
   void OnInventoryButtonClicked();
+  void OnSocialButtonClicked();
   void OnInboxButtonClicked();
+  void OnMissionButtonClicked();
 
   void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
   void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
@@ -174,14 +203,22 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::Helpshift::HelpshiftServiceModel> _helpshiftModel;
   Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
+  Inject<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
+  Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
 
   // TODO(profile): the hub's settings window; make the settings button available once it opens there
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
       std::make_shared<Generic::TopBarAttachmentSettings>(
           Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = false});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
+  std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
+  /// While the camera may move, the player can pan and zoom it.
+  ReactiveProperty<bool> _canMoveCamera{true};
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
+  Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> _missionsPopUp;
   std::shared_ptr<IInputSystem> _inputSystem;
+  std::shared_ptr<CompassPresenter> _compassPresenter;
+  std::shared_ptr<UnBoxingPresenter> _unBoxingPresenter;
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;
   Callback<void(Hits<ClubhouseEmptySectionBox>)> _boxTapped;
   Callback<void(Hits<SectionRewardComponent>)> _rewardTapped;

@@ -1,6 +1,7 @@
 #include "clubhouse/hud/ClubhouseHudView.h"
 
 #include "clubhouse/hud/NotificationMarkerComponent.h"
+#include "framework/core/features/FeaturesConfig.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -17,15 +18,15 @@ void ClubhouseHudView::OnStartEvent() {
 void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
   // TODO(catalog): show the catalog button once the catalog pop-up can be opened
   _catalogButton->SetActive(false);
-  // TODO(missions): show the missions button while the missions feature is on
-  _missionButton->SetActive(false);
-  // TODO(friends): show the friends button while the friend list feature is on
-  _socialButton->SetActive(false);
+  _missionButton->SetActive(true);
+  _socialButton->SetActive(CV::Framework::Core::FeaturesConfig::FriendListEnabled());
   // TODO(inbox): show the inbox button while mails other than rewards are enabled
   _inboxButton->SetActive(false);
   // TODO(registration): show the button while the bonus can be had and every feature is enabled
   _registrationButton->SetActive(false);
 
+  // The compass closes whenever build mode comes or goes.
+  model.IsBuildModeActive.Subscribe(this, [this](bool) { Model->IsCompassActive = false; });
   model.IsBottomBarVisible.Subscribe(this, [this](bool visible) { _bottomBarAnimator->SetBool("hidden", !visible); });
   model.LiveChatButtonActive.Subscribe(this, [this](bool active) { _liveChatButton->SetActive(active); });
   SubscribeToAll({this, [this] { ShowMarker(*_catalogMarker, *Model->HasNewCatalogPages); }}, model.HasNewCatalogPages);

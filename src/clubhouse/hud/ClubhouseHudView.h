@@ -1,7 +1,10 @@
 #pragma once
 
+#include "clubhouse/buildmode/BuildModePresenter.h"
+#include "clubhouse/compass/Compass.h"
 #include "clubhouse/hud/ClubhouseHudModel.h"
 #include "clubhouse/hud/NotificationMarkerComponent.h"
+#include "clubhouse/unboxing/UnBoxing.h"
 #include "framework/core/windows/WindowView.h"
 #include "platform/animation/Animator.h"
 #include "ui/topbar/TopBarComponentView.h"
@@ -22,8 +25,9 @@ class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
   Ref<Button> SocialButton() const { return _socialButton; }
   Ref<Button> RegistrationButton() const { return _registrationButton; }
   Ref<Button> InventoryButton() const { return _inventoryButton; }
-  // TODO(delivery): UnBoxingView
-  // TODO(build-mode): BuildModeView, CompassView
+  Ref<Clubhouse::UnBoxingView> UnBoxingView() const { return _unBoxingView; }
+  Ref<Clubhouse::BuildModeView> BuildModeView() const { return _buildModeView; }
+  Ref<Clubhouse::CompassView> CompassView() const { return _compassView; }
 
   Event<> CatalogButtonClicked;
   Event<> SocialButtonClicked;
@@ -51,8 +55,11 @@ class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
   Wired<Button> _registrationButton{this, "registrationButton"};
   Wired<Button> _liveChatButton{this, "liveChatButton"};
   Wired<NotificationMarkerComponent> _liveChatMarker{this, "liveChatMarker"};
+  Wired<Clubhouse::UnBoxingView> _unBoxingView{this, "unBoxingView"};
   Wired<Generic::TopBarComponentView> _topBarView{this, "topBarView"};
+  Wired<Clubhouse::CompassView> _compassView{this, "compassView"};
   Wired<Animator> _bottomBarAnimator{this, "bottomBarAnimator"};
+  Wired<Clubhouse::BuildModeView> _buildModeView{this, "buildModeView"};
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -1,5 +1,7 @@
 #include "clubhouse/hud/HudInstaller.h"
 
+#include "clubhouse/buildmode/BuildModePresenter.h"
+#include "clubhouse/compass/Compass.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/FriendClubhouseHud.h"
 #include "clubhouse/hud/GameAnnouncement.h"
@@ -8,6 +10,8 @@
 #include "clubhouse/hud/PtdGiftRewardOverviewController.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
+#include "clubhouse/unboxing/UnBoxing.h"
+#include "clubhouse/utility/UtilityItemBubble.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/scene/ViewTypes.h"
 #include "social/friends/IPTDFriendService.h"
@@ -47,6 +51,9 @@ void RegisterHudViews() {
                       SectionUnlockDialogItemView, FriendClubhouseHudView, GameAnnouncementView,
                       ClubhouseSectionLockedComponent, ClubhouseEmptySectionBox, SpriteParticleEmitterEffect,
                       GiftParticle, SectionRewardComponent>();
+  ViewTypes::Register<UnBoxingView, UnboxClubItemComponentView, CompassView, CompassLocationButtonComponent,
+                      UtilityItemBubbleView>();
+  ViewTypes::Register<BuildModeView, ItemSwapMenuView, ItemSwapMenuItemComponent, ItemSwapMenuSelectionComponent>();
 }
 
 std::shared_ptr<IWindowController> OpenOwnClubhouseHud(IWindowManager& windowManager) {

@@ -7,8 +7,13 @@
 namespace Plumtide::Scenes::Generic {
 class TopBarComponentPresenter;
 }
+namespace Plumtide::Scenes::Generic::Missions::MissionsPopUp {
+class PTDMissionsPopUpController;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
+
+class IItemSwapMenuPresenter;
 
 /// The HUD of the player's own clubhouse, as the scene's objects and the tutorials see it.
 class IClubhouseHudPresenter {
@@ -20,7 +25,10 @@ class IClubhouseHudPresenter {
   // TODO(catalog): CatalogPresenter, the open catalog pop-up or none
   /// None until the HUD's view has come.
   virtual Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const = 0;
-  // TODO(missions): MissionsPopUpController, the last missions pop-up opened from the HUD
+  /// The last missions pop-up opened from the HUD, or none.
+  virtual Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const = 0;
+  /// Build mode's menu, which the unboxing hands a delivery's items to; none until the HUD's view has come.
+  virtual Ref<IItemSwapMenuPresenter> ItemSwapMenuPresenter() const = 0;
   /// Exactly these, and no others.
   virtual void SetClubhouseInteractable(ClubhouseFeatures enabledFeatures) = 0;
 };

@@ -36,9 +36,7 @@ void ClubhouseEmptySectionBox::Awake() {
 }
 
 void ClubhouseEmptySectionBox::SetVisible(bool isVisible) {
-  // TODO(build-mode): the box of a built section takes its tap once build mode offers its furniture to place
-  const bool isBuilt = _sectionEntity && *_sectionEntity->IsUnlocked();
-  _collider->SetEnabled(isVisible && !isBuilt);
+  _collider->SetEnabled(isVisible);
   if (_isVisible == isVisible) return;
   _isVisible = isVisible;
   if (isVisible) {

@@ -217,12 +217,15 @@ void CameraController::SetOrthograpicSize(float size, Seconds time) {
     camera->SetOrthographicSize(size);
     return;
   }
+  // The player's zoom heads for wherever the tween is, also while the camera is frozen and no pinch step runs, or
+  // it would pull the camera back to where it was once it thaws.
   _cameraZoomTween = Tween::To<float>({this, [this] { return Camera()->OrthographicSize(); }},
                                       {this,
                                        [this](const float& at) {
                                          for (const Ref<Platform::Camera>& each : *_cameras) {
                                            each->SetOrthographicSize(at);
                                          }
+                                         _remainingScale = at;
                                        }},
                                       size, time);
 }

@@ -6,6 +6,10 @@
 #include "platform/scene/Node.h"
 #include "platform/tasks/Task.h"
 
+namespace Plumtide::Scenes::Generic::Missions::MissionItems {
+class MissionNpcItem;
+}
+
 namespace Plumtide::Services::Npc {
 
 class DialogView;
@@ -30,7 +34,8 @@ class INpcFactory {
   /// None if it cannot be made.
   virtual Task<Ref<TextDialogComponent>> GetTextDialogComponent(Ref<Node> parent) = 0;
 
-  // TODO(missions): GetNpcMissionAvatar
+  /// The giver of a mission, with the friendship bar. None if it cannot be made.
+  virtual Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node> parent) = 0;
 };
 
 }  // namespace Plumtide::Services::Npc

@@ -3,6 +3,7 @@
 #include "clubhouse/npc/NpcFactoryExtension.h"
 #include "clubhouse/npc/dialog/DialogView.h"
 #include "clubhouse/npc/dialog/TextDialogComponent.h"
+#include "missions/ui/MissionItems.h"
 #include "ui/factories/IGenericUiFactory.h"
 
 namespace Plumtide::Services::Npc {
@@ -31,6 +32,11 @@ Task<Ref<DialogView>> NpcFactory::GetDialogView(Ref<Node> parent) {
 Task<Ref<TextDialogComponent>> NpcFactory::GetTextDialogComponent(Ref<Node> parent) {
   return InstantiateObject<TextDialogComponent>("CommonUI/CharacterDialogue/CharacterDialogueOverlayTextItem.prefab",
                                                 parent);
+}
+
+Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> NpcFactory::GetNpcMissionAvatar(Ref<Node> parent) {
+  return InstantiateObject<Scenes::Generic::Missions::MissionItems::MissionNpcItem>("CommonUI/Missions/MissionNpcItem",
+                                                                                    parent);
 }
 
 }  // namespace Plumtide::Services::Npc

@@ -21,6 +21,7 @@ class NpcFactory final : public Engine::PtdFactory, public INpcFactory {
   Task<Sprite> GetRewardSprite(int id) override;
   Task<Ref<DialogView>> GetDialogView(Ref<Node> parent) override;
   Task<Ref<TextDialogComponent>> GetTextDialogComponent(Ref<Node> parent) override;
+  Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node> parent) override;
 
  private:
   Inject<Scenes::Generic::IGenericUiFactory> _genericUiFactory;

@@ -19,6 +19,9 @@ namespace Plumtide::Scenes::Clubhouse {
 
 class CameraController;
 class CustomizableSectionView;
+class DeliveryBox;
+class DeliveryPresenter;
+class DeliveryVault;
 class ItemSpotView;
 namespace Town {
 class TownAreaComponent;
@@ -45,7 +48,10 @@ class IWorldMapPresenter {
   virtual Ref<ItemSpotView> GetItemSpotViewByEntity(const Services::Clubhouse::ItemSpotEntity& spotEntity,
                                                     Ref<CustomizableSectionView>& sectionView) const = 0;
   virtual Ref<ItemSpotView> GetItemSpotViewForId(int sectionType, std::int64_t itemSpotId) const = 0;
-  // TODO(delivery): the delivery presenter, its box and its vault
+  /// Null once the world has been disposed.
+  virtual std::shared_ptr<Clubhouse::DeliveryPresenter> DeliveryPresenter() const = 0;
+  virtual Ref<DeliveryBox> RegularBox() const = 0;
+  virtual Ref<DeliveryVault> Vault() const = 0;
   virtual std::vector<Ref<Town::TownAreaComponent>> TownAreas() const = 0;
   virtual Ref<Town::TownCloudsManager> CloudsManager() const = 0;
 };

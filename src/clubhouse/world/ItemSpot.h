@@ -20,6 +20,7 @@ namespace Plumtide::Scenes::Clubhouse {
 class ClubItemView;
 class IClubhouseFactory;
 class SectionRewardComponent;
+class UtilityItemBubbleView;
 
 struct ItemSpotModel final : Engine::PanelModel {
   explicit ItemSpotModel(std::shared_ptr<Services::Clubhouse::ItemSpotEntity> entity)
@@ -63,7 +64,8 @@ class ItemSpotView final : public Engine::PanelView<ItemSpotModel> {
   int SectionType = 0;
   /// The bubble of the reward that waits over the spot, if any.
   Ref<SectionRewardComponent> SectionReward;
-  // TODO(hub): the utility item bubble that the world puts over the spot
+  /// The bubble of the utility item that the spot takes, if any.
+  Ref<UtilityItemBubbleView> UtilityItemBubble;
 
  private:
   void OnModelApplied(const std::shared_ptr<ItemSpotModel>& model) override;

@@ -1,10 +1,14 @@
 #include "clubhouse/world/WorldPresenter.h"
 
+#include <set>
+
 #include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/delivery/DeliveryPresenter.h"
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/utility/UtilityItemBubble.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "clubhouse/world/StartCameraPosition.h"
@@ -34,7 +38,10 @@ void WorldPresenter::Initialize() {
     if (const Ref<Camera> camera = ClubhouseCamera()) camera->SetPosition(*StartCameraPosition);
     StartCameraPosition.reset();
   }
-  // TODO(delivery): start the delivery presenter over the world's delivery view
+  if (View && View->DeliveryView()) {
+    _deliveryPresenter =
+        _diContainer->Create<Clubhouse::DeliveryPresenter>(View->DeliveryView(), std::make_shared<DeliveryModel>());
+  }
 
   if (View) {
     for (const Ref<CustomizableSectionView>& view : View->CustomizableParentSections()) {
@@ -52,7 +59,7 @@ void WorldPresenter::Initialize() {
 
   if (!_clubhouseService->IsFriendClubhouse()) {
     FollowSectionRewards();
-    // TODO(hub): one utility item bubble for each kind of utility item
+    PlaceUtilityItemBubbles();
   }
   WaitUntilLoaded();
 }
@@ -96,9 +103,15 @@ Ref<Node> WorldPresenter::ClubhouseRewardsParent() const {
 }
 
 void WorldPresenter::OnCatalogClosed(bool hasBoughtItem) {
-  if (hasBoughtItem) {
-    // TODO(delivery): show the delivery truck
-  }
+  if (hasBoughtItem && _deliveryPresenter) _deliveryPresenter->ShowDeliveryTruck();
+}
+
+Ref<DeliveryBox> WorldPresenter::RegularBox() const {
+  return _deliveryPresenter && _deliveryPresenter->View ? _deliveryPresenter->View->RegularBox() : nullptr;
+}
+
+Ref<DeliveryVault> WorldPresenter::Vault() const {
+  return _deliveryPresenter && _deliveryPresenter->View ? _deliveryPresenter->View->Vault() : nullptr;
 }
 
 Ref<ItemSpotView> WorldPresenter::GetItemSpotViewByEntity(const Services::Clubhouse::ItemSpotEntity& spotEntity,
@@ -192,8 +205,50 @@ void WorldPresenter::RemoveAllSectionRewards() {
   }
 }
 
+// One bubble for each kind of utility item, over the first spot of its section that takes it.
+void WorldPresenter::PlaceUtilityItemBubbles() {
+  if (!_utilityItemServiceModel) return;
+  std::set<std::int64_t> kinds;
+  for (const auto& [id, item] : _utilityItemServiceModel->UtilityItems()) {
+    if (item && kinds.insert(item->Type).second) AddUtilityItemBubble(item);
+  }
+}
+
+Task<> WorldPresenter::AddUtilityItemBubble(std::shared_ptr<Services::Clubhouse::UtilityItemData> item) {
+  if (!_clubhouseService->Model().FindSection(item->SectionType)) co_return;
+  Ref<ItemSpotView> spot;
+  for (const Ref<CustomizableSectionView>& section : AllSectionViews()) {
+    if (section->SectionType() != item->SectionType) continue;
+    for (const Ref<ItemSpotView>& candidate : section->ItemSpotViews()) {
+      const auto entity = candidate ? candidate->Entity() : nullptr;
+      if (!entity) continue;
+      const auto placeable = entity->ItemSpotData->PlacableItems();
+      if (std::ranges::any_of(placeable, [&](const auto& data) { return data && data->Id == item->Id; })) {
+        spot = candidate;
+        break;
+      }
+    }
+    break;
+  }
+  if (!spot) co_return;
+  const Ref<UtilityItemBubbleView> bubble = co_await _clubhouseFactory->CreateUtilityItemComponent(&spot->GetNode());
+  if (!bubble || !spot || !View) co_return;
+  bubble->GetNode().SetName("utilityBubble_" + std::to_string(spot->Id()));
+  auto presenter =
+      _diContainer->Create<UtilityItemBubblePresenter>(bubble, Make<UtilityItemBubbleModel>(item, spot->Entity()));
+  _utilityItemBubblePresenters.push_back(std::move(presenter));
+  if (const Ref<Node> parent = View->ClubhouseUtilityItemContainer()) {
+    bubble->GetNode().SetParent(*parent, Node::Keep::WorldPosition);
+  }
+  spot->UtilityItemBubble = bubble;
+}
+
 void WorldPresenter::OnDispose() {
   _sectionRewardSubscriptions.Renew();
+  for (const auto& presenter : _utilityItemBubblePresenters) presenter->Dispose();
+  _utilityItemBubblePresenters.clear();
+  if (_deliveryPresenter) _deliveryPresenter->Dispose();
+  _deliveryPresenter = nullptr;
   for (const auto& presenter : _parentSectionPresenters) presenter->Dispose();
   _parentSectionPresenters.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clubhouse/rewards/ISectionRewardService.h"
+#include "clubhouse/utility/IUtilityItemService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/WorldView.h"
 #include "framework/core/shared/IUserModel.h"
@@ -21,6 +22,7 @@ class ISignalSender;
 namespace Plumtide::Scenes::Clubhouse {
 
 class CustomizableSectionPresenter;
+class UtilityItemBubblePresenter;
 class IClubhouseFactory;
 
 /// Builds the sections of the clubhouse's world, and tells everybody once it has loaded.
@@ -42,6 +44,9 @@ class WorldPresenter final : public Engine::PanelPresenter<WorldView, WorldModel
   std::vector<Ref<CustomizableSectionView>> AllSectionViews() const override;
   Ref<Node> ClubhouseRewardsParent() const override;
   void OnCatalogClosed(bool hasBoughtItem) override;
+  std::shared_ptr<Clubhouse::DeliveryPresenter> DeliveryPresenter() const override { return _deliveryPresenter; }
+  Ref<DeliveryBox> RegularBox() const override;
+  Ref<DeliveryVault> Vault() const override;
   Ref<ItemSpotView> GetItemSpotViewByEntity(const Services::Clubhouse::ItemSpotEntity& spotEntity,
                                             Ref<CustomizableSectionView>& sectionView) const override;
   Ref<ItemSpotView> GetItemSpotViewForId(int sectionType, std::int64_t itemSpotId) const override;
@@ -56,6 +61,8 @@ class WorldPresenter final : public Engine::PanelPresenter<WorldView, WorldModel
   void RemoveSectionReward(const Services::Clubhouse::SectionRewardData& reward);
   void RemoveAllSectionRewards();
   bool HasLoaded(const Services::Connection::IConnectionMonitorService& monitor) const;
+  void PlaceUtilityItemBubbles();
+  Task<> AddUtilityItemBubble(std::shared_ptr<Services::Clubhouse::UtilityItemData> item);
 
   Inject<IClubhouseFactory> _clubhouseFactory;
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
@@ -65,8 +72,11 @@ class WorldPresenter final : public Engine::PanelPresenter<WorldView, WorldModel
   // Without them the world shows no reward bubbles.
   InjectOptional<CV::Framework::Core::IUserModel> _profileModel;
   InjectOptional<Services::Clubhouse::ISectionRewardServiceModel> _sectionRewardServiceModel;
+  InjectOptional<Services::Clubhouse::IUtilityItemServiceModel> _utilityItemServiceModel;
 
   std::vector<std::shared_ptr<CustomizableSectionPresenter>> _parentSectionPresenters;
+  std::shared_ptr<Clubhouse::DeliveryPresenter> _deliveryPresenter;
+  std::vector<std::shared_ptr<UtilityItemBubblePresenter>> _utilityItemBubblePresenters;
   /// The section rewards, once the player's level shows them.
   Scope _sectionRewardSubscriptions{this};
   bool _isEventAvailable = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clubhouse/delivery/DeliveryView.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/townmap/TownSections.h"
 #include "clubhouse/world/CustomizableSection.h"
@@ -19,6 +20,7 @@ class WorldView final : public Engine::PanelView<WorldModel> {
   const Ref<Node>& ClubhouseRewardItemsContainer() const { return _clubhouseRewardItemsContainer; }
   const Ref<Node>& ClubhouseUtilityItemContainer() const { return _clubhouseUtilityItemContainer; }
   const Ref<Node>& ClubhouseIndicatorTarget() const { return _clubhouseIndicatorTarget; }
+  const Ref<Clubhouse::DeliveryView>& DeliveryView() const { return _deliveryView; }
   const std::vector<Ref<Town::TownAreaComponent>>& TownAreas() const { return *_townAreas; }
   const Ref<Town::TownCloudsManager>& CloudsManager() const { return _cloudsManager; }
 
@@ -28,7 +30,7 @@ class WorldView final : public Engine::PanelView<WorldModel> {
   Wired<Node> _clubhouseRewardItemsContainer{this, "clubhouseRewardItemsContainer"};
   Wired<Node> _clubhouseUtilityItemContainer{this, "clubhouseUtilityItemContainer"};
   Wired<Node> _clubhouseIndicatorTarget{this, "clubhouseIndicatorTarget"};
-  // TODO(delivery): the delivery truck, box and vault, which also hold the clubhouse camera
+  Wired<Clubhouse::DeliveryView> _deliveryView{this, "deliveryView", nullptr};
   WiredList<Town::TownAreaComponent> _townAreas{this, "townAreas", {}};
   Wired<Town::TownCloudsManager> _cloudsManager{this, "cloudsManager", nullptr};
 };

@@ -20,9 +20,15 @@ std::string HelpDeskIdentityKey() {
   const Path file = Paths::Data() / KeyFile;
   if (const auto stored = Files::TryRead(file)) {
     if (const auto key = KeyStore::Unprotect(AsBytes(*stored))) return ToText(*key);
+    // The help desk then knows the player as a new one.
+    EngineLog::Warning("The help desk's identity key is lost, and a new one is made");
   }
   const std::string key = Crypto::ToBase64(Crypto::RandomBytes(32));
-  Files::Write(file, ToText(KeyStore::Protect(AsBytes(key))));
+  try {
+    Files::Write(file, ToText(KeyStore::Protect(AsBytes(key))));
+  } catch (const std::exception& error) {
+    EngineLog::Warning(fmt::format("The help desk's identity key is kept for this run only: {}", error.what()));
+  }
   return key;
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/shared/UserSignals.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/outside/AttributionService.h"
+#include "services/notifications/NotificationAdapters.h"
 
 namespace CV::Framework::Appsflyer {
 
@@ -32,9 +33,12 @@ void AppsFlyerInitializer::OnUserIdentified(const UserIdentifiedSignal& signal) 
 void AppsflyerOneSignalIntegrator::OnInjected() { _initializer->SetAutoInitEnabled(false); }
 
 void AppsflyerOneSignalIntegrator::Initialize() {
-  // TODO(services): with the push service's notifications factory bound, start with its adapter's push id, and
-  // not at all when that adapter is another one.
-  _initializer->Init("");
+  if (!_pushFactory) return _initializer->Init("");
+  // Attribution names the device by its push id, so it waits for no other adapter.
+  const auto adapter =
+      std::dynamic_pointer_cast<Notifications::OneSignalNotificationAdapter>(_pushFactory->GetAdapter());
+  if (!adapter) return;
+  _initializer->Init(adapter->GetOneSignalUserId());
 }
 
 }  // namespace CV::Framework::Appsflyer

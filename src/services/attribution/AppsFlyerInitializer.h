@@ -14,6 +14,9 @@ class IAttributionService;
 namespace CV::Framework::Core {
 struct UserIdentifiedSignal;
 }
+namespace CV::Framework::Notifications {
+class OneSignalNotificationsFactory;
+}
 
 namespace CV::Framework::Appsflyer {
 
@@ -74,6 +77,7 @@ class AppsflyerOneSignalIntegrator final : public Object, public IInitializable 
 
  private:
   Inject<IAppsFlyerInitializer> _initializer;
+  InjectOptional<Notifications::OneSignalNotificationsFactory> _pushFactory;
 };
 
 }  // namespace CV::Framework::Appsflyer

@@ -5,6 +5,8 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "framework/core/time/Epoch.h"
+#include "missions/core/MissionData.h"
 #include "platform/reflection/LogText.h"
 #include "platform/storage/Preferences.h"
 #include "profile/player/IPTDProfileModel.h"
@@ -69,8 +71,13 @@ void PTDNotificationsManager::OnPauseStatusChange(PauseStatus status) {
     ScheduleRetentionNotification(SecondRetentionTime, 2, Keys::RetentionSecondTitle, Keys::RetentionSecondContent,
                                   SecondRetentionNotificationGuidKey);
   }
-  // TODO(missions): remind of the missions' refresh, with priority 5, while the missions model is bound and its next
-  // refresh lies ahead.
+  if (_missionsModel) {
+    const std::int64_t refresh = *_missionsModel->UpdateMissionsTimestamp() - Epoch::Current();
+    if (refresh > 0) {
+      ScheduleRetentionNotification(Seconds(refresh), 5, Keys::NewMissionsTitle, Keys::NewMissionsContent,
+                                    MissionsRefreshedNotificationGuidKey);
+    }
+  }
   const int energy = *_profileModel->Energy();
   if (energy < SecondEnergyScheduleTriggerAmount) {
     const int seconds =

@@ -16,6 +16,9 @@ class INotificationManager;
 namespace Plumtide::Services::Profile {
 class IPTDProfileModel;
 }
+namespace CV::Framework::Missions::Core {
+class IMissionServiceModel;
+}
 
 namespace Plumtide::Scenes::Generic::PushNotifications {
 
@@ -67,6 +70,8 @@ class PTDNotificationsManager final : public Object, public IInitializable, publ
                                      std::string_view contentKey, std::string_view prefsKey);
 
   Inject<CardReplenishConfig> _cardReplenishConfig;
+  /// None while the missions are off.
+  InjectOptional<CV::Framework::Missions::Core::IMissionServiceModel> _missionsModel;
   Inject<CV::Framework::Notifications::INotificationManager> _notificationManager;
   Inject<Services::Profile::IPTDProfileModel> _profileModel;
 };

@@ -65,8 +65,11 @@ void FriendServiceModel::ClearFriends() {
 void FriendServiceModel::AddNpc(const CV::Framework::Customization::GameItemDto& definition,
                                 const CV::Framework::Customization::GameItemUserDataDto& instance, Task<Sprite> avatar,
                                 const Nio::Segment* segment) {
+  // Every inventory lists the townspeople again: one already known keeps the level that the server has told.
+  const NpcFriendPtr known = _npc.GetOrDefault(instance.InstanceId);
+  auto friendship = known && known->Friendship ? known->Friendship : NewFriendship(segment);
   const auto npc =
-      std::make_shared<NpcFriend>(definition, instance, NewFriendship(segment), ColorOfNpc(definition.AssetName));
+      std::make_shared<NpcFriend>(definition, instance, std::move(friendship), ColorOfNpc(definition.AssetName));
   _npc.Set(npc->Id(), npc);
   _allFriends.Set(npc->Id(), npc);
   _npcByTypeId[npc->TypeId] = npc;
@@ -91,14 +94,16 @@ void FriendServiceModel::UpdateClaimedFriendLevel(std::int64_t friendId, int las
   }
 }
 
+// A newer record of a known friend goes into the friend that the windows already show, with its friendship.
 void FriendServiceModel::AddRealFriend(const UserPtr& user) {
-  const Nio::Segment* segment = _profileModel->GetLevelSegment(static_cast<std::int8_t>(_lpsConfig->RealFriendLpsId));
-  const auto newest = std::make_shared<RealFriend>(user, NewFriendship(segment));
   if (const RealFriendPtr known = GetUser(user->UserId)) {
     known->User = user;
-  } else {
-    _ptdFriends.Add(user->UserId, newest);
+    if (GetFriend(user->UserId) != known) _allFriends.Set(user->UserId, known);
+    return;
   }
+  const Nio::Segment* segment = _profileModel->GetLevelSegment(static_cast<std::int8_t>(_lpsConfig->RealFriendLpsId));
+  const auto newest = std::make_shared<RealFriend>(user, NewFriendship(segment));
+  _ptdFriends.Add(user->UserId, newest);
   _allFriends.Set(user->UserId, newest);
 }
 

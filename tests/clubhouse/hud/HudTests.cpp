@@ -1,18 +1,26 @@
 #include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/buildmode/ItemSwapMenuManager.h"
+#include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/HudInstaller.h"
 #include "clubhouse/hud/NotificationMarkerComponent.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/unboxing/UnBoxing.h"
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/config/user/UserConfigDelivery.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "game/announcement/GameAnnouncementService.h"
+#include "missions/core/MissionService.h"
+#include "missions/ui/MissionsUiContracts.h"
 #include "services/helpdesk/HelpshiftService.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/inbox/InboxServiceModel.h"
+#include "support/FakeDeliveries.h"
+#include "support/FakeWorld.h"
 #include "support/scene/TopBarServices.h"
 #include "ui/SharedUiTest.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -75,6 +83,24 @@ struct Surroundings final : Services::Connection::IConnectionMonitorService,
   int Shows = 0;
 };
 
+/// Counts the missions pop-ups that the HUD asks for.
+struct MissionManagerStandIn final : Object, CV::Framework::Missions::Core::UI::IMissionManager {
+  DESCRIBE_BASES(MissionManagerStandIn, IMissionManager)
+
+  std::shared_ptr<IWindowController> OpenMissionsPopUp() override {
+    ++Opened;
+    return nullptr;
+  }
+  void CloseMissionsPopUp() override {}
+  std::shared_ptr<IWindowController> OpenGiveUpPopUp(
+      std::shared_ptr<CV::Framework::Missions::Core::UI::GiveUpPopupParameters>) override {
+    return nullptr;
+  }
+  void CloseGiveUpPopUp() override {}
+
+  int Opened = 0;
+};
+
 /// Opens nothing, and remembers what it was asked for.
 class HelpDeskRecorder final : public CV::Framework::Helpshift::IHelpshiftService {
  public:
@@ -98,11 +124,13 @@ class Hud : public SharedUiTest {
     FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
     RegisterHudViews();
     Services->Bind<Surroundings>();
+    Services->BindInstance(deliveries);
     Services->Bind<CV::Framework::Inbox::InboxServiceModel>();
     Services->Bind<CV::Framework::FriendList::FriendListServiceModel>();
     Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
     Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
     Services->Bind<Viewed>();
+    Services->Bind<CV::Framework::Missions::Core::DailyMissionServiceModel>();
     Services->BindInstance(helpDesk);
     Services->Bind<CV::Framework::Helpshift::HelpshiftServiceModel>();
     Services->Bind<CV::Framework::Helpshift::HelpshiftMainConfig>();
@@ -112,6 +140,7 @@ class Hud : public SharedUiTest {
       Scenes::Generic::InstallInventoryPopUp(scene);
       InstallClubhouseHud(scene);
       InstallHudWindows(scene);
+      scene.Bind<MissionManagerStandIn>();
     });
     world = Resolve<Surroundings>();
     OpenOwnClubhouseHud(Windows());
@@ -143,6 +172,7 @@ class Hud : public SharedUiTest {
   std::string ToastText() const { return player.WaitFor("errorToast")->GetComponentInChildren<Label>()->Text(); }
 
   TopBarServices services{*Services};
+  std::shared_ptr<FakeDeliveries> deliveries = std::make_shared<FakeDeliveries>();
   std::shared_ptr<Surroundings> world;
   std::shared_ptr<ClubhouseHudPresenter> hud;
 };
@@ -268,6 +298,30 @@ TEST_F(Hud, TheMailMarkerLightsForANewMailButNotForADelivery) {
   EXPECT_TRUE(arrive(3, "Your prize"));
 }
 
+TEST_F(Hud, TheMissionsMarkerLightsForANewMissionOrAnUncollectedRewardAndTheButtonOpensThem) {
+  namespace Core = CV::Framework::Missions::Core;
+  auto& missions = *Services->Resolve<Core::DailyMissionServiceModel>();
+  const auto group = std::make_shared<Core::MissionGroupData>(1, Core::MissionsGroupType::Daily, 0);
+  const auto mission = std::make_shared<Core::MissionData>();
+  mission->SetIdentifier(7);
+  mission->SetObjective(3);
+  mission->Progress().SetAndForceNotify(3);
+  group->AddMissionDataToList(mission);
+  missions.MissionGroupDataList().push_back(group);
+  Signals->Send(Core::MissionGroupsUpdatedSignal{.MissionsGroupType = Core::MissionsGroupType::Daily});
+  EXPECT_TRUE(*hud->HudModel().HasNewMissions);
+
+  player.Tap("clubhouseHud/missions");
+  EXPECT_EQ(Resolve<MissionManagerStandIn>()->Opened, 1);
+  EXPECT_THAT(Services->Resolve<Viewed>()->Data().LastViewedMissionIds, testing::ElementsAre(7));
+  // Seen, but its reward still waits.
+  missions.UpdateUnclaimedRewardCount();
+  EXPECT_TRUE(*hud->HudModel().HasNewMissions);
+  mission->IsCollected() = true;
+  missions.UpdateUnclaimedRewardCount();
+  EXPECT_FALSE(*hud->HudModel().HasNewMissions);
+}
+
 TEST_F(Hud, TheFriendsMarkerCountsRequestsFirstAndThenWhoIsOnline) {
   using namespace CV::Framework::Friends;
   auto& friends = *Services->Resolve<CV::Framework::FriendList::FriendListServiceModel>();
@@ -352,15 +406,16 @@ TEST_F(Hud, ALockFollowsTheLevelAndTheBoxCountsEachBumpOnce) {
   hud->OnEmptySectionBoxClicked(*box);
   player.WaitFor("sectionUnlockDialog");
 
-  // That of a built one shows its count, and has nothing to offer for a tap yet.
+  // That of a built one takes its tap while it shows, for build mode, and none while hidden.
   const auto built = Section(11, 0, {});
   built->SetIsUnlocked(true, nullptr);
   box->SetSectionEntity(built);
   box->SetVisible(true);
-  EXPECT_FALSE(area.IsEnabled());
+  EXPECT_TRUE(area.IsEnabled());
   box->SetVisible(false);
-  box->SetVisible(true);
   EXPECT_FALSE(area.IsEnabled());
+  box->SetVisible(true);
+  EXPECT_TRUE(area.IsEnabled());
 }
 
 TEST_F(Hud, SparklesRiseFromTheSpritesShape) {
@@ -425,6 +480,94 @@ TEST_F(Hud, FeaturesNarrowedBeforeAConnectionLossAreGivenBack) {
   hud->SetClubhouseInteractable(ClubhouseFeatures::All);
   StepFrames(2);
   EXPECT_EQ(*hud->EnabledClubhouseFeatures(), ClubhouseFeatures::All);
+}
+
+/// The HUD over a world for deliveries, whose box and vault stand nowhere in particular.
+class HudOverDeliveries : public Hud {
+ protected:
+  HudOverDeliveries() {
+    Scene::Active()->GetContainer()->BindInstance(map);
+    Scene::Active()->GetContainer()->Bind<ClubhouseFactory>();
+    Scene::Active()->GetContainer()->Bind<ItemSwapMenuManager>();
+  }
+
+  static std::shared_ptr<ClubItemData> Piece(int section) {
+    auto item = std::make_shared<ClubItemData>();
+    item->AssetName = "BingoHall/c_bingo_caller_01";
+    item->SectionType = section;
+    return item;
+  }
+  Scenes::Generic::TopBarComponentPresenter& TopBar() const { return *hud->TopBarPresenter(); }
+  bool HandedBack() const {
+    return *hud->EnabledClubhouseFeatures() == ClubhouseFeatures::All && *hud->HudModel().IsBottomBarVisible &&
+           !TopBar().IsManual();
+  }
+
+  std::shared_ptr<FakeWorld> map = Make<FakeWorld>();
+};
+
+TEST_F(HudOverDeliveries, AnOpeningThatFailsGivesBackTheFeaturesTheBarsAndTheTopBar) {
+  Signals->SendEmpty<ShowDeliveryTruckSignal>();
+  StepFrames(2);
+  EXPECT_EQ(*hud->EnabledClubhouseFeatures(), ClubhouseFeatures::None);
+  EXPECT_FALSE(*hud->HudModel().IsBottomBarVisible);
+  EXPECT_FALSE(player.Find("topBar/inventory")->GetComponent<Button>()->IsInteractable());
+  Signals->SendEmpty<DeliveryBoxClicked>();
+  EXPECT_TRUE(TopBar().IsManual());
+  EXPECT_FALSE(map->IsEventAvailable());
+
+  Signals->SendEmpty<DeliveryOpeningFailed>();
+  StepFrames(2);
+  EXPECT_TRUE(HandedBack());
+  EXPECT_TRUE(player.Find("topBar/inventory")->GetComponent<Button>()->IsInteractable());
+  // A window over the HUD keeps the bottom bar away as ever.
+  player.Tap("clubhouseHud/inventory");
+  ASSERT_TRUE(StepUntil([&] { return !*hud->HudModel().IsBottomBarVisible; }));
+}
+
+TEST_F(HudOverDeliveries, ABoxShowsThirtyOfFortyItemsBySectionThenHandsThemToBuildMode) {
+  const auto& finished = Record<FinishedShowingNewItems>();
+  const auto& cleared = Record<ShowDeliveryItemsClicked>();
+  Signals->SendEmpty<DeliveryBoxClicked>();
+  Held(Coins) = 1200;
+  Services::Clubhouse::Delivery::DeliveryOpenData data;
+  for (int i = 0; i < 40; ++i) {
+    data.ChangedItems.push_back(std::make_shared<Services::Clubhouse::Delivery::DeliveryItemData>(Piece(40 - i)));
+  }
+  deliveries->DeliveryBoxOpened.Raise(data);
+  StepFrames(3);
+  EXPECT_EQ(*hud->EnabledClubhouseFeatures(), ClubhouseFeatures::None);
+  EXPECT_FALSE(*hud->HudModel().IsBottomBarVisible);
+  ASSERT_TRUE(StepUntil([&] { return hud->UnBoxing()->ItemViews().size() == 30; }, 2s));
+  const auto& views = hud->UnBoxing()->ItemViews();
+  EXPECT_TRUE(std::ranges::is_sorted(views, {}, [](const auto& view) { return view->Model->SectionType; }));
+  EXPECT_EQ(views.front()->Model->SectionType, 1);
+
+  // The coins fly in first, then the items come out one by one.
+  ASSERT_TRUE(StepUntil([&] { return TopBar().IsAnimating(); }, 3s));
+  EXPECT_EQ(Shown(Coins), 1000);
+  ASSERT_TRUE(StepUntil([&] { return Shown(Coins) == 1200 && !TopBar().IsManual(); }, 5s));
+  // Build mode takes the items over, and walks through them once the player asks.
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("swapMenu/swapMenuShowItems"); }, 30s));
+  EXPECT_EQ(*hud->EnabledClubhouseFeatures(), ClubhouseFeatures::None);
+  EXPECT_TRUE(finished.empty());
+  EXPECT_TRUE(cleared.empty());
+}
+
+TEST_F(HudOverDeliveries, AVaultOfCoinsAloneWaitsForEachCurrencyInTurnAndGivesTheGateBack) {
+  const auto& finished = Record<VaultFinishedOpening>();
+  Signals->SendEmpty<VaultClicked>();
+  Held(Coins) = 1100;
+  deliveries->VaultOpened.Raise({.CoinReward = 100});
+  // The camera's half second, 0.3 s for the experience, 1.5 + 0.3 s for the coins, 0.3 s for the diamonds, and a
+  // second more.
+  StepFor(3700ms);
+  EXPECT_TRUE(finished.empty());
+  EXPECT_EQ(Shown(Coins), 1100);
+  StepFor(500ms);
+  EXPECT_EQ(finished.size(), 1u);
+  EXPECT_TRUE(map->IsEventAvailable());
+  EXPECT_TRUE(HandedBack());
 }
 
 TEST_F(Hud, TheLiveChatIsOfferedWhileAConversationIsOpenOrItsAnswersWaitUnread) {

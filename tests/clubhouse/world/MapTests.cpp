@@ -140,6 +140,19 @@ TEST_F(Map, APinchGoesHalfWayToItsFactorAndNeverBeyondTheLimits) {
   EXPECT_NEAR(TheCamera().OrthographicSize(), 4.5f * (1 + 0.5f) / 2, 0.01f);
 }
 
+// Build mode zooms while the clubhouse is frozen, as when delivered items are walked through.
+TEST_F(Map, AZoomWhileTheCameraIsFrozenStaysWhenItThaws) {
+  controller->DisableMoveOverride = true;
+  controller->SetOrthograpicSize(4.5f, 800ms);
+  StepFor(1s);
+  controller->DisableMoveOverride = false;
+  StepFor(2s);
+  EXPECT_NEAR(TheCamera().OrthographicSize(), 4.5f, 0.01f);
+  Input::Pinched().Raise(2.0f, Middle());
+  StepFor(2s);
+  EXPECT_NEAR(TheCamera().OrthographicSize(), 4.5f * (1 + 0.5f) / 2, 0.01f);
+}
+
 TEST_F(Map, ATapGoesToTheHighestPriorityUnderTheFingerAndOfEqualOnesToTheFirst) {
   const Callback<void(Hits<Image>)> first{
       &stage, [&](Hits<Image> hits) { trace += "first" + std::to_string(hits.size()) + ' '; }};

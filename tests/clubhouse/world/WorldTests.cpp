@@ -17,6 +17,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/world/Listener.h"
 #include "support/FakeClubhouse.h"
+#include "support/FakeDeliveries.h"
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
 #include "ui/SharedUiInstaller.h"
@@ -42,21 +43,6 @@ struct Link final : Services::Connection::IConnectionMonitorService {
   ReactiveProperty<bool> Connected{true};
   ReactiveProperty<bool> Lost;
   ReactiveProperty<int> Ping;
-};
-
-struct Deliveries final : Delivery::IDeliveryItemsService {
-  DESCRIBE_BASES(Deliveries, IDeliveryItemsService)
-  const ReactiveProperty<int>& UnclaimedMailCount() const override { return Count; }
-  std::vector<Delivery::InboxMailPtr> GetAllUnclaimedMails() const override { return {}; }
-  std::vector<std::shared_ptr<ClubItemData>> GetRegularItems() const override { return {}; }
-  int GetCurrentVaultCount() const override { return 0; }
-  int CountDeliveredItems() override { return 0; }
-  int CountVaultItems() override { return 0; }
-  void BoxDelivered() override {}
-  void VaultDelivered() override {}
-  Task<bool> OpenDeliveryBox(bool) override { return FromResult(false); }
-  Task<bool> OpenVault() override { return FromResult(false); }
-  ReactiveProperty<int> Count;
 };
 
 struct Music final : Engine::Audio::IMusicManager {
@@ -219,7 +205,7 @@ class World : public SceneTest {
 
   std::shared_ptr<FakeClubhouse> home = std::make_shared<FakeClubhouse>();
   std::shared_ptr<Link> link = std::make_shared<Link>();
-  std::shared_ptr<Deliveries> deliveries = std::make_shared<Deliveries>();
+  std::shared_ptr<FakeDeliveries> deliveries = std::make_shared<FakeDeliveries>();
   std::shared_ptr<Music> music = std::make_shared<Music>();
   std::shared_ptr<Services::Town::TownMapParamConfig> town = std::make_shared<Services::Town::TownMapParamConfig>();
   std::shared_ptr<SectionMap> sections = std::make_shared<SectionMap>();

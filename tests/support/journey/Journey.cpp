@@ -33,6 +33,17 @@ void Journey::Arrive(const Overrides& overrides) {
   player.WaitUntilGone("sceneCover");
 }
 
+void Journey::ArriveAtTheMap() {
+  Arrive();
+  player.WaitFor("world");
+  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+    player.WaitUntilGone("itemProgressToast", 10s);
+    player.Tap("gameAnnouncement/close");
+    player.WaitUntilGone("gameAnnouncement");
+  }
+  StepFor(1s);
+}
+
 std::uint32_t Journey::Seed() {
   if (const char* seed = std::getenv("PLUMTIDE_SEED")) return static_cast<std::uint32_t>(std::stoul(seed));
   return std::random_device()();
@@ -68,6 +79,21 @@ void Journey::TapTopBarAdd(std::string_view slot) const {
     }
   }
   throw std::runtime_error("No add button in " + std::string(slot));
+}
+
+void Journey::WalkThroughDeliveredItems() const {
+  player.Tap("swapMenu/swapMenuShowItems", 30s);
+  constexpr int MostItems = 40;
+  for (int item = 0; item < MostItems; ++item) {
+    if (!StepUntil([&] { return player.Sees("swapMenu/swapMenuConfirm") || !player.Sees("swapMenu"); }, 10s)) {
+      throw std::runtime_error("The walk through the delivered items stopped");
+    }
+    if (!player.Sees("swapMenu")) return;
+    // The camera goes to the item's spot first, and an item with no spot flies into its box by itself.
+    StepFor(1500ms);
+    if (player.Sees("swapMenu/swapMenuConfirm")) player.Tap("swapMenu/swapMenuConfirm");
+  }
+  throw std::runtime_error("The walk through the delivered items did not end");
 }
 
 }  // namespace Testing

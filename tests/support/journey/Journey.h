@@ -30,6 +30,9 @@ class Journey : public testing::Test, public InGame {
   void Launch(const Overrides& overrides = {});
   /// Starts the game, and waits until the player is in the clubhouse and may ask for another scene.
   void Arrive(const Overrides& overrides = {});
+  /// Arrives, and closes the game's announcement that a new device is shown soon after, once the toast of an item in
+  /// reach that may come with it has gone: the map is the player's.
+  void ArriveAtTheMap();
   /// Ends the game. The device keeps its data for the next launch.
   void Quit();
 
@@ -41,6 +44,9 @@ class Journey : public testing::Test, public InGame {
   /// Taps the add button of the top bar's counter in that slot ("slot2"); each slot has two counters, of which one
   /// shows.
   void TapTopBarAdd(std::string_view slot) const;
+
+  /// After a box is unboxed: asks build mode to show the new items, and takes each with Done until the menu closes.
+  void WalkThroughDeliveredItems() const;
 
   template <class T>
   static void Send(const T& signal = {}) {

@@ -11,7 +11,8 @@
 namespace Testing {
 
 Headless::Headless() {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A benchmark may draw on a display, with the renderer of a real game.
+  if (!qEnvironmentVariableIsSet("PLUMTIDE_ON_DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application::Initialize();
   BeforeEachFrame().Subscribe(_scope, Settle);
 }

@@ -194,6 +194,8 @@ void Player::Type(std::string_view path, std::string_view text) const {
 
 void Player::PressBack() const { SendKey(Qt::Key_Escape); }
 
+void Player::PressEnter() const { SendKey(Qt::Key_Return); }
+
 void Player::Screenshot(std::string_view name) const {
   const Path builds = Paths::Program().parent_path().parent_path().parent_path();
   Files::Write(builds / "screenshots" / fmt::format("{}.png", name),

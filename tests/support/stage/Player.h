@@ -49,6 +49,8 @@ class Player {
   /// Taps the input field and types at its end.
   void Type(std::string_view path, std::string_view text) const;
   void PressBack() const;
+  /// Ends the text of the field that has the focus, as Enter does.
+  void PressEnter() const;
 
   /// Saves build/screenshots/<name>.png.
   void Screenshot(std::string_view name) const;

@@ -28,7 +28,46 @@ Item {
             height: 52
 
             View { type: "NotificationMarkerComponent"; property Item markerHolder: badge; property Item markerText: badge.label }
-            Badge { id: badge; anchors.right: parent.right; visible: false }
+            Badge { id: badge; objectName: "marker"; anchors.right: parent.right; visible: false }
+        }
+    }
+
+    // A place of the compass's panel: the picture of the area and its name.
+    component CompassLocation: Item {
+        id: location
+
+        property int areaId
+        property alias icon: picture.source
+        property alias captionKey: caption.textKey
+
+        width: 170
+        height: 190
+
+        View {
+            type: "CompassLocationButtonComponent"
+            property Item indicatorButton: button
+            property Item indicatorIcon: picture
+            property int townAreaId: location.areaId
+        }
+
+        SlabButton {
+            id: button
+
+            objectName: "area" + location.areaId
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+            width: 150
+            height: 150
+            radius: 44
+            color: Theme.cream
+
+            Picture { id: picture; anchors { fill: parent; margins: 16; bottomMargin: 28 } opacity: button.interactable ? 1 : 0.45 }
+        }
+        Heading {
+            id: caption
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            width: 176
+            height: 44
+            size: 28
         }
     }
 
@@ -44,12 +83,33 @@ Item {
         property Item liveChatMarker: liveChatButton.marker
     }
 
+    // The furniture of an opened box shows over the world, in a row in the middle of the screen.
+    Item {
+        id: unBoxingView
+
+        objectName: "unboxing"
+        anchors.fill: parent
+
+        View { type: "UnBoxingView"; property int maxItemShowing: 30 }
+
+        Flow {
+            id: clubItemContainer
+
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -60 }
+            width: Math.min(Math.max(children.length, 1) * 224, parent.width - 160)
+            spacing: 14
+        }
+    }
+
     TopBar { id: topBarView }
+
+    // The bottom bar makes way for build mode's menu.
+    BuildModePanel { id: buildModeView }
 
     Item {
         id: bottomBar
 
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -260 * buildModeView.shown }
         height: 230
 
         Item {
@@ -69,6 +129,93 @@ Item {
                 FeatureButton { id: inboxButton; objectName: "inbox"; icon: "mail"; captionKey: "hud_inbox" }
                 FeatureButton { id: registrationButton; objectName: "registration"; icon: "gift"; captionKey: "hud_registration"; color: Theme.gold }
                 FeatureButton { id: liveChatButton; objectName: "liveChat"; icon: "info"; captionKey: "hud_help"; color: Theme.action }
+            }
+
+            // The compass: the icon of the area in view, and a panel of the town's areas to travel to.
+            Item {
+                id: compassView
+
+                objectName: "compass"
+                anchors { right: parent.right; rightMargin: 60; bottom: playButton.top; bottomMargin: 36 }
+                width: 132
+                height: 132
+
+                View {
+                    type: "CompassView"
+                    property Item buildModeAnimator: compassAnimator
+                    property Item compassButton: compassButton
+                    property Item compassIndicator: compassIndicator
+                    property var compassLocationButtons: [area1, area101, area200, area201, area300, area301]
+                }
+
+                Slab {
+                    id: locations
+
+                    objectName: "locations"
+                    transformOrigin: Item.BottomRight
+                    anchors { right: compassButton.left; rightMargin: 24; bottom: compassButton.bottom }
+                    width: 3 * 180 + 56
+                    height: 2 * 196 + 110
+                    color: Theme.plum
+                    opacity: 0
+                    visible: opacity > 0.01
+
+                    Heading {
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
+                        width: parent.width - 60
+                        height: 60
+                        size: 40
+                        textKey: "lbl_compass_title"
+                    }
+                    Grid {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+                        columns: 3
+                        spacing: 10
+
+                        CompassLocation { id: area1; areaId: 1; icon: "BaseWorldSprites/Props/gateway"; captionKey: "section_name_clubhouse" }
+                        CompassLocation { id: area101; areaId: 101; icon: "BaseWorldSprites/Buildings/grocer"; captionKey: "section_name_market" }
+                        CompassLocation { id: area200; areaId: 200; icon: "BaseWorldSprites/Buildings/town_hall"; captionKey: "section_name_plaza" }
+                        CompassLocation { id: area201; areaId: 201; icon: "BaseWorldSprites/Buildings/mansion"; captionKey: "section_name_mansion" }
+                        CompassLocation { id: area300; areaId: 300; icon: "BaseWorldSprites/Buildings/bakery"; captionKey: "section_name_mainstreet" }
+                        CompassLocation { id: area301; areaId: 301; icon: "BaseWorldSprites/Buildings/pet_hotel"; captionKey: "section_name_pethotel" }
+                    }
+                }
+
+                IconButton {
+                    id: compassButton
+
+                    objectName: "compassButton"
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.plum
+                    icon: "compass"
+                }
+                Well {
+                    anchors { left: parent.left; bottom: parent.bottom; leftMargin: -14; bottomMargin: -10 }
+                    width: 70
+                    height: 70
+                    radius: 35
+                    color: Theme.cream
+
+                    Picture { id: compassIndicator; objectName: "compassIndicator"; anchors { fill: parent; margins: 8 } source: "BaseWorldSprites/Props/gateway" }
+                }
+
+                StateAnimator {
+                    id: compassAnimator
+
+                    parameters: ({ locations: false })
+                    Clip { name: "Closed" }
+                    Clip {
+                        name: "Open"; when: compassAnimator.parameters.locations
+                        Track { target: locations; property: "opacity"; times: [0, 0.12]; values: [0, 1] }
+                        Track { target: locations; property: "scale"; times: [0, 0.25]; values: [0.5, 1]; ease: "OutBack" }
+                    }
+                    Clip {
+                        name: "Closing"; from: ["Open"]; when: !compassAnimator.parameters.locations
+                        Track { target: locations; property: "opacity"; times: [0, 0.15]; values: [1, 0] }
+                        Track { target: locations; property: "scale"; times: [0, 0.15]; values: [1, 0.6]; ease: "InQuad" }
+                    }
+                }
             }
 
             SlabButton {

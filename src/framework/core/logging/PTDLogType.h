@@ -30,9 +30,10 @@ enum class PTDLogType {
   Catalog,
   Connection,
   PtdDebug,
+  FriendList,
 };
 DESCRIBE_ENUM(PTDLogType, AppStateMachine, FTUE, Clubhouse, Friends, Inventory, Game, Factory, Mail, Lobby, Generic,
               Profile, Town, Results, Gift, Customization, Notifications, AssetManager, Shop, SceneLoader,
-              PersonalPromotion, ShopView, Catalog, Connection, PtdDebug)
+              PersonalPromotion, ShopView, Catalog, Connection, PtdDebug, FriendList)
 
 }  // namespace Plumtide

@@ -21,6 +21,7 @@
 #include "game/lobby/ui/PowerUpPanel.h"
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "game/settings/GameSettingsMenu.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
@@ -28,6 +29,7 @@
 #include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
+#include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/party/FriendInviteManager.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/factories/IGenericUiFactory.h"
@@ -44,7 +46,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Generic::InstallPTDToasts(container);
   Services::Npc::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  // TODO(friends): the friend list windows
+  Services::Friends::InstallKitFriendListWindows(container);
   CV::Framework::UI::InstallDialogs(container);
   Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
 
@@ -58,7 +60,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<LobbyUIMapper>().NonLazy();
   container.Bind<LobbyBootstrap>().NonLazy().ExecutionOrder(1000);
 
-  // TODO(missions): the missions' installer, factory and settings, while the feature is on
+  Generic::Missions::InstallMissionsUi(container);
   Clubhouse::UI::Shop::InstallShopWindows(container, true);
 }
 

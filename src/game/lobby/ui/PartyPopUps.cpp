@@ -7,8 +7,8 @@
 
 namespace Plumtide::Scenes::Lobby {
 
-FriendInPartyPtr InviteFriendListPopupModel::Wrap(const Services::Friends::NpcFriendPtr& npc) {
-  return std::make_shared<FriendInParty>(npc);
+FriendInPartyPtr InviteFriendListPopupModel::Wrap(const Services::Friends::FriendPtr& member) {
+  return std::make_shared<FriendInParty>(member);
 }
 
 void InviteFriendListPopupModel::SetUsers(const ReactiveDictionary<std::int64_t, Services::Friends::NpcFriendPtr>& npcs,
@@ -31,6 +31,22 @@ void InviteFriendListPopupModel::SetUsers(const ReactiveDictionary<std::int64_t,
   invitedFriends.Removed.Subscribe(_subscriptions, [this](const auto&) { OnInvitedFriendRemoved(); });
 }
 
+void InviteFriendListPopupModel::SetPlayers(const Services::Friends::IFriendServiceModel& friends) {
+  const auto& players = friends.PtdFriends();
+  players.Added.Subscribe(_subscriptions, [this](const auto& added) { _npcs.Set(added.Key, Wrap(added.Value)); });
+  players.Removed.Subscribe(_subscriptions, [this](const auto& removed) { _npcs.Remove(removed.Key); });
+  // The players come first, before the townsfolk.
+  const std::vector<std::pair<std::int64_t, FriendInPartyPtr>> townsfolk(_npcs.begin(), _npcs.end());
+  _npcs.Clear();
+  for (const auto& [id, player] : players) _npcs.Set(id, Wrap(player));
+  for (const auto& [id, npc] : townsfolk) _npcs.Set(id, npc);
+  // A friend who comes online, or whose friendship is confirmed, may be invited from then on.
+  friends.Friends().Replaced.Subscribe(_subscriptions, [this](const auto&) {
+    if (_filteredNpcs) _filteredNpcs->ReapplyFilter();
+  });
+  if (_filteredNpcs) _filteredNpcs->ReapplyFilter();
+}
+
 bool InviteFriendListPopupModel::IsNotInvited(const FriendInPartyPtr& user) const {
   if (!user->IsValidToBeInParty()) return false;
   return std::ranges::none_of(*_invitedFriends, [&](const FriendInPartyPtr& member) { return member->Id == user->Id; });
@@ -49,6 +65,7 @@ void InviteFriendListPopupView::OnEnable() {
 void InviteFriendListPopupPresenter::OnApplyView(InviteFriendListPopupView& view) {
   view.CancelEvent.Subscribe(_whileOpen, [this] { OnCancelled(); });
   Model->SetUsers(_friendServiceModel->Npc(), _friendInviteManager->InvitedFriends());
+  Model->SetPlayers(*_friendServiceModel);
   view.NpcScrollView().Initialize(
       Model->FilteredNpcs(),
       {_whileOpen,

@@ -23,13 +23,15 @@ class InviteFriendListPopupModel final : public WindowModel, public IDisposable 
  public:
   void SetUsers(const ReactiveDictionary<std::int64_t, Services::Friends::NpcFriendPtr>& npcs,
                 const ReactiveCollection<FriendInPartyPtr>& invitedFriends);
+  /// Also offers the other players among the friends, while they are online.
+  void SetPlayers(const Services::Friends::IFriendServiceModel& friends);
   const NpcDictionary& FilteredNpcs() const { return _filteredNpcs->Entries(); }
   bool IsNotInvited(const FriendInPartyPtr& user) const;
   void OnInvitedFriendRemoved() { _filteredNpcs->ReapplyFilter(); }
   void Dispose() override;
 
  private:
-  static FriendInPartyPtr Wrap(const Services::Friends::NpcFriendPtr& npc);
+  static FriendInPartyPtr Wrap(const Services::Friends::FriendPtr& member);
 
   NpcDictionary _npcs;
   std::shared_ptr<Engine::FilteredReactiveDictionary<std::int64_t, FriendInPartyPtr>> _filteredNpcs;

@@ -131,11 +131,16 @@ ReactivePtr<float> ResultsSectionCard::NewProgress() const {
   if (_newProgress) return _newProgress;
   _newProgress = std::make_shared<ReactiveProperty<float>>(0.f);
   const CostList costs = Costs();
-  const auto average = [costs, progress = _newProgress](float) {
-    if (costs.empty()) return;
+  // Weak, as each cost holds this handler: strong, they would hold each other for ever.
+  std::vector<std::weak_ptr<ReactiveCostData>> weak(costs.begin(), costs.end());
+  const auto average = [weak, progress = std::weak_ptr(_newProgress)](float) {
+    const auto shared = progress.lock();
+    if (weak.empty() || !shared) return;
     float sum = 0;
-    for (const auto& cost : costs) sum += *cost->NewProgress();
-    *progress = sum / static_cast<float>(costs.size());
+    for (const auto& cost : weak) {
+      if (const auto held = cost.lock()) sum += *held->NewProgress();
+    }
+    *shared = sum / static_cast<float>(weak.size());
   };
   for (const auto& cost : costs) cost->NewProgress().Subscribe(ModelSubscriptions, average);
   return _newProgress;

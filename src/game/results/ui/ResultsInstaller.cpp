@@ -11,6 +11,7 @@
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "game/results/ui/ResultsScreen.h"
 #include "game/results/ui/ResultsUIFactory.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "shop/promotions/PromotionWindows.h"
 #include "shop/ui/ShopFactory.h"
@@ -74,9 +75,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   container.Bind<ResultsUIMapper>().NonLazy();
   container.Bind<ResultsBootstrap>().ExecutionOrder(1000);
   Generic::PtdRateUsInstaller::InstallBindings(container);
-  if (FeaturesConfig::MissionsEnabled()) {
-    // TODO(missions): the missions' window kit, its factory and its two settings assets
-  }
+  Generic::Missions::InstallMissionsUi(container);
 }
 
 void RegisterResultsViews() {

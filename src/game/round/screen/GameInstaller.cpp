@@ -8,6 +8,7 @@
 #include "game/round/GameUIFactory.h"
 #include "game/round/screen/GameScreen.h"
 #include "game/settings/GameSettingsMenu.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/tasks/Waits.h"
 #include "ui/dialogs/DialogInstaller.h"
 
@@ -22,7 +23,7 @@ void GameInstaller::InstallBindings(Container& container) {
   container.Bind<GameUIMapper>().NonLazy();
   container.Bind<GameBootstrap>().NonLazy().ExecutionOrder(GameBootstrap::ExecutionOrder);
   InstallDialogs(container);
-  // TODO(missions): the missions' windows, factory and reward settings, while the feature is on
+  Generic::Missions::InstallMissionsUi(container);
 }
 
 void GameBootstrap::Initialize() {

@@ -1,0 +1,19 @@
+import Plumtide.Kit
+
+// The title above a list of users.
+Item {
+    width: parent ? parent.width : 1160
+    height: 64
+
+    View { type: "UserListTitle" }
+
+    Heading {
+        id: titleText
+        objectName: "title"
+        anchors { fill: parent; leftMargin: 12 }
+        align: Qt.AlignLeft | Qt.AlignVCenter
+        size: 36
+        color: Theme.plum
+        outlineColor: Theme.plum
+    }
+}

@@ -1,0 +1,36 @@
+#include "clubhouse/buildmode/SwapMenuData.h"
+
+#include "clubhouse/catalog/CatalogEntities.h"
+
+namespace Plumtide::Scenes::Clubhouse {
+
+SwapMenuItemData::SwapMenuItemData(std::shared_ptr<Services::Clubhouse::ClubItemEntity> clubItemEntity,
+                                   std::shared_ptr<Services::Clubhouse::Catalog::CatalogItemEntity> catalogItemEntity,
+                                   int totalAvailableItems, std::optional<int> unlockLevel,
+                                   const SpriteGetter& getSprite)
+    : ClubItemEntity(std::move(clubItemEntity)),
+      State(ClubItemEntity->InstanceId < 1 ? SwapMenuItemState::Locked : SwapMenuItemState::Unlocked),
+      CatalogItemEntity(std::move(catalogItemEntity)),
+      LimitedByLevel(unlockLevel.has_value()),
+      UnlockLevel(unlockLevel.value_or(0)),
+      TotalAvailableItems(totalAvailableItems) {
+  if (!getSprite) return;
+  getSprite(ClubItemEntity->Data, {_lifetime, [this](Platform::Sprite sprite) {
+                                     if (sprite) Sprite.SetAndForceNotify(std::move(sprite));
+                                   }});
+}
+
+SwapMenuUtilityItemData::SwapMenuUtilityItemData(
+    std::shared_ptr<Services::Clubhouse::ClubItemEntity> clubItemEntity,
+    std::shared_ptr<Services::Clubhouse::Catalog::CatalogItemEntity> catalogItemEntity, int totalAvailableItems,
+    std::optional<int> unlockLevel, const SpriteGetter& getSprite, LiveAmount supplies)
+    : SwapMenuItemData(std::move(clubItemEntity), std::move(catalogItemEntity), totalAvailableItems, unlockLevel,
+                       getSprite),
+      UtilityItemData(std::dynamic_pointer_cast<const Services::Clubhouse::UtilityItemData>(ClubItemEntity->Data)),
+      _supplies(std::move(supplies)) {
+  if (!_supplies || !UtilityItemData) return;
+  _supplies->Subscribe(_following,
+                       [this](std::int64_t amount) { _canAffordUse = amount >= UtilityItemData->SupplyCost; });
+}
+
+}  // namespace Plumtide::Scenes::Clubhouse

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "clubhouse/delivery/DeliveryView.h"
+#include "clubhouse/delivery/IDeliveryItemsService.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/tasks/Task.h"
+
+namespace CV::Framework::Core {
+class ISharedLoginModel;
+}
+namespace CV::Framework::ToastNotifications {
+class IToastManager;
+}
+namespace Plumtide::Scenes::Generic {
+class IPTDLevelUpManager;
+}
+namespace Plumtide::Services::Clubhouse {
+class IClubHouseService;
+}
+namespace Plumtide::Services::Connection {
+class IConnectionMonitorService;
+}
+namespace Plumtide::Services::Ftue {
+class IFtueService;
+}
+
+namespace Plumtide::Scenes::Clubhouse {
+
+class IWorldMapPresenter;
+
+/// Brings deliveries into the world: a truck with a box for furniture, a vault for currencies alone. It decides at
+/// the clubhouse's start and after each opening what is due, takes the world's event gate, shows the truck or the
+/// vault, and opens them through the delivery service once they have landed; unboxing shows what came out.
+class DeliveryPresenter final : public Engine::PanelPresenter<DeliveryView, DeliveryModel> {
+ public:
+  using PanelPresenter::PanelPresenter;
+
+  /// Both wait for the event gate. While one waits, another request is dropped.
+  Task<> ShowDeliveryTruck();
+  Task<> ShowVaultDelivery();
+  bool HasPendingDelivery() const { return _hasPendingDelivery; }
+
+ private:
+  void OnApplyView(DeliveryView& view) override;
+  void OnInjected() override { Initialize(); }
+  void Initialize();
+  void OnDispose() override;
+
+  Task<> WaitForAvailableEvent();
+  /// Calls `then` once the camera has arrived, or at once without a camera.
+  void MoveCameraThen(Ref<Node> target, Action then);
+  Task<> OpenDeliveryBox(bool inBackground);
+  Task<> OpenVault();
+  Task<> CheckForRegularDelivery();
+  /// Gives back what the opening had taken, when the claim brought nothing to show.
+  void OnOpeningFailed();
+
+  void OnClubhouseLoaded();
+  void OnBoxDelivered();
+  void OnVaultDelivered();
+  void OnDeliveryBoxOpened();
+  void OnVaultOpened();
+  void OnErrorOccurred();
+  void OnConnectionChanged(bool lost);
+  void RefreshModel();
+
+  Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
+  Inject<Services::Ftue::IFtueService> _ftueService;
+  InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
+  Inject<CV::Framework::Core::ISharedLoginModel> _loginModel;
+  Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _service;
+  Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<IWorldMapPresenter> _worldMapPresenter;
+  Inject<Container> _container;
+
+  Scope _subscriptions{this};
+  bool _hasPendingDelivery = false;
+  /// Whether the service has told of the claim that is under way.
+  bool _openingReported = false;
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse

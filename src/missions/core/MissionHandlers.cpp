@@ -1,0 +1,143 @@
+#include "missions/core/MissionHandlers.h"
+
+#include "missions/core/MissionConversion.h"
+#include "missions/core/MissionMessages.h"
+#include "net/handlers/HandlerInstaller.h"
+#include "protocol/common/LoginCommands.h"
+
+namespace CV::Framework::Missions::Core {
+namespace {
+
+namespace Protocol = Nio::Protocol;
+using Network::PlatformNotifyHandler;
+using Network::PlatformSyncHandler;
+
+/// Missions of game 0 belong to the whole platform, and this game has none.
+constexpr std::int64_t GlobalMissionsGameId = 0;
+
+class LoginOkSyncHandler final : public PlatformSyncHandler<LoginOkSync, Nio::SLoginOK, Protocol::S_LOGIN_OK> {
+  void Handle(const Nio::SLoginOK&) override { Send(LoginOkSync()); }
+};
+
+class MissionsSyncHandler final : public PlatformSyncHandler<MissionsSync, Nio::SMissions, Protocol::S_MISSIONS> {
+  void Handle(const Nio::SMissions& message) override {
+    if (!_facade) return;
+    MissionsSync sync{.AreGlobalMissions = message.gameId == GlobalMissionsGameId};
+    if (!sync.AreGlobalMissions) sync.MissionGroupDataList = _facade->ConvertMissionsSync(message);
+    Send(sync);
+  }
+
+  InjectOptional<IMissionDataConverterFacade> _facade;
+};
+
+class MissionInfoSyncHandler final
+    : public PlatformSyncHandler<MissionInfoSync, Nio::SMissionInfo, Protocol::S_MISSION_INFO> {
+  void Handle(const Nio::SMissionInfo& message) override {
+    if (!_facade) return;
+    MissionInfoSync sync;
+    if (message.group && message.group->gameId != GlobalMissionsGameId)
+      sync.MissionGroupData = _facade->ConvertMissionInfoSync(message);
+    Send(sync);
+  }
+
+  InjectOptional<IMissionDataConverterFacade> _facade;
+};
+
+class MissionUpdateSyncHandler final
+    : public PlatformSyncHandler<MissionUpdateSync, Nio::SMissionUpdate, Protocol::S_MISSION_UPDATE> {
+  void Handle(const Nio::SMissionUpdate& message) override {
+    MissionUpdateSync sync;
+    for (const Nio::MissionUpdate& update : Nio::OrEmpty(message.updates)) {
+      sync.UpdatedMissionList.push_back({.MainMissionIdentifier = update.mainMissionLogId,
+                                         .MissionId = update.missionId,
+                                         .Progress = update.value,
+                                         .Action = update.action,
+                                         .TargetType = update.targetType,
+                                         .TargetId = update.targetId,
+                                         .ValueChange = update.valueChange,
+                                         .RemainingTime = update.remainingTime});
+    }
+    Send(sync);
+  }
+};
+
+class MissionRewardGainedSyncHandlers final
+    : public PlatformSyncHandler<MissionRewardGainedSync, Nio::SMissionRewardGained,
+                                 Protocol::S_MISSION_REWARD_GAINED> {
+  void Handle(const Nio::SMissionRewardGained& message) override {
+    const Nio::MissionRewardData reward = message.reward.value_or(Nio::MissionRewardData());
+    Send({.Id = reward.id,
+          .TargetType = reward.targetType,
+          .TargetId = reward.targetId,
+          .MissionId = reward.missionId,
+          .MainMissionLogId = reward.mainMissionLogId,
+          .RewardId = reward.rewardId,
+          .RewardValue = reward.rewardValue,
+          .ExpirationDate = reward.expirationDate});
+  }
+};
+
+class MissionClaimRewardSyncHandler final
+    : public PlatformSyncHandler<MissionClaimRewardSync, Nio::SMissionClaimReward, Protocol::S_MISSION_CLAIM_REWARD> {
+  void Handle(const Nio::SMissionClaimReward& message) override {
+    MissionClaimRewardSync sync{.StatusCode = ConvertToResultEnum<MissionClaimRewardResult>(message.statusCode)};
+    if (message.rewardData) {
+      sync.MissionIdentifier = message.rewardData->mainMissionLogId;
+      sync.MissionId = message.rewardData->missionId;
+    }
+    Send(sync);
+  }
+};
+
+class MissionGiveUpSyncHandler final
+    : public PlatformSyncHandler<MissionGiveUpSync, Nio::SMissionGiveUp, Protocol::S_MISSION_GIVE_UP> {
+  void Handle(const Nio::SMissionGiveUp& message) override {
+    Send({.StatusCode = ConvertToResultEnum<MissionGiveUpResult>(message.statusCode),
+          .MissionIdentifier = message.formerMissionLogId});
+  }
+};
+
+using GiveAwayCollectableComponentSyncHandler =
+    Network::EmptySyncHandler<GiveAwayCollectableComponentSync, Protocol::S_GIVE_AWAY_COLLECTABLE_COMPONENT>;
+
+class ClaimRewardNotifyHandler final
+    : public PlatformNotifyHandler<ClaimRewardNotify, Nio::CMissionClaimReward, Protocol::C_MISSION_CLAIM_REWARD> {
+  void Handle(const ClaimRewardNotify& notify) override {
+    const auto message = GetMessage();
+    message->rewardLogId = notify.RewardLogId;
+    message->globalMissionReward = notify.GlobalMissionReward;
+    Send(message);
+  }
+};
+
+class MissionGiveUpNotifyHandler final
+    : public PlatformNotifyHandler<MissionGiveUpNotify, Nio::CMissionGiveUp, Protocol::C_MISSION_GIVE_UP> {
+  void Handle(const MissionGiveUpNotify& notify) override {
+    const auto message = GetMessage();
+    message->mainMissionLogId = notify.MissionIdentifier;
+    Send(message);
+  }
+};
+
+class GiveAwayCollectableComponentNotifyHandler final
+    : public PlatformNotifyHandler<GiveAwayCollectableComponentNotify, Nio::CGiveAwayCollectableComponent,
+                                   Protocol::C_GIVE_AWAY_COLLECTABLE_COMPONENT> {
+  void Handle(const GiveAwayCollectableComponentNotify& notify) override {
+    const auto message = GetMessage();
+    message->gameItemId = notify.GameItemId;
+    message->componentId = notify.ComponentId;
+    message->amount = notify.Amount;
+    Send(message);
+  }
+};
+
+}  // namespace
+
+void BindMissionHandlers(Container& container) {
+  Network::BindHandlers<LoginOkSyncHandler, MissionsSyncHandler, MissionInfoSyncHandler, MissionUpdateSyncHandler,
+                        MissionRewardGainedSyncHandlers, MissionClaimRewardSyncHandler, MissionGiveUpSyncHandler,
+                        GiveAwayCollectableComponentSyncHandler, ClaimRewardNotifyHandler, MissionGiveUpNotifyHandler,
+                        GiveAwayCollectableComponentNotifyHandler>(container);
+}
+
+}  // namespace CV::Framework::Missions::Core

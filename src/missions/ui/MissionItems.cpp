@@ -1,0 +1,597 @@
+#include "missions/ui/MissionItems.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/ClubhouseSignals.h"
+#include "clubhouse/catalog/CatalogSignals.h"
+#include "clubhouse/npc/INpcFactory.h"
+#include "engine/audio/GenericAudioSignals.h"
+#include "engine/core/DynamicInjection.h"
+#include "framework/core/logging/CVLog.h"
+#include "framework/core/shared/IUserModel.h"
+#include "framework/core/time/Epoch.h"
+#include "missions/daily/DailyMissions.h"
+#include "missions/daily/MissionConstants.h"
+#include "missions/daily/MissionToastSignals.h"
+#include "missions/ui/MissionAudioSignals.h"
+#include "platform/core/Timer.h"
+#include "platform/storage/Preferences.h"
+#include "platform/tasks/Waits.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+#include "social/friends/FriendAvatarComponentView.h"
+#include "social/friends/IFriendServiceModel.h"
+#include "ui/inventory/IInventoryService.h"
+
+namespace Plumtide::Scenes::Generic::Missions::MissionItems {
+namespace {
+
+using Services::Missions::PTDMissionData;
+using MVCParameters = std::shared_ptr<CV::Framework::Core::MVC::IParameters>;
+
+constexpr int ReRollLevel = 2;
+constexpr Seconds SpeechBubbleDelay = 3s;
+constexpr Seconds CloseDelay = 500ms;
+
+std::string TimerPattern(Seconds left) { return DefaultTimeFormatter().Format(left); }
+
+std::string ThousandsBySpace(std::int64_t amount) {
+  std::string digits = std::to_string(amount);
+  for (int at = static_cast<int>(digits.size()) - 3; at > (amount < 0 ? 1 : 0); at -= 3) digits.insert(at, " ");
+  return digits;
+}
+
+}  // namespace
+
+std::string DefaultTimeFormatter::Format(Seconds remaining) const {
+  if (remaining >= 24h) return R"(d\d\ h\h\ m\m)";
+  if (remaining >= 1h) return R"(h\h\ m\m)";
+  if (remaining > 5min) return R"(m\m)";
+  if (remaining >= 1min) return R"(m\m\ s\s)";
+  return R"(s\s)";
+}
+
+Seconds MissionNpcItem::AnimateFriendshipLevel(Ref<Node> origin) {
+  if (!Model || !Model->Friendship) return 0s;
+  return _friendAvatarComponentView->AnimateFriendshipLevel(Model->Friendship->Experience, WindowLayer::PopUp, origin);
+}
+
+void MissionNpcItem::UpdateExperience() {
+  if (Model && Model->Friendship) _friendAvatarComponentView->SetToExperience(Model->Friendship->Experience);
+}
+
+void MissionNpcItem::ActivateSpeechBubble() { _speechBubbleObject->SetActive(true); }
+
+void MissionNpcItem::OnModelApplied(const Services::Friends::NpcFriendPtr& npc) {
+  _friendAvatarComponentView->ApplyModel(npc);
+  _speechBubbleText->SetColor(npc->Color);
+  _speechBubbleObject->SetActive(false);
+}
+
+void PTDMissionReward::SetReward(Core::MissionRewardPtr reward) {
+  CurrentMissionRewardData = reward;
+  GetNode().SetActive(reward != nullptr);
+  if (!reward) return;
+  _rewardAmountTextField->SetText(fmt::format("x{0}", reward->Amount()));
+  const auto* entry = _rewardSettings != nullptr ? _rewardSettings->Find(reward->Currency()) : nullptr;
+  _rewardImage->GetNode().SetActive(entry != nullptr);
+  _rewardCurrencyView->GetNode().SetActive(entry == nullptr);
+  if (entry != nullptr) {
+    _rewardImage->SetSprite(Sprite::Load(entry->Sprite));
+    _rewardAmountTextField->SetText(ThousandsBySpace(reward->Amount()));
+    return;
+  }
+  // The scene's inventory knows every currency and component.
+  const auto inventory = Engine::DynamicInjection::TryResolve<IInventoryService>();
+  const CurrencyType currency = inventory ? inventory->GetCurrencyType(reward->Currency()) : CurrencyType::None;
+  _rewardCurrencyView->ApplyModel(CurrencyData{currency, static_cast<int>(reward->Amount())});
+  _rewardAmountTextField->SetText(ThousandsBySpace(reward->Amount()));
+}
+
+Ref<Node> PTDMissionReward::ImageTransform() const {
+  if (_rewardImage->GetNode().IsActiveSelf()) return &_rewardImage->GetNode();
+  return &_rewardCurrencyView->GetNode();
+}
+
+void MissionTimerComponent::Stop() {
+  if (_timerText) _timerTextPool->Put(std::exchange(_timerText, nullptr));
+  if (_timer) _timerPool->Put(std::exchange(_timer, nullptr));
+}
+
+void MissionTimerComponent::InitTimer(std::int32_t endTime) {
+  Stop();
+  _timerEndTime = endTime;
+  if (endTime < 1) return;
+  _timer = _timerPool->Get();
+  _timer->StartTimer(endTime, {this, [this] { Stop(); }});
+  if (!_missionUpdateTimerText) return;
+  _timerText = _timerTextPool->Get();
+  _timerText->SetCustomTimerTemplate(&TimerPattern);
+  _timerText->Init(*_timer, _missionUpdateTimerText.Get());
+}
+
+void PTDMissionListItemModel::SetParameters(const MVCParameters& parameters) {
+  if (const auto data = std::dynamic_pointer_cast<MissionsUI::IMissionListItemData>(parameters))
+    CachedMissionData = data->MissionData();
+}
+
+std::shared_ptr<PTDMissionData> PTDMissionListItemModel::Mission() const {
+  return std::dynamic_pointer_cast<PTDMissionData>(CachedMissionData);
+}
+
+bool PTDMissionListItemModel::IsDeleteMissionAvailable() const {
+  return CachedMissionData && *CachedMissionData->DeleteAvailable() && UserLevel > ReRollLevel;
+}
+
+std::int64_t PTDMissionListItemModel::PreviousProgress() const {
+  if (!CachedMissionData) return 0;
+  const std::string key = fmt::format(PreviousMissionProgressKeyTemplate, CachedMissionData->Identifier());
+  const std::int64_t stored = TryParse<std::int64_t>(Preferences::GetString(key)).value_or(0);
+  return stored > *CachedMissionData->Progress() ? 0 : stored;
+}
+
+void PTDMissionListItemModel::SetPreviousProgress() const {
+  if (!CachedMissionData) return;
+  Preferences::SetString(fmt::format(PreviousMissionProgressKeyTemplate, CachedMissionData->Identifier()),
+                         std::to_string(*CachedMissionData->Progress()));
+}
+
+void PTDMissionListItemModel::SetMissionRewards(std::vector<Core::MissionRewardPtr> rewards) {
+  MissionRewards = std::move(rewards);
+  OnMissionRewardsUpdateEvent.Raise(MissionRewards);
+}
+
+void PTDMissionListItemView::OnStartEvent() {
+  _collectButton->Clicked.Subscribe(this, [this] {
+    SetLoading(true);
+    CollectButtonClickEvent.Raise();
+  });
+  if (_deleteMissionButton)
+    _deleteMissionButton->Clicked.Subscribe(this, [this] { DeleteMissionButtonClickEvent.Raise(); });
+  _missionButton->Clicked.Subscribe(this, [this] { MissionButtonClickEvent.Raise(); });
+  if (_giveAwayButton) _giveAwayButton->Clicked.Subscribe(this, [this] { OnGiveAwayClicked(); });
+
+  // The row grows into its place.
+  Node& scaled = *_scaled;
+  _fullScale = scaled.Scale().Y;
+  scaled.SetScale({scaled.Scale().X, 0});
+  Tween(_scaleTween, ScaleTime,
+        {this,
+         [this](float share) {
+           _scaled->SetScale({_scaled->Scale().X, share * _fullScale});
+           ChangedScaleEvent.Raise();
+         }})
+      .OnComplete({this, [this] { SetVisibleFlag(true); }});
+}
+
+void PTDMissionListItemView::OnDestroyEvent() {
+  _listening.End();
+  _progressTween.End();
+  _speechBubbleWait.End();
+  _scaleTween.End();
+}
+
+void PTDMissionListItemView::PlayClose(Action closed) {
+  SetVisibleFlag(false);
+  _scaleTween.Renew();
+  After(CloseDelay, {_scaleTween, [this, closed] {
+                       Tween(_scaleTween, ScaleTime,
+                             {this,
+                              [this](float share) {
+                                _scaled->SetScale({_scaled->Scale().X, (1 - share) * _fullScale});
+                                ChangedScaleEvent.Raise();
+                              }})
+                           .OnComplete(closed);
+                     }});
+}
+
+void PTDMissionListItemView::OnApplyModel(PTDMissionListItemModel& model) {
+  _listening.Renew();
+  model.CurrentMissionState.Changed().Subscribe(_listening, [this](MissionState state) { OnStateChanged(state); });
+  model.MissionImage.Changed().Subscribe(_listening,
+                                         [this](const Sprite& sprite) { _missionImage->SetSprite(sprite); });
+  model.MissionDescription.Changed().Subscribe(_listening, [this](const std::string&) { OnDescriptionUpdated(); });
+  model.MissionProgress.Changed().Subscribe(_listening, [this](std::int64_t progress) { OnProgressChanged(progress); });
+  model.EndOfLifeTimestamp.Changed().Subscribe(_listening, [this](std::int32_t end) {
+    for (const auto& timer : GetNode().GetComponentsInChildren<MissionTimerComponent>()) timer->InitTimer(end);
+  });
+  model.HierarchyIndex.Changed().Subscribe(_listening, [this](int index) { GetNode().SetSiblingIndex(index); });
+  model.OnMissionRewardsUpdateEvent.Subscribe(_listening, [this](const auto& rewards) { OnRewardsUpdated(rewards); });
+  model.CurrentCurrencyCount.Changed().Subscribe(_listening, [this](std::int64_t) { RefreshGiveAway(); });
+  if (model.CachedMissionData) {
+    model.CachedMissionData->DeleteAvailable().Subscribe(_listening, [this](bool) {
+      if (_deleteMissionButton) _deleteMissionButton->SetInteractable(Model->IsDeleteMissionAvailable());
+    });
+  }
+  const std::int64_t shown = model.PreviousProgress();
+  const std::int32_t objective = model.CachedMissionData ? model.CachedMissionData->Objective() : 0;
+  SetProgress(objective > 0 ? static_cast<float>(shown) : 0);
+}
+
+void PTDMissionListItemView::OnStateChanged(MissionState state) {
+  switch (state) {
+    case MissionState::Start:
+      return ShowMissionStartState();
+    case MissionState::None:
+    case MissionState::InProcess:
+      return ShowMissionInProcessState();
+    case MissionState::Completed:
+      return ShowMissionCompletedState();
+    case MissionState::Collected:
+      return ShowMissionCollectedState();
+    case MissionState::Waiting:
+      return SetButtonsEnabled(false);
+  }
+}
+
+void PTDMissionListItemView::ShowMissionStartState() {
+  _collectButton->GetNode().SetActive(false);
+  _missionButton->GetNode().SetActive(false);
+  if (_giveAwayButton) _giveAwayButton->GetNode().SetActive(false);
+  ShowDeleteButton(true);
+  if (_deleteMissionButton) _deleteMissionButton->SetInteractable(false);
+  SetButtonsEnabled(true);
+}
+
+void PTDMissionListItemView::ShowMissionInProcessState() {
+  _collectButton->GetNode().SetActive(false);
+  // TODO(catalog): show the obtain-item row's button once the catalog answers OpenCatalogSignal
+  _missionButton->GetNode().SetActive(Kind() != MissionItemKind::ObtainGameItem);
+  ShowDeleteButton(true);
+  SetButtonsEnabled(true);
+  RefreshGiveAway();
+  _itemAnimator->SetTrigger("idle");
+}
+
+void PTDMissionListItemView::ShowMissionCompletedState() {
+  _collectButton->GetNode().SetActive(true);
+  _missionButton->GetNode().SetActive(false);
+  if (_giveAwayButton) _giveAwayButton->GetNode().SetActive(false);
+  ShowDeleteButton(false);
+  SetButtonsEnabled(true);
+  SetLoading(false);
+  _itemAnimator->SetTrigger("completed");
+  // A completion that the player has not seen yet is told by the giver.
+  const auto& mission = Model->CachedMissionData;
+  if (mission && Model->PreviousProgress() < mission->Objective()) ShowSpeechBubbleLater();
+}
+
+void PTDMissionListItemView::ShowSpeechBubbleLater() {
+  _speechBubbleWait.Renew();
+  After(SpeechBubbleDelay, {_speechBubbleWait, [this] {
+                              if (NpcItem && *Model->CurrentMissionState == MissionState::Completed)
+                                NpcItem->ActivateSpeechBubble();
+                            }});
+}
+
+void PTDMissionListItemView::ShowMissionCollectedState() {
+  _collectButton->GetNode().SetActive(false);
+  _missionButton->GetNode().SetActive(false);
+  if (_giveAwayButton) _giveAwayButton->GetNode().SetActive(false);
+  ShowDeleteButton(false);
+  SetButtonsEnabled(false);
+  SetLoading(false);
+  _itemAnimator->SetTrigger("collect");
+}
+
+void PTDMissionListItemView::SetButtonsEnabled(bool enabled) {
+  _collectButton->SetInteractable(enabled);
+  _missionButton->SetInteractable(enabled);
+  if (_deleteMissionButton) _deleteMissionButton->SetInteractable(enabled && Model->IsDeleteMissionAvailable());
+  if (_giveAwayButton) _giveAwayButton->SetInteractable(enabled && !_isPredicting);
+}
+
+void PTDMissionListItemView::ShowDeleteButton(bool shown) {
+  if (!_deleteMissionButton) {
+    if (shown) CVLog::LogError(MissionsUI::LogType::MissionsCoreUI, "Delete Mission button is not defined");
+    return;
+  }
+  _deleteMissionButton->GetNode().SetActive(shown);
+}
+
+// While in process, a give-away shows its button as long as the player has some of the component.
+void PTDMissionListItemView::RefreshGiveAway() {
+  if (Kind() != MissionItemKind::GiveAway || !_giveAwayButton) return;
+  if (*Model->CurrentMissionState != MissionState::InProcess) return;
+  const bool has = *Model->CurrentCurrencyCount > 0;
+  _giveAwayButton->GetNode().SetActive(has);
+  _missionButton->GetNode().SetActive(!has);
+}
+
+void PTDMissionListItemView::OnGiveAwayClicked() {
+  const auto& mission = Model->CachedMissionData;
+  if (!mission) return;
+  const auto predicted = static_cast<std::int32_t>(
+      std::min<std::int64_t>(mission->Objective(), *Model->CurrentCurrencyCount + *mission->Progress()));
+  _isPredicting = true;
+  _giveAwayButton->SetInteractable(false);
+  UpdateProgress(Model->PreviousProgress(), predicted,
+                 {this, [this, predicted] {
+                    _isPredicting = false;
+                    _giveAwayButton->SetInteractable(true);
+                    if (Model->CachedMissionData && predicted >= Model->CachedMissionData->Objective())
+                      ShowMissionCompletedState();
+                  }});
+  Model->SetPreviousProgress();
+  GiveAwayButtonClickEvent.Raise();
+}
+
+void PTDMissionListItemView::OnProgressChanged(std::int64_t progress) {
+  const MissionState state = *Model->CurrentMissionState;
+  if (state != MissionState::InProcess && state != MissionState::Completed) return;
+  const std::int64_t previous = Model->PreviousProgress();
+  if (previous == progress) return;
+  UpdateProgress(previous, progress, {this, [this] { ProgressUpdatedEvent.Raise(); }});
+  Model->SetPreviousProgress();
+}
+
+void PTDMissionListItemView::UpdateProgress(std::int64_t from, std::int64_t to, Action done) {
+  _progressTween.Renew();
+  Tween(_progressTween, UpdateProgressDuration,
+        {this, [this, from,
+                to](float share) { SetProgress(std::lerp(static_cast<float>(from), static_cast<float>(to), share)); }})
+      .OnComplete(done);
+}
+
+void PTDMissionListItemView::SetProgress(float progress) {
+  const auto& mission = Model->CachedMissionData;
+  const std::int32_t objective = mission ? mission->Objective() : 0;
+  _progressSlider->SetValue(objective > 0 ? progress / static_cast<float>(objective) : 1);
+  _progressTextField->SetText(fmt::format("{0}/{1}", static_cast<std::int64_t>(progress), objective));
+}
+
+void PTDMissionListItemView::OnDescriptionUpdated() {
+  const auto& mission = Model->CachedMissionData;
+  CV::Framework::Localization::TextArguments arguments{{"amount", std::to_string(mission ? mission->Objective() : 0)}};
+  if (Model->ClubItemData) {
+    arguments.push_back({"itemName", (*Label::Localizer())(Model->ClubItemData->DisplayNameLocalizationKey)});
+  }
+  if (Model->CurrencyType != CurrencyType::None) {
+    arguments.push_back(
+        {"currencyName", (*Label::Localizer())(Services::Inventory::InventoryServiceExtension::GetLocaKeyForCurrency(
+                             Model->CurrencyType))});
+  }
+  _descriptionLocalizedText->UpdateValue(*Model->MissionDescription, std::move(arguments));
+}
+
+void PTDMissionListItemView::OnRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards) {
+  const auto& slots = *_rewardList;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    slots[i]->SetConfig(Model->RewardSettings);
+    slots[i]->SetReward(i < rewards.size() ? rewards[i] : nullptr);
+  }
+}
+
+Ref<Node> PTDMissionListItemView::ImageTransformFor(const Core::MissionRewardPtr& reward) const {
+  for (const auto& slot : *_rewardList) {
+    if (slot->CurrentMissionRewardData == reward) return slot->ImageTransform();
+  }
+  return nullptr;
+}
+
+// A give-away shows the currency that it asks for in place of a picture.
+void PTDMissionListItemView::SetMissionIcon() {
+  const bool giveAway =
+      Model->CachedMissionData && Model->CachedMissionData->Type() == MissionConstants::ConsumableGiveAwayMissionType;
+  _missionIconParent->SetActive(!giveAway);
+  _currencyComponentView->GetNode().SetActive(giveAway);
+  if (giveAway) _currencyComponentView->ApplyModel(CurrencyData{Model->CurrencyType, 0});
+}
+
+void PTDMissionListItemView::SetLoading(bool loading) {
+  _collectButtonText->SetActive(!loading);
+  _collectLoadingObject->SetActive(loading);
+}
+
+void PTDMissionListItemController::OnApplyView(PTDMissionListItemView& view) {
+  view.CollectButtonClickEvent.Subscribe(_listening, [this] { OnCollectButtonClicked(); });
+  view.DeleteMissionButtonClickEvent.Subscribe(_listening, [this] { OnDeleteMissionButtonClicked(); });
+  view.MissionButtonClickEvent.Subscribe(_listening, [this] { OnMissionButtonClicked(); });
+  view.GiveAwayButtonClickEvent.Subscribe(_listening, [this] { OnGiveAwayButtonClicked(); });
+  view.ProgressUpdatedEvent.Subscribe(_listening, [this] { OnProgressUpdated(); });
+  view.ChangedScaleEvent.Subscribe(_listening, [this] { ChangedScale.Raise(); });
+  _signalSubscriber->Subscribe(_listening, this, &PTDMissionListItemController::OnMissionGivenUp);
+  _signalSubscriber->Subscribe(_listening, this, &PTDMissionListItemController::OnMissionRewardClaimed);
+  Model->RewardSettings = _rewardSettings.Get();
+  // A row is found by its mission.
+  view.GetNode().SetName(fmt::format("mission_{}", MissionIdentifier()));
+  SetContent();
+  OnOpenEvent.Raise(*this);
+  _signalSender->SendEmpty<Generic::Signals::Audio::ListItemAppeared>();
+}
+
+void PTDMissionListItemController::UpdateItemData(std::shared_ptr<MissionsUI::IMissionListItemData> data) {
+  Model->SetParameters(std::move(data));
+  if (View) SetContent();
+}
+
+void PTDMissionListItemController::SetContent() {
+  const Core::MissionPtr mission = Model->CachedMissionData;
+  if (!mission) return;
+  BeforeSetContent();
+  AddMissionListeners();
+  Model->MissionImage.SetAndForceNotify(_typesSettings->GetMissionImage(mission->IconAssetName()));
+  Model->MissionDescription.SetAndForceNotify(mission->DescriptionKey());
+  Model->EndOfLifeTimestamp.SetAndForceNotify(*mission->EndOfLifeTimestamp());
+  Model->SetMissionRewards(mission->RewardList());
+  Model->CurrentMissionState.SetAndForceNotify(MissionState::Start);
+  RefreshMissionState();
+  Model->MissionProgress.SetAndForceNotify(*mission->Progress());
+  AfterSetContent(mission);
+}
+
+void PTDMissionListItemController::BeforeSetContent() {
+  const auto mission = Model->Mission();
+  Model->ClubItemData =
+      mission ? InventoryService->GetItemById(mission->ComponentId != 0 ? mission->ComponentId : mission->SourceKey)
+              : nullptr;
+  if (mission && mission->Type() != MissionConstants::ObtainGameItemMissionType) Model->ClubItemData = nullptr;
+  Model->CurrencyType = mission ? InventoryService->GetCurrencyType(mission->ComponentId) : CurrencyType::None;
+}
+
+void PTDMissionListItemController::AddMissionListeners() {
+  _missionSubscriptions.Renew();
+  const Core::MissionPtr mission = Model->CachedMissionData;
+  mission->IsCollected().Changed().Subscribe(_missionSubscriptions, [this](bool collected) {
+    if (collected) SetCollectedState();
+  });
+  mission->Progress().Changed().Subscribe(_missionSubscriptions,
+                                          [this](std::int64_t progress) { Model->MissionProgress = progress; });
+  _userModel->Level().Subscribe(_missionSubscriptions, [this](std::int16_t level) { Model->UserLevel = level; });
+  ConnectionMonitorService->IsConnectedAndLoggedIn().Subscribe(_missionSubscriptions, [this](bool connected) {
+    if (connected) {
+      RefreshMissionState();
+    } else {
+      Model->CurrentMissionState.SetAndForceNotify(MissionState::Waiting);
+    }
+  });
+  if (Model->CurrencyType != CurrencyType::None && mission->Type() == MissionConstants::ConsumableGiveAwayMissionType) {
+    // Held, as some live amounts follow their source only while they are.
+    _currencyCount = InventoryService->GetCurrencyProperty(Model->CurrencyType);
+    _currencyCount->Subscribe(_missionSubscriptions,
+                              [this](std::int64_t amount) { Model->CurrentCurrencyCount = amount; });
+  }
+}
+
+Task<> PTDMissionListItemController::AfterSetContent(Core::MissionPtr mission) {
+  if (View && View->NpcItem) std::exchange(View->NpcItem, nullptr)->Destroy();
+  co_await WaitUntil([this] { return *ConnectionMonitorService->IsConnectedAndLoggedIn(); });
+  const auto game = std::dynamic_pointer_cast<PTDMissionData>(mission);
+  if (!game || !View) co_return;
+  game->MissionGiver = Services::Missions::MissionServiceUtility::CheckAndFillMissionGiver(
+      game->Type(), game->Identifier(), game->MissionGiver, _friendServiceModel->Npc());
+  if (const auto npc = _friendServiceModel->GetNpcFriend(game->MissionGiver)) {
+    const Ref<MissionNpcItem> item = co_await _npcFactory->GetNpcMissionAvatar(View->NpcAvatarRoot());
+    if (item && View) {
+      View->NpcItem = item;
+      item->ApplyModel(npc);
+    } else if (item) {
+      item->Destroy();
+    }
+  }
+  if (View) View->SetMissionIcon();
+}
+
+void PTDMissionListItemController::RefreshMissionState() {
+  const Core::MissionPtr& mission = Model->CachedMissionData;
+  if (!mission) return;
+  if (!*mission->IsCompleted()) {
+    Model->CurrentMissionState.SetAndForceNotify(MissionState::InProcess);
+  } else if (*mission->IsCollected()) {
+    SetCollectedState();
+  } else {
+    Model->CurrentMissionState.SetAndForceNotify(MissionState::Completed);
+  }
+}
+
+// The row stays until the popup has shown its rewards flying, and then closes it.
+void PTDMissionListItemController::SetCollectedState() {
+  if (_manuallyControlled) return;
+  _manuallyControlled = true;
+  Model->CurrentMissionState.SetAndForceNotify(MissionState::Collected);
+  _signalSender->SendEmpty<Signals::Audio::MissionCompletedInLog>();
+  MissionCollected.Raise(*this);
+}
+
+void PTDMissionListItemController::OnCollectButtonClicked() {
+  Model->CurrentMissionState = MissionState::Waiting;
+  _dailyMissionService->CollectReward(Model->CachedMissionData);
+  CollectClicked.Raise(*this);
+}
+
+void PTDMissionListItemController::OnDeleteMissionButtonClicked() {
+  Model->CurrentMissionState = MissionState::Waiting;
+  const auto window = _dailyMissionManager->OpenGiveUpPopUp(
+      std::make_shared<MissionsUI::GiveUpPopupParameters>(Model->CachedMissionData));
+  _giveUpPopUp = std::dynamic_pointer_cast<MissionsUI::IGiveUpPopupController>(window);
+  if (!window) return RefreshMissionState();
+  window->OnCloseEvent.Subscribe(_listening, [this] {
+    const bool givenUp = _giveUpPopUp && _giveUpPopUp->HasGivenUpMission();
+    _giveUpPopUp = nullptr;
+    if (!givenUp && *Model->CurrentMissionState == MissionState::Waiting) RefreshMissionState();
+  });
+}
+
+void PTDMissionListItemController::OnMissionButtonClicked() {
+  _signalSender->Send(Core::MissionClickSignal{.MissionData = Model->CachedMissionData});
+  _signalSender->Send(Clubhouse::EnterToLobbySignal());
+  Model->CurrentMissionState.SetAndForceNotify(MissionState::InProcess);
+}
+
+void ObtainGameItemMissionListItemController::OnMissionButtonClicked() {
+  _signalSender->Send(Core::MissionClickSignal{.MissionData = Model->CachedMissionData});
+  const auto mission = Model->Mission();
+  _signalSender->Send(
+      Services::Clubhouse::Catalog::OpenCatalogSignal{.ClubItemIdToOpenTo = mission ? mission->SourceKey : 0});
+  Model->CurrentMissionState.SetAndForceNotify(MissionState::InProcess);
+}
+
+void PTDMissionListItemController::OnGiveAwayButtonClicked() {
+  Model->CurrentMissionState = MissionState::Waiting;
+  Signals::GiveAwayClickSignal signal;
+  signal.MissionData = Model->CachedMissionData;
+  _signalSender->Send(signal);
+}
+
+void PTDMissionListItemController::OnProgressUpdated() {
+  if (_manuallyControlled) return;
+  const auto& mission = Model->CachedMissionData;
+  Model->CurrentMissionState = mission && *mission->IsCompleted() ? MissionState::Completed : MissionState::InProcess;
+}
+
+void PTDMissionListItemController::OnMissionGivenUp(const Core::MissionGivenUpSignal& signal) {
+  if (signal.MissionIdentifier != MissionIdentifier() || signal.StatusCode == Core::MissionGiveUpResult::Success)
+    return;
+  Model->CurrentMissionState = MissionState::InProcess;
+}
+
+void PTDMissionListItemController::OnMissionRewardClaimed(const Core::MissionRewardClaimedSignal& signal) {
+  if (!signal.MissionData || signal.MissionData->Identifier() != MissionIdentifier()) return;
+  if (signal.IsNeedToDelete) return Close();
+  SetCollectedState();
+}
+
+const std::vector<Core::MissionRewardPtr>& PTDMissionListItemController::MissionRewardList() const {
+  static const std::vector<Core::MissionRewardPtr> none;
+  return Model->CachedMissionData ? Model->CachedMissionData->RewardList() : none;
+}
+
+std::int64_t PTDMissionListItemController::MissionGiverNpcId() const {
+  const auto mission = Model->Mission();
+  return mission ? mission->MissionGiver : -1;
+}
+
+Seconds PTDMissionListItemController::AnimateNpcExperience(Ref<Node> origin) {
+  return View && View->NpcItem ? View->NpcItem->AnimateFriendshipLevel(origin) : 0s;
+}
+
+Ref<Node> PTDMissionListItemController::GetAnimationOriginForReward(const Core::MissionRewardPtr& reward) const {
+  return View ? View->ImageTransformFor(reward) : nullptr;
+}
+
+void PTDMissionListItemController::UpdateNpcExperience() {
+  if (View && View->NpcItem) View->NpcItem->UpdateExperience();
+}
+
+void PTDMissionListItemController::DoClose() {
+  if (!View) return Close();
+  View->PlayClose({this, [this] { Close(); }});
+}
+
+void PTDMissionListItemController::Close() {
+  if (_closing) return;
+  _closing = true;
+  Controller::Close();
+}
+
+void PTDMissionListItemController::OnCloseView(PTDMissionListItemView&) {
+  _dailyMissionManager->CloseGiveUpPopUp();
+  OnCloseEvent.Raise(*this);
+  _listening.Renew();
+  _missionSubscriptions.Renew();
+}
+
+}  // namespace Plumtide::Scenes::Generic::Missions::MissionItems

@@ -1,0 +1,323 @@
+#pragma once
+
+// One row of the missions popup: the giver, the objective, the progress, the rewards, the time left, and the buttons
+// that fit the mission's state. Three kinds: common, give-away (type 12) and obtain-a-game-item (type 10).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/views/ComponentView.h"
+#include "framework/config/localization/LocalizedText.h"
+#include "framework/core/mvc/Controller.h"
+#include "framework/core/signals/SignalBus.h"
+#include "framework/core/time/TimerPool.h"
+#include "missions/core/MissionService.h"
+#include "missions/daily/PTDMissionData.h"
+#include "missions/ui/MissionsUiContracts.h"
+#include "platform/animation/Animator.h"
+#include "platform/tweens/Tween.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
+#include "social/friends/Friend.h"
+#include "social/friends/FriendAvatarComponentView.h"
+#include "ui/currency/CurrencyComponentView.h"
+#include "ui/inventory/ClubItemData.h"
+#include "ui/timers/RichTimerText.h"
+
+namespace Plumtide::Services::Friends {
+class IFriendServiceModel;
+}
+namespace Plumtide::Services::Inventory {
+class IInventoryService;
+}
+namespace Plumtide::Services::Connection {
+class IConnectionMonitorService;
+}
+namespace Plumtide::Services::Npc {
+class INpcFactory;
+}
+namespace CV::Framework::Core {
+class IUserModel;
+}
+
+namespace Plumtide::Scenes::Generic::Missions::MissionItems {
+
+namespace Core = CV::Framework::Missions::Core;
+namespace MissionsUI = CV::Framework::Missions::Core::UI;
+using Core::MissionState;
+
+/// The giver's portrait with the friendship bar, and a speech bubble.
+class MissionNpcItem final : public Engine::ComponentView<Services::Friends::NpcFriendPtr> {
+ public:
+  Seconds AnimateFriendshipLevel(Ref<Node> origin);
+  void UpdateExperience();
+  void ActivateSpeechBubble();
+  void Destroy() { GetNode().Destroy(); }
+
+ private:
+  void OnModelApplied(const Services::Friends::NpcFriendPtr& npc) override;
+
+  Wired<Services::Friends::FriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView"};
+  Wired<Node> _speechBubbleObject{this, "speechBubbleObject"};
+  Wired<Label> _speechBubbleText{this, "speechBubbleText"};
+};
+
+/// One reward of a row.
+class PTDMissionReward final : public Component {
+ public:
+  void SetConfig(const MissionsUI::MissionsRewardSettings* settings) { _rewardSettings = settings; }
+  void SetReward(Core::MissionRewardPtr reward);
+  Ref<Node> ImageTransform() const;
+
+  Core::MissionRewardPtr CurrentMissionRewardData;
+
+ private:
+  Wired<Image> _rewardImage{this, "rewardImage"};
+  Wired<Label> _rewardAmountTextField{this, "rewardAmountTextField"};
+  Wired<Engine::CurrencyComponentView> _rewardCurrencyView{this, "rewardCurrencyView"};
+  const MissionsUI::MissionsRewardSettings* _rewardSettings = nullptr;
+};
+
+/// The pattern of a countdown for the time left.
+class ITimeFormatter {
+ public:
+  virtual ~ITimeFormatter() = default;
+  virtual std::string Format(Seconds remaining) const = 0;
+};
+
+/// Days, hours and minutes; nearer the end, minutes and seconds.
+class DefaultTimeFormatter final : public ITimeFormatter {
+ public:
+  std::string Format(Seconds remaining) const override;
+};
+
+/// The time left until a mission's end of life.
+class MissionTimerComponent final : public Component {
+ public:
+  void InitTimer(std::int32_t endTime);
+
+ private:
+  void Stop();
+  void OnDestroy() override { Stop(); }
+
+  Wired<Label> _missionUpdateTimerText{this, "missionUpdateTimerText", nullptr};
+  Inject<CV::Framework::Core::TimerPool> _timerPool;
+  Inject<CV::Framework::UI::RichTimerTextPool> _timerTextPool;
+  std::shared_ptr<CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<CV::Framework::UI::RichTimerText> _timerText;
+  std::int32_t _timerEndTime = 0;
+};
+
+class PTDMissionListItemModel final : public CV::Framework::Core::MVC::Model {
+ public:
+  static constexpr const char* PreviousMissionProgressKeyTemplate = "mission_{0}_progress";
+
+  void SetParameters(const std::shared_ptr<CV::Framework::Core::MVC::IParameters>& parameters) override;
+
+  std::shared_ptr<Services::Missions::PTDMissionData> Mission() const;
+  std::int64_t MissionIdentifier() const { return CachedMissionData ? CachedMissionData->Identifier() : 0; }
+  /// Also above the player level of the re-roll.
+  bool IsDeleteMissionAvailable() const;
+  /// What the player saw last, unless the mission has gone back since (a new one of the same id).
+  std::int64_t PreviousProgress() const;
+  void SetPreviousProgress() const;
+  void SetMissionRewards(std::vector<Core::MissionRewardPtr> rewards);
+
+  Core::MissionPtr CachedMissionData;
+  ReactiveProperty<MissionState> CurrentMissionState;
+  ReactiveProperty<Sprite> MissionImage;
+  ReactiveProperty<std::string> MissionDescription;
+  ReactiveProperty<std::int64_t> MissionProgress;
+  ReactiveProperty<std::int32_t> EndOfLifeTimestamp;
+  ReactiveProperty<int> HierarchyIndex;
+  std::vector<Core::MissionRewardPtr> MissionRewards;
+  Event<const std::vector<Core::MissionRewardPtr>&> OnMissionRewardsUpdateEvent;
+  const MissionsUI::MissionsRewardSettings* RewardSettings = nullptr;
+
+  std::int16_t UserLevel = 0;
+  std::shared_ptr<Services::Clubhouse::ClubItemData> ClubItemData;
+  CurrencyType CurrencyType = CurrencyType::None;
+  /// Of give-away missions: what the player has of the component.
+  ReactiveProperty<std::int64_t> CurrentCurrencyCount;
+};
+
+enum class MissionItemKind { Common, GiveAway, ObtainGameItem };
+
+/// The look of a row, for all three kinds.
+class PTDMissionListItemView : public CV::Framework::Core::MVC::View<PTDMissionListItemModel> {
+ public:
+  static constexpr Seconds UpdateProgressDuration = 1s;
+  static constexpr Seconds ScaleTime = 150ms;
+
+  Event<> CollectButtonClickEvent;
+  Event<> DeleteMissionButtonClickEvent;
+  Event<> MissionButtonClickEvent;
+  Event<> GiveAwayButtonClickEvent;
+  Event<> ProgressUpdatedEvent;
+  Event<> ChangedScaleEvent;
+
+  virtual MissionItemKind Kind() const { return MissionItemKind::Common; }
+  Ref<Button> CollectButton() const { return _collectButton; }
+  Ref<Node> NpcAvatarRoot() const { return _npcAvatarRoot; }
+  Ref<MissionNpcItem> NpcItem;
+  /// The first slot that shows the reward, or none.
+  Ref<Node> ImageTransformFor(const Core::MissionRewardPtr& reward) const;
+  void SetMissionIcon();
+  /// Plays the appearing backwards, then closes.
+  void PlayClose(Action closed);
+  void SetVisibleFlag(bool visible) { _itemAnimator->SetBool("isVisible", visible); }
+  void ShowSpeechBubbleLater();
+
+ protected:
+  void OnApplyModel(PTDMissionListItemModel& model) override;
+  void OnStartEvent() override;
+  void OnDestroyEvent() override;
+
+ private:
+  void OnStateChanged(MissionState state);
+  void ShowMissionStartState();
+  void ShowMissionInProcessState();
+  void ShowMissionCompletedState();
+  void ShowMissionCollectedState();
+  void SetButtonsEnabled(bool enabled);
+  void ShowDeleteButton(bool shown);
+  void RefreshGiveAway();
+  void OnProgressChanged(std::int64_t progress);
+  void UpdateProgress(std::int64_t from, std::int64_t to, Action done);
+  void SetProgress(float progress);
+  void OnRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards);
+  void OnDescriptionUpdated();
+  void SetLoading(bool loading);
+  void OnGiveAwayClicked();
+
+  Wired<Button> _collectButton{this, "collectButton"};
+  Wired<Button> _deleteMissionButton{this, "deleteMissionButton", nullptr};
+  Wired<Button> _missionButton{this, "missionButton"};
+  Wired<Button> _giveAwayButton{this, "giveAwayButton", nullptr};
+  Wired<Image> _missionImage{this, "missionImage"};
+  Wired<Node> _missionIconParent{this, "missionIconParent"};
+  Wired<CV::Framework::Localization::LocalizedText> _descriptionLocalizedText{this, "descriptionLocalizedText"};
+  Wired<Slider> _progressSlider{this, "progressSlider"};
+  Wired<Label> _progressTextField{this, "progressTextField"};
+  WiredList<PTDMissionReward> _rewardList{this, "rewardList", {}};
+  Wired<Animator> _itemAnimator{this, "itemAnimator"};
+  Wired<Node> _npcAvatarRoot{this, "npcAvatarRoot"};
+  Wired<Engine::CurrencyComponentView> _currencyComponentView{this, "currencyComponentView"};
+  Wired<Node> _collectButtonText{this, "collectButtonText"};
+  Wired<Node> _collectLoadingObject{this, "collectLoadingObject"};
+  Wired<Node> _scaled{this, "scaled"};
+
+  Scope _listening{this};
+  Scope _progressTween{this};
+  Scope _speechBubbleWait{this};
+  Scope _scaleTween{this};
+  float _fullScale = 1;
+  bool _isPredicting = false;
+};
+
+class CommonMissionListItemView final : public PTDMissionListItemView {};
+
+class GiveAwayMissionListItemView final : public PTDMissionListItemView {
+ public:
+  MissionItemKind Kind() const override { return MissionItemKind::GiveAway; }
+};
+
+class ObtainGameItemMissionListItemView final : public PTDMissionListItemView {
+ public:
+  MissionItemKind Kind() const override { return MissionItemKind::ObtainGameItem; }
+};
+
+/// What the popup and the missions tutorial ask of a row.
+class IPTDMissionListItemController : public virtual MissionsUI::IMissionListItemController {
+ public:
+  Event<IPTDMissionListItemController&> CollectClicked;
+  Event<IPTDMissionListItemController&> MissionCollected;
+  Event<> ChangedScale;
+
+  virtual bool ManuallyControlled() const = 0;
+  virtual const std::vector<Core::MissionRewardPtr>& MissionRewardList() const = 0;
+  virtual Core::MissionPtr CurrentMissionData() const = 0;
+  /// -1 for a mission of another kind of record.
+  virtual std::int64_t MissionGiverNpcId() const = 0;
+  virtual Ref<Button> CollectButton() const = 0;
+  virtual Seconds AnimateNpcExperience(Ref<Node> origin) = 0;
+  virtual Ref<Node> GetAnimationOriginForReward(const Core::MissionRewardPtr& reward) const = 0;
+  virtual void UpdateNpcExperience() = 0;
+  virtual void DoClose() = 0;
+  virtual void DisableAllButtons() = 0;
+};
+
+/// The behaviour of a row: its state, its buttons, and the server's answers for its mission.
+class PTDMissionListItemController
+    : public CV::Framework::Core::MVC::Controller<PTDMissionListItemView, PTDMissionListItemModel>,
+      public IPTDMissionListItemController {
+ public:
+  std::int64_t MissionIdentifier() const override { return Model->MissionIdentifier(); }
+  void SetHierarchyIndex(int index) override { Model->HierarchyIndex = index; }
+  void UpdateItemData(std::shared_ptr<MissionsUI::IMissionListItemData> data) override;
+
+  bool ManuallyControlled() const override { return _manuallyControlled; }
+  const std::vector<Core::MissionRewardPtr>& MissionRewardList() const override;
+  Core::MissionPtr CurrentMissionData() const override { return Model->CachedMissionData; }
+  std::int64_t MissionGiverNpcId() const override;
+  Ref<Button> CollectButton() const override { return View ? View->CollectButton() : nullptr; }
+  Seconds AnimateNpcExperience(Ref<Node> origin) override;
+  Ref<Node> GetAnimationOriginForReward(const Core::MissionRewardPtr& reward) const override;
+  void UpdateNpcExperience() override;
+  void DoClose() override;
+  void DisableAllButtons() override { Model->CurrentMissionState = MissionState::Waiting; }
+  void Close() override;
+
+ protected:
+  void OnApplyView(PTDMissionListItemView& view) override;
+  void OnCloseView(PTDMissionListItemView& view) override;
+  virtual void OnMissionButtonClicked();
+
+  Inject<ISignalSender> _signalSender;
+
+ private:
+  void SetContent();
+  void BeforeSetContent();
+  void AddMissionListeners();
+  Task<> AfterSetContent(Core::MissionPtr mission);
+  void RefreshMissionState();
+  void SetCollectedState();
+  void OnCollectButtonClicked();
+  void OnDeleteMissionButtonClicked();
+  void OnGiveAwayButtonClicked();
+  void OnProgressUpdated();
+  void OnMissionGivenUp(const Core::MissionGivenUpSignal& signal);
+  void OnMissionRewardClaimed(const Core::MissionRewardClaimedSignal& signal);
+
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<Core::IDailyMissionService> _dailyMissionService;
+  Inject<MissionsUI::IDailyMissionManager> _dailyMissionManager;
+  Inject<MissionsUI::MissionsTypesSettings> _typesSettings;
+  Inject<MissionsUI::MissionsRewardSettings> _rewardSettings;
+  Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
+  Inject<Services::Npc::INpcFactory> _npcFactory;
+  Inject<CV::Framework::Core::IUserModel> _userModel;
+  Inject<Services::Connection::IConnectionMonitorService> ConnectionMonitorService;
+  Inject<Services::Inventory::IInventoryService> InventoryService;
+
+  Scope _listening{this};
+  Scope _missionSubscriptions{this};
+  std::shared_ptr<MissionsUI::IGiveUpPopupController> _giveUpPopUp;
+  std::shared_ptr<const ReactiveProperty<std::int64_t>> _currencyCount;
+  bool _manuallyControlled = false;
+  bool _closing = false;
+};
+
+class CommonMissionListItemController final : public PTDMissionListItemController {};
+
+class GiveAwayMissionListItemController final : public PTDMissionListItemController {};
+
+class ObtainGameItemMissionListItemController final : public PTDMissionListItemController {
+ private:
+  void OnMissionButtonClicked() override;
+};
+
+}  // namespace Plumtide::Scenes::Generic::Missions::MissionItems

@@ -1,0 +1,176 @@
+#include "missions/ui/MissionsInstaller.h"
+
+#include "framework/core/logging/CVLog.h"
+#include "missions/daily/MissionConstants.h"
+#include "missions/ui/MissionToasts.h"
+#include "platform/container/Container.h"
+#include "platform/json/ConfigAsset.h"
+#include "platform/scene/ViewTypes.h"
+
+namespace CV::Framework::Missions::Core::UI {
+
+Platform::Sprite MissionsTypesSettings::GetMissionImage(std::string_view assetName) const {
+  for (const MissionType& type : TypeList) {
+    if (type.AssetName == assetName) return Platform::Sprite::Load(type.Sprite);
+  }
+  return {};
+}
+
+Platform::Sprite MissionsTypesSettings::GetMissionImageByType(int type) const {
+  for (const MissionType& entry : TypeList) {
+    if (entry.Type == type) return Platform::Sprite::Load(entry.Sprite);
+  }
+  return {};
+}
+
+const MissionsRewardSettings::RewardSettings* MissionsRewardSettings::Find(std::int64_t currency) const {
+  for (const RewardSettings& entry : RewardConfigsList) {
+    if (entry.Currency == currency) return &entry;
+  }
+  return nullptr;
+}
+
+}  // namespace CV::Framework::Missions::Core::UI
+
+namespace Plumtide::Scenes::Generic::Missions {
+namespace {
+
+using namespace MissionItems;
+using CV::Framework::Core::MVC::IParameters;
+
+constexpr const char* InputError = "inputData is not IMissionListItemData in PTDMissionItemFactory";
+
+Core::MissionPtr MissionOf(const std::shared_ptr<IParameters>& parameters) {
+  const auto data = std::dynamic_pointer_cast<MissionsUI::IMissionListItemData>(parameters);
+  if (!data) {
+    CVLog::LogException(std::invalid_argument(InputError));
+    return nullptr;
+  }
+  return data->MissionData();
+}
+
+template <class TController>
+void RegisterItem(CV::Framework::Core::MVC::IViewManager& views, PTDMissionItemFactory& factory) {
+  views.Register<TController>({&factory, [&factory](Ref<Node> parent, std::shared_ptr<IParameters> input,
+                                                    CV::Framework::Core::MVC::ViewCallback created) {
+                                 factory.CreateInto(std::move(parent), std::move(input), std::move(created));
+                               }});
+}
+
+}  // namespace
+
+std::shared_ptr<IWindowController> PTDMissionsManager::OpenMissionsPopUp() {
+  const auto popUp = WindowManager->Open<MissionsPopUp::PTDMissionsPopUpController>(nullptr, true);
+  _missionsPopUpController = popUp;
+  return popUp;
+}
+
+void PTDMissionsManager::CloseMissionsPopUp() {
+  if (const auto popUp = _missionsPopUpController.lock()) popUp->Close();
+}
+
+std::shared_ptr<IWindowController> PTDMissionsManager::OpenGiveUpPopUp(
+    std::shared_ptr<MissionsUI::GiveUpPopupParameters> parameters) {
+  const auto popUp = WindowManager->Open<GiveUpPopup::PTDGiveUpPopupController>(std::move(parameters), true);
+  _giveUpPopupController = popUp;
+  return popUp;
+}
+
+void PTDMissionsManager::CloseGiveUpPopUp() {
+  if (const auto popUp = _giveUpPopupController.lock()) popUp->Close();
+}
+
+std::shared_ptr<MissionsUI::IMissionListItemController> PTDMissionItemManager::OpenMissionItem(
+    Ref<Node> parent, std::shared_ptr<IParameters> inputData, MissionsUI::ItemCreated onViewCreatedCallback) {
+  const Core::MissionPtr mission = MissionOf(inputData);
+  if (!mission) return nullptr;
+  const auto open = [&]<class TController>(
+                        std::type_identity<TController>) -> std::shared_ptr<MissionsUI::IMissionListItemController> {
+    return _viewManager->Open<TController>(
+        inputData, parent,
+        {onViewCreatedCallback.Owner(), [onViewCreatedCallback](const std::shared_ptr<TController>& controller) {
+           onViewCreatedCallback(controller);
+         }});
+  };
+  switch (mission->Type()) {
+    case MissionConstants::ObtainGameItemMissionType:
+      return open(std::type_identity<ObtainGameItemMissionListItemController>());
+    case MissionConstants::ConsumableGiveAwayMissionType:
+      return open(std::type_identity<GiveAwayMissionListItemController>());
+    default:
+      return open(std::type_identity<CommonMissionListItemController>());
+  }
+}
+
+Task<Ref<PTDMissionListItemView>> PTDMissionItemFactory::CreateMissionListItem(
+    Ref<Node> parent, std::shared_ptr<IParameters> parameters) {
+  const Core::MissionPtr mission = MissionOf(parameters);
+  if (!mission) co_return {};
+  switch (mission->Type()) {
+    case MissionConstants::ObtainGameItemMissionType:
+      co_return co_await InstantiateObject<ObtainGameItemMissionListItemView>(
+          "MetaGameUI/Missions/MissionsPopUpObtainItem", parent);
+    case MissionConstants::ConsumableGiveAwayMissionType:
+      co_return co_await InstantiateObject<GiveAwayMissionListItemView>("MetaGameUI/Missions/MissionsPopUpGiveItem",
+                                                                        parent);
+    default:
+      co_return co_await InstantiateObject<CommonMissionListItemView>("MetaGameUI/Missions/MissionsPopUpItem", parent);
+  }
+}
+
+Task<> PTDMissionItemFactory::CreateInto(Ref<Node> parent, std::shared_ptr<IParameters> parameters,
+                                         CV::Framework::Core::MVC::ViewCallback created) {
+  const Ref<PTDMissionListItemView> view = co_await CreateMissionListItem(std::move(parent), std::move(parameters));
+  created(view.Get());
+}
+
+void PTDMissionItemMapper::Initialize() {
+  RegisterItem<CommonMissionListItemController>(*_viewManager, *_factory);
+  RegisterItem<ObtainGameItemMissionListItemController>(*_viewManager, *_factory);
+  RegisterItem<GiveAwayMissionListItemController>(*_viewManager, *_factory);
+}
+
+void PTDMissionsMapper::Initialize() {
+  _registration->Register<MissionsPopUp::PTDMissionsPopUpController>(this, &PTDMissionsMapper::CreateMissionsPopUp);
+  _registration->Register<GiveUpPopup::PTDGiveUpPopupController>(this, &PTDMissionsMapper::CreateGiveUpPopUp);
+}
+
+Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> PTDMissionsMapper::CreateMissionsPopUp(Ref<Node> parent) {
+  MissionsPopUpView = co_await _factory->CreateMissionsPopUp(std::move(parent));
+  co_return MissionsPopUpView;
+}
+
+Task<Ref<GiveUpPopup::PTDGiveUpPopupView>> PTDMissionsMapper::CreateGiveUpPopUp(Ref<Node> parent) {
+  GiveUpPopUpView = co_await _factory->CreateGiveUpPopUp(std::move(parent));
+  co_return GiveUpPopUpView;
+}
+
+void InstallMissionsUi(Container& container) {
+  container.Bind<PTDMissionItemFactory>().NonLazy();
+  container.Bind<PTDMissionItemMapper>().NonLazy();
+  container.Bind<PTDMissionItemManager>().NonLazy();
+  container.Bind<PTDMissionsPopUpFactory>().NonLazy();
+  container.Bind<PTDMissionsMapper>().NonLazy();
+  container.Bind<PTDMissionsManager>().NonLazy();
+  container.Bind<CV::Framework::Core::MVC::ControllerFactory>().NonLazy();
+  container.Bind<CV::Framework::Core::MVC::ViewManager>().NonLazy();
+  container.Bind<Toasts::DailyMissionToastFactory>().NonLazy();
+  container.Bind<Toasts::DailyMissionToastMapper>().NonLazy();
+  container.Bind<Toasts::DailyMissionToastHandler>().NonLazy();
+  container.Bind<Toasts::PTDMissionToastDecorator>();
+  container.Bind<PTDMissionFactory>();
+  container.BindInstance(
+      LoadConfigAsset<MissionsUI::MissionsRewardSettings>(MissionsUI::MissionsRewardSettings::AssetAddress));
+  container.BindInstance(
+      LoadConfigAsset<MissionsUI::MissionsTypesSettings>(MissionsUI::MissionsTypesSettings::AssetAddress));
+}
+
+void RegisterMissionViews() {
+  ViewTypes::Register<MissionNpcItem, PTDMissionReward, MissionTimerComponent, CommonMissionListItemView,
+                      GiveAwayMissionListItemView, ObtainGameItemMissionListItemView>();
+  ViewTypes::Register<MissionsPopUp::PTDMissionsPopUpView, GiveUpPopup::PTDGiveUpPopupView>();
+  ViewTypes::Register<Toasts::PTDMissionToastContent, Toasts::MissionProgressToastView,
+                      Toasts::MissionExpiredToastView>();
+}
+
+}  // namespace Plumtide::Scenes::Generic::Missions

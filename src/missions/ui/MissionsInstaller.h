@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/core/PtdFactory.h"
+#include "framework/core/mvc/ViewManager.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "missions/ui/GiveUpPopUp.h"
+#include "missions/ui/MissionsPopUp.h"
+
+namespace Plumtide::Scenes::Generic::Missions {
+
+namespace MissionsUI = CV::Framework::Missions::Core::UI;
+
+/// Opens the scene's missions popup and re-roll popup, and remembers the last of each.
+class PTDMissionsManager final : public Object,
+                                 public MissionsUI::IDailyMissionManager,
+                                 public IInitializable,
+                                 public IDisposable {
+ public:
+  DESCRIBE_BASES(PTDMissionsManager, MissionsUI::IDailyMissionManager, MissionsUI::IMissionManager)
+
+  std::shared_ptr<IWindowController> OpenMissionsPopUp() override;
+  void CloseMissionsPopUp() override;
+  std::shared_ptr<IWindowController> OpenGiveUpPopUp(
+      std::shared_ptr<MissionsUI::GiveUpPopupParameters> parameters) override;
+  void CloseGiveUpPopUp() override;
+  void Initialize() override {}
+  void Dispose() override {}
+
+ private:
+  Inject<IWindowManager> WindowManager;
+  std::weak_ptr<IWindowController> _missionsPopUpController;
+  std::weak_ptr<IWindowController> _giveUpPopupController;
+};
+
+/// The row that fits a mission's type.
+class PTDMissionItemManager final : public Object, public MissionsUI::IDailyMissionItemManager {
+ public:
+  DESCRIBE_BASES(PTDMissionItemManager, MissionsUI::IDailyMissionItemManager, MissionsUI::IMissionListItemManager)
+
+  std::shared_ptr<MissionsUI::IMissionListItemController> OpenMissionItem(
+      Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::IParameters> inputData,
+      MissionsUI::ItemCreated onViewCreatedCallback) override;
+
+ private:
+  Inject<CV::Framework::Core::MVC::IViewManager> _viewManager;
+};
+
+class PTDMissionItemFactory final : public Engine::PtdFactory {
+ public:
+  /// The template that fits the mission's type.
+  Task<Ref<MissionItems::PTDMissionListItemView>> CreateMissionListItem(
+      Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::IParameters> parameters);
+  /// Hands the view, or none, to the view manager.
+  Task<> CreateInto(Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::IParameters> parameters,
+                    CV::Framework::Core::MVC::ViewCallback created);
+};
+
+class PTDMissionItemMapper final : public Object, public IInitializable {
+ public:
+  void Initialize() override;
+
+ private:
+  Inject<CV::Framework::Core::MVC::IViewManager> _viewManager;
+  Inject<PTDMissionItemFactory> _factory;
+};
+
+class PTDMissionsPopUpFactory final : public Engine::PtdFactory {
+ public:
+  Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> CreateMissionsPopUp(Ref<Node> parent) {
+    return InstantiateObject<MissionsPopUp::PTDMissionsPopUpView>("MetaGameUI/Missions/MissionsPopUp", parent);
+  }
+  Task<Ref<GiveUpPopup::PTDGiveUpPopupView>> CreateGiveUpPopUp(Ref<Node> parent) {
+    return InstantiateObject<GiveUpPopup::PTDGiveUpPopupView>("MetaGameUI/Missions/MissionRerollDialog", parent);
+  }
+};
+
+class PTDMissionsMapper final : public Object, public IInitializable {
+ public:
+  void Initialize() override;
+  /// The last views that were made, for the missions tutorial.
+  Ref<MissionsPopUp::PTDMissionsPopUpView> MissionsPopUpView;
+  Ref<GiveUpPopup::PTDGiveUpPopupView> GiveUpPopUpView;
+
+ private:
+  Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> CreateMissionsPopUp(Ref<Node> parent);
+  Task<Ref<GiveUpPopup::PTDGiveUpPopupView>> CreateGiveUpPopUp(Ref<Node> parent);
+
+  Inject<IWindowRegistration> _registration;
+  Inject<PTDMissionsPopUpFactory> _factory;
+};
+
+class PTDMissionFactory final : public Engine::PtdFactory, public MissionsPopUp::IPTDMissionFactory {
+ public:
+  DESCRIBE_BASES(PTDMissionFactory, MissionsPopUp::IPTDMissionFactory)
+
+  Task<Ref<Node>> GetNoMissionsObject(Ref<Node> parent) override {
+    return InstantiateObject<Node>("MetaGameUI/Missions/MissionsPopUpEmptyItem", parent);
+  }
+};
+
+/// The missions' windows, rows and toasts of a scene: the clubhouse, the lobby, the round and the results.
+void InstallMissionsUi(Container& container);
+void RegisterMissionViews();
+
+}  // namespace Plumtide::Scenes::Generic::Missions

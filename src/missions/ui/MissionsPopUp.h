@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/core/signals/SignalBus.h"
+#include "framework/core/time/TimerPool.h"
+#include "framework/core/windows/WindowController.h"
+#include "framework/core/windows/WindowView.h"
+#include "missions/ui/MissionItems.h"
+#include "ui/timers/RichTimerText.h"
+#include "ui/topbar/TopBarAttaching.h"
+
+namespace Plumtide::Services::Friends {
+class IFriendLevelUpService;
+}
+
+namespace Plumtide::Scenes::Generic::Missions::MissionsPopUp {
+
+namespace Core = CV::Framework::Missions::Core;
+namespace MissionsUI = CV::Framework::Missions::Core::UI;
+using MissionItems::IPTDMissionListItemController;
+
+/// What shows while there is no mission.
+class IPTDMissionFactory {
+ public:
+  virtual ~IPTDMissionFactory() = default;
+  virtual Task<Ref<Node>> GetNoMissionsObject(Ref<Node> parent) = 0;
+};
+
+class PTDMissionsPopUpModel final : public WindowModel {};
+
+class PTDMissionsPopUpView final : public WindowView<PTDMissionsPopUpModel> {
+ public:
+  Ref<Node> MissionItemsParent() const { return _missionItemsParent; }
+  Ref<Label> TimerTextField() const { return _timerTextField; }
+  void ShowTimer(bool shown) { _missionUpdateTimerContainer->SetActive(shown); }
+  /// For the missions tutorial.
+  void SetNotClosable();
+  /// Off, the popup takes no touches.
+  Task<> EnableRaycaster(bool enabled);
+
+ private:
+  void OnShowEndEvent() override { EnableRaycaster(true); }
+
+  Wired<Node> _missionItemsParent{this, "missionItemsParent"};
+  Wired<Label> _timerTextField{this, "timerTextField", nullptr};
+  Wired<Node> _missionUpdateTimerContainer{this, "missionUpdateTimerContainer"};
+  Wired<Node> _scalingLayoutGroup{this, "scalingLayoutGroup"};
+  /// Covers the popup while it takes no touches.
+  Wired<Node> _graphicRaycaster{this, "graphicRaycaster"};
+  Wired<Button> _closeButton{this, "closeButton"};
+};
+
+/// The player's missions, one row each: completed ones first, then those in process, then the collected. The list
+/// follows the service while the popup is open, but waits while a row shows its rewards flying in.
+class PTDMissionsPopUpController final : public WindowController<PTDMissionsPopUpView, PTDMissionsPopUpModel>,
+                                         public ITopBarInteractable {
+ public:
+  DESCRIBE_BASES(PTDMissionsPopUpController, ITopBarInteractable)
+
+  /// How long a collect waits at most for the server's new balance before the rewards fly all the same.
+  static constexpr Seconds BalanceWaitLimit = 3s;
+  static constexpr Seconds HeldChangesDelay = 500ms;
+
+  /// The countdown until the missions change: days, hours and minutes, or hours, minutes and seconds.
+  static std::string GetTimerFormat(Seconds left);
+
+  WindowLayer Layer() const override { return WindowLayer::PopUp; }
+  void SetTopBar(TopBarComponentPresenter& topBar) override;
+
+  /// The rows whose views exist, in the order in which they came.
+  const std::vector<std::shared_ptr<IPTDMissionListItemController>>& MissionItems() const { return _missionItems; }
+
+  /// The ordered list: completed and uncollected first, then those in process, then the collected.
+  std::vector<Core::MissionPtr> GetMissionDataList() const;
+
+ private:
+  void OnApplyView(PTDMissionsPopUpView& view) override;
+  void OnCloseView(PTDMissionsPopUpView& view) override;
+  void ViewOnCloseWindowIntentEvent() override;
+
+  void SpawnMissionItems(const std::vector<Core::MissionPtr>& missions);
+  void OpenMissionItem(const Core::MissionPtr& mission);
+  void OnItemViewCreated(std::shared_ptr<MissionsUI::IMissionListItemController> opened);
+  void OnItemClosed(MissionsUI::IMissionListItemController& closed);
+  void UpdateMissionItems(std::vector<Core::MissionPtr> missions);
+  void ApplyPendingUpdatedMission();
+  bool AnyManuallyControlled() const;
+  bool IsOpenFor(std::int64_t identifier) const;
+  void SortItems();
+  void NoMissions();
+  Task<> ShowNoMissionsObject();
+  void OnUpdateMissionTimestamp(std::int64_t timestamp);
+  void StopCountdown();
+  void UpdateTopBarCurrencies(const std::vector<Core::MissionPtr>& missions, bool overrideTemp);
+
+  void OnCollectClicked(IPTDMissionListItemController& item);
+  void OnMissionCollected(IPTDMissionListItemController& item);
+  Task<> AnimateMissionRewards(std::shared_ptr<IPTDMissionListItemController> item);
+  Seconds AnimateMissionReward(IPTDMissionListItemController& item, const Core::MissionRewardPtr& reward);
+  bool HasCurrency(const IPTDMissionListItemController& item) const;
+  void ReturnTopBarHandle();
+
+  Inject<MissionsUI::IDailyMissionItemManager> _missionsDailyItemManager;
+  Inject<Core::IDailyMissionService> _missionsDailyService;
+  Inject<Core::IDailyMissionServiceModel> _missionsDailyServiceModel;
+  Inject<Services::Friends::IFriendLevelUpService> _friendLevelUpService;
+  Inject<Services::Inventory::IInventoryService> _inventoryService;
+  Inject<IPTDMissionFactory> _missionFactory;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<CV::Framework::Core::TimerPool> _timerPool;
+  Inject<CV::Framework::UI::RichTimerTextPool> _richTimerTextPool;
+
+  std::vector<std::shared_ptr<IPTDMissionListItemController>> _missionItems;
+  /// Opened, with or without their views.
+  std::vector<std::shared_ptr<MissionsUI::IMissionListItemController>> _openedItems;
+  std::optional<std::vector<Core::MissionPtr>> _pendingUpdatedMissionList;
+  bool _hasNoMissionsObject = false;
+  Ref<Node> _noMissionsObject;
+  Ref<TopBarComponentPresenter> _topBarComponentPresenter;
+  std::optional<std::uint32_t> _topBarOperationHandle;
+  /// Each row's rewards fly once, however often it reports its collection.
+  std::vector<const IPTDMissionListItemController*> _animating;
+  bool _isClosing = false;
+  std::shared_ptr<CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<CV::Framework::UI::RichTimerText> _timerText;
+  Scope _whileShown{this};
+  Scope _heldChanges{this};
+};
+
+}  // namespace Plumtide::Scenes::Generic::Missions::MissionsPopUp

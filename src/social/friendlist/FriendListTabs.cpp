@@ -1,0 +1,466 @@
+#include "social/friendlist/FriendListTabs.h"
+
+#include "framework/core/shared/IUserModel.h"
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Container.h"
+#include "platform/core/EngineLog.h"
+#include "platform/json/ConfigAsset.h"
+#include "social/friends/FriendListMessages.h"
+#include "social/friends/FriendWebSignals.h"
+#include "social/friends/IFriendListService.h"
+
+namespace CV::Framework::FriendList {
+namespace {
+
+using Friends::FriendStatus;
+
+/// Typed names may end in a zero-width space, which no name has.
+std::string TrimZeroWidthSpaces(std::string text) {
+  constexpr std::string_view ZeroWidthSpace = "\u200B";
+  while (text.starts_with(ZeroWidthSpace)) text.erase(0, ZeroWidthSpace.size());
+  while (text.ends_with(ZeroWidthSpace)) text.erase(text.size() - ZeroWidthSpace.size());
+  return text;
+}
+
+}  // namespace
+
+// The framework.
+
+void TabView::UpdateListElement(const UserPtr& user, IUserListContainerController* container,
+                                const Action& onComplete) {
+  if (container == nullptr) return;
+  container->UpdateListElement(user->UserId, user);
+  if (onComplete) onComplete();
+}
+
+void TabView::AddToList(const UserPtr& user, IUserListContainerController* container, const Action& onComplete) {
+  if (container == nullptr) return EngineLog::Error("TabView: AddToList: Cant add, container is null!");
+  container->AddToList(user->UserId, user);
+  if (onComplete) onComplete();
+}
+
+void TabView::RemoveFromList(int userId, IUserListContainerController* container) {
+  if (container != nullptr) container->RemoveFromList(userId);
+}
+
+void FriendsTabModel::ResetFriends(Users& friends, const std::map<int, UserPtr>& friendList) {
+  friends.Clear();
+  for (const auto& [id, user] : friendList) AddFriend(user);
+}
+
+FriendsTabHandlerBase::FriendsTabHandlerBase(const IFriendListServiceModel& serviceModel, IFriendsTabModel& model,
+                                             Predicate doesFit)
+    : _model(model), _doesFitFunc(std::move(doesFit)) {
+  _model.ClearFriends();
+  const auto& friends = serviceModel.Friends();
+  friends.Added.Subscribe(_disposables, [this](const auto& added) { FriendAdd(added.Value); });
+  friends.Removed.Subscribe(_disposables, [this](const auto& removed) { _model.RemoveFriend(removed.Key); });
+  friends.Replaced.Subscribe(_disposables, [this](const auto& change) {
+    if (change.NewValue && _doesFitFunc(*change.NewValue)) {
+      _model.AddFriend(change.NewValue);
+    } else {
+      _model.RemoveFriend(change.Key);
+    }
+  });
+  for (const auto& [id, user] : friends) FriendAdd(user);
+}
+
+void FriendsTabHandlerBase::FriendAdd(const UserPtr& user) {
+  if (user && _doesFitFunc(*user)) _model.AddFriend(user);
+}
+
+void FriendsTabHandlerBase::Dispose() {
+  _disposables.Renew();
+  _model.ClearFriends();
+}
+
+// The current friends.
+
+bool CurrentFriendsTabController::DoesUserFit(const User& user) const {
+  return user.FriendStatus == FriendStatus::Confirmed && !user.AutoAdded;
+}
+
+void CurrentFriendsTabController::OnInitialize() {
+  FriendsTabHandler = Make<FriendList::FriendsTabHandler<CurrentFriendsTabModel>>(
+      *_friendListServiceModel, _model, [this](const User& user) { return DoesUserFit(user); });
+}
+
+void CurrentFriendsTabController::OnDispose() {
+  _model->Friends.Clear();
+  if (FriendsTabHandler) FriendsTabHandler->Dispose();
+}
+
+void CurrentFriendsTabView::Awake() {
+  if (_cancelFilterButton) _cancelFilterButton->Clicked.Subscribe(this, [this] { CancelFilter(); });
+}
+
+void CurrentFriendsTabView::Init(std::shared_ptr<CurrentFriendsTabModel> model) {
+  _model = std::move(model);
+  SubscribeToFriends(_model->Friends);
+  CreateFriendListContainer();
+  for (const auto& [id, user] : _model->Friends) AddToList(user, FriendListContainer());
+}
+
+void CurrentFriendsTabView::SubscribeToFriends(const Users& friends) {
+  _disposables.Renew();
+  friends.Added.Subscribe(_disposables, [this](const auto& added) { AddToList(added.Value, FriendListContainer()); });
+  friends.Removed.Subscribe(_disposables,
+                            [this](const auto& removed) { RemoveFromList(removed.Key, FriendListContainer()); });
+  friends.Replaced.Subscribe(_disposables,
+                             [this](const auto& change) { UpdateListElement(change.NewValue, FriendListContainer()); });
+  if (_filterInputField) {
+    _filterInputField->Submitted.Subscribe(_disposables, [this](const std::string& text) { FilterFriends(text); });
+  }
+}
+
+void CurrentFriendsTabView::CreateFriendListContainer() {
+  _friendListContainerController = _containerFactory->Create(_friendListContainerView);
+}
+
+void CurrentFriendsTabView::FilterFriends(std::string filter) {
+  if (filter.empty() && _filterInputField) filter = _filterInputField->Text();
+  if (_friendListContainerController) _friendListContainerController->FilterUsers(TrimZeroWidthSpaces(filter));
+}
+
+void CurrentFriendsTabView::CancelFilter() {
+  if (_filterInputField) _filterInputField->SetText("");
+  if (_friendListContainerController) _friendListContainerController->ClearFilter();
+}
+
+void CurrentFriendsTabFactory::OnInjected() {
+  _signalSubscriber->Subscribe<FriendListWindowClosedSignal>(_subscription, [this] { OnWindowClosed(); });
+}
+
+void CurrentFriendsTabFactory::Create(Ref<CurrentFriendsTabView> view) {
+  if (!view) return;
+  auto model = std::make_shared<CurrentFriendsTabModel>(_friendListServiceModel->GetBuddyLimit());
+  view->Init(model);
+  Keep(DiContainer->Create<CurrentFriendsTabController>(model));
+}
+
+void CurrentFriendsTabFactory::OnWindowClosed() {
+  for (const auto& controller : std::exchange(_disposable, {})) controller->Dispose();
+}
+
+// The requests.
+
+void TabAlertView::SetAlertNumber(int number) {
+  Switch(number > 0);
+  if (!_text) return EngineLog::Error("TabAlertView: Text component missing!");
+  _text->SetText(std::to_string(number));
+}
+
+void TabAlertView::Switch(bool on) {
+  if (_gameObject) _gameObject->SetActive(on);
+}
+
+void RequestsTabModel::ResetFriends(const std::map<int, UserPtr>& friendList) {
+  FriendsTabModel::ResetFriends(FriendIncomingRequests, friendList);
+  FriendsTabModel::ResetFriends(FriendOutgoingRequests, friendList);
+}
+
+void RequestsTabModel::AddFriend(const UserPtr& user) {
+  FriendsTabModel::AddFriend(user->Outgoing ? FriendOutgoingRequests : FriendIncomingRequests, user);
+}
+
+void RequestsTabModel::RemoveFriend(int friendId) {
+  FriendIncomingRequests.Remove(friendId);
+  FriendOutgoingRequests.Remove(friendId);
+}
+
+void RequestsTabModel::ClearFriends() {
+  FriendIncomingRequests.Clear();
+  FriendOutgoingRequests.Clear();
+}
+
+bool RequestsTabController::DoesUserFit(const User& user) const {
+  return user.FriendStatus == FriendStatus::AwaitsConfirm || user.FriendStatus == FriendStatus::AwaitsConfirmSecondTime;
+}
+
+void RequestsTabController::OnInitialize() {
+  _friendsTabHandler = Make<FriendsTabHandler<RequestsTabModel>>(
+      *_friendListServiceModel, _model, [this](const User& user) { return DoesUserFit(user); });
+}
+
+void RequestsTabController::OnDispose() {
+  if (_friendsTabHandler) _friendsTabHandler->Dispose();
+}
+
+void RequestsTabView::Init(std::shared_ptr<RequestsTabModel> model) {
+  _model = std::move(model);
+  _disposables.Renew();
+  const auto& incoming = _model->FriendIncomingRequests;
+  incoming.Added.Subscribe(_disposables, [this](const auto& added) { OnIncomingRequestAdd(added.Value); });
+  incoming.Removed.Subscribe(_disposables, [this](const auto& removed) { OnIncomingRequestRemove(removed.Key); });
+  incoming.Replaced.Subscribe(_disposables, [this](const auto& change) { OnIncomingRequestReplace(change.NewValue); });
+  const auto& outgoing = _model->FriendOutgoingRequests;
+  outgoing.Added.Subscribe(_disposables, [this](const auto& added) { OnOutgoingRequestAdd(added.Value); });
+  outgoing.Removed.Subscribe(_disposables, [this](const auto& removed) { OnOutgoingRequestRemove(removed.Key); });
+  outgoing.Replaced.Subscribe(_disposables, [this](const auto& change) { OnOutgoingRequestReplace(change.NewValue); });
+  _incomingRequestsContainer = _containerFactory->Create(_incomingRequestsContainerView);
+  _outgoingRequestsContainer = _containerFactory->Create(_outgoingRequestsContainerView);
+}
+
+void RequestsTabView::OnIncomingRequestAdd(const UserPtr& user) {
+  AddToList(user, _incomingRequestsContainer.get(), {this, [this] { ShowIncomingCount(); }});
+}
+
+void RequestsTabView::OnIncomingRequestRemove(int key) {
+  RemoveFromList(key, _incomingRequestsContainer.get());
+  ShowIncomingCount();
+}
+
+void RequestsTabView::OnIncomingRequestReplace(const UserPtr& user) {
+  AddToList(user, _incomingRequestsContainer.get(), {this, [this] { ShowIncomingCount(); }});
+}
+
+void RequestsTabView::ShowIncomingCount() {
+  if (_tabAlertView && _incomingRequestsContainer) {
+    _tabAlertView->SetAlertNumber(_incomingRequestsContainer->GetUsersCount());
+  }
+}
+
+void RequestsTabFactory::Create(Ref<RequestsTabView> view) {
+  if (!view) return;
+  auto model = std::make_shared<RequestsTabModel>();
+  view->Init(model);
+  _disposableManager.push_back(DiContainer->Create<RequestsTabController>(model));
+}
+
+void RequestsTabFactory::Dispose() {
+  for (const auto& controller : std::exchange(_disposableManager, {})) controller->Dispose();
+}
+
+// The invites.
+
+}  // namespace CV::Framework::FriendList
+
+namespace CV::Framework::Source {
+
+FriendsConfig FriendsConfig::Load() { return FromJson<FriendsConfig>(ReadConfigAsset(AssetAddress).value_or(Json())); }
+
+}  // namespace CV::Framework::Source
+
+namespace CV::Framework::FriendList {
+
+void InvitesTabModel::ResetFriends(const std::map<int, UserPtr>& friendList) {
+  FriendsTabModel::ResetFriends(_searchResultUsers, friendList);
+  FriendsTabModel::ResetFriends(_recommendedUsers, friendList);
+  FriendsTabModel::ResetFriends(_fbFriends, friendList);
+}
+
+void InvitesTabModel::RemoveFriend(int friendId) {
+  _searchResultUsers.Remove(friendId);
+  _recommendedUsers.Remove(friendId);
+  _fbFriends.Remove(friendId);
+}
+
+void InvitesTabModel::ClearFriends() {
+  _searchResultUsers.Clear();
+  _recommendedUsers.Clear();
+  _fbFriends.Clear();
+}
+
+void InvitesTabModel::ResetSearchResults() {
+  ResetSearch.Raise();
+  _searchResultUsers.Clear();
+}
+
+void InvitesTabModel::AddToSearchResults(const UserPtr& user) {
+  if (!_searchResultUsers.ContainsKey(user->UserId)) _searchResultUsers.Add(user->UserId, user);
+}
+
+void InvitesTabModel::ResetLastMetUsers(const OrderedMap<std::string, UserPtr>& friendList) {
+  _recommendedUsers.Clear();
+  for (const auto& [name, user] : friendList) AddLastMetUser(user);
+}
+
+void InvitesTabModel::ResetFbFriends(const OrderedMap<std::string, UserPtr>& friendList) {
+  _fbFriends.Clear();
+  for (const auto& [name, user] : friendList) AddFbFriend(user);
+}
+
+void InvitesTabView::Awake() {
+  if (_inputField) _inputField->Submitted.Subscribe(this, [this](const std::string& text) { StartSearch(text); });
+  if (_searchButton) _searchButton->Clicked.Subscribe(this, [this] { StartSearch(""); });
+  if (_cancelSearchButton) _cancelSearchButton->Clicked.Subscribe(this, [this] { CancelSearch(); });
+}
+
+void InvitesTabView::Init(std::shared_ptr<InvitesTabModel> model) {
+  _model = std::move(model);
+  _disposables.Renew();
+  _model->ResetSearch.Subscribe(_disposables, [this] { OnSearchResultsReset(); });
+  const auto& search = _model->SearchResultUsers();
+  search.Added.Subscribe(_disposables, [this](const auto& added) { OnSearchResultAdded(added.Value); });
+  search.Removed.Subscribe(_disposables, [this](const auto& removed) { OnSearchResultsRemove(removed.Key); });
+  search.Replaced.Subscribe(_disposables, [this](const auto& change) { OnSearchResultsReplace(change.NewValue); });
+  const auto& recommended = _model->RecommendedUsers();
+  recommended.Added.Subscribe(_disposables, [this](const auto& added) { OnRecommendedAdd(added.Value); });
+  recommended.Removed.Subscribe(_disposables, [this](const auto& removed) { OnRecommendedRemove(removed.Key); });
+  recommended.Replaced.Subscribe(_disposables, [this](const auto& change) { OnRecommendedReplace(change.NewValue); });
+  recommended.Reset.Subscribe(_disposables, [this] { OnRecommendedReset(); });
+  const auto& facebook = _model->FbFriends();
+  facebook.Added.Subscribe(_disposables, [this](const auto& added) { OnFacebookFriendAdd(added.Value); });
+  facebook.Removed.Subscribe(_disposables, [this](const auto& removed) { OnFacebookFriendRemove(removed.Key); });
+  facebook.Replaced.Subscribe(_disposables, [this](const auto& change) { OnFacebookFriendReplace(change.NewValue); });
+  _searchResultsContainer = _containerFactory->Create(_searchResultsContainerView);
+  _recommendedContainer = _containerFactory->Create(_recommendedContainerView);
+  _facebookContainer = _containerFactory->Create(_facebookContainerView);
+}
+
+void InvitesTabView::Dispose() { _disposables.Renew(); }
+
+void InvitesTabView::StartSearch(std::string namePart) {
+  SwitchSearch(true);
+  if (namePart.empty() && _inputField) namePart = _inputField->Text();
+  if (namePart.empty()) return;
+  SearchStart.Raise(namePart);
+}
+
+void InvitesTabView::CancelSearch() {
+  SearchCancel.Raise();
+  if (_inputField) _inputField->SetText("");
+  SwitchSearch(false);
+}
+
+void InvitesTabView::SwitchSearch(bool on) {
+  if (_searchResultsContainer) _searchResultsContainer->SetActive(on);
+  if (_facebookContainer) _facebookContainer->SetActive(!on);
+  if (_recommendedContainer) _recommendedContainer->SetActive(!on);
+  if (_cancelSearchButton) _cancelSearchButton->GetNode().SetActive(on);
+  _searchResultsShowing = on;
+}
+
+void InvitesTabView::OnSearchResultsReset() {
+  if (_searchResultsContainer) _searchResultsContainer->Clear();
+  SwitchSearch(false);
+}
+
+void InvitesTabView::OnSearchResultAdded(const UserPtr& user) {
+  AddToList(user, _searchResultsContainer.get());
+  if (!_searchResultsShowing && _searchResultsContainer && _searchResultsContainer->GetUsersCount() > 0) {
+    SwitchSearch(true);
+  }
+}
+
+void InvitesTabView::OnSearchResultsRemove(int key) {
+  RemoveFromList(key, _searchResultsContainer.get());
+  if (_searchResultsShowing && _searchResultsContainer && _searchResultsContainer->GetUsersCount() == 0) {
+    SwitchSearch(false);
+  }
+}
+
+void InvitesTabView::OnRecommendedReset() {
+  if (_recommendedContainer) _recommendedContainer->Clear();
+}
+
+void InvitesTabController::OnCreated() {
+  if (!_view) return;
+  _view->SearchCancel.Subscribe(_viewSubscriptions, [this] { CancelSearch(); });
+  _view->SearchStart.Subscribe(_viewSubscriptions, [this](const std::string& name) { StartSearch(name); });
+}
+
+bool InvitesTabController::DoesUserFit(const User& user) const {
+  return user.FriendStatus != FriendStatus::DeclinedAndIgnored && user.AutoAdded;
+}
+
+void InvitesTabController::OnInitialize() {
+  _signalSubscriber->Subscribe(this, &InvitesTabController::OnSuggestedFriendsResponse);
+  _signalSubscriber->Subscribe(this, &InvitesTabController::OnRemoveFriendSignalHandler);
+  _signalSubscriber->Subscribe(this, &InvitesTabController::OnAddFriendSuccessSignalHandler);
+}
+
+void InvitesTabController::OnDispose() {
+  _searching.Renew();
+  _signalSubscriber->Unsubscribe(this, &InvitesTabController::OnSuggestedFriendsResponse);
+  _signalSubscriber->Unsubscribe(this, &InvitesTabController::OnRemoveFriendSignalHandler);
+  _signalSubscriber->Unsubscribe(this, &InvitesTabController::OnAddFriendSuccessSignalHandler);
+  _viewSubscriptions.Renew();
+}
+
+void InvitesTabController::StartSearch(std::string namePart) {
+  namePart = TrimZeroWidthSpaces(std::move(namePart));
+  _searching.Renew();
+  _signalSubscriber->Subscribe(_searching, this, &InvitesTabController::OnSearchResponse);
+  _signalSender->Send(Friends::GetUsersRequest{.Name = namePart});
+  _friendListService->RequestSuggestedFriends(_model->RecommendedLimit);
+  OnStartSearch(namePart);
+}
+
+void InvitesTabController::CancelSearch() {
+  _searching.Renew();
+  _model->ResetSearchResults();
+}
+
+void InvitesTabController::GetRecommendedFriends() {
+  _signalSender->Send(Friends::SuggestedFriendsRequest{.Limit = _model->RecommendedLimit});
+}
+
+void InvitesTabController::OnSearchResponse(const Friends::GetUsersResponse& response) {
+  _model->ResetSearchResults();
+  for (const auto& entry : response.Users) {
+    if (!entry || entry->Id == *_userModel->UserId()) continue;
+    UserPtr user = _friendListServiceModel->Friends().GetOrDefault(entry->Id);
+    if (!user) user = std::make_shared<User>(entry->Name, entry->Id);
+    _model->AddToSearchResults(user);
+  }
+}
+
+void InvitesTabController::OnSuggestedFriendsResponse(const Friends::SuggestedFriendsResponse& response) {
+  // A failed call has no list; an entry without a name cannot be shown or invited.
+  if (!response.SuggestedFriends.SuggestedFriends) return;
+  OrderedMap<std::string, UserPtr> suggested;
+  for (const auto& suggestion : *response.SuggestedFriends.SuggestedFriends) {
+    if (!suggestion.UserName || suggestion.UserName->empty()) continue;
+    if (suggested.contains(*suggestion.UserName)) {
+      return EngineLog::Error(fmt::format("InvitesTabController: two suggestions are named {}", *suggestion.UserName));
+    }
+    suggested.emplace(*suggestion.UserName, std::make_shared<User>(*suggestion.UserName, suggestion.UserId));
+  }
+  _model->ResetLastMetUsers(suggested);
+}
+
+void InvitesTabController::OnRemoveFriendSignalHandler(const Friends::RemoveFriendSuccessSignal& signal) {
+  _model->_searchResultUsers.Remove(signal.FriendId);
+  _model->_recommendedUsers.Remove(signal.FriendId);
+}
+
+void InvitesTabController::OnAddFriendSuccessSignalHandler(const Friends::AddFriendSuccessSignal& signal) {
+  const UserPtr& user = signal.Message.Friend;
+  if (!user) return;
+  if (_model->_searchResultUsers.ContainsKey(user->UserId)) _model->_searchResultUsers.Set(user->UserId, user);
+  if (_model->_recommendedUsers.ContainsKey(user->UserId)) _model->_recommendedUsers.Set(user->UserId, user);
+}
+
+// The factory.
+
+void InvitesTabFactory::OnInjected() {
+  _signalSubscriber->Subscribe<FriendListWindowClosedSignal>(_subscription, [this] { OnWindowClosed(); });
+}
+
+std::shared_ptr<InvitesTabModel> InvitesTabFactory::SetModel(const Source::FriendsConfig& friendsConfig) {
+  return std::make_shared<InvitesTabModel>(friendsConfig.RecommendedLimit);
+}
+
+std::shared_ptr<InvitesTabController> InvitesTabFactory::SetController(Ref<InvitesTabView> view,
+                                                                       std::shared_ptr<InvitesTabModel> model) {
+  return DiContainer->Create<InvitesTabController>(std::move(model), std::move(view));
+}
+
+void InvitesTabFactory::Create(Ref<InvitesTabView> view) {
+  if (!view) return;
+  const auto model = SetModel(Source::FriendsConfig::Load());
+  _disposable.push_back(SetController(view, model));
+  view->Init(model);
+}
+
+void InvitesTabFactory::OnWindowClosed() {
+  for (const auto& controller : std::exchange(_disposable, {})) controller->Dispose();
+}
+
+void InvitesTabFactory::Dispose() {
+  _subscription.End();
+  OnWindowClosed();
+}
+
+}  // namespace CV::Framework::FriendList

@@ -1,0 +1,76 @@
+#pragma once
+
+// The game's row of the friend list: a real friend with visits, a profile and gifts, or a townsperson with a portrait
+// and a friendship level.
+
+#include "social/friendlist/FriendListElement.h"
+
+namespace CV::Framework::ToastNotifications {
+class IToastManager;
+}
+namespace CV::Framework::Gifts {
+struct GiftsConfig;
+}
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+namespace Plumtide::Services::Gifts {
+class IPTDGiftService;
+class IPTDGiftServiceModel;
+}  // namespace Plumtide::Services::Gifts
+
+namespace Plumtide::Services::Friends {
+
+class IPTDFriendService;
+class IFriendServiceModel;
+class RealFriend;
+
+/// A real friend's row was tapped: the profile screen shows that player.
+struct FriendClickedSignal : Signal {
+  DESCRIBE(FriendClickedSignal, (Signal), (Username, UserId))
+
+  std::string Username;
+  int UserId = 0;
+};
+
+class FriendListElementComponent final : public CV::Framework::FriendList::FriendListElement {
+ protected:
+  void UpdateButtons() override;
+  void OnInit() override;
+  void OnDispose() override;
+  void OnUserChangedImpl(const CV::Framework::Friends::User& user) override;
+  std::string GetLastOnlineString(std::int64_t lastOnline, std::int64_t onlineSince) override;
+  void RequestRemoveFriend() override;
+  void ReceiveGift() override;
+  void SendGift() override;
+
+ private:
+  void ShowNpc(const CV::Framework::Friends::User& user);
+  void ShowRealFriend(const CV::Framework::Friends::User& user, const std::shared_ptr<RealFriend>& realFriend);
+  void UpdateReceiveGiftButton();
+  void UpdateSendGiftButton();
+  bool IsNpc() const;
+  void Visit();
+  void OnRowTapped();
+  static void ShowGroup(const Ref<Label>& label, bool shown);
+
+  Wired<Label> _friendshipLevel{this, "friendshipLevel", nullptr};
+  Wired<Label> _playerLevel{this, "playerLevel", nullptr};
+  Wired<Button> _visitButton{this, "visitButton"};
+  Wired<Node> _npcAvatarContainer{this, "npcAvatarContainer", nullptr};
+  Wired<Image> _npcAvatarImage{this, "npcAvatarImage", nullptr};
+  Wired<Button> _friendButton{this, "friendButton", nullptr};
+  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<IPTDFriendService> _friendService;
+  Inject<IFriendServiceModel> _friendServiceModel;
+  Inject<CV::Framework::Gifts::GiftsConfig> _giftsConfig;
+  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<Gifts::IPTDGiftService> _ptdGiftService;
+  Inject<Gifts::IPTDGiftServiceModel> _ptdGiftServiceModel;
+  std::shared_ptr<RealFriend> _realFriend;
+  Scope _listeners{this};
+  Scope _serviceDisposables{this};
+  Scope _userSubscriptions{this};
+};
+
+}  // namespace Plumtide::Services::Friends

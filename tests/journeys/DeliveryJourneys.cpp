@@ -1,0 +1,225 @@
+// Deliveries in the clubhouse, by taps against the local server: the vault that drops in with currencies, the truck
+// with a box of furniture, and what comes out of them.
+
+#include "clubhouse/catalog/ICatalogService.h"
+#include "clubhouse/delivery/IDeliveryItemsService.h"
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "clubhouse/map/CameraController.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/unboxing/UnBoxing.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
+#include "platform/host/Screen.h"
+#include "platform/widgets/Image.h"
+#include "server/economy/Mailbox.h"
+#include "server/economy/Products.h"
+#include "server/economy/Wallet.h"
+#include "shop/ShopSignals.h"
+#include "support/journey/Journey.h"
+#include "ui/inventory/IInventoryService.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using Scenes::Clubhouse::ClubhouseFeatures;
+using Scenes::Clubhouse::ClubhouseHudPresenter;
+using Scenes::Clubhouse::IWorldMapPresenter;
+using Scenes::Generic::TopBarCurrencyType;
+
+class Deliveries : public Journey {
+ protected:
+  /// Into the clubhouse, out of the way of the announcement that comes a few seconds after the first arrival.
+  void ArriveHome() {
+    Arrive();
+    player.WaitFor("world");
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+    StepFor(1s);
+  }
+
+  void Deliver(std::int64_t bundle) {
+    server->Change(UserId(), [&](auto& account) { server->Get<Server::Mailbox>().Deliver(account, bundle); });
+    StepFrames(5);
+  }
+
+  /// Out to the lobby and home again, where the clubhouse looks for what has come meanwhile.
+  void GoToTheLobbyAndBack() {
+    player.Tap("clubhouseHud/play", 20s);
+    WaitForState(AppState::Lobby, 40s);
+    player.WaitFor("lobby");
+    StepFor(2s);
+    // Before cards are bought, the settings lead straight home.
+    player.Tap("topBar/settings");
+    WaitForState(AppState::Clubhouse, 40s);
+    player.WaitFor("world");
+  }
+
+  /// As the catalog does: bought in the shop, delivered by mail.
+  void Buy(std::string_view asset) {
+    const auto item = Get<IInventoryService>().GetItemIdByAssetName(asset);
+    const std::int64_t bundle = Server::Products::CatalogBundle(static_cast<int>(item));
+    std::optional<bool> bought;
+    Get<Services::Clubhouse::Catalog::ICatalogService>().BuyItem(
+        bundle, server->Get<Server::Products>().FindBundle(bundle)->PriceId(),
+        {Lifetime::Forever(), [&](const CV::Framework::Shop::BuyCompleteSignal& signal) { bought = signal.Success; }});
+    ASSERT_TRUE(StepUntil([&] { return bought.has_value(); }) && *bought);
+    ASSERT_TRUE(StepUntil(
+        [] { return Get<Services::Clubhouse::Delivery::IDeliveryItemsService>().UnclaimedMailCount().Value() > 0; }));
+  }
+
+  static ClubhouseHudPresenter& Hud() { return Get<ClubhouseHudPresenter>(); }
+  static Scenes::Generic::TopBarComponentPresenter& TopBar() { return *Hud().TopBarPresenter(); }
+  static std::int64_t Shown(TopBarCurrencyType currency) { return TopBar().GetCurrencyCount(currency); }
+  static std::int64_t Held(CurrencyType currency) { return Get<IInventoryService>().GetCurrencyCount(currency); }
+  static bool IsHandedBack() {
+    return *Hud().EnabledClubhouseFeatures() == ClubhouseFeatures::All &&
+           Get<IWorldMapPresenter>().IsEventAvailable() && !TopBar().IsManual() && !TopBar().IsAnimating();
+  }
+};
+
+TEST_F(Deliveries, CurrenciesAloneDropInAsAVaultThatOpensAndFliesThemIntoTheTopBar) {
+  ArriveHome();
+  const std::int64_t coins = Held(CurrencyType::Coins);
+  Deliver(Server::Products::LevelBundle(2));
+  GoToTheLobbyAndBack();
+
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("vault"); }, 20s));
+  StepFor(600ms);
+  player.Screenshot("vault-falling");
+  ASSERT_TRUE(StepUntil([&] { return TopBar().IsAnimating(); }, 20s));
+  EXPECT_LT(Shown(TopBarCurrencyType::Coins), Held(CurrencyType::Coins));
+  StepFor(400ms);
+  player.Screenshot("vault-opened");
+
+  ASSERT_TRUE(StepUntil([&] { return IsHandedBack() && !player.Sees("vault"); }, 20s));
+  EXPECT_GT(Held(CurrencyType::Coins), coins);
+  EXPECT_EQ(Shown(TopBarCurrencyType::Coins), Held(CurrencyType::Coins));
+  player.WaitFor("clubhouseHud/play");
+  player.Screenshot("vault-gone");
+}
+
+TEST_F(Deliveries, BoughtFurnitureComesByTruckAndPopsOutOfItsBox) {
+  ArriveHome();
+  Buy("BingoHall/c_bingo_caller_01");
+  // The catalog, closing after a purchase, sends the truck.
+  Get<IWorldMapPresenter>().OnCatalogClosed(true);
+  player.WaitFor("deliveryTruckBody", 10s);
+  StepFor(2s);
+  EXPECT_FALSE(*Hud().HudModel().IsBottomBarVisible);
+  player.Screenshot("delivery-truck");
+  player.WaitFor("unboxing/unboxedItem", 20s);
+  StepFor(300ms);
+  player.Screenshot("delivery-box-open");
+  // The item flies out of the box, after the currencies that came with it.
+  const auto revealed = [] {
+    const auto& views = Hud().UnBoxing()->ItemViews();
+    return !views.empty() && views[0] && views[0]->GetNode().Find("content")->Alpha() > 0.99f;
+  };
+  ASSERT_TRUE(StepUntil(revealed, 10s));
+  player.Screenshot("delivery-unboxed");
+  WalkThroughDeliveredItems();
+  ASSERT_TRUE(StepUntil([&] { return IsHandedBack() && !player.Sees("unboxing/unboxedItem"); }, 30s));
+  const auto item = Get<IInventoryService>().GetItemIdByAssetName("BingoHall/c_bingo_caller_01");
+  EXPECT_EQ(Get<IInventoryService>().GetItemEntitiesByClubItemId(item).size(), 1u);
+  player.WaitFor("clubhouseHud/play");
+  StepFor(1s);
+  player.Screenshot("delivery-done");
+}
+
+TEST_F(Deliveries, AUtilityItemOnItsSpotOpensItsBubbleAndTurnsSuppliesIntoItsConsumable) {
+  using namespace Services::Clubhouse;
+  constexpr int GiftStandSpot = 124;
+  ArriveHome();
+  const std::string bubble = fmt::format("utilityBubble_{}", GiftStandSpot);
+  LookAt(bubble);
+  ASSERT_TRUE(StepUntil([&] { return player.Sees(bubble + "/lock"); }, 5s));
+  // Another piece, or none, leaves the bubble locked and closed.
+  player.Tap(bubble + "/open");
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees(bubble + "/use"));
+
+  const auto id = Get<IInventoryService>().GetItemIdByAssetName("Entrance/c_entrance_giftstand_02");
+  server->Change(UserId(),
+                 [&](auto& account) { server->Get<Server::Wallet>().GiveItem(account, static_cast<int>(id)); });
+  ASSERT_TRUE(StepUntil([&] { return !Get<IInventoryService>().GetItemEntitiesByClubItemId(id).empty(); }));
+  const auto stand = Get<IInventoryService>().GetItemEntitiesByClubItemId(id).at(0);
+  // TODO(build-mode): place the stand by taps in build mode
+  const Task<bool> placed = Get<IClubHouseService>().NotifyItemSwapped(GiftStandSpot, *stand);
+  ASSERT_TRUE(StepUntil([&] { return placed.IsCompleted(); }) && placed.Result());
+  ASSERT_TRUE(StepUntil([&] { return !player.Sees(bubble + "/lock"); }, 5s));
+  LookAt(bubble);
+
+  const std::int64_t supplies = Held(CurrencyType::Supplies);
+  const std::int64_t presents = Held(CurrencyType::Present);
+  player.Tap(bubble + "/open");
+  StepFor(400ms);
+  // What this stand costs and gives, rather than what the first of its kind would.
+  EXPECT_EQ(player.TextOf(bubble + "/cost"), "35");
+  EXPECT_EQ(player.TextOf(bubble + "/gain"), "2");
+  player.Screenshot("utility-open");
+  player.Tap(bubble + "/use");
+  ASSERT_TRUE(StepUntil([&] { return Held(CurrencyType::Present) == presents + 2; }, 5s));
+  EXPECT_EQ(Held(CurrencyType::Supplies), supplies - 35);
+  ASSERT_TRUE(StepUntil([&] { return TopBar().IsAnimating(); }, 5s));
+  StepFor(300ms);
+  player.Screenshot("utility-used");
+  ASSERT_TRUE(StepUntil([&] { return !TopBar().IsManual() && !TopBar().IsAnimating(); }, 10s));
+  EXPECT_EQ(Shown(TopBarCurrencyType::Supplies), Held(CurrencyType::Supplies));
+  EXPECT_EQ(Shown(Scenes::Generic::ToTopBarCurrency(CurrencyType::Present)), presents + 2);
+
+  // Without the supplies for another use, its button waits; left alone, the bubble closes.
+  EXPECT_FALSE(player.Find(bubble + "/use")->GetComponent<Button>()->IsInteractable());
+  StepFor(3s);
+  EXPECT_FALSE(player.Sees(bubble + "/use"));
+}
+
+TEST_F(Deliveries, TheCompassTakesTheCameraToAnAreaAndShowsWhereItIs) {
+  ArriveHome();
+  player.Tap("compass/compassButton");
+  StepFor(500ms);
+  player.Screenshot("compass-open");
+  const auto interactable = [&](int area) {
+    return player.Find(fmt::format("compass/area{}", area))->GetComponent<Button>()->IsInteractable();
+  };
+  // The camera looks at the clubhouse and a corner of the market, which cannot be chosen.
+  EXPECT_FALSE(interactable(1));
+  EXPECT_TRUE(interactable(200));
+
+  player.Tap("compass/area200");
+  StepFor(300ms);
+  EXPECT_FALSE(player.Sees("compass/locations"));
+  ASSERT_TRUE(StepUntil(
+      [] { return Get<IWorldMapPresenter>().ClubhouseCameraController()->TownAreasChanged()->contains(200); }, 5s));
+  StepFor(1500ms);
+  // Zoomed in on the plaza alone, the compass shows its icon; the back key closes its panel.
+  const auto& camera = *Get<IWorldMapPresenter>().ClubhouseCameraController();
+  const Sprite before = player.Find("compass/compassIndicator")->GetComponent<Image>()->GetSprite();
+  for (int turn = 0; turn < 6 && camera.TownAreasChanged()->size() > 1; ++turn) {
+    player.TurnWheel(Screen::Size() / 2, 3);
+    StepFor(800ms);
+  }
+  ASSERT_EQ(camera.TownAreasChanged()->size(), 1u);
+  StepFrames(2);
+  EXPECT_NE(player.Find("compass/compassIndicator")->GetComponent<Image>()->GetSprite().Key(), before.Key());
+  player.Screenshot("compass-plaza");
+  player.Tap("compass/compassButton");
+  StepFor(500ms);
+  EXPECT_FALSE(interactable(200));
+  EXPECT_TRUE(interactable(1));
+  player.PressBack();
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees("compass/locations"));
+  player.Tap("compass/compassButton");
+  StepFor(500ms);
+  player.Tap("compass/area1");
+  StepFor(2s);
+  EXPECT_TRUE(Get<IWorldMapPresenter>().ClubhouseCameraController()->TownAreasChanged()->contains(1));
+}
+
+}  // namespace
+}  // namespace Testing
