@@ -71,9 +71,6 @@ void AccountRoutes::Initialize() {
   _web->On("POST users/{user}/account/cancel", this, &AccountRoutes::Cancel);
   // No account is ever archived here.
   _web->On("POST users/{user}/archive/unmark", Success());
-
-  // TODO(promotions): offer personal promotions
-  _web->On("GET users/{user}/personalpromotions", Json::Object());
 }
 
 Json AccountRoutes::PlatformConfig(const WebRequest&) {

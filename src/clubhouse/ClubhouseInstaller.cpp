@@ -38,6 +38,8 @@
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "services/support/SupportService.h"
+#include "shop/promotions/PromotionWindows.h"
+#include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/ui/PTDInboxWindow.h"
@@ -106,7 +108,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallClubhouseHud(container);
   container.Bind<Generic::StencilIndexManager>().NonLazy();
   container.Bind<CharacterAnimationManager>().NonLazy();
-  // TODO(shop): the shop's factory, mapper and content builder
+  UI::Shop::InstallShopWindows(container, true);
+  UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
   container.Bind<OwnClubhouseStrategy>().NonLazy();
   container.BindInstance(Share(_inputSystem.Get()));
   container.Bind<WorldPresenter>(Ref<WorldView>(_worldView), std::make_shared<WorldModel>())

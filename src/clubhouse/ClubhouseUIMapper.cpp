@@ -19,7 +19,6 @@ void ClubhouseUIMapper::Initialize() {
   Register<ClubhouseHudPresenter>(&IClubhouseFactory::CreateMainHud, &_clubhouseHudView);
   Register<SectionUnlockDialogPresenter>(&IClubhouseFactory::CreateUnlockDialogPresenter, &_sectionUnlockDialogView);
   // TODO(catalog): the catalog, keeping its view in _catalogPopUpView
-  // TODO(shop): the shop window
   _windowRegistration->Register<CV::Framework::UI::DialogController>(_dialogViewFactory.Get(),
                                                                      &CV::Framework::UI::DialogViewFactory::CreateView);
   _windowRegistration->Register<Generic::TopBarHidingDialogController>(

@@ -27,6 +27,9 @@
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
 #include "services/helpdesk/HelpshiftService.h"
+#include "shop/promotions/PromotionTrackers.h"
+#include "shop/promotions/PromotionsManager.h"
+#include "shop/purchasing/IPurchaseService.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
@@ -81,7 +84,8 @@ void ClubhouseHudPresenter::OnInjected() {
   _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
                                                                     [this](const auto&) { RefreshMailNotifyMarker(); });
   FollowDeliveries();
-  // TODO(promotions): show personal promotions once every feature is enabled again
+  _signalSubscriber->Subscribe<UI::PersonalPromotions::Signals::PromotionReady>(
+      _subscriptions, [this](const auto&) { OnPromotionReady(); });
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
                                                     [this](const auto&... args) { OnActiveWindowChanged(args...); });
   const auto& friends = _friendListServiceModel->Friends();
@@ -143,6 +147,23 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
     levelUps->ShowAvailableLevelUpPopUps();
   }
   RefreshFriendsNotifyMarker();
+  ShowPromotionWhenStoreIsReady();
+}
+
+Task<> ClubhouseHudPresenter::ShowPromotionWhenStoreIsReady() {
+  if (!_promotionsManager || !_purchaseService) co_return;
+  co_await EndOfFrame();
+  co_await WaitUntil([this] { return _purchaseService->IsInitialized(); });
+  _promotionsManager->TryOpenPromotionWindow();
+}
+
+// One wait at a time: the manager opens the best of those that are ready then.
+Task<> ClubhouseHudPresenter::OnPromotionReady() {
+  if (!_promotionsManager || std::exchange(_isWaitingForPromotion, true)) co_return;
+  co_await NextFrame();
+  co_await WaitUntil([this] { return *Model->EnabledClubhouseFeatures == ClubhouseFeatures::All; });
+  _isWaitingForPromotion = false;
+  _promotionsManager->TryOpenPromotionWindow();
 }
 
 void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {

@@ -15,6 +15,12 @@
 #include "framework/core/windows/WindowController.h"
 #include "ui/topbar/TopBarAttaching.h"
 
+namespace CV::Framework::PersonalPromotions {
+class IPromotionsManager;
+}
+namespace Plumtide::Services::Shop {
+class IPTDPurchaseService;
+}
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
@@ -156,6 +162,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnOpeningFinished();
   void OnDeliveryOpeningFailed();
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
+  Task<> ShowPromotionWhenStoreIsReady();
+  Task<> OnPromotionReady();
 
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
@@ -179,6 +187,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<ISignalSender> _signalSender;
   Inject<Container> _container;
+  /// Where the scene offers personal promotions.
+  InjectOptional<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
+  InjectOptional<Services::Shop::IPTDPurchaseService> _purchaseService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
   Inject<Services::Clubhouse::ISectionRewardService> _sectionRewardService;
@@ -217,6 +228,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Scope _subscriptions{this};
   /// What follows the view, which ends when the view closes.
   Scope _viewSubscriptions{this};
+  bool _isWaitingForPromotion = false;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

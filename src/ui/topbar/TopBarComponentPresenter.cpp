@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioSignals.h"
 #include "engine/audio/GenericAudioSignals.h"
-#include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/profile/IProfileManager.h"
@@ -14,7 +13,7 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/particles/TargetedParticleEmitter.h"
-#include "ui/toasts/ErrorToastData.h"
+#include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/ITopBarFeed.h"
 
 namespace Plumtide::Scenes::Generic {
@@ -314,9 +313,7 @@ void TopBarComponentPresenter::StopAnimatingNew() {
 // Buttons
 
 void TopBarComponentPresenter::OnAddButtonClicked() {
-  if (!FeaturesConfig::PaymentsEnabled()) return;
-  if (!_feed->IsStoreAvailable()) return _toastManager->OpenToast(ErrorToastData("Shop is unavailable"));
-  // TODO(shop): send ShopWindowOpened and open PTDShopWindowController; then show the button in TopBarCounter.qml
+  if (_shopWindowOpener) _shopWindowOpener->OpenShop();
 }
 
 void TopBarComponentPresenter::OnSettingsButtonClicked() {

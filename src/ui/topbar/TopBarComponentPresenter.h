@@ -31,6 +31,7 @@ class IInventoryService;
 namespace Plumtide::Scenes::Generic {
 
 class IGenericUiFactory;
+class IShopWindowOpener;
 class ITopBarFeed;
 class TargetedParticleEmitter;
 
@@ -133,6 +134,8 @@ class TopBarComponentPresenter final : public Engine::PanelPresenter<TopBarCompo
   InjectOptional<CV::Framework::SettingsWindow::ISettingsManager> _settingsManager;
   InjectOptional<CV::Framework::Profile::IProfileManager> _profileManager;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  /// Where the scene has a shop window.
+  InjectOptional<IShopWindowOpener> _shopWindowOpener;
 
   /// Unlike `Model` it outlasts Dispose, as windows may still ask.
   std::shared_ptr<TopBarComponentModel> _model;
