@@ -71,9 +71,6 @@ void AccountRoutes::Initialize() {
   _web->On("POST users/{user}/account/cancel", this, &AccountRoutes::Cancel);
   // No account is ever archived here.
   _web->On("POST users/{user}/archive/unmark", Success());
-
-  // TODO(promotions): offer personal promotions
-  _web->On("GET users/{user}/personalpromotions", Json::Object());
 }
 
 Json AccountRoutes::PlatformConfig(const WebRequest&) {
@@ -254,7 +251,7 @@ std::string AccountRoutes::NameFault(const std::string& name, const Account* own
   // A round tells its winners by name, and a townsperson by a number.
   if (TryParse<double>(name)) return "A name needs a letter.";
   const Account* holder = _store->FindByName(name);
-  return holder != nullptr && holder != owner ? "That name is taken." : "";
+  return holder != nullptr && holder != owner ? "Username already exists" : "";
 }
 
 std::string AccountRoutes::EmailFault(const std::string& email, const Account* owner) const {

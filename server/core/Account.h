@@ -77,6 +77,14 @@ struct Payment {
   DESCRIBE(Payment, (), (ReceiptHash, Bundle, Delivered))
 };
 
+/// What has become of a personal promotion.
+struct PromotionRecord {
+  std::int64_t OfferedAt = 0;
+  /// The game's last word: "trigger", "accept", "abort", or "decline" or "buy", after which it is gone.
+  std::string Status;
+  DESCRIBE(PromotionRecord, (), (OfferedAt, Status))
+};
+
 struct TradeRecord {
   std::int64_t Period = 0;
   /// By the option's place, how often it was used.
@@ -157,6 +165,8 @@ struct Account {
   /// By trade node.
   std::map<int, TradeRecord> Trades;
   std::optional<CardTicket> Ticket;
+  /// By promotion.
+  std::map<int, PromotionRecord> Promotions;
 
   std::map<int, BuddyState> Buddies;
   /// By user id, or by a townsperson's friend id.
@@ -172,7 +182,7 @@ struct Account {
            (Id, Name, Email, IsGuest, IsResident, Newsletter, Renames, AvatarVersion, CreatedAt, LastSeenAt, LastId,
             Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
             Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Ticket, Buddies, Friendships,
-            Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers))
+            Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions))
 };
 
 }  // namespace Plumtide::Server

@@ -16,6 +16,7 @@
 #include "server/core/PasswordChecks.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Profile.h"
+#include "server/economy/Promotions.h"
 #include "server/economy/Shop.h"
 #include "server/economy/VideoRewards.h"
 #include "server/economy/Wallet.h"
@@ -40,6 +41,7 @@ void BindModules(Container& modules) {
   modules.Bind<Profile>();
   modules.Bind<Wallet>();
   modules.Bind<Shop>();
+  modules.Bind<Promotions>();
   modules.Bind<Clubhouse>();
   modules.Bind<GameModes>();
   modules.Bind<Parties>();

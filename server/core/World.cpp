@@ -124,6 +124,7 @@ std::shared_ptr<World> World::Load() {
   FromJson(ReadFile("catalog.json")["categories"], world->Catalog);
   FromJson(ReadFile("utilities.json")["utilities"], world->Utilities);
   FromJson(ReadFile("shop.json")["categories"], world->Shop);
+  FromJson(ReadFile("promotions.json")["promotions"], world->Promotions);
   const Json levels = ReadFile("levels.json");
   FromJson(levels["levels"], world->Levels);
   FromJson(levels["friendshipLevels"], world->FriendshipLevels);
@@ -157,6 +158,11 @@ void World::Check() const {
     }
   }
   for (const ShopTab& tab : Shop) CheckOffers(*this, tab.Bundles);
+  RequireUnique(Promotions, &PromotionInfo::Id);
+  for (const PromotionInfo& promotion : Promotions) {
+    Require(!promotion.Hooks.empty() && promotion.Hours > 0, "a promotion needs a hook and hours");
+    CheckOffers(*this, {promotion.Bundle});
+  }
   for (const auto* offers : {&Utilities, &TutorialBundles, &Social.Gifts}) CheckOffers(*this, *offers);
 
   CheckMissions(*this);

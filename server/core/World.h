@@ -63,12 +63,20 @@ struct Offer {
   std::string StoreProduct;
   std::string Tag;
   int Limit = 0;
+  /// The player level from which the shop sells it.
+  int Level = 0;
+  /// A sale's tag and its text, such as 1 and "-40%".
+  int SaleTag = 0;
+  std::string SaleText;
+  /// A sale runs in rounds of this many days, each ending at midnight UTC.
+  int SaleDays = 0;
   // What it takes to win a prize: a player level, and a level of friendship with a townsperson, by the NPC's id.
   int PlayerLevel = 0;
   int Npc = 0;
   int Friendship = 0;
   DESCRIBE(Offer, (),
-           (Item, Price, Gives, NameKey, IconId, Cents, StoreProduct, Tag, Limit, PlayerLevel, Npc, Friendship))
+           (Item, Price, Gives, NameKey, IconId, Cents, StoreProduct, Tag, Limit, Level, SaleTag, SaleText, SaleDays,
+            PlayerLevel, Npc, Friendship))
 };
 
 struct CollectionInfo {
@@ -88,8 +96,31 @@ struct CatalogCategory {
 
 struct ShopTab {
   int NameKey = 0;
+  /// The player levels that see it; 0 for no bound.
+  int Level = 0;
+  int MaxLevel = 0;
   std::vector<Offer> Bundles;
-  DESCRIBE(ShopTab, (), (NameKey, Bundles))
+  DESCRIBE(ShopTab, (), (NameKey, Level, MaxLevel, Bundles))
+};
+
+/// A personal promotion, which each player of its level, and of an account at least `AfterHours` old, is offered once,
+/// for its hours, from the first time that the game asks.
+struct PromotionInfo {
+  int Id = 0;
+  /// When the game may show it: "OnLogin", "ShopOpened", "ShopClosed", "OutOfEnergy" with an amount, or
+  /// "SectionUnlocked_" with a section type.
+  std::vector<std::string> Hooks;
+  int Priority = 0;
+  int Hours = 0;
+  int Level = 0;
+  int AfterHours = 0;
+  std::string TrackingTag;
+  /// May hold "<price>".
+  std::string PriceText;
+  std::string ButtonText;
+  Offer Bundle;
+  DESCRIBE(PromotionInfo, (),
+           (Id, Hooks, Priority, Hours, Level, AfterHours, TrackingTag, PriceText, ButtonText, Bundle))
 };
 
 struct LevelInfo {
@@ -223,6 +254,7 @@ struct World {
   std::vector<CatalogCategory> Catalog;
   std::vector<Offer> Utilities;
   std::vector<ShopTab> Shop;
+  std::vector<PromotionInfo> Promotions;
   std::vector<LevelInfo> Levels;
   std::vector<LevelInfo> FriendshipLevels;
   std::vector<NpcInfo> Npcs;

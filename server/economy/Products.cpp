@@ -18,6 +18,7 @@ enum CategoryType : int {
   Catalog = 10100,
   InGameShop = 10200,
   UtilityItems = 10300,
+  Promotions = 10400,
   SectionUnlocking = 20100,
   LevelGifts = 40100,
   MissionRewards = 40200,
@@ -31,11 +32,13 @@ constexpr std::int16_t ClientStore = 2;
 /// The ids of a product's lines are its own with two more digits.
 constexpr std::int64_t LinesPerProduct = 100;
 
-void RequireLevel(Products::Product& product, int level) {
-  if (level > 0)
-    product.constraint = {
-        {SGameShopProducts::Constraint{ConstraintType::level, level, std::numeric_limits<std::int32_t>::max()}}};
+void RequireLevel(Products::Product& product, int level, int maxLevel = 0) {
+  if (level > 0 || maxLevel > 0)
+    product.constraint = {{SGameShopProducts::Constraint{
+        ConstraintType::level, level, maxLevel > 0 ? maxLevel : std::numeric_limits<std::int32_t>::max()}}};
 }
+
+constexpr std::int64_t Day = 24 * 60 * 60;
 
 template <class Matches>
 const Bundle* FirstOf(const std::map<std::int64_t, Bundle>& bundles, Matches matches) {
@@ -83,12 +86,29 @@ void Products::AddCatalog() {
 void Products::AddShop() {
   AddCategory(GameShopRoot, InGameShop, InGameShop);
   for (const ShopTab& tab : _world.Shop) {
-    AddCategory(InGameShop, FirstShopTabId + tab.NameKey, 0).info.name = tab.NameKey;
+    Product& category = AddCategory(InGameShop, FirstShopTabId + tab.NameKey, 0);
+    category.info.name = tab.NameKey;
+    RequireLevel(category, tab.Level, tab.MaxLevel);
     for (const Offer& offer : tab.Bundles) {
       Bundle bundle = BundleOf(ShopBundle(offer.NameKey), offer);
       bundle.InShop = true;
+      bundle.Level = offer.Level;
+      bundle.Once = offer.Limit == 1;
+      if (!offer.Item.empty()) bundle.Item = _world.Item(offer.Item).Id;
       AddBundle(FirstShopTabId + tab.NameKey, bundle, true);
+      Product& product = _products[bundle.Id];
+      RequireLevel(product, bundle.Level);
+      if (bundle.Once) product.purchaseLimit = {.type = PurchaseLimitType::personal, .maxValue = 1};
+      if (bundle.SaleTag != 0) product.info.tags = {{Tag{bundle.SaleTag, bundle.SaleText}}};
     }
+  }
+
+  // Sold only through the promotions that offer them.
+  AddCategory(GameShopRoot, Promotions, Promotions);
+  for (const PromotionInfo& promotion : _world.Promotions) {
+    Bundle bundle = BundleOf(ShopBundle(promotion.Bundle.NameKey), promotion.Bundle);
+    bundle.InShop = true;
+    AddBundle(Promotions, bundle, true);
   }
 
   AddCategory(GameShopRoot, UtilityItems, UtilityItems);
@@ -165,6 +185,9 @@ Bundle Products::BundleOf(std::int64_t id, const Offer& offer) const {
           .StoreProduct = offer.StoreProduct,
           .Cents = offer.Cents,
           .Tag = offer.Tag,
+          .SaleTag = offer.SaleTag,
+          .SaleText = offer.SaleText,
+          .SaleDays = offer.SaleDays,
           .NameKey = offer.NameKey,
           .IconId = offer.IconId};
 }
@@ -213,6 +236,13 @@ const Bundle* Products::SoldAs(std::string_view storeProduct) const {
 Products::Product Products::ProductFor(const Account& player, std::int64_t id) const {
   Product product = _products.at(id);
   if (product.purchaseLimit) product.purchaseLimit->value = player.BoughtOnce.contains(id) ? 0 : 1;
+  const Bundle* bundle = FindBundle(id);
+  if (bundle != nullptr && bundle->SaleDays > 0) {
+    const std::int64_t period = bundle->SaleDays * Day;
+    const std::int64_t end = (Now() / period + 1) * period;
+    product.lifetime =
+        SGameShopProducts::Lifetime{static_cast<std::int32_t>(end - period), static_cast<std::int32_t>(end)};
+  }
   return product;
 }
 

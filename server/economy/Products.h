@@ -25,6 +25,11 @@ struct Bundle {
   /// The id of the utility item that makes it, which must stand in the clubhouse.
   int MadeBy = 0;
   std::string Tag;
+  /// Sold once to each player.
+  bool Once = false;
+  int SaleTag = 0;
+  std::string SaleText;
+  int SaleDays = 0;
   int NameKey = 0;
   int IconId = 0;
   /// Whether the buy command serves it. Sections and the tutorial's trade have commands of their own.
@@ -56,6 +61,10 @@ class Products {
   const Bundle* FindBundle(std::int64_t id) const { return Find(_bundles, id); }
   const Bundle* Tagged(std::string_view tag) const;
   const Bundle* SoldAs(std::string_view storeProduct) const;
+  /// Furniture of the catalog, which each player buys once.
+  static bool IsCatalogItem(const Bundle& bundle) {
+    return bundle.Item != 0 && bundle.Id == CatalogBundle(bundle.Item);
+  }
 
   Nio::SGameShopProducts TreeFor(const Account& player) const;
   /// With the purchases that this player has left.

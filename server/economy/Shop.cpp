@@ -57,6 +57,8 @@ void Shop::Buy(Account& player, const CGameShopBuy& order, SGameShopBuy& reply) 
     RefuseUnless(payment != nullptr && payment->Bundle == bundle->Id, IllegalOperation);
     // A client that died before it heard the answer asks again, and must hear a success to finish with the store.
     if (std::exchange(payment->Delivered, true)) return;
+    // It has been paid for, so it is delivered even if the player had it already.
+    if (bundle->Once) player.BoughtOnce.insert(bundle->Id);
   }
 
   if (order.deliveryType == DeliveryType::mail) {
@@ -65,15 +67,18 @@ void Shop::Buy(Account& player, const CGameShopBuy& order, SGameShopBuy& reply) 
     _wallet->Give(player, *bundle);
   }
   reply.purchaseUUID = Crypto::NewGuid();
-  if (bundle->Item != 0) {
+  // The client learns what it can no longer buy.
+  if (bundle->Once || _products->IsCatalogItem(*bundle)) {
     const Products::Product bought = _products->ProductFor(player, bundle->Id);
-    reply.products = {{bought, _products->ProductFor(player, bought.children->front())}};
+    reply.products = {{bought}};
+    if (bundle->Item != 0) reply.products->push_back(_products->ProductFor(player, bought.children->front()));
   }
 }
 
 void Shop::Charge(Account& player, const Bundle& bundle) {
   RefuseUnless(_wallet->LevelOf(player) >= bundle.Level, NotAvailableProduct);
-  RefuseUnless(bundle.Item == 0 || player.BoughtOnce.insert(bundle.Id).second, NotAvailableProduct);
+  const bool once = bundle.Once || _products->IsCatalogItem(bundle);
+  RefuseUnless(!once || player.BoughtOnce.insert(bundle.Id).second, NotAvailableProduct);
   RefuseUnless(bundle.MadeBy == 0 || HasPlaced(player, bundle.MadeBy), IllegalOperation);
   RefuseUnless(_wallet->Take(player, bundle.Price), NotEnoughMoney);
 }

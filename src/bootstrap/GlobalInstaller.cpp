@@ -57,12 +57,15 @@
 #include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
+#include "platform/json/ConfigAsset.h"
 #include "platform/outside/DevicePermissions.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
+#include "profile/screen/ProfileScreen.h"
 #include "profile/settings/SettingsService.h"
+#include "profile/settingswindow/SettingsManager.h"
 #include "protocol/client/PTProtocolVersionProvider.h"
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
@@ -77,6 +80,10 @@
 #include "services/support/SupportInstaller.h"
 #include "services/tracking/AttManager.h"
 #include "shop/ShopInstaller.h"
+#include "shop/promotions/PromotionWindows.h"
+#include "shop/promotions/PromotionsService.h"
+#include "shop/ui/ShopFactory.h"
+#include "shop/ui/ShopHelper.h"
 #include "social/SocialInstaller.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListProxy.h"
@@ -144,7 +151,8 @@ void FrameworkBinding(Container& container) {
 
   Scenes::Generic::PTDLevelUpInstaller::InstallSettings(container);
 
-  // TODO(shop): PTDShopBundleIconsConfig
+  container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
+      Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
 
   Scenes::Generic::PushNotifications::InstallPTDNotifications(container);
 
@@ -164,6 +172,7 @@ void FrameworkBinding(Container& container) {
 
 void BindGame(Container& container) {
   Services::Shop::InstallPtdPurchasing(container);
+  Services::Shop::InstallStoreSheet(container);
 
   Services::Game::InstallLobbyService(container);
 
@@ -245,7 +254,7 @@ void BindOutsideServices(Container& container) {
   Services::Helpshift::InstallPTDHelpshift(container);
   Services::Support::InstallPtdSupport(container);
 
-  // TODO(shop): personal promotions
+  Services::PersonalPromotions::InstallPersonalPromotions(container);
 
   CV::Framework::Crashlytics::InstallCrashlytics(container);
 
@@ -304,8 +313,12 @@ void RegisterViews() {
   Scenes::Results::RegisterResultsViews();
   Services::Friends::RegisterFriendLevelUpViews();
   Scenes::Lobby::RegisterLobbyViews();
+  Scenes::Clubhouse::UI::Shop::RegisterShopViews();
+  Scenes::Clubhouse::UI::PersonalPromotions::RegisterPromotionViews();
   Scenes::Generic::Missions::RegisterMissionViews();
   Services::Helpshift::RegisterHelpDeskViews();
+  Scenes::Generic::Settings::RegisterSettingsWindowViews();
+  Scenes::Generic::Profile::RegisterProfileScreenViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -34,11 +34,16 @@
 #include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "profile/screen/ProfileScreen.h"
+#include "profile/settingswindow/SettingsManager.h"
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "services/support/SupportService.h"
+#include "shop/promotions/PromotionWindows.h"
+#include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
+#include "social/inbox/ui/PTDInboxWindow.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -83,7 +88,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::Npc::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  // TODO(profile): the profile screen and the settings
+  Generic::Profile::InstallProfileScreen(container);
+  Generic::Settings::InstallSettingsWindow(container);
   Services::Friends::InstallFriendListWindows(container);
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
@@ -91,7 +97,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::InstallPTDToasts(container);
   Generic::Missions::InstallMissionsUi(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
-  // TODO(inbox): the inbox's windows
+  Services::Inbox::PtdInboxInstaller::InstallBindings(container);
   Town::InstallTownMapUi(container);
   container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
@@ -102,7 +108,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallClubhouseHud(container);
   container.Bind<Generic::StencilIndexManager>().NonLazy();
   container.Bind<CharacterAnimationManager>().NonLazy();
-  // TODO(shop): the shop's factory, mapper and content builder
+  UI::Shop::InstallShopWindows(container, true);
+  UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
   container.Bind<OwnClubhouseStrategy>().NonLazy();
   container.BindInstance(Share(_inputSystem.Get()));
   container.Bind<WorldPresenter>(Ref<WorldView>(_worldView), std::make_shared<WorldModel>())
@@ -127,6 +134,7 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<DeliveryView, DeliveryTruck, DeliveryBox, DeliveryVault>();
   ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
   RegisterHudViews();
+  Services::Inbox::PtdInboxInstaller::RegisterViews();
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -24,7 +24,6 @@ void ClubhouseUIMapper::Initialize() {
                                                        &Factory::Catalog::ICatalogFactory::GetCatalogPopUp);
   // Made now, so that its carousel is built before the first opening.
   _catalogFactory->GetCatalogPopUp(nullptr);
-  // TODO(shop): the shop window
   _windowRegistration->Register<CV::Framework::UI::DialogController>(_dialogViewFactory.Get(),
                                                                      &CV::Framework::UI::DialogViewFactory::CreateView);
   _windowRegistration->Register<Generic::TopBarHidingDialogController>(

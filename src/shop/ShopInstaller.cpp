@@ -13,6 +13,7 @@
 #include "shop/purchasing/PtdPurchaseService.h"
 #include "shop/purchasing/Purchaser.h"
 #include "shop/purchasing/PurchasingInitializer.h"
+#include "shop/purchasing/StoreSheet.h"
 
 namespace Plumtide::Services::Shop {
 
@@ -38,5 +39,7 @@ void InstallPtdPurchasing(Container& container) {
   container.Bind<Purchaser>().NonLazy();
   container.Bind<PaymentsProxy>();
 }
+
+void InstallStoreSheet(Container& container) { container.Bind<StoreSheet>(); }
 
 }  // namespace Plumtide::Services::Shop

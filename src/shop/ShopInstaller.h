@@ -18,5 +18,7 @@ namespace Plumtide::Services::Shop {
 void InstallPtdShop(Container& container);
 /// What the shop needs for real money: the store and the payments call.
 void InstallPtdPurchasing(Container& container);
+/// The store's own purchase dialog, in which the player buys, cancels or declines. Without it the store pays at once.
+void InstallStoreSheet(Container& container);
 
 }  // namespace Plumtide::Services::Shop

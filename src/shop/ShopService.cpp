@@ -9,6 +9,13 @@
 
 namespace CV::Framework::Shop {
 
+std::string FailureReasonOf(const GameShopBuyErrorInfo& error) {
+  std::string_view reason = error.ErrorMessage;
+  reason = reason.substr(0, reason.find(", "));
+  if (const auto colon = reason.find(':'); colon != std::string_view::npos) reason.remove_prefix(colon + 1);
+  return std::string(reason);
+}
+
 void ShopService::Initialize() {
   _messageSubscriber->Subscribe(_listening, this, &ShopService::OnGameShopProductsSync);
   _messageSubscriber->Subscribe(_listening, this, &ShopService::OnGameShopUpdateSync);

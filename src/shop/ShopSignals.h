@@ -18,6 +18,11 @@ struct GameShopBuyErrorInfo {
   DESCRIBE(GameShopBuyErrorInfo, (), (ErrorCode, ErrorMessage))
 };
 
+/// The reason that a failure names: "Reason:UserCancelled, Message:…", as the store reports one, gives
+/// "UserCancelled", and a bare reason such as "NOT_ENOUGH_MONEY" stands as it is.
+std::string FailureReasonOf(const GameShopBuyErrorInfo& error);
+inline bool IsUserCancellation(const GameShopBuyErrorInfo& error) { return FailureReasonOf(error) == "UserCancelled"; }
+
 /// The catalog has changed already.
 struct ShopUpdatedSignal : Signal {
   DESCRIBE(ShopUpdatedSignal, (Signal), (AddedProducts, RemovedProducts, UpdatedProducts))

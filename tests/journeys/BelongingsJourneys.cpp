@@ -303,6 +303,7 @@ TEST_P(InterruptedPurchase, IsDeliveredOnceAfterTheNextStart) {
   ASSERT_TRUE(StepUntil([] { return Get<IStore>().WithId(StoreProduct).has_value(); }));
   server.Faults().Delay(GetParam(), 1h);
   BuyDiamonds();
+  player.Tap("store/buy");
   StepFor(1s);
   ASSERT_TRUE(IsPendingInStore());
 

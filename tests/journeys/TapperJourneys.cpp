@@ -42,6 +42,8 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   std::printf("PLUMTIDE_SEED=%u\n", seed);
   const auto trail = [&] { return fmt::format("after {}", fmt::join(taps, ", ")); };
   Arrive();
+  // The store's own dialog may be cancelled or declined, which the store reports as a failed purchase.
+  AllowError("OnPurchaseFailed");
 
   Seconds idle{};
   int tapped = 0;

@@ -175,7 +175,7 @@ TEST_F(Accounts, AreCreatedRenamedLinkedAndRemoved) {
         .Body["error"]
         .Dump();
   };
-  EXPECT_EQ(create("ilvara", "a@b.c", "longenough"), R"("That name is taken.")");
+  EXPECT_EQ(create("ilvara", "a@b.c", "longenough"), R"("Username already exists")");
   EXPECT_EQ(create("<b>Bo", "a@b.c", "longenough"), R"("A name is made of letters and digits.")");
   EXPECT_EQ(create("Jörg", "a.b.c", "longenough"), R"("That is no e-mail address.")");
   EXPECT_EQ(create("Jörg", "a@b.c", "longenough"), "null");

@@ -247,5 +247,54 @@ TEST_F(Economy, AResidentAcceptsAtOnceAndIsNoLongerSuggested) {
   EXPECT_THAT(suggested.Dump(), Not(testing::HasSubstr("Ilvara")));
 }
 
+TEST_F(Economy, TheShopsSaleRunsOutOnItsDayItsOneOffIsSoldOnceAndItsFurnitureWaitsForItsLevel) {
+  const auto& products = server->Get<Products>();
+  const auto chest = products.ProductFor(server.AccountOf(player.Id), Products::ShopBundle(501));
+  ASSERT_TRUE(chest.lifetime && chest.purchaseLimit);
+  EXPECT_EQ(chest.lifetime->endDate % (7 * 24 * 3600), 0);
+  EXPECT_GT(chest.lifetime->endDate, Now());
+  EXPECT_EQ(chest.info.tags->at(0).type, 1);
+  EXPECT_EQ(chest.purchaseLimit->value, 1);
+  EXPECT_FALSE(products.ProductFor(server.AccountOf(player.Id), Products::ShopBundle(101)).constraint);
+
+  const std::int64_t stand = Products::ShopBundle(404);
+  EXPECT_EQ(products.ProductFor(server.AccountOf(player.Id), stand).constraint->at(0)->min, 3);
+  Give(player, {{"Diamonds", 100}});
+  EXPECT_EQ(Buy(stand), 1);
+  server->Change(player.Id, [&](Account& account) { account.Experience += 2000; });
+  EXPECT_EQ(Buy(stand), 0);
+  EXPECT_EQ(Buy(stand), 0);
+  EXPECT_EQ(player.Await<SAddGameItem>().itemId, ItemId("Entrance/c_entrance_giftstand_03"));
+}
+
+TEST_F(Economy, PromotionsAreOfferedFromTheirLevelUntilTheyAreDeclinedBoughtOrOver) {
+  const auto offers = [&] {
+    std::vector<int> ids;
+    const Json reply = player.Call("GET", "users/{user}/personalpromotions").Body;
+    for (const Json& offer : reply["PersonalPromotions"].Elements())
+      ids.push_back(static_cast<int>(offer["id"].AsInteger()));
+    return ids;
+  };
+  const auto report = [&](int id, std::string status) {
+    return player.Call("PUT", "users/{user}/personalpromotions/" + std::to_string(id), {{"status", std::move(status)}})
+        .Body["Success"]
+        .AsBool();
+  };
+  server->Change(player.Id, [&](Account& account) { account.Experience += 100; });
+  EXPECT_THAT(offers(), testing::IsEmpty()) << "a new account";
+  server->Change(player.Id, [&](Account& account) { account.CreatedAt -= 25 * 3600; });
+  EXPECT_THAT(offers(), testing::ElementsAre(1, 2, 3, 4, 5));
+
+  EXPECT_TRUE(report(1, "trigger"));
+  EXPECT_TRUE(report(2, "decline"));
+  EXPECT_TRUE(report(3, "buy"));
+  EXPECT_TRUE(report(4, "abort"));
+  EXPECT_FALSE(report(4, "sold"));
+  EXPECT_FALSE(report(9, "trigger"));
+  EXPECT_TRUE(report(2, "accept"));
+  server->Change(player.Id, [&](Account& account) { account.Promotions.at(5).OfferedAt -= 400 * 3600; });
+  EXPECT_THAT(offers(), testing::ElementsAre(1, 4));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -42,7 +42,7 @@ TEST_F(NameRoutes, ANameThatReadsLikeATakenOneIsTaken) {
         .Dump();
   };
   EXPECT_EQ(create("Ｊörg"), "null");
-  EXPECT_EQ(create("JO\u0308RG"), R"("That name is taken.")");
+  EXPECT_EQ(create("JO\u0308RG"), R"("Username already exists")");
   EXPECT_EQ(create("Jörg\u200B"), R"("A name is made of letters and digits.")");
   EXPECT_EQ(player.Call("GET", "users", {{"name", "jörg"}}).Body["users"].Elements().size(), 1U);
 }

@@ -22,6 +22,8 @@ class ClubhouseHudModel final : public WindowModel {
   ReactiveProperty<bool> HasNewFriendRequests;
   ReactiveProperty<int> OnlineFriendsAmount;
   ReactiveProperty<bool> LiveChatButtonActive;
+  /// While mails other than rewards are enabled.
+  ReactiveProperty<bool> InboxButtonActive;
   ReactiveProperty<int> LiveChatNotificationsAmount;
 };
 

@@ -29,10 +29,15 @@
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
 #include "services/helpdesk/HelpshiftService.h"
+#include "shop/promotions/PromotionTrackers.h"
+#include "shop/promotions/PromotionsManager.h"
+#include "shop/purchasing/IPurchaseService.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/IInboxService.h"
+#include "social/inbox/InboxFeatureConfig.h"
+#include "social/inbox/ui/PTDInboxWindow.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
@@ -81,7 +86,8 @@ void ClubhouseHudPresenter::OnInjected() {
   _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
                                                                     [this](const auto&) { RefreshMailNotifyMarker(); });
   FollowDeliveries();
-  // TODO(promotions): show personal promotions once every feature is enabled again
+  _signalSubscriber->Subscribe<UI::PersonalPromotions::Signals::PromotionReady>(
+      _subscriptions, [this](const auto&) { OnPromotionReady(); });
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
                                                     [this](const auto&... args) { OnActiveWindowChanged(args...); });
   const auto& friends = _friendListServiceModel->Friends();
@@ -120,6 +126,9 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
   view.CatalogButtonClicked.Subscribe(_viewSubscriptions, [this] { OpenCatalog(); });
+  Model->InboxButtonActive = _inboxFeatureConfig->NonRewardMailsEnabled();
+  _inboxFeatureConfig->Initialized.Subscribe(
+      _viewSubscriptions, [this] { Model->InboxButtonActive = _inboxFeatureConfig->NonRewardMailsEnabled(); });
   view.MissionButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnMissionButtonClicked(); });
   view.SocialButtonClicked.Subscribe(_viewSubscriptions, [this] { OnSocialButtonClicked(); });
   // TODO(registration): their buttons
@@ -142,6 +151,23 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
     levelUps->ShowAvailableLevelUpPopUps();
   }
   RefreshFriendsNotifyMarker();
+  ShowPromotionWhenStoreIsReady();
+}
+
+Task<> ClubhouseHudPresenter::ShowPromotionWhenStoreIsReady() {
+  if (!_promotionsManager || !_purchaseService) co_return;
+  co_await EndOfFrame();
+  co_await WaitUntil([this] { return _purchaseService->IsInitialized(); });
+  _promotionsManager->TryOpenPromotionWindow();
+}
+
+// One wait at a time: the manager opens the best of those that are ready then.
+Task<> ClubhouseHudPresenter::OnPromotionReady() {
+  if (!_promotionsManager || std::exchange(_isWaitingForPromotion, true)) co_return;
+  co_await NextFrame();
+  co_await WaitUntil([this] { return *Model->EnabledClubhouseFeatures == ClubhouseFeatures::All; });
+  _isWaitingForPromotion = false;
+  _promotionsManager->TryOpenPromotionWindow();
 }
 
 void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
@@ -395,7 +421,8 @@ void ClubhouseHudPresenter::OnSocialButtonClicked() {
 
 void ClubhouseHudPresenter::OnInboxButtonClicked() {
   if (!IsConnectedAndLoggedIn()) return;
-  // TODO(inbox): open the inbox window while InboxEnabled and NonRewardMailsEnabled, and only then mark the mails
+  if (!_inboxFeatureConfig->InboxEnabled() || !_inboxFeatureConfig->NonRewardMailsEnabled()) return;
+  WindowManager->Open<Services::Inbox::PTDInboxWindowController>(nullptr, true);
   MarkMailsAsViewed();
 }
 

@@ -17,6 +17,12 @@
 #include "ui/highlight/HighlightGlowComponent.h"
 #include "ui/topbar/TopBarAttaching.h"
 
+namespace CV::Framework::PersonalPromotions {
+class IPromotionsManager;
+}
+namespace Plumtide::Services::Shop {
+class IPTDPurchaseService;
+}
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
@@ -30,7 +36,8 @@ struct HelpshiftMainConfig;
 }  // namespace CV::Framework::Helpshift
 namespace CV::Framework::Inbox {
 class IInboxServiceModel;
-}
+class IInboxFeatureConfig;
+}  // namespace CV::Framework::Inbox
 namespace Plumtide::Services::Clubhouse::Catalog {
 struct OpenCatalogSignal;
 }
@@ -163,6 +170,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnOpeningFinished();
   void OnDeliveryOpeningFailed();
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
+  Task<> ShowPromotionWhenStoreIsReady();
+  Task<> OnPromotionReady();
 
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
@@ -191,6 +200,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<ISignalSender> _signalSender;
   Inject<Container> _container;
+  /// Where the scene offers personal promotions.
+  InjectOptional<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
+  InjectOptional<Services::Shop::IPTDPurchaseService> _purchaseService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
   Inject<Services::Clubhouse::ISectionRewardService> _sectionRewardService;
@@ -200,6 +212,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
+  Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
   Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
   Inject<CV::Framework::Helpshift::HelpshiftServiceModel> _helpshiftModel;
@@ -208,10 +221,9 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
   Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
 
-  // TODO(profile): the hub's settings window; make the settings button available once it opens there
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
       std::make_shared<Generic::TopBarAttachmentSettings>(
-          Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = false});
+          Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
   Ref<CatalogPopUpPresenter> _catalogPresenter;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Game::GamesPlayedData>> _gamesPlayed;
@@ -233,6 +245,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Scope _subscriptions{this};
   /// What follows the view, which ends when the view closes.
   Scope _viewSubscriptions{this};
+  bool _isWaitingForPromotion = false;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

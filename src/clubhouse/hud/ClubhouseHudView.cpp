@@ -18,8 +18,6 @@ void ClubhouseHudView::OnStartEvent() {
 void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
   _missionButton->SetActive(true);
   _socialButton->SetActive(CV::Framework::Core::FeaturesConfig::FriendListEnabled());
-  // TODO(inbox): show the inbox button while mails other than rewards are enabled
-  _inboxButton->SetActive(false);
   // TODO(registration): show the button while the bonus can be had and every feature is enabled
   _registrationButton->SetActive(false);
 
@@ -27,6 +25,7 @@ void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
   model.IsBuildModeActive.Subscribe(this, [this](bool) { Model->IsCompassActive = false; });
   model.IsBottomBarVisible.Subscribe(this, [this](bool visible) { _bottomBarAnimator->SetBool("hidden", !visible); });
   model.LiveChatButtonActive.Subscribe(this, [this](bool active) { _liveChatButton->SetActive(active); });
+  model.InboxButtonActive.Subscribe(this, [this](bool active) { _inboxButton->SetActive(active); });
   SubscribeToAll({this, [this] { ShowMarker(*_catalogMarker, *Model->HasNewCatalogPages); }}, model.HasNewCatalogPages);
   SubscribeToAll({this, [this] { ShowMarker(*_inboxMarker, *Model->HasNewMail); }}, model.HasNewMail);
   SubscribeToAll({this, [this] { ShowMarker(*_missionMarker, *Model->HasNewMissions); }}, model.HasNewMissions);

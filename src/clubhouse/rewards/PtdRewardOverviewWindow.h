@@ -33,7 +33,7 @@ class PtdRewardOverviewWindowItem final : public CV::Framework::Inventory::Rewar
   Wired<Seconds> _startDelayPerItem{this, "startDelayPerItem", 0.5s};
 };
 
-class PtdRewardOverviewWindowView final : public CV::Framework::Inventory::RewardOverviewWindowView {
+class PtdRewardOverviewWindowView : public CV::Framework::Inventory::RewardOverviewWindowView {
  public:
   Event<Ref<PtdRewardOverviewWindowItem>, int> ItemFinishedAnimating;
 

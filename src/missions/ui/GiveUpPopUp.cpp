@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/core/signals/SignalBus.h"
+#include "shop/ui/ShopWindow.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -22,7 +24,8 @@ void PTDGiveUpPopupController::OnApplyView(PTDGiveUpPopupView& view) {
   const bool found = _missionsShopManager->TryGetSkipMissionPrice(group, currencySubtype, priceAmount);
   SetPrice(currencySubtype, priceAmount);
   view.ShowPrice(found);
-  // TODO(shop): close without giving up when the shop window opens
+  // The shop's add buttons stay usable over the pop-up; it goes without giving the mission up.
+  _signalSubscriber->Subscribe<Clubhouse::UI::Shop::Signals::ShopWindowOpened>(this, [this](const auto&) { Close(); });
 }
 
 void PTDGiveUpPopupController::SetPrice(std::int64_t currencySubtype, std::int64_t priceAmount) {

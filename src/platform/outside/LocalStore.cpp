@@ -64,8 +64,24 @@ std::optional<StoreProduct> LocalStore::WithId(const std::string& id) const {
   return product;
 }
 
-void LocalStore::InitiatePurchase(const std::string& id) {
-  After(PaymentTime, {this, [this, id] { Pay(id); }}, TimeKind::Unscaled);
+void LocalStore::InitiatePurchase(const std::string& id) { Purchase(id); }
+
+Task<> LocalStore::Purchase(std::string id) {
+  const StoreProductMetadata* product = Find(_products, id);
+  if (_prompt && product != nullptr && !NextFailure) {
+    switch (co_await _prompt->Ask(*product)) {
+      case StoreAnswer::Buy:
+        break;
+      case StoreAnswer::Cancel:
+        NextFailure = PurchaseFailureReason::UserCancelled;
+        break;
+      case StoreAnswer::Decline:
+        NextFailure = PurchaseFailureReason::PaymentDeclined;
+        break;
+    }
+  }
+  co_await DelayUnscaled(PaymentTime);
+  Pay(id);
 }
 
 void LocalStore::Pay(const std::string& id) {

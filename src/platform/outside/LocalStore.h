@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/container/Inject.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/outside/Store.h"
 
@@ -10,7 +11,8 @@ namespace Platform {
 /// Stands in for the app store: it charges nothing and contacts nobody. Its prices are the config asset
 /// "Store/LocalStore", and its unconfirmed purchases are kept in the data folder.
 ///
-/// Buying a product whose last purchase is unconfirmed tells of that one again.
+/// Buying a product whose last purchase is unconfirmed tells of that one again. Where a prompt is bound, the player
+/// buys, cancels or declines in it, as in the store's own dialog.
 class LocalStore final : public Object, public IStore {
  public:
   DESCRIBE_BASES(LocalStore, IStore)
@@ -30,10 +32,12 @@ class LocalStore final : public Object, public IStore {
   std::optional<PurchaseFailureReason> NextFailure;
 
  private:
+  Task<> Purchase(std::string id);
   void Pay(const std::string& id);
   void Announce(const std::string& id);
   void SavePending() const;
 
+  InjectOptional<IStorePrompt> _prompt;
   OrderedMap<std::string, StoreProductMetadata> _products;
   /// Transaction ids by product.
   std::map<std::string, std::string> _pending;

@@ -64,6 +64,16 @@ struct PurchaseFailureDescription {
   std::string Message;
 };
 
+/// What the player answers in the store's own purchase dialog.
+enum class StoreAnswer { Buy, Cancel, Decline };
+
+/// The purchase dialog of the store's stand-in.
+class IStorePrompt {
+ public:
+  virtual ~IStorePrompt() = default;
+  virtual Task<StoreAnswer> Ask(StoreProductMetadata product) = 0;
+};
+
 /// The app store's billing service.
 class IStore {
  public:

@@ -138,7 +138,7 @@ void PaidPurchases::OnPaymentResponse(const Purchasing::PaymentResponse& respons
   if (!response.Success) {
     const HttpClient::ErrorInfo error = response.ErrorInfo.value_or(HttpClient::ErrorInfo());
     CVLog::LogError(ShopLogType::Purchasing, "IAP failed: {0}", error.ToString());
-    return _signalSender->Send(BuyCompleteSignal{.ErrorInfo = {{error.Code, error.Message.value_or("")}}});
+    return Fail(response.ProductID, {error.Code, error.Message.value_or("")});
   }
   BuyInfo* info = Find(Purchases(), response.ProductID);
   if (info == nullptr || info->TransactionId.empty()) return;
@@ -181,9 +181,18 @@ void PaidPurchases::PurchaseCompleted(const Product& product, const std::string&
                                                 .ProductId = product.Definition.Id});
 }
 
-void PaidPurchases::PurchaseFailed(const std::optional<Product>&, const std::string& reason) {
+void PaidPurchases::PurchaseFailed(const std::optional<Product>& product, const std::string& reason) {
   CVLog::Log(ShopLogType::Purchasing, "IAP: purchase failed");
-  _signalSender->Send(BuyCompleteSignal{.ErrorInfo = {{0, reason}}});
+  Fail(product ? product->Definition.Id : "", {0, reason});
+}
+
+// Those who started the purchase know it by its bundle, so the failure names it where it is known.
+void PaidPurchases::Fail(const std::string& productId, const GameShopBuyErrorInfo& error) {
+  const BuyInfo* info = productId.empty() ? nullptr : Find(Purchases(), productId);
+  _signalSender->Send(BuyCompleteSignal{.ProductId = info != nullptr ? info->Bundle : 0,
+                                        .PriceId = info != nullptr ? info->Price : 0,
+                                        .Source = info != nullptr ? info->Source : 0,
+                                        .ErrorInfo = error});
 }
 
 }  // namespace CV::Framework::Shop

@@ -9,6 +9,7 @@
 #include "platform/container/Inject.h"
 #include "platform/core/OrderedMap.h"
 #include "shop/IShopService.h"
+#include "shop/ShopSignals.h"
 #include "shop/purchasing/IPurchaseService.h"
 
 namespace CV::Framework::Core {
@@ -93,6 +94,7 @@ class PaidPurchases final : public Object,
   void RequestToken(const std::string& productId, const BuyInfo& info, const Payment& payment);
   void RequestDelivery(const std::string& productId, const BuyInfo& info);
   void OnPaymentResponse(const Purchasing::PaymentResponse& response);
+  void Fail(const std::string& productId, const GameShopBuyErrorInfo& error);
 
   Inject<IMessageNotifySender> _messageNotifySender;
   Inject<ISignalSender> _signalSender;

@@ -29,20 +29,21 @@ struct GetIapProductsResponseDto {
 Task<> PaymentsProxy::OnRequest(PaymentRequest request) {
   if (!FeaturesConfig::PaymentsEnabled()) {
     CVLog::LogError(Responses, "payments feature disabled");
-    co_return Fail({.Type = ErrorType::Unknown, .Message = "Payments temporarily disabled. Please try again later."});
+    co_return Fail({.Type = ErrorType::Unknown, .Message = "Payments temporarily disabled. Please try again later."},
+                   request.ProductID);
   }
 
   auto [error, reply] = co_await PostRequestWithToken<PaymentResponseDto>("payments", ParametersOf(request));
   if (!error && !reply) {
     CVLog::LogError(Responses, "Payments response null.");
-    co_return Fail({.Type = ErrorType::Data, .Message = "payments response is null"});
+    co_return Fail({.Type = ErrorType::Data, .Message = "payments response is null"}, request.ProductID);
   }
   if (!error && (!reply->Result || reply->PaymentToken.empty())) {
     error = {.Type = ErrorType::Api, .Message = reply->Error.value_or("the payment was not accepted")};
   }
   if (error) {
     CVLog::LogError(Responses, "PaymentRequest failed due to following reason: {0}", error->Message);
-    co_return Fail(*error);
+    co_return Fail(*error, request.ProductID);
   }
 
   auto response = HttpClient::ResponseFor<PaymentResponse>(std::nullopt);
@@ -64,8 +65,11 @@ HttpClient::Parameters PaymentsProxy::ParametersOf(const PaymentRequest& request
   return parameters;
 }
 
-void PaymentsProxy::Fail(HttpClient::ErrorInfo error) {
-  SignalSender->Send(HttpClient::ResponseFor<PaymentResponse>(std::move(error)));
+void PaymentsProxy::Fail(HttpClient::ErrorInfo error, std::string productId) {
+  auto response = HttpClient::ResponseFor<PaymentResponse>(std::move(error));
+  // So that the purchase that failed is known.
+  response.ProductID = std::move(productId);
+  SignalSender->Send(response);
 }
 
 void PurchaseProxy::OnInitialize() {

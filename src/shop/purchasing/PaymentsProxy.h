@@ -16,7 +16,7 @@ class PaymentsProxy final : public HttpClient::AccessTokenProxy {
   void OnDispose() override { _listening.Renew(); }
   Task<> OnRequest(PaymentRequest request);
   HttpClient::Parameters ParametersOf(const PaymentRequest& request) const;
-  void Fail(HttpClient::ErrorInfo error);
+  void Fail(HttpClient::ErrorInfo error, std::string productId);
 
   Scope _listening{this};
 };

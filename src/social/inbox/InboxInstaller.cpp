@@ -7,6 +7,7 @@
 #include "social/inbox/InboxFeatureConfig.h"
 #include "social/inbox/InboxHandlers.h"
 #include "social/inbox/PTDInboxService.h"
+#include "social/inbox/ui/InboxWindow.h"
 
 namespace CV::Framework::Inbox {
 
@@ -14,7 +15,9 @@ void InboxInstaller::Install(Container& container) {
   InstallWindowSystem(container);
   InstallSignals(container);
   InstallMessages(container);
-  // TODO(inbox windows): InboxWindowFactory, InboxWindowMapper, MailFactory
+  container.Bind<InboxWindowFactory>();
+  container.Bind<InboxWindowMapper>().NonLazy();
+  container.Bind<DefaultMailFactoryManager>();
   container.Bind<InboxService>().NonLazy();
   container.Bind<InboxServiceModel>().NonLazy();
   container.Bind<InboxFeatureConfig>().NonLazy();

@@ -5,14 +5,15 @@
 
 #include "engine/audio/AudioSignals.h"
 #include "engine/audio/GenericAudioSignals.h"
-#include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
+#include "framework/profile/IProfileManager.h"
+#include "framework/settings/ISettingsManager.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/particles/TargetedParticleEmitter.h"
-#include "ui/toasts/ErrorToastData.h"
+#include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/ITopBarFeed.h"
 
 namespace Plumtide::Scenes::Generic {
@@ -85,7 +86,10 @@ TopBarComponentPresenter::TopBarComponentPresenter(
 
 void TopBarComponentPresenter::OnApplyView(TopBarComponentView& view) {
   view.AddButtonClicked.Subscribe(this, &TopBarComponentPresenter::OnAddButtonClicked);
-  // TODO(profile): let view.LevelButton show the profile pop-up, in scenes that bind an IProfileManager
+  view.SetLevelOpensProfile(static_cast<bool>(_profileManager));
+  view.LevelButton->Clicked.Subscribe(this, [this] {
+    if (_profileManager) _profileManager->ShowProfilePopUp();
+  });
   view.SettingsButton->Clicked.Subscribe(this, &TopBarComponentPresenter::OnSettingsButtonClicked);
   view.InventoryButton->Clicked.Subscribe(this, &TopBarComponentPresenter::OnInventoryButtonClicked);
   _model->AttachmentSettings = DefaultTopBarSettings();
@@ -309,14 +313,12 @@ void TopBarComponentPresenter::StopAnimatingNew() {
 // Buttons
 
 void TopBarComponentPresenter::OnAddButtonClicked() {
-  if (!FeaturesConfig::PaymentsEnabled()) return;
-  if (!_feed->IsStoreAvailable()) return _toastManager->OpenToast(ErrorToastData("Shop is unavailable"));
-  // TODO(shop): send ShopWindowOpened and open PTDShopWindowController; then show the button in TopBarCounter.qml
+  if (_shopWindowOpener) _shopWindowOpener->OpenShop();
 }
 
 void TopBarComponentPresenter::OnSettingsButtonClicked() {
-  // TODO(profile): without an action of the screen's own, show the pop-up of the scene's settings manager
-  _openSettingsPopUp();
+  if (_openSettingsPopUp) return _openSettingsPopUp();
+  if (_settingsManager) _settingsManager->ShowSettingsPopUp();
 }
 
 void TopBarComponentPresenter::OnInventoryButtonClicked() {

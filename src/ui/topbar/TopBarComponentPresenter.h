@@ -15,6 +15,12 @@ class IUserModel;
 class IWindowController;
 class IWindowManager;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Profile {
+class IProfileManager;
+}
+namespace CV::Framework::SettingsWindow {
+class ISettingsManager;
+}
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
@@ -25,6 +31,7 @@ class IInventoryService;
 namespace Plumtide::Scenes::Generic {
 
 class IGenericUiFactory;
+class IShopWindowOpener;
 class ITopBarFeed;
 class TargetedParticleEmitter;
 
@@ -124,7 +131,11 @@ class TopBarComponentPresenter final : public Engine::PanelPresenter<TopBarCompo
   Inject<ITopBarFeed> _feed;
   Inject<ISignalSender> _signalSender;
   Inject<IWindowManager> _windowManager;
+  InjectOptional<CV::Framework::SettingsWindow::ISettingsManager> _settingsManager;
+  InjectOptional<CV::Framework::Profile::IProfileManager> _profileManager;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  /// Where the scene has a shop window.
+  InjectOptional<IShopWindowOpener> _shopWindowOpener;
 
   /// Unlike `Model` it outlasts Dispose, as windows may still ask.
   std::shared_ptr<TopBarComponentModel> _model;

@@ -90,10 +90,13 @@ void TopBarComponentView::RefreshButtons() {
   const auto settings = Model ? *Model->AttachmentSettings : nullptr;
   InventoryButton->SetInteractable((!settings || settings->InventoryButtonInteractable) &&
                                    _inventoryButtonInteractableOverride);
-  // TODO(profile): let the level take its tap again once it opens the profile pop-up
-  constexpr bool levelOpensProfile = false;
-  LevelButton->SetInteractable(levelOpensProfile && (!settings || settings->ProfileButtonAvailable) &&
+  LevelButton->SetInteractable(_levelOpensProfile && (!settings || settings->ProfileButtonAvailable) &&
                                _profileButtonInteractableOverride);
+}
+
+void TopBarComponentView::SetLevelOpensProfile(bool opens) {
+  _levelOpensProfile = opens;
+  RefreshButtons();
 }
 
 void TopBarComponentView::SetInventoryButtonInteractableOverride(bool interactable) {

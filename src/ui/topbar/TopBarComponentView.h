@@ -23,6 +23,8 @@ class TopBarComponentView final : public Engine::PanelView<TopBarComponentModel>
   /// These can forbid what the active window's settings allow.
   void SetInventoryButtonInteractableOverride(bool interactable);
   void SetProfileButtonInteractableOverride(bool interactable);
+  /// Only a scene with a profile screen lets the level open it.
+  void SetLevelOpensProfile(bool opens);
 
   void SetExperience(std::int64_t experience) { LevelFillComponent->SetToExperience(experience); }
   void SetPotentialExperience(std::int64_t experience) { PotentialLevelFillComponent->SetToExperience(experience); }
@@ -56,6 +58,7 @@ class TopBarComponentView final : public Engine::PanelView<TopBarComponentModel>
   Tween _showTopBarTween;
   bool _inventoryButtonInteractableOverride = true;
   bool _profileButtonInteractableOverride = true;
+  bool _levelOpensProfile = false;
   Scope _modelSubscriptions{this};
 };
 

@@ -18,6 +18,7 @@
 #include "missions/ui/MissionsUiContracts.h"
 #include "services/helpdesk/HelpshiftService.h"
 #include "social/friends/FriendListServiceModel.h"
+#include "social/inbox/InboxFeatureConfig.h"
 #include "social/inbox/InboxServiceModel.h"
 #include "support/FakeDeliveries.h"
 #include "support/FakeWorld.h"
@@ -119,6 +120,15 @@ class HelpDeskRecorder final : public CV::Framework::Helpshift::IHelpshiftServic
   std::vector<std::string> Shown;
 };
 
+/// Every kind of mail is on.
+struct AllMailsOn final : Object, CV::Framework::Inbox::IInboxFeatureConfig {
+  DESCRIBE_BASES(AllMailsOn, IInboxFeatureConfig)
+
+  bool InboxEnabled() const override { return true; }
+  bool NonRewardMailsEnabled() const override { return true; }
+  bool RewardMailsEnabled() const override { return true; }
+};
+
 class Hud : public SharedUiTest {
  protected:
   explicit Hud(int roundsPlayed = 0) {
@@ -127,6 +137,7 @@ class Hud : public SharedUiTest {
     Services->Bind<Surroundings>();
     Services->BindInstance(deliveries);
     Services->Bind<CV::Framework::Inbox::InboxServiceModel>();
+    Services->Bind<AllMailsOn>();
     Services->Bind<CV::Framework::FriendList::FriendListServiceModel>();
     Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
     Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();

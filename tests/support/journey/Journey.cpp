@@ -71,6 +71,16 @@ void Journey::Quit() {
   StepFrames(2);
 }
 
+void Journey::TapTopBarAdd(std::string_view slot) const {
+  for (const auto& button : player.TappableButtons()) {
+    if (button->Name() != "add") continue;
+    for (Ref<Node> above = button->Parent(); above; above = above->Parent()) {
+      if (above->Name() == slot) return player.TapAt(button->ScreenPosition());
+    }
+  }
+  throw std::runtime_error("No add button in " + std::string(slot));
+}
+
 void Journey::WalkThroughDeliveredItems() const {
   player.Tap("swapMenu/swapMenuShowItems", 30s);
   constexpr int MostItems = 40;

@@ -41,6 +41,9 @@ class Journey : public testing::Test, public InGame {
 
   /// Drags the map, as a player would, until the item is near the middle of the screen or the map's edge is reached.
   void LookAt(std::string_view path) const;
+  /// Taps the add button of the top bar's counter in that slot ("slot2"); each slot has two counters, of which one
+  /// shows.
+  void TapTopBarAdd(std::string_view slot) const;
 
   /// After a box is unboxed: asks build mode to show the new items, and takes each with Done until the menu closes.
   void WalkThroughDeliveredItems() const;

@@ -7,6 +7,7 @@ InputField {
     property alias placeholder: hint.text
     property alias placeholderKey: hint.textKey
     property bool invalid: false
+    readonly property Item hintLabel: hint
 
     width: 560
     height: Theme.tapSize

@@ -53,12 +53,6 @@ Item {
         }
         Picture { id: currencyImage; width: height; height: parent.height }
 
-        Item {
-            anchors.fill: parent
-            // TODO(shop): show the button, once it has the shop window to open
-            visible: false
-
-            IconButton { id: addButton; objectName: "add"; x: parent.width - 72; width: Theme.tapSize; icon: "plus"; color: Theme.go }
-        }
+        IconButton { id: addButton; objectName: "add"; x: parent.width - 72; width: Theme.tapSize; icon: "plus"; color: Theme.go }
     }
 }

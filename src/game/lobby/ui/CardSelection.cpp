@@ -16,6 +16,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/tooltip/TextTooltipView.h"
+#include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Plumtide::Scenes::Lobby {
@@ -202,7 +203,7 @@ void CardSelectionPanelPresenter::Buy(const CardPackEntityPtr& entry) {
 
 void CardSelectionPanelPresenter::OnShopClicked() {
   View->HideSpeechBubble();
-  // TODO(shop): open the shop window
+  _shopWindowOpener->OpenShop();
 }
 
 void CardSelectionPanelPresenter::OnChangeGameModeClicked() {

@@ -35,6 +35,7 @@ class ILobbyService;
 }
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
+class IShopWindowOpener;
 class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic
 
@@ -163,6 +164,7 @@ class CardSelectionPanelPresenter final
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Lobby::SelectedCardsData>> _selectedCardsData;
   Inject<CV::Framework::Core::ISignalSender> _signalSender;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<Generic::IShopWindowOpener> _shopWindowOpener;
 
   Ref<Generic::TopBarComponentPresenter> _topBarComponentPresenter;
   Scope _cardPackSubscriptions{this};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/DynamicInjection.h"
+#include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/time/Epoch.h"
 #include "framework/core/time/TimerPool.h"
@@ -296,8 +297,7 @@ void CardSelectionPanelView::UpdateButtons() {
     return;
   }
   const bool canAfford = *Model->CanAffordCurrentCardPack;
-  // TODO(shop): show the shop button for what the player cannot afford
-  _shopButton->GetNode().SetActive(false);
+  _shopButton->GetNode().SetActive(!canAfford && FeaturesConfig::PaymentsEnabled());
   _cardPackBuyButton->GetNode().SetActive(true);
   _cardPackBuyButton->SetInteractable(canAfford && !**Model->HasBoughtCards);
 }

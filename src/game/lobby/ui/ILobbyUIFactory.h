@@ -33,7 +33,6 @@ class ILobbyUIFactory {
   virtual Task<Ref<CardComponent>> CreateCard(Services::Lobby::CardType cardType, Ref<Node> parent) = 0;
   virtual Task<Ref<FriendButton>> CreateFriendButton(Ref<Node> parent) = 0;
   virtual Task<Sprite> LoadPowerUpSprite(Services::Lobby::PowerUpData powerUpData) = 0;
-  // TODO(shop): CreateShopWindow, once there is a shop window to open
   /// None if the mode has no such background.
   virtual Task<Sprite> LoadBackgroundSprite(std::string backgroundName) = 0;
 };

@@ -25,6 +25,10 @@
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "profile/screen/ProfileScreen.h"
+#include "profile/settingswindow/SettingsManager.h"
+#include "shop/promotions/PromotionWindows.h"
+#include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
@@ -38,7 +42,8 @@ namespace Plumtide::Scenes::Lobby {
 void LobbyInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
-  // TODO(profile): the profile screen and the settings windows
+  Generic::Profile::InstallProfileScreen(container);
+  Generic::Settings::InstallSettingsWindow(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   Generic::InstallPTDToasts(container);
@@ -46,7 +51,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Services::Friends::FriendInstaller::InstallBindings(container);
   Services::Friends::InstallKitFriendListWindows(container);
   CV::Framework::UI::InstallDialogs(container);
-  // TODO(shop): the personal promotions
+  Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
 
   CV::Framework::Inventory::InstallInventoryWindows(container);
   container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();
@@ -59,7 +64,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<LobbyBootstrap>().NonLazy().ExecutionOrder(1000);
 
   Generic::Missions::InstallMissionsUi(container);
-  // TODO(shop): the shop window's content builder, factory and mapper
+  Clubhouse::UI::Shop::InstallShopWindows(container, true);
 }
 
 void LobbyUIMapper::Initialize() {

@@ -28,6 +28,7 @@
 #include "profile/avatars/IAvatarService.h"
 #include "profile/levelup/ILevelUpManager.h"
 #include "shop/ShopSignals.h"
+#include "shop/promotions/PromotionsManager.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/inventory/IInventoryService.h"
@@ -196,7 +197,7 @@ void LobbyScreenPresenter::OnApplyView(LobbyScreenView& view) {
   _signalSubscriber->Subscribe<Services::Shop::StartRealPurchaseSignal>(_serviceSubscriptions, [this](const auto&) {
     if (*Model->LobbyState == LobbyState::Matchmaking) _lobbyService->LeaveMatchmaking();
   });
-  // TODO(shop): open the personal promotion when one is ready
+  _promotionsManager->OpenWhenReady(_serviceSubscriptions);
 }
 
 void LobbyScreenPresenter::UpdateDisplayedCurrencies() {

@@ -49,6 +49,9 @@ namespace Plumtide::Scenes::Generic {
 class TopBarComponentView;
 }
 
+namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
+class PTDPersonalPromotionsManager;
+}
 namespace Plumtide::Scenes::Lobby {
 
 class CardSelectionPanelPresenter;
@@ -168,6 +171,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   Inject<CV::Framework::Core::IUserModel> _profileModel;
   Inject<CV::Framework::Core::ISignalSender> _signalSender;
   Inject<CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<Clubhouse::UI::PersonalPromotions::PTDPersonalPromotionsManager> _promotionsManager;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Lobby::SelectedCardsData>> _selectedCardsData;

@@ -13,6 +13,8 @@
 #include "game/results/ui/ResultsUIFactory.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
+#include "shop/promotions/PromotionWindows.h"
+#include "shop/ui/ShopFactory.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
@@ -66,7 +68,8 @@ void ResultsInstaller::InstallBindings(Container& container) {
   Generic::InstallPTDToasts(container);
   InstallDialogs(container);
   Generic::InstallInventoryPopUp(container);
-  // TODO(shop): the shop's mapper and factory, and the personal promotions
+  Clubhouse::UI::Shop::InstallShopWindows(container, false);
+  Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
   CV::Framework::Inventory::InstallInventoryWindows(container);
   container.Bind<ResultsUIFactory>().NonLazy();
   container.Bind<ResultsUIMapper>().NonLazy();

@@ -21,6 +21,7 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "protocol/common/LevelCommands.h"
 #include "shop/catalog/ShopModel.h"
+#include "shop/promotions/PromotionsManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Plumtide::Scenes::Results {
@@ -107,7 +108,7 @@ void ResultsScreenPresenter::OnApplyInputData() {
 }
 
 void ResultsScreenPresenter::OnApplyView(ResultsScreenView& view) {
-  // TODO(shop): open a personal promotion that becomes ready meanwhile over the screen
+  _promotionsManager->OpenWhenReady(this);
   const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
   view.PlayButtonText().SetText(localization.GetTextOrKey("btn_playagain"));
 

@@ -29,6 +29,9 @@ namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
 
+namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
+class PTDPersonalPromotionsManager;
+}
 namespace Plumtide::Scenes::Results {
 
 class ResultsScreenModel final : public WindowModel {
@@ -127,6 +130,7 @@ class ResultsScreenPresenter final : public WindowController<ResultsScreenView, 
   Inject<Engine::Audio::IMusicManager> _musicManager;
   Inject<Services::Results::IResultService> _resultService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
+  Inject<Clubhouse::UI::PersonalPromotions::PTDPersonalPromotionsManager> _promotionsManager;
   Inject<ISignalSender> _signalSender;
 
   Scope _clickSubscriptions{this};

@@ -201,7 +201,6 @@ void FriendListElementComponent::Visit() {
 void FriendListElementComponent::OnRowTapped() {
   const auto user = CurrentUser();
   if (!user || user->IsNpc) return;
-  // TODO(profile): the profile screen opens that player's profile on this signal
   _signalSender->Send(FriendClickedSignal{.Username = user->UserName, .UserId = user->UserId});
 }
 

@@ -1,0 +1,64 @@
+import Plumtide.Engine
+import Plumtide.Kit
+
+// Help: the questions that players often ask, a mail to support, and the live chat.
+PopUpWindow {
+    objectName: "helpPopUp"
+
+    View { type: "PTDHelpPopUpView"; property Item closeButton: frame.closeButton }
+
+    PopUpFrame {
+        id: frame
+
+        anchors.centerIn: parent
+        width: 1300
+        height: 900
+        titleKey: "lbl_settings_help"
+
+        Well {
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 32 }
+            color: Theme.white
+
+            ScrollView {
+                id: scroll
+
+                objectName: "scroll"
+                anchors { fill: parent; margins: 24 }
+
+                Column {
+                    id: itemParent
+
+                    width: scroll.width
+                    spacing: 16
+                }
+            }
+        }
+
+        Row {
+            id: buttons
+
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+            spacing: 40
+
+            SlabButton { id: supportButton; objectName: "support"; width: 420; icon: "mail"; textKey: "lbl_settings_support" }
+            SlabButton {
+                id: liveChatButton
+
+                objectName: "liveChat"
+                width: 420
+                color: Theme.go
+                icon: "heart"
+                textKey: "lbl_settings_livechat"
+
+                Badge {
+                    id: liveChatNotification
+
+                    anchors { right: parent.right; top: parent.top; margins: -14 }
+                    BodyText { id: liveChatNotificationText; anchors { centerIn: parent; verticalCenterOffset: -3 } color: Theme.white; size: 28 }
+                }
+            }
+        }
+
+        LoadingOverlay { id: loader }
+    }
+}

@@ -1,0 +1,63 @@
+#include "server/economy/Promotions.h"
+
+#include "platform/text/Numbers.h"
+#include "server/economy/Products.h"
+#include "server/economy/Wallet.h"
+
+namespace Plumtide::Server {
+namespace {
+
+constexpr std::int64_t Hour = 60 * 60;
+/// After these the promotion is not offered again.
+const std::set<std::string, std::less<>> FinalStatuses{"buy", "decline"};
+
+Json OfferOf(const PromotionInfo& promotion, std::int64_t remaining) {
+  Json layout = Json::Object({{"priceText", promotion.PriceText},
+                              {"buttonText", promotion.ButtonText},
+                              {"image", ""},
+                              {"virtualCurrency", Json()}});
+  return Json::Object({{"id", promotion.Id},
+                       {"trackingTag", promotion.TrackingTag},
+                       {"deliveryHook", ToJson(promotion.Hooks)},
+                       {"priority", promotion.Priority},
+                       {"remainingTime", remaining},
+                       {"pricepointID", promotion.Bundle.StoreProduct},
+                       {"headerButtonText", ""},
+                       {"triggerAction", ""},
+                       {"bundleId", Products::ShopBundle(promotion.Bundle.NameKey)},
+                       {"layoutSettings", std::move(layout)}});
+}
+
+}  // namespace
+
+void Promotions::Initialize() {
+  _web->On("GET users/{user}/personalpromotions", this, &Promotions::Offers);
+  _web->On("PUT users/{user}/personalpromotions/*", this, &Promotions::SetStatus);
+}
+
+Json Promotions::Offers(Account& caller, const WebRequest&) {
+  Json offers = Json::Array();
+  const std::int64_t now = Now();
+  for (const PromotionInfo& promotion : _world->Promotions) {
+    if (_wallet->LevelOf(caller) < promotion.Level || now - caller.CreatedAt < promotion.AfterHours * Hour) continue;
+    PromotionRecord& record =
+        caller.Promotions.try_emplace(promotion.Id, PromotionRecord{.OfferedAt = now}).first->second;
+    const std::int64_t remaining = record.OfferedAt + promotion.Hours * Hour - now;
+    if (remaining <= 0 || FinalStatuses.contains(record.Status)) continue;
+    offers.Add(OfferOf(promotion, remaining));
+  }
+  return Json::Object({{"PersonalPromotions", std::move(offers)}});
+}
+
+Json Promotions::SetStatus(Account& caller, const WebRequest& request) {
+  const std::optional<int> id = TryParse<int>(request.Path.back());
+  PromotionRecord* record = id ? Find(caller.Promotions, *id) : nullptr;
+  const std::string status = request.Field("status");
+  static const std::set<std::string, std::less<>> Known{"trigger", "decline", "click", "accept", "abort", "buy"};
+  if (record == nullptr || !Known.contains(status)) return Json::Object({{"Success", false}});
+  // What is final stays so: a purchase may report "buy" after the window has declined nothing.
+  if (!FinalStatuses.contains(record->Status)) record->Status = status;
+  return Json::Object({{"Success", true}});
+}
+
+}  // namespace Plumtide::Server

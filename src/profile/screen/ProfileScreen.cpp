@@ -1,0 +1,248 @@
+#include "profile/screen/ProfileScreen.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/PtdFactory.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/shared/IUserModel.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "platform/container/Container.h"
+#include "platform/scene/ViewTypes.h"
+#include "profile/avatars/FbAvatarLoaders.h"
+#include "profile/avatars/IAvatarService.h"
+#include "profile/player/IPTDProfileModel.h"
+#include "profile/screen/ChangeAvatarDialog.h"
+#include "social/friends/ui/FriendListElementComponent.h"
+#include "ui/factories/IClubItemFactory.h"
+#include "ui/inventory/IInventoryService.h"
+#include "ui/inventory/InventoryPopUpController.h"
+
+namespace Plumtide::Scenes::Generic::Profile {
+namespace {
+
+std::vector<int> WithoutEmptyPlaces(std::vector<int> ids) {
+  std::erase_if(ids, [](int id) { return id <= 0; });
+  return ids;
+}
+
+class PTDProfileScreenFactory final : public Engine::PtdFactory {
+ public:
+  DESCRIBE_BASES(PTDProfileScreenFactory, PtdFactory)
+
+  static constexpr const char* ProfileScreenPath = "CommonUI/Profile/ProfilePopUp";
+
+  Task<Ref<PTDProfileScreenView>> CreateProfileScreen(Ref<Node> parent) {
+    return InstantiateObject<PTDProfileScreenView>(ProfileScreenPath, std::move(parent));
+  }
+};
+
+class ChangeAvatarDialogFactory final : public Engine::PtdFactory {
+ public:
+  DESCRIBE_BASES(ChangeAvatarDialogFactory, PtdFactory)
+
+  static constexpr const char* ChangeAvatarDialogPath = "CommonUI/Profile/ChangeAvatarDialog";
+
+  Task<Ref<ChangeAvatarDialogView>> CreateChangeAvatarDialog(Ref<Node> parent) {
+    return InstantiateObject<ChangeAvatarDialogView>(ChangeAvatarDialogPath, std::move(parent));
+  }
+};
+
+class ChangeAvatarDialogMapper final : public Object, public IInitializable {
+ public:
+  DESCRIBE_BASES(ChangeAvatarDialogMapper, IInitializable)
+
+  void Initialize() override {
+    _windowRegistration->Register<ChangeAvatarDialogPresenter>(_factory.Get(),
+                                                               &ChangeAvatarDialogFactory::CreateChangeAvatarDialog);
+  }
+
+ private:
+  Inject<ChangeAvatarDialogFactory> _factory;
+  Inject<IWindowRegistration> _windowRegistration;
+};
+
+class PTDProfileMapper final : public Object, public IInitializable {
+ public:
+  DESCRIBE_BASES(PTDProfileMapper, IInitializable)
+
+  void Initialize() override {
+    _windowRegistration->Register<PTDProfileScreenController>(_factory.Get(),
+                                                              &PTDProfileScreenFactory::CreateProfileScreen);
+    // TODO(registration): the five windows of the complete-profile flow
+  }
+
+ private:
+  Inject<PTDProfileScreenFactory> _factory;
+  Inject<IWindowRegistration> _windowRegistration;
+};
+
+}  // namespace
+
+UserProfileEntity::UserProfileEntity(const UserProfileData& data)
+    : IsOwner(data.IsOwner),
+      UserId(static_cast<int>(static_cast<std::uint32_t>(data.UserId))),
+      UserName(data.UserName),
+      Level(data.Level),
+      ClubHouseName(data.ClubHouseName),
+      CupName(data.CupName),
+      AboutMe(data.AboutMe),
+      BingosWon(data.BingosWon),
+      BingosCalled(data.BingosCalled),
+      LastObtainedItems(WithoutEmptyPlaces(data.LastItemsOwned)),
+      ItemsOwned(data.ItemsOwned),
+      EstimatedWorth(data.EstimatedWorth) {}
+
+void PTDProfileScreenModel::SetParameters(const WindowParameters& parameters) {
+  if (const auto* given = dynamic_cast<const Parameters*>(parameters.get())) UserProfileData = given->UserProfileEntity;
+}
+
+void PTDProfileScreenView::OnStartEvent() {
+  _closeButton->Clicked.Subscribe(this, [this] { CloseButtonEvent.Raise(); });
+  _inventoryButton->Clicked.Subscribe(this, [this] { InventoryClicked.Raise(); });
+  _editAvatarButton->Clicked.Subscribe(this, [this] { EditAvatarClicked.Raise(); });
+  _userNameButton->Clicked.Subscribe(this, [this] { UserNameButtonEvent.Raise(); });
+  _clubHouseNameButton->Clicked.Subscribe(this, [this] { ClubHouseNameButtonEvent.Raise(); });
+  _aboutMeTextButton->Clicked.Subscribe(this, [this] { AboutMeTextButtonEvent.Raise(); });
+}
+
+void PTDProfileScreenView::OnApplyModel(PTDProfileScreenModel& model) {
+  if (!model.UserProfileData) return;
+  UserProfileEntity& entity = *model.UserProfileData;
+  const bool isOwner = *entity.IsOwner;
+  _isOwner = isOwner;
+  _userPanel->SetActive(isOwner);
+  _friendPanel->SetActive(!isOwner);
+  _editAvatarButton->SetActive(isOwner);
+  // Another player's names are theirs.
+  _clubHouseNameButton->SetActive(isOwner);
+  _aboutMeTextButton->SetActive(isOwner);
+
+  const auto number = [](Label& label) { return [&label](auto value) { label.SetText(std::to_string(value)); }; };
+  const auto text = [](Label& label) { return [&label](const std::string& value) { label.SetText(value); }; };
+  entity.UserId.Subscribe(this, [this](int id) { _userIdText->SetText(fmt::format(UserIdTemplate, id)); });
+  entity.UserName.Subscribe(this, text(*_userNameText));
+  entity.Level.Subscribe(this, number(*_levelText));
+  entity.BingosWon.Subscribe(this, number(*_bingosWonText));
+  entity.BingosCalled.Subscribe(this, number(*_bingosCalledText));
+  entity.ItemsOwned.Subscribe(this, number(*_itemsOwnedText));
+  entity.ClubHouseName.Subscribe(this, text(*_clubHouseNameText));
+  entity.CupName.Subscribe(this, text(*_cupNameText));
+  entity.AboutMe.Subscribe(this, [this](const std::string& aboutMe) { SetAboutMe(aboutMe); });
+  entity.EstimatedWorth.Subscribe(
+      this, [this](std::int64_t worth) { _estimatedWorthText->SetText(fmt::format(EstimatedWorthTemplate, worth)); });
+  entity.LastObtainedItems.Subscribe(this, [this](const std::vector<int>& ids) { SetLastObtainedItems(ids); });
+}
+
+void PTDProfileScreenView::SetLastObtainedItems(const std::vector<int>& itemIds) {
+  const std::vector<Ref<Image>>& images = *_lastObtainedItemImages;
+  for (std::size_t index = 0; index < std::min(itemIds.size(), images.size()); ++index) {
+    const auto item = _inventoryService->GetItemById(itemIds[index]);
+    if (!item || !_clubItemFactory) continue;
+    _clubItemFactory->GetSprite(item, {this, [image = images[index]](Sprite sprite) {
+                                         if (image && sprite) image->SetSprite(std::move(sprite));
+                                       }});
+  }
+}
+
+void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
+  view.CloseButtonEvent.Subscribe(_subscriptions, [this] { Close(); });
+  view.InventoryClicked.Subscribe(_subscriptions, [this] { WindowManager->Open<InventoryPopUpController>(); });
+  const auto& entity = *Model->UserProfileData;
+  view.EditAvatarClicked.Subscribe(_subscriptions, [this] { EditAvatar(); });
+  view.UserNameButtonEvent.Subscribe(_subscriptions, [this] { _renameManager->OpenUserRenameDialog(); });
+  view.ClubHouseNameButtonEvent.Subscribe(_subscriptions, [this] {
+    EditLocally("Edit ClubHouse Name", *Model->UserProfileData->ClubHouseName, &PTDProfileScreenView::SetClubHouseName);
+  });
+  view.AboutMeTextButtonEvent.Subscribe(_subscriptions, [this] {
+    EditLocally("Edit About Me", *Model->UserProfileData->AboutMe, &PTDProfileScreenView::SetAboutMe);
+  });
+  // TODO(accounts): the account-settings pop-up, with its button
+  FollowRenameInfo(view);
+  if (*entity.IsOwner) {
+    _playerModel->UserName().Subscribe(_subscriptions, [&view](const std::string& name) { view.SetUserName(name); });
+  } else {
+    // TODO(profile): another player's friendship options and the visit
+    view.UserNameHintText().GetNode().SetActive(false);
+    view.UserNameButton().SetActive(false);
+  }
+  _avatarService->QueueLoadAvatar({.UserName = *entity.UserName, .OnLoaded = {_subscriptions, [this](Sprite sprite) {
+                                                                                if (View && sprite)
+                                                                                  View->SetAvatar(std::move(sprite));
+                                                                              }}});
+}
+
+void PTDProfileScreenController::FollowRenameInfo(PTDProfileScreenView& view) {
+  _renameModel->RenameInfo().Subscribe(_subscriptions, [&view](const std::optional<RenameInfo>& info) {
+    Label& hint = view.UserNameHintText();
+    if (!info || !info->ShouldApplyLimit) {
+      hint.SetTextKey("profile_usernamehint_unlimited");
+      view.UserNameButton().SetInteractable(true);
+    } else if (info->RemainingRenameCount < 1) {
+      hint.SetTextKey("profile_usernamehint_limited");
+      view.UserNameButton().SetInteractable(false);
+    } else {
+      hint.SetText(fmt::format("{} {}", info->RemainingRenameCount,
+                               CV::Framework::Localization::Localize("profile_usernamehint_amount")));
+      view.UserNameButton().SetInteractable(true);
+    }
+  });
+}
+
+void PTDProfileScreenController::EditLocally(const char* title, const std::string& text,
+                                             void (PTDProfileScreenView::*show)(const std::string&)) {
+  auto parameters = std::make_shared<EditFieldDialogModel::Parameters>();
+  parameters->Title = title;
+  parameters->EditText = text;
+  WindowManager->Open<EditFieldDialogPresenter>(parameters)
+      ->SendAction.Subscribe(_subscriptions, [this, show](const std::string& sent) {
+        if (View) ((*View).*show)(sent);
+      });
+}
+
+void PTDProfileScreenController::EditAvatar() {
+  const auto dialog = WindowManager->Open<ChangeAvatarDialogPresenter>(nullptr, false);
+  // The dialog reports once, as its choice closes it.
+  dialog->SetAvatarAction.Subscribe(_subscriptions, [this](Sprite sprite) {
+    if (View) View->SetAvatar(std::move(sprite));
+  });
+}
+
+void PTDProfileScreenManager::Initialize() {
+  _signalSubscriber->Subscribe(_listening, [this](const Services::Friends::FriendClickedSignal& signal) {
+    Fetch(signal.UserId, signal.Username, false);
+  });
+}
+
+void PTDProfileScreenManager::ShowProfilePopUp() { Fetch(*_userModel->UserId(), *_userModel->UserName(), true); }
+
+void PTDProfileScreenManager::Fetch(std::int64_t userId, std::string userName, bool isOwner) {
+  _profileService->GetUserStatistics(
+      userId, {_listening, [this, userName = std::move(userName), isOwner](std::optional<UserProfileData> data) {
+                 if (!data) return;
+                 if (dynamic_cast<PTDProfileScreenController*>(_windowManager->GetActiveWindow().Get())) return;
+                 data->ClubHouseName = userName + "`s clubhouse";
+                 data->UserName = userName;
+                 data->IsOwner = isOwner;
+                 _windowManager->Open<PTDProfileScreenController>(
+                     std::make_shared<PTDProfileScreenModel::Parameters>(std::make_shared<UserProfileEntity>(*data)));
+               }});
+}
+
+void InstallProfileScreen(Container& container) {
+  container.Bind<PTDProfileScreenManager>().NonLazy();
+  container.Bind<PTDProfileScreenFactory>().NonLazy();
+  container.Bind<PTDProfileMapper>().NonLazy();
+  InstallRename(container);
+  container.Bind<ChangeAvatarDialogFactory>().NonLazy();
+  container.Bind<ChangeAvatarDialogMapper>().NonLazy();
+  // The lobby opens the profile too, so both scenes bind what its dialogs need.
+  container.Bind<Services::Avatars::PTDFbAvatarLoader>().NonLazy();
+}
+
+void RegisterProfileScreenViews() {
+  ViewTypes::Register<PTDProfileScreenView, ChangeAvatarDialogView, EditFieldDialogView>();
+}
+
+}  // namespace Plumtide::Scenes::Generic::Profile

@@ -1,0 +1,159 @@
+#pragma once
+
+// Renaming within the web API's limit, and the one-line dialog that asks for the text.
+
+#include <optional>
+#include <string>
+
+#include "accounts/users/UserInfo.h"
+#include "framework/core/signals/SignalBus.h"
+#include "framework/core/windows/WindowController.h"
+#include "framework/core/windows/WindowView.h"
+#include "platform/container/Lifecycle.h"
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
+
+namespace CV::Framework::Users {
+struct UserRenameResponseSignal;
+struct UserRenameInfoResponse;
+}  // namespace CV::Framework::Users
+namespace CV::Framework::Core {
+class IUserModel;
+}
+namespace Plumtide::Services::Profile {
+class IPTDProfileModel;
+}
+
+namespace Plumtide::Scenes::Generic::Profile {
+
+using CV::Framework::Users::RenameInfo;
+
+class EditFieldDialogModel final : public WindowModel {
+ public:
+  struct Parameters final : IWindowParameters {
+    std::string Title;
+    std::string TitleKey;
+    std::string EditText;
+    std::string Placeholder;
+    std::string PlaceholderKey;
+  };
+
+  void SetParameters(const WindowParameters& parameters) override;
+
+  std::string Title;
+  std::string TitleKey;
+  std::string EditText;
+  std::string Placeholder;
+  std::string PlaceholderKey;
+  /// What the field held when it last changed.
+  std::string Message;
+};
+
+class EditFieldDialogView final : public WindowView<EditFieldDialogModel> {
+ public:
+  void SetTitle(const std::string& text) { _titleText->SetText(text); }
+  void SetEditText(const std::string& text) { _inputField->SetText(text); }
+  void SetPlaceholder(const std::string& text) { _placeholderText->SetText(text); }
+
+  Event<> SendButtonClicked;
+  Event<> CancelButtonClicked;
+  Event<std::string> TextChanged;
+
+ private:
+  void OnStartEvent() override;
+
+  Wired<Label> _titleText{this, "titleText"};
+  Wired<InputField> _inputField{this, "inputField"};
+  Wired<Label> _placeholderText{this, "placeholderText"};
+  Wired<Button> _cancelButton{this, "cancelButton"};
+  Wired<Button> _sendButton{this, "sendButton"};
+};
+
+class EditFieldDialogPresenter final : public WindowController<EditFieldDialogView, EditFieldDialogModel> {
+ public:
+  WindowLayer Layer() const override { return WindowLayer::Dialog; }
+
+  Event<std::string> SendAction;
+
+ private:
+  void OnApplyView(EditFieldDialogView& view) override;
+  void OnCloseView(EditFieldDialogView&) override { _whileOpen.Renew(); }
+
+  Scope _whileOpen{this};
+};
+
+class IUserRenameServiceModel {
+ public:
+  virtual ~IUserRenameServiceModel() = default;
+  virtual bool IsRenamingAvailable() const = 0;
+  virtual ReactiveProperty<std::optional<RenameInfo>>& RenameInfo() = 0;
+};
+
+class UserRenameServiceModel final : public IUserRenameServiceModel {
+ public:
+  DESCRIBE_BASES(UserRenameServiceModel, IUserRenameServiceModel)
+
+  bool IsRenamingAvailable() const override;
+  ReactiveProperty<std::optional<Profile::RenameInfo>>& RenameInfo() override { return _renameInfo; }
+
+ private:
+  ReactiveProperty<std::optional<Profile::RenameInfo>> _renameInfo;
+};
+
+class IUserRenameService {
+ public:
+  virtual ~IUserRenameService() = default;
+  /// True once the web API has taken the new name.
+  virtual Task<bool> RenameUser(std::string userName) = 0;
+};
+
+class UserRenameService final : public Object, public IUserRenameService, public IInitializable, public IDisposable {
+ public:
+  DESCRIBE_BASES(UserRenameService, IUserRenameService, IInitializable, IDisposable)
+
+  void Initialize() override;
+  void Dispose() override { _listening.Renew(); }
+  Task<bool> RenameUser(std::string userName) override;
+
+ private:
+  void OnInfo(const CV::Framework::Users::UserRenameInfoResponse& response);
+
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<IUserRenameServiceModel> _model;
+  Inject<Services::Profile::IPTDProfileModel> _profileModel;
+  Scope _listening{this};
+};
+
+class IUserRenameManager {
+ public:
+  virtual ~IUserRenameManager() = default;
+  virtual void OpenUserRenameDialog() = 0;
+};
+
+class UserRenameManager final : public Object, public IUserRenameManager, public IInitializable, public IDisposable {
+ public:
+  DESCRIBE_BASES(UserRenameManager, IUserRenameManager, IInitializable, IDisposable)
+
+  static constexpr const char* NameAlreadyExistsErrorMessage = "Username already exists";
+
+  void Initialize() override;
+  void Dispose() override { _listening.Renew(); }
+  void OpenUserRenameDialog() override;
+
+ private:
+  void Confirm(std::string userName);
+  void OnRenamed(const CV::Framework::Users::UserRenameResponseSignal& response);
+
+  Inject<IUserRenameService> _renameService;
+  Inject<IUserRenameServiceModel> _model;
+  Inject<CV::Framework::Core::IUserModel> _userModel;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<IWindowManager> _windowManager;
+  Scope _listening{this};
+};
+
+void InstallRename(Container& container);
+
+}  // namespace Plumtide::Scenes::Generic::Profile

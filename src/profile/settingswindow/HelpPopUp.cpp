@@ -1,0 +1,70 @@
+#include "profile/settingswindow/HelpPopUp.h"
+
+#include "framework/core/signals/SignalBus.h"
+#include "platform/host/Application.h"
+#include "platform/widgets/Canvas.h"
+#include "profile/settingswindow/SettingsItems.h"
+#include "services/helpdesk/HelpshiftConfig.h"
+#include "services/helpdesk/HelpshiftEvents.h"
+#include "services/helpdesk/HelpshiftService.h"
+#include "services/support/SupportMessages.h"
+
+namespace CV::Framework::SettingsWindow {
+
+void HelpPopUpView::OnStartEvent() {
+  _canvas = GetNode().GetComponent<Canvas>();
+  _supportButton->Clicked.Subscribe(this, [this] { SupportClickEvent.Raise(); });
+  _closeButton->Clicked.Subscribe(this, [this] { CloseClickEvent.Raise(); });
+}
+
+template <class TView, class TWindowModel>
+void HelpPopUpController<TView, TWindowModel>::ApplyHelpView(HelpPopUpView& view) {
+  // The pop-up keeps out of the screenshot that goes with a support mail.
+  _signalSubscriber->template Subscribe<Support::TakingScreenshotSignal>(
+      _whileOpen, [&view](const Support::TakingScreenshotSignal& signal) {
+        view.CanvasNode().SetAlpha(signal.Started ? 0.0F : 1.0F);
+      });
+  view.SupportClickEvent.Subscribe(
+      _whileOpen, [this] { _signalSender->Send(Support::SupportSendSignal{.IncludeLog = IsIncludeLogInSupportMail}); });
+  view.CloseClickEvent.Subscribe(_whileOpen, [this] { this->Close(); });
+  for (const auto& faq : _helpPopUpSettings->FaqLocalizationKeyList()) {
+    _itemManager->OpenHelpItem(view.GetItemParent(), std::make_shared<HelpOpenData>(faq.QuestionKey, faq.AnswerKey));
+  }
+}
+
+}  // namespace CV::Framework::SettingsWindow
+
+namespace Plumtide::Scenes::Generic::Settings {
+
+void PTDHelpPopUpView::OnStartEvent() {
+  _liveChatButton->Clicked.Subscribe(this, [this] { LiveChatClickEvent.Raise(); });
+  SupportClickEvent.Subscribe(this, [this] { _loader->SetActive(true); });
+  // Back from the mail program, the wait is over.
+  Platform::Application::FocusChanged().Subscribe(this, [this](bool) { _loader->SetActive(false); });
+  HelpPopUpView::OnStartEvent();
+}
+
+void PTDHelpPopUpView::OnApplyModel(HelpPopUpModel& model) {
+  auto* ptdModel = dynamic_cast<PTDHelpPopUpModel*>(&model);
+  if (!ptdModel) return;
+  ptdModel->LiveChatNotificationsAmount.Subscribe(this, [this](int amount) {
+    _liveChatNotification->SetActive(amount >= 1);
+    _liveChatNotificationText->SetText(amount >= 1 ? std::to_string(amount) : std::string());
+  });
+}
+
+void PTDHelpPopUpController::OnApplyView(PTDHelpPopUpView& view) {
+  view.LiveChatClickEvent.Subscribe(_whileOpen, [this] {
+    _helpshiftService->ShowConversation(
+        std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
+  });
+  _helpshiftServiceModel->UnreadMessages.Subscribe(_whileOpen,
+                                                   [this](int unread) { Model->LiveChatNotificationsAmount = unread; });
+  view.LiveChatButton().SetActive(_helpshiftConfig->EnableHelpshift);
+  ApplyHelpView(view);
+}
+
+}  // namespace Plumtide::Scenes::Generic::Settings
+
+template class CV::Framework::SettingsWindow::HelpPopUpController<
+    Plumtide::Scenes::Generic::Settings::PTDHelpPopUpView, Plumtide::Scenes::Generic::Settings::PTDHelpPopUpModel>;

@@ -1,0 +1,128 @@
+#pragma once
+
+// Questions that players often ask, support mail, and the help desk's live chat.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Loader.h"
+#include "framework/core/signals/SignalBus.h"
+#include "framework/core/windows/WindowController.h"
+#include "framework/core/windows/WindowView.h"
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/reflection/Describe.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Label.h"
+
+namespace CV::Framework::Helpshift {
+class IHelpshiftService;
+class HelpshiftServiceModel;
+struct HelpshiftMainConfig;
+}  // namespace CV::Framework::Helpshift
+namespace CV::Framework::Support {
+struct TakingScreenshotSignal;
+}
+
+namespace CV::Framework::SettingsWindow {
+
+class IItemManager;
+
+struct FaqLocalizationKeys {
+  std::string QuestionKey;
+  std::string AnswerKey;
+  DESCRIBE(FaqLocalizationKeys, (), (QuestionKey, AnswerKey))
+};
+
+class IHelpPopUpSettings {
+ public:
+  virtual ~IHelpPopUpSettings() = default;
+  /// In the order shown.
+  virtual const std::vector<FaqLocalizationKeys>& FaqLocalizationKeyList() const = 0;
+  DESCRIBE(IHelpPopUpSettings, (), ())
+};
+
+class HelpPopUpSettings final : public IHelpPopUpSettings {
+ public:
+  const std::vector<FaqLocalizationKeys>& FaqLocalizationKeyList() const override { return _faqLocalizationKeyList; }
+
+  std::vector<FaqLocalizationKeys> _faqLocalizationKeyList;
+  DESCRIBE(HelpPopUpSettings, (IHelpPopUpSettings), (_faqLocalizationKeyList))
+};
+
+class HelpPopUpModel : public WindowModel {};
+
+class HelpPopUpView : public WindowView<HelpPopUpModel> {
+ public:
+  Ref<Node> GetItemParent() const { return _itemParent; }
+  /// What a screenshot must not show.
+  Node& CanvasNode() { return _canvas ? _canvas->GetNode() : GetNode(); }
+
+  Event<> SupportClickEvent;
+  Event<> CloseClickEvent;
+
+ protected:
+  void OnStartEvent() override;
+
+ private:
+  Wired<Button> _supportButton{this, "supportButton"};
+  Wired<Button> _closeButton{this, "closeButton"};
+  Wired<Node> _itemParent{this, "itemParent"};
+  Ref<Canvas> _canvas;
+};
+
+template <class TView, class TWindowModel>
+class HelpPopUpController : public WindowController<TView, TWindowModel> {
+ public:
+  WindowLayer Layer() const override { return WindowLayer::PopUp; }
+
+  bool IsIncludeLogInSupportMail = true;
+
+ protected:
+  void OnApplyView(TView& view) override { ApplyHelpView(view); }
+  void OnCloseView(TView&) override { _whileOpen.Renew(); }
+
+  void ApplyHelpView(HelpPopUpView& view);
+
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<IItemManager> _itemManager;
+  Inject<IHelpPopUpSettings> _helpPopUpSettings;
+  Scope _whileOpen{this};
+};
+
+}  // namespace CV::Framework::SettingsWindow
+
+namespace Plumtide::Scenes::Generic::Settings {
+
+using namespace CV::Framework::SettingsWindow;
+
+class PTDHelpPopUpModel final : public HelpPopUpModel {
+ public:
+  ReactiveProperty<int> LiveChatNotificationsAmount{0};
+};
+
+class PTDHelpPopUpView final : public HelpPopUpView {
+ public:
+  Event<> LiveChatClickEvent;
+  Button& LiveChatButton() const { return *_liveChatButton; }
+
+ private:
+  void OnStartEvent() override;
+  void OnApplyModel(HelpPopUpModel& model) override;
+
+  Wired<Button> _liveChatButton{this, "liveChatButton"};
+  Wired<Node> _liveChatNotification{this, "liveChatNotification"};
+  Wired<Label> _liveChatNotificationText{this, "liveChatNotificationText"};
+  Wired<Engine::Loader> _loader{this, "loader"};
+};
+
+class PTDHelpPopUpController final : public HelpPopUpController<PTDHelpPopUpView, PTDHelpPopUpModel> {
+ private:
+  void OnApplyView(PTDHelpPopUpView& view) override;
+
+  Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
+  Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshiftService;
+  Inject<CV::Framework::Helpshift::HelpshiftServiceModel> _helpshiftServiceModel;
+};
+
+}  // namespace Plumtide::Scenes::Generic::Settings

@@ -1,0 +1,60 @@
+#pragma once
+
+// The languages that the game speaks, one of them chosen.
+
+#include "framework/core/windows/WindowController.h"
+#include "framework/core/windows/WindowView.h"
+
+namespace Plumtide::Services::Localization {
+struct LanguageNameConfig;
+}
+namespace Plumtide::Services::Settings {
+class ISettingsService;
+}
+
+namespace CV::Framework::SettingsWindow {
+
+class IItemManager;
+
+using ChooseLanguagePopUpModel = WindowModel;
+
+class ChooseLanguagePopUpView : public WindowView<ChooseLanguagePopUpModel> {
+ public:
+  Ref<Node> GetItemParent() const { return _itemParent; }
+  Ref<Node> GetToggleGroup() const { return _toggleGroup; }
+
+  Event<> CloseClickEvent;
+
+ private:
+  void OnStartEvent() override {
+    _closeButton->Clicked.Subscribe(this, [this] { CloseClickEvent.Raise(); });
+  }
+
+  Wired<Button> _closeButton{this, "closeButton"};
+  Wired<Node> _itemParent{this, "itemParent"};
+  Wired<Node> _toggleGroup{this, "toggleGroup"};
+};
+
+class ChooseLanguagePopUpController : public WindowController<ChooseLanguagePopUpView, ChooseLanguagePopUpModel> {
+ public:
+  WindowLayer Layer() const override { return WindowLayer::PopUp; }
+
+ private:
+  void OnApplyView(ChooseLanguagePopUpView& view) override;
+  void OnCloseView(ChooseLanguagePopUpView&) override { _whileOpen.Renew(); }
+  void OnItemClicked(const std::string& code);
+
+  Inject<IItemManager> _itemManager;
+  Inject<Plumtide::Services::Localization::LanguageNameConfig> _languageNameConfig;
+  Inject<Plumtide::Services::Settings::ISettingsService> _settingsService;
+  Scope _whileOpen{this};
+};
+
+}  // namespace CV::Framework::SettingsWindow
+
+namespace Plumtide::Scenes::Generic::Settings {
+
+class PTDLanguagePopUpView final : public CV::Framework::SettingsWindow::ChooseLanguagePopUpView {};
+class PTDLanguagePopUpController final : public CV::Framework::SettingsWindow::ChooseLanguagePopUpController {};
+
+}  // namespace Plumtide::Scenes::Generic::Settings

@@ -1,0 +1,130 @@
+#include "profile/settingswindow/SettingsPopUp.h"
+
+#include "accounts/facebook/FacebookProxy.h"
+#include "accounts/ui/PtdRegisterGuestPresenter.h"
+#include "accounts/users/SsoInfoService.h"
+#include "engine/connection/ProjectSignals.h"
+#include "framework/core/signals/SignalBus.h"
+#include "framework/profile/IProfileManager.h"
+#include "framework/settings/ISettingsServiceModel.h"
+#include "profile/player/AccountInfo.h"
+#include "profile/settings/SettingsService.h"
+#include "profile/settings/SettingsServiceModel.h"
+#include "profile/settingswindow/SettingsWindowSignals.h"
+#include "tutorial/IFtueService.h"
+#include "ui/dialogs/DialogController.h"
+
+namespace CV::Framework::SettingsWindow {
+
+void SettingsPopUpView::OnStartEvent() {
+  _musicToggle->ValueChanged.Subscribe(this, [this](bool isOn) { MusicClickEvent.Raise(isOn); });
+  _soundToggle->ValueChanged.Subscribe(this, [this](bool isOn) { SoundClickEvent.Raise(isOn); });
+  _notificationsToggle->ValueChanged.Subscribe(this, [this](bool isOn) { NotificationsClickEvent.Raise(isOn); });
+  _languageButton->Clicked.Subscribe(this, [this] { LanguageClickEvent.Raise(); });
+  _connectToFbButton->Clicked.Subscribe(this, [this] { ConnectToFbClickEvent.Raise(); });
+  _rateUsButton->Clicked.Subscribe(this, [this] { RateUsClickEvent.Raise(); });
+  _helpButton->Clicked.Subscribe(this, [this] { HelpClickEvent.Raise(); });
+  _closeButton->Clicked.Subscribe(this, [this] { CloseClickEvent.Raise(); });
+}
+
+void SettingsPopUpController::OnApplyView(SettingsPopUpView& view) {
+  FollowModel(view);
+  if (_facebookProxy->Authorized()) view.ConnectToFbButton().SetActive(false);
+  ConnectEvents(view);
+}
+
+void SettingsPopUpController::FollowModel(SettingsPopUpView& view) {
+  _settingsServiceModel->MusicActive().Subscribe(_subscriptions, [&view](bool on) { view.SetMusicToggle(on); });
+  _settingsServiceModel->SoundActive().Subscribe(_subscriptions, [&view](bool on) { view.SetSoundToggle(on); });
+  _settingsServiceModel->NotificationsActive().Subscribe(_subscriptions,
+                                                         [&view](bool on) { view.SetNotificationsToggle(on); });
+}
+
+void SettingsPopUpController::ConnectEvents(SettingsPopUpView& view) {
+  using namespace Signals;
+  view.MusicClickEvent.Subscribe(_subscriptions, [this](bool on) { _settingsService->SetMusicActive(on); });
+  view.SoundClickEvent.Subscribe(_subscriptions, [this](bool on) { _settingsService->SetSoundActive(on); });
+  view.NotificationsClickEvent.Subscribe(_subscriptions,
+                                         [this](bool on) { _settingsService->SetNotificationsActive(on); });
+  view.LanguageClickEvent.Subscribe(_subscriptions, [this] { _signalSender->SendEmpty<LanguageClickSignal>(); });
+  view.ConnectToFbClickEvent.Subscribe(_subscriptions, [this] { _signalSender->SendEmpty<ConnectToFbClickSignal>(); });
+  view.RateUsClickEvent.Subscribe(_subscriptions, [this] { _signalSender->SendEmpty<RateUsClickSignal>(); });
+  view.HelpClickEvent.Subscribe(_subscriptions, [this] { _signalSender->SendEmpty<HelpClickSignal>(); });
+  view.CloseClickEvent.Subscribe(_subscriptions, [this] { Close(); });
+}
+
+}  // namespace CV::Framework::SettingsWindow
+
+namespace Plumtide::Scenes::Generic::Settings {
+
+void PTDSettingsPopUpView::OnStartEvent() {
+  SettingsPopUpView::OnStartEvent();
+  _logoutButton->Clicked.Subscribe(this, [this] { LogoutClicked.Raise(); });
+  _signUpButton->Clicked.Subscribe(this, [this] { SignUpClicked.Raise(); });
+  _profileButton->Clicked.Subscribe(this, [this] { ProfileClicked.Raise(); });
+  _animationsEnabledToggle->ValueChanged.Subscribe(this,
+                                                   [this](bool isOn) { AnimationEnabledToggleChanged.Raise(isOn); });
+}
+
+void PTDSettingsPopUpController::OnApplyView(SettingsPopUpView& view) {
+  SettingsPopUpController::OnApplyView(view);
+  _gameSubscriptions.Renew();
+  PtdView = dynamic_cast<PTDSettingsPopUpView*>(&view);
+  if (!PtdView) return;
+  auto& ptdView = *PtdView;
+  const bool hasUnfinishedFtue = _ftueService->HasUnfinishedFtue();
+
+  ptdView.LogoutClicked.Subscribe(_gameSubscriptions, [this] { Logout(); });
+  ptdView.SignUpClicked.Subscribe(_gameSubscriptions, [this] { SignUp(); });
+  ptdView.ProfileClicked.Subscribe(_gameSubscriptions, [this] { _profileManager->ShowProfilePopUp(); });
+  ptdView.AnimationEnabledToggleChanged.Subscribe(_gameSubscriptions,
+                                                  [this](bool on) { _ptdSettingsService->SetAnimationsEnabled(on); });
+  _accountInfo->IsCvAccount().Subscribe(_gameSubscriptions, [&ptdView](std::optional<bool> isCvAccount) {
+    ptdView.SetSignUpButtonActive(isCvAccount == false);
+  });
+  _ptdSettingsServiceModel->AreAnimationsEnabled().Subscribe(
+      _gameSubscriptions, [&ptdView](bool enabled) { ptdView.SetAnimationsEnabled(enabled); });
+  ptdView.ConnectToFbButton().SetActive(false);
+
+  if (hasUnfinishedFtue) return TrimForTutorial(ptdView);
+  // Fills the service's cache for the account settings; the pop-up shows nothing of it.
+  _ssoInfoService->GetSsoConnectionInfo();
+}
+
+void PTDSettingsPopUpController::TrimForTutorial(PTDSettingsPopUpView& view) {
+  for (Button* button : {&view.ProfileButton(), &view.SettingsRateUsButton(), &view.SettingsHelpButton(),
+                         &view.SettingsLanguageButton(), &view.SignUpButton(), &view.ConnectToFbButton()}) {
+    button->SetActive(false);
+  }
+  view.AnimationsEnabledToggle().SetActive(false);
+  view.SettingsNotificationsToggle().SetActive(false);
+  view.GridLayout().SetConstraintCount(1);
+}
+
+void PTDSettingsPopUpController::OnCloseView(SettingsPopUpView& view) {
+  SettingsPopUpController::OnCloseView(view);
+  _gameSubscriptions.Renew();
+}
+
+void PTDSettingsPopUpController::Logout() {
+  if (*_accountInfo->IsGuestAccount() != true) return _signalSender->SendEmpty<Project::LogoutSignal>();
+
+  const auto onAnswer = [this](DialogButton answer) {
+    if (answer == DialogButton::Second) _signalSender->SendEmpty<Project::LogoutSignal>();
+  };
+  WindowManager
+      ->ForceOpen<TopBarHidingDialogController>(DialogParameters()
+                                                    .WithTitleKey("dialog_guest_logout_warning_header")
+                                                    .WithMessageKey("dialog_guest_logout_warning")
+                                                    .WithCloseButtonActive(true)
+                                                    .WithLocalizedButton("btn_cancel")
+                                                    .WithLocalizedButton("btn_logout"))
+      ->WithResultCallback({this, onAnswer});
+}
+
+void PTDSettingsPopUpController::SignUp() {
+  // TODO(registration): while the registration bonus can be had, show its pop-up instead
+  WindowManager->Open<Services::AccountRemovalAndSsoUnlinking::PtdRegisterGuestPresenter>();
+}
+
+}  // namespace Plumtide::Scenes::Generic::Settings

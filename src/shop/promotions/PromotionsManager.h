@@ -1,0 +1,113 @@
+#pragma once
+
+// Opens the best ready promotion of the scene, and follows a purchase made from its window to its end.
+
+#include <memory>
+
+#include "framework/core/signals/SignalBus.h"
+#include "framework/core/windows/IWindowManager.h"
+#include "platform/container/Inject.h"
+#include "platform/tasks/Task.h"
+#include "shop/ShopSignals.h"
+#include "shop/promotions/PromotionRecords.h"
+
+namespace CV::Framework::Core {
+class IWindowManagerFactory;
+}
+namespace CV::Framework::Shop {
+class IShopModel;
+}
+namespace Plumtide::Engine {
+class Loader;
+}
+namespace Plumtide::Scenes::Generic {
+class IGenericUiFactory;
+class TopBarComponentPresenter;
+}  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Services::Inventory {
+class IInventoryService;
+}
+namespace Plumtide::Services::PersonalPromotions {
+class IPTDPersonalPromotionsService;
+}
+namespace Plumtide::Services::Shop {
+class IPTDPurchaseService;
+}
+
+namespace CV::Framework::PersonalPromotions {
+
+class IPromotionsManager {
+ public:
+  virtual ~IPromotionsManager() = default;
+  using OnOpened = Callback<void(std::shared_ptr<IWindowController>)>;
+  /// Shows the best ready promotion, if there is one.
+  virtual void TryOpenPromotionWindow(OnOpened onOpened = {}) = 0;
+};
+
+}  // namespace CV::Framework::PersonalPromotions
+
+namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
+
+class IPTDPromotionWindowController;
+using CV::Framework::PersonalPromotions::IPromotionsManager;
+
+class IPTDPromotionsManager {
+ public:
+  virtual ~IPTDPromotionsManager() = default;
+  virtual void TryOpenSpecificPromotionWindow(
+      std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType> promotion,
+      IPromotionsManager::OnOpened onOpened = {}) = 0;
+};
+
+class PTDPersonalPromotionsManager final : public Object,
+                                           public IPromotionsManager,
+                                           public IPTDPromotionsManager,
+                                           public IInitializable,
+                                           public IDisposable {
+ public:
+  DESCRIBE_BASES(PTDPersonalPromotionsManager, IPromotionsManager, IPTDPromotionsManager)
+  static constexpr const char* PurchaseCancelledError = "usercancelled";
+
+  void Initialize() override;
+  void Dispose() override { _listening.Renew(); }
+  void TryOpenPromotionWindow(OnOpened onOpened = {}) override;
+  void TryOpenSpecificPromotionWindow(std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType> promotion,
+                                      OnOpened onOpened = {}) override;
+  /// For a screen: a frame after each promotion becomes ready, for as long as the owner lasts.
+  void OpenWhenReady(Lifetime owner);
+
+ private:
+  using PromotionPtr = std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType>;
+
+  bool TryOpen(const PromotionPtr& promotion, const OnOpened& onOpened, bool logMissingBundle);
+  std::shared_ptr<IWindowController> OpenPromotion(const PromotionPtr& promotion, WindowParameters parameters);
+  void PersonalPromotionControllerOnBuyClicked();
+  Task<> ShowLoader();
+  Task<> OpenNextFrame();
+  void BuyCompleteHandler(const CV::Framework::Shop::BuyCompleteSignal& signal);
+  void OnSuccess(const CV::Framework::Shop::BuyCompleteSignal& signal);
+  void OnFailure(const CV::Framework::Shop::BuyCompleteSignal& signal);
+  void HideLoader();
+  IPTDPromotionWindowController* CurrentWindow() const;
+
+  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Services::Inventory::IInventoryService> _inventoryService;
+  Inject<Services::PersonalPromotions::IPTDPersonalPromotionsService> _promotionsService;
+  Inject<CV::Framework::Shop::IShopModel> _shopModel;
+  Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<IWindowManager> _windowManager;
+  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<Services::Shop::IPTDPurchaseService> _ptdPurchaseService;
+
+  Ref<Engine::Loader> _loader;
+  Ref<Generic::TopBarComponentPresenter> _topBar;
+  std::uint32_t _topBarOperationHandle = 0;
+  bool _isBuyingPromotion = false;
+  std::weak_ptr<IWindowController> _currentPromotionWindow;
+  Scope _listening{this};
+  Scope _windowEvents{this};
+  Scope _loaderCreation{this};
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions

@@ -1,0 +1,79 @@
+#pragma once
+
+// Makes the shop's views from their templates, registers its windows, and opens the shop window.
+
+#include "engine/core/PtdFactory.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "shop/ui/ShopWindowKit.h"
+#include "ui/topbar/IShopWindowOpener.h"
+
+namespace CV::Framework::ToastNotifications {
+class IToastManager;
+}
+namespace Plumtide::Services::Shop {
+class IPTDPurchaseService;
+}
+
+namespace Plumtide::Scenes::Clubhouse::UI::Shop {
+
+class PTDRewardedVideoBundleView;
+class PTDShopWindow;
+class PtdShopRewardOverviewWindowView;
+
+class IShopFactory {
+ public:
+  virtual ~IShopFactory() = default;
+  virtual Task<Sprite> LoadBundleIcon(const Engine::AssetReferenceSprite& sprite) = 0;
+};
+
+class IRewardedVideoBundleFactory {
+ public:
+  virtual ~IRewardedVideoBundleFactory() = default;
+  /// Not initialised.
+  virtual Task<Ref<PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) = 0;
+};
+
+class ShopFactory final : public Engine::PtdFactory,
+                          public CV::Framework::Shop::UI::IBundleViewFactory,
+                          public CV::Framework::Shop::UI::ICategoryViewFactory,
+                          public IRewardedVideoBundleFactory,
+                          public IShopFactory {
+ public:
+  DESCRIBE_BASES(ShopFactory, PtdFactory, IBundleViewFactory, ICategoryViewFactory, IRewardedVideoBundleFactory,
+                 IShopFactory)
+
+  static constexpr const char* ShopScreenPath = "CommonUI/Shop/ShopScreen";
+  static constexpr const char* BundlePath = "CommonUI/Shop/ShopBundleItem";
+  static constexpr const char* CategoryPath = "CommonUI/Shop/ShopCategoryItem";
+  static constexpr const char* VideoBundlePath = "CommonUI/Shop/ShopVideoBundleItem";
+  static constexpr const char* RewardOverviewPath = "CommonUI/Shop/ShopRewardOverlay";
+
+  Task<Sprite> LoadBundleIcon(const Engine::AssetReferenceSprite& sprite) override { return LoadSprite(sprite); }
+  Task<Ref<CV::Framework::Shop::UI::BundleView>> CreateBundle(std::shared_ptr<CV::Framework::Shop::Bundle> bundle,
+                                                              Ref<Node> parent) override;
+  Task<Ref<CV::Framework::Shop::UI::CategoryView>> CreateCategory(
+      std::shared_ptr<CV::Framework::Shop::Category> category, Ref<Node> parent) override;
+  Task<Ref<PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) override;
+  Task<Ref<PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
+  Task<Ref<PTDShopWindow>> CreateShopScreen(Ref<Node> parent);
+};
+
+/// Opens the shop window from the top bar and the card selection, if the store sells.
+class ShopWindowOpener final : public Object, public Generic::IShopWindowOpener {
+ public:
+  DESCRIBE_BASES(ShopWindowOpener, IShopWindowOpener)
+  void OpenShop() override;
+
+ private:
+  Inject<Services::Shop::IPTDPurchaseService> _purchaseService;
+  Inject<ISignalSender> _signalSender;
+  Inject<IWindowManager> _windowManager;
+  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+};
+
+/// The shop's windows in a scene: the reward overview in every scene that shows rewards of purchases, and with
+/// `withShopWindow` the shop window and its opener too.
+void InstallShopWindows(Container& container, bool withShopWindow);
+void RegisterShopViews();
+
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop

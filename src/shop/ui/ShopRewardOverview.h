@@ -1,0 +1,44 @@
+#pragma once
+
+// What a bought bundle has brought: its name and picture over the list of its items.
+
+#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
+#include "shop/catalog/ShopEntities.h"
+
+namespace Plumtide::Scenes::Clubhouse::UI::Shop {
+
+class IShopFactory;
+struct PTDShopBundleIconsConfig;
+
+struct PtdShopRewardOverviewWindowParameters : CV::Framework::Inventory::RewardOverviewWindowParameters {
+  PtdShopRewardOverviewWindowParameters(std::shared_ptr<CV::Framework::Shop::Bundle> bundle,
+                                        CV::Framework::Inventory::BundleContent bundleContent)
+      : RewardOverviewWindowParameters(std::move(bundleContent)), Bundle(std::move(bundle)) {}
+
+  const std::shared_ptr<CV::Framework::Shop::Bundle> Bundle;
+};
+
+class PtdShopRewardOverviewWindowView final : public Generic::PtdRewardOverviewWindowView {
+ public:
+  void SetItemData(const std::string& title, Sprite image);
+
+ private:
+  Wired<Label> _titleText{this, "titleText"};
+  Wired<Image> _itemImage{this, "itemImage"};
+};
+
+/// Shows in the top bar what was received and what was paid in play money.
+class PtdShopRewardOverviewWindowController final : public Generic::PtdRewardOverviewWindowController {
+ protected:
+  void OnApplyView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;
+  std::vector<CurrencyType> GetDisplayedCurrencies() override;
+
+ private:
+  Task<> ShowBundle(Ref<PtdShopRewardOverviewWindowView> view);
+  const CV::Framework::Shop::Bundle& Bundle() const;
+
+  Inject<PTDShopBundleIconsConfig> _bundleIconsConfig;
+  Inject<IShopFactory> _shopFactory;
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop

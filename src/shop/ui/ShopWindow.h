@@ -1,0 +1,142 @@
+#pragma once
+
+// The game's shop window: the in-game shop's categories side by side, the first as the large deals, with the bundles
+// that the player may buy now.
+
+#include "engine/core/Loader.h"
+#include "framework/core/signals/Signal.h"
+#include "platform/tweens/Tween.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Toggle.h"
+#include "shop/ui/ShopWindowKit.h"
+#include "ui/currency/CurrencyType.h"
+#include "ui/topbar/TopBarAttaching.h"
+
+namespace CV::Framework::Core {
+class IUserModel;
+}
+namespace CV::Framework::ToastNotifications {
+class IToastManager;
+}
+namespace Plumtide::Services::Connection {
+class IConnectionMonitorService;
+}
+namespace Plumtide::Services::Inventory {
+class IInventoryService;
+}
+
+namespace Plumtide::Scenes::Clubhouse::UI::Shop::Signals {
+
+struct ShopWindowOpened : Signal {
+  DESCRIBE_BASES(ShopWindowOpened, Signal)
+};
+struct ShopPopUpFullyOpened : Signal {
+  DESCRIBE_BASES(ShopPopUpFullyOpened, Signal)
+};
+struct ShopPopUpFullyClosed : Signal {
+  DESCRIBE_BASES(ShopPopUpFullyClosed, Signal)
+};
+
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::Signals
+
+namespace Plumtide::Scenes::Clubhouse::UI::Shop {
+
+class IRewardedVideoBundleFactory;
+class PTDRewardedVideoBundleView;
+
+class PTDShopWindowModel final : public WindowModel, public CV::Framework::Shop::UI::IShopWindowModel {};
+
+class PTDShopWindow final : public CV::Framework::Shop::UI::ShopWindow<PTDShopWindowModel> {
+ public:
+  Event<int> RequestMoveToCategory;
+  Event<> WindowShowEnd;
+
+  ScrollView& GetScrollView() const { return *_scrollView; }
+  bool IsLoadingActive() const { return _isLoadingActive; }
+  void SetLoadingActive(bool active);
+  /// Brings the category's tile to the left edge.
+  void MoveToCategory(int index);
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override { _toggleListening.Renew(); }
+  void OnShowEndEvent() override { WindowShowEnd.Raise(); }
+  void OnToggleChanged(bool on);
+  void SnapToNearestCategory();
+  void ScrollTo(float offset);
+
+  WiredList<Toggle> _categoriesToggles{this, "categoriesToggles", {}};
+  Wired<ScrollView> _scrollView{this, "scrollView"};
+  Wired<Engine::Loader> _loader{this, "loader"};
+  Wired<Seconds> _snapTime{this, "snapTime", 0.25s};
+  bool _isLoadingActive = false;
+  Scope _toggleListening{this};
+  Tween _snap;
+};
+
+class PTDShopWindowController final
+    : public CV::Framework::Shop::UI::ShopWindowController<PTDShopWindow, PTDShopWindowModel>,
+      public Generic::ITopBarCustomAttachable,
+      public Generic::ITopBarInteractable {
+ public:
+  static constexpr const char* PurchaseCancelledError = "usercancelled";
+  static constexpr int NotEnoughMoney = 9;
+
+  WindowLayer Layer() const override { return WindowLayer::PopUp; }
+  std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override;
+  void SetTopBar(Generic::TopBarComponentPresenter& topBar) override;
+
+ private:
+  using Bundle = CV::Framework::Shop::Bundle;
+  using Price = CV::Framework::Shop::Price;
+
+  void OnApplyView(PTDShopWindow& view) override;
+  void OnCloseView(PTDShopWindow& view) override;
+  void OnViewDestroyed() override;
+  Task<> CreateContent() override;
+  void Buy(Ref<CV::Framework::Shop::UI::BundleView> bundleView) override;
+  void OnBuyStart(const std::shared_ptr<Bundle>& bundle, const std::shared_ptr<Price>& price,
+                  Nio::DeliveryType deliveryType) override;
+  void OnBuyComplete(const CV::Framework::Shop::BuyCompleteSignal& signal) override;
+  void OnBundleClick(Ref<CV::Framework::Shop::UI::BundleView> bundleView) override;
+
+  bool PassesLevel(const CV::Framework::Shop::ConstrainableEntity& entity) const;
+  bool IsShown(const CV::Framework::Shop::Category& category) const;
+  bool IsSoldOut(const Bundle& bundle) const;
+  void DestroyCategory(const CV::Framework::Shop::Category& category);
+  void DestroyBundle(std::int64_t bundleId);
+  bool HasBundleTile(std::int64_t bundleId) const;
+  void ConfirmPurchase(Ref<CV::Framework::Shop::UI::BundleView> bundleView);
+  void StartPurchase(const std::shared_ptr<Bundle>& bundle, const std::shared_ptr<Price>& price);
+  Task<> ShowPurchased(std::int64_t bundleId);
+  void ShowFailure(const CV::Framework::Shop::BuyCompleteSignal& signal);
+  void OpenDialog(std::string titleKey, std::string messageKey);
+  void SetLoading(bool active);
+  void ReturnTopBarHandle();
+  void ShowErrorNotification(CurrencyType currencyType);
+
+  Inject<Services::Connection::IConnectionMonitorService> _connectionMonitorService;
+  Inject<Services::Inventory::IInventoryService> _inventoryService;
+  Inject<IRewardedVideoBundleFactory> _rewardedVideoBundleFactory;
+  Inject<ISignalSender> _signalSender;
+  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::Core::IUserModel> _ptdProfileModel;
+
+  Scope _disposable{this};
+  Scope _purchase{this};
+  bool _isBuying = false;
+  bool _isRefreshing = false;
+  Ref<PTDRewardedVideoBundleView> _rewardedVideoBundleView;
+  std::uint32_t _topBarOperationHandle = 0;
+  Ref<Generic::TopBarComponentPresenter> _topBarPresenter;
+  std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarSettings =
+      std::make_shared<Generic::TopBarAttachmentSettings>(
+          Generic::TopBarAttachmentSettings{.ShopButtonsEnabled = false});
+};
+
+/// The reason of a failed purchase, as the error texts name it: "Reason:UserCancelled, Message:…" gives
+/// "usercancelled", and a bare reason such as "NOT_ENOUGH_MONEY" gives "not_enough_money". Empty for none.
+std::string PurchaseFailureReason(const std::optional<CV::Framework::Shop::GameShopBuyErrorInfo>& error);
+
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop

@@ -1,0 +1,98 @@
+#pragma once
+
+// The game's inbox window: without the deliveries, which the clubhouse shows, with questions before claiming or
+// deleting everything, and with the rewards of each claim flying into the top bar.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
+#include "social/inbox/ui/ClaimAllWindow.h"
+#include "social/inbox/ui/InboxWindow.h"
+#include "social/inbox/ui/PTDMailControllerView.h"
+#include "ui/topbar/TopBarAttaching.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace CV::Framework::Shop {
+class IShopModel;
+}
+namespace CV::Framework::ToastNotifications {
+class IToastManager;
+}
+
+namespace Plumtide::Services::Inbox {
+
+using CV::Framework::Inbox::ClaimedMailsSignal;
+
+class PTDInboxWindowView final : public CV::Framework::Inbox::InboxWindowView {};
+
+class PtdInboxRewardOverviewController final : public Scenes::Generic::PtdRewardOverviewWindowController {};
+
+class IPtdInboxFactory {
+ public:
+  virtual ~IPtdInboxFactory() = default;
+  virtual Task<Ref<Scenes::Generic::PtdRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent) = 0;
+};
+
+class PtdInboxFactory final : public CV::Framework::Inbox::InboxWindowFactory, public IPtdInboxFactory {
+ public:
+  DESCRIBE_BASES(PtdInboxFactory, InboxWindowFactory, IPtdInboxFactory)
+
+  Task<Ref<Scenes::Generic::PtdRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent) override {
+    return InstantiateObject<Scenes::Generic::PtdRewardOverviewWindowView>("Inbox/InboxRewardOverlay.prefab",
+                                                                           std::move(parent));
+  }
+};
+
+class PtdMailFactoryManager final : public CV::Framework::Inbox::DefaultMailFactoryManager {
+ public:
+  DESCRIBE_BASES(PtdMailFactoryManager, DefaultMailFactoryManager)
+};
+
+class PTDInboxWindowController final : public CV::Framework::Inbox::InboxWindowController,
+                                       public Scenes::Generic::ITopBarInteractable {
+ public:
+  void SetTopBar(Scenes::Generic::TopBarComponentPresenter& topBar) override { _topBarPresenter = &topBar; }
+
+ private:
+  void OnApplyView(CV::Framework::Inbox::InboxWindowView& view) override;
+  void OnCloseView(CV::Framework::Inbox::InboxWindowView& view) override;
+  void OnDeleteAllButtonClick() override;
+  void OnClaimAllButtonClick() override;
+  bool IsMailDisplayable(const InboxMail& mail) const override;
+
+  void OnClaimAllClicked();
+  Task<> OnClaimedMails(const ClaimedMailsSignal& signal);
+  /// Each claim holds its own handle of the top bar, which its answer returns or hands to the overview.
+  void TakeTopBarHandle();
+  std::optional<std::uint32_t> NextTopBarHandle();
+  void ReturnTopBarHandles();
+
+  Inject<CV::Framework::Shop::IShopModel> _shopModel;
+  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Ref<Scenes::Generic::TopBarComponentPresenter> _topBarPresenter;
+  std::deque<std::uint32_t> _topBarOperationHandles;
+  std::shared_ptr<CV::Framework::Inbox::ClaimAllWindowController> _window;
+  Scope _claimAllEvents{this};
+  Scope _gameSubscriptions{this};
+};
+
+class PTDInboxWindowMapper final : public CV::Framework::Inbox::InboxWindowMapper {
+ public:
+  DESCRIBE_BASES(PTDInboxWindowMapper, InboxWindowMapper)
+
+ private:
+  void Register() override;
+
+  Inject<PtdInboxFactory> _factory;
+};
+
+/// The inbox's windows in the clubhouse.
+struct PtdInboxInstaller {
+  static void InstallBindings(Container& container);
+  static void RegisterViews();
+};
+
+}  // namespace Plumtide::Services::Inbox

@@ -1,0 +1,178 @@
+// The player's mail, read, claimed and thrown away by taps on the clubhouse's inbox button.
+
+#include "platform/widgets/RichText.h"
+#include "server/economy/Mailbox.h"
+#include "server/economy/Products.h"
+#include "server/economy/Wallet.h"
+#include "social/inbox/IInboxService.h"
+#include "support/journey/Journey.h"
+#include "ui/currency/CurrencyType.h"
+#include "ui/inventory/IInventoryService.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using CV::Framework::Inbox::IInboxServiceModel;
+using CV::Framework::Inbox::InboxMailPtr;
+
+struct Inbox : Journey {
+  void ArriveInClubhouse() {
+    Arrive();
+    player.WaitFor("world");
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+    StepFor(1s);
+  }
+
+  void SendMail(Server::Mail mail) {
+    server->Change(UserId(), [&](auto& account) { server->Get<Server::Mailbox>().Send(account, std::move(mail)); });
+  }
+
+  static InboxMailPtr MailTitled(const std::string& title) {
+    for (const auto& [id, mail] : Get<IInboxServiceModel>().Mails()) {
+      if (*mail->Headline == title) return mail;
+    }
+    return nullptr;
+  }
+
+  static std::int64_t Shown(CurrencyType currency) {
+    return Get<Services::Inventory::IInventoryService>().GetCurrencyCount(currency);
+  }
+  /// The digits of the top bar's first counter, the coins.
+  std::string CoinsInTopBar() const {
+    std::string digits;
+    for (const char c : player.TextOf("topBar/slot1/counter")) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits;
+  }
+  std::int64_t Held(const std::string& currency) const {
+    return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
+  }
+};
+
+TEST_F(Inbox, MailsAreListedNewestFirstClaimedIntoTheTopBarDeletedOnAskingAndRememberedAfterARestart) {
+  ArriveInClubhouse();
+  SendMail({.Title = "Welcome to the clubhouse",
+            .Body = "Agnes left you a little something for the first room.",
+            .Icon = "662",
+            .Bundle = Server::Products::GiftBundle(1)});
+  StepFor(1100ms);
+  SendMail({.Title = "Bingo night", .Body = "<img src=\"http://127.0.0.1:1/x.png\"> Friday at the pier."});
+  ASSERT_TRUE(StepUntil([&] { return MailTitled("Bingo night") != nullptr; }));
+
+  player.WaitFor("clubhouseHud/inbox/marker");
+  player.Tap("clubhouseHud/inbox");
+  player.WaitFor("inbox/mail_Bingo night");
+  StepFor(1s);
+  player.Screenshot("inbox");
+  // Newest first, and a text from outside is shown as it was written.
+  const Ref<Node> plain = player.Find("inbox/mail_Bingo night");
+  const Ref<Node> reward = player.Find("inbox/mail_Welcome to the clubhouse");
+  ASSERT_TRUE(plain && reward);
+  EXPECT_GT(plain->ScreenPosition().Y, reward->ScreenPosition().Y);
+  std::string shown;
+  for (const TextRun& run : ParseRichText(player.TextOf("inbox/mail_Bingo night/body"))) shown += run.Text;
+  EXPECT_EQ(shown, "<img src=\"http://127.0.0.1:1/x.png\"> Friday at the pier.");
+  EXPECT_TRUE(player.Sees("inbox/mail_Welcome to the clubhouse/rewards/rewardItem"));
+  EXPECT_FALSE(player.Sees("inbox/mail_Welcome to the clubhouse/iconImage"));
+
+  const std::int64_t coins = Shown(CurrencyType::Coins);
+  player.Tap("inbox/mail_Welcome to the clubhouse/claim");
+  player.WaitFor("inboxRewards");
+  StepFor(1s);
+  player.Screenshot("inbox-reward");
+  player.Tap("inboxRewards/close", 10s);
+  player.WaitUntilGone("inboxRewards");
+  EXPECT_TRUE(StepUntil([&] { return Shown(CurrencyType::Coins) > coins; }));
+  EXPECT_EQ(Shown(CurrencyType::Coins), Held("Coins"));
+
+  // Reading shows the delete button; deleting asks first.
+  player.Tap("inbox/mail_Bingo night/read");
+  player.Tap("inbox/mail_Bingo night/delete");
+  player.WaitFor("dialog");
+  player.Screenshot("inbox-delete");
+  player.Tap("dialog/second");
+  player.WaitUntilGone("dialog");
+  EXPECT_TRUE(player.Sees("inbox/mail_Bingo night"));
+  player.Tap("inbox/mail_Bingo night/delete");
+  player.Tap("dialog/first");
+  player.WaitUntilGone("inbox/mail_Bingo night");
+  player.Tap("inbox/mail_Welcome to the clubhouse/read");
+  StepFor(500ms);
+
+  Quit();
+  ArriveInClubhouse();
+  player.Tap("clubhouseHud/inbox");
+  player.WaitFor("inbox/mail_Welcome to the clubhouse");
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees("inbox/mail_Bingo night"));
+  EXPECT_TRUE(*MailTitled("Welcome to the clubhouse")->Read);
+  EXPECT_TRUE(player.Sees("inbox/mail_Welcome to the clubhouse/delete"));
+}
+
+TEST_F(Inbox, TwoClaimsInARowEachPayIntoTheTopBar) {
+  ArriveInClubhouse();
+  for (int place = 1; place <= 2; ++place) {
+    SendMail({.Title = "Prize " + std::to_string(place),
+              .Body = "For your win.",
+              .Bundle = Server::Products::GiftBundle(place)});
+  }
+  ASSERT_TRUE(StepUntil([&] { return MailTitled("Prize 2") != nullptr; }));
+  player.Tap("clubhouseHud/inbox");
+  player.WaitFor("inbox/mail_Prize 2");
+  StepFor(500ms);
+
+  // The second claim comes before the answer to the first: each holds the bar on its own, and each lets it go.
+  server.Faults().Delay(int{Nio::Protocol::S_MAILBOX_CLAIM_ATTACHMENT}, 2s);
+  player.Tap("inbox/mail_Prize 1/claim");
+  player.Tap("inbox/mail_Prize 2/claim");
+  for (int overview = 0; overview < 2; ++overview) {
+    player.WaitFor("inboxRewards", 10s);
+    player.Tap("inboxRewards/close", 10s);
+    StepFor(500ms);
+  }
+  player.WaitUntilGone("inboxRewards");
+  player.Tap("inbox/close");
+  player.WaitUntilGone("inbox/claimAll");
+  EXPECT_TRUE(StepUntil([&] { return CoinsInTopBar() == std::to_string(Held("Coins")); }, 10s)) << CoinsInTopBar();
+}
+
+TEST_F(Inbox, ClaimAllAsksFirstAndPaysEveryReward) {
+  ArriveInClubhouse();
+  for (int place = 1; place <= 2; ++place) {
+    SendMail({.Title = "Prize " + std::to_string(place),
+              .Body = "For your win.",
+              .Bundle = Server::Products::GiftBundle(place)});
+  }
+  ASSERT_TRUE(StepUntil([&] { return MailTitled("Prize 2") != nullptr; }));
+  player.Tap("clubhouseHud/inbox");
+  player.WaitFor("inbox/mail_Prize 2");
+
+  player.Tap("inbox/claimAll");
+  player.WaitFor("claimAllDialog");
+  StepFor(500ms);
+  player.Screenshot("inbox-claimall");
+  player.Tap("claimAllDialog/close");
+  player.WaitUntilGone("claimAllDialog");
+  StepFor(500ms);
+  EXPECT_FALSE(*MailTitled("Prize 1")->RewardClaimed);
+
+  const std::int64_t coins = Shown(CurrencyType::Coins);
+  player.Tap("inbox/claimAll");
+  player.Tap("claimAllDialog/claim");
+  player.WaitFor("inboxRewards", 10s);
+  player.Tap("inboxRewards/close", 10s);
+  player.WaitUntilGone("inboxRewards");
+  EXPECT_TRUE(
+      StepUntil([&] { return *MailTitled("Prize 1")->RewardClaimed && *MailTitled("Prize 2")->RewardClaimed; }));
+  EXPECT_TRUE(
+      StepUntil([&] { return Shown(CurrencyType::Coins) > coins && Shown(CurrencyType::Coins) == Held("Coins"); }));
+}
+
+}  // namespace
+}  // namespace Testing

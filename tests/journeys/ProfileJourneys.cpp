@@ -1,0 +1,159 @@
+// The player's profile screen, by taps in the real game against the local server.
+
+#include "framework/core/shared/IUserModel.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/InputField.h"
+#include "server/core/Account.h"
+#include "server/core/Store.h"
+#include "support/DataFolder.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+struct Profile : Journey {
+  void ArriveQuietly() {
+    Arrive();
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+  }
+
+  static std::string Name() { return *Get<CV::Framework::Core::IUserModel>().UserName(); }
+};
+
+TEST_F(Profile, TheLevelButtonShowsTheOwnProfileWithItsStatistics) {
+  ArriveQuietly();
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  player.Screenshot("profile");
+  EXPECT_EQ(player.TextOf("profileScreen/userName"), Name());
+  EXPECT_EQ(player.TextOf("profileScreen/userId"), "ID " + std::to_string(UserId()));
+  EXPECT_EQ(player.TextOf("profileScreen/level"), "1");
+  EXPECT_EQ(player.TextOf("profileScreen/clubHouseName"), Name() + "`s clubhouse");
+  EXPECT_THAT(player.TextOf("profileScreen/estimatedWorth"), testing::StartsWith("$"));
+
+  player.Tap("profileScreen/inventory");
+  player.WaitFor("collectibles");
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees("profileScreen"));
+  player.Tap("close");
+  player.WaitFor("profileScreen");
+  player.Tap("profileScreen/close");
+  player.WaitUntilGone("profileScreen");
+
+  player.Tap("topBar/settings");
+  player.WaitFor("settingsPopUp");
+  StepFor(400ms);
+  player.Tap("settingsPopUp/profile");
+  player.WaitFor("profileScreen");
+}
+
+TEST_F(Profile, APresetAvatarIsChosenUploadedAndShownAtOnce) {
+  ArriveQuietly();
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  const auto shown = [&] { return player.Find("profileScreen/avatar")->GetComponent<Platform::Image>()->GetSprite(); };
+  const Sprite before = shown();
+  const int version = server.AccountOf(UserId()).AvatarVersion;
+
+  player.Tap("profileScreen/editAvatar");
+  player.WaitFor("changeAvatar");
+  StepFor(800ms);
+  EXPECT_EQ(player.TextOf("changeAvatar/counter"), "Avatar 1 of 6");
+  EXPECT_FALSE(player.Sees("changeAvatar/previous"));
+  player.Tap("changeAvatar/next");
+  StepFor(500ms);
+  EXPECT_EQ(player.TextOf("changeAvatar/counter"), "Avatar 2 of 6");
+  EXPECT_TRUE(player.Sees("changeAvatar/previous"));
+  player.Screenshot("change-avatar");
+
+  player.Tap("changeAvatar/selectPreset");
+  player.WaitUntilGone("changeAvatar");
+  EXPECT_TRUE(StepUntil([&] { return server.AccountOf(UserId()).AvatarVersion > version; }));
+  EXPECT_TRUE(shown());
+  EXPECT_NE(shown(), before);
+  player.Screenshot("profile-new-avatar");
+}
+
+TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
+  ArriveQuietly();
+  const std::string taken = "Marigold";
+  // Another player, who has the name already.
+  server->Change(UserId(), [&](auto&) { server->Get<Plumtide::Server::Store>().Create().Name = taken; });
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  EXPECT_EQ(player.TextOf("profileScreen/renameHint"), "3 renames left");
+
+  const auto rename = [&](std::string_view name) {
+    player.Tap("profileScreen/rename");
+    player.WaitFor("editField");
+    StepFor(400ms);
+    auto field = player.Find("editField/input")->GetComponent<Platform::InputField>();
+    EXPECT_EQ(field->Text(), Name());
+    // As a player who selects the old name and types over it.
+    field->SetText("");
+    player.Type("editField/input", name);
+    player.Screenshot("rename");
+    player.Tap("editField/send");
+    player.WaitFor("dialog");
+    StepFor(400ms);
+    EXPECT_THAT(player.TextOf("dialog"), HasSubstr("Change your name?"));
+    player.Tap("dialog/first");
+    StepFor(800ms);
+  };
+
+  rename(taken);
+  player.WaitFor("dialog");
+  StepFor(400ms);
+  EXPECT_THAT(player.TextOf("dialog"), HasSubstr("Name taken"));
+  player.Tap("dialog/first");
+  StepFor(600ms);
+
+  rename("Seashell");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  EXPECT_EQ(Name(), "Seashell");
+  EXPECT_EQ(player.TextOf("profileScreen/userName"), "Seashell");
+  EXPECT_EQ(player.TextOf("profileScreen/renameHint"), "2 renames left");
+  EXPECT_EQ(server.AccountOf(UserId()).Name, "Seashell");
+}
+
+TEST_F(Profile, AFriendsRowOpensTheirProfileWithoutTheOwnersButtons) {
+  DataFolder otherDevice;
+  otherDevice.Use();
+  ArriveQuietly();
+  const int other = UserId();
+  const std::string otherName = Name();
+  Quit();
+  data.Use();
+  ArriveQuietly();
+  const int own = UserId();
+  server->Change(own, [&](auto& account) { account.Buddies[other] = Plumtide::Server::BuddyState::Confirmed; });
+  server->Change(other, [&](auto& account) { account.Buddies[own] = Plumtide::Server::BuddyState::Confirmed; });
+  Quit();
+  ArriveQuietly();
+
+  player.Tap("clubhouseHud/friends");
+  player.WaitFor("friendList");
+  StepFor(1s);
+  player.Tap("friendList/friends/user_" + otherName + "/open");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  player.Screenshot("profile-friend");
+  EXPECT_EQ(player.TextOf("profileScreen/userName"), otherName);
+  EXPECT_EQ(player.TextOf("profileScreen/userId"), "ID " + std::to_string(other));
+  EXPECT_FALSE(player.Sees("profileScreen/rename"));
+  EXPECT_FALSE(player.Sees("profileScreen/editAvatar"));
+  EXPECT_FALSE(player.Sees("profileScreen/inventory"));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,147 @@
+// The settings pop-up of the hub, by taps in the real game against the local server.
+
+#include "framework/core/persistence/IPersistenceDataService.h"
+#include "framework/settings/ISettingsServiceModel.h"
+#include "platform/device/Browser.h"
+#include "platform/widgets/Toggle.h"
+#include "profile/settings/SettingsServiceModel.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using CV::Framework::Settings::ISettingsServiceModel;
+using Plumtide::Services::Settings::SettingsServiceData;
+
+struct Settings : Journey {
+  /// In the clubhouse, once the announcement that a new device is shown has been put away.
+  void ArriveQuietly() {
+    Arrive();
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+  }
+
+  void OpenSettings() {
+    player.Tap("topBar/settings");
+    player.WaitFor("settingsPopUp");
+    StepFor(500ms);
+  }
+
+  bool IsOn(std::string_view path) const { return player.Find(path)->GetComponent<Platform::Toggle>()->IsOn(); }
+
+  static SettingsServiceData Stored() {
+    return Get<CV::IPersistenceDataService>().TryLoad<SettingsServiceData>().value_or(SettingsServiceData{});
+  }
+};
+
+TEST_F(Settings, MusicAndSoundsAreSwitchedAtOnceAndStayAsTheyWereLeft) {
+  ArriveQuietly();
+  OpenSettings();
+  player.Screenshot("settings");
+  EXPECT_TRUE(IsOn("settingsPopUp/music"));
+
+  player.Tap("settingsPopUp/music");
+  player.Tap("settingsPopUp/sound");
+  StepFor(300ms);
+  EXPECT_FALSE(*Get<ISettingsServiceModel>().MusicActive());
+  EXPECT_FALSE(*Get<ISettingsServiceModel>().SoundActive());
+  EXPECT_FALSE(Stored().MusicActive);
+  EXPECT_FALSE(Stored().SoundActive);
+
+  player.Tap("settingsPopUp/close");
+  player.WaitUntilGone("settingsPopUp");
+  OpenSettings();
+  EXPECT_FALSE(IsOn("settingsPopUp/music"));
+  EXPECT_FALSE(IsOn("settingsPopUp/sound"));
+
+  Quit();
+  ArriveQuietly();
+  OpenSettings();
+  EXPECT_FALSE(IsOn("settingsPopUp/music"));
+  player.Tap("settingsPopUp/music");
+  StepFor(300ms);
+  EXPECT_TRUE(*Get<ISettingsServiceModel>().MusicActive());
+  EXPECT_TRUE(Stored().MusicActive);
+}
+
+TEST_F(Settings, AGuestIsWarnedBeforeLoggingOutAndOnlyTheSecondButtonLogsOut) {
+  ArriveQuietly();
+  OpenSettings();
+  player.Tap("settingsPopUp/logout");
+  player.WaitFor("dialog");
+  StepFor(400ms);
+  player.Screenshot("settings-guest-logout");
+  player.Tap("dialog/first");
+  StepFor(600ms);
+  EXPECT_EQ(State(), AppState::Clubhouse);
+
+  player.Tap("settingsPopUp/logout");
+  player.WaitFor("dialog");
+  StepFor(400ms);
+  player.Tap("dialog/second");
+  WaitForState(AppState::Login, 40s);
+}
+
+TEST_F(Settings, TheLanguageSwitchesEveryScreenAtOnceAndIsKept) {
+  ArriveQuietly();
+  OpenSettings();
+  player.Tap("settingsPopUp/language");
+  player.WaitFor("languagePopUp");
+  StepFor(500ms);
+  player.Screenshot("settings-language");
+  EXPECT_THAT(player.TextOf("languagePopUp"), testing::HasSubstr("Deutsch"));
+  const auto languages = player.Find("languagePopUp")->GetComponentsInChildren<Platform::Toggle>();
+  ASSERT_EQ(languages.size(), 2U);
+  EXPECT_TRUE(languages[0]->IsOn());
+  EXPECT_FALSE(languages[1]->IsOn());
+
+  player.Tap("languagePopUp/de");
+  StepFor(500ms);
+  EXPECT_EQ(*Get<ISettingsServiceModel>().LanguageCode(), "de");
+  EXPECT_EQ(Stored().LanguageCode, "de");
+  EXPECT_FALSE(languages[0]->IsOn());
+  EXPECT_THAT(player.TextOf("languagePopUp"), testing::HasSubstr("Sprache"));
+  EXPECT_EQ(player.TextOf("clubhouseHud/play"), "Spielen!");
+  player.Screenshot("settings-language-de");
+
+  player.Tap("languagePopUp/close");
+  player.WaitFor("settingsPopUp");
+  StepFor(500ms);
+  EXPECT_THAT(player.TextOf("settingsPopUp"), testing::HasSubstr("Einstellungen"));
+  Quit();
+  ArriveQuietly();
+  OpenSettings();
+  EXPECT_THAT(player.TextOf("settingsPopUp"), testing::HasSubstr("Einstellungen"));
+}
+
+TEST_F(Settings, HelpUnfoldsItsAnswersAndSendsThePlayerToSupportMailWithTheLog) {
+  ArriveQuietly();
+  OpenSettings();
+  player.Tap("settingsPopUp/help");
+  player.WaitFor("helpPopUp/question");
+  StepFor(500ms);
+  EXPECT_THAT(player.TextOf("helpPopUp"), testing::HasSubstr("How do I mark a number?"));
+  EXPECT_FALSE(player.Sees("helpPopUp/question/answer"));
+
+  player.Tap("helpPopUp/question/fold");
+  StepFor(300ms);
+  EXPECT_THAT(player.TextOf("helpPopUp/question/answer"), testing::HasSubstr("Tap a number on your card"));
+  player.Screenshot("settings-help");
+  player.Tap("helpPopUp/question/fold");
+  StepFor(300ms);
+  EXPECT_FALSE(player.Sees("helpPopUp/question/answer"));
+
+  const auto links = std::make_shared<std::vector<std::string>>();
+  Platform::Browser::Intercept({Lifetime::Forever(), [links](const std::string& url) { links->push_back(url); }});
+  player.Tap("helpPopUp/support");
+  ASSERT_TRUE(StepUntil([&] { return !links->empty(); }));
+  EXPECT_THAT(links->front(), testing::StartsWith("mailto:"));
+  EXPECT_THAT(links->front(), testing::HasSubstr("Log%20guid%3A%20"));
+  Platform::Browser::Intercept({});
+}
+
+}  // namespace
+}  // namespace Testing

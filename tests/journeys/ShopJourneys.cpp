@@ -1,0 +1,206 @@
+// The shop by taps: opening it, buying with diamonds and with real money through the store's own dialog.
+
+#include "platform/outside/LocalStore.h"
+#include "platform/widgets/ScrollView.h"
+#include "server/economy/Wallet.h"
+#include "support/journey/Journey.h"
+#include "ui/inventory/IInventoryService.h"
+#include "ui/topbar/TopBarComponentPresenter.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using Plumtide::Services::Inventory::IInventoryService;
+
+/// The store's stand-in, save that it does not sell one of the catalog's products.
+class StoreWithoutProduct final : public Object, public IStore, public IInitializable {
+ public:
+  DESCRIBE_BASES(StoreWithoutProduct, IStore)
+  static constexpr const char* Missing = "diamonds_20";
+
+  void Initialize() override {
+    _store->PurchasePaid.Subscribe(this, [this](const StoreProduct& paid) { PurchasePaid.Raise(paid); });
+    _store->PurchaseFailed.Subscribe(
+        this, [this](const PurchaseFailureDescription& failed) { PurchaseFailed.Raise(failed); });
+  }
+  Outcome Initialize(std::vector<StoreProductDefinition> definitions) override {
+    std::erase_if(definitions, [](const auto& definition) { return definition.Id == Missing; });
+    return _store->Initialize(std::move(definitions));
+  }
+  Outcome FetchAdditionalProducts(std::vector<StoreProductDefinition> definitions) override {
+    std::erase_if(definitions, [](const auto& definition) { return definition.Id == Missing; });
+    return _store->FetchAdditionalProducts(std::move(definitions));
+  }
+  std::vector<StoreProduct> Products() const override { return _store->Products(); }
+  std::optional<StoreProduct> WithId(const std::string& id) const override { return _store->WithId(id); }
+  void InitiatePurchase(const std::string& id) override { _store->InitiatePurchase(id); }
+  void ConfirmPendingPurchase(const std::string& id) override { _store->ConfirmPendingPurchase(id); }
+
+ private:
+  Inject<LocalStore> _store;
+};
+
+struct Shop : Journey {
+  Shop() : Shop(Overrides()) {}
+  explicit Shop(const Overrides& overrides) {
+    Arrive(overrides);
+    player.WaitFor("world");
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+    player.WaitFor("clubhouseHud/play");
+    StepFor(1s);
+  }
+
+  std::int64_t Held(const std::string& currency) const {
+    return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
+  }
+};
+
+TEST_F(Shop, TheTopBarOpensTheShopWithItsCategoriesSideBySide) {
+  TapTopBarAdd("slot2");
+  player.WaitFor("shop/bundle_201");
+  StepFor(1s);
+  player.Screenshot("shop");
+  EXPECT_EQ(player.TextOf("bundle_101/price"), "$0.99");
+  EXPECT_EQ(player.TextOf("bundle_201/price"), "10");
+  EXPECT_TRUE(player.Sees("bundle_501/countdown"));
+  EXPECT_FALSE(player.Sees("bundle_201/countdown"));
+  // Sold from level 3 on.
+  EXPECT_FALSE(player.Sees("bundle_404"));
+
+  const float before = player.Find("shop/scroll")->GetComponent<ScrollView>()->Offset().X;
+  player.Tap("shop/tab3");
+  StepFor(1s);
+  EXPECT_GT(player.Find("shop/scroll")->GetComponent<ScrollView>()->Offset().X, before);
+  player.Screenshot("shop_energy");
+  player.Tap("shop/close");
+  player.WaitUntilGone("shop");
+  TapTopBarAdd("slot3");
+  player.WaitFor("shop/bundle_201");
+}
+
+TEST_F(Shop, ABundleBoughtForDiamondsIsPaidAndGrantedWithItsRewards) {
+  const std::int64_t diamonds = Held("Diamonds");
+  const std::int64_t coins = Held("Coins");
+  TapTopBarAdd("slot2");
+  player.Tap("bundle_201/buy");
+  player.WaitFor("dialog");
+  player.Screenshot("shop_confirm");
+  player.Tap("dialog/first");
+  player.WaitFor("shopRewards");
+  StepFor(2s);
+  player.Screenshot("shop_rewards");
+  EXPECT_EQ(player.TextOf("shopRewards/bundleName"), "Handful of Coins");
+  EXPECT_EQ(Held("Diamonds"), diamonds - 10);
+  EXPECT_EQ(Held("Coins"), coins + 1000);
+  player.Tap("shopRewards/close");
+  player.WaitUntilGone("shopRewards");
+  StepFor(2s);
+  EXPECT_EQ(Get<IInventoryService>().GetCurrencyCount(CurrencyType::Coins), coins + 1000);
+}
+
+TEST_F(Shop, ABundleTooDearIsRefusedBeforeAnythingIsSent) {
+  server->Change(UserId(), [&](auto& account) {
+    EXPECT_TRUE(
+        server->Get<Server::Wallet>().Take(account, {{"Diamonds", Server::Wallet::Balance(account, "Diamonds") - 3}}));
+  });
+  StepFrames(5);
+  TapTopBarAdd("slot2");
+  player.Tap("bundle_201/buy");
+  EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("Not enough"));
+  player.Tap("dialog/first");
+  player.WaitUntilGone("dialog");
+  EXPECT_EQ(Held("Diamonds"), 3);
+  player.Tap("bundle_201/buy");
+}
+
+TEST_F(Shop, ARealMoneyBundleGoesThroughTheStoresDialog) {
+  const std::int64_t diamonds = Held("Diamonds");
+  TapTopBarAdd("slot2");
+
+  ExpectError("OnPurchaseFailed");
+  player.Tap("bundle_101/buy");
+  player.WaitFor("store");
+  player.Screenshot("shop_store");
+  player.Tap("store/cancel");
+  player.WaitFor("dialog");
+  EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("Purchase cancelled"));
+  player.Tap("dialog/first");
+
+  player.Tap("bundle_101/buy");
+  player.Tap("store/decline");
+  player.WaitFor("dialog");
+  EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("The payment was declined."));
+  player.Screenshot("shop_declined");
+  player.Tap("dialog/first");
+  EXPECT_EQ(Held("Diamonds"), diamonds);
+
+  player.Tap("bundle_101/buy");
+  player.Tap("store/buy");
+  player.WaitFor("shopRewards");
+  EXPECT_EQ(Held("Diamonds"), diamonds + 20);
+  player.Tap("shopRewards/close");
+}
+
+TEST_F(Shop, TheCardSelectionOpensTheShopForWhatThePlayerCannotAfford) {
+  player.Tap("clubhouseHud/play", 20s);
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  EXPECT_FALSE(player.Sees("lobby/shop"));
+  server->Change(UserId(), [&](auto& account) {
+    // The cards can be paid in energy or in coins.
+    EXPECT_TRUE(server->Get<Server::Wallet>().Take(account, {{"Coins", Server::Wallet::Balance(account, "Coins")},
+                                                             {"Energy", Server::Wallet::Balance(account, "Energy")}}));
+  });
+  StepFor(1s);
+  player.Tap("lobby/shop");
+  player.WaitFor("shop/bundle_201");
+  StepFor(1s);
+  player.Screenshot("shop_lobby");
+  player.Tap("shop/close");
+  // The card selection's own button is called so too.
+  player.WaitUntilGone("shop/scroll");
+}
+
+struct ShopWithoutAProduct : Shop {
+  ShopWithoutAProduct() : Shop([](Container& project) { project.Bind<StoreWithoutProduct>(); }) {}
+};
+
+// The purchase fails before the store is asked, as the store has never heard of the product.
+TEST_F(ShopWithoutAProduct, ABundleThatTheStoreDoesNotSellFailsAtOnceAndLeavesTheShopUsable) {
+  ExpectError("not found");
+  TapTopBarAdd("slot2");
+  player.WaitFor("shop/bundle_101");
+  EXPECT_EQ(player.TextOf("bundle_101/price"), "UNKNOWN");
+  EXPECT_EQ(player.TextOf("bundle_102/price"), "$4.99");
+  player.Tap("bundle_101/buy");
+  player.WaitFor("dialog");
+  EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("Purchase failed"));
+  EXPECT_FALSE(player.Sees("store"));
+  player.Tap("dialog/first");
+  player.WaitUntilGone("dialog");
+  EXPECT_FALSE(Get<Scenes::Generic::TopBarComponentPresenter>().IsManual());
+  // No overlay stays over the tiles.
+  player.Tap("bundle_201/buy");
+  player.WaitFor("dialog");
+}
+
+TEST_F(Shop, APurchaseBrokenOffInTheStoresDialogCostsNothing) {
+  const std::int64_t diamonds = Held("Diamonds");
+  TapTopBarAdd("slot2");
+  player.Tap("bundle_101/buy");
+  player.WaitFor("store");
+  Quit();
+  Arrive();
+  StepFor(2s);
+  EXPECT_EQ(Held("Diamonds"), diamonds);
+  EXPECT_TRUE(Get<IStore>().WithId("diamonds_20")->TransactionId.empty());
+}
+
+}  // namespace
+}  // namespace Testing
