@@ -42,7 +42,7 @@ TEST_F(Profile, TheLevelButtonShowsTheOwnProfileWithItsStatistics) {
   player.WaitFor("collectibles");
   StepFor(500ms);
   EXPECT_FALSE(player.Sees("profileScreen"));
-  player.Tap("close");
+  player.Tap("inventoryPopUp/close");
   player.WaitFor("profileScreen");
   player.Tap("profileScreen/close");
   player.WaitUntilGone("profileScreen");

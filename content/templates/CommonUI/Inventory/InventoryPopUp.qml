@@ -1,6 +1,8 @@
 import Plumtide.Kit
 
 PopUpWindow {
+    objectName: "inventoryPopUp"
+
     View {
         type: "InventoryPopUpView"
         property Item closeWindowButton: frame.closeButton
