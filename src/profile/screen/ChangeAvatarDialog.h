@@ -52,7 +52,7 @@ class ChangeAvatarDialogView final : public WindowView<ChangeAvatarDialogModel> 
   void OnStartEvent() override;
   void OnApplyModel(ChangeAvatarDialogModel& model) override;
   void Select(const Image& image) {
-    if (Sprite sprite = image.GetSprite()) SelectButtonClicked.Raise(std::move(sprite));
+    if (Sprite sprite = image.GetSprite()) SelectButtonClicked.Raise(sprite);
   }
   Task<> ShowFacebookAvatar(Task<Sprite> pending);
 

@@ -88,7 +88,7 @@ void UserRenameService::Initialize() {
 }
 
 void UserRenameService::OnInfo(const UserRenameInfoResponse& response) {
-  if (response.Success && response.RenameInfo) _model->RenameInfo() = *response.RenameInfo;
+  if (response.Success && response.RenameInfo) _model->RenameInfo() = response.RenameInfo;
 }
 
 Task<bool> UserRenameService::RenameUser(std::string userName) {

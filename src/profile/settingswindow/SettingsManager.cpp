@@ -81,14 +81,14 @@ class PTDItemsMapper final : public Object, public IInitializable {
 
  private:
   void RegisterHelpItem() {
-    _itemManager->Register<PTDHelpItem>([this](Ref<Node> parent) -> Task<Ref<Item>> {
-      co_return co_await _factory->CreateHelpItem(std::move(parent));
-    });
+    _itemManager->Register<PTDHelpItem>([this](Ref<Node> parent) { return CreateHelpItem(std::move(parent)); });
   }
   void RegisterLanguageItem() {
-    _itemManager->Register<PTDLanguageItem>([this](Ref<Node> parent) -> Task<Ref<Item>> {
-      co_return co_await _factory->CreateLanguageItem(std::move(parent));
-    });
+    _itemManager->Register<PTDLanguageItem>([this](Ref<Node> parent) { return CreateLanguageItem(std::move(parent)); });
+  }
+  Task<Ref<Item>> CreateHelpItem(Ref<Node> parent) { co_return co_await _factory->CreateHelpItem(std::move(parent)); }
+  Task<Ref<Item>> CreateLanguageItem(Ref<Node> parent) {
+    co_return co_await _factory->CreateLanguageItem(std::move(parent));
   }
 
   Inject<ItemFactory> _factory;

@@ -45,7 +45,7 @@ void PTDPersonalPromotionsManager::TryOpenSpecificPromotionWindow(PromotionPtr p
 }
 
 void PTDPersonalPromotionsManager::OpenWhenReady(Lifetime owner) {
-  _signalSubscriber->Subscribe<Signals::PromotionReady>(std::move(owner), [this](const auto&) { OpenNextFrame(); });
+  _signalSubscriber->Subscribe<Signals::PromotionReady>(owner, [this](const auto&) { OpenNextFrame(); });
 }
 
 Task<> PTDPersonalPromotionsManager::OpenNextFrame() {

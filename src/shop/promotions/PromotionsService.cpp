@@ -39,6 +39,8 @@ void PromotionsService::BuyCompleteHandler(const Shop::BuyCompleteSignal& signal
   const auto found =
       std::ranges::find_if(promotions, [&](const auto& promotion) { return promotion->BundleId == signal.ProductId; });
   if (found == promotions.end()) return;
+  // A copy: setting the status may change the list.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::shared_ptr<Promotion> promotion = *found;
   if (signal.Success) {
     SetPromotionStatus(promotion->Id, PromotionStatus::Bought, promotion->TrackingTag);

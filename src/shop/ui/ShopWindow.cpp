@@ -193,6 +193,8 @@ void PTDShopWindowController::DestroyCategory(const Category& category) {
                                          [&](const auto& view) { return view && view->Category()->Id == category.Id; });
   if (tile == CategoryViews.end()) return;
   for (const auto& bundle : category.Bundles()) DestroyBundle(bundle->Id);
+  // A copy, as the tile leaves the list before the view goes.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const Ref<CV::Framework::Shop::UI::CategoryView> removed = *tile;
   CategoryViews.erase(tile);
   removed->GetNode().Destroy();
@@ -202,6 +204,8 @@ void PTDShopWindowController::DestroyBundle(std::int64_t bundleId) {
   const auto tile =
       std::ranges::find_if(BundleViews, [&](const auto& view) { return view && view->Bundle()->Id == bundleId; });
   if (tile == BundleViews.end()) return;
+  // A copy, as the tile leaves the list before the view goes.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const Ref<BundleView> removed = *tile;
   BundleViews.erase(tile);
   removed->GetNode().Destroy();

@@ -83,7 +83,7 @@ void PTDInboxWindowController::ReturnTopBarHandles() {
   }
 }
 
-Task<> PTDInboxWindowController::OnClaimedMails(const ClaimedMailsSignal& signal) {
+Task<> PTDInboxWindowController::OnClaimedMails(ClaimedMailsSignal signal) {
   // The signal is pooled: what it holds is copied before the first wait.
   const std::vector<ClaimMailAttachmentResultCode> statusCodes = signal.StatusCodes;
   const std::vector<InboxMailPtr> mails = signal.Mails;

@@ -64,7 +64,7 @@ class PTDInboxWindowController final : public CV::Framework::Inbox::InboxWindowC
   bool IsMailDisplayable(const InboxMail& mail) const override;
 
   void OnClaimAllClicked();
-  Task<> OnClaimedMails(const ClaimedMailsSignal& signal);
+  Task<> OnClaimedMails(ClaimedMailsSignal signal);
   /// Each claim holds its own handle of the top bar, which its answer returns or hands to the overview.
   void TakeTopBarHandle();
   std::optional<std::uint32_t> NextTopBarHandle();
