@@ -6,18 +6,20 @@
 #include "tutorial/framework/TutorialControllerPresenter.h"
 
 namespace Plumtide::Services::Onboarding {
+
 class IOnboardingManager;
 class OnboardingTriggerChecker;
+
+/// Records the checker's onboarding as done for this player, and ends the checker's sequence: its presenter is
+/// disposed, its view destroyed and its routines stopped. Defined with the onboarding's manager.
+void CompleteOnboardingEvent(IOnboardingManager& manager, OnboardingTriggerChecker& checker);
+
 }  // namespace Plumtide::Services::Onboarding
 
 namespace Plumtide::Scenes::FTUE {
 
 using Services::Onboarding::IOnboardingManager;
 using Services::Onboarding::OnboardingTriggerChecker;
-
-/// Records the checker's onboarding as done for this player, and ends the checker's sequence: its presenter is
-/// disposed, its view destroyed and its routines stopped. Defined with the onboarding's manager.
-void CompleteOnboardingEvent(IOnboardingManager& manager, OnboardingTriggerChecker& checker);
 
 /// The base of the models of onboardings.
 class OnboardingControllerModel : public TutorialControllerModel {};
@@ -40,7 +42,7 @@ class OnboardingControllerPresenter : public TutorialControllerPresenter<TView, 
  protected:
   /// Ends the onboarding for good. The presenter is disposed by it, so a script calls it last.
   virtual void CompleteEvent() {
-    if (_triggerChecker) CompleteOnboardingEvent(*OnboardingManager, *_triggerChecker);
+    if (_triggerChecker) Services::Onboarding::CompleteOnboardingEvent(*OnboardingManager, *_triggerChecker);
   }
 
   Ref<OnboardingTriggerChecker> TriggerChecker() const { return _triggerChecker; }
