@@ -28,7 +28,7 @@ using Scenes::FTUE::IFtueFactory;
 
 /// Plays the stored stage of the tutorial in its scene with its script, and the next one once the server has taken
 /// the claim of the stage that its script has reported done.
-class FtueManager final : public Object, public IFtueManager, public IClearable {
+class FtueManager : public Object, public IFtueManager, public IClearable {
  public:
   DESCRIBE_BASES(FtueManager, IFtueManager, IClearable)
 
@@ -38,11 +38,14 @@ class FtueManager final : public Object, public IFtueManager, public IClearable 
   void LoadResultScreen(FtueStage ftueStage) override;
   void Clear() override;
 
- private:
+ protected:
   using Installer = Callback<void(Container&)>;
+  /// The installer of the results of a scripted round, made from the round's scene: its round and result services and
+  /// its configuration go along.
+  using RoundCarrier = Callback<Installer(Container& roundScene)>;
 
-  void OnCreated() override { FillStageTable(); }
-  void FillStageTable();
+  /// Fills the table from each stage to how it starts.
+  virtual void FillStageTable();
 
   // How a stage starts.
   Action LoadIntroCinematic();
@@ -72,10 +75,13 @@ class FtueManager final : public Object, public IFtueManager, public IClearable 
     _currentPresenter = presenter;
   }
 
-  /// The installer of the results of a scripted round, made from the round's scene: its round and result services and
-  /// its configuration go along.
-  using RoundCarrier = Callback<Installer(Container& roundScene)>;
+  std::map<FtueStage, Action> _stageToActionMap;
+  std::map<FtueStage, RoundCarrier> _roundToResultsMap;
+  /// Makes the script of a round's results, for the round's stage.
+  Callback<Installer(FtueStage)> _resultScreenScript;
 
+ private:
+  void OnCreated() override { FillStageTable(); }
   Installer RememberContainer();
   static Installer Both(Installer first, Installer second);
   void ShowBlocker(bool shown);
@@ -88,10 +94,6 @@ class FtueManager final : public Object, public IFtueManager, public IClearable 
   Inject<Engine::IPTDSceneLoader> _sceneLoader;
   Inject<ISignalSender> _signalSender;
 
-  std::map<FtueStage, Action> _stageToActionMap;
-  std::map<FtueStage, RoundCarrier> _roundToResultsMap;
-  /// Makes the script of a round's results, for the round's stage.
-  Callback<Installer(FtueStage)> _resultScreenScript;
   std::shared_ptr<IDisposable> _currentPresenter;
   /// The clubhouse's container, from the stage that loaded it last.
   Ref<Container> _diContainer;
