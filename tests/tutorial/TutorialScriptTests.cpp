@@ -12,6 +12,27 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// A script without a place for hands, which ends itself in its first step and then goes on with that step.
+class SelfEndingPresenter final : public FtueControllerPresenter<GreetingView, GreetingModel> {
+ public:
+  using FtueControllerPresenter::FtueControllerPresenter;
+
+  std::vector<std::string> Steps;
+
+ private:
+  std::string AnalyticsCategory() const override { return "SelfEnding"; }
+
+  Routine PlaySequence() override {
+    co_await NextFrame();
+    View->DestroyObject(View->Shop());
+    Steps.emplace_back(View->Shop().Name());
+    Dispose();
+    Steps.emplace_back(View ? "still has its view" : "went on");
+    co_await NextFrame();
+    Steps.emplace_back("never");
+  }
+};
+
 class TutorialScript : public SceneTest {
  protected:
   TutorialScript() {
@@ -21,10 +42,11 @@ class TutorialScript : public SceneTest {
   }
 
   /// The script is made and started as its owner would: with its view and model, injected from the scene.
-  std::shared_ptr<GreetingPresenter> Start() {
+  template <class TPresenter = GreetingPresenter>
+  std::shared_ptr<TPresenter> Start() {
     const Ref<Node> node = Show(GreetingQml);
-    auto script = Scene::Active()->GetContainer()->Create<GreetingPresenter>(node->GetComponent<GreetingView>(),
-                                                                             std::make_shared<GreetingModel>());
+    auto script = Scene::Active()->GetContainer()->Create<TPresenter>(node->GetComponent<GreetingView>(),
+                                                                      std::make_shared<GreetingModel>());
     script->StartSequence();
     return script;
   }
@@ -101,6 +123,72 @@ TEST_F(TutorialScript, ASignalSentBeforeTheWaitBeganDoesNotEndIt) {
   player.Tap("door");
   StepFrames(2);
   EXPECT_THAT(script->Steps, ElementsAre("greeted", "door tapped"));
+}
+
+TEST_F(TutorialScript, AWaitThatIsGivenUpHearsNothingOfItsSignal) {
+  const auto script = Start();
+  stories->Window->Close();
+  StepFor(0.6s);
+  player.Tap("door");
+  StepFrames(2);
+  ASSERT_THAT(script->Steps, ElementsAre("greeted", "door tapped"));
+
+  script->Dispose();
+  StepFrames();
+  Signals->SendEmpty<DoorOpenedSignal>();
+  StepFrames();
+  EXPECT_THAT(script->Steps, ElementsAre("greeted", "door tapped"));
+}
+
+TEST_F(TutorialScript, AHandThatIsDeletedWhileItIsMadeNeverShows) {
+  const auto script = Start();
+  const Callback<Vector2()> door{script.get(), [&] { return script->View->Door().GetNode().Position(); }};
+  script->CreateHandPointerToTarget(door, WindowLayer::Screen, 300);
+  script->DeleteHandPointer();
+  StepFrames(3);
+  EXPECT_FALSE(HandIsShown());
+
+  script->CreateHandPointerToTarget(door, WindowLayer::Screen, 300);
+  StepFrames(3);
+  ASSERT_TRUE(HandIsShown());
+  player.Screenshot("tutorial-hand");
+  script->DeleteHandPointer();
+  StepFrames();
+  EXPECT_FALSE(HandIsShown());
+}
+
+TEST_F(TutorialScript, APredicateThatHoldsAlreadyShowsNoHand) {
+  const auto script = Start();
+  const Callback<Vector2()> door{script.get(), [&] { return script->View->Door().GetNode().Position(); }};
+  bool done = true;
+  script->View->RunRoutine(
+      script->PointAtPositionAndWaitUntil(0s, door, {script.get(), [&] { return done; }}, WindowLayer::Screen, 300));
+  StepFrames(3);
+  EXPECT_FALSE(HandIsShown());
+
+  done = false;
+  script->View->RunRoutine(
+      script->PointAtPositionAndWaitUntil(1s, door, {script.get(), [&] { return done; }}, WindowLayer::Screen, 300));
+  StepFor(1.1s);
+  EXPECT_TRUE(HandIsShown());
+  done = true;
+  StepFrames(2);
+  EXPECT_FALSE(HandIsShown());
+}
+
+TEST_F(TutorialScript, AScriptWithoutAPlaceForHandsShowsNone) {
+  ExpectError("Could not instantiate object, parent could not be found");
+  const auto script = Start<SelfEndingPresenter>();
+  script->CreateHandPointerToTarget({script.get(), [] { return Vector2(1, 1); }}, WindowLayer::Screen, 300);
+  StepFrames(3);
+  EXPECT_FALSE(HandIsShown());
+}
+
+TEST_F(TutorialScript, AScriptMayDestroyItsViewAndItselfAndStillEndItsStep) {
+  const auto script = Start<SelfEndingPresenter>();
+  StepFrames(4);
+  EXPECT_THAT(script->Steps, ElementsAre("shop", "went on"));
+  EXPECT_FALSE(player.Sees("door"));
 }
 
 }  // namespace
