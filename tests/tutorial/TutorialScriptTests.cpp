@@ -5,6 +5,7 @@
 #include "tutorial/GreetingScript.h"
 #include "tutorial/stage/FtueFactory.h"
 #include "ui/highlight/HandPointerComponent.h"
+#include "ui/highlight/HighlightGlowComponent.h"
 
 namespace Testing {
 namespace {
@@ -36,7 +37,7 @@ class SelfEndingPresenter final : public FtueControllerPresenter<GreetingView, G
 class TutorialScript : public SceneTest {
  protected:
   TutorialScript() {
-    ViewTypes::Register<GreetingView, HandPointerComponent>();
+    ViewTypes::Register<GreetingView, HandPointerComponent, HighlightGlowComponent>();
     Services->Bind<FtueFactory>();
     EnterScene([this](Container& scene) { scene.BindInstance(stories); });
   }
@@ -151,6 +152,8 @@ TEST_F(TutorialScript, AHandThatIsDeletedWhileItIsMadeNeverShows) {
   script->CreateHandPointerToTarget(door, WindowLayer::Screen, 300);
   StepFrames(3);
   ASSERT_TRUE(HandIsShown());
+  EXPECT_TRUE(Await(Resolve<IFtueFactory>()->CreateOutlineGlowObject(&script->View->Settings().GetNode())));
+  StepFor(0.5s);
   player.Screenshot("tutorial-hand");
   script->DeleteHandPointer();
   StepFrames();

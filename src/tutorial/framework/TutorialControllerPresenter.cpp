@@ -101,9 +101,8 @@ Routine TutorialSteps::PointAtButton(Lifetime /*script*/, TutorialSteps* steps, 
                                      int order, float overrideRotation) {
   co_await WaitUntil([&clicked] { return *clicked; }, delay);
   if (!*clicked) {
-    const Lifetime pointedAt = target.GetLifetime();
-    steps->CreateHandPointerToTarget({pointedAt, [target] { return target ? target->Position() : Vector2(); }}, layer,
-                                     order, overrideRotation);
+    const auto position = [target] { return target ? target->Position() : Vector2(); };
+    steps->CreateHandPointerToTarget({target.GetLifetime(), position}, layer, order, overrideRotation);
     co_await WaitUntil([&clicked] { return *clicked; });
     steps->DeleteHandPointer();
   }
