@@ -4,6 +4,7 @@
 #include "support/scene/SceneTest.h"
 #include "tutorial/GreetingScript.h"
 #include "tutorial/stage/FtueFactory.h"
+#include "ui/dialogs/DialogController.h"
 #include "ui/highlight/HandPointerComponent.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
@@ -31,6 +32,27 @@ class SelfEndingPresenter final : public FtueControllerPresenter<GreetingView, G
     Steps.emplace_back(View ? "still has its view" : "went on");
     co_await NextFrame();
     Steps.emplace_back("never");
+  }
+};
+
+/// Notes the frames in which its two routines run.
+class FrameCountingPresenter final : public FtueControllerPresenter<GreetingView, GreetingModel> {
+ public:
+  using FtueControllerPresenter::FtueControllerPresenter;
+
+  std::vector<std::string> Steps;
+
+ private:
+  std::string AnalyticsCategory() const override { return "Frames"; }
+
+  Routine HideUnUsedUi() override { return Count("hide"); }
+  Routine PlaySequence() override { return Count("play"); }
+
+  Routine Count(std::string name) {
+    for (int frame = 0; frame < 3; ++frame) {
+      Steps.push_back(name + std::to_string(frame));
+      co_await NextFrame();
+    }
   }
 };
 
@@ -79,6 +101,19 @@ TEST_F(TutorialScript, PlaysItsStepsFrameByFrame) {
   Signals->SendEmpty<DoorOpenedSignal>();
   StepFrames();
   EXPECT_THAT(script->Steps, ElementsAre("greeted", "door tapped", "door open"));
+}
+
+TEST(TutorialDialogs, WaitOutTheSettingsTheRoundsMenuAndADialogThatHidesTheTopBar) {
+  EXPECT_TRUE(
+      TutorialSteps::IsAwaitedWindowForDialog(*Make<Plumtide::Scenes::Generic::TopBarHidingDialogController>()));
+  EXPECT_FALSE(TutorialSteps::IsAwaitedWindowForDialog(*Make<Plumtide::DialogController>()));
+  EXPECT_FALSE(TutorialSteps::IsAwaitedWindowForDialog(StoryWindow()));
+}
+
+TEST_F(TutorialScript, ItsHidingStepsFirstInEveryFrame) {
+  const auto script = Start<FrameCountingPresenter>();
+  StepFrames(3);
+  EXPECT_THAT(script->Steps, ElementsAre("hide0", "play0", "hide1", "play1", "hide2", "play2"));
 }
 
 TEST_F(TutorialScript, KeepsWhatItHidesHiddenUntilItsViewIsGone) {
