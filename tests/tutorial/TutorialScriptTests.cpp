@@ -14,7 +14,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A script without a place for hands, which ends itself in its first step and then goes on with that step.
+/// A script without a place for hands, which stops its routines and ends itself in its first step, and then goes on
+/// with that step.
 class SelfEndingPresenter final : public FtueControllerPresenter<GreetingView, GreetingModel> {
  public:
   using FtueControllerPresenter::FtueControllerPresenter;
@@ -26,6 +27,7 @@ class SelfEndingPresenter final : public FtueControllerPresenter<GreetingView, G
 
   Routine PlaySequence() override {
     co_await NextFrame();
+    StopAllRoutines();
     View->DestroyObject(View->Shop());
     Steps.emplace_back(View->Shop().Name());
     Dispose();
