@@ -180,6 +180,24 @@ TEST_F(TutorialManager, AnUnansweredClaimDropsTheConnectionOnceAndKeepsTheInputB
   EXPECT_EQ(claims.size(), 2u);
 }
 
+TEST_F(TutorialManager, APlayerWhoLogsOutWhileTheClaimWaitsPlaysNoFurtherStage) {
+  const auto& drops = Record<StopFastReconnectSignal>();
+  Store(FtueStage::EstablishingScene);
+  manager->StartFtueOnCurrentState();
+  clubhouseLoads[0].ExtraBindings(*clubhouse);
+  StepFrames(2);
+  manager->NotifyCurrentStageCompleted();
+  Services->Resolve<GreetingManager>()->Clear();
+  StepFrames();
+  EXPECT_FALSE(player.Sees("door"));
+
+  Answer();
+  StepFor(3s);
+  EXPECT_EQ(clubhouseLoads.size(), 1u);
+  EXPECT_THAT(drops, IsEmpty());
+  EXPECT_EQ(claims.size(), 1u);
+}
+
 TEST_F(TutorialManager, TheMissionsPlayInTheClubhouseThatIsThereWithTheCatalogsContainer) {
   Store(FtueStage::Catalog);
   manager->StartFtueOnCurrentState();

@@ -36,6 +36,7 @@ class FtueManager : public Object, public IFtueManager, public IClearable {
   /// Counts once for each stage that has been started: a second report of the same stage is dropped.
   void NotifyCurrentStageCompleted() override;
   void LoadResultScreen(FtueStage ftueStage) override;
+  /// Also forgets a claim that waits for its answer: a player who has left plays no further stage.
   void Clear() override;
 
  protected:
@@ -85,7 +86,8 @@ class FtueManager : public Object, public IFtueManager, public IClearable {
   Installer RememberContainer();
   static Installer Both(Installer first, Installer second);
   void ShowBlocker(bool shown);
-  Task<> ClaimAndGoOn();
+  void DisposeRunningScript();
+  static Task<> ClaimAndGoOn(Lifetime claiming, FtueManager* manager);
   bool IsClubhouseActive() const;
 
   Inject<IFtueFactory> _ftueFactory;
@@ -99,6 +101,8 @@ class FtueManager : public Object, public IFtueManager, public IClearable {
   Ref<Container> _diContainer;
   /// The stage that runs and has not been reported done yet.
   std::optional<FtueStage> _awaitedReport;
+  /// The claim of the stage that has been reported, which a log-out ends.
+  Scope _claiming{this};
 };
 
 /// Binds the tutorial's manager and its factory.
