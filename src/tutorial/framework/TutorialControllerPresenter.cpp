@@ -34,6 +34,7 @@ Routine TutorialSteps::RunDialog(Lifetime /*script*/, TutorialSteps* steps, std:
 
   const std::shared_ptr<IWindowController> dialog = steps->DialogService->ShowStory(key);
   steps->CurrentDialog = dialog;
+  if (!dialog) co_return;
   bool closed = false;
   const Scope listening;
   dialog->OnCloseEvent.Subscribe(listening, [&closed] { closed = true; });
