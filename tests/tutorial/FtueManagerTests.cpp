@@ -9,6 +9,7 @@
 #include "tutorial/FtueSceneSignals.h"
 #include "tutorial/FtueService.h"
 #include "tutorial/GreetingScript.h"
+#include "tutorial/rounds/FtueResultService.h"
 #include "tutorial/stage/FtueManager.h"
 
 namespace Testing {
@@ -73,6 +74,8 @@ class GreetingManager final : public FtueManager {
     _stageToActionMap[FtueStage::EstablishingScene] = InClubhouse(StageScript<GreetingPresenter>());
     _stageToActionMap[FtueStage::Catalog] = InClubhouse(StageScript<GreetingPresenter>(), true);
     _stageToActionMap[FtueStage::Missions] = InActiveClubhouse(StageScript<GreetingPresenter>(), true);
+    _roundToResultsMap[FtueStage::FirstCoreGame] = CarriedServices<FtueResultService>();
+    _resultScreenScript = {this, [this](FtueStage) { return ResultScreenScript<GreetingPresenter>(); }};
   }
 };
 
@@ -222,6 +225,23 @@ TEST_F(TutorialManager, TheMissionsLoadTheClubhouseAfterARestartElsewhere) {
   clubhouseLoads[0].ExtraBindings(*clubhouse);
   StepFrames(2);
   EXPECT_THAT(stories->Told, ElementsAre("Greeting_1"));
+}
+
+TEST_F(TutorialManager, TheResultsOfARoundGetItsOwnServicesAndTheirScriptWhileTheRoundsScriptRuns) {
+  const auto& resultLoads = Record<LoadFTUEResultSceneSignal>();
+  Store(FtueStage::FirstCoreGame);
+  const auto round = clubhouse->Create<FtueResultService>();
+  clubhouse->BindInstance(round);
+  round->SetCurrencies({{Plumtide::CurrencyType::Coins, 250}});
+
+  manager->LoadResultScreen(FtueStage::FirstCoreGame);
+  ASSERT_EQ(resultLoads.size(), 1u);
+  const auto results = Make<Container>(clubhouse);
+  resultLoads[0].ExtraBindings(*results);
+  EXPECT_EQ(results->Resolve<Plumtide::Services::Results::IResultService>(), round);
+  StepFrames(2);
+  EXPECT_THAT(stories->Told, ElementsAre("Greeting_1"));
+  EXPECT_THAT(claims, IsEmpty()) << "the results report the round's stage";
 }
 
 TEST_F(TutorialManager, ACompletedTutorialAsksForTheClubhouseOfNormalPlay) {

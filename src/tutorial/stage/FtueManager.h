@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/signals/SignalBus.h"
@@ -65,15 +66,47 @@ class FtueManager : public Object, public IFtueManager, public IClearable {
     return {this, [this, setUpModel](Container& container) { CreateScript<TPresenter>(&container, setUpModel); }};
   }
 
+  /// Makes the script of a round's results in the container, once its view is there. It is not the running one: the
+  /// round's script stays that until the next stage starts.
+  template <class TPresenter>
+  Installer ResultScreenScript(Callback<void(typename TPresenter::ModelType&)> setUpModel = {}) {
+    return {this, [this, setUpModel](Container& container) { CreateResultScript<TPresenter>(&container, setUpModel); }};
+  }
+
+  /// Takes the round scene's own instances of the services along into the results' scene.
+  template <class... TServices>
+  RoundCarrier CarriedServices() {
+    return {this, [this](Container& roundScene) -> Installer {
+              auto instances = std::make_tuple(roundScene.Resolve<TServices>()...);
+              return {this, [instances](Container& results) {
+                        std::apply([&](const auto&... instance) { (results.BindInstance(instance).NonLazy(), ...); },
+                                   instances);
+                      }};
+            }};
+  }
+
   template <class TPresenter>
   Task<> CreateScript(Ref<Container> container, Callback<void(typename TPresenter::ModelType&)> setUpModel) {
     const auto view = co_await _ftueFactory->CreateFtueObjectForStage<typename TPresenter::ViewType>();
-    if (!view || !container) co_return;
+    if (const auto presenter = StartScript<TPresenter>(view, container, setUpModel)) _currentPresenter = presenter;
+  }
+
+  template <class TPresenter>
+  Task<> CreateResultScript(Ref<Container> container, Callback<void(typename TPresenter::ModelType&)> setUpModel) {
+    const auto view = co_await _ftueFactory->CreateResultScreenFtueObject<typename TPresenter::ViewType>();
+    // The results' scene holds it, and ends it when it is unloaded.
+    if (const auto presenter = StartScript<TPresenter>(view, container, setUpModel)) container->BindInstance(presenter);
+  }
+
+  template <class TPresenter>
+  static std::shared_ptr<TPresenter> StartScript(Ref<typename TPresenter::ViewType> view, Ref<Container> container,
+                                                 const Callback<void(typename TPresenter::ModelType&)>& setUpModel) {
+    if (!view || !container) return nullptr;
     auto model = std::make_shared<typename TPresenter::ModelType>();
     setUpModel(*model);
-    const auto presenter = container->Create<TPresenter>(view, model);
+    auto presenter = container->Create<TPresenter>(view, model);
     presenter->StartSequence();
-    _currentPresenter = presenter;
+    return presenter;
   }
 
   std::map<FtueStage, Action> _stageToActionMap;
