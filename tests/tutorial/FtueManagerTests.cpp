@@ -9,7 +9,6 @@
 #include "tutorial/FtueSceneSignals.h"
 #include "tutorial/FtueService.h"
 #include "tutorial/GreetingScript.h"
-#include "tutorial/rounds/FtueResultService.h"
 #include "tutorial/stage/FtueManager.h"
 
 namespace Testing {
@@ -63,6 +62,12 @@ class NamedScenes final : public Object, public IPTDSceneLoader {
   std::string Current;
 };
 
+/// What a scripted round leaves for its results.
+class RoundScore final : public Object {
+ public:
+  int Coins = 0;
+};
+
 /// The game's table, with the greeting as the script of the establishing scene and of the missions.
 class GreetingManager final : public FtueManager {
  public:
@@ -74,7 +79,7 @@ class GreetingManager final : public FtueManager {
     _stageToActionMap[FtueStage::EstablishingScene] = InClubhouse(StageScript<GreetingPresenter>());
     _stageToActionMap[FtueStage::Catalog] = InClubhouse(StageScript<GreetingPresenter>(), true);
     _stageToActionMap[FtueStage::Missions] = InActiveClubhouse(StageScript<GreetingPresenter>(), true);
-    _roundToResultsMap[FtueStage::FirstCoreGame] = CarriedServices<FtueResultService>();
+    _roundToResultsMap[FtueStage::FirstCoreGame] = CarriedServices<RoundScore>();
     _resultScreenScript = {this, [this](FtueStage) { return ResultScreenScript<GreetingPresenter>(); }};
   }
 };
@@ -230,15 +235,16 @@ TEST_F(TutorialManager, TheMissionsLoadTheClubhouseAfterARestartElsewhere) {
 TEST_F(TutorialManager, TheResultsOfARoundGetItsOwnServicesAndTheirScriptWhileTheRoundsScriptRuns) {
   const auto& resultLoads = Record<LoadFTUEResultSceneSignal>();
   Store(FtueStage::FirstCoreGame);
-  const auto round = clubhouse->Create<FtueResultService>();
+  const auto round = Make<RoundScore>();
+  round->Coins = 250;
   clubhouse->BindInstance(round);
-  round->SetCurrencies({{Plumtide::CurrencyType::Coins, 250}});
 
   manager->LoadResultScreen(FtueStage::FirstCoreGame);
   ASSERT_EQ(resultLoads.size(), 1u);
   const auto results = Make<Container>(clubhouse);
   resultLoads[0].ExtraBindings(*results);
-  EXPECT_EQ(results->Resolve<Plumtide::Services::Results::IResultService>(), round);
+  EXPECT_EQ(results->Resolve<RoundScore>(), round);
+  EXPECT_EQ(results->Resolve<RoundScore>()->Coins, 250);
   StepFrames(2);
   EXPECT_THAT(stories->Told, ElementsAre("Greeting_1"));
   EXPECT_THAT(claims, IsEmpty()) << "the results report the round's stage";
