@@ -2,6 +2,8 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/outside/HelpDesk.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 #include "services/helpdesk/HelpshiftService.h"
 #include "support/PlayerFixture.h"
 
@@ -103,6 +105,24 @@ TEST_F(HelpDesk, AnOpenConversationPollsTheUnreadCountThatTheModelShows) {
   Says("conversationResolved");
   StepFor(61s);
   EXPECT_THAT(desk->Calls, IsEmpty());
+}
+
+// The conversation's id goes into the address of the server's route, so a stored one that is no id, as a damaged or
+// edited preferences file holds it, is replaced; the one that it makes is kept.
+TEST_F(HelpDesk, AStoredConversationIdThatIsNoIdIsReplacedByANewOne) {
+  for (const std::string stored :
+       {R"(5)", R"("")", R"("../../users/7/avatar")", R"("a b")", R"("x?y=1#")", R"(["0f"])", R"({"id":"0f"})"}) {
+    SCOPED_TRACE(stored);
+    Files::Write(Paths::Data() / "preferences.json", R"({"PT_HelpDeskConversation":)" + stored + "}");
+    Preferences::ReadAfresh();
+    const std::string id = Platform::HelpDeskConversationId();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    Preferences::ReadAfresh();
+    EXPECT_EQ(Platform::HelpDeskConversationId(), id);
+  }
+  Files::Write(Paths::Data() / "preferences.json", R"({"PT_HelpDeskConversation":"7d2c-Ab"})");
+  Preferences::ReadAfresh();
+  EXPECT_EQ(Platform::HelpDeskConversationId(), "7d2c-Ab");
 }
 
 }  // namespace

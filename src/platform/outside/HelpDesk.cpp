@@ -1,5 +1,8 @@
 #include "platform/outside/HelpDesk.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/core/EngineLog.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/network/Http.h"
@@ -30,6 +33,16 @@ std::string HelpDeskIdentityKey() {
     EngineLog::Warning(fmt::format("The help desk's identity key is kept for this run only: {}", error.what()));
   }
   return key;
+}
+
+std::string HelpDeskConversationId() {
+  const std::string stored = Preferences::GetString(ConversationKey);
+  const bool isId = !stored.empty() && stored.size() <= 64 &&
+                    std::ranges::all_of(stored, [](unsigned char c) { return std::isalnum(c) != 0 || c == '-'; });
+  if (isId) return stored;
+  std::string id = Crypto::NewGuid();
+  Preferences::SetString(ConversationKey, id);
+  return id;
 }
 
 void LocalHelpDesk::Install(const std::string& appId, const std::string& domainName, const Json& installConfig) {
@@ -75,17 +88,12 @@ Task<> LocalHelpDesk::ShowFaqs(std::optional<std::string> sectionId, std::option
   if (_screens) co_await _screens->ShowFaqs(std::move(sectionId), std::move(faqId));
 }
 
-std::string LocalHelpDesk::ConversationId() const {
-  if (!Preferences::HasKey(ConversationKey)) Preferences::SetString(ConversationKey, Crypto::NewGuid());
-  return Preferences::GetString(ConversationKey);
-}
-
 Task<> LocalHelpDesk::Write(std::string body) {
   _conversation.push_back({.FromPlayer = true, .Body = body});
   ConversationChanged.Raise();
   Report("messageAdd", Json::Object({{"type", "txt"}, {"body", body}}));
   if (ServerUrl.empty()) co_return;
-  HttpRequest request{.Address = ServerUrl + "/helpdesk/conversations/" + ConversationId() + "/messages",
+  HttpRequest request{.Address = ServerUrl + "/helpdesk/conversations/" + HelpDeskConversationId() + "/messages",
                       .Method = "POST"};
   request.SetForm({{"body", body}});
   const HttpResponse response = co_await Http::Send(this, std::move(request));

@@ -70,6 +70,10 @@ class IHelpDeskScreens {
 /// other secrets are; never shipped with the game.
 std::string HelpDeskIdentityKey();
 
+/// The id of this install's conversation, which the help desk's server knows it by. Made at the first use and kept in
+/// the preferences; a stored one that is no such id is replaced, since it goes into the address of the server's route.
+std::string HelpDeskConversationId();
+
 /// Stands in for it on the desktop: it keeps each call as a line for the tests, checks the identity token with this
 /// install's key, shows its conversation and questions through the screens that are bound, and has the player's
 /// messages answered by the help desk's server, which the local server plays at `ServerUrl`.
@@ -111,7 +115,6 @@ class LocalHelpDesk final : public Object, public IHelpDeskSdk {
  private:
   Task<> Converse();
   Task<> ShowFaqs(std::optional<std::string> sectionId, std::optional<std::string> faqId);
-  std::string ConversationId() const;
 
   InjectOptional<IHelpDeskScreens> _screens;
   Listener _listener;
