@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/core/time/TimerPool.h"
 #include "platform/container/Container.h"
 #include "platform/text/Dates.h"
 #include "shop/ShopSignals.h"
 #include "shop/promotions/PromotionRecords.h"
+#include "shop/promotions/PromotionTrackers.h"
 #include "shop/ui/ShopHelper.h"
 #include "shop/ui/ShopTiles.h"
 #include "shop/ui/ShopWindow.h"
+#include "support/Buses.h"
+#include "support/FakeFtue.h"
+#include "support/Frames.h"
 #include "support/LogWatch.h"
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
@@ -101,6 +106,35 @@ TEST(PromotionRecords, AmountsAndSectionsAreReadFromTheirHooks) {
   EXPECT_EQ(promotion.VirtualCurrency, "500 coins");
   EXPECT_EQ(promotion.Amount, "500");
   EXPECT_EQ(promotion.Price, "");
+}
+
+// Found by fuzzing the answers of the web API: a remaining time at the ends of its range carried the sums with the
+// clock out of range, in the countdown and in the tracker's timer.
+TEST(PromotionRecords, ARemainingTimeAtTheEndsOfItsRangeCountsDownAndEndsInRange) {
+  Testing::Buses buses;
+  const auto& services = buses.Services;
+  services->Bind<CV::Framework::Core::TimerPool>();
+  services->Bind<Testing::FakeFtue>();
+  services->Start();
+  const auto factory = services->Create<PTDPersonalPromotionsFactory>();
+  const auto tracker = services->Create<LoginPromotionTracker>();
+  constexpr std::int64_t Year = 365LL * 24 * 60 * 60 * 1000;
+  for (const auto& [remaining, isOver] : {std::pair{"9223372036854775807", false},
+                                          {"-9223372036854775807", true},
+                                          {"92233720368547758", false},
+                                          {"-9223372036854775808", true}}) {
+    SCOPED_TRACE(remaining);
+    const auto record = FromJson<PromotionDto>(Json::Parse(fmt::format(
+        R"({{"id":1,"deliveryHook":["OnLogin","now"],"remainingTime":{},"bundleId":9001,"layoutSettings":{{}}}})",
+        remaining)));
+    const auto promotion = std::dynamic_pointer_cast<PTDPromotionWithType>(factory->Create(record));
+    ASSERT_TRUE(promotion);
+    EXPECT_EQ(promotion->CalculateRemainingTime() < 0, isOver);
+    if (!isOver) EXPECT_GT(promotion->CalculateRemainingTime(), 50 * Year);
+    tracker->Enable(promotion);
+    Testing::StepFrames(2);
+    tracker->Disable();
+  }
 }
 
 }  // namespace

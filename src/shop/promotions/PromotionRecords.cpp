@@ -1,5 +1,6 @@
 #include "shop/promotions/PromotionRecords.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -14,6 +15,8 @@ bool HasHook(const PromotionDto& dto, std::string_view hook) {
   return dto.deliveryHook && std::ranges::find(*dto.deliveryHook, hook) != dto.deliveryHook->end();
 }
 
+constexpr std::int64_t Century = 100LL * 366 * 24 * 60 * 60;
+
 std::int64_t UnixMilliseconds() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -27,7 +30,7 @@ Promotion::Promotion(const PromotionDto& dto)
       Priority(dto.priority),
       HeaderButtonText(dto.headerButtonText.value_or("")),
       TriggerAction(dto.triggerAction.value_or("")),
-      RemainingTime(dto.remainingTime),
+      RemainingTime(std::clamp(dto.remainingTime, -Century, Century)),
       IsOutOfCoins(HasHook(dto, outOfCoins)),
       StartTime(HasHook(dto, deliverHook) ? UnixMilliseconds() : -1),
       ProductId(dto.pricepointID.value_or("")),

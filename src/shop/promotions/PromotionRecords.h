@@ -135,7 +135,8 @@ class Promotion {
   std::int32_t Priority = 0;
   std::string HeaderButtonText;
   std::string TriggerAction;
-  /// In seconds.
+  /// In seconds, within a century either way: the web API's number is summed with times, in seconds and in
+  /// milliseconds, which a larger one would carry out of range.
   std::int64_t RemainingTime = 0;
   bool IsOutOfCoins = false;
   /// Unix milliseconds, or -1.
