@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/core/EngineLog.h"
@@ -25,9 +27,11 @@ struct Folder {
   Folder() {
     EngineLog::SetConsoleEnabled(std::getenv("PLUMTIDE_FUZZ_LOG") != nullptr);
     const Path memory = std::filesystem::exists("/dev/shm") ? Path("/dev/shm") : std::filesystem::temp_directory_path();
-    Paths::SetData(memory / "plumtide-help-desk-store-fuzzer");
+    // Of this process alone, so that fuzzers that run side by side keep their files apart.
+    Paths::SetData(memory / fmt::format("plumtide-help-desk-store-fuzzer-{}", getpid()));
     std::filesystem::create_directories(Paths::Data());
   }
+  ~Folder() { std::filesystem::remove_all(Paths::Data()); }
 
   /// The input is the three files, in that order, each after a byte with its length; one that the input does not
   /// reach is missing.

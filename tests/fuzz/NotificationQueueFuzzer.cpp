@@ -4,6 +4,8 @@
 //
 // With PLUMTIDE_FUZZ_SEEDS set to a folder, the fuzzer first writes there a queue as the game stores it.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -33,9 +35,11 @@ struct Folder {
   Folder() {
     EngineLog::SetConsoleEnabled(std::getenv("PLUMTIDE_FUZZ_LOG") != nullptr);
     const Path memory = std::filesystem::exists("/dev/shm") ? Path("/dev/shm") : std::filesystem::temp_directory_path();
-    Paths::SetData(memory / "plumtide-notification-queue-fuzzer");
+    // Of this process alone, so that fuzzers that run side by side keep their files apart.
+    Paths::SetData(memory / fmt::format("plumtide-notification-queue-fuzzer-{}", getpid()));
     std::filesystem::create_directories(Paths::Data());
   }
+  ~Folder() { std::filesystem::remove_all(Paths::Data()); }
 
   /// The first byte says how the rest is stored: as it stands, or packed as the queue packs its own text.
   void Store(ByteView input) const {

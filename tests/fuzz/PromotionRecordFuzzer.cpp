@@ -7,6 +7,8 @@
 // and a second answer that changes the kind of one.
 
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -132,7 +134,8 @@ struct Client : Window {
     stage.emplace(StageOptions{.DrawsFrames = false});
     EngineLog::SetConsoleEnabled(std::getenv("PLUMTIDE_FUZZ_LOG") != nullptr);
     const Path memory = std::filesystem::exists("/dev/shm") ? Path("/dev/shm") : std::filesystem::temp_directory_path();
-    Platform::Paths::SetData(memory / "plumtide-promotion-record-fuzzer");
+    // Of this process alone, so that fuzzers that run side by side keep their files apart.
+    Platform::Paths::SetData(memory / fmt::format("plumtide-promotion-record-fuzzer-{}", getpid()));
     InstallSignals(*Services);
     InstallMessages(*Services);
     InstallPersistenceData(*Services);
