@@ -36,7 +36,7 @@ std::string HelpDeskIdentityKey() {
 }
 
 std::string HelpDeskConversationId() {
-  const std::string stored = Preferences::GetString(ConversationKey);
+  std::string stored = Preferences::GetString(ConversationKey);
   const bool isId = !stored.empty() && stored.size() <= 64 &&
                     std::ranges::all_of(stored, [](unsigned char c) { return std::isalnum(c) != 0 || c == '-'; });
   if (isId) return stored;
