@@ -141,7 +141,7 @@ TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersThe
   StepFor(1s);
   EXPECT_TRUE(HandIsShown());
   EXPECT_THAT(Balls(), ElementsAre(21));
-  player.Screenshot("tutorial-first-round-hint");
+  player.Screenshot("tutorial-screen-first-round-hint");
   Daub(0, 6);
   StepFor(300ms);
   EXPECT_FALSE(HandIsShown());
@@ -159,7 +159,7 @@ TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersThe
   StepFor(6s);
   EXPECT_EQ(Balls().size(), 5u);
   EXPECT_TRUE(HandIsShown());
-  player.Screenshot("tutorial-first-round-bingo-hint");
+  player.Screenshot("tutorial-screen-first-round-bingo-hint");
 
   player.Tap("gameScreen/cardSlot0/card/bingo");
   ASSERT_TRUE(StepUntil([&] { return !ftue->Claims.empty(); }, 3s));
@@ -167,7 +167,7 @@ TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersThe
   EXPECT_THAT(Model().Bingos().Keys(), ElementsAre(1, 2));
   StepFor(1s);
   EXPECT_FALSE(HandIsShown());
-  player.Screenshot("tutorial-first-round-won");
+  player.Screenshot("tutorial-screen-first-round-won");
 
   script->Dispose();
   EXPECT_EQ(Model().CountCards(), 0);
@@ -187,7 +187,7 @@ TEST_F(TutorialRoundScreen, TheSecondRoundKeepsItsPaceAndGlowsOnACellLeftUndaube
   StepFor(10.5s);
   EXPECT_EQ(glows(), 1u);
   EXPECT_GE(Balls().size(), 3u);
-  player.Screenshot("tutorial-second-round-glow");
+  player.Screenshot("tutorial-screen-second-round-glow");
   Daub(1, 19);
   StepFor(300ms);
   EXPECT_EQ(glows(), 0u);
