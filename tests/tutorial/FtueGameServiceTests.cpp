@@ -9,6 +9,7 @@
 #include "support/LogWatch.h"
 #include "tutorial/rounds/FtueGameService.h"
 #include "tutorial/rounds/FtueResultService.h"
+#include "tutorial/rounds/FtueRoundServices.h"
 
 namespace Plumtide::Services::Ftue {
 namespace {
@@ -234,6 +235,33 @@ TEST_F(FirstRound, ADisposedRoundCallsNoMoreBallsAndClaimsNothing) {
   StepFor(30s);
   EXPECT_THAT(Balls(), ElementsAre(21));
   EXPECT_THAT(ftue->Claims, IsEmpty());
+}
+
+TEST_F(FirstRound, TheResultsSceneIsGivenTheRoundsOwnServicesWhichOutliveTheRoundsScene) {
+  const auto roundScene = Make<Container>(Services.get());
+  BindFirstGameServices(*roundScene);
+  roundScene->Start();
+  const auto played = roundScene->Resolve<FtueGameService>();
+  const auto won = roundScene->Resolve<FtueResultService>();
+  played->CallBingo(0);
+  ASSERT_THAT(ftue->Claims, ElementsAre("FirstCoreGame"));
+
+  const SceneInstaller toResults = CarryRoundToResults<FtueFirstGameConfig>(*roundScene);
+  const auto roundConfig = roundScene->Resolve<IFtueGameConfig>();
+  roundScene->Dispose();
+  EXPECT_TRUE(played->IsAlive());
+  const auto resultsScene = Make<Container>(Services.get());
+  toResults(*resultsScene);
+  resultsScene->Start();
+  EXPECT_EQ(resultsScene->Resolve<Game::IGameService>(), played);
+  EXPECT_EQ(resultsScene->Resolve<Results::IResultService>(), won);
+  EXPECT_EQ(&resultsScene->Resolve<Results::IResultService>()->Currencies(), &won->Currencies());
+  EXPECT_NE(resultsScene->Resolve<IFtueGameConfig>(), roundConfig);
+  // Initialised again by the results scene, the round deals nothing.
+  EXPECT_EQ(Model().CountCards(), 1);
+  EXPECT_TRUE(Model().GetCard(0)->IsLocked());
+  EXPECT_FALSE(won->FriendsRewardInfo());
+  resultsScene->Dispose();
 }
 
 TEST_F(SecondRound, BotsWinOnTheirBallsUntilNoBingoIsLeftAndThePlayerWinsTheVault) {

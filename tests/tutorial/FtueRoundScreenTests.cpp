@@ -1,9 +1,12 @@
 // The tutorial's rounds on the round's own screen: the scripted services in the scene, the stage's script on top,
 // and a player who taps.
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "clubhouse/customization/InventoryManager.h"
+#include "clubhouse/customization/InventoryMessages.h"
 #include "clubhouse/npc/INpcDialogService.h"
 #include "clubhouse/npc/NpcFactory.h"
 #include "engine/audio/IMusicManager.h"
@@ -14,11 +17,13 @@
 #include "game/round/screen/GameInstaller.h"
 #include "game/round/screen/GameScreen.h"
 #include "game/round/screen/RoundScreenViews.h"
+#include "platform/json/Json.h"
 #include "profile/player/PTDProfileModel.h"
 #include "profile/settings/SettingsService.h"
 #include "shop/catalog/ShopModel.h"
 #include "support/FakeAvatars.h"
 #include "support/FakeFtue.h"
+#include "support/FakeInventory.h"
 #include "tutorial/rounds/FtueRoundServices.h"
 #include "tutorial/stage/FtueFactory.h"
 #include "tutorial/stages/FirstGameFtue.h"
@@ -80,6 +85,7 @@ class TutorialRoundScreen : public SharedUiTest {
     Services->Bind<CV::Framework::Customization::InventoryManager>();
     Services->Bind<Services::Game::GameServiceModel>();
     Services->Bind<FakeAvatars>();
+    Services->Bind<FakeInventory>();
     Services->Bind<QuietMusic>();
     Services->Bind<FtueFactory>();
     Services->Bind<Services::Npc::NpcFactory>();
@@ -97,6 +103,9 @@ class TutorialRoundScreen : public SharedUiTest {
       scene.Bind<Game::GameUIMapper>().NonLazy();
       scene.Bind<Game::GameBootstrap>().NonLazy().ExecutionOrder(Game::GameBootstrap::ExecutionOrder);
     });
+    // The wooden logs that the free gift gives.
+    static_cast<IMessageSyncSender&>(*Messages).Send(CV::Framework::Customization::CollectionInfoPackSync{
+        .AllComponents = {{.Id = static_cast<int>(CurrencyType::WoodenLog), .AssetName = "currency_woodenlog"}}});
     const auto view = Await(Resolve<IFtueFactory>()->CreateFtueObjectForStage<typename Script::ViewType>());
     auto script = Scene::Active()->GetContainer()->Create<Script>(view, std::make_shared<typename Script::ModelType>());
     script->StartSequence();
@@ -168,6 +177,13 @@ TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersThe
   StepFor(1s);
   EXPECT_FALSE(HandIsShown());
   player.Screenshot("tutorial-screen-first-round-won");
+  // The power-up's use is a step of its own, although the meter keeps four of its five.
+  EXPECT_THAT(
+      ftue->Steps,
+      ElementsAre("006_coregameplay_01_startGame", "006_coregameplay_02_goal", "006_coregameplay_03_daub01",
+                  "006_coregameplay_04_daub02", "006_coregameplay_05_daub03", "006_coregameplay_06_daub04",
+                  "006_coregameplay_07_daub05", "006_coregameplay_08_usePowerUp", "006_coregameplay_09_claimBingo"));
+  EXPECT_EQ(Model().PowerUpEnergy(), 4);
 
   script->Dispose();
   EXPECT_EQ(Model().CountCards(), 0);
@@ -191,6 +207,37 @@ TEST_F(TutorialRoundScreen, TheSecondRoundKeepsItsPaceAndGlowsOnACellLeftUndaube
   Daub(1, 19);
   StepFor(300ms);
   EXPECT_EQ(glows(), 0u);
+
+  // The rest of the round, daubed as the balls come, with each bingo called as soon as it is there.
+  std::set<int> callable;
+  Round().CanMakeBingo.Subscribe(Services.get(), [&](int card, const std::vector<int>&) { callable.insert(card); });
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (int card = 0; card < 2; ++card) {
+          for (int cell = 0; cell < Game::CellsPerCard; ++cell) {
+            const auto& shown = Model().GetCard(card)->GetCell(cell);
+            if (*shown->DaubState == Game::DaubState::Undaubed && Model().IsDaubCorrectOnClient(*shown->Number)) {
+              Round().CellDaub(card, cell);
+            }
+          }
+          if (callable.erase(card) > 0) Round().CallBingo(card);
+        }
+        return std::ranges::count(ftue->Steps, "009_secondgame_02_endGame") > 0;
+      },
+      300s, 500ms));
+  const auto ended = Json::Parse(ftue->StepSignals.back());
+  // The power-up's own daubs are no hits of the player's.
+  const auto hits = std::ranges::count_if(Model().DaubedCells.Items(), [](const Services::Game::DaubedCellInfo& daub) {
+    return !daub.IsFromPowerUp && daub.CellIndex != 12 && daub.Status == Services::Game::DaubedStatus::Success;
+  });
+  EXPECT_EQ(ended["CorrectDaubCount"].AsInteger(), hits);
+  EXPECT_EQ(ended["MissedCellsCount"].AsInteger(), 21 - hits);
+  EXPECT_EQ(ended["HighlightCount"].AsInteger(), 1);
+  EXPECT_EQ(ended["PowerUpsUsedCount"].AsInteger(), 3);
+  EXPECT_GE(ended["PlayerRank"].AsInteger(), 1);
+  EXPECT_EQ(ftue->Steps.front(), "009_secondgame_01_startGame");
+  script->Dispose();
+  EXPECT_EQ(Model().CountCards(), 2) << "the second round's script leaves the round to its results";
 }
 
 }  // namespace
