@@ -189,6 +189,25 @@ TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersThe
   EXPECT_EQ(Model().CountCards(), 0);
 }
 
+TEST_F(TutorialRoundScreen, ACollectiblesPictureIsLoadedOnceAndGivenToEveryoneWhoAskedMeanwhile) {
+  const auto script =
+      Open<CoreGameFirst::CoreGameFirstFtuePresenter>(FtueStage::FirstCoreGame, &Services::Ftue::BindFirstGameServices);
+  const auto logs = static_cast<std::int64_t>(CurrencyType::WoodenLog);
+  std::vector<Game::Collectible> given;
+  const auto take = [&](const Game::Collectible& collectible) { given.push_back(collectible); };
+  Round().GetDataForCollectible(logs, {Services.get(), take});
+  Round().GetDataForCollectible(logs, {Services.get(), take});
+  Round().GetDataForCollectible(99999, {Services.get(), take});
+  ASSERT_TRUE(StepUntil([&] { return given.size() == 2; }, 3s));
+  StepFor(1s);
+  ASSERT_EQ(given.size(), 2u) << "no currency, no answer";
+  EXPECT_EQ(given[0].Type, CurrencyType::WoodenLog);
+  EXPECT_TRUE(given[0].Sprite);
+  EXPECT_EQ(given[0].Sprite, given[1].Sprite);
+  Round().GetDataForCollectible(logs, {Services.get(), take});
+  EXPECT_EQ(given.size(), 3u) << "from the cache, at once";
+}
+
 TEST_F(TutorialRoundScreen, TheSecondRoundKeepsItsPaceAndGlowsOnACellLeftUndaubed) {
   const auto script =
       Open<CoreGameSecond::CoreGameSecondFtuePresenter>(FtueStage::SecondGame, &Services::Ftue::BindSecondGameServices);
