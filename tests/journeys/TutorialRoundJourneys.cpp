@@ -1,6 +1,8 @@
 // The tutorial's two rounds, played by taps by a new player against the local server, with Devade's coaching.
 
+#include "engine/connection/ProjectSignals.h"
 #include "game/lobby/ui/CardSelectionViews.h"
+#include "game/round/GameServiceModel.h"
 #include "server/core/Account.h"
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
@@ -26,6 +28,21 @@ TEST_F(TutorialRoundsJourney, ANewPlayerIsCoachedThroughTheFirstRoundAndPlaysThe
   ASSERT_TRUE(StepUntil([&] { return HasClaimed("FirstCoreGame"); }, 30s));
   rounds.PlayTheSecondRound();
   ASSERT_TRUE(StepUntil([&] { return HasClaimed("SecondGame"); }, 30s));
+}
+
+// The second round keeps its own pace, so its timers are still running when its scene goes.
+TEST_F(TutorialRoundsJourney, APlayerWhoLogsOutInTheMiddleOfARoundLeavesNoBallsNorClaimsBehind) {
+  const TutorialRounds rounds(player);
+  Launch();
+  rounds.PlayTheFirstRound();
+  rounds.StartTheSecondRound();
+  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  WaitForState(AppState::Login, 40s);
+  auto& round = Get<Plumtide::Services::Game::GameServiceModel>();
+  const int balls = round.DrawnBalls().Count();
+  StepFor(30s);
+  EXPECT_EQ(round.DrawnBalls().Count(), balls);
+  EXPECT_FALSE(HasClaimed("SecondGame"));
 }
 
 // The tutorial's lobby on the lobby's own screen, in place of the live one: it asks the server for nothing.

@@ -40,11 +40,15 @@ TutorialRounds::TutorialRounds(const Player& player, bool shoots) : _player(play
   AllowError("which the round does not have");
 }
 
-void TutorialRounds::PlayTheFirstRound() const {
+void TutorialRounds::StartTheFirstRound() const {
   WaitForTheRound(1);
   Shoot("tutorial-first-round-start");
   ListenToTheStory("tutorial-first-round-goal");
   ASSERT_TRUE(StepUntil([] { return LastBall() == 21; }, 5s));
+}
+
+void TutorialRounds::PlayTheFirstRound() const {
+  StartTheFirstRound();
   // The round waits for the player, and a hand shows the cell.
   StepFor(4.5s);
   EXPECT_EQ(Model().DrawnBalls().Count(), 1);
@@ -65,8 +69,13 @@ void TutorialRounds::PlayTheFirstRound() const {
   Shoot("tutorial-first-round-won");
 }
 
-void TutorialRounds::PlayTheSecondRound() const {
+void TutorialRounds::StartTheSecondRound() const {
   WaitForTheRound(2);
+  ASSERT_TRUE(StepUntil([] { return LastBall() == 11; }, 8s));
+}
+
+void TutorialRounds::PlayTheSecondRound() const {
+  StartTheSecondRound();
   int callable = 0;
   Platform::Scope watching;
   Round().CanMakeBingo.Subscribe(watching, [&](int card, const std::vector<int>&) {

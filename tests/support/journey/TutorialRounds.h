@@ -12,11 +12,15 @@ class TutorialRounds {
   /// Screenshots of the coached moments are taken when `shoots`.
   explicit TutorialRounds(const Player& player, bool shoots = false);
 
-  /// Listens to Devade, daubs each ball (the first only after its hint), and calls the double bingo once the hand
+  /// Waits for the first round, and listens to Devade until the first ball comes.
+  void StartTheFirstRound() const;
+  /// Starts it, daubs each ball (the first only after its hint), and calls the double bingo once the hand
   /// points at the button.
   void PlayTheFirstRound() const;
-  /// Daubs as the balls come and calls each bingo as soon as it is there, once leaving a ball alone until its cell
-  /// glows, until the round is over.
+  /// Waits for the second round, until its first ball comes.
+  void StartTheSecondRound() const;
+  /// Starts it, daubs as the balls come and calls each bingo as soon as it is there, once leaving a ball alone until
+  /// its cell glows, until the round is over.
   void PlayTheSecondRound() const;
 
  private:
