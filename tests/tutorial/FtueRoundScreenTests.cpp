@@ -1,6 +1,7 @@
 // The tutorial's rounds on the round's own screen: the scripted services in the scene, the stage's script on top,
 // and a player who taps.
 
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 #include "game/round/GameUIFactory.h"
 #include "game/round/RoundAudioSignals.h"
 #include "game/round/RoundViews.h"
+#include "game/round/cards/CardComponentView.h"
 #include "game/round/screen/GameInstaller.h"
 #include "game/round/screen/GameScreen.h"
 #include "game/round/screen/RoundScreenViews.h"
@@ -227,9 +229,20 @@ TEST_F(TutorialRoundScreen, TheSecondRoundKeepsItsPaceAndGlowsOnACellLeftUndaube
   StepFor(300ms);
   EXPECT_EQ(glows(), 0u);
 
-  // The rest of the round, daubed as the balls come, with each bingo called as soon as it is there.
+  // The rest of the round, daubed as the balls come, with each bingo called as soon as it is there; but the first is
+  // held back until its card's button glows.
+  const auto buttonGlows = [](int card) {
+    const auto button = Resolve<Game::GameUIMapper>()->GameScreenView->CardViews[card]->CallBingoButton();
+    const auto glows = Scene::Active()->Root()->GetComponentsInChildren<HighlightGlowComponent>();
+    return std::ranges::any_of(glows, [&](const Ref<HighlightGlowComponent>& glow) {
+      return glow->GetNode().Parent() == Ref<Node>(&button->GetNode());
+    });
+  };
   std::set<int> callable;
   Round().CanMakeBingo.Subscribe(Services.get(), [&](int card, const std::vector<int>&) { callable.insert(card); });
+  std::optional<int> heldCard;
+  Seconds heldSince{};
+  bool sawTheButtonGlow = false;
   ASSERT_TRUE(StepUntil(
       [&] {
         for (int card = 0; card < 2; ++card) {
@@ -239,11 +252,26 @@ TEST_F(TutorialRoundScreen, TheSecondRoundKeepsItsPaceAndGlowsOnACellLeftUndaube
               Round().CellDaub(card, cell);
             }
           }
+          if (!heldCard && callable.contains(card)) {
+            heldCard = card;
+            heldSince = Time::Now();
+          }
+          if (heldCard == card && !sawTheButtonGlow) {
+            const Seconds held = Time::Now() - heldSince;
+            if (held < 9.5s) EXPECT_FALSE(buttonGlows(card));
+            if (held < 10.5s) continue;
+            EXPECT_TRUE(buttonGlows(card));
+            player.Screenshot("tutorial-screen-second-round-call-glow");
+            sawTheButtonGlow = true;
+          }
           if (callable.erase(card) > 0) Round().CallBingo(card);
         }
         return std::ranges::count(ftue->Steps, "009_secondgame_02_endGame") > 0;
       },
       300s, 500ms));
+  ASSERT_TRUE(sawTheButtonGlow);
+  StepFor(500ms);
+  EXPECT_FALSE(buttonGlows(*heldCard));
   const auto ended = Json::Parse(ftue->StepSignals.back());
   // The power-up's own daubs are no hits of the player's.
   const auto hits = std::ranges::count_if(Model().DaubedCells.Items(), [](const Services::Game::DaubedCellInfo& daub) {
