@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unistd.h>
-
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "platform/core/EngineLog.h"
 #include "platform/crypto/Crypto.h"

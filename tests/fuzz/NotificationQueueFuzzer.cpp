@@ -4,10 +4,10 @@
 //
 // With PLUMTIDE_FUZZ_SEEDS set to a folder, the fuzzer first writes there a queue as the game stores it.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/time/Epoch.h"

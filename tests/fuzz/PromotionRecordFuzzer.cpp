@@ -7,10 +7,10 @@
 // and a second answer that changes the kind of one.
 
 #include <cstdlib>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 #include "accounts/login/LoginModel.h"
 #include "framework/core/downloads/AssetDownloader.h"
