@@ -19,7 +19,7 @@
 #include "protocol/common/CustomizationCommands.h"
 #include "protocol/common/ShopCommands.h"
 #include "server/economy/Wallet.h"
-#include "support/journey/Journey.h"
+#include "support/journey/WithFaults.h"
 #include "ui/events/GameEventSignal.h"
 
 namespace Testing {
@@ -431,6 +431,41 @@ TEST_F(BuildMode, AFailedCommitInTheMiddleOfAWalkHandsTheClubhouseBack) {
   EXPECT_EQ(PlacedOnServer(91), table.InstanceId);
   EXPECT_TRUE(player.Sees("clubhouseHud/play"));
 }
+
+/// The connection struck while build mode puts an item on its spot.
+struct BuildModeFaults : WithFaults<BuildMode>, testing::WithParamInterface<Fault> {
+  /// The instance that the clubhouse shows on the spot, or 0.
+  static std::int64_t ShownOn(int spot) {
+    const auto placed = Get<Services::Clubhouse::IClubHouseService>().Model().GetItemSpotForItem(spot, Hall);
+    return placed && placed->ItemEntity().Value() ? placed->ItemEntity().Value()->InstanceId : 0;
+  }
+};
+
+TEST_P(BuildModeFaults, LeaveThePlayerAtAWorkingScreenWithTheServersClubhouse) {
+  SCOPED_TRACE(fmt::format("{} in a commit, PLUMTIDE_SEED={}", NameOf(GetParam()), seed));
+  try {
+    GiveItem("BingoHall/c_bingo_tableset_02");
+    EnterOn("spot_91");
+    TapEntry(2);
+    HoldTheAnswer(S_CUSTOMIZATION_SET_GAME_ITEM_RESPONSE);
+    player.Tap("swapMenu/swapMenuConfirm");
+    Inflict(GetParam());
+    PlayOn();
+    ExpectTheServersBalances();
+    // An answer that is held back may come after the game has given up on it.
+    EXPECT_TRUE(StepUntil([&] { return !IsBuilding() && ShownOn(91) == PlacedOnServer(91); }, 90s))
+        << ShownOn(91) << " shown, " << PlacedOnServer(91) << " placed";
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  if (HasFailure()) player.Screenshot(fmt::format("buildmode-fault-{}", static_cast<int>(GetParam())));
+}
+
+std::string BuildModeCaseName(const testing::TestParamInfo<Fault>& info) { return std::string(CaseNameOf(info.param)); }
+
+INSTANTIATE_TEST_SUITE_P(Journeys, BuildModeFaults,
+                         testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer),
+                         BuildModeCaseName);
 
 }  // namespace
 }  // namespace Testing

@@ -5,7 +5,7 @@
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "protocol/common/ShopCommands.h"
 #include "server/economy/Wallet.h"
-#include "support/journey/Journey.h"
+#include "support/journey/WithFaults.h"
 #include "ui/inventory/IInventoryService.h"
 
 namespace Testing {
@@ -326,6 +326,35 @@ TEST_F(CatalogOnArrival, ATapOnAnItemsToastOpensTheCatalogAtIt) {
   EXPECT_EQ(Spread(), static_cast<int>(page - pages.begin()) / 2);
   player.Screenshot("catalog-from-toast");
 }
+
+/// The connection struck while an item is bought from the catalog.
+struct CatalogFaults : WithFaults<Catalog>, testing::WithParamInterface<Fault> {};
+
+TEST_P(CatalogFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
+  SCOPED_TRACE(fmt::format("{} in a purchase, PLUMTIDE_SEED={}", NameOf(GetParam()), seed));
+  try {
+    Open();
+    OpenBook();
+    player.Tap("furnitureBook/page2/place1/buy");
+    StepFor(500ms);
+    HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
+    player.Tap("furnitureBook/page2/place1/confirm");
+    Inflict(GetParam());
+    PlayOn();
+    ExpectTheServersBalances();
+    // And the catalog opens again.
+    if (!player.Sees("catalog")) Open();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  if (HasFailure()) player.Screenshot(fmt::format("catalog-fault-{}", static_cast<int>(GetParam())));
+}
+
+std::string CatalogCaseName(const testing::TestParamInfo<Fault>& info) { return std::string(CaseNameOf(info.param)); }
+
+INSTANTIATE_TEST_SUITE_P(Journeys, CatalogFaults,
+                         testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer),
+                         CatalogCaseName);
 
 }  // namespace
 }  // namespace Testing

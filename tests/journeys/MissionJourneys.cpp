@@ -5,7 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "server/core/Account.h"
 #include "server/economy/Wallet.h"
-#include "support/journey/Journey.h"
+#include "support/journey/WithFaults.h"
 #include "support/road/Road.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -308,6 +308,67 @@ TEST_F(Missions, TheDaysEndBringsNewMissionsIntoTheOpenPopUpAndARestartKeepsThem
   EXPECT_TRUE(RowsAre(today));
   EXPECT_EQ(*Model().MissionGroupDataList().at(0)->MissionDataList().at(0)->Progress() + 0, progress);
 }
+
+enum class MissionAct { Claim, ReRoll };
+
+/// The connection struck while a mission's reward is claimed, or while one is re-rolled.
+struct MissionFaults : WithFaults<Missions>, testing::WithParamInterface<std::tuple<MissionAct, Fault>> {
+  void Act(MissionAct act) {
+    if (act == MissionAct::Claim) {
+      ArriveWith({{Supplies, 20, 6h}, {Daubs, 0}, {Rounds, 0}});
+      OpenMissions();
+      HoldTheAnswer(Nio::Protocol::S_MISSION_CLAIM_REWARD);
+      player.Tap(RowOf(OnServer()[0].LogId) + "/collect");
+      return;
+    }
+    ArriveWith({{Daubs, 0}, {Rounds, 0}, {Caller, 0}}, true);
+    OpenMissions();
+    player.Tap(RowOf(OnServer()[1].LogId) + "/reroll");
+    player.WaitFor("rerollDialog");
+    StepFor(1s);
+    HoldTheAnswer(Nio::Protocol::S_MISSION_GIVE_UP);
+    player.Tap("rerollDialog/confirmReroll");
+  }
+
+  /// The popup, opened afresh, shows the server's missions.
+  void ExpectTheServersMissions() {
+    if (player.Sees("missionsPopUp")) {
+      player.Tap("missionsPopUp/close");
+      player.WaitUntilGone("missionsPopUp");
+    }
+    OpenMissions();
+    EXPECT_TRUE(StepUntil([&] { return RowsAre(IdsOnServer()); }, 15s));
+  }
+};
+
+TEST_P(MissionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersMissionsAndBalances) {
+  const auto [act, fault] = GetParam();
+  SCOPED_TRACE(
+      fmt::format("{} in a {}, PLUMTIDE_SEED={}", NameOf(fault), act == MissionAct::Claim ? "claim" : "re-roll", seed));
+  try {
+    Act(act);
+    Inflict(fault);
+    PlayOn();
+    ExpectTheServersBalances();
+    ExpectTheServersMissions();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  if (HasFailure())
+    player.Screenshot(fmt::format("mission-fault-{}-{}", static_cast<int>(act), static_cast<int>(fault)));
+}
+
+std::string MissionCaseName(const testing::TestParamInfo<std::tuple<MissionAct, Fault>>& info) {
+  constexpr std::array acts{"Claim", "ReRoll"};
+  const auto [act, fault] = info.param;
+  return fmt::format("{}In{}", CaseNameOf(fault), acts.at(static_cast<int>(act)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, MissionFaults,
+                         testing::Combine(testing::Values(MissionAct::Claim, MissionAct::ReRoll),
+                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
+                                                          Fault::KilledServer)),
+                         MissionCaseName);
 
 }  // namespace
 }  // namespace Testing
