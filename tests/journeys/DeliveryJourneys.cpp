@@ -15,7 +15,7 @@
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
 #include "shop/ShopSignals.h"
-#include "support/journey/Journey.h"
+#include "support/journey/WithFaults.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -220,6 +220,34 @@ TEST_F(Deliveries, TheCompassTakesTheCameraToAnAreaAndShowsWhereItIs) {
   StepFor(2s);
   EXPECT_TRUE(Get<IWorldMapPresenter>().ClubhouseCameraController()->TownAreasChanged()->contains(1));
 }
+
+/// The connection struck while a delivery of currencies is claimed: the vault has come down, and opens.
+struct DeliveryFaults : WithFaults<Deliveries>, testing::WithParamInterface<Fault> {};
+
+TEST_P(DeliveryFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
+  SCOPED_TRACE(fmt::format("{} in a claim, PLUMTIDE_SEED={}", NameOf(GetParam()), seed));
+  try {
+    ArriveHome();
+    Deliver(Server::Products::LevelBundle(2));
+    HoldTheAnswer(Nio::Protocol::S_MAILBOX_CLAIM_ATTACHMENT);
+    GoToTheLobbyAndBack();
+    if (!StepUntil([&] { return player.Sees("vault"); }, 20s)) throw std::runtime_error("No vault comes");
+    Inflict(GetParam());
+    PlayOn();
+    ExpectTheServersBalances();
+    // The hub is the player's again, with no vault left over it, once any answer that is held back has come.
+    EXPECT_TRUE(StepUntil([&] { return IsHandedBack() && !player.Sees("vault"); }, 90s));
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  if (HasFailure()) player.Screenshot(fmt::format("delivery-fault-{}", static_cast<int>(GetParam())));
+}
+
+std::string DeliveryCaseName(const testing::TestParamInfo<Fault>& info) { return std::string(CaseNameOf(info.param)); }
+
+INSTANTIATE_TEST_SUITE_P(Journeys, DeliveryFaults,
+                         testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer),
+                         DeliveryCaseName);
 
 }  // namespace
 }  // namespace Testing
