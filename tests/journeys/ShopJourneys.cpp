@@ -1,6 +1,7 @@
 // The shop by taps: opening it, buying with diamonds and with real money through the store's own dialog.
 
 #include "platform/outside/LocalStore.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
@@ -81,6 +82,29 @@ TEST_F(Shop, TheTopBarOpensTheShopWithItsCategoriesSideBySide) {
   player.WaitUntilGone("shop");
   TapTopBarAdd("slot3");
   player.WaitFor("shop/bundle_201");
+}
+
+TEST_F(Shop, ASaleThatRunsOutWhileTheShopIsOpenBeginsAgainWithItsNewCountdown) {
+  TapTopBarAdd("slot2");
+  player.WaitFor("shop/bundle_501");
+  StepFor(1s);
+  // Nothing while the tiles are being made again.
+  const auto countdown = [&] {
+    const Ref<Node> shown = player.Find("bundle_501/countdown");
+    const Ref<Label> text = shown ? shown->GetComponentInChildren<Label>() : nullptr;
+    return text ? text->Text() : std::string();
+  };
+  // The test starts at noon, half a day before the week of the sale ends.
+  EXPECT_THAT(countdown(), testing::StartsWith("11h 59m"));
+  StepFor(12h - 2min, 60s);
+  EXPECT_THAT(countdown(), testing::EndsWith("s"));
+  player.Screenshot("shop_sale_ending");
+
+  // The server tells of the sale's new week, and the shop's tiles are made again from what it says.
+  ASSERT_TRUE(StepUntil([&] { return testing::Value(countdown(), testing::StartsWith("6d 23h")); }, 5min, 1s));
+  EXPECT_TRUE(player.Sees("bundle_501/buy"));
+  StepFor(1s);
+  player.Screenshot("shop_sale_renewed");
 }
 
 TEST_F(Shop, ABundleBoughtForDiamondsIsPaidAndGrantedWithItsRewards) {
