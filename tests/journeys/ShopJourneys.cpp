@@ -4,6 +4,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "server/economy/Wallet.h"
+#include "shop/ui/ShopWindow.h"
 #include "support/journey/Journey.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -105,6 +106,25 @@ TEST_F(Shop, ASaleThatRunsOutWhileTheShopIsOpenBeginsAgainWithItsNewCountdown) {
   EXPECT_TRUE(player.Sees("bundle_501/buy"));
   StepFor(1s);
   player.Screenshot("shop_sale_renewed");
+}
+
+// The shop shows no video tile, so only the window's own answer to a video that failed is played here.
+TEST_F(Shop, AVideoThatCannotBeShownIsExplainedInADialog) {
+  TapTopBarAdd("slot2");
+  player.WaitFor("shop/bundle_201");
+  auto* shop = dynamic_cast<Scenes::Clubhouse::UI::Shop::PTDShopWindowController*>(
+      Get<CV::Framework::Core::IWindowManager>().GetActiveWindow().Get());
+  ASSERT_NE(shop, nullptr);
+  shop->OnAdvertisingErrorOccurred("no fill");
+  player.WaitFor("dialog");
+  StepFor(500ms);
+  EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("No video"));
+  EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("There is no video to watch right now."));
+  EXPECT_EQ(player.TextOf("dialog/first"), "Confirm");
+  player.Screenshot("shop_no_video");
+  player.Tap("dialog/first");
+  player.WaitUntilGone("dialog");
+  EXPECT_TRUE(player.Sees("shop/bundle_201"));
 }
 
 TEST_F(Shop, ABundleBoughtForDiamondsIsPaidAndGrantedWithItsRewards) {
