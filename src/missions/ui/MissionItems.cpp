@@ -18,10 +18,8 @@
 #include "missions/daily/MissionToastSignals.h"
 #include "missions/ui/MissionAudioSignals.h"
 #include "platform/core/Timer.h"
-#include "platform/storage/Preferences.h"
 #include "platform/tasks/Waits.h"
 #include "platform/text/Dates.h"
-#include "platform/text/Numbers.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
@@ -113,35 +111,12 @@ void MissionTimerComponent::InitTimer(std::int32_t endTime) {
   _timerText->Init(*_timer, _missionUpdateTimerText.Get());
 }
 
-void PTDMissionListItemModel::SetParameters(const MVCParameters& parameters) {
-  if (const auto data = std::dynamic_pointer_cast<MissionsUI::IMissionListItemData>(parameters))
-    CachedMissionData = data->MissionData();
-}
-
 std::shared_ptr<PTDMissionData> PTDMissionListItemModel::Mission() const {
   return std::dynamic_pointer_cast<PTDMissionData>(CachedMissionData);
 }
 
 bool PTDMissionListItemModel::IsDeleteMissionAvailable() const {
-  return CachedMissionData && *CachedMissionData->DeleteAvailable() && UserLevel > ReRollLevel;
-}
-
-std::int64_t PTDMissionListItemModel::PreviousProgress() const {
-  if (!CachedMissionData) return 0;
-  const std::string key = fmt::format(PreviousMissionProgressKeyTemplate, CachedMissionData->Identifier());
-  const std::int64_t stored = TryParse<std::int64_t>(Preferences::GetString(key)).value_or(0);
-  return stored > *CachedMissionData->Progress() ? 0 : stored;
-}
-
-void PTDMissionListItemModel::SetPreviousProgress() const {
-  if (!CachedMissionData) return;
-  Preferences::SetString(fmt::format(PreviousMissionProgressKeyTemplate, CachedMissionData->Identifier()),
-                         std::to_string(*CachedMissionData->Progress()));
-}
-
-void PTDMissionListItemModel::SetMissionRewards(std::vector<Core::MissionRewardPtr> rewards) {
-  MissionRewards = std::move(rewards);
-  OnMissionRewardsUpdateEvent.Raise(MissionRewards);
+  return MissionListItemModel::IsDeleteMissionAvailable() && UserLevel > ReRollLevel;
 }
 
 void PTDMissionListItemView::OnStartEvent() {

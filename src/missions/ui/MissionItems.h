@@ -14,6 +14,7 @@
 #include "framework/core/time/TimerPool.h"
 #include "missions/core/MissionService.h"
 #include "missions/daily/PTDMissionData.h"
+#include "missions/ui/MissionListItem.h"
 #include "missions/ui/MissionsUiContracts.h"
 #include "platform/animation/Animator.h"
 #include "platform/tweens/Tween.h"
@@ -95,7 +96,7 @@ class DefaultTimeFormatter final : public ITimeFormatter {
 };
 
 /// The time left until a mission's end of life.
-class MissionTimerComponent final : public Component {
+class MissionTimerComponent : public Component {
  public:
   void InitTimer(std::int32_t endTime);
 
@@ -111,31 +112,11 @@ class MissionTimerComponent final : public Component {
   std::int32_t _timerEndTime = 0;
 };
 
-class PTDMissionListItemModel final : public CV::Framework::Core::MVC::Model {
+class PTDMissionListItemModel final : public MissionsUI::MissionListItemModel {
  public:
-  static constexpr const char* PreviousMissionProgressKeyTemplate = "mission_{0}_progress";
-
-  void SetParameters(const std::shared_ptr<CV::Framework::Core::MVC::IParameters>& parameters) override;
-
   std::shared_ptr<Services::Missions::PTDMissionData> Mission() const;
-  std::int64_t MissionIdentifier() const { return CachedMissionData ? CachedMissionData->Identifier() : 0; }
   /// Also above the player level of the re-roll.
-  bool IsDeleteMissionAvailable() const;
-  /// What the player saw last, unless the mission has gone back since (a new one of the same id).
-  std::int64_t PreviousProgress() const;
-  void SetPreviousProgress() const;
-  void SetMissionRewards(std::vector<Core::MissionRewardPtr> rewards);
-
-  Core::MissionPtr CachedMissionData;
-  ReactiveProperty<MissionState> CurrentMissionState;
-  ReactiveProperty<Sprite> MissionImage;
-  ReactiveProperty<std::string> MissionDescription;
-  ReactiveProperty<std::int64_t> MissionProgress;
-  ReactiveProperty<std::int32_t> EndOfLifeTimestamp;
-  ReactiveProperty<int> HierarchyIndex;
-  std::vector<Core::MissionRewardPtr> MissionRewards;
-  Event<const std::vector<Core::MissionRewardPtr>&> OnMissionRewardsUpdateEvent;
-  const MissionsUI::MissionsRewardSettings* RewardSettings = nullptr;
+  bool IsDeleteMissionAvailable() const override;
 
   std::int16_t UserLevel = 0;
   std::shared_ptr<Services::Clubhouse::ClubItemData> ClubItemData;
