@@ -85,39 +85,15 @@ class DefaultDailyMissionListItemView final : public ::CV::Framework::Core::MVC:
   Scope _updateProgressTween{this};
 };
 
-/// The behaviour of a stock row: its state, its buttons, and the server's answers for its mission.
+/// The behaviour of a stock row, with the daily service and manager.
 class DefaultDailyMissionListItemController final
-    : public ::CV::Framework::Core::MVC::Controller<DefaultDailyMissionListItemView, CoreUI::MissionListItemModel>,
-      public CoreUI::IMissionListItemController {
- public:
-  std::int64_t MissionIdentifier() const override { return Model->MissionIdentifier(); }
-  void SetHierarchyIndex(int index) override { Model->HierarchyIndex = index; }
-  void UpdateItemData(std::shared_ptr<CoreUI::IMissionListItemData> data) override;
-
+    : public CoreUI::MissionListItemController<DefaultDailyMissionListItemView, CoreUI::MissionListItemModel> {
  private:
-  void OnApplyView(DefaultDailyMissionListItemView& view) override;
-  void OnCloseView(DefaultDailyMissionListItemView& view) override;
+  Core::IMissionService& MissionService() override { return *_dailyMissionService; }
+  CoreUI::IMissionManager& MissionManager() override { return *_dailyMissionManager; }
 
-  void SetContent();
-  void RefreshMissionState();
-  void SetCollectedState() { Model->CurrentMissionState.SetAndForceNotify(Core::MissionState::Collected); }
-  void OnCollectButtonClickEvent();
-  void OnDeleteMissionButtonClickEvent();
-  void OnMissionButtonClickEvent();
-  void OnProgressUpdatedEvent();
-  void OnMissionGivenUp(const Core::MissionGivenUpSignal& signal);
-  void OnMissionRewardClaimed(const Core::MissionRewardClaimedSignal& signal);
-
-  Inject<::CV::Framework::Core::ISignalSender> _signalSender;
-  Inject<::CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
-  Inject<CoreUI::MissionsTypesSettings> _typesSettings;
-  Inject<CoreUI::MissionsRewardSettings> _rewardSettings;
   Inject<Core::IDailyMissionService> _dailyMissionService;
   Inject<CoreUI::IDailyMissionManager> _dailyMissionManager;
-
-  Scope _listening{this};
-  Scope _missionSubscriptions{this};
-  std::shared_ptr<CoreUI::IGiveUpPopupController> _giveUpPopUp;
 };
 
 class DailyMissionsPopupModel final : public ::CV::Framework::Core::WindowModel {};

@@ -231,15 +231,11 @@ class IPTDMissionListItemController : public virtual MissionsUI::IMissionListIte
   virtual void DisableAllButtons() = 0;
 };
 
-/// The behaviour of a row: its state, its buttons, and the server's answers for its mission.
+/// The game's behaviour of a row: its giver, the give-away, and a collection that the popup finishes.
 class PTDMissionListItemController
-    : public CV::Framework::Core::MVC::Controller<PTDMissionListItemView, PTDMissionListItemModel>,
+    : public MissionsUI::MissionListItemController<PTDMissionListItemView, PTDMissionListItemModel>,
       public IPTDMissionListItemController {
  public:
-  std::int64_t MissionIdentifier() const override { return Model->MissionIdentifier(); }
-  void SetHierarchyIndex(int index) override { Model->HierarchyIndex = index; }
-  void UpdateItemData(std::shared_ptr<MissionsUI::IMissionListItemData> data) override;
-
   bool ManuallyControlled() const override { return _manuallyControlled; }
   const std::vector<Core::MissionRewardPtr>& MissionRewardList() const override;
   Core::MissionPtr CurrentMissionData() const override { return Model->CachedMissionData; }
@@ -253,40 +249,32 @@ class PTDMissionListItemController
   void Close() override;
 
  protected:
+  Core::IMissionService& MissionService() override { return *_dailyMissionService; }
+  MissionsUI::IMissionManager& MissionManager() override { return *_dailyMissionManager; }
   void OnApplyView(PTDMissionListItemView& view) override;
-  void OnCloseView(PTDMissionListItemView& view) override;
-  virtual void OnMissionButtonClicked();
-
-  Inject<ISignalSender> _signalSender;
+  void OnAddListeners(PTDMissionListItemView& view) override;
+  void OnAddMissionListeners(const Core::MissionPtr& mission) override;
+  void BeforeSetContent() override;
+  void AfterSetContent(const Core::MissionPtr& mission) override { ShowGiver(mission); }
+  /// The row stays until the popup has shown its rewards flying, and then closes it.
+  void SetCollectedState() override;
+  void OnCollected() override { SetCollectedState(); }
+  void OnCollectButtonClickEvent() override;
+  void OnMissionButtonClickEvent() override;
+  void OnProgressUpdatedEvent() override;
 
  private:
-  void SetContent();
-  void BeforeSetContent();
-  void AddMissionListeners();
-  Task<> AfterSetContent(Core::MissionPtr mission);
-  void RefreshMissionState();
-  void SetCollectedState();
-  void OnCollectButtonClicked();
-  void OnDeleteMissionButtonClicked();
+  Task<> ShowGiver(Core::MissionPtr mission);
   void OnGiveAwayButtonClicked();
-  void OnProgressUpdated();
-  void OnMissionGivenUp(const Core::MissionGivenUpSignal& signal);
-  void OnMissionRewardClaimed(const Core::MissionRewardClaimedSignal& signal);
 
-  Inject<ISignalSubscriber> _signalSubscriber;
   Inject<Core::IDailyMissionService> _dailyMissionService;
   Inject<MissionsUI::IDailyMissionManager> _dailyMissionManager;
-  Inject<MissionsUI::MissionsTypesSettings> _typesSettings;
-  Inject<MissionsUI::MissionsRewardSettings> _rewardSettings;
   Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
   Inject<Services::Npc::INpcFactory> _npcFactory;
   Inject<CV::Framework::Core::IUserModel> _userModel;
   Inject<Services::Connection::IConnectionMonitorService> ConnectionMonitorService;
   Inject<Services::Inventory::IInventoryService> InventoryService;
 
-  Scope _listening{this};
-  Scope _missionSubscriptions{this};
-  std::shared_ptr<MissionsUI::IGiveUpPopupController> _giveUpPopUp;
   std::shared_ptr<const ReactiveProperty<std::int64_t>> _currencyCount;
   bool _manuallyControlled = false;
   bool _closing = false;
@@ -298,7 +286,7 @@ class GiveAwayMissionListItemController final : public PTDMissionListItemControl
 
 class ObtainGameItemMissionListItemController final : public PTDMissionListItemController {
  private:
-  void OnMissionButtonClicked() override;
+  void OnMissionButtonClickEvent() override;
 };
 
 }  // namespace Plumtide::Scenes::Generic::Missions::MissionItems
