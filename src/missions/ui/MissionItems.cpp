@@ -432,17 +432,16 @@ void PTDMissionListItemController::OnCollectButtonClickEvent() {
 
 void PTDMissionListItemController::OnMissionButtonClickEvent() {
   MissionListItemController::OnMissionButtonClickEvent();
-  _signalSender->Send(Clubhouse::EnterToLobbySignal());
+  GoToMission();
   Model->CurrentMissionState.SetAndForceNotify(MissionState::InProcess);
 }
 
-void ObtainGameItemMissionListItemController::OnMissionButtonClickEvent() {
-  // The catalog, at the item, rather than the lobby.
-  MissionListItemController::OnMissionButtonClickEvent();
+void PTDMissionListItemController::GoToMission() { _signalSender->Send(Clubhouse::EnterToLobbySignal()); }
+
+void ObtainGameItemMissionListItemController::GoToMission() {
   const auto mission = Model->Mission();
   _signalSender->Send(
       Services::Clubhouse::Catalog::OpenCatalogSignal{.ClubItemIdToOpenTo = mission ? mission->SourceKey : 0});
-  Model->CurrentMissionState.SetAndForceNotify(MissionState::InProcess);
 }
 
 void PTDMissionListItemController::OnGiveAwayButtonClicked() {

@@ -262,6 +262,8 @@ class PTDMissionListItemController
   void OnCollectButtonClickEvent() override;
   void OnMissionButtonClickEvent() override;
   void OnProgressUpdatedEvent() override;
+  /// Where the mission button leads: the lobby.
+  virtual void GoToMission();
 
  private:
   Task<> ShowGiver(Core::MissionPtr mission);
@@ -284,9 +286,10 @@ class CommonMissionListItemController final : public PTDMissionListItemControlle
 
 class GiveAwayMissionListItemController final : public PTDMissionListItemController {};
 
+/// Its mission button opens the catalog at the item.
 class ObtainGameItemMissionListItemController final : public PTDMissionListItemController {
  private:
-  void OnMissionButtonClickEvent() override;
+  void GoToMission() override;
 };
 
 }  // namespace Plumtide::Scenes::Generic::Missions::MissionItems
