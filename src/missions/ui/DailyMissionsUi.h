@@ -34,9 +34,6 @@ namespace CV::Framework::Missions::Daily::UI {
 namespace Core = ::CV::Framework::Missions::Core;
 namespace CoreUI = ::CV::Framework::Missions::Core::UI;
 
-enum class LogType : std::int32_t { MissionsDailyUI };
-DESCRIBE_ENUM(LogType, MissionsDailyUI)
-
 /// Sent by the stock daily manager for each finished daily mission. Nothing listens to it.
 struct DailyMissionFinishedSignal : Signal {
   DESCRIBE(DailyMissionFinishedSignal, (Signal), (MissionType))
