@@ -140,6 +140,12 @@ TEST_F(StockDailyMissions, ThePopupListsTheMissionsCompletedFirstAndPadsTheGroup
   EXPECT_EQ(Preferences::GetString("mission_11_progress"), "3");
   EXPECT_THAT(player.TextOf("dailyMissionsPopup/missionsTimeLeft"), testing::Not(testing::IsEmpty()));
 
+  // Its button tells where the player wants to go.
+  const auto& clicked = Record<Core::MissionClickSignal>();
+  player.Tap(Row(11) + "/go");
+  ASSERT_EQ(clicked.size(), 1u);
+  EXPECT_EQ(clicked[0].MissionData, daub);
+
   // Seen at 3, it runs on from there the next time.
   daub->Progress() = 7;
   popUp.Close();
