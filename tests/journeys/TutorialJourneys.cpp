@@ -1,5 +1,6 @@
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
+#include "support/journey/TutorialRounds.h"
 #include "tutorial/IFtueService.h"
 
 namespace Testing {
@@ -10,7 +11,10 @@ struct Tutorial : Journey {
 };
 
 TEST_F(Tutorial, ANewPlayerIsLedStageByStageToTheHubWhereAStageWithoutItsScriptIsClaimedAsItIs) {
+  const TutorialRounds rounds(player);
   Launch();
+  rounds.PlayTheFirstRound();
+  rounds.PlayTheSecondRound();
   WaitForState(AppState::Clubhouse, 40s);
   for (const char* stage : {"IntroScene", "EstablishingScene", "FirstCoreGame", "SectionUnlocking", "CardSelection",
                             "SecondGame", "Catalog", "Missions", "NameSelection"}) {
