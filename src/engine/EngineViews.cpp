@@ -11,6 +11,7 @@
 #include "engine/scenes/SceneTransitionController.h"
 #include "engine/views/ClickableObject.h"
 #include "engine/views/ScrollSelectionView.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/windows/TweenTransitionHandler.h"
 #include "framework/config/localization/LocalizedText.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
@@ -22,6 +23,7 @@ void RegisterEngineViews() {
   RegisterWindowSystemViews();
   ViewTypes::Register<CV::Framework::Localization::LocalizedText>();
   ViewTypes::Register<Loader, MeshSortingUtility, SceneTransitionController, TweenTransitionHandler>();
+  ViewTypes::Register<VideoPlayer>();
   ViewTypes::Register<AnimatorComponent, AnimatorKeepStateOnDisable, TweenAnimationComponent>();
   ViewTypes::Register<ButtonTextMaterialChanger, ButtonWithAudio, ButtonWithCopyText, LocalizedButtonHolder>();
   ViewTypes::Register<ClickableObject, ScrollSelectionView>();
