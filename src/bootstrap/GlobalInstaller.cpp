@@ -58,6 +58,7 @@
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
+#include "tutorial/stages/IntroCinematic.h"
 #include "platform/outside/DevicePermissions.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
@@ -321,6 +322,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Scenes::FTUE::IntroCinematic::RegisterIntroCinematicViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -19,8 +19,8 @@ using CV::Framework::Core::WindowLayer;
 
 void FtueManager::FillStageTable() {
   _stageToActionMap = {
-      // TODO(tutorial): the intro cinematic, which its scene's bootstrap starts: LoadIntroCinematic()
-      {IntroScene, ClaimWithoutScript()},
+      // The film's scene makes its script itself.
+      {IntroScene, LoadIntroCinematic()},
       // TODO(tutorial): the establishing scene's script
       {EstablishingScene, ClaimWithoutScript()},
       // TODO(tutorial): the first scripted round, in the game scene with its services
