@@ -58,7 +58,7 @@
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
-#include "tutorial/stages/IntroCinematic.h"
+#include "tutorial/stages/TutorialOpeningViews.h"
 #include "platform/outside/DevicePermissions.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
@@ -322,7 +322,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
-  Scenes::FTUE::IntroCinematic::RegisterIntroCinematicViews();
+  Scenes::FTUE::RegisterTutorialOpeningViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -10,10 +10,15 @@
 #include "protocol/client/IPlumtideNetClient.h"
 #include "tutorial/FtueSceneSignals.h"
 #include "tutorial/stage/FtueFactory.h"
+#include "tutorial/stages/EstablishingScene.h"
+#include "tutorial/stages/ResultScreenFtue.h"
+#include "tutorial/stages/SectionUnlockingFtue.h"
 
 namespace Plumtide::Services::Ftue {
 
 using enum FtueStage;
+using Scenes::FTUE::EstablishingScene::UI::EstablishingScenePresenter;
+using Scenes::FTUE::SectionUnlocking::UI::SectionUnlockingFtuePresenter;
 using CV::Framework::Core::IWindowManagerFactory;
 using CV::Framework::Core::WindowLayer;
 
@@ -21,12 +26,10 @@ void FtueManager::FillStageTable() {
   _stageToActionMap = {
       // The film's scene makes its script itself.
       {IntroScene, LoadIntroCinematic()},
-      // TODO(tutorial): the establishing scene's script
-      {EstablishingScene, ClaimWithoutScript()},
+      {EstablishingScene, InClubhouse(StageScript<EstablishingScenePresenter>())},
       // TODO(tutorial): the first scripted round, in the game scene with its services
       {FirstCoreGame, ClaimWithoutScript()},
-      // TODO(tutorial): the section unlocking's script
-      {SectionUnlocking, ClaimWithoutScript()},
+      {SectionUnlocking, InClubhouse(StageScript<SectionUnlockingFtuePresenter>())},
       // TODO(tutorial): the card selection, in the lobby with the second round's services
       {CardSelection, ClaimWithoutScript()},
       // TODO(tutorial): the second scripted round, in the game scene with its services
@@ -39,7 +42,12 @@ void FtueManager::FillStageTable() {
       {NameSelection, ClaimWithoutScript()},
       {Completed, FinishFtue()},
   };
-  // TODO(tutorial): the two rounds' carriers of their services to the results, and the results' script
+  // TODO(tutorial): the two rounds' carriers of their services to the results
+  _resultScreenScript = {this, [](FtueStage stage) -> Installer {
+                           return {Lifetime::Forever(), [stage](Container& results) {
+                                     Scenes::FTUE::ResultScreen::UI::StartResultScreenScript(&results, stage);
+                                   }};
+                         }};
 }
 
 void FtueManager::StartFtueOnCurrentState() {
