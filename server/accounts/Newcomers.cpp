@@ -77,17 +77,23 @@ void Newcomers::Settle(const std::string& resident) {
   }
 }
 
+// The game claims each round's step twice, at the round's end and when its results are done; the first one pays.
 void Newcomers::ClaimTutorialStep(Account& player, const CClaimTutorialReward& claim, SClaimTutorialReward& reply) {
   reply.tutorialStep = claim.tutorialStep;
   const std::string& step = OrEmpty(claim.tutorialStep);
   RefuseUnless(TutorialSteps.contains(step), Absent);
-  RefuseUnless(player.ClaimedTutorialSteps.insert(step).second, AlreadyClaimed);
+  RefuseUnless(PayTutorialStep(player, step), AlreadyClaimed);
+}
 
+bool Newcomers::PayTutorialStep(Account& player, const std::string& step) {
+  if (!player.ClaimedTutorialSteps.insert(step).second) return false;
   if (const Bundle* reward = _products->Tagged(step)) {
+    // A price that the player cannot pay leaves the step unclaimed, as the refusal drops all of the request.
     RefuseUnless(_wallet->Take(player, reward->Price), Absent);
     _wallet->Give(player, *reward);
   }
   if (const Bundle* vault = _products->Tagged(step + "Vault")) _mailbox->Deliver(player, vault->Id);
+  return true;
 }
 
 }  // namespace Plumtide::Server

@@ -17,6 +17,9 @@ class Newcomers final : public Module {
 
   /// A guest with the starting balances. Without a name it gets one from its id.
   Account& Create(std::string name = "");
+  /// Pays what the tutorial's step gives, and sends its vault, unless the step was paid before. Refuses, with
+  /// status 2, a step whose price the player cannot pay.
+  bool PayTutorialStep(Account& player, const std::string& step);
 
  private:
   void SkipTutorial(Account& player);
