@@ -11,6 +11,7 @@
 #include "protocol/game/GameModeMessages.h"
 #include "protocol/game/UserMessages.h"
 #include "server/clubhouse/Clubhouse.h"
+#include "server/core/Settings.h"
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
 #include "server/game/Rulebook.h"
@@ -377,6 +378,14 @@ TEST_F(Tutorial, APlayerPlacedAtAStageHasPlayedAndBeenPaidForTheOnesBefore) {
   EXPECT_NE(account.Sections.at(BingoHall).Placed.at(91), 0);
   EXPECT_EQ(Claim("SecondGame"), 1);
   EXPECT_EQ(Claim("Missions"), 0);
+
+  // A journey's game makes its own account, which the server's setting places.
+  server->Get<Settings>().TutorialStage = "Completed";
+  WirePlayer finished{server};
+  const auto configs = *finished.Await<SUserConfig>().values;
+  EXPECT_EQ(configs.at("FtueSaveData"), R"({"FtueStage":8,"NotifiedFtueEvents":[]})");
+  EXPECT_FALSE(configs.contains("OnboardingSaveData"));
+  EXPECT_EQ(server.AccountOf(finished.Id).ClaimedTutorialSteps.size(), TutorialStages().size());
 }
 
 }  // namespace
