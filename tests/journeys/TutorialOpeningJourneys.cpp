@@ -101,5 +101,27 @@ TEST_F(TutorialOpening, TheFirstRoundsCoinsFixUpTheBingoHallAndPlayLeadsOn) {
   ASSERT_TRUE(StepUntil([&] { return Claimed("SectionUnlocking"); }, 10s));
 }
 
+TEST_F(TutorialOpening, APlayerWhoLeftAfterTheBuildComesBackToTheHandOnPlay) {
+  StartAt("SectionUnlocking");
+  ReadStory("tutorial-unlock-story");
+  player.Tap("lock_BingoHall");
+  player.Tap("sectionUnlockDialog/build");
+  ASSERT_TRUE(StepUntil([&] { return Account().UserConfigs.contains("FtueSaveData") &&
+                                     Account().UserConfigs.at("FtueSaveData").find("03_tapButton") !=
+                                         std::string::npos; },
+                        10s));
+  Quit();
+
+  Launch();
+  player.WaitFor("clubhouseHud/play", 40s);
+  player.WaitUntilGone("sceneCover");
+  // No story and no pointer at the lock: after a second the hand shows the way to the next round.
+  player.WaitFor("handPointer", 5s);
+  EXPECT_FALSE(player.Sees("story"));
+  EXPECT_FALSE(player.Sees("lock_BingoHall"));
+  player.Tap("clubhouseHud/play");
+  ASSERT_TRUE(StepUntil([&] { return Claimed("SectionUnlocking"); }, 10s));
+}
+
 }  // namespace
 }  // namespace Testing
