@@ -106,16 +106,18 @@ Routine ResultScreenFtuePresenter::PlaySequence() {
   co_await PointAtButtonAndWaitForClick(HandDelay, target, continueButton.Clicked, WindowLayer::Screen, HandOrder);
 }
 
-bool ResultScreenFtuePresenter::HasAllRewards() const {
-  if (!_ftueResultService->ItemPrizeBundle()) return false;
-  const auto& instantBundle = _ftueResultService->FtueInstantBundle();
+bool ResultScreenFtuePresenter::HasAllRewards() const { return HasWonAllRewards(*_ftueResultService, *_inventoryService); }
+
+bool HasWonAllRewards(const Services::Ftue::FtueResultService& results,
+                      const Services::Inventory::IInventoryService& inventory) {
+  if (!results.ItemPrizeBundle()) return false;
+  const auto& instantBundle = results.FtueInstantBundle();
   if (!instantBundle) return true;
-  const auto& won = _ftueResultService->Currencies();
   for (const auto& item : instantBundle->Items()) {
-    const CurrencyType currency = _inventoryService->GetCurrencyType(item->ExternalItemId);
+    const CurrencyType currency = inventory.GetCurrencyType(item->ExternalItemId);
     if (currency == CurrencyType::None) continue;
-    const std::int64_t* amount = Find(won, currency);
-    if (amount == nullptr || *amount < item->Amount) return false;
+    const std::int64_t* won = Find(results.Currencies(), currency);
+    if (won == nullptr || *won < item->Amount) return false;
   }
   return true;
 }

@@ -68,6 +68,11 @@ class ResultScreenFtuePresenter final : public FtueControllerPresenter<ResultScr
   Subscription _skipSubscription;
 };
 
+/// The round's prize was won, and at least the stage bundle's amount of each of its currencies was collected. The
+/// bundle's items that are no currency do not count.
+bool HasWonAllRewards(const Services::Ftue::FtueResultService& results,
+                      const Services::Inventory::IInventoryService& inventory);
+
 /// Makes the script on the results scene of a scripted round, once its view has been made. It lasts as long as the
 /// scene, and the manager never keeps it.
 Task<> StartResultScreenScript(Ref<Container> resultsScene, FtueStage stage);
