@@ -1,8 +1,14 @@
 // The tutorial's opening by taps in the real game against the local server: the film, the dark clubhouse that lights
 // up, the bingo hall that the first round pays for. Each starts at its own stage.
 
+#include "game/lobby/ILobbyService.h"
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
+#include "tutorial/rounds/FtueGameConfig.h"
+#include "tutorial/rounds/FtueResultService.h"
+#include "tutorial/stage/IFtueFactory.h"
+#include "tutorial/stages/ResultScreenFtue.h"
+#include "tutorial/stages/StageScriptFakes.h"
 
 namespace Testing {
 namespace {
@@ -121,6 +127,116 @@ TEST_F(TutorialOpening, APlayerWhoLeftAfterTheBuildComesBackToTheHandOnPlay) {
   EXPECT_FALSE(player.Sees("lock_BingoHall"));
   player.Tap("clubhouseHud/play");
   ASSERT_TRUE(StepUntil([&] { return Claimed("SectionUnlocking"); }, 10s));
+}
+
+/// A scripted round, as far as its results read it.
+struct ScriptedRound final : Object, Services::Ftue::IFtueGameConfig {
+  DESCRIBE_BASES(ScriptedRound, IFtueGameConfig)
+  explicit ScriptedRound(Services::Ftue::FtueStage stage) : stage(stage) {}
+
+  std::shared_ptr<Services::GameModes::GameModeEntity> GameMode() const override { return nullptr; }
+  const std::vector<Services::Ftue::FtueCardData>& Cards() const override { return cards; }
+  const std::vector<int>& BallNumbers() const override { return balls; }
+  const std::vector<Services::Ftue::FtueBotBingo>& BotBingos() const override { return bingos; }
+  const std::vector<Services::Ftue::FtueScriptedPowerUp>& PowerUps() const override { return powerUps; }
+  int EnergyOnDaub() const override { return 0; }
+  int EnergyOnPattern() const override { return 0; }
+  float TimeBetweenBalls() const override { return 0; }
+  int PlayerCount() const override { return 0; }
+  float BotReactionSpeedMin() const override { return 0; }
+  float BotReactionSpeedMax() const override { return 0; }
+  Services::Ftue::FtueStage LinkedFtueStage() const override { return stage; }
+
+  Services::Ftue::FtueStage stage;
+
+  std::vector<Services::Ftue::FtueCardData> cards;
+  std::vector<int> balls;
+  std::vector<Services::Ftue::FtueBotBingo> bingos;
+  std::vector<Services::Ftue::FtueScriptedPowerUp> powerUps;
+};
+
+/// The results of a round, with the script that the tutorial puts on them after its second round. The round is a real
+/// one, which the bots win; the tutorial's own services are recorded.
+class TutorialResults : public Journey {
+ protected:
+  void PlayARoundToItsResults() {
+    Arrive();
+    player.Tap("clubhouseHud/play", 20s);
+    WaitForState(AppState::Lobby, 40s);
+    player.WaitFor("lobby");
+    StepFor(4s);
+    auto& lobby = Get<Services::Lobby::ILobbyService>();
+    lobby.BuyCards((*lobby.CurrentGameMode())->Data->CardPackData.front(), 1, {});
+    ASSERT_TRUE(StepUntil([&] { return lobby.IsCardBought(); }));
+    StepFor(4s);
+    player.Tap("lobby/play");
+    WaitForState(AppState::Game, 60s);
+    WaitForState(AppState::ResultScreen, 400s);
+    player.WaitFor("resultsScreen");
+  }
+
+  /// As the tutorial's manager does on the results scene, with its services bound beside the scene's.
+  void StartTheScript(Services::Ftue::FtueStage stage) {
+    tutorial = Make<Container>(Scene::Active()->GetContainer());
+    tutorial->BindInstance(manager);
+    tutorial->BindInstance(ftue);
+    tutorial->BindInstance(Make<Services::Ftue::FtueResultService>());
+    tutorial->BindInstance(Make<ScriptedRound>(stage));
+    const auto view = Get<Scenes::FTUE::IFtueFactory>()
+                          .CreateResultScreenFtueObject<Scenes::FTUE::ResultScreen::UI::ResultScreenFtueView>();
+    ASSERT_TRUE(StepUntil([&] { return view.IsCompleted(); }));
+    script = tutorial->Create<Scenes::FTUE::ResultScreen::UI::ResultScreenFtuePresenter>(
+        view.Result(), std::make_shared<Scenes::FTUE::ResultScreen::UI::ResultScreenFtueModel>(stage));
+    script->StartSequence();
+  }
+
+  std::shared_ptr<CountingFtueManager> manager = std::make_shared<CountingFtueManager>();
+  std::shared_ptr<StepRecordingFtue> ftue = std::make_shared<StepRecordingFtue>();
+  std::shared_ptr<Container> tutorial;
+  std::shared_ptr<Scenes::FTUE::ResultScreen::UI::ResultScreenFtuePresenter> script;
+};
+
+TEST_F(TutorialResults, AfterTheSecondRoundDevadeCommentsAndContinueIsTheOneWayOn) {
+  PlayARoundToItsResults();
+  StartTheScript(Services::Ftue::FtueStage::SecondGame);
+  player.WaitFor("resultsScreen/playAgain", 60s);
+  EXPECT_EQ(player.TextOf("resultsScreen/playAgain"), "Continue");
+  EXPECT_FALSE(player.Sees("resultsScreen/exit"));
+
+  // Without the round's prize, Devade has advice.
+  player.WaitFor("story", 10s);
+  StepFor(1s);
+  player.Screenshot("tutorial-results-advice");
+  for (int tap = 0; tap < 12 && player.Sees("story"); ++tap) {
+    player.Tap("story/background");
+    StepFor(500ms);
+  }
+  player.WaitUntilGone("story");
+  StepFor(2.5s);
+  player.Screenshot("tutorial-results-hand");
+  EXPECT_TRUE(player.Sees("handPointer"));
+  EXPECT_EQ(manager->Completions, 0);
+
+  player.Tap("resultsScreen/playAgain");
+  EXPECT_EQ(manager->Completions, 1);
+  EXPECT_THAT(ftue->Steps, testing::Contains("009_secondgame_03_resultScreenExit"));
+  EXPECT_THAT(ftue->Signals.back(), testing::HasSubstr(R"("HasSkipped":false)"));
+  EXPECT_EQ(State(), AppState::ResultScreen) << "the results' own play-again is not run";
+}
+
+TEST_F(TutorialResults, AfterTheFirstRoundASkipIsToldWithTheExitAndNoStoryComes) {
+  PlayARoundToItsResults();
+  StartTheScript(Services::Ftue::FtueStage::FirstCoreGame);
+  EXPECT_THAT(ftue->Steps, testing::ElementsAre("006_coregameplay_10_resultOverview"));
+  player.Tap("skip", 20s);
+  player.WaitFor("resultsScreen/playAgain", 60s);
+  StepFor(2.5s);
+  EXPECT_FALSE(player.Sees("story"));
+  EXPECT_TRUE(player.Sees("handPointer"));
+  player.Tap("resultsScreen/playAgain");
+  EXPECT_EQ(manager->Completions, 1);
+  EXPECT_EQ(ftue->Steps.back(), "006_coregameplay_11_resultScreenExit");
+  EXPECT_THAT(ftue->Signals.back(), testing::HasSubstr(R"("HasSkipped":true)"));
 }
 
 }  // namespace

@@ -37,13 +37,14 @@ class StepRecordingFtue final : public Plumtide::IFtueService {
   bool IsFirstRun() const override { return true; }
 
   std::vector<std::string> Steps;
-  std::vector<CV::Framework::Core::AnySignal> Signals;
+  /// Each step's signal as its log text: the signal itself is only lent.
+  std::vector<std::string> Signals;
 
  private:
   bool IsStepReported(const std::string& step) const override { return std::ranges::count(Steps, step) > 0; }
   void ReportStep(const std::string& step, const CV::Framework::Core::AnySignal& signal) override {
     Steps.push_back(step);
-    Signals.push_back(signal);
+    Signals.push_back(signal.ToJson(Platform::LogTextWriter::Collections::Elements));
   }
 };
 
