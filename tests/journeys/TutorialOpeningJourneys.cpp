@@ -4,6 +4,7 @@
 #include "game/lobby/ILobbyService.h"
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
+#include "support/journey/TutorialTaps.h"
 #include "tutorial/rounds/FtueGameConfig.h"
 #include "tutorial/rounds/FtueResultService.h"
 #include "tutorial/stage/IFtueFactory.h"
@@ -29,18 +30,6 @@ class TutorialOpening : public Journey {
   bool Claimed(const std::string& stage) const {
     return UserId() != 0 && Account().ClaimedTutorialSteps.contains(stage);
   }
-
-  /// Reads Devade's story to its end, with a picture of its first line.
-  void ReadStory(const std::string& screenshot) {
-    player.WaitFor("story", 30s);
-    StepFor(800ms);
-    player.Screenshot(screenshot);
-    for (int tap = 0; tap < 12 && player.Sees("story"); ++tap) {
-      player.Tap("story/background");
-      StepFor(500ms);
-    }
-    player.WaitUntilGone("story");
-  }
 };
 
 TEST_F(TutorialOpening, TheFilmShowsTheTownAndItsClubhouseAndADoubleTapSkipsItOnce) {
@@ -55,31 +44,26 @@ TEST_F(TutorialOpening, TheFilmShowsTheTownAndItsClubhouseAndADoubleTapSkipsItOn
   player.Screenshot("tutorial-intro-devade");
   EXPECT_FALSE(Claimed("IntroScene"));
 
-  // The taps are counted in windows of half a second that follow one another: of three taps within 0.4 s, two
-  // fall into one window.
-  for (int tap = 0; tap < 3 && !Claimed("IntroScene"); ++tap) {
-    player.Tap("introBackground");
-    StepFor(150ms);
-  }
+  SkipTheFilm(player, [&] { return Claimed("IntroScene"); });
   ASSERT_TRUE(StepUntil([&] { return Claimed("IntroScene"); }, 5s));
   // The film goes on to its end behind the blocker; its end must not claim the stage that follows.
   StepFor(15s);
   EXPECT_FALSE(Claimed("EstablishingScene"));
-  ReadStory("tutorial-establishing-after-intro");
+  ReadStory(player, "tutorial-establishing-after-intro");
 }
 
 TEST_F(TutorialOpening, TheDarkClubhouseLightsUpWhileDevadeTellsOfIt) {
   StartAt("EstablishingScene");
-  ReadStory("tutorial-establishing-dark");
+  ReadStory(player, "tutorial-establishing-dark");
   EXPECT_FALSE(player.Sees("clubhouseHud/play")) << "the HUD keeps to the top bar";
-  ReadStory("tutorial-establishing-panned");
-  ReadStory("tutorial-establishing-lit");
+  ReadStory(player, "tutorial-establishing-panned");
+  ReadStory(player, "tutorial-establishing-lit");
   ASSERT_TRUE(StepUntil([&] { return Claimed("EstablishingScene"); }, 10s));
 }
 
 TEST_F(TutorialOpening, TheFirstRoundsCoinsFixUpTheBingoHallAndPlayLeadsOn) {
   StartAt("SectionUnlocking");
-  ReadStory("tutorial-unlock-story");
+  ReadStory(player, "tutorial-unlock-story");
   player.WaitFor("handPointer", 10s);
   StepFor(1s);
   player.Screenshot("tutorial-unlock-hand");
@@ -97,7 +81,7 @@ TEST_F(TutorialOpening, TheFirstRoundsCoinsFixUpTheBingoHallAndPlayLeadsOn) {
   player.Tap("sectionUnlockDialog/build");
   // The hall's own story may come first; Devade's is the last.
   for (int story = 0; story < 3 && StepUntil([&] { return player.Sees("story"); }, 8s); ++story) {
-    ReadStory("tutorial-unlock-built-" + std::to_string(story));
+    ReadStory(player, "tutorial-unlock-built-" + std::to_string(story));
   }
   player.WaitFor("handPointer", 10s);
   StepFor(1s);
@@ -109,7 +93,7 @@ TEST_F(TutorialOpening, TheFirstRoundsCoinsFixUpTheBingoHallAndPlayLeadsOn) {
 
 TEST_F(TutorialOpening, APlayerWhoLeftAfterTheBuildComesBackToTheHandOnPlay) {
   StartAt("SectionUnlocking");
-  ReadStory("tutorial-unlock-story");
+  ReadStory(player, "tutorial-unlock-story");
   player.Tap("lock_BingoHall");
   player.Tap("sectionUnlockDialog/build");
   ASSERT_TRUE(StepUntil([&] { return Account().UserConfigs.contains("FtueSaveData") &&
