@@ -11,6 +11,7 @@
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
+#include "support/journey/TutorialRounds.h"
 #include "support/journey/TutorialTaps.h"
 #include "support/server/TutorialAccounts.h"
 #include "tutorial/IFtueService.h"
@@ -38,14 +39,17 @@ class Tutorial : public Journey {
 
   /// Plays a stage by taps, as its script asks, until the game has claimed it.
   void Play(const std::string& stage) {
+    const TutorialRounds rounds(player);
     if (stage == "IntroScene") SkipTheFilm(player, [&] { return Account().ClaimedTutorialSteps.contains(stage); });
     if (stage == "EstablishingScene") {
       for (int story = 0; story < 3; ++story) ReadStory(player);
     }
+    if (stage == "FirstCoreGame") rounds.PlayTheFirstRound();
     if (stage == "SectionUnlocking") FixUpTheBingoHall(player);
+    if (stage == "SecondGame") rounds.PlayTheSecondRound();
     // TODO(tutorial): the other stages' scripts are not on main yet: the game passes each by its claim alone. Play
-    // each one here by taps (the rounds, the card selection, the catalog's purchase and box, the mission's reward, the
-    // name and the letter) as its script lands, with a screenshot of each.
+    // each one here by taps (the card selection, the catalog's purchase and box, the mission's reward, the name and
+    // the letter) as its script lands, with a screenshot of each.
     ASSERT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) << stage;
   }
 
@@ -145,6 +149,28 @@ TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevi
   EXPECT_EQ(TimesInTheTutorial(), entered);
   CloseTheAnnouncement();
   player.Screenshot("tutorial-second-device");
+}
+
+TEST_F(Tutorial, ANewPlayerIsLedStageByStageToTheHubWhereAStageWithoutItsScriptIsClaimedAsItIs) {
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return UserId() != 0 && server->Get<Server::Store>().Find(UserId()) != nullptr; }, 30s));
+  for (const std::string& stage : TutorialStages()) Play(stage);
+  WaitForState(AppState::Clubhouse, 40s);
+  for (const char* stage : {"IntroScene", "EstablishingScene", "FirstCoreGame", "SectionUnlocking", "CardSelection",
+                            "SecondGame", "Catalog", "Missions", "NameSelection"}) {
+    EXPECT_TRUE(WasLogged(std::string("Current state ") + stage)) << stage;
+  }
+  EXPECT_TRUE(WasLogged("Current state Completed"));
+  EXPECT_FALSE(IsUnfinished());
+  EXPECT_EQ(Account().ClaimedTutorialSteps.size(), 9u);
+  player.WaitFor("clubhouseHud/play");
+  Quit();
+
+  // A finished player is not led again.
+  const int shownBefore = CountLogged("Current state");
+  Arrive();
+  EXPECT_EQ(State(), AppState::Clubhouse);
+  EXPECT_EQ(CountLogged("Current state"), shownBefore);
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include "platform/core/OrderedMap.h"
 #include "protocol/client/IPlumtideNetClient.h"
 #include "tutorial/FtueSceneSignals.h"
+#include "tutorial/rounds/FtueRoundServices.h"
 #include "tutorial/stage/FtueFactory.h"
 #include "tutorial/stages/EstablishingScene.h"
+#include "tutorial/stages/FirstGameFtue.h"
 #include "tutorial/stages/ResultScreenFtue.h"
+#include "tutorial/stages/SecondGameFtue.h"
 #include "tutorial/stages/SectionUnlockingFtue.h"
 
 namespace Plumtide::Services::Ftue {
@@ -27,13 +30,13 @@ void FtueManager::FillStageTable() {
       // The film's scene makes its script itself.
       {IntroScene, LoadIntroCinematic()},
       {EstablishingScene, InClubhouse(StageScript<EstablishingScenePresenter>())},
-      // TODO(tutorial): the first scripted round, in the game scene with its services
-      {FirstCoreGame, ClaimWithoutScript()},
+      {FirstCoreGame, InGameScene({Lifetime::Forever(), &BindFirstGameServices},
+                                  StageScript<Scenes::FTUE::CoreGameFirst::CoreGameFirstFtuePresenter>())},
       {SectionUnlocking, InClubhouse(StageScript<SectionUnlockingFtuePresenter>())},
-      // TODO(tutorial): the card selection, in the lobby with the second round's services
+      // TODO(tutorial): the card selection, in the lobby with the second round's services: BindCardSelectionServices
       {CardSelection, ClaimWithoutScript()},
-      // TODO(tutorial): the second scripted round, in the game scene with its services
-      {SecondGame, ClaimWithoutScript()},
+      {SecondGame, InGameScene({Lifetime::Forever(), &BindSecondGameServices},
+                               StageScript<Scenes::FTUE::CoreGameSecond::CoreGameSecondFtuePresenter>())},
       // TODO(tutorial): the catalog's script, which remembers the clubhouse: InClubhouse(..., true)
       {Catalog, ClaimWithoutScript()},
       // TODO(tutorial): the missions' script, which remembers the clubhouse: InActiveClubhouse(..., true)
@@ -42,7 +45,10 @@ void FtueManager::FillStageTable() {
       {NameSelection, ClaimWithoutScript()},
       {Completed, FinishFtue()},
   };
-  // TODO(tutorial): the two rounds' carriers of their services to the results
+  _roundToResultsMap = {
+      {FirstCoreGame, {Lifetime::Forever(), &CarryRoundToResults<FtueFirstGameConfig>}},
+      {SecondGame, {Lifetime::Forever(), &CarryRoundToResults<FtueSecondGameConfig>}},
+  };
   _resultScreenScript = {this, [](FtueStage stage) -> Installer {
                            return {Lifetime::Forever(), [stage](Container& results) {
                                      Scenes::FTUE::ResultScreen::UI::StartResultScreenScript(&results, stage);
@@ -51,7 +57,7 @@ void FtueManager::FillStageTable() {
 }
 
 void FtueManager::StartFtueOnCurrentState() {
-  Clear();
+  DisposeRunningScript();
   ShowBlocker(false);
   const FtueStage stage = _ftueService->GetCurrentStage();
   CVLog::Log(PTDLogType::FTUE, "Current state {0}", EnumName(stage));
@@ -72,14 +78,14 @@ void FtueManager::NotifyCurrentStageCompleted() {
     return;
   }
   _awaitedReport.reset();
-  ClaimAndGoOn();
+  ClaimAndGoOn(Lifetime(_claiming), this);
 }
 
-Task<> FtueManager::ClaimAndGoOn() {
-  ShowBlocker(true);
-  if (co_await _ftueService->NotifyCurrentFtueStageCompleted()) co_return StartFtueOnCurrentState();
+Task<> FtueManager::ClaimAndGoOn(Lifetime /*claiming*/, FtueManager* manager) {
+  manager->ShowBlocker(true);
+  if (co_await manager->_ftueService->NotifyCurrentFtueStageCompleted()) co_return manager->StartFtueOnCurrentState();
   // The connection is dropped, with the blocker up: after the reconnection the stage is played again.
-  _signalSender->SendEmpty<PlatformClient::StopFastReconnectSignal>();
+  manager->_signalSender->SendEmpty<PlatformClient::StopFastReconnectSignal>();
 }
 
 void FtueManager::LoadResultScreen(FtueStage ftueStage) {
@@ -96,6 +102,12 @@ void FtueManager::LoadResultScreen(FtueStage ftueStage) {
 }
 
 void FtueManager::Clear() {
+  _claiming.Renew();
+  _awaitedReport.reset();
+  DisposeRunningScript();
+}
+
+void FtueManager::DisposeRunningScript() {
   if (const auto running = std::exchange(_currentPresenter, nullptr)) running->Dispose();
 }
 
