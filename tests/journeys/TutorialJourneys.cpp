@@ -44,9 +44,15 @@ class Tutorial : public Journey {
     if (stage == "EstablishingScene") {
       for (int story = 0; story < 3; ++story) ReadStory(player);
     }
-    if (stage == "FirstCoreGame") rounds.PlayTheFirstRound();
+    if (stage == "FirstCoreGame") {
+      rounds.PlayTheFirstRound();
+      ContinueFromTheResults(player);
+    }
     if (stage == "SectionUnlocking") FixUpTheBingoHall(player);
-    if (stage == "SecondGame") rounds.PlayTheSecondRound();
+    if (stage == "SecondGame") {
+      rounds.PlayTheSecondRound();
+      ContinueFromTheResults(player);
+    }
     // TODO(tutorial): the other stages' scripts are not on main yet: the game passes each by its claim alone. Play
     // each one here by taps (the card selection, the catalog's purchase and box, the mission's reward, the name and
     // the letter) as its script lands, with a screenshot of each.

@@ -96,10 +96,12 @@ TEST_F(TutorialOpening, APlayerWhoLeftAfterTheBuildComesBackToTheHandOnPlay) {
   ReadStory(player, "tutorial-unlock-story");
   player.Tap("lock_BingoHall");
   player.Tap("sectionUnlockDialog/build");
-  ASSERT_TRUE(StepUntil([&] { return Account().UserConfigs.contains("FtueSaveData") &&
-                                     Account().UserConfigs.at("FtueSaveData").find("03_tapButton") !=
-                                         std::string::npos; },
-                        10s));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return Account().UserConfigs.contains("FtueSaveData") &&
+               Account().UserConfigs.at("FtueSaveData").find("03_tapButton") != std::string::npos;
+      },
+      10s));
   Quit();
 
   Launch();

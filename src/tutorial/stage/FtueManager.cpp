@@ -20,10 +20,10 @@
 namespace Plumtide::Services::Ftue {
 
 using enum FtueStage;
-using Scenes::FTUE::EstablishingScene::UI::EstablishingScenePresenter;
-using Scenes::FTUE::SectionUnlocking::UI::SectionUnlockingFtuePresenter;
 using CV::Framework::Core::IWindowManagerFactory;
 using CV::Framework::Core::WindowLayer;
+using Scenes::FTUE::EstablishingScene::UI::EstablishingScenePresenter;
+using Scenes::FTUE::SectionUnlocking::UI::SectionUnlockingFtuePresenter;
 
 void FtueManager::FillStageTable() {
   _stageToActionMap = {
@@ -92,7 +92,7 @@ void FtueManager::LoadResultScreen(FtueStage ftueStage) {
   Container* roundScene = Engine::DynamicInjection::GetSceneContainer();
   const RoundCarrier* carrier = Find(_roundToResultsMap, ftueStage);
   if (roundScene == nullptr || carrier == nullptr || !_resultScreenScript) {
-    // TODO(tutorial): the results of the scripted rounds; until they are there, the round's stage is done at its end
+    // A stage that is no scripted round has no results to carry: it is done at its end.
     NotifyCurrentStageCompleted();
     return;
   }

@@ -78,7 +78,8 @@ Routine EstablishingScenePresenter::MoveCameraToPosition(Vector2 target, Seconds
   if (!camera) co_return;
   const auto arrived = std::make_shared<bool>(false);
   Tween move = Tween::To<Vector2>({View.Get(), [camera] { return camera ? camera->Position() : Vector2{}; }},
-                                  {View.Get(), [camera](const Vector2& at) {
+                                  {View.Get(),
+                                   [camera](const Vector2& at) {
                                      if (camera) camera->SetPosition(at);
                                    }},
                                   target, time);

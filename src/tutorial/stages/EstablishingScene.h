@@ -36,8 +36,7 @@ class EstablishingSceneView final : public FtueControllerView<EstablishingSceneM
   Wired<Color> _darkClubhouseColor{this, "darkClubhouseColor", Color{0.2f, 0.2f, 0.2f, 1}};
 };
 
-class EstablishingScenePresenter final
-    : public FtueControllerPresenter<EstablishingSceneView, EstablishingSceneModel> {
+class EstablishingScenePresenter final : public FtueControllerPresenter<EstablishingSceneView, EstablishingSceneModel> {
  public:
   using FtueControllerPresenter::FtueControllerPresenter;
 

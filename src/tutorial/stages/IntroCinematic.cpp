@@ -140,8 +140,6 @@ void IntroCinematicInstaller::InstallBindings(Container& container) {
   container.Bind<IntroCinematicUIMapper>().NonLazy();
 }
 
-void RegisterIntroCinematicViews() {
-  ViewTypes::Register<IntroCinematicInstaller, IntroCinematicView>();
-}
+void RegisterIntroCinematicViews() { ViewTypes::Register<IntroCinematicInstaller, IntroCinematicView>(); }
 
 }  // namespace Plumtide::Scenes::FTUE::IntroCinematic

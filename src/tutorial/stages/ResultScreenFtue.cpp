@@ -30,10 +30,12 @@ constexpr Seconds HandDelay = 2s;
 
 std::string ResultScreenFtuePresenter::AnalyticsCategory() const {
   return std::string(Model->GetFtueStage() == FtueStage::FirstCoreGame ? FtueEventCategoryTypes::TutorialCoreGameplay
-                                                                        : FtueEventCategoryTypes::SecondGame);
+                                                                       : FtueEventCategoryTypes::SecondGame);
 }
 
-Ref<Results::ResultsScreenView> ResultScreenFtuePresenter::Screen() const { return _resultsUiMapper->ResultsScreenView; }
+Ref<Results::ResultsScreenView> ResultScreenFtuePresenter::Screen() const {
+  return _resultsUiMapper->ResultsScreenView;
+}
 
 Ref<Node> ResultScreenFtuePresenter::HandParent() const {
   const auto screen = Screen();
@@ -68,9 +70,8 @@ void ResultScreenFtuePresenter::OnContinueClicked() {
   const auto step = Model->GetFtueStage() == FtueStage::FirstCoreGame ? FtueEventStepTypes::CoreGameResultExit
                                                                       : FtueEventStepTypes::SecondGameResultExit;
   SendSpecialAnalyticsEvent<FtueResultScreenEndAnalyticsSignal>(
-      std::string(step), {this, [hasSkipped](FtueResultScreenEndAnalyticsSignal& signal) {
-                            signal.HasSkipped = hasSkipped;
-                          }});
+      std::string(step),
+      {this, [hasSkipped](FtueResultScreenEndAnalyticsSignal& signal) { signal.HasSkipped = hasSkipped; }});
   _ftueManager->NotifyCurrentStageCompleted();
 }
 
@@ -106,7 +107,9 @@ Routine ResultScreenFtuePresenter::PlaySequence() {
   co_await PointAtButtonAndWaitForClick(HandDelay, target, continueButton.Clicked, WindowLayer::Screen, HandOrder);
 }
 
-bool ResultScreenFtuePresenter::HasAllRewards() const { return HasWonAllRewards(*_ftueResultService, *_inventoryService); }
+bool ResultScreenFtuePresenter::HasAllRewards() const {
+  return HasWonAllRewards(*_ftueResultService, *_inventoryService);
+}
 
 bool HasWonAllRewards(const Services::Ftue::FtueResultService& results,
                       const Services::Inventory::IInventoryService& inventory) {

@@ -84,8 +84,8 @@ Routine SectionUnlockingFtuePresenter::PlaySequence() {
 
     SendDefaultAnalyticsEvent(std::string(FtueEventStepTypes::SectionUnlockingSectionClicked));
     DeleteHandPointer();
-    if (auto* dialog = dynamic_cast<Clubhouse::SectionUnlockDialogView*>(
-            _clubhouseUiMapper->SectionUnlockDialogView().Get())) {
+    if (auto* dialog =
+            dynamic_cast<Clubhouse::SectionUnlockDialogView*>(_clubhouseUiMapper->SectionUnlockDialogView().Get())) {
       if (const auto close = dialog->CloseButton()) close->SetActive(false);
       dialog->RemoveOverlayClickSubscription();
       if (const auto label = dialog->BuildText()) label->SetText(Localize("btn_fixup"));

@@ -4,10 +4,11 @@
 
 namespace Testing {
 
+// The film's scene may go between two taps, so they are given at its place on the screen.
 void SkipTheFilm(const Player& player, const std::function<bool()>& skipped) {
-  player.WaitFor("introBackground", 40s);
-  for (int tap = 0; tap < 3 && !skipped(); ++tap) {
-    player.Tap("introBackground");
+  const Vector2 background = player.Reach("introBackground", 40s);
+  for (int tap = 0; tap < 3 && !skipped() && player.Sees("introBackground"); ++tap) {
+    player.TapAt(background);
     StepFor(150ms);
   }
 }
@@ -25,6 +26,17 @@ void ReadStory(const Player& player, const std::string& screenshot) {
 
 void ReadStories(const Player& player, Seconds wait) {
   while (StepUntil([&] { return player.Sees("story"); }, wait)) ReadStory(player);
+}
+
+void PassTheOpening(const Player& player) {
+  SkipTheFilm(player, [&] { return !player.Sees("introBackground"); });
+  for (int story = 0; story < 3; ++story) ReadStory(player);
+}
+
+void ContinueFromTheResults(const Player& player) {
+  player.WaitFor("resultsScreen/playAgain", 90s);
+  ReadStories(player, 4s);
+  player.Tap("resultsScreen/playAgain", 10s);
 }
 
 void FixUpTheBingoHall(const Player& player) {

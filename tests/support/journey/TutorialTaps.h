@@ -19,6 +19,12 @@ void ReadStory(const Player& player, const std::string& screenshot = {});
 /// Reads the stories that come within the wait, one after another.
 void ReadStories(const Player& player, Seconds wait = 8s);
 
+/// From the film to the end of the establishing scene's three stories.
+void PassTheOpening(const Player& player);
+
+/// On a scripted round's results: waits for Continue, reads Devade's word after the second round, and taps it.
+void ContinueFromTheResults(const Player& player);
+
 /// From the first story of the section unlocking to Play: the lock, the build, the stories that follow.
 void FixUpTheBingoHall(const Player& player);
 

@@ -2,10 +2,10 @@
 
 #include "accounts/login/LoginFlowSignals.h"
 #include "clubhouse/npc/NpcInstaller.h"
+#include "platform/storage/Files.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 #include "support/scene/SceneTest.h"
-#include "platform/storage/Files.h"
 #include "tutorial/FtueSceneSignals.h"
 #include "tutorial/stages/IntroCinematic.h"
 #include "tutorial/stages/StageScriptFakes.h"
@@ -70,8 +70,9 @@ TEST_F(IntroCinematic, PlaysTheFilmToItsEndAndReportsTheStageOnce) {
   EXPECT_THAT(ftue->Steps, ElementsAre(Start));
 
   // The town at dusk, the dark clubhouse, Devade with the key, the lights.
-  for (const auto& [moment, name] : {std::pair(Seconds(4), "IntroFilmTown"), std::pair(Seconds(7), "IntroFilmClubhouse"),
-                                     std::pair(Seconds(6), "IntroFilmDevade"), std::pair(Seconds(3.5), "IntroFilmLights")}) {
+  for (const auto& [moment, name] :
+       {std::pair(Seconds(4), "IntroFilmTown"), std::pair(Seconds(7), "IntroFilmClubhouse"),
+        std::pair(Seconds(6), "IntroFilmDevade"), std::pair(Seconds(3.5), "IntroFilmLights")}) {
     StepFor(moment);
     player.Screenshot(name);
   }

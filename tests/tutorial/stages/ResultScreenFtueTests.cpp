@@ -49,9 +49,10 @@ TEST_P(AllRewards, AskForThePrizeAndEveryCurrencyOfTheBundleInFull) {
   FakeInventory inventory;
   if (test.PrizeWon) results.SetItemPrizeBundle(BundleOf(graph, 1, {}));
   if (test.HasBundle) {
-    results.SetFtueInstantBundle(BundleOf(graph, 2, {{static_cast<std::int64_t>(CurrencyType::Coins), 500},
-                                                  {static_cast<std::int64_t>(CurrencyType::Supplies), 10},
-                                                  {4711, 1}}));
+    results.SetFtueInstantBundle(BundleOf(graph, 2,
+                                          {{static_cast<std::int64_t>(CurrencyType::Coins), 500},
+                                           {static_cast<std::int64_t>(CurrencyType::Supplies), 10},
+                                           {4711, 1}}));
   }
   results.SetCurrencies(test.Won);
   EXPECT_EQ(HasWonAllRewards(results, inventory), test.Expected);
