@@ -1,7 +1,10 @@
 // The tutorial's opening by taps in the real game against the local server: the film, the dark clubhouse that lights
 // up, the bingo hall that the first round pays for. Each starts at its own stage.
 
+#include "clubhouse/world/CustomizableSection.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
 #include "game/lobby/ILobbyService.h"
+#include "platform/widgets/Image.h"
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
 #include "support/journey/TutorialTaps.h"
@@ -52,11 +55,33 @@ TEST_F(TutorialOpening, TheFilmShowsTheTownAndItsClubhouseAndADoubleTapSkipsItOn
   ReadStory(player, "tutorial-establishing-after-intro");
 }
 
+/// The tint of the first picture of each section's dusty room, with whether the section is inside the clubhouse.
+std::vector<std::pair<bool, Color>> DustTints() {
+  std::vector<std::pair<bool, Color>> tints;
+  for (const auto& section : InGame::Get<Scenes::Clubhouse::IWorldMapPresenter>().AllSectionViews()) {
+    const Ref<Node> dust = section ? section->LockedBackground() : Ref<Node>();
+    const auto pictures = dust ? dust->GetComponentsInChildren<Image>() : std::vector<Ref<Image>>();
+    if (!pictures.empty() && pictures.front()->IsActiveAndEnabled()) {
+      tints.emplace_back(section->IsSectionInside(), pictures.front()->GetColor());
+    }
+  }
+  return tints;
+}
+
 TEST_F(TutorialOpening, TheDarkClubhouseLightsUpWhileDevadeTellsOfIt) {
   StartAt("EstablishingScene");
+  player.WaitFor("story", 30s);
+  const Color white;
+  int insideRooms = 0;
+  for (const auto& [inside, tint] : DustTints()) {
+    EXPECT_EQ(tint == white, !inside) << "only the rooms inside the clubhouse are dark";
+    insideRooms += inside ? 1 : 0;
+  }
+  EXPECT_GT(insideRooms, 0);
   ReadStory(player, "tutorial-establishing-dark");
   EXPECT_FALSE(player.Sees("clubhouseHud/play")) << "the HUD keeps to the top bar";
   ReadStory(player, "tutorial-establishing-panned");
+  for (const auto& [inside, tint] : DustTints()) EXPECT_EQ(tint, white) << "lit again, inside: " << inside;
   ReadStory(player, "tutorial-establishing-lit");
   ASSERT_TRUE(StepUntil([&] { return Claimed("EstablishingScene"); }, 10s));
 }
