@@ -2,6 +2,7 @@
 
 #include "accounts/login/LoginFlowSignals.h"
 #include "clubhouse/npc/NpcInstaller.h"
+#include "platform/host/Screen.h"
 #include "platform/storage/Files.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
@@ -81,6 +82,27 @@ TEST_F(IntroCinematic, PlaysTheFilmToItsEndAndReportsTheStageOnce) {
   StepFor(2s);
   EXPECT_EQ(manager->Completions, 1);
   EXPECT_THAT(ftue->Steps, ElementsAre(Start, End));
+}
+
+// The picture covers the screen; the words keep to it.
+TEST_F(IntroCinematic, ItsWordsStayOnScreensFromFourByThreeToTwentyOneByNine) {
+  Speak("de");
+  Load();
+  const auto expectOnScreen = [&](const char* caption) {
+    const Rect shown = player.Find(caption)->ScreenRect();
+    const Rect screen{{}, Screen::Size()};
+    EXPECT_TRUE(screen.Contains(shown.Min) && screen.Contains(shown.Max())) << caption;
+  };
+  StepFor(4s);
+  stage.Resize(1440, 1080);
+  StepFrames(2);
+  expectOnScreen("caption1");
+  player.Screenshot("IntroFilm-de-4x3");
+  StepFor(12s);
+  stage.Resize(2520, 1080);
+  StepFrames(2);
+  expectOnScreen("caption3");
+  player.Screenshot("IntroFilm-de-21x9");
 }
 
 TEST_F(IntroCinematic, ADoubleTapSkipsItAndTheFilmsEndDoesNotReportAgain) {

@@ -8,12 +8,12 @@ Item {
     anchors.fill: parent
     clip: true
 
+    // The words stay on the screen whatever its shape, while the picture covers it.
     component Caption: Item {
         property alias textKey: line.textKey
 
-        x: 260
-        y: 840
-        width: 1400
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 90 }
+        width: Math.min(1400, parent.width - 160)
         height: 150
         opacity: 0
 
@@ -58,14 +58,14 @@ Item {
         }
         Picture { id: key; x: 1460; y: 520; width: 300; height: 126; source: "Intro/key"; opacity: 0; rotation: -20 }
 
-        Logo { id: title; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 } size: 220; opacity: 0 }
-        Caption { id: caption1; textKey: "intro_caption_1" }
-        Caption { id: caption2; textKey: "intro_caption_2" }
-        Caption { id: caption3; textKey: "intro_caption_3" }
-        Caption { id: caption4; textKey: "intro_caption_4" }
-
-        Rectangle { id: curtain; width: 1920; height: 1080; color: Theme.ink; opacity: 1 }
     }
+
+    Logo { id: title; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 130 } size: 220; opacity: 0 }
+    Caption { id: caption1; objectName: "caption1"; textKey: "intro_caption_1" }
+    Caption { id: caption2; objectName: "caption2"; textKey: "intro_caption_2" }
+    Caption { id: caption3; objectName: "caption3"; textKey: "intro_caption_3" }
+    Caption { id: caption4; objectName: "caption4"; textKey: "intro_caption_4" }
+    Rectangle { id: curtain; anchors.fill: parent; color: Theme.ink; opacity: 1 }
 
     StateAnimator {
         id: animator
