@@ -92,6 +92,11 @@ TEST_F(TutorialOpening, TheFirstRoundsCoinsFixUpTheBingoHallAndPlayLeadsOn) {
   player.WaitFor("handPointer", 10s);
   StepFor(1s);
   player.Screenshot("tutorial-unlock-hand");
+  // Play leads nowhere yet: the HUD's own way to the lobby is gone, and the stage's comes at its end.
+  player.Tap("clubhouseHud/play");
+  StepFor(2s);
+  EXPECT_EQ(State(), AppState::FTUE);
+  EXPECT_FALSE(Claimed("SectionUnlocking"));
 
   player.Tap("lock_BingoHall");
   player.WaitFor("sectionUnlockDialog");
