@@ -94,6 +94,7 @@
 #include "tutorial/FtueService.h"
 #include "tutorial/stage/FtueManager.h"
 #include "tutorial/stages/RoundScriptViews.h"
+#include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -325,6 +326,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();
 }
 
