@@ -15,8 +15,9 @@ class FakeFtue final : public Plumtide::IFtueService {
   DESCRIBE_BASES(FakeFtue, IFtueService)
 
   Platform::Task<bool> NotifyCurrentFtueStageCompleted() override { return Platform::FromResult(false); }
-  void ClaimFtueReward(std::string, Platform::Callback<void(RewardStatus)> callback) override {
-    callback(RewardStatus::Success);
+  void ClaimFtueReward(std::string rewardName, Platform::Callback<void(RewardStatus)> callback) override {
+    Claims.push_back(std::move(rewardName));
+    callback(ClaimAnswer);
   }
   FtueStage GetCurrentStage() override { return Stage; }
   bool HasUnfinishedFtue() const override { return Stage != FtueStage::Completed; }
@@ -25,6 +26,9 @@ class FakeFtue final : public Plumtide::IFtueService {
   bool IsFirstRun() const override { return false; }
 
   FtueStage Stage = FtueStage::Completed;
+  /// What every claim is answered with, at once.
+  RewardStatus ClaimAnswer = RewardStatus::Success;
+  std::vector<std::string> Claims;
 
  private:
   bool IsStepReported(const std::string&) const override { return true; }

@@ -218,6 +218,89 @@ Item {
                 }
             }
 
+            // Devade's hint of what to do next, above the feature buttons; it shows a few seconds into the hub.
+            Item {
+                id: earlyGameHint
+
+                anchors { left: parent.left; leftMargin: 48; bottom: parent.top; bottomMargin: 16 }
+                width: 700
+                height: 150
+
+                View {
+                    type: "EarlyGameHintController"
+                    property Item bubbleContainer: hintBubble
+                    property Item bubbleText: hintText
+                    property Item bubbleButton: hintButton
+                    property Item animator: hintAnimator
+                }
+
+                Button {
+                    id: hintButton
+
+                    objectName: "earlyGameHint"
+                    anchors.fill: parent
+                    scale: down ? 0.95 : 1
+                    Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutBack } }
+
+                    View { type: "ButtonWithAudio" }
+
+                    Item {
+                        id: hintBubble
+
+                        anchors.fill: parent
+                        visible: false
+
+                        Well {
+                            anchors { left: portrait.right; leftMargin: -10; verticalCenter: portrait.verticalCenter }
+                            width: 40
+                            height: width
+                            radius: 6
+                            rotation: 45
+                            color: Theme.white
+                        }
+                        Slab {
+                            id: hintSlab
+
+                            anchors { left: portrait.right; leftMargin: 14; right: parent.right; top: parent.top; bottom: parent.bottom }
+                            color: Theme.white
+                            radius: 28
+                            lip: 6
+
+                            BodyText {
+                                id: hintText
+
+                                objectName: "earlyGameHintText"
+                                anchors { fill: parent; leftMargin: 28; rightMargin: 28; topMargin: 14; bottomMargin: 20 }
+                                size: 30
+                                wrap: true
+                                rich: true
+                            }
+                        }
+                        Well {
+                            id: portrait
+
+                            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                            width: 140
+                            height: width
+                            radius: width / 2
+                            color: Theme.cream
+
+                            Picture { anchors { fill: parent; margins: 6 } radius: width / 2; source: "NPC/Characters/Portraits/npc_devade" }
+                        }
+                    }
+                }
+
+                StateAnimator {
+                    id: hintAnimator
+
+                    Clip {
+                        name: "Waiting"
+                        Track { target: hintBubble; property: "scale"; times: [3, 3.25]; values: [0.6, 1]; ease: "OutBack" }
+                        Cue { time: 3; event: "TriggerSpeechBubble" }
+                    }
+                }
+            }
+
             SlabButton {
                 id: playButton
 
