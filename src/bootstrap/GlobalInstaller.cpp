@@ -91,6 +91,7 @@
 #include "social/gifts/GiftProxy.h"
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
+#include "tutorial/onboarding/OnboardingInstaller.h"
 #include "tutorial/stage/FtueManager.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
@@ -206,7 +207,7 @@ void BindFeatures(Container& container) {
 
   Services::Ftue::InstallFtueManager(container);
   Services::Ftue::InstallFtueService(container);
-  // TODO(tutorial): the onboarding
+  Services::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEventManager>();
   container.Bind<Scenes::Generic::GameEventMapper>();
@@ -214,8 +215,6 @@ void BindFeatures(Container& container) {
   Services::Clubhouse::InstallClubhouseServices(container);
 
   Services::Town::InstallTownMap(container);
-
-  // TODO(tutorial, town): their object user configs
 
   container.Bind<Services::Npc::NpcFactory>();
 
@@ -321,6 +320,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Services::Onboarding::RegisterOnboardingViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

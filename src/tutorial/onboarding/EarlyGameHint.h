@@ -1,17 +1,17 @@
 #pragma once
 
 #include "framework/core/signals/SignalBus.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Wired.h"
 #include "platform/tasks/Task.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 class ICatalogServiceModel;
 }
 namespace Plumtide::Scenes::Clubhouse {
 class IWorldMapPresenter;
-}
-namespace Platform {
-class Animator;
 }
 
 namespace Plumtide::Services::Onboarding {

@@ -74,10 +74,4 @@ void OnboardingManager::RefreshAnyInSequence() {
                                        [](const auto& checker) { return *checker->InSequence(); });
 }
 
-void InstallOnboarding(Container& container) {
-  container.Bind<OnboardingSaveConfig>().NonLazy();
-  container.Bind<OnboardingFactory>().NonLazy();
-  container.Bind<OnboardingManager>().NonLazy();
-}
-
 }  // namespace Plumtide::Services::Onboarding

@@ -63,7 +63,4 @@ class OnboardingManager final : public Object,
 /// The checkers, in the order in which they subscribe.
 std::vector<std::shared_ptr<OnboardingTriggerChecker>> CreateTriggerCheckers(Container& container);
 
-/// Binds the manager, its factory and the player's record.
-void InstallOnboarding(Container& container);
-
 }  // namespace Plumtide::Services::Onboarding

@@ -1,3 +1,4 @@
+#include "accounts/users/PlayerConfig.h"
 #include "framework/config/parsing/ITypeHandler.h"
 #include "framework/config/user/LoginPropertyUserConfig.h"
 #include "game/rateus/PtdRateUsInstaller.h"
@@ -30,8 +31,9 @@ class Questionnaire : public SharedUiTest {
     CV::Framework::UserConfig::InstallUserConfigs(*Services);
     ConfigParser::InstallTypeHandlers(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
-    Services->Bind<CV::Framework::RateUs::RateUsDataUserConfig>();
+    Services->Bind<Scenes::Generic::RateUsDataUserConfig>();
     Services->Bind<CV::Framework::UserConfig::LoginPropertyUserConfig>();
+    Services->Bind<Accounts::PlayerConfig>();
     Services->Bind<PTDProfileModel>();
     Enter(Scenes::Generic::PtdRateUsInstaller::InstallBindings);
     Browser::Intercept({Services.get(), [this](const std::string& url) { opened.push_back(url); }});
