@@ -21,8 +21,8 @@ void OnboardingManager::NotifyOnboardingEventCompleted(std::int32_t eventId) {
 
 bool OnboardingManager::CheckOnboardingCompleted(std::int32_t eventId) const {
   if (_saveConfig->Data().Has(eventId)) return true;
-  // An id that no checker owns has nothing to wait for.
-  return std::ranges::none_of(_onboardingTriggerCheckers,
+  // Before the first sign-in nothing is known to own it; after it, an id that no checker owns has nothing to wait for.
+  return _hasDiscovered && std::ranges::none_of(_onboardingTriggerCheckers,
                               [eventId](const auto& checker) { return checker->OnboardingEventId() == eventId; });
 }
 
@@ -52,6 +52,7 @@ void OnboardingManager::SubscribeAvailableTriggers() {
   UnsubscribeCheckers();
   _following.Renew();
   _onboardingTriggerCheckers = CreateTriggerCheckers(*_container);
+  _hasDiscovered = true;
 
   const OnboardingSaveData record = _saveConfig->Data();
   for (const auto& checker : _onboardingTriggerCheckers) {

@@ -56,6 +56,7 @@ class OnboardingManager final : public Object,
   Inject<ISignalSubscriber> _signalSubscriber;
   std::vector<std::shared_ptr<OnboardingTriggerChecker>> _onboardingTriggerCheckers;
   ReactiveProperty<bool> _anyInSequence{false};
+  bool _hasDiscovered = false;
   Scope _following{this};
   Scope _waitingForTheTutorial{this};
 };
