@@ -47,7 +47,7 @@ class PtdRateUsMapper final : public Object, public IInitializable {
     _windowRegistration->Register<PtdRateUsPopUpPresenter>(_factory.Get(), &RateUsPopUpFactory::CreateRateUsPopUp);
     _windowRegistration->Register<FeedbackController>(_factory.Get(), &RateUsPopUpFactory::CreateFeedbackPopUp);
     _windowRegistration->Register<QuestionnairePopupPresenter>(_factory.Get(),
-                                                                &PtdRateUsPopUpFactory::CreateQuestionnairePopUp);
+                                                               &PtdRateUsPopUpFactory::CreateQuestionnairePopUp);
   }
 
  private:

@@ -12,6 +12,7 @@
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
 #include "tutorial/onboarding/Collectibles.h"
+#include "tutorial/onboarding/SectionOnboardingPresenter.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
 namespace Plumtide::Services::Onboarding {
@@ -97,11 +98,10 @@ bool ClubhouseRewardsOnboardingPresenter::IsWaiting(const std::shared_ptr<Clubho
 }
 
 Vector2 ClubhouseRewardsOnboardingPresenter::BubbleOnTheHud(const Ref<ItemSpotView>& spot) const {
-  const auto camera = _worldMapPresenter->ClubhouseCameraController();
-  const auto bubble = spot ? spot->SectionReward : nullptr;
-  const Ref<Node> centre = bubble ? bubble->CenterTransform() : Ref<Node>();
-  if (!camera || !centre) return {};
-  return camera->GetCanvasWorldPositionForWorldPosition(centre->Position());
+  const Ref<Scenes::Clubhouse::SectionRewardComponent> bubble =
+      spot ? spot->SectionReward : Ref<Scenes::Clubhouse::SectionRewardComponent>();
+  return PointOnTheHud(_worldMapPresenter->ClubhouseCameraController(),
+                       bubble ? bubble->CenterTransform() : Ref<Node>());
 }
 
 Routine ClubhouseRewardsOnboardingPresenter::PlaySequence() {
@@ -136,9 +136,9 @@ Routine ClubhouseRewardsOnboardingPresenter::PlaySequence() {
   co_await TriggerDialog("OnboardingClubhouseRewards_1");
 
   _hudPresenter->SetClubhouseInteractable(ClubhouseFeatures::ClubhouseRewards);
-  co_await PointAtPositionAndWaitUntil(
-      0s, {this, [this, spot] { return BubbleOnTheHud(spot); }},
-      {this, [this, reward] { return !IsWaiting(reward); }}, WindowLayer::Screen, PointerOrder);
+  co_await PointAtPositionAndWaitUntil(0s, {this, [this, spot] { return BubbleOnTheHud(spot); }},
+                                       {this, [this, reward] { return !IsWaiting(reward); }}, WindowLayer::Screen,
+                                       PointerOrder);
   co_await Delay(2.5s);
   co_await TriggerDialog("OnboardingClubhouseRewards_2");
 

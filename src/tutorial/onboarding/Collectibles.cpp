@@ -20,8 +20,8 @@ std::optional<std::size_t> FirstCollectibleCost(const CatalogItemEntity& item) {
 
 bool ShowsCollectibleCosts(const CatalogCollectionEntity& collection) {
   return *collection.IsUnlocked() && std::ranges::any_of(collection.CatalogItemEntities, [](const auto& item) {
-           return FirstCollectibleCost(*item).has_value();
-         });
+    return FirstCollectibleCost(*item).has_value();
+  });
 }
 
 bool IsCraftedFromCollectibles(const CatalogItemEntity& item) {

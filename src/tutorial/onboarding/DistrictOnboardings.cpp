@@ -26,8 +26,9 @@ Routine DistrictOnboardingPresenter<TView, TModel, District>::PlaySequence() {
     co_return this->EndUnrecorded();
   }
   const auto views = this->_worldMapPresenter->AllSectionViews();
-  const auto view = std::ranges::find_if(
-      views, [](const auto& sectionView) { return sectionView && sectionView->SectionType() == District.OnboardingSection; });
+  const auto view = std::ranges::find_if(views, [](const auto& sectionView) {
+    return sectionView && sectionView->SectionType() == District.OnboardingSection;
+  });
   if (view == views.end()) {
     CVLog::LogWarning(PTDLogType::FTUE, "No view shows section {0}, onboarding stopping", District.OnboardingSection);
     co_return this->EndUnrecorded();

@@ -39,9 +39,8 @@ void EarlyGameHintController::OnSpeechBubbleClicked() {
 
 bool EarlyGameHintController::CanAffordAnyCatalogEntity() const {
   return std::ranges::any_of(_catalogModel->AllBuyableCatalogEntities(), [](const auto& collection) {
-    return *collection->IsUnlocked() && std::ranges::any_of(collection->CatalogItemEntities, [](const auto& item) {
-             return *item->CanAfford();
-           });
+    return *collection->IsUnlocked() &&
+           std::ranges::any_of(collection->CatalogItemEntities, [](const auto& item) { return *item->CanAfford(); });
   });
 }
 

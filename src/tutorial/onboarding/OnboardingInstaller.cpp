@@ -11,8 +11,10 @@
 namespace Plumtide::Services::Onboarding {
 
 std::vector<std::shared_ptr<OnboardingTriggerChecker>> CreateTriggerCheckers(Container& container) {
-  return {container.Create<TownOnboardingTriggerChecker>(),       container.Create<QuestionnaireTriggerChecker>(),
-          container.Create<PlazaOnboardingTriggerChecker>(),      container.Create<MainStreetOnboardingTriggerChecker>(),
+  return {container.Create<TownOnboardingTriggerChecker>(),
+          container.Create<QuestionnaireTriggerChecker>(),
+          container.Create<PlazaOnboardingTriggerChecker>(),
+          container.Create<MainStreetOnboardingTriggerChecker>(),
           container.Create<CollectiblesOnboardingTriggerChecker>(),
           container.Create<ClubhouseRewardsOnboardingTriggerChecker>()};
 }

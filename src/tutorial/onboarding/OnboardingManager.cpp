@@ -22,8 +22,9 @@ void OnboardingManager::NotifyOnboardingEventCompleted(std::int32_t eventId) {
 bool OnboardingManager::CheckOnboardingCompleted(std::int32_t eventId) const {
   if (_saveConfig->Data().Has(eventId)) return true;
   // Before the first sign-in nothing is known to own it; after it, an id that no checker owns has nothing to wait for.
-  return _hasDiscovered && std::ranges::none_of(_onboardingTriggerCheckers,
-                              [eventId](const auto& checker) { return checker->OnboardingEventId() == eventId; });
+  return _hasDiscovered && std::ranges::none_of(_onboardingTriggerCheckers, [eventId](const auto& checker) {
+           return checker->OnboardingEventId() == eventId;
+         });
 }
 
 void OnboardingManager::Initialize() { _messageSubscriber->Subscribe(this, &OnboardingManager::OnLoadedSync); }
@@ -71,8 +72,8 @@ void OnboardingManager::UnsubscribeCheckers() {
 }
 
 void OnboardingManager::RefreshAnyInSequence() {
-  _anyInSequence = std::ranges::any_of(_onboardingTriggerCheckers,
-                                       [](const auto& checker) { return *checker->InSequence(); });
+  _anyInSequence =
+      std::ranges::any_of(_onboardingTriggerCheckers, [](const auto& checker) { return *checker->InSequence(); });
 }
 
 }  // namespace Plumtide::Services::Onboarding

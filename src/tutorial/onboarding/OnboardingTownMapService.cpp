@@ -62,12 +62,14 @@ std::shared_ptr<TownNodeEntityTrade> OnboardingTownMapService::BuildTradeNode() 
                                        .StartPurchaseLimit = 1,
                                        .CostData = currencyOf(*costs.front()),
                                        .GeneratedData = currencyOf(*items.front()),
-                                       .CostMultiplier = 0};
+                                       // Undiscounted: the town shows a multiplier of 0 as free, and this trade is
+                                       // paid.
+                                       .CostMultiplier = 1};
   const std::int64_t now = Epoch::Current();
-  TownNodeDataTrade data{{.NodeId = OnboardingNodeId, .FinishAt = now + FinishesAfter, .StartedAt = now - StartedBefore},
-                         {option}};
-  auto optionEntity =
-      std::make_shared<TownNodeTradeOptionEntity>(option, _inventoryService->GetCurrencyProperty(option.CostData.CurrencyId));
+  TownNodeDataTrade data{
+      {.NodeId = OnboardingNodeId, .FinishAt = now + FinishesAfter, .StartedAt = now - StartedBefore}, {option}};
+  auto optionEntity = std::make_shared<TownNodeTradeOptionEntity>(
+      option, _inventoryService->GetCurrencyProperty(option.CostData.CurrencyId));
   return Make<TownNodeEntityTrade>(std::move(data), TownNodeEntityTrade::Options{std::move(optionEntity)});
 }
 

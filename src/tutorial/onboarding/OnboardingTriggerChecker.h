@@ -58,8 +58,8 @@ class OnboardingTriggerChecker : public Object {
 template <class TPresenter>
 Task<> OnboardingTriggerChecker::StartSequence(std::string viewName, bool holdsTheHud) {
   _isLoadingView = true;
-  const auto view = co_await OnboardingFactory->template CreateOnboardingView<typename TPresenter::ViewType>(
-      std::move(viewName));
+  const auto view =
+      co_await OnboardingFactory->template CreateOnboardingView<typename TPresenter::ViewType>(std::move(viewName));
   _isLoadingView = false;
   Container* scene = Engine::DynamicInjection::GetSceneContainer();
   if (!view) co_return;
@@ -68,8 +68,7 @@ Task<> OnboardingTriggerChecker::StartSequence(std::string viewName, bool holdsT
     view->GetNode().Destroy();
     co_return;
   }
-  const auto presenter =
-      scene->Create<TPresenter>(view, std::make_shared<typename TPresenter::ModelType>(), Ref(this));
+  const auto presenter = scene->Create<TPresenter>(view, std::make_shared<typename TPresenter::ModelType>(), Ref(this));
   presenter->StartSequence();
   KeepPresenter(presenter, holdsTheHud);
 }

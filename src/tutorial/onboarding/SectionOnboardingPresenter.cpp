@@ -7,6 +7,13 @@
 
 namespace Plumtide::Services::Onboarding {
 
+Vector2 PointOnTheHud(const Ref<Scenes::Clubhouse::CameraController>& camera, const Ref<Node>& worldObject) {
+  if (!camera || !worldObject) return {};
+  constexpr float nudge = 1e-3f;
+  const Vector2 onTheHud = camera->GetCanvasWorldPositionForWorldPosition(worldObject->Position());
+  return onTheHud.Length() < nudge ? Vector2{0, nudge} : onTheHud;
+}
+
 void SetHudButtonsVisible(Scenes::Clubhouse::ClubhouseHudView& hud, bool visible) {
   if (const auto buildMode = hud.BuildModeView()) {
     if (const auto swapMenu = buildMode->ItemSwapMenu()) swapMenu->SetActive(visible);

@@ -20,6 +20,10 @@ namespace Plumtide::Services::Onboarding {
 
 using Scenes::Clubhouse::ClubhouseFeatures;
 
+/// Where a point of the world shows on the HUD, or the origin without a camera or a point. The hand takes the origin
+/// for no target, so a point that the camera has brought to the very middle of the screen is nudged off it.
+Vector2 PointOnTheHud(const Ref<Scenes::Clubhouse::CameraController>& camera, const Ref<Node>& worldObject);
+
 /// Shows or hides the HUD's ways out of the hub. The top bar's add buttons stay hidden either way, until the
 /// currency displays refresh them.
 void SetHudButtonsVisible(Scenes::Clubhouse::ClubhouseHudView& hud, bool visible);
@@ -93,9 +97,7 @@ class SectionOnboardingPresenter : public Scenes::FTUE::OnboardingControllerPres
 
   /// Where a point of the world shows on the HUD, or the origin without a camera.
   Vector2 OnTheHud(Ref<Node> worldObject) const {
-    const auto camera = _worldMapPresenter->ClubhouseCameraController();
-    if (!camera || !worldObject) return {};
-    return camera->GetCanvasWorldPositionForWorldPosition(worldObject->Position());
+    return PointOnTheHud(_worldMapPresenter->ClubhouseCameraController(), worldObject);
   }
 
   /// Points at the lock until the unlock dialog is up, which it then keeps open, and waits for the section to be
@@ -105,9 +107,9 @@ class SectionOnboardingPresenter : public Scenes::FTUE::OnboardingControllerPres
     SectionUnlocked = false;
     if (!IsAffordableOrUnlocked(*section)) co_return;
     SetFeatures(ClubhouseFeatures::SectionUnlocking);
-    co_await this->PointAtPositionAndWaitUntil(
-        0.3s, {this, [this, lock] { return OnTheHud(lock); }},
-        {this, [this] { return bool(_uiMapper->SectionUnlockDialogView()); }}, WindowLayer::Screen, PointerOrder);
+    co_await this->PointAtPositionAndWaitUntil(0.3s, {this, [this, lock] { return OnTheHud(lock); }},
+                                               {this, [this] { return bool(_uiMapper->SectionUnlockDialogView()); }},
+                                               WindowLayer::Screen, PointerOrder);
 
     const Ref<Scenes::Clubhouse::SectionUnlockDialogView> dialog =
         dynamic_cast<Scenes::Clubhouse::SectionUnlockDialogView*>(_uiMapper->SectionUnlockDialogView().Get());

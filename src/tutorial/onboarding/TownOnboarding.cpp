@@ -47,8 +47,8 @@ Routine TownOnboardingPresenter::PlaySequence() {
       break;
     }
   }
-  const Ref<Node> lock = market && market->CustomizableSectionView() ? market->CustomizableSectionView()->LockTransform()
-                                                                      : Ref<Node>();
+  const Ref<Node> lock =
+      market && market->CustomizableSectionView() ? market->CustomizableSectionView()->LockTransform() : Ref<Node>();
   if (!market) co_return EndUnrecorded();
   if (lock) co_await ZoomAndMoveCamera(10, 2s, lock->Position());
 
@@ -80,9 +80,9 @@ Routine TownOnboardingPresenter::TradeOnce(Ref<TownSectionView> market) {
   co_await ZoomAndMoveCamera(7, 1s, nodeView->Position());
 
   SetFeatures(ClubhouseFeatures::TownPopUps);
-  co_await PointAtPositionAndWaitUntil(
-      0.3s, {this, [this, nodeView] { return OnTheHud(nodeView); }},
-      {this, [this] { return bool(_uiMapper->TownTradePopUpView()); }}, WindowLayer::Screen, PointerOrder);
+  co_await PointAtPositionAndWaitUntil(0.3s, {this, [this, nodeView] { return OnTheHud(nodeView); }},
+                                       {this, [this] { return bool(_uiMapper->TownTradePopUpView()); }},
+                                       WindowLayer::Screen, PointerOrder);
 
   const Ref<TownTradePopUpView> popUp = dynamic_cast<TownTradePopUpView*>(_uiMapper->TownTradePopUpView().Get());
   const auto& option = spot->CurrentNodeInfo() ? *spot->CurrentNodeInfo()->CurrentTradeOption : nullptr;
@@ -97,9 +97,8 @@ Routine TownOnboardingPresenter::TradeOnce(Ref<TownSectionView> market) {
   bool clicked = false;
   Scope listening(this);
   popUp->UseTradeButton().Clicked.Subscribe(listening, [&clicked] { clicked = true; });
-  RoutineHandle pointing = StartRoutine(PointAtButtonAndWaitForClick(1s, &popUp->UseTradeButton().GetNode(),
-                                                                     popUp->UseTradeButton().Clicked,
-                                                                     WindowLayer::PopUp, PointerOrder, 270));
+  RoutineHandle pointing = StartRoutine(PointAtButtonAndWaitForClick(
+      1s, &popUp->UseTradeButton().GetNode(), popUp->UseTradeButton().Clicked, WindowLayer::PopUp, PointerOrder, 270));
   co_await WaitUntil([&] { return clicked || !popUp; });
   pointing.Stop();
   DeleteHandPointer();

@@ -10,7 +10,7 @@
 namespace Plumtide::Scenes::Clubhouse::Town {
 class ITownMapPresenter;
 class TownSectionView;
-}
+}  // namespace Plumtide::Scenes::Clubhouse::Town
 
 namespace Plumtide::Services::Onboarding {
 

@@ -15,7 +15,8 @@ struct CollectibleCosts : testing::Test {
   CatalogItemPtr Item(std::vector<CurrencyType> currencies) {
     CatalogItemEntity::CostList costs;
     for (const CurrencyType currency : currencies) {
-      costs.push_back(std::make_shared<Plumtide::ReactiveCostData>(currency, inventory.GetCurrencyProperty(currency), 1));
+      costs.push_back(
+          std::make_shared<Plumtide::ReactiveCostData>(currency, inventory.GetCurrencyProperty(currency), 1));
     }
     return Make<CatalogItemEntity>(CatalogItemData{}, std::move(costs), 0, level);
   }

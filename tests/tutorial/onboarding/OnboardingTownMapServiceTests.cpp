@@ -72,7 +72,7 @@ TEST_F(SimulatedTownTrade, OffersTheFirstTownTradeBundleOfTheRewardsForItsPrice)
                                                   .StartPurchaseLimit = 1,
                                                   .CostData = {CurrencyType::Coins, 100},
                                                   .GeneratedData = {CurrencyType::TimberPlanks, 3},
-                                                  .CostMultiplier = 0}));
+                                                  .CostMultiplier = 1}));
   EXPECT_EQ(*option.PurchaseLimit, 1);
   Get<FakeInventory>().Amount(CurrencyType::Coins) = 100;
   EXPECT_TRUE(*option.CostData->CanAfford());

@@ -225,6 +225,7 @@ Item {
                 anchors { left: parent.left; leftMargin: 48; bottom: parent.top; bottomMargin: 16 }
                 width: 700
                 height: 150
+                visible: opacity > 0.01
 
                 View {
                     type: "EarlyGameHintController"
@@ -322,10 +323,12 @@ Item {
             Clip {
                 name: "Hidden"; when: bottomBarAnimator.parameters.hidden
                 Track { target: bottomBarContent; property: "y"; times: [0, 0.25]; values: [0, 260]; ease: "InQuad" }
+                Track { target: earlyGameHint; property: "opacity"; times: [0, 0.15]; values: [1, 0] }
             }
             Clip {
                 name: "Showing"; from: ["Hidden"]; when: !bottomBarAnimator.parameters.hidden
                 Track { target: bottomBarContent; property: "y"; times: [0, 0.3]; values: [260, 0]; ease: "OutBack" }
+                Track { target: earlyGameHint; property: "opacity"; times: [0, 0.3]; values: [0, 1] }
             }
         }
     }
