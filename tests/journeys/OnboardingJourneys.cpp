@@ -3,6 +3,8 @@
 #include "app/states/IAppStateService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/townmap/TownSections.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 
@@ -14,11 +16,12 @@ using Plumtide::Services::AppStates::AppState;
 
 struct Onboarding : Journey {
   /// A player who has finished the tutorial, with a level, coins, and the onboardings that they have seen.
-  void ArriveWith(int level, int experience, int coins, std::string seen) {
+  void ArriveWith(int level, int experience, int coins, std::string seen, const Server::Amounts& more = {}) {
     Arrive();
     const int id = UserId();
     Quit();
     server->Change(id, [&](auto& account) {
+      for (const auto& [currency, amount] : more) account.Balances[currency] = amount;
       account.Experience = experience;
       account.LastClaimedLevel = level;
       account.Balances["Coins"] = coins;
@@ -63,6 +66,18 @@ struct Onboarding : Journey {
     player.WaitUntilGone("gameAnnouncement");
   }
 
+  /// Reads the dialogs that come, until the condition holds; the first one's picture is taken.
+  void ReadStoriesUntil(const std::function<bool()>& done, const std::string& shot = {}) const {
+    for (int story = 0; story < 6; ++story) {
+      ASSERT_TRUE(StepUntil([&] { return player.Sees("story") || done(); }, 20s));
+      if (done()) return;
+      ReadTheStory(story == 0 ? shot : std::string());
+    }
+    ASSERT_TRUE(done());
+  }
+
+  bool HasSeen(int id) const { return Seen().find(std::to_string(id)) != std::string::npos; }
+
   void CloseTheAnnouncement() const {
     if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 4s)) {
       player.Tap("gameAnnouncement/close");
@@ -99,6 +114,7 @@ TEST_F(Onboarding, TheMarketOpensWithDevadeAndItsFirstTradeIsPaidAtTheStall) {
     if (player.Sees("story")) ReadTheStory("onboarding-town-stall");
   }
   StepFor(1s);
+  EXPECT_EQ(Get<Scenes::Clubhouse::IWorldMapPresenter>().CloudsManager()->GetMask(0), 1) << "the Market's clouds lift";
   player.Screenshot("onboarding-town-hand-on-stall");
   const std::int64_t coins = Held("Coins");
   const std::int64_t planks = Held("TimberPlanks");
@@ -145,27 +161,21 @@ TEST_F(Onboarding, APlayerWhoCannotPayForTheMarketKeepsTheHubAndGetsItLater) {
 }
 
 TEST_F(Onboarding, ThePlazaAndThenMainStreetOpenOnceTheMarketsOnboardingIsDone) {
-  ArriveWith(12, 3850, 9000, R"({"OccuredOnboardingIds":[1,2,3]})");
-  server->Change(UserId(), [](auto& account) {
-    account.Balances["GraniteSlab"] = 4;
-    account.Balances["MetalBar"] = 6;
-  });
-  for (const auto& [district, type] : {std::pair{"Plaza", Services::Clubhouse::SectionTypes::Plaza},
-                                       {"MainStreet", Services::Clubhouse::SectionTypes::MainStreet}}) {
+  ArriveWith(12, 3850, 9000, R"({"OccuredOnboardingIds":[1,2,3]})", {{"GraniteSlab", 4}, {"MetalBar", 6}});
+  for (const auto& [district, type, id] :
+       {std::tuple{"Plaza", Services::Clubhouse::SectionTypes::Plaza, 4},
+        std::tuple{"MainStreet", Services::Clubhouse::SectionTypes::MainStreet, 5}}) {
     SCOPED_TRACE(district);
-    ReadTheStory(fmt::format("onboarding-{}-welcome", district));
-    ReadTheStory();
-    player.WaitFor("handPointer", 5s);
+    ReadStoriesUntil([&] { return player.Sees("handPointer"); }, fmt::format("onboarding-{}-welcome", district));
     StepFor(500ms);
     player.Screenshot(fmt::format("onboarding-{}-hand-on-lock", district));
     player.Tap(fmt::format("lock_{}", district));
     player.WaitFor("sectionUnlockDialog");
     StepFor(800ms);
+    EXPECT_FALSE(player.Sees("sectionUnlockDialog/close"));
     player.Tap("sectionUnlockDialog/build");
     ASSERT_TRUE(StepUntil([type] { return *Section(type)->IsUnlocked(); }, 10s));
-    // The district's own story, and Devade's with its townsperson.
-    ReadTheStory();
-    ReadTheStory(fmt::format("onboarding-{}-done", district));
+    ReadStoriesUntil([&, id] { return HasSeen(id); }, fmt::format("onboarding-{}-done", district));
   }
   player.WaitFor("play");
   EXPECT_EQ(Seen(), R"({"OccuredOnboardingIds":[1,2,3,4,5]})");

@@ -48,11 +48,16 @@ Routine CollectiblesCatalogOnboardingPresenter::PlaySequence() {
   co_await Delay(1s);
   co_await TriggerDialog("OnboardingCollectibles");
 
-  const auto* popUp = dynamic_cast<CatalogPopUpView*>(_uiMapper->CatalogPopUpView().Get());
-  if (popUp == nullptr) co_return;
+  const Ref<CatalogPopUpView> popUp = dynamic_cast<CatalogPopUpView*>(_uiMapper->CatalogPopUpView().Get());
+  if (!popUp) co_return;
   const auto& books = popUp->BookComponents();
-  const auto book =
-      std::ranges::find_if(books, [](const auto& view) { return view && view->GetNode().IsActiveInHierarchy(); });
+  const auto openBook = [&books] {
+    return std::ranges::find_if(books, [](const auto& view) { return view && view->GetNode().IsActiveInHierarchy(); });
+  };
+  // The dialog has hidden the catalog, which shows again as it closes.
+  co_await WaitUntil([&] { return !popUp || openBook() != books.end(); }, 2s);
+  if (!popUp) co_return;
+  const auto book = openBook();
   if (book == books.end()) co_return;
   const Ref<Node> cost = FirstCollectibleCostIn(**book);
   if (!cost) co_return;

@@ -20,7 +20,7 @@ std::optional<std::size_t> FirstCollectibleCost(const CatalogItemEntity& item) {
 
 bool ShowsCollectibleCosts(const CatalogCollectionEntity& collection) {
   return *collection.IsUnlocked() && std::ranges::any_of(collection.CatalogItemEntities, [](const auto& item) {
-    return FirstCollectibleCost(*item).has_value();
+    return IsCraftedFromCollectibles(*item);
   });
 }
 

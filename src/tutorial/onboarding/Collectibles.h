@@ -13,9 +13,9 @@ namespace Plumtide::Services::Onboarding {
 bool IsCollectibleCurrency(CurrencyType currency);
 /// The place of the item's first cost in a collectible, if it has one.
 std::optional<std::size_t> FirstCollectibleCost(const Clubhouse::Catalog::CatalogItemEntity& item);
-/// An unlocked collection with an item that costs collectibles, whatever else it costs.
-bool ShowsCollectibleCosts(const Clubhouse::Catalog::CatalogCollectionEntity& collection);
 /// An item paid in materials alone, among them a collectible: the one whose cost the onboarding outlines.
 bool IsCraftedFromCollectibles(const Clubhouse::Catalog::CatalogItemEntity& item);
+/// An unlocked collection with such an item. Only its book has a cost to outline, so only it starts the onboarding.
+bool ShowsCollectibleCosts(const Clubhouse::Catalog::CatalogCollectionEntity& collection);
 
 }  // namespace Plumtide::Services::Onboarding

@@ -113,8 +113,10 @@ Routine TownOnboardingPresenter::TradeOnce(Ref<TownSectionView> market) {
 void TownOnboardingPresenter::UseTheOnboardingsTownService() {
   Container* scene = Engine::DynamicInjection::GetSceneContainer();
   if (scene == nullptr) return;
-  scene->Bind<OnboardingTownMapService>().NonLazy();
-  scene->Start();
+  // Made and started here: starting the scene's container again would also start what others bound into it since.
+  const auto service = scene->Create<OnboardingTownMapService>();
+  service->Initialize();
+  scene->BindInstance(service);
   scene->Link(*this);
   _signalSender->SendEmpty<TownMapServiceChanged>();
 }

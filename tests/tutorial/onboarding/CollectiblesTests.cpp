@@ -49,9 +49,11 @@ TEST_F(CollectibleCosts, AreAllButCoinsDiamondsAndSupplies) {
   }
 }
 
-TEST_F(CollectibleCosts, AreShownByAnUnlockedCollectionWhateverElseItsItemsCost) {
+TEST_F(CollectibleCosts, AreShownByAnUnlockedCollectionWithAPieceCraftedFromThem) {
   EXPECT_FALSE(ShowsCollectibleCosts(*Collection({Item({Coins}), Item({Diamonds, Supplies})})));
-  EXPECT_TRUE(ShowsCollectibleCosts(*Collection({Item({Coins}), Item({Coins, MetalBar})})));
+  // Its book would have no cost to outline, and the onboarding could not end.
+  EXPECT_FALSE(ShowsCollectibleCosts(*Collection({Item({Coins}), Item({Coins, MetalBar})})));
+  EXPECT_TRUE(ShowsCollectibleCosts(*Collection({Item({Coins, MetalBar}), Item({Supplies, MetalBar})})));
   EXPECT_FALSE(ShowsCollectibleCosts(*Collection({Item({MetalBar})}, 4)));
 }
 
