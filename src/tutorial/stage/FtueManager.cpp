@@ -9,7 +9,10 @@
 #include "platform/core/OrderedMap.h"
 #include "protocol/client/IPlumtideNetClient.h"
 #include "tutorial/FtueSceneSignals.h"
+#include "tutorial/rounds/FtueRoundServices.h"
 #include "tutorial/stage/FtueFactory.h"
+#include "tutorial/stages/FirstGameFtue.h"
+#include "tutorial/stages/SecondGameFtue.h"
 
 namespace Plumtide::Services::Ftue {
 
@@ -23,14 +26,14 @@ void FtueManager::FillStageTable() {
       {IntroScene, ClaimWithoutScript()},
       // TODO(tutorial): the establishing scene's script
       {EstablishingScene, ClaimWithoutScript()},
-      // TODO(tutorial): the first scripted round, in the game scene with its services
-      {FirstCoreGame, ClaimWithoutScript()},
+      {FirstCoreGame, InGameScene({Lifetime::Forever(), &BindFirstGameServices},
+                                  StageScript<Scenes::FTUE::CoreGameFirst::CoreGameFirstFtuePresenter>())},
       // TODO(tutorial): the section unlocking's script
       {SectionUnlocking, ClaimWithoutScript()},
-      // TODO(tutorial): the card selection, in the lobby with the second round's services
+      // TODO(tutorial): the card selection, in the lobby with the second round's services: BindCardSelectionServices
       {CardSelection, ClaimWithoutScript()},
-      // TODO(tutorial): the second scripted round, in the game scene with its services
-      {SecondGame, ClaimWithoutScript()},
+      {SecondGame, InGameScene({Lifetime::Forever(), &BindSecondGameServices},
+                               StageScript<Scenes::FTUE::CoreGameSecond::CoreGameSecondFtuePresenter>())},
       // TODO(tutorial): the catalog's script, which remembers the clubhouse: InClubhouse(..., true)
       {Catalog, ClaimWithoutScript()},
       // TODO(tutorial): the missions' script, which remembers the clubhouse: InActiveClubhouse(..., true)
@@ -39,11 +42,15 @@ void FtueManager::FillStageTable() {
       {NameSelection, ClaimWithoutScript()},
       {Completed, FinishFtue()},
   };
-  // TODO(tutorial): the two rounds' carriers of their services to the results, and the results' script
+  _roundToResultsMap = {
+      {FirstCoreGame, {Lifetime::Forever(), &CarryRoundToResults<FtueFirstGameConfig>}},
+      {SecondGame, {Lifetime::Forever(), &CarryRoundToResults<FtueSecondGameConfig>}},
+  };
+  // TODO(tutorial): the results' script
 }
 
 void FtueManager::StartFtueOnCurrentState() {
-  Clear();
+  DisposeRunningScript();
   ShowBlocker(false);
   const FtueStage stage = _ftueService->GetCurrentStage();
   CVLog::Log(PTDLogType::FTUE, "Current state {0}", EnumName(stage));
@@ -64,14 +71,14 @@ void FtueManager::NotifyCurrentStageCompleted() {
     return;
   }
   _awaitedReport.reset();
-  ClaimAndGoOn();
+  ClaimAndGoOn(Lifetime(_claiming), this);
 }
 
-Task<> FtueManager::ClaimAndGoOn() {
-  ShowBlocker(true);
-  if (co_await _ftueService->NotifyCurrentFtueStageCompleted()) co_return StartFtueOnCurrentState();
+Task<> FtueManager::ClaimAndGoOn(Lifetime /*claiming*/, FtueManager* manager) {
+  manager->ShowBlocker(true);
+  if (co_await manager->_ftueService->NotifyCurrentFtueStageCompleted()) co_return manager->StartFtueOnCurrentState();
   // The connection is dropped, with the blocker up: after the reconnection the stage is played again.
-  _signalSender->SendEmpty<PlatformClient::StopFastReconnectSignal>();
+  manager->_signalSender->SendEmpty<PlatformClient::StopFastReconnectSignal>();
 }
 
 void FtueManager::LoadResultScreen(FtueStage ftueStage) {
@@ -88,6 +95,12 @@ void FtueManager::LoadResultScreen(FtueStage ftueStage) {
 }
 
 void FtueManager::Clear() {
+  _claiming.Renew();
+  _awaitedReport.reset();
+  DisposeRunningScript();
+}
+
+void FtueManager::DisposeRunningScript() {
   if (const auto running = std::exchange(_currentPresenter, nullptr)) running->Dispose();
 }
 
