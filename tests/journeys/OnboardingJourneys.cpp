@@ -62,6 +62,9 @@ struct Onboarding : Journey {
   /// The game shows what is new on a device soon after the start, also over an onboarding.
   void DismissTheAnnouncement() const {
     if (!player.Sees("gameAnnouncement/close")) return;
+    // Once it has popped in.
+    StepFor(600ms);
+    if (!player.Sees("gameAnnouncement/close")) return;
     player.Tap("gameAnnouncement/close");
     player.WaitUntilGone("gameAnnouncement");
   }
@@ -168,10 +171,12 @@ TEST_F(Onboarding, ThePlazaAndThenMainStreetOpenOnceTheMarketsOnboardingIsDone) 
     SCOPED_TRACE(district);
     ReadStoriesUntil([&] { return player.Sees("handPointer"); }, fmt::format("onboarding-{}-welcome", district));
     StepFor(500ms);
+    DismissTheAnnouncement();
     player.Screenshot(fmt::format("onboarding-{}-hand-on-lock", district));
     player.Tap(fmt::format("lock_{}", district));
     player.WaitFor("sectionUnlockDialog");
     StepFor(800ms);
+    DismissTheAnnouncement();
     EXPECT_FALSE(player.Sees("sectionUnlockDialog/close"));
     player.Tap("sectionUnlockDialog/build");
     ASSERT_TRUE(StepUntil([type] { return *Section(type)->IsUnlocked(); }, 10s));
@@ -202,9 +207,10 @@ TEST_F(Onboarding, TheFirstBookWithCollectibleCostsOutlinesOneUntilItIsClosed) {
   player.Screenshot("onboarding-collectibles-glow");
   EXPECT_EQ(Seen(), R"({"OccuredOnboardingIds":[2,3,4,5]})");
 
+  // The first tap closes the book.
   player.Tap("catalog/close");
   player.WaitUntilGone("glow", 5s);
-  EXPECT_EQ(Seen(), R"({"OccuredOnboardingIds":[2,3,4,5,1]})");
+  EXPECT_TRUE(StepUntil([&] { return Seen() == R"({"OccuredOnboardingIds":[2,3,4,5,1]})"; }, 5s)) << Seen();
 }
 
 TEST_F(Onboarding, AtLevelFourDevadeShowsHowAClubhouseRewardIsCollected) {
@@ -220,6 +226,36 @@ TEST_F(Onboarding, AtLevelFourDevadeShowsHowAClubhouseRewardIsCollected) {
   ASSERT_TRUE(StepUntil([&] { return Held("Coins") > coins; }, 8s));
   ReadTheStory("onboarding-rewards-done");
   EXPECT_EQ(Seen(), R"({"OccuredOnboardingIds":[1,3,4,5,2]})");
+}
+
+TEST_F(Onboarding, DevadesHintLeadsToTheCatalogWhileSomethingIsAffordableAndElseToARound) {
+  ArriveWith(3, 250, 2000, R"({"OccuredOnboardingIds":[1,2,3,4,5]})");
+  CloseTheAnnouncement();
+  player.WaitFor("earlyGameHintText", 10s);
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("earlyGameHintText"), "You can afford something new! Tap here and pick it in the catalog.");
+  player.Screenshot("onboarding-hint-catalog");
+  player.Tap("earlyGameHint");
+  player.WaitFor("catalog/carousel");
+  StepFor(1s);
+  player.Tap("catalog/close");
+  player.WaitUntilGone("catalog/carousel");
+
+  const int id = UserId();
+  Quit();
+  server->Change(id, [](auto& account) {
+    for (auto& [currency, amount] : account.Balances) {
+      if (currency != "Energy") amount = 0;
+    }
+  });
+  Arrive();
+  CloseTheAnnouncement();
+  player.WaitFor("earlyGameHintText", 10s);
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("earlyGameHintText"), "Let's play a round! Tap here and win coins for the clubhouse.");
+  player.Screenshot("onboarding-hint-play");
+  player.Tap("earlyGameHint");
+  WaitForState(AppState::Lobby, 40s);
 }
 
 }  // namespace

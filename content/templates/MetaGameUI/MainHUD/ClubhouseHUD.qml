@@ -296,7 +296,8 @@ Item {
 
                     Clip {
                         name: "Waiting"
-                        Track { target: hintBubble; property: "scale"; times: [3, 3.25]; values: [0.6, 1]; ease: "OutBack" }
+                        // Three seconds of the hub before Devade speaks up.
+                        Track { target: hintBubble; property: "opacity"; times: [0, 3]; values: [1, 1] }
                         Cue { time: 3; event: "TriggerSpeechBubble" }
                     }
                 }
