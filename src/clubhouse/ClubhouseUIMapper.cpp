@@ -35,8 +35,9 @@ void ClubhouseUIMapper::Initialize() {
   Register<FriendClubhouseHudPresenter>(&IClubhouseFactory::CreateFriendMainHud);
   Register<PtdGiftRewardOverviewController>(&IClubhouseFactory::CreateGiftRewardOverview);
   // TODO(accounts): guest registration, account settings, e-mail and password
-  // The town's other pop-ups are registered by the town's own mapper (Town::InstallTownMapUi). The trade pop-up is
-  // registered here, so that its view is kept for the town's onboarding.
+  // The town's pop-ups are registered by the town's own mapper (Town::InstallTownMapUi), which the clubhouse binds
+  // and so initialises first. The trade pop-up is registered again here, as a later creator replaces an earlier one,
+  // so that its view is kept for the town's onboarding.
   _windowRegistration->Register<Town::TownTradePopUpPresenter>(
       {this, [this](Ref<Node> parent, CV::Framework::Core::ViewCallback onCreated) {
          _townMapUiFactory->CreateTradePopUpPresenter(std::move(parent),

@@ -17,7 +17,7 @@ class TownUIMapper final : public Object, public IInitializable {
  public:
   void Initialize() override {
     Register<TownGameModePopUpPresenter>(&ITownMapUiFactory::CreateGameModePopUpPresenter);
-    // The trade pop-up is registered by the clubhouse's mapper, which keeps its view.
+    Register<TownTradePopUpPresenter>(&ITownMapUiFactory::CreateTradePopUpPresenter);
     Register<TownReportPopUpPresenter>(&ITownMapUiFactory::CreateReportPopupPresenter);
     Register<TownMissionPopUpPresenter>(&ITownMapUiFactory::CreateMissionPopUpPresenter);
   }

@@ -25,19 +25,21 @@ void EarlyGameHintController::Start() {
 }
 
 Task<> EarlyGameHintController::TriggerSpeechBubble() {
-  co_await WaitUntil([this] { return _catalogModel->IsInitialized(); });
+  // A scene without the catalog never shows the bubble.
+  co_await WaitUntil([this] { return _catalogModel && _catalogModel->IsInitialized(); });
   _bubbleText->SetTextKey(CanAffordAnyCatalogEntity() ? CatalogKey : PlayKey);
   _bubbleContainer->SetActive(true);
 }
 
 void EarlyGameHintController::OnSpeechBubbleClicked() {
   // While a tutorial or another event holds the world, the bubble waits.
-  if (!_worldMapPresenter->IsEventAvailable()) return;
+  if (!_worldMapPresenter || !_worldMapPresenter->IsEventAvailable()) return;
   if (CanAffordAnyCatalogEntity()) return _signalSender->SendEmpty<Clubhouse::Catalog::OpenCatalogSignal>();
   _signalSender->SendEmpty<Scenes::Clubhouse::EnterToLobbySignal>();
 }
 
 bool EarlyGameHintController::CanAffordAnyCatalogEntity() const {
+  if (!_catalogModel) return false;
   return std::ranges::any_of(_catalogModel->AllBuyableCatalogEntities(), [](const auto& collection) {
     return *collection->IsUnlocked() &&
            std::ranges::any_of(collection->CatalogItemEntities, [](const auto& item) { return *item->CanAfford(); });

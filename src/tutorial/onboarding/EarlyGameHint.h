@@ -31,8 +31,8 @@ class EarlyGameHintController final : public Component {
   Wired<Label> _bubbleText{this, "bubbleText"};
   Wired<Button> _bubbleButton{this, "bubbleButton"};
   Wired<Animator> _animator{this, "animator", nullptr};
-  Inject<Clubhouse::Catalog::ICatalogServiceModel> _catalogModel;
-  Inject<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
+  InjectOptional<Clubhouse::Catalog::ICatalogServiceModel> _catalogModel;
+  InjectOptional<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
   Inject<ISignalSender> _signalSender;
 };
 

@@ -3,7 +3,6 @@
 #include "platform/scene/ViewTypes.h"
 #include "tutorial/onboarding/CatalogAndRewardsOnboardings.h"
 #include "tutorial/onboarding/DistrictOnboardings.h"
-#include "tutorial/onboarding/EarlyGameHint.h"
 #include "tutorial/onboarding/OnboardingManager.h"
 #include "tutorial/onboarding/Questionnaire.h"
 #include "tutorial/onboarding/TownOnboarding.h"
@@ -32,7 +31,7 @@ void InstallOnboarding(Container& container) {
 
 void RegisterOnboardingViews() {
   ViewTypes::Register<TownOnboardingView, PlazaOnboardingView, MainStreetOnboardingView,
-                      CollectiblesCatalogOnboardingView, ClubhouseRewardsOnboardingView, EarlyGameHintController>();
+                      CollectiblesCatalogOnboardingView, ClubhouseRewardsOnboardingView>();
 }
 
 }  // namespace Plumtide::Services::Onboarding

@@ -229,65 +229,58 @@ Item {
 
                 View {
                     type: "EarlyGameHintController"
-                    property Item bubbleContainer: hintBubble
+                    property Item bubbleContainer: hintButton
                     property Item bubbleText: hintText
                     property Item bubbleButton: hintButton
                     property Item animator: hintAnimator
                 }
 
+                // Hidden, and so no obstacle to the map, until Devade has something to say.
                 Button {
                     id: hintButton
 
                     objectName: "earlyGameHint"
                     anchors.fill: parent
+                    visible: false
                     scale: down ? 0.95 : 1
                     Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutBack } }
 
                     View { type: "ButtonWithAudio" }
 
-                    Item {
-                        id: hintBubble
+                    Well {
+                        anchors { left: portrait.right; leftMargin: -10; verticalCenter: portrait.verticalCenter }
+                        width: 40
+                        height: width
+                        radius: 6
+                        rotation: 45
+                        color: Theme.white
+                    }
+                    Slab {
+                        anchors { left: portrait.right; leftMargin: 14; right: parent.right; top: parent.top; bottom: parent.bottom }
+                        color: Theme.white
+                        radius: 28
+                        lip: 6
 
-                        anchors.fill: parent
-                        visible: false
+                        BodyText {
+                            id: hintText
 
-                        Well {
-                            anchors { left: portrait.right; leftMargin: -10; verticalCenter: portrait.verticalCenter }
-                            width: 40
-                            height: width
-                            radius: 6
-                            rotation: 45
-                            color: Theme.white
+                            objectName: "earlyGameHintText"
+                            anchors { fill: parent; leftMargin: 28; rightMargin: 28; topMargin: 14; bottomMargin: 20 }
+                            size: 30
+                            wrap: true
+                            rich: true
                         }
-                        Slab {
-                            id: hintSlab
+                    }
+                    Well {
+                        id: portrait
 
-                            anchors { left: portrait.right; leftMargin: 14; right: parent.right; top: parent.top; bottom: parent.bottom }
-                            color: Theme.white
-                            radius: 28
-                            lip: 6
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                        width: 140
+                        height: width
+                        radius: width / 2
+                        color: Theme.cream
 
-                            BodyText {
-                                id: hintText
-
-                                objectName: "earlyGameHintText"
-                                anchors { fill: parent; leftMargin: 28; rightMargin: 28; topMargin: 14; bottomMargin: 20 }
-                                size: 30
-                                wrap: true
-                                rich: true
-                            }
-                        }
-                        Well {
-                            id: portrait
-
-                            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                            width: 140
-                            height: width
-                            radius: width / 2
-                            color: Theme.cream
-
-                            Picture { anchors { fill: parent; margins: 6 } radius: width / 2; source: "NPC/Characters/Portraits/npc_devade" }
-                        }
+                        Picture { anchors { fill: parent; margins: 6 } radius: width / 2; source: "NPC/Characters/Portraits/npc_devade" }
                     }
                 }
 
@@ -297,7 +290,7 @@ Item {
                     Clip {
                         name: "Waiting"
                         // Three seconds of the hub before Devade speaks up.
-                        Track { target: hintBubble; property: "opacity"; times: [0, 3]; values: [1, 1] }
+                        Track { target: hintButton; property: "opacity"; times: [0, 3]; values: [1, 1] }
                         Cue { time: 3; event: "TriggerSpeechBubble" }
                     }
                 }
