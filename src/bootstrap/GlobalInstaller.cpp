@@ -94,6 +94,7 @@
 #include "tutorial/onboarding/OnboardingInstaller.h"
 #include "tutorial/stage/FtueManager.h"
 #include "tutorial/stages/RoundScriptViews.h"
+#include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -322,6 +323,7 @@ void RegisterViews() {
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
   Services::Onboarding::RegisterOnboardingViews();
+  Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();
 }
 
