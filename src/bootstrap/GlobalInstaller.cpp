@@ -92,6 +92,7 @@
 #include "social/gifts/GiftProxy.h"
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
+#include "tutorial/onboarding/OnboardingInstaller.h"
 #include "tutorial/stage/FtueManager.h"
 #include "tutorial/stages/RoundScriptViews.h"
 #include "tutorial/stages/TutorialOpeningViews.h"
@@ -209,7 +210,7 @@ void BindFeatures(Container& container) {
 
   Services::Ftue::InstallFtueManager(container);
   Services::Ftue::InstallFtueService(container);
-  // TODO(tutorial): the onboarding
+  Services::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEventManager>();
   container.Bind<Scenes::Generic::GameEventMapper>();
@@ -217,8 +218,6 @@ void BindFeatures(Container& container) {
   Services::Clubhouse::InstallClubhouseServices(container);
 
   Services::Town::InstallTownMap(container);
-
-  // TODO(tutorial, town): their object user configs
 
   container.Bind<Services::Npc::NpcFactory>();
 
@@ -326,6 +325,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Services::Onboarding::RegisterOnboardingViews();
   Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();
 }
