@@ -54,6 +54,7 @@
 #include "game/round/RoundViews.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "missions/daily/DailyMissions.h"
+#include "missions/ui/DailyMissionsUi.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
@@ -91,8 +92,10 @@
 #include "social/gifts/GiftProxy.h"
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
+#include "tutorial/onboarding/OnboardingInstaller.h"
 #include "tutorial/stage/FtueManager.h"
 #include "tutorial/stages/RoundScriptViews.h"
+#include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -207,7 +210,7 @@ void BindFeatures(Container& container) {
 
   Services::Ftue::InstallFtueManager(container);
   Services::Ftue::InstallFtueService(container);
-  // TODO(tutorial): the onboarding
+  Services::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEventManager>();
   container.Bind<Scenes::Generic::GameEventMapper>();
@@ -215,8 +218,6 @@ void BindFeatures(Container& container) {
   Services::Clubhouse::InstallClubhouseServices(container);
 
   Services::Town::InstallTownMap(container);
-
-  // TODO(tutorial, town): their object user configs
 
   container.Bind<Services::Npc::NpcFactory>();
 
@@ -319,9 +320,13 @@ void RegisterViews() {
   Scenes::Clubhouse::UI::Shop::RegisterShopViews();
   Scenes::Clubhouse::UI::PersonalPromotions::RegisterPromotionViews();
   Scenes::Generic::Missions::RegisterMissionViews();
+  // The framework's own daily missions screens, which no scene of the game installs.
+  CV::Framework::Missions::Daily::UI::RegisterDefaultDailyMissionViews();
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Services::Onboarding::RegisterOnboardingViews();
+  Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();
 }
 
