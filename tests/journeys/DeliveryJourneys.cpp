@@ -14,6 +14,7 @@
 #include "clubhouse/world/ItemSpot.h"
 #include "platform/host/Screen.h"
 #include "platform/widgets/Image.h"
+#include "server/core/Account.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
@@ -269,8 +270,15 @@ TEST_P(DeliveryFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     Inflict(GetParam());
     PlayOn();
     ExpectTheServersBalances();
-    // The hub is the player's again, with no vault left over it, once any answer that is held back has come.
-    EXPECT_TRUE(StepUntil([&] { return IsHandedBack() && !player.Sees("vault"); }, 90s));
+    // The hub is the player's again, once any answer that is held back has come, and a vault stands only for a
+    // delivery that the server still holds.
+    const auto isWaiting = [&] {
+      const auto& mails = server.AccountOf(UserId()).Mails;
+      return std::ranges::any_of(mails, [](const auto& mail) { return mail.Title.empty() && !mail.Claimed; });
+    };
+    EXPECT_TRUE(StepUntil([&] { return IsHandedBack() && player.Sees("vault") == isWaiting(); }, 90s))
+        << "a vault " << (player.Sees("vault") ? "stands" : "is gone") << ", a delivery "
+        << (isWaiting() ? "waits" : "was claimed");
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
   }
