@@ -20,6 +20,7 @@ namespace {
 constexpr const char* GroupTintProperty = "groupTint";
 constexpr int LargestSide = 4096;
 constexpr qsizetype CacheBytes = 48 << 20;
+constexpr qsizetype TintedBytes = 16 << 20;
 
 }  // namespace
 
@@ -64,6 +65,24 @@ void Multiply(QImage& image, Color tint) {
     pixel =
         qRgba(qRed(pixel) * red >> 8, qGreen(pixel) * green >> 8, qBlue(pixel) * blue >> 8, qAlpha(pixel) * alpha >> 8);
   }
+}
+
+/// The paintings under a tint, by the painting's image and the tint.
+QCache<QString, QImage>& TintedCache() {
+  static QCache<QString, QImage> cache(TintedBytes);
+  return cache;
+}
+
+/// The painting under the tint, made once for all the items that show it so: a hub shows a hundred glows of one
+/// colour, and each copy of its own would be a texture of its own as well.
+QImage Tinted(const QImage& painting, Color tint) {
+  const QString key = QString::asprintf("%llx %a %a %a %a", static_cast<long long>(painting.cacheKey()), tint.R,
+                                        tint.G, tint.B, tint.A);
+  if (const QImage* tinted = TintedCache().object(key)) return *tinted;
+  QImage tinted = painting;
+  Multiply(tinted, tint);
+  TintedCache().insert(key, new QImage(tinted), std::max<qsizetype>(tinted.sizeInBytes(), 1));
+  return tinted;
 }
 
 QSize PixelsOf(const QRectF& rect, qreal scale) {
@@ -144,7 +163,10 @@ void RasterItem::Repaint() {
   update();
 }
 
-void RasterItem::ClearCache() { Cache().clear(); }
+void RasterItem::ClearCache() {
+  Cache().clear();
+  TintedCache().clear();
+}
 
 qreal RasterItem::RasterScaleOf(QQuickItem& item) {
   const qreal density = item.window()->effectiveDevicePixelRatio();
@@ -336,10 +358,14 @@ QImage RasterItem::Finished(QImage image, const QRectF& rect) {
     if (const QVariant group = ancestor->property(GroupTintProperty); group.isValid())
       tint = tint * FromQt(group.value<QColor>());
   }
-  if (const Material* material = Renderer::MaterialFor(*this)) Shaders::Run(*material, image);
+  const Material* material = Renderer::MaterialFor(*this);
+  auto hidden = VisiblePart();
+  // What a material or a hidden part makes of the picture is the item's own.
+  if (material == nullptr && !hidden) return tint != Color() ? Tinted(image, tint) : image;
+  if (material != nullptr) Shaders::Run(*material, image);
   if (tint != Color()) Multiply(image, tint);
 
-  if (auto hidden = VisiblePart()) {
+  if (hidden) {
     // With the odd-even rule, a frame around the visible part turns it into a hole.
     hidden->addRect(hidden->boundingRect().united(rect).adjusted(-1, -1, 1, 1));
     QPainter painter;
