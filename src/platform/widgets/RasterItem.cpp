@@ -76,8 +76,8 @@ QCache<QString, QImage>& TintedCache() {
 /// The painting under the tint, made once for all the items that show it so: a hub shows a hundred glows of one
 /// colour, and each copy of its own would be a texture of its own as well.
 QImage Tinted(const QImage& painting, Color tint) {
-  const QString key = QString::asprintf("%llx %a %a %a %a", static_cast<long long>(painting.cacheKey()), tint.R,
-                                        tint.G, tint.B, tint.A);
+  const QString key = QString::asprintf("%llx %a %a %a %a", static_cast<long long>(painting.cacheKey()), tint.R, tint.G,
+                                        tint.B, tint.A);
   if (const QImage* tinted = TintedCache().object(key)) return *tinted;
   QImage tinted = painting;
   Multiply(tinted, tint);

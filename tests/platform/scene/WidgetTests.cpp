@@ -266,7 +266,8 @@ TEST_F(Widgets, APictureWithClearMarginsShowsWhatItHasWhereItWas) {
 /// The texture that the item is drawn from, whichever renderer draws it.
 QSGTexture* TextureOf(Node& node) {
   const QSGNode* shown = QQuickItemPrivate::get(&node.Item())->paintNode;
-  for (QSGNode* child = shown != nullptr ? shown->firstChild() : nullptr; child != nullptr; child = child->nextSibling()) {
+  for (QSGNode* child = shown != nullptr ? shown->firstChild() : nullptr; child != nullptr;
+       child = child->nextSibling()) {
     if (auto* image = dynamic_cast<QSGImageNode*>(child)) return image->texture();
     if (auto* blocks = dynamic_cast<QSGGeometryNode*>(child))
       return static_cast<QSGOpaqueTextureMaterial*>(blocks->material())->texture();
