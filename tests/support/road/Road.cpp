@@ -77,8 +77,9 @@ void Road::Arrive(Seconds limit) const {
 }
 
 void Road::DismissPopUps() const {
-  for (const std::string_view close :
-       {"rateUs/close", "levelUp/claim", "friendLevelUp/claim", "gameAnnouncement/close"}) {
+  // A delivery that arrives is unboxed in build mode, which shows each item that it brought until it is taken.
+  for (const std::string_view close : {"rateUs/close", "levelUp/claim", "friendLevelUp/claim", "gameAnnouncement/close",
+                                       "swapMenu/swapMenuShowItems", "swapMenu/swapMenuConfirm"}) {
     if (player.Sees(close)) player.Tap(close);
   }
 }
