@@ -77,9 +77,8 @@ void Road::Arrive(Seconds limit) const {
 }
 
 void Road::DismissPopUps() const {
-  // A delivery that arrives is unboxed in build mode, which shows each item that it brought until it is taken.
-  for (const std::string_view close : {"rateUs/close", "levelUp/claim", "friendLevelUp/claim", "gameAnnouncement/close",
-                                       "swapMenu/swapMenuShowItems", "swapMenu/swapMenuConfirm"}) {
+  for (const std::string_view close :
+       {"rateUs/close", "levelUp/claim", "friendLevelUp/claim", "gameAnnouncement/close"}) {
     if (player.Sees(close)) player.Tap(close);
   }
   // A prize won in a round comes home in a box, and each of its items waits in the swap menu for its place.
