@@ -24,10 +24,11 @@ constexpr qsizetype TintedBytes = 16 << 20;
 
 }  // namespace
 
-/// The pixels of a paint, and the part of the item that they cover.
+/// The pixels of a paint, the part of the item that they cover, and the look that they show.
 struct RasterItem::Painting {
   QImage Image;
   QRectF Rect;
+  QString Key;
 };
 
 namespace {
@@ -67,7 +68,7 @@ void Multiply(QImage& image, Color tint) {
   }
 }
 
-/// The paintings under a tint, by the painting's image and the tint.
+/// The paintings under a tint, by the painting's look and the tint.
 QCache<QString, QImage>& TintedCache() {
   static QCache<QString, QImage> cache(TintedBytes);
   return cache;
@@ -75,11 +76,11 @@ QCache<QString, QImage>& TintedCache() {
 
 /// The painting under the tint, made once for all the items that show it so: a hub shows a hundred glows of one
 /// colour, and each copy of its own would be a texture of its own as well.
-QImage Tinted(const QImage& painting, Color tint) {
-  const QString key = QString::asprintf("%llx %a %a %a %a", static_cast<long long>(painting.cacheKey()), tint.R, tint.G,
-                                        tint.B, tint.A);
+/// Kept by the look rather than by the pixels, so that a look that is painted again finds its tinted picture.
+QImage Tinted(const RasterItem::Painting& painting, Color tint) {
+  const QString key = QString::asprintf("%a %a %a %a ", tint.R, tint.G, tint.B, tint.A) + painting.Key;
   if (const QImage* tinted = TintedCache().object(key)) return *tinted;
-  QImage tinted = painting;
+  QImage tinted = painting.Image;
   Multiply(tinted, tint);
   TintedCache().insert(key, new QImage(tinted), std::max<qsizetype>(tinted.sizeInBytes(), 1));
   return tinted;
@@ -276,7 +277,7 @@ QSGNode* RasterItem::Shown(QSGNode* node, qreal scale) {
     return nullptr;
   }
   const QRectF rect = painting.Rect;
-  QImage image = Finished(painting.Image, rect);
+  QImage image = Finished(painting, rect);
   const bool isShaded = material && Shaders::IsDrawn(material->ShaderName());
   const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
   // The software renderer runs no programs, so there the picture fades as a whole.
@@ -325,7 +326,7 @@ bool RasterItem::PrepareWhole(const QRectF& rect, QSize pixels) const {
 RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool trimmed) const {
   const QString key = CacheKey(rect, pixels, trimmed);
   const auto placed = [&rect](const Painting& painting) {
-    return Painting{painting.Image, painting.Rect.translated(rect.topLeft())};
+    return Painting{painting.Image, painting.Rect.translated(rect.topLeft()), painting.Key};
   };
   if (const Painting* cached = Cache().object(key)) return placed(*cached);
 
@@ -336,7 +337,7 @@ RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool 
   PaintWhole(painter);
   painter.end();
   // Clear margins cost the renderer as much as what shows, and text has wide ones.
-  Painting painting{image, QRectF(QPointF(), rect.size())};
+  Painting painting{image, QRectF(QPointF(), rect.size()), key};
   if (trimmed) {
     const QRect part = ShownPart(image);
     // One clear pixel stays around, which a smooth scale blends into the edge as before.
@@ -346,13 +347,15 @@ RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool 
         shown.isEmpty()
             ? Painting()
             : Painting{shown == image.rect() ? image : image.copy(shown),
-                       QRectF(shown.x() * across, shown.y() * down, shown.width() * across, shown.height() * down)};
+                       QRectF(shown.x() * across, shown.y() * down, shown.width() * across, shown.height() * down),
+                       key};
   }
   Cache().insert(key, new Painting(painting), std::max<qsizetype>(painting.Image.sizeInBytes(), 1));
   return placed(painting);
 }
 
-QImage RasterItem::Finished(QImage image, const QRectF& rect) {
+QImage RasterItem::Finished(const Painting& painting, const QRectF& rect) {
+  QImage image = painting.Image;
   Color tint = FromQt(_tint);
   for (const QQuickItem* ancestor = this; ancestor != nullptr; ancestor = ParentOf(*ancestor)) {
     if (const QVariant group = ancestor->property(GroupTintProperty); group.isValid())
@@ -361,7 +364,7 @@ QImage RasterItem::Finished(QImage image, const QRectF& rect) {
   const Material* material = Renderer::MaterialFor(*this);
   auto hidden = VisiblePart();
   // What a material or a hidden part makes of the picture is the item's own.
-  if (material == nullptr && !hidden) return tint != Color() ? Tinted(image, tint) : image;
+  if (material == nullptr && !hidden) return tint != Color() ? Tinted(painting, tint) : image;
   if (material != nullptr) Shaders::Run(*material, image);
   if (tint != Color()) Multiply(image, tint);
 
