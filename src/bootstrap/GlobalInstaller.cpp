@@ -59,6 +59,7 @@
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/outside/DevicePermissions.h"
+#include "profile/registration/RegistrationBonusInstaller.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
@@ -164,7 +165,7 @@ void FrameworkBinding(Container& container) {
 
   Services::Missions::InstallMissions(container);
 
-  // TODO(profile): the registration bonus
+  CV::Framework::RegistrationBonus::InstallRegistrationBonus(container);
 
   container.Bind<CV::Framework::Users::SsoInfoService>();
   Accounts::InstallAccountServices(container);

@@ -32,7 +32,8 @@ void ClubhouseUIMapper::Initialize() {
                                                                    &Generic::IGenericUiFactory::CreateInventoryPopUp);
   Register<FriendClubhouseHudPresenter>(&IClubhouseFactory::CreateFriendMainHud);
   Register<PtdGiftRewardOverviewController>(&IClubhouseFactory::CreateGiftRewardOverview);
-  // TODO(accounts): guest registration, account settings, e-mail and password
+  // Guest registration and the e-mail-and-password window come with the account flows, and the account settings
+  // with the profile screen, in the lobby as here.
   // The town's pop-ups are registered by the town's own mapper (Town::InstallTownMapUi).
   // TODO(tutorial): keep the trade pop-up's view in _townTradePopUpView, for the town's introduction
   Register<GameAnnouncementPresenter>(&IClubhouseFactory::CreateGameAnnouncementView);

@@ -1,3 +1,4 @@
+#include "profile/registration/RegistrationBonusManager.h"
 #include "profile/settingswindow/SettingsPopUp.h"
 
 #include "accounts/facebook/FacebookProxy.h"
@@ -123,8 +124,10 @@ void PTDSettingsPopUpController::Logout() {
 }
 
 void PTDSettingsPopUpController::SignUp() {
-  // TODO(registration): while the registration bonus can be had, show its pop-up instead
-  WindowManager->Open<Services::AccountRemovalAndSsoUnlinking::PtdRegisterGuestPresenter>();
+  using CV::Framework::RegistrationBonus::FTRBState;
+  if (_registrationBonusManager && *_registrationBonusManager->State() != FTRBState::Unavailable)
+    return _registrationBonusManager->ShowRegistrationBonusPopup();
+  WindowManager->Open<Services::AccountRemovalAndSsoUnlinking::PtdRegisterGuestPresenter>(nullptr, true);
 }
 
 }  // namespace Plumtide::Scenes::Generic::Settings

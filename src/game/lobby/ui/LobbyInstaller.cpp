@@ -1,3 +1,4 @@
+#include "accounts/AccountsInstaller.h"
 #include "game/lobby/ui/LobbyInstaller.h"
 
 #include "app/toasts/PTDToastInstaller.h"
@@ -44,6 +45,8 @@ void LobbyInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Generic::Profile::InstallProfileScreen(container);
   Generic::Settings::InstallSettingsWindow(container);
+  // The own profile's account settings start these flows here too.
+  Accounts::InstallAccountFlows(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   Generic::InstallPTDToasts(container);
