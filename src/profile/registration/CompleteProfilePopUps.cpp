@@ -139,7 +139,11 @@ void CompleteProfilePopupController::Confirm(ProfileParameters parameters) {
 
 void CompleteProfilePopupController::OnGuestRegistered(const Login::RegisterGuestUserResponse& response) {
   _replies.Renew();
-  if (response.Success) return StoreFields();
+  if (response.Success) {
+    // A second try, after the server refused a field, must not register the account again.
+    Model->IsGuest = false;
+    return StoreFields();
+  }
   _cachedParameters.reset();
   if (!View) return;
   const std::string key = MessageOf(response.ErrorInfo);

@@ -52,7 +52,7 @@ PopUpWindow {
                     objectName: "firstName"
                     z: firstNameTooltip.visible ? 2 : 0
                     width: parent.width
-                    ErrorBubble { id: firstNameTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
+                    ErrorBubble { id: firstNameTooltip; objectName: "error"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
                 }
                 BodyText { id: lastNameLabel; width: parent.width; size: 30; align: Qt.AlignLeft }
                 FormField {
@@ -60,7 +60,7 @@ PopUpWindow {
                     objectName: "lastName"
                     z: lastNameTooltip.visible ? 2 : 0
                     width: parent.width
-                    ErrorBubble { id: lastNameTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
+                    ErrorBubble { id: lastNameTooltip; objectName: "error"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
                 }
                 BodyText { id: phoneNumberLabel; width: parent.width; size: 30; align: Qt.AlignLeft }
                 FormField {
@@ -69,7 +69,7 @@ PopUpWindow {
                     z: phoneNumberTooltip.visible ? 2 : 0
                     width: parent.width
                     maximumLength: 24
-                    ErrorBubble { id: phoneNumberTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
+                    ErrorBubble { id: phoneNumberTooltip; objectName: "error"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
                 }
             }
 
@@ -89,7 +89,7 @@ PopUpWindow {
                         width: 220
                         maximumLength: 4
                         placeholderKey: "lbl_birthday_year"
-                        ErrorBubble { id: birthDateTooltip; anchors { right: parent.right; top: parent.bottom; topMargin: 2 } }
+                        ErrorBubble { id: birthDateTooltip; objectName: "error"; anchors { right: parent.right; top: parent.bottom; topMargin: 2 } }
                     }
                 }
                 BodyText { id: emailPasswordLabel; width: parent.width; size: 30; align: Qt.AlignLeft }
@@ -99,7 +99,7 @@ PopUpWindow {
                     z: emailTooltip.visible ? 2 : 0
                     width: parent.width
                     placeholderKey: "login_field_email"
-                    ErrorBubble { id: emailTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
+                    ErrorBubble { id: emailTooltip; objectName: "error"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
                 }
                 PasswordField {
                     id: password
@@ -107,7 +107,7 @@ PopUpWindow {
                     z: passwordTooltip.visible ? 2 : 0
                     width: parent.width
                     placeholderKey: "login_field_password"
-                    ErrorBubble { id: passwordTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
+                    ErrorBubble { id: passwordTooltip; objectName: "error"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
                 }
                 PasswordField {
                     id: confirmPassword
@@ -115,7 +115,7 @@ PopUpWindow {
                     z: confirmPasswordTooltip.visible ? 2 : 0
                     width: parent.width
                     placeholderKey: "login_field_repeat_password"
-                    ErrorBubble { id: confirmPasswordTooltip; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
+                    ErrorBubble { id: confirmPasswordTooltip; objectName: "error"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
                 }
             }
         }

@@ -12,7 +12,7 @@ PopUpWindow {
 
         anchors.centerIn: parent
         width: 1000
-        height: 760
+        height: 860
         titleKey: "lbl_verifyemail_title"
 
         Column {
