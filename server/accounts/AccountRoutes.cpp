@@ -182,9 +182,8 @@ Json AccountRoutes::UserInfo(Account& caller, const WebRequest&) {
     const std::string* value = Find(caller.Details, field);
     return value != nullptr ? Json(*value) : Json();
   };
-  const bool isComplete = std::ranges::all_of(CompletingDetails, [&](const char* field) {
-    return caller.Details.contains(field);
-  });
+  const bool isComplete =
+      std::ranges::all_of(CompletingDetails, [&](const char* field) { return caller.Details.contains(field); });
   Json user = Json::Object({{"userID", caller.Id},
                             {"name", caller.Name},
                             {"email", caller.Email.empty() ? Json() : caller.Email},

@@ -20,9 +20,9 @@ constexpr std::size_t LongestEmail = 254;
 constexpr int EarliestBirthYear = 1900;
 
 /// The fields of the form that a record keeps, besides the e-mail address.
-constexpr std::string_view DetailFields[]{"firstName", "lastName",  "street",   "houseNumber", "houseNumberAddition",
-                                          "zipCode",   "city",      "province", "country",     "birthDate",
-                                          "shirtSize", "gender",    "phoneNumber", "method"};
+constexpr std::string_view DetailFields[]{"firstName", "lastName", "street",      "houseNumber", "houseNumberAddition",
+                                          "zipCode",   "city",     "province",    "country",     "birthDate",
+                                          "shirtSize", "gender",   "phoneNumber", "method"};
 
 // The form shows these texts as they come, as keys of the game's own texts.
 constexpr const char* TooLong = "error_input_toolong";
@@ -53,8 +53,10 @@ bool IsBirthDate(const std::string& text) {
 bool IsPhoneNumber(const std::string& text) {
   int digits = 0;
   for (const char c : text) {
-    if (c >= '0' && c <= '9') ++digits;
-    else if (c != '+' && c != ' ' && c != '-' && c != '(' && c != ')') return false;
+    if (c >= '0' && c <= '9')
+      ++digits;
+    else if (c != '+' && c != ' ' && c != '-' && c != '(' && c != ')')
+      return false;
   }
   return digits >= 4 && digits <= 16;
 }

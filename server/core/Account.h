@@ -190,8 +190,8 @@ struct Account {
            (Id, Name, Email, IsGuest, IsResident, Newsletter, Renames, AvatarVersion, CreatedAt, LastSeenAt, LastId,
             Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
             Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Ticket, Buddies, Friendships,
-            Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions, Details, EmailVerified, VerificationHash, WebGifts,
-            HasRegistrationGift))
+            Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions, Details, EmailVerified,
+            VerificationHash, WebGifts, HasRegistrationGift))
 };
 
 }  // namespace Plumtide::Server

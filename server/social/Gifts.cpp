@@ -1,7 +1,6 @@
 #include "server/social/Gifts.h"
 
 #include "protocol/common/SessionCommands.h"
-
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
 #include "server/social/Buddies.h"

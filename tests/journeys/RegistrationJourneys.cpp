@@ -3,9 +3,9 @@
 
 #include "framework/core/shared/IUserModel.h"
 #include "platform/network/Http.h"
-#include "platform/widgets/InputField.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
+#include "platform/widgets/InputField.h"
 #include "server/accounts/Registration.h"
 #include "server/core/Account.h"
 #include "server/economy/Wallet.h"

@@ -29,7 +29,9 @@ struct Registering : ServerTest {
     const std::string mail = Files::Read(mails.back());
     const std::string route = std::string(Registration::VerifyRoute) + "/";
     const std::size_t start = mail.find(route);
-    return start == std::string::npos ? "" : mail.substr(start + route.size(), mail.find('\n', start) - start - route.size());
+    return start == std::string::npos
+               ? ""
+               : mail.substr(start + route.size(), mail.find('\n', start) - start - route.size());
   }
 
   int Verify(const std::string& code) {
@@ -54,11 +56,15 @@ TEST_F(Registering, DetailsAreCheckedFieldByFieldAndKeptWhenAllAreGood) {
 
   const auto put = [&](FormFields fields) { return player.Call("PUT", "users/{user}", fields).Body; };
   EXPECT_EQ(put({{"email", "no-address"}})["error"]["email"].AsText(), "error_input_invalidemail");
-  EXPECT_EQ(player.Call("PUT", "users/{user}", {{"userId", std::to_string(player.Id + 1)}, {"firstName", "Nell"}})
-                .Status,
-            403);
-  EXPECT_TRUE(put({{"firstName", "Nell"}, {"lastName", "Tarrant"}, {"birthDate", "29-2-2000"},
-                   {"phoneNumber", "+44 20 7946 0000"}, {"gender", "F"}, {"email", "nell@example.com"}})["result"]
+  EXPECT_EQ(
+      player.Call("PUT", "users/{user}", {{"userId", std::to_string(player.Id + 1)}, {"firstName", "Nell"}}).Status,
+      403);
+  EXPECT_TRUE(put({{"firstName", "Nell"},
+                   {"lastName", "Tarrant"},
+                   {"birthDate", "29-2-2000"},
+                   {"phoneNumber", "+44 20 7946 0000"},
+                   {"gender", "F"},
+                   {"email", "nell@example.com"}})["result"]
                   .AsBool());
 
   const Json record = Record();

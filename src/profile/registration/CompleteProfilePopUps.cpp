@@ -104,8 +104,10 @@ void CompleteProfilePopupView::Register() {
                                .BirthYear = _yearInputField->Text(),
                                .Email = email,
                                .Password = password};
-  if (_maleToggle->IsOn()) parameters.IsMale = true;
-  else if (_femaleToggle->IsOn()) parameters.IsMale = false;
+  if (_maleToggle->IsOn())
+    parameters.IsMale = true;
+  else if (_femaleToggle->IsOn())
+    parameters.IsMale = false;
   const std::string phone = _phoneNumberInputField->Text();
   parameters.PhoneNumber = phone == _phoneDiallingCode ? "" : phone;
   ConfirmClicked.Raise(parameters);
@@ -170,7 +172,8 @@ void CompleteProfilePopupController::OnFieldsStored() {
     auto parameters = std::make_shared<VerifyEmailPopupParameters>();
     parameters->VerifyingEmail = email;
     _manager->ShowVerifyEmailPopup(parameters);
-    if (failed && _toastManager) _toastManager->OpenToast(ErrorToastData("Error sending verification mail: " + message));
+    if (failed && _toastManager)
+      _toastManager->OpenToast(ErrorToastData("Error sending verification mail: " + message));
   });
   _service->VerifyEmail(_cachedParameters->Email, "");
 }
@@ -256,8 +259,7 @@ void RegistrationSuccessfulPopupController::OnClaimed(const Gifts::WebGiftsClaim
     _toastManager->OpenToast(ErrorToastData("Claiming gift failed: " + MessageOf(claimed.ErrorInfo)));
 
   const auto gift = std::ranges::find_if(claimed.Gifts, [](const Gifts::WebGift& each) { return each.BundleId > 0; });
-  const auto bundle =
-      gift != claimed.Gifts.end() ? _shopModel->TryGetEntity<Shop::Bundle>(gift->BundleId) : nullptr;
+  const auto bundle = gift != claimed.Gifts.end() ? _shopModel->TryGetEntity<Shop::Bundle>(gift->BundleId) : nullptr;
   if (bundle && manager) {
     const auto overview = manager->Open<RegistrationRewardOverviewController>(
         std::make_shared<Inventory::RewardOverviewWindowParameters>(

@@ -25,11 +25,11 @@
 namespace CV::Framework::Login {
 class ILoginManager;
 struct RegisterGuestUserResponse;
-}
+}  // namespace CV::Framework::Login
 namespace CV::Framework::Gifts {
 class IGiftService;
 struct WebGiftsClaimedSignal;
-}
+}  // namespace CV::Framework::Gifts
 namespace CV::Framework::Shop {
 class IShopModel;
 }
@@ -47,7 +47,9 @@ class RegistrationBonusPopupView final : public WindowView<WindowModel> {
   Event<> ContinueEvent;
 
  private:
-  void OnStartEvent() override { _continueButton->Clicked.Subscribe(this, [this] { ContinueEvent.Raise(); }); }
+  void OnStartEvent() override {
+    _continueButton->Clicked.Subscribe(this, [this] { ContinueEvent.Raise(); });
+  }
 
   Wired<Button> _continueButton{this, "continueButton"};
 };
@@ -189,7 +191,9 @@ class VerifyEmailPopupView final : public WindowView<VerifyEmailPopupModel> {
   Event<> ResendEmailEvent;
 
  private:
-  void OnStartEvent() override { _resendButton->Clicked.Subscribe(this, [this] { ResendEmailEvent.Raise(); }); }
+  void OnStartEvent() override {
+    _resendButton->Clicked.Subscribe(this, [this] { ResendEmailEvent.Raise(); });
+  }
   void OnApplyModel(VerifyEmailPopupModel& model) override;
 
   Wired<Label> _emailText{this, "emailText"};
@@ -227,7 +231,9 @@ class RegistrationSuccessfulPopupView final : public WindowView<RegistrationSucc
   Event<> ClaimEvent;
 
  private:
-  void OnStartEvent() override { _claimButton->Clicked.Subscribe(this, [this] { ClaimEvent.Raise(); }); }
+  void OnStartEvent() override {
+    _claimButton->Clicked.Subscribe(this, [this] { ClaimEvent.Raise(); });
+  }
   void OnApplyModel(RegistrationSuccessfulPopupModel& model) override;
 
   Wired<Button> _claimButton{this, "claimButton"};
@@ -262,9 +268,9 @@ class RegistrationSuccessfulPopupController final
   std::shared_ptr<Plumtide::Scenes::Generic::TopBarAttachmentSettings> _topBarSettings =
       std::make_shared<Plumtide::Scenes::Generic::TopBarAttachmentSettings>(
           Plumtide::Scenes::Generic::TopBarAttachmentSettings{.ShopButtonsEnabled = false,
-                                                             .InventoryButtonInteractable = false,
-                                                             .SettingsButtonAvailable = false,
-                                                             .ProfileButtonAvailable = false});
+                                                              .InventoryButtonInteractable = false,
+                                                              .SettingsButtonAvailable = false,
+                                                              .ProfileButtonAvailable = false});
   Scope _whileOpen{this};
 };
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Object.h"
 #include "platform/container/Lifecycle.h"
+#include "platform/core/Object.h"
 #include "platform/reflection/Describe.h"
 
 namespace CV::Framework::RegistrationBonus {

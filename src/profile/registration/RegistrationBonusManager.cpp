@@ -79,8 +79,8 @@ void RegistrationBonusManager::RestoreTimes() {
 
 // The config sends the changed value by itself.
 void RegistrationBonusManager::SaveTimes() {
-  _displayedDialogs->DisplayedInformationDialogs = fmt::format("{0}|{1}", _lastVerifyEmailShown,
-                                                               _lastCompleteProfileShown);
+  _displayedDialogs->DisplayedInformationDialogs =
+      fmt::format("{0}|{1}", _lastVerifyEmailShown, _lastCompleteProfileShown);
 }
 
 void PTDRegistrationBonusManager::Initialize() {
@@ -89,12 +89,13 @@ void PTDRegistrationBonusManager::Initialize() {
     return;
   }
   _serviceModel->UserInfo().Subscribe(_subscriptions, [this](const auto&) { RefreshState(); });
-  _giftModel->UnclaimedWebGifts().Subscribe(_subscriptions, [this](const std::optional<std::vector<Gifts::WebGift>>& gifts) {
-    // A gift has come that the record may tell the reason of, as a verified address.
-    if (gifts && !gifts->empty() && *_state != FTRBState::Completed)
-      _signalSender->Send(Users::UserInfoRequest{.UserId = _webAuthInfo->UserId});
-    RefreshState();
-  });
+  _giftModel->UnclaimedWebGifts().Subscribe(
+      _subscriptions, [this](const std::optional<std::vector<Gifts::WebGift>>& gifts) {
+        // A gift has come that the record may tell the reason of, as a verified address.
+        if (gifts && !gifts->empty() && *_state != FTRBState::Completed)
+          _signalSender->Send(Users::UserInfoRequest{.UserId = _webAuthInfo->UserId});
+        RefreshState();
+      });
   if (*_state == FTRBState::Completed) return;
   _serviceModel->NeedToShowPopup().Subscribe(_subscriptions, [this](bool needed) {
     if (!needed) return;
@@ -163,7 +164,8 @@ Task<> PTDRegistrationBonusManager::WaitUntilHubIsFree() {
       [&] { return *hud->EnabledClubhouseFeatures() == ClubhouseFeatures::All && worldMap->IsEventAvailable(); });
 }
 
-void PTDRegistrationBonusManager::ShowCompleteProfilePopup(std::shared_ptr<ICompleteProfilePopupParameters> parameters) {
+void PTDRegistrationBonusManager::ShowCompleteProfilePopup(
+    std::shared_ptr<ICompleteProfilePopupParameters> parameters) {
   _windowManager->Open<CompleteProfilePopupController>(std::dynamic_pointer_cast<IWindowParameters>(parameters), true);
 }
 

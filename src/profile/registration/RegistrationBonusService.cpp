@@ -59,8 +59,8 @@ void RegistrationBonusService::Initialize() {
     SignalSender->Send(SetCommonUserInfoFailedSignal{.Errors = response.Errors});
   });
   SignalSubscriber->Subscribe<VerifyEmailResponse>(_listening, [this](const auto&) { RefreshUserInfo(); });
-  Core::PauseManager::OnPauseStatusChange().Subscribe(_listening,
-                                                    [this](Core::PauseStatus status) { OnPauseStatusChange(status); });
+  Core::PauseManager::OnPauseStatusChange().Subscribe(
+      _listening, [this](Core::PauseStatus status) { OnPauseStatusChange(status); });
   OnInitialize();
 }
 
@@ -164,7 +164,8 @@ void PtdRegistrationBonusService::OnLevelUp(int level) {
   if (!*Model->UserInfo() || !webGifts || (!*_userModel->Guest() && webGifts->empty())) return;
   const int previous = std::exchange(_previousLevel, level);
   const bool reachesFirst = previous < FirstInvitingLevel && level >= FirstInvitingLevel;
-  const bool reachesSecond = previous >= FirstInvitingLevel && previous < SecondInvitingLevel && level >= SecondInvitingLevel;
+  const bool reachesSecond =
+      previous >= FirstInvitingLevel && previous < SecondInvitingLevel && level >= SecondInvitingLevel;
   if (reachesFirst || reachesSecond) Raise();
 }
 

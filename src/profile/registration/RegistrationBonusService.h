@@ -21,7 +21,7 @@ class WebAuthInfo;
 namespace CV::Framework::Core {
 class IUserModel;
 enum class PauseStatus;
-}
+}  // namespace CV::Framework::Core
 namespace CV::Framework::Gifts {
 class IGiftServiceModel;
 }

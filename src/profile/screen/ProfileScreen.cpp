@@ -52,7 +52,7 @@ class PTDProfileScreenFactory final : public Engine::PtdFactory {
   }
   Task<Ref<AccountSettingsPopUp::PTDAccountSettingsPopUpView>> CreateAccountSettingsPopUp(Ref<Node> parent) {
     return InstantiateObject<AccountSettingsPopUp::PTDAccountSettingsPopUpView>(AccountSettingsPopUpPath,
-                                                                              std::move(parent));
+                                                                                std::move(parent));
   }
 };
 

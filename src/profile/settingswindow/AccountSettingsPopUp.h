@@ -57,6 +57,7 @@ class PTDAccountSettingsPopUpView final : public WindowView<PTDAccountSettingsPo
  private:
   void OnApplyModel(PTDAccountSettingsPopUpModel& model) override;
   void OnDestroyEvent() override;
+  Task<> ShowConnectionsOnceStarted(SsoConnectionInfo info);
   void ShowConnections(const SsoConnectionInfo& info);
   /// `activeProviders` collects the providers of the single-provider buttons that are shown.
   void PlaceUnlinkButton(bool shown, const char* labelKey, std::vector<SsoProvider> providers,

@@ -1,4 +1,3 @@
-#include "profile/registration/RegistrationBonusManager.h"
 #include "profile/settingswindow/SettingsPopUp.h"
 
 #include "accounts/facebook/FacebookProxy.h"
@@ -9,6 +8,7 @@
 #include "framework/profile/IProfileManager.h"
 #include "framework/settings/ISettingsServiceModel.h"
 #include "profile/player/AccountInfo.h"
+#include "profile/registration/RegistrationBonusManager.h"
 #include "profile/settings/SettingsService.h"
 #include "profile/settings/SettingsServiceModel.h"
 #include "profile/settingswindow/SettingsWindowSignals.h"

@@ -1,6 +1,6 @@
-#include "accounts/AccountsInstaller.h"
 #include "game/lobby/ui/LobbyInstaller.h"
 
+#include "accounts/AccountsInstaller.h"
 #include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "framework/assets/ComponentFactory.h"
