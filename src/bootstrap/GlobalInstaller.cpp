@@ -92,6 +92,9 @@
 #include "social/gifts/GiftProxy.h"
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
+#include "tutorial/stage/FtueManager.h"
+#include "tutorial/stages/RoundScriptViews.h"
+#include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -204,8 +207,9 @@ void BindFeatures(Container& container) {
   Scenes::Generic::InstallSharedUi(container);
   container.Bind<TopBarFeed>();
 
+  Services::Ftue::InstallFtueManager(container);
   Services::Ftue::InstallFtueService(container);
-  // TODO(tutorial): the tutorial's manager and the onboarding
+  // TODO(tutorial): the onboarding
 
   container.Bind<Scenes::Generic::GameEventManager>();
   container.Bind<Scenes::Generic::GameEventMapper>();
@@ -320,6 +324,8 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Scenes::FTUE::RegisterTutorialOpeningViews();
+  Scenes::FTUE::RegisterRoundScriptViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {
