@@ -248,9 +248,8 @@ void RegistrationSuccessfulPopupController::Claim() {
   Model->IsWaitingForMessage = true;
 }
 
-void RegistrationSuccessfulPopupController::OnClaimed(const Gifts::WebGiftsClaimedSignal& signal) {
-  // A copy: the signal is only lent to this handler, and closing may end the subscription that brought it.
-  const Gifts::WebGiftsClaimedSignal claimed = signal;
+// Closing is deferred, so the signal and what this handler took before it stay valid to its end.
+void RegistrationSuccessfulPopupController::OnClaimed(const Gifts::WebGiftsClaimedSignal& claimed) {
   IWindowManager* const manager = WindowManager.Get();
   const Ref<Plumtide::Scenes::Generic::TopBarComponentPresenter> topBar = _topBar;
   const std::optional<std::uint32_t> handle = std::exchange(_topBarOperationHandle, std::nullopt);
