@@ -256,7 +256,7 @@ class RegistrationSuccessfulPopupController final
   void OnApplyView(RegistrationSuccessfulPopupView& view) override;
   void OnCloseView(RegistrationSuccessfulPopupView&) override { _whileOpen.Renew(); }
   void Claim();
-  void OnClaimed(const Gifts::WebGiftsClaimedSignal& signal);
+  void OnClaimed(const Gifts::WebGiftsClaimedSignal& claimed);
 
   Inject<Gifts::IGiftServiceModel> _giftModel;
   Inject<Gifts::IGiftService> _giftService;
