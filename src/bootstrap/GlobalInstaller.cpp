@@ -63,6 +63,7 @@
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "profile/registration/RegistrationBonusInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/screen/ProfileScreen.h"
 #include "profile/settings/SettingsService.h"
@@ -169,7 +170,7 @@ void FrameworkBinding(Container& container) {
 
   Services::Missions::InstallMissions(container);
 
-  // TODO(profile): the registration bonus
+  CV::Framework::RegistrationBonus::InstallRegistrationBonus(container);
 
   container.Bind<CV::Framework::Users::SsoInfoService>();
   Accounts::InstallAccountServices(container);
