@@ -91,6 +91,7 @@
 #include "social/gifts/GiftProxy.h"
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
+#include "tutorial/stages/FtueStageViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -319,6 +320,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Scenes::FTUE::RegisterFtueStageViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

@@ -1,0 +1,13 @@
+#include "tutorial/stages/FtueStageViews.h"
+
+#include "platform/scene/ViewTypes.h"
+#include "tutorial/stages/NameSelection/NameSelectionLetter.h"
+
+namespace Plumtide::Scenes::FTUE {
+
+void RegisterFtueStageViews() {
+  ViewTypes::Register<NameSelection::UI::Letter::NameSelectionLetterView,
+                      NameSelection::UI::Dialog::NameSelectionDialog>();
+}
+
+}  // namespace Plumtide::Scenes::FTUE
