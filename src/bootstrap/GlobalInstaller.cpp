@@ -91,6 +91,7 @@
 #include "social/gifts/GiftProxy.h"
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
+#include "tutorial/stage/FtueManager.h"
 #include "tutorial/stages/FtueStageViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
@@ -204,8 +205,9 @@ void BindFeatures(Container& container) {
   Scenes::Generic::InstallSharedUi(container);
   container.Bind<TopBarFeed>();
 
+  Services::Ftue::InstallFtueManager(container);
   Services::Ftue::InstallFtueService(container);
-  // TODO(tutorial): the tutorial's manager and the onboarding
+  // TODO(tutorial): the onboarding
 
   container.Bind<Scenes::Generic::GameEventManager>();
   container.Bind<Scenes::Generic::GameEventMapper>();

@@ -22,6 +22,7 @@
 #include "services/support/SupportMessages.h"
 #include "shop/ShopMessages.h"
 #include "social/friends/FriendWebSignals.h"
+#include "tutorial/FtueSceneSignals.h"
 
 namespace Plumtide {
 namespace {
@@ -49,7 +50,7 @@ void RegisterFormatters(ILogFormatterResolver& resolver) {
   resolver.SetEmptyFormatterFor<Analytics::IAnalyticsSignal>();
   // A log report carries the log itself.
   resolver.SetFormatter<Support::SendConsoleNotify>(std::make_shared<NameOnlyLogFormatter>());
-  // TODO(tutorial): silence IFtueSignal
+  resolver.SetEmptyFormatterFor<Services::Ftue::IFtueSignal>();
 }
 
 class LoggerInitializer final : public Object, public IInitializable, public IDisposable {

@@ -6,37 +6,42 @@
 
 namespace Plumtide::Services::Ftue {
 
-struct LoadIntroCinematicSignal : Engine::SignalWithCallBack {
-  DESCRIBE_BASES(LoadIntroCinematicSignal, SignalWithCallBack)
+/// The tutorial's requests, whose contents the log leaves out.
+struct IFtueSignal : ISignal {
+  DESCRIBE_BASES(IFtueSignal, ISignal)
+};
+
+struct LoadIntroCinematicSignal : Engine::SignalWithCallBack, IFtueSignal {
+  DESCRIBE_BASES(LoadIntroCinematicSignal, SignalWithCallBack, IFtueSignal)
 };
 
 struct IntroCinematicLoadedSignal : Signal {
   DESCRIBE_BASES(IntroCinematicLoadedSignal, Signal)
 };
 
-struct LoadFTUEClubhouseSignal : Engine::SignalWithCallBack {
-  DESCRIBE_BASES(LoadFTUEClubhouseSignal, SignalWithCallBack)
+struct LoadFTUEClubhouseSignal : Engine::SignalWithCallBack, IFtueSignal {
+  DESCRIBE_BASES(LoadFTUEClubhouseSignal, SignalWithCallBack, IFtueSignal)
   Callback<void(Container&)> ExtraBindings;
 };
 
-struct LoadFTUEGameSceneSignal : Signal {
-  DESCRIBE_BASES(LoadFTUEGameSceneSignal, Signal)
+struct LoadFTUEGameSceneSignal : Signal, IFtueSignal {
+  DESCRIBE_BASES(LoadFTUEGameSceneSignal, Signal, IFtueSignal)
   Callback<void(Container&)> ExtraBindings;
 };
 
-struct LoadFTUELobbySceneSignal : Signal {
-  DESCRIBE_BASES(LoadFTUELobbySceneSignal, Signal)
+struct LoadFTUELobbySceneSignal : Signal, IFtueSignal {
+  DESCRIBE_BASES(LoadFTUELobbySceneSignal, Signal, IFtueSignal)
   Callback<void(Container&)> ExtraBindings;
 };
 
-struct LoadFTUEResultSceneSignal : Signal {
-  DESCRIBE_BASES(LoadFTUEResultSceneSignal, Signal)
+struct LoadFTUEResultSceneSignal : Signal, IFtueSignal {
+  DESCRIBE_BASES(LoadFTUEResultSceneSignal, Signal, IFtueSignal)
   Callback<void(Container&)> ExtraBindings;
 };
 
 /// Asks for the real clubhouse.
-struct FinishFtueSignal : Signal {
-  DESCRIBE_BASES(FinishFtueSignal, Signal)
+struct FinishFtueSignal : Signal, IFtueSignal {
+  DESCRIBE_BASES(FinishFtueSignal, Signal, IFtueSignal)
 };
 
 }  // namespace Plumtide::Services::Ftue

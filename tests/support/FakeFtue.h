@@ -15,7 +15,8 @@ class FakeFtue final : public Plumtide::IFtueService {
   DESCRIBE_BASES(FakeFtue, IFtueService)
 
   Platform::Task<bool> NotifyCurrentFtueStageCompleted() override { return Platform::FromResult(false); }
-  void ClaimFtueReward(std::string, Platform::Callback<void(RewardStatus)> callback) override {
+  void ClaimFtueReward(std::string rewardName, Platform::Callback<void(RewardStatus)> callback) override {
+    Claims.push_back(std::move(rewardName));
     callback(RewardStatus::Success);
   }
   FtueStage GetCurrentStage() override { return Stage; }
@@ -25,6 +26,8 @@ class FakeFtue final : public Plumtide::IFtueService {
   bool IsFirstRun() const override { return false; }
 
   FtueStage Stage = FtueStage::Completed;
+  /// The names of the rewards claimed, in order.
+  std::vector<std::string> Claims;
 
  private:
   bool IsStepReported(const std::string&) const override { return true; }

@@ -1,0 +1,175 @@
+#pragma once
+
+// The base of every scripted sequence: the tutorial's stages, the results of its rounds, and the onboardings.
+//
+// A script pairs a view, placed in the scene, with a model, and plays one sequence: `PlaySequence`, a routine that its
+// view steps once a frame. It is made of the steps below: a dialog that is waited out, a signal, a hand that points
+// until the player has done something, a control that is kept off, a glow.
+//
+//   Routine PlaySequence() override {
+//     co_await TriggerDialog("Tutorial_Hello");
+//     co_await PointAtButtonAndWaitForClick(2s, View->PlayButton(), View->PlayButton()->Clicked, WindowLayer::Screen,
+//     300); co_await WaitForSignal<RoundStartedSignal>();
+//   }
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/views/PanelPresenter.h"
+#include "framework/core/signals/SignalBus.h"
+#include "framework/core/windows/WindowLayer.h"
+#include "platform/tasks/Routine.h"
+#include "platform/widgets/Widget.h"
+
+namespace CV::Framework::Core {
+class IWindowController;
+class IWindowManager;
+}  // namespace CV::Framework::Core
+
+namespace Plumtide::Scenes::Generic {
+class IGenericUiFactory;
+class INpcDialogService;
+}  // namespace Plumtide::Scenes::Generic
+
+namespace Plumtide::Scenes::FTUE {
+
+class HandPointerComponent;
+class HighlightGlowComponent;
+class IFtueFactory;
+
+using CV::Framework::Core::WindowLayer;
+
+/// The base of the models of scripts.
+class TutorialControllerModel : public Engine::PanelModel {};
+
+/// The base of the views of scripts. The script's routines run here, and end when the view is destroyed.
+template <class TModel>
+class TutorialControllerView : public Engine::PanelView<TModel> {
+ public:
+  RoutineHandle RunRoutine(Routine routine) { return this->StartRoutine(std::move(routine)); }
+  void StopRoutines() { this->StopAllRoutines(); }
+};
+
+/// The steps of which scripts are made, apart from their view and model. Its routines and tasks belong to the script.
+class TutorialSteps {
+ public:
+  /// A hand that turns towards its target.
+  static constexpr float FreeRotation = -1;
+
+  TutorialSteps(const TutorialSteps&) = delete;
+  TutorialSteps& operator=(const TutorialSteps&) = delete;
+
+  /// The windows that a dialog waits out: the settings, the round's menu, and a dialog that hides the top bar.
+  static bool IsAwaitedWindowForDialog(const CV::Framework::Core::IWindowController& window);
+
+  /// Shows the NPC story once no awaited window is the active one, and lasts until it has closed, and then for the
+  /// extra delay.
+  Routine TriggerDialog(std::string key, Seconds extraDelay = {});
+
+  /// Ends with the first such signal that is sent after the routine has begun.
+  template <BusSignal TSignal>
+  Routine WaitForSignal() {
+    return WaitForSignalFrom<TSignal>(ScriptLifetime(), *SignalSubscriber);
+  }
+
+  /// Points a hand, under `HandParent`, at a position that it follows in every frame. Replaces the current hand
+  /// without deleting it: a script deletes its hand before it points again.
+  void CreateHandPointerToTarget(Callback<Vector2()> getTargetPosition, WindowLayer layer, int order,
+                                 float overrideRotation = FreeRotation);
+  /// Also the hand that is still being made.
+  void DeleteHandPointer();
+  Ref<HandPointerComponent> CurrentHandPointer() const { return _handPointer; }
+
+  /// Waits for the predicate; if it is not true after the delay, a hand points at the position until it is.
+  Routine PointAtPositionAndWaitUntil(Seconds delay, Callback<Vector2()> getTargetPosition, Callback<bool()> predicate,
+                                      WindowLayer layer, int order);
+  /// Waits for a click; if none has come after the delay, a hand points at the target until one comes. The clicks are
+  /// counted from the call on.
+  Routine PointAtButtonAndWaitForClick(Seconds delay, Ref<Node> target, const Event<>& clicks, WindowLayer layer,
+                                       int order, float overrideRotation = FreeRotation);
+
+  /// Switches the object off again whenever it is switched on, until it is destroyed.
+  Routine KeepSceneObjectInactive(Ref<Node> object);
+  /// Makes the control not interactable again whenever it becomes so, until it is destroyed.
+  Routine KeepButtonNotInteractable(Ref<Control> button);
+
+  /// A rectangular glow around the parent. Fails if it cannot be made.
+  Task<Ref<HighlightGlowComponent>> HighlightTransform(Ref<Node> parent);
+
+ protected:
+  explicit TutorialSteps(const Object* script) : _script(script) {}
+  ~TutorialSteps() = default;
+
+  /// Where hands are made. None, unless the script points.
+  virtual Ref<Node> HandParent() const { return {}; }
+
+  Inject<Generic::INpcDialogService> DialogService;
+  Inject<IFtueFactory> FtueFactory;
+  Inject<Generic::IGenericUiFactory> GenericUiFactory;
+  Inject<ISignalSubscriber> SignalSubscriber;
+  Inject<CV::Framework::Core::IWindowManager> WindowManager;
+
+  /// The NPC dialog window that was opened last.
+  Ref<CV::Framework::Core::IWindowController> CurrentDialog;
+
+ private:
+  Lifetime ScriptLifetime() const { return _script; }
+
+  static Routine RunDialog(Lifetime script, TutorialSteps* steps, std::string key, Seconds extraDelay);
+  static Task<> MakeHandPointerFor(Lifetime script, TutorialSteps* steps, Callback<Vector2()> getTargetPosition,
+                                   WindowLayer layer, int order, float overrideRotation);
+  static Routine PointAtPosition(Lifetime script, TutorialSteps* steps, Seconds delay,
+                                 Callback<Vector2()> getTargetPosition, Callback<bool()> predicate, WindowLayer layer,
+                                 int order);
+  static Routine PointAtButton(Lifetime script, TutorialSteps* steps, Seconds delay, Ref<Node> target,
+                               std::shared_ptr<Scope> listening, std::shared_ptr<bool> clicked, WindowLayer layer,
+                               int order, float overrideRotation);
+  static Routine KeepInactive(Lifetime script, Ref<Node> object);
+  static Routine KeepNotInteractable(Lifetime script, Ref<Control> button);
+
+  template <class TSignal>
+  static Routine WaitForSignalFrom(Lifetime script, ISignalSubscriber& subscriber) {
+    // Subscribed for as long as the routine runs, so that a wait that is given up never hears of its signal.
+    Scope listening(script);
+    bool received = false;
+    subscriber.Subscribe<TSignal>(Lifetime(listening), [&] {
+      received = true;
+      listening.End();
+    });
+    co_await WaitUntil([&] { return received; });
+  }
+
+  const Object* _script;
+  Ref<HandPointerComponent> _handPointer;
+  bool _isHandPointerWanted = false;
+};
+
+/// A script that the tutorial or an onboarding plays. Its owner makes it with its view and model, injects it from the
+/// scene's container, and calls `StartSequence` once; disposing it destroys the view, and with it every routine.
+template <class TView, class TModel>
+class TutorialControllerPresenter : public Engine::PanelPresenter<TView, TModel>, public TutorialSteps {
+ public:
+  using ViewType = TView;
+  using ModelType = TModel;
+
+  TutorialControllerPresenter(Ref<TView> view, std::shared_ptr<TModel> model)
+      : Engine::PanelPresenter<TView, TModel>(std::move(view), std::move(model)), TutorialSteps(this) {}
+
+  virtual void StartSequence() { StartRoutine(PlaySequence()); }
+
+ protected:
+  /// The script itself.
+  virtual Routine PlaySequence() = 0;
+
+  /// Runs a routine of the script beside its sequence, on its view. Nothing runs once the view is gone.
+  RoutineHandle StartRoutine(Routine routine) {
+    if (!this->View) return {};
+    return this->View->RunRoutine(std::move(routine));
+  }
+  void StopAllRoutines() {
+    if (this->View) this->View->StopRoutines();
+  }
+};
+
+}  // namespace Plumtide::Scenes::FTUE

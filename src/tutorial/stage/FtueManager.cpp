@@ -1,0 +1,169 @@
+#include "tutorial/stage/FtueManager.h"
+
+#include "engine/core/DynamicInjection.h"
+#include "engine/scenes/IPTDSceneLoader.h"
+#include "engine/scenes/SceneNameConfig.h"
+#include "framework/core/logging/PTDLogType.h"
+#include "framework/core/windows/Blocker.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
+#include "platform/core/OrderedMap.h"
+#include "protocol/client/IPlumtideNetClient.h"
+#include "tutorial/FtueSceneSignals.h"
+#include "tutorial/stage/FtueFactory.h"
+
+namespace Plumtide::Services::Ftue {
+
+using enum FtueStage;
+using CV::Framework::Core::IWindowManagerFactory;
+using CV::Framework::Core::WindowLayer;
+
+void FtueManager::FillStageTable() {
+  _stageToActionMap = {
+      // TODO(tutorial): the intro cinematic, which its scene's bootstrap starts: LoadIntroCinematic()
+      {IntroScene, ClaimWithoutScript()},
+      // TODO(tutorial): the establishing scene's script
+      {EstablishingScene, ClaimWithoutScript()},
+      // TODO(tutorial): the first scripted round, in the game scene with its services
+      {FirstCoreGame, ClaimWithoutScript()},
+      // TODO(tutorial): the section unlocking's script
+      {SectionUnlocking, ClaimWithoutScript()},
+      // TODO(tutorial): the card selection, in the lobby with the second round's services
+      {CardSelection, ClaimWithoutScript()},
+      // TODO(tutorial): the second scripted round, in the game scene with its services
+      {SecondGame, ClaimWithoutScript()},
+      // TODO(tutorial): the catalog's script, which remembers the clubhouse: InClubhouse(..., true)
+      {Catalog, ClaimWithoutScript()},
+      // TODO(tutorial): the missions' script, which remembers the clubhouse: InActiveClubhouse(..., true)
+      {Missions, ClaimWithoutScript()},
+      // TODO(tutorial): the name selection's script: InActiveClubhouse(...)
+      {NameSelection, ClaimWithoutScript()},
+      {Completed, FinishFtue()},
+  };
+  // TODO(tutorial): the two rounds' carriers of their services to the results, and the results' script
+}
+
+void FtueManager::StartFtueOnCurrentState() {
+  Clear();
+  ShowBlocker(false);
+  const FtueStage stage = _ftueService->GetCurrentStage();
+  CVLog::Log(PTDLogType::FTUE, "Current state {0}", EnumName(stage));
+  const Action* start = Find(_stageToActionMap, stage);
+  if (start == nullptr) {
+    // Nothing follows such a stage, so its claim could never advance it either.
+    CVLog::LogError(PTDLogType::FTUE, "The tutorial has no stage {0}", static_cast<int>(stage));
+    return;
+  }
+  _awaitedReport = stage;
+  (*start)();
+}
+
+void FtueManager::NotifyCurrentStageCompleted() {
+  // A script may report twice, as a double tap can end the intro twice; a second claim would skip the next stage.
+  if (_awaitedReport != _ftueService->GetCurrentStage()) {
+    CVLog::LogWarning(PTDLogType::FTUE, "The stage has been reported done already");
+    return;
+  }
+  _awaitedReport.reset();
+  ClaimAndGoOn();
+}
+
+Task<> FtueManager::ClaimAndGoOn() {
+  ShowBlocker(true);
+  if (co_await _ftueService->NotifyCurrentFtueStageCompleted()) co_return StartFtueOnCurrentState();
+  // The connection is dropped, with the blocker up: after the reconnection the stage is played again.
+  _signalSender->SendEmpty<PlatformClient::StopFastReconnectSignal>();
+}
+
+void FtueManager::LoadResultScreen(FtueStage ftueStage) {
+  Container* roundScene = Engine::DynamicInjection::GetSceneContainer();
+  const RoundCarrier* carrier = Find(_roundToResultsMap, ftueStage);
+  if (roundScene == nullptr || carrier == nullptr || !_resultScreenScript) {
+    // TODO(tutorial): the results of the scripted rounds; until they are there, the round's stage is done at its end
+    NotifyCurrentStageCompleted();
+    return;
+  }
+  auto signal = _signalSender->GetSignal<LoadFTUEResultSceneSignal>();
+  signal->ExtraBindings = Both((*carrier)(*roundScene), _resultScreenScript(ftueStage));
+  _signalSender->Send(std::move(signal));
+}
+
+void FtueManager::Clear() {
+  if (const auto running = std::exchange(_currentPresenter, nullptr)) running->Dispose();
+}
+
+Action FtueManager::LoadIntroCinematic() {
+  return {this, [this] { _signalSender->SendEmpty<LoadIntroCinematicSignal>(); }};
+}
+
+Action FtueManager::InClubhouse(Installer script, bool remembersContainer) {
+  return {this, [this, script, remembersContainer] {
+            auto signal = _signalSender->GetSignal<LoadFTUEClubhouseSignal>();
+            signal->ExtraBindings = remembersContainer ? Both(RememberContainer(), script) : script;
+            _signalSender->Send(std::move(signal));
+          }};
+}
+
+Action FtueManager::InActiveClubhouse(Installer script, bool remembersContainer) {
+  const Action load = InClubhouse(script, remembersContainer);
+  return {this, [this, script, load] {
+            if (!IsClubhouseActive()) return load();
+            Container* clubhouse = _diContainer ? _diContainer.Get() : Engine::DynamicInjection::GetSceneContainer();
+            script(*clubhouse);
+          }};
+}
+
+Action FtueManager::InGameScene(Installer services, Installer script) {
+  return {this, [this, services, script] {
+            auto signal = _signalSender->GetSignal<LoadFTUEGameSceneSignal>();
+            signal->ExtraBindings = Both(services, script);
+            _signalSender->Send(std::move(signal));
+          }};
+}
+
+Action FtueManager::InLobby(Installer services, Installer script) {
+  return {this, [this, services, script] {
+            auto signal = _signalSender->GetSignal<LoadFTUELobbySceneSignal>();
+            signal->ExtraBindings = Both(services, script);
+            _signalSender->Send(std::move(signal));
+          }};
+}
+
+Action FtueManager::FinishFtue() {
+  return {this, [this] { _signalSender->SendEmpty<FinishFtueSignal>(); }};
+}
+
+Action FtueManager::ClaimWithoutScript() {
+  return {this, [this] {
+            CVLog::LogWarning(PTDLogType::FTUE, "The stage {0} has no script yet: it is claimed as it is",
+                              EnumName(_ftueService->GetCurrentStage()));
+            NotifyCurrentStageCompleted();
+          }};
+}
+
+FtueManager::Installer FtueManager::RememberContainer() {
+  return {this, [this](Container& container) { _diContainer = &container; }};
+}
+
+FtueManager::Installer FtueManager::Both(Installer first, Installer second) {
+  return {Lifetime::Forever(), [first, second](Container& container) {
+            first(container);
+            second(container);
+          }};
+}
+
+void FtueManager::ShowBlocker(bool shown) {
+  const auto factory = Engine::DynamicInjection::TryResolve<IWindowManagerFactory>();
+  if (!factory) return;
+  if (const auto blocker = factory->GetBackgroundBlocker()) blocker->SetActive(shown, WindowLayer::Dialog);
+}
+
+bool FtueManager::IsClubhouseActive() const {
+  return _sceneLoader->CurrentSceneName() == _sceneNames->ClubhouseSceneName();
+}
+
+void InstallFtueManager(Container& container) {
+  container.Bind<FtueManager>();
+  container.Bind<Scenes::FTUE::FtueFactory>().NonLazy();
+}
+
+}  // namespace Plumtide::Services::Ftue
