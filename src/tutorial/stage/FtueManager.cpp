@@ -10,12 +10,21 @@
 #include "protocol/client/IPlumtideNetClient.h"
 #include "tutorial/FtueSceneSignals.h"
 #include "tutorial/stage/FtueFactory.h"
+#include "tutorial/stages/CardSelection/CardSelectionFtue.h"
+#include "tutorial/stages/Catalog/CatalogFtue.h"
+#include "tutorial/stages/Missions/MissionsFtue.h"
+#include "tutorial/stages/NameSelection/NameSelectionFtue.h"
 
 namespace Plumtide::Services::Ftue {
 
 using enum FtueStage;
 using CV::Framework::Core::IWindowManagerFactory;
 using CV::Framework::Core::WindowLayer;
+using Scenes::FTUE::CardSelection::InstallCardSelectionLobby;
+using Scenes::FTUE::CardSelection::UI::CardSelectionFtuePresenter;
+using Scenes::FTUE::Catalog::UI::CatalogFtuePresenter;
+using Scenes::FTUE::Missions::UI::MissionsFtuePresenter;
+using Scenes::FTUE::NameSelection::UI::NameSelectionFtuePresenter;
 
 void FtueManager::FillStageTable() {
   _stageToActionMap = {
@@ -27,16 +36,12 @@ void FtueManager::FillStageTable() {
       {FirstCoreGame, ClaimWithoutScript()},
       // TODO(tutorial): the section unlocking's script
       {SectionUnlocking, ClaimWithoutScript()},
-      // TODO(tutorial): the card selection, in the lobby with the second round's services
-      {CardSelection, ClaimWithoutScript()},
+      {CardSelection, InLobby({this, &InstallCardSelectionLobby}, StageScript<CardSelectionFtuePresenter>())},
       // TODO(tutorial): the second scripted round, in the game scene with its services
       {SecondGame, ClaimWithoutScript()},
-      // TODO(tutorial): the catalog's script, which remembers the clubhouse: InClubhouse(..., true)
-      {Catalog, ClaimWithoutScript()},
-      // TODO(tutorial): the missions' script, which remembers the clubhouse: InActiveClubhouse(..., true)
-      {Missions, ClaimWithoutScript()},
-      // TODO(tutorial): the name selection's script: InActiveClubhouse(...)
-      {NameSelection, ClaimWithoutScript()},
+      {Catalog, InClubhouse(StageScript<CatalogFtuePresenter>(), true)},
+      {Missions, InActiveClubhouse(StageScript<MissionsFtuePresenter>(), true)},
+      {NameSelection, InActiveClubhouse(StageScript<NameSelectionFtuePresenter>())},
       {Completed, FinishFtue()},
   };
   // TODO(tutorial): the two rounds' carriers of their services to the results, and the results' script

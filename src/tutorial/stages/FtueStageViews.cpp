@@ -1,6 +1,8 @@
 #include "tutorial/stages/FtueStageViews.h"
 
 #include "platform/scene/ViewTypes.h"
+#include "tutorial/stages/CardSelection/CardSelectionFtue.h"
+#include "tutorial/stages/Catalog/CatalogFtue.h"
 #include "tutorial/stages/Missions/MissionsFtue.h"
 #include "tutorial/stages/NameSelection/NameSelectionFtue.h"
 #include "tutorial/stages/NameSelection/NameSelectionLetter.h"

@@ -52,7 +52,8 @@ bool MissionsFtuePresenter::IsFtueStagePlayable() const {
 }
 
 void MissionsFtuePresenter::StageNotPlayable() {
-  CVLog::LogWarning(PTDLogType::FTUE, "Mission ftue stage not playable because of incorrect missions, instantly completing it...");
+  CVLog::LogWarning(PTDLogType::FTUE,
+                    "Mission ftue stage not playable because of incorrect missions, instantly completing it...");
   _ftueManager->NotifyCurrentStageCompleted();
 }
 
@@ -116,10 +117,9 @@ Routine MissionsFtuePresenter::PlaySequence() {
   co_await WaitUntil([this] { return static_cast<bool>(_missionsMapper->MissionsPopUpView); });
   _missionsMapper->MissionsPopUpView->SetNotClosable();
   const MissionGroups& groups = _missionsServiceModel->MissionGroupDataList();
-  const auto missionCount = std::accumulate(groups.begin(), groups.end(), std::size_t{0},
-                                            [](std::size_t sum, const MissionGroupPtr& group) {
-                                              return sum + group->MissionDataList().size();
-                                            });
+  const auto missionCount = std::accumulate(
+      groups.begin(), groups.end(), std::size_t{0},
+      [](std::size_t sum, const MissionGroupPtr& group) { return sum + group->MissionDataList().size(); });
   co_await WaitUntil([&] {
     const auto popUp = _clubhouseHudPresenter->MissionsPopUpController();
     return popUp && popUp->MissionItems().size() == missionCount;

@@ -31,7 +31,8 @@ class MissionsFtueModel final : public FtueControllerModel {};
 class MissionsFtueView final : public FtueControllerView<MissionsFtueModel> {};
 
 /// Teaches the daily missions: the HUD's missions button fades in, and the player collects a mission that is already
-/// complete. Without such a mission there is nothing to teach, and the stage ends at once, or as soon as that turns out.
+/// complete. Without such a mission there is nothing to teach, and the stage ends at once, or as soon as that turns
+/// out.
 class MissionsFtuePresenter final : public FtueControllerPresenter<MissionsFtueView, MissionsFtueModel> {
  public:
   using FtueControllerPresenter::FtueControllerPresenter;
