@@ -1,5 +1,7 @@
 #include "server/accounts/Newcomers.h"
 
+#include <array>
+
 #include "server/clubhouse/Clubhouse.h"
 #include "server/core/Settings.h"
 #include "server/economy/Mailbox.h"
@@ -16,6 +18,23 @@ enum TutorialStatus { AlreadyClaimed = 1, Absent = 2 };
 const std::set<std::string> TutorialSteps{"IntroScene",    "EstablishingScene", "FirstCoreGame", "SectionUnlocking",
                                           "CardSelection", "SecondGame",        "Catalog",       "Missions",
                                           "NameSelection", "TownTrade"};
+
+/// The stages in the order of play, with the number by which the game stores each; the missions came late and kept
+/// theirs.
+constexpr std::array<std::pair<std::string_view, int>, 10> Stages{{{"IntroScene", 0},
+                                                                   {"EstablishingScene", 1},
+                                                                   {"FirstCoreGame", 2},
+                                                                   {"SectionUnlocking", 3},
+                                                                   {"CardSelection", 4},
+                                                                   {"SecondGame", 5},
+                                                                   {"Catalog", 6},
+                                                                   {"Missions", 9},
+                                                                   {"NameSelection", 7},
+                                                                   {"Completed", 8}}};
+
+constexpr int BingoHall = 9;
+constexpr int TableSpot = 91;
+constexpr std::string_view TableSet = "BingoHall/c_bingo_tableset_01";
 
 }  // namespace
 
@@ -35,7 +54,11 @@ Account& Newcomers::Create(std::string name) {
   player.Name = std::move(name);
   player.EnergyCountedAt = Now();
   _wallet->Give(player, _world->Start.Balances);
-  if (_settings->SkipTutorial) SkipTutorial(player);
+  if (_settings->SkipTutorial) {
+    SkipTutorial(player);
+  } else if (!_settings->TutorialStage.empty()) {
+    PlaceInTutorial(player, _settings->TutorialStage);
+  }
   return player;
 }
 
@@ -77,17 +100,48 @@ void Newcomers::Settle(const std::string& resident) {
   }
 }
 
+// The game claims each round's step twice, at the round's end and when its results are done; the first one pays.
 void Newcomers::ClaimTutorialStep(Account& player, const CClaimTutorialReward& claim, SClaimTutorialReward& reply) {
   reply.tutorialStep = claim.tutorialStep;
   const std::string& step = OrEmpty(claim.tutorialStep);
   RefuseUnless(TutorialSteps.contains(step), Absent);
-  RefuseUnless(player.ClaimedTutorialSteps.insert(step).second, AlreadyClaimed);
+  RefuseUnless(PayTutorialStep(player, step), AlreadyClaimed);
+}
 
+bool Newcomers::PayTutorialStep(Account& player, const std::string& step) {
+  if (!player.ClaimedTutorialSteps.insert(step).second) return false;
   if (const Bundle* reward = _products->Tagged(step)) {
+    // A price that the player cannot pay leaves the step unclaimed, as the refusal drops all of the request.
     RefuseUnless(_wallet->Take(player, reward->Price), Absent);
     _wallet->Give(player, *reward);
   }
   if (const Bundle* vault = _products->Tagged(step + "Vault")) _mailbox->Deliver(player, vault->Id);
+  return true;
+}
+
+void Newcomers::PlaceInTutorial(Account& player, std::string_view stage) {
+  const auto placed = std::ranges::find(Stages, stage, &std::pair<std::string_view, int>::first);
+  if (placed == Stages.end()) throw std::invalid_argument(fmt::format("the tutorial has no stage {}", stage));
+  for (auto played = Stages.begin(); played != placed; ++played) {
+    if (player.ClaimedTutorialSteps.contains(std::string(played->first))) continue;
+    PlayOffScreen(player, played->first);
+    PayTutorialStep(player, std::string(played->first));
+  }
+  player.UserConfigs["FtueSaveData"] = fmt::format(R"({{"FtueStage":{},"NotifiedFtueEvents":[]}})", placed->second);
+}
+
+void Newcomers::PlayOffScreen(Account& player, std::string_view stage) {
+  if (stage == "SectionUnlocking") {
+    const SectionInfo& hall = *_world->FindSection(BingoHall);
+    if (!_wallet->Take(player, hall.Price)) throw std::logic_error("the player cannot pay for the bingo hall");
+    _clubhouse->Grant(player, hall.Type);
+  } else if (stage == "Catalog") {
+    const ItemInfo& table = _world->Item(TableSet);
+    const Bundle& bundle = *_products->FindBundle(Products::CatalogBundle(table.Id));
+    if (!_wallet->Take(player, bundle.Price)) throw std::logic_error("the player cannot pay for the table set");
+    player.BoughtOnce.insert(bundle.Id);
+    player.Sections.at(BingoHall).Placed[TableSpot] = _wallet->GiveItem(player, table.Id);
+  }
 }
 
 }  // namespace Plumtide::Server

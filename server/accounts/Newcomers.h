@@ -17,9 +17,17 @@ class Newcomers final : public Module {
 
   /// A guest with the starting balances. Without a name it gets one from its id.
   Account& Create(std::string name = "");
+  /// Pays what the tutorial's step gives, and sends its vault, unless the step was paid before. Refuses, with
+  /// status 2, a step whose price the player cannot pay.
+  bool PayTutorialStep(Account& player, const std::string& step);
+  /// Puts the player where one stands who has played the tutorial up to `stage`: that stage stored as the one to play,
+  /// every stage before it paid, and what the player did in them on the wire done too (the bingo hall built after
+  /// "SectionUnlocking", the table set bought, unpacked and placed after "Catalog"). "Completed" is after all of them.
+  void PlaceInTutorial(Account& player, std::string_view stage);
 
  private:
   void SkipTutorial(Account& player);
+  void PlayOffScreen(Account& player, std::string_view stage);
   void Settle(const std::string& resident);
   void ClaimTutorialStep(Account& player, const Nio::CClaimTutorialReward& claim, Nio::SClaimTutorialReward& reply);
 

@@ -19,6 +19,9 @@ struct Settings {
   std::optional<Tls::Identity> Identity;
   /// New accounts start as having finished the tutorial.
   bool SkipTutorial = false;
+  /// Without SkipTutorial, new accounts start at this stage of the tutorial ("Catalog", "Completed"), as if they had
+  /// played the ones before; empty starts them at its beginning. For tests, which would otherwise play up to there.
+  std::string TutorialStage;
   /// The bots call no bingo in a round until a player has called one, so that first place can be won at will.
   bool PlayersWinFirst = false;
   /// The oldest version of the game that the platform config lets in; empty lets every one in.

@@ -83,7 +83,10 @@ void CheckTown(const World& world) {
 void CheckMissions(const World& world) {
   const MissionsInfo& missions = world.Missions;
   Require(missions.PerDay > 0 && missions.RewardSeconds > 0, "missions need a number a day and a time to collect");
-  Require(std::ssize(missions.Templates) > missions.PerDay, "a re-roll needs more missions than a day holds");
+  const auto tutorial = std::ranges::count(missions.Templates, true, &MissionTemplateInfo::Tutorial);
+  Require(std::ssize(missions.Templates) - tutorial > missions.PerDay,
+          "a re-roll needs more missions than a day holds");
+  Require(tutorial <= missions.PerDay, "the tutorial's missions do not fit into a day");
   RequireUnique(missions.Templates, &MissionTemplateInfo::Id);
   for (const Amounts& price : missions.GiveUpPrices) world.Check(price);
   world.Check(missions.GiveUpDefaultPrice);

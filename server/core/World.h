@@ -215,7 +215,10 @@ struct MissionTemplateInfo {
   Amounts Reward;
   /// Friendship with the giver, in whole points.
   int Friendship = 0;
-  DESCRIBE(MissionTemplateInfo, (), (Id, Kind, Statistic, Currency, Item, Giver, Icon, Target, Reward, Friendship))
+  /// Never drawn: a player who has yet to be shown the missions finds it first on the day's list.
+  bool Tutorial = false;
+  DESCRIBE(MissionTemplateInfo, (),
+           (Id, Kind, Statistic, Currency, Item, Giver, Icon, Target, Reward, Friendship, Tutorial))
 };
 
 struct MissionsInfo {

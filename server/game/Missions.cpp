@@ -95,7 +95,13 @@ void Missions::Tick(const Account& player) {
 void Missions::BeginDay(Account& player) {
   if (player.Missions.Day == Today()) return;
   player.Missions = {.Day = Today()};
-  for (int i = 0; i < _world->Missions.PerDay; ++i) player.Missions.Active.push_back(Draw(player));
+  // The tutorial teaches the collecting of a reward, which its own purchase earns.
+  if (!player.ClaimedTutorialSteps.contains(std::string(TutorialStage))) {
+    for (const MissionTemplateInfo& mission : _world->Missions.Templates) {
+      if (mission.Tutorial) player.Missions.Active.push_back({.LogId = player.NextId(), .Template = mission.Id});
+    }
+  }
+  while (std::ssize(player.Missions.Active) < _world->Missions.PerDay) player.Missions.Active.push_back(Draw(player));
 }
 
 // Each player's day has its own order of the templates; it goes round again once it is used up.
@@ -107,7 +113,7 @@ MissionRecord Missions::Draw(Account& player) {
   std::ranges::shuffle(order, shuffle);
   for (std::size_t tries = 0; tries < order.size(); ++tries) {
     const MissionTemplateInfo& candidate = templates[order[player.Missions.Drawn++ % order.size()]];
-    if (std::ranges::count(player.Missions.Active, candidate.Id, &MissionRecord::Template) == 0)
+    if (!candidate.Tutorial && std::ranges::count(player.Missions.Active, candidate.Id, &MissionRecord::Template) == 0)
       return {.LogId = player.NextId(), .Template = candidate.Id};
   }
   throw std::logic_error("the day holds every mission already");

@@ -21,6 +21,8 @@ class Missions final : public Module, public ISignInPush {
   DESCRIBE_BASES(Missions, ISignInPush)
 
   static constexpr std::int64_t GroupId = 1;
+  /// The tutorial's step that shows the missions.
+  static constexpr std::string_view TutorialStage = "Missions";
 
   void Initialize() override;
   void PushState(Account& player) override;
