@@ -10,6 +10,8 @@
 namespace Plumtide::Scenes::FTUE {
 
 void RegisterFtueStageViews() {
+  ViewTypes::Register<CardSelection::UI::CardSelectionFtueView, Catalog::UI::CatalogFtueView,
+                      Missions::UI::MissionsFtueView, NameSelection::UI::NameSelectionFtueView>();
   ViewTypes::Register<NameSelection::UI::Letter::NameSelectionLetterView,
                       NameSelection::UI::Dialog::NameSelectionDialog>();
 }
