@@ -3,6 +3,7 @@
 // selection with the welcome letter.
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "framework/core/windows/IWindowManager.h"
 #include "platform/widgets/InputField.h"
 #include "server/core/Settings.h"
 #include "server/economy/Wallet.h"
@@ -25,14 +26,18 @@ class TutorialStage : public Journey {
 
   /// Taps through Devade's story until it has closed.
   void ListenToTheStory(const std::string& screenshot = "") {
+    // Only this story's window: the next stage's story may follow at once.
     player.WaitFor("story", 40s);
+    const Ref<CV::Framework::Core::IWindowController> story =
+        Get<CV::Framework::Core::IWindowManager>().GetActiveWindow();
+    const auto isOpen = [&] { return story && story->State() != CV::Framework::Core::WindowState::Close; };
     StepFor(600ms);
     if (!screenshot.empty()) player.Screenshot(screenshot);
-    for (int tap = 0; tap < 20 && player.Sees("story"); ++tap) {
+    for (int tap = 0; tap < 20 && isOpen(); ++tap) {
       player.Tap("story/continue");
       StepFor(700ms);
     }
-    player.WaitUntilGone("story");
+    EXPECT_FALSE(isOpen());
   }
 
   void ExpectClaimed(const std::string& stage) {
@@ -70,6 +75,30 @@ TEST_F(TutorialStage, TheNameSelectionSignsTheWelcomeLetterWithTheChosenName) {
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitFor("clubhouseHud/play", 40s);
   EXPECT_FALSE(Get<Services::Ftue::IFtueService>().HasUnfinishedFtue());
+}
+
+TEST_F(TutorialStage, TheMissionsStageHasTheTableSetsMissionCollected) {
+  StartAt("Missions");
+  ListenToTheStory("tutorial-missions-story");
+  const std::int64_t coins = Held("Coins");
+  // The missions button fades in, alone on the bottom bar.
+  player.Tap("clubhouseHud/missions", 10s);
+  EXPECT_FALSE(player.Sees("clubhouseHud/catalog"));
+  player.WaitFor("missionsPopUp");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("missionsPopUp/close"));
+  // After a moment the hand shows the collect button of the finished mission.
+  StepFor(2500ms);
+  player.Screenshot("tutorial-missions-collect");
+  // The table set's mission comes first on the day's list.
+  player.Tap(fmt::format("missionsPopUp/mission_{}/collect", Account().Missions.Active.at(0).LogId));
+  ListenToTheStory("tutorial-missions-done");
+  player.WaitUntilGone("missionsPopUp", 10s);
+  ExpectClaimed("Missions");
+  EXPECT_TRUE(StepUntil([&] { return Held("Coins") == coins + 250; }, 10s));
+  // The name selection follows in the same clubhouse.
+  player.WaitFor("story", 20s);
+  EXPECT_EQ(Stage(), Services::Ftue::FtueStage::NameSelection);
 }
 
 }  // namespace

@@ -70,7 +70,12 @@ std::string CatalogFtuePresenter::AnalyticsCategory() const {
 }
 
 void CatalogFtuePresenter::OnConnected(bool isConnected) {
-  if (isConnected) return StartSequence();
+  if (isConnected) {
+    // The sign-in can complete after the script has started: a second sequence would tell each story twice and leave
+    // a hand behind.
+    if (!_playSequence.IsRunning()) StartSequence();
+    return;
+  }
   DeleteHandPointer();
   _playSequence.Stop();
 }
