@@ -2,6 +2,7 @@
 // server has placed at that stage: the card selection, the catalog and its delivery, the missions, and the name
 // selection with the welcome letter.
 
+#include "clubhouse/catalog/ui/CatalogItemComponent.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "platform/widgets/InputField.h"
@@ -9,6 +10,7 @@
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 #include "tutorial/IFtueService.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace Testing {
 namespace {
@@ -46,6 +48,20 @@ class TutorialStage : public Journey {
 
   const Server::Account& Account() const { return server.AccountOf(UserId()); }
   std::int64_t Held(const std::string& currency) const { return Server::Wallet::Balance(Account(), currency); }
+  /// The path of the open book's place that shows the item.
+  std::string PlaceOf(std::string_view asset) const {
+    const std::int64_t item = Get<Services::Inventory::IInventoryService>().GetItemIdByAssetName(asset);
+    for (int page = 0; page < 6; ++page) {
+      for (int place = 0; place < 8; ++place) {
+        const std::string path = fmt::format("furnitureBook/page{}/place{}", page, place);
+        const Ref<Node> node = player.Find(path);
+        const auto component = node ? node->GetComponent<Scenes::Clubhouse::CatalogItemComponent>() : nullptr;
+        if (component && component->Data() && component->Data()->CatalogItemData.ClubItemData->Id == item) return path;
+      }
+    }
+    throw std::runtime_error(fmt::format("The open book shows no {}", asset));
+  }
+
   static Services::Ftue::FtueStage Stage() { return Get<Services::Ftue::IFtueService>().GetCurrentStage(); }
 };
 
@@ -75,6 +91,46 @@ TEST_F(TutorialStage, TheNameSelectionSignsTheWelcomeLetterWithTheChosenName) {
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitFor("clubhouseHud/play", 40s);
   EXPECT_FALSE(Get<Services::Ftue::IFtueService>().HasUnfinishedFtue());
+}
+
+TEST_F(TutorialStage, TheCatalogOpensTheVaultThenSellsTheHallsTableSetAndDeliversIt) {
+  StartAt("Catalog");
+  // The second round's prize waits in the vault, which opens by itself once it has landed.
+  ListenToTheStory("tutorial-catalog-vault-story");
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("vault"); }, 20s));
+  StepFor(1s);
+  player.Screenshot("tutorial-catalog-vault");
+  ListenToTheStory("tutorial-catalog-story");
+
+  // The catalog button fades in; the hand waits for it.
+  StepFor(300ms);
+  player.Screenshot("tutorial-catalog-button");
+  player.Tap("clubhouseHud/catalog");
+  player.WaitFor("catalog/carousel");
+  StepFor(1500ms);
+  EXPECT_FALSE(player.Sees("catalog/close"));
+  EXPECT_FALSE(player.Sees("catalog/right"));
+  player.Screenshot("tutorial-catalog-carousel");
+  player.Tap("catalog/open");
+  StepFor(2500ms);
+  const std::string place = PlaceOf("BingoHall/c_bingo_tableset_01");
+  player.Screenshot("tutorial-catalog-book");
+  player.Tap(place + "/buy");
+  StepFor(500ms);
+  player.Screenshot("tutorial-catalog-confirm");
+  player.Tap(place + "/confirm");
+
+  // The script closes the catalog once the purchase is in the mail, and the truck brings the box.
+  player.WaitUntilGone("catalog/carousel", 20s);
+  player.Tap("swapMenu/swapMenuShowItems", 40s);
+  StepFor(1500ms);
+  player.Screenshot("tutorial-catalog-swap");
+  player.Tap("swapMenu/swapMenuConfirm", 10s);
+  ExpectClaimed("Catalog");
+  EXPECT_EQ(Held("WoodenLog"), 0);
+  // The missions follow in the same clubhouse.
+  player.WaitFor("story", 30s);
+  EXPECT_EQ(Stage(), Services::Ftue::FtueStage::Missions);
 }
 
 TEST_F(TutorialStage, TheMissionsStageHasTheTableSetsMissionCollected) {
