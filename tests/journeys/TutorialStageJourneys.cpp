@@ -5,6 +5,7 @@
 #include "clubhouse/catalog/ui/CatalogItemComponent.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "framework/core/windows/IWindowManager.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 #include "server/core/Settings.h"
 #include "server/economy/Wallet.h"
@@ -91,6 +92,32 @@ TEST_F(TutorialStage, TheNameSelectionSignsTheWelcomeLetterWithTheChosenName) {
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitFor("clubhouseHud/play", 40s);
   EXPECT_FALSE(Get<Services::Ftue::IFtueService>().HasUnfinishedFtue());
+}
+
+TEST_F(TutorialStage, TheCardSelectionBuysTheTaughtPackAndThePowerUpsThenPlays) {
+  StartAt("CardSelection");
+  player.WaitFor("lobby", 40s);
+  // The tutorial's lobby has no way back to the hub, and Play waits for its turn.
+  EXPECT_FALSE(player.Sees("lobby/back"));
+  ListenToTheStory("tutorial-cards-story");
+  // The carousel rolls to the pack that is taught, and the hand shows its buy button.
+  StepFor(3500ms);
+  player.Screenshot("tutorial-cards-pack");
+  EXPECT_FALSE(player.WaitFor("lobby/play")->GetComponent<Button>()->IsInteractable());
+  player.Tap("lobby/buy");
+  ListenToTheStory("tutorial-cards-powerups-story");
+  StepFor(1s);
+  player.Screenshot("tutorial-cards-roll");
+  player.Tap("lobby/roll");
+  StepFor(3s);
+  player.Screenshot("tutorial-cards-play");
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  StepFor(5s);
+  player.Screenshot("tutorial-cards-countdown");
+  // The countdown of the simulated matchmaking ends the stage, and the second round begins.
+  ExpectClaimed("CardSelection");
+  EXPECT_EQ(Stage(), Services::Ftue::FtueStage::SecondGame);
 }
 
 TEST_F(TutorialStage, TheCatalogOpensTheVaultThenSellsTheHallsTableSetAndDeliversIt) {
