@@ -171,7 +171,8 @@ Routine CatalogFtuePresenter::PlaySequence() {
   // An owned table set leaves nothing to teach.
   if (IsNotOwned(itemId)) co_await TeachFirstItem(itemId);
   _ftueManager->NotifyCurrentStageCompleted();
-  // Its end stops the keep routines; this step still runs to its end.
+  // Stops the keep routines, and this one after its step.
+  StopAllRoutines();
   View->DestroyObject(View->GetNode());
 }
 

@@ -68,8 +68,10 @@ Routine MissionsFtuePresenter::CheckStagePlayability() {
     co_await Delay(PlayabilityCheckInterval);
     if (!_shouldCheckPlayability) co_return;
     if (IsFtueStagePlayable()) continue;
-    // Ends every routine of the stage, this one after its step.
-    View->GetNode().Destroy();
+    // Ends every routine of the stage, this one after its step: the view goes at the end of the frame, but the
+    // story's close below must not let the sequence go on before then.
+    StopAllRoutines();
+    View->DestroyObject(View->GetNode());
     DeleteHandPointer();
     if (CurrentDialog) CurrentDialog->Close();
     if (const auto popUp = _clubhouseHudPresenter->MissionsPopUpController()) popUp->Close();
@@ -148,7 +150,8 @@ Routine MissionsFtuePresenter::PlaySequence() {
   co_await TriggerDialog("Missions_2");
   _clubhouseHudPresenter->MissionsPopUpController()->Close();
   co_await Delay(0.5s);
-  // The view's end stops the keep routines; this step still runs to its end.
+  // Stops the keep routines, and this one after its step.
+  StopAllRoutines();
   View->DestroyObject(View->GetNode());
   _ftueManager->NotifyCurrentStageCompleted();
 }
