@@ -63,6 +63,27 @@ class TutorialStage : public Journey {
     throw std::runtime_error(fmt::format("The open book shows no {}", asset));
   }
 
+  /// From the start of the catalog's stage to its open book, by the vault and Devade's two stories.
+  std::string OpenTheCatalogsBook() {
+    ListenToTheStory("tutorial-catalog-vault-story");
+    EXPECT_TRUE(StepUntil([&] { return player.Sees("vault"); }, 20s));
+    StepFor(1s);
+    player.Screenshot("tutorial-catalog-vault");
+    ListenToTheStory("tutorial-catalog-story");
+    // The catalog button fades in; the hand waits for it.
+    StepFor(300ms);
+    player.Screenshot("tutorial-catalog-button");
+    player.Tap("clubhouseHud/catalog");
+    player.WaitFor("catalog/carousel");
+    StepFor(1500ms);
+    EXPECT_FALSE(player.Sees("catalog/close"));
+    EXPECT_FALSE(player.Sees("catalog/right"));
+    player.Screenshot("tutorial-catalog-carousel");
+    player.Tap("catalog/open");
+    StepFor(2500ms);
+    return PlaceOf("BingoHall/c_bingo_tableset_01");
+  }
+
   static Services::Ftue::FtueStage Stage() { return Get<Services::Ftue::IFtueService>().GetCurrentStage(); }
 };
 
@@ -123,24 +144,7 @@ TEST_F(TutorialStage, TheCardSelectionBuysTheTaughtPackAndThePowerUpsThenPlays) 
 TEST_F(TutorialStage, TheCatalogOpensTheVaultThenSellsTheHallsTableSetAndDeliversIt) {
   StartAt("Catalog");
   // The second round's prize waits in the vault, which opens by itself once it has landed.
-  ListenToTheStory("tutorial-catalog-vault-story");
-  ASSERT_TRUE(StepUntil([&] { return player.Sees("vault"); }, 20s));
-  StepFor(1s);
-  player.Screenshot("tutorial-catalog-vault");
-  ListenToTheStory("tutorial-catalog-story");
-
-  // The catalog button fades in; the hand waits for it.
-  StepFor(300ms);
-  player.Screenshot("tutorial-catalog-button");
-  player.Tap("clubhouseHud/catalog");
-  player.WaitFor("catalog/carousel");
-  StepFor(1500ms);
-  EXPECT_FALSE(player.Sees("catalog/close"));
-  EXPECT_FALSE(player.Sees("catalog/right"));
-  player.Screenshot("tutorial-catalog-carousel");
-  player.Tap("catalog/open");
-  StepFor(2500ms);
-  const std::string place = PlaceOf("BingoHall/c_bingo_tableset_01");
+  const std::string place = OpenTheCatalogsBook();
   player.Screenshot("tutorial-catalog-book");
   player.Tap(place + "/buy");
   StepFor(500ms);
@@ -158,6 +162,30 @@ TEST_F(TutorialStage, TheCatalogOpensTheVaultThenSellsTheHallsTableSetAndDeliver
   // The missions follow in the same clubhouse.
   player.WaitFor("story", 30s);
   EXPECT_EQ(Stage(), Services::Ftue::FtueStage::Missions);
+}
+
+TEST_F(TutorialStage, ARefusedPurchaseOfTheTableSetLetsThePlayerConfirmAgain) {
+  StartAt("Catalog");
+  const std::string place = OpenTheCatalogsBook();
+  player.Tap(place + "/buy");
+  // The server has spent the coins elsewhere, and the game has not heard of it yet.
+  const std::int64_t coins = Held("Coins");
+  server->Change(UserId(), [](Server::Account& account) { account.Balances["Coins"] = 0; });
+  player.Tap(place + "/confirm");
+  player.WaitFor("errorToast", 10s);
+  StepFor(1s);
+  player.Screenshot("tutorial-catalog-refused");
+  EXPECT_TRUE(player.Sees("catalog/carousel"));
+
+  // The hand shows the way again, and the purchase goes through.
+  server->Change(UserId(), [&](Server::Account& account) { account.Balances["Coins"] = coins; });
+  player.Tap(place + "/buy");
+  player.Tap(place + "/confirm");
+  player.WaitUntilGone("catalog/carousel", 20s);
+  player.Tap("swapMenu/swapMenuShowItems", 40s);
+  StepFor(1500ms);
+  player.Tap("swapMenu/swapMenuConfirm", 10s);
+  ExpectClaimed("Catalog");
 }
 
 TEST_F(TutorialStage, TheMissionsStageHasTheTableSetsMissionCollected) {

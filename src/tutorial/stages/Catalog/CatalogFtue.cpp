@@ -228,14 +228,14 @@ Routine CatalogFtuePresenter::TeachFirstItem(std::int64_t itemId) {
 
 Routine CatalogFtuePresenter::BuyFirstItem(std::int64_t itemId, Ref<CatalogItemComponent> item) {
   const Ref<Button> buy = item->BuyItemButton();
-  co_await PointAtButtonAndWaitForClick(1s, FirstChildOf(*buy), buy->Clicked, WindowLayer::PopUp, HandOrder);
   const Ref<Button> confirm = item->BuyConfirmButton();
   while (!HasItemDelivered(itemId)) {
     const std::int64_t ownedBefore = *item->Data()->OwnedAmount;
+    co_await PointAtButtonAndWaitForClick(1s, FirstChildOf(*buy), buy->Clicked, WindowLayer::PopUp, HandOrder);
     co_await PointAtButtonAndWaitForClick(1s, &confirm->GetNode(), confirm->Clicked, WindowLayer::PopUp, HandOrder);
     RoutineHandle keepConfirmDisabled = StartRoutine(KeepButtonNotInteractable(confirm));
-    // The catalog's answer comes before the delivery mail. Refused, it leaves the item as it was, and the player
-    // could neither confirm again nor cancel in a catalog that cannot be closed.
+    // The catalog's answer comes before the delivery mail. A refusal leaves the item as it was; with the confirm
+    // button held off, and no cancel and no close, the player would be stuck in the catalog for good.
     const auto isRefused = [&] {
       const auto catalog = _clubhouseHudPresenter->CatalogPresenter();
       return catalog && *catalog->GetModel().CanClose && *item->Data()->OwnedAmount == ownedBefore;
