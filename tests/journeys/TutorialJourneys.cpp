@@ -10,7 +10,7 @@
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
-#include "support/journey/Journey.h"
+#include "support/journey/TutorialStages.h"
 #include "support/server/TutorialAccounts.h"
 #include "tutorial/IFtueService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -25,21 +25,22 @@ using Scenes::Generic::TopBarCurrencyType;
 constexpr const char* Email = "coral@example.com";
 constexpr const char* Password = "tide+pools";
 
-class Tutorial : public Journey {
+class Tutorial : public TutorialJourney {
  protected:
   Tutorial() { server->Get<Server::Settings>().SkipTutorial = false; }
 
-  const Server::Account& Account() const { return server.AccountOf(UserId()); }
-  std::int64_t Held(const std::string& currency) const { return Server::Wallet::Balance(Account(), currency); }
   static bool IsUnfinished() { return Get<Services::Ftue::IFtueService>().HasUnfinishedFtue(); }
   /// How often the game has gone into the tutorial's state so far.
   static int TimesInTheTutorial() { return CountLogged("-> FTUE via"); }
 
   /// Plays a stage by taps, as its script asks, until the game has claimed it.
   void Play(const std::string& stage) {
-    // TODO(tutorial): the stages' scripts are not on main yet: the game passes each stage by its claim alone. Play
-    // each one here by taps (the intro's double tap, the rounds, the hall's unlock, the card selection, the catalog's
-    // purchase and box, the mission's reward, the name and the letter) as its script lands, with a screenshot of each.
+    if (stage == "CardSelection") return PlayCardSelection();
+    if (stage == "Catalog") return PlayCatalog();
+    if (stage == "Missions") return PlayMissions();
+    if (stage == "NameSelection") return PlayNameSelection("Coral");
+    // TODO(tutorial): the other stages' scripts are not on main yet: the game passes each of them by its claim alone.
+    // Play each one here by taps (the intro's double tap, the rounds, the hall's unlock) as its script lands.
     ASSERT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) << stage;
   }
 
@@ -102,15 +103,17 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   // Each round's step was claimed twice and paid once: the first round's 1000 coins, the second's 2550 and its vault
   // of 500 coins and 5 diamonds.
   EXPECT_EQ(Account().ClaimedTutorialSteps.size(), TutorialStages().size());
-  // TODO(tutorial): once the section unlocking, the catalog and the missions play by taps, the player has also built
-  // the hall (-500), bought the table set (-700 and the 2 logs) and collected its mission (+250), and the hall's spot
-  // 91 holds the table set: expect those here.
-  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500);
-  EXPECT_EQ(Held("WoodenLog"), 2);
+  // The player has also bought the table set (-700 and the 2 logs) and collected its mission (+250).
+  // TODO(tutorial): once the section unlocking plays by taps, the player has also built the hall (-500), and the
+  // hall's spot 91 holds the table set: expect those here.
+  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 700 + 250);
+  EXPECT_EQ(Held("WoodenLog"), 0);
 }
 
 TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevice) {
   Launch();
+  ASSERT_TRUE(StepUntil([&] { return UserId() != 0 && server->Get<Server::Store>().Find(UserId()) != nullptr; }, 30s));
+  for (const std::string& stage : TutorialStages()) Play(stage);
   ExpectTheHubOfAFinishedAccount();
   const int account = UserId();
   const int entered = TimesInTheTutorial();

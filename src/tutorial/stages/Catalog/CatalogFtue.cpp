@@ -230,16 +230,13 @@ Routine CatalogFtuePresenter::BuyFirstItem(std::int64_t itemId, Ref<CatalogItemC
   const Ref<Button> buy = item->BuyItemButton();
   const Ref<Button> confirm = item->BuyConfirmButton();
   while (!HasItemDelivered(itemId)) {
-    const std::int64_t ownedBefore = *item->Data()->OwnedAmount;
     co_await PointAtButtonAndWaitForClick(1s, FirstChildOf(*buy), buy->Clicked, WindowLayer::PopUp, HandOrder);
     co_await PointAtButtonAndWaitForClick(1s, &confirm->GetNode(), confirm->Clicked, WindowLayer::PopUp, HandOrder);
     RoutineHandle keepConfirmDisabled = StartRoutine(KeepButtonNotInteractable(confirm));
-    // The catalog's answer comes before the delivery mail. A refusal leaves the item as it was; with the confirm
-    // button held off, and no cancel and no close, the player would be stuck in the catalog for good.
-    const auto isRefused = [&] {
-      const auto catalog = _clubhouseHudPresenter->CatalogPresenter();
-      return catalog && *catalog->GetModel().CanClose && *item->Data()->OwnedAmount == ownedBefore;
-    };
+    // The confirmed item holds its buy button off until the catalog's answer, and lets it go again only if the
+    // purchase was refused (or the locked room's question was declined). With the confirm button held off, and no
+    // cancel and no close, the player would then be stuck in the catalog for good.
+    const auto isRefused = [&] { return buy->IsInteractable(); };
     co_await WaitUntil([&] { return HasItemDelivered(itemId) || isRefused(); });
     if (HasItemDelivered(itemId)) co_return;
     keepConfirmDisabled.Stop();
