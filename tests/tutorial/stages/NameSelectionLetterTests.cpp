@@ -127,7 +127,10 @@ TEST_F(NameSelectionLetter, ARefusedNameLeavesTheDialogOpenForAnother) {
 }
 
 TEST_F(NameSelectionLetter, TheOwnNameIsAcceptedWithoutARequestAndAnEmptyOneNotAtAll) {
+  Speak("de");
   letter->SetButtonEnabled(true);
+  StepFor(300ms);
+  player.Screenshot("ftue-letter-de");
   player.Tap("welcomeLetter/sign");
   const Ref<InputField> field = player.WaitFor("nameDialog/name")->GetComponent<InputField>();
   field->SetText("");
