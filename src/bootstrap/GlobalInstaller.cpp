@@ -93,6 +93,7 @@
 #include "tutorial/FtueService.h"
 #include "tutorial/stage/FtueManager.h"
 #include "tutorial/stages/FtueStageViews.h"
+#include "tutorial/stages/RoundScriptViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -323,6 +324,7 @@ void RegisterViews() {
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
   Scenes::FTUE::RegisterFtueStageViews();
+  Scenes::FTUE::RegisterRoundScriptViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

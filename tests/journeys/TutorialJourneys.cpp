@@ -10,6 +10,7 @@
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
+#include "support/journey/TutorialRounds.h"
 #include "support/journey/TutorialStages.h"
 #include "support/server/TutorialAccounts.h"
 #include "tutorial/IFtueService.h"
@@ -35,14 +36,18 @@ class Tutorial : public TutorialJourney {
 
   /// Plays a stage by taps, as its script asks, until the game has claimed it.
   void Play(const std::string& stage) {
+    if (stage == "FirstCoreGame") rounds.PlayTheFirstRound();
+    if (stage == "SecondGame") rounds.PlayTheSecondRound();
     if (stage == "CardSelection") return PlayCardSelection();
     if (stage == "Catalog") return PlayCatalog();
     if (stage == "Missions") return PlayMissions();
     if (stage == "NameSelection") return PlayNameSelection("Coral");
     // TODO(tutorial): the other stages' scripts are not on main yet: the game passes each of them by its claim alone.
-    // Play each one here by taps (the intro's double tap, the rounds, the hall's unlock) as its script lands.
+    // Play each one here by taps (the intro's double tap, the establishing scene, the hall's unlock) as it lands.
     ASSERT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) << stage;
   }
+
+  const TutorialRounds rounds{player};
 
   /// The hub of an account that has finished the tutorial: no stage, the top bar with what the server holds.
   void ExpectTheHubOfAFinishedAccount() {

@@ -28,10 +28,16 @@ class FakeFtue final : public Plumtide::IFtueService {
   FtueStage Stage = FtueStage::Completed;
   /// The names of the rewards claimed, in order.
   std::vector<std::string> Claims;
+  /// The steps reported, each once, with their signals as JSON.
+  std::vector<std::string> Steps;
+  std::vector<std::string> StepSignals;
 
  private:
-  bool IsStepReported(const std::string&) const override { return true; }
-  void ReportStep(const std::string&, const CV::Framework::Core::AnySignal&) override {}
+  bool IsStepReported(const std::string& step) const override { return std::ranges::count(Steps, step) > 0; }
+  void ReportStep(const std::string& step, const CV::Framework::Core::AnySignal& signal) override {
+    Steps.push_back(step);
+    StepSignals.push_back(signal.ToJson(Platform::LogTextWriter::Collections::Elements));
+  }
 };
 
 }  // namespace Testing

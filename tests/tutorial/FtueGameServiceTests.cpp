@@ -9,6 +9,7 @@
 #include "support/LogWatch.h"
 #include "tutorial/rounds/FtueGameService.h"
 #include "tutorial/rounds/FtueResultService.h"
+#include "tutorial/rounds/FtueRoundServices.h"
 
 namespace Plumtide::Services::Ftue {
 namespace {
@@ -26,7 +27,7 @@ using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
 
-constexpr std::int64_t WoodenLogId = 91;
+constexpr auto WoodenLogId = static_cast<std::int64_t>(CurrencyType::WoodenLog);
 
 /// A round that a test writes: two basic cards numbered 1 to 25 and 26 to 50, cell by cell, and no bots.
 struct TestRoundConfig final : FtueBaseGameConfig {
@@ -81,14 +82,16 @@ struct TutorialRound : GameFixture {
     catalog.Root(CV::Framework::Shop::CategoryType::Rewards,
                  {bundle("FirstCoreGame"), bundle("SecondGame"), bundle("SecondGameVault")});
     Stock(catalog);
+    Services->Start();
     Deliver(CV::Framework::Customization::CollectionInfoPackSync{
         .AllComponents = {{.Id = static_cast<int>(WoodenLogId), .AssetName = "currency_woodenlog"}}});
-    Services->Start();
     config = Services->Resolve<Config>();
     results = Services->Resolve<FtueResultService>();
     round = Services->Resolve<FtueGameService>();
   }
 
+  /// The script, to be changed before the round is dealt.
+  Config& Script() { return *Services->Resolve<Config>(); }
   Game::GameServiceModel& Model() { return Get<Game::GameServiceModel>(); }
   DaubState StateOf(int card, int cell) { return *Model().GetCard(card)->GetCell(cell)->DaubState; }
   std::vector<int> Balls() { return Model().DrawnBalls().Items(); }
@@ -234,6 +237,33 @@ TEST_F(FirstRound, ADisposedRoundCallsNoMoreBallsAndClaimsNothing) {
   EXPECT_THAT(ftue->Claims, IsEmpty());
 }
 
+TEST_F(FirstRound, TheResultsSceneIsGivenTheRoundsOwnServicesWhichOutliveTheRoundsScene) {
+  const auto roundScene = Make<Container>(Services.get());
+  BindFirstGameServices(*roundScene);
+  roundScene->Start();
+  const auto played = roundScene->Resolve<FtueGameService>();
+  const auto won = roundScene->Resolve<FtueResultService>();
+  played->CallBingo(0);
+  ASSERT_THAT(ftue->Claims, ElementsAre("FirstCoreGame"));
+
+  const SceneInstaller toResults = CarryRoundToResults<FtueFirstGameConfig>(*roundScene);
+  const auto roundConfig = roundScene->Resolve<IFtueGameConfig>();
+  roundScene->Dispose();
+  EXPECT_TRUE(played->IsAlive());
+  const auto resultsScene = Make<Container>(Services.get());
+  toResults(*resultsScene);
+  resultsScene->Start();
+  EXPECT_EQ(resultsScene->Resolve<Game::IGameService>(), played);
+  EXPECT_EQ(resultsScene->Resolve<Results::IResultService>(), won);
+  EXPECT_EQ(&resultsScene->Resolve<Results::IResultService>()->Currencies(), &won->Currencies());
+  EXPECT_NE(resultsScene->Resolve<IFtueGameConfig>(), roundConfig);
+  // Initialised again by the results scene, the round deals nothing.
+  EXPECT_EQ(Model().CountCards(), 1);
+  EXPECT_TRUE(Model().GetCard(0)->IsLocked());
+  EXPECT_FALSE(won->FriendsRewardInfo());
+  resultsScene->Dispose();
+}
+
 TEST_F(SecondRound, BotsWinOnTheirBallsUntilNoBingoIsLeftAndThePlayerWinsTheVault) {
   Deal();
   Watch();
@@ -272,6 +302,125 @@ TEST_F(SecondRound, BotsWinOnTheirBallsUntilNoBingoIsLeftAndThePlayerWinsTheVaul
   EXPECT_THAT(ftue->Claims, SizeIs(1));
   StepFor(20s);
   EXPECT_THAT(Balls(), SizeIs(29));
+}
+
+TEST_F(TestRound, AFalseCallLocksItsCardAndTheLastLockedCardEndsTheRound) {
+  Deal();
+  Watch();
+  round->CallBingo(0);
+  round->CellDaub(0, 0);
+  EXPECT_THAT(TakeEvents(), ElementsAre("called 0 FalseBingo 0 0"));
+  EXPECT_TRUE(Model().GetCard(0)->IsLocked());
+  EXPECT_EQ(Model().DaubedCells.Count(), 2);
+  round->CallBingo(1);
+  EXPECT_THAT(TakeEvents(), ElementsAre("called 1 FalseBingo 0 0", "ended AllCardsLocked"));
+  EXPECT_THAT(ftue->Claims, ElementsAre("SecondGame"));
+
+  ExpectError("no card 2");
+  round->CellDaub(2, 0);
+}
+
+TEST_F(TestRound, OneDaubThatCompletesFiveCombosPaysOnlyThree) {
+  // The ring around the centre, and last the cell left of it: two tiny bingos, a flower and two treasuries at once.
+  Script().Balls() = {7, 9, 12, 14, 17, 18, 19, 8};
+  Deal();
+  round->StartGame();
+  StepFor(8s);
+  for (const int cell : {6, 8, 11, 13, 16, 17, 18}) round->CellDaub(0, cell);
+  Watch();
+  round->CellDaub(0, 7);
+  EXPECT_THAT(TakeEvents(), ElementsAre("combo 0 3"));
+}
+
+TEST_F(TestRound, APlacedPowerUpWaitsOnACellThatTheScriptCallsAndActsWhenItIsDaubed) {
+  const struct {
+    PowerUpType PowerUp;
+    std::string Triggered;
+    std::int64_t Coins;
+    std::int64_t Logs;
+  } cases[] = {
+      {PowerUpType::FreeCoins, "triggered FreeCoins 0 1 2 250", 250, 0},
+      {PowerUpType::FreeCollectibles, fmt::format("triggered FreeCollectibles 0 1 {} 2", WoodenLogId), 0, 2},
+      {PowerUpType::DoubleRewards, "triggered DoubleRewards 0 1 0 0", 0, 0},
+      {PowerUpType::FreeEnergy, "", 0, 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(EnumName(test.PowerUp));
+    // A round of its own for each power-up.
+    struct Case : TestRound {
+      void TestBody() override {}
+    } fixture;
+    fixture.Script().Balls() = {1, 2};
+    fixture.Script().Queue() = {{.Id = test.PowerUp}};
+    fixture.Deal();
+    fixture.round->StartGame();
+    fixture.round->CellDaub(0, 0);
+    fixture.Watch();
+    fixture.round->PerformPowerUp();
+    // The one cell whose number the script still calls.
+    EXPECT_THAT(fixture.TakeEvents(), ElementsAre("energy 0", fmt::format("used {}", test.PowerUp),
+                                                  fmt::format("placed {} 0 1", test.PowerUp)));
+    EXPECT_EQ(fixture.Model().GetCard(0)->GetCell(1)->PowerUpData->value().Id, test.PowerUp);
+    StepFor(1.1s);
+    fixture.round->CellDaub(0, 1);
+    const auto events = fixture.TakeEvents();
+    EXPECT_EQ(std::ranges::count(events, test.Triggered), test.Triggered.empty() ? 0 : 1);
+    fixture.round->CallBingo(0);
+    fixture.round->CallBingo(1);
+    const auto& won = fixture.results->Currencies();
+    EXPECT_EQ(won.contains(CurrencyType::Coins) ? won.at(CurrencyType::Coins) : 0, test.Coins);
+    EXPECT_EQ(won.contains(CurrencyType::WoodenLog) ? won.at(CurrencyType::WoodenLog) : 0, test.Logs);
+    EXPECT_EQ(*fixture.Model().CurrentMultiplier, test.PowerUp == PowerUpType::DoubleRewards ? 2 : 1);
+  }
+}
+
+TEST_F(TestRound, AnInstantBingoCompletesALineThroughItsCellAndCallsIt) {
+  Script().Balls() = {1, 2};
+  Script().Queue() = {{.Id = PowerUpType::InstantBingo}};
+  Deal();
+  round->StartGame();
+  round->CellDaub(0, 0);
+  round->PerformPowerUp();
+  StepFor(1.1s);
+  Watch();
+  round->CellDaub(0, 1);
+  EXPECT_THAT(TakeEvents(),
+              testing::IsSupersetOf({"rank 1", "called 0 Success 1 1", "triggered InstantBingo 0 1 0 0"}));
+  EXPECT_TRUE(Model().GetCard(0)->IsLocked());
+  EXPECT_EQ(Model().Bingos().Count(), 1);
+  EXPECT_EQ(results->BingoRanksPerCard().size(), 0u);
+}
+
+TEST_F(TestRound, ADaubPowerUpWithoutCellsDaubsThatManyFreeCellsOnEveryOpenCard) {
+  Script().Balls() = {1};
+  Script().Queue() = {{.Id = PowerUpType::DoubleDaub}};
+  Deal();
+  round->StartGame();
+  round->CellDaub(0, 0);
+  round->CallBingo(0);
+  round->PerformPowerUp();
+  std::vector<int> forced;
+  for (const DaubedCellInfo& daub : Model().DaubedCells.Items()) {
+    if (daub.IsFromPowerUp) forced.push_back(daub.CardId);
+  }
+  EXPECT_THAT(forced, ElementsAre(1, 1));
+}
+
+TEST_F(TestRound, RandomBallsFollowTheScriptWithoutRepeatsUntilNoneIsLeft) {
+  Script().Balls() = {5, 5};
+  Deal();
+  Watch();
+  round->StartGame();
+  StepFor(80s);
+  std::vector<int> balls = Balls();
+  ASSERT_EQ(balls.size(), 76u);
+  EXPECT_EQ(balls[0], 5);
+  EXPECT_EQ(balls[1], 5);
+  balls.erase(balls.begin());
+  std::ranges::sort(balls);
+  EXPECT_EQ(balls.front(), 1);
+  EXPECT_EQ(std::ranges::adjacent_find(balls), balls.end());
+  EXPECT_THAT(events, ElementsAre("ended NoBallsLeft"));
 }
 
 }  // namespace

@@ -217,11 +217,14 @@ void FtueGameService::FillResults() {
   }
 }
 
+bool FtueGameService::HasCard(int cardIndex) const {
+  if (cardIndex >= 0 && cardIndex < std::ssize(_simulationCards)) return true;
+  CVLog::LogError(PTDLogType::FTUE, "The tutorial's round has no card {0}", cardIndex);
+  return false;
+}
+
 bool FtueGameService::HasCell(int cardIndex, int cellIndex) const {
-  if (cardIndex < 0 || cardIndex >= std::ssize(_simulationCards)) {
-    CVLog::LogError(PTDLogType::FTUE, "The tutorial's round has no card {0}", cardIndex);
-    return false;
-  }
+  if (!HasCard(cardIndex)) return false;
   if (cellIndex >= 0 && cellIndex < Scenes::Game::CellsPerCard) return true;
   CVLog::LogError(PTDLogType::FTUE, "Card {0} has no cell {1}", cardIndex, cellIndex);
   return false;

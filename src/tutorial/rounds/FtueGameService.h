@@ -126,7 +126,8 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   bool HasScriptedPowerUpsLeft() const;
   int Multiplier() const { return *_model->CurrentMultiplier; }
   const GameModes::GameModeData& Rules() const { return *_gameMode->Data; }
-  /// Logs what the round does not have.
+  // These log what the round does not have.
+  bool HasCard(int cardIndex) const;
   bool HasCell(int cardIndex, int cellIndex) const;
 
   Inject<IFtueGameConfig> _gameConfig;

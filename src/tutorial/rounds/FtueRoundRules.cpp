@@ -114,7 +114,7 @@ void FtueGameService::FindCombos(int cardIndex, int cellIndex, bool forceDaub) {
 }
 
 void FtueGameService::CallBingo(int cardIndex) {
-  if (!HasCell(cardIndex, 0) || _simulationCards[cardIndex].IsLocked) return;
+  if (!HasCard(cardIndex) || _simulationCards[cardIndex].IsLocked) return;
   CallBingos(cardIndex, FindCallablePatterns(cardIndex));
 }
 

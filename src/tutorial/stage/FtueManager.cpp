@@ -9,18 +9,20 @@
 #include "platform/core/OrderedMap.h"
 #include "protocol/client/IPlumtideNetClient.h"
 #include "tutorial/FtueSceneSignals.h"
+#include "tutorial/rounds/FtueRoundServices.h"
 #include "tutorial/stage/FtueFactory.h"
 #include "tutorial/stages/CardSelection/CardSelectionFtue.h"
 #include "tutorial/stages/Catalog/CatalogFtue.h"
+#include "tutorial/stages/FirstGameFtue.h"
 #include "tutorial/stages/Missions/MissionsFtue.h"
 #include "tutorial/stages/NameSelection/NameSelectionFtue.h"
+#include "tutorial/stages/SecondGameFtue.h"
 
 namespace Plumtide::Services::Ftue {
 
 using enum FtueStage;
 using CV::Framework::Core::IWindowManagerFactory;
 using CV::Framework::Core::WindowLayer;
-using Scenes::FTUE::CardSelection::InstallCardSelectionLobby;
 using Scenes::FTUE::CardSelection::UI::CardSelectionFtuePresenter;
 using Scenes::FTUE::Catalog::UI::CatalogFtuePresenter;
 using Scenes::FTUE::Missions::UI::MissionsFtuePresenter;
@@ -32,19 +34,24 @@ void FtueManager::FillStageTable() {
       {IntroScene, ClaimWithoutScript()},
       // TODO(tutorial): the establishing scene's script
       {EstablishingScene, ClaimWithoutScript()},
-      // TODO(tutorial): the first scripted round, in the game scene with its services
-      {FirstCoreGame, ClaimWithoutScript()},
+      {FirstCoreGame, InGameScene({Lifetime::Forever(), &BindFirstGameServices},
+                                  StageScript<Scenes::FTUE::CoreGameFirst::CoreGameFirstFtuePresenter>())},
       // TODO(tutorial): the section unlocking's script
       {SectionUnlocking, ClaimWithoutScript()},
-      {CardSelection, InLobby({this, &InstallCardSelectionLobby}, StageScript<CardSelectionFtuePresenter>())},
-      // TODO(tutorial): the second scripted round, in the game scene with its services
-      {SecondGame, ClaimWithoutScript()},
+      {CardSelection, InLobby({Lifetime::Forever(), &BindCardSelectionServices},
+                              StageScript<CardSelectionFtuePresenter>())},
+      {SecondGame, InGameScene({Lifetime::Forever(), &BindSecondGameServices},
+                               StageScript<Scenes::FTUE::CoreGameSecond::CoreGameSecondFtuePresenter>())},
       {Catalog, InClubhouse(StageScript<CatalogFtuePresenter>(), true)},
       {Missions, InActiveClubhouse(StageScript<MissionsFtuePresenter>(), true)},
       {NameSelection, InActiveClubhouse(StageScript<NameSelectionFtuePresenter>())},
       {Completed, FinishFtue()},
   };
-  // TODO(tutorial): the two rounds' carriers of their services to the results, and the results' script
+  _roundToResultsMap = {
+      {FirstCoreGame, {Lifetime::Forever(), &CarryRoundToResults<FtueFirstGameConfig>}},
+      {SecondGame, {Lifetime::Forever(), &CarryRoundToResults<FtueSecondGameConfig>}},
+  };
+  // TODO(tutorial): the results' script
 }
 
 void FtueManager::StartFtueOnCurrentState() {

@@ -9,7 +9,6 @@
 #include "game/lobby/ui/PowerUpPanel.h"
 #include "services/analytics/milestone/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
-#include "tutorial/rounds/FtueGameConfig.h"
 #include "tutorial/rounds/FtueLobbyService.h"
 #include "ui/topbar/TopBarComponentView.h"
 
@@ -128,12 +127,3 @@ Routine CardSelectionFtuePresenter::PlaySequence() {
 }
 
 }  // namespace Plumtide::Scenes::FTUE::CardSelection::UI
-
-namespace Plumtide::Scenes::FTUE::CardSelection {
-
-void InstallCardSelectionLobby(Container& container) {
-  container.Bind<Services::Ftue::FtueSecondGameConfig>();
-  container.Bind<Services::Ftue::FtueLobbyService>();
-}
-
-}  // namespace Plumtide::Scenes::FTUE::CardSelection

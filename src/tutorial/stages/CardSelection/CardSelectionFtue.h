@@ -58,10 +58,3 @@ class CardSelectionFtuePresenter final : public FtueControllerPresenter<CardSele
 };
 
 }  // namespace Plumtide::Scenes::FTUE::CardSelection::UI
-
-namespace Plumtide::Scenes::FTUE::CardSelection {
-
-/// The lobby of the card selection: the tutorial's own, with the second round's mode.
-void InstallCardSelectionLobby(Container& container);
-
-}  // namespace Plumtide::Scenes::FTUE::CardSelection
