@@ -38,8 +38,8 @@ void FtueManager::FillStageTable() {
                                   StageScript<Scenes::FTUE::CoreGameFirst::CoreGameFirstFtuePresenter>())},
       // TODO(tutorial): the section unlocking's script
       {SectionUnlocking, ClaimWithoutScript()},
-      {CardSelection, InLobby({Lifetime::Forever(), &BindCardSelectionServices},
-                              StageScript<CardSelectionFtuePresenter>())},
+      {CardSelection,
+       InLobby({Lifetime::Forever(), &BindCardSelectionServices}, StageScript<CardSelectionFtuePresenter>())},
       {SecondGame, InGameScene({Lifetime::Forever(), &BindSecondGameServices},
                                StageScript<Scenes::FTUE::CoreGameSecond::CoreGameSecondFtuePresenter>())},
       {Catalog, InClubhouse(StageScript<CatalogFtuePresenter>(), true)},
