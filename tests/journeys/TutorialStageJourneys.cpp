@@ -2,6 +2,7 @@
 // server has placed at that stage: the card selection, the catalog and its delivery, the missions, and the name
 // selection with the welcome letter.
 
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "platform/widgets/Button.h"
 #include "server/core/Account.h"
 #include "support/journey/TutorialStages.h"
@@ -83,6 +84,25 @@ TEST_F(TutorialStage, APlayerWhoLeavesWithTheTableSetInTheMailIsLedToItsBoxOnRet
   player.Tap("swapMenu/swapMenuConfirm", 10s);
   ExpectClaimed("Catalog");
   EXPECT_EQ(CountLogged("Open window DialogPresenter"), 2) << "no story is told again";
+}
+
+TEST_F(TutorialStage, WithTheTableSetOwnedTheCatalogStageEndsAfterTheVault) {
+  // An account past the catalog, with its table set placed, is put back before it.
+  StartAt("Missions");
+  player.WaitFor("story", 40s);
+  const int account = UserId();
+  Quit();
+  server->Change(account, [](Server::Account& player) {
+    player.UserConfigs["FtueSaveData"] = R"({"FtueStage":6,"NotifiedFtueEvents":[]})";
+    player.ClaimedTutorialSteps.erase("Catalog");
+  });
+
+  Launch();
+  ListenToTheStory();
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("vault"); }, 20s));
+  ExpectClaimed("Catalog");
+  EXPECT_EQ(CountLogged("catalog_03_dialogue"), 0) << "no word of the catalog";
+  EXPECT_FALSE(Get<Scenes::Clubhouse::ClubhouseHudPresenter>().CatalogPresenter());
 }
 
 TEST_F(TutorialStage, TheMissionsStageHasTheTableSetsMissionCollected) {
