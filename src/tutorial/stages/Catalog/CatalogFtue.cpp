@@ -1,6 +1,5 @@
 #include "tutorial/stages/Catalog/CatalogFtue.h"
 
-#include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/catalog/ui/CatalogBook.h"
@@ -45,18 +44,8 @@ Ref<Node> FirstChildOf(Button& button) {
 
 }  // namespace
 
-void CatalogFtuePresenter::Initialize() {
-  _connectionMonitorService->IsConnectedAndLoggedIn().Changed().Subscribe(
-      _disposable, [this](bool isConnected) { OnConnected(isConnected); });
-}
-
-void CatalogFtuePresenter::StartSequence() {
-  StartRoutine(HideUnUsedUi());
-  _playSequence = StartRoutine(PlaySequence());
-}
-
 void CatalogFtuePresenter::OnDispose() {
-  _disposable.End();
+  ReconnectingFtuePresenter::OnDispose();
   _clubhouseFeatureSubscription.End();
 }
 
@@ -67,17 +56,6 @@ Ref<Node> CatalogFtuePresenter::HandParent() const {
 
 std::string CatalogFtuePresenter::AnalyticsCategory() const {
   return std::string(Engine::Tracking::FtueEventCategoryTypes::TutorialCatalog);
-}
-
-void CatalogFtuePresenter::OnConnected(bool isConnected) {
-  if (isConnected) {
-    // The sign-in can complete after the script has started: a second sequence would tell each story twice and leave
-    // a hand behind.
-    if (!_playSequence.IsRunning()) StartSequence();
-    return;
-  }
-  DeleteHandPointer();
-  _playSequence.Stop();
 }
 
 void CatalogFtuePresenter::OnClubhouseEnabledFeaturesChanged(ClubhouseFeatures features) {

@@ -5,7 +5,7 @@
 
 #include "clubhouse/hud/ClubhouseFeatures.h"
 #include "platform/widgets/Button.h"
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/stages/ReconnectingFtuePresenter.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 class CatalogBookView;
@@ -16,9 +16,6 @@ class IWorldMapPresenter;
 }  // namespace Plumtide::Scenes::Clubhouse
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
-}
-namespace Plumtide::Services::Connection {
-class IConnectionMonitorService;
 }
 namespace Plumtide::Services::Ftue {
 class IFtueManager;
@@ -36,25 +33,19 @@ class CatalogFtueView final : public FtueControllerView<CatalogFtueModel> {};
 /// Teaches the catalog and the deliveries: the vault with the round's prize, if one waits, then the purchase of one
 /// table set for the bingo hall, its delivery box, and build mode's list of the delivered items. Each run decides from
 /// the vault, the inventory and the delivery mails what is still to do, so a reconnection carries on where it was.
-class CatalogFtuePresenter final : public FtueControllerPresenter<CatalogFtueView, CatalogFtueModel> {
+class CatalogFtuePresenter final : public ReconnectingFtuePresenter<CatalogFtueView, CatalogFtueModel> {
  public:
-  using FtueControllerPresenter::FtueControllerPresenter;
+  using ReconnectingFtuePresenter::ReconnectingFtuePresenter;
 
   static constexpr std::string_view FirstItemAssetName = "BingoHall/c_bingo_tableset_01";
 
-  /// Keeps the sequence's handle, so that a lost connection can stop it.
-  void StartSequence() override;
-
  private:
-  void OnInjected() override { Initialize(); }
-  void Initialize();
   void OnDispose() override;
   Ref<Node> HandParent() const override;
   std::string AnalyticsCategory() const override;
   Routine HideUnUsedUi() override;
   Routine PlaySequence() override;
 
-  void OnConnected(bool isConnected);
   void OnClubhouseEnabledFeaturesChanged(Clubhouse::ClubhouseFeatures features);
   bool HasItemDelivered(std::int64_t itemId) const;
   bool IsNotOwned(std::int64_t itemId) const;
@@ -71,15 +62,12 @@ class CatalogFtuePresenter final : public FtueControllerPresenter<CatalogFtueVie
 
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
-  Inject<Services::Connection::IConnectionMonitorService> _connectionMonitorService;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Services::Ftue::IFtueManager> _ftueManager;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Clubhouse::IWorldMapPresenter> _worldMap;
 
-  Scope _disposable{this};
   Scope _clubhouseFeatureSubscription{this};
-  RoutineHandle _playSequence;
 };
 
 }  // namespace Plumtide::Scenes::FTUE::Catalog::UI

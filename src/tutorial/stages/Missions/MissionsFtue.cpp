@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/hud/ClubhouseHudView.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
@@ -16,38 +15,12 @@
 #include "ui/topbar/TopBarComponentView.h"
 
 namespace Plumtide::Scenes::FTUE::Missions::UI {
-namespace {
 
 using namespace CV::Framework::Missions::Core;
-
-}  // namespace
-
-void MissionsFtuePresenter::Initialize() {
-  _connectionMonitorService->IsConnectedAndLoggedIn().Changed().Subscribe(
-      _disposable, [this](bool isConnected) { OnConnected(isConnected); });
-}
-
-void MissionsFtuePresenter::StartSequence() {
-  StartRoutine(HideUnUsedUi());
-  _playSequence = StartRoutine(PlaySequence());
-}
-
-void MissionsFtuePresenter::OnDispose() { _disposable.End(); }
 
 Ref<Node> MissionsFtuePresenter::HandParent() const {
   const auto hud = HudViewOf(*_clubhouseUiMapper);
   return hud ? &hud->GetNode() : nullptr;
-}
-
-void MissionsFtuePresenter::OnConnected(bool isConnected) {
-  if (isConnected) {
-    // The sign-in can complete after the script has started: a second sequence would tell each story twice and leave
-    // a hand behind.
-    if (!_playSequence.IsRunning()) StartSequence();
-    return;
-  }
-  DeleteHandPointer();
-  _playSequence.Stop();
 }
 
 bool MissionsFtuePresenter::IsFtueStagePlayable() const {
