@@ -94,6 +94,7 @@
 #include "tutorial/stage/FtueManager.h"
 #include "tutorial/stages/FtueStageViews.h"
 #include "tutorial/stages/RoundScriptViews.h"
+#include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -324,6 +325,7 @@ void RegisterViews() {
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
   Scenes::FTUE::RegisterFtueStageViews();
+  Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();
 }
 

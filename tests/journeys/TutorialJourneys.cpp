@@ -10,8 +10,10 @@
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
+#include "support/journey/Journey.h"
 #include "support/journey/TutorialRounds.h"
 #include "support/journey/TutorialStages.h"
+#include "support/journey/TutorialTaps.h"
 #include "support/server/TutorialAccounts.h"
 #include "tutorial/IFtueService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -36,18 +38,26 @@ class Tutorial : public TutorialJourney {
 
   /// Plays a stage by taps, as its script asks, until the game has claimed it.
   void Play(const std::string& stage) {
-    if (stage == "FirstCoreGame") rounds.PlayTheFirstRound();
-    if (stage == "SecondGame") rounds.PlayTheSecondRound();
-    if (stage == "CardSelection") return PlayCardSelection();
-    if (stage == "Catalog") return PlayCatalog();
-    if (stage == "Missions") return PlayMissions();
-    if (stage == "NameSelection") return PlayNameSelection("Coral");
-    // TODO(tutorial): the other stages' scripts are not on main yet: the game passes each of them by its claim alone.
-    // Play each one here by taps (the intro's double tap, the establishing scene, the hall's unlock) as it lands.
+    const TutorialRounds rounds(player);
+    if (stage == "IntroScene") SkipTheFilm(player, [&] { return Account().ClaimedTutorialSteps.contains(stage); });
+    if (stage == "EstablishingScene") {
+      for (int story = 0; story < 3; ++story) ReadStory(player);
+    }
+    if (stage == "FirstCoreGame") {
+      rounds.PlayTheFirstRound();
+      ContinueFromTheResults(player);
+    }
+    if (stage == "SectionUnlocking") FixUpTheBingoHall(player);
+    if (stage == "SecondGame") {
+      rounds.PlayTheSecondRound();
+      ContinueFromTheResults(player);
+    }
+    if (stage == "CardSelection") PlayCardSelection();
+    if (stage == "Catalog") PlayCatalog();
+    if (stage == "Missions") PlayMissions();
+    if (stage == "NameSelection") PlayNameSelection("Coral");
     ASSERT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) << stage;
   }
-
-  const TutorialRounds rounds{player};
 
   /// The hub of an account that has finished the tutorial: no stage, the top bar with what the server holds.
   void ExpectTheHubOfAFinishedAccount() {
@@ -56,7 +66,6 @@ class Tutorial : public TutorialJourney {
     player.WaitUntilGone("sceneCover");
     player.WaitFor("clubhouseHud/play");
     EXPECT_FALSE(IsUnfinished());
-    // With the steps that the stages' scripts have reported, each once.
     EXPECT_THAT(Account().UserConfigs.at("FtueSaveData"), testing::StartsWith(R"({"FtueStage":8,)"));
     auto& topBar = *Get<ClubhouseHudPresenter>().TopBarPresenter();
     ASSERT_TRUE(StepUntil([&] { return !topBar.IsManual() && !topBar.IsAnimating(); }, 8s));
@@ -109,10 +118,10 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   // Each round's step was claimed twice and paid once: the first round's 1000 coins, the second's 2550 and its vault
   // of 500 coins and 5 diamonds.
   EXPECT_EQ(Account().ClaimedTutorialSteps.size(), TutorialStages().size());
-  // The player has also bought the table set (-700 and the 2 logs) and collected its mission (+250).
-  // TODO(tutorial): once the section unlocking plays by taps, the player has also built the hall (-500), and the
-  // hall's spot 91 holds the table set: expect those here.
-  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 700 + 250);
+  // The section unlocking built the hall (-500), the catalog's stage bought the table set (-700 and the 2 logs), and
+  // its mission was collected (+250).
+  // TODO(tutorial): the hall's spot 91 holds the table set once it is placed: expect it here.
+  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + 250);
   EXPECT_EQ(Held("WoodenLog"), 0);
 }
 
@@ -146,6 +155,28 @@ TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevi
   EXPECT_EQ(TimesInTheTutorial(), entered);
   CloseTheAnnouncement();
   player.Screenshot("tutorial-second-device");
+}
+
+TEST_F(Tutorial, ANewPlayerIsLedStageByStageToTheHubWhereAStageWithoutItsScriptIsClaimedAsItIs) {
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return UserId() != 0 && server->Get<Server::Store>().Find(UserId()) != nullptr; }, 30s));
+  for (const std::string& stage : TutorialStages()) Play(stage);
+  WaitForState(AppState::Clubhouse, 40s);
+  for (const char* stage : {"IntroScene", "EstablishingScene", "FirstCoreGame", "SectionUnlocking", "CardSelection",
+                            "SecondGame", "Catalog", "Missions", "NameSelection"}) {
+    EXPECT_TRUE(WasLogged(std::string("Current state ") + stage)) << stage;
+  }
+  EXPECT_TRUE(WasLogged("Current state Completed"));
+  EXPECT_FALSE(IsUnfinished());
+  EXPECT_EQ(Account().ClaimedTutorialSteps.size(), 9u);
+  player.WaitFor("clubhouseHud/play");
+  Quit();
+
+  // A finished player is not led again.
+  const int shownBefore = CountLogged("Current state");
+  Arrive();
+  EXPECT_EQ(State(), AppState::Clubhouse);
+  EXPECT_EQ(CountLogged("Current state"), shownBefore);
 }
 
 }  // namespace
