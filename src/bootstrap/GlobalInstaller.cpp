@@ -63,6 +63,7 @@
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "profile/registration/RegistrationBonusInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/screen/ProfileScreen.h"
 #include "profile/settings/SettingsService.h"
@@ -94,6 +95,7 @@
 #include "tutorial/FtueService.h"
 #include "tutorial/onboarding/OnboardingInstaller.h"
 #include "tutorial/stage/FtueManager.h"
+#include "tutorial/stages/FtueStageViews.h"
 #include "tutorial/stages/RoundScriptViews.h"
 #include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
@@ -169,7 +171,7 @@ void FrameworkBinding(Container& container) {
 
   Services::Missions::InstallMissions(container);
 
-  // TODO(profile): the registration bonus
+  CV::Framework::RegistrationBonus::InstallRegistrationBonus(container);
 
   container.Bind<CV::Framework::Users::SsoInfoService>();
   Accounts::InstallAccountServices(container);
@@ -326,6 +328,7 @@ void RegisterViews() {
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
   Services::Onboarding::RegisterOnboardingViews();
+  Scenes::FTUE::RegisterFtueStageViews();
   Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();
 }

@@ -34,7 +34,8 @@ void ClubhouseUIMapper::Initialize() {
                                                                    &Generic::IGenericUiFactory::CreateInventoryPopUp);
   Register<FriendClubhouseHudPresenter>(&IClubhouseFactory::CreateFriendMainHud);
   Register<PtdGiftRewardOverviewController>(&IClubhouseFactory::CreateGiftRewardOverview);
-  // TODO(accounts): guest registration, account settings, e-mail and password
+  // Guest registration and the e-mail-and-password window come with the account flows, and the account settings
+  // with the profile screen, in the lobby as here.
   // The town's pop-ups are registered by the town's own mapper (Town::InstallTownMapUi), which the clubhouse binds
   // and so initialises first. The trade pop-up is registered again here, as a later creator replaces an earlier one,
   // so that its view is kept for the town's onboarding.

@@ -123,8 +123,22 @@ Item {
                 spacing: 34
 
                 FeatureButton { id: inventoryButton; objectName: "inventory"; icon: "bag"; captionKey: "hud_inventory" }
-                FeatureButton { id: catalogButton; objectName: "catalog"; icon: "book"; captionKey: "hud_catalog" }
-                FeatureButton { id: missionButton; objectName: "missions"; icon: "star"; captionKey: "hud_missions" }
+                FeatureButton {
+                    id: catalogButton
+                    objectName: "catalog"
+                    icon: "book"
+                    captionKey: "hud_catalog"
+                    // Fades in, when a tutorial first shows it.
+                    View { type: "FXGrayScale"; property real effectAmount: 0 }
+                }
+                FeatureButton {
+                    id: missionButton
+                    objectName: "missions"
+                    icon: "star"
+                    captionKey: "hud_missions"
+                    // Fades in, when a tutorial first shows it.
+                    View { type: "FXGrayScale"; property real effectAmount: 0 }
+                }
                 FeatureButton { id: socialButton; objectName: "friends"; icon: "heart"; captionKey: "hud_friends" }
                 FeatureButton { id: inboxButton; objectName: "inbox"; icon: "mail"; captionKey: "hud_inbox" }
                 FeatureButton { id: registrationButton; objectName: "registration"; icon: "gift"; captionKey: "hud_registration"; color: Theme.gold }
