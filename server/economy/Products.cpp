@@ -136,6 +136,7 @@ void Products::AddRewards() {
   int place = 0;
   for (const Offer& gift : _world.Social.Gifts)
     AddBundle(FriendGiftsCategory, BundleOf(GiftBundle(++place), gift), false);
+  AddBundle(RewardsRoot, BundleOf(RegistrationGiftBundle, _world.Social.RegistrationGift), false);
 
   place = 0;
   for (const Offer& step : _world.TutorialBundles)
@@ -244,6 +245,15 @@ Products::Product Products::ProductFor(const Account& player, std::int64_t id) c
         SGameShopProducts::Lifetime{static_cast<std::int32_t>(end - period), static_cast<std::int32_t>(end)};
   }
   return product;
+}
+
+std::vector<std::int64_t> Products::SalesRenewedSince(std::int64_t since) const {
+  std::vector<std::int64_t> renewed;
+  for (const auto& [id, bundle] : _bundles) {
+    const std::int64_t period = bundle.SaleDays * Day;
+    if (period > 0 && Now() / period > since / period) renewed.push_back(id);
+  }
+  return renewed;
 }
 
 SGameShopProducts Products::TreeFor(const Account& player) const {

@@ -54,6 +54,7 @@
 #include "game/round/RoundViews.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "missions/daily/DailyMissions.h"
+#include "missions/ui/DailyMissionsUi.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
@@ -62,6 +63,7 @@
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "profile/registration/RegistrationBonusInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/screen/ProfileScreen.h"
 #include "profile/settings/SettingsService.h"
@@ -91,7 +93,9 @@
 #include "social/gifts/GiftProxy.h"
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
+#include "tutorial/onboarding/OnboardingInstaller.h"
 #include "tutorial/stage/FtueManager.h"
+#include "tutorial/stages/FtueStageViews.h"
 #include "tutorial/stages/RoundScriptViews.h"
 #include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
@@ -167,7 +171,7 @@ void FrameworkBinding(Container& container) {
 
   Services::Missions::InstallMissions(container);
 
-  // TODO(profile): the registration bonus
+  CV::Framework::RegistrationBonus::InstallRegistrationBonus(container);
 
   container.Bind<CV::Framework::Users::SsoInfoService>();
   Accounts::InstallAccountServices(container);
@@ -208,7 +212,7 @@ void BindFeatures(Container& container) {
 
   Services::Ftue::InstallFtueManager(container);
   Services::Ftue::InstallFtueService(container);
-  // TODO(tutorial): the onboarding
+  Services::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEventManager>();
   container.Bind<Scenes::Generic::GameEventMapper>();
@@ -216,8 +220,6 @@ void BindFeatures(Container& container) {
   Services::Clubhouse::InstallClubhouseServices(container);
 
   Services::Town::InstallTownMap(container);
-
-  // TODO(tutorial, town): their object user configs
 
   container.Bind<Services::Npc::NpcFactory>();
 
@@ -320,9 +322,13 @@ void RegisterViews() {
   Scenes::Clubhouse::UI::Shop::RegisterShopViews();
   Scenes::Clubhouse::UI::PersonalPromotions::RegisterPromotionViews();
   Scenes::Generic::Missions::RegisterMissionViews();
+  // The framework's own daily missions screens, which no scene of the game installs.
+  CV::Framework::Missions::Daily::UI::RegisterDefaultDailyMissionViews();
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Services::Onboarding::RegisterOnboardingViews();
+  Scenes::FTUE::RegisterFtueStageViews();
   Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();
 }

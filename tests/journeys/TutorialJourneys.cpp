@@ -12,6 +12,7 @@
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 #include "support/journey/TutorialRounds.h"
+#include "support/journey/TutorialStages.h"
 #include "support/journey/TutorialTaps.h"
 #include "support/server/TutorialAccounts.h"
 #include "tutorial/IFtueService.h"
@@ -27,12 +28,10 @@ using Scenes::Generic::TopBarCurrencyType;
 constexpr const char* Email = "coral@example.com";
 constexpr const char* Password = "tide+pools";
 
-class Tutorial : public Journey {
+class Tutorial : public TutorialJourney {
  protected:
   Tutorial() { server->Get<Server::Settings>().SkipTutorial = false; }
 
-  const Server::Account& Account() const { return server.AccountOf(UserId()); }
-  std::int64_t Held(const std::string& currency) const { return Server::Wallet::Balance(Account(), currency); }
   static bool IsUnfinished() { return Get<Services::Ftue::IFtueService>().HasUnfinishedFtue(); }
   /// How often the game has gone into the tutorial's state so far.
   static int TimesInTheTutorial() { return CountLogged("-> FTUE via"); }
@@ -53,9 +52,10 @@ class Tutorial : public Journey {
       rounds.PlayTheSecondRound();
       ContinueFromTheResults(player);
     }
-    // TODO(tutorial): the other stages' scripts are not on main yet: the game passes each by its claim alone. Play
-    // each one here by taps (the card selection, the catalog's purchase and box, the mission's reward, the name and
-    // the letter) as its script lands, with a screenshot of each.
+    if (stage == "CardSelection") PlayCardSelection();
+    if (stage == "Catalog") PlayCatalog();
+    if (stage == "Missions") PlayMissions();
+    if (stage == "NameSelection") PlayNameSelection("Coral");
     ASSERT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) << stage;
   }
 
@@ -118,11 +118,11 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   // Each round's step was claimed twice and paid once: the first round's 1000 coins, the second's 2550 and its vault
   // of 500 coins and 5 diamonds.
   EXPECT_EQ(Account().ClaimedTutorialSteps.size(), TutorialStages().size());
-  // The section unlocking built the hall (-500).
-  // TODO(tutorial): once the catalog and the missions play by taps, the player has also bought the table set (-700 and
-  // the 2 logs) and collected its mission (+250), and the hall's spot 91 holds the table set: expect those here.
-  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500);
-  EXPECT_EQ(Held("WoodenLog"), 2);
+  // The section unlocking built the hall (-500), the catalog's stage bought the table set (-700 and the 2 logs), and
+  // its mission was collected (+250).
+  // TODO(tutorial): the hall's spot 91 holds the table set once it is placed: expect it here.
+  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + 250);
+  EXPECT_EQ(Held("WoodenLog"), 0);
 }
 
 TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevice) {
