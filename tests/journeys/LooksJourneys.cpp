@@ -197,8 +197,10 @@ TEST_P(Looks, EveryScreenHoldsItsShapeAndLanguage) {
   // Nothing daubed: the others call their bingos, and the round ends.
   WaitForState(AppState::ResultScreen, 400s);
   player.WaitFor("resultsScreen", 30s);
-  StepFor(8s);
+  StepFor(3s);
   Shoot("results");
+  StepFor(6s);
+  Shoot("results-end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Looks,
