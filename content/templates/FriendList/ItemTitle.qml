@@ -7,13 +7,13 @@ Item {
 
     View { type: "UserListTitle" }
 
-    Heading {
+    // Plain plum on the cream face: an outline of its own colour would blur the letters into one another.
+    BodyText {
         id: titleText
         objectName: "title"
         anchors { fill: parent; leftMargin: 12 }
         align: Qt.AlignLeft | Qt.AlignVCenter
         size: 36
         color: Theme.plum
-        outlineColor: Theme.plum
     }
 }

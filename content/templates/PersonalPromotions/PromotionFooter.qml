@@ -31,9 +31,9 @@ Item {
     Heading {
         id: price
         objectName: "price"
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 58 }
-        height: 56
-        size: 46
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 60 }
+        height: 48
+        size: 42
         color: Theme.plum
         outlineColor: Theme.cream
     }
@@ -42,6 +42,8 @@ Item {
         objectName: "buy"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: 420
+        // A gap under the price, which would otherwise touch the button's top.
+        height: 98
         color: Theme.go
         textKey: "personalpromotion_buy"
     }

@@ -22,7 +22,7 @@ void Journey::Launch(const Overrides& overrides) {
   OverrideConfigAsset("Framework/Configs/Login/ConnectionConfig", "_webApiEndpoint", _webUrl);
   OverrideConfigAsset(Nio::NetworkConfig::AssetAddress, "OverrideWsTemplate", true);
   OverrideConfigAsset(Nio::NetworkConfig::AssetAddress, "OverridenWsTemplate", _socketTemplate);
-  Stage& stage = _stage.emplace(StageOptions{.DrawsFrames = drawsFrames});
+  Stage& stage = _stage.emplace(StageOptions{.Width = windowWidth, .Height = windowHeight, .DrawsFrames = drawsFrames});
   StartProject(overrides ? Callback<void(Container&)>(&stage, overrides) : nullptr);
 }
 

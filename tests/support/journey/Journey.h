@@ -55,6 +55,9 @@ class Journey : public testing::Test, public InGame {
 
   /// Off, the window is drawn only for a screenshot, which makes the steps cheap.
   bool drawsFrames = false;
+  /// The window's size at launch.
+  int windowWidth = 1280;
+  int windowHeight = 720;
   DataFolder data;
   Headless headless;
   TestServer server;

@@ -6,7 +6,8 @@ Column {
     id: category
 
     objectName: "category"
-    spacing: 6
+    // Room for the tags that stand out above the first row of tiles, under the title.
+    spacing: 30
     topPadding: 6
 
     View { type: "PTDCategoryView" }

@@ -26,14 +26,17 @@ Item {
     component Cost: Item {
         id: cost
 
-        width: 130
+        // What is held over what is asked ("7 500/750") needs more room than a count of materials.
+        property real amountWidth: 84
+
+        width: costAmount.x + amountWidth
         height: 50
         visible: costAmount.text !== ""
 
         View { type: "ReactiveCostView"; property Item currencyImage: costIcon; property Item currencyAmount: costAmount; property color redColor: Theme.danger; property color greenColor: Theme.go }
 
-        Picture { id: costIcon; width: 44; height: 44; y: 3; source: "Currencies/Coins" }
-        BodyText { id: costAmount; x: 46; width: 84; height: 50; size: 28; minimumSize: 20; align: Qt.AlignLeft | Qt.AlignVCenter }
+        Picture { id: costIcon; width: 40; height: 40; y: 5; source: "Currencies/Coins" }
+        BodyText { id: costAmount; x: 42; width: cost.amountWidth; height: 50; size: 28; align: Qt.AlignLeft | Qt.AlignVCenter }
     }
 
     Item {
@@ -103,8 +106,8 @@ Item {
             spacing: 6
             visible: !card.done
 
-            Cost { id: firstCost; objectName: "cost1" }
-            Cost { id: secondCost; objectName: "cost2" }
+            Cost { id: firstCost; objectName: "cost1"; amountWidth: secondCost.visible ? 136 : 200 }
+            Cost { id: secondCost; objectName: "cost2"; amountWidth: 56 }
         }
         Item {
             x: 20; y: 286; width: parent.width - 40; height: 76

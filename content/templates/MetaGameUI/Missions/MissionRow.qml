@@ -88,7 +88,7 @@ Item {
             id: description
 
             objectName: "objective"
-            x: 362; y: 22; width: 430; height: 92
+            x: 362; y: 14; width: 430; height: 92
             align: Qt.AlignLeft | Qt.AlignVCenter
             size: 32
             wrap: true
@@ -96,10 +96,11 @@ Item {
 
             View { type: "LocalizedText"; property string localizedKey: "mission_description_00001" }
         }
-        ProgressBar { id: bar; x: 362; y: 118; width: 430; height: 50; color: Theme.go }
+        ProgressBar { id: bar; x: 362; y: 108; width: 430; height: 46; color: Theme.go }
         Heading { id: progressText; objectName: "progress"; anchors.fill: bar; size: 30 }
+        // Under the bar and clear of the row's lip.
         Row {
-            x: 560; y: 170; height: 30
+            x: 362; y: 158; height: 30
             spacing: 8
             View { type: "MissionTimerComponent"; property Item missionUpdateTimerText: timeLeft }
             Icon { width: 30; height: 30; name: "clock" }
