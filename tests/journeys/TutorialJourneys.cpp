@@ -4,6 +4,7 @@
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "engine/connection/ProjectSignals.h"
 #include "platform/text/Strings.h"
+#include "protocol/game/PlumtideProtocol.h"
 #include "server/accounts/Newcomers.h"
 #include "server/clubhouse/Clubhouse.h"
 #include "server/core/Secrets.h"
@@ -107,6 +108,44 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   // 91 holds the table set: expect those here.
   EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500);
   EXPECT_EQ(Held("WoodenLog"), 2);
+}
+
+// Each stage in turn: a player who has played up to it leaves the game there, before the stage is claimed, and starts
+// again on the same device.
+TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
+  const Server::Amounts start = server->Get<Server::World>().Start.Balances;
+  const auto isBehind = [](const std::string& played, const std::string& stage) {
+    const auto& stages = TutorialStages();
+    return std::ranges::find(stages, played) < std::ranges::find(stages, stage);
+  };
+  for (const std::string& stage : TutorialStages()) {
+    SCOPED_TRACE(stage);
+    DataFolder device;
+    device.Use();
+    server->Get<Server::Settings>().TutorialStage = stage;
+    const std::string resumed = "Current state " + stage;
+    const int before = CountLogged(resumed);
+
+    // TODO(tutorial): the stages whose scripts are on main are left in the middle of their play, by taps; the others
+    // are claimed at once, which the server does not answer this time.
+    server.Faults().Drop(Nio::PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD);
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return CountLogged(resumed) == before + 1; }, 30s));
+    StepFor(200ms);
+    Quit();
+
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return CountLogged(resumed) == before + 2; }, 30s));
+    ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 40s));
+    ExpectTheHubOfAFinishedAccount();
+    const bool hallBuilt = isBehind("SectionUnlocking", stage);
+    const bool tableBought = isBehind("Catalog", stage);
+    EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - (hallBuilt ? 500 : 0) - (tableBought ? 700 : 0));
+    EXPECT_EQ(Held("WoodenLog"), tableBought ? 0 : 2);
+    EXPECT_EQ(Account().Sections.contains(9), hallBuilt);
+    Quit();
+  }
+  server->Get<Server::Settings>().TutorialStage.clear();
 }
 
 TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevice) {
