@@ -133,9 +133,12 @@ TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
     ASSERT_TRUE(StepUntil([&] { return CountLogged(resumed) == before + 1; }, 30s));
     StepFor(200ms);
     Quit();
+    // A stage that waits for the player has sent no claim to drop.
+    server.Faults().Take(Nio::PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD);
 
     Launch();
     ASSERT_TRUE(StepUntil([&] { return CountLogged(resumed) == before + 2; }, 30s));
+    for (auto next = std::ranges::find(TutorialStages(), stage); next != TutorialStages().end(); ++next) Play(*next);
     ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 40s));
     ExpectTheHubOfAFinishedAccount();
     const bool hallBuilt = isBehind("SectionUnlocking", stage);
