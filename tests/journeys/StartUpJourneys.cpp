@@ -11,7 +11,6 @@
 #include "protocol/game/PlumtideProtocol.h"
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
-#include "tutorial/IFtueService.h"
 
 namespace Testing {
 namespace {
@@ -126,20 +125,6 @@ TEST_F(StartUp, ALoginThatNeverComesToRestIsGivenUpAndCanBeTriedAgain) {
   player.WaitFor("dialog", 20s);
   player.Tap("dialog/first");
   WaitForState(AppState::Clubhouse);
-}
-
-TEST_F(StartUp, WhileTheTutorialIsNotBuiltANewPlayerGoesOnAsOneWhoHasFinishedIt) {
-  server->Get<Plumtide::Server::Settings>().SkipTutorial = false;
-  Launch();
-  WaitForState(AppState::Clubhouse);
-  EXPECT_TRUE(WasLogged("The tutorial is not built: the player goes on as one who has finished it"));
-  EXPECT_FALSE(Get<Plumtide::Services::Ftue::IFtueService>().HasUnfinishedFtue());
-  EXPECT_EQ(server.AccountOf(UserId()).ClaimedTutorialSteps.size(), 9u);
-  player.WaitFor("clubhouseHud/play");
-  Quit();
-
-  Arrive();
-  EXPECT_EQ(State(), AppState::Clubhouse);
 }
 
 TEST_F(StartUp, NoSecretOfTheSignInIsReadableInALogOrOnTheDevice) {

@@ -42,6 +42,7 @@ class Tutorial : public Journey {
     // each one here by taps (the intro's double tap, the rounds, the hall's unlock, the card selection, the catalog's
     // purchase and box, the mission's reward, the name and the letter) as its script lands, with a screenshot of each.
     ASSERT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) << stage;
+    EXPECT_TRUE(WasLogged("Current state " + stage)) << stage;
   }
 
   /// The hub of an account that has finished the tutorial: no stage, the top bar with what the server holds.
@@ -97,6 +98,7 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   // The hub opens the second round's vault, if the catalog's stage has not.
   ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 30s));
   ExpectTheHubOfAFinishedAccount();
+  EXPECT_TRUE(WasLogged("Current state Completed"));
   CloseTheAnnouncement();
   player.Screenshot("tutorial-hub-after");
 

@@ -1,106 +1,77 @@
-// How a script of the tutorial is written and tested: a small stage that greets the player, points at a door until
-// it is tapped, and waits for it to open, while it keeps the shop out of sight and the settings locked.
+// How a script of the tutorial is tested: its routines are stepped by frames, as the game steps them.
 
-#include "clubhouse/npc/INpcDialogService.h"
 #include "platform/scene/ViewTypes.h"
-#include "platform/widgets/Button.h"
 #include "support/scene/SceneTest.h"
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/GreetingScript.h"
 #include "tutorial/stage/FtueFactory.h"
+#include "ui/dialogs/DialogController.h"
 #include "ui/highlight/HandPointerComponent.h"
+#include "ui/highlight/HighlightGlowComponent.h"
 
 namespace Testing {
 namespace {
 
-using namespace Plumtide::Scenes::FTUE;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct DoorOpenedSignal : Signal {
-  DESCRIBE_BASES(DoorOpenedSignal, Signal)
-};
-
-class GreetingModel final : public FtueControllerModel {};
-
-class GreetingView final : public FtueControllerView<GreetingModel> {
- public:
-  Button& Door() const { return *_door; }
-  Node& Shop() const { return *_shop; }
-  Button& Settings() const { return *_settings; }
-
- private:
-  Wired<Button> _door{this, "door"};
-  Wired<Node> _shop{this, "shop"};
-  Wired<Button> _settings{this, "settings"};
-};
-
-class GreetingPresenter final : public FtueControllerPresenter<GreetingView, GreetingModel> {
+/// A script without a place for hands, which stops its routines and ends itself in its first step, and then goes on
+/// with that step.
+class SelfEndingPresenter final : public FtueControllerPresenter<GreetingView, GreetingModel> {
  public:
   using FtueControllerPresenter::FtueControllerPresenter;
 
   std::vector<std::string> Steps;
 
  private:
-  std::string AnalyticsCategory() const override { return "Greeting"; }
-  Ref<Node> HandParent() const override { return &View->GetNode(); }
-
-  Routine HideUnUsedUi() override {
-    StartRoutine(KeepSceneObjectInactive(&View->Shop()));
-    StartRoutine(KeepButtonNotInteractable(&View->Settings()));
-    co_return;
-  }
+  std::string AnalyticsCategory() const override { return "SelfEnding"; }
 
   Routine PlaySequence() override {
-    co_await TriggerDialog("Greeting_1", 0.5s);
-    Steps.emplace_back("greeted");
-    co_await PointAtButtonAndWaitForClick(2s, &View->Door().GetNode(), View->Door().Clicked, WindowLayer::Screen, 300);
-    Steps.emplace_back("door tapped");
-    co_await WaitForSignal<DoorOpenedSignal>();
-    Steps.emplace_back("door open");
+    co_await NextFrame();
+    StopAllRoutines();
+    View->DestroyObject(View->Shop());
+    Steps.emplace_back(View->Shop().Name());
+    Dispose();
+    Steps.emplace_back(View ? "still has its view" : "went on");
+    co_await NextFrame();
+    Steps.emplace_back("never");
   }
 };
 
-struct StoryWindow final : Object, IWindowController {
-  WindowLayer Layer() const override { return WindowLayer::PopUp; }
-  WindowState State() const override { return IsClosed ? WindowState::Close : WindowState::Open; }
-  void Close() override {
-    IsClosed = true;
-    OnCloseEvent.Raise(this);
-  }
-  void Dispose() override {}
-  bool IsClosed = false;
-};
+/// Notes the frames in which its two routines run.
+class FrameCountingPresenter final : public FtueControllerPresenter<GreetingView, GreetingModel> {
+ public:
+  using FtueControllerPresenter::FtueControllerPresenter;
 
-struct Stories final : Plumtide::Scenes::Generic::INpcDialogService {
-  DESCRIBE_BASES(Stories, INpcDialogService)
-  std::shared_ptr<IWindowController> ShowStory(const std::string& key) override {
-    Told.push_back(key);
-    return Window = Make<StoryWindow>();
+  std::vector<std::string> Steps;
+
+ private:
+  std::string AnalyticsCategory() const override { return "Frames"; }
+
+  Routine HideUnUsedUi() override { return Count("hide"); }
+  Routine PlaySequence() override { return Count("play"); }
+
+  Routine Count(std::string name) {
+    for (int frame = 0; frame < 3; ++frame) {
+      Steps.push_back(name + std::to_string(frame));
+      co_await NextFrame();
+    }
   }
-  std::vector<std::string> Told;
-  std::shared_ptr<StoryWindow> Window;
 };
 
 class TutorialScript : public SceneTest {
  protected:
   TutorialScript() {
-    ViewTypes::Register<GreetingView, HandPointerComponent>();
+    ViewTypes::Register<GreetingView, HandPointerComponent, HighlightGlowComponent>();
     Services->Bind<FtueFactory>();
     EnterScene([this](Container& scene) { scene.BindInstance(stories); });
   }
 
   /// The script is made and started as its owner would: with its view and model, injected from the scene.
-  std::shared_ptr<GreetingPresenter> Start() {
-    const Ref<Node> node = Show(R"(
-      Item {
-        anchors.fill: parent
-        View { type: "GreetingView" }
-        SlabButton { id: door; objectName: "door"; x: 900; y: 300; width: 200; height: 120; text: "Door" }
-        Item { id: shop; objectName: "shop" }
-        SlabButton { id: settings; objectName: "settings"; width: 120; height: 80; text: "Settings" }
-      })");
-    auto script = Scene::Active()->GetContainer()->Create<GreetingPresenter>(node->GetComponent<GreetingView>(),
-                                                                             std::make_shared<GreetingModel>());
+  template <class TPresenter = GreetingPresenter>
+  std::shared_ptr<TPresenter> Start() {
+    const Ref<Node> node = Show(GreetingQml);
+    auto script = Scene::Active()->GetContainer()->Create<TPresenter>(node->GetComponent<GreetingView>(),
+                                                                      std::make_shared<GreetingModel>());
     script->StartSequence();
     return script;
   }
@@ -132,6 +103,19 @@ TEST_F(TutorialScript, PlaysItsStepsFrameByFrame) {
   Signals->SendEmpty<DoorOpenedSignal>();
   StepFrames();
   EXPECT_THAT(script->Steps, ElementsAre("greeted", "door tapped", "door open"));
+}
+
+TEST(TutorialDialogs, WaitOutTheSettingsTheRoundsMenuAndADialogThatHidesTheTopBar) {
+  EXPECT_TRUE(
+      TutorialSteps::IsAwaitedWindowForDialog(*Make<Plumtide::Scenes::Generic::TopBarHidingDialogController>()));
+  EXPECT_FALSE(TutorialSteps::IsAwaitedWindowForDialog(*Make<Plumtide::DialogController>()));
+  EXPECT_FALSE(TutorialSteps::IsAwaitedWindowForDialog(StoryWindow()));
+}
+
+TEST_F(TutorialScript, ItsHidingStepsFirstInEveryFrame) {
+  const auto script = Start<FrameCountingPresenter>();
+  StepFrames(3);
+  EXPECT_THAT(script->Steps, ElementsAre("hide0", "play0", "hide1", "play1", "hide2", "play2"));
 }
 
 TEST_F(TutorialScript, KeepsWhatItHidesHiddenUntilItsViewIsGone) {
@@ -177,6 +161,74 @@ TEST_F(TutorialScript, ASignalSentBeforeTheWaitBeganDoesNotEndIt) {
   player.Tap("door");
   StepFrames(2);
   EXPECT_THAT(script->Steps, ElementsAre("greeted", "door tapped"));
+}
+
+TEST_F(TutorialScript, AWaitThatIsGivenUpHearsNothingOfItsSignal) {
+  const auto script = Start();
+  stories->Window->Close();
+  StepFor(0.6s);
+  player.Tap("door");
+  StepFrames(2);
+  ASSERT_THAT(script->Steps, ElementsAre("greeted", "door tapped"));
+
+  script->Dispose();
+  StepFrames();
+  Signals->SendEmpty<DoorOpenedSignal>();
+  StepFrames();
+  EXPECT_THAT(script->Steps, ElementsAre("greeted", "door tapped"));
+}
+
+TEST_F(TutorialScript, AHandThatIsDeletedWhileItIsMadeNeverShows) {
+  const auto script = Start();
+  const Callback<Vector2()> door{script.get(), [&] { return script->View->Door().GetNode().Position(); }};
+  script->CreateHandPointerToTarget(door, WindowLayer::Screen, 300);
+  script->DeleteHandPointer();
+  StepFrames(3);
+  EXPECT_FALSE(HandIsShown());
+
+  script->CreateHandPointerToTarget(door, WindowLayer::Screen, 300);
+  StepFrames(3);
+  ASSERT_TRUE(HandIsShown());
+  EXPECT_TRUE(Await(Resolve<IFtueFactory>()->CreateOutlineGlowObject(&script->View->Settings().GetNode())));
+  StepFor(0.5s);
+  player.Screenshot("tutorial-hand");
+  script->DeleteHandPointer();
+  StepFrames();
+  EXPECT_FALSE(HandIsShown());
+}
+
+TEST_F(TutorialScript, APredicateThatHoldsAlreadyShowsNoHand) {
+  const auto script = Start();
+  const Callback<Vector2()> door{script.get(), [&] { return script->View->Door().GetNode().Position(); }};
+  bool done = true;
+  script->View->RunRoutine(
+      script->PointAtPositionAndWaitUntil(0s, door, {script.get(), [&] { return done; }}, WindowLayer::Screen, 300));
+  StepFrames(3);
+  EXPECT_FALSE(HandIsShown());
+
+  done = false;
+  script->View->RunRoutine(
+      script->PointAtPositionAndWaitUntil(1s, door, {script.get(), [&] { return done; }}, WindowLayer::Screen, 300));
+  StepFor(1.1s);
+  EXPECT_TRUE(HandIsShown());
+  done = true;
+  StepFrames(2);
+  EXPECT_FALSE(HandIsShown());
+}
+
+TEST_F(TutorialScript, AScriptWithoutAPlaceForHandsShowsNone) {
+  ExpectError("Could not instantiate object, parent could not be found");
+  const auto script = Start<SelfEndingPresenter>();
+  script->CreateHandPointerToTarget({script.get(), [] { return Vector2(1, 1); }}, WindowLayer::Screen, 300);
+  StepFrames(3);
+  EXPECT_FALSE(HandIsShown());
+}
+
+TEST_F(TutorialScript, AScriptMayDestroyItsViewAndItselfAndStillEndItsStep) {
+  const auto script = Start<SelfEndingPresenter>();
+  StepFrames(4);
+  EXPECT_THAT(script->Steps, ElementsAre("shop", "went on"));
+  EXPECT_FALSE(player.Sees("door"));
 }
 
 }  // namespace

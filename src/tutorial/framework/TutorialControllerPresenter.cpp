@@ -34,6 +34,7 @@ Routine TutorialSteps::RunDialog(Lifetime /*script*/, TutorialSteps* steps, std:
 
   const std::shared_ptr<IWindowController> dialog = steps->DialogService->ShowStory(key);
   steps->CurrentDialog = dialog;
+  if (!dialog) co_return;
   bool closed = false;
   const Scope listening;
   dialog->OnCloseEvent.Subscribe(listening, [&closed] { closed = true; });
@@ -101,9 +102,8 @@ Routine TutorialSteps::PointAtButton(Lifetime /*script*/, TutorialSteps* steps, 
                                      int order, float overrideRotation) {
   co_await WaitUntil([&clicked] { return *clicked; }, delay);
   if (!*clicked) {
-    const Lifetime pointedAt = target.GetLifetime();
-    steps->CreateHandPointerToTarget({pointedAt, [target] { return target ? target->Position() : Vector2(); }}, layer,
-                                     order, overrideRotation);
+    const auto position = [target] { return target ? target->Position() : Vector2(); };
+    steps->CreateHandPointerToTarget({target.GetLifetime(), position}, layer, order, overrideRotation);
     co_await WaitUntil([&clicked] { return *clicked; });
     steps->DeleteHandPointer();
   }

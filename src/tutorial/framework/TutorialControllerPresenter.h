@@ -70,7 +70,7 @@ class TutorialSteps {
   /// Ends with the first such signal that is sent after the routine has begun.
   template <BusSignal TSignal>
   Routine WaitForSignal() {
-    return WaitForSignalFrom<TSignal>(ScriptLifetime(), *SignalSubscriber);
+    return WaitForSignalFrom<TSignal>(ScriptLifetime(), SignalSubscriber.Get());
   }
 
   /// Points a hand, under `HandParent`, at a position that it follows in every frame. Replaces the current hand
@@ -129,11 +129,11 @@ class TutorialSteps {
   static Routine KeepNotInteractable(Lifetime script, Ref<Control> button);
 
   template <class TSignal>
-  static Routine WaitForSignalFrom(Lifetime script, ISignalSubscriber& subscriber) {
+  static Routine WaitForSignalFrom(Lifetime script, ISignalSubscriber* subscriber) {
     // Subscribed for as long as the routine runs, so that a wait that is given up never hears of its signal.
     Scope listening(script);
     bool received = false;
-    subscriber.Subscribe<TSignal>(Lifetime(listening), [&] {
+    subscriber->Subscribe<TSignal>(Lifetime(listening), [&] {
       received = true;
       listening.End();
     });

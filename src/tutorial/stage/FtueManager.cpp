@@ -43,7 +43,7 @@ void FtueManager::FillStageTable() {
 }
 
 void FtueManager::StartFtueOnCurrentState() {
-  Clear();
+  DisposeRunningScript();
   ShowBlocker(false);
   const FtueStage stage = _ftueService->GetCurrentStage();
   CVLog::Log(PTDLogType::FTUE, "Current state {0}", EnumName(stage));
@@ -64,14 +64,14 @@ void FtueManager::NotifyCurrentStageCompleted() {
     return;
   }
   _awaitedReport.reset();
-  ClaimAndGoOn();
+  ClaimAndGoOn(Lifetime(_claiming), this);
 }
 
-Task<> FtueManager::ClaimAndGoOn() {
-  ShowBlocker(true);
-  if (co_await _ftueService->NotifyCurrentFtueStageCompleted()) co_return StartFtueOnCurrentState();
+Task<> FtueManager::ClaimAndGoOn(Lifetime /*claiming*/, FtueManager* manager) {
+  manager->ShowBlocker(true);
+  if (co_await manager->_ftueService->NotifyCurrentFtueStageCompleted()) co_return manager->StartFtueOnCurrentState();
   // The connection is dropped, with the blocker up: after the reconnection the stage is played again.
-  _signalSender->SendEmpty<PlatformClient::StopFastReconnectSignal>();
+  manager->_signalSender->SendEmpty<PlatformClient::StopFastReconnectSignal>();
 }
 
 void FtueManager::LoadResultScreen(FtueStage ftueStage) {
@@ -88,6 +88,12 @@ void FtueManager::LoadResultScreen(FtueStage ftueStage) {
 }
 
 void FtueManager::Clear() {
+  _claiming.Renew();
+  _awaitedReport.reset();
+  DisposeRunningScript();
+}
+
+void FtueManager::DisposeRunningScript() {
   if (const auto running = std::exchange(_currentPresenter, nullptr)) running->Dispose();
 }
 
