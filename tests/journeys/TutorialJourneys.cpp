@@ -36,13 +36,23 @@ class Tutorial : public Journey {
   /// How often the game has gone into the tutorial's state so far.
   static int TimesInTheTutorial() { return CountLogged("-> FTUE via"); }
 
-  /// Plays a stage by taps, as its script asks, until the game has claimed it.
+  /// Notes how often each stage has started so far, for the next launch to play on from.
+  void Mark() {
+    for (const std::string& stage : TutorialStages()) _marked[stage] = Starts(stage);
+    _marked["Completed"] = Starts("Completed");
+  }
+  static int Starts(const std::string& stage) { return CountLogged("Current state " + stage); }
+
+  /// Plays a stage by taps, as its script asks, until the game has claimed it and gone on to the next, since the mark.
   void Play(const std::string& stage) {
+    const auto place = std::ranges::find(TutorialStages(), stage);
+    const std::string next = place + 1 == TutorialStages().end() ? "Completed" : *(place + 1);
+    ASSERT_TRUE(StepUntil([&] { return Starts(stage) > _marked[stage]; }, 30s)) << stage;
     // TODO(tutorial): the stages' scripts are not on main yet: the game passes each stage by its claim alone. Play
     // each one here by taps (the intro's double tap, the rounds, the hall's unlock, the card selection, the catalog's
     // purchase and box, the mission's reward, the name and the letter) as its script lands, with a screenshot of each.
-    ASSERT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) << stage;
-    EXPECT_TRUE(WasLogged("Current state " + stage)) << stage;
+    ASSERT_TRUE(StepUntil([&] { return Starts(next) > _marked[next]; }, 60s)) << stage;
+    EXPECT_TRUE(Account().ClaimedTutorialSteps.contains(stage)) << stage;
   }
 
   /// The hub of an account that has finished the tutorial: no stage, the top bar with what the server holds.
@@ -88,10 +98,14 @@ class Tutorial : public Journey {
     player.Type("loginCV/password", Password);
     player.Tap("loginCV/signIn");
   }
+
+ private:
+  std::map<std::string, int> _marked;
 };
 
 TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   const Server::Amounts start = server->Get<Server::World>().Start.Balances;
+  Mark();
   Launch();
   ASSERT_TRUE(StepUntil([&] { return UserId() != 0 && server->Get<Server::Store>().Find(UserId()) != nullptr; }, 30s));
   for (const std::string& stage : TutorialStages()) Play(stage);
@@ -125,21 +139,21 @@ TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
     DataFolder device;
     device.Use();
     server->Get<Server::Settings>().TutorialStage = stage;
-    const std::string resumed = "Current state " + stage;
-    const int before = CountLogged(resumed);
+    const int before = Starts(stage);
 
     // TODO(tutorial): the stages whose scripts are on main are left in the middle of their play, by taps; the others
     // are claimed at once, which the server does not answer this time.
     server.Faults().Drop(Nio::PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD);
     Launch();
-    ASSERT_TRUE(StepUntil([&] { return CountLogged(resumed) == before + 1; }, 30s));
+    ASSERT_TRUE(StepUntil([&] { return Starts(stage) == before + 1; }, 30s));
     StepFor(200ms);
     Quit();
     // A stage that waits for the player has sent no claim to drop.
     server.Faults().Take(Nio::PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD);
 
+    // It starts again at the stage that it left.
+    Mark();
     Launch();
-    ASSERT_TRUE(StepUntil([&] { return CountLogged(resumed) == before + 2; }, 30s));
     for (auto next = std::ranges::find(TutorialStages(), stage); next != TutorialStages().end(); ++next) Play(*next);
     ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 40s));
     ExpectTheHubOfAFinishedAccount();
