@@ -92,6 +92,7 @@
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
 #include "tutorial/stage/FtueManager.h"
+#include "tutorial/stages/RoundScriptViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -321,6 +322,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Scenes::FTUE::RegisterRoundScriptViews();
 }
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {

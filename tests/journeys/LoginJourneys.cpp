@@ -90,14 +90,13 @@ TEST_F(Login, AnAccountIsCreatedSignedOutOfAndSignedInToAgain) {
   }
 }
 
-TEST_F(Login, WhileTheTutorialIsNotBuiltANewAccountGoesOnToTheClubhouse) {
+TEST_F(Login, ANewAccountMadeAtTheLoginScreenStartsTheTutorial) {
   Arrive();
   server->Get<Plumtide::Server::Settings>().SkipTutorial = false;
   SignOut();
   CreateAccount();
-  WaitForState(AppState::Clubhouse, 40s);
-  EXPECT_EQ(server.AccountOf(UserId()).ClaimedTutorialSteps.size(), 9u);
-  player.WaitFor("clubhouseHud/play");
+  WaitForState(AppState::FTUE, 40s);
+  EXPECT_FALSE(server.AccountOf(UserId()).ClaimedTutorialSteps.contains("NameSelection"));
 }
 
 TEST_F(Login, AWrongPasswordSaysSoAndTheRightOneThenSignsIn) {

@@ -12,6 +12,7 @@
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
+#include "support/journey/TutorialRounds.h"
 #include "support/server/TutorialAccounts.h"
 #include "tutorial/IFtueService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -48,9 +49,11 @@ class Tutorial : public Journey {
     const auto place = std::ranges::find(TutorialStages(), stage);
     const std::string next = place + 1 == TutorialStages().end() ? "Completed" : *(place + 1);
     ASSERT_TRUE(StepUntil([&] { return Starts(stage) > _marked[stage]; }, 30s)) << stage;
-    // TODO(tutorial): the stages' scripts are not on main yet: the game passes each stage by its claim alone. Play
-    // each one here by taps (the intro's double tap, the rounds, the hall's unlock, the card selection, the catalog's
-    // purchase and box, the mission's reward, the name and the letter) as its script lands, with a screenshot of each.
+    if (stage == "FirstCoreGame") _rounds.PlayTheFirstRound();
+    if (stage == "SecondGame") _rounds.PlayTheSecondRound();
+    // TODO(tutorial): the other stages' scripts are not on main yet: the game passes each by its claim alone. Play
+    // each one here by taps (the intro's double tap, the hall's unlock, the card selection, the catalog's purchase and
+    // box, the mission's reward, the name and the letter) as its script lands, with a screenshot of each.
     ASSERT_TRUE(StepUntil([&] { return Starts(next) > _marked[next]; }, 60s)) << stage;
     EXPECT_TRUE(Account().ClaimedTutorialSteps.contains(stage)) << stage;
   }
@@ -101,6 +104,7 @@ class Tutorial : public Journey {
 
  private:
   std::map<std::string, int> _marked;
+  const TutorialRounds _rounds{player};
 };
 
 TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {

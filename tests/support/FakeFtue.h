@@ -15,7 +15,8 @@ class FakeFtue final : public Plumtide::IFtueService {
   DESCRIBE_BASES(FakeFtue, IFtueService)
 
   Platform::Task<bool> NotifyCurrentFtueStageCompleted() override { return Platform::FromResult(false); }
-  void ClaimFtueReward(std::string, Platform::Callback<void(RewardStatus)> callback) override {
+  void ClaimFtueReward(std::string rewardName, Platform::Callback<void(RewardStatus)> callback) override {
+    Claims.push_back(std::move(rewardName));
     callback(RewardStatus::Success);
   }
   FtueStage GetCurrentStage() override { return Stage; }
@@ -25,10 +26,18 @@ class FakeFtue final : public Plumtide::IFtueService {
   bool IsFirstRun() const override { return false; }
 
   FtueStage Stage = FtueStage::Completed;
+  /// The names of the rewards claimed, in order.
+  std::vector<std::string> Claims;
+  /// The steps reported, each once, with their signals as JSON.
+  std::vector<std::string> Steps;
+  std::vector<std::string> StepSignals;
 
  private:
-  bool IsStepReported(const std::string&) const override { return true; }
-  void ReportStep(const std::string&, const CV::Framework::Core::AnySignal&) override {}
+  bool IsStepReported(const std::string& step) const override { return std::ranges::count(Steps, step) > 0; }
+  void ReportStep(const std::string& step, const CV::Framework::Core::AnySignal& signal) override {
+    Steps.push_back(step);
+    StepSignals.push_back(signal.ToJson(Platform::LogTextWriter::Collections::Elements));
+  }
 };
 
 }  // namespace Testing

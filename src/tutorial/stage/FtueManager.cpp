@@ -9,7 +9,10 @@
 #include "platform/core/OrderedMap.h"
 #include "protocol/client/IPlumtideNetClient.h"
 #include "tutorial/FtueSceneSignals.h"
+#include "tutorial/rounds/FtueRoundServices.h"
 #include "tutorial/stage/FtueFactory.h"
+#include "tutorial/stages/FirstGameFtue.h"
+#include "tutorial/stages/SecondGameFtue.h"
 
 namespace Plumtide::Services::Ftue {
 
@@ -23,14 +26,14 @@ void FtueManager::FillStageTable() {
       {IntroScene, ClaimWithoutScript()},
       // TODO(tutorial): the establishing scene's script
       {EstablishingScene, ClaimWithoutScript()},
-      // TODO(tutorial): the first scripted round, in the game scene with its services
-      {FirstCoreGame, ClaimWithoutScript()},
+      {FirstCoreGame, InGameScene({Lifetime::Forever(), &BindFirstGameServices},
+                                  StageScript<Scenes::FTUE::CoreGameFirst::CoreGameFirstFtuePresenter>())},
       // TODO(tutorial): the section unlocking's script
       {SectionUnlocking, ClaimWithoutScript()},
-      // TODO(tutorial): the card selection, in the lobby with the second round's services
+      // TODO(tutorial): the card selection, in the lobby with the second round's services: BindCardSelectionServices
       {CardSelection, ClaimWithoutScript()},
-      // TODO(tutorial): the second scripted round, in the game scene with its services
-      {SecondGame, ClaimWithoutScript()},
+      {SecondGame, InGameScene({Lifetime::Forever(), &BindSecondGameServices},
+                               StageScript<Scenes::FTUE::CoreGameSecond::CoreGameSecondFtuePresenter>())},
       // TODO(tutorial): the catalog's script, which remembers the clubhouse: InClubhouse(..., true)
       {Catalog, ClaimWithoutScript()},
       // TODO(tutorial): the missions' script, which remembers the clubhouse: InActiveClubhouse(..., true)
@@ -39,7 +42,11 @@ void FtueManager::FillStageTable() {
       {NameSelection, ClaimWithoutScript()},
       {Completed, FinishFtue()},
   };
-  // TODO(tutorial): the two rounds' carriers of their services to the results, and the results' script
+  _roundToResultsMap = {
+      {FirstCoreGame, {Lifetime::Forever(), &CarryRoundToResults<FtueFirstGameConfig>}},
+      {SecondGame, {Lifetime::Forever(), &CarryRoundToResults<FtueSecondGameConfig>}},
+  };
+  // TODO(tutorial): the results' script
 }
 
 void FtueManager::StartFtueOnCurrentState() {

@@ -22,6 +22,7 @@
 #include "protocol/common/LevelCommands.h"
 #include "shop/catalog/ShopModel.h"
 #include "shop/promotions/PromotionsManager.h"
+#include "tutorial/rounds/FtueResultService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Plumtide::Scenes::Results {
@@ -171,7 +172,8 @@ Routine ResultsScreenPresenter::ContinuePlayResults() {
   for (const auto& ranks : _resultService->BingoRanksPerCard()) {
     for (const int rank : ranks) place = place < 0 ? rank : std::min(place, rank);
   }
-  // TODO(tutorial): the tutorial's scripted round sends no signal
+  // A round of the tutorial is no round that counts.
+  if (dynamic_cast<const Services::Ftue::FtueResultService*>(&*_resultService) != nullptr) co_return;
   _signalSender->Send(ResultScreenShownSignal{.Place = place});
 }
 

@@ -32,6 +32,7 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/IFtueService.h"
+#include "tutorial/rounds/FtueGameService.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 
@@ -280,7 +281,9 @@ Task<> GameScreenPresenter::CreateStartOverlay() {
 
 void GameScreenPresenter::OnStartOverlayEnded() {
   _startOverlay = nullptr;
-  // TODO(tutorial): no voice in the tutorial's first scripted round
+  // The first round of the tutorial has its own coach, who speaks instead.
+  const auto* tutorialRound = dynamic_cast<const Services::Ftue::FtueGameService*>(&*_gameService);
+  if (tutorialRound != nullptr && tutorialRound->IsFirstGame()) return;
   _signalSender->SendEmpty<Signals::VoiceOvers::GameStarting>();
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/results/IResultService.h"
+
+namespace CV::Framework::Shop {
+class Bundle;
+}
+
+namespace Plumtide::Services::Ftue {
+
+/// What a tutorial round has won, as the round writes it and its results read it. The results scene is given the
+/// round's own holder.
+class FtueResultService final : public Object, public Results::IResultService {
+ public:
+  DESCRIBE_BASES(FtueResultService, IResultService)
+
+  const std::vector<std::vector<int>>& BingoRanksPerCard() const override { return _bingoRanksPerCard; }
+  const OrderedMap<CurrencyType, std::int64_t>& Currencies() const override { return _currencies; }
+  std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const override { return _itemPrizeBundle; }
+  /// The tutorial makes no friends.
+  const std::optional<Results::FriendsRewardInfo>& FriendsRewardInfo() const override { return _friendsRewardInfo; }
+  /// The bundle that the stage's claim pays, whose items the results script compares with the currencies.
+  const std::shared_ptr<CV::Framework::Shop::Bundle>& FtueInstantBundle() const { return _ftueInstantBundle; }
+
+  void SetBingoRanksPerCard(std::vector<std::vector<int>> ranks) { _bingoRanksPerCard = std::move(ranks); }
+  void SetCurrencies(OrderedMap<CurrencyType, std::int64_t> currencies) { _currencies = std::move(currencies); }
+  void SetItemPrizeBundle(std::shared_ptr<CV::Framework::Shop::ShopEntity> bundle) {
+    _itemPrizeBundle = std::move(bundle);
+  }
+  void SetFriendsRewardInfo(std::optional<Results::FriendsRewardInfo> info) { _friendsRewardInfo = std::move(info); }
+  void SetFtueInstantBundle(std::shared_ptr<CV::Framework::Shop::Bundle> bundle) {
+    _ftueInstantBundle = std::move(bundle);
+  }
+
+ private:
+  std::vector<std::vector<int>> _bingoRanksPerCard;
+  OrderedMap<CurrencyType, std::int64_t> _currencies;
+  std::shared_ptr<CV::Framework::Shop::ShopEntity> _itemPrizeBundle;
+  std::optional<Results::FriendsRewardInfo> _friendsRewardInfo;
+  std::shared_ptr<CV::Framework::Shop::Bundle> _ftueInstantBundle;
+};
+
+}  // namespace Plumtide::Services::Ftue

@@ -1,0 +1,85 @@
+// The tutorial's two rounds, played by taps by a new player against the local server, with Devade's coaching.
+
+#include "engine/connection/ProjectSignals.h"
+#include "game/lobby/ui/CardSelectionViews.h"
+#include "game/round/GameServiceModel.h"
+#include "server/core/Account.h"
+#include "server/core/Settings.h"
+#include "support/journey/Journey.h"
+#include "support/journey/TutorialRounds.h"
+#include "tutorial/rounds/FtueGameConfig.h"
+#include "tutorial/rounds/FtueLobbyService.h"
+
+namespace Testing {
+namespace {
+
+struct TutorialRoundsJourney : Journey {
+  TutorialRoundsJourney() { server->Get<Plumtide::Server::Settings>().SkipTutorial = false; }
+
+  bool HasClaimed(const std::string& stage) const {
+    return server.AccountOf(UserId()).ClaimedTutorialSteps.contains(stage);
+  }
+};
+
+TEST_F(TutorialRoundsJourney, ANewPlayerIsCoachedThroughTheFirstRoundAndPlaysTheSecondAgainstTheBots) {
+  const TutorialRounds rounds(player, true);
+  Launch();
+  rounds.PlayTheFirstRound();
+  ASSERT_TRUE(StepUntil([&] { return HasClaimed("FirstCoreGame"); }, 30s));
+  rounds.PlayTheSecondRound();
+  ASSERT_TRUE(StepUntil([&] { return HasClaimed("SecondGame"); }, 30s));
+}
+
+// The second round keeps its own pace, so its timers are still running when its scene goes.
+TEST_F(TutorialRoundsJourney, APlayerWhoLogsOutInTheMiddleOfARoundLeavesNoBallsNorClaimsBehind) {
+  const TutorialRounds rounds(player);
+  Launch();
+  rounds.PlayTheFirstRound();
+  rounds.StartTheSecondRound();
+  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  WaitForState(AppState::Login, 40s);
+  auto& round = Get<Plumtide::Services::Game::GameServiceModel>();
+  const int balls = round.DrawnBalls().Count();
+  StepFor(30s);
+  EXPECT_EQ(round.DrawnBalls().Count(), balls);
+  EXPECT_FALSE(HasClaimed("SecondGame"));
+}
+
+// The tutorial's lobby on the lobby's own screen, in place of the live one: it asks the server for nothing.
+TEST_F(Journey, TheTutorialsLobbyShowsItsModeDealsTheSecondRoundsCardsAndCountsDownToIt) {
+  using Plumtide::Services::Ftue::FtueLobbyService;
+  Arrive([](Container& project) {
+    project.Bind<Plumtide::Services::Ftue::FtueSecondGameConfig>();
+    project.Bind<FtueLobbyService>().NonLazy();
+  });
+  player.Tap("clubhouseHud/play");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  EXPECT_EQ(player.TextOf("lobby/cards/modeName"), "Devade's Bingo");
+  player.Screenshot("tutorial-lobby");
+
+  const auto& before = server.AccountOf(UserId()).Balances;
+  player.Tap("lobby/buy");
+  StepFor(4.5s);
+  EXPECT_EQ(player.Find("lobby/boughtCards")->GetComponentsInChildren<Plumtide::Scenes::Lobby::CardComponent>().size(),
+            2u);
+  player.Tap("lobby/roll");
+  StepFor(2s);
+  EXPECT_EQ(server.AccountOf(UserId()).Balances, before) << "nothing is paid";
+  player.Screenshot("tutorial-lobby-dealt");
+
+  bool started = false;
+  auto& lobby = Get<FtueLobbyService>();
+  lobby.StartFtueGame = {Lifetime::Forever(), [&] { started = true; }};
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  StepFor(5s);
+  player.Screenshot("tutorial-lobby-countdown");
+  EXPECT_GT(*lobby.PlayerCount(), 3);
+  ASSERT_TRUE(StepUntil([&] { return started; }, 6s));
+  EXPECT_EQ(*lobby.PlayerCount(), 18);
+}
+
+}  // namespace
+}  // namespace Testing
