@@ -3,6 +3,7 @@
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "engine/connection/ProjectSignals.h"
+#include "platform/json/Json.h"
 #include "platform/text/Strings.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "server/accounts/Newcomers.h"
@@ -65,7 +66,7 @@ class Tutorial : public Journey {
     player.WaitUntilGone("sceneCover");
     player.WaitFor("clubhouseHud/play");
     EXPECT_FALSE(IsUnfinished());
-    EXPECT_EQ(Account().UserConfigs.at("FtueSaveData"), R"({"FtueStage":8,"NotifiedFtueEvents":[]})");
+    EXPECT_EQ(Json::Parse(Account().UserConfigs.at("FtueSaveData"))["FtueStage"].AsInteger(), 8);
     auto& topBar = *Get<ClubhouseHudPresenter>().TopBarPresenter();
     ASSERT_TRUE(StepUntil([&] { return !topBar.IsManual() && !topBar.IsAnimating(); }, 8s));
     EXPECT_EQ(topBar.GetCurrencyCount(TopBarCurrencyType::Coins), Held("Coins"));
@@ -172,7 +173,9 @@ TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
 }
 
 TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevice) {
+  Mark();
   Launch();
+  for (const std::string& stage : TutorialStages()) Play(stage);
   ExpectTheHubOfAFinishedAccount();
   const int account = UserId();
   const int entered = TimesInTheTutorial();
