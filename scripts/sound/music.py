@@ -65,6 +65,12 @@ ROUND = Song("C F C G C F G C Am F C G Am F G G", """
     E5 . . A5 . . E5 . | F5 . . C5 . . . . | E5 . . G5 . . E5 . | D5 . . B4 . . . . |
     C5 E5 . A5 . . . . | C5 F5 . A5 . . . . | B5 . G5 . D5 . G5 . | . . . . D5 B4 A4 .""")
 
+# The opening film's: it rises from a quiet start to the clubhouse's lights, and ends on the tonic.
+INTRO = Song("Am F C G Am F G G C C", """
+    A4 - - - C5 - - - | F4 - - - A4 - C5 - | E5 - - - G5 - E5 - | D5 - - - B4 - - . |
+    C5 - E5 - A5 - G5 - | F5 - A5 - C6 - A5 - | B5 - - - D6 - - - | G5 - B5 - D6 - G6 - |
+    E6 - - - - - G5 - | C6 - - - - - - - """)
+
 TRACKS = {
     "Game/Music/sfx_music_main":
         (THEME, Band(108, steel_pan, "x.xx.xxx", "1..5..1.", "x...x...", "..x...x.", "xxxxxxxx", swing=0.12)),
@@ -148,6 +154,10 @@ def main():
     for name, (song, band) in TRACKS.items():
         save(name, perform(song, band), AudioMixerGroup=route("Music"), AudioType="Music", Loop=True,
              Interrupted=False, Priority=10, FadeIn=0.8, FadeOut=0.8)
+    # The film plays it once, from its own player.
+    film = perform(INTRO, Band(96, flute, "x...x...", "1...5...", "x.......", "....x...", "..x...x.", swing=0.1))
+    save("Intro/Music/sfx_music_intro", film, AudioMixerGroup=route("Music"), AudioType="Music", Loop=False,
+         Interrupted=False, Priority=10)
 
 
 if __name__ == "__main__":

@@ -93,6 +93,7 @@
 #include "tutorial/FtueService.h"
 #include "tutorial/stage/FtueManager.h"
 #include "tutorial/stages/RoundScriptViews.h"
+#include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
@@ -322,6 +323,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();
 }
 

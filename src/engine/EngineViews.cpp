@@ -9,6 +9,7 @@
 #include "engine/core/Loader.h"
 #include "engine/extensions/MeshSortingUtility.h"
 #include "engine/scenes/SceneTransitionController.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/views/ClickableObject.h"
 #include "engine/views/ScrollSelectionView.h"
 #include "engine/windows/TweenTransitionHandler.h"
@@ -22,6 +23,7 @@ void RegisterEngineViews() {
   RegisterWindowSystemViews();
   ViewTypes::Register<CV::Framework::Localization::LocalizedText>();
   ViewTypes::Register<Loader, MeshSortingUtility, SceneTransitionController, TweenTransitionHandler>();
+  ViewTypes::Register<VideoPlayer>();
   ViewTypes::Register<AnimatorComponent, AnimatorKeepStateOnDisable, TweenAnimationComponent>();
   ViewTypes::Register<ButtonTextMaterialChanger, ButtonWithAudio, ButtonWithCopyText, LocalizedButtonHolder>();
   ViewTypes::Register<ClickableObject, ScrollSelectionView>();

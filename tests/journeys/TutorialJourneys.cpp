@@ -14,6 +14,7 @@
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 #include "support/journey/TutorialRounds.h"
+#include "support/journey/TutorialTaps.h"
 #include "support/server/TutorialAccounts.h"
 #include "tutorial/IFtueService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -50,11 +51,22 @@ class Tutorial : public Journey {
     const auto place = std::ranges::find(TutorialStages(), stage);
     const std::string next = place + 1 == TutorialStages().end() ? "Completed" : *(place + 1);
     ASSERT_TRUE(StepUntil([&] { return Starts(stage) > _marked[stage]; }, 30s)) << stage;
-    if (stage == "FirstCoreGame") _rounds.PlayTheFirstRound();
-    if (stage == "SecondGame") _rounds.PlayTheSecondRound();
+    if (stage == "IntroScene") SkipTheFilm(player, [&] { return Account().ClaimedTutorialSteps.contains(stage); });
+    if (stage == "EstablishingScene") {
+      for (int story = 0; story < 3; ++story) ReadStory(player);
+    }
+    if (stage == "FirstCoreGame") {
+      _rounds.PlayTheFirstRound();
+      ContinueFromTheResults(player);
+    }
+    if (stage == "SectionUnlocking") FixUpTheBingoHall(player);
+    if (stage == "SecondGame") {
+      _rounds.PlayTheSecondRound();
+      ContinueFromTheResults(player);
+    }
     // TODO(tutorial): the other stages' scripts are not on main yet: the game passes each by its claim alone. Play
-    // each one here by taps (the intro's double tap, the hall's unlock, the card selection, the catalog's purchase and
-    // box, the mission's reward, the name and the letter) as its script lands, with a screenshot of each.
+    // each one here by taps (the card selection, the catalog's purchase and box, the mission's reward, the name and
+    // the letter) as its script lands, with a screenshot of each.
     ASSERT_TRUE(StepUntil([&] { return Starts(next) > _marked[next]; }, 60s)) << stage;
     EXPECT_TRUE(Account().ClaimedTutorialSteps.contains(stage)) << stage;
   }
@@ -124,10 +136,11 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   // Each round's step was claimed twice and paid once: the first round's 1000 coins, the second's 2550 and its vault
   // of 500 coins and 5 diamonds.
   EXPECT_EQ(Account().ClaimedTutorialSteps.size(), TutorialStages().size());
-  // TODO(tutorial): once the section unlocking, the catalog and the missions play by taps, the player has also built
-  // the hall (-500), bought the table set (-700 and the 2 logs) and collected its mission (+250), and the hall's spot
-  // 91 holds the table set: expect those here.
-  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500);
+  // The section unlocking built the hall (-500).
+  EXPECT_TRUE(Account().Sections.contains(9));
+  // TODO(tutorial): once the catalog and the missions play by taps, the player has also bought the table set (-700 and
+  // the 2 logs) and collected its mission (+250), and the hall's spot 91 holds the table set: expect those here.
+  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500);
   EXPECT_EQ(Held("WoodenLog"), 2);
 }
 
@@ -162,11 +175,11 @@ TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
     for (auto next = std::ranges::find(TutorialStages(), stage); next != TutorialStages().end(); ++next) Play(*next);
     ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 40s));
     ExpectTheHubOfAFinishedAccount();
-    const bool hallBuilt = isBehind("SectionUnlocking", stage);
+    // TODO(tutorial): once the catalog plays by taps, every player has bought the table set too.
     const bool tableBought = isBehind("Catalog", stage);
-    EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - (hallBuilt ? 500 : 0) - (tableBought ? 700 : 0));
+    EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - (tableBought ? 700 : 0));
     EXPECT_EQ(Held("WoodenLog"), tableBought ? 0 : 2);
-    EXPECT_EQ(Account().Sections.contains(9), hallBuilt);
+    EXPECT_TRUE(Account().Sections.contains(9));
     Quit();
   }
   server->Get<Server::Settings>().TutorialStage.clear();

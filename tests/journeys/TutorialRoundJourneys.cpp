@@ -7,6 +7,7 @@
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
 #include "support/journey/TutorialRounds.h"
+#include "support/journey/TutorialTaps.h"
 #include "tutorial/rounds/FtueGameConfig.h"
 #include "tutorial/rounds/FtueLobbyService.h"
 
@@ -24,8 +25,11 @@ struct TutorialRoundsJourney : Journey {
 TEST_F(TutorialRoundsJourney, ANewPlayerIsCoachedThroughTheFirstRoundAndPlaysTheSecondAgainstTheBots) {
   const TutorialRounds rounds(player, true);
   Launch();
+  PassTheOpening(player);
   rounds.PlayTheFirstRound();
   ASSERT_TRUE(StepUntil([&] { return HasClaimed("FirstCoreGame"); }, 30s));
+  ContinueFromTheResults(player);
+  FixUpTheBingoHall(player);
   rounds.PlayTheSecondRound();
   ASSERT_TRUE(StepUntil([&] { return HasClaimed("SecondGame"); }, 30s));
 }
@@ -34,7 +38,10 @@ TEST_F(TutorialRoundsJourney, ANewPlayerIsCoachedThroughTheFirstRoundAndPlaysThe
 TEST_F(TutorialRoundsJourney, APlayerWhoLogsOutInTheMiddleOfARoundLeavesNoBallsNorClaimsBehind) {
   const TutorialRounds rounds(player);
   Launch();
+  PassTheOpening(player);
   rounds.PlayTheFirstRound();
+  ContinueFromTheResults(player);
+  FixUpTheBingoHall(player);
   rounds.StartTheSecondRound();
   Send<Plumtide::Scenes::Project::LogoutSignal>();
   WaitForState(AppState::Login, 40s);

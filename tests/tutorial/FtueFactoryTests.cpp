@@ -40,6 +40,8 @@ TEST_F(TutorialFactory, AViewThatNoStageShowsIsNotMadeAndNotComplainedOf) {
 TEST_F(TutorialFactory, AViewThatCannotBeMadeIsNoneAfterAnErrorLine) {
   ExpectError("Cannot instantiate object CommonUI/FTUE/Scenes/FTUE_ResultScreen");
   AllowError("FTUE_ResultScreen");
+  // This test's scene knows no view class of the template.
+  AllowError("view classes are named ResultScreenFtueView");
   EXPECT_FALSE(Await(factory->CreateResultScreenFtueObject<ScoreboardView>()));
 }
 

@@ -76,6 +76,8 @@ class GreetingManager final : public FtueManager {
  private:
   void FillStageTable() override {
     FtueManager::FillStageTable();
+    // The film's scene is not loaded here: its stage stands for one without a script.
+    _stageToActionMap[FtueStage::IntroScene] = ClaimWithoutScript();
     _stageToActionMap[FtueStage::EstablishingScene] = InClubhouse(StageScript<GreetingPresenter>());
     _stageToActionMap[FtueStage::Catalog] = InClubhouse(StageScript<GreetingPresenter>(), true);
     _stageToActionMap[FtueStage::Missions] = InActiveClubhouse(StageScript<GreetingPresenter>(), true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <AL/al.h>
 
@@ -48,7 +49,19 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   _remaining.reset();
+  _paused = false;
   if (!_device.expired()) alSourceStop(_voice);
+}
+
+void AudioSource::Pause() {
+  if (!IsPlaying()) return;
+  _paused = true;
+  if (!_device.expired()) alSourcePause(_voice);
+}
+
+void AudioSource::UnPause() {
+  if (!std::exchange(_paused, false) || !_remaining) return;
+  if (!_device.expired()) alSourcePlay(_voice);
 }
 
 float AudioSource::AudibleVolume() const {

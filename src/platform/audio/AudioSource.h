@@ -25,7 +25,10 @@ class AudioSource final : public Object {
 
   void Play();
   void Stop();
-  bool IsPlaying() const { return _remaining.has_value(); }
+  /// Holds the clip where it is, so that `UnPause` goes on from there. It no longer counts as playing.
+  void Pause();
+  void UnPause();
+  bool IsPlaying() const { return _remaining.has_value() && !_paused; }
 
   /// What the listener gets of it, after muting, the mixer and the distance.
   float AudibleVolume() const;
@@ -61,6 +64,7 @@ class AudioSource final : public Object {
 
   /// The part of the clip that is still to be played.
   std::optional<Seconds> _remaining;
+  bool _paused = false;
   float _lastDistance = 0;
   float _recedingSpeed = 0;
 

@@ -11,25 +11,28 @@
 #include "tutorial/FtueSceneSignals.h"
 #include "tutorial/rounds/FtueRoundServices.h"
 #include "tutorial/stage/FtueFactory.h"
+#include "tutorial/stages/EstablishingScene.h"
 #include "tutorial/stages/FirstGameFtue.h"
+#include "tutorial/stages/ResultScreenFtue.h"
 #include "tutorial/stages/SecondGameFtue.h"
+#include "tutorial/stages/SectionUnlockingFtue.h"
 
 namespace Plumtide::Services::Ftue {
 
 using enum FtueStage;
 using CV::Framework::Core::IWindowManagerFactory;
 using CV::Framework::Core::WindowLayer;
+using Scenes::FTUE::EstablishingScene::UI::EstablishingScenePresenter;
+using Scenes::FTUE::SectionUnlocking::UI::SectionUnlockingFtuePresenter;
 
 void FtueManager::FillStageTable() {
   _stageToActionMap = {
-      // TODO(tutorial): the intro cinematic, which its scene's bootstrap starts: LoadIntroCinematic()
-      {IntroScene, ClaimWithoutScript()},
-      // TODO(tutorial): the establishing scene's script
-      {EstablishingScene, ClaimWithoutScript()},
+      // The film's scene makes its script itself.
+      {IntroScene, LoadIntroCinematic()},
+      {EstablishingScene, InClubhouse(StageScript<EstablishingScenePresenter>())},
       {FirstCoreGame, InGameScene({Lifetime::Forever(), &BindFirstGameServices},
                                   StageScript<Scenes::FTUE::CoreGameFirst::CoreGameFirstFtuePresenter>())},
-      // TODO(tutorial): the section unlocking's script
-      {SectionUnlocking, ClaimWithoutScript()},
+      {SectionUnlocking, InClubhouse(StageScript<SectionUnlockingFtuePresenter>())},
       // TODO(tutorial): the card selection, in the lobby with the second round's services: BindCardSelectionServices
       {CardSelection, ClaimWithoutScript()},
       {SecondGame, InGameScene({Lifetime::Forever(), &BindSecondGameServices},
@@ -46,7 +49,11 @@ void FtueManager::FillStageTable() {
       {FirstCoreGame, {Lifetime::Forever(), &CarryRoundToResults<FtueFirstGameConfig>}},
       {SecondGame, {Lifetime::Forever(), &CarryRoundToResults<FtueSecondGameConfig>}},
   };
-  // TODO(tutorial): the results' script
+  _resultScreenScript = {this, [](FtueStage stage) -> Installer {
+                           return {Lifetime::Forever(), [stage](Container& results) {
+                                     Scenes::FTUE::ResultScreen::UI::StartResultScreenScript(&results, stage);
+                                   }};
+                         }};
 }
 
 void FtueManager::StartFtueOnCurrentState() {
@@ -85,7 +92,7 @@ void FtueManager::LoadResultScreen(FtueStage ftueStage) {
   Container* roundScene = Engine::DynamicInjection::GetSceneContainer();
   const RoundCarrier* carrier = Find(_roundToResultsMap, ftueStage);
   if (roundScene == nullptr || carrier == nullptr || !_resultScreenScript) {
-    // TODO(tutorial): the results of the scripted rounds; until they are there, the round's stage is done at its end
+    // A stage that is no scripted round has no results to carry: it is done at its end.
     NotifyCurrentStageCompleted();
     return;
   }

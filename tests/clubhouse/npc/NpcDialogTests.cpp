@@ -77,7 +77,7 @@ class Stories : public SharedUiTest {
 
 TEST_F(Stories, ATapCompletesTheLineTheNextGoesOnAndTheLastCloses) {
   EXPECT_THROW(Resolve<INpcDialogService>()->ShowStory("unknown"), std::out_of_range);
-  const auto window = Resolve<INpcDialogService>()->ShowStory("SectionUnlocking_10");
+  const auto window = Resolve<INpcDialogService>()->ShowStory("SectionBuilt_10");
   StepFor(800ms);
   EXPECT_THAT(player.TextOf("line"), testing::StartsWith("My old <color=#E8348A>Lounge</color>"));
   EXPECT_EQ(player.TextOf("continue"), "Skip");

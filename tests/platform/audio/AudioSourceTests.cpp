@@ -89,6 +89,25 @@ TEST_F(AudioSourceTest, WithoutADeviceASoundStillTakesItsTime) {
   EXPECT_FALSE(Source->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, APausedSoundIsSilentAndGoesOnWhereItWas) {
+  Source->Clip = AudioClip::Load("Stingers/stg_pt_levelup");
+  const Seconds length = Source->Clip.Length();
+  Source->Play();
+  StepFor(length * 0.5);
+  Source->Pause();
+  EXPECT_FALSE(Source->IsPlaying());
+  StepFor(length);
+  EXPECT_LT(Listen(200ms).Left, 0.001f);
+
+  Source->UnPause();
+  EXPECT_TRUE(Source->IsPlaying());
+  EXPECT_GT(Listen(200ms).Left, 0.01f);
+  StepFor(length * 0.4);
+  EXPECT_TRUE(Source->IsPlaying()) << "the half that was left";
+  StepFor(length * 0.15);
+  EXPECT_FALSE(Source->IsPlaying());
+}
+
 TEST_F(AudioSourceTest, AMissingClipIsReportedAndPlaysNothing) {
   Source->Clip = AudioClip::Load("Generic/nothing");
   Source->Play();

@@ -22,26 +22,6 @@
 namespace Plumtide::Scenes::Results {
 namespace {
 
-/// Tells the window manager how to make the results screen.
-class ResultsUIMapper final : public Object, public IInitializable {
- public:
-  void Initialize() override {
-    _windowRegistration->Register<ResultsScreenPresenter>(this, &ResultsUIMapper::CreateResultsScreen);
-  }
-
-  /// The last that was made, for the tutorial.
-  Ref<Scenes::Results::ResultsScreenView> ResultsScreenView;
-
- private:
-  Task<Ref<Scenes::Results::ResultsScreenView>> CreateResultsScreen(Ref<Node> parent) {
-    ResultsScreenView = co_await _resultsUIFactory->CreateResultsScreenPresenter(parent);
-    co_return ResultsScreenView;
-  }
-
-  Inject<IResultsUIFactory> _resultsUIFactory;
-  Inject<IWindowRegistration> _windowRegistration;
-};
-
 class ResultsBootstrap final : public Engine::Bootstrap {
  public:
   void Initialize() override {
@@ -59,6 +39,15 @@ class ResultsBootstrap final : public Engine::Bootstrap {
 };
 
 }  // namespace
+
+void ResultsUIMapper::Initialize() {
+  _windowRegistration->Register<ResultsScreenPresenter>(this, &ResultsUIMapper::CreateResultsScreen);
+}
+
+Task<Ref<ResultsScreenView>> ResultsUIMapper::CreateResultsScreen(Ref<Node> parent) {
+  ResultsScreenView = co_await _resultsUIFactory->CreateResultsScreenPresenter(parent);
+  co_return ResultsScreenView;
+}
 
 void ResultsInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;

@@ -1,0 +1,57 @@
+#pragma once
+
+// The stage after the first round: the player fixes up the bingo hall with what the round paid, and goes to play.
+
+#include <string>
+
+#include "tutorial/framework/FtueControllerPresenter.h"
+
+namespace CV::Framework::Core {
+class IWindowManagerFactory;
+}
+namespace Plumtide::Scenes::Clubhouse {
+class CustomizableSectionView;
+class IClubhouseHudPresenter;
+class IClubhouseUIMapper;
+class IWorldMapPresenter;
+}  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Services::Ftue {
+class IFtueManager;
+}
+
+namespace Plumtide::Scenes::FTUE::SectionUnlocking::UI {
+
+class SectionUnlockingFtueModel final : public FtueControllerModel {};
+
+class SectionUnlockingFtueView final : public FtueControllerView<SectionUnlockingFtueModel> {};
+
+class SectionUnlockingFtuePresenter final
+    : public FtueControllerPresenter<SectionUnlockingFtueView, SectionUnlockingFtueModel> {
+ public:
+  using FtueControllerPresenter::FtueControllerPresenter;
+
+  void StartSequence() override;
+  void OnPlayButtonClicked();
+
+ protected:
+  Ref<Node> HandParent() const override { return _canvasRect; }
+  Routine PlaySequence() override;
+  std::string AnalyticsCategory() const override;
+  Routine HideUnUsedUi() override;
+
+ private:
+  Ref<Clubhouse::CustomizableSectionView> FindBingoHall() const;
+  bool IsBingoHallUnlocked() const;
+  Vector2 LockPositionOnCanvas() const;
+  Vector2 PlayButtonPosition() const;
+
+  InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
+  Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
+  Inject<Services::Ftue::IFtueManager> _ftueManager;
+  Inject<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
+  Inject<Clubhouse::IWorldMapPresenter> _worldMap;
+
+  Ref<Node> _canvasRect;
+};
+
+}  // namespace Plumtide::Scenes::FTUE::SectionUnlocking::UI
