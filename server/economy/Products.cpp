@@ -246,6 +246,15 @@ Products::Product Products::ProductFor(const Account& player, std::int64_t id) c
   return product;
 }
 
+std::vector<std::int64_t> Products::SalesRenewedSince(std::int64_t since) const {
+  std::vector<std::int64_t> renewed;
+  for (const auto& [id, bundle] : _bundles) {
+    const std::int64_t period = bundle.SaleDays * Day;
+    if (period > 0 && Now() / period > since / period) renewed.push_back(id);
+  }
+  return renewed;
+}
+
 SGameShopProducts Products::TreeFor(const Account& player) const {
   SGameShopProducts tree;
   tree.rootCategories.emplace();

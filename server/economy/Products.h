@@ -69,6 +69,8 @@ class Products {
   Nio::SGameShopProducts TreeFor(const Account& player) const;
   /// With the purchases that this player has left.
   Product ProductFor(const Account& player, std::int64_t id) const;
+  /// The bundles whose sale has begun again since that moment, in Unix seconds.
+  std::vector<std::int64_t> SalesRenewedSince(std::int64_t since) const;
 
  private:
   Product& Add(std::int64_t parent, std::int64_t id, int type, int subtype);

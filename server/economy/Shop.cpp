@@ -36,9 +36,27 @@ Json Rejected(std::string_view error) { return Json::Object({{"result", false}, 
 void Shop::Initialize() {
   _sockets->On(Protocol::C_GAME_SHOP_BUY, this, &Shop::Buy);
   _web->On("POST payments", this, &Shop::AcceptReceipt);
+  _sockets->PlayerLeft.Subscribe(this, [this](Account& player) { _toldAt.erase(player.Id); });
+  EverySecond(this, &Shop::Tick);
 }
 
-void Shop::PushState(Account& player) { _sockets->Push(player.Id, _products->TreeFor(player)); }
+void Shop::PushState(Account& player) {
+  _sockets->Push(player.Id, _products->TreeFor(player));
+  _toldAt[player.Id] = Now();
+}
+
+// A sale runs out at the end of its period and begins again at once, with the next period's end to count down to.
+void Shop::Tick(const Account& player) {
+  std::int64_t* toldAt = Find(_toldAt, player.Id);
+  if (toldAt == nullptr) return;
+  const std::vector<std::int64_t> renewed = _products->SalesRenewedSince(*toldAt);
+  *toldAt = Now();
+  if (renewed.empty()) return;
+  SGameShopUpdate update;
+  update.updated.emplace();
+  for (const std::int64_t id : renewed) update.updated->push_back(_products->ProductFor(player, id));
+  _sockets->Push(player.Id, update);
+}
 
 void Shop::Buy(Account& player, const CGameShopBuy& order, SGameShopBuy& reply) {
   reply.productId = order.productId;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "server/core/Module.h"
 #include "server/economy/Products.h"
 
@@ -18,6 +20,8 @@ class Shop final : public Module, public ISignInPush {
 
  private:
   void Buy(Account& player, const Nio::CGameShopBuy& order, Nio::SGameShopBuy& reply);
+  /// Tells the player of the sales that have begun again since the shop was last sent.
+  void Tick(const Account& player);
   void Charge(Account& player, const Bundle& bundle);
   /// Trades the store's receipt for a token. The same receipt always gives the same token.
   Json AcceptReceipt(Account& caller, const WebRequest& request);
@@ -25,6 +29,8 @@ class Shop final : public Module, public ISignInPush {
   Inject<Products> _products;
   Inject<Wallet> _wallet;
   Inject<Mailbox> _mailbox;
+  /// When each player who is signed in last heard of the shop's offers.
+  std::map<int, std::int64_t> _toldAt;
 };
 
 }  // namespace Plumtide::Server

@@ -54,6 +54,7 @@
 #include "game/round/RoundViews.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "missions/daily/DailyMissions.h"
+#include "missions/ui/DailyMissionsUi.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "platform/host/Application.h"
@@ -320,6 +321,8 @@ void RegisterViews() {
   Scenes::Clubhouse::UI::Shop::RegisterShopViews();
   Scenes::Clubhouse::UI::PersonalPromotions::RegisterPromotionViews();
   Scenes::Generic::Missions::RegisterMissionViews();
+  // The framework's own daily missions screens, which no scene of the game installs.
+  CV::Framework::Missions::Daily::UI::RegisterDefaultDailyMissionViews();
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();

@@ -1,6 +1,7 @@
 // Deliveries in the clubhouse, by taps against the local server: the vault that drops in with currencies, the truck
 // with a box of furniture, and what comes out of them.
 
+#include "clubhouse/buildmode/ItemSwapMenuPresenter.h"
 #include "clubhouse/catalog/ICatalogService.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
@@ -8,7 +9,9 @@
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
 #include "clubhouse/unboxing/UnBoxing.h"
+#include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
+#include "clubhouse/world/ItemSpot.h"
 #include "platform/host/Screen.h"
 #include "platform/widgets/Image.h"
 #include "server/economy/Mailbox.h"
@@ -25,6 +28,7 @@ namespace {
 using namespace Plumtide;
 using Scenes::Clubhouse::ClubhouseFeatures;
 using Scenes::Clubhouse::ClubhouseHudPresenter;
+using Scenes::Clubhouse::ClubItemView;
 using Scenes::Clubhouse::IWorldMapPresenter;
 using Scenes::Generic::TopBarCurrencyType;
 
@@ -76,6 +80,11 @@ class Deliveries : public Journey {
   static Scenes::Generic::TopBarComponentPresenter& TopBar() { return *Hud().TopBarPresenter(); }
   static std::int64_t Shown(TopBarCurrencyType currency) { return TopBar().GetCurrencyCount(currency); }
   static std::int64_t Held(CurrencyType currency) { return Get<IInventoryService>().GetCurrencyCount(currency); }
+  static int SelectedSpot() {
+    const auto& menu = dynamic_cast<Scenes::Clubhouse::ItemSwapMenuPresenter&>(*Hud().ItemSwapMenuPresenter());
+    const Ref<Scenes::Clubhouse::ItemSpotView> spot = *menu.Model->CurrentItemSpotView;
+    return spot ? spot->Id() : 0;
+  }
   static bool IsHandedBack() {
     return *Hud().EnabledClubhouseFeatures() == ClubhouseFeatures::All &&
            Get<IWorldMapPresenter>().IsEventAvailable() && !TopBar().IsManual() && !TopBar().IsAnimating();
@@ -147,11 +156,36 @@ TEST_F(Deliveries, AUtilityItemOnItsSpotOpensItsBubbleAndTurnsSuppliesIntoItsCon
   server->Change(UserId(),
                  [&](auto& account) { server->Get<Server::Wallet>().GiveItem(account, static_cast<int>(id)); });
   ASSERT_TRUE(StepUntil([&] { return !Get<IInventoryService>().GetItemEntitiesByClubItemId(id).empty(); }));
-  const auto stand = Get<IInventoryService>().GetItemEntitiesByClubItemId(id).at(0);
-  // TODO(build-mode): place the stand by taps in build mode
-  const Task<bool> placed = Get<IClubHouseService>().NotifyItemSwapped(GiftStandSpot, *stand);
-  ASSERT_TRUE(StepUntil([&] { return placed.IsCompleted(); }) && placed.Result());
+
+  // Into build mode on the barrel next to the stand's empty spot, and on to that spot. The bubble gives way to the
+  // pieces that the menu previews there, and comes back when the spot is left.
+  LookAt("spot_123");
+  StepFor(1s);
+  player.Hold(player.WaitFor("spot_123")->GetComponentInChildren<ClubItemView>()->GetNode().ScreenRect().Center(),
+              1200ms);
+  ASSERT_TRUE(StepUntil([] { return *Hud().IsBuildModeActive(); }, 2s));
+  player.WaitFor("swapMenu/swapMenuEntry");
+  StepFor(1s);
+  EXPECT_TRUE(player.Sees(bubble));
+  player.Tap("swapMenu/swapMenuRight");
+  ASSERT_TRUE(StepUntil([] { return SelectedSpot() == GiftStandSpot; }, 2s));
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees(bubble));
+  // The empty choice, then the three stands; the second is the player's.
+  player.Tap("swapMenu/swapMenuItem2/swapMenuEntry");
+  StepFor(300ms);
+  player.Screenshot("utility-placing");
+  player.Tap("swapMenu/swapMenuConfirm");
+  ASSERT_TRUE(StepUntil([] { return !*Hud().IsBuildModeActive(); }, 3s));
   ASSERT_TRUE(StepUntil([&] { return !player.Sees(bubble + "/lock"); }, 5s));
+  EXPECT_EQ(Get<IClubHouseService>()
+                .Model()
+                .GetItemSpotForItem(GiftStandSpot, SectionTypes::Entrance)
+                ->ItemEntity()
+                .Value()
+                ->InstanceId,
+            Get<IInventoryService>().GetItemEntitiesByClubItemId(id).at(0)->InstanceId);
+  StepFor(1s);
   LookAt(bubble);
 
   const std::int64_t supplies = Held(CurrencyType::Supplies);

@@ -117,6 +117,10 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   player.Screenshot("unlock-refused");
 
   Give({}, 100);
+  // A sofa bought for the room meanwhile waits to move in.
+  const auto sofa = Get<IInventoryService>().GetItemIdByAssetName("Lounge/c_lounge_sofa_02");
+  server->Change(UserId(),
+                 [&](auto& account) { server->Get<Server::Wallet>().GiveItem(account, static_cast<int>(sofa)); });
   player.WaitFor("levelUp", 10s);
   StepFor(1s);
   player.Tap("levelUp/claim");
@@ -126,6 +130,10 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   player.WaitFor("sectionUnlockDialog");
   StepFor(500ms);
   EXPECT_TRUE(Hud().CurrentSectionDialog()->DialogView()->BuildButton()->IsInteractable());
+  const auto entries = player.Find("sectionUnlockDialog/items")
+                           ->GetComponentsInChildren<Scenes::Clubhouse::SectionUnlockDialogItemView>();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]->Model.first->AssetName, "Lounge/c_lounge_sofa_02");
   ShootEverywhere("unlock-dialog");
 
   const float lockWidth = player.Find("lock_Lounge/lockFace")->ScreenRect().Size.X;

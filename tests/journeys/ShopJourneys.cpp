@@ -1,8 +1,10 @@
 // The shop by taps: opening it, buying with diamonds and with real money through the store's own dialog.
 
 #include "platform/outside/LocalStore.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "server/economy/Wallet.h"
+#include "shop/ui/ShopWindow.h"
 #include "support/journey/Journey.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -81,6 +83,48 @@ TEST_F(Shop, TheTopBarOpensTheShopWithItsCategoriesSideBySide) {
   player.WaitUntilGone("shop");
   TapTopBarAdd("slot3");
   player.WaitFor("shop/bundle_201");
+}
+
+TEST_F(Shop, ASaleThatRunsOutWhileTheShopIsOpenBeginsAgainWithItsNewCountdown) {
+  TapTopBarAdd("slot2");
+  player.WaitFor("shop/bundle_501");
+  StepFor(1s);
+  // Nothing while the tiles are being made again.
+  const auto countdown = [&] {
+    const Ref<Node> shown = player.Find("bundle_501/countdown");
+    const Ref<Label> text = shown ? shown->GetComponentInChildren<Label>() : nullptr;
+    return text ? text->Text() : std::string();
+  };
+  // The test starts at noon, half a day before the week of the sale ends.
+  EXPECT_THAT(countdown(), testing::StartsWith("11h 59m"));
+  StepFor(12h - 2min, 60s);
+  EXPECT_THAT(countdown(), testing::EndsWith("s"));
+  player.Screenshot("shop_sale_ending");
+
+  // The server tells of the sale's new week, and the shop's tiles are made again from what it says.
+  ASSERT_TRUE(StepUntil([&] { return testing::Value(countdown(), testing::StartsWith("6d 23h")); }, 5min, 1s));
+  EXPECT_TRUE(player.Sees("bundle_501/buy"));
+  StepFor(1s);
+  player.Screenshot("shop_sale_renewed");
+}
+
+// The shop shows no video tile, so only the window's own answer to a video that failed is played here.
+TEST_F(Shop, AVideoThatCannotBeShownIsExplainedInADialog) {
+  TapTopBarAdd("slot2");
+  player.WaitFor("shop/bundle_201");
+  auto* shop = dynamic_cast<Scenes::Clubhouse::UI::Shop::PTDShopWindowController*>(
+      Get<CV::Framework::Core::IWindowManager>().GetActiveWindow().Get());
+  ASSERT_NE(shop, nullptr);
+  shop->OnAdvertisingErrorOccurred("no fill");
+  player.WaitFor("dialog");
+  StepFor(500ms);
+  EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("No video"));
+  EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("There is no video to watch right now."));
+  EXPECT_EQ(player.TextOf("dialog/first"), "Confirm");
+  player.Screenshot("shop_no_video");
+  player.Tap("dialog/first");
+  player.WaitUntilGone("dialog");
+  EXPECT_TRUE(player.Sees("shop/bundle_201"));
 }
 
 TEST_F(Shop, ABundleBoughtForDiamondsIsPaidAndGrantedWithItsRewards) {

@@ -267,6 +267,33 @@ TEST_F(Economy, TheShopsSaleRunsOutOnItsDayItsOneOffIsSoldOnceAndItsFurnitureWai
   EXPECT_EQ(player.Await<SAddGameItem>().itemId, ItemId("Entrance/c_entrance_giftstand_03"));
 }
 
+TEST_F(Economy, ASaleThatRunsOutBeginsAgainAndThePlayersWhoAreOnlineHearOfItsNewEnd) {
+  const std::int64_t chest = Products::ShopBundle(501);
+  const std::int64_t end = server->Get<Products>().ProductFor(server.AccountOf(player.Id), chest).lifetime->endDate;
+  player.Inbox.clear();
+  StepFor(Seconds(end - Now() - 60), 1min);
+  EXPECT_FALSE(player.Has(S_GAME_SHOP_UPDATE));
+
+  const auto update = player.Await<SGameShopUpdate>(3min);
+  ASSERT_EQ(update.updated->size(), 1u);
+  EXPECT_EQ(update.updated->at(0).id, chest);
+  EXPECT_EQ(update.updated->at(0).lifetime->startDate, end);
+  EXPECT_EQ(update.updated->at(0).lifetime->endDate, end + 7 * 24 * 3600);
+  // What is not renewed, nor bought, stays as it was.
+  EXPECT_FALSE(update.added);
+  EXPECT_FALSE(update.removed);
+  StepFor(1h, 1min);
+  EXPECT_FALSE(player.Has(S_GAME_SHOP_UPDATE));
+
+  // One who was away hears of it with the whole shop, when signing in again.
+  player.Disconnect();
+  StepFor(7 * 24h, 1h);
+  player.SignIn();
+  StepFor(5s);
+  EXPECT_TRUE(player.Has(S_GAME_SHOP_PRODUCTS));
+  EXPECT_FALSE(player.Has(S_GAME_SHOP_UPDATE));
+}
+
 TEST_F(Economy, PromotionsAreOfferedFromTheirLevelUntilTheyAreDeclinedBoughtOrOver) {
   const auto offers = [&] {
     std::vector<int> ids;

@@ -139,6 +139,8 @@ TEST_F(GameAnalytics, TheOtherEventsCarryWhatTheirSignalsSay) {
   Report(CV::Framework::Login::QuerySuggestedRoomStateExitEventSignal{.Success = true, .Duration = 0.5F});
   Report(CV::Framework::Login::ConnectToGameServerStateExitEventSignal{.Duration = 2, .Error = "refused"});
   Report(CV::Framework::Login::QueryParamsStateExitEventSignal{.Duration = 0.25F});
+  Report(CV::Framework::Login::LoginGameServerResponseEventSignal{.Duration = 1, .ErrorInfo = "timeout"});
+  Report(CV::Framework::Login::LoginGameServerResponseEventSignal{.Success = true, .Duration = 0.5F});
   EXPECT_THAT(Taken(),
               ElementsAre(fmt::format(R"(session mailbox/readMail/9000000001/reward )"
                                       R"({{"UserUtcDateTime":"2025-01-15T12:00:00Z","SessionId":"{}"}})",
@@ -148,7 +150,9 @@ TEST_F(GameAnalytics, TheOtherEventsCarryWhatTheirSignalsSay) {
                           R"(engine loginBegin {"loginMethod":"Corvane"})",
                           R"(engine querySuggestedRoomStateExit {"success":true,"duration":0.5,"error":null})",
                           R"(engine connectToGameServerStateExit {"success":false,"duration":2.0,"error":"refused"})",
-                          R"(engine queryParamsStateExit {"duration":0.25})"));
+                          R"(engine queryParamsStateExit {"duration":0.25})",
+                          R"(engine loginGameServerResponse {"success":false,"duration":1.0,"errorInfo":"timeout"})",
+                          R"(engine loginGameServerResponse {"success":true,"duration":0.5,"errorInfo":null})"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/utility/UtilityItemBubble.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
@@ -367,11 +368,12 @@ void ItemSwapMenuPresenter::OnSelectedSectionViewChanged(const Ref<CustomizableS
 void ItemSwapMenuPresenter::OnSelectedItemSpotChanged(const Ref<ItemSpotView>& spotView) {
   if (const Ref<ItemSpotView> previous = std::exchange(_previousSpot, spotView)) {
     if (spotView && spotView->SectionType == previous->SectionType) PlaceShadowIfNecessary(previous, false);
-    // TODO(delivery): show the spot's utility item bubble again
+    if (previous->UtilityItemBubble) previous->UtilityItemBubble->GetNode().SetActive(true);
   }
   if (!spotView) return;
   if (const Ref<ClubItemView> item = spotView->ItemView(); item && !item->IsSilhouette()) item->DoShine();
-  // TODO(delivery): hide the spot's utility item bubble while the spot is selected
+  // The bubble would stand over the pieces that the menu previews on the spot.
+  if (spotView->UtilityItemBubble) spotView->UtilityItemBubble->GetNode().SetActive(false);
 }
 
 void ItemSwapMenuPresenter::EnableShowItemsButton(

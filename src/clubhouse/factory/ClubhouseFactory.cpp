@@ -5,6 +5,7 @@
 #include "clubhouse/buildmode/ItemSwapMenuView.h"
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/hud/SectionComponents.h"
+#include "clubhouse/hud/SectionUnlockDialogView.h"
 #include "clubhouse/items/ClubItemDataExtension.h"
 #include "clubhouse/unboxing/UnBoxing.h"
 #include "clubhouse/utility/UtilityItemBubble.h"
@@ -115,6 +116,11 @@ Task<> ClubhouseFactory::CreateEffect(std::string address, Ref<Node> parent,
 void ClubhouseFactory::CreateUnlockDialogPresenter(Ref<Node> parent, WindowCallback callback) {
   CreateWindow("MetaGameUI/SectionUnlockDialog/SectionUnlockDialog.prefab", std::move(parent), std::move(callback),
                false);
+}
+
+Task<Ref<SectionUnlockDialogItemView>> ClubhouseFactory::CreateUnlockDialogItem(Ref<Node> parent) {
+  co_return co_await InstantiateObject<SectionUnlockDialogItemView>(
+      "MetaGameUI/SectionUnlockDialog/SectionUnlockDialogItem.prefab", std::move(parent));
 }
 
 void ClubhouseFactory::CreateShopWindow(Ref<Node> parent, WindowCallback callback) {

@@ -31,6 +31,7 @@ class ClubhouseFactory final : public Engine::PtdFactory, public IClubhouseFacto
   void CreateItemPlaceEffect(Ref<Node> parent, Callback<void(Ref<SpriteParticleEmitterEffect>)> callback) override;
   Task<Ref<ItemSwapMenuItemComponent>> RequestSwapMenuItem(Ref<Node> parent) override;
   void CreateUnlockDialogPresenter(Ref<Node> parent, WindowCallback callback) override;
+  Task<Ref<SectionUnlockDialogItemView>> CreateUnlockDialogItem(Ref<Node> parent) override;
   void CreateShopWindow(Ref<Node> parent, WindowCallback callback) override;
   void CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) override;
   void LoadRandomCarSprite(CarDirection direction, Callback<void(Sprite)> callback) override;

@@ -12,6 +12,7 @@ class AnimationCharacterComponent;
 class ClubItemView;
 class ItemSwapMenuItemComponent;
 class SectionRewardComponent;
+class SectionUnlockDialogItemView;
 class SpriteParticleEmitterEffect;
 class UnboxClubItemComponentView;
 class UtilityItemBubbleView;
@@ -38,6 +39,8 @@ class IClubhouseFactory {
                                                       Ref<Node> parent) = 0;
   virtual void ReturnClubhouseItem(Ref<ClubItemView> view) = 0;
   virtual void CreateUnlockDialogPresenter(Ref<Node> parent, WindowCallback callback) = 0;
+  /// One entry of the unlock dialog's items; none if it could not be made.
+  virtual Task<Ref<SectionUnlockDialogItemView>> CreateUnlockDialogItem(Ref<Node> parent) = 0;
   virtual void CreateShopWindow(Ref<Node> parent, WindowCallback callback) = 0;
   virtual void CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) = 0;
   /// One of the cars, at random, seen from that side.
@@ -62,7 +65,6 @@ class IClubhouseFactory {
   virtual Task<Ref<UnboxClubItemComponentView>> CreateUnboxingItem(Ref<Node> parent) = 0;
   /// An entry of the item swap menu; none if it could not be made.
   virtual Task<Ref<ItemSwapMenuItemComponent>> RequestSwapMenuItem(Ref<Node> parent) = 0;
-  // TODO(hub): the unlock dialog's entries, with the views that they make.
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

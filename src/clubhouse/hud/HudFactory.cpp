@@ -20,10 +20,6 @@ Task<Ref<SectionUnlockDialogView>> HudFactory::CreateSectionUnlockDialog(Ref<Nod
   return InstantiateObject<SectionUnlockDialogView>(SectionUnlockDialogPath, parent);
 }
 
-Task<Ref<SectionUnlockDialogItemView>> HudFactory::CreateUnlockDialogItem(Ref<Node> parent) {
-  return InstantiateObject<SectionUnlockDialogItemView>(SectionUnlockDialogItemPath, parent);
-}
-
 Task<Ref<GameAnnouncementView>> HudFactory::CreateGameAnnouncement(Ref<Node> parent) {
   return InstantiateObject<GameAnnouncementView>(GameAnnouncementPath, parent);
 }

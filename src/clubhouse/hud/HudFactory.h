@@ -12,7 +12,6 @@ namespace CV::Framework::Inventory {
 class RewardOverviewWindowView;
 }
 namespace Plumtide::Scenes::Clubhouse {
-class SectionUnlockDialogItemView;
 class SectionUnlockDialogView;
 
 /// Makes the clubhouse's HUDs and their pop-ups from their templates.
@@ -23,15 +22,12 @@ class HudFactory final : public Engine::PtdFactory {
   static constexpr const char* ClubhouseHudPath = "MetaGameUI/MainHUD/ClubhouseHUD.prefab";
   static constexpr const char* FriendClubhouseHudPath = "MetaGameUI/MainHUD/FriendClubhouseHUD.prefab";
   static constexpr const char* SectionUnlockDialogPath = "MetaGameUI/SectionUnlockDialog/SectionUnlockDialog.prefab";
-  static constexpr const char* SectionUnlockDialogItemPath =
-      "MetaGameUI/SectionUnlockDialog/SectionUnlockDialogItem.prefab";
   static constexpr const char* GameAnnouncementPath = "Clubhouse/GameAnnouncement.prefab";
   static constexpr const char* GiftRewardOverviewPath = "FriendList/FriendListRewardOverlay.prefab";
 
   Task<Ref<ClubhouseHudView>> CreateClubhouseHud(Ref<Node> parent);
   Task<Ref<FriendClubhouseHudView>> CreateFriendClubhouseHud(Ref<Node> parent);
   Task<Ref<SectionUnlockDialogView>> CreateSectionUnlockDialog(Ref<Node> parent);
-  Task<Ref<SectionUnlockDialogItemView>> CreateUnlockDialogItem(Ref<Node> parent);
   Task<Ref<GameAnnouncementView>> CreateGameAnnouncement(Ref<Node> parent);
   Task<Ref<CV::Framework::Inventory::RewardOverviewWindowView>> CreateGiftRewardOverview(Ref<Node> parent);
 };

@@ -39,12 +39,12 @@ class HudWindowMapper final : public Object, public IInitializable {
 
 }  // namespace
 
-void InstallClubhouseHud(Container& container) {
-  container.Bind<HudFactory>();
-  container.Bind<GameAnnouncementManager>().NonLazy();
-}
+void InstallClubhouseHud(Container& container) { container.Bind<GameAnnouncementManager>().NonLazy(); }
 
-void InstallHudWindows(Container& container) { container.Bind<HudWindowMapper>(); }
+void InstallHudWindows(Container& container) {
+  container.Bind<HudFactory>();
+  container.Bind<HudWindowMapper>();
+}
 
 void RegisterHudViews() {
   ViewTypes::Register<ClubhouseHudView, NotificationMarkerComponent, SectionUnlockDialogView,

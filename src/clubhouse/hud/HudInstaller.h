@@ -11,9 +11,9 @@ class IWindowManager;
 
 namespace Plumtide::Scenes::Clubhouse {
 
-/// The HUDs' factory and the announcement, for a clubhouse scene, whose mapper registers the HUD's windows.
+/// The announcement, for a clubhouse scene, whose mapper registers the HUD's windows.
 void InstallClubhouseHud(Container& container);
-/// The HUD's windows, for a scene without the clubhouse's mapper.
+/// The HUD's windows and their factory, for a scene without the clubhouse's mapper.
 void InstallHudWindows(Container& container);
 void RegisterHudViews();
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "clubhouse/hud/HudFactory.h"
+#include "clubhouse/factory/IClubhouseFactory.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "ui/currency/ReactiveCurrencyView.h"

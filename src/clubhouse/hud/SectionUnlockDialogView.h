@@ -17,7 +17,7 @@ class IClubItemFactory;
 
 namespace Plumtide::Scenes::Clubhouse {
 
-class HudFactory;
+class IClubhouseFactory;
 
 /// The section to build, and the player's items that belong in it.
 class SectionUnlockDialogModel final : public WindowModel {
@@ -78,7 +78,7 @@ class SectionUnlockDialogView final : public WindowView<SectionUnlockDialogModel
   Wired<Node> _clubItemContainer{this, "clubItemContainer"};
   Wired<Node> _hasClubItemsContainer{this, "hasClubItemsContainer"};
   Wired<Node> _noClubItemsContainer{this, "noClubItemsContainer"};
-  Inject<HudFactory> _factory;
+  Inject<IClubhouseFactory> _factory;
   std::shared_ptr<const ReactiveProperty<bool>> _canAfford;
 };
 

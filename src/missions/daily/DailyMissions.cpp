@@ -7,6 +7,7 @@
 #include "missions/daily/GiveAwayClickHandler.h"
 #include "missions/daily/MissionConstants.h"
 #include "missions/daily/MissionToastSignals.h"
+#include "missions/ui/MissionsUiContracts.h"
 #include "platform/container/Container.h"
 #include "platform/core/Random.h"
 #include "platform/storage/Preferences.h"
@@ -20,8 +21,7 @@ namespace {
 using Core::MissionClaimRewardResult;
 using Scenes::Generic::Missions::MissionConstants;
 
-enum class LogType : std::int32_t { MissionsDailyUI };
-DESCRIBE_ENUM(LogType, MissionsDailyUI)
+using CV::Framework::Missions::Daily::UI::LogType;
 
 constexpr std::int32_t GameShopProductReward = 17;
 

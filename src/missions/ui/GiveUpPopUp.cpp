@@ -1,8 +1,7 @@
 #include "missions/ui/GiveUpPopUp.h"
 
-#include <algorithm>
-
 #include "framework/core/signals/SignalBus.h"
+#include "missions/ui/MissionListItem.h"
 #include "shop/ui/ShopWindow.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -12,13 +11,7 @@ namespace Plumtide::Scenes::Generic::Missions::GiveUpPopup {
 void PTDGiveUpPopupController::OnApplyView(PTDGiveUpPopupView& view) {
   view.ConfirmButtonClickEvent.Subscribe(this, [this] { OnConfirm(); });
   const Core::MissionPtr mission = Model->Parameters ? Model->Parameters->MissionData : nullptr;
-  Core::MissionGroupPtr group;
-  for (const auto& candidate : _missionsServiceModel->MissionGroupDataList()) {
-    if (std::ranges::count(candidate->MissionDataList(), mission) > 0) {
-      group = candidate;
-      break;
-    }
-  }
+  const Core::MissionGroupPtr group = MissionsUI::GroupOf(_missionsServiceModel->MissionGroupDataList(), mission);
   std::int64_t currencySubtype = 0;
   std::int64_t priceAmount = 0;
   const bool found = _missionsShopManager->TryGetSkipMissionPrice(group, currencySubtype, priceAmount);

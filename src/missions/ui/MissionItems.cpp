@@ -18,10 +18,8 @@
 #include "missions/daily/MissionToastSignals.h"
 #include "missions/ui/MissionAudioSignals.h"
 #include "platform/core/Timer.h"
-#include "platform/storage/Preferences.h"
 #include "platform/tasks/Waits.h"
 #include "platform/text/Dates.h"
-#include "platform/text/Numbers.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
@@ -113,35 +111,12 @@ void MissionTimerComponent::InitTimer(std::int32_t endTime) {
   _timerText->Init(*_timer, _missionUpdateTimerText.Get());
 }
 
-void PTDMissionListItemModel::SetParameters(const MVCParameters& parameters) {
-  if (const auto data = std::dynamic_pointer_cast<MissionsUI::IMissionListItemData>(parameters))
-    CachedMissionData = data->MissionData();
-}
-
 std::shared_ptr<PTDMissionData> PTDMissionListItemModel::Mission() const {
   return std::dynamic_pointer_cast<PTDMissionData>(CachedMissionData);
 }
 
 bool PTDMissionListItemModel::IsDeleteMissionAvailable() const {
-  return CachedMissionData && *CachedMissionData->DeleteAvailable() && UserLevel > ReRollLevel;
-}
-
-std::int64_t PTDMissionListItemModel::PreviousProgress() const {
-  if (!CachedMissionData) return 0;
-  const std::string key = fmt::format(PreviousMissionProgressKeyTemplate, CachedMissionData->Identifier());
-  const std::int64_t stored = TryParse<std::int64_t>(Preferences::GetString(key)).value_or(0);
-  return stored > *CachedMissionData->Progress() ? 0 : stored;
-}
-
-void PTDMissionListItemModel::SetPreviousProgress() const {
-  if (!CachedMissionData) return;
-  Preferences::SetString(fmt::format(PreviousMissionProgressKeyTemplate, CachedMissionData->Identifier()),
-                         std::to_string(*CachedMissionData->Progress()));
-}
-
-void PTDMissionListItemModel::SetMissionRewards(std::vector<Core::MissionRewardPtr> rewards) {
-  MissionRewards = std::move(rewards);
-  OnMissionRewardsUpdateEvent.Raise(MissionRewards);
+  return MissionListItemModel::IsDeleteMissionAvailable() && UserLevel > ReRollLevel;
 }
 
 void PTDMissionListItemView::OnStartEvent() {
@@ -386,40 +361,13 @@ void PTDMissionListItemView::SetLoading(bool loading) {
 }
 
 void PTDMissionListItemController::OnApplyView(PTDMissionListItemView& view) {
-  view.CollectButtonClickEvent.Subscribe(_listening, [this] { OnCollectButtonClicked(); });
-  view.DeleteMissionButtonClickEvent.Subscribe(_listening, [this] { OnDeleteMissionButtonClicked(); });
-  view.MissionButtonClickEvent.Subscribe(_listening, [this] { OnMissionButtonClicked(); });
-  view.GiveAwayButtonClickEvent.Subscribe(_listening, [this] { OnGiveAwayButtonClicked(); });
-  view.ProgressUpdatedEvent.Subscribe(_listening, [this] { OnProgressUpdated(); });
-  view.ChangedScaleEvent.Subscribe(_listening, [this] { ChangedScale.Raise(); });
-  _signalSubscriber->Subscribe(_listening, this, &PTDMissionListItemController::OnMissionGivenUp);
-  _signalSubscriber->Subscribe(_listening, this, &PTDMissionListItemController::OnMissionRewardClaimed);
-  Model->RewardSettings = _rewardSettings.Get();
-  // A row is found by its mission.
-  view.GetNode().SetName(fmt::format("mission_{}", MissionIdentifier()));
-  SetContent();
-  OnOpenEvent.Raise(*this);
+  MissionListItemController::OnApplyView(view);
   _signalSender->SendEmpty<Generic::Signals::Audio::ListItemAppeared>();
 }
 
-void PTDMissionListItemController::UpdateItemData(std::shared_ptr<MissionsUI::IMissionListItemData> data) {
-  Model->SetParameters(std::move(data));
-  if (View) SetContent();
-}
-
-void PTDMissionListItemController::SetContent() {
-  const Core::MissionPtr mission = Model->CachedMissionData;
-  if (!mission) return;
-  BeforeSetContent();
-  AddMissionListeners();
-  Model->MissionImage.SetAndForceNotify(_typesSettings->GetMissionImage(mission->IconAssetName()));
-  Model->MissionDescription.SetAndForceNotify(mission->DescriptionKey());
-  Model->EndOfLifeTimestamp.SetAndForceNotify(*mission->EndOfLifeTimestamp());
-  Model->SetMissionRewards(mission->RewardList());
-  Model->CurrentMissionState.SetAndForceNotify(MissionState::Start);
-  RefreshMissionState();
-  Model->MissionProgress.SetAndForceNotify(*mission->Progress());
-  AfterSetContent(mission);
+void PTDMissionListItemController::OnAddListeners(PTDMissionListItemView& view) {
+  view.GiveAwayButtonClickEvent.Subscribe(_listening, [this] { OnGiveAwayButtonClicked(); });
+  view.ChangedScaleEvent.Subscribe(_listening, [this] { ChangedScale.Raise(); });
 }
 
 void PTDMissionListItemController::BeforeSetContent() {
@@ -431,16 +379,11 @@ void PTDMissionListItemController::BeforeSetContent() {
   Model->CurrencyType = mission ? InventoryService->GetCurrencyType(mission->ComponentId) : CurrencyType::None;
 }
 
-void PTDMissionListItemController::AddMissionListeners() {
-  _missionSubscriptions.Renew();
-  const Core::MissionPtr mission = Model->CachedMissionData;
-  mission->IsCollected().Changed().Subscribe(_missionSubscriptions, [this](bool collected) {
-    if (collected) SetCollectedState();
-  });
-  mission->Progress().Changed().Subscribe(_missionSubscriptions,
+void PTDMissionListItemController::OnAddMissionListeners(const Core::MissionPtr& mission) {
+  mission->Progress().Changed().Subscribe(MissionSubscriptions,
                                           [this](std::int64_t progress) { Model->MissionProgress = progress; });
-  _userModel->Level().Subscribe(_missionSubscriptions, [this](std::int16_t level) { Model->UserLevel = level; });
-  ConnectionMonitorService->IsConnectedAndLoggedIn().Subscribe(_missionSubscriptions, [this](bool connected) {
+  _userModel->Level().Subscribe(MissionSubscriptions, [this](std::int16_t level) { Model->UserLevel = level; });
+  ConnectionMonitorService->IsConnectedAndLoggedIn().Subscribe(MissionSubscriptions, [this](bool connected) {
     if (connected) {
       RefreshMissionState();
     } else {
@@ -450,12 +393,12 @@ void PTDMissionListItemController::AddMissionListeners() {
   if (Model->CurrencyType != CurrencyType::None && mission->Type() == MissionConstants::ConsumableGiveAwayMissionType) {
     // Held, as some live amounts follow their source only while they are.
     _currencyCount = InventoryService->GetCurrencyProperty(Model->CurrencyType);
-    _currencyCount->Subscribe(_missionSubscriptions,
+    _currencyCount->Subscribe(MissionSubscriptions,
                               [this](std::int64_t amount) { Model->CurrentCurrencyCount = amount; });
   }
 }
 
-Task<> PTDMissionListItemController::AfterSetContent(Core::MissionPtr mission) {
+Task<> PTDMissionListItemController::ShowGiver(Core::MissionPtr mission) {
   if (View && View->NpcItem) std::exchange(View->NpcItem, nullptr)->Destroy();
   co_await WaitUntil([this] { return *ConnectionMonitorService->IsConnectedAndLoggedIn(); });
   const auto game = std::dynamic_pointer_cast<PTDMissionData>(mission);
@@ -474,19 +417,6 @@ Task<> PTDMissionListItemController::AfterSetContent(Core::MissionPtr mission) {
   if (View) View->SetMissionIcon();
 }
 
-void PTDMissionListItemController::RefreshMissionState() {
-  const Core::MissionPtr& mission = Model->CachedMissionData;
-  if (!mission) return;
-  if (!*mission->IsCompleted()) {
-    Model->CurrentMissionState.SetAndForceNotify(MissionState::InProcess);
-  } else if (*mission->IsCollected()) {
-    SetCollectedState();
-  } else {
-    Model->CurrentMissionState.SetAndForceNotify(MissionState::Completed);
-  }
-}
-
-// The row stays until the popup has shown its rewards flying, and then closes it.
 void PTDMissionListItemController::SetCollectedState() {
   if (_manuallyControlled) return;
   _manuallyControlled = true;
@@ -495,37 +425,23 @@ void PTDMissionListItemController::SetCollectedState() {
   MissionCollected.Raise(*this);
 }
 
-void PTDMissionListItemController::OnCollectButtonClicked() {
-  Model->CurrentMissionState = MissionState::Waiting;
-  _dailyMissionService->CollectReward(Model->CachedMissionData);
+void PTDMissionListItemController::OnCollectButtonClickEvent() {
+  MissionListItemController::OnCollectButtonClickEvent();
   CollectClicked.Raise(*this);
 }
 
-void PTDMissionListItemController::OnDeleteMissionButtonClicked() {
-  Model->CurrentMissionState = MissionState::Waiting;
-  const auto window = _dailyMissionManager->OpenGiveUpPopUp(
-      std::make_shared<MissionsUI::GiveUpPopupParameters>(Model->CachedMissionData));
-  _giveUpPopUp = std::dynamic_pointer_cast<MissionsUI::IGiveUpPopupController>(window);
-  if (!window) return RefreshMissionState();
-  window->OnCloseEvent.Subscribe(_listening, [this] {
-    const bool givenUp = _giveUpPopUp && _giveUpPopUp->HasGivenUpMission();
-    _giveUpPopUp = nullptr;
-    if (!givenUp && *Model->CurrentMissionState == MissionState::Waiting) RefreshMissionState();
-  });
-}
-
-void PTDMissionListItemController::OnMissionButtonClicked() {
-  _signalSender->Send(Core::MissionClickSignal{.MissionData = Model->CachedMissionData});
-  _signalSender->Send(Clubhouse::EnterToLobbySignal());
+void PTDMissionListItemController::OnMissionButtonClickEvent() {
+  MissionListItemController::OnMissionButtonClickEvent();
+  GoToMission();
   Model->CurrentMissionState.SetAndForceNotify(MissionState::InProcess);
 }
 
-void ObtainGameItemMissionListItemController::OnMissionButtonClicked() {
-  _signalSender->Send(Core::MissionClickSignal{.MissionData = Model->CachedMissionData});
+void PTDMissionListItemController::GoToMission() { _signalSender->Send(Clubhouse::EnterToLobbySignal()); }
+
+void ObtainGameItemMissionListItemController::GoToMission() {
   const auto mission = Model->Mission();
   _signalSender->Send(
       Services::Clubhouse::Catalog::OpenCatalogSignal{.ClubItemIdToOpenTo = mission ? mission->SourceKey : 0});
-  Model->CurrentMissionState.SetAndForceNotify(MissionState::InProcess);
 }
 
 void PTDMissionListItemController::OnGiveAwayButtonClicked() {
@@ -535,22 +451,8 @@ void PTDMissionListItemController::OnGiveAwayButtonClicked() {
   _signalSender->Send(signal);
 }
 
-void PTDMissionListItemController::OnProgressUpdated() {
-  if (_manuallyControlled) return;
-  const auto& mission = Model->CachedMissionData;
-  Model->CurrentMissionState = mission && *mission->IsCompleted() ? MissionState::Completed : MissionState::InProcess;
-}
-
-void PTDMissionListItemController::OnMissionGivenUp(const Core::MissionGivenUpSignal& signal) {
-  if (signal.MissionIdentifier != MissionIdentifier() || signal.StatusCode == Core::MissionGiveUpResult::Success)
-    return;
-  Model->CurrentMissionState = MissionState::InProcess;
-}
-
-void PTDMissionListItemController::OnMissionRewardClaimed(const Core::MissionRewardClaimedSignal& signal) {
-  if (!signal.MissionData || signal.MissionData->Identifier() != MissionIdentifier()) return;
-  if (signal.IsNeedToDelete) return Close();
-  SetCollectedState();
+void PTDMissionListItemController::OnProgressUpdatedEvent() {
+  if (!_manuallyControlled) MissionListItemController::OnProgressUpdatedEvent();
 }
 
 const std::vector<Core::MissionRewardPtr>& PTDMissionListItemController::MissionRewardList() const {
@@ -584,13 +486,6 @@ void PTDMissionListItemController::Close() {
   if (_closing) return;
   _closing = true;
   Controller::Close();
-}
-
-void PTDMissionListItemController::OnCloseView(PTDMissionListItemView&) {
-  _dailyMissionManager->CloseGiveUpPopUp();
-  OnCloseEvent.Raise(*this);
-  _listening.Renew();
-  _missionSubscriptions.Renew();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Missions::MissionItems

@@ -14,6 +14,7 @@
 #include "framework/core/time/TimerPool.h"
 #include "missions/core/MissionService.h"
 #include "missions/daily/PTDMissionData.h"
+#include "missions/ui/MissionListItem.h"
 #include "missions/ui/MissionsUiContracts.h"
 #include "platform/animation/Animator.h"
 #include "platform/tweens/Tween.h"
@@ -95,7 +96,7 @@ class DefaultTimeFormatter final : public ITimeFormatter {
 };
 
 /// The time left until a mission's end of life.
-class MissionTimerComponent final : public Component {
+class MissionTimerComponent : public Component {
  public:
   void InitTimer(std::int32_t endTime);
 
@@ -111,31 +112,11 @@ class MissionTimerComponent final : public Component {
   std::int32_t _timerEndTime = 0;
 };
 
-class PTDMissionListItemModel final : public CV::Framework::Core::MVC::Model {
+class PTDMissionListItemModel final : public MissionsUI::MissionListItemModel {
  public:
-  static constexpr const char* PreviousMissionProgressKeyTemplate = "mission_{0}_progress";
-
-  void SetParameters(const std::shared_ptr<CV::Framework::Core::MVC::IParameters>& parameters) override;
-
   std::shared_ptr<Services::Missions::PTDMissionData> Mission() const;
-  std::int64_t MissionIdentifier() const { return CachedMissionData ? CachedMissionData->Identifier() : 0; }
   /// Also above the player level of the re-roll.
-  bool IsDeleteMissionAvailable() const;
-  /// What the player saw last, unless the mission has gone back since (a new one of the same id).
-  std::int64_t PreviousProgress() const;
-  void SetPreviousProgress() const;
-  void SetMissionRewards(std::vector<Core::MissionRewardPtr> rewards);
-
-  Core::MissionPtr CachedMissionData;
-  ReactiveProperty<MissionState> CurrentMissionState;
-  ReactiveProperty<Sprite> MissionImage;
-  ReactiveProperty<std::string> MissionDescription;
-  ReactiveProperty<std::int64_t> MissionProgress;
-  ReactiveProperty<std::int32_t> EndOfLifeTimestamp;
-  ReactiveProperty<int> HierarchyIndex;
-  std::vector<Core::MissionRewardPtr> MissionRewards;
-  Event<const std::vector<Core::MissionRewardPtr>&> OnMissionRewardsUpdateEvent;
-  const MissionsUI::MissionsRewardSettings* RewardSettings = nullptr;
+  bool IsDeleteMissionAvailable() const override;
 
   std::int16_t UserLevel = 0;
   std::shared_ptr<Services::Clubhouse::ClubItemData> ClubItemData;
@@ -250,15 +231,11 @@ class IPTDMissionListItemController : public virtual MissionsUI::IMissionListIte
   virtual void DisableAllButtons() = 0;
 };
 
-/// The behaviour of a row: its state, its buttons, and the server's answers for its mission.
+/// The game's behaviour of a row: its giver, the give-away, and a collection that the popup finishes.
 class PTDMissionListItemController
-    : public CV::Framework::Core::MVC::Controller<PTDMissionListItemView, PTDMissionListItemModel>,
+    : public MissionsUI::MissionListItemController<PTDMissionListItemView, PTDMissionListItemModel>,
       public IPTDMissionListItemController {
  public:
-  std::int64_t MissionIdentifier() const override { return Model->MissionIdentifier(); }
-  void SetHierarchyIndex(int index) override { Model->HierarchyIndex = index; }
-  void UpdateItemData(std::shared_ptr<MissionsUI::IMissionListItemData> data) override;
-
   bool ManuallyControlled() const override { return _manuallyControlled; }
   const std::vector<Core::MissionRewardPtr>& MissionRewardList() const override;
   Core::MissionPtr CurrentMissionData() const override { return Model->CachedMissionData; }
@@ -272,40 +249,34 @@ class PTDMissionListItemController
   void Close() override;
 
  protected:
+  Core::IMissionService& MissionService() override { return *_dailyMissionService; }
+  MissionsUI::IMissionManager& MissionManager() override { return *_dailyMissionManager; }
   void OnApplyView(PTDMissionListItemView& view) override;
-  void OnCloseView(PTDMissionListItemView& view) override;
-  virtual void OnMissionButtonClicked();
-
-  Inject<ISignalSender> _signalSender;
+  void OnAddListeners(PTDMissionListItemView& view) override;
+  void OnAddMissionListeners(const Core::MissionPtr& mission) override;
+  void BeforeSetContent() override;
+  void AfterSetContent(const Core::MissionPtr& mission) override { ShowGiver(mission); }
+  /// The row stays until the popup has shown its rewards flying, and then closes it.
+  void SetCollectedState() override;
+  void OnCollected() override { SetCollectedState(); }
+  void OnCollectButtonClickEvent() override;
+  void OnMissionButtonClickEvent() override;
+  void OnProgressUpdatedEvent() override;
+  /// Where the mission button leads: the lobby.
+  virtual void GoToMission();
 
  private:
-  void SetContent();
-  void BeforeSetContent();
-  void AddMissionListeners();
-  Task<> AfterSetContent(Core::MissionPtr mission);
-  void RefreshMissionState();
-  void SetCollectedState();
-  void OnCollectButtonClicked();
-  void OnDeleteMissionButtonClicked();
+  Task<> ShowGiver(Core::MissionPtr mission);
   void OnGiveAwayButtonClicked();
-  void OnProgressUpdated();
-  void OnMissionGivenUp(const Core::MissionGivenUpSignal& signal);
-  void OnMissionRewardClaimed(const Core::MissionRewardClaimedSignal& signal);
 
-  Inject<ISignalSubscriber> _signalSubscriber;
   Inject<Core::IDailyMissionService> _dailyMissionService;
   Inject<MissionsUI::IDailyMissionManager> _dailyMissionManager;
-  Inject<MissionsUI::MissionsTypesSettings> _typesSettings;
-  Inject<MissionsUI::MissionsRewardSettings> _rewardSettings;
   Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
   Inject<Services::Npc::INpcFactory> _npcFactory;
   Inject<CV::Framework::Core::IUserModel> _userModel;
   Inject<Services::Connection::IConnectionMonitorService> ConnectionMonitorService;
   Inject<Services::Inventory::IInventoryService> InventoryService;
 
-  Scope _listening{this};
-  Scope _missionSubscriptions{this};
-  std::shared_ptr<MissionsUI::IGiveUpPopupController> _giveUpPopUp;
   std::shared_ptr<const ReactiveProperty<std::int64_t>> _currencyCount;
   bool _manuallyControlled = false;
   bool _closing = false;
@@ -315,9 +286,10 @@ class CommonMissionListItemController final : public PTDMissionListItemControlle
 
 class GiveAwayMissionListItemController final : public PTDMissionListItemController {};
 
+/// Its mission button opens the catalog at the item.
 class ObtainGameItemMissionListItemController final : public PTDMissionListItemController {
  private:
-  void OnMissionButtonClicked() override;
+  void GoToMission() override;
 };
 
 }  // namespace Plumtide::Scenes::Generic::Missions::MissionItems

@@ -59,25 +59,13 @@ void RegisterItem(CV::Framework::Core::MVC::IViewManager& views, PTDMissionItemF
 
 }  // namespace
 
-std::shared_ptr<IWindowController> PTDMissionsManager::OpenMissionsPopUp() {
-  const auto popUp = WindowManager->Open<MissionsPopUp::PTDMissionsPopUpController>(nullptr, true);
-  _missionsPopUpController = popUp;
-  return popUp;
+std::shared_ptr<IWindowController> PTDMissionsManager::GetNewMissionsPopUpController() {
+  return WindowManager->Open<MissionsPopUp::PTDMissionsPopUpController>(nullptr, true);
 }
 
-void PTDMissionsManager::CloseMissionsPopUp() {
-  if (const auto popUp = _missionsPopUpController.lock()) popUp->Close();
-}
-
-std::shared_ptr<IWindowController> PTDMissionsManager::OpenGiveUpPopUp(
+std::shared_ptr<IWindowController> PTDMissionsManager::GetNewGiveUpPopupController(
     std::shared_ptr<MissionsUI::GiveUpPopupParameters> parameters) {
-  const auto popUp = WindowManager->Open<GiveUpPopup::PTDGiveUpPopupController>(std::move(parameters), true);
-  _giveUpPopupController = popUp;
-  return popUp;
-}
-
-void PTDMissionsManager::CloseGiveUpPopUp() {
-  if (const auto popUp = _giveUpPopupController.lock()) popUp->Close();
+  return WindowManager->Open<GiveUpPopup::PTDGiveUpPopupController>(std::move(parameters), true);
 }
 
 std::shared_ptr<MissionsUI::IMissionListItemController> PTDMissionItemManager::OpenMissionItem(

@@ -4,32 +4,24 @@
 #include "framework/core/mvc/ViewManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "missions/ui/GiveUpPopUp.h"
+#include "missions/ui/MissionManager.h"
 #include "missions/ui/MissionsPopUp.h"
 
 namespace Plumtide::Scenes::Generic::Missions {
 
 namespace MissionsUI = CV::Framework::Missions::Core::UI;
 
-/// Opens the scene's missions popup and re-roll popup, and remembers the last of each.
-class PTDMissionsManager final : public Object,
-                                 public MissionsUI::IDailyMissionManager,
-                                 public IInitializable,
-                                 public IDisposable {
+/// Opens the game's missions popup and re-roll popup.
+class PTDMissionsManager final : public MissionsUI::MissionManager, public MissionsUI::IDailyMissionManager {
  public:
   DESCRIBE_BASES(PTDMissionsManager, MissionsUI::IDailyMissionManager, MissionsUI::IMissionManager)
 
-  std::shared_ptr<IWindowController> OpenMissionsPopUp() override;
-  void CloseMissionsPopUp() override;
-  std::shared_ptr<IWindowController> OpenGiveUpPopUp(
-      std::shared_ptr<MissionsUI::GiveUpPopupParameters> parameters) override;
-  void CloseGiveUpPopUp() override;
-  void Initialize() override {}
-  void Dispose() override {}
-
  private:
-  Inject<IWindowManager> WindowManager;
-  std::weak_ptr<IWindowController> _missionsPopUpController;
-  std::weak_ptr<IWindowController> _giveUpPopupController;
+  std::shared_ptr<IWindowController> GetNewMissionsPopUpController() override;
+  std::shared_ptr<IWindowController> GetNewGiveUpPopupController(
+      std::shared_ptr<MissionsUI::GiveUpPopupParameters> parameters) override;
+  /// The game's toasts and HUD tell of a finished mission.
+  void OnMissionFinished(const CV::Framework::Missions::Core::MissionFinishedSignal& /*signal*/) override {}
 };
 
 /// The row that fits a mission's type.

@@ -34,22 +34,9 @@ Task<> PTDMissionsPopUpView::EnableRaycaster(bool enabled) {
   _graphicRaycaster->SetActive(!enabled);
 }
 
+// The game pads no group with placeholders.
 std::vector<Core::MissionPtr> PTDMissionsPopUpController::GetMissionDataList() const {
-  std::vector<Core::MissionPtr> all;
-  // The game pads no group with placeholders.
-  for (const auto& group : _missionsDailyServiceModel->MissionGroupDataList()) {
-    for (const auto& mission : group->MissionDataList()) all.push_back(mission);
-  }
-  std::vector<Core::MissionPtr> ordered;
-  const auto pass = [&](auto&& keep) {
-    for (const auto& mission : all) {
-      if (keep(*mission)) ordered.push_back(mission);
-    }
-  };
-  pass([](Core::IMissionData& mission) { return *mission.IsCompleted() && !*mission.IsCollected(); });
-  pass([](Core::IMissionData& mission) { return !*mission.IsCompleted(); });
-  pass([](Core::IMissionData& mission) { return *mission.IsCompleted() && *mission.IsCollected(); });
-  return ordered;
+  return MissionsUI::OrderedMissions(_missionsDailyServiceModel->MissionGroupDataList(), false);
 }
 
 void PTDMissionsPopUpController::OnApplyView(PTDMissionsPopUpView& view) {

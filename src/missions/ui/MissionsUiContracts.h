@@ -120,3 +120,10 @@ struct MissionsRewardSettings {
 };
 
 }  // namespace CV::Framework::Missions::Core::UI
+
+namespace CV::Framework::Missions::Daily::UI {
+
+enum class LogType : std::int32_t { MissionsDailyUI };
+DESCRIBE_ENUM(LogType, MissionsDailyUI)
+
+}  // namespace CV::Framework::Missions::Daily::UI

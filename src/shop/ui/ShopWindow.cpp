@@ -320,6 +320,16 @@ void PTDShopWindowController::OpenDialog(std::string titleKey, std::string messa
                                         true);
 }
 
+void PTDShopWindowController::OnAdvertisingErrorOccurred(const std::string& /*errorDescription*/) {
+  WindowManager->Open<DialogController>(DialogParameters()
+                                            .WithTitleKey("shop_unavailablevideo_title")
+                                            .WithMessageKey("shop_unavailablevideo_desc")
+                                            .WithLocalizedButton("btn_confirm")
+                                            .WithCloseButtonActive(true)
+                                            .WithCloseOnClickOutside(true),
+                                        true);
+}
+
 void PTDShopWindowController::SetLoading(bool active) {
   if (View) View->SetLoadingActive(active);
 }

@@ -86,6 +86,8 @@ class PTDShopWindowController final
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
   std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override;
   void SetTopBar(Generic::TopBarComponentPresenter& topBar) override;
+  /// For a rewarded-video tile whose video could not be shown. The shop makes no such tile today.
+  void OnAdvertisingErrorOccurred(const std::string& errorDescription);
 
  private:
   using Bundle = CV::Framework::Shop::Bundle;

@@ -154,6 +154,7 @@ class Hud : public SharedUiTest {
       Scenes::Generic::InstallInventoryPopUp(scene);
       InstallClubhouseHud(scene);
       InstallHudWindows(scene);
+      scene.Bind<ClubhouseFactory>();
       scene.Bind<MissionManagerStandIn>();
     });
     world = Resolve<Surroundings>();
@@ -520,7 +521,6 @@ class HudOverDeliveries : public Hud {
  protected:
   HudOverDeliveries() {
     Scene::Active()->GetContainer()->BindInstance(map);
-    Scene::Active()->GetContainer()->Bind<ClubhouseFactory>();
     Scene::Active()->GetContainer()->Bind<ItemSwapMenuManager>();
   }
 

@@ -81,6 +81,10 @@ void Road::DismissPopUps() const {
        {"rateUs/close", "levelUp/claim", "friendLevelUp/claim", "gameAnnouncement/close"}) {
     if (player.Sees(close)) player.Tap(close);
   }
+  // A prize won in a round comes home in a box, and each of its items waits in the swap menu for its place.
+  for (const std::string_view walk : {"swapMenu/swapMenuShowItems", "swapMenu/swapMenuConfirm"}) {
+    if (player.Sees(walk)) player.Tap(walk);
+  }
 }
 
 void Road::TapPast(std::string_view path, Seconds limit) const {

@@ -20,14 +20,16 @@ class PlainEngineHandler final : public CV::Framework::Analytics::EngineAnalytic
   void FillData(const TSignal& /*signal*/, IEngineEventParametersWriter& /*writer*/) override {}
 };
 
-/// The end of a step that can fail: whether it worked, how long it took, and why not.
-template <class TSignal, FixedEventName Name>
+/// The end of a step that can fail: whether it worked, how long it took, and why not. The reason is "error" from the
+/// signal's `Error`, unless the event names it otherwise.
+template <class TSignal, FixedEventName Name, auto ErrorField = &TSignal::Error, FixedEventName ErrorKey = "error">
 class StepExitEngineHandler final : public CV::Framework::Analytics::EngineAnalyticsHandler<TSignal> {
   std::string EventName() const override { return Name.String(); }
   void FillData(const TSignal& signal, IEngineEventParametersWriter& writer) override {
+    const auto& error = signal.*ErrorField;
     writer.AddParameter("success", signal.Success);
     writer.AddParameter("duration", signal.Duration);
-    writer.AddParameter("error", signal.Error ? Json(*signal.Error) : Json());
+    writer.AddParameter(ErrorKey.String(), error ? Json(*error) : Json());
   }
 };
 
@@ -90,15 +92,8 @@ class LoginBeginEngineHandler final
   }
 };
 
-class LoginGameServerResponseEngineHandler final
-    : public CV::Framework::Analytics::EngineAnalyticsHandler<Login::LoginGameServerResponseEventSignal> {
-  std::string EventName() const override { return "loginGameServerResponse"; }
-  void FillData(const Login::LoginGameServerResponseEventSignal& signal,
-                IEngineEventParametersWriter& writer) override {
-    writer.AddParameter("success", signal.Success);
-    writer.AddParameter("duration", signal.Duration);
-    writer.AddParameter("errorInfo", signal.ErrorInfo ? Json(*signal.ErrorInfo) : Json());
-  }
-};
+using LoginGameServerResponseEngineHandler =
+    StepExitEngineHandler<Login::LoginGameServerResponseEventSignal, "loginGameServerResponse",
+                          &Login::LoginGameServerResponseEventSignal::ErrorInfo, "errorInfo">;
 
 }  // namespace Plumtide::Services::Analytics

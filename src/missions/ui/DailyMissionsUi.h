@@ -1,0 +1,258 @@
+#pragma once
+
+// The framework's own daily missions screens: a plain missions popup, its rows and a re-roll popup, with the managers,
+// factories and mappers that put them into a scene. The game installs its own screens instead (MissionsInstaller.h);
+// these serve a scene that wants the missions without the game's look.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/PtdFactory.h"
+#include "framework/config/localization/LocalizedText.h"
+#include "framework/core/mvc/Controller.h"
+#include "framework/core/mvc/View.h"
+#include "framework/core/mvc/ViewManager.h"
+#include "framework/core/signals/SignalBus.h"
+#include "framework/core/time/TimerPool.h"
+#include "framework/core/windows/IWindowRegistration.h"
+#include "framework/core/windows/WindowController.h"
+#include "framework/core/windows/WindowView.h"
+#include "missions/core/MissionService.h"
+#include "missions/daily/DailyMissions.h"
+#include "missions/ui/MissionItems.h"
+#include "missions/ui/MissionListItem.h"
+#include "missions/ui/MissionManager.h"
+#include "missions/ui/MissionsUiContracts.h"
+#include "platform/tweens/Tween.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Slider.h"
+#include "ui/timers/RichTimerText.h"
+
+namespace CV::Framework::Missions::Daily::UI {
+
+namespace Core = ::CV::Framework::Missions::Core;
+namespace CoreUI = ::CV::Framework::Missions::Core::UI;
+
+/// Sent by the stock daily manager for each finished daily mission. Nothing listens to it.
+struct DailyMissionFinishedSignal : Signal {
+  DESCRIBE(DailyMissionFinishedSignal, (Signal), (MissionType))
+
+  std::int32_t MissionType = 0;
+  Action OpenMissionCallback;
+};
+
+/// The time left of a stock row's mission.
+class DailyMissionTimerComponent final
+    : public Plumtide::Scenes::Generic::Missions::MissionItems::MissionTimerComponent {};
+
+/// A stock row: the mission's picture, objective, progress and rewards, and its buttons.
+class DefaultDailyMissionListItemView final : public ::CV::Framework::Core::MVC::View<CoreUI::MissionListItemModel> {
+ public:
+  static constexpr const char* ProgressTemplate = "{0} out of {1}";
+  static constexpr Seconds UpdateProgressDuration = 2s;
+
+  Event<> CollectButtonClickEvent;
+  Event<> DeleteMissionButtonClickEvent;
+  Event<> MissionButtonClickEvent;
+  Event<> ProgressUpdatedEvent;
+
+ private:
+  void OnStartEvent() override;
+  void OnDestroyEvent() override;
+  void OnApplyModel(CoreUI::MissionListItemModel& model) override;
+
+  void OnStateChanged(Core::MissionState state);
+  void ShowState(bool collect, bool reroll, bool enabled);
+  void SetButtonsEnabled(bool enabled);
+  void OnProgressChanged(std::int64_t progress);
+  void SetProgress(float progress);
+  void OnDescriptionUpdated();
+  void OnRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards);
+
+  Wired<Button> _collectButton{this, "collectButton"};
+  Wired<Button> _deleteMissionButton{this, "deleteMissionButton", nullptr};
+  Wired<Button> _missionButton{this, "missionButton"};
+  Wired<Image> _missionImage{this, "missionImage"};
+  Wired<Localization::LocalizedText> _descriptionLocalizedText{this, "descriptionLocalizedText"};
+  Wired<Slider> _progressSlider{this, "progressSlider"};
+  Wired<Label> _progressTextField{this, "progressTextField"};
+  WiredList<CoreUI::MissionReward> _rewardList{this, "rewardList", {}};
+  Scope _listening{this};
+  Scope _updateProgressTween{this};
+};
+
+/// The behaviour of a stock row, with the daily service and manager.
+class DefaultDailyMissionListItemController final
+    : public CoreUI::MissionListItemController<DefaultDailyMissionListItemView, CoreUI::MissionListItemModel> {
+ private:
+  Core::IMissionService& MissionService() override { return *_dailyMissionService; }
+  CoreUI::IMissionManager& MissionManager() override { return *_dailyMissionManager; }
+
+  Inject<Core::IDailyMissionService> _dailyMissionService;
+  Inject<CoreUI::IDailyMissionManager> _dailyMissionManager;
+};
+
+class DailyMissionsPopupModel final : public ::CV::Framework::Core::WindowModel {};
+
+class DailyMissionsPopupView final : public ::CV::Framework::Core::WindowView<DailyMissionsPopupModel> {
+ public:
+  Ref<Node> MissionItemsParent() const { return _missionItemsParent; }
+  Ref<Label> TimerTextField() const { return _timerTextField; }
+
+ private:
+  Wired<Node> _missionItemsParent{this, "missionItemsParent"};
+  Wired<Label> _timerTextField{this, "timerTextField", nullptr};
+};
+
+/// The player's daily missions, one row each, completed ones first, padded with done rows up to each group's count,
+/// and the time until they change. The list follows the service while the popup is open.
+class DailyMissionsPopupController final
+    : public ::CV::Framework::Core::WindowController<DailyMissionsPopupView, DailyMissionsPopupModel> {
+ public:
+  ::CV::Framework::Core::WindowLayer Layer() const override { return ::CV::Framework::Core::WindowLayer::PopUp; }
+  /// The rows whose views exist, in the order in which they came.
+  const std::vector<std::shared_ptr<CoreUI::IMissionListItemController>>& MissionItemsList() const {
+    return _missionItemsList;
+  }
+  std::vector<Core::MissionPtr> GetMissionDataList() const;
+
+ private:
+  void OnApplyView(DailyMissionsPopupView& view) override;
+  void OnCloseView(DailyMissionsPopupView& view) override;
+
+  void SpawnMissionItems(const std::vector<Core::MissionPtr>& missions);
+  void OpenMissionItem(const Core::MissionPtr& mission);
+  void UpdateMissionItems(const std::vector<Core::MissionPtr>& missions);
+  void OnOpenMissionItemViewEvent(const std::shared_ptr<CoreUI::IMissionListItemController>& item);
+  void OnMissionItemCloseEvent(CoreUI::IMissionListItemController& item);
+  void SortItems();
+  void OnUpdateMissionTimestamp(std::int64_t timestamp);
+  void StopCountdown();
+  void CloseItems();
+
+  Inject<CoreUI::IDailyMissionItemManager> _dailyMissionItemManager;
+  Inject<Core::IDailyMissionService> _dailyMissionService;
+  Inject<Core::IDailyMissionServiceModel> _dailyMissionServiceModel;
+  Inject<::CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<::CV::Framework::Core::TimerPool> TimerPool;
+  Inject<::CV::Framework::UI::RichTimerTextPool> RichTimerTextPool;
+
+  std::vector<std::shared_ptr<CoreUI::IMissionListItemController>> _missionItemsList;
+  /// Opened, with or without their views.
+  std::vector<std::shared_ptr<CoreUI::IMissionListItemController>> _openedItems;
+  std::shared_ptr<::CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<::CV::Framework::UI::RichTimerText> _timerText;
+  Scope _compositeDisposable{this};
+};
+
+class GiveUpDailyPopupModel final
+    : public ::CV::Framework::Core::ParameterizedWindowModel<CoreUI::GiveUpPopupParameters> {};
+
+class GiveUpDailyPopupView final : public ::CV::Framework::Core::WindowView<GiveUpDailyPopupModel> {
+ public:
+  Event<> ConfirmButtonClickEvent;
+
+  void ShowPrice(bool shown) { _priceContainerObject->SetActive(shown); }
+  Ref<Label> GiveUpPriceTextField() const { return _giveUpPriceTextField; }
+
+ private:
+  void OnStartEvent() override {
+    _confirmButton->Clicked.Subscribe(this, [this] { ConfirmButtonClickEvent.Raise(); });
+  }
+
+  Wired<Button> _confirmButton{this, "confirmButton"};
+  Wired<Node> _priceContainerObject{this, "priceContainerObject"};
+  Wired<Label> _giveUpPriceTextField{this, "giveUpPriceTextField", nullptr};
+};
+
+/// Asks the player to confirm a re-roll, with its price as a plain number.
+class GiveUpDailyPopupController final
+    : public ::CV::Framework::Core::WindowController<GiveUpDailyPopupView, GiveUpDailyPopupModel>,
+      public CoreUI::IGiveUpPopupController {
+ public:
+  ::CV::Framework::Core::WindowLayer Layer() const override { return ::CV::Framework::Core::WindowLayer::Dialog; }
+  bool HasGivenUpMission() const override { return _hasGivenUpMission; }
+
+ private:
+  void OnApplyView(GiveUpDailyPopupView& view) override;
+  void SetPrice(std::int64_t currencySubtype, std::int64_t priceAmount);
+  void OnConfirm();
+
+  Inject<Core::IDailyMissionService> _missionsService;
+  Inject<Core::IDailyMissionServiceModel> _missionsServiceModel;
+  Inject<CoreUI::IMissionsShopManager> _missionsShopManager;
+  bool _hasGivenUpMission = false;
+};
+
+/// Opens the stock popups, and tells of each finished daily mission.
+class DailyMissionManager final : public CoreUI::MissionManager, public CoreUI::IDailyMissionManager {
+ public:
+  DESCRIBE_BASES(DailyMissionManager, CoreUI::IDailyMissionManager, CoreUI::IMissionManager)
+
+ private:
+  std::shared_ptr<::CV::Framework::Core::IWindowController> GetNewMissionsPopUpController() override;
+  std::shared_ptr<::CV::Framework::Core::IWindowController> GetNewGiveUpPopupController(
+      std::shared_ptr<CoreUI::GiveUpPopupParameters> parameters) override;
+  void OnMissionFinished(const Core::MissionFinishedSignal& signal) override;
+};
+
+/// A stock row for every mission.
+class DailyMissionItemManager final : public Object, public CoreUI::IDailyMissionItemManager {
+ public:
+  DESCRIBE_BASES(DailyMissionItemManager, CoreUI::IDailyMissionItemManager, CoreUI::IMissionListItemManager)
+
+  std::shared_ptr<CoreUI::IMissionListItemController> OpenMissionItem(
+      Ref<Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::IParameters> inputData,
+      CoreUI::ItemCreated onViewCreatedCallback) override;
+
+ private:
+  Inject<::CV::Framework::Core::MVC::IViewManager> _viewManager;
+};
+
+class DailyMissionListItemFactory final : public Plumtide::Engine::PtdFactory {
+ public:
+  static constexpr const char* ItemAddress = "Missions/MissionsDailyListItem";
+
+  Task<Ref<DefaultDailyMissionListItemView>> CreateMissionListItem(Ref<Node> parent);
+  /// Hands the view, or none, to the view manager.
+  Task<> CreateInto(Ref<Node> parent, ::CV::Framework::Core::MVC::ViewCallback created);
+};
+
+class DailyMissionItemMapper final : public Object, public IInitializable {
+ public:
+  void Initialize() override;
+
+ private:
+  Inject<::CV::Framework::Core::MVC::IViewManager> _viewManager;
+  Inject<DailyMissionListItemFactory> _factory;
+};
+
+class MissionsPopUpFactory final : public Plumtide::Engine::PtdFactory {
+ public:
+  static constexpr const char* PopUpAddress = "Missions/MissionsDailyPopup";
+  static constexpr const char* GiveUpAddress = "Missions/GiveUpDailyPopup";
+
+  Task<Ref<DailyMissionsPopupView>> CreateMissionsPopUp(Ref<Node> parent) {
+    return InstantiateObject<DailyMissionsPopupView>(PopUpAddress, std::move(parent));
+  }
+  Task<Ref<GiveUpDailyPopupView>> CreateGiveUpPopUp(Ref<Node> parent) {
+    return InstantiateObject<GiveUpDailyPopupView>(GiveUpAddress, std::move(parent));
+  }
+};
+
+class MissionsMapper final : public Object, public IInitializable {
+ public:
+  void Initialize() override;
+
+ private:
+  Inject<::CV::Framework::Core::IWindowRegistration> _registration;
+  Inject<MissionsPopUpFactory> _factory;
+};
+
+/// The stock screens of a scene, in this order: the row factory, its mapper, the row manager, the popups' factory,
+/// their mapper and the manager, each made at once. The scene brings the view manager and the two settings tables.
+void InstallDefaultDailyMissionsUi(Container& container);
+void RegisterDefaultDailyMissionViews();
+
+}  // namespace CV::Framework::Missions::Daily::UI
