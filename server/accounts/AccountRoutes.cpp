@@ -2,6 +2,7 @@
 
 #include "platform/text/Numbers.h"
 #include "server/accounts/Newcomers.h"
+#include "server/accounts/Registration.h"
 #include "server/core/Secrets.h"
 #include "server/core/Settings.h"
 #include "server/social/Buddies.h"
@@ -15,6 +16,8 @@ constexpr std::size_t LongestName = 20;
 constexpr std::size_t ShortestPassword = 6;
 constexpr std::size_t LongestEmail = 254;
 constexpr int RenameLimit = 3;
+/// The details without which a profile counts as incomplete.
+constexpr const char* CompletingDetails[]{"firstName", "lastName", "birthDate"};
 
 /// By the provider's name, the field that carries its token.
 const std::map<std::string, std::string> ProviderTokens{{"FacebookConnect", "fbAccessToken"},
@@ -35,7 +38,7 @@ std::string PasswordFault(const std::string& password) {
 
 void Register(Account& account, const WebRequest& request) {
   account.IsGuest = false;
-  account.Email = request.Field("email");
+  Registration::ChangeEmail(account, request.Field("email"));
   account.Newsletter = EqualsIgnoreCase(request.Field("subscribedForNewsletter"), "True");
   Secrets::SetPassword(account.Secrets, request.Field("password"));
 }
@@ -175,10 +178,23 @@ Json AccountRoutes::FindUsers(Account&, const WebRequest& request) {
 }
 
 Json AccountRoutes::UserInfo(Account& caller, const WebRequest&) {
-  const Json user = Json::Object({{"userID", caller.Id},
-                                  {"name", caller.Name},
-                                  {"email", caller.Email.empty() ? Json() : caller.Email},
-                                  {"subscribedForNewsletter", caller.Newsletter}});
+  const auto detail = [&](const char* field) {
+    const std::string* value = Find(caller.Details, field);
+    return value != nullptr ? Json(*value) : Json();
+  };
+  const bool isComplete =
+      std::ranges::all_of(CompletingDetails, [&](const char* field) { return caller.Details.contains(field); });
+  Json user = Json::Object({{"userID", caller.Id},
+                            {"name", caller.Name},
+                            {"email", caller.Email.empty() ? Json() : caller.Email},
+                            {"subscribedForNewsletter", caller.Newsletter},
+                            {"countryCode", _settings->CountryCode},
+                            {"geoCountryCode", _settings->CountryCode}});
+  for (const char* field : {"firstName", "lastName", "birthDate", "gender", "phoneNumber", "country"})
+    user.Set(field, detail(field));
+  user.Set("completeProfile",
+           Json::Object({{"state", isComplete ? "completed" : "eligible"}, {"mandatoryFields", Json::Array()}}));
+  user.Set("emailVerification", Json::Object({{"state", caller.EmailVerified ? "completed" : "eligible"}}));
   return Json::Object({{"users", Json::Array({user})}});
 }
 
@@ -197,7 +213,7 @@ Json AccountRoutes::ChangeUser(Account& caller, const WebRequest& request) {
     faults.Set("oldPassword", "The password is wrong.");
   if (!faults.Members().empty()) return Failure(faults);
 
-  if (!email.empty()) caller.Email = email;
+  if (!email.empty()) Registration::ChangeEmail(caller, email);
   if (!password.empty()) Secrets::SetPassword(caller.Secrets, password);
   if (!caller.Email.empty() && !caller.Secrets.PasswordHash.empty()) caller.IsGuest = false;
   return Success();

@@ -78,8 +78,8 @@ void SignIn::SendParams(Session& session) {
       {"ENERGY_SOFT_LIMIT", std::to_string(_world->Start.Energy.Limit)},
       {"ENERGY_NEXT_RECOVERY_TIME_SEC", std::to_string(_world->Start.Energy.SecondsPerPoint)},
   };
-  for (const char* feature :
-       {"ENABLE_ACCOUNT_SETTINGS_ANDROID", "ENABLE_MAILBOX", "ENABLE_TOWN_MAP", "GIFTS_ENABLED", "ENABLE_MISSIONS"})
+  for (const char* feature : {"ENABLE_ACCOUNT_SETTINGS_ANDROID", "ENABLE_FTRB", "ENABLE_MAILBOX", "ENABLE_TOWN_MAP",
+                              "GIFTS_ENABLED", "ENABLE_MISSIONS"})
     batch.parameters[feature] = "True";
   for (const char* kind : {"GUEST", "NONVIP", "VIP", "SUPERVIP", "ADMIN"}) {
     batch.parameters[std::string("BUDDIES_LIMIT_") + kind] = std::to_string(social.BuddyLimit);

@@ -177,12 +177,21 @@ struct Account {
   MissionDay Missions;
   /// By kind, such as "oneSignal", the device ids that the player is known by.
   std::map<std::string, std::set<std::string>> ExternalIdentifiers;
+  /// What completes the profile, by the form's name of the field: "firstName", "birthDate", "gender", ...
+  std::map<std::string, std::string> Details;
+  bool EmailVerified = false;
+  /// Of the code that the last verification mail carried; empty once it has been used.
+  std::string VerificationHash;
+  /// Bundles granted on the web, such as the one for a verified address, until the game claims them.
+  std::vector<std::int64_t> WebGifts;
+  bool HasRegistrationGift = false;
 
   DESCRIBE(Account, (),
            (Id, Name, Email, IsGuest, IsResident, Newsletter, Renames, AvatarVersion, CreatedAt, LastSeenAt, LastId,
             Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
             Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Ticket, Buddies, Friendships,
-            Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions))
+            Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions, Details, EmailVerified,
+            VerificationHash, WebGifts, HasRegistrationGift))
 };
 
 }  // namespace Plumtide::Server

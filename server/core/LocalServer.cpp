@@ -5,6 +5,7 @@
 #include "server/accounts/Avatars.h"
 #include "server/accounts/Newcomers.h"
 #include "server/accounts/PushIds.h"
+#include "server/accounts/Registration.h"
 #include "server/accounts/SignIn.h"
 #include "server/analytics/HelpDesk.h"
 #include "server/analytics/LogReports.h"
@@ -60,6 +61,7 @@ void BindModules(Container& modules) {
   modules.Bind<LogReports>();
   modules.Bind<HelpDesk>();
   modules.Bind<PushIds>();
+  modules.Bind<Registration>();
   modules.Bind<VideoRewards>();
 }
 

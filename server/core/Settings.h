@@ -26,6 +26,8 @@ struct Settings {
   bool PlayersWinFirst = false;
   /// The oldest version of the game that the platform config lets in; empty lets every one in.
   std::string MinClientVersion;
+  /// Loopback tells no country, so the players' records name this one, whose dialling code the profile form offers.
+  std::string CountryCode = "GB";
 };
 
 }  // namespace Plumtide::Server

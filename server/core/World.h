@@ -192,8 +192,11 @@ struct SocialInfo {
   std::vector<Offer> Gifts;
   /// Accounts that the server plays itself. They accept every request.
   std::vector<std::string> Residents;
+  /// The web gift for a verified e-mail address.
+  Offer RegistrationGift;
   DESCRIBE(SocialInfo, (),
-           (BuddyLimit, GiftsPerFriend, GiftsPerDay, UnclaimedGiftLimit, ExperiencePerGift, Gifts, Residents))
+           (BuddyLimit, GiftsPerFriend, GiftsPerDay, UnclaimedGiftLimit, ExperiencePerGift, Gifts, Residents,
+            RegistrationGift))
 };
 
 /// One errand that a townsperson may give for a day.

@@ -136,6 +136,7 @@ void Products::AddRewards() {
   int place = 0;
   for (const Offer& gift : _world.Social.Gifts)
     AddBundle(FriendGiftsCategory, BundleOf(GiftBundle(++place), gift), false);
+  AddBundle(RewardsRoot, BundleOf(RegistrationGiftBundle, _world.Social.RegistrationGift), false);
 
   place = 0;
   for (const Offer& step : _world.TutorialBundles)

@@ -1,5 +1,6 @@
 #include "server/social/Gifts.h"
 
+#include "protocol/common/SessionCommands.h"
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
 #include "server/social/Buddies.h"
@@ -22,6 +23,10 @@ constexpr std::int8_t UnknownGift = 2;
 constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
 /// As a gift's type, and as that of its sender and its recipient.
 constexpr int BetweenBuddies = 1;
+/// What the game reads of a web gift that waits to be claimed, and of one that it has claimed.
+constexpr const char* WebGiftType = "registration";
+constexpr const char* WebGiftClaimable = "claim";
+constexpr const char* WebGiftClaimed = "claimed";
 
 std::int64_t Today() { return Now() / SecondsPerDay; }
 
@@ -38,8 +43,7 @@ GiftDto ToWire(const Account& recipient, std::int64_t id, const Gift& gift) {
 void Gifts::Initialize() {
   _sockets->On(Protocol::C_GIFT_SEND, this, &Gifts::Send);
   _sockets->On(Protocol::C_GIFT_CLAIM, this, &Gifts::Claim);
-  // TODO(profile): grant the web gift for a verified e-mail address
-  _web->On("GET users/{user}/gifts", Json::Object({{"gifts", Json::Array()}}));
+  _web->On("GET users/{user}/gifts", this, &Gifts::WebGifts);
   EverySecond(this, &Gifts::Tick);
 }
 
@@ -109,6 +113,29 @@ void Gifts::Claim(Account& player, const CGiftClaim& claim, SGiftClaim& reply) {
     if (content != nullptr) _wallet->Give(player, *content);
     reply.statusCodes->try_emplace(id, content != nullptr ? std::int8_t{Success} : UnknownGift);
   }
+}
+
+void Gifts::GrantOnWeb(Account& player, std::int64_t bundle) {
+  player.WebGifts.push_back(bundle);
+  Nio::SWebCommand reload;
+  reload.cmd = Json::Object({{"action", "reloadGifts"}}).Dump();
+  _sockets->Push(player.Id, reload);
+}
+
+// "noClaim" 0 claims them all, and pays them at once.
+Json Gifts::WebGifts(Account& player, const WebRequest& request) {
+  const bool claims = request.Field("noClaim") == "0";
+  Json gifts = Json::Array();
+  for (const std::int64_t id : player.WebGifts) {
+    const Bundle* content = _products->FindBundle(id);
+    if (claims && content != nullptr) _wallet->Give(player, *content);
+    gifts.Add(Json::Object({{"type", WebGiftType},
+                            {"giftType", WebGiftClaimable},
+                            {"bundleId", id},
+                            {"giftResult", claims ? WebGiftClaimed : ""}}));
+  }
+  if (claims) player.WebGifts.clear();
+  return Json::Object({{"gifts", gifts}});
 }
 
 }  // namespace Plumtide::Server

@@ -63,6 +63,7 @@
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "profile/registration/RegistrationBonusInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/screen/ProfileScreen.h"
 #include "profile/settings/SettingsService.h"
@@ -92,7 +93,9 @@
 #include "social/gifts/GiftProxy.h"
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
+#include "tutorial/onboarding/OnboardingInstaller.h"
 #include "tutorial/stage/FtueManager.h"
+#include "tutorial/stages/FtueStageViews.h"
 #include "tutorial/stages/RoundScriptViews.h"
 #include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
@@ -168,7 +171,7 @@ void FrameworkBinding(Container& container) {
 
   Services::Missions::InstallMissions(container);
 
-  // TODO(profile): the registration bonus
+  CV::Framework::RegistrationBonus::InstallRegistrationBonus(container);
 
   container.Bind<CV::Framework::Users::SsoInfoService>();
   Accounts::InstallAccountServices(container);
@@ -209,7 +212,7 @@ void BindFeatures(Container& container) {
 
   Services::Ftue::InstallFtueManager(container);
   Services::Ftue::InstallFtueService(container);
-  // TODO(tutorial): the onboarding
+  Services::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEventManager>();
   container.Bind<Scenes::Generic::GameEventMapper>();
@@ -217,8 +220,6 @@ void BindFeatures(Container& container) {
   Services::Clubhouse::InstallClubhouseServices(container);
 
   Services::Town::InstallTownMap(container);
-
-  // TODO(tutorial, town): their object user configs
 
   container.Bind<Services::Npc::NpcFactory>();
 
@@ -326,6 +327,8 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Services::Onboarding::RegisterOnboardingViews();
+  Scenes::FTUE::RegisterFtueStageViews();
   Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();
 }

@@ -8,6 +8,8 @@
 #include "clubhouse/hud/GameAnnouncement.h"
 #include "clubhouse/hud/PtdGiftRewardOverviewController.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
+#include "clubhouse/townmap/ITownMapUiFactory.h"
+#include "clubhouse/townmap/popups/TownTradePopUp.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogInstaller.h"
@@ -32,9 +34,19 @@ void ClubhouseUIMapper::Initialize() {
                                                                    &Generic::IGenericUiFactory::CreateInventoryPopUp);
   Register<FriendClubhouseHudPresenter>(&IClubhouseFactory::CreateFriendMainHud);
   Register<PtdGiftRewardOverviewController>(&IClubhouseFactory::CreateGiftRewardOverview);
-  // TODO(accounts): guest registration, account settings, e-mail and password
-  // The town's pop-ups are registered by the town's own mapper (Town::InstallTownMapUi).
-  // TODO(tutorial): keep the trade pop-up's view in _townTradePopUpView, for the town's introduction
+  // Guest registration and the e-mail-and-password window come with the account flows, and the account settings
+  // with the profile screen, in the lobby as here.
+  // The town's pop-ups are registered by the town's own mapper (Town::InstallTownMapUi), which the clubhouse binds
+  // and so initialises first. The trade pop-up is registered again here, as a later creator replaces an earlier one,
+  // so that its view is kept for the town's onboarding.
+  _windowRegistration->Register<Town::TownTradePopUpPresenter>(
+      {this, [this](Ref<Node> parent, CV::Framework::Core::ViewCallback onCreated) {
+         _townMapUiFactory->CreateTradePopUpPresenter(std::move(parent),
+                                                      {this, [this, onCreated](Ref<IWindowView> view) {
+                                                         _townTradePopUpView = view;
+                                                         onCreated(view);
+                                                       }});
+       }});
   Register<GameAnnouncementPresenter>(&IClubhouseFactory::CreateGameAnnouncementView);
 }
 

@@ -18,6 +18,9 @@ class IGenericUiFactory;
 namespace Plumtide::Scenes::Clubhouse::Factory::Catalog {
 class ICatalogFactory;
 }
+namespace Plumtide::Scenes::Clubhouse::Factory::Town {
+class ITownMapUiFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -56,6 +59,7 @@ class ClubhouseUIMapper final : public Object, public IClubhouseUIMapper, public
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
   Inject<CV::Framework::UI::DialogViewFactory> _dialogViewFactory;
+  Inject<Factory::Town::ITownMapUiFactory> _townMapUiFactory;
 
   Ref<IWindowView> _clubhouseHudView;
   Ref<IWindowView> _sectionUnlockDialogView;

@@ -153,6 +153,42 @@ TEST_F(Profile, AFriendsRowOpensTheirProfileWithoutTheOwnersButtons) {
   EXPECT_FALSE(player.Sees("profileScreen/rename"));
   EXPECT_FALSE(player.Sees("profileScreen/editAvatar"));
   EXPECT_FALSE(player.Sees("profileScreen/inventory"));
+  EXPECT_FALSE(player.Sees("profileScreen/accountSettings"));
+  EXPECT_TRUE(player.Sees("profileScreen/friendship/remove"));
+  EXPECT_FALSE(player.Sees("profileScreen/friendship/add"));
+
+  player.Tap("profileScreen/visit");
+  WaitForState(AppState::FriendClubhouse, 40s);
+  player.Screenshot("profile-friend-visit");
+}
+
+TEST_F(Profile, RemovingAFriendFromTheirProfileOffersTheFriendshipAgain) {
+  DataFolder otherDevice;
+  otherDevice.Use();
+  ArriveQuietly();
+  const int other = UserId();
+  const std::string otherName = Name();
+  Quit();
+  data.Use();
+  ArriveQuietly();
+  const int own = UserId();
+  server->Change(own, [&](auto& account) { account.Buddies[other] = Plumtide::Server::BuddyState::Confirmed; });
+  server->Change(other, [&](auto& account) { account.Buddies[own] = Plumtide::Server::BuddyState::Confirmed; });
+  Quit();
+  ArriveQuietly();
+
+  player.Tap("clubhouseHud/friends");
+  player.WaitFor("friendList");
+  StepFor(1s);
+  player.Tap("friendList/friends/user_" + otherName + "/open");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  player.Tap("profileScreen/friendship");
+  // Once the server has parted them, the profile offers the friendship again, and no visit.
+  player.WaitFor("profileScreen/friendship/add", 10s);
+  EXPECT_FALSE(player.Sees("profileScreen/visit"));
+  player.Screenshot("profile-friend-removed");
+  EXPECT_FALSE(server.AccountOf(own).Buddies.contains(other));
 }
 
 }  // namespace

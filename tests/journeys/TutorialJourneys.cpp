@@ -5,15 +5,14 @@
 #include "engine/connection/ProjectSignals.h"
 #include "platform/json/Json.h"
 #include "platform/text/Strings.h"
-#include "protocol/game/PlumtideProtocol.h"
 #include "server/accounts/Newcomers.h"
 #include "server/clubhouse/Clubhouse.h"
 #include "server/core/Secrets.h"
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
-#include "support/journey/Journey.h"
 #include "support/journey/TutorialRounds.h"
+#include "support/journey/TutorialStages.h"
 #include "support/journey/TutorialTaps.h"
 #include "support/server/TutorialAccounts.h"
 #include "tutorial/IFtueService.h"
@@ -29,12 +28,10 @@ using Scenes::Generic::TopBarCurrencyType;
 constexpr const char* Email = "coral@example.com";
 constexpr const char* Password = "tide+pools";
 
-class Tutorial : public Journey {
+class Tutorial : public TutorialJourney {
  protected:
   Tutorial() { server->Get<Server::Settings>().SkipTutorial = false; }
 
-  const Server::Account& Account() const { return server.AccountOf(UserId()); }
-  std::int64_t Held(const std::string& currency) const { return Server::Wallet::Balance(Account(), currency); }
   static bool IsUnfinished() { return Get<Services::Ftue::IFtueService>().HasUnfinishedFtue(); }
   /// How often the game has gone into the tutorial's state so far.
   static int TimesInTheTutorial() { return CountLogged("-> FTUE via"); }
@@ -64,9 +61,10 @@ class Tutorial : public Journey {
       _rounds.PlayTheSecondRound();
       ContinueFromTheResults(player);
     }
-    // TODO(tutorial): the other stages' scripts are not on main yet: the game passes each by its claim alone. Play
-    // each one here by taps (the card selection, the catalog's purchase and box, the mission's reward, the name and
-    // the letter) as its script lands, with a screenshot of each.
+    if (stage == "CardSelection") PlayCardSelection();
+    if (stage == "Catalog") PlayCatalog();
+    if (stage == "Missions") PlayMissions();
+    if (stage == "NameSelection") PlayNameSelection("Coral");
     ASSERT_TRUE(StepUntil([&] { return Starts(next) > _marked[next]; }, 60s)) << stage;
     EXPECT_TRUE(Account().ClaimedTutorialSteps.contains(stage)) << stage;
   }
@@ -136,22 +134,18 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   // Each round's step was claimed twice and paid once: the first round's 1000 coins, the second's 2550 and its vault
   // of 500 coins and 5 diamonds.
   EXPECT_EQ(Account().ClaimedTutorialSteps.size(), TutorialStages().size());
-  // The section unlocking built the hall (-500).
+  // The section unlocking built the hall (-500), the catalog's stage bought the table set (-700 and the 2 logs), and
+  // its mission was collected (+250).
   EXPECT_TRUE(Account().Sections.contains(9));
-  // TODO(tutorial): once the catalog and the missions play by taps, the player has also bought the table set (-700 and
-  // the 2 logs) and collected its mission (+250), and the hall's spot 91 holds the table set: expect those here.
-  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500);
-  EXPECT_EQ(Held("WoodenLog"), 2);
+  // TODO(tutorial): the hall's spot 91 holds the table set once it is placed: expect it here.
+  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + 250);
+  EXPECT_EQ(Held("WoodenLog"), 0);
 }
 
 // Each stage in turn: a player who has played up to it leaves the game there, before the stage is claimed, and starts
 // again on the same device.
 TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
   const Server::Amounts start = server->Get<Server::World>().Start.Balances;
-  const auto isBehind = [](const std::string& played, const std::string& stage) {
-    const auto& stages = TutorialStages();
-    return std::ranges::find(stages, played) < std::ranges::find(stages, stage);
-  };
   for (const std::string& stage : TutorialStages()) {
     SCOPED_TRACE(stage);
     DataFolder device;
@@ -159,15 +153,11 @@ TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
     server->Get<Server::Settings>().TutorialStage = stage;
     const int before = Starts(stage);
 
-    // TODO(tutorial): the stages whose scripts are on main are left in the middle of their play, by taps; the others
-    // are claimed at once, which the server does not answer this time.
-    server.Faults().Drop(Nio::PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD);
+    // In the middle of the stage's play.
     Launch();
     ASSERT_TRUE(StepUntil([&] { return Starts(stage) == before + 1; }, 30s));
-    StepFor(200ms);
+    StepFor(2s);
     Quit();
-    // A stage that waits for the player has sent no claim to drop.
-    server.Faults().Take(Nio::PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD);
 
     // It starts again at the stage that it left.
     Mark();
@@ -175,11 +165,9 @@ TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
     for (auto next = std::ranges::find(TutorialStages(), stage); next != TutorialStages().end(); ++next) Play(*next);
     ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 40s));
     ExpectTheHubOfAFinishedAccount();
-    // TODO(tutorial): once the catalog plays by taps, every player has bought the table set too.
-    const bool tableBought = isBehind("Catalog", stage);
-    EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - (tableBought ? 700 : 0));
-    EXPECT_EQ(Held("WoodenLog"), tableBought ? 0 : 2);
     EXPECT_TRUE(Account().Sections.contains(9));
+    EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + 250);
+    EXPECT_EQ(Held("WoodenLog"), 0);
     Quit();
   }
   server->Get<Server::Settings>().TutorialStage.clear();

@@ -17,7 +17,7 @@ class FakeFtue final : public Plumtide::IFtueService {
   Platform::Task<bool> NotifyCurrentFtueStageCompleted() override { return Platform::FromResult(false); }
   void ClaimFtueReward(std::string rewardName, Platform::Callback<void(RewardStatus)> callback) override {
     Claims.push_back(std::move(rewardName));
-    callback(RewardStatus::Success);
+    callback(ClaimAnswer);
   }
   FtueStage GetCurrentStage() override { return Stage; }
   bool HasUnfinishedFtue() const override { return Stage != FtueStage::Completed; }
@@ -26,6 +26,8 @@ class FakeFtue final : public Plumtide::IFtueService {
   bool IsFirstRun() const override { return false; }
 
   FtueStage Stage = FtueStage::Completed;
+  /// What every claim is answered with, at once.
+  RewardStatus ClaimAnswer = RewardStatus::Success;
   /// The names of the rewards claimed, in order.
   std::vector<std::string> Claims;
   /// The steps reported, each once, with their signals as JSON.

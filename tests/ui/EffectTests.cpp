@@ -53,6 +53,25 @@ TEST_F(Effects, EachChangesThePictureInItsOwnWayAndOnlyWhileItIsEnabled) {
   player.Screenshot("effects");
 }
 
+TEST_F(Effects, AnEffectFadesItsPictureInByItsAlpha) {
+  const Ref<Node> gift = ShowGift(R"(View { type: "FXGrayScale"; property real effectAmount: 0 })");
+  const Bytes shown = Pixels();
+  FXBase& effect = *gift->GetComponent<FXBase>();
+  *effect.Alpha = 0;
+  StepFrames(2);
+  const Bytes hidden = Pixels();
+  EXPECT_NE(hidden, shown);
+
+  effect.FadeAlpha(1, 500ms);
+  StepFor(250ms);
+  EXPECT_GT(*effect.Alpha, 0.1f);
+  EXPECT_LT(*effect.Alpha, 0.9f);
+  StepFor(300ms);
+  EXPECT_EQ(*effect.Alpha, 1);
+  StepFrames(2);
+  EXPECT_EQ(Pixels(), shown);
+}
+
 TEST_F(Effects, TheHighestPriorityHasTheRenderer) {
   const Ref<Node> gift = ShowGift(R"(
       View { type: "MaterialController" }

@@ -139,6 +139,14 @@ TEST_F(TopBar, TheLevelCountsThroughEachBoundaryAndEndsFullAtTheTop) {
   EXPECT_EQ(player.TextOf("level/earned"), "1");
 }
 
+TEST_F(TopBar, TheLevelButtonPopsInOnItsAppearTrigger) {
+  view->LevelAnimator->SetTrigger("appear");
+  StepFor(100ms);
+  EXPECT_EQ(view->LevelAnimator->State(), "Appear");
+  StepFor(400ms);
+  EXPECT_EQ(view->LevelAnimator->State(), "Start");
+}
+
 TEST_F(TopBar, ThePotentialBarCountsTheExperienceThatWaitsInTheMails) {
   const auto& earned = *view->LevelFillComponent;
   const auto& potential = *view->PotentialLevelFillComponent;

@@ -101,6 +101,11 @@ void RequestingNewEncryptedPasswordStateBehavior::Enter() {
       EncryptedPasswordRequest{.Login = FlowModel->Username, .Password = FlowModel->SignUpController->Password});
 }
 
+void RequestingNewEncryptedPasswordStateBehavior::Exit() {
+  if (FlowModel->WaitingController) FlowModel->WaitingController->Hide();
+  _whileIn.Renew();
+}
+
 void RequestingNewEncryptedPasswordStateBehavior::OnResponse(const EncryptedPasswordResponse& response) {
   if (!response.Success) return Fire(Trigger::HandleFailure);
   _signalSender->Send(EncryptedPasswordUpdatedSignal{

@@ -77,7 +77,8 @@ class UpdatingEmailPasswordStateBehavior final : public SignUpWithEmailStateBeha
 
 class RequestingNewEncryptedPasswordStateBehavior final : public SignUpWithEmailStateBehaviorBase {
   void Enter() override;
-  void Exit() override { _whileIn.Renew(); }
+  /// The wait that began with the change ends here, whichever way the flow goes on.
+  void Exit() override;
   void OnResponse(const EncryptedPasswordResponse& response);
 
   Inject<ISignalSender> _signalSender;

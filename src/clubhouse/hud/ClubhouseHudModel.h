@@ -24,6 +24,8 @@ class ClubhouseHudModel final : public WindowModel {
   ReactiveProperty<bool> LiveChatButtonActive;
   /// While mails other than rewards are enabled.
   ReactiveProperty<bool> InboxButtonActive;
+  /// While the registration bonus can be had and every feature is enabled.
+  ReactiveProperty<bool> RegistrationButtonActive;
   ReactiveProperty<int> LiveChatNotificationsAmount;
 };
 

@@ -28,6 +28,7 @@
 #include "missions/ui/MissionsPopUp.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
+#include "profile/registration/RegistrationBonusManager.h"
 #include "services/helpdesk/HelpshiftService.h"
 #include "shop/promotions/PromotionTrackers.h"
 #include "shop/promotions/PromotionsManager.h"
@@ -131,7 +132,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
       _viewSubscriptions, [this] { Model->InboxButtonActive = _inboxFeatureConfig->NonRewardMailsEnabled(); });
   view.MissionButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnMissionButtonClicked(); });
   view.SocialButtonClicked.Subscribe(_viewSubscriptions, [this] { OnSocialButtonClicked(); });
-  // TODO(registration): their buttons
+  FollowRegistrationBonus(view);
   view.HelpshiftButtonClicked.Subscribe(_viewSubscriptions, [this] {
     _helpshift->ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
   });
@@ -469,6 +470,20 @@ void ClubhouseHudPresenter::MarkMailsAsViewed() {
 }
 
 // The live chat is offered while a conversation is open, or while support's answers wait unread.
+void ClubhouseHudPresenter::FollowRegistrationBonus(ClubhouseHudView& view) {
+  if (!_registrationBonusManager) return;
+  view.RegistrationButtonClicked.Subscribe(_viewSubscriptions,
+                                           [this] { _registrationBonusManager->ShowRegistrationBonusPopup(); });
+  const auto refresh = [this] {
+    using CV::Framework::RegistrationBonus::FTRBState;
+    const FTRBState state = *_registrationBonusManager->State();
+    Model->RegistrationButtonActive = state != FTRBState::Unavailable && state != FTRBState::Completed &&
+                                      *Model->EnabledClubhouseFeatures == ClubhouseFeatures::All;
+  };
+  _registrationBonusManager->State().Subscribe(_viewSubscriptions, [refresh](const auto&) { refresh(); });
+  Model->EnabledClubhouseFeatures.Subscribe(_viewSubscriptions, [refresh](const auto&) { refresh(); });
+}
+
 void ClubhouseHudPresenter::RefreshLiveChat() {
   const int unread = *_helpshiftModel->UnreadMessages;
   const bool open = _helpshiftModel->IsConversationOpen->value_or(false);

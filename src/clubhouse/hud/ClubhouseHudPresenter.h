@@ -34,6 +34,9 @@ class IHelpshiftService;
 class HelpshiftServiceModel;
 struct HelpshiftMainConfig;
 }  // namespace CV::Framework::Helpshift
+namespace CV::Framework::RegistrationBonus {
+class IPTDRegistrationBonusManager;
+}
 namespace CV::Framework::Inbox {
 class IInboxServiceModel;
 class IInboxFeatureConfig;
@@ -143,6 +146,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   /// A mission waits to be collected, or there is one that the player has not seen.
   void RefreshMissionsNotifyMarker();
   void RefreshLiveChat();
+  /// Shows the registration button while the bonus can be had and every feature is enabled.
+  void FollowRegistrationBonus(ClubhouseHudView& view);
   /// The player has seen every mail that there is now.
   void MarkMailsAsViewed();
 
@@ -220,6 +225,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
   Inject<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
   Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
+  InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
 
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
       std::make_shared<Generic::TopBarAttachmentSettings>(

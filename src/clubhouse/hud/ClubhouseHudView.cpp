@@ -18,8 +18,7 @@ void ClubhouseHudView::OnStartEvent() {
 void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
   _missionButton->SetActive(true);
   _socialButton->SetActive(CV::Framework::Core::FeaturesConfig::FriendListEnabled());
-  // TODO(registration): show the button while the bonus can be had and every feature is enabled
-  _registrationButton->SetActive(false);
+  model.RegistrationButtonActive.Subscribe(this, [this](bool active) { _registrationButton->SetActive(active); });
 
   // The compass closes whenever build mode comes or goes.
   model.IsBuildModeActive.Subscribe(this, [this](bool) { Model->IsCompassActive = false; });

@@ -17,6 +17,7 @@
 #include "social/friends/IPTDFriendService.h"
 #include "social/gifts/GiftConfigs.h"
 #include "social/gifts/GiftServiceModel.h"
+#include "tutorial/onboarding/EarlyGameHint.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace Plumtide::Scenes::Clubhouse {
@@ -54,6 +55,8 @@ void RegisterHudViews() {
   ViewTypes::Register<UnBoxingView, UnboxClubItemComponentView, CompassView, CompassLocationButtonComponent,
                       UtilityItemBubbleView>();
   ViewTypes::Register<BuildModeView, ItemSwapMenuView, ItemSwapMenuItemComponent, ItemSwapMenuSelectionComponent>();
+  // The HUD's template carries Devade's hint.
+  ViewTypes::Register<Services::Onboarding::EarlyGameHintController>();
 }
 
 std::shared_ptr<IWindowController> OpenOwnClubhouseHud(IWindowManager& windowManager) {

@@ -202,9 +202,10 @@ Tween CameraController::MoveCameraToPosition(Vector2 position, Seconds time, Act
   _cameraMoveTween.Kill();
   const auto camera = Camera();
   if (!camera) return {};
-  _cameraMoveTween =
-      Tween::To<Vector2>({this, [this] { return Camera()->Position(); }},
-                         {this, [this](const Vector2& at) { Camera()->SetPosition(at); }}, Clamp(position), time);
+  // Clamped in every step too, as a zoom that runs beside the move changes how far the camera may go.
+  _cameraMoveTween = Tween::To<Vector2>({this, [this] { return Camera()->Position(); }},
+                                        {this, [this](const Vector2& at) { Camera()->SetPosition(Clamp(at)); }},
+                                        Clamp(position), time);
   if (onComplete) _cameraMoveTween.OnComplete(std::move(onComplete));
   return _cameraMoveTween;
 }

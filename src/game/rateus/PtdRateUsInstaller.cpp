@@ -3,6 +3,7 @@
 #include "game/rateus/PtdRateUsManager.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
+#include "tutorial/onboarding/Questionnaire.h"
 #include "ui/rateus/RateUsPopUpFactory.h"
 #include "ui/rateus/RateUsPopupManager.h"
 
@@ -10,6 +11,8 @@ namespace Plumtide::Scenes::Generic::PtdRateUsInstaller {
 namespace {
 
 using namespace CV::Framework::RateUs;
+using Services::Onboarding::QuestionnairePopupPresenter;
+using Services::Onboarding::QuestionnairePopupView;
 
 class PtdRateUsPopUpPresenter final : public RateUsPopUpController {};
 
@@ -30,10 +33,27 @@ class PtdRateUsPopUpFactory final : public RateUsPopUpFactory {
  private:
   std::string RateUsPopUpPath() const override { return "CommonUI/RateUs/RateUsPopUp"; }
   std::string FeedbackPopUpPath() const override { return "CommonUI/RateUs/FeedbackPopUp"; }
+
+ public:
+  Task<Ref<QuestionnairePopupView>> CreateQuestionnairePopUp(Ref<Node> parent) {
+    return CreateView<QuestionnairePopupView>("CommonUI/RateUs/QuestionnairePopUp", parent);
+  }
 };
 
-// TODO(tutorial): also register QuestionnairePopupPresenter, from "CommonUI/RateUs/QuestionnairePopUp"
-using PtdRateUsMapper = BasicRateUsMapper<PtdRateUsPopUpPresenter>;
+/// The rate-us windows, and the new player's questionnaire, which the results of the second game open.
+class PtdRateUsMapper final : public Object, public IInitializable {
+ public:
+  void Initialize() override {
+    _windowRegistration->Register<PtdRateUsPopUpPresenter>(_factory.Get(), &RateUsPopUpFactory::CreateRateUsPopUp);
+    _windowRegistration->Register<FeedbackController>(_factory.Get(), &RateUsPopUpFactory::CreateFeedbackPopUp);
+    _windowRegistration->Register<QuestionnairePopupPresenter>(_factory.Get(),
+                                                               &PtdRateUsPopUpFactory::CreateQuestionnairePopUp);
+  }
+
+ private:
+  Inject<PtdRateUsPopUpFactory> _factory;
+  Inject<IWindowRegistration> _windowRegistration;
+};
 
 class PtdFeedbackEmailSubjectStrategy final : public IFeedbackEmailSubjectStrategy {
  public:
@@ -60,6 +80,8 @@ void InstallBindings(Container& container) {
   container.Bind<GooglePlayRateUsAdapterFactory>();
 }
 
-void RegisterViews() { ViewTypes::Register<FeedbackView, RateUsPopUpView, RateUsStar, RateUsStarsGroup>(); }
+void RegisterViews() {
+  ViewTypes::Register<FeedbackView, RateUsPopUpView, RateUsStar, RateUsStarsGroup, QuestionnairePopupView>();
+}
 
 }  // namespace Plumtide::Scenes::Generic::PtdRateUsInstaller

@@ -39,6 +39,21 @@ void Container::Remove(TypeId contract) {
   for (const auto& binding : _bindings) std::erase(binding->_contracts, contract);
 }
 
+void Container::Drop(TypeId type) {
+  for (const auto& binding : _bindings) {
+    if (binding->_type != type || binding->_contracts.empty()) continue;
+    if (std::erase(_running, binding.get()) > 0) {
+      SubscribeTicks();
+      if (auto* service = binding->As<IDisposable>()) service->Dispose();
+    }
+    binding->_contracts.clear();
+    if (!binding->_constructs || !binding->_instance) continue;
+    if (void* object = binding->AddressAs(TypeId::Of<Object>(), binding->_instance.get())) {
+      static_cast<Object*>(object)->EndLifetime();
+    }
+  }
+}
+
 std::shared_ptr<InjectionSite> Container::NewSite(TypeId consumer) {
   auto site = std::make_shared<InjectionSite>(_link, consumer);
   Track(site);

@@ -60,6 +60,13 @@ class Container final : public Object {
     Remove(TypeId::Of<T>());
   }
 
+  /// Takes the bindings of the class T away, under every contract that they serve, while the container runs: their
+  /// instance stops ticking, is disposed if it was started, and ends if the container made it.
+  template <class T>
+  void Drop() {
+    Drop(TypeId::Of<T>());
+  }
+
   template <class T>
   bool Has() const {
     return CanServe(TypeId::Of<T>(), {});
@@ -127,6 +134,7 @@ class Container final : public Object {
 
   Binding& Add(TypeId type, Binding::FacetSource facets, Binding::Factory factory);
   void Remove(TypeId contract);
+  void Drop(TypeId type);
   std::shared_ptr<InjectionSite> NewSite(TypeId consumer);
   void Track(const std::shared_ptr<InjectionSite>& site);
   static void RunHooks(Object& object);

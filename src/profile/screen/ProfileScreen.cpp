@@ -13,7 +13,12 @@
 #include "profile/avatars/FbAvatarLoaders.h"
 #include "profile/avatars/IAvatarService.h"
 #include "profile/player/IPTDProfileModel.h"
+#include "profile/registration/CompleteProfilePopUps.h"
+#include "profile/registration/RegistrationBonusManager.h"
 #include "profile/screen/ChangeAvatarDialog.h"
+#include "profile/settingswindow/AccountSettingsPopUp.h"
+#include "social/friends/FriendListServiceModel.h"
+#include "social/friends/IPTDFriendService.h"
 #include "social/friends/ui/FriendListElementComponent.h"
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/inventory/IInventoryService.h"
@@ -21,6 +26,13 @@
 
 namespace Plumtide::Scenes::Generic::Profile {
 namespace {
+
+using CV::Framework::Friends::FriendStatus;
+using CV::Framework::RegistrationBonus::CompleteProfilePopupFactory;
+using CV::Framework::RegistrationBonus::FTRBState;
+using CV::Framework::RegistrationBonus::PTDRegistrationBonusManager;
+using CV::Framework::RegistrationBonus::RegisterCompleteProfileWindows;
+namespace AccountSettingsPopUp = Settings::PopUps::PTDAccountSettingsPopUp;
 
 std::vector<int> WithoutEmptyPlaces(std::vector<int> ids) {
   std::erase_if(ids, [](int id) { return id <= 0; });
@@ -33,8 +45,14 @@ class PTDProfileScreenFactory final : public Engine::PtdFactory {
 
   static constexpr const char* ProfileScreenPath = "CommonUI/Profile/ProfilePopUp";
 
+  static constexpr const char* AccountSettingsPopUpPath = "Settings/AccountSettingsPopUp";
+
   Task<Ref<PTDProfileScreenView>> CreateProfileScreen(Ref<Node> parent) {
     return InstantiateObject<PTDProfileScreenView>(ProfileScreenPath, std::move(parent));
+  }
+  Task<Ref<AccountSettingsPopUp::PTDAccountSettingsPopUpView>> CreateAccountSettingsPopUp(Ref<Node> parent) {
+    return InstantiateObject<AccountSettingsPopUp::PTDAccountSettingsPopUpView>(AccountSettingsPopUpPath,
+                                                                                std::move(parent));
   }
 };
 
@@ -70,11 +88,15 @@ class PTDProfileMapper final : public Object, public IInitializable {
   void Initialize() override {
     _windowRegistration->Register<PTDProfileScreenController>(_factory.Get(),
                                                               &PTDProfileScreenFactory::CreateProfileScreen);
-    // TODO(registration): the five windows of the complete-profile flow
+    RegisterCompleteProfileWindows(*_windowRegistration, *_completeProfileFactory);
+    // The own profile opens it in the lobby as in the clubhouse.
+    _windowRegistration->Register<AccountSettingsPopUp::PTDAccountSettingsPopUpController>(
+        _factory.Get(), &PTDProfileScreenFactory::CreateAccountSettingsPopUp);
   }
 
  private:
   Inject<PTDProfileScreenFactory> _factory;
+  Inject<CompleteProfilePopupFactory> _completeProfileFactory;
   Inject<IWindowRegistration> _windowRegistration;
 };
 
@@ -105,6 +127,24 @@ void PTDProfileScreenView::OnStartEvent() {
   _userNameButton->Clicked.Subscribe(this, [this] { UserNameButtonEvent.Raise(); });
   _clubHouseNameButton->Clicked.Subscribe(this, [this] { ClubHouseNameButtonEvent.Raise(); });
   _aboutMeTextButton->Clicked.Subscribe(this, [this] { AboutMeTextButtonEvent.Raise(); });
+  _accountSettingsButton->Clicked.Subscribe(this, [this] { AccountSettingsClicked.Raise(); });
+  _inviteButton->Clicked.Subscribe(this, [this] { OnInviteButton(); });
+  _visitButton->Clicked.Subscribe(this, [this] { VisitClicked.Raise(); });
+  _completeProfileButton->Clicked.Subscribe(this, [this] { CompleteProfileClicked.Raise(); });
+}
+
+void PTDProfileScreenView::OnInviteButton() {
+  const FriendStatus status = *Model->FriendStatus;
+  if (status == FriendStatus::NonFriend || status == FriendStatus::Declined) return InviteUserClicked.Raise();
+  if (status == FriendStatus::Confirmed) RemoveUserClicked.Raise();
+}
+
+void PTDProfileScreenView::ShowFriendshipOptions(FriendStatus status) {
+  _addFriendMark->SetActive(status == FriendStatus::NonFriend || status == FriendStatus::Declined);
+  _removeFriendMark->SetActive(status == FriendStatus::Confirmed);
+  _visitButton->SetActive(status == FriendStatus::Confirmed);
+  _pendingFriendMark->SetActive(status == FriendStatus::AwaitsConfirm ||
+                                status == FriendStatus::AwaitsConfirmSecondTime);
 }
 
 void PTDProfileScreenView::OnApplyModel(PTDProfileScreenModel& model) {
@@ -133,6 +173,19 @@ void PTDProfileScreenView::OnApplyModel(PTDProfileScreenModel& model) {
   entity.EstimatedWorth.Subscribe(
       this, [this](std::int64_t worth) { _estimatedWorthText->SetText(fmt::format(EstimatedWorthTemplate, worth)); });
   entity.LastObtainedItems.Subscribe(this, [this](const std::vector<int>& ids) { SetLastObtainedItems(ids); });
+  model.FriendStatus.Subscribe(this, [this](FriendStatus status) { ShowFriendshipOptions(status); });
+
+  // While the registration bonus can be had, the own profile invites to it in place of the about-me text.
+  const auto showSections = [this, isOwner](FTRBState state) {
+    const bool invites = isOwner && state != FTRBState::Unavailable && state != FTRBState::Completed;
+    _aboutMeSection->SetActive(!invites);
+    _completeProfileSection->SetActive(invites);
+  };
+  if (_registrationBonusManager) {
+    _registrationBonusManager->State().Subscribe(this, showSections);
+  } else {
+    showSections(FTRBState::Unavailable);
+  }
 }
 
 void PTDProfileScreenView::SetLastObtainedItems(const std::vector<int>& itemIds) {
@@ -158,12 +211,26 @@ void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
   view.AboutMeTextButtonEvent.Subscribe(_subscriptions, [this] {
     EditLocally("Edit About Me", *Model->UserProfileData->AboutMe, &PTDProfileScreenView::SetAboutMe);
   });
-  // TODO(accounts): the account-settings pop-up, with its button
+  view.AccountSettingsClicked.Subscribe(_subscriptions, [this] {
+    WindowManager->Open<AccountSettingsPopUp::PTDAccountSettingsPopUpController>(nullptr, true);
+  });
+  view.CompleteProfileClicked.Subscribe(_subscriptions, [this] {
+    if (_registrationBonusManager) _registrationBonusManager->ShowRegistrationBonusPopup();
+  });
+  view.InviteUserClicked.Subscribe(_subscriptions, [this] {
+    _friendListService->AddFriend(Model->FriendName());
+    Model->FriendStatus = FriendStatus::AwaitsConfirm;
+  });
+  view.RemoveUserClicked.Subscribe(_subscriptions, [this] {
+    _friendListService->RemoveFriend(Model->FriendId());
+    Model->FriendStatus = FriendStatus::AwaitsConfirm;
+  });
+  view.VisitClicked.Subscribe(_subscriptions, [this] { _friendService->VisitFriend(Model->FriendId()); });
   FollowRenameInfo(view);
   if (*entity.IsOwner) {
     _playerModel->UserName().Subscribe(_subscriptions, [&view](const std::string& name) { view.SetUserName(name); });
   } else {
-    // TODO(profile): another player's friendship options and the visit
+    FollowFriendship();
     view.UserNameHintText().GetNode().SetActive(false);
     view.UserNameButton().SetActive(false);
   }
@@ -171,6 +238,24 @@ void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
                                                                                 if (View && sprite)
                                                                                   View->SetAvatar(std::move(sprite));
                                                                               }}});
+}
+
+void PTDProfileScreenController::FollowFriendship() {
+  const auto& friends = _friendModel->Friends();
+  const auto* known = friends.Find(Model->FriendId());
+  Model->FriendStatus = known != nullptr && *known ? (*known)->FriendStatus : FriendStatus::NonFriend;
+  using Change = CV::Framework::FriendList::UserTable::Change;
+  using Replacement = CV::Framework::FriendList::UserTable::Replacement;
+  friends.Added.Subscribe(_subscriptions, [this](const Change& added) {
+    if (added.Key == Model->FriendId() && added.Value) Model->FriendStatus = added.Value->FriendStatus;
+  });
+  friends.Replaced.Subscribe(_subscriptions, [this](const Replacement& replaced) {
+    if (replaced.Key == Model->FriendId() && replaced.NewValue) Model->FriendStatus = replaced.NewValue->FriendStatus;
+  });
+  // The removed entry still bears its old status, which no longer holds.
+  friends.Removed.Subscribe(_subscriptions, [this](const Change& removed) {
+    if (removed.Key == Model->FriendId()) Model->FriendStatus = FriendStatus::NonFriend;
+  });
 }
 
 void PTDProfileScreenController::FollowRenameInfo(PTDProfileScreenView& view) {
@@ -237,12 +322,16 @@ void InstallProfileScreen(Container& container) {
   InstallRename(container);
   container.Bind<ChangeAvatarDialogFactory>().NonLazy();
   container.Bind<ChangeAvatarDialogMapper>().NonLazy();
+  container.Bind<CompleteProfilePopupFactory>().NonLazy();
+  container.Bind<PTDRegistrationBonusManager>().NonLazy();
   // The lobby opens the profile too, so both scenes bind what its dialogs need.
   container.Bind<Services::Avatars::PTDFbAvatarLoader>().NonLazy();
 }
 
 void RegisterProfileScreenViews() {
-  ViewTypes::Register<PTDProfileScreenView, ChangeAvatarDialogView, EditFieldDialogView>();
+  ViewTypes::Register<PTDProfileScreenView, ChangeAvatarDialogView, EditFieldDialogView,
+                      AccountSettingsPopUp::PTDAccountSettingsPopUpView>();
+  CV::Framework::RegistrationBonus::RegisterCompleteProfileViews();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Profile

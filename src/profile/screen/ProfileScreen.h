@@ -15,6 +15,7 @@
 #include "platform/widgets/Label.h"
 #include "profile/player/IProfileService.h"
 #include "profile/screen/Rename.h"
+#include "social/friends/User.h"
 
 namespace CV::Framework::Avatars {
 class IAvatarService;
@@ -30,6 +31,18 @@ class IInventoryService;
 }
 namespace Plumtide::Scenes::Generic {
 class IClubItemFactory;
+}
+namespace CV::Framework::Friends {
+class IFriendListService;
+}
+namespace CV::Framework::FriendList {
+class IFriendListServiceModel;
+}
+namespace Plumtide::Services::Friends {
+class IPTDFriendService;
+}
+namespace CV::Framework::RegistrationBonus {
+class IPTDRegistrationBonusManager;
 }
 
 namespace Plumtide::Scenes::Generic::Profile {
@@ -66,6 +79,9 @@ class PTDProfileScreenModel final : public WindowModel {
   void SetParameters(const WindowParameters& parameters) override;
 
   std::shared_ptr<UserProfileEntity> UserProfileData;
+  ReactiveProperty<CV::Framework::Friends::FriendStatus> FriendStatus{CV::Framework::Friends::FriendStatus::NonFriend};
+  int FriendId() const { return UserProfileData ? *UserProfileData->UserId : 0; }
+  std::string FriendName() const { return UserProfileData ? *UserProfileData->UserName : ""; }
 };
 
 class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
@@ -92,11 +108,18 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
   Event<> UserNameButtonEvent;
   Event<> ClubHouseNameButtonEvent;
   Event<> AboutMeTextButtonEvent;
+  Event<> AccountSettingsClicked;
+  Event<> InviteUserClicked;
+  Event<> RemoveUserClicked;
+  Event<> VisitClicked;
+  Event<> CompleteProfileClicked;
 
  private:
   void OnStartEvent() override;
   void OnApplyModel(PTDProfileScreenModel& model) override;
   void SetLastObtainedItems(const std::vector<int>& itemIds);
+  void ShowFriendshipOptions(CV::Framework::Friends::FriendStatus status);
+  void OnInviteButton();
 
   Wired<Image> _avatarImage{this, "avatarImage"};
   Wired<Label> _userNameText{this, "userNameText"};
@@ -119,9 +142,19 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
   Wired<Label> _itemsOwnedText{this, "itemsOwnedText"};
   Wired<Label> _estimatedWorthText{this, "estimatedWorthText"};
   WiredList<Image> _lastObtainedItemImages{this, "lastObtainedItemImages", {}};
+  Wired<Button> _accountSettingsButton{this, "accountSettingsButton"};
+  Wired<Button> _inviteButton{this, "inviteButton"};
+  Wired<Node> _addFriendMark{this, "addFriendMark"};
+  Wired<Node> _pendingFriendMark{this, "pendingFriendMark"};
+  Wired<Node> _removeFriendMark{this, "removeFriendMark"};
+  Wired<Button> _visitButton{this, "visitButton"};
+  Wired<Node> _aboutMeSection{this, "aboutMeSection"};
+  Wired<Node> _completeProfileSection{this, "completeProfileSection"};
+  Wired<Button> _completeProfileButton{this, "completeProfileButton"};
 
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   InjectOptional<IClubItemFactory> _clubItemFactory;
+  InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
   bool _isOwner = false;
 };
 
@@ -134,6 +167,7 @@ class PTDProfileScreenController final : public WindowController<PTDProfileScree
   void OnCloseView(PTDProfileScreenView&) override { _subscriptions.Renew(); }
   void EditAvatar();
   void FollowRenameInfo(PTDProfileScreenView& view);
+  void FollowFriendship();
   /// Changes only what the screen shows.
   void EditLocally(const char* title, const std::string& text, void (PTDProfileScreenView::*show)(const std::string&));
 
@@ -141,6 +175,10 @@ class PTDProfileScreenController final : public WindowController<PTDProfileScree
   Inject<Services::Profile::IPTDProfileModel> _playerModel;
   Inject<IUserRenameManager> _renameManager;
   Inject<IUserRenameServiceModel> _renameModel;
+  Inject<CV::Framework::Friends::IFriendListService> _friendListService;
+  Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendModel;
+  Inject<Services::Friends::IPTDFriendService> _friendService;
+  InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
   Scope _subscriptions{this};
 };
 

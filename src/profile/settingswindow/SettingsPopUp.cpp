@@ -8,6 +8,7 @@
 #include "framework/profile/IProfileManager.h"
 #include "framework/settings/ISettingsServiceModel.h"
 #include "profile/player/AccountInfo.h"
+#include "profile/registration/RegistrationBonusManager.h"
 #include "profile/settings/SettingsService.h"
 #include "profile/settings/SettingsServiceModel.h"
 #include "profile/settingswindow/SettingsWindowSignals.h"
@@ -123,8 +124,10 @@ void PTDSettingsPopUpController::Logout() {
 }
 
 void PTDSettingsPopUpController::SignUp() {
-  // TODO(registration): while the registration bonus can be had, show its pop-up instead
-  WindowManager->Open<Services::AccountRemovalAndSsoUnlinking::PtdRegisterGuestPresenter>();
+  using CV::Framework::RegistrationBonus::FTRBState;
+  if (_registrationBonusManager && *_registrationBonusManager->State() != FTRBState::Unavailable)
+    return _registrationBonusManager->ShowRegistrationBonusPopup();
+  WindowManager->Open<Services::AccountRemovalAndSsoUnlinking::PtdRegisterGuestPresenter>(nullptr, true);
 }
 
 }  // namespace Plumtide::Scenes::Generic::Settings

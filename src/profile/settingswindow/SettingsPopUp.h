@@ -7,6 +7,9 @@
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/Widget.h"
 
+namespace CV::Framework::RegistrationBonus {
+class IPTDRegistrationBonusManager;
+}
 namespace CV::Framework::Core {
 class ISignalSender;
 }
@@ -150,6 +153,7 @@ class PTDSettingsPopUpController final : public SettingsPopUpController {
   Inject<CV::Framework::Profile::IAccountInfo> _accountInfo;
   Inject<Services::Ftue::IFtueService> _ftueService;
   Inject<CV::Framework::Profile::IProfileManager> _profileManager;
+  InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
   Inject<ISignalSender> _signalSender;
   Inject<CV::Framework::Users::ISsoInfoService> _ssoInfoService;
   Inject<Services::Settings::IPTDSettingsService> _ptdSettingsService;

@@ -11,8 +11,12 @@
 #include "tutorial/FtueSceneSignals.h"
 #include "tutorial/rounds/FtueRoundServices.h"
 #include "tutorial/stage/FtueFactory.h"
+#include "tutorial/stages/CardSelection/CardSelectionFtue.h"
+#include "tutorial/stages/Catalog/CatalogFtue.h"
 #include "tutorial/stages/EstablishingScene.h"
 #include "tutorial/stages/FirstGameFtue.h"
+#include "tutorial/stages/Missions/MissionsFtue.h"
+#include "tutorial/stages/NameSelection/NameSelectionFtue.h"
 #include "tutorial/stages/ResultScreenFtue.h"
 #include "tutorial/stages/SecondGameFtue.h"
 #include "tutorial/stages/SectionUnlockingFtue.h"
@@ -22,7 +26,11 @@ namespace Plumtide::Services::Ftue {
 using enum FtueStage;
 using CV::Framework::Core::IWindowManagerFactory;
 using CV::Framework::Core::WindowLayer;
+using Scenes::FTUE::CardSelection::UI::CardSelectionFtuePresenter;
+using Scenes::FTUE::Catalog::UI::CatalogFtuePresenter;
 using Scenes::FTUE::EstablishingScene::UI::EstablishingScenePresenter;
+using Scenes::FTUE::Missions::UI::MissionsFtuePresenter;
+using Scenes::FTUE::NameSelection::UI::NameSelectionFtuePresenter;
 using Scenes::FTUE::SectionUnlocking::UI::SectionUnlockingFtuePresenter;
 
 void FtueManager::FillStageTable() {
@@ -33,16 +41,13 @@ void FtueManager::FillStageTable() {
       {FirstCoreGame, InGameScene({Lifetime::Forever(), &BindFirstGameServices},
                                   StageScript<Scenes::FTUE::CoreGameFirst::CoreGameFirstFtuePresenter>())},
       {SectionUnlocking, InClubhouse(StageScript<SectionUnlockingFtuePresenter>())},
-      // TODO(tutorial): the card selection, in the lobby with the second round's services: BindCardSelectionServices
-      {CardSelection, ClaimWithoutScript()},
+      {CardSelection,
+       InLobby({Lifetime::Forever(), &BindCardSelectionServices}, StageScript<CardSelectionFtuePresenter>())},
       {SecondGame, InGameScene({Lifetime::Forever(), &BindSecondGameServices},
                                StageScript<Scenes::FTUE::CoreGameSecond::CoreGameSecondFtuePresenter>())},
-      // TODO(tutorial): the catalog's script, which remembers the clubhouse: InClubhouse(..., true)
-      {Catalog, ClaimWithoutScript()},
-      // TODO(tutorial): the missions' script, which remembers the clubhouse: InActiveClubhouse(..., true)
-      {Missions, ClaimWithoutScript()},
-      // TODO(tutorial): the name selection's script: InActiveClubhouse(...)
-      {NameSelection, ClaimWithoutScript()},
+      {Catalog, InClubhouse(StageScript<CatalogFtuePresenter>(), true)},
+      {Missions, InActiveClubhouse(StageScript<MissionsFtuePresenter>(), true)},
+      {NameSelection, InActiveClubhouse(StageScript<NameSelectionFtuePresenter>())},
       {Completed, FinishFtue()},
   };
   _roundToResultsMap = {

@@ -36,6 +36,11 @@ void FXBase::OnStartActive() {
   SetMaterialProperties(*ChangedMaterial());
 }
 
+Tween FXBase::FadeAlpha(float alpha, Seconds duration) {
+  return Tween::To<float>({this, [this] { return *Alpha; }}, {this, [this](const float& value) { *Alpha = value; }},
+                          alpha, duration);
+}
+
 void FXBase::LateUpdate() {
   if (!_isActive) return;
   UpdateProperties();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tweens/Tween.h"
 #include "ui/effects/MaterialController.h"
 
 namespace Plumtide::Scenes::Generic {
@@ -17,6 +18,8 @@ class FXBase : public Component, public IMaterialChanger {
 
   /// The opacity, from 0 to 1.
   Wired<float> Alpha{this, "alpha", 1};
+  /// Tweens the opacity there, for what fades in or out.
+  Tween FadeAlpha(float alpha, Seconds duration);
 
  protected:
   virtual std::string_view ShaderName() const = 0;

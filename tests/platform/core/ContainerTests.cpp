@@ -81,6 +81,33 @@ TEST_F(Containers, PreferTheNearestTheDedicatedAndTheLatestBinding) {
   EXPECT_EQ(scene.Resolve<INamed>()->Name(), "project");
 }
 
+TEST_F(Containers, BindAndDropAServiceInARunningScene) {
+  project.Bind<Service>("project");
+  project.Start();
+  Container scene(&project);
+  scene.Start();
+  const auto consumer = scene.Create<Consumer>();
+  EXPECT_EQ(consumer->Named->Name(), "project");
+
+  scene.Bind<Service>("stand-in");
+  scene.Start();
+  scene.InjectInto(*consumer);
+  StepFrames();
+  EXPECT_EQ(consumer->Named->Name(), "stand-in");
+  const Ref<Service> standIn = scene.Resolve<Service>().get();
+
+  scene.Drop<Service>();
+  scene.InjectInto(*consumer);
+  StepFrames();
+  EXPECT_EQ(consumer->Named->Name(), "project");
+  EXPECT_FALSE(standIn);
+  EXPECT_THAT(*trace, ElementsAre("init project", "init stand-in", "tick project", "tick stand-in", "dispose stand-in",
+                                  "tick project"));
+
+  scene.Dispose();
+  EXPECT_EQ(std::ranges::count(*trace, "dispose stand-in"), 1);
+}
+
 TEST_F(Containers, ResolveCycles) {
   project.Bind<Hen>();
   project.Bind<Egg>();

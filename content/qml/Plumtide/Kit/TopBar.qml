@@ -45,6 +45,11 @@ Item {
                 name: "Earned"; from: ["Potential"]; when: !levelAnimator.parameters.potential
                 Track { target: potentialLevelFillComponent; property: "opacity"; times: [0, 0.2]; values: [1, 0] }
             }
+            // The level button pops in, when a tutorial first shows it.
+            Clip {
+                name: "Appear"; trigger: "appear"; next: "Start"
+                Track { target: levelButton; property: "scale"; times: [0, 0.22, 0.34]; values: [0, 1.15, 1]; ease: "OutBack" }
+            }
         }
     }
 

@@ -47,15 +47,41 @@ PopUpWindow {
             }
             BodyText { id: userNameHintText; objectName: "renameHint"; width: parent.width; size: 26; bold: false }
             BodyText { id: userIdText; objectName: "userId"; width: parent.width; size: 30 }
-            Item {
+            Column {
                 id: userPanel
 
                 width: parent.width
-                height: inventoryButton.height
+                spacing: 16
 
                 SlabButton { id: inventoryButton; objectName: "inventory"; anchors.horizontalCenter: parent.horizontalCenter; width: 360; icon: "bag"; textKey: "profile_inventory" }
+                SlabButton { id: accountSettingsButton; objectName: "accountSettings"; anchors.horizontalCenter: parent.horizontalCenter; width: 360; height: 92; icon: "gear"; textKey: "profile_accountsettings"; textSize: 30 }
             }
-            Item { id: friendPanel; width: parent.width; height: 0 }
+            // Another player's: the friendship, and a visit to a friend's clubhouse.
+            Column {
+                id: friendPanel
+
+                width: parent.width
+                spacing: 16
+
+                SlabButton {
+                    id: inviteButton
+
+                    objectName: "friendship"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 360
+                    color: removeFriendMark.visible ? Theme.danger : Theme.action
+                    textSize: 30
+
+                    Row {
+                        anchors { centerIn: parent; verticalCenterOffset: -6 }
+                        spacing: 12
+                        Row { id: addFriendMark; objectName: "add"; spacing: 10; Icon { name: "plus"; width: 54 } Heading { size: 32; textKey: "profile_friend_add" } }
+                        Row { id: pendingFriendMark; objectName: "pending"; spacing: 10; Icon { name: "clock"; width: 54 } Heading { size: 32; textKey: "profile_friend_pending" } }
+                        Row { id: removeFriendMark; objectName: "remove"; spacing: 10; Icon { name: "close"; width: 54 } Heading { size: 32; textKey: "profile_friend_remove" } }
+                    }
+                }
+                SlabButton { id: visitButton; objectName: "visit"; anchors.horizontalCenter: parent.horizontalCenter; width: 360; color: Theme.go; icon: "home"; textKey: "profile_friend_visit" }
+            }
         }
 
         // What: the clubhouse, the games and the belongings.
@@ -77,10 +103,21 @@ PopUpWindow {
                 }
                 BodyText { id: cupNameText; objectName: "cupName"; width: parent.width; size: 30; align: Qt.AlignLeft }
                 Item {
+                    id: aboutMeSection
                     width: parent.width
-                    height: Math.max(aboutMeText.height, 72)
+                    height: visible ? Math.max(aboutMeText.height, 72) : 0
                     BodyText { id: aboutMeText; objectName: "aboutMe"; anchors { left: parent.left; right: aboutMeTextButton.left; rightMargin: 12; verticalCenter: parent.verticalCenter } size: 30; bold: false; wrap: true; align: Qt.AlignLeft; textKey: "profile_aboutme_empty" }
                     IconButton { id: aboutMeTextButton; objectName: "editAboutMe"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } icon: "edit"; width: 72 }
+                }
+                // While the registration bonus can be had, in place of the about-me text.
+                Item {
+                    id: completeProfileSection
+                    visible: false
+                    width: parent.width
+                    height: visible ? 92 : 0
+                    Icon { id: completeProfileIcon; anchors.verticalCenter: parent.verticalCenter; name: "gift"; width: 64 }
+                    BodyText { anchors { left: completeProfileIcon.right; leftMargin: 14; right: completeProfileButton.left; rightMargin: 14; verticalCenter: parent.verticalCenter } size: 28; bold: false; wrap: true; align: Qt.AlignLeft; textKey: "profile_completeprofile_desc" }
+                    SlabButton { id: completeProfileButton; objectName: "completeProfile"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 300; height: 88; color: Theme.go; textSize: 30; textKey: "profile_completeprofile" }
                 }
 
                 Row {

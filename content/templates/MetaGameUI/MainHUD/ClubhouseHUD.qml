@@ -123,8 +123,22 @@ Item {
                 spacing: 34
 
                 FeatureButton { id: inventoryButton; objectName: "inventory"; icon: "bag"; captionKey: "hud_inventory" }
-                FeatureButton { id: catalogButton; objectName: "catalog"; icon: "book"; captionKey: "hud_catalog" }
-                FeatureButton { id: missionButton; objectName: "missions"; icon: "star"; captionKey: "hud_missions" }
+                FeatureButton {
+                    id: catalogButton
+                    objectName: "catalog"
+                    icon: "book"
+                    captionKey: "hud_catalog"
+                    // Fades in, when a tutorial first shows it.
+                    View { type: "FXGrayScale"; property real effectAmount: 0 }
+                }
+                FeatureButton {
+                    id: missionButton
+                    objectName: "missions"
+                    icon: "star"
+                    captionKey: "hud_missions"
+                    // Fades in, when a tutorial first shows it.
+                    View { type: "FXGrayScale"; property real effectAmount: 0 }
+                }
                 FeatureButton { id: socialButton; objectName: "friends"; icon: "heart"; captionKey: "hud_friends" }
                 FeatureButton { id: inboxButton; objectName: "inbox"; icon: "mail"; captionKey: "hud_inbox" }
                 FeatureButton { id: registrationButton; objectName: "registration"; icon: "gift"; captionKey: "hud_registration"; color: Theme.gold }
@@ -218,6 +232,84 @@ Item {
                 }
             }
 
+            // Devade's hint of what to do next, above the feature buttons; it shows a few seconds into the hub.
+            Item {
+                id: earlyGameHint
+
+                anchors { left: parent.left; leftMargin: 48; bottom: parent.top; bottomMargin: 16 }
+                width: 700
+                height: 150
+                visible: opacity > 0.01
+
+                View {
+                    type: "EarlyGameHintController"
+                    property Item bubbleContainer: hintButton
+                    property Item bubbleText: hintText
+                    property Item bubbleButton: hintButton
+                    property Item animator: hintAnimator
+                }
+
+                // Hidden, and so no obstacle to the map, until Devade has something to say.
+                Button {
+                    id: hintButton
+
+                    objectName: "earlyGameHint"
+                    anchors.fill: parent
+                    visible: false
+                    scale: down ? 0.95 : 1
+                    Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutBack } }
+
+                    View { type: "ButtonWithAudio" }
+
+                    Well {
+                        anchors { left: portrait.right; leftMargin: -10; verticalCenter: portrait.verticalCenter }
+                        width: 40
+                        height: width
+                        radius: 6
+                        rotation: 45
+                        color: Theme.white
+                    }
+                    Slab {
+                        anchors { left: portrait.right; leftMargin: 14; right: parent.right; top: parent.top; bottom: parent.bottom }
+                        color: Theme.white
+                        radius: 28
+                        lip: 6
+
+                        BodyText {
+                            id: hintText
+
+                            objectName: "earlyGameHintText"
+                            anchors { fill: parent; leftMargin: 28; rightMargin: 28; topMargin: 14; bottomMargin: 20 }
+                            size: 30
+                            wrap: true
+                            rich: true
+                        }
+                    }
+                    Well {
+                        id: portrait
+
+                        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                        width: 140
+                        height: width
+                        radius: width / 2
+                        color: Theme.cream
+
+                        Picture { anchors { fill: parent; margins: 6 } radius: width / 2; source: "NPC/Characters/Portraits/npc_devade" }
+                    }
+                }
+
+                StateAnimator {
+                    id: hintAnimator
+
+                    Clip {
+                        name: "Waiting"
+                        // Three seconds of the hub before Devade speaks up.
+                        Track { target: hintButton; property: "opacity"; times: [0, 3]; values: [1, 1] }
+                        Cue { time: 3; event: "TriggerSpeechBubble" }
+                    }
+                }
+            }
+
             SlabButton {
                 id: playButton
 
@@ -239,10 +331,12 @@ Item {
             Clip {
                 name: "Hidden"; when: bottomBarAnimator.parameters.hidden
                 Track { target: bottomBarContent; property: "y"; times: [0, 0.25]; values: [0, 260]; ease: "InQuad" }
+                Track { target: earlyGameHint; property: "opacity"; times: [0, 0.15]; values: [1, 0] }
             }
             Clip {
                 name: "Showing"; from: ["Hidden"]; when: !bottomBarAnimator.parameters.hidden
                 Track { target: bottomBarContent; property: "y"; times: [0, 0.3]; values: [260, 0]; ease: "OutBack" }
+                Track { target: earlyGameHint; property: "opacity"; times: [0, 0.3]; values: [0, 1] }
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "game/lobby/ui/GameModePreview.h"
 #include "game/modes/IGameModeService.h"
 #include "platform/text/Strings.h"
+#include "tutorial/rounds/FtueLobbyService.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
@@ -94,8 +95,9 @@ void CardSelectionPanelPresenter::OnInjected() {
       std::make_shared<const std::vector<GameModePtr>>(_gameModeService->GameModes()));
   _lobbyService->PrizeData().Subscribe(_serviceSubscriptions, [this](const auto&) { OnPrizesChanged(); });
   View->InitToPageIndex(SavedEntryIndex());
-  // TODO(tutorial): no swipe tip in the tutorial's own lobby
-  if (!HasShownSwipeTip) StartSwipeTipTimer();
+  // The tutorial's lobby holds the carousel still, and would only be told to swipe it.
+  const bool isTutorialLobby = dynamic_cast<const Services::Ftue::FtueLobbyService*>(_lobbyService.Get()) != nullptr;
+  if (!HasShownSwipeTip && !isTutorialLobby) StartSwipeTipTimer();
 }
 
 void CardSelectionPanelPresenter::BuildEntries(const GameModePtr& gameMode) {

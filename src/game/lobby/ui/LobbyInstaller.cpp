@@ -1,5 +1,6 @@
 #include "game/lobby/ui/LobbyInstaller.h"
 
+#include "accounts/AccountsInstaller.h"
 #include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "framework/assets/ComponentFactory.h"
@@ -44,6 +45,8 @@ void LobbyInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Generic::Profile::InstallProfileScreen(container);
   Generic::Settings::InstallSettingsWindow(container);
+  // The own profile's account settings start these flows here too.
+  Accounts::InstallAccountFlows(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   Generic::InstallPTDToasts(container);

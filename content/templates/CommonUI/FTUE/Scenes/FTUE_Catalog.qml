@@ -1,0 +1,8 @@
+import Plumtide.Kit
+
+// The script of the tutorial's stage, placed in the scene. It shows nothing of its own.
+Item {
+    objectName: "ftueCatalog"
+
+    View { type: "CatalogFtueView" }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/container/Container.h"
+
+namespace CV::Framework::RegistrationBonus {
+
+/// The registration bonus's services, for the whole run. The scenes bind its manager and windows with the profile
+/// screen.
+void InstallRegistrationBonus(Container& container);
+
+}  // namespace CV::Framework::RegistrationBonus

@@ -1,0 +1,120 @@
+#pragma once
+
+// Which pop-up of the registration bonus fits the player, and when it may open.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/core/signals/SignalBus.h"
+#include "platform/container/Inject.h"
+#include "platform/container/Lifecycle.h"
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/tasks/Task.h"
+#include "profile/registration/RegistrationBonusData.h"
+#include "profile/registration/RegistrationBonusPropertyUserConfig.h"
+#include "profile/registration/RegistrationBonusService.h"
+
+namespace CV::Framework::Core {
+class IWindowManager;
+}
+namespace Plumtide::Services::AppStates {
+class IAppStateService;
+}
+
+namespace CV::Framework::RegistrationBonus {
+
+class ICompleteProfilePopupParameters {
+ public:
+  virtual ~ICompleteProfilePopupParameters() = default;
+};
+
+class IVerifyEmailPopupParameters {
+ public:
+  virtual ~IVerifyEmailPopupParameters() = default;
+  virtual const std::string& EmailTemplate() const = 0;
+};
+
+class IRegistrationBonusManager {
+ public:
+  virtual ~IRegistrationBonusManager() = default;
+  virtual void ShowCompleteProfilePopup(std::shared_ptr<ICompleteProfilePopupParameters> parameters) = 0;
+  virtual void ShowVerifyEmailPopup(std::shared_ptr<IVerifyEmailPopupParameters> parameters) = 0;
+};
+
+class IPTDRegistrationBonusManager : public virtual IRegistrationBonusManager {
+ public:
+  DESCRIBE_BASES(IPTDRegistrationBonusManager, IRegistrationBonusManager)
+  virtual const ReactiveProperty<FTRBState>& State() const = 0;
+  virtual void ShowRegistrationBonusPopup() = 0;
+};
+
+/// A base for a game that shows the complete-profile and verify-e-mail pop-ups as the server's record asks, each at
+/// most once in its cooldown. The times it showed them are kept on the server as "verify|complete" in Unix ms.
+class RegistrationBonusManager : public Object,
+                                 public virtual IRegistrationBonusManager,
+                                 public IInitializable,
+                                 public IDisposable {
+ public:
+  DESCRIBE_BASES(RegistrationBonusManager, IRegistrationBonusManager, IInitializable, IDisposable)
+
+  void Initialize() override;
+  void Dispose() override;
+
+ protected:
+  virtual void OnInitialize() {}
+  virtual void OnDispose() {}
+  virtual void OnCompleteProfileInfoUpdated(const std::optional<Users::CompleteProfileInfo>&) {}
+  virtual void OnEmailVerificationInfoUpdated(const std::optional<Users::EmailVerificationInfo>&) {}
+
+ private:
+  void RestoreTimes();
+  void SaveTimes();
+  /// Whether a pop-up of this state, last shown then, is due now.
+  static bool IsDue(ProfileState state, std::int64_t lastShown, std::int32_t cooldownSeconds);
+
+  Inject<IRegistrationBonusServiceModel> _model;
+  Inject<RegistrationBonusConfig> _config;
+  Inject<RegistrationBonusPropertyUserConfig> _displayedDialogs;
+  Scope _subscriptions{this};
+  std::int64_t _lastVerifyEmailShown = -1;
+  std::int64_t _lastCompleteProfileShown = -1;
+};
+
+/// The game's manager: derives the state from the record and the web gifts, and opens the pop-up that fits once the
+/// hub is free.
+class PTDRegistrationBonusManager final : public Object,
+                                          public IPTDRegistrationBonusManager,
+                                          public IInitializable,
+                                          public IDisposable {
+ public:
+  DESCRIBE_BASES(PTDRegistrationBonusManager, IPTDRegistrationBonusManager, IInitializable, IDisposable)
+
+  void Initialize() override;
+  void Dispose() override { _subscriptions.Renew(); }
+  const ReactiveProperty<FTRBState>& State() const override { return _state; }
+  void ShowRegistrationBonusPopup() override { TryShowRegistrationBonusPopup(); }
+  void ShowCompleteProfilePopup(std::shared_ptr<ICompleteProfilePopupParameters> parameters) override;
+  void ShowVerifyEmailPopup(std::shared_ptr<IVerifyEmailPopupParameters> parameters) override;
+
+ private:
+  void RefreshState();
+  Task<> TryShowRegistrationBonusPopup();
+  /// In the clubhouse, the HUD must be free: every feature on and world events allowed.
+  Task<> WaitUntilHubIsFree();
+
+  Inject<Plumtide::Services::AppStates::IAppStateService> _appStateService;
+  Inject<FTRBConfig> _config;
+  Inject<Gifts::IGiftServiceModel> _giftModel;
+  Inject<IPTDRegistrationBonusServiceModel> _serviceModel;
+  Inject<Core::IUserModel> _userModel;
+  Inject<RegistrationBonusUserConfigObject> _userConfig;
+  Inject<ISignalSender> _signalSender;
+  Inject<HttpClient::WebAuthInfo> _webAuthInfo;
+  Inject<Core::IWindowManager> _windowManager;
+  Scope _subscriptions{this};
+  bool _isTryingToShow = false;
+  ReactiveProperty<FTRBState> _state{FTRBState::Unavailable};
+};
+
+}  // namespace CV::Framework::RegistrationBonus

@@ -1,0 +1,21 @@
+#pragma once
+
+// What the collectibles' onboarding looks for in the catalog: costs in the materials and consumables that rounds pay.
+
+#include <cstddef>
+#include <optional>
+
+#include "clubhouse/catalog/CatalogEntities.h"
+
+namespace Plumtide::Services::Onboarding {
+
+/// Any currency but coins, diamonds and supplies.
+bool IsCollectibleCurrency(CurrencyType currency);
+/// The place of the item's first cost in a collectible, if it has one.
+std::optional<std::size_t> FirstCollectibleCost(const Clubhouse::Catalog::CatalogItemEntity& item);
+/// An item paid in materials alone, among them a collectible: the one whose cost the onboarding outlines.
+bool IsCraftedFromCollectibles(const Clubhouse::Catalog::CatalogItemEntity& item);
+/// An unlocked collection with such an item. Only its book has a cost to outline, so only it starts the onboarding.
+bool ShowsCollectibleCosts(const Clubhouse::Catalog::CatalogCollectionEntity& collection);
+
+}  // namespace Plumtide::Services::Onboarding

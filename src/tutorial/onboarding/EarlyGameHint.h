@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/core/signals/SignalBus.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Wired.h"
+#include "platform/tasks/Task.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+
+namespace Plumtide::Services::Clubhouse::Catalog {
+class ICatalogServiceModel;
+}
+namespace Plumtide::Scenes::Clubhouse {
+class IWorldMapPresenter;
+}
+
+namespace Plumtide::Services::Onboarding {
+
+/// Devade's bubble in the hub, which says what to do next and takes the player there: to the catalog while something
+/// in it is affordable, else to a round. The content shows it, through the animator's cue "TriggerSpeechBubble".
+class EarlyGameHintController final : public Component {
+ public:
+  Task<> TriggerSpeechBubble();
+
+ private:
+  void Start() override;
+  void OnSpeechBubbleClicked();
+  bool CanAffordAnyCatalogEntity() const;
+
+  Wired<Node> _bubbleContainer{this, "bubbleContainer"};
+  Wired<Label> _bubbleText{this, "bubbleText"};
+  Wired<Button> _bubbleButton{this, "bubbleButton"};
+  Wired<Animator> _animator{this, "animator", nullptr};
+  InjectOptional<Clubhouse::Catalog::ICatalogServiceModel> _catalogModel;
+  InjectOptional<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
+  Inject<ISignalSender> _signalSender;
+};
+
+}  // namespace Plumtide::Services::Onboarding

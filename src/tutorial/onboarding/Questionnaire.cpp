@@ -1,0 +1,54 @@
+#include "tutorial/onboarding/Questionnaire.h"
+
+#include "framework/core/windows/IWindowManager.h"
+#include "game/results/ResultScreenShownSignal.h"
+#include "game/round/messages/RoundSyncs.h"
+#include "platform/device/Browser.h"
+#include "platform/storage/Preferences.h"
+#include "tutorial/IFtueService.h"
+
+namespace Plumtide::Services::Onboarding {
+
+void QuestionnairePopupPresenter::OnApplyView(QuestionnairePopupView& view) {
+  view.QuestionnaireButton->Clicked.Subscribe(_viewSubscriptions, [this] { OnQuestionnaireButtonClicked(); });
+}
+
+void QuestionnairePopupPresenter::OnCloseView(QuestionnairePopupView& /*view*/) { _viewSubscriptions.Renew(); }
+
+void QuestionnairePopupPresenter::OnQuestionnaireButtonClicked() {
+  // The link is read before the close lets the view go.
+  const std::string link = *View->QuestionnaireLink;
+  Close();
+  Browser::OpenUrl(link);
+}
+
+bool QuestionnaireTriggerChecker::IsAvailable(const OnboardingSaveData& /*saveData*/) const {
+  if (!Preferences::HasKey(Ftue::LastCompletedUserIdKey) ||
+      Preferences::GetInt(Ftue::LastCompletedUserIdKey) != *_userModel->UserId()) {
+    return false;
+  }
+  return !Preferences::HasKey(GamesPlayedNewUserKey) ||
+         Preferences::GetInt(GamesPlayedNewUserKey) < AmountOfGamesToPlayToTrigger;
+}
+
+void QuestionnaireTriggerChecker::OnSubscribe() {
+  _messageSubscriber->Subscribe<Game::GameOverSync>(_listening, this,
+                                                    &QuestionnaireTriggerChecker::GameOverSyncHandler);
+  SignalSubscriber->Subscribe<Scenes::Results::ResultScreenShownSignal>(
+      _listening, this, &QuestionnaireTriggerChecker::ResultScreenShown);
+}
+
+void QuestionnaireTriggerChecker::OnUnsubscribe() { _listening.Renew(); }
+
+void QuestionnaireTriggerChecker::GameOverSyncHandler() {
+  Preferences::SetInt(GamesPlayedNewUserKey, Preferences::GetInt(GamesPlayedNewUserKey) + 1);
+}
+
+void QuestionnaireTriggerChecker::ResultScreenShown() {
+  if (Preferences::GetInt(GamesPlayedNewUserKey) != AmountOfGamesToPlayToTrigger) return;
+  if (const auto windowManager = Engine::DynamicInjection::TryResolve<IWindowManager>()) {
+    windowManager->Open<QuestionnairePopupPresenter>();
+  }
+}
+
+}  // namespace Plumtide::Services::Onboarding

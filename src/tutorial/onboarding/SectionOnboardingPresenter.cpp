@@ -1,0 +1,35 @@
+#include "tutorial/onboarding/SectionOnboardingPresenter.h"
+
+#include "clubhouse/buildmode/BuildModePresenter.h"
+#include "clubhouse/buildmode/ItemSwapMenuView.h"
+#include "clubhouse/compass/Compass.h"
+#include "ui/topbar/TopBarComponentView.h"
+
+namespace Plumtide::Services::Onboarding {
+
+Vector2 PointOnTheHud(const Ref<Scenes::Clubhouse::CameraController>& camera, const Ref<Node>& worldObject) {
+  if (!camera || !worldObject) return {};
+  constexpr float nudge = 1e-3f;
+  const Vector2 onTheHud = camera->GetCanvasWorldPositionForWorldPosition(worldObject->Position());
+  return onTheHud.Length() < nudge ? Vector2{0, nudge} : onTheHud;
+}
+
+void SetHudButtonsVisible(Scenes::Clubhouse::ClubhouseHudView& hud, bool visible) {
+  if (const auto buildMode = hud.BuildModeView()) {
+    if (const auto swapMenu = buildMode->ItemSwapMenu()) swapMenu->SetActive(visible);
+  }
+  if (const auto topBar = hud.TopBarView()) {
+    topBar->LevelButton->SetActive(visible);
+    topBar->InventoryButton->SetInteractable(visible);
+    for (const auto& currency : topBar->AllCurrencyComponents()) {
+      if (currency) currency->AddButton().SetActive(false);
+    }
+  }
+  for (const auto& button : {hud.CatalogButton(), hud.MissionButton(), hud.InboxButton(), hud.SocialButton(),
+                             hud.PlayButton(), hud.InventoryButton()}) {
+    if (button) button->SetActive(visible);
+  }
+  if (const auto compass = hud.CompassView()) compass->SetActive(visible);
+}
+
+}  // namespace Plumtide::Services::Onboarding

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "tutorial/stages/ReconnectingFtuePresenter.h"
+
+namespace CV::Framework::Missions::Core {
+class IDailyMissionServiceModel;
+}
+namespace Plumtide::Scenes::Clubhouse {
+class IClubhouseHudPresenter;
+class IClubhouseUIMapper;
+}  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Scenes::Generic::Missions {
+class PTDMissionsMapper;
+}
+namespace Plumtide::Scenes::Generic::Missions::MissionItems {
+class IPTDMissionListItemController;
+}
+namespace Plumtide::Services::Ftue {
+class IFtueManager;
+}
+
+namespace Plumtide::Scenes::FTUE::Missions::UI {
+
+class MissionsFtueModel final : public FtueControllerModel {};
+
+class MissionsFtueView final : public FtueControllerView<MissionsFtueModel> {};
+
+/// Teaches the daily missions: the HUD's missions button fades in, and the player collects a mission that is already
+/// complete. Without such a mission there is nothing to teach, and the stage ends at once, or as soon as that turns
+/// out.
+class MissionsFtuePresenter final : public ReconnectingFtuePresenter<MissionsFtueView, MissionsFtueModel> {
+ public:
+  using ReconnectingFtuePresenter::ReconnectingFtuePresenter;
+
+  /// How often the stage looks whether it can still be taught, until the collect tap.
+  static constexpr Seconds PlayabilityCheckInterval = 3s;
+
+ private:
+  using MissionItem = Generic::Missions::MissionItems::IPTDMissionListItemController;
+
+  Ref<Node> HandParent() const override;
+  std::string AnalyticsCategory() const override { return {}; }
+  Routine HideUnUsedUi() override;
+  Routine PlaySequence() override;
+
+  bool IsFtueStagePlayable() const;
+  void StageNotPlayable();
+  Routine CheckStagePlayability();
+  Routine KeepAllMissionButtonsDisabled(std::shared_ptr<MissionItem> exceptionItem);
+
+  InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
+  Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
+  Inject<Services::Ftue::IFtueManager> _ftueManager;
+  Inject<Generic::Missions::PTDMissionsMapper> _missionsMapper;
+  Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _missionsServiceModel;
+
+  bool _shouldCheckPlayability = false;
+};
+
+}  // namespace Plumtide::Scenes::FTUE::Missions::UI

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tutorial/framework/FtueControllerPresenter.h"
+
+namespace CV::Framework::Core {
+class IWindowRegistration;
+}
+namespace Plumtide::Scenes::Clubhouse {
+class IClubhouseHudPresenter;
+class IClubhouseUIMapper;
+}  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Services::Ftue {
+class IFtueManager;
+}
+namespace Plumtide::Scenes::FTUE::NameSelection::UI::Letter {
+class NameSelectionLetterPresenter;
+}
+
+namespace Plumtide::Scenes::FTUE::NameSelection::UI {
+
+class NameSelectionFtueModel final : public FtueControllerModel {};
+
+class NameSelectionFtueView final : public FtueControllerView<NameSelectionFtueModel> {};
+
+/// The last stage: after Devade's word, the player signs the town's welcome letter with the name they choose.
+class NameSelectionFtuePresenter final : public FtueControllerPresenter<NameSelectionFtueView, NameSelectionFtueModel> {
+ public:
+  using FtueControllerPresenter::FtueControllerPresenter;
+
+  /// Lets the letter's window be opened in this scene, then plays.
+  void StartSequence() override;
+
+ private:
+  std::string AnalyticsCategory() const override;
+  Routine HideUnUsedUi() override;
+  Routine PlaySequence() override;
+
+  void OnRenameSuccess(const std::string&) { _hasChosenValidName = true; }
+  void OnSignClicked();
+
+  InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
+  Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
+  Inject<IFtueFactory> _ftueFactory;
+  Inject<Services::Ftue::IFtueManager> _ftueManager;
+  Inject<CV::Framework::Core::IWindowManager> _windowManager;
+  Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
+
+  bool _hasChosenValidName = false;
+  std::shared_ptr<Letter::NameSelectionLetterPresenter> _letter;
+  /// The first tap on the letter's sign button.
+  Scope _waitingForSign{this};
+};
+
+}  // namespace Plumtide::Scenes::FTUE::NameSelection::UI

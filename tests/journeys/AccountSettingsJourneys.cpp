@@ -1,0 +1,111 @@
+// The account settings, from the own profile: each flow ends on a screen that the player can go on from.
+
+#include "server/core/Account.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+struct AccountSettings : Journey {
+  void ArriveQuietly() {
+    Arrive();
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+  }
+
+  void OpenAccountSettings() {
+    player.Tap("topBar/level");
+    player.WaitFor("profileScreen");
+    StepFor(600ms);
+    player.Tap("profileScreen/accountSettings");
+    player.WaitFor("accountSettings");
+    StepFor(800ms);
+  }
+
+  /// The dialog's text, once it has come.
+  std::string Dialog() {
+    player.WaitFor("dialog");
+    StepFor(400ms);
+    return player.TextOf("dialog");
+  }
+
+  void Answer(std::string_view button) {
+    player.Tap(std::string("dialog/") + std::string(button));
+    StepFor(600ms);
+  }
+};
+
+TEST_F(AccountSettings, DeletingTheAccountSignsOutToTheLoginScreenFromWhichANewGuestPlays) {
+  ArriveQuietly();
+  const int deleted = UserId();
+  OpenAccountSettings();
+  player.Screenshot("account-settings");
+  EXPECT_TRUE(player.Sees("accountSettings/connectToFacebook"));
+  EXPECT_FALSE(player.Sees("accountSettings/unlink"));
+
+  player.Tap("accountSettings/deleteAccount");
+  EXPECT_THAT(Dialog(), HasSubstr("Delete your account?"));
+  Answer("first");
+  EXPECT_THAT(Dialog(), HasSubstr("Are you sure?"));
+  Answer("first");
+  EXPECT_THAT(Dialog(), HasSubstr("Account deleted"));
+  Answer("first");
+  WaitForState(AppState::Login, 40s);
+  player.WaitFor("loginMain");
+  StepFor(600ms);
+  player.Screenshot("account-deleted-login");
+
+  player.Tap("loginMain/guest");
+  WaitForState(AppState::Clubhouse, 40s);
+  EXPECT_NE(UserId(), deleted);
+}
+
+TEST_F(AccountSettings, FacebookIsLinkedAndUnlinkedWithANewEmailAndPasswordBackOnTheProfile) {
+  ArriveQuietly();
+  const int account = UserId();
+  OpenAccountSettings();
+  player.Tap("accountSettings/connectToFacebook");
+  player.Tap("consent/allow");
+  // Facebook now signs in to this account, which the game takes up again.
+  WaitForState(AppState::Preloading, 40s);
+  WaitForState(AppState::Clubhouse, 40s);
+  WaitUntilOnline();
+  EXPECT_EQ(UserId(), account);
+  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+    player.Tap("gameAnnouncement/close");
+    player.WaitUntilGone("gameAnnouncement");
+  }
+
+  OpenAccountSettings();
+  player.Screenshot("account-settings-facebook");
+  EXPECT_FALSE(player.Sees("accountSettings/connectToFacebook"));
+  EXPECT_EQ(player.TextOf("accountSettings/unlink"), "Unlink Facebook");
+  player.Tap("accountSettings/unlink");
+  EXPECT_THAT(Dialog(), HasSubstr("Unlink?"));
+  Answer("first");
+  EXPECT_THAT(Dialog(), HasSubstr("Are you sure?"));
+  Answer("first");
+
+  player.WaitFor("updateEmailPassword");
+  StepFor(500ms);
+  player.Type("updateEmailPassword/email", "tideturner@plumtide.org");
+  player.Type("updateEmailPassword/password", "short-and-longer");
+  player.Type("updateEmailPassword/repeatPassword", "short-and-longer");
+  player.Screenshot("account-settings-email-password");
+  player.Tap("updateEmailPassword/create");
+  EXPECT_THAT(Dialog(), HasSubstr("Unlinked"));
+  Answer("first");
+  player.WaitUntilGone("accountSettings");
+  StepFor(1s);
+  player.Screenshot("account-settings-unlinked");
+  EXPECT_EQ(server.AccountOf(account).Email, "tideturner@plumtide.org");
+  EXPECT_TRUE(server.AccountOf(account).Secrets.Identities.empty());
+}
+
+}  // namespace
+}  // namespace Testing

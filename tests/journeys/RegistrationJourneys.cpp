@@ -1,0 +1,135 @@
+// The registration bonus, by taps in the real game against the local server: a guest registers, completes the
+// profile, verifies the address through the server's mail, and claims the gift.
+
+#include "framework/core/shared/IUserModel.h"
+#include "platform/network/Http.h"
+#include "platform/storage/Files.h"
+#include "platform/text/Strings.h"
+#include "platform/widgets/InputField.h"
+#include "server/accounts/Registration.h"
+#include "server/core/Account.h"
+#include "server/economy/Wallet.h"
+#include "support/journey/Journey.h"
+
+namespace Testing {
+namespace {
+
+using Plumtide::Server::Registration;
+using testing::HasSubstr;
+
+struct RegistrationBonus : Journey {
+  void ArriveQuietly() {
+    Arrive();
+    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+  }
+
+  /// The link of the newest mail that the server has kept, as a mail program shows it.
+  std::string LinkOfLastMail() const {
+    const auto mails = Files::List(Paths::Data() / "server" / std::string(Registration::FolderName));
+    if (mails.empty()) return "";
+    const std::string mail = Files::Read(mails.back());
+    const std::size_t start = mail.find("https://");
+    return start == std::string::npos ? "" : mail.substr(start, mail.find('\n', start) - start);
+  }
+
+  /// Follows it, as a browser would.
+  int Follow(const std::string& link) {
+    Scope scope;
+    const Task<HttpResponse> call = Http::Send(scope, HttpRequest{.Address = link});
+    EXPECT_TRUE(StepUntil([&] { return call.IsCompleted(); }, 20s));
+    return call.IsCompleted() ? call.Result().StatusCode : 0;
+  }
+
+  Platform::InputField& Field(std::string_view path) const {
+    return *player.Find(std::string(path))->GetComponentInChildren<Platform::InputField>();
+  }
+
+  std::int64_t Coins() { return Plumtide::Server::Wallet::Balance(server.AccountOf(UserId()), "Coins"); }
+  /// The digits of the top bar's first counter, the coins.
+  std::string CoinsInTopBar() const {
+    std::string digits;
+    for (const char c : player.TextOf("topBar/slot1/counter")) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits;
+  }
+};
+
+TEST_F(RegistrationBonus, AGuestRegistersCompletesTheProfileVerifiesTheAddressAndClaimsTheGift) {
+  ArriveQuietly();
+  player.WaitFor("clubhouseHud/registration");
+  player.Tap("clubhouseHud/registration");
+  player.WaitFor("registrationBonus");
+  StepFor(600ms);
+  player.Screenshot("registration-bonus");
+  player.Tap("registrationBonus/continue");
+
+  player.WaitFor("completeProfile");
+  StepFor(600ms);
+  EXPECT_EQ(Field("completeProfile/phoneNumber").Text(), "+44");
+  player.Tap("completeProfile/register");
+  StepFor(300ms);
+  EXPECT_TRUE(player.Sees("completeProfile/email/error"));
+  player.Screenshot("complete-profile-empty");
+
+  player.Tap("completeProfile/female");
+  player.Type("completeProfile/firstName", "Nell");
+  player.Type("completeProfile/lastName", "Tarrant");
+  player.Type("completeProfile/phoneNumber", " 20 7946 0000");
+  player.Type("completeProfile/day", "31");
+  player.Type("completeProfile/month", "2");
+  player.Type("completeProfile/year", "1990");
+  player.Type("completeProfile/email", "nell@tarrant.example");
+  player.Type("completeProfile/password", "sea+shells");
+  player.Type("completeProfile/confirmPassword", "sea+shells");
+  player.Tap("completeProfile/register");
+  StepFor(1s);
+  // The server finds fault with the date, and the guest is registered already.
+  player.Screenshot("complete-profile-refused");
+  EXPECT_TRUE(player.Sees("completeProfile"));
+  EXPECT_FALSE(server.AccountOf(UserId()).IsGuest);
+
+  // As a player who selects the day and types over it.
+  Field("completeProfile/day").SetText("");
+  player.Type("completeProfile/day", "28");
+  player.Tap("completeProfile/register");
+  player.WaitFor("verifyEmail", 10s);
+  StepFor(600ms);
+  player.Screenshot("verify-email");
+  EXPECT_EQ(player.TextOf("verifyEmail/email"), "nell@tarrant.example");
+  const auto& account = server.AccountOf(UserId());
+  EXPECT_EQ(account.Details.at("birthDate"), "28-2-1990");
+  EXPECT_EQ(account.Details.at("gender"), "F");
+  EXPECT_EQ(account.Details.at("phoneNumber"), "+44 20 7946 0000");
+
+  player.Tap("verifyEmail/resend");
+  player.WaitFor("verifyEmail/sent");
+  player.Screenshot("verify-email-sent");
+
+  const std::int64_t coins = Coins();
+  const std::string link = LinkOfLastMail();
+  ASSERT_THAT(link, HasSubstr(std::string(Registration::VerifyRoute)));
+  EXPECT_EQ(Follow(link), 200);
+  player.WaitFor("registrationSuccessful", 20s);
+  player.WaitUntilGone("verifyEmail");
+  StepFor(600ms);
+  player.Screenshot("registration-successful");
+
+  player.Tap("registrationSuccessful/claim");
+  player.WaitFor("registrationRewards", 10s);
+  StepFor(3s);
+  player.Screenshot("registration-rewards");
+  EXPECT_EQ(Coins(), coins + 1000);
+  player.Tap("registrationRewards/close");
+  player.WaitUntilGone("registrationRewards");
+  StepFor(2s);
+  EXPECT_TRUE(StepUntil([&] { return CoinsInTopBar() == std::to_string(coins + 1000); }, 10s)) << CoinsInTopBar();
+  EXPECT_FALSE(player.Sees("clubhouseHud/registration"));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,130 @@
+// The tutorial's later stages, each by taps in the real game against the local server, from an account that the
+// server has placed at that stage: the card selection, the catalog and its delivery, the missions, and the name
+// selection with the welcome letter.
+
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "platform/widgets/Button.h"
+#include "server/core/Account.h"
+#include "support/journey/TutorialStages.h"
+#include "tutorial/IFtueService.h"
+
+namespace Testing {
+namespace {
+
+using namespace Plumtide;
+using Services::Ftue::FtueStage;
+
+class TutorialStage : public TutorialJourney {
+ protected:
+  static FtueStage Stage() { return Get<Services::Ftue::IFtueService>().GetCurrentStage(); }
+};
+
+TEST_F(TutorialStage, TheCardSelectionBuysTheTaughtPackAndThePowerUpsThenPlays) {
+  StartAt("CardSelection");
+  player.WaitFor("story", 40s);
+  // The tutorial's lobby has no way back to the hub, and Play waits for its turn.
+  EXPECT_FALSE(player.Sees("lobby/back"));
+  EXPECT_FALSE(player.WaitFor("lobby/play")->GetComponent<Button>()->IsInteractable());
+  PlayCardSelection();
+  // The second round begins.
+  EXPECT_EQ(Stage(), FtueStage::SecondGame);
+}
+
+TEST_F(TutorialStage, TheCatalogOpensTheVaultThenSellsTheHallsTableSetAndDeliversIt) {
+  StartAt("Catalog");
+  const std::string place = OpenTheCatalogsBook();
+  // The catalog cannot be closed, and shows the hall's collection alone.
+  EXPECT_FALSE(player.Sees("catalog/close"));
+  EXPECT_FALSE(player.Sees("catalog/right"));
+  player.Screenshot("tutorial-catalog-book");
+  player.Tap(place + "/buy");
+  StepFor(500ms);
+  player.Screenshot("tutorial-catalog-confirm");
+  player.Tap(place + "/confirm");
+  TakeTheDeliveredTableSet();
+  EXPECT_EQ(Held("WoodenLog"), 0);
+  // The missions follow in the same clubhouse.
+  player.WaitFor("story", 30s);
+  EXPECT_EQ(Stage(), FtueStage::Missions);
+}
+
+TEST_F(TutorialStage, ARefusedPurchaseOfTheTableSetLetsThePlayerBuyItAgain) {
+  StartAt("Catalog");
+  const std::string place = OpenTheCatalogsBook();
+  player.Tap(place + "/buy");
+  // The server has spent the coins elsewhere, and the game has not heard of it yet.
+  const std::int64_t coins = Held("Coins");
+  server->Change(UserId(), [](Server::Account& account) { account.Balances["Coins"] = 0; });
+  player.Tap(place + "/confirm");
+  player.WaitFor("errorToast", 10s);
+  StepFor(1s);
+  player.Screenshot("tutorial-catalog-refused");
+  EXPECT_TRUE(player.Sees("catalog/carousel"));
+
+  // The hand shows the way again, and the purchase goes through.
+  server->Change(UserId(), [&](Server::Account& account) { account.Balances["Coins"] = coins; });
+  player.Tap(place + "/buy");
+  player.Tap(place + "/confirm");
+  TakeTheDeliveredTableSet();
+}
+
+TEST_F(TutorialStage, APlayerWhoLeavesWithTheTableSetInTheMailIsLedToItsBoxOnReturn) {
+  StartAt("Catalog");
+  const std::string place = OpenTheCatalogsBook();
+  const std::int64_t coins = Held("Coins");
+  player.Tap(place + "/buy");
+  player.Tap(place + "/confirm");
+  ASSERT_TRUE(StepUntil([&] { return Held("Coins") == coins - 700; }, 10s));
+  Quit();
+
+  // Back in the game the vault is open and the table set bought: the camera goes to the box, and the truck comes.
+  Launch();
+  player.Tap("swapMenu/swapMenuShowItems", 60s);
+  StepFor(1500ms);
+  player.Tap("swapMenu/swapMenuConfirm", 10s);
+  ExpectClaimed("Catalog");
+  EXPECT_EQ(CountLogged("Open window DialogPresenter"), 2) << "no story is told again";
+}
+
+TEST_F(TutorialStage, WithTheTableSetOwnedTheCatalogStageEndsAfterTheVault) {
+  // An account past the catalog, with its table set placed, is put back before it.
+  StartAt("Missions");
+  player.WaitFor("story", 40s);
+  const int account = UserId();
+  Quit();
+  server->Change(account, [](Server::Account& player) {
+    player.UserConfigs["FtueSaveData"] = R"({"FtueStage":6,"NotifiedFtueEvents":[]})";
+    player.ClaimedTutorialSteps.erase("Catalog");
+  });
+
+  Launch();
+  ListenToTheStory();
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("vault"); }, 20s));
+  ExpectClaimed("Catalog");
+  EXPECT_EQ(CountLogged("catalog_03_dialogue"), 0) << "no word of the catalog";
+  EXPECT_FALSE(Get<Scenes::Clubhouse::ClubhouseHudPresenter>().CatalogPresenter());
+}
+
+TEST_F(TutorialStage, TheMissionsStageHasTheTableSetsMissionCollected) {
+  StartAt("Missions");
+  player.WaitFor("story", 40s);
+  const std::int64_t coins = Held("Coins");
+  PlayMissions();
+  EXPECT_EQ(Held("Coins"), coins + 250);
+  // The name selection follows in the same clubhouse.
+  player.WaitFor("story", 20s);
+  EXPECT_EQ(Stage(), FtueStage::NameSelection);
+}
+
+TEST_F(TutorialStage, TheNameSelectionSignsTheWelcomeLetterWithTheChosenName) {
+  StartAt("NameSelection");
+  PlayNameSelection("Coral");
+  EXPECT_EQ(Account().Name, "Coral");
+  // The last stage done, the game leaves the tutorial for the hub.
+  WaitForState(AppState::Clubhouse, 40s);
+  player.WaitFor("clubhouseHud/play", 40s);
+  EXPECT_FALSE(Get<Services::Ftue::IFtueService>().HasUnfinishedFtue());
+}
+
+}  // namespace
+}  // namespace Testing

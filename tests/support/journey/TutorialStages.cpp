@@ -1,0 +1,153 @@
+#include "support/journey/TutorialStages.h"
+
+#include "clubhouse/catalog/ui/CatalogItemComponent.h"
+#include "framework/core/windows/IWindowManager.h"
+#include "platform/widgets/InputField.h"
+#include "server/core/Settings.h"
+#include "server/economy/Wallet.h"
+#include "ui/inventory/IInventoryService.h"
+
+namespace Testing {
+
+using namespace Plumtide;
+
+void TutorialJourney::StartAt(const std::string& stage) {
+  server->Get<Server::Settings>().SkipTutorial = false;
+  server->Get<Server::Settings>().TutorialStage = stage;
+  Launch();
+}
+
+void TutorialJourney::PlayCardSelection() {
+  player.WaitFor("lobby", 40s);
+  ListenToTheStory("tutorial-cards-story");
+  // The carousel rolls to the pack that is taught, and the hand shows its buy button.
+  StepFor(3500ms);
+  player.Screenshot("tutorial-cards-pack");
+  player.Tap("lobby/buy");
+  ListenToTheStory("tutorial-cards-powerups-story");
+  StepFor(1s);
+  player.Screenshot("tutorial-cards-roll");
+  player.Tap("lobby/roll");
+  StepFor(3s);
+  player.Screenshot("tutorial-cards-play");
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  StepFor(5s);
+  player.Screenshot("tutorial-cards-countdown");
+  // The countdown of the simulated matchmaking ends the stage.
+  ExpectClaimed("CardSelection");
+}
+
+void TutorialJourney::PlayCatalog() {
+  const std::string place = OpenTheCatalogsBook();
+  player.Screenshot("tutorial-catalog-book");
+  player.Tap(place + "/buy");
+  StepFor(500ms);
+  player.Screenshot("tutorial-catalog-confirm");
+  player.Tap(place + "/confirm");
+  // While the hall is still locked, the catalog asks first whether to buy for it.
+  if (StepUntil([&] { return player.Sees("dialog/first"); }, 1s)) player.Tap("dialog/first");
+  TakeTheDeliveredTableSet();
+}
+
+std::string TutorialJourney::OpenTheCatalogsBook() {
+  // The second round's prize waits in the vault, which opens by itself once it has landed.
+  ListenToTheStory("tutorial-catalog-vault-story");
+  EXPECT_TRUE(StepUntil([&] { return player.Sees("vault"); }, 20s));
+  StepFor(1s);
+  player.Screenshot("tutorial-catalog-vault");
+  ListenToTheStory("tutorial-catalog-story");
+  // The catalog button fades in; the hand waits for it.
+  StepFor(300ms);
+  player.Screenshot("tutorial-catalog-button");
+  player.Tap("clubhouseHud/catalog");
+  player.WaitFor("catalog/carousel");
+  StepFor(1500ms);
+  player.Screenshot("tutorial-catalog-carousel");
+  player.Tap("catalog/open");
+  StepFor(2500ms);
+  return PlaceOf("BingoHall/c_bingo_tableset_01");
+}
+
+void TutorialJourney::TakeTheDeliveredTableSet() {
+  // The script closes the catalog once the purchase is in the mail, and the truck brings the box.
+  player.WaitUntilGone("catalog/carousel", 20s);
+  player.Tap("swapMenu/swapMenuShowItems", 40s);
+  StepFor(1500ms);
+  player.Screenshot("tutorial-catalog-swap");
+  player.Tap("swapMenu/swapMenuConfirm", 10s);
+  ExpectClaimed("Catalog");
+}
+
+void TutorialJourney::PlayMissions() {
+  ListenToTheStory("tutorial-missions-story");
+  // The missions button fades in, alone on the bottom bar.
+  player.Tap("clubhouseHud/missions", 10s);
+  player.WaitFor("missionsPopUp");
+  // After a moment the hand shows the collect button of the finished mission, the first of the day's list.
+  StepFor(3500ms);
+  player.Screenshot("tutorial-missions-collect");
+  player.Tap(fmt::format("missionsPopUp/mission_{}/collect", Account().Missions.Active.at(0).LogId));
+  ListenToTheStory("tutorial-missions-done");
+  player.WaitUntilGone("missionsPopUp", 10s);
+  ExpectClaimed("Missions");
+}
+
+void TutorialJourney::PlayNameSelection(const std::string& name) {
+  ListenToTheStory("tutorial-name-story");
+  player.WaitFor("welcomeLetter");
+  // The sign button comes a moment after the letter.
+  StepFor(2500ms);
+  player.Screenshot("tutorial-name-letter");
+  player.Tap("welcomeLetter/sign");
+  player.WaitFor("nameDialog/name")->GetComponent<InputField>()->SetText("");
+  player.Type("nameDialog/name", name);
+  StepFor(300ms);
+  player.Screenshot("tutorial-name-dialog");
+  player.Tap("nameDialog/accept");
+  player.Tap("dialog/first");
+  EXPECT_TRUE(StepUntil([&] { return player.TextOf("welcomeLetter/signature") == "~" + name + " &"; }, 10s));
+  StepFor(500ms);
+  player.Screenshot("tutorial-name-signed");
+  player.WaitUntilGone("welcomeLetter", 10s);
+  ExpectClaimed("NameSelection");
+}
+
+void TutorialJourney::ListenToTheStory(const std::string& screenshot) {
+  player.WaitFor("story", 40s);
+  const Ref<CV::Framework::Core::IWindowController> story =
+      Get<CV::Framework::Core::IWindowManager>().GetActiveWindow();
+  const auto isOpen = [&] { return story && story->State() != CV::Framework::Core::WindowState::Close; };
+  StepFor(600ms);
+  if (!screenshot.empty()) player.Screenshot(screenshot);
+  for (int tap = 0; tap < 20 && isOpen(); ++tap) {
+    player.Tap("story/continue");
+    StepFor(700ms);
+  }
+  EXPECT_FALSE(isOpen());
+}
+
+std::string TutorialJourney::PlaceOf(std::string_view asset) const {
+  const std::int64_t item = Get<Services::Inventory::IInventoryService>().GetItemIdByAssetName(asset);
+  for (int page = 0; page < 6; ++page) {
+    for (int place = 0; place < 8; ++place) {
+      const std::string path = fmt::format("furnitureBook/page{}/place{}", page, place);
+      const Ref<Node> node = player.Find(path);
+      const auto component = node ? node->GetComponent<Scenes::Clubhouse::CatalogItemComponent>() : nullptr;
+      if (component && component->Data() && component->Data()->CatalogItemData.ClubItemData->Id == item) return path;
+    }
+  }
+  throw std::runtime_error(fmt::format("The open book shows no {}", asset));
+}
+
+void TutorialJourney::ExpectClaimed(const std::string& stage) {
+  EXPECT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 20s)) << stage;
+}
+
+const Server::Account& TutorialJourney::Account() const { return server.AccountOf(UserId()); }
+
+std::int64_t TutorialJourney::Held(const std::string& currency) const {
+  return Server::Wallet::Balance(Account(), currency);
+}
+
+}  // namespace Testing

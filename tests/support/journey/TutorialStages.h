@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "support/journey/Journey.h"
+
+namespace Plumtide::Server {
+struct Account;
+}
+
+namespace Testing {
+
+/// A journey through the tutorial, with the taps that its later stages ask for: the card selection, the catalog and
+/// its delivery, the missions, and the name selection. Each `Play...` starts when the stage's first story comes, and
+/// ends when the server has had its claim.
+class TutorialJourney : public Journey {
+ protected:
+  /// Starts a new player's game at the stage, with what the stages before it paid and built.
+  void StartAt(const std::string& stage);
+
+  void PlayCardSelection();
+  void PlayCatalog();
+  void PlayMissions();
+  void PlayNameSelection(const std::string& name);
+
+  /// From the start of the catalog's stage to its open book, by the vault and Devade's two stories. Gives the path of
+  /// the book's place that shows the table set.
+  std::string OpenTheCatalogsBook();
+  /// From the opened box to the end of the stage.
+  void TakeTheDeliveredTableSet();
+  /// Taps through Devade's story until its window has closed; the next stage's story may follow at once.
+  void ListenToTheStory(const std::string& screenshot = "");
+  /// The path of the open book's place that shows the item.
+  std::string PlaceOf(std::string_view asset) const;
+  void ExpectClaimed(const std::string& stage);
+
+  const Plumtide::Server::Account& Account() const;
+  std::int64_t Held(const std::string& currency) const;
+};
+
+}  // namespace Testing

@@ -1,0 +1,101 @@
+#pragma once
+
+// Stand-ins for what the tutorial's stage scripts talk to: the stories, the manager, the step analytics, the
+// connection, and a clubhouse whose HUD has not come.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/connection/IConnectionMonitorService.h"
+#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/npc/INpcDialogService.h"
+#include "framework/core/windows/IWindowController.h"
+#include "tutorial/IFtueManager.h"
+#include "tutorial/IFtueService.h"
+
+namespace Testing::StageFakes {
+
+using namespace Plumtide;
+using namespace CV::Framework::Core;
+using Scenes::Clubhouse::ClubhouseFeatures;
+
+struct StoryWindow final : Object, IWindowController {
+  WindowLayer Layer() const override { return WindowLayer::PopUp; }
+  WindowState State() const override { return IsClosed ? WindowState::Close : WindowState::Open; }
+  void Close() override {
+    IsClosed = true;
+    OnCloseEvent.Raise(this);
+  }
+  void Dispose() override {}
+  bool IsClosed = false;
+};
+
+struct Stories final : Scenes::Generic::INpcDialogService {
+  DESCRIBE_BASES(Stories, INpcDialogService)
+  std::shared_ptr<IWindowController> ShowStory(const std::string& key) override {
+    Told.push_back(key);
+    return Windows.emplace_back(Make<StoryWindow>());
+  }
+  std::vector<std::string> Told;
+  std::vector<std::shared_ptr<StoryWindow>> Windows;
+};
+
+struct Manager final : Services::Ftue::IFtueManager {
+  DESCRIBE_BASES(Manager, IFtueManager)
+  void StartFtueOnCurrentState() override {}
+  void NotifyCurrentStageCompleted() override { ++Reports; }
+  void LoadResultScreen(Services::Ftue::FtueStage) override {}
+  int Reports = 0;
+};
+
+struct Connection final : Services::Connection::IConnectionMonitorService {
+  DESCRIBE_BASES(Connection, IConnectionMonitorService)
+  const ReactiveProperty<bool>& IsConnectedAndLoggedIn() const override { return IsOnline; }
+  const ReactiveProperty<bool>& IsLostConnection() const override { return Lost; }
+  const ReactiveProperty<int>& AveragePing() const override { return Ping; }
+  const ReactiveProperty<int>& SecondsSinceLastPing() const override { return Ping; }
+  ReactiveProperty<bool> IsOnline{true};
+  ReactiveProperty<bool> Lost;
+  ReactiveProperty<int> Ping;
+};
+
+/// A clubhouse whose HUD has not come yet, and whose missions pop-up is not open.
+struct Hud final : Scenes::Clubhouse::IClubhouseHudPresenter, Scenes::Clubhouse::IClubhouseUIMapper {
+  DESCRIBE_BASES(Hud, IClubhouseHudPresenter, IClubhouseUIMapper)
+  const ReactiveProperty<bool>& IsBuildModeActive() const override { return BuildMode; }
+  const ReactiveProperty<ClubhouseFeatures>& EnabledClubhouseFeatures() const override { return Features; }
+  Ref<Scenes::Clubhouse::CatalogPopUpPresenter> CatalogPresenter() const override { return {}; }
+  Ref<Scenes::Generic::TopBarComponentPresenter> TopBarPresenter() const override { return {}; }
+  Ref<Scenes::Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
+    return {};
+  }
+  Ref<Scenes::Clubhouse::IItemSwapMenuPresenter> ItemSwapMenuPresenter() const override { return {}; }
+  void SetClubhouseInteractable(ClubhouseFeatures features) override { Features = features; }
+  Ref<IWindowView> ClubhouseHudView() const override { return {}; }
+  Ref<IWindowView> SectionUnlockDialogView() const override { return {}; }
+  Ref<IWindowView> CatalogPopUpView() const override { return {}; }
+  Ref<IWindowView> TownTradePopUpView() const override { return {}; }
+  ReactiveProperty<bool> BuildMode;
+  ReactiveProperty<ClubhouseFeatures> Features{ClubhouseFeatures::All};
+};
+
+/// Remembers the steps reported, each once.
+struct Steps final : IFtueService {
+  DESCRIBE_BASES(Steps, IFtueService)
+  Task<bool> NotifyCurrentFtueStageCompleted() override { return FromResult(true); }
+  void ClaimFtueReward(std::string, Callback<void(Services::Ftue::FtueRewardStatus)>) override {}
+  Services::Ftue::FtueStage GetCurrentStage() override { return Services::Ftue::FtueStage::NameSelection; }
+  bool HasUnfinishedFtue() const override { return true; }
+  void StartFtue() override {}
+  void TriggeredLogin() override {}
+  bool IsFirstRun() const override { return false; }
+  std::vector<std::string> Reported;
+
+ private:
+  bool IsStepReported(const std::string& step) const override { return std::ranges::count(Reported, step) > 0; }
+  void ReportStep(const std::string& step, const AnySignal&) override { Reported.push_back(step); }
+};
+
+}  // namespace Testing::StageFakes
