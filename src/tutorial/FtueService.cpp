@@ -7,11 +7,9 @@
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/messages/AsyncMessageNotifySender.h"
-#include "game/round/RoundSignals.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tasks/Waits.h"
-#include "tutorial/FtueSceneSignals.h"
 #include "tutorial/IFtueManager.h"
 
 namespace Plumtide::Services::Ftue {
@@ -82,20 +80,8 @@ void FtueService::StoreStage(FtueStage stage) {
 
 void FtueService::StartFtue() {
   const auto manager = Engine::DynamicInjection::TryResolve<IFtueManager>();
-  if (manager) return manager->StartFtueOnCurrentState();
-  PlayOnWithoutTheTutorial();
-}
-
-// TODO(tutorial): remove this stand-in, once the tutorial's scenes have their manager.
-// Until then a new player claims the stages one by one, as the tutorial would, and goes on to the clubhouse as one
-// who has finished it. Of the two requests, the state that the game is in, after the preloading or the login, takes
-// its own.
-Task<> FtueService::PlayOnWithoutTheTutorial() {
-  CVLog::LogWarning(PTDLogType::FTUE, "The tutorial is not built: the player goes on as one who has finished it");
-  while (co_await NotifyCurrentFtueStageCompleted()) {
-  }
-  _signalSender->SendEmpty<FinishFtueSignal>();
-  _signalSender->SendEmpty<Scenes::Game::EnterToClubhouseSignal>();
+  if (!manager) return CVLog::LogError(PTDLogType::FTUE, "No tutorial manager can be reached: the tutorial waits");
+  manager->StartFtueOnCurrentState();
 }
 
 void FtueService::TriggeredLogin() { Preferences::SetInt(FirstRunKey, 1); }

@@ -36,7 +36,6 @@ class FtueService final : public Object, public IFtueService {
   Task<FtueRewardClaimSync> Claim(std::string rewardName);
   Task<> ClaimAndReport(std::string rewardName, Callback<void(FtueRewardStatus)> callback);
   void StoreStage(FtueStage stage);
-  Task<> PlayOnWithoutTheTutorial();
 
   Inject<IAnalyticsSignalSender> _analytics;
   Inject<CV::Framework::Login::ILoginManager> _loginManager;
