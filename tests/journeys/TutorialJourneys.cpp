@@ -64,7 +64,7 @@ class Tutorial : public TutorialJourney {
     if (stage == "CardSelection") PlayCardSelection();
     if (stage == "Catalog") PlayCatalog();
     if (stage == "Missions") PlayMissions();
-    if (stage == "NameSelection") PlayNameSelection("Coral");
+    if (stage == "NameSelection") PlayNameSelection(name);
     ASSERT_TRUE(StepUntil([&] { return Starts(next) > _marked[next]; }, 60s)) << stage;
     EXPECT_TRUE(Account().ClaimedTutorialSteps.contains(stage)) << stage;
   }
@@ -113,6 +113,9 @@ class Tutorial : public TutorialJourney {
     player.Tap("loginCV/signIn");
   }
 
+  /// What the player signs the welcome letter with; a name is taken once.
+  std::string name = "Coral";
+
  private:
   std::map<std::string, int> _marked;
   const TutorialRounds _rounds{player};
@@ -148,6 +151,7 @@ TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
   const Server::Amounts start = server->Get<Server::World>().Start.Balances;
   for (const std::string& stage : TutorialStages()) {
     SCOPED_TRACE(stage);
+    name = "Coral" + std::to_string(std::ranges::find(TutorialStages(), stage) - TutorialStages().begin());
     DataFolder device;
     device.Use();
     server->Get<Server::Settings>().TutorialStage = stage;
