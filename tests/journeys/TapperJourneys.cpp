@@ -1,5 +1,6 @@
 // A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
-// PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run.
+// PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run. Each minute of it prints the resident
+// memory, which bench/run reads for the game's growth under the tapper.
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <random>
 
 #include "support/journey/Journey.h"
+#include "support/road/Road.h"
 
 namespace Testing {
 namespace {
@@ -47,7 +49,14 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
 
   Seconds idle{};
   int tapped = 0;
-  for (const Deadline end(stretch, TimeKind::Unscaled); !end.HasPassed();) {
+  int minutes = 0;
+  const Deadline end(stretch, TimeKind::Unscaled);
+  for (Deadline minute(60s, TimeKind::Unscaled); !end.HasPassed();) {
+    if (minute.HasPassed()) {
+      std::printf("tapper: minute %d: %.1f MB\n", ++minutes, ResidentMegabytes());
+      std::fflush(stdout);
+      minute.Postpone(60s);
+    }
     const std::vector<Ref<Node>> buttons = player.TappableButtons();
     if (buttons.empty()) {
       StepFor(250ms);

@@ -20,13 +20,15 @@ namespace {
 constexpr const char* GroupTintProperty = "groupTint";
 constexpr int LargestSide = 4096;
 constexpr qsizetype CacheBytes = 48 << 20;
+constexpr qsizetype TintedBytes = 16 << 20;
 
 }  // namespace
 
-/// The pixels of a paint, and the part of the item that they cover.
+/// The pixels of a paint, the part of the item that they cover, and the look that they show.
 struct RasterItem::Painting {
   QImage Image;
   QRectF Rect;
+  QString Key;
 };
 
 namespace {
@@ -64,6 +66,24 @@ void Multiply(QImage& image, Color tint) {
     pixel =
         qRgba(qRed(pixel) * red >> 8, qGreen(pixel) * green >> 8, qBlue(pixel) * blue >> 8, qAlpha(pixel) * alpha >> 8);
   }
+}
+
+/// The paintings under a tint, by the painting's look and the tint.
+QCache<QString, QImage>& TintedCache() {
+  static QCache<QString, QImage> cache(TintedBytes);
+  return cache;
+}
+
+/// The painting under the tint, made once for all the items that show it so: a hub shows a hundred glows of one
+/// colour, and each copy of its own would be a texture of its own as well.
+/// Kept by the look rather than by the pixels, so that a look that is painted again finds its tinted picture.
+QImage Tinted(const RasterItem::Painting& painting, Color tint) {
+  const QString key = QString::asprintf("%a %a %a %a ", tint.R, tint.G, tint.B, tint.A) + painting.Key;
+  if (const QImage* tinted = TintedCache().object(key)) return *tinted;
+  QImage tinted = painting.Image;
+  Multiply(tinted, tint);
+  TintedCache().insert(key, new QImage(tinted), std::max<qsizetype>(tinted.sizeInBytes(), 1));
+  return tinted;
 }
 
 QSize PixelsOf(const QRectF& rect, qreal scale) {
@@ -144,7 +164,10 @@ void RasterItem::Repaint() {
   update();
 }
 
-void RasterItem::ClearCache() { Cache().clear(); }
+void RasterItem::ClearCache() {
+  Cache().clear();
+  TintedCache().clear();
+}
 
 qreal RasterItem::RasterScaleOf(QQuickItem& item) {
   const qreal density = item.window()->effectiveDevicePixelRatio();
@@ -254,7 +277,7 @@ QSGNode* RasterItem::Shown(QSGNode* node, qreal scale) {
     return nullptr;
   }
   const QRectF rect = painting.Rect;
-  QImage image = Finished(painting.Image, rect);
+  QImage image = Finished(painting, rect);
   const bool isShaded = material && Shaders::IsDrawn(material->ShaderName());
   const bool isSoftware = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
   // The software renderer runs no programs, so there the picture fades as a whole.
@@ -303,7 +326,7 @@ bool RasterItem::PrepareWhole(const QRectF& rect, QSize pixels) const {
 RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool trimmed) const {
   const QString key = CacheKey(rect, pixels, trimmed);
   const auto placed = [&rect](const Painting& painting) {
-    return Painting{painting.Image, painting.Rect.translated(rect.topLeft())};
+    return Painting{painting.Image, painting.Rect.translated(rect.topLeft()), painting.Key};
   };
   if (const Painting* cached = Cache().object(key)) return placed(*cached);
 
@@ -314,7 +337,7 @@ RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool 
   PaintWhole(painter);
   painter.end();
   // Clear margins cost the renderer as much as what shows, and text has wide ones.
-  Painting painting{image, QRectF(QPointF(), rect.size())};
+  Painting painting{image, QRectF(QPointF(), rect.size()), key};
   if (trimmed) {
     const QRect part = ShownPart(image);
     // One clear pixel stays around, which a smooth scale blends into the edge as before.
@@ -324,22 +347,28 @@ RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool 
         shown.isEmpty()
             ? Painting()
             : Painting{shown == image.rect() ? image : image.copy(shown),
-                       QRectF(shown.x() * across, shown.y() * down, shown.width() * across, shown.height() * down)};
+                       QRectF(shown.x() * across, shown.y() * down, shown.width() * across, shown.height() * down),
+                       key};
   }
   Cache().insert(key, new Painting(painting), std::max<qsizetype>(painting.Image.sizeInBytes(), 1));
   return placed(painting);
 }
 
-QImage RasterItem::Finished(QImage image, const QRectF& rect) {
+QImage RasterItem::Finished(const Painting& painting, const QRectF& rect) {
+  QImage image = painting.Image;
   Color tint = FromQt(_tint);
   for (const QQuickItem* ancestor = this; ancestor != nullptr; ancestor = ParentOf(*ancestor)) {
     if (const QVariant group = ancestor->property(GroupTintProperty); group.isValid())
       tint = tint * FromQt(group.value<QColor>());
   }
-  if (const Material* material = Renderer::MaterialFor(*this)) Shaders::Run(*material, image);
+  const Material* material = Renderer::MaterialFor(*this);
+  auto hidden = VisiblePart();
+  // What a material or a hidden part makes of the picture is the item's own.
+  if (material == nullptr && !hidden) return tint != Color() ? Tinted(painting, tint) : image;
+  if (material != nullptr) Shaders::Run(*material, image);
   if (tint != Color()) Multiply(image, tint);
 
-  if (auto hidden = VisiblePart()) {
+  if (hidden) {
     // With the odd-even rule, a frame around the visible part turns it into a hole.
     hidden->addRect(hidden->boundingRect().united(rect).adjusted(-1, -1, 1, 1));
     QPainter painter;

@@ -78,7 +78,7 @@ class RasterItem : public QQuickItem {
   /// For an item that the next frame paints afresh. `isShown` if it shows a picture already.
   void PrepareToPaint(bool isShown);
   Painting Painted(const QRectF& rect, QSize pixels, bool trimmed) const;
-  QImage Finished(QImage image, const QRectF& rect);
+  QImage Finished(const Painting& painting, const QRectF& rect);
 
   /// The raster item that paints this one, if it is baked.
   RasterItem* BakedInto() const;

@@ -1,5 +1,9 @@
 #include <QImage>
 #include <QQuickItem>
+#include <QSGImageNode>
+#include <QSGTextureMaterial>
+
+#include <private/qquickitem_p.h>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/TweenAnimation.h"
@@ -257,6 +261,45 @@ TEST_F(Widgets, APictureWithClearMarginsShowsWhatItHasWhereItWas) {
   EXPECT_EQ(qRed(shown.At(area.Center() + Vector2{quarter.X, -quarter.Y})), 255);
   for (const Vector2 corner : {-quarter, Vector2{-quarter.X, quarter.Y}, Vector2{quarter.X, quarter.Y}})
     EXPECT_LT(qRed(shown.At(area.Center() + corner)), 100);
+}
+
+/// The texture that the item is drawn from, whichever renderer draws it.
+QSGTexture* TextureOf(Node& node) {
+  const QSGNode* shown = QQuickItemPrivate::get(&node.Item())->paintNode;
+  for (QSGNode* child = shown != nullptr ? shown->firstChild() : nullptr; child != nullptr;
+       child = child->nextSibling()) {
+    if (auto* image = dynamic_cast<QSGImageNode*>(child)) return image->texture();
+    if (auto* blocks = dynamic_cast<QSGGeometryNode*>(child))
+      return static_cast<QSGOpaqueTextureMaterial*>(blocks->material())->texture();
+  }
+  return nullptr;
+}
+
+TEST_F(Widgets, PicturesOfOneLookUnderOneTintShareTheirTexture) {
+  Show(R"(Item {
+    Picture { objectName: "first"; x: 100; y: 100; width: 200; height: 200; tint: "#808080" }
+    Picture { objectName: "second"; x: 400; y: 100; width: 200; height: 200; tint: "#808080" }
+    Picture { objectName: "green"; x: 700; y: 100; width: 200; height: 200; tint: "#00ff00" }
+    Picture { objectName: "plain"; x: 100; y: 400; width: 200; height: 200 }
+  })");
+  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+  solid.fill(Qt::red);
+  for (const char* name : {"first", "second", "green", "plain"})
+    player.Find(name)->GetComponent<Image>()->SetSprite(Sprite(solid));
+  StepFrames();
+  // Drawn once, which makes the textures.
+  const Pixels shown;
+  QSGTexture* const first = TextureOf(*player.Find("first"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(TextureOf(*player.Find("second")), first);
+  EXPECT_NE(TextureOf(*player.Find("green")), first);
+  EXPECT_NE(TextureOf(*player.Find("plain")), first);
+  // Each shows its own tint all the same.
+  const auto redAt = [&](const char* name) { return qRed(shown.At(player.Find(name)->ScreenRect().Center())); };
+  EXPECT_NEAR(redAt("first"), 128, 2);
+  EXPECT_NEAR(redAt("second"), 128, 2);
+  EXPECT_LT(redAt("green"), 10);
+  EXPECT_EQ(redAt("plain"), 255);
 }
 
 TEST_F(Widgets, ABakedPartIsPaintedWithWhatEnclosesItAndFollowsItsLookAndPlace) {
