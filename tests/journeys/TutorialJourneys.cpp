@@ -3,6 +3,7 @@
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "engine/connection/ProjectSignals.h"
+#include "platform/json/Json.h"
 #include "platform/text/Strings.h"
 #include "server/accounts/Newcomers.h"
 #include "server/clubhouse/Clubhouse.h"
@@ -10,7 +11,6 @@
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
-#include "support/journey/Journey.h"
 #include "support/journey/TutorialRounds.h"
 #include "support/journey/TutorialStages.h"
 #include "support/journey/TutorialTaps.h"
@@ -36,27 +36,37 @@ class Tutorial : public TutorialJourney {
   /// How often the game has gone into the tutorial's state so far.
   static int TimesInTheTutorial() { return CountLogged("-> FTUE via"); }
 
-  /// Plays a stage by taps, as its script asks, until the game has claimed it.
+  /// Notes how often each stage has started so far, for the next launch to play on from.
+  void Mark() {
+    for (const std::string& stage : TutorialStages()) _marked[stage] = Starts(stage);
+    _marked["Completed"] = Starts("Completed");
+  }
+  static int Starts(const std::string& stage) { return CountLogged("Current state " + stage); }
+
+  /// Plays a stage by taps, as its script asks, until the game has claimed it and gone on to the next, since the mark.
   void Play(const std::string& stage) {
-    const TutorialRounds rounds(player);
+    const auto place = std::ranges::find(TutorialStages(), stage);
+    const std::string next = place + 1 == TutorialStages().end() ? "Completed" : *(place + 1);
+    ASSERT_TRUE(StepUntil([&] { return Starts(stage) > _marked[stage]; }, 30s)) << stage;
     if (stage == "IntroScene") SkipTheFilm(player, [&] { return Account().ClaimedTutorialSteps.contains(stage); });
     if (stage == "EstablishingScene") {
       for (int story = 0; story < 3; ++story) ReadStory(player);
     }
     if (stage == "FirstCoreGame") {
-      rounds.PlayTheFirstRound();
+      _rounds.PlayTheFirstRound();
       ContinueFromTheResults(player);
     }
     if (stage == "SectionUnlocking") FixUpTheBingoHall(player);
     if (stage == "SecondGame") {
-      rounds.PlayTheSecondRound();
+      _rounds.PlayTheSecondRound();
       ContinueFromTheResults(player);
     }
     if (stage == "CardSelection") PlayCardSelection();
     if (stage == "Catalog") PlayCatalog();
     if (stage == "Missions") PlayMissions();
-    if (stage == "NameSelection") PlayNameSelection("Coral");
-    ASSERT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) << stage;
+    if (stage == "NameSelection") PlayNameSelection(name);
+    ASSERT_TRUE(StepUntil([&] { return Starts(next) > _marked[next]; }, 60s)) << stage;
+    EXPECT_TRUE(Account().ClaimedTutorialSteps.contains(stage)) << stage;
   }
 
   /// The hub of an account that has finished the tutorial: no stage, the top bar with what the server holds.
@@ -66,7 +76,7 @@ class Tutorial : public TutorialJourney {
     player.WaitUntilGone("sceneCover");
     player.WaitFor("clubhouseHud/play");
     EXPECT_FALSE(IsUnfinished());
-    EXPECT_THAT(Account().UserConfigs.at("FtueSaveData"), testing::StartsWith(R"({"FtueStage":8,)"));
+    EXPECT_EQ(Json::Parse(Account().UserConfigs.at("FtueSaveData"))["FtueStage"].AsInteger(), 8);
     auto& topBar = *Get<ClubhouseHudPresenter>().TopBarPresenter();
     ASSERT_TRUE(StepUntil([&] { return !topBar.IsManual() && !topBar.IsAnimating(); }, 8s));
     EXPECT_EQ(topBar.GetCurrencyCount(TopBarCurrencyType::Coins), Held("Coins"));
@@ -102,16 +112,25 @@ class Tutorial : public TutorialJourney {
     player.Type("loginCV/password", Password);
     player.Tap("loginCV/signIn");
   }
+
+  /// What the player signs the welcome letter with; a name is taken once.
+  std::string name = "Coral";
+
+ private:
+  std::map<std::string, int> _marked;
+  const TutorialRounds _rounds{player};
 };
 
 TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   const Server::Amounts start = server->Get<Server::World>().Start.Balances;
+  Mark();
   Launch();
   ASSERT_TRUE(StepUntil([&] { return UserId() != 0 && server->Get<Server::Store>().Find(UserId()) != nullptr; }, 30s));
   for (const std::string& stage : TutorialStages()) Play(stage);
   // The hub opens the second round's vault, if the catalog's stage has not.
   ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 30s));
   ExpectTheHubOfAFinishedAccount();
+  EXPECT_TRUE(WasLogged("Current state Completed"));
   CloseTheAnnouncement();
   player.Screenshot("tutorial-hub-after");
 
@@ -120,14 +139,47 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   EXPECT_EQ(Account().ClaimedTutorialSteps.size(), TutorialStages().size());
   // The section unlocking built the hall (-500), the catalog's stage bought the table set (-700 and the 2 logs), and
   // its mission was collected (+250).
+  EXPECT_TRUE(Account().Sections.contains(9));
   // TODO(tutorial): the hall's spot 91 holds the table set once it is placed: expect it here.
   EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + 250);
   EXPECT_EQ(Held("WoodenLog"), 0);
 }
 
+// Each stage in turn: a player who has played up to it leaves the game there, before the stage is claimed, and starts
+// again on the same device.
+TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
+  const Server::Amounts start = server->Get<Server::World>().Start.Balances;
+  for (const std::string& stage : TutorialStages()) {
+    SCOPED_TRACE(stage);
+    name = "Coral" + std::to_string(std::ranges::find(TutorialStages(), stage) - TutorialStages().begin());
+    DataFolder device;
+    device.Use();
+    server->Get<Server::Settings>().TutorialStage = stage;
+    const int before = Starts(stage);
+
+    // In the middle of the stage's play.
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return Starts(stage) == before + 1; }, 30s));
+    StepFor(2s);
+    Quit();
+
+    // It starts again at the stage that it left.
+    Mark();
+    Launch();
+    for (auto next = std::ranges::find(TutorialStages(), stage); next != TutorialStages().end(); ++next) Play(*next);
+    ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 40s));
+    ExpectTheHubOfAFinishedAccount();
+    EXPECT_TRUE(Account().Sections.contains(9));
+    EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + 250);
+    EXPECT_EQ(Held("WoodenLog"), 0);
+    Quit();
+  }
+  server->Get<Server::Settings>().TutorialStage.clear();
+}
+
 TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevice) {
+  Mark();
   Launch();
-  ASSERT_TRUE(StepUntil([&] { return UserId() != 0 && server->Get<Server::Store>().Find(UserId()) != nullptr; }, 30s));
   for (const std::string& stage : TutorialStages()) Play(stage);
   ExpectTheHubOfAFinishedAccount();
   const int account = UserId();
@@ -155,28 +207,6 @@ TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevi
   EXPECT_EQ(TimesInTheTutorial(), entered);
   CloseTheAnnouncement();
   player.Screenshot("tutorial-second-device");
-}
-
-TEST_F(Tutorial, ANewPlayerIsLedStageByStageToTheHubWhereAStageWithoutItsScriptIsClaimedAsItIs) {
-  Launch();
-  ASSERT_TRUE(StepUntil([&] { return UserId() != 0 && server->Get<Server::Store>().Find(UserId()) != nullptr; }, 30s));
-  for (const std::string& stage : TutorialStages()) Play(stage);
-  WaitForState(AppState::Clubhouse, 40s);
-  for (const char* stage : {"IntroScene", "EstablishingScene", "FirstCoreGame", "SectionUnlocking", "CardSelection",
-                            "SecondGame", "Catalog", "Missions", "NameSelection"}) {
-    EXPECT_TRUE(WasLogged(std::string("Current state ") + stage)) << stage;
-  }
-  EXPECT_TRUE(WasLogged("Current state Completed"));
-  EXPECT_FALSE(IsUnfinished());
-  EXPECT_EQ(Account().ClaimedTutorialSteps.size(), 9u);
-  player.WaitFor("clubhouseHud/play");
-  Quit();
-
-  // A finished player is not led again.
-  const int shownBefore = CountLogged("Current state");
-  Arrive();
-  EXPECT_EQ(State(), AppState::Clubhouse);
-  EXPECT_EQ(CountLogged("Current state"), shownBefore);
 }
 
 }  // namespace

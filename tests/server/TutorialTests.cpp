@@ -2,6 +2,7 @@
 // who has finished the tutorial is told at every sign-in.
 
 #include "net/codec/SBatchMsg.h"
+#include "platform/storage/Files.h"
 #include "protocol/common/CustomizationCommands.h"
 #include "protocol/common/InventoryCommands.h"
 #include "protocol/common/MailboxCommands.h"
@@ -307,6 +308,24 @@ TEST_F(Tutorial, ANewPlayersWorldHoldsWhatTheScriptsReachFor) {
   const auto missions = SignInSent<SMissions>().at(0);
   EXPECT_EQ(missions.groupData->at(0).missionId, 1000 + 11);
   EXPECT_EQ(missions.groupData->size(), 3u);
+}
+
+// A story waits for each of its speakers among the player's friends, which are the world's townspeople.
+TEST(TutorialWorld, EveryStorysSpeakerIsATownspersonOfTheWorld) {
+  const World world = *World::Load();
+  const Path stories = Paths::Content() / "config" / "Plumtide" / "NPC" / "Story";
+  const std::vector<Path> files = Files::List(stories, ".json");
+  ASSERT_FALSE(files.empty()) << stories;
+  for (const Path& file : files) {
+    const Json story = Json::Parse(Files::Read(file));
+    for (const Json& dialog : story["Dialogs"].Elements()) {
+      for (const char* side : {"NpcIdLeft", "NpcIdRight"}) {
+        const Json* id = dialog.Find(side);
+        if (id == nullptr || id->IsNull()) continue;
+        EXPECT_THAT(world.Npcs, Contains(testing::Field(&NpcInfo::TypeId, id->AsInteger()))) << file << " " << side;
+      }
+    }
+  }
 }
 
 // The onboardings after the tutorial: the town's sections come at rising levels above the tutorial's, the Market has
