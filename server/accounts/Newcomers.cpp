@@ -54,6 +54,8 @@ Account& Newcomers::Create(std::string name) {
   player.Name = std::move(name);
   player.EnergyCountedAt = Now();
   _wallet->Give(player, _world->Start.Balances);
+  if (!_settings->InviteToRegister)
+    player.UserConfigs["RegistrationBonusUserConfig"] = R"({"HasSeenFtrb":true,"HasSendVerificationEmail":false})";
   if (_settings->SkipTutorial) {
     SkipTutorial(player);
   } else if (!_settings->TutorialStage.empty()) {

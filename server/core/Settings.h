@@ -22,6 +22,9 @@ struct Settings {
   /// Without SkipTutorial, new accounts start at this stage of the tutorial ("Catalog", "Completed"), as if they had
   /// played the ones before; empty starts them at its beginning. For tests, which would otherwise play up to there.
   std::string TutorialStage;
+  /// New accounts have yet to see the registration bonus's invitation. Tests turn it off, as the invitation would
+  /// open over the hub at the first arrival of every guest that they make.
+  bool InviteToRegister = true;
   /// The bots call no bingo in a round until a player has called one, so that first place can be won at will.
   bool PlayersWinFirst = false;
   /// The oldest version of the game that the platform config lets in; empty lets every one in.

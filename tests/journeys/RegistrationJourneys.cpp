@@ -19,6 +19,7 @@ using testing::HasSubstr;
 
 struct RegistrationBonus : Journey {
   void ArriveQuietly() {
+    server->Get<Plumtide::Server::Settings>().InviteToRegister = true;
     Arrive();
     if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
       player.WaitUntilGone("itemProgressToast", 10s);

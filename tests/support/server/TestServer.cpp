@@ -10,7 +10,8 @@ using namespace Plumtide::Server;
 TestServer::TestServer(bool skipTutorial)
     : _settings{.DataFolder = Paths::Data() / "server",
                 .Identity = Loopback::TrustedIdentity(),
-                .SkipTutorial = skipTutorial} {
+                .SkipTutorial = skipTutorial,
+                .InviteToRegister = false} {
   Start();
 }
 
