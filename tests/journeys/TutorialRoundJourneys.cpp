@@ -7,6 +7,7 @@
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
 #include "support/journey/TutorialRounds.h"
+#include "support/journey/TutorialStages.h"
 #include "support/journey/TutorialTaps.h"
 #include "tutorial/rounds/FtueGameConfig.h"
 #include "tutorial/rounds/FtueLobbyService.h"
@@ -14,7 +15,7 @@
 namespace Testing {
 namespace {
 
-struct TutorialRoundsJourney : Journey {
+struct TutorialRoundsJourney : TutorialJourney {
   TutorialRoundsJourney() { server->Get<Plumtide::Server::Settings>().SkipTutorial = false; }
 
   bool HasClaimed(const std::string& stage) const {
@@ -30,6 +31,7 @@ TEST_F(TutorialRoundsJourney, ANewPlayerIsCoachedThroughTheFirstRoundAndPlaysThe
   ASSERT_TRUE(StepUntil([&] { return HasClaimed("FirstCoreGame"); }, 30s));
   ContinueFromTheResults(player);
   FixUpTheBingoHall(player);
+  PlayCardSelection();
   rounds.PlayTheSecondRound();
   ASSERT_TRUE(StepUntil([&] { return HasClaimed("SecondGame"); }, 30s));
 }
@@ -42,6 +44,7 @@ TEST_F(TutorialRoundsJourney, APlayerWhoLogsOutInTheMiddleOfARoundLeavesNoBallsN
   rounds.PlayTheFirstRound();
   ContinueFromTheResults(player);
   FixUpTheBingoHall(player);
+  PlayCardSelection();
   rounds.StartTheSecondRound();
   Send<Plumtide::Scenes::Project::LogoutSignal>();
   WaitForState(AppState::Login, 40s);

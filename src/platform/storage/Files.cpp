@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,7 +70,9 @@ std::optional<std::string> TryRead(const Path& file) {
 
 void Write(const Path& file, std::string_view content) {
   fs::create_directories(file.parent_path());
-  const Path temporary = Path(file) += ".tmp";
+  // Named after the process, so that two processes that write one file at once (two tests saving the same
+  // screenshot) do not take each other's half-written copy away.
+  const Path temporary = Path(file) += ".tmp" + std::to_string(getpid());
   try {
     const OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     output.WriteAll(content);

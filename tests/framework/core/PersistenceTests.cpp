@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "platform/container/Container.h"
@@ -70,7 +72,7 @@ TEST_F(PersistenceTest, SecretsCannotBeReadWithoutTheKey) {
 
 TEST_F(PersistenceTest, AFailedSaveLeavesTheStoredObject) {
   Store->Save(Purchase{"coins", 1});
-  std::filesystem::create_directory(Path(PurchaseFile) += ".tmp");
+  std::filesystem::create_directory(Path(PurchaseFile) += ".tmp" + std::to_string(getpid()));
   ExpectError("Save file Test.Shop+Purchaseerror");
   ExpectError("Cannot access");
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/core/OrderedMap.h"
 #include "platform/crypto/Crypto.h"
@@ -105,7 +106,8 @@ TEST(Paths, AnAddressCannotLeaveItsSection) {
 TEST(Files, AFailedWriteLeavesTheOldContent) {
   const DataFolder data;
   Files::Write(data / "save", "old");
-  std::filesystem::create_directory(data / "save.tmp");
+  // The write goes through a temporary copy of this process's own, which a folder of that name blocks.
+  std::filesystem::create_directory(data / ("save.tmp" + std::to_string(getpid())));
   EXPECT_THROW(Files::Write(data / "save", "new"), std::filesystem::filesystem_error);
   EXPECT_EQ(Files::Read(data / "save"), "old");
 }

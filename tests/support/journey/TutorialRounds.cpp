@@ -4,7 +4,6 @@
 
 #include "game/round/domain/CardGeometry.h"
 #include "support/Frames.h"
-#include "support/LogWatch.h"
 #include "support/ingame/InGame.h"
 #include "tutorial/rounds/FtueGameService.h"
 
@@ -34,11 +33,7 @@ int OpenCellOf(int card, int number) {
 
 }  // namespace
 
-TutorialRounds::TutorialRounds(const Player& player, bool shoots) : _player(player), _shoots(shoots) {
-  // The stages between the rounds pass by their claims alone for now, so the second round's scene deals its cards
-  // while the first round's screen is still there, and that screen names the card it lacks.
-  AllowError("which the round does not have");
-}
+TutorialRounds::TutorialRounds(const Player& player, bool shoots) : _player(player), _shoots(shoots) {}
 
 void TutorialRounds::StartTheFirstRound() const {
   WaitForTheRound(1);
