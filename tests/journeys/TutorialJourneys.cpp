@@ -147,35 +147,41 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
 
 // Each stage in turn: a player who has played up to it leaves the game there, before the stage is claimed, and starts
 // again on the same device.
-TEST_F(Tutorial, APlayerWhoLeavesAtAStageResumesThereAndIsPaidOnce) {
+// One case for each stage, so that each plays on from there to the end within a test's time.
+class TutorialResumed : public Tutorial, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TutorialResumed, APlayerWhoLeavesAtTheStageResumesThereAndIsPaidOnce) {
   const Server::Amounts start = server->Get<Server::World>().Start.Balances;
-  for (const std::string& stage : TutorialStages()) {
-    SCOPED_TRACE(stage);
-    name = "Coral" + std::to_string(std::ranges::find(TutorialStages(), stage) - TutorialStages().begin());
-    DataFolder device;
-    device.Use();
-    server->Get<Server::Settings>().TutorialStage = stage;
-    const int before = Starts(stage);
+  const std::string& stage = GetParam();
+  name = "Coral" + std::to_string(std::ranges::find(TutorialStages(), stage) - TutorialStages().begin());
+  server->Get<Server::Settings>().TutorialStage = stage;
+  const int before = Starts(stage);
 
-    // In the middle of the stage's play.
-    Launch();
-    ASSERT_TRUE(StepUntil([&] { return Starts(stage) == before + 1; }, 30s));
-    StepFor(2s);
-    Quit();
+  // In the middle of the stage's play.
+  Launch();
+  ASSERT_TRUE(StepUntil([&] { return Starts(stage) == before + 1; }, 30s));
+  StepFor(2s);
+  Quit();
 
-    // It starts again at the stage that it left.
-    Mark();
-    Launch();
-    for (auto next = std::ranges::find(TutorialStages(), stage); next != TutorialStages().end(); ++next) Play(*next);
-    ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 40s));
-    ExpectTheHubOfAFinishedAccount();
-    EXPECT_TRUE(Account().Sections.contains(9));
-    EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + 250);
-    EXPECT_EQ(Held("WoodenLog"), 0);
-    Quit();
-  }
+  // It starts again at the stage that it left.
+  Mark();
+  Launch();
+  for (auto next = std::ranges::find(TutorialStages(), stage); next != TutorialStages().end(); ++next) Play(*next);
+  ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 40s));
+  ExpectTheHubOfAFinishedAccount();
+  EXPECT_TRUE(Account().Sections.contains(9));
+  // The mission's reward is collected in the missions' stage; an account placed after it has left it uncollected.
+  const auto& stages = TutorialStages();
+  const bool collectsTheMission =
+      std::ranges::find(stages, stage) <= std::ranges::find(stages, std::string("Missions"));
+  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + (collectsTheMission ? 250 : 0));
+  EXPECT_EQ(Held("WoodenLog"), 0);
+  Quit();
   server->Get<Server::Settings>().TutorialStage.clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(Journeys, TutorialResumed, testing::ValuesIn(TutorialStages()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevice) {
   Mark();
