@@ -14,6 +14,32 @@ namespace {
 using testing::HasSubstr;
 
 struct Profile : Journey {
+  /// A player of another device becomes a friend, whose profile the own player opens from the friend list. Gives
+  /// the friend's id and name.
+  std::pair<int, std::string> OpenAFriendsProfile() {
+    DataFolder otherDevice;
+    otherDevice.Use();
+    ArriveQuietly();
+    const int other = UserId();
+    const std::string otherName = Name();
+    Quit();
+    data.Use();
+    ArriveQuietly();
+    const int own = UserId();
+    server->Change(own, [&](auto& account) { account.Buddies[other] = Plumtide::Server::BuddyState::Confirmed; });
+    server->Change(other, [&](auto& account) { account.Buddies[own] = Plumtide::Server::BuddyState::Confirmed; });
+    Quit();
+    ArriveQuietly();
+
+    player.Tap("clubhouseHud/friends");
+    player.WaitFor("friendList");
+    StepFor(1s);
+    player.Tap("friendList/friends/user_" + otherName + "/open");
+    player.WaitFor("profileScreen");
+    StepFor(600ms);
+    return {other, otherName};
+  }
+
   void ArriveQuietly() {
     Arrive();
     if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
@@ -127,26 +153,7 @@ TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
 }
 
 TEST_F(Profile, AFriendsRowOpensTheirProfileWithoutTheOwnersButtons) {
-  DataFolder otherDevice;
-  otherDevice.Use();
-  ArriveQuietly();
-  const int other = UserId();
-  const std::string otherName = Name();
-  Quit();
-  data.Use();
-  ArriveQuietly();
-  const int own = UserId();
-  server->Change(own, [&](auto& account) { account.Buddies[other] = Plumtide::Server::BuddyState::Confirmed; });
-  server->Change(other, [&](auto& account) { account.Buddies[own] = Plumtide::Server::BuddyState::Confirmed; });
-  Quit();
-  ArriveQuietly();
-
-  player.Tap("clubhouseHud/friends");
-  player.WaitFor("friendList");
-  StepFor(1s);
-  player.Tap("friendList/friends/user_" + otherName + "/open");
-  player.WaitFor("profileScreen");
-  StepFor(600ms);
+  const auto [other, otherName] = OpenAFriendsProfile();
   player.Screenshot("profile-friend");
   EXPECT_EQ(player.TextOf("profileScreen/userName"), otherName);
   EXPECT_EQ(player.TextOf("profileScreen/userId"), "ID " + std::to_string(other));
@@ -163,32 +170,13 @@ TEST_F(Profile, AFriendsRowOpensTheirProfileWithoutTheOwnersButtons) {
 }
 
 TEST_F(Profile, RemovingAFriendFromTheirProfileOffersTheFriendshipAgain) {
-  DataFolder otherDevice;
-  otherDevice.Use();
-  ArriveQuietly();
-  const int other = UserId();
-  const std::string otherName = Name();
-  Quit();
-  data.Use();
-  ArriveQuietly();
-  const int own = UserId();
-  server->Change(own, [&](auto& account) { account.Buddies[other] = Plumtide::Server::BuddyState::Confirmed; });
-  server->Change(other, [&](auto& account) { account.Buddies[own] = Plumtide::Server::BuddyState::Confirmed; });
-  Quit();
-  ArriveQuietly();
-
-  player.Tap("clubhouseHud/friends");
-  player.WaitFor("friendList");
-  StepFor(1s);
-  player.Tap("friendList/friends/user_" + otherName + "/open");
-  player.WaitFor("profileScreen");
-  StepFor(600ms);
+  const int other = OpenAFriendsProfile().first;
   player.Tap("profileScreen/friendship");
   // Once the server has parted them, the profile offers the friendship again, and no visit.
   player.WaitFor("profileScreen/friendship/add", 10s);
   EXPECT_FALSE(player.Sees("profileScreen/visit"));
   player.Screenshot("profile-friend-removed");
-  EXPECT_FALSE(server.AccountOf(own).Buddies.contains(other));
+  EXPECT_FALSE(server.AccountOf(UserId()).Buddies.contains(other));
 }
 
 }  // namespace
