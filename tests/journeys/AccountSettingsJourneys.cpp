@@ -1,6 +1,8 @@
 // The account settings, from the own profile: each flow ends on a screen that the player can go on from.
 
+#include "platform/outside/ConsentPrompt.h"
 #include "server/core/Account.h"
+#include "server/core/Secrets.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -105,6 +107,29 @@ TEST_F(AccountSettings, FacebookIsLinkedAndUnlinkedWithANewEmailAndPasswordBackO
   player.Screenshot("account-settings-unlinked");
   EXPECT_EQ(server.AccountOf(account).Email, "tideturner@plumtide.org");
   EXPECT_TRUE(server.AccountOf(account).Secrets.Identities.empty());
+}
+
+TEST_F(AccountSettings, AFacebookProfileOfAnotherAccountIsNotLinkedAndTheToastSaysSo) {
+  ArriveQuietly();
+  const int account = UserId();
+  // This device's Facebook profile already belongs to somebody else.
+  auto& store = server->Get<Plumtide::Server::Store>();
+  store.Transact([&] {
+    store.Create().Secrets.Identities["FacebookConnect"] =
+        Plumtide::Server::Secrets::Hash(Platform::LocalIdentity::For("Facebook").Token);
+  });
+  AllowError("That profile is linked to another account.");
+
+  OpenAccountSettings();
+  player.Tap("accountSettings/connectToFacebook");
+  player.Tap("consent/allow");
+  player.WaitFor("errorToast");
+  EXPECT_EQ(player.TextOf("errorToast"), "Linking Facebook Failed");
+  StepFor(800ms);
+  player.Screenshot("account-settings-facebook-taken");
+  EXPECT_EQ(UserId(), account);
+  EXPECT_TRUE(server.AccountOf(account).Secrets.Identities.empty());
+  EXPECT_TRUE(player.Sees("accountSettings/connectToFacebook"));
 }
 
 }  // namespace

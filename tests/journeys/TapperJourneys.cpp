@@ -46,6 +46,8 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   Arrive();
   // The store's own dialog may be cancelled or declined, which the store reports as a failed purchase.
   AllowError("OnPurchaseFailed");
+  // This device has one Facebook profile, which a later guest cannot link once an earlier one has.
+  AllowError("That profile is linked to another account.");
 
   Seconds idle{};
   int tapped = 0;

@@ -2,12 +2,14 @@
 
 #include "accounts/login/ILoginManager.h"
 #include "accounts/ui/SignedInSignal.h"
+#include "engine/core/DynamicInjection.h"
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/shared/SharedLoginModel.h"
 #include "net/client/IPlatformNetClient.h"
 #include "profile/settings/ConnectToFbClickSignal.h"
 #include "ui/toasts/ErrorToastData.h"
+#include "ui/toasts/IToastManager.h"
 
 namespace Plumtide::Services::Friends {
 
@@ -29,9 +31,10 @@ void FacebookConnectionController::OnConnectClicked() {
   _loginManager->FbLogin();
 }
 
+// The toasts belong to the scene that is open, not to this project-wide controller, so they are looked up each time.
 void FacebookConnectionController::OnLoginError() {
-  if (_toastManager) {
-    _toastManager->OpenToast(ErrorToastData("Linking Facebook Failed", false));
+  if (const auto toasts = Engine::DynamicInjection::TryResolve<CV::Framework::ToastNotifications::IToastManager>()) {
+    toasts->OpenToast(ErrorToastData("Linking Facebook Failed", false));
   } else {
     CVLog::LogError(PTDLogType::Friends, "Cannot create toaster popup, ToastManager not found");
   }

@@ -12,9 +12,6 @@ class ILoginManager;
 namespace CV::Framework::PlatformNetClient {
 class IPlatformNetClient;
 }
-namespace CV::Framework::ToastNotifications {
-class IToastManager;
-}
 
 namespace Plumtide::Services::Friends {
 
@@ -34,7 +31,6 @@ class FacebookConnectionController final : public Object, public IInitializable,
   Inject<CV::Framework::PlatformNetClient::IPlatformNetClient> _netClient;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
-  InjectOptional<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Scope _listening{this};
 };
 
