@@ -17,6 +17,7 @@
 #include "protocol/common/LoginCommands.h"
 #include "protocol/game/PlumtidePlayerMsgFactory.h"
 #include "protocol/game/PlumtideProtocol.h"
+#include "protocol/game/RoundMessages.h"
 #include "support/Hex.h"
 #include "support/LogWatch.h"
 
@@ -193,6 +194,70 @@ TEST(LiteralFrames, MalformedOnesFail) {
                 testing::ThrowsMessage<DecodingException>(HasSubstr(literal.Text)))
         << literal.Id;
   }
+}
+
+/// A round of one card, with a collectible on `cell` and the balls 1 and `ball` called.
+std::string NewRound(const std::string& cell, const std::string& ball) {
+  return "00 01 00000001 01 00000001 00000000 00 FFFFFFFF FFFFFFFF 00000001 " + cell +
+         " 00000063 FFFFFFFF 00000002 01 " + ball + " FFFFFFFF 00 00000000 00000000 0000 FFFFFFFF FFFFFFFF 00 00" +
+         Zeros(16);
+}
+
+TEST(LiteralFrames, ACardCellOrBallOutsideItsRangeFailsToDecode) {
+  struct RangeCase {
+    int Id;
+    std::string Body;
+    bool IsInRange;
+  };
+  const RangeCase cases[] = {
+      {400, "00 01", true},
+      {400, "00 4B", true},
+      {400, "00 00", false},
+      {400, "00 4C", false},
+      {401, "00 00 00 18 00 00", true},
+      {401, "00 7F 04 00 05 01", true},
+      {401, "00 FF 00 00 00 00", false},
+      {401, "00 00 00 19 00 00", false},
+      {501, "00 02 0C", true},
+      {501, "00 02 FF", false},
+      {502, "00 80", false},
+      {402, "01 03 FFFFFFFF 00 00 00000001", true},
+      {402, "01 FE FFFFFFFF 00 00 00000001", false},
+      {403, "00 F0 FFFFFFFF 00", false},
+      {408, "00 00 01 00000005 18", true},
+      {408, "00 00 01 00000005 E7", false},
+      // A cell and card that the first version lacks are 0.
+      {409, "00 00000004 00 00000000 00000000 00000000 FFFFFFFF", true},
+      {409, "01 00000004 00 00000000 00000000 00000000 FFFFFFFF 01 19 00000000 00000000 00000000", false},
+      {409, "01 00000004 00 00000000 00000000 00000000 FFFFFFFF 81 18 00000000 00000000 00000000", false},
+      // A collectible's id is no index.
+      {160, NewRound("18", "4B"), true},
+      {160, NewRound("19", "4B"), false},
+      {160, NewRound("00", "4C"), false},
+  };
+  for (const RangeCase& literal : cases) {
+    SCOPED_TRACE(literal.Id);
+    SCOPED_TRACE(literal.Body);
+    const Bytes frame = HexFrame(literal.Id, literal.Body);
+    if (literal.IsInRange) {
+      EXPECT_EQ(EncodeFrame(*Decode(frame)), frame);
+    } else {
+      EXPECT_THAT([&] { Decode(frame); }, testing::ThrowsMessage<OutOfRangeException>(HasSubstr("is outside")));
+    }
+  }
+}
+
+TEST(LiteralFrames, ACardCellOrBallOutsideItsRangeIsNotWritten) {
+  CDaub daub;
+  daub.cardId = 1;
+  daub.index = 25;
+  EXPECT_THAT([&] { EncodeFrame(daub); }, testing::ThrowsMessage<EncodingException>(HasSubstr("25 is outside 0 to 24")));
+  daub.index = 24;
+  EXPECT_EQ(EncodeFrame(daub), HexFrame(501, "00 01 18"));
+
+  SNewRound round;
+  round.balls = {{12, 76}};
+  EXPECT_THROW(EncodeFrame(round), EncodingException);
 }
 
 TEST(LiteralFrames, HaveTheirLengthFilledInWhereverTheyStandInABuffer) {

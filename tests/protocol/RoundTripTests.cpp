@@ -23,7 +23,7 @@ constexpr std::int8_t LatestVersion = 20;
 class Filler final : public Archive {
  public:
   void Visit(std::string_view, FieldList fields) override {
-    for (const Field& field : fields) Fill(*field.Type, field.Value);
+    for (const Field& field : fields) Fill(*field.Type, field.Value, field.Style.Range);
   }
 
  private:
@@ -33,17 +33,26 @@ class Filler final : public Archive {
     return &type == &WireTypeOf<T>;
   }
 
-  bool FillScalar(const WireType& type, void* value, int n) {
-    return Assign(type, value, true) || Assign<std::int8_t>(type, value, -(n % 100) - 1) ||
-           Assign<std::int16_t>(type, value, n) || Assign<std::int32_t>(type, value, n * 65537) ||
-           Assign<std::int64_t>(type, value, n * -0x100000001) || Assign(type, value, n + 0.5f) ||
+  /// A distinct number, but one that a field with a range can hold.
+  template <class T>
+  static T Within(const ValueRange& range, std::int64_t number) {
+    if (!range.IsBounded()) return static_cast<T>(number);
+    const std::int64_t width = range.Max - range.Min + 1;
+    return static_cast<T>(range.Min + ((number % width) + width) % width);
+  }
+
+  bool FillScalar(const WireType& type, void* value, int n, const ValueRange& range) {
+    return Assign(type, value, true) || Assign(type, value, Within<std::int8_t>(range, -(n % 100) - 1)) ||
+           Assign(type, value, Within<std::int16_t>(range, n)) ||
+           Assign(type, value, Within<std::int32_t>(range, n * 65537LL)) ||
+           Assign(type, value, Within<std::int64_t>(range, n * -0x100000001)) || Assign(type, value, n + 0.5f) ||
            Assign(type, value, n + 0.25) || Assign(type, value, std::to_string(n)) ||
            Assign<String>(type, value, std::to_string(n)) || Assign<ByteArray>(type, value, Bytes{1, 200}) ||
            Assign<std::optional<Card>>(type, value, Card(Card::HEARTS, 14, n, 1));
   }
 
-  void Fill(const WireType& type, void* value) {
-    if (FillScalar(type, value, ++_counter)) return;
+  void Fill(const WireType& type, void* value, const ValueRange& range = {}) {
+    if (FillScalar(type, value, ++_counter, range)) return;
     if (const auto* enumType = dynamic_cast<const EnumType*>(&type)) {
       enumType->Set(value, enumType->Members()[_counter % enumType->Members().size()].Value);
     } else if (const auto* record = dynamic_cast<const RecordType*>(&type)) {
@@ -51,15 +60,17 @@ class Filler final : public Archive {
     } else if (const auto* optional = dynamic_cast<const OptionalType*>(&type)) {
       Fill(optional->Element(), optional->Emplace(value));
     } else if (const auto* collection = dynamic_cast<const CollectionType*>(&type)) {
-      FillCollection(*collection, collection->Emplace(value));
+      FillCollection(*collection, collection->Emplace(value), range);
     }
   }
 
-  void FillCollection(const CollectionType& type, void* collection) {
+  // A map's range is that of its keys.
+  void FillCollection(const CollectionType& type, void* collection, const ValueRange& range) {
+    const ValueRange elements = type.Key() != nullptr ? ValueRange() : range;
     for (int i = 0; i < 2; ++i) {
       type.Add(
-          collection, [&](void* key) { Fill(*type.Key(), key); },
-          [&](void* element) { Fill(type.Element(), element); });
+          collection, [&](void* key) { Fill(*type.Key(), key, range); },
+          [&](void* element) { Fill(type.Element(), element, elements); });
     }
   }
 

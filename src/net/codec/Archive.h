@@ -4,8 +4,9 @@
 //
 //   struct Prize {
 //     std::int64_t id = 0;
+//     std::int8_t slot = 0;
 //     String assetName;
-//     WIRE_FIELDS(id, Since<2>(Ascii(assetName)))
+//     WIRE_FIELDS(id, InRange<0, 5>(slot), Since<2>(Ascii(assetName)))
 //   };
 //
 // The log shows the fields in the listed order. The wire carries them in version groups: first all fields of version
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,8 +34,18 @@ struct WireTypeFor;
 template <class T>
 inline constexpr typename WireTypeFor<T>::Type WireTypeOf{};
 
+/// The numbers that an index may hold, both ends included.
+struct ValueRange {
+  std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+  std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+
+  bool Contains(std::int64_t number) const { return number >= Min && number <= Max; }
+  bool IsBounded() const { return *this != ValueRange(); }
+  bool operator==(const ValueRange&) const = default;
+};
+
 /// What a member's type leaves unsaid about its form. It also applies to the elements of a collection, but not to the
-/// fields of a record.
+/// fields of a record; a range applies to a map's keys and not to its values.
 struct FieldStyle {
   std::int8_t Since = 0;
   std::int8_t WideSince = 0;
@@ -44,6 +56,7 @@ struct FieldStyle {
   bool IsSecret = false;
   bool PrintsInFull = false;
   bool PrintsNull = false;
+  ValueRange Range;
 };
 
 /// One member of a message or record, for the length of a visit.
@@ -76,6 +89,14 @@ Field Since(Field field) {
 template <std::int8_t Version>
 Field WideSince(Field field) {
   field.Style.WideSince = Version;
+  return field;
+}
+
+/// An index that the peer must keep within bounds: a number outside them fails the message, on either side.
+template <std::int64_t Min, std::int64_t Max>
+  requires(Min <= Max)
+Field InRange(Field field) {
+  field.Style.Range = {Min, Max};
   return field;
 }
 

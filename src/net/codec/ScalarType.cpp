@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "net/codec/BitSet.h"
+#include "net/codec/DecodingException.h"
 #include "net/codec/NetBinaryReader.h"
 #include "net/codec/NetBinaryWriter.h"
 #include "net/codec/WireTypes.h"
@@ -93,16 +94,33 @@ void PrintValue(const BitSet& set, std::string& text, const FieldStyle&) {
   text += '}';
 }
 
+/// Only integers declare ranges.
+template <class T>
+constexpr bool HasRange = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+
+template <class T>
+std::string OutOfRange(const T& number, const ValueRange& range) {
+  return fmt::format("{} is outside {} to {}", number, range.Min, range.Max);
+}
+
 }  // namespace
 
 template <class T>
 void ScalarType<T>::Read(void* value, NetBinaryReader& reader, const Pass& pass) const {
-  ReadValue(*static_cast<T*>(value), reader, pass);
+  T& read = *static_cast<T*>(value);
+  ReadValue(read, reader, pass);
+  if constexpr (HasRange<T>) {
+    if (!pass.Style.Range.Contains(read)) throw OutOfRangeException(OutOfRange(read, pass.Style.Range));
+  }
 }
 
 template <class T>
 void ScalarType<T>::Write(void* value, NetBinaryWriter& writer, const Pass& pass) const {
-  WriteValue(*static_cast<const T*>(value), writer, pass);
+  const T& written = *static_cast<const T*>(value);
+  if constexpr (HasRange<T>) {
+    if (!pass.Style.Range.Contains(written)) throw EncodingException(OutOfRange(written, pass.Style.Range));
+  }
+  WriteValue(written, writer, pass);
 }
 
 template <class T>

@@ -17,9 +17,22 @@ std::string_view WithoutEscape(std::string_view name) {
   return name;
 }
 
+/// The length of the first entry of a field list's text; a comma between brackets, as in "InRange<0, 24>(cell)",
+/// belongs to its entry.
+std::size_t EntryLength(std::string_view names) {
+  int depth = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const char c = names[i];
+    if (c == '(' || c == '<') ++depth;
+    if (c == ')' || c == '>') --depth;
+    if (c == ',' && depth == 0) return i;
+  }
+  return names.size();
+}
+
 /// Takes "Since<1>(Ascii(lang))," off the front of a field list's text, and gives "lang".
 std::string_view TakeFieldName(std::string_view& names) {
-  std::string_view entry = names.substr(0, names.find(','));
+  std::string_view entry = names.substr(0, EntryLength(names));
   names.remove_prefix(std::min(entry.size() + 1, names.size()));
   entry = entry.substr(0, entry.find(')'));
   return WithoutEscape(entry.substr(entry.find_last_of("( ") + 1));
@@ -75,6 +88,12 @@ void WithFields(const RecordType& type, void* record, const Function& function) 
 /// Keys travel whole in every group.
 Pass KeyPass(Pass pass) {
   pass.IsContinuation = false;
+  return pass;
+}
+
+/// A map's range bounds its keys, which are the indexes; a list's bounds its elements.
+Pass ElementPass(const CollectionType& type, Pass pass) {
+  if (type.Key() != nullptr) pass.Style.Range = {};
   return pass;
 }
 
@@ -184,8 +203,9 @@ void CollectionType::Read(void* value, NetBinaryReader& reader, const Pass& pass
 
 // Nothing is reserved: the collection grows only by entries that were really there.
 void CollectionType::ReadEntries(void* collection, int count, NetBinaryReader& reader, const Pass& pass) const {
+  const Pass elementPass = ElementPass(*this, pass);
   const auto readKey = [&](void* key) { Key()->Read(key, reader, pass); };
-  const auto readElement = [&](void* element) { Element().Read(element, reader, pass); };
+  const auto readElement = [&](void* element) { Element().Read(element, reader, elementPass); };
   const Filler fillKey = std::cref(readKey);
   const Filler fillElement = std::cref(readElement);
   for (int i = 0; i < count; ++i) Add(collection, fillKey, fillElement);
@@ -193,10 +213,11 @@ void CollectionType::ReadEntries(void* collection, int count, NetBinaryReader& r
 
 void CollectionType::ContinueEntries(void* collection, int count, NetBinaryReader& reader, const Pass& pass) const {
   const Filler fillKey = [&](void* key) { Key()->Read(key, reader, KeyPass(pass)); };
+  const Pass elementPass = ElementPass(*this, pass);
   for (int i = 0; i < count; ++i) {
     void* element = collection != nullptr ? Find(collection, i, fillKey) : nullptr;
     if (element == nullptr) ThrowNothingToContinue();
-    Element().Read(element, reader, pass);
+    Element().Read(element, reader, elementPass);
   }
 }
 
@@ -209,9 +230,10 @@ void CollectionType::Write(void* value, NetBinaryWriter& writer, const Pass& pas
     writer.Write<std::int32_t>(count);
   }
   if (collection == nullptr) return;
+  const Pass elementPass = ElementPass(*this, pass);
   ForEach(collection, [&](void* key, void* element) {
     if (key != nullptr) Key()->Write(key, writer, KeyPass(pass));
-    Element().Write(element, writer, pass);
+    Element().Write(element, writer, elementPass);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "net/connection/NetworkPoint.h"
 
 #include "framework/core/messages/Message.h"
+#include "net/codec/DecodingException.h"
 #include "net/codec/StringUtils.h"
 #include "net/codec/ValueMsg.h"
 #include "net/connection/LogTypes.h"
@@ -82,6 +83,9 @@ void NetworkPoint::send(Msg& msg) {
   if (isBroken()) return;
   try {
     _connection.send(msg);
+  } catch (const EncodingException& error) {
+    // Nothing of it was written, so the connection goes on without it.
+    CVLog::LogError(LogType::Connection, "{0} {1} is not sent: {2}", _label, msg.ToString(), error.what());
   } catch (const std::exception& error) {
     failSend(msg, error);
   }

@@ -1,6 +1,9 @@
 #pragma once
 
-// A round of bingo. `cardId` is a card's place in the round, from 0; a cell is 0 to 24, column by column.
+// A round of bingo. `cardId` is a card's place in the round, from 0; a cell is 0 to 24, column by column; a ball is
+// its number, 1 to 75. A frame that names another card, cell or ball fails to decode, and one that would is not sent.
+
+#include <limits>
 
 #include "net/codec/Msg.h"
 #include "net/codec/Protocol.h"
@@ -9,6 +12,14 @@
 #include "protocol/game/PlumtideProtocol.h"
 
 namespace Nio {
+
+inline constexpr int LastCellIndex = 24;
+inline constexpr int LastBallNumber = 75;
+
+inline Field CardIndex(Field field) { return InRange<0, std::numeric_limits<std::int8_t>::max()>(field); }
+/// For a map by cell, its keys.
+inline Field CellIndex(Field field) { return InRange<0, LastCellIndex>(field); }
+inline Field BallNumber(Field field) { return InRange<1, LastBallNumber>(field); }
 
 /// A round that begins, or the state of one that is rejoined.
 struct SNewRound : Msg {
@@ -24,7 +35,7 @@ struct SNewRound : Msg {
     /// By cell.
     Map<std::int8_t, std::int32_t> powerUps;
 
-    WIRE_FIELDS(bingoRank, locked, data, cells, Full(collectibles), Full(powerUps))
+    WIRE_FIELDS(bingoRank, locked, data, cells, Full(CellIndex(collectibles)), Full(CellIndex(powerUps)))
   };
 
   struct Winner {
@@ -55,8 +66,8 @@ struct SNewRound : Msg {
   std::int64_t gameModeId = 0;
   std::int64_t cardPackConfigId = 0;
 
-  WIRE_BODY(Msg, cardCount, cardTypes, cards, balls, Full(collectibles), roundStartCooldown, bingoCounter, maxBingos,
-            players, winners, powerUps, currentPowerUp, powerUpEnergy, gameModeId, cardPackConfigId)
+  WIRE_BODY(Msg, cardCount, cardTypes, cards, BallNumber(balls), Full(collectibles), roundStartCooldown, bingoCounter,
+            maxBingos, players, winners, powerUps, currentPowerUp, powerUpEnergy, gameModeId, cardPackConfigId)
 };
 
 struct SBall : Msg {
@@ -64,7 +75,7 @@ struct SBall : Msg {
 
   std::int8_t ball = 0;
 
-  WIRE_BODY(Msg, ball)
+  WIRE_BODY(Msg, BallNumber(ball))
 };
 
 struct CDaub : Msg {
@@ -73,7 +84,7 @@ struct CDaub : Msg {
   std::int8_t cardId = 0;
   std::int8_t index = 0;
 
-  WIRE_BODY(Msg, cardId, index)
+  WIRE_BODY(Msg, CardIndex(cardId), CellIndex(index))
 };
 
 struct SDaub : Msg {
@@ -86,7 +97,7 @@ struct SDaub : Msg {
   /// A power-up has made the daub.
   bool powerUp = false;
 
-  WIRE_BODY(Msg, cardId, status, index, energy, powerUp)
+  WIRE_BODY(Msg, CardIndex(cardId), status, CellIndex(index), energy, powerUp)
 };
 
 /// Patterns that the server has found on a card.
@@ -105,7 +116,7 @@ struct SPatternMsg : Msg {
   List<Pattern> patterns;
   std::int8_t energy = 0;
 
-  WIRE_BODY(Msg, cardId, patterns, energy)
+  WIRE_BODY(Msg, CardIndex(cardId), patterns, energy)
 };
 
 struct CClaimBingo : Msg {
@@ -113,7 +124,7 @@ struct CClaimBingo : Msg {
 
   std::int8_t cardId = 0;
 
-  WIRE_BODY(Msg, cardId)
+  WIRE_BODY(Msg, CardIndex(cardId))
 };
 
 struct SBingo : SPatternMsg {
@@ -149,7 +160,7 @@ struct SPowerUp : Msg {
   std::int32_t powerUpId = 0;
   std::int8_t index = 0;
 
-  WIRE_BODY(Msg, status, cardId, powerUpId, index)
+  WIRE_BODY(Msg, status, CardIndex(cardId), powerUpId, CellIndex(index))
 };
 
 struct SPowerUpReward : Msg {
@@ -167,8 +178,8 @@ struct SPowerUpReward : Msg {
   std::int32_t currencyAmount = 0;
   std::int32_t rewardAmount = 0;
 
-  WIRE_BODY(Msg, powerUpId, energy, rewardId, coins, points, Full(collectibles), Since<1>(cardId), Since<1>(cell),
-            Since<1>(currencyType), Since<1>(currencyAmount), Since<1>(rewardAmount))
+  WIRE_BODY(Msg, powerUpId, energy, rewardId, coins, points, Full(collectibles), Since<1>(CardIndex(cardId)),
+            Since<1>(CellIndex(cell)), Since<1>(currencyType), Since<1>(currencyAmount), Since<1>(rewardAmount))
 };
 
 struct SPlumtideRoundResult : Msg {
