@@ -77,7 +77,7 @@ void Seat::Charge(int energy) {
 }
 
 void Seat::Daub(int cardId, int cell) {
-  if (!HasCard(cardId) || MaskOfCell(cell) == 0) return Answer(cardId, cell, DaubStatus::WrongRequest);
+  if (!HasCard(cardId)) return Answer(cardId, cell, DaubStatus::WrongRequest);
   BingoCard& card = _cards[cardId];
   if (card.IsDaubed(cell)) return;
   if (card.IsLocked || card.CoolsUntil) return Answer(cardId, cell, DaubStatus::InCorrect);

@@ -28,7 +28,8 @@ class Seat {
  public:
   Seat(Round& round, Entrant entrant);
 
-  // What the player asks for. Indexes are checked.
+  // What the player asks for. The frame has kept a cell on the card; a card is checked, since the player may have
+  // fewer.
   void Daub(int cardId, int cell);
   void Call(int cardId);
   void UsePowerUp();

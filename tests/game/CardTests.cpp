@@ -219,21 +219,6 @@ TEST_F(Cards, ARestoredFalseDaubCanBeCorrectedAndAWrongTapHoldsTheCellBack) {
   EXPECT_TRUE(player.Sees("card/cell10/dauber"));
 }
 
-TEST_F(Cards, CellsThatTheCardDoesNotHaveAreLoggedAndDropped) {
-  Deal();
-  ExpectError("A card has no cell 25");
-  card->DaubCell(25, DaubedStatus::Success);
-  ExpectError("A card has no cell -1");
-  card->MakePowerUpVisible(-1);
-  GamePattern broken = Diagonal;
-  broken.OccurredCellIndexes.push_back(30);
-  ExpectError("A card has no cell 30");
-  card->BingoCalled(BingoStatus::Success, {broken}, 1);
-  StepFor(1500ms);
-  EXPECT_TRUE(*card->Model->CardCells()[24]->IsPartOfBingo);
-  EXPECT_EQ(player.TextOf("win"), "BINGO!");
-}
-
 TEST_F(Cards, ACardThatWasLockedBeforeARejoinStaysSo) {
   dealt.IsLocked = true;
   Deal();

@@ -101,15 +101,15 @@ TEST_F(GameServiceTest, WhatTheRoundDoesNotHaveIsDropped) {
   Game().PowerUpPlaced.Subscribe(Services.get(), count);
   Game().PowerUpTriggered.Subscribe(Services.get(), count);
 
-  for (const auto* error : {"no ball 76", "no card 2", "no card -1", "no cell 25", "no cell 30",
-                            "no power-up with id 9", "unknown game mode 3"}) {
+  // A cell or ball off the card fails its frame already.
+  for (const auto* error :
+       {"no card 2", "no card -1", "no card 5", "no card 3", "no power-up with id 9", "unknown game mode 3"}) {
     ExpectError(error);
   }
-  Deliver(RollNewBallSync{.BallValue = 76});
   Deliver(CellDaubedSync{.CardId = 2});
   Deliver(OwnBingoCalledSync{.CardId = -1});
-  Deliver(ComboMadeSync{.Patterns = {{.OccurredCellIndexes = {0, 30}}}});
-  Deliver(PowerUpPlacedSync{.CellIndex = 25, .PowerUpId = 6});
+  Deliver(ComboMadeSync{.CardId = 5, .Patterns = {{.OccurredCellIndexes = {0}}}});
+  Deliver(PowerUpPlacedSync{.CardIndex = 3, .PowerUpId = 6});
   Deliver(PowerUpRewardSync{.PowerUpId = 9});
   EXPECT_EQ(events, 0);
   EXPECT_TRUE(Model().DrawnBalls().IsEmpty() && Model().DaubedCells.IsEmpty());

@@ -67,20 +67,34 @@ TEST_F(GameMessages, TheLobbyKeepsAbsentApartFromEmpty) {
   EXPECT_EQ(std::tuple(member.type, member.friendId, member.status), std::tuple(Nio::FriendType::npc, 5, 2));
 }
 
-std::string NewRound(std::string_view cardCount) {
+/// A card's numbers 7, 75 and 1 up to `cells`, the first daubed, the second falsely.
+std::string NewRound(std::string_view cardCount, int cells = 25) {
+  std::string numbers = fmt::format("{:08X} 07 4B", cells);
+  std::string states = fmt::format("{:08X} 00000001 FFFFFFFF", cells);
+  for (int cell = 2; cell < cells; ++cell) {
+    numbers += " 01";
+    states += " 00000000";
+  }
   return fmt::format(
       "00 {} 00000001 03"
-      "00000001 00000001 01 00000002 07 4B 00000002 00000001 FFFFFFFF 00000001 0C 00000068 FFFFFFFF"  // the card
+      "00000001 00000001 01 {} {} 00000001 0C 00000068 FFFFFFFF"  // the card
       "00000002 07 10  00000001 0000000000000068 0000000000000002  05 00000063 00000004 0014"
       "00000001 00000001 01 00000001 0042  00000002 00000006 00000001  01 08 0000000000000003 0000000000000002",
-      cardCount);
+      cardCount, numbers, states);
 }
 
 TEST_F(GameMessages, ARejoinedRoundKeepsItsLockedCards) {
+  std::string numbers = "7,75";
+  std::string states = R"("Daubed","FalseDaub")";
+  for (int cell = 2; cell < 25; ++cell) {
+    numbers += ",1";
+    states += R"(,"Undaubed")";
+  }
   EXPECT_THAT(
       SyncOf<GameLoadedSync>(160, NewRound("01")),
       HasSubstr(
-          R"("GameModeId":3,"CardPackConfigId":2,"Cards":[{"Numbers":[7,75],"DaubStates":["Daubed","FalseDaub"],)"
+          R"("GameModeId":3,"CardPackConfigId":2,"Cards":[{"Numbers":[)" + numbers + R"(],"DaubStates":[)" + states +
+          R"(],)"
           R"("Collectibles":{"12":104},"CardType":"Gold","IsLocked":true}],"PlayerCount":20,"PowerUpEnergy":8,)"
           R"("PowerUpIndex":1,"PowerUpIds":[6,1],"Balls":[7,16],"BingoStartAmount":4,"RoundStartCooldown":5,)"
           R"("AlreadyCollectedCollectibles":{"104":2},"Winners":[{"PlayerName":"B","BingoRank":1,"IsNpc":true}])"));
@@ -134,6 +148,8 @@ TEST_F(GameMessages, AnUnusableRoundMessageIsLoggedAndRaisesNothing) {
   EXPECT_EQ(SyncOf<GameLoadedSync>(160, NewRound("02")), "0 syncs");
   ExpectError("lacks some of its -1 cards");
   EXPECT_EQ(SyncOf<GameLoadedSync>(160, NewRound("FF")), "0 syncs");
+  ExpectError("a card's numbers are 24, not 25");
+  EXPECT_EQ(SyncOf<GameLoadedSync>(160, NewRound("01", 24)), "0 syncs");
   ExpectError("lacks a number of players");
   EXPECT_EQ(SyncOf<PlayerCountChangedSync>(169, "00 00000001 00000022 00000001 0078"), "0 syncs");
   ExpectError("lacks friendshipData");

@@ -100,7 +100,6 @@ TEST_F(RoundRules, ADaubCountsOnlyOnADrawnNumber) {
   Begin(Classic, {1}, {1});
   EXPECT_EQ(StatusOfDaub(0, 0), InCorrect);
   EXPECT_EQ(StatusOfDaub(1, 0), WrongRequest);
-  EXPECT_EQ(StatusOfDaub(0, -1), WrongRequest);
   Daub(MaskOfCell(0));
   EXPECT_EQ(Take<SDaub>().at(0).ToString(), ",cardId=0,status=0,index=0,energy=4,powerUp=False");
   EXPECT_EQ(StatusOfDaub(0, 0), -1);

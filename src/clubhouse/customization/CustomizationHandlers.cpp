@@ -1,6 +1,7 @@
 #include "clubhouse/customization/CustomizationInstaller.h"
 #include "clubhouse/customization/CustomizationMessages.h"
 #include "net/codec/ValueMsg.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/common/CustomizationCommands.h"
 
@@ -97,73 +98,44 @@ using CustomizationSetSlotParamSyncHandler =
     ResponseHandler<CustomizationSetSlotParamSync, SCustomizationSetSlotParamResponse,
                     Protocol::S_CUSTOMIZATION_SET_SLOT_PARAM_RESPONSE>;
 
-class CustomizationSetGameItemNotifyHandler final
-    : public PlatformNotifyHandler<CustomizationSetGameItemNotify, CCustomizationSetGameItem,
-                                   Protocol::C_CUSTOMIZATION_SET_GAME_ITEM> {
-  void Handle(const CustomizationSetGameItemNotify& notify) override {
-    const auto message = GetMessage();
-    message->groupId = notify.Data.GroupId;
-    message->slotId = notify.Data.SlotId;
-    message->gameItemInstanceId = notify.Data.GameItemInstanceId;
-    Send(message);
-  }
-};
+using GameItemChange = CustomizationGameItemChangeNotify;
+using GroupParam = CustomizationSetGroupParamNotify;
+using SlotParam = CustomizationSetSlotParamNotify;
 
-class CustomizationRemoveGameItemNotifyHandler final
-    : public PlatformNotifyHandler<CustomizationRemoveGameItemNotify, CCustomizationRemoveGameItem,
-                                   Protocol::C_CUSTOMIZATION_REMOVE_GAME_ITEM> {
-  void Handle(const CustomizationRemoveGameItemNotify& notify) override {
-    const auto message = GetMessage();
-    message->groupId = notify.Data.GroupId;
-    message->slotId = notify.Data.SlotId;
-    Send(message);
-  }
-};
+using CustomizationSetGameItemNotifyHandler = CopyNotifyHandler<
+    CustomizationSetGameItemNotify, CCustomizationSetGameItem, Protocol::C_CUSTOMIZATION_SET_GAME_ITEM,
+    Copy<Path<&GameItemChange::Data, &CustomizationGameItemChangeDto::GroupId>, &CCustomizationSetGameItem::groupId>,
+    Copy<Path<&GameItemChange::Data, &CustomizationGameItemChangeDto::SlotId>, &CCustomizationSetGameItem::slotId>,
+    Copy<Path<&GameItemChange::Data, &CustomizationGameItemChangeDto::GameItemInstanceId>,
+         &CCustomizationSetGameItem::gameItemInstanceId>>;
 
-class CustomizationAddNewPlayerDataNotifyHandler final
-    : public PlatformNotifyHandler<CustomizationAddNewPlayerDataNotify, Msg::LongM,
-                                   Protocol::C_CUSTOMIZATION_ADD_NEW_PLAYER_DATA> {
-  void Handle(const CustomizationAddNewPlayerDataNotify& notify) override {
-    const auto message = GetMessage();
-    message->value = notify.GroupId;
-    Send(message);
-  }
-};
+using CustomizationRemoveGameItemNotifyHandler = CopyNotifyHandler<
+    CustomizationRemoveGameItemNotify, CCustomizationRemoveGameItem, Protocol::C_CUSTOMIZATION_REMOVE_GAME_ITEM,
+    Copy<Path<&GameItemChange::Data, &CustomizationGameItemChangeDto::GroupId>, &CCustomizationRemoveGameItem::groupId>,
+    Copy<Path<&GameItemChange::Data, &CustomizationGameItemChangeDto::SlotId>, &CCustomizationRemoveGameItem::slotId>>;
 
-class CustomizationRemovePlayerDataNotifyHandler final
-    : public PlatformNotifyHandler<CustomizationRemovePlayerDataNotify, Msg::LongM,
-                                   Protocol::C_CUSTOMIZATION_REMOVE_PLAYER_DATA> {
-  void Handle(const CustomizationRemovePlayerDataNotify& notify) override {
-    const auto message = GetMessage();
-    message->value = notify.Id;
-    Send(message);
-  }
-};
+using CustomizationAddNewPlayerDataNotifyHandler =
+    CopyNotifyHandler<CustomizationAddNewPlayerDataNotify, Msg::LongM, Protocol::C_CUSTOMIZATION_ADD_NEW_PLAYER_DATA,
+                      Copy<&CustomizationAddNewPlayerDataNotify::GroupId, &Msg::LongM::value>>;
 
-class CustomizationSetGroupParamNotifyHandler final
-    : public PlatformNotifyHandler<CustomizationSetGroupParamNotify, CCustomizationSetGroupParam,
-                                   Protocol::C_CUSTOMIZATION_SET_GROUP_PARAM> {
-  void Handle(const CustomizationSetGroupParamNotify& notify) override {
-    const auto message = GetMessage();
-    message->groupId = notify.ChangeDto.GroupId;
-    message->paramId = notify.ChangeDto.ParamId;
-    message->paramValue = notify.ChangeDto.ParamValue;
-    Send(message);
-  }
-};
+using CustomizationRemovePlayerDataNotifyHandler =
+    CopyNotifyHandler<CustomizationRemovePlayerDataNotify, Msg::LongM, Protocol::C_CUSTOMIZATION_REMOVE_PLAYER_DATA,
+                      Copy<&CustomizationRemovePlayerDataNotify::Id, &Msg::LongM::value>>;
 
-class CustomizationSetSlotParamNotifyHandler final
-    : public PlatformNotifyHandler<CustomizationSetSlotParamNotify, CCustomizationSetSlotParam,
-                                   Protocol::C_CUSTOMIZATION_SET_SLOT_PARAM> {
-  void Handle(const CustomizationSetSlotParamNotify& notify) override {
-    const auto message = GetMessage();
-    message->groupId = notify.ChangeDto.GroupId;
-    message->slotId = notify.ChangeDto.SlotId;
-    message->paramId = notify.ChangeDto.ParamId;
-    message->paramValue = notify.ChangeDto.ParamValue;
-    Send(message);
-  }
-};
+using CustomizationSetGroupParamNotifyHandler = CopyNotifyHandler<
+    GroupParam, CCustomizationSetGroupParam, Protocol::C_CUSTOMIZATION_SET_GROUP_PARAM,
+    Copy<Path<&GroupParam::ChangeDto, &CustomizationParamChangeDto::GroupId>, &CCustomizationSetGroupParam::groupId>,
+    Copy<Path<&GroupParam::ChangeDto, &CustomizationParamChangeDto::ParamId>, &CCustomizationSetGroupParam::paramId>,
+    Copy<Path<&GroupParam::ChangeDto, &CustomizationParamChangeDto::ParamValue>,
+         &CCustomizationSetGroupParam::paramValue>>;
+
+using CustomizationSetSlotParamNotifyHandler = CopyNotifyHandler<
+    SlotParam, CCustomizationSetSlotParam, Protocol::C_CUSTOMIZATION_SET_SLOT_PARAM,
+    Copy<Path<&SlotParam::ChangeDto, &CustomizationSlotParamChangeDto::GroupId>, &CCustomizationSetSlotParam::groupId>,
+    Copy<Path<&SlotParam::ChangeDto, &CustomizationSlotParamChangeDto::SlotId>, &CCustomizationSetSlotParam::slotId>,
+    Copy<Path<&SlotParam::ChangeDto, &CustomizationSlotParamChangeDto::ParamId>, &CCustomizationSetSlotParam::paramId>,
+    Copy<Path<&SlotParam::ChangeDto, &CustomizationSlotParamChangeDto::ParamValue>,
+         &CCustomizationSetSlotParam::paramValue>>;
 
 using CustomizationPlayerDataNotifyHandler =
     EmptyNotifyHandler<CustomizationPlayerDataNotify, Protocol::C_CUSTOMIZATION_GROUP_PLAYER_DATA>;

@@ -86,7 +86,7 @@ Task<> GameService::OnGameLoaded(GameLoadedSync round) {
 void GameService::OnNewBall(const RollNewBallSync& sync) { _model->AddNewBall(sync.BallValue); }
 
 void GameService::OnOwnBingoCalled(const OwnBingoCalledSync& sync) {
-  if (!HasCells(sync.CardId, sync.Patterns)) return;
+  if (!HasCard(sync.CardId)) return;
   BingoCalled.Raise(sync.CardId, sync.PowerUpEnergy, sync.Status, sync.Patterns, sync.BingoRank);
   _model->BingoCalled(sync.CardId, sync.Patterns, sync.BingoRank);
 }
@@ -101,7 +101,7 @@ void GameService::OnPowerUpPlaced(const PowerUpPlacedSync& sync) {
   PowerUpUsed.Raise(*powerUp);
   if (powerUp->Id <= PowerUpType::TripleDaub) {
     PowerUpTriggered.Raise(*powerUp, 0, 0, 0, 0);
-  } else if (HasCell(sync.CardIndex, sync.CellIndex)) {
+  } else if (HasCard(sync.CardIndex)) {
     _model->GetCard(sync.CardIndex)->GetCell(sync.CellIndex)->PowerUpData = powerUp;
     PowerUpPlaced.Raise(*powerUp, sync.CardIndex, sync.CellIndex);
   }
@@ -118,7 +118,7 @@ void GameService::OnPowerUpRefused(PowerUpPlacedStatus status) {
 
 void GameService::OnPowerUpReward(const PowerUpRewardSync& sync) {
   const auto powerUp = _model->GetPowerUpDataFromId(sync.PowerUpId);
-  if (!powerUp || !HasCell(sync.CardId, sync.CellId)) return;
+  if (!powerUp || !HasCard(sync.CardId)) return;
   if (powerUp->Id == PowerUpType::DoubleRewards) _model->CurrentMultiplier = *_model->CurrentMultiplier + 1;
   PowerUpTriggered.Raise(*powerUp, sync.CardId, sync.CellId, sync.RewardId, sync.RewardAmount);
 }
@@ -137,7 +137,7 @@ void GameService::OnGameOver(const GameOverSync& sync) {
 }
 
 void GameService::OnCellDaubed(const CellDaubedSync& sync) {
-  if (!HasCell(sync.CardId, sync.CellIndex)) return;
+  if (!HasCard(sync.CardId)) return;
   _model->DaubedCells.Add({sync.CardId, sync.CellIndex, sync.Status, sync.IsFromPowerUp});
   if (sync.Status != DaubedStatus::Success) return;
   if (sync.PowerUpEnergy != 0) SetEnergy(sync.PowerUpEnergy, sync.CardId, sync.CellIndex);
@@ -145,7 +145,7 @@ void GameService::OnCellDaubed(const CellDaubedSync& sync) {
 }
 
 void GameService::OnComboMade(const ComboMadeSync& sync) {
-  if (!HasCells(sync.CardId, sync.Patterns)) return;
+  if (!HasCard(sync.CardId)) return;
   ComboMade.Raise(sync.CardId, sync.PowerUpEnergy, sync.Points, sync.Patterns);
   std::optional<int> firstCell;
   if (!sync.Patterns.empty() && !sync.Patterns.front().OccurredCellIndexes.empty()) {
@@ -199,27 +199,12 @@ void GameService::RetryRefusedPowerUp() {
   if (_hasHadPowerUpTriggerError) PerformPowerUp();
 }
 
+// The frame has kept the card's index within bounds and its cells on a card, but a round has only the cards that the
+// player bought.
 bool GameService::HasCard(int cardIndex) const {
   if (_model->GetCard(cardIndex)) return true;
   CVLog::LogError(PTDLogType::Game, "The round has no card {0}", cardIndex);
   return false;
-}
-
-bool GameService::HasCell(int cardIndex, int cellIndex) const {
-  if (!HasCard(cardIndex)) return false;
-  if (_model->GetCard(cardIndex)->GetCell(cellIndex)) return true;
-  CVLog::LogError(PTDLogType::Game, "Card {0} has no cell {1}", cardIndex, cellIndex);
-  return false;
-}
-
-bool GameService::HasCells(int cardIndex, const GamePatterns& patterns) const {
-  if (!HasCard(cardIndex)) return false;
-  for (const Scenes::Game::GamePattern& pattern : patterns) {
-    for (const int cellIndex : pattern.OccurredCellIndexes) {
-      if (!HasCell(cardIndex, cellIndex)) return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace Plumtide::Services::Game

@@ -75,8 +75,6 @@ class GameService final : public Object,
   void RetryRefusedPowerUp();
   // These log what they do not find.
   bool HasCard(int cardIndex) const;
-  bool HasCell(int cardIndex, int cellIndex) const;
-  bool HasCells(int cardIndex, const GamePatterns& patterns) const;
 
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<IMessageNotifySender> _messageNotifySender;

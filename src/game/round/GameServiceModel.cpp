@@ -134,13 +134,7 @@ void GameServiceModel::BingoCalled(int cardId, const std::vector<Scenes::Game::G
   if (_gameMode->Data->BingoCallConfig.CallLocksCard) card->SetLocked();
 }
 
-void GameServiceModel::AddNewBall(int ballValue) {
-  if (ballValue < 1 || ballValue > Scenes::Game::BallCount) {
-    CVLog::LogError(PTDLogType::Game, "There is no ball {0}", ballValue);
-    return;
-  }
-  _balls.Add(ballValue);
-}
+void GameServiceModel::AddNewBall(int ballValue) { _balls.Add(ballValue); }
 
 void GameServiceModel::AddBingoRankData(const BingoRankData& bingoRankData) {
   _bingos.Set(bingoRankData.BingoRank, bingoRankData);

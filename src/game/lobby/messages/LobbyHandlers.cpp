@@ -2,6 +2,7 @@
 
 #include "game/lobby/messages/LobbyNotifies.h"
 #include "game/lobby/messages/LobbySyncs.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/Conversions.h"
 #include "protocol/common/PlayerCommands.h"
@@ -12,90 +13,53 @@ namespace {
 namespace Protocol = Nio::Protocol;
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
 
-class EnterToLobbySyncHandler final
-    : public PlatformSyncHandler<EnterToLobbySync, Nio::SEnterLobby, PlumtideProtocol::S_ENTER_LOBBY> {
-  void Handle(const Nio::SEnterLobby& message) override {
-    Send({.GameModeId = message.gameModeId,
-          .CardTypes = Nio::CastAll<CardType>(message.cardTypes),
-          .PowerUpIds = message.powerUps,
-          .Prize = message.prize,
-          .TeamMembers = message.teamMembers});
-  }
-};
+using EnterToLobbySyncHandler =
+    CopySyncHandler<EnterToLobbySync, Nio::SEnterLobby, PlumtideProtocol::S_ENTER_LOBBY,
+                    Copy<&Nio::SEnterLobby::gameModeId, &EnterToLobbySync::GameModeId>,
+                    Copy<&Nio::SEnterLobby::cardTypes, &EnterToLobbySync::CardTypes>,
+                    Copy<&Nio::SEnterLobby::powerUps, &EnterToLobbySync::PowerUpIds>,
+                    Copy<&Nio::SEnterLobby::prize, &EnterToLobbySync::Prize>,
+                    Copy<&Nio::SEnterLobby::teamMembers, &EnterToLobbySync::TeamMembers>>;
 
-class CardPackBoughtSyncHandler final
-    : public PlatformSyncHandler<CardPackBoughtSync, Nio::SBuyCardPack, PlumtideProtocol::S_BUY_CARD_PACK> {
-  void Handle(const Nio::SBuyCardPack& message) override {
-    Send({.Status = static_cast<CardPackBoughtStatus>(message.statusCode),
-          .CardType = Nio::CastAll<CardType>(Nio::OrEmpty(message.cardTypes))});
-  }
-};
+using CardPackBoughtSyncHandler =
+    CopySyncHandler<CardPackBoughtSync, Nio::SBuyCardPack, PlumtideProtocol::S_BUY_CARD_PACK,
+                    Copy<&Nio::SBuyCardPack::statusCode, &CardPackBoughtSync::Status>,
+                    Copy<&Nio::SBuyCardPack::cardTypes, &CardPackBoughtSync::CardType>>;
 
-class RerollPowerUpsSyncHandler final
-    : public PlatformSyncHandler<RerollPowerUpsSync, Nio::SPowerUpRoll, PlumtideProtocol::S_POWER_UP_ROLL> {
-  void Handle(const Nio::SPowerUpRoll& message) override {
-    Send({.PowerUpIds = Nio::CastAll<int>(message.powerUps),
-          .Status = static_cast<RerollPowerUpsStatus>(message.statusCode)});
-  }
-};
+using RerollPowerUpsSyncHandler =
+    CopySyncHandler<RerollPowerUpsSync, Nio::SPowerUpRoll, PlumtideProtocol::S_POWER_UP_ROLL,
+                    Copy<&Nio::SPowerUpRoll::powerUps, &RerollPowerUpsSync::PowerUpIds>,
+                    Copy<&Nio::SPowerUpRoll::statusCode, &RerollPowerUpsSync::Status>>;
 
-class PrizePoolUpdateSyncHandler final
-    : public PlatformSyncHandler<PrizePoolUpdateSync, Nio::SPrizePool, PlumtideProtocol::S_PRIZE_POOL> {
-  void Handle(const Nio::SPrizePool& message) override {
-    Send({.PackToItemMap = message.rewards, .UpdateTime = message.updateTime});
-  }
-};
+using PrizePoolUpdateSyncHandler =
+    CopySyncHandler<PrizePoolUpdateSync, Nio::SPrizePool, PlumtideProtocol::S_PRIZE_POOL,
+                    Copy<&Nio::SPrizePool::rewards, &PrizePoolUpdateSync::PackToItemMap>,
+                    Copy<&Nio::SPrizePool::updateTime, &PrizePoolUpdateSync::UpdateTime>>;
 
-class GameAboutToStartSyncHandler final
-    : public PlatformSyncHandler<GameAboutToStartSync, Nio::Msg::ByteM, Protocol::S_GAME_IS_ABOUT_TO_START> {
-  void Handle(const Nio::Msg::ByteM& message) override { Send({.Timer = message.value}); }
-};
+using GameAboutToStartSyncHandler =
+    CopySyncHandler<GameAboutToStartSync, Nio::Msg::ByteM, Protocol::S_GAME_IS_ABOUT_TO_START,
+                    Copy<&Nio::Msg::ByteM::value, &GameAboutToStartSync::Timer>>;
 
-class UpdatePlayerGameSyncHandler final
-    : public PlatformSyncHandler<UpdatePlayerGameSync, Nio::SUpdatePlayerGame, Protocol::S_UPDATE_PLAYER_GAME> {
-  void Handle(const Nio::SUpdatePlayerGame& message) override {
-    Send({.GameId = message.gameId, .UserId = message.uid});
-  }
-};
+using UpdatePlayerGameSyncHandler =
+    CopySyncHandler<UpdatePlayerGameSync, Nio::SUpdatePlayerGame, Protocol::S_UPDATE_PLAYER_GAME,
+                    Copy<&Nio::SUpdatePlayerGame::gameId, &UpdatePlayerGameSync::GameId>,
+                    Copy<&Nio::SUpdatePlayerGame::uid, &UpdatePlayerGameSync::UserId>>;
 
-class EnterToLobbyNotifyHandler final
-    : public PlatformNotifyHandler<EnterToLobbyNotify, Nio::CEnterLobby, PlumtideProtocol::C_ENTER_LOBBY> {
-  void Handle(const EnterToLobbyNotify& notify) override {
-    const auto message = GetMessage();
-    message->inviterId = notify.Inviter;
-    Send(message);
-  }
-};
+using EnterToLobbyNotifyHandler = CopyNotifyHandler<EnterToLobbyNotify, Nio::CEnterLobby, PlumtideProtocol::C_ENTER_LOBBY,
+                                                    Copy<&EnterToLobbyNotify::Inviter, &Nio::CEnterLobby::inviterId>>;
 
-class LeaveLobbyNotifyHandler final
-    : public PlatformNotifyHandler<LeaveLobbyNotify, Nio::CLeftLobby, PlumtideProtocol::C_LEFT_LOBBY> {
-  void Handle(const LeaveLobbyNotify& notify) override {
-    const auto message = GetMessage();
-    message->teamOwnerId = notify.Inviter;
-    Send(message);
-  }
-};
+using LeaveLobbyNotifyHandler = CopyNotifyHandler<LeaveLobbyNotify, Nio::CLeftLobby, PlumtideProtocol::C_LEFT_LOBBY,
+                                                  Copy<&LeaveLobbyNotify::Inviter, &Nio::CLeftLobby::teamOwnerId>>;
 
-class EnterCardsSelectionNotifyHandler final
-    : public PlatformNotifyHandler<EnterCardsSelectionNotify, Nio::CEnterCardSelection,
-                                   PlumtideProtocol::C_ENTER_CARD_SELECTION> {
-  void Handle(const EnterCardsSelectionNotify& notify) override {
-    const auto message = GetMessage();
-    message->packId = notify.CardPackId;
-    Send(message);
-  }
-};
+using EnterCardsSelectionNotifyHandler =
+    CopyNotifyHandler<EnterCardsSelectionNotify, Nio::CEnterCardSelection, PlumtideProtocol::C_ENTER_CARD_SELECTION,
+                      Copy<&EnterCardsSelectionNotify::CardPackId, &Nio::CEnterCardSelection::packId>>;
 
-class CardPackBoughtNotifyHandler final
-    : public PlatformNotifyHandler<CardPackBoughtNotify, Nio::CBuyCardPack, PlumtideProtocol::C_BUY_CARD_PACK> {
-  void Handle(const CardPackBoughtNotify& notify) override {
-    const auto message = GetMessage();
-    message->gameModeId = notify.GameModeId;
-    message->cardPackId = static_cast<std::int8_t>(notify.CardPackId);
-    message->cardsCount = static_cast<std::int8_t>(notify.CardAmount);
-    Send(message);
-  }
-};
+using CardPackBoughtNotifyHandler =
+    CopyNotifyHandler<CardPackBoughtNotify, Nio::CBuyCardPack, PlumtideProtocol::C_BUY_CARD_PACK,
+                      Copy<&CardPackBoughtNotify::GameModeId, &Nio::CBuyCardPack::gameModeId>,
+                      Copy<&CardPackBoughtNotify::CardPackId, &Nio::CBuyCardPack::cardPackId>,
+                      Copy<&CardPackBoughtNotify::CardAmount, &Nio::CBuyCardPack::cardsCount>>;
 
 using EnterPackSelectionNotifyHandler =
     EmptyNotifyHandler<EnterPackSelectionNotify, PlumtideProtocol::C_ENTER_PACK_SELECTION>;

@@ -53,7 +53,6 @@ CardComponentPresenter::CardComponentPresenter(Ref<CardComponentView> view, std:
       _rules(gameService.Model().GameMode()->Data) {}
 
 void CardComponentPresenter::DaubCell(int index, DaubedStatus status) {
-  if (!IsCellIndex(index)) return;
   switch (status) {
     case DaubedStatus::Success:
       _signalSender.SendEmpty<Signals::DaubCorrect>();
@@ -93,7 +92,6 @@ void CardComponentPresenter::ShowCombo(const std::vector<GamePattern>& patterns)
 }
 
 void CardComponentPresenter::MakePowerUpVisible(int cellIndex) {
-  if (!IsCellIndex(cellIndex)) return;
   if (const auto powerUp = _cardCellPresenters.at(cellIndex)->PowerUpModel()) powerUp->IsVisible = true;
 }
 
@@ -160,12 +158,6 @@ void CardComponentPresenter::OnBingoCallRequested() {
   if (!*Model->IsCardLocked()) CallBingo.Raise();
 }
 
-bool CardComponentPresenter::IsCellIndex(int index) const {
-  if (index >= 0 && index < CellsPerCard) return true;
-  CVLog::LogError(PTDLogType::Game, "A card has no cell {0}", index);
-  return false;
-}
-
 void CardComponentPresenter::FalseBingoCalled() {
   LockCard();
   const Seconds cooldown(_rules->BingoCallConfig.FalseBingoCooldown);
@@ -193,7 +185,7 @@ Task<> CardComponentPresenter::CorrectBingosCalled(std::vector<GamePattern> patt
   for (const GamePattern& pattern : patterns) {
     Model->AddBingoCalled(pattern);
     for (const int index : pattern.OccurredCellIndexes) {
-      if (IsCellIndex(index)) Model->CardCells()[index]->IsPartOfBingo = true;
+      Model->CardCells().at(index)->IsPartOfBingo = true;
     }
     _glows->Hide(pattern.PatternMask);
   }

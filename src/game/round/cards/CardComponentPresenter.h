@@ -46,7 +46,6 @@ class CardComponentPresenter final : public Engine::PanelPresenter<CardComponent
   void HighlightAvailableBingos(const std::vector<PatternMatch>& found);
   void OnBingoCallRequested();
   /// Logs one that is not.
-  bool IsCellIndex(int index) const;
   void FalseBingoCalled();
   void StartCooldown(Seconds cooldown);
   Task<> CorrectBingosCalled(std::vector<GamePattern> patterns, int bestRank);

@@ -3,6 +3,7 @@
 #include "game/round/domain/CardGeometry.h"
 #include "game/round/messages/RoundNotifies.h"
 #include "game/round/messages/RoundSyncs.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "platform/text/Numbers.h"
 #include "protocol/Conversions.h"
@@ -29,10 +30,22 @@ std::vector<GamePattern> GetGamePatterns(const Nio::List<Nio::SPatternMsg::Patte
   });
 }
 
+static_assert(Nio::LastCellIndex + 1 == Scenes::Game::CellsPerCard && Nio::LastBallNumber == Scenes::Game::BallCount);
+
+/// Every cell that the wire can name is on every card.
+template <class T>
+const std::vector<T>& AllCells(const Nio::List<T>& cells, std::string_view what) {
+  const auto& all = Required(cells, what);
+  if (std::ssize(all) != Scenes::Game::CellsPerCard) {
+    throw std::invalid_argument(fmt::format("{} are {}, not {}", what, all.size(), Scenes::Game::CellsPerCard));
+  }
+  return all;
+}
+
 CardData GetCard(const Nio::SNewRound::Card& card, std::int8_t type) {
   const auto& collectibles = Required(card.collectibles, "a card's collectibles");
-  return {.Numbers = Nio::CastAll<int>(Required(card.data, "a card's numbers")),
-          .DaubStates = Nio::CastAll<Scenes::Game::DaubState>(Required(card.cells, "a card's cells")),
+  return {.Numbers = Nio::CastAll<int>(AllCells(card.data, "a card's numbers")),
+          .DaubStates = Nio::CastAll<Scenes::Game::DaubState>(AllCells(card.cells, "a card's cells")),
           .Collectibles = {collectibles.begin(), collectibles.end()},
           .CardType = static_cast<Lobby::CardType>(type),
           .IsLocked = card.locked};
@@ -87,46 +100,38 @@ class GameLoadedSyncHandler final : public PlatformSyncHandler<GameLoadedSync, N
   }
 };
 
-class RollNewBallSyncHandler final : public PlatformSyncHandler<RollNewBallSync, Nio::SBall, PlumtideProtocol::S_BALL> {
-  void Handle(const Nio::SBall& message) override { Send({.BallValue = message.ball}); }
-};
+using RollNewBallSyncHandler = CopySyncHandler<RollNewBallSync, Nio::SBall, PlumtideProtocol::S_BALL,
+                                               Copy<&Nio::SBall::ball, &RollNewBallSync::BallValue>>;
 
-class CellDaubedSyncHandler final : public PlatformSyncHandler<CellDaubedSync, Nio::SDaub, PlumtideProtocol::S_DAUB> {
-  void Handle(const Nio::SDaub& message) override {
-    Send({.CardId = message.cardId,
-          .CellIndex = message.index,
-          .Status = static_cast<DaubedStatus>(message.status),
-          .PowerUpEnergy = message.energy,
-          .IsFromPowerUp = message.powerUp});
-  }
-};
+using CellDaubedSyncHandler =
+    CopySyncHandler<CellDaubedSync, Nio::SDaub, PlumtideProtocol::S_DAUB,
+                    Copy<&Nio::SDaub::status, &CellDaubedSync::Status>,
+                    Copy<&Nio::SDaub::cardId, &CellDaubedSync::CardId>,
+                    Copy<&Nio::SDaub::index, &CellDaubedSync::CellIndex>,
+                    Copy<&Nio::SDaub::energy, &CellDaubedSync::PowerUpEnergy>,
+                    Copy<&Nio::SDaub::powerUp, &CellDaubedSync::IsFromPowerUp>>;
 
-class OwnBingoCalledSyncHandler final
-    : public PlatformSyncHandler<OwnBingoCalledSync, Nio::SBingo, PlumtideProtocol::S_BINGO> {
-  void Handle(const Nio::SBingo& message) override {
-    Send({.Status = static_cast<BingoStatus>(message.status),
-          .CardId = message.cardId,
-          .BingoRank = message.bingoRank,
-          .PowerUpEnergy = message.energy,
-          .Patterns = GetGamePatterns(message.patterns)});
-  }
-};
+using OwnBingoCalledSyncHandler =
+    CopySyncHandler<OwnBingoCalledSync, Nio::SBingo, PlumtideProtocol::S_BINGO,
+                    Copy<&Nio::SBingo::status, &OwnBingoCalledSync::Status>,
+                    Copy<&Nio::SBingo::cardId, &OwnBingoCalledSync::CardId>,
+                    Copy<&Nio::SBingo::bingoRank, &OwnBingoCalledSync::BingoRank>,
+                    Copy<&Nio::SBingo::energy, &OwnBingoCalledSync::PowerUpEnergy>,
+                    Copy<&Nio::SBingo::patterns, &OwnBingoCalledSync::Patterns, GetGamePatterns>>;
 
-class ComboMadeSyncHandler final : public PlatformSyncHandler<ComboMadeSync, Nio::SCombo, PlumtideProtocol::S_COMBO> {
-  void Handle(const Nio::SCombo& message) override {
-    Send({.CardId = message.cardId, .Patterns = GetGamePatterns(message.patterns), .PowerUpEnergy = message.energy});
-  }
-};
+// `Points` is not on the wire, and stays 0.
+using ComboMadeSyncHandler =
+    CopySyncHandler<ComboMadeSync, Nio::SCombo, PlumtideProtocol::S_COMBO,
+                    Copy<&Nio::SCombo::cardId, &ComboMadeSync::CardId>,
+                    Copy<&Nio::SCombo::patterns, &ComboMadeSync::Patterns, GetGamePatterns>,
+                    Copy<&Nio::SCombo::energy, &ComboMadeSync::PowerUpEnergy>>;
 
-class PowerupPlacedSyncHandler final
-    : public PlatformSyncHandler<PowerUpPlacedSync, Nio::SPowerUp, PlumtideProtocol::S_POWER_UP> {
-  void Handle(const Nio::SPowerUp& message) override {
-    Send({.CardIndex = message.cardId,
-          .CellIndex = message.index,
-          .PowerUpId = message.powerUpId,
-          .Status = static_cast<PowerUpPlacedStatus>(message.status)});
-  }
-};
+using PowerupPlacedSyncHandler =
+    CopySyncHandler<PowerUpPlacedSync, Nio::SPowerUp, PlumtideProtocol::S_POWER_UP,
+                    Copy<&Nio::SPowerUp::status, &PowerUpPlacedSync::Status>,
+                    Copy<&Nio::SPowerUp::cardId, &PowerUpPlacedSync::CardIndex>,
+                    Copy<&Nio::SPowerUp::index, &PowerUpPlacedSync::CellIndex>,
+                    Copy<&Nio::SPowerUp::powerUpId, &PowerUpPlacedSync::PowerUpId>>;
 
 class PowerupRewardSyncHandler final
     : public PlatformSyncHandler<PowerUpRewardSync, Nio::SPowerUpReward, PlumtideProtocol::S_POWER_UP_REWARD> {
@@ -140,17 +145,15 @@ class PowerupRewardSyncHandler final
   }
 };
 
-class BingoRankSyncHandler final
-    : public PlatformSyncHandler<BingoRankSync, Nio::SBingoRank, PlumtideProtocol::S_BINGO_RANK> {
-  void Handle(const Nio::SBingoRank& message) override {
-    Send({.PlayerName = message.playerName.value_or(""), .BingoRank = message.bingoRank, .IsNpc = message.npc});
-  }
-};
+using BingoRankSyncHandler =
+    CopySyncHandler<BingoRankSync, Nio::SBingoRank, PlumtideProtocol::S_BINGO_RANK,
+                    Copy<&Nio::SBingoRank::bingoRank, &BingoRankSync::BingoRank>,
+                    Copy<&Nio::SBingoRank::playerName, &BingoRankSync::PlayerName>,
+                    Copy<&Nio::SBingoRank::npc, &BingoRankSync::IsNpc>>;
 
-class UnfinishedGameSyncHandler final
-    : public PlatformSyncHandler<UnfinishedGameSync, Nio::SUnfinishedGame, PlumtideProtocol::S_UNFINISHED_GAME> {
-  void Handle(const Nio::SUnfinishedGame& message) override { Send({.GameId = message.gameId}); }
-};
+using UnfinishedGameSyncHandler =
+    CopySyncHandler<UnfinishedGameSync, Nio::SUnfinishedGame, PlumtideProtocol::S_UNFINISHED_GAME,
+                    Copy<&Nio::SUnfinishedGame::gameId, &UnfinishedGameSync::GameId>>;
 
 class GameOverSyncHandler final
     : public PlatformSyncHandler<GameOverSync, Nio::SPlumtideRoundResult, Protocol::S_ROUND_RESULT> {
@@ -179,33 +182,17 @@ class PlayerCountChangedSyncHandler final
 
 using GameAbortedSyncHandler = EmptySyncHandler<GameAbortedSync, Protocol::S_GAME_ABORTED>;
 
-class CellDaubedNotifyHandler final
-    : public PlatformNotifyHandler<CellDaubedNotify, Nio::CDaub, PlumtideProtocol::C_DAUB> {
-  void Handle(const CellDaubedNotify& notify) override {
-    const auto message = GetMessage();
-    message->cardId = static_cast<std::int8_t>(notify.CardIndex);
-    message->index = static_cast<std::int8_t>(notify.CellIndex);
-    Send(message);
-  }
-};
+using CellDaubedNotifyHandler =
+    CopyNotifyHandler<CellDaubedNotify, Nio::CDaub, PlumtideProtocol::C_DAUB,
+                      Copy<&CellDaubedNotify::CellIndex, &Nio::CDaub::index>,
+                      Copy<&CellDaubedNotify::CardIndex, &Nio::CDaub::cardId>>;
 
-class CallBingoNotifyHandler final
-    : public PlatformNotifyHandler<BingoCallNotify, Nio::CClaimBingo, PlumtideProtocol::C_CLAIM_BINGO> {
-  void Handle(const BingoCallNotify& notify) override {
-    const auto message = GetMessage();
-    message->cardId = static_cast<std::int8_t>(notify.CardIndex);
-    Send(message);
-  }
-};
+using CallBingoNotifyHandler = CopyNotifyHandler<BingoCallNotify, Nio::CClaimBingo, PlumtideProtocol::C_CLAIM_BINGO,
+                                                 Copy<&BingoCallNotify::CardIndex, &Nio::CClaimBingo::cardId>>;
 
-class JoinGameNotifyHandler final : public PlatformNotifyHandler<JoinGameNotify, Nio::CJoin, Protocol::C_JOIN> {
-  void Handle(const JoinGameNotify& notify) override {
-    const auto message = GetMessage();
-    message->gameId = notify.GameId;
-    message->pos = notify.Pos;
-    Send(message);
-  }
-};
+using JoinGameNotifyHandler =
+    CopyNotifyHandler<JoinGameNotify, Nio::CJoin, Protocol::C_JOIN, Copy<&JoinGameNotify::GameId, &Nio::CJoin::gameId>,
+                      Copy<&JoinGameNotify::Pos, &Nio::CJoin::pos>>;
 
 using LeaveGameNotifyHandler = EmptyNotifyHandler<LeaveGameNotify, Protocol::C_LEAVE_GAME>;
 
