@@ -1,5 +1,6 @@
 #include <array>
 
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "shop/ShopInstaller.h"
 #include "shop/ShopMessages.h"
@@ -25,14 +26,11 @@ std::optional<GameShopBuyErrorInfo> ErrorOf(int reason) {
   return GameShopBuyErrorInfo{reason, reason > 0 && reason <= std::ssize(names) ? names[reason - 1] : ""};
 }
 
-class GameShopProductsSyncHandler final
-    : public PlatformSyncHandler<GameShopProductsSync, Nio::SGameShopProducts, Protocol::S_GAME_SHOP_PRODUCTS> {
-  void Handle(const Nio::SGameShopProducts& message) override {
-    Send({.RootCategories = OrEmpty(message.rootCategories),
-          .Products = OrEmpty(message.products),
-          .RealmoneyPrices = message.realmoneyPrices});
-  }
-};
+using GameShopProductsSyncHandler =
+    CopySyncHandler<GameShopProductsSync, Nio::SGameShopProducts, Protocol::S_GAME_SHOP_PRODUCTS,
+                    Copy<&Nio::SGameShopProducts::rootCategories, &GameShopProductsSync::RootCategories>,
+                    Copy<&Nio::SGameShopProducts::products, &GameShopProductsSync::Products>,
+                    Copy<&Nio::SGameShopProducts::realmoneyPrices, &GameShopProductsSync::RealmoneyPrices>>;
 
 class GameShopUpdateSyncHandler final
     : public PlatformSyncHandler<GameShopUpdateSync, Nio::SGameShopUpdate, Protocol::S_GAME_SHOP_UPDATE> {
@@ -46,19 +44,14 @@ class GameShopUpdateSyncHandler final
   Inject<ShopModelConverter> _shopModelConverter;
 };
 
-class GameShopBuyNotifyHandler final
-    : public PlatformNotifyHandler<GameShopBuyNotify, Nio::CGameShopBuy, Protocol::C_GAME_SHOP_BUY> {
-  void Handle(const GameShopBuyNotify& notify) override {
-    const auto message = GetMessage();
-    message->productId = notify.ProductId;
-    message->priceId = notify.PriceId;
-    message->source = notify.Source;
-    message->location = notify.Location;
-    message->deliveryType = notify.DeliveryType;
-    message->paymentToken = notify.PaymentToken;
-    Send(message);
-  }
-};
+using GameShopBuyNotifyHandler =
+    CopyNotifyHandler<GameShopBuyNotify, Nio::CGameShopBuy, Protocol::C_GAME_SHOP_BUY,
+                      Copy<&GameShopBuyNotify::ProductId, &Nio::CGameShopBuy::productId>,
+                      Copy<&GameShopBuyNotify::PriceId, &Nio::CGameShopBuy::priceId>,
+                      Copy<&GameShopBuyNotify::Source, &Nio::CGameShopBuy::source>,
+                      Copy<&GameShopBuyNotify::Location, &Nio::CGameShopBuy::location>,
+                      Copy<&GameShopBuyNotify::DeliveryType, &Nio::CGameShopBuy::deliveryType>,
+                      Copy<&GameShopBuyNotify::PaymentToken, &Nio::CGameShopBuy::paymentToken>>;
 
 class GameShopBuySyncHandler final
     : public PlatformSyncHandler<GameShopBuySync, Nio::SGameShopBuy, Protocol::S_GAME_SHOP_BUY> {

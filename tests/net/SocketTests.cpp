@@ -82,6 +82,12 @@ struct Unwritable final : Msg {
 
 MsgPtr Number(int value) { return std::make_shared<Msg::Int>(NumberId, value); }
 
+struct Slot final : Msg {
+  explicit Slot(std::int8_t number) : Msg(NumberId), Number(number) {}
+  std::int8_t Number;
+  WIRE_BODY(Msg, InRange<0, 5>(Number))
+};
+
 MsgPtr Batch(std::vector<MsgPtr> messages) {
   const auto batch = std::make_shared<SBatchMsg>();
   batch->msgs = std::move(messages);
@@ -339,6 +345,8 @@ TEST_F(SocketTest, AMessageThatCannotBeEncodedLeavesNoHalfFrame) {
   EXPECT_THROW(client->Send(std::make_shared<Unwritable>(std::make_exception_ptr(std::logic_error("")))),
                std::logic_error);
   client->Send(std::make_shared<Unwritable>(std::make_exception_ptr(IOException("full"))));
+  ExpectError("is not sent: 6 is outside 0 to 5");
+  client->Send(std::make_shared<Slot>(6));
   client->Send(Number(7));
   StepFrames();
   EXPECT_TRUE(WasLogged("[IOException] failed to send message"));

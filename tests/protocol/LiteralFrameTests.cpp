@@ -251,7 +251,8 @@ TEST(LiteralFrames, ACardCellOrBallOutsideItsRangeIsNotWritten) {
   CDaub daub;
   daub.cardId = 1;
   daub.index = 25;
-  EXPECT_THAT([&] { EncodeFrame(daub); }, testing::ThrowsMessage<EncodingException>(HasSubstr("25 is outside 0 to 24")));
+  EXPECT_THAT([&] { EncodeFrame(daub); },
+              testing::ThrowsMessage<EncodingException>(HasSubstr("25 is outside 0 to 24")));
   daub.index = 24;
   EXPECT_EQ(EncodeFrame(daub), HexFrame(501, "00 01 18"));
 

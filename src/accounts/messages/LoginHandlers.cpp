@@ -11,6 +11,7 @@
 #include "framework/core/application/SessionInfo.h"
 #include "framework/core/shared/LoginSignals.h"
 #include "framework/core/signals/SignalBus.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "net/handlers/MessageHandler.h"
 #include "platform/device/SystemInfo.h"
@@ -103,47 +104,31 @@ class LoginPlatformNotifyHandler final : public PlatformNotifyHandler<LoginNotif
   Inject<LoginModel> _loginModel;
 };
 
-class LoginOkSyncHandler final : public PlatformSyncHandler<LoginOkSync, SLoginOK, S_LOGIN_OK> {
-  void Handle(const SLoginOK& message) override {
-    Send({.UserId = message.uid,
-          .GameId = message.gameId,
-          .Name = OrEmpty(message.name),
-          .ThemeId = message.themeID,
-          .Lang = OrEmpty(message.lang),
-          .PlayRoom = message.playRoom,
-          .Vip = message.vip,
-          .Admin = message.admin,
-          .Employee = message.employee,
-          .SVip = message.svip,
-          .Icon = OrEmpty(message.icon),
-          .Guest = message.guest,
-          .UserNestedBuckets = message.userNestedBuckets,
-          .ServerTime = FromUnixMilliseconds(message.currentServerTimeMillis)});
-  }
-};
+using LoginOkSyncHandler =
+    CopySyncHandler<LoginOkSync, SLoginOK, S_LOGIN_OK, Copy<&SLoginOK::uid, &LoginOkSync::UserId>,
+                    Copy<&SLoginOK::gameId, &LoginOkSync::GameId>, Copy<&SLoginOK::name, &LoginOkSync::Name>,
+                    Copy<&SLoginOK::themeID, &LoginOkSync::ThemeId>, Copy<&SLoginOK::lang, &LoginOkSync::Lang>,
+                    Copy<&SLoginOK::playRoom, &LoginOkSync::PlayRoom>, Copy<&SLoginOK::vip, &LoginOkSync::Vip>,
+                    Copy<&SLoginOK::admin, &LoginOkSync::Admin>, Copy<&SLoginOK::employee, &LoginOkSync::Employee>,
+                    Copy<&SLoginOK::svip, &LoginOkSync::SVip>, Copy<&SLoginOK::icon, &LoginOkSync::Icon>,
+                    Copy<&SLoginOK::guest, &LoginOkSync::Guest>,
+                    Copy<&SLoginOK::userNestedBuckets, &LoginOkSync::UserNestedBuckets>,
+                    Copy<&SLoginOK::currentServerTimeMillis, &LoginOkSync::ServerTime, FromUnixMilliseconds>>;
 
-class LoginFailedSyncHandler final : public PlatformSyncHandler<LoginFailedSync, SLoginFailed, S_LOGIN_FAILED> {
-  void Handle(const SLoginFailed& message) override {
-    Send({.BanId = message.banId,
-          .BanReason = OrEmpty(message.banReason),
-          .Duration = message.duration,
-          .GameId = message.gameId,
-          .Port = message.port,
-          .Reason = LoginFailedReason(message.reason),
-          .Server = OrEmpty(message.server),
-          .StartDate = message.startDate});
-  }
-};
+using LoginFailedSyncHandler = CopySyncHandler<
+    LoginFailedSync, SLoginFailed, S_LOGIN_FAILED, Copy<&SLoginFailed::banId, &LoginFailedSync::BanId>,
+    Copy<&SLoginFailed::banReason, &LoginFailedSync::BanReason>,
+    Copy<&SLoginFailed::duration, &LoginFailedSync::Duration>, Copy<&SLoginFailed::gameId, &LoginFailedSync::GameId>,
+    Copy<&SLoginFailed::port, &LoginFailedSync::Port>, Copy<&SLoginFailed::reason, &LoginFailedSync::Reason>,
+    Copy<&SLoginFailed::server, &LoginFailedSync::Server>, Copy<&SLoginFailed::startDate, &LoginFailedSync::StartDate>>;
 
-class LoadedSyncHandler final : public PlatformSyncHandler<LoadedSync, Msg::Bool, S_LOADED> {
-  void Handle(const Msg::Bool& message) override { Send({.RestoreGame = message.value}); }
-};
+using LoadedSyncHandler =
+    CopySyncHandler<LoadedSync, Msg::Bool, S_LOADED, Copy<&Msg::Bool::value, &LoadedSync::RestoreGame>>;
 
-class SwitchServerSyncHandler final : public PlatformSyncHandler<SwitchServerSync, SSwitchServer, S_SWITCH_SERVER> {
-  void Handle(const SSwitchServer& message) override {
-    Send({.Address = OrEmpty(message.address), .Port = message.port, .SettingsJson = OrEmpty(message.settingsJson)});
-  }
-};
+using SwitchServerSyncHandler = CopySyncHandler<SwitchServerSync, SSwitchServer, S_SWITCH_SERVER,
+                                                Copy<&SSwitchServer::address, &SwitchServerSync::Address>,
+                                                Copy<&SSwitchServer::port, &SwitchServerSync::Port>,
+                                                Copy<&SSwitchServer::settingsJson, &SwitchServerSync::SettingsJson>>;
 
 class LogoutSyncHandler final : public PlatformSyncHandler<LogoutSync, Msg, S_LOGOUT> {
   void Handle(const Msg&) override {
@@ -154,10 +139,7 @@ class LogoutSyncHandler final : public PlatformSyncHandler<LogoutSync, Msg, S_LO
   Inject<ISignalSender> _signalSender;
 };
 
-class SsoLoginResultHandler final
-    : public PlatformSyncHandler<Users::SsoLoginResultSync, SSSOLoginResult, S_SSO_LOGIN_RESULT> {
-  void Handle(const SSSOLoginResult&) override { Send(Users::SsoLoginResultSync()); }
-};
+using SsoLoginResultHandler = CopySyncHandler<Users::SsoLoginResultSync, SSSOLoginResult, S_SSO_LOGIN_RESULT>;
 
 }  // namespace
 

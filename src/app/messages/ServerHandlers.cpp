@@ -1,6 +1,7 @@
 #include "app/messages/ServerHandlers.h"
 
 #include "engine/connection/ServerBusMessages.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/common/LoginCommands.h"
 #include "protocol/game/UserMessages.h"
@@ -11,15 +12,12 @@ namespace {
 namespace Protocol = Nio::Protocol;
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
 
-class ServerVersionSyncHandler final
-    : public PlatformSyncHandler<ServerVersionSync, Nio::SVersion, Protocol::S_VERSION> {
-  void Handle(const Nio::SVersion& message) override { Send({.Version = message.version, .GameId = message.gameId}); }
-};
+using ServerVersionSyncHandler = CopySyncHandler<ServerVersionSync, Nio::SVersion, Protocol::S_VERSION,
+                                                 Copy<&Nio::SVersion::version, &ServerVersionSync::Version>,
+                                                 Copy<&Nio::SVersion::gameId, &ServerVersionSync::GameId>>;
 
-class ServerAskedToDieSyncHandler final
-    : public PlatformSyncHandler<ServerAskedToDieSync, Nio::Msg::Bool, Protocol::S_PLZ_DIE> {
-  void Handle(const Nio::Msg::Bool& message) override { Send({.Value = message.value}); }
-};
+using ServerAskedToDieSyncHandler = CopySyncHandler<ServerAskedToDieSync, Nio::Msg::Bool, Protocol::S_PLZ_DIE,
+                                                    Copy<&Nio::Msg::Bool::value, &ServerAskedToDieSync::Value>>;
 
 using ServerLostConnectionToBankSyncHandler =
     EmptySyncHandler<ServerLostConnectionToBankSync, Protocol::S_LOST_CONNECTION_TO_BANK>;
@@ -27,21 +25,13 @@ using ServerLostConnectionToBankSyncHandler =
 using ServerRestoredConnectionToBankSyncHandler =
     EmptySyncHandler<ServerRestoredConnectionToBankSync, Protocol::S_RESTORED_CONNECTION_TO_BANK>;
 
-class UserIdResponseSyncHandler final
-    : public PlatformSyncHandler<UserIdResponseSync, Nio::SAckUserId, PlumtideProtocol::S_ACK_USER_ID> {
-  void Handle(const Nio::SAckUserId& message) override {
-    Send({.UserId = message.userId, .Name = message.name.value_or("")});
-  }
-};
+using UserIdResponseSyncHandler = CopySyncHandler<UserIdResponseSync, Nio::SAckUserId, PlumtideProtocol::S_ACK_USER_ID,
+                                                  Copy<&Nio::SAckUserId::userId, &UserIdResponseSync::UserId>,
+                                                  Copy<&Nio::SAckUserId::name, &UserIdResponseSync::Name>>;
 
-class UserIdRequestNotifyHandler final
-    : public PlatformNotifyHandler<UserIdRequestNotify, Nio::CReqUserId, PlumtideProtocol::C_REQ_USER_ID> {
-  void Handle(const UserIdRequestNotify& notify) override {
-    const auto message = GetMessage();
-    message->name = notify.Name;
-    Send(message);
-  }
-};
+using UserIdRequestNotifyHandler =
+    CopyNotifyHandler<UserIdRequestNotify, Nio::CReqUserId, PlumtideProtocol::C_REQ_USER_ID,
+                      Copy<&UserIdRequestNotify::Name, &Nio::CReqUserId::name>>;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "clubhouse/customization/CustomizationInstaller.h"
 #include "clubhouse/customization/InventoryMessages.h"
 #include "net/codec/ValueMsg.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/common/InventoryCommands.h"
 
@@ -67,13 +68,10 @@ class InventorySyncHandler final : public PlatformSyncHandler<InventorySync, SIn
   }
 };
 
-class AddCollectableComponentSyncHandler final
-    : public PlatformSyncHandler<AddCollectableComponentSync, SAddCollectableComponent,
-                                 Protocol::S_ADD_COLLECTABLE_COMPONENT> {
-  void Handle(const SAddCollectableComponent& message) override {
-    Send({.ComponentId = message.componentId, .Count = message.count});
-  }
-};
+using AddCollectableComponentSyncHandler =
+    CopySyncHandler<AddCollectableComponentSync, SAddCollectableComponent, Protocol::S_ADD_COLLECTABLE_COMPONENT,
+                    Copy<&SAddCollectableComponent::componentId, &AddCollectableComponentSync::ComponentId>,
+                    Copy<&SAddCollectableComponent::count, &AddCollectableComponentSync::Count>>;
 
 class AddGameItemSyncHandler final
     : public PlatformSyncHandler<AddGameItemSync, SAddGameItem, Protocol::S_ADD_GAME_ITEM> {
@@ -82,14 +80,8 @@ class AddGameItemSyncHandler final
   }
 };
 
-class BuyGameItemNotifyHandler final
-    : public PlatformNotifyHandler<BuyGameItemNotify, Msg::Int, Protocol::C_BUY_GAME_ITEM> {
-  void Handle(const BuyGameItemNotify& notify) override {
-    const auto message = GetMessage();
-    message->value = static_cast<std::int32_t>(notify.ItemId);
-    Send(message);
-  }
-};
+using BuyGameItemNotifyHandler = CopyNotifyHandler<BuyGameItemNotify, Msg::Int, Protocol::C_BUY_GAME_ITEM,
+                                                   Copy<&BuyGameItemNotify::ItemId, &Msg::Int::value>>;
 
 }  // namespace
 

@@ -127,8 +127,9 @@ void GameServiceModel::UpdatePowerUpEnergy() {
   _powerUpEnergy = std::min(_powerUpEnergy + config.PowerUpEnergyCost, config.PowerUpEnergyLimit);
 }
 
-void GameServiceModel::BingoCalled(int cardId, const std::vector<Scenes::Game::GamePattern>& patterns, int bingoRank) {
-  const CardPtr card = GetCard(cardId);
+void GameServiceModel::BingoCalled(int cardIndex, const std::vector<Scenes::Game::GamePattern>& patterns,
+                                   int bingoRank) {
+  const CardPtr card = GetCard(cardIndex);
   if (!card) return;
   for (int i = 0; i < std::ssize(patterns); ++i) card->BingoRanks.push_back(bingoRank + i);
   if (_gameMode->Data->BingoCallConfig.CallLocksCard) card->SetLocked();

@@ -2,6 +2,7 @@
 
 #include "missions/core/MissionConversion.h"
 #include "missions/core/MissionMessages.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/common/LoginCommands.h"
 
@@ -15,9 +16,7 @@ using Network::PlatformSyncHandler;
 /// Missions of game 0 belong to the whole platform, and this game has none.
 constexpr std::int64_t GlobalMissionsGameId = 0;
 
-class LoginOkSyncHandler final : public PlatformSyncHandler<LoginOkSync, Nio::SLoginOK, Protocol::S_LOGIN_OK> {
-  void Handle(const Nio::SLoginOK&) override { Send(LoginOkSync()); }
-};
+using LoginOkSyncHandler = CopySyncHandler<LoginOkSync, Nio::SLoginOK, Protocol::S_LOGIN_OK>;
 
 class MissionsSyncHandler final : public PlatformSyncHandler<MissionsSync, Nio::SMissions, Protocol::S_MISSIONS> {
   void Handle(const Nio::SMissions& message) override {
@@ -89,47 +88,30 @@ class MissionClaimRewardSyncHandler final
   }
 };
 
-class MissionGiveUpSyncHandler final
-    : public PlatformSyncHandler<MissionGiveUpSync, Nio::SMissionGiveUp, Protocol::S_MISSION_GIVE_UP> {
-  void Handle(const Nio::SMissionGiveUp& message) override {
-    Send({.StatusCode = ConvertToResultEnum<MissionGiveUpResult>(message.statusCode),
-          .MissionIdentifier = message.formerMissionLogId});
-  }
-};
+using MissionGiveUpSyncHandler = CopySyncHandler<
+    MissionGiveUpSync, Nio::SMissionGiveUp, Protocol::S_MISSION_GIVE_UP,
+    Copy<&Nio::SMissionGiveUp::statusCode, &MissionGiveUpSync::StatusCode, ConvertToResultEnum<MissionGiveUpResult>>,
+    Copy<&Nio::SMissionGiveUp::formerMissionLogId, &MissionGiveUpSync::MissionIdentifier>>;
 
 using GiveAwayCollectableComponentSyncHandler =
     Network::EmptySyncHandler<GiveAwayCollectableComponentSync, Protocol::S_GIVE_AWAY_COLLECTABLE_COMPONENT>;
 
-class ClaimRewardNotifyHandler final
-    : public PlatformNotifyHandler<ClaimRewardNotify, Nio::CMissionClaimReward, Protocol::C_MISSION_CLAIM_REWARD> {
-  void Handle(const ClaimRewardNotify& notify) override {
-    const auto message = GetMessage();
-    message->rewardLogId = notify.RewardLogId;
-    message->globalMissionReward = notify.GlobalMissionReward;
-    Send(message);
-  }
-};
+using ClaimRewardNotifyHandler =
+    CopyNotifyHandler<ClaimRewardNotify, Nio::CMissionClaimReward, Protocol::C_MISSION_CLAIM_REWARD,
+                      Copy<&ClaimRewardNotify::RewardLogId, &Nio::CMissionClaimReward::rewardLogId>,
+                      Copy<&ClaimRewardNotify::GlobalMissionReward, &Nio::CMissionClaimReward::globalMissionReward>>;
 
-class MissionGiveUpNotifyHandler final
-    : public PlatformNotifyHandler<MissionGiveUpNotify, Nio::CMissionGiveUp, Protocol::C_MISSION_GIVE_UP> {
-  void Handle(const MissionGiveUpNotify& notify) override {
-    const auto message = GetMessage();
-    message->mainMissionLogId = notify.MissionIdentifier;
-    Send(message);
-  }
-};
+using MissionGiveUpNotifyHandler =
+    CopyNotifyHandler<MissionGiveUpNotify, Nio::CMissionGiveUp, Protocol::C_MISSION_GIVE_UP,
+                      Copy<&MissionGiveUpNotify::MissionIdentifier, &Nio::CMissionGiveUp::mainMissionLogId>>;
 
-class GiveAwayCollectableComponentNotifyHandler final
-    : public PlatformNotifyHandler<GiveAwayCollectableComponentNotify, Nio::CGiveAwayCollectableComponent,
-                                   Protocol::C_GIVE_AWAY_COLLECTABLE_COMPONENT> {
-  void Handle(const GiveAwayCollectableComponentNotify& notify) override {
-    const auto message = GetMessage();
-    message->gameItemId = notify.GameItemId;
-    message->componentId = notify.ComponentId;
-    message->amount = notify.Amount;
-    Send(message);
-  }
-};
+using GiveAway = GiveAwayCollectableComponentNotify;
+
+using GiveAwayCollectableComponentNotifyHandler =
+    CopyNotifyHandler<GiveAway, Nio::CGiveAwayCollectableComponent, Protocol::C_GIVE_AWAY_COLLECTABLE_COMPONENT,
+                      Copy<&GiveAway::GameItemId, &Nio::CGiveAwayCollectableComponent::gameItemId>,
+                      Copy<&GiveAway::ComponentId, &Nio::CGiveAwayCollectableComponent::componentId>,
+                      Copy<&GiveAway::Amount, &Nio::CGiveAwayCollectableComponent::amount>>;
 
 }  // namespace
 

@@ -120,6 +120,8 @@ void GSConnection::sendMsg(Msg& m) {
     getConnection().send(m, true);
   } catch (const IOException& error) {
     failSend(m, error);
+  } catch (const EncodingException& error) {
+    failEncoding(m, error);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "net/connection/NetworkPoint.h"
 
 #include "framework/core/messages/Message.h"
-#include "net/codec/DecodingException.h"
 #include "net/codec/StringUtils.h"
 #include "net/codec/ValueMsg.h"
 #include "net/connection/LogTypes.h"
@@ -84,11 +83,15 @@ void NetworkPoint::send(Msg& msg) {
   try {
     _connection.send(msg);
   } catch (const EncodingException& error) {
-    // Nothing of it was written, so the connection goes on without it.
-    CVLog::LogError(LogType::Connection, "{0} {1} is not sent: {2}", _label, msg.ToString(), error.what());
+    failEncoding(msg, error);
   } catch (const std::exception& error) {
     failSend(msg, error);
   }
+}
+
+// Nothing of the message was written, so the connection goes on without it.
+void NetworkPoint::failEncoding(const Msg& msg, const EncodingException& error) {
+  CVLog::LogError(LogType::Connection, "{0} {1} is not sent: {2}", _label, msg.ToString(), error.what());
 }
 
 void NetworkPoint::failSend(const Msg& msg, const std::exception& error) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "net/codec/DecodingException.h"
 #include "net/connection/Connection.h"
 #include "net/connection/InstructionQueue.h"
 #include "platform/core/Object.h"
@@ -128,6 +129,7 @@ class NetworkPoint : public Object {
   /// Stops the worker and waits for the end of its pass. Not for the worker itself.
   void joinWorker() { iq.stopAndJoin(); }
   void failSend(const Msg& msg, const std::exception& error);
+  void failEncoding(const Msg& msg, const EncodingException& error);
 
   /// Serialises sends and changes of the broken flag.
   std::recursive_mutex mutex;

@@ -1,15 +1,18 @@
 #pragma once
 
-// The bases of the handlers, each of which translates one wire message to or from the message bus:
+// The bases of the handlers, each of which translates one wire message to or from the message bus. One that only
+// copies fields is declared (see CopyHandler.h); one that decides something is a class:
 //
-//   class DaubSyncHandler final : public PlatformSyncHandler<DaubSync, SDaubMsg, S_DAUB> {
-//     void Handle(const SDaubMsg& message) override { Send({.Number = message.number}); }
+//   class ScoreSyncHandler final : public PlatformSyncHandler<ScoreSync, SScoreMsg, S_SCORE> {
+//     void Handle(const SScoreMsg& message) override {
+//       if (message.points > 0) Send({.Points = message.points});
+//     }
 //   };
 //
-//   class DaubNotifyHandler final : public PlatformNotifyHandler<DaubNotify, CDaubMsg, C_DAUB> {
-//     void Handle(const DaubNotify& notify) override {
+//   class RenameNotifyHandler final : public PlatformNotifyHandler<RenameNotify, CRenameMsg, C_RENAME> {
+//     void Handle(const RenameNotify& notify) override {
 //       const auto message = GetMessage();
-//       message->number = notify.Number;
+//       message->name = Trimmed(notify.Name);
 //       Send(message);
 //     }
 //   };

@@ -1,4 +1,5 @@
 #include "net/codec/ValueMsg.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "profile/player/ProfileMessages.h"
 #include "protocol/common/PlayerCommands.h"
@@ -29,9 +30,8 @@ class AddPlayerSyncHandler final : public PlatformSyncHandler<AddPlayerSync, SAd
   }
 };
 
-class LpsDataSyncHandler final : public PlatformSyncHandler<LpsDataSync, SLpsData, Protocol::S_LPS_DATA> {
-  void Handle(const SLpsData& message) override { Send({.Segments = OrEmpty(message.segments)}); }
-};
+using LpsDataSyncHandler =
+    CopySyncHandler<LpsDataSync, SLpsData, Protocol::S_LPS_DATA, Copy<&SLpsData::segments, &LpsDataSync::Segments>>;
 
 class StatisticsSyncHandler final : public PlatformSyncHandler<StatisticsSync, SStatistics, Protocol::S_STATISTICS> {
   void Handle(const SStatistics& message) override {
@@ -43,10 +43,9 @@ class StatisticsSyncHandler final : public PlatformSyncHandler<StatisticsSync, S
   }
 };
 
-class LevelUpGiftClaimedSyncHandler final
-    : public PlatformSyncHandler<LevelUpGiftClaimedSync, Msg::Int, Protocol::S_LEVEL_UP_GIFT_CLAIMED> {
-  void Handle(const Msg::Int& message) override { Send({.ClaimedLevelUpGift = message.value}); }
-};
+using LevelUpGiftClaimedSyncHandler =
+    CopySyncHandler<LevelUpGiftClaimedSync, Msg::Int, Protocol::S_LEVEL_UP_GIFT_CLAIMED,
+                    Copy<&Msg::Int::value, &LevelUpGiftClaimedSync::ClaimedLevelUpGift>>;
 
 class UpdatePlayerRatingSyncHandler final
     : public PlatformSyncHandler<UpdatePlayerRatingSync, SUpdatePlayerRating, Protocol::S_UPDATE_PLAYER_RATING> {
@@ -58,14 +57,8 @@ class UpdatePlayerRatingSyncHandler final
   }
 };
 
-class StatisticsNotifyHandler final
-    : public PlatformNotifyHandler<StatisticsLoadNotify, Msg::Int, Protocol::C_STATISTICS> {
-  void Handle(const StatisticsLoadNotify& notify) override {
-    const auto message = GetMessage();
-    message->value = notify.UserId;
-    Send(message);
-  }
-};
+using StatisticsNotifyHandler = CopyNotifyHandler<StatisticsLoadNotify, Msg::Int, Protocol::C_STATISTICS,
+                                                  Copy<&StatisticsLoadNotify::UserId, &Msg::Int::value>>;
 
 using ClaimLevelUpGiftNotifyHandler = EmptyNotifyHandler<ClaimLevelUpGiftNotify, Protocol::C_CLAIM_LEVEL_UP_GIFT>;
 

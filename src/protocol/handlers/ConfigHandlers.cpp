@@ -9,6 +9,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "net/codec/SBatchMsg.h"
 #include "net/codec/ValueMsg.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "net/handlers/MessageHandler.h"
 #include "protocol/common/SessionCommands.h"
@@ -80,16 +81,11 @@ class EndParamsSyncHandler final : public PlatformMultipleSyncHandler<Msg, S_END
   Inject<ISignalSender> _signalSender;
 };
 
-class UserConfigNotifyHandler final
-    : public PlatformNotifyHandler<UserConfig::UserConfigNotify, CSetUserValue, C_SET_USER_VALUE> {
-  void Handle(const UserConfig::UserConfigNotify& notify) override {
-    const auto message = GetMessage();
-    message->key = notify.Key;
-    message->value = notify.Value;
-    message->common = notify.IsCommon;
-    Send(message);
-  }
-};
+using UserConfig::UserConfigNotify;
+
+using UserConfigNotifyHandler = CopyNotifyHandler<
+    UserConfigNotify, CSetUserValue, C_SET_USER_VALUE, Copy<&UserConfigNotify::Key, &CSetUserValue::key>,
+    Copy<&UserConfigNotify::Value, &CSetUserValue::value>, Copy<&UserConfigNotify::IsCommon, &CSetUserValue::common>>;
 
 class UserConfigSyncHandler final : public PlatformMultipleSyncHandler<SUserConfig, S_USER_CONFIG> {
   void Handle(const SUserConfig& message) override {

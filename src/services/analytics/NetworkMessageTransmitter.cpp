@@ -1,6 +1,7 @@
 #include "services/analytics/NetworkMessageTransmitter.h"
 
 #include "framework/core/logging/CVLog.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "platform/json/JsonMapping.h"
 #include "platform/storage/Files.h"
@@ -11,18 +12,15 @@
 namespace CV::Framework::Analytics {
 namespace {
 
-class UserSessionEventNotifyHandler final : public PlatformNotifyHandler<UserSessionEventNotify, Nio::CUserSessionEvent,
-                                                                         Nio::Protocol::C_USER_SESSION_EVENT> {
-  void Handle(const UserSessionEventNotify& notify) override {
-    const auto message = GetMessage();
-    message->eventName = notify.EventName;
-    message->eventType = notify.EventType;
-    message->eventSubType = notify.EventSubType;
-    message->eventSubSubType = notify.EventSubSubType;
-    message->eventClientData = notify.EventClientData;
-    Send(message);
-  }
-};
+using SessionEvent = UserSessionEventNotify;
+
+using UserSessionEventNotifyHandler =
+    CopyNotifyHandler<SessionEvent, Nio::CUserSessionEvent, Nio::Protocol::C_USER_SESSION_EVENT,
+                      Copy<&SessionEvent::EventName, &Nio::CUserSessionEvent::eventName>,
+                      Copy<&SessionEvent::EventType, &Nio::CUserSessionEvent::eventType>,
+                      Copy<&SessionEvent::EventSubType, &Nio::CUserSessionEvent::eventSubType>,
+                      Copy<&SessionEvent::EventSubSubType, &Nio::CUserSessionEvent::eventSubSubType>,
+                      Copy<&SessionEvent::EventClientData, &Nio::CUserSessionEvent::eventClientData>>;
 
 std::string ToLine(EventDto event) {
   ForEachMember(event, [](std::string_view, EventText& text) { text = text.value_or(""); });

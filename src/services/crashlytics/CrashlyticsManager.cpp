@@ -1,6 +1,7 @@
 #include "services/crashlytics/CrashlyticsManager.h"
 
 #include "framework/core/logging/CVLog.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/common/LoginCommands.h"
 #include "services/firebase/FirebaseManager.h"
@@ -8,15 +9,12 @@
 namespace CV::Framework::Crashlytics {
 namespace {
 
-class LoginOKSyncHandler final : public PlatformSyncHandler<LoginOkSync, Nio::SLoginOK, Nio::Protocol::S_LOGIN_OK> {
-  void Handle(const Nio::SLoginOK& message) override {
-    Send({.Login = Nio::OrEmpty(message.name), .UserId = message.uid});
-  }
-};
+using LoginOKSyncHandler =
+    CopySyncHandler<LoginOkSync, Nio::SLoginOK, Nio::Protocol::S_LOGIN_OK,
+                    Copy<&Nio::SLoginOK::name, &LoginOkSync::Login>, Copy<&Nio::SLoginOK::uid, &LoginOkSync::UserId>>;
 
-class VersionSyncHandler final : public PlatformSyncHandler<VersionSync, Nio::SVersion, Nio::Protocol::S_VERSION> {
-  void Handle(const Nio::SVersion& message) override { Send({.Version = Nio::OrEmpty(message.version)}); }
-};
+using VersionSyncHandler = CopySyncHandler<VersionSync, Nio::SVersion, Nio::Protocol::S_VERSION,
+                                           Copy<&Nio::SVersion::version, &VersionSync::Version>>;
 
 }  // namespace
 

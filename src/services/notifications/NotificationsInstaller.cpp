@@ -2,6 +2,7 @@
 
 #include "net/codec/Protocol.h"
 #include "net/codec/ValueMsg.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "net/handlers/MessageHandler.h"
 #include "platform/host/Application.h"
@@ -17,9 +18,8 @@ namespace {
 
 using namespace Nio::Protocol;
 
-class LoadedSyncHandler final : public PlatformSyncHandler<LoadedSync, Nio::Msg::Bool, S_LOADED> {
-  void Handle(const Nio::Msg::Bool& message) override { Send({.RestoreGame = message.value}); }
-};
+using LoadedSyncHandler =
+    CopySyncHandler<LoadedSync, Nio::Msg::Bool, S_LOADED, Copy<&Nio::Msg::Bool::value, &LoadedSync::RestoreGame>>;
 
 template <class LocalFactory>
 void InstallWithLocalFactory(Container& container) {

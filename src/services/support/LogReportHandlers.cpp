@@ -4,6 +4,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "net/codec/Protocol.h"
 #include "net/codec/ValueMsg.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "platform/host/Screen.h"
 #include "platform/tasks/Waits.h"
@@ -16,10 +17,8 @@ using namespace Nio::Protocol;
 
 constexpr Seconds ChunkPause = 25ms;
 
-class RequestConsoleSyncHandler final
-    : public PlatformSyncHandler<RequestConsoleSync, Nio::Msg::Str, S_REQ_JAVACONSOLE> {
-  void Handle(const Nio::Msg::Str& message) override { Send({.Email = message.value}); }
-};
+using RequestConsoleSyncHandler = CopySyncHandler<RequestConsoleSync, Nio::Msg::Str, S_REQ_JAVACONSOLE,
+                                                  Copy<&Nio::Msg::Str::value, &RequestConsoleSync::Email>>;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/logging/CVLog.h"
 #include "net/codec/ValueMsg.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "social/friends/FriendListMessages.h"
 #include "social/friends/UserParser.h"
@@ -74,12 +75,10 @@ class RemoveFriendSyncHandler final
   }
 };
 
-class UserChangedNameSyncHandler final
-    : public PlatformSyncHandler<UserChangedNameSync, Nio::SChangeUserName, Protocol::S_CHANGE_USER_NAME> {
-  void Handle(const Nio::SChangeUserName& message) override {
-    Send({.UserId = message.userId, .NameNew = Nio::OrEmpty(message.nameNew)});
-  }
-};
+using UserChangedNameSyncHandler =
+    CopySyncHandler<UserChangedNameSync, Nio::SChangeUserName, Protocol::S_CHANGE_USER_NAME,
+                    Copy<&Nio::SChangeUserName::userId, &UserChangedNameSync::UserId>,
+                    Copy<&Nio::SChangeUserName::nameNew, &UserChangedNameSync::NameNew>>;
 
 class AddFriendFailedSyncHandler final
     : public PlatformSyncHandler<AddFriendFailedMessageSync, Nio::Msg::Str, Protocol::S_ADD_BUDDY_FAILED> {

@@ -1,6 +1,7 @@
 #include "social/gifts/GiftHandlers.h"
 
 #include "framework/core/logging/CVLog.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "platform/json/JsonMapping.h"
 #include "platform/text/Strings.h"
@@ -94,85 +95,46 @@ class WebCommandSyncHandler final
   }
 };
 
-class SendGiftHandler final : public PlatformNotifyHandler<GiftSendNotify, Nio::CGiftSend, Protocol::C_GIFT_SEND> {
-  void Handle(const GiftSendNotify& notify) override {
-    const auto message = GetMessage();
-    message->recipients = notify.Recipients;
-    message->productId = notify.ProductId;
-    Send(message);
-  }
-};
+using SendGiftHandler = CopyNotifyHandler<GiftSendNotify, Nio::CGiftSend, Protocol::C_GIFT_SEND,
+                                          Copy<&GiftSendNotify::Recipients, &Nio::CGiftSend::recipients>,
+                                          Copy<&GiftSendNotify::ProductId, &Nio::CGiftSend::productId>>;
 
-class ClaimGiftNotifyHandler final
-    : public PlatformNotifyHandler<ClaimGiftNotify, Nio::CGiftClaim, Protocol::C_GIFT_CLAIM> {
-  void Handle(const ClaimGiftNotify& notify) override {
-    const auto message = GetMessage();
-    message->giftIds = notify.GiftIds;
-    Send(message);
-  }
-};
+using ClaimGiftNotifyHandler = CopyNotifyHandler<ClaimGiftNotify, Nio::CGiftClaim, Protocol::C_GIFT_CLAIM,
+                                                 Copy<&ClaimGiftNotify::GiftIds, &Nio::CGiftClaim::giftIds>>;
 
-class GiftRequestSyncHandler final
-    : public PlatformSyncHandler<GiftRequestSync, Nio::SGiftRequest, Protocol::S_GIFT_REQUEST> {
-  void Handle(const Nio::SGiftRequest& message) override {
-    Send({.Gift = message.gift, .RequestsAllowed = message.requestsAllowed});
-  }
-};
+using GiftRequestSyncHandler =
+    CopySyncHandler<GiftRequestSync, Nio::SGiftRequest, Protocol::S_GIFT_REQUEST,
+                    Copy<&Nio::SGiftRequest::gift, &GiftRequestSync::Gift>,
+                    Copy<&Nio::SGiftRequest::requestsAllowed, &GiftRequestSync::RequestsAllowed>>;
 
-class GiftRequestResponseSyncHandler final
-    : public PlatformSyncHandler<GiftRequestResponseSync, Nio::SGiftRequestResponse,
-                                 Protocol::S_GIFT_REQUEST_RESPONSE> {
-  void Handle(const Nio::SGiftRequestResponse& message) override { Send({.GiftId = message.giftId}); }
-};
+using GiftRequestResponseSyncHandler =
+    CopySyncHandler<GiftRequestResponseSync, Nio::SGiftRequestResponse, Protocol::S_GIFT_REQUEST_RESPONSE,
+                    Copy<&Nio::SGiftRequestResponse::giftId, &GiftRequestResponseSync::GiftId>>;
 
-class GiftRequestClaimSyncHandler final
-    : public PlatformSyncHandler<GiftRequestClaimSync, Nio::SGiftRequestClaim, Protocol::S_GIFT_REQUEST_CLAIM> {
-  void Handle(const Nio::SGiftRequestClaim& message) override { Send({.GiftId = message.giftId}); }
-};
+using GiftRequestClaimSyncHandler =
+    CopySyncHandler<GiftRequestClaimSync, Nio::SGiftRequestClaim, Protocol::S_GIFT_REQUEST_CLAIM,
+                    Copy<&Nio::SGiftRequestClaim::giftId, &GiftRequestClaimSync::GiftId>>;
 
-class ClanMemberGiftRequestSyncHandler final
-    : public PlatformSyncHandler<ClanMemberGiftRequestSync, Nio::SGiftRequestNotify, Protocol::S_GIFT_REQUEST_NOTIFY> {
-  void Handle(const Nio::SGiftRequestNotify& message) override { Send({.Gift = message.gift}); }
-};
+using ClanMemberGiftRequestSyncHandler =
+    CopySyncHandler<ClanMemberGiftRequestSync, Nio::SGiftRequestNotify, Protocol::S_GIFT_REQUEST_NOTIFY,
+                    Copy<&Nio::SGiftRequestNotify::gift, &ClanMemberGiftRequestSync::Gift>>;
 
-class GiftMessageNotifyHandler final
-    : public PlatformNotifyHandler<GiftRequestNotify, Nio::CGiftRequest, Protocol::C_GIFT_REQUEST> {
-  void Handle(const GiftRequestNotify& notify) override {
-    const auto message = GetMessage();
-    message->productId = notify.ProductId;
-    Send(message);
-  }
-};
+using GiftMessageNotifyHandler = CopyNotifyHandler<GiftRequestNotify, Nio::CGiftRequest, Protocol::C_GIFT_REQUEST,
+                                                   Copy<&GiftRequestNotify::ProductId, &Nio::CGiftRequest::productId>>;
 
-class GiftRequestResponseNotifyHandler final
-    : public PlatformNotifyHandler<GiftRequestResponseNotify, Nio::CGiftRequestResponse,
-                                   Protocol::C_GIFT_REQUEST_RESPONSE> {
-  void Handle(const GiftRequestResponseNotify& notify) override {
-    const auto message = GetMessage();
-    message->giftRequestId = notify.GiftRequestId;
-    Send(message);
-  }
-};
+using GiftRequestResponseNotifyHandler =
+    CopyNotifyHandler<GiftRequestResponseNotify, Nio::CGiftRequestResponse, Protocol::C_GIFT_REQUEST_RESPONSE,
+                      Copy<&GiftRequestResponseNotify::GiftRequestId, &Nio::CGiftRequestResponse::giftRequestId>>;
 
-class GiftRequestClaimNotifyHandler final
-    : public PlatformNotifyHandler<GiftRequestClaimNotify, Nio::CGiftRequestClaim, Protocol::C_GIFT_REQUEST_CLAIM> {
-  void Handle(const GiftRequestClaimNotify& notify) override {
-    const auto message = GetMessage();
-    message->giftId = notify.GiftId;
-    Send(message);
-  }
-};
+using GiftRequestClaimNotifyHandler =
+    CopyNotifyHandler<GiftRequestClaimNotify, Nio::CGiftRequestClaim, Protocol::C_GIFT_REQUEST_CLAIM,
+                      Copy<&GiftRequestClaimNotify::GiftId, &Nio::CGiftRequestClaim::giftId>>;
 
-class GetGiftListNotifyHandler final
-    : public PlatformNotifyHandler<GetGiftListNotify, Nio::SGiftRequestList, Protocol::S_GIFT_REQUEST_LIST> {
-  void Handle(const GetGiftListNotify& notify) override {
-    const auto message = GetMessage();
-    message->pendingRequests = notify.PendingRequests;
-    message->requestResponses = notify.RequestResponses;
-    message->requestsAllowed = notify.RequestsAllowed;
-    Send(message);
-  }
-};
+using GetGiftListNotifyHandler =
+    CopyNotifyHandler<GetGiftListNotify, Nio::SGiftRequestList, Protocol::S_GIFT_REQUEST_LIST,
+                      Copy<&GetGiftListNotify::PendingRequests, &Nio::SGiftRequestList::pendingRequests>,
+                      Copy<&GetGiftListNotify::RequestResponses, &Nio::SGiftRequestList::requestResponses>,
+                      Copy<&GetGiftListNotify::RequestsAllowed, &Nio::SGiftRequestList::requestsAllowed>>;
 
 }  // namespace
 

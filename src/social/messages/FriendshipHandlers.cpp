@@ -1,5 +1,6 @@
 #include "social/messages/FriendshipHandlers.h"
 
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/Conversions.h"
 #include "protocol/game/FriendshipMessages.h"
@@ -18,17 +19,16 @@ class UpdateListFriendshipLevelMessageSyncHandler final
   }
 };
 
-class FriendshipUpdateSyncHandler final
-    : public PlatformSyncHandler<FriendshipUpdateSync, Nio::SFriendshipUpdate, PlumtideProtocol::S_FRIENDSHIP_UPDATE> {
-  void Handle(const Nio::SFriendshipUpdate& message) override {
-    const Nio::FriendshipData& data = message.data;
-    Send({.Id = data.id,
-          .FriendType = data.friendType,
-          .FriendId = data.friendId,
-          .Experience = data.exp,
-          .LastClaimedLevel = data.lastClaimedLevel});
-  }
-};
+using Update = Nio::SFriendshipUpdate;
+using Nio::FriendshipData;
+
+using FriendshipUpdateSyncHandler = CopySyncHandler<
+    FriendshipUpdateSync, Update, PlumtideProtocol::S_FRIENDSHIP_UPDATE,
+    Copy<Path<&Update::data, &FriendshipData::id>, &FriendshipUpdateSync::Id>,
+    Copy<Path<&Update::data, &FriendshipData::friendType>, &FriendshipUpdateSync::FriendType>,
+    Copy<Path<&Update::data, &FriendshipData::friendId>, &FriendshipUpdateSync::FriendId>,
+    Copy<Path<&Update::data, &FriendshipData::exp>, &FriendshipUpdateSync::Experience>,
+    Copy<Path<&Update::data, &FriendshipData::lastClaimedLevel>, &FriendshipUpdateSync::LastClaimedLevel>>;
 
 class FriendClaimLevelUpGiftSyncHandler final
     : public PlatformSyncHandler<FriendClaimLevelUpGiftSync, Nio::SFriendshipClaimLevelUpGift,
@@ -67,14 +67,9 @@ class FriendClaimLevelUpGiftNotifyHandler final
   }
 };
 
-class VisitClubhouseNotifyHandler final
-    : public PlatformNotifyHandler<VisitClubhouseNotify, Nio::CVisitClubhouse, PlumtideProtocol::C_VISIT_CLUBHOUSE> {
-  void Handle(const VisitClubhouseNotify& notify) override {
-    const auto message = GetMessage();
-    message->friendUID = static_cast<std::int32_t>(notify.UserId);
-    Send(message);
-  }
-};
+using VisitClubhouseNotifyHandler =
+    CopyNotifyHandler<VisitClubhouseNotify, Nio::CVisitClubhouse, PlumtideProtocol::C_VISIT_CLUBHOUSE,
+                      Copy<&VisitClubhouseNotify::UserId, &Nio::CVisitClubhouse::friendUID>>;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "social/messages/PartyHandlers.h"
 
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/Conversions.h"
 #include "protocol/game/PartyMessages.h"
@@ -28,21 +29,16 @@ class UpdateTeamMemberSyncHandler final
   }
 };
 
-class RemoveTeamMemberSyncHandler final
-    : public PlatformSyncHandler<RemoveTeamMemberSync, Nio::SRemoveTeamMember, PlumtideProtocol::S_REMOVE_TEAM_MEMBER> {
-  void Handle(const Nio::SRemoveTeamMember& message) override {
-    Send({.UserToRemove = message.friendId, .FriendType = message.type});
-  }
-};
+using RemoveTeamMemberSyncHandler =
+    CopySyncHandler<RemoveTeamMemberSync, Nio::SRemoveTeamMember, PlumtideProtocol::S_REMOVE_TEAM_MEMBER,
+                    Copy<&Nio::SRemoveTeamMember::friendId, &RemoveTeamMemberSync::UserToRemove>,
+                    Copy<&Nio::SRemoveTeamMember::type, &RemoveTeamMemberSync::FriendType>>;
 
-class SentGameInviteSyncHandler final
-    : public PlatformSyncHandler<SentGameInviteSync, Nio::SGameInviteSend, PlumtideProtocol::S_GAME_INVITE_SEND> {
-  void Handle(const Nio::SGameInviteSend& message) override {
-    Send({.InvitedUserId = message.friendId,
-          .State = static_cast<SentGameStatus>(message.statusCode),
-          .FriendType = message.friendType});
-  }
-};
+using SentGameInviteSyncHandler =
+    CopySyncHandler<SentGameInviteSync, Nio::SGameInviteSend, PlumtideProtocol::S_GAME_INVITE_SEND,
+                    Copy<&Nio::SGameInviteSend::friendId, &SentGameInviteSync::InvitedUserId>,
+                    Copy<&Nio::SGameInviteSend::statusCode, &SentGameInviteSync::State>,
+                    Copy<&Nio::SGameInviteSend::friendType, &SentGameInviteSync::FriendType>>;
 
 class ReceiveGameInviteSyncHandler final
     : public PlatformSyncHandler<ReceiveGameInviteSync, Nio::SGameInvite, PlumtideProtocol::S_GAME_INVITE> {
@@ -52,54 +48,30 @@ class ReceiveGameInviteSyncHandler final
   }
 };
 
-class GameInviteErrorSyncHandler final
-    : public PlatformSyncHandler<GameInviteErrorSync, Nio::SGameInviteError, PlumtideProtocol::S_GAME_INVITE_ERROR> {
-  void Handle(const Nio::SGameInviteError& message) override {
-    Send({.InviteeUserId = message.inviteeUid, .Status = static_cast<GameInviteErrorStatusCode>(message.statusCode)});
-  }
-};
+using GameInviteErrorSyncHandler =
+    CopySyncHandler<GameInviteErrorSync, Nio::SGameInviteError, PlumtideProtocol::S_GAME_INVITE_ERROR,
+                    Copy<&Nio::SGameInviteError::inviteeUid, &GameInviteErrorSync::InviteeUserId>,
+                    Copy<&Nio::SGameInviteError::statusCode, &GameInviteErrorSync::Status>>;
 
 using TeamKickedSyncHandler = EmptySyncHandler<TeamKickedSync, PlumtideProtocol::S_TEAM_KICKED>;
 
-class SendGameInviteNotifyHandler final
-    : public PlatformNotifyHandler<SendGameInviteNotify, Nio::CGameInviteSend, PlumtideProtocol::C_GAME_INVITE_SEND> {
-  void Handle(const SendGameInviteNotify& notify) override {
-    const auto message = GetMessage();
-    message->friendType = notify.FriendType;
-    message->friendId = notify.InvitedUserId;
-    Send(message);
-  }
-};
+using SendGameInviteNotifyHandler =
+    CopyNotifyHandler<SendGameInviteNotify, Nio::CGameInviteSend, PlumtideProtocol::C_GAME_INVITE_SEND,
+                      Copy<&SendGameInviteNotify::FriendType, &Nio::CGameInviteSend::friendType>,
+                      Copy<&SendGameInviteNotify::InvitedUserId, &Nio::CGameInviteSend::friendId>>;
 
-class KickUserNotifyHandler final
-    : public PlatformNotifyHandler<KickUserNotify, Nio::CGameInviteKick, PlumtideProtocol::C_GAME_INVITE_KICK> {
-  void Handle(const KickUserNotify& notify) override {
-    const auto message = GetMessage();
-    message->type = notify.FriendType;
-    message->uidToKick = notify.UserIdToKick;
-    Send(message);
-  }
-};
+using KickUserNotifyHandler =
+    CopyNotifyHandler<KickUserNotify, Nio::CGameInviteKick, PlumtideProtocol::C_GAME_INVITE_KICK,
+                      Copy<&KickUserNotify::FriendType, &Nio::CGameInviteKick::type>,
+                      Copy<&KickUserNotify::UserIdToKick, &Nio::CGameInviteKick::uidToKick>>;
 
-class GameInviteAcceptedNotifyHandler final
-    : public PlatformNotifyHandler<GameInviteAcceptedNotify, Nio::CGameInviteAccept,
-                                   PlumtideProtocol::C_GAME_INVITE_ACCEPT> {
-  void Handle(const GameInviteAcceptedNotify& notify) override {
-    const auto message = GetMessage();
-    message->inviterUid = notify.InvitedUserId;
-    Send(message);
-  }
-};
+using GameInviteAcceptedNotifyHandler =
+    CopyNotifyHandler<GameInviteAcceptedNotify, Nio::CGameInviteAccept, PlumtideProtocol::C_GAME_INVITE_ACCEPT,
+                      Copy<&GameInviteAcceptedNotify::InvitedUserId, &Nio::CGameInviteAccept::inviterUid>>;
 
-class GameInviteRejectedNotifyHandler final
-    : public PlatformNotifyHandler<GameInviteRejectedNotify, Nio::CGameInviteDecline,
-                                   PlumtideProtocol::C_GAME_INVITE_DECLINE> {
-  void Handle(const GameInviteRejectedNotify& notify) override {
-    const auto message = GetMessage();
-    message->inviterUid = notify.InvitedUserId;
-    Send(message);
-  }
-};
+using GameInviteRejectedNotifyHandler =
+    CopyNotifyHandler<GameInviteRejectedNotify, Nio::CGameInviteDecline, PlumtideProtocol::C_GAME_INVITE_DECLINE,
+                      Copy<&GameInviteRejectedNotify::InvitedUserId, &Nio::CGameInviteDecline::inviterUid>>;
 
 using PlayerReadyNotifyHandler = EmptyNotifyHandler<PlayerReadyNotify, PlumtideProtocol::C_READY>;
 

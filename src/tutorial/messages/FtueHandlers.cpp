@@ -1,5 +1,6 @@
 #include "tutorial/messages/FtueHandlers.h"
 
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/game/UserMessages.h"
 #include "tutorial/messages/FtueBusMessages.h"
@@ -9,23 +10,14 @@ namespace {
 
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
 
-class FtueStageCompletedSyncHandler final : public PlatformSyncHandler<FtueRewardClaimSync, Nio::SClaimTutorialReward,
-                                                                       PlumtideProtocol::S_CLAIM_TUTORIAL_REWARD> {
-  void Handle(const Nio::SClaimTutorialReward& message) override {
-    Send({.FtueRewardStatus = static_cast<FtueRewardStatus>(message.status),
-          .FtueStageName = message.tutorialStep.value_or("")});
-  }
-};
+using FtueStageCompletedSyncHandler =
+    CopySyncHandler<FtueRewardClaimSync, Nio::SClaimTutorialReward, PlumtideProtocol::S_CLAIM_TUTORIAL_REWARD,
+                    Copy<&Nio::SClaimTutorialReward::status, &FtueRewardClaimSync::FtueRewardStatus>,
+                    Copy<&Nio::SClaimTutorialReward::tutorialStep, &FtueRewardClaimSync::FtueStageName>>;
 
-class FtueStageCompletedNotifyHandler final
-    : public PlatformNotifyHandler<FtueClaimRewardNotify, Nio::CClaimTutorialReward,
-                                   PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD> {
-  void Handle(const FtueClaimRewardNotify& notify) override {
-    const auto message = GetMessage();
-    message->tutorialStep = notify.FtueStageName;
-    Send(message);
-  }
-};
+using FtueStageCompletedNotifyHandler =
+    CopyNotifyHandler<FtueClaimRewardNotify, Nio::CClaimTutorialReward, PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD,
+                      Copy<&FtueClaimRewardNotify::FtueStageName, &Nio::CClaimTutorialReward::tutorialStep>>;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "clubhouse/rewards/messages/ClubhouseRewardBusMessages.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/game/ClubhouseRewardMessages.h"
 #include "ui/inventory/IInventoryService.h"
@@ -24,20 +25,16 @@ void AddTo(SectionReward& reward, CurrencyType currency, std::int64_t amount) {
   total = static_cast<std::int64_t>(static_cast<std::uint64_t>(total) + amount);
 }
 
-class ClubhouseRewardsSyncHandler final
-    : public PlatformSyncHandler<ClubhouseRewardsSync, Nio::SClubhouseRewards, PlumtideProtocol::S_CLUBHOUSE_REWARDS> {
-  void Handle(const Nio::SClubhouseRewards& message) override {
-    Send({.SectionsRewardsCount = message.sectionsRewardsCount});
-  }
-};
+using ClubhouseRewardsSyncHandler =
+    CopySyncHandler<ClubhouseRewardsSync, Nio::SClubhouseRewards, PlumtideProtocol::S_CLUBHOUSE_REWARDS,
+                    Copy<&Nio::SClubhouseRewards::sectionsRewardsCount, &ClubhouseRewardsSync::SectionsRewardsCount>>;
 
-class ClubhouseNewRewardSyncHandler final
-    : public PlatformSyncHandler<ClubhouseNewRewardSync, Nio::SClubhouseNewRewardNotify,
-                                 PlumtideProtocol::S_CLUBHOUSE_NEW_REWARD_NOTIFY> {
-  void Handle(const Nio::SClubhouseNewRewardNotify& message) override {
-    Send({.CustomizationGroupId = message.customizationGroupId, .RewardsCount = message.rewardsCount});
-  }
-};
+using NewReward = Nio::SClubhouseNewRewardNotify;
+
+using ClubhouseNewRewardSyncHandler =
+    CopySyncHandler<ClubhouseNewRewardSync, NewReward, PlumtideProtocol::S_CLUBHOUSE_NEW_REWARD_NOTIFY,
+                    Copy<&NewReward::customizationGroupId, &ClubhouseNewRewardSync::CustomizationGroupId>,
+                    Copy<&NewReward::rewardsCount, &ClubhouseNewRewardSync::RewardsCount>>;
 
 class ClaimClubhouseRewardSyncHandler final
     : public PlatformSyncHandler<ClaimClubhouseRewardSync, Nio::SClaimClubhouseReward,
@@ -63,16 +60,12 @@ class ClaimClubhouseRewardSyncHandler final
   Inject<IInventoryService> _inventoryService;
 };
 
-class ClaimClubhouseRewardNotifyHandler final
-    : public PlatformNotifyHandler<ClaimClubhouseRewardNotify, Nio::CClaimClubhouseReward,
-                                   PlumtideProtocol::C_CLAIM_CLUBHOUSE_REWARD> {
-  void Handle(const ClaimClubhouseRewardNotify& notify) override {
-    const auto message = GetMessage();
-    message->customizationPlayerGroupId = notify.CustomizationPlayerGroupId;
-    message->claimedCount = notify.RewardAmount;
-    Send(message);
-  }
-};
+using ClaimClubhouseRewardNotifyHandler =
+    CopyNotifyHandler<ClaimClubhouseRewardNotify, Nio::CClaimClubhouseReward,
+                      PlumtideProtocol::C_CLAIM_CLUBHOUSE_REWARD,
+                      Copy<&ClaimClubhouseRewardNotify::CustomizationPlayerGroupId,
+                           &Nio::CClaimClubhouseReward::customizationPlayerGroupId>,
+                      Copy<&ClaimClubhouseRewardNotify::RewardAmount, &Nio::CClaimClubhouseReward::claimedCount>>;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "clubhouse/town/messages/TownMapHandlers.h"
 
 #include "clubhouse/town/messages/TownMapBusMessages.h"
+#include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 
 namespace Plumtide::Services::Town {
@@ -8,12 +9,10 @@ namespace {
 
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
 
-class TownMapNodesSyncHandler final
-    : public PlatformSyncHandler<TownMapNodesSync, Nio::STownMapNodes, PlumtideProtocol::S_TOWN_MAP_NODES> {
-  void Handle(const Nio::STownMapNodes& message) override {
-    Send({.GameNodes = message.gameNodes, .TradeNodes = message.tradeNodes});
-  }
-};
+using TownMapNodesSyncHandler =
+    CopySyncHandler<TownMapNodesSync, Nio::STownMapNodes, PlumtideProtocol::S_TOWN_MAP_NODES,
+                    Copy<&Nio::STownMapNodes::gameNodes, &TownMapNodesSync::GameNodes>,
+                    Copy<&Nio::STownMapNodes::tradeNodes, &TownMapNodesSync::TradeNodes>>;
 
 class TownMapNewGameNodeSyncHandler final
     : public PlatformSyncHandler<TownMapNewGameNodeSync, Nio::STownMapNewModeNotify,
@@ -37,23 +36,14 @@ class TownMapNewTradeNodeSyncHandler final
   }
 };
 
-class TownTradeSyncHandler final
-    : public PlatformSyncHandler<TownMapTradeSync, Nio::STownMapTrade, PlumtideProtocol::S_TOWN_MAP_TRADE> {
-  void Handle(const Nio::STownMapTrade& message) override {
-    Send({.Status = static_cast<TownMapTradeStatus>(message.statusCode)});
-  }
-};
+using TownTradeSyncHandler = CopySyncHandler<TownMapTradeSync, Nio::STownMapTrade, PlumtideProtocol::S_TOWN_MAP_TRADE,
+                                             Copy<&Nio::STownMapTrade::statusCode, &TownMapTradeSync::Status>>;
 
-class TownTradeNotifyHandler final
-    : public PlatformNotifyHandler<TownTradeNotify, Nio::CTownMapTrade, PlumtideProtocol::C_TOWN_MAP_TRADE> {
-  void Handle(const TownTradeNotify& notify) override {
-    const auto message = GetMessage();
-    message->nodeId = notify.NodeId;
-    message->tradeIndex = notify.TradeIndex;
-    message->tradeAmount = notify.TradeAmount;
-    Send(message);
-  }
-};
+using TownTradeNotifyHandler =
+    CopyNotifyHandler<TownTradeNotify, Nio::CTownMapTrade, PlumtideProtocol::C_TOWN_MAP_TRADE,
+                      Copy<&TownTradeNotify::NodeId, &Nio::CTownMapTrade::nodeId>,
+                      Copy<&TownTradeNotify::TradeIndex, &Nio::CTownMapTrade::tradeIndex>,
+                      Copy<&TownTradeNotify::TradeAmount, &Nio::CTownMapTrade::tradeAmount>>;
 
 }  // namespace
 

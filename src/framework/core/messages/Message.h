@@ -3,8 +3,8 @@
 // What a header that declares domain messages includes. They are written like signals:
 //
 //   struct DaubSync : MessageSync {
-//     DESCRIBE(DaubSync, (MessageSync), (CardId, Number))
-//     int CardId = 0;
+//     DESCRIBE(DaubSync, (MessageSync), (CardIndex, Number))
+//     int CardIndex = 0;
 //     int Number = 0;
 //   };
 

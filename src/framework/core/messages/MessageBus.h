@@ -12,7 +12,7 @@
 
 namespace CV::Framework::Network {
 
-/// For features: `Send(DaubNotify{.CardId = 2, .Number = 17})`.
+/// For features: `Send(DaubNotify{.CardIndex = 2, .Number = 17})`.
 class IMessageNotifySender {
  public:
   virtual ~IMessageNotifySender() = default;

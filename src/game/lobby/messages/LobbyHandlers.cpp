@@ -13,13 +13,12 @@ namespace {
 namespace Protocol = Nio::Protocol;
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
 
-using EnterToLobbySyncHandler =
-    CopySyncHandler<EnterToLobbySync, Nio::SEnterLobby, PlumtideProtocol::S_ENTER_LOBBY,
-                    Copy<&Nio::SEnterLobby::gameModeId, &EnterToLobbySync::GameModeId>,
-                    Copy<&Nio::SEnterLobby::cardTypes, &EnterToLobbySync::CardTypes>,
-                    Copy<&Nio::SEnterLobby::powerUps, &EnterToLobbySync::PowerUpIds>,
-                    Copy<&Nio::SEnterLobby::prize, &EnterToLobbySync::Prize>,
-                    Copy<&Nio::SEnterLobby::teamMembers, &EnterToLobbySync::TeamMembers>>;
+using EnterToLobbySyncHandler = CopySyncHandler<EnterToLobbySync, Nio::SEnterLobby, PlumtideProtocol::S_ENTER_LOBBY,
+                                                Copy<&Nio::SEnterLobby::gameModeId, &EnterToLobbySync::GameModeId>,
+                                                Copy<&Nio::SEnterLobby::cardTypes, &EnterToLobbySync::CardTypes>,
+                                                Copy<&Nio::SEnterLobby::powerUps, &EnterToLobbySync::PowerUpIds>,
+                                                Copy<&Nio::SEnterLobby::prize, &EnterToLobbySync::Prize>,
+                                                Copy<&Nio::SEnterLobby::teamMembers, &EnterToLobbySync::TeamMembers>>;
 
 using CardPackBoughtSyncHandler =
     CopySyncHandler<CardPackBoughtSync, Nio::SBuyCardPack, PlumtideProtocol::S_BUY_CARD_PACK,
@@ -45,8 +44,9 @@ using UpdatePlayerGameSyncHandler =
                     Copy<&Nio::SUpdatePlayerGame::gameId, &UpdatePlayerGameSync::GameId>,
                     Copy<&Nio::SUpdatePlayerGame::uid, &UpdatePlayerGameSync::UserId>>;
 
-using EnterToLobbyNotifyHandler = CopyNotifyHandler<EnterToLobbyNotify, Nio::CEnterLobby, PlumtideProtocol::C_ENTER_LOBBY,
-                                                    Copy<&EnterToLobbyNotify::Inviter, &Nio::CEnterLobby::inviterId>>;
+using EnterToLobbyNotifyHandler =
+    CopyNotifyHandler<EnterToLobbyNotify, Nio::CEnterLobby, PlumtideProtocol::C_ENTER_LOBBY,
+                      Copy<&EnterToLobbyNotify::Inviter, &Nio::CEnterLobby::inviterId>>;
 
 using LeaveLobbyNotifyHandler = CopyNotifyHandler<LeaveLobbyNotify, Nio::CLeftLobby, PlumtideProtocol::C_LEFT_LOBBY,
                                                   Copy<&LeaveLobbyNotify::Inviter, &Nio::CLeftLobby::teamOwnerId>>;

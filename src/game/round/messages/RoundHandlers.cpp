@@ -103,13 +103,11 @@ class GameLoadedSyncHandler final : public PlatformSyncHandler<GameLoadedSync, N
 using RollNewBallSyncHandler = CopySyncHandler<RollNewBallSync, Nio::SBall, PlumtideProtocol::S_BALL,
                                                Copy<&Nio::SBall::ball, &RollNewBallSync::BallValue>>;
 
-using CellDaubedSyncHandler =
-    CopySyncHandler<CellDaubedSync, Nio::SDaub, PlumtideProtocol::S_DAUB,
-                    Copy<&Nio::SDaub::status, &CellDaubedSync::Status>,
-                    Copy<&Nio::SDaub::cardId, &CellDaubedSync::CardId>,
-                    Copy<&Nio::SDaub::index, &CellDaubedSync::CellIndex>,
-                    Copy<&Nio::SDaub::energy, &CellDaubedSync::PowerUpEnergy>,
-                    Copy<&Nio::SDaub::powerUp, &CellDaubedSync::IsFromPowerUp>>;
+using CellDaubedSyncHandler = CopySyncHandler<
+    CellDaubedSync, Nio::SDaub, PlumtideProtocol::S_DAUB, Copy<&Nio::SDaub::status, &CellDaubedSync::Status>,
+    Copy<&Nio::SDaub::cardId, &CellDaubedSync::CardId>, Copy<&Nio::SDaub::index, &CellDaubedSync::CellIndex>,
+    Copy<&Nio::SDaub::energy, &CellDaubedSync::PowerUpEnergy>,
+    Copy<&Nio::SDaub::powerUp, &CellDaubedSync::IsFromPowerUp>>;
 
 using OwnBingoCalledSyncHandler =
     CopySyncHandler<OwnBingoCalledSync, Nio::SBingo, PlumtideProtocol::S_BINGO,
@@ -120,18 +118,16 @@ using OwnBingoCalledSyncHandler =
                     Copy<&Nio::SBingo::patterns, &OwnBingoCalledSync::Patterns, GetGamePatterns>>;
 
 // `Points` is not on the wire, and stays 0.
-using ComboMadeSyncHandler =
-    CopySyncHandler<ComboMadeSync, Nio::SCombo, PlumtideProtocol::S_COMBO,
-                    Copy<&Nio::SCombo::cardId, &ComboMadeSync::CardId>,
-                    Copy<&Nio::SCombo::patterns, &ComboMadeSync::Patterns, GetGamePatterns>,
-                    Copy<&Nio::SCombo::energy, &ComboMadeSync::PowerUpEnergy>>;
+using ComboMadeSyncHandler = CopySyncHandler<ComboMadeSync, Nio::SCombo, PlumtideProtocol::S_COMBO,
+                                             Copy<&Nio::SCombo::cardId, &ComboMadeSync::CardId>,
+                                             Copy<&Nio::SCombo::patterns, &ComboMadeSync::Patterns, GetGamePatterns>,
+                                             Copy<&Nio::SCombo::energy, &ComboMadeSync::PowerUpEnergy>>;
 
-using PowerupPlacedSyncHandler =
-    CopySyncHandler<PowerUpPlacedSync, Nio::SPowerUp, PlumtideProtocol::S_POWER_UP,
-                    Copy<&Nio::SPowerUp::status, &PowerUpPlacedSync::Status>,
-                    Copy<&Nio::SPowerUp::cardId, &PowerUpPlacedSync::CardIndex>,
-                    Copy<&Nio::SPowerUp::index, &PowerUpPlacedSync::CellIndex>,
-                    Copy<&Nio::SPowerUp::powerUpId, &PowerUpPlacedSync::PowerUpId>>;
+using PowerupPlacedSyncHandler = CopySyncHandler<PowerUpPlacedSync, Nio::SPowerUp, PlumtideProtocol::S_POWER_UP,
+                                                 Copy<&Nio::SPowerUp::status, &PowerUpPlacedSync::Status>,
+                                                 Copy<&Nio::SPowerUp::cardId, &PowerUpPlacedSync::CardIndex>,
+                                                 Copy<&Nio::SPowerUp::index, &PowerUpPlacedSync::CellIndex>,
+                                                 Copy<&Nio::SPowerUp::powerUpId, &PowerUpPlacedSync::PowerUpId>>;
 
 class PowerupRewardSyncHandler final
     : public PlatformSyncHandler<PowerUpRewardSync, Nio::SPowerUpReward, PlumtideProtocol::S_POWER_UP_REWARD> {
@@ -145,11 +141,10 @@ class PowerupRewardSyncHandler final
   }
 };
 
-using BingoRankSyncHandler =
-    CopySyncHandler<BingoRankSync, Nio::SBingoRank, PlumtideProtocol::S_BINGO_RANK,
-                    Copy<&Nio::SBingoRank::bingoRank, &BingoRankSync::BingoRank>,
-                    Copy<&Nio::SBingoRank::playerName, &BingoRankSync::PlayerName>,
-                    Copy<&Nio::SBingoRank::npc, &BingoRankSync::IsNpc>>;
+using BingoRankSyncHandler = CopySyncHandler<BingoRankSync, Nio::SBingoRank, PlumtideProtocol::S_BINGO_RANK,
+                                             Copy<&Nio::SBingoRank::bingoRank, &BingoRankSync::BingoRank>,
+                                             Copy<&Nio::SBingoRank::playerName, &BingoRankSync::PlayerName>,
+                                             Copy<&Nio::SBingoRank::npc, &BingoRankSync::IsNpc>>;
 
 using UnfinishedGameSyncHandler =
     CopySyncHandler<UnfinishedGameSync, Nio::SUnfinishedGame, PlumtideProtocol::S_UNFINISHED_GAME,
@@ -182,10 +177,9 @@ class PlayerCountChangedSyncHandler final
 
 using GameAbortedSyncHandler = EmptySyncHandler<GameAbortedSync, Protocol::S_GAME_ABORTED>;
 
-using CellDaubedNotifyHandler =
-    CopyNotifyHandler<CellDaubedNotify, Nio::CDaub, PlumtideProtocol::C_DAUB,
-                      Copy<&CellDaubedNotify::CellIndex, &Nio::CDaub::index>,
-                      Copy<&CellDaubedNotify::CardIndex, &Nio::CDaub::cardId>>;
+using CellDaubedNotifyHandler = CopyNotifyHandler<CellDaubedNotify, Nio::CDaub, PlumtideProtocol::C_DAUB,
+                                                  Copy<&CellDaubedNotify::CellIndex, &Nio::CDaub::index>,
+                                                  Copy<&CellDaubedNotify::CardIndex, &Nio::CDaub::cardId>>;
 
 using CallBingoNotifyHandler = CopyNotifyHandler<BingoCallNotify, Nio::CClaimBingo, PlumtideProtocol::C_CLAIM_BINGO,
                                                  Copy<&BingoCallNotify::CardIndex, &Nio::CClaimBingo::cardId>>;

@@ -32,7 +32,7 @@ class PowerUpComponentPresenter final : public Engine::PanelPresenter<PowerUpCom
  private:
   void OnInjected() override { Initialize(); }
   void OnDispose() override { _serviceSubscriptions.End(); }
-  void OnPowerUpTriggered(const Services::Lobby::PowerUpData& powerUp, int cardId, int cellId, int rewardId,
+  void OnPowerUpTriggered(const Services::Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex, int rewardId,
                           int amount);
   void OnPowerUpUsed(const Services::Lobby::PowerUpData& powerUp);
   void OnPowerUpSetChanged(const std::shared_ptr<Services::Lobby::PowerUpSetData>& powerUpSet);
