@@ -35,7 +35,7 @@ Task<bool> Tapped(Object& owner, Button& button) {
 
 }  // namespace
 
-void HelpDeskLineView::Show(const Platform::HelpDeskLine& line) {
+void HelpDeskLineView::OnModelApplied(const Platform::HelpDeskLine& line) {
   // Texts that people wrote are never read as markup.
   _body->SetText(line.Body);
   _animator->SetBool("fromPlayer", line.FromPlayer);
@@ -61,7 +61,7 @@ void HelpDeskConversationView::ShowLines(const Platform::LocalHelpDesk& desk) {
   _empty->GetNode().SetActive(lines.empty());
   for (; _shown < lines.size(); ++_shown) {
     const Ref<Node> line = Template::Load("HelpDesk/HelpDeskLine").Instantiate(_lines.Get());
-    line->GetComponent<HelpDeskLineView>()->Show(lines[_shown]);
+    line->GetComponent<HelpDeskLineView>()->ApplyModel(lines[_shown]);
   }
   _scroll->SetNormalizedPosition({0, 0});
 }

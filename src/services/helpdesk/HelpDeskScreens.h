@@ -2,6 +2,7 @@
 
 // The help desk's conversation and questions, as its stand-in shows them over every scene.
 
+#include "engine/views/ComponentView.h"
 #include "platform/animation/Animator.h"
 #include "platform/outside/HelpDesk.h"
 #include "platform/scene/Component.h"
@@ -14,11 +15,10 @@
 namespace Plumtide::Services::Helpshift {
 
 /// One message, on the player's side or on support's.
-class HelpDeskLineView final : public Component {
- public:
-  void Show(const Platform::HelpDeskLine& line);
-
+class HelpDeskLineView final : public Engine::ComponentView<Platform::HelpDeskLine> {
  private:
+  void OnModelApplied(const Platform::HelpDeskLine& line) override;
+
   Wired<Label> _body{this, "body"};
   Wired<Animator> _animator{this, "animator"};
 };
