@@ -8,13 +8,6 @@
 namespace Plumtide::Services::Helpshift {
 namespace {
 
-struct FaqEntry {
-  DESCRIBE(FaqEntry, (), (Id, Question, Answer))
-  std::string Id;
-  std::string Question;
-  std::string Answer;
-};
-
 struct FaqSection {
   DESCRIBE(FaqSection, (), (Id, Entries))
   std::string Id;
@@ -66,11 +59,12 @@ void HelpDeskConversationView::ShowLines(const Platform::LocalHelpDesk& desk) {
   _scroll->SetNormalizedPosition({0, 0});
 }
 
-void HelpDeskFaqEntryView::Show(const std::string& questionKey, const std::string& answerKey, bool unfolded) {
-  _question->SetTextKey(questionKey);
-  _answer->SetTextKey(answerKey);
-  _animator->SetBool("unfolded", unfolded);
+void HelpDeskFaqEntryView::OnModelApplied(const FaqEntry& entry) {
+  _question->SetTextKey(entry.Question);
+  _answer->SetTextKey(entry.Answer);
 }
+
+void HelpDeskFaqEntryView::SetUnfolded(bool unfolded) { _animator->SetBool("unfolded", unfolded); }
 
 Task<> HelpDeskFaqView::Show(std::optional<std::string> sectionId, std::optional<std::string> faqId) {
   const auto config = LoadConfigAsset<FaqConfig>("HelpDesk/Faq");
@@ -79,7 +73,9 @@ Task<> HelpDeskFaqView::Show(std::optional<std::string> sectionId, std::optional
     for (const FaqEntry& entry : section.Entries) {
       if (faqId && entry.Id != *faqId) continue;
       const Ref<Node> shown = Template::Load("HelpDesk/HelpDeskFaqEntry").Instantiate(_entries.Get());
-      shown->GetComponent<HelpDeskFaqEntryView>()->Show(entry.Question, entry.Answer, faqId.has_value());
+      const Ref<HelpDeskFaqEntryView> view = shown->GetComponent<HelpDeskFaqEntryView>();
+      view->ApplyModel(entry);
+      view->SetUnfolded(faqId.has_value());
     }
   }
   co_await Tapped(*this, *_close);
