@@ -6,9 +6,9 @@
 //   using RollNewBallSyncHandler =
 //       CopySyncHandler<RollNewBallSync, Nio::SBall, S_BALL, Copy<&Nio::SBall::ball, &RollNewBallSync::BallValue>>;
 //
-//   using VisitNotifyHandler = CopyNotifyHandler<VisitNotify, Nio::CVisit, C_VISIT,
-//                                                Copy<Path<&VisitNotify::Friend, &Friend::Id>,
-//                                                &Nio::CVisit::friendId>>;
+//   using VisitNotifyHandler =
+//       CopyNotifyHandler<VisitNotify, Nio::CVisit, C_VISIT,
+//                         Copy<Path<&VisitNotify::Friend, &Friend::Id>, &Nio::CVisit::friendId>>;
 //
 // A copy converts as a cast does (it widens, narrows to the wire's width and takes numbers as an enum's values), a
 // list element by element, and takes an absent text or list as an empty one where the target cannot be absent; a third
