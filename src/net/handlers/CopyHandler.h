@@ -23,6 +23,7 @@
 namespace CV::Framework::Network {
 
 template <auto... Members>
+  requires(sizeof...(Members) > 0)
 struct PathOf {
   template <class Object>
   static decltype(auto) In(Object& object) {
@@ -30,14 +31,13 @@ struct PathOf {
   }
 
  private:
-  template <class Object>
-  static Object& Walk(Object& object) {
-    return object;
-  }
-
   template <auto Member, auto... Rest, class Object>
   static decltype(auto) Walk(Object& object) {
-    return Walk<Rest...>(object.*Member);
+    if constexpr (sizeof...(Rest) == 0) {
+      return (object.*Member);
+    } else {
+      return Walk<Rest...>(object.*Member);
+    }
   }
 };
 
