@@ -345,7 +345,7 @@ TEST_F(SocketTest, AMessageThatCannotBeEncodedLeavesNoHalfFrame) {
   EXPECT_THROW(client->Send(std::make_shared<Unwritable>(std::make_exception_ptr(std::logic_error("")))),
                std::logic_error);
   client->Send(std::make_shared<Unwritable>(std::make_exception_ptr(IOException("full"))));
-  ExpectError("is not sent: 6 is outside 0 to 5");
+  ExpectError(",Number=6 is not sent: 6 is outside 0 to 5");
   client->Send(std::make_shared<Slot>(6));
   client->Send(Number(7));
   StepFrames();
