@@ -1,7 +1,6 @@
 #include "game/round/GameServiceModel.h"
 
 #include "framework/core/logging/PTDLogType.h"
-#include "game/round/domain/CardGeometry.h"
 
 namespace Plumtide::Services::Game {
 namespace {

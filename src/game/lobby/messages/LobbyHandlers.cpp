@@ -4,7 +4,6 @@
 #include "game/lobby/messages/LobbySyncs.h"
 #include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
-#include "protocol/Conversions.h"
 #include "protocol/common/PlayerCommands.h"
 
 namespace Plumtide::Services::Lobby {
