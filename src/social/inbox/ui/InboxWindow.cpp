@@ -64,7 +64,7 @@ void InboxWindowController::OnApplyView(InboxWindowView& view) {
 
   MailFactoryManager->Init(&view.Container());
   auto storage =
-      std::dynamic_pointer_cast<UI::IDynamicStorage<MailControllerView, InboxMail>>(MailFactoryManager.Shared());
+      std::dynamic_pointer_cast<UI::VirtualList::IDynamicStorage<MailControllerView, InboxMail>>(MailFactoryManager.Shared());
   if (storage) view.MailList().Init(storage);
   view.MailList().OnItemAppeared.Subscribe(_opened, [](const Ref<MailControllerView>&) {});
   view.MailList().OnItemDisappeared.Subscribe(_opened, [](const Ref<MailControllerView>&) {});
