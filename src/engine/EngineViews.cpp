@@ -26,7 +26,7 @@ void RegisterEngineViews() {
   ViewTypes::Register<VideoPlayer>();
   ViewTypes::Register<AnimatorComponent, AnimatorKeepStateOnDisable, TweenAnimationComponent>();
   ViewTypes::Register<ButtonTextMaterialChanger, ButtonWithAudio, ButtonWithCopyText, LocalizedButtonHolder>();
-  ViewTypes::Register<ClickableObject, ScrollSelectionView>();
+  ViewTypes::Register<ClickableObject, Components::UI::ScrollSelectionView>();
 }
 
 }  // namespace Plumtide::Engine

@@ -39,7 +39,7 @@ class SectionUnlockDialogModel final : public WindowModel {
 
 /// One kind of the section's items, with how many the player owns.
 class SectionUnlockDialogItemView final
-    : public Engine::ComponentView<std::pair<std::shared_ptr<Services::Clubhouse::ClubItemData>, int>> {
+    : public Engine::Components::UI::ComponentView<std::pair<std::shared_ptr<Services::Clubhouse::ClubItemData>, int>> {
  private:
   void OnModelApplied(const std::pair<std::shared_ptr<Services::Clubhouse::ClubItemData>, int>& model) override;
 

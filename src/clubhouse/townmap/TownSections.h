@@ -19,7 +19,8 @@ struct TownMapParamConfig;
 namespace Plumtide::Scenes::Clubhouse::Town {
 
 /// Shows the node spots of a district while it is built and the town is on.
-class TownSectionView final : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>> {
+class TownSectionView final
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>> {
  public:
   /// The district in the clubhouse's world. When its clouds have cleared after it was built, the spots fade in.
   const Ref<Clubhouse::CustomizableSectionView>& CustomizableSectionView() const { return _customizableSectionView; }

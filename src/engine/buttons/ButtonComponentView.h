@@ -7,7 +7,7 @@ namespace Plumtide::Engine {
 
 /// A component view with a button, whose clicks it hears while it is enabled.
 template <class TModel>
-class ButtonComponentView : public ComponentView<TModel> {
+class ButtonComponentView : public Components::UI::ComponentView<TModel> {
  protected:
   virtual void OnButtonClicked() = 0;
 

@@ -51,7 +51,7 @@ namespace MissionsUI = CV::Framework::Missions::Core::UI;
 using Core::MissionState;
 
 /// The giver's portrait with the friendship bar, and a speech bubble.
-class MissionNpcItem final : public Engine::ComponentView<Services::Friends::NpcFriendPtr> {
+class MissionNpcItem final : public Engine::Components::UI::ComponentView<Services::Friends::NpcFriendPtr> {
  public:
   Seconds AnimateFriendshipLevel(Ref<Node> origin);
   void UpdateExperience();

@@ -10,7 +10,7 @@ namespace Plumtide::Engine {
 
 /// Shows a fixed amount with its currency's name and sprite.
 template <class TData>
-class CurrencyComponentViewBase : public ComponentView<std::optional<TData>> {
+class CurrencyComponentViewBase : public Components::UI::ComponentView<std::optional<TData>> {
  public:
   Ref<Label> AmountText() const { return Display.CurrencyAmount; }
 

@@ -24,7 +24,7 @@ void ReactiveCurrencyViewBase<TData>::OnModelApplied(const std::shared_ptr<TData
 
 template <class TData>
 void ReactiveCurrencyViewBase<TData>::OnModelUnset() {
-  ComponentView<std::shared_ptr<TData>>::OnModelUnset();
+  Components::UI::ComponentView<std::shared_ptr<TData>>::OnModelUnset();
   _amountTween.Kill();
 }
 
@@ -36,7 +36,7 @@ void ReactiveCurrencyViewBase<TData>::OnNullModel() {
 
 template <class TData>
 void ReactiveCurrencyViewBase<TData>::OnDestroyEvent() {
-  ComponentView<std::shared_ptr<TData>>::OnDestroyEvent();
+  Components::UI::ComponentView<std::shared_ptr<TData>>::OnDestroyEvent();
   _scaleTween.Kill();
   _amountTween.Kill();
 }

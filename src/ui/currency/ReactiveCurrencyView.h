@@ -13,7 +13,7 @@ namespace Plumtide::Engine {
 /// Shows a live amount with its currency's sprite. A template can have it count to each new amount (`changeSmooth`)
 /// and punch when it grows (`scaleOnIncrease`).
 template <class TData>
-class ReactiveCurrencyViewBase : public ComponentView<std::shared_ptr<TData>> {
+class ReactiveCurrencyViewBase : public Components::UI::ComponentView<std::shared_ptr<TData>> {
  public:
   /// The currency whose sprite was asked for last.
   std::optional<CurrencyType> CurrentCurrencyType() const { return _currentCurrencyType; }

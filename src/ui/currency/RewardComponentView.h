@@ -10,7 +10,7 @@
 namespace Plumtide::Engine {
 
 /// Shows a reward's amount, and the sprite of its currency or club item.
-class RewardComponentView : public ComponentView<std::optional<RewardData>> {
+class RewardComponentView : public Components::UI::ComponentView<std::optional<RewardData>> {
  protected:
   void OnModelApplied(const std::optional<RewardData>& model) override;
   virtual void SetAmount() { _currencyAmount->SetText(std::to_string(Model->Amount)); }

@@ -44,7 +44,8 @@ class TopBarCurrencyComponent final : public Engine::ReactiveCurrencyView {
 };
 
 /// A place for one currency. Its counters take turns, so that one slides out while the next slides in.
-class TopBarCurrencySlotComponent final : public Engine::ComponentView<std::shared_ptr<ReactiveCurrencyData>> {
+class TopBarCurrencySlotComponent final
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<ReactiveCurrencyData>> {
  public:
   std::optional<CurrencyType> CurrentCurrencyType() const;
   Node& AnimationTarget() const { return Current().AnimationTarget(); }

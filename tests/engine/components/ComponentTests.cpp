@@ -17,6 +17,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Engine;
+using namespace Plumtide::Engine::Components::UI;
 using testing::ElementsAre;
 
 class Components : public StageTest, protected Buses {

@@ -34,7 +34,7 @@ class CatalogItemComponentModel {
 
 using CatalogItemModelPtr = std::shared_ptr<CatalogItemComponentModel>;
 
-class CatalogItemComponent final : public Engine::ComponentView<CatalogItemModelPtr> {
+class CatalogItemComponent final : public Engine::Components::UI::ComponentView<CatalogItemModelPtr> {
  public:
   /// Told whether the item was bought. It belongs to the component, and is not called once the component is gone.
   using BoughtCallback = Callback<void(bool)>;

@@ -40,7 +40,7 @@ class ITownMapNodeModel {
 };
 
 template <class T>
-class TownMapNodeModel : public Engine::PanelModel, public ITownMapNodeModel {
+class TownMapNodeModel : public Engine::Core::PanelModel, public ITownMapNodeModel {
  public:
   explicit TownMapNodeModel(std::shared_ptr<T> info) : NodeInfo(std::move(info)) {}
 
@@ -60,7 +60,7 @@ class TownMapTradeNodeModel final : public TownMapNodeModel<TownNodeTradeInfo> {
 };
 
 template <class TModel>
-class TownMapNodeView : public Engine::PanelView<TModel> {
+class TownMapNodeView : public Engine::Core::PanelView<TModel> {
  public:
   Button& NodeButton() const { return *_nodeButton; }
 
@@ -159,9 +159,9 @@ class TownMapNodePresenterBase : public ITownMapNodePresenter {
 };
 
 template <class TView, class TModel>
-class TownMapNodePresenter : public Engine::PanelPresenter<TView, TModel>, public TownMapNodePresenterBase {
+class TownMapNodePresenter : public Engine::Core::PanelPresenter<TView, TModel>, public TownMapNodePresenterBase {
  public:
-  using Engine::PanelPresenter<TView, TModel>::PanelPresenter;
+  using Engine::Core::PanelPresenter<TView, TModel>::PanelPresenter;
 
   Ref<TView> NodeView() const { return this->View; }
   void SetVisible(bool shouldAnimate) override {

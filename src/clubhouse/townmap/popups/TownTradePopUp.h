@@ -57,7 +57,7 @@ class TownTradePopUpModel final : public TownPopUpModel<TownNodeTradeInfo> {
   Scope _optionInputs{this};
 };
 
-class TownTradeSelectionOptionComponent final : public Engine::ComponentView<TradeOption> {
+class TownTradeSelectionOptionComponent final : public Engine::Components::UI::ComponentView<TradeOption> {
  public:
   const TradeOption& Data() const { return Model; }
   void SetMarkedActive(bool active);

@@ -39,7 +39,7 @@ class ILobbyUIFactory;
 class InviteFriendListPopupPresenter;
 class RemoveFriendPopupPresenter;
 
-class FriendsPanelModel final : public Object, public Engine::PanelModel, public IDisposable {
+class FriendsPanelModel final : public Object, public Engine::Core::PanelModel, public IDisposable {
  public:
   FriendsPanelModel(const ReactiveCollection<FriendInPartyPtr>& invitedFriends,
                     const ReactiveProperty<int>& maxInvitedFriends, const ReactiveProperty<UserPtr>& inviter,
@@ -104,10 +104,11 @@ class FriendListItem final : public FriendButtonComponent {
   Wired<Label> _friendName{this, "friendName"};
 };
 
-class FriendsListView final : public Engine::ReactiveDictionaryView<std::int64_t, FriendInPartyPtr, FriendListItem> {};
+class FriendsListView final
+    : public Engine::Core::ReactiveDictionaryView<std::int64_t, FriendInPartyPtr, FriendListItem> {};
 
 /// The party slots. The add button moves along into the first free slot.
-class InvitedFriendsListView final : public Engine::ReactiveCollectionView<FriendInPartyPtr, FriendButton> {
+class InvitedFriendsListView final : public Engine::Core::ReactiveCollectionView<FriendInPartyPtr, FriendButton> {
  public:
   bool IsAddButtonActive() const;
   Button& AddFriendButton() const { return *_addFriendButton; }
@@ -134,7 +135,7 @@ class InvitedFriendsListView final : public Engine::ReactiveCollectionView<Frien
   Scope _ownerSubscription{this};
 };
 
-class FriendsPanelView final : public Engine::PanelView<FriendsPanelModel> {
+class FriendsPanelView final : public Engine::Core::PanelView<FriendsPanelModel> {
  public:
   using FriendButtonCreator = Callback<void(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess)>;
 
@@ -161,7 +162,7 @@ class FriendsPanelView final : public Engine::PanelView<FriendsPanelModel> {
   bool _listInitialized = false;
 };
 
-class FriendsPanelPresenter final : public Engine::PanelPresenter<FriendsPanelView, FriendsPanelModel> {
+class FriendsPanelPresenter final : public Engine::Core::PanelPresenter<FriendsPanelView, FriendsPanelModel> {
  public:
   FriendsPanelPresenter(Ref<FriendsPanelView> view, std::shared_ptr<FriendsPanelModel> model,
                         Services::Friends::IFriendInviteManager& friendInviteManager);

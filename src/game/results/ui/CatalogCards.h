@@ -40,7 +40,7 @@ class IResultBuyableCard {
 };
 
 template <class TModel>
-class ResultsBuyableCard : public Engine::ComponentView<TModel>, public IResultBuyableCard {
+class ResultsBuyableCard : public Engine::Components::UI::ComponentView<TModel>, public IResultBuyableCard {
  public:
   void SetBought() override;
   void SetHighlighted(bool isHighlighted) override { _animator->SetBool("highlight", isHighlighted); }

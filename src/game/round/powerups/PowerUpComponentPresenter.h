@@ -17,8 +17,9 @@ namespace Plumtide::Scenes::Game {
 
 /// Fills the meter with the energy that daubs earn, as particles that fly from the cells, and fires the power-up by
 /// itself when the meter is full. The server tells what it did.
-class PowerUpComponentPresenter final : public Engine::PanelPresenter<PowerUpComponentView, PowerUpComponentModel>,
-                                        public IInitializable {
+class PowerUpComponentPresenter final
+    : public Engine::Core::PanelPresenter<PowerUpComponentView, PowerUpComponentModel>,
+      public IInitializable {
  public:
   PowerUpComponentPresenter(Ref<PowerUpComponentView> view, std::shared_ptr<PowerUpComponentModel> model);
 
