@@ -8,7 +8,8 @@ class ISignalSender;
 }
 namespace Plumtide::Services::Game {
 class IGameService;
-}
+struct TriggeredPowerUp;
+}  // namespace Plumtide::Services::Game
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
 }
@@ -33,8 +34,7 @@ class PowerUpComponentPresenter final
  private:
   void OnInjected() override { Initialize(); }
   void OnDispose() override { _serviceSubscriptions.End(); }
-  void OnPowerUpTriggered(const Services::Lobby::PowerUpData& powerUp, int cardId, int cellId, int rewardId,
-                          int amount);
+  void OnPowerUpTriggered(const Services::Game::TriggeredPowerUp& triggered);
   void OnPowerUpUsed(const Services::Lobby::PowerUpData& powerUp);
   void OnPowerUpSetChanged(const std::shared_ptr<Services::Lobby::PowerUpSetData>& powerUpSet);
   void TryTriggerPowerUp();
