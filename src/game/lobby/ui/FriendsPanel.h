@@ -66,6 +66,13 @@ class FriendsPanelModel final : public Object, public Engine::Core::PanelModel, 
 };
 
 /// What party slots and invite list entries have in common: the friend's badge.
+/// A tap on a member of the party: who it is, and where on the screen its button is.
+struct FriendClick {
+  std::int64_t UserId = 0;
+  bool IsNpc = false;
+  Vector2 ScreenPoint;
+};
+
 class FriendButtonComponent : public Engine::ButtonComponentView<FriendInPartyPtr> {
  protected:
   void OnModelApplied(const FriendInPartyPtr& member) override;
@@ -76,8 +83,7 @@ class FriendButtonComponent : public Engine::ButtonComponentView<FriendInPartyPt
 /// A member in a party slot, with a spinner while the invitation is open.
 class FriendButton final : public FriendButtonComponent {
  public:
-  /// The member's id, whether it is an NPC, and where the button is.
-  Event<std::int64_t, bool, Vector2> ButtonClicked;
+  Event<FriendClick> ButtonClicked;
 
  private:
   void Start() override;
@@ -143,7 +149,7 @@ class FriendsPanelView final : public Engine::Core::PanelView<FriendsPanelModel>
   void RegisterSpawnFriendButton(FriendButtonCreator creator);
 
   Event<> RequestFriendAddEvent;
-  Event<std::int64_t, bool, Vector2> RequestFriendRemoveEvent;
+  Event<FriendClick> RequestFriendRemoveEvent;
 
  private:
   void OnEnable() override;
@@ -152,7 +158,7 @@ class FriendsPanelView final : public Engine::Core::PanelView<FriendsPanelModel>
   void OnDispose() override { _modelSubscriptions.Renew(); }
   void CreateFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> success);
   void RemoveFriendButton(Ref<FriendButton> button);
-  void OnFriendClicked(std::int64_t userId, bool isNpc, Vector2 screenPoint);
+  void OnFriendClicked(const FriendClick& click);
   void OnAddFriendClick() { RequestFriendAddEvent.Raise(); }
 
   Wired<Lobby::InvitedFriendsListView> _invitedFriendsListView{this, "invitedFriendsListView"};
@@ -178,7 +184,7 @@ class FriendsPanelPresenter final : public Engine::Core::PanelPresenter<FriendsP
   void SpawnFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess);
   Task<> CreateFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess);
   void ViewOnRequestAddFriend();
-  void ViewOnRequestRemoveFriend(std::int64_t userId, bool isNpc, Vector2 screenPoint);
+  void ViewOnRequestRemoveFriend(const FriendClick& click);
   void OnPopupOnFriendAdded(std::int64_t userId, bool isNpc);
   void OnRemoveFriendPopupOnFriendRemoved(std::int64_t userId, bool isNpc);
 
