@@ -35,7 +35,7 @@ class ItemSwapMenuSelectionComponent final : public Engine::Components::UI::Comp
   Wired<Node> _currencyContainer{this, "currencyContainer"};
   Wired<Node> _prizeItemIndicator{this, "prizeItemIndicator"};
   Wired<Node> _prizeLockIndicator{this, "prizeLockIndicator"};
-  WiredList<Engine::CurrencyComponentView> _costComponents{this, "costComponents"};
+  WiredList<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _costComponents{this, "costComponents"};
 };
 
 /// One entry of the menu: the item's picture, how many are free, a lock, and a sparkle when it can be bought now.

@@ -74,7 +74,7 @@ class SectionUnlockDialogView final : public WindowView<SectionUnlockDialogModel
   Wired<Label> _titleText{this, "titleText"};
   Wired<Label> _descriptionText{this, "descriptionText"};
   Wired<Node> _currencyContainer{this, "currencyContainer"};
-  WiredList<Engine::ReactiveCostView> _costViews{this, "costViews"};
+  WiredList<Engine::Components::UI::CurrencyComponents::ReactiveCostView> _costViews{this, "costViews"};
   Wired<Node> _clubItemContainer{this, "clubItemContainer"};
   Wired<Node> _hasClubItemsContainer{this, "hasClubItemsContainer"};
   Wired<Node> _noClubItemsContainer{this, "noClubItemsContainer"};

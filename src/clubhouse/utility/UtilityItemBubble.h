@@ -70,8 +70,9 @@ class UtilityItemBubbleView final : public Engine::Core::PanelView<UtilityItemBu
   Wired<Button> _useButton{this, "useButton"};
   Wired<Animator> _animator{this, "animator"};
   Wired<Node> _emittingTransform{this, "emittingTransform"};
-  Wired<Engine::CurrencyComponentView> _costCurrencyView{this, "costCurrencyView"};
-  Wired<Engine::CurrencyComponentView> _generatedCurrencyView{this, "generatedCurrencyView"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _costCurrencyView{this, "costCurrencyView"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _generatedCurrencyView{
+      this, "generatedCurrencyView"};
   Wired<Seconds> _idleTimeForClose{this, "idleTimeForClose", 2.5s};
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Scope _modelSubscriptions{this};

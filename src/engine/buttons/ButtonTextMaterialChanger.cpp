@@ -2,7 +2,7 @@
 
 #include "platform/widgets/Image.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::Buttons {
 namespace {
 
 Color ColorOf(const Node& graphic) {
@@ -34,4 +34,4 @@ void ButtonTextMaterialChanger::SetEnabledMaterials() {
   std::ranges::for_each(_originalColors, Paint);
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::Buttons

@@ -6,7 +6,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::Buttons {
 
 struct GraphicWithColor {
   /// A picture or a label. Any other item is tinted as a whole.
@@ -32,4 +32,4 @@ class ButtonTextMaterialChanger final : public Component {
   std::vector<FontMaterial> _originalFontMaterials;
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::Buttons

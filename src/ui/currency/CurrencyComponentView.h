@@ -6,7 +6,7 @@
 #include "ui/currency/CurrencyData.h"
 #include "ui/currency/CurrencyDisplay.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 
 /// Shows a fixed amount with its currency's name and sprite.
 template <class TData>
@@ -51,4 +51,4 @@ class CostComponentView : public CurrencyComponentViewBase<CostData> {
   AffordabilityColors _colors{this};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::CurrencyComponents

@@ -2,7 +2,7 @@
 
 #include "platform/animation/Tweens.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 namespace {
 
 constexpr Seconds PunchTime = 200ms;
@@ -81,4 +81,4 @@ void ReactiveCostView::SetAmountText(std::int64_t newAmount) {
   Display.ShowAmount(Display.GetFormattedAmount(newAmount), Display.GetFormattedAmount(Model->Cost));
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::CurrencyComponents

@@ -8,7 +8,7 @@
 #include "ui/currency/CurrencyDisplay.h"
 #include "ui/currency/ReactiveCostData.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 
 /// Shows a live amount with its currency's sprite. A template can have it count to each new amount (`changeSmooth`)
 /// and punch when it grows (`scaleOnIncrease`).
@@ -70,4 +70,4 @@ class ReactiveCostView : public ReactiveCurrencyViewBase<ReactiveCostData> {
   Wired<FontMaterial> _greenMaterial{this, "greenMaterial", {}};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::CurrencyComponents

@@ -7,7 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "ui/currency/CurrencyData.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::RewardComponents {
 
 /// Shows a reward's amount, and the sprite of its currency or club item.
 class RewardComponentView : public Components::UI::ComponentView<std::optional<RewardData>> {
@@ -23,4 +23,4 @@ class RewardComponentView : public Components::UI::ComponentView<std::optional<R
   void OnItemSprite(const Sprite& sprite, std::int64_t itemId);
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::RewardComponents

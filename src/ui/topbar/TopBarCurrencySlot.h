@@ -14,7 +14,7 @@ class IUserModel;
 namespace Plumtide::Scenes::Generic {
 
 /// One counter of the top bar. It slides in from above when it is given a currency.
-class TopBarCurrencyComponent final : public Engine::ReactiveCurrencyView {
+class TopBarCurrencyComponent final : public Engine::Components::UI::CurrencyComponents::ReactiveCurrencyView {
  public:
   void Hide();
   void SetShopButtonActiveOverride(bool active);

@@ -44,7 +44,9 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
 
   /// Null for an empty place.
   Services::Clubhouse::Catalog::CatalogItemPtr Data() const { return Model ? Model->CatalogItemEntity : nullptr; }
-  const std::vector<Ref<Engine::ReactiveCostView>>& CostViews() const { return *_costViews; }
+  const std::vector<Ref<Engine::Components::UI::CurrencyComponents::ReactiveCostView>>& CostViews() const {
+    return *_costViews;
+  }
   Ref<Button> BuyItemButton() const { return _buyItemButton; }
   Ref<Button> BuyConfirmButton() const { return _buyConfirmButton; }
   Ref<Button> BuyCancelButton() const { return _buyCancelButton; }
@@ -84,7 +86,7 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   Wired<Node> _playerLevelLockContainer{this, "playerLevelLockContainer"};
   Wired<Label> _unlockLevelText{this, "unlockLevelText"};
   Wired<Animator> _animator{this, "animator"};
-  WiredList<Engine::ReactiveCostView> _costViews{this, "costViews"};
+  WiredList<Engine::Components::UI::CurrencyComponents::ReactiveCostView> _costViews{this, "costViews"};
   Wired<Image> _locationIndicator{this, "locationIndicator"};
   WiredList<Image> _colorableGraphics{this, "colorableGraphics"};
 

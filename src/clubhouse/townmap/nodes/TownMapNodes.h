@@ -188,7 +188,8 @@ class TownMapGameNodeView final : public TownMapNodeView<TownMapGameNodeModel> {
   Wired<Animator> _animator{this, "animator"};
   Wired<CV::Framework::Localization::LocalizedText> _gameModeTitleText{this, "gameModeTitleText"};
   Wired<Label> _levelRequirementText{this, "levelRequirementText"};
-  Wired<Engine::CurrencyComponentView> _prizeMoneyComponent{this, "prizeMoneyComponent"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _prizeMoneyComponent{this,
+                                                                                                "prizeMoneyComponent"};
 };
 
 class TownMapGameNodePresenter final : public TownMapNodePresenter<TownMapGameNodeView, TownMapGameNodeModel> {
@@ -216,7 +217,8 @@ class TownMapTradeNodeView final : public TownMapNodeView<TownMapTradeNodeModel>
   void ShowTradeOption(const Services::Town::TownNodeTradeOptionEntity& option);
 
   Wired<Node> _currencyCanvasGroup{this, "currencyCanvasGroup"};
-  Wired<Engine::CurrencyComponentView> _generatedCurrencyComponent{this, "generatedCurrencyComponent"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _generatedCurrencyComponent{
+      this, "generatedCurrencyComponent"};
   Wired<CV::Framework::Localization::LocalizedText> _discountText{this, "discountText"};
   Wired<Node> _centerTransform{this, "centerTransform"};
   Wired<Seconds> _optionShowTime{this, "optionShowTime", Seconds(3)};

@@ -79,7 +79,8 @@ class TownGameModePopUpView final : public TownPopUpView<TownGameModePopUpModel>
   Wired<Node> _rulePageCanvasGroup{this, "rulePageCanvasGroup"};
   Wired<Node> _paginationContainer{this, "paginationContainer"};
   WiredList<Node> _pageIndicators{this, "pageIndicators"};
-  Wired<Engine::CurrencyComponentView> _prizeMoneyComponent{this, "prizeMoneyComponent"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _prizeMoneyComponent{this,
+                                                                                                "prizeMoneyComponent"};
   WiredList<GameModeRuleComponent> _ruleComponents{this, "ruleComponents"};
   Wired<Button> _changeRulePageRightButton{this, "changeRulePageRightButton"};
   Wired<Button> _changeRulePageLeftButton{this, "changeRulePageLeftButton"};

@@ -28,7 +28,7 @@ namespace Plumtide::Scenes::Clubhouse::Town {
 using TradeOption = std::shared_ptr<Services::Town::TownNodeTradeOptionEntity>;
 
 /// A fixed amount, times a number that it follows.
-class MultipliedCurrencyComponent final : public Engine::CurrencyComponentView {
+class MultipliedCurrencyComponent final : public Engine::Components::UI::CurrencyComponents::CurrencyComponentView {
  public:
   void BindMultiplier(const ReactiveProperty<int>& multiplier);
 

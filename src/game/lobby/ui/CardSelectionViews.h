@@ -48,7 +48,7 @@ class CardPackComponent final : public Engine::Components::UI::ComponentView<Car
   Wired<Label> _packNameText{this, "packNameText"};
   Wired<Label> _cardAmountText{this, "cardAmountText"};
   Wired<Label> _unlockLevelText{this, "unlockLevelText"};
-  Wired<Engine::CurrencyComponentView> _costComponent{this, "costComponent"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _costComponent{this, "costComponent"};
   Wired<Button> _packButton{this, "packButton"};
   Wired<Animator> _packAnimator{this, "packAnimator"};
   bool _isActive = false;

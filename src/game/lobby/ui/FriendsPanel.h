@@ -73,7 +73,7 @@ struct FriendClick {
   Vector2 ScreenPoint;
 };
 
-class FriendButtonComponent : public Engine::ButtonComponentView<FriendInPartyPtr> {
+class FriendButtonComponent : public Engine::Components::UI::Buttons::ButtonComponentView<FriendInPartyPtr> {
  protected:
   void OnModelApplied(const FriendInPartyPtr& member) override;
 

@@ -61,7 +61,8 @@ class GameModePreviewView final : public Engine::Core::PanelView<GameModePreview
   void StopAlternating();
   void Alternate(int callablePatterns, int fullCardPatterns);
 
-  Wired<Engine::CurrencyComponentView> _moneyPrizeComponent{this, "moneyPrizeComponent"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _moneyPrizeComponent{this,
+                                                                                                "moneyPrizeComponent"};
   Wired<CV::Framework::Localization::LocalizedText> _gameModeNameText{this, "gameModeNameText"};
   Wired<CV::Framework::Localization::LocalizedText> _descriptionText{this, "descriptionText"};
   Wired<CV::Framework::Localization::LocalizedText> _winConditionText{this, "winConditionText"};

@@ -119,7 +119,8 @@ class PowerUpPanelView final : public Engine::Core::PanelView<PowerUpPanelModel>
   WiredList<PowerUpComponent> _powerUpComponents{this, "powerUpComponents"};
   Wired<Animator> _animator{this, "animator"};
   WiredList<Button> _rerollButtons{this, "rerollButtons"};
-  WiredList<Engine::CurrencyComponentView> _currencyComponentViews{this, "currencyComponentViews"};
+  WiredList<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _currencyComponentViews{
+      this, "currencyComponentViews"};
   Wired<Seconds> _buttonDisableTime{this, "buttonDisableTime", 2s};
   Wired<Label> _secondButtonCaption{this, "secondButtonCaption"};
   Inject<Services::Lobby::ILobbyService> _lobbyService;

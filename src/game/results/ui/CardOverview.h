@@ -78,7 +78,8 @@ class CardResultView final : public Engine::Core::PanelView<CardResultModel>, pu
   WiredList<Game::CardCellView> _cells{this, "cells"};
   Wired<Node> _hasPrizeIndicator{this, "hasPrizeIndicator"};
   Wired<Label> _bingoCountText{this, "bingoCountText"};
-  Wired<Engine::ReactiveCurrencyView> _rewardedCurrencyView{this, "rewardedCurrencyView"};
+  Wired<Engine::Components::UI::CurrencyComponents::ReactiveCurrencyView> _rewardedCurrencyView{this,
+                                                                                                "rewardedCurrencyView"};
   Wired<Node> _cardMultiplierContainer{this, "cardMultiplierContainer"};
   Wired<Label> _cardMultiplierText{this, "cardMultiplierText"};
   Wired<Animator> _animator{this, "animator"};
