@@ -16,7 +16,7 @@
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 }
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 class ITownMapService;
 }
 
@@ -80,7 +80,7 @@ class TownMapPresenter final : public Engine::Core::PanelPresenter<TownMapView, 
 
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<Services::Town::ITownMapService> _townMapService;
+  Inject<Plumtide::Clubhouse::Town::ITownMapService> _townMapService;
   Scope _serviceSubscriptions{this};
 };
 

@@ -12,7 +12,7 @@
 #include "clubhouse/world/CustomizableSection.h"
 #include "engine/views/ComponentView.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 struct TownMapParamConfig;
 }
 
@@ -40,7 +40,7 @@ class TownSectionView final
   Wired<Clubhouse::CustomizableSectionView> _customizableSectionView{this, "customizableSectionView"};
   WiredList<TownMapGameNodeSpotView> _gameNodeSpots{this, "gameNodeSpots"};
   WiredList<TownMapTradeNodeSpotView> _tradeNodeSpots{this, "tradeNodeSpots"};
-  Inject<Services::Town::TownMapParamConfig> _townMapParamConfig;
+  Inject<Plumtide::Clubhouse::Town::TownMapParamConfig> _townMapParamConfig;
 };
 
 /// Clears the clouds over an area of the town. Each area's mask, a float of the clouds' material, goes from 0 (clouded)

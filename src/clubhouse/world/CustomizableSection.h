@@ -14,7 +14,7 @@
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 }
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 struct TownMapParamConfig;
 }
 
@@ -112,7 +112,7 @@ class CustomizableSectionPresenter final
   SectionState CurrentState() const;
 
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
-  Inject<Services::Town::TownMapParamConfig> _townMapParamConfig;
+  Inject<Plumtide::Clubhouse::Town::TownMapParamConfig> _townMapParamConfig;
   std::vector<std::shared_ptr<ItemSpotPresenter>> _itemSpots;
   std::vector<std::shared_ptr<CustomizableSectionPresenter>> _sectionPresenters;
   Scope _modelSubscriptions{this};

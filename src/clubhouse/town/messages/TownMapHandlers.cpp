@@ -3,7 +3,7 @@
 #include "clubhouse/town/messages/TownMapBusMessages.h"
 #include "net/handlers/HandlerInstaller.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 namespace {
 
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
@@ -62,4 +62,4 @@ void BindTownMapHandlers(Container& container) {
                TownTradeSyncHandler, TownTradeNotifyHandler>(container);
 }
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

@@ -88,7 +88,7 @@ class TownMapNodeView : public Engine::Core::PanelView<TModel> {
 
 /// The free tag, a discount in percent, or nothing for the full price.
 void ShowTradeDiscount(CV::Framework::Localization::LocalizedText& text,
-                       const Services::Town::TownNodeTradeOptionData& data);
+                       const Plumtide::Clubhouse::Town::TownNodeTradeOptionData& data);
 
 class ITownMapNodePresenter {
  public:
@@ -214,7 +214,7 @@ class TownMapTradeNodeView final : public TownMapNodeView<TownMapTradeNodeModel>
   void OnDispose() override;
   void StartNewOptionCycleSequence(const std::shared_ptr<TownNodeTradeInfo>& info);
   void OnCurrencyHidden();
-  void ShowTradeOption(const Services::Town::TownNodeTradeOptionEntity& option);
+  void ShowTradeOption(const Plumtide::Clubhouse::Town::TownNodeTradeOptionEntity& option);
 
   Wired<Node> _currencyCanvasGroup{this, "currencyCanvasGroup"};
   Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _generatedCurrencyComponent{

@@ -15,17 +15,17 @@
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 class ITownMapService;
 enum class TownMapTradeStatus;
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
 
 namespace Plumtide::Scenes::Clubhouse::Town {
 
-using TradeOption = std::shared_ptr<Services::Town::TownNodeTradeOptionEntity>;
+using TradeOption = std::shared_ptr<Plumtide::Clubhouse::Town::TownNodeTradeOptionEntity>;
 
 /// A fixed amount, times a number that it follows.
 class MultipliedCurrencyComponent final : public Engine::Components::UI::CurrencyComponents::CurrencyComponentView {
@@ -149,11 +149,11 @@ class TownTradePopUpPresenter final : public TownPopUpPresenter<TownTradePopUpVi
   void ViewOnTradeOptionSelected(const TradeOption& option);
   void ShowOptionCurrencies();
   int CountCap() const;
-  Routine OnTradeCompleted(Services::Town::TownMapTradeStatus status, TradeOption option);
+  Routine OnTradeCompleted(Plumtide::Clubhouse::Town::TownMapTradeStatus status, TradeOption option);
   void ReturnHandle();
 
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-  Inject<Services::Town::ITownMapService> _townMapService;
+  Inject<Plumtide::Clubhouse::Town::ITownMapService> _townMapService;
   Ref<Generic::TopBarComponentPresenter> _topBar;
   std::optional<std::uint32_t> _topBarOperationHandle;
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
