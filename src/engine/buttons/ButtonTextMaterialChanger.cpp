@@ -11,7 +11,7 @@ Color ColorOf(const Node& graphic) {
   return graphic.Tint();
 }
 
-void Paint(const GraphicWithColor& entry) {
+void Paint(const Domain::GraphicWithColor& entry) {
   if (const auto image = entry.Graphic->GetComponent<Image>()) return image->SetColor(entry.Color);
   if (const auto label = entry.Graphic->GetComponent<Label>()) return label->SetColor(entry.Color);
   entry.Graphic->SetTint(entry.Color);
