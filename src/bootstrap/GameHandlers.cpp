@@ -18,7 +18,7 @@ void BindGameHandlers(Container& container) {
   Services::Game::BindRoundHandlers(container);
   Services::Friends::BindPartyHandlers(container);
   Services::Friends::BindFriendshipHandlers(container);
-  Services::Town::BindTownMapHandlers(container);
+  Plumtide::Clubhouse::Town::BindTownMapHandlers(container);
   Services::Ftue::BindFtueHandlers(container);
   Services::GameModes::BindGameModeHandlers(container);
   Services::Clubhouse::BindClubhouseRewardHandlers(container);

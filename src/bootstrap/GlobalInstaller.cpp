@@ -219,7 +219,7 @@ void BindFeatures(Container& container) {
 
   Services::Clubhouse::InstallClubhouseServices(container);
 
-  Services::Town::InstallTownMap(container);
+  Plumtide::Clubhouse::Town::InstallTownMap(container);
 
   container.Bind<Services::Npc::NpcFactory>();
 

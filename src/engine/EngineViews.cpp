@@ -25,8 +25,9 @@ void RegisterEngineViews() {
   ViewTypes::Register<Loader, MeshSortingUtility, SceneTransitionController, TweenTransitionHandler>();
   ViewTypes::Register<VideoPlayer>();
   ViewTypes::Register<AnimatorComponent, AnimatorKeepStateOnDisable, TweenAnimationComponent>();
+  using namespace Components::UI::Buttons;
   ViewTypes::Register<ButtonTextMaterialChanger, ButtonWithAudio, ButtonWithCopyText, LocalizedButtonHolder>();
-  ViewTypes::Register<ClickableObject, ScrollSelectionView>();
+  ViewTypes::Register<Components::ClickableObject, Components::UI::ScrollSelectionView>();
 }
 
 }  // namespace Plumtide::Engine

@@ -26,6 +26,7 @@
 namespace Plumtide::Scenes::Generic {
 
 using namespace CV::Framework::UI;
+using namespace CV::Framework::UI::VirtualList;
 
 void InstallSharedUi(Container& container) {
   container.Bind<RichTimerTextPool>().NonLazy();

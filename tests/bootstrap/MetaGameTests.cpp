@@ -19,7 +19,7 @@ using namespace Plumtide;
 using namespace Plumtide::Services::Clubhouse;
 using namespace Plumtide::Services::Clubhouse::Catalog;
 using namespace Plumtide::Services::Clubhouse::Delivery;
-using namespace Plumtide::Services::Town;
+using namespace Plumtide::Clubhouse::Town;
 
 struct MetaGame : SignedInTest {
   MetaGame() { WaitForTheCatalog(); }

@@ -8,7 +8,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Services::Clubhouse;
-using namespace Plumtide::Services::Town;
+using namespace Plumtide::Clubhouse::Town;
 using testing::HasSubstr;
 
 struct RewardAndTownMessages : WireTest {

@@ -31,6 +31,9 @@ class PowerUpMeter : public RoundRewards {
   }
 
   PowerUpData Kind(PowerUpType type) { return *game->RoundModel.GetPowerUpDataFromId(static_cast<int>(type)); }
+  static TriggeredPowerUp Triggered(const PowerUpData& powerUp) {
+    return {.PowerUp = powerUp, .CardId = 0, .CellId = 3, .RewardId = 2, .RewardAmount = 10};
+  }
   /// Earned on that cell of the card.
   void Earn(int energy, int cell) {
     const CardCellView& from = *card->View->Cells().at(cell);
@@ -95,9 +98,9 @@ TEST_F(PowerUpMeter, EachKindHasItsSoundAndEndsUpAmongThoseThatTookEffect) {
   ShowMeter();
   const auto& coinBooster = Record<PowerUpSounds::PowerUpCoinBooster>();
   const auto& instantBingo = Record<PowerUpSounds::PowerUpInstantBingo>();
-  for (const auto& kind : Enumerators<PowerUpType>) game->PowerUpTriggered.Raise(Kind(kind.Value), 0, 3, 2, 10);
+  for (const auto& kind : Enumerators<PowerUpType>) game->PowerUpTriggered.Raise(Triggered(Kind(kind.Value)));
   ExpectError("No sound found for power up id: 9");
-  game->PowerUpTriggered.Raise(PowerUpData{.Id = static_cast<PowerUpType>(9)}, 0, 3, 2, 10);
+  game->PowerUpTriggered.Raise(Triggered(PowerUpData{.Id = static_cast<PowerUpType>(9)}));
   EXPECT_EQ(coinBooster.size(), 1);
   EXPECT_EQ(instantBingo.size(), 1);
   EXPECT_EQ(meter->Model->OccuredPowerUps.Count(), 9);

@@ -154,7 +154,7 @@ TEST_F(RoundScreen, AnEndOverlayWaitsForTheLockedCardsAndHandsOverToTheResults) 
   EXPECT_TRUE(player.Sees("gameScreen/blocker"));
   EXPECT_FALSE(player.Sees("roundOverlay"));
 
-  Round().BingoCalled.Raise(1, 0, BingoStatus::FalseBingo, {}, 0);
+  Round().BingoCalled.Raise({.CardIndex = 1, .Status = BingoStatus::FalseBingo});
   Model().GetCard(0)->SetLocked();
   Model().GetCard(1)->SetLocked();
   StepFor(500ms);

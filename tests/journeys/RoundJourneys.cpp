@@ -191,8 +191,7 @@ TEST_F(Round, OneCardIsDaubedByTapsCalledAndEndsInTheResults) {
   DaubUntilBingo(0);
   const Task<FinishReason> end = NextRaise(scope, Game().GameEnded);
   std::vector<BingoStatus> answers;
-  Game().BingoCalled.Subscribe(
-      scope, [&](int, int, BingoStatus status, const GamePatterns&, int) { answers.push_back(status); });
+  Game().BingoCalled.Subscribe(scope, [&](const BingoAnswer& answer) { answers.push_back(answer.Status); });
   player.Tap("gameScreen/cardSlot0/bingo");
   ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }, 10s));
   EXPECT_THAT(answers, testing::ElementsAre(BingoStatus::Success));
@@ -249,7 +248,7 @@ TEST_F(Round, APlacedPowerUpFliesFromTheMeterToItsCell) {
   Play(1);
   player.WaitUntilGone("roundOverlay", 15s);
 
-  const Task<std::tuple<Services::Lobby::PowerUpData, int, int>> placed = NextRaise(scope, Game().PowerUpPlaced);
+  const Task<PlacedPowerUp> placed = NextRaise(scope, Game().PowerUpPlaced);
   ASSERT_TRUE(StepUntil(
       [&] {
         for (int cell = CalledOpenCell(0); cell >= 0 && !placed.IsCompleted(); cell = CalledOpenCell(0)) Daub(0, cell);
@@ -260,8 +259,8 @@ TEST_F(Round, APlacedPowerUpFliesFromTheMeterToItsCell) {
   EXPECT_TRUE(player.Sees("gameScreen/movingPowerUp"));
   player.Screenshot("round-power-up-placing");
   StepFor(2s);
-  const auto [powerUp, card, cell] = placed.Result();
-  EXPECT_TRUE(player.Sees(CellPath(card, cell) + "/powerUp")) << EnumName(powerUp.Id);
+  const PlacedPowerUp& power = placed.Result();
+  EXPECT_TRUE(player.Sees(CellPath(power.CardIndex, power.CellIndex) + "/powerUp")) << EnumName(power.PowerUp.Id);
   EXPECT_FALSE(player.Sees("gameScreen/movingPowerUp"));
   player.Screenshot("round-power-up-placed");
 }
@@ -414,8 +413,7 @@ TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
   std::map<std::string, std::int64_t> before;
   for (const auto& [currency, bag] : PaidBags) before[std::string(currency)] = Held(std::string(currency));
   std::vector<BingoStatus> answers;
-  Game().BingoCalled.Subscribe(
-      scope, [&](int, int, BingoStatus status, const GamePatterns&, int) { answers.push_back(status); });
+  Game().BingoCalled.Subscribe(scope, [&](const BingoAnswer& answer) { answers.push_back(answer.Status); });
   const Task<FinishReason> end = NextRaise(scope, Game().GameEnded);
   int alerts = 0;
   Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
@@ -592,11 +590,10 @@ TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
 
   std::optional<Services::Lobby::PowerUpData> used;
   Game().PowerUpUsed.Subscribe(scope, [&](const Services::Lobby::PowerUpData& powerUp) { used = powerUp; });
-  std::optional<std::tuple<int, int, int, int>> triggered;
-  Game().PowerUpTriggered.Subscribe(scope, [&](const Services::Lobby::PowerUpData&, int card, int cell, int reward,
-                                               int amount) { triggered.emplace(card, cell, reward, amount); });
+  std::optional<TriggeredPowerUp> triggered;
+  Game().PowerUpTriggered.Subscribe(scope, [&](const TriggeredPowerUp& power) { triggered = power; });
   int combos = 0;
-  Game().ComboMade.Subscribe(scope, [&](int, int, int, const GamePatterns&) { ++combos; });
+  Game().ComboMade.Subscribe(scope, [&] { ++combos; });
   const bool isPlaced = kind >= PowerUpType::InstantBingo;
   const auto daubAll = [&] {
     for (const int card : {0, 1}) {
@@ -637,13 +634,13 @@ TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
         return triggered.has_value();
       },
       90s, 250ms));
-  const auto [card, cell, reward, amount] = *triggered;
-  EXPECT_FALSE(player.Sees(CellPath(card, cell) + "/powerUp"));
+  const TriggeredPowerUp& power = *triggered;
+  EXPECT_FALSE(player.Sees(CellPath(power.CardId, power.CellId) + "/powerUp"));
   StepFor(400ms);
   player.Screenshot(name + "-taken");
   // Its daubers fly to the cells that complete a line.
-  if (kind == PowerUpType::InstantBingo) EXPECT_TRUE(StepUntil([&] { return HasBingo(card); }, 3s));
-  if (kind >= PowerUpType::FreeCoins) EXPECT_GT(amount, 0);
+  if (kind == PowerUpType::InstantBingo) EXPECT_TRUE(StepUntil([&] { return HasBingo(power.CardId); }, 3s));
+  if (kind >= PowerUpType::FreeCoins) EXPECT_GT(power.RewardAmount, 0);
   // A round of two cards gives a few combos on the way.
   EXPECT_GT(combos, 0);
 }

@@ -100,28 +100,27 @@ struct TutorialRound : GameFixture {
   void Watch() {
     FtueGameService& game = *round;
     const auto note = [this](std::string line) { events.push_back(std::move(line)); };
-    game.BingoCalled.Subscribe(Services.get(),
-                               [=](int card, int, BingoStatus status, const Game::GamePatterns& won, int rank) {
-                                 note(fmt::format("called {} {} {} {}", card, status, won.size(), rank));
-                               });
-    game.ComboMade.Subscribe(Services.get(), [=](int card, int, int points, const Game::GamePatterns&) {
-      note(fmt::format("combo {} {}", card, points));
+    game.BingoCalled.Subscribe(Services.get(), [=](const Game::BingoAnswer& answer) {
+      note(
+          fmt::format("called {} {} {} {}", answer.CardIndex, answer.Status, answer.Patterns.size(), answer.BingoRank));
+    });
+    game.ComboMade.Subscribe(Services.get(), [=](const Game::Combo& combo) {
+      note(fmt::format("combo {} {}", combo.CardIndex, combo.Points));
     });
     game.CanMakeBingo.Subscribe(Services.get(), [=](int card, const std::vector<int>& cells) {
       note(fmt::format("can {} {}", card, fmt::join(cells, ",")));
     });
-    game.PowerUpEnergyChanged.Subscribe(Services.get(), [=](int energy, std::optional<int>, std::optional<int>) {
-      note(fmt::format("energy {}", energy));
-    });
+    game.PowerUpEnergyChanged.Subscribe(
+        Services.get(), [=](const Game::NewPowerUpEnergy& energy) { note(fmt::format("energy {}", energy.Energy)); });
     game.PowerUpUsed.Subscribe(Services.get(),
                                [=](const Lobby::PowerUpData& used) { note(fmt::format("used {}", used.Id)); });
-    game.PowerUpPlaced.Subscribe(Services.get(), [=](const Lobby::PowerUpData& placed, int card, int cell) {
-      note(fmt::format("placed {} {} {}", placed.Id, card, cell));
+    game.PowerUpPlaced.Subscribe(Services.get(), [=](const Game::PlacedPowerUp& placed) {
+      note(fmt::format("placed {} {} {}", placed.PowerUp.Id, placed.CardIndex, placed.CellIndex));
     });
-    game.PowerUpTriggered.Subscribe(
-        Services.get(), [=](const Lobby::PowerUpData& triggered, int card, int cell, int reward, int amount) {
-          note(fmt::format("triggered {} {} {} {} {}", triggered.Id, card, cell, reward, amount));
-        });
+    game.PowerUpTriggered.Subscribe(Services.get(), [=](const Game::TriggeredPowerUp& triggered) {
+      note(fmt::format("triggered {} {} {} {} {}", triggered.PowerUp.Id, triggered.CardId, triggered.CellId,
+                       triggered.RewardId, triggered.RewardAmount));
+    });
     game.PlayerMadeBingo.Subscribe(Services.get(), [=](int rank) { note(fmt::format("rank {}", rank)); });
     game.GameEnded.Subscribe(Services.get(), [=](FinishReason reason) { note(fmt::format("ended {}", reason)); });
   }

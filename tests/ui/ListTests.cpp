@@ -11,6 +11,8 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::UI;
+using namespace CV::Framework::UI::ItemListContainer;
+using namespace CV::Framework::UI::VirtualList;
 using testing::ElementsAre;
 
 struct Entry : IItemModel {

@@ -145,15 +145,14 @@ void LoginManager::OnLogInFailed(const LogInResult& result) {
   ShowError(result.ErrorMessage);
 }
 
-void LoginManager::RegisterGuestResultHandler(bool success, const std::string& encryptedPassword,
-                                              const std::optional<HttpClient::ErrorInfo>& errorInfo) {
-  if (success) {
+void LoginManager::RegisterGuestResultHandler(const GuestRegistration& result) {
+  if (result.Success) {
     GuestCredentials::Delete();
-    _webAuthInfo->SetPassword(encryptedPassword);
+    _webAuthInfo->SetPassword(result.EncryptedPassword);
     _dataService->Save(_loginModel->TakeCredentials(*_webAuthInfo));
     _isGuest = false;
   }
-  RegisterGuestResultEvent.Raise(success, errorInfo);
+  RegisterGuestResultEvent.Raise(result.Success, result.ErrorInfo);
 }
 
 void LoginManager::OnUserRenamed(const UserRenamedSignal& signal) {

@@ -23,6 +23,7 @@ namespace CV::Framework::Login {
 
 class AppleLoginProvider;
 class CvLoginProvider;
+struct GuestRegistration;
 class FbLoginProvider;
 class GuestLoginProvider;
 class ISignInDataProvider;
@@ -65,8 +66,7 @@ class LoginManager final : public Object, public ILoginManager, public IInitiali
   void AnnounceLoginBegin(LoginMethod method);
   void OnLogInResult(const LogInResult& result);
   void OnLogInFailed(const LogInResult& result);
-  void RegisterGuestResultHandler(bool success, const std::string& encryptedPassword,
-                                  const std::optional<HttpClient::ErrorInfo>& errorInfo);
+  void RegisterGuestResultHandler(const GuestRegistration& result);
   void OnUserRenamed(const UserRenamedSignal& signal);
 
   Inject<GuestLoginProvider> _guestLoginProvider;

@@ -27,7 +27,9 @@ struct UserIdResponseDto {
 void CvLoginProvider::OnInitialize() {
   SignalSubscriber->Subscribe(this, &CvLoginProvider::OnUserCreated);
   SignalSubscriber->Subscribe(this, [this](const RegisterGuestUserResponse& response) {
-    RegisterGuestResult.Raise(response.Success, response.EncryptedPassword, response.ErrorInfo);
+    RegisterGuestResult.Raise({.Success = response.Success,
+                               .EncryptedPassword = response.EncryptedPassword,
+                               .ErrorInfo = response.ErrorInfo});
   });
 }
 

@@ -22,6 +22,13 @@ struct CvRegInfo {
   bool SubscribedForNewsletter = false;
 };
 
+/// The server's answer to a guest that registers: the new encrypted password, or what went wrong.
+struct GuestRegistration {
+  bool Success = false;
+  std::string EncryptedPassword;
+  std::optional<HttpClient::ErrorInfo> ErrorInfo;
+};
+
 /// Signs in, or up, with an account of our own.
 class CvLoginProvider final : public LoginProvider,
                               public ISignUpProvider<CvRegInfo>,
@@ -34,8 +41,7 @@ class CvLoginProvider final : public LoginProvider,
   void SignIn(CvLoginCredentials credentials) override;
   void RegisterGuest(std::string email, std::string password, bool subscribedForNewsletter);
 
-  /// Success, the new encrypted password, and the error.
-  Event<bool, std::string, std::optional<HttpClient::ErrorInfo>> RegisterGuestResult;
+  Event<GuestRegistration> RegisterGuestResult;
 
  private:
   void OnInitialize() override;

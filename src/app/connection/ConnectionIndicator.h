@@ -17,11 +17,11 @@ namespace Plumtide::Scenes::Generic::ConnectionMonitor {
 /// `NotConnected` is a drop that is still too short to be worth a warning.
 enum class ConnectionIndicatorState { Idle, FirstWarning, SecondWarning, NotConnected };
 
-struct ConnectionIndicatorModel final : Engine::PanelModel {
+struct ConnectionIndicatorModel final : Engine::Core::PanelModel {
   ReactiveProperty<ConnectionIndicatorState> IndicatorState;
 };
 
-class ConnectionIndicatorView final : public Engine::PanelView<ConnectionIndicatorModel> {
+class ConnectionIndicatorView final : public Engine::Core::PanelView<ConnectionIndicatorModel> {
  private:
   void OnModelApplied(const std::shared_ptr<ConnectionIndicatorModel>& model) override;
   void OnDispose() override { _stateSubscription.Dispose(); }
@@ -32,7 +32,7 @@ class ConnectionIndicatorView final : public Engine::PanelView<ConnectionIndicat
 };
 
 class ConnectionIndicatorPresenter final
-    : public Engine::PanelPresenter<ConnectionIndicatorView, ConnectionIndicatorModel> {
+    : public Engine::Core::PanelPresenter<ConnectionIndicatorView, ConnectionIndicatorModel> {
  public:
   using PanelPresenter::PanelPresenter;
 

@@ -48,12 +48,12 @@ class SessionStateNotifier final : public Object, public IInitializable {
   void Initialize() override { _sessionInfo->SessionStateChanged.Subscribe(this, &SessionStateNotifier::Notify); }
 
  private:
-  void Notify(SessionState state, const std::string& sessionId, bool /*isNewSession*/) {
+  void Notify(const SessionChange& change) {
     if (!_client->IsConnected()) return;
-    if (state == SessionState::Stopped || state == SessionState::Paused) {
-      _notifySender->Send(SessionPauseNotify{.SessionId = sessionId});
+    if (change.State == SessionState::Stopped || change.State == SessionState::Paused) {
+      _notifySender->Send(SessionPauseNotify{.SessionId = change.SessionId});
     } else {
-      _notifySender->Send(SessionUpdateNotify{.SessionId = sessionId});
+      _notifySender->Send(SessionUpdateNotify{.SessionId = change.SessionId});
     }
   }
 

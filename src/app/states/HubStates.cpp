@@ -10,7 +10,7 @@ namespace {
 
 void BindFriendServices(Container& container, const Scenes::Clubhouse::VisitFriendClubhouseSignal& visit) {
   container.Bind<Clubhouse::FriendClubhouseService>(visit.CustomizationGroupPlayerDataDto, visit.PlayerItems).NonLazy();
-  container.Bind<Town::FriendTownMapService>().Only<Town::ITownMapService>();
+  container.Bind<Plumtide::Clubhouse::Town::FriendTownMapService>().Only<Plumtide::Clubhouse::Town::ITownMapService>();
   container.Bind<Scenes::Clubhouse::FriendClubhouseStrategy>().NonLazy();
 }
 

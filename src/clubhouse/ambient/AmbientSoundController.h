@@ -14,7 +14,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 /// Plays a built section's sounds while the camera is over it. A sound that has begun plays to its end.
 class AmbientSoundController final
-    : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>> {
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>> {
  public:
   /// Other colliders lie on the section too, and do not count.
   static constexpr std::string_view CameraColliderName = "cameraCollider";

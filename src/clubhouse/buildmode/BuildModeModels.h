@@ -16,7 +16,7 @@ namespace Plumtide::Scenes::Clubhouse {
 class CustomizableSectionView;
 class ItemSpotView;
 
-class BuildModeModel final : public Engine::PanelModel {
+class BuildModeModel final : public Engine::Core::PanelModel {
  public:
   BuildModeModel(ReactiveProperty<bool>& isActive, ReactiveProperty<ClubhouseFeatures>& enabledClubhouseFeatures)
       : IsActive(isActive), EnabledClubhouseFeatures(enabledClubhouseFeatures) {}
@@ -32,7 +32,7 @@ class BuildModeModel final : public Engine::PanelModel {
   ReactiveProperty<Vector2> LongPressPosition;
 };
 
-class ItemSwapMenuModel final : public Engine::PanelModel {
+class ItemSwapMenuModel final : public Engine::Core::PanelModel {
  public:
   ItemSwapMenuModel(ReactiveProperty<bool>& isActive, ReactiveProperty<SwapMenuState>& currentMenuState)
       : CurrentMenuState(currentMenuState), IsActive(isActive) {}

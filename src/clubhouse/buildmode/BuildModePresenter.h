@@ -31,7 +31,7 @@ class IWorldMapPresenter;
 class ItemSwapMenuPresenter;
 
 /// The panel of build mode over the HUD: the item swap menu, and the ring that fills while a club item is held.
-class BuildModeView final : public Engine::PanelView<BuildModeModel> {
+class BuildModeView final : public Engine::Core::PanelView<BuildModeModel> {
  public:
   Ref<ItemSwapMenuView> ItemSwapMenu() const { return _itemSwapMenu; }
   float BuildModeZoomSize() const { return *_buildModeZoomSize; }
@@ -54,7 +54,7 @@ class BuildModeView final : public Engine::PanelView<BuildModeModel> {
 
 /// Build mode: a long press on a club item enters it, taps on club items select their spots, and a camera that comes
 /// to rest after a drag selects the spot nearest to it. The item swap menu that it holds does the rest.
-class BuildModePresenter final : public Engine::PanelPresenter<BuildModeView, BuildModeModel> {
+class BuildModePresenter final : public Engine::Core::PanelPresenter<BuildModeView, BuildModeModel> {
  public:
   BuildModePresenter(Ref<BuildModeView> view, std::shared_ptr<BuildModeModel> model,
                      std::shared_ptr<Generic::TopBarComponentPresenter> topBar);

@@ -39,7 +39,7 @@ class IWorldMapPresenter;
 /// items of a delivery.
 ///
 /// Nothing reaches the server until a spot is left, and then one swap or one removal.
-class ItemSwapMenuPresenter final : public Engine::PanelPresenter<ItemSwapMenuView, ItemSwapMenuModel>,
+class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwapMenuView, ItemSwapMenuModel>,
                                     public IItemSwapMenuPresenter {
  public:
   DESCRIBE_BASES(ItemSwapMenuPresenter, IItemSwapMenuPresenter)

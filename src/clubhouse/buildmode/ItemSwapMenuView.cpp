@@ -48,7 +48,7 @@ void ItemSwapMenuSelectionComponent::OnModelApplied(const SwapMenuEntry& entry) 
                                  [this](bool canAfford) { _buyButton->SetInteractable(canAfford); });
   const auto& costs = catalog->CatalogItemData.Costs;
   for (std::size_t i = 0; i < _costComponents->size(); ++i) {
-    const Ref<Engine::CurrencyComponentView>& component = _costComponents->at(i);
+    const Ref<Engine::Components::UI::CurrencyComponents::CurrencyComponentView>& component = _costComponents->at(i);
     component->SetActive(i < costs.size());
     if (i < costs.size()) component->ApplyModel(costs[i]);
   }

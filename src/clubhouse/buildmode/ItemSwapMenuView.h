@@ -14,7 +14,7 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 /// The panel under the chosen entry: the item's name, and its unlock level, its prize mark or its buy button.
-class ItemSwapMenuSelectionComponent final : public Engine::ComponentView<SwapMenuEntry> {
+class ItemSwapMenuSelectionComponent final : public Engine::Components::UI::ComponentView<SwapMenuEntry> {
  public:
   static constexpr std::string_view ButtonBuyText = "BUY";
   static constexpr std::string_view ButtonCraftText = "BUY";
@@ -35,12 +35,12 @@ class ItemSwapMenuSelectionComponent final : public Engine::ComponentView<SwapMe
   Wired<Node> _currencyContainer{this, "currencyContainer"};
   Wired<Node> _prizeItemIndicator{this, "prizeItemIndicator"};
   Wired<Node> _prizeLockIndicator{this, "prizeLockIndicator"};
-  WiredList<Engine::CurrencyComponentView> _costComponents{this, "costComponents"};
+  WiredList<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _costComponents{this, "costComponents"};
 };
 
 /// One entry of the menu: the item's picture, how many are free, a lock, and a sparkle when it can be bought now.
 /// A null entry shows the empty choice.
-class ItemSwapMenuItemComponent final : public Engine::ComponentView<SwapMenuEntry> {
+class ItemSwapMenuItemComponent final : public Engine::Components::UI::ComponentView<SwapMenuEntry> {
  public:
   /// The player has chosen it.
   Event<> ItemClicked;
@@ -80,7 +80,7 @@ class ItemSwapMenuItemComponent final : public Engine::ComponentView<SwapMenuEnt
 
 /// The menu of build mode: a row of entries, the location's name and picture, the arrows to the next spot, and the
 /// confirm, deny and show-items buttons. It reports clicks; the presenter decides.
-class ItemSwapMenuView final : public Engine::PanelView<ItemSwapMenuModel> {
+class ItemSwapMenuView final : public Engine::Core::PanelView<ItemSwapMenuModel> {
  public:
   Event<int> ItemClicked;
   Event<SwapMenuEntry> ItemBuyClicked;

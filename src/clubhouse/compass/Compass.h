@@ -32,7 +32,7 @@ class CompassLocationButtonComponentModel {
   ReactiveProperty<bool> _isUnlocked{true};
 };
 
-class CompassModel final : public Engine::PanelModel {
+class CompassModel final : public Engine::Core::PanelModel {
  public:
   /// Both belong to the HUD's model, which outlives the compass.
   CompassModel(ReactiveProperty<bool>& isCompassActive, const ReactiveProperty<bool>& isBuildModeActive)
@@ -55,7 +55,7 @@ class CompassModel final : public Engine::PanelModel {
 
 /// A location of the panel, for the town area that the template names.
 class CompassLocationButtonComponent final
-    : public Engine::ComponentView<std::shared_ptr<CompassLocationButtonComponentModel>> {
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<CompassLocationButtonComponentModel>> {
  public:
   Event<int> IndicatorPressed;
 
@@ -73,7 +73,7 @@ class CompassLocationButtonComponent final
   Scope _clicks{this};
 };
 
-class CompassView final : public Engine::PanelView<CompassModel> {
+class CompassView final : public Engine::Core::PanelView<CompassModel> {
  public:
   /// The animator's bool of the open panel.
   static constexpr std::string_view AnimLocations = "locations";
@@ -97,7 +97,7 @@ class CompassView final : public Engine::PanelView<CompassModel> {
 };
 
 /// Keeps the panel's locations in step with where the camera is and with build mode, and travels to a location.
-class CompassPresenter final : public Engine::PanelPresenter<CompassView, CompassModel> {
+class CompassPresenter final : public Engine::Core::PanelPresenter<CompassView, CompassModel> {
  public:
   static constexpr Seconds CameraMoveTime = 1s;
 

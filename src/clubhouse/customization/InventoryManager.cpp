@@ -49,7 +49,8 @@ void InventoryManager::OnAddCollectableComponent(const AddCollectableComponentSy
     throw std::runtime_error("[InventoryManager] should get inventory before add collectable component");
   }
   const int previous = std::exchange(_playerInventory->Components[sync.ComponentId], sync.Count);
-  AddCollectableComponentEvent.Raise(sync.ComponentId, previous, sync.Count);
+  AddCollectableComponentEvent.Raise(
+      {.ComponentId = sync.ComponentId, .PreviousCount = previous, .NewCount = sync.Count});
 }
 
 }  // namespace CV::Framework::Customization

@@ -19,6 +19,13 @@ struct AddGameItemSync;
 struct CollectionInfoPackSync;
 struct InventorySync;
 
+/// A count of a collectable component that the server has changed.
+struct CollectableComponentCount {
+  int ComponentId = 0;
+  int PreviousCount = 0;
+  int NewCount = 0;
+};
+
 class IInventoryPlayerData {
  public:
   virtual ~IInventoryPlayerData() = default;
@@ -48,8 +55,7 @@ class InventoryManager final : public Object, public IInventoryPlayerData, publi
   Event<> AllItemsEvent;
   Event<> PlayerInventoryEvent;
   Event<GameItemUserDataDto> AddGameItemEvent;
-  /// The component's id, its previous count and its new one.
-  Event<int, int, int> AddCollectableComponentEvent;
+  Event<CollectableComponentCount> AddCollectableComponentEvent;
 
  private:
   void OnCollectionInfoPack(const CollectionInfoPackSync& sync);

@@ -31,7 +31,7 @@ class IWorldMapPresenter;
 /// Brings deliveries into the world: a truck with a box for furniture, a vault for currencies alone. It decides at
 /// the clubhouse's start and after each opening what is due, takes the world's event gate, shows the truck or the
 /// vault, and opens them through the delivery service once they have landed; unboxing shows what came out.
-class DeliveryPresenter final : public Engine::PanelPresenter<DeliveryView, DeliveryModel> {
+class DeliveryPresenter final : public Engine::Core::PanelPresenter<DeliveryView, DeliveryModel> {
  public:
   using PanelPresenter::PanelPresenter;
 

@@ -12,7 +12,7 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 /// What stands in the world of a delivery: the items in the box, and whether a vault is there.
-class DeliveryModel final : public Engine::PanelModel {
+class DeliveryModel final : public Engine::Core::PanelModel {
  public:
   using Item = std::shared_ptr<Services::Clubhouse::ClubItemData>;
 
@@ -24,7 +24,7 @@ class DeliveryModel final : public Engine::PanelModel {
 };
 
 /// The truck, the box and the vault in the world, and where the camera looks while they come.
-class DeliveryView final : public Engine::PanelView<DeliveryModel> {
+class DeliveryView final : public Engine::Core::PanelView<DeliveryModel> {
  public:
   Ref<DeliveryTruck> Truck() const { return _deliveryTruck; }
   Ref<DeliveryBox> RegularBox() const { return _regularBox; }

@@ -9,7 +9,7 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 /// The badge on a button: "!", or a number. Without a text it hides.
-class NotificationMarkerComponent final : public Engine::ComponentView<std::optional<std::string>> {
+class NotificationMarkerComponent final : public Engine::Components::UI::ComponentView<std::optional<std::string>> {
  private:
   /// A model that came first keeps its text.
   void Start() override {

@@ -19,7 +19,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 /// The lock over a section that is not built, with the level that it needs. A tap on it goes to the HUD.
 class ClubhouseSectionLockedComponent final
-    : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>> {
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>> {
  public:
   const std::shared_ptr<Services::Clubhouse::PtdSectionEntity>& Entity() const { return Model; }
   /// The section's unlock has begun.
@@ -83,7 +83,7 @@ class SpriteParticleEmitterEffect final : public Component {
 
 /// The bubble of a reward that waits over a spot. A tap on it goes to the HUD, which claims it.
 class SectionRewardComponent final
-    : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::SectionRewardData>> {
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::SectionRewardData>> {
  public:
   const std::shared_ptr<Services::Clubhouse::SectionRewardData>& RewardData() const { return Model; }
   /// Where the reward flies from.

@@ -39,7 +39,7 @@ class SectionUnlockDialogModel final : public WindowModel {
 
 /// One kind of the section's items, with how many the player owns.
 class SectionUnlockDialogItemView final
-    : public Engine::ComponentView<std::pair<std::shared_ptr<Services::Clubhouse::ClubItemData>, int>> {
+    : public Engine::Components::UI::ComponentView<std::pair<std::shared_ptr<Services::Clubhouse::ClubItemData>, int>> {
  private:
   void OnModelApplied(const std::pair<std::shared_ptr<Services::Clubhouse::ClubItemData>, int>& model) override;
 
@@ -74,7 +74,7 @@ class SectionUnlockDialogView final : public WindowView<SectionUnlockDialogModel
   Wired<Label> _titleText{this, "titleText"};
   Wired<Label> _descriptionText{this, "descriptionText"};
   Wired<Node> _currencyContainer{this, "currencyContainer"};
-  WiredList<Engine::ReactiveCostView> _costViews{this, "costViews"};
+  WiredList<Engine::Components::UI::CurrencyComponents::ReactiveCostView> _costViews{this, "costViews"};
   Wired<Node> _clubItemContainer{this, "clubItemContainer"};
   Wired<Node> _hasClubItemsContainer{this, "hasClubItemsContainer"};
   Wired<Node> _noClubItemsContainer{this, "noClubItemsContainer"};

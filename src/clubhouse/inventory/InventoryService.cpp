@@ -31,7 +31,9 @@ void InventoryService::Initialize() {
   _inventoryManager->PlayerInventoryEvent.Subscribe(_listening, [this] { RequestInventory(); });
   _inventoryManager->AddGameItemEvent.Subscribe(_listening, [this](const auto& item) { OnGameItemAdded(item); });
   _inventoryManager->AddCollectableComponentEvent.Subscribe(
-      _listening, [this](int id, int /*previous*/, int count) { SetCount(GetCurrencyType(std::int64_t{id}), count); });
+      _listening, [this](const CollectableComponentCount& changed) {
+        SetCount(GetCurrencyType(std::int64_t{changed.ComponentId}), changed.NewCount);
+      });
   _signalSubscriber->Subscribe<UtilityItemsInitialized>(_listening, this, &InventoryService::GetAllItems);
 }
 

@@ -27,7 +27,8 @@ class PtdRewardOverviewWindowItem final : public CV::Framework::Inventory::Rewar
  private:
   void Awake() override { GetNode().SetScale({0, 0}); }
 
-  Wired<Engine::RewardComponentView> _rewardComponentView{this, "rewardComponentView"};
+  Wired<Engine::Components::UI::RewardComponents::RewardComponentView> _rewardComponentView{this,
+                                                                                            "rewardComponentView"};
   Wired<Seconds> _scaleInAnimationTime{this, "scaleInAnimationTime", 0.5s};
   Wired<Seconds> _startDelay{this, "startDelay", 1s};
   Wired<Seconds> _startDelayPerItem{this, "startDelayPerItem", 0.5s};

@@ -4,7 +4,7 @@
 #include "clubhouse/town/messages/TownMapBusMessages.h"
 #include "platform/reactive/ReactiveDictionary.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 
 // By node id. A null value is a node that offers nothing at present.
 using GameNodeMap = ReactiveDictionary<int, std::shared_ptr<TownNodeEntityGameMode>>;
@@ -30,4 +30,4 @@ class ITownMapService {
                               Callback<void(TownMapTradeStatus)> callback) = 0;
 };
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

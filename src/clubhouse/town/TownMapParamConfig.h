@@ -2,7 +2,7 @@
 
 #include "framework/config/params/Config.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 
 /// The server's switch for the town.
 struct TownMapParamConfig final : CV::Framework::Configs::Config {
@@ -12,4 +12,4 @@ struct TownMapParamConfig final : CV::Framework::Configs::Config {
   bool IsTownEnabled = false;
 };
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

@@ -10,7 +10,7 @@
 #include "platform/container/Container.h"
 #include "platform/tasks/Waits.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 namespace {
 
 template <class WireNode>
@@ -85,7 +85,7 @@ void TownMapService::TownMapNewTradeNodeSyncHandler(const TownMapNewTradeNodeSyn
 
 void TownMapService::SetGameNode(int nodeId, std::shared_ptr<TownNodeEntityGameMode> entity) {
   if (const auto old = _model->GameNodes().GetOrDefault(nodeId)) {
-    GameModes::GameModeEntity& mode = *old->Data().GameMode;
+    Services::GameModes::GameModeEntity& mode = *old->Data().GameMode;
     if (!mode.Data->IsLobbyMode) mode.IsActive = CountNodesOffering(mode.Data->Id) > 1;
   }
   if (entity) entity->Data().GameMode->IsActive = true;
@@ -148,4 +148,4 @@ void InstallTownMap(Container& container) {
   container.Bind<CV::Framework::UserConfig::ObjectUserConfig<ViewedGameModeDescriptionsData>>().NonLazy();
 }
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

@@ -8,7 +8,7 @@
 #include "platform/tasks/Task.h"
 #include "ui/inventory/IInventoryService.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 
 class TownMapServiceModel final : public ITownMapServiceModel {
  public:
@@ -56,7 +56,7 @@ class TownMapService : public Object, public ITownMapService, public IInitializa
   TownNodeTradeOptionData GetTownNodeTradeOptionData(const Nio::STownMapNodes::TradeOption& option) const;
   std::shared_ptr<TownNodeTradeOptionEntity> GetTownNodeTradeOptionEntity(const TownNodeTradeOptionData& data) const;
 
-  Inject<GameModes::IGameModeService> _gameModeService;
+  Inject<Services::GameModes::IGameModeService> _gameModeService;
   Inject<IMessageNotifySender> _notifySender;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<IUserModel> _userModel;
@@ -75,4 +75,4 @@ class FriendTownMapService final : public TownMapService {
 
 void InstallTownMap(Container& container);
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

@@ -9,7 +9,7 @@
 #include "platform/core/Timer.h"
 #include "platform/tasks/Waits.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 namespace {
 
 using enum CurrencyType;
@@ -140,4 +140,4 @@ int TownMapSimulation::GetCurrencyId(CurrencyType currency) const {
   return 0;
 }
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

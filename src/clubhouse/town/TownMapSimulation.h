@@ -16,7 +16,7 @@ namespace Plumtide::Services::GameModes {
 class IGameModeService;
 }
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 
 struct TownMapNodeSettings {
   int NodeId = 0;
@@ -66,10 +66,10 @@ class TownMapSimulation final : public Object, public IInitializable, public IDi
   template <class Settings>
   static Turn TurnAfter(const std::vector<Settings>& schedule, std::size_t entry);
 
-  Inject<GameModes::IGameModeService> _gameModeService;
+  Inject<Services::GameModes::IGameModeService> _gameModeService;
   Inject<CV::Framework::Customization::InventoryManager> _inventoryManager;
   Inject<IMessageSyncSender> _syncSender;
   Scope _running{this};
 };
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

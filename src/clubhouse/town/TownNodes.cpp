@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 namespace {
 
 /// The multiplier comes from the server, so a product may be anything.
@@ -53,4 +53,4 @@ bool TownNodeEntityTrade::operator==(const TownNodeEntityTrade& other) const {
                             [](const auto& mine, const auto& theirs) { return *mine == *theirs; });
 }
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

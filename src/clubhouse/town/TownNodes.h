@@ -9,7 +9,7 @@
 #include "ui/currency/CurrencyData.h"
 #include "ui/currency/ReactiveCostData.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 
 struct TownNodeData {
   int NodeId = 0;
@@ -19,7 +19,7 @@ struct TownNodeData {
 };
 
 struct TownNodeDataGameMode : TownNodeData {
-  std::shared_ptr<GameModes::GameModeEntity> GameMode;
+  std::shared_ptr<Services::GameModes::GameModeEntity> GameMode;
 };
 
 struct TownNodeTradeOptionData {
@@ -97,4 +97,4 @@ class TownNodeEntityTrade final : public TownNodeEntity<TownNodeDataTrade> {
   const Options TradeOptionEntities;
 };
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

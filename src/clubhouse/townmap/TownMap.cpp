@@ -10,8 +10,8 @@
 
 namespace Plumtide::Scenes::Clubhouse::Town {
 
-using Services::Town::TownNodeEntityGameMode;
-using Services::Town::TownNodeEntityTrade;
+using Plumtide::Clubhouse::Town::TownNodeEntityGameMode;
+using Plumtide::Clubhouse::Town::TownNodeEntityTrade;
 
 namespace {
 

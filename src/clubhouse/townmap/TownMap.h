@@ -16,7 +16,7 @@
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 }
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 class ITownMapService;
 }
 
@@ -37,7 +37,7 @@ class ITownMapPresenter {
   virtual std::vector<Ref<TownMapTradeNodeSpotView>> TradeNodeSpots() const = 0;
 };
 
-class TownMapView final : public Engine::PanelView<TownMapModel> {
+class TownMapView final : public Engine::Core::PanelView<TownMapModel> {
  public:
   std::vector<Ref<TownSectionView>> TownSections() const;
   std::vector<Ref<TownMapGameNodeSpotView>> AllGameNodeSpots() const;
@@ -59,7 +59,7 @@ class TownMapView final : public Engine::PanelView<TownMapModel> {
   Scope _modelSubscriptions{this};
 };
 
-class TownMapPresenter final : public Engine::PanelPresenter<TownMapView, TownMapModel>,
+class TownMapPresenter final : public Engine::Core::PanelPresenter<TownMapView, TownMapModel>,
                                public ITownMapPresenter,
                                public IInitializable {
  public:
@@ -80,7 +80,7 @@ class TownMapPresenter final : public Engine::PanelPresenter<TownMapView, TownMa
 
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<Services::Town::ITownMapService> _townMapService;
+  Inject<Plumtide::Clubhouse::Town::ITownMapService> _townMapService;
   Scope _serviceSubscriptions{this};
 };
 

@@ -10,7 +10,7 @@
 namespace Plumtide::Scenes::Clubhouse::Town {
 
 /// The nodes that the map shows, by node id. A null value is a node id that shows nothing.
-class TownMapModel final : public Engine::PanelModel {
+class TownMapModel final : public Engine::Core::PanelModel {
  public:
   void SetGameNode(int nodeId, std::shared_ptr<TownNodeGameModeInfo> info) { GameNodes.Set(nodeId, std::move(info)); }
   void SetTradeNode(int nodeId, std::shared_ptr<TownNodeTradeInfo> info) { TradeNodes.Set(nodeId, std::move(info)); }

@@ -4,7 +4,8 @@
 
 namespace Plumtide::Scenes::Clubhouse::Town {
 
-TownNodeTradeInfo::TownNodeTradeInfo(std::shared_ptr<Services::Town::TownNodeEntityTrade> entity, int optionIndex)
+TownNodeTradeInfo::TownNodeTradeInfo(std::shared_ptr<Plumtide::Clubhouse::Town::TownNodeEntityTrade> entity,
+                                     int optionIndex)
     : TownNodeInfo(std::move(entity)) {
   const auto& options = Entity().TradeOptionEntities;
   if (options.empty()) return;

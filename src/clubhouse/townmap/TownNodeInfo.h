@@ -12,12 +12,12 @@ class ITownNodeInfo {
  public:
   virtual ~ITownNodeInfo() = default;
 
-  virtual const Services::Town::ITownNodeEntity& Entity() const = 0;
+  virtual const Plumtide::Clubhouse::Town::ITownNodeEntity& Entity() const = 0;
   /// Of the same kind, with an equal entity (a game node is equal only to itself).
   virtual bool Equals(const ITownNodeInfo& other) const = 0;
 };
 
-template <std::derived_from<Services::Town::ITownNodeEntity> T>
+template <std::derived_from<Plumtide::Clubhouse::Town::ITownNodeEntity> T>
 class TownNodeInfo : public ITownNodeInfo {
  public:
   explicit TownNodeInfo(std::shared_ptr<T> entity) : _entity(std::move(entity)) {}
@@ -39,17 +39,17 @@ class TownNodeInfo : public ITownNodeInfo {
   std::shared_ptr<T> _entity;
 };
 
-class TownNodeGameModeInfo final : public TownNodeInfo<Services::Town::TownNodeEntityGameMode> {
+class TownNodeGameModeInfo final : public TownNodeInfo<Plumtide::Clubhouse::Town::TownNodeEntityGameMode> {
  public:
   using TownNodeInfo::TownNodeInfo;
 };
 
-class TownNodeTradeInfo final : public TownNodeInfo<Services::Town::TownNodeEntityTrade> {
+class TownNodeTradeInfo final : public TownNodeInfo<Plumtide::Clubhouse::Town::TownNodeEntityTrade> {
  public:
-  using Option = std::shared_ptr<Services::Town::TownNodeTradeOptionEntity>;
+  using Option = std::shared_ptr<Plumtide::Clubhouse::Town::TownNodeTradeOptionEntity>;
 
   /// Starts at the option of that index, kept within the options.
-  TownNodeTradeInfo(std::shared_ptr<Services::Town::TownNodeEntityTrade> entity, int optionIndex);
+  TownNodeTradeInfo(std::shared_ptr<Plumtide::Clubhouse::Town::TownNodeEntityTrade> entity, int optionIndex);
 
   bool Equals(const ITownNodeInfo& other) const override;
   int IndexOf(const Option& option) const;

@@ -12,14 +12,15 @@
 #include "clubhouse/world/CustomizableSection.h"
 #include "engine/views/ComponentView.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 struct TownMapParamConfig;
 }
 
 namespace Plumtide::Scenes::Clubhouse::Town {
 
 /// Shows the node spots of a district while it is built and the town is on.
-class TownSectionView final : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>> {
+class TownSectionView final
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>> {
  public:
   /// The district in the clubhouse's world. When its clouds have cleared after it was built, the spots fade in.
   const Ref<Clubhouse::CustomizableSectionView>& CustomizableSectionView() const { return _customizableSectionView; }
@@ -39,7 +40,7 @@ class TownSectionView final : public Engine::ComponentView<std::shared_ptr<Servi
   Wired<Clubhouse::CustomizableSectionView> _customizableSectionView{this, "customizableSectionView"};
   WiredList<TownMapGameNodeSpotView> _gameNodeSpots{this, "gameNodeSpots"};
   WiredList<TownMapTradeNodeSpotView> _tradeNodeSpots{this, "tradeNodeSpots"};
-  Inject<Services::Town::TownMapParamConfig> _townMapParamConfig;
+  Inject<Plumtide::Clubhouse::Town::TownMapParamConfig> _townMapParamConfig;
 };
 
 /// Clears the clouds over an area of the town. Each area's mask, a float of the clouds' material, goes from 0 (clouded)

@@ -29,7 +29,7 @@ class IWorldMapPresenter;
 
 /// One delivered piece of furniture, which flies out of the box to its place in the row.
 class UnboxClubItemComponentView final
-    : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
  public:
   /// From that point of the screen; gives how long it takes.
   Seconds DoReveal(Vector2 screenOrigin);
@@ -47,10 +47,10 @@ class UnboxClubItemComponentView final
   Tween _fade;
 };
 
-struct UnBoxingModel final : Engine::PanelModel {};
+struct UnBoxingModel final : Engine::Core::PanelModel {};
 
 /// The row in the HUD over which the delivered items appear. The unboxing runs on it.
-class UnBoxingView final : public Engine::PanelView<UnBoxingModel> {
+class UnBoxingView final : public Engine::Core::PanelView<UnBoxingModel> {
  public:
   int MaxItemShowing() const { return *_maxItemShowing; }
   Ref<Node> ClubItemContainer() const { return _clubItemContainer; }
@@ -65,7 +65,7 @@ class UnBoxingView final : public Engine::PanelView<UnBoxingModel> {
 
 /// Shows what an opened box or vault has brought, then hands a box's items to the swap menu, or gives a vault's
 /// clubhouse back.
-class UnBoxingPresenter final : public Engine::PanelPresenter<UnBoxingView, UnBoxingModel> {
+class UnBoxingPresenter final : public Engine::Core::PanelPresenter<UnBoxingView, UnBoxingModel> {
  public:
   static constexpr Seconds ExtraWaitPerCurrency = 300ms;
 

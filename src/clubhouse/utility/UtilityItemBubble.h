@@ -29,7 +29,7 @@ namespace Plumtide::Scenes::Clubhouse {
 class IClubhouseHudPresenter;
 class IWorldMapPresenter;
 
-class UtilityItemBubbleModel final : public Object, public Engine::PanelModel {
+class UtilityItemBubbleModel final : public Object, public Engine::Core::PanelModel {
  public:
   /// Follows the player's supplies, from the inventory of the active scene.
   UtilityItemBubbleModel(std::shared_ptr<Services::Clubhouse::UtilityItemData> utilityItemData,
@@ -52,7 +52,7 @@ class UtilityItemBubbleModel final : public Object, public Engine::PanelModel {
   Scope _following{this};
 };
 
-class UtilityItemBubbleView final : public Engine::PanelView<UtilityItemBubbleModel> {
+class UtilityItemBubbleView final : public Engine::Core::PanelView<UtilityItemBubbleModel> {
  public:
   Event<>& OpenButtonClicked() const { return _openButton->Clicked; }
   Event<>& UseButtonClicked() const { return _useButton->Clicked; }
@@ -70,15 +70,17 @@ class UtilityItemBubbleView final : public Engine::PanelView<UtilityItemBubbleMo
   Wired<Button> _useButton{this, "useButton"};
   Wired<Animator> _animator{this, "animator"};
   Wired<Node> _emittingTransform{this, "emittingTransform"};
-  Wired<Engine::CurrencyComponentView> _costCurrencyView{this, "costCurrencyView"};
-  Wired<Engine::CurrencyComponentView> _generatedCurrencyView{this, "generatedCurrencyView"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _costCurrencyView{this, "costCurrencyView"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _generatedCurrencyView{
+      this, "generatedCurrencyView"};
   Wired<Seconds> _idleTimeForClose{this, "idleTimeForClose", 2.5s};
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Scope _modelSubscriptions{this};
 };
 
 /// Opens the bubble while the spot holds its item, closes it when left alone, and uses the item.
-class UtilityItemBubblePresenter final : public Engine::PanelPresenter<UtilityItemBubbleView, UtilityItemBubbleModel> {
+class UtilityItemBubblePresenter final
+    : public Engine::Core::PanelPresenter<UtilityItemBubbleView, UtilityItemBubbleModel> {
  public:
   using PanelPresenter::PanelPresenter;
 

@@ -13,7 +13,8 @@ class IClubItemFactory;
 namespace Plumtide::Scenes::Clubhouse {
 
 /// A club item's name and picture.
-class ClubItemInfoComponentView : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
+class ClubItemInfoComponentView
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
  protected:
   void OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& model) override;
 

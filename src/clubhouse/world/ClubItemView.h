@@ -23,7 +23,8 @@ namespace Plumtide::Scenes::Clubhouse {
 class ItemSpotView;
 
 /// A piece of furniture standing on its spot: it can be tinted or drawn as a silhouette, bounce, shine and sparkle.
-class ClubItemView final : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
+class ClubItemView final
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
  public:
   static constexpr std::string_view StencilId = "_StencilId";
 

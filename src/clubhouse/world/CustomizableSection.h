@@ -14,7 +14,7 @@
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 }
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 struct TownMapParamConfig;
 }
 
@@ -25,7 +25,7 @@ class IWorldMapPresenter;
 enum class SectionState { Unavailable, Locked, Unlocked };
 DESCRIBE_ENUM(SectionState, Unavailable, Locked, Unlocked)
 
-struct CustomizableSectionModel final : Engine::PanelModel {
+struct CustomizableSectionModel final : Engine::Core::PanelModel {
   explicit CustomizableSectionModel(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> entity)
       : SectionEntity(std::move(entity)) {}
 
@@ -35,7 +35,7 @@ struct CustomizableSectionModel final : Engine::PanelModel {
 };
 
 /// A room of the clubhouse or a district of the town: dusty and dim until it is built, then bright.
-class CustomizableSectionView final : public Engine::PanelView<CustomizableSectionModel> {
+class CustomizableSectionView final : public Engine::Core::PanelView<CustomizableSectionModel> {
  public:
   static constexpr int SectionUnlockDelayMilliseconds = 2000;
 
@@ -96,7 +96,7 @@ class CustomizableSectionView final : public Engine::PanelView<CustomizableSecti
 
 /// Builds the presenters of a section's spots and of its child sections, and keeps its state.
 class CustomizableSectionPresenter final
-    : public Engine::PanelPresenter<CustomizableSectionView, CustomizableSectionModel> {
+    : public Engine::Core::PanelPresenter<CustomizableSectionView, CustomizableSectionModel> {
  public:
   using PanelPresenter::PanelPresenter;
 
@@ -112,7 +112,7 @@ class CustomizableSectionPresenter final
   SectionState CurrentState() const;
 
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
-  Inject<Services::Town::TownMapParamConfig> _townMapParamConfig;
+  Inject<Plumtide::Clubhouse::Town::TownMapParamConfig> _townMapParamConfig;
   std::vector<std::shared_ptr<ItemSpotPresenter>> _itemSpots;
   std::vector<std::shared_ptr<CustomizableSectionPresenter>> _sectionPresenters;
   Scope _modelSubscriptions{this};

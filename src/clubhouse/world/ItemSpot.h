@@ -22,7 +22,7 @@ class IClubhouseFactory;
 class SectionRewardComponent;
 class UtilityItemBubbleView;
 
-struct ItemSpotModel final : Engine::PanelModel {
+struct ItemSpotModel final : Engine::Core::PanelModel {
   explicit ItemSpotModel(std::shared_ptr<Services::Clubhouse::ItemSpotEntity> entity)
       : ItemSpotEntity(std::move(entity)) {}
 
@@ -30,7 +30,7 @@ struct ItemSpotModel final : Engine::PanelModel {
 };
 
 /// A place in a section where one club item stands. It keeps the item's tint, whichever view shows the item.
-class ItemSpotView final : public Engine::PanelView<ItemSpotModel> {
+class ItemSpotView final : public Engine::Core::PanelView<ItemSpotModel> {
  public:
   static constexpr float LockedColorValue = 0.5f;
 
@@ -81,7 +81,7 @@ class ItemSpotView final : public Engine::PanelView<ItemSpotModel> {
 };
 
 /// Keeps the view of the spot's item in step with the spot.
-class ItemSpotPresenter final : public Engine::PanelPresenter<ItemSpotView, ItemSpotModel> {
+class ItemSpotPresenter final : public Engine::Core::PanelPresenter<ItemSpotView, ItemSpotModel> {
  public:
   using PanelPresenter::PanelPresenter;
 

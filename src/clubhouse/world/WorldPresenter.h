@@ -26,7 +26,7 @@ class UtilityItemBubblePresenter;
 class IClubhouseFactory;
 
 /// Builds the sections of the clubhouse's world, and tells everybody once it has loaded.
-class WorldPresenter final : public Engine::PanelPresenter<WorldView, WorldModel>,
+class WorldPresenter final : public Engine::Core::PanelPresenter<WorldView, WorldModel>,
                              public IWorldMapPresenter,
                              public IInitializable {
  public:

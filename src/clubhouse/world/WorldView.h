@@ -8,10 +8,10 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
-struct WorldModel final : Engine::PanelModel {};
+struct WorldModel final : Engine::Core::PanelModel {};
 
 /// The clubhouse's map: its camera, its sections and the places for the bubbles over them.
-class WorldView final : public Engine::PanelView<WorldModel> {
+class WorldView final : public Engine::Core::PanelView<WorldModel> {
  public:
   const Ref<Clubhouse::CameraController>& CameraController() const { return _cameraController; }
   const std::vector<Ref<CustomizableSectionView>>& CustomizableParentSections() const {

@@ -3,11 +3,11 @@
 #include "engine/views/ComponentView.h"
 #include "platform/widgets/Button.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::Buttons {
 
 /// A component view with a button, whose clicks it hears while it is enabled.
 template <class TModel>
-class ButtonComponentView : public ComponentView<TModel> {
+class ButtonComponentView : public Components::UI::ComponentView<TModel> {
  protected:
   virtual void OnButtonClicked() = 0;
 
@@ -17,4 +17,4 @@ class ButtonComponentView : public ComponentView<TModel> {
   Wired<Button> _button{this, "button"};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::Buttons

@@ -2,7 +2,7 @@
 
 #include "platform/widgets/Image.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::Buttons {
 namespace {
 
 Color ColorOf(const Node& graphic) {
@@ -11,7 +11,7 @@ Color ColorOf(const Node& graphic) {
   return graphic.Tint();
 }
 
-void Paint(const GraphicWithColor& entry) {
+void Paint(const Domain::GraphicWithColor& entry) {
   if (const auto image = entry.Graphic->GetComponent<Image>()) return image->SetColor(entry.Color);
   if (const auto label = entry.Graphic->GetComponent<Label>()) return label->SetColor(entry.Color);
   entry.Graphic->SetTint(entry.Color);
@@ -34,4 +34,4 @@ void ButtonTextMaterialChanger::SetEnabledMaterials() {
   std::ranges::for_each(_originalColors, Paint);
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::Buttons

@@ -6,7 +6,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::Buttons::Domain {
 
 struct GraphicWithColor {
   /// A picture or a label. Any other item is tinted as a whole.
@@ -14,6 +14,10 @@ struct GraphicWithColor {
   Platform::Color Color;
   DESCRIBE(GraphicWithColor, (), (Graphic, Color))
 };
+
+}  // namespace Plumtide::Engine::Components::UI::Buttons::Domain
+
+namespace Plumtide::Engine::Components::UI::Buttons {
 
 /// Switches the texts and pictures of a button between the look that they start with and a disabled one.
 class ButtonTextMaterialChanger final : public Component {
@@ -27,9 +31,9 @@ class ButtonTextMaterialChanger final : public Component {
 
   WiredList<Label> _buttonTexts{this, "buttonTexts", {}};
   Wired<std::optional<FontMaterial>> _overridingDisabledFontMaterial{this, "overridingDisabledFontMaterial", {}};
-  WiredList<GraphicWithColor> _coloredGraphics{this, "coloredGraphics", {}};
-  std::vector<GraphicWithColor> _originalColors;
+  WiredList<Domain::GraphicWithColor> _coloredGraphics{this, "coloredGraphics", {}};
+  std::vector<Domain::GraphicWithColor> _originalColors;
   std::vector<FontMaterial> _originalFontMaterials;
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::Buttons

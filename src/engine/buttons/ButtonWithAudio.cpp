@@ -5,7 +5,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/widgets/Button.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::Buttons {
 
 void ButtonWithAudio::Awake() {
   _button = GetNode().GetComponent<Button>();
@@ -23,4 +23,4 @@ void ButtonWithAudio::OnEnable() {
   _button->Released.Subscribe(_whileEnabled, [this] { Play<Audio::Signals::ButtonReleased>(); });
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::Buttons

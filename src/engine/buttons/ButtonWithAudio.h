@@ -10,7 +10,7 @@ namespace CV::Framework::Core {
 class ISignalSender;
 }
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::Buttons {
 
 /// Sounds the press and the release of the button on its node. The kit's buttons have one already.
 class ButtonWithAudio final : public Component {
@@ -26,4 +26,4 @@ class ButtonWithAudio final : public Component {
   Scope _whileEnabled{this};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::Buttons

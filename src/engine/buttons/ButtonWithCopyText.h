@@ -3,7 +3,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::Buttons {
 
 /// Makes the button on its node copy a label's text to the clipboard.
 class ButtonWithCopyText final : public Component {
@@ -14,4 +14,4 @@ class ButtonWithCopyText final : public Component {
   Scope _whileEnabled{this};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::Buttons

@@ -3,7 +3,7 @@
 #include "framework/config/localization/LocalizedText.h"
 #include "platform/widgets/Button.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::Buttons {
 
 /// A button with its localized label, for screens that make such buttons from a template.
 class LocalizedButtonHolder final : public Component {
@@ -16,4 +16,4 @@ class LocalizedButtonHolder final : public Component {
   Wired<Platform::Button> _button{this, "button"};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::Buttons

@@ -3,7 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/world/Collider.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components {
 
 void ClickableObject::Awake() {
   Input::FingerDown().Subscribe(this, &ClickableObject::OnFingerDown);
@@ -20,4 +20,4 @@ void ClickableObject::OnFingerUp(const Finger& finger) {
   if (_pressingFingers.erase(finger.Id) > 0) ObjectClicked.Raise();
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components

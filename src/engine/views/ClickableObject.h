@@ -8,7 +8,7 @@ namespace Platform {
 struct Finger;
 }
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components {
 
 /// Makes the collider on or below its node tappable.
 class ClickableObject final : public Component {
@@ -25,4 +25,4 @@ class ClickableObject final : public Component {
   std::set<int> _pressingFingers;
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components

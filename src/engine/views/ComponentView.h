@@ -4,7 +4,7 @@
 
 #include "platform/scene/Wired.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI {
 
 /// The base of a reusable view that shows one model at a time.
 ///
@@ -48,4 +48,4 @@ class ComponentView : public Component {
   }
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI

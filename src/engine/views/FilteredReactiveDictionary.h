@@ -5,7 +5,7 @@
 #include "platform/container/Lifecycle.h"
 #include "platform/reactive/ReactiveDictionary.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core {
 
 /// The entries of another dictionary whose values pass a filter, kept up to date. The source must outlive it.
 template <class TKey, class TValue>
@@ -59,4 +59,4 @@ class FilteredReactiveDictionary final : public Object, public IDisposable {
   Dictionary _inner;
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core

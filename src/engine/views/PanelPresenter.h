@@ -7,7 +7,7 @@
 
 #include "platform/scene/Wired.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core {
 
 /// A model that is also an IDisposable is disposed with its presenter.
 class PanelModel {
@@ -71,4 +71,4 @@ class PanelPresenter : public Object, public IDisposable {
   bool _isDisposed = false;
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core

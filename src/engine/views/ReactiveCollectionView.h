@@ -7,7 +7,7 @@
 #include "engine/views/ReactiveView.h"
 #include "platform/reactive/ReactiveCollection.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core {
 
 /// Shows a view for each item of a collection. It follows additions, removals and replacements, but neither moves
 /// nor a reset.
@@ -69,4 +69,4 @@ class ReactiveCollectionView : public ReactiveView<TModel, TView> {
   std::vector<TModel> _waiting;
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core

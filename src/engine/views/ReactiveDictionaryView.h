@@ -6,7 +6,7 @@
 #include "engine/views/ReactiveView.h"
 #include "platform/reactive/ReactiveDictionary.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core {
 
 /// Shows a view for each value of a dictionary. All of the first views are asked for at once.
 template <class TKey, class TModel, class TView>
@@ -40,4 +40,4 @@ class ReactiveDictionaryView : public ReactiveView<TModel, TView> {
   }
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core

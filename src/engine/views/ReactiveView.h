@@ -9,7 +9,7 @@
 #include "engine/views/ComponentView.h"
 #include "platform/core/EngineLog.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core {
 
 template <class TModel>
 bool AreSameModel(const TModel& a, const TModel& b) {
@@ -123,4 +123,4 @@ class ReactiveView : public Component {
   RemoveViewDelegate _removeViewDelegate;
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core

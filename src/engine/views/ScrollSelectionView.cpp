@@ -1,6 +1,6 @@
 #include "engine/views/ScrollSelectionView.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI {
 
 void ScrollSelectionView::Start() {
   _scrollView->DragStarted.Subscribe(this, [this] { _snap.Kill(); });
@@ -81,4 +81,4 @@ void ScrollSelectionView::ReturnElement(int index) {
   if (element) _listController->ReturnElement(element);
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI

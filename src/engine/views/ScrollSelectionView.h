@@ -6,7 +6,7 @@
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/ScrollView.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI {
 
 /// Where a ScrollSelectionView gets its elements, all of which are equally wide.
 class IListController {
@@ -54,4 +54,4 @@ class ScrollSelectionView final : public Component {
   Tween _snap;
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI

@@ -53,7 +53,7 @@ void GameService::PerformPowerUp() {
   if (_isTriggeringPowerUp || !_model->TryPerformPowerUp()) return;
   // Before the event, whose handlers may ask for the next one.
   _isTriggeringPowerUp = true;
-  PowerUpEnergyChanged.Raise(_model->PowerUpEnergy(), std::nullopt, std::nullopt);
+  PowerUpEnergyChanged.Raise({.Energy = _model->PowerUpEnergy()});
   _messageNotifySender->Send(PerformPowerupNotify());
 }
 
@@ -87,7 +87,11 @@ void GameService::OnNewBall(const RollNewBallSync& sync) { _model->AddNewBall(sy
 
 void GameService::OnOwnBingoCalled(const OwnBingoCalledSync& sync) {
   if (!HasCard(sync.CardId)) return;
-  BingoCalled.Raise(sync.CardId, sync.PowerUpEnergy, sync.Status, sync.Patterns, sync.BingoRank);
+  BingoCalled.Raise({.CardIndex = sync.CardId,
+                     .PowerUpEnergy = sync.PowerUpEnergy,
+                     .Status = sync.Status,
+                     .Patterns = sync.Patterns,
+                     .BingoRank = sync.BingoRank});
   _model->BingoCalled(sync.CardId, sync.Patterns, sync.BingoRank);
 }
 
@@ -100,10 +104,10 @@ void GameService::OnPowerUpPlaced(const PowerUpPlacedSync& sync) {
 
   PowerUpUsed.Raise(*powerUp);
   if (powerUp->Id <= PowerUpType::TripleDaub) {
-    PowerUpTriggered.Raise(*powerUp, 0, 0, 0, 0);
+    PowerUpTriggered.Raise({.PowerUp = *powerUp});
   } else if (HasCard(sync.CardIndex)) {
     _model->GetCard(sync.CardIndex)->GetCell(sync.CellIndex)->PowerUpData = powerUp;
-    PowerUpPlaced.Raise(*powerUp, sync.CardIndex, sync.CellIndex);
+    PowerUpPlaced.Raise({.PowerUp = *powerUp, .CardIndex = sync.CardIndex, .CellIndex = sync.CellIndex});
   }
 }
 
@@ -111,7 +115,7 @@ void GameService::OnPowerUpRefused(PowerUpPlacedStatus status) {
   _hasHadPowerUpTriggerError = true;
   CVLog::LogError(PTDLogType::Game, "Error triggering power up with error code: {0}", status);
   _model->UpdatePowerUpEnergy();
-  PowerUpEnergyChanged.Raise(_model->PowerUpEnergy(), std::nullopt, std::nullopt);
+  PowerUpEnergyChanged.Raise({.Energy = _model->PowerUpEnergy()});
   // After the event, or a meter that fires by itself would be refused for ever.
   _isTriggeringPowerUp = false;
 }
@@ -120,7 +124,11 @@ void GameService::OnPowerUpReward(const PowerUpRewardSync& sync) {
   const auto powerUp = _model->GetPowerUpDataFromId(sync.PowerUpId);
   if (!powerUp || !HasCard(sync.CardId)) return;
   if (powerUp->Id == PowerUpType::DoubleRewards) _model->CurrentMultiplier = *_model->CurrentMultiplier + 1;
-  PowerUpTriggered.Raise(*powerUp, sync.CardId, sync.CellId, sync.RewardId, sync.RewardAmount);
+  PowerUpTriggered.Raise({.PowerUp = *powerUp,
+                          .CardId = sync.CardId,
+                          .CellId = sync.CellId,
+                          .RewardId = sync.RewardId,
+                          .RewardAmount = sync.RewardAmount});
 }
 
 void GameService::OnGameOver(const GameOverSync& sync) {
@@ -146,7 +154,10 @@ void GameService::OnCellDaubed(const CellDaubedSync& sync) {
 
 void GameService::OnComboMade(const ComboMadeSync& sync) {
   if (!HasCard(sync.CardId)) return;
-  ComboMade.Raise(sync.CardId, sync.PowerUpEnergy, sync.Points, sync.Patterns);
+  ComboMade.Raise({.CardIndex = sync.CardId,
+                   .PowerUpEnergy = sync.PowerUpEnergy,
+                   .Points = sync.Points,
+                   .Patterns = sync.Patterns});
   std::optional<int> firstCell;
   if (!sync.Patterns.empty() && !sync.Patterns.front().OccurredCellIndexes.empty()) {
     firstCell = sync.Patterns.front().OccurredCellIndexes.front();
@@ -192,7 +203,7 @@ Task<> GameService::LoadCollectible(std::int64_t id, CurrencyType currency,
 
 void GameService::SetEnergy(int energy, int cardIndex, std::optional<int> cellIndex) {
   _model->SetPowerUpEnergy(energy);
-  PowerUpEnergyChanged.Raise(energy, cardIndex, cellIndex);
+  PowerUpEnergyChanged.Raise({.Energy = energy, .CardIndex = cardIndex, .CellIndex = cellIndex});
 }
 
 void GameService::RetryRefusedPowerUp() {

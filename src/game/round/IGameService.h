@@ -10,6 +10,47 @@ namespace Plumtide::Services::Game {
 
 using GamePatterns = std::vector<Scenes::Game::GamePattern>;
 
+/// The server's answer to the player's bingo call.
+struct BingoAnswer {
+  int CardIndex = 0;
+  int PowerUpEnergy = 0;
+  BingoStatus Status = BingoStatus::Success;
+  GamePatterns Patterns;
+  /// The best rank among the patterns; the others follow it.
+  int BingoRank = 0;
+};
+
+/// Patterns that were completed without a call.
+struct Combo {
+  int CardIndex = 0;
+  int PowerUpEnergy = 0;
+  int Points = 0;
+  GamePatterns Patterns;
+};
+
+/// A power-up that waits on a cell now.
+struct PlacedPowerUp {
+  Lobby::PowerUpData PowerUp;
+  int CardIndex = 0;
+  int CellIndex = 0;
+};
+
+/// The power-up energy, with the card and cell that it came from when it came from one.
+struct NewPowerUpEnergy {
+  int Energy = 0;
+  std::optional<int> CardIndex;
+  std::optional<int> CellIndex;
+};
+
+/// A power-up that has taken effect on a cell, with what it gave.
+struct TriggeredPowerUp {
+  Lobby::PowerUpData PowerUp;
+  int CardId = 0;
+  int CellId = 0;
+  int RewardId = 0;
+  int RewardAmount = 0;
+};
+
 /// What the round's screen talks to. The server judges every action, and its verdicts come as events and as changes
 /// of the model. The tutorial has a scripted one.
 class IGameService {
@@ -30,16 +71,11 @@ class IGameService {
   virtual void LeaveGame() = 0;
   virtual int GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const = 0;
 
-  /// The answer to the player's call: card index, power-up energy, status, patterns, best rank.
-  Event<int, int, BingoStatus, GamePatterns, int> BingoCalled;
-  /// Patterns that need no call: card index, power-up energy, points, patterns.
-  Event<int, int, int, GamePatterns> ComboMade;
-  /// It waits on a cell now: card index, cell index.
-  Event<Lobby::PowerUpData, int, int> PowerUpPlaced;
-  /// The new energy, and the card and cell that it came from, if it did.
-  Event<int, std::optional<int>, std::optional<int>> PowerUpEnergyChanged;
-  /// It has taken effect: card index, cell index, reward id, reward amount.
-  Event<Lobby::PowerUpData, int, int, int, int> PowerUpTriggered;
+  Event<BingoAnswer> BingoCalled;
+  Event<Combo> ComboMade;
+  Event<PlacedPowerUp> PowerUpPlaced;
+  Event<NewPowerUpEnergy> PowerUpEnergyChanged;
+  Event<TriggeredPowerUp> PowerUpTriggered;
   /// The server has accepted a PerformPowerUp.
   Event<Lobby::PowerUpData> PowerUpUsed;
   /// At most once in a round.

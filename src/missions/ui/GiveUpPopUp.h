@@ -34,7 +34,7 @@ class PTDGiveUpPopupView final : public WindowView<GiveUpPopupModel> {
 
   Wired<Button> _confirmButton{this, "confirmButton"};
   Wired<Node> _priceContainerObject{this, "priceContainerObject"};
-  Wired<Engine::ReactiveCostView> _reactiveCostView{this, "reactiveCostView"};
+  Wired<Engine::Components::UI::CurrencyComponents::ReactiveCostView> _reactiveCostView{this, "reactiveCostView"};
 };
 
 /// Asks the player to confirm a re-roll, and shows its price against what the player has.

@@ -51,7 +51,7 @@ namespace MissionsUI = CV::Framework::Missions::Core::UI;
 using Core::MissionState;
 
 /// The giver's portrait with the friendship bar, and a speech bubble.
-class MissionNpcItem final : public Engine::ComponentView<Services::Friends::NpcFriendPtr> {
+class MissionNpcItem final : public Engine::Components::UI::ComponentView<Services::Friends::NpcFriendPtr> {
  public:
   Seconds AnimateFriendshipLevel(Ref<Node> origin);
   void UpdateExperience();
@@ -78,7 +78,8 @@ class PTDMissionReward final : public Component {
  private:
   Wired<Image> _rewardImage{this, "rewardImage"};
   Wired<Label> _rewardAmountTextField{this, "rewardAmountTextField"};
-  Wired<Engine::CurrencyComponentView> _rewardCurrencyView{this, "rewardCurrencyView"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _rewardCurrencyView{this,
+                                                                                               "rewardCurrencyView"};
   const MissionsUI::MissionsRewardSettings* _rewardSettings = nullptr;
 };
 
@@ -186,7 +187,8 @@ class PTDMissionListItemView : public CV::Framework::Core::MVC::View<PTDMissionL
   WiredList<PTDMissionReward> _rewardList{this, "rewardList", {}};
   Wired<Animator> _itemAnimator{this, "itemAnimator"};
   Wired<Node> _npcAvatarRoot{this, "npcAvatarRoot"};
-  Wired<Engine::CurrencyComponentView> _currencyComponentView{this, "currencyComponentView"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _currencyComponentView{
+      this, "currencyComponentView"};
   Wired<Node> _collectButtonText{this, "collectButtonText"};
   Wired<Node> _collectLoadingObject{this, "collectLoadingObject"};
   Wired<Node> _scaled{this, "scaled"};

@@ -41,7 +41,8 @@ class PTDMissionToastContent final : public Component {
 
  private:
   Wired<Image> _missionImage{this, "missionImage"};
-  Wired<Engine::CurrencyComponentView> _currencyComponentView{this, "currencyComponentView"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _currencyComponentView{
+      this, "currencyComponentView"};
   Wired<Node> _npcAvatarRoot{this, "npcAvatarRoot"};
 };
 

@@ -11,7 +11,7 @@ void LocalAdNetwork::LoadInterstitial() {
 void LocalAdNetwork::ShowRewardedVideo(const std::string& placement) {
   Calls.push_back("ShowRewardedVideo " + placement);
   RewardedVideoOpened.Raise();
-  RewardedVideoRewarded.Raise(placement, "reward", 1);
+  RewardedVideoRewarded.Raise({.Placement = placement, .RewardName = "reward", .Amount = 1});
   RewardedVideoClosed.Raise();
 }
 

@@ -15,6 +15,13 @@ struct AdNetworkError {
   int Code = 0;
 };
 
+/// What the player earned by watching a rewarded video.
+struct AdReward {
+  std::string Placement;
+  std::string RewardName;
+  int Amount = 0;
+};
+
 /// The outside network that plays rewarded videos and interstitials. Its events come on the main thread.
 class IAdNetwork {
  public:
@@ -37,8 +44,7 @@ class IAdNetwork {
   Event<> RewardedVideoClosed;
   Event<bool> RewardedVideoAvailabilityChanged;
   Event<AdNetworkError> RewardedVideoShowFailed;
-  /// The placement, the reward's name and its amount.
-  Event<std::string, std::string, int> RewardedVideoRewarded;
+  Event<AdReward> RewardedVideoRewarded;
   Event<> InterstitialReady;
   Event<AdNetworkError> InterstitialLoadFailed;
   Event<> InterstitialOpened;

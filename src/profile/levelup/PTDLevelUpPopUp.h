@@ -26,7 +26,8 @@ class PTDLevelUpPopUpView final : public CV::Framework::LevelUpUI::LevelUpPopUpV
   void SetReward() override;
   void OnCurrencyTweenFinishedAnimating(int index) { CurrencyFinishedAnimating.Raise(index); }
 
-  WiredList<Engine::CurrencyComponentView> _currencyComponentList{this, "currencyComponentList"};
+  WiredList<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _currencyComponentList{
+      this, "currencyComponentList"};
   Wired<Animator> _animator{this, "animator"};
   Inject<IInventoryService> _inventoryService;
 };

@@ -49,7 +49,7 @@ void PTDAccountSettingsPopUpView::PlaceUnlinkButton(bool shown, const char* labe
     return;
   }
   if (!shown) return;
-  Engine::LocalizedButtonHolder* button = TakeUnlinkButton();
+  Engine::Components::UI::Buttons::LocalizedButtonHolder* button = TakeUnlinkButton();
   if (button == nullptr) return;
   button->LocalizedText().UpdateValue(labelKey);
   button->Button().Clicked.Subscribe(this, [this, providers] { OnUnlinkSsoButtonClicked(providers); });
@@ -58,12 +58,12 @@ void PTDAccountSettingsPopUpView::PlaceUnlinkButton(bool shown, const char* labe
 }
 
 // The pattern serves first; once it is shown, each further button is a copy beside it.
-Engine::LocalizedButtonHolder* PTDAccountSettingsPopUpView::TakeUnlinkButton() {
+Engine::Components::UI::Buttons::LocalizedButtonHolder* PTDAccountSettingsPopUpView::TakeUnlinkButton() {
   if (!_unlinkSsoButton->Button().GetNode().IsActiveSelf()) return &*_unlinkSsoButton;
   const Ref<Node> copy =
       Template::Load(UnlinkButtonTemplate).Instantiate(_unlinkSsoButton->Button().GetNode().Parent());
-  const Ref<Engine::LocalizedButtonHolder> holder =
-      copy ? copy->GetComponent<Engine::LocalizedButtonHolder>() : nullptr;
+  const Ref<Engine::Components::UI::Buttons::LocalizedButtonHolder> holder =
+      copy ? copy->GetComponent<Engine::Components::UI::Buttons::LocalizedButtonHolder>() : nullptr;
   return holder ? holder.Get() : nullptr;
 }
 

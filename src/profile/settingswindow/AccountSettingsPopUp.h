@@ -62,14 +62,14 @@ class PTDAccountSettingsPopUpView final : public WindowView<PTDAccountSettingsPo
   /// `activeProviders` collects the providers of the single-provider buttons that are shown.
   void PlaceUnlinkButton(bool shown, const char* labelKey, std::vector<SsoProvider> providers,
                          std::vector<SsoProvider>* activeProviders);
-  Engine::LocalizedButtonHolder* TakeUnlinkButton();
+  Engine::Components::UI::Buttons::LocalizedButtonHolder* TakeUnlinkButton();
 
   Wired<Button> _deleteAccountButton{this, "deleteAccountButton"};
   Wired<Button> _connectToFacebookButton{this, "connectToFacebookButton"};
-  Wired<Engine::LocalizedButtonHolder> _unlinkSsoButton{this, "unlinkSsoButton"};
+  Wired<Engine::Components::UI::Buttons::LocalizedButtonHolder> _unlinkSsoButton{this, "unlinkSsoButton"};
   Inject<CV::Framework::Users::AccountSettings::AccountSettingsConfig> _config;
   /// By provider; `Undefined` keys the button that unlinks them all.
-  std::map<SsoProvider, Ref<Engine::LocalizedButtonHolder>> _activeButtons;
+  std::map<SsoProvider, Ref<Engine::Components::UI::Buttons::LocalizedButtonHolder>> _activeButtons;
 };
 
 class PTDAccountSettingsPopUpController final

@@ -109,10 +109,9 @@ void IronSourceAdapter::OnInjected() {
   _network->RewardedVideoShowFailed.Subscribe(_listening, [this](const Platform::AdNetworkError& error) {
     RewardedVideoShowFailEvent(error.Description, error.Code);
   });
-  _network->RewardedVideoRewarded.Subscribe(
-      _listening, [this](const std::string& placement, const std::string& reward, int amount) {
-        RewardedVideoAdRewardedEvent(placement, reward, amount);
-      });
+  _network->RewardedVideoRewarded.Subscribe(_listening, [this](const Platform::AdReward& reward) {
+    RewardedVideoAdRewardedEvent(reward.Placement, reward.RewardName, reward.Amount);
+  });
   _network->InterstitialReady.Subscribe(_listening, [this] { InterstitialAdReadyEvent(); });
   _network->InterstitialLoadFailed.Subscribe(_listening, [this](const Platform::AdNetworkError& error) {
     InterstitialAdLoadFailedEvent(error.Description, error.Code);

@@ -17,7 +17,7 @@
 namespace Plumtide::Services::Helpshift {
 
 /// One message, on the player's side or on support's.
-class HelpDeskLineView final : public Engine::ComponentView<Platform::HelpDeskLine> {
+class HelpDeskLineView final : public Engine::Components::UI::ComponentView<Platform::HelpDeskLine> {
  private:
   void OnModelApplied(const Platform::HelpDeskLine& line) override;
 
@@ -61,7 +61,7 @@ struct FaqEntry {
   std::string Answer;
 };
 
-class HelpDeskFaqEntryView final : public Engine::ComponentView<FaqEntry> {
+class HelpDeskFaqEntryView final : public Engine::Components::UI::ComponentView<FaqEntry> {
  public:
   void SetUnfolded(bool unfolded);
 

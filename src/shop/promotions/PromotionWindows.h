@@ -174,7 +174,9 @@ class PTDPromotionWindowController : public CV::Framework::PersonalPromotions::P
 
 class GenericPersonalPromotionView final : public PTDPromotionWindowView {
  public:
-  const std::vector<Ref<Engine::RewardComponentView>>& RewardComponentViews() const { return *_rewardComponentViews; }
+  const std::vector<Ref<Engine::Components::UI::RewardComponents::RewardComponentView>>& RewardComponentViews() const {
+    return *_rewardComponentViews;
+  }
 
  private:
   void OnApplyModel(PromotionWindowModel& model) override;
@@ -182,7 +184,8 @@ class GenericPersonalPromotionView final : public PTDPromotionWindowView {
   Wired<Image> _backgroundImage{this, "backgroundImage"};
   /// Its caption follows the language until the promotion names one of its own.
   Wired<Label> _buyButtonLocaText{this, "buyButtonLocaText"};
-  WiredList<Engine::RewardComponentView> _rewardComponentViews{this, "rewardComponentViews", {}};
+  WiredList<Engine::Components::UI::RewardComponents::RewardComponentView> _rewardComponentViews{
+      this, "rewardComponentViews", {}};
   Scope _subscriptions{this};
 };
 
@@ -203,7 +206,8 @@ class UnlockSectionPersonalPromotionView final : public PTDPromotionWindowView {
  private:
   void OnApplyModel(PromotionWindowModel& model) override;
 
-  WiredList<Engine::CurrencyComponentView> _currencyComponents{this, "currencyComponents", {}};
+  WiredList<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _currencyComponents{
+      this, "currencyComponents", {}};
 };
 
 class GenericPersonalPromotionController final : public PTDPromotionWindowController<GenericPersonalPromotionView> {

@@ -69,7 +69,7 @@ void PTDBundleView::AddItemPanel(const Item& item) {
   const CurrencyType currency = _inventoryService->GetCurrencyType(item.ExternalItemId);
   if (currency != CurrencyType::None) {
     panel = _currencyItemPanelTemplate->Instantiate(&*_itemPanelContainer);
-    panel->GetComponentInChildren<Engine::CurrencyComponentView>()->ApplyModel(
+    panel->GetComponentInChildren<Engine::Components::UI::CurrencyComponents::CurrencyComponentView>()->ApplyModel(
         CurrencyData{currency, static_cast<int>(item.Amount)});
   } else if (const auto config = _inventoryService->GetItemById(item.ExternalItemId)) {
     panel = _clubItemPanelTemplate->Instantiate(&*_itemPanelContainer);

@@ -29,7 +29,7 @@ class IUserListElement {
 };
 
 /// A row's view, which one user after another borrows as the list scrolls.
-class UserListElement : public UI::ListItemView<UserListEntry, UserListElement>, public IUserListElement {
+class UserListElement : public UI::VirtualList::ListItemView<UserListEntry, UserListElement>, public IUserListElement {
  public:
   /// The list's, which passes the entry's user on.
   using ListItemView::Init;

@@ -85,7 +85,7 @@ Task<> UserListContainerView::PrepareRows() {
   auto pool = Make<Core::ComponentExpandablePool<UserListElement>>(
       Callback<Ref<UserListElement>()>(this, [this] { return MakeRow(); }));
   pool->Put(sample);
-  ListController::Init(std::make_shared<UI::PoolWrapper<UserListElement, UserListEntry>>(pool));
+  ListController::Init(std::make_shared<UI::VirtualList::PoolWrapper<UserListElement, UserListEntry>>(pool));
   _rowsReady = true;
 }
 

@@ -35,7 +35,7 @@ struct FriendListWindowClosedSignal : Signal {
 };
 
 /// What a row of a user list shows: the user's current record, which the row follows.
-struct UserListEntry final : UI::IItemModel {
+struct UserListEntry final : UI::ItemListContainer::IItemModel {
   UserListEntry(int userId, UserProperty user) : UserId(userId), User(std::move(user)) {}
   std::string GetId() const override { return std::to_string(UserId); }
 
@@ -100,7 +100,7 @@ class IUserListContainerView {
   virtual void SortUser(const UserComparison& comparison) = 0;
 };
 
-class AbstractUserListContainerView : public UI::ListController<UserListEntry, UserListElement>,
+class AbstractUserListContainerView : public UI::VirtualList::ListController<UserListEntry, UserListElement>,
                                       public IUserListContainerView {};
 
 /// The title row of a user list.

@@ -20,7 +20,7 @@ class IPTDProfileService;
 
 namespace Plumtide::Services::Friends {
 
-class FriendAvatarComponentView final : public Engine::ComponentView<FriendPtr> {
+class FriendAvatarComponentView final : public Engine::Components::UI::ComponentView<FriendPtr> {
  public:
   static constexpr float ParticleAmountMultiplier = 0.002f;
   static constexpr float ParticleAmountExponent = 0.7f;

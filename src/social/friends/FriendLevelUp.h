@@ -64,7 +64,7 @@ class FriendLevelUpPopUpView final : public WindowView<FriendLevelUpPopUpModel> 
   Wired<Label> _levelText{this, "levelText"};
   Wired<Label> _npcNameText{this, "npcNameText"};
   Wired<Image> _npcImage{this, "npcImage"};
-  WiredList<Engine::CurrencyComponentView> _currencyViews{this, "currencyViews"};
+  WiredList<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _currencyViews{this, "currencyViews"};
   Wired<Button> _claimButton{this, "claimButton"};
   Inject<Inventory::IInventoryService> _inventoryService;
   Scope _modelSubscription{this};

@@ -14,7 +14,7 @@ enum class FriendStatus { NonFriend, Confirmed, AwaitsConfirm, AwaitsConfirmSeco
 DESCRIBE_ENUM(FriendStatus, NonFriend, Confirmed, AwaitsConfirm, AwaitsConfirmSecondTime, Declined, DeclinedAndIgnored)
 
 /// One entry of the friend list: a friend, or a request in either direction. A newer record replaces the object.
-struct User final : UI::IItemModel {
+struct User final : UI::ItemListContainer::IItemModel {
   DESCRIBE(User, (), (UserName, UserId, IsOnline, Outgoing, AutoAdded, FriendStatus, AvatarVersion))
 
   User(std::string userName, int userId) : UserName(std::move(userName)), UserId(userId) {}

@@ -41,11 +41,11 @@ class IFtueFactory;
 using CV::Framework::Core::WindowLayer;
 
 /// The base of the models of scripts.
-class TutorialControllerModel : public Engine::PanelModel {};
+class TutorialControllerModel : public Engine::Core::PanelModel {};
 
 /// The base of the views of scripts. The script's routines run here, and end when the view is destroyed.
 template <class TModel>
-class TutorialControllerView : public Engine::PanelView<TModel> {
+class TutorialControllerView : public Engine::Core::PanelView<TModel> {
  public:
   RoutineHandle RunRoutine(Routine routine) { return this->StartRoutine(std::move(routine)); }
   void StopRoutines() { this->StopAllRoutines(); }
@@ -148,13 +148,13 @@ class TutorialSteps {
 /// A script that the tutorial or an onboarding plays. Its owner makes it with its view and model, injects it from the
 /// scene's container, and calls `StartSequence` once; disposing it destroys the view, and with it every routine.
 template <class TView, class TModel>
-class TutorialControllerPresenter : public Engine::PanelPresenter<TView, TModel>, public TutorialSteps {
+class TutorialControllerPresenter : public Engine::Core::PanelPresenter<TView, TModel>, public TutorialSteps {
  public:
   using ViewType = TView;
   using ModelType = TModel;
 
   TutorialControllerPresenter(Ref<TView> view, std::shared_ptr<TModel> model)
-      : Engine::PanelPresenter<TView, TModel>(std::move(view), std::move(model)), TutorialSteps(this) {}
+      : Engine::Core::PanelPresenter<TView, TModel>(std::move(view), std::move(model)), TutorialSteps(this) {}
 
   virtual void StartSequence() { StartRoutine(PlaySequence()); }
 

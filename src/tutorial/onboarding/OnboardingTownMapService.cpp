@@ -8,7 +8,7 @@ namespace Plumtide::Services::Onboarding {
 namespace {
 
 using namespace CV::Framework::Shop;
-using namespace Town;
+using namespace Plumtide::Clubhouse::Town;
 
 /// The tag type that names the tutorial's reward bundles.
 constexpr int RewardTagType = 80000;

@@ -18,26 +18,29 @@ DESCRIBE_ENUM(OnboardingReward, TownTrade)
 
 /// The town of the town's onboarding: one trade node of the client's own, whose trade is paid as a tutorial reward.
 /// It sends no trade to the server and moves no currency; the claim does that.
-class OnboardingTownMapService final : public Object, public Town::ITownMapService, public IInitializable {
+class OnboardingTownMapService final : public Object,
+                                       public Plumtide::Clubhouse::Town::ITownMapService,
+                                       public IInitializable {
  public:
-  DESCRIBE_BASES(OnboardingTownMapService, ITownMapService, IInitializable)
+  DESCRIBE_BASES(OnboardingTownMapService, Plumtide::Clubhouse::Town::ITownMapService, IInitializable)
   static constexpr int OnboardingNodeId = 1;
 
-  const Town::ITownMapServiceModel& Model() const override { return *_serviceModel; }
+  const Plumtide::Clubhouse::Town::ITownMapServiceModel& Model() const override { return *_serviceModel; }
   /// Any answer to the claim counts as a trade.
   void UseTradeOption(int nodeId, int optionIndex, int tradedAmount,
-                      Callback<void(Town::TownMapTradeStatus)> callback) override;
+                      Callback<void(Plumtide::Clubhouse::Town::TownMapTradeStatus)> callback) override;
   /// Builds the node, or logs why it cannot.
   void Initialize() override;
 
  private:
-  std::shared_ptr<Town::TownNodeEntityTrade> BuildTradeNode();
+  std::shared_ptr<Plumtide::Clubhouse::Town::TownNodeEntityTrade> BuildTradeNode();
   void OnTradeClaimed(int nodeId, int optionIndex, int tradedAmount);
 
   Inject<IFtueService> _ftueService;
   Inject<IInventoryService> _inventoryService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  std::shared_ptr<Town::TownMapServiceModel> _serviceModel = std::make_shared<Town::TownMapServiceModel>();
+  std::shared_ptr<Plumtide::Clubhouse::Town::TownMapServiceModel> _serviceModel =
+      std::make_shared<Plumtide::Clubhouse::Town::TownMapServiceModel>();
 };
 
 }  // namespace Plumtide::Services::Onboarding

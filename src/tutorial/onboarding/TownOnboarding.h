@@ -47,7 +47,7 @@ class TownOnboardingTriggerChecker final : public SectionOnboardingTriggerChecke
   int OnboardingSection() const override { return TownOnboardingPresenter::OnboardingSection; }
   void StartOnboarding() override { StartSequence<TownOnboardingPresenter>("OnboardingTown", true); }
 
-  Inject<Town::TownMapParamConfig> _townMapParamConfig;
+  Inject<Plumtide::Clubhouse::Town::TownMapParamConfig> _townMapParamConfig;
 };
 
 }  // namespace Plumtide::Services::Onboarding

@@ -78,7 +78,7 @@ void FtueGameService::ChargeEnergy(int amount, int cardIndex, int cellIndex) {
   if (amount <= 0 || !HasScriptedPowerUpsLeft()) return;
   const int energy = std::min(_model->PowerUpEnergy() + amount, Rules().PowerUpConfig.PowerUpEnergyLimit);
   _model->SetPowerUpEnergy(energy);
-  PowerUpEnergyChanged.Raise(energy, cardIndex, cellIndex);
+  PowerUpEnergyChanged.Raise({.Energy = energy, .CardIndex = cardIndex, .CellIndex = cellIndex});
 }
 
 void FtueGameService::FindCombos(int cardIndex, int cellIndex, bool forceDaub) {
@@ -107,7 +107,11 @@ void FtueGameService::FindCombos(int cardIndex, int cellIndex, bool forceDaub) {
 
   // The tutorial's own mode has no pattern that calls itself.
   if (!autoCalls.empty()) CallBingos(cardIndex, autoCalls);
-  if (!combos.empty()) ComboMade.Raise(cardIndex, _gameConfig->EnergyOnPattern(), points, comboPatterns);
+  if (!combos.empty())
+    ComboMade.Raise({.CardIndex = cardIndex,
+                     .PowerUpEnergy = _gameConfig->EnergyOnPattern(),
+                     .Points = points,
+                     .Patterns = comboPatterns});
   for (const PatternMatch& bingo : FindCallablePatterns(cardIndex)) {
     CanMakeBingo.Raise(cardIndex, Scenes::Game::ConvertBitMaskToIndexes(bingo.Mask));
   }
@@ -159,7 +163,11 @@ void FtueGameService::CallBingos(int cardIndex, const PatternMatches& patterns) 
     status = BingoStatus::Success;
   }
 
-  BingoCalled.Raise(cardIndex, _gameConfig->EnergyOnPattern(), status, won, _cardRanks[cardIndex]);
+  BingoCalled.Raise({.CardIndex = cardIndex,
+                     .PowerUpEnergy = _gameConfig->EnergyOnPattern(),
+                     .Status = status,
+                     .Patterns = won,
+                     .BingoRank = _cardRanks[cardIndex]});
   if (std::ranges::all_of(_simulationCards, &FtueSimulationCard::IsLocked)) {
     GameOver(FinishReason::AllCardsLocked);
   } else if (_model->Bingos().Count() >= Rules().MaxBingos) {
@@ -182,7 +190,7 @@ GamePattern FtueGameService::ToGamePattern(const PatternMatch& match, Lobby::Car
 void FtueGameService::PerformPowerUp() {
   const std::vector<FtueScriptedPowerUp>& queue = _gameConfig->PowerUps();
   if (!HasScriptedPowerUpsLeft() || !_model->TryPerformPowerUp()) return;
-  PowerUpEnergyChanged.Raise(_model->PowerUpEnergy(), std::nullopt, std::nullopt);
+  PowerUpEnergyChanged.Raise({.Energy = _model->PowerUpEnergy()});
 
   const FtueScriptedPowerUp& next = queue[_currentPowerUpIndex];
   // A power-up that the mode lacks is still played, with no data of its own.
@@ -198,7 +206,7 @@ void FtueGameService::PerformPowerUp() {
     case PowerUpType::DoubleDaub:
     case PowerUpType::TripleDaub:
       PerformDaubPowerup(static_cast<int>(next.Id), next.Cells);
-      PowerUpTriggered.Raise(powerUp, 0, 0, 0, 0);
+      PowerUpTriggered.Raise({.PowerUp = powerUp});
       break;
     case PowerUpType::InstantBingo:
       place(&FtueGameService::PerformInstantBingo);
@@ -231,7 +239,7 @@ void FtueGameService::PlacePowerUp(const PowerUpData& powerUp, FtueSimulationCar
   _simulationCards[cell->CardIndex].PowerupCallback[cell->CellIndex] = std::move(effect);
   if (const Game::CardPtr card = _model->GetCard(cell->CardIndex))
     card->GetCell(cell->CellIndex)->PowerUpData = powerUp;
-  PowerUpPlaced.Raise(powerUp, cell->CardIndex, cell->CellIndex);
+  PowerUpPlaced.Raise({.PowerUp = powerUp, .CardIndex = cell->CardIndex, .CellIndex = cell->CellIndex});
 }
 
 std::optional<FtueCardCell> FtueGameService::TryGetRandomFavoredFreeCell() const {
@@ -311,27 +319,35 @@ void FtueGameService::PerformInstantBingo(const PowerUpData& powerUp, int cardIn
     if (_simulationCards[cardIndex].DaubLayout[cell] != DaubState::Daubed) HandleDaub(cardIndex, cell, true);
   }
   CallBingo(cardIndex);
-  PowerUpTriggered.Raise(powerUp, cardIndex, cellIndex, 0, 0);
+  PowerUpTriggered.Raise({.PowerUp = powerUp, .CardId = cardIndex, .CellId = cellIndex});
 }
 
 void FtueGameService::PerformDoubleRewardsBooster(const PowerUpData& powerUp, int cardIndex, int cellIndex) {
   _model->CurrentMultiplier = Multiplier() + 1;
   for (auto reward = _currencyRewards.begin(); reward != _currencyRewards.end(); ++reward) reward.value() *= 2;
   for (auto reward = _collectibleRewards.begin(); reward != _collectibleRewards.end(); ++reward) reward.value() *= 2;
-  PowerUpTriggered.Raise(powerUp, cardIndex, cellIndex, 0, 0);
+  PowerUpTriggered.Raise({.PowerUp = powerUp, .CardId = cardIndex, .CellId = cellIndex});
 }
 
 void FtueGameService::PerformCurrencyBooster(const PowerUpData& powerUp, int cardIndex, int cellIndex) {
   _currencyRewards[CurrencyType::Coins] += static_cast<std::int64_t>(Multiplier()) * FreeCoinsAmount;
   // The screen shows the plain amount, whatever the multiplier.
-  PowerUpTriggered.Raise(powerUp, cardIndex, cellIndex, static_cast<int>(CurrencyType::Coins), FreeCoinsAmount);
+  PowerUpTriggered.Raise({.PowerUp = powerUp,
+                          .CardId = cardIndex,
+                          .CellId = cellIndex,
+                          .RewardId = static_cast<int>(CurrencyType::Coins),
+                          .RewardAmount = FreeCoinsAmount});
 }
 
 void FtueGameService::PerformFreeReward(const PowerUpData& powerUp, int cardIndex, int cellIndex) {
   const std::optional<std::int64_t> id = GetIdForCollectible(FreeCollectibleAssetName);
   if (!id) return;
   _collectibleRewards[*id] += FreeCollectiblesAmount;
-  PowerUpTriggered.Raise(powerUp, cardIndex, cellIndex, static_cast<int>(*id), FreeCollectiblesAmount);
+  PowerUpTriggered.Raise({.PowerUp = powerUp,
+                          .CardId = cardIndex,
+                          .CellId = cellIndex,
+                          .RewardId = static_cast<int>(*id),
+                          .RewardAmount = FreeCollectiblesAmount});
 }
 
 }  // namespace Plumtide::Services::Ftue

@@ -39,7 +39,7 @@ void CoreGameFirstFtuePresenter::StartSequence() {
       _serviceSubscriptions, [this](const ReactiveCollection<int>::Change& ball) { OnNewBallRolled(ball.Value); });
   _ftueGameService->PowerUpEnergyChanged.Subscribe(
       _serviceSubscriptions,
-      [this](int energy, std::optional<int>, std::optional<int>) { OnPowerUpEnergyChanged(energy); });
+      [this](const Services::Game::NewPowerUpEnergy& energy) { OnPowerUpEnergyChanged(energy.Energy); });
   // The meter's energy only drops by the power-up's cost, so its use is told by the power-up itself.
   _ftueGameService->PowerUpUsed.Subscribe(_serviceSubscriptions, [this] { OnPowerUpUsed(); });
   _gameScreenPresenter->ClientCellDaubed.Subscribe(_serviceSubscriptions,

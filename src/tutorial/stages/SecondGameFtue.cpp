@@ -41,13 +41,14 @@ void CoreGameSecondFtuePresenter::StartSequence() {
   round.CanMakeBingo.Subscribe(_serviceSubscription, [this](int cardIndex, const std::vector<int>&) {
     FtueGameServiceOnCanMakeBingo(cardIndex);
   });
-  round.BingoCalled.Subscribe(
-      _serviceSubscription, [this](int cardIndex, int, Services::Game::BingoStatus, const Services::Game::GamePatterns&,
-                                   int) { FtueGameServiceOnBingoCalled(cardIndex); });
+  round.BingoCalled.Subscribe(_serviceSubscription, [this](const Services::Game::BingoAnswer& answer) {
+    FtueGameServiceOnBingoCalled(answer.CardIndex);
+  });
   round.PlayerMadeBingo.Subscribe(_serviceSubscription, [this](int rank) { FtueGameServiceOnPlayerMadeBingo(rank); });
   round.GameEnded.Subscribe(_serviceSubscription, [this] { FtueGameServiceOnGameEnded(); });
-  round.PowerUpTriggered.Subscribe(_serviceSubscription, [this](const Services::Lobby::PowerUpData& powerUp, int, int,
-                                                                int, int) { OnPowerUpTriggered(powerUp); });
+  round.PowerUpTriggered.Subscribe(_serviceSubscription, [this](const Services::Game::TriggeredPowerUp& triggered) {
+    OnPowerUpTriggered(triggered.PowerUp);
+  });
   FtueControllerPresenter::StartSequence();
 }
 

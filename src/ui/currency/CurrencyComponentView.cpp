@@ -4,7 +4,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "ui/inventory/IInventoryService.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 namespace {
 
 std::string Colored(std::string_view text, Color color) {
@@ -52,4 +52,4 @@ void CostComponentView::ShowAmount() {
   Display.ShowAmount(Colored(available, _colors.For(Model->CanAfford())), Display.GetFormattedAmount(Model->Amount));
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::CurrencyComponents

@@ -6,11 +6,11 @@
 #include "ui/currency/CurrencyData.h"
 #include "ui/currency/CurrencyDisplay.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 
 /// Shows a fixed amount with its currency's name and sprite.
 template <class TData>
-class CurrencyComponentViewBase : public ComponentView<std::optional<TData>> {
+class CurrencyComponentViewBase : public Components::UI::ComponentView<std::optional<TData>> {
  public:
   Ref<Label> AmountText() const { return Display.CurrencyAmount; }
 
@@ -51,4 +51,4 @@ class CostComponentView : public CurrencyComponentViewBase<CostData> {
   AffordabilityColors _colors{this};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::CurrencyComponents

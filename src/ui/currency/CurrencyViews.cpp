@@ -8,8 +8,9 @@
 namespace Plumtide::Engine {
 
 void RegisterCurrencyViews() {
+  using namespace Components::UI::CurrencyComponents;
   ViewTypes::Register<CostComponentView, CurrencyComponentView, ReactiveCostView, ReactiveCurrencyView,
-                      RewardComponentView>();
+                      Components::UI::RewardComponents::RewardComponentView>();
 }
 
 }  // namespace Plumtide::Engine

@@ -2,7 +2,7 @@
 
 #include "platform/animation/Tweens.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 namespace {
 
 constexpr Seconds PunchTime = 200ms;
@@ -24,7 +24,7 @@ void ReactiveCurrencyViewBase<TData>::OnModelApplied(const std::shared_ptr<TData
 
 template <class TData>
 void ReactiveCurrencyViewBase<TData>::OnModelUnset() {
-  ComponentView<std::shared_ptr<TData>>::OnModelUnset();
+  Components::UI::ComponentView<std::shared_ptr<TData>>::OnModelUnset();
   _amountTween.Kill();
 }
 
@@ -36,7 +36,7 @@ void ReactiveCurrencyViewBase<TData>::OnNullModel() {
 
 template <class TData>
 void ReactiveCurrencyViewBase<TData>::OnDestroyEvent() {
-  ComponentView<std::shared_ptr<TData>>::OnDestroyEvent();
+  Components::UI::ComponentView<std::shared_ptr<TData>>::OnDestroyEvent();
   _scaleTween.Kill();
   _amountTween.Kill();
 }
@@ -81,4 +81,4 @@ void ReactiveCostView::SetAmountText(std::int64_t newAmount) {
   Display.ShowAmount(Display.GetFormattedAmount(newAmount), Display.GetFormattedAmount(Model->Cost));
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::CurrencyComponents

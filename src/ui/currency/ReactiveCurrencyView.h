@@ -8,12 +8,12 @@
 #include "ui/currency/CurrencyDisplay.h"
 #include "ui/currency/ReactiveCostData.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 
 /// Shows a live amount with its currency's sprite. A template can have it count to each new amount (`changeSmooth`)
 /// and punch when it grows (`scaleOnIncrease`).
 template <class TData>
-class ReactiveCurrencyViewBase : public ComponentView<std::shared_ptr<TData>> {
+class ReactiveCurrencyViewBase : public Components::UI::ComponentView<std::shared_ptr<TData>> {
  public:
   /// The currency whose sprite was asked for last.
   std::optional<CurrencyType> CurrentCurrencyType() const { return _currentCurrencyType; }
@@ -70,4 +70,4 @@ class ReactiveCostView : public ReactiveCurrencyViewBase<ReactiveCostData> {
   Wired<FontMaterial> _greenMaterial{this, "greenMaterial", {}};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::CurrencyComponents

@@ -6,7 +6,7 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::RewardComponents {
 
 void RewardComponentView::OnModelApplied(const std::optional<RewardData>& model) {
   if (_currencyAmount) SetAmount();
@@ -36,4 +36,4 @@ void RewardComponentView::OnItemSprite(const Sprite& sprite, std::int64_t itemId
   if (!sprite) CVLog::LogError(PTDLogType::Factory, "Cannot instantiate sprite with id {0}", itemId);
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::RewardComponents

@@ -7,10 +7,10 @@
 #include "platform/widgets/Label.h"
 #include "ui/currency/CurrencyData.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Components::UI::RewardComponents {
 
 /// Shows a reward's amount, and the sprite of its currency or club item.
-class RewardComponentView : public ComponentView<std::optional<RewardData>> {
+class RewardComponentView : public Components::UI::ComponentView<std::optional<RewardData>> {
  protected:
   void OnModelApplied(const std::optional<RewardData>& model) override;
   virtual void SetAmount() { _currencyAmount->SetText(std::to_string(Model->Amount)); }
@@ -23,4 +23,4 @@ class RewardComponentView : public ComponentView<std::optional<RewardData>> {
   void OnItemSprite(const Sprite& sprite, std::int64_t itemId);
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Components::UI::RewardComponents

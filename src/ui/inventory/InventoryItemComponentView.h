@@ -20,7 +20,8 @@ struct InventoryItemInfo {
 };
 
 /// One slot of the inventory. It looks empty until it has a sprite.
-class InventoryItemComponentView final : public Engine::ComponentView<std::shared_ptr<InventoryItemInfo>> {
+class InventoryItemComponentView final
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<InventoryItemInfo>> {
  public:
   const Event<>& Clicked() const { return _itemButton->Clicked; }
 

@@ -8,7 +8,7 @@
 #include "platform/container/Container.h"
 #include "ui/lists/ItemListContainerView.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::ItemListContainer {
 
 /// What a window holds of one section: it passes everything on to the section's model or view.
 template <class TModel, class TView>
@@ -78,4 +78,4 @@ class ItemListContainerFactory : public Factory, public IDisposable {
   std::vector<Ref<TController>> _controllers;
 };
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::ItemListContainer

@@ -8,7 +8,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/reactive/ReactiveDictionary.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::ItemListContainer {
 
 class IItemModel {
  public:
@@ -46,4 +46,4 @@ class ItemListContainerModel : public Object {
   ReactiveDictionary<std::string, Item> ItemList;
 };
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::ItemListContainer

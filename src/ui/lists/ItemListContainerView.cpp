@@ -3,7 +3,7 @@
 #include "framework/assets/ComponentFactory.h"
 #include "platform/core/OrderedMap.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::ItemListContainer {
 
 void ItemListContainerViewBase::OnModelSet() {
   if (!*_autoDisableWhenEmpty) AddTitle();
@@ -75,4 +75,4 @@ void ItemListContainerViewBase::DisableIfEmpty() {
   if (*_autoDisableWhenEmpty) SetActive(HasItems());
 }
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::ItemListContainer

@@ -11,7 +11,7 @@ namespace CV::Framework::AssetsManager {
 class IComponentFactory;
 }
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::ItemListContainer {
 
 class ItemTitle : public Component {
  public:
@@ -112,4 +112,4 @@ class ItemListContainerView : public ItemListContainerViewBase {
   }
 };
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::ItemListContainer

@@ -6,7 +6,7 @@
 #include "ui/lists/ListItemView.h"
 #include "ui/lists/VirtualList.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::VirtualList {
 
 /// A list of any length whose rows borrow their views from a storage while they are near the viewport.
 ///
@@ -136,4 +136,4 @@ class ListController : public VirtualList {
   std::shared_ptr<Storage> _itemDynamicStorage;
 };
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::VirtualList

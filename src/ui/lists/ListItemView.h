@@ -8,7 +8,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Button.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::VirtualList {
 
 /// The base of a row's view, which is used for one model after another. Its list follows its height.
 template <class TItemModel, class TDerived>
@@ -70,4 +70,4 @@ class PoolWrapper final : public IDynamicStorage<TView, TModel> {
   std::shared_ptr<IPool<Ref<TView>>> _pool;
 };
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::VirtualList

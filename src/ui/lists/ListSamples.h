@@ -7,7 +7,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Button.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::VirtualList {
 
 /// Doubles and halves its height with each click, keeping its top edge.
 class TestExpandCollapse final : public Component {
@@ -39,4 +39,4 @@ class TestRtChange final : public Component {
   }
 };
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::VirtualList

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::VirtualList {
 namespace {
 
 /// Rows that have a view on each side of those in the viewport.
@@ -151,4 +151,4 @@ void VirtualList::SetContentMaskMargin(RectEdge edge, float margin) {
   SetInsets(mask, top, edge == RectEdge::Bottom ? margin : 0);
 }
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::VirtualList

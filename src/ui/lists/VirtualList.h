@@ -7,7 +7,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/ScrollView.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::VirtualList {
 
 struct RectOffset {
   DESCRIBE(RectOffset, (), (Left, Right, Top, Bottom))
@@ -84,4 +84,4 @@ class VirtualList : public Component {
   bool _contentSizeChanged = false;
 };
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::VirtualList

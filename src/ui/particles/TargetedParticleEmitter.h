@@ -16,7 +16,8 @@ class IGenericUiFactory;
 
 /// Shows a reward on its way somewhere. Each particle first moves as its template says, then curves onto the target,
 /// where it arrives at the end of its life. Applying settings starts a run.
-class TargetedParticleEmitter final : public Engine::ComponentView<std::shared_ptr<ITargetedParticleEmitSettings>> {
+class TargetedParticleEmitter final
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<ITargetedParticleEmitSettings>> {
  public:
   /// The run ends when the particles that are under way have arrived; at once if there are none.
   void StopAnimatingNew();

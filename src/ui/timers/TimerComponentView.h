@@ -9,7 +9,7 @@
 namespace Plumtide::Scenes::Generic {
 
 /// Shows a time span or, without one, its label's localized text.
-class TimerComponentView final : public Engine::ComponentView<std::optional<Seconds>> {
+class TimerComponentView final : public Engine::Components::UI::ComponentView<std::optional<Seconds>> {
  private:
   void OnModelApplied(const std::optional<Seconds>& span) override {
     _timerText->SetFollowing(false);

@@ -11,7 +11,8 @@
 namespace Plumtide::Scenes::Generic {
 
 /// A speech bubble beside a tapped element. It shows when it gets its data, and destroys itself once it has hidden.
-class TextTooltipView final : public Engine::ComponentView<std::optional<TextTooltipData>>, public ITransitionHandler {
+class TextTooltipView final : public Engine::Components::UI::ComponentView<std::optional<TextTooltipData>>,
+                              public ITransitionHandler {
  public:
   void DoClose() { _transitionHandler->Hide(); }
 

@@ -30,7 +30,7 @@ constexpr TopBarCurrencyType ToTopBarCurrency(CurrencyType currency) {
 constexpr CurrencyType ToCurrency(TopBarCurrencyType currency) { return static_cast<CurrencyType>(currency); }
 
 /// What the top bar's presenter writes and its view follows.
-struct TopBarComponentModel : Engine::PanelModel {
+struct TopBarComponentModel : Engine::Core::PanelModel {
   ReactiveProperty<std::int64_t>& Shown(TopBarCurrencyType currency) const { return *TopBarCurrencies.at(currency); }
 
   ReactiveProperty<bool> IsVisible{true};

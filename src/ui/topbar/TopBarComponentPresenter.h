@@ -40,7 +40,7 @@ class TargetedParticleEmitter;
 /// A screen makes it with its container's `Create`, over the view in its own template, and disposes it with itself.
 /// A window that grants a reward takes a handle, which freezes the shown values; waits for HasChangedValue; lets the
 /// currency fly in with AnimateCurrency; and returns the handle.
-class TopBarComponentPresenter final : public Engine::PanelPresenter<TopBarComponentView, TopBarComponentModel> {
+class TopBarComponentPresenter final : public Engine::Core::PanelPresenter<TopBarComponentView, TopBarComponentModel> {
  public:
   static constexpr Seconds AnimationTime = 1.5s;
   static constexpr int MaxParticles = 30;

@@ -10,7 +10,7 @@
 namespace Plumtide::Scenes::Generic {
 
 /// The view of a `TopBar`: the player's level, a row of currency slots, and the inventory and settings buttons.
-class TopBarComponentView final : public Engine::PanelView<TopBarComponentModel> {
+class TopBarComponentView final : public Engine::Core::PanelView<TopBarComponentModel> {
  public:
   /// Follows the model from here on. For the presenter, once that has filled it.
   void OnModelInitialized();

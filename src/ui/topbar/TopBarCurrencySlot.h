@@ -14,7 +14,7 @@ class IUserModel;
 namespace Plumtide::Scenes::Generic {
 
 /// One counter of the top bar. It slides in from above when it is given a currency.
-class TopBarCurrencyComponent final : public Engine::ReactiveCurrencyView {
+class TopBarCurrencyComponent final : public Engine::Components::UI::CurrencyComponents::ReactiveCurrencyView {
  public:
   void Hide();
   void SetShopButtonActiveOverride(bool active);
@@ -44,7 +44,8 @@ class TopBarCurrencyComponent final : public Engine::ReactiveCurrencyView {
 };
 
 /// A place for one currency. Its counters take turns, so that one slides out while the next slides in.
-class TopBarCurrencySlotComponent final : public Engine::ComponentView<std::shared_ptr<ReactiveCurrencyData>> {
+class TopBarCurrencySlotComponent final
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<ReactiveCurrencyData>> {
  public:
   std::optional<CurrencyType> CurrentCurrencyType() const;
   Node& AnimationTarget() const { return Current().AnimationTarget(); }

@@ -17,7 +17,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Services::GameModes;
-using namespace Plumtide::Services::Town;
+using namespace Plumtide::Clubhouse::Town;
 using GameNode = Nio::STownMapNodes::GameNode;
 using TradeNode = Nio::STownMapNodes::TradeNode;
 

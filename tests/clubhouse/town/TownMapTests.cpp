@@ -10,7 +10,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
-using namespace Plumtide::Services::Town;
+using namespace Plumtide::Clubhouse::Town;
 using Scenes::Clubhouse::EnterToLobbySignal;
 using Town::TownMapGameNodeSpotView;
 using Town::TownMapTradeNodeSpotView;

@@ -13,7 +13,7 @@
 namespace Testing {
 
 using namespace Plumtide;
-using namespace Plumtide::Services::Town;
+using namespace Plumtide::Clubhouse::Town;
 using CV::Framework::Core::TimerPool;
 
 TownStage::TownStage() {

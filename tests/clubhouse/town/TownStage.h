@@ -21,7 +21,7 @@
 namespace Testing {
 
 namespace Town = Plumtide::Scenes::Clubhouse::Town;
-namespace TownServices = Plumtide::Services::Town;
+namespace TownServices = Plumtide::Clubhouse::Town;
 using Plumtide::Services::GameModes::GameModeData;
 
 /// Online until a test says otherwise.
@@ -114,7 +114,7 @@ class TownStage : public SharedUiTest {
   /// The market's section, built or not.
   std::shared_ptr<Sections::Section> Market(bool built);
   void ReceiveModes(std::vector<std::shared_ptr<GameModeData>> modes);
-  void ReceiveNodes(const Plumtide::Services::Town::TownMapNodesSync& nodes);
+  void ReceiveNodes(const Plumtide::Clubhouse::Town::TownMapNodesSync& nodes);
   static std::shared_ptr<GameModeData> Mode(int id, std::string key, int level = 0);
   /// Now, in the server's milliseconds, plus an offset.
   static std::int64_t In(Seconds offset);

@@ -72,7 +72,8 @@ class Sparkles : public SceneTest {
   }
 
   std::shared_ptr<FakeClubhouse> home = std::make_shared<FakeClubhouse>();
-  std::shared_ptr<Services::Town::TownMapParamConfig> town = std::make_shared<Services::Town::TownMapParamConfig>();
+  std::shared_ptr<Plumtide::Clubhouse::Town::TownMapParamConfig> town =
+      std::make_shared<Plumtide::Clubhouse::Town::TownMapParamConfig>();
   ReactiveProperty<std::int16_t> level{1};
   FakeInventory inventory;
   std::shared_ptr<PtdSectionEntity> room = Section(10), district = Section(101);

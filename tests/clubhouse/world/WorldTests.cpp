@@ -207,7 +207,8 @@ class World : public SceneTest {
   std::shared_ptr<Link> link = std::make_shared<Link>();
   std::shared_ptr<FakeDeliveries> deliveries = std::make_shared<FakeDeliveries>();
   std::shared_ptr<Music> music = std::make_shared<Music>();
-  std::shared_ptr<Services::Town::TownMapParamConfig> town = std::make_shared<Services::Town::TownMapParamConfig>();
+  std::shared_ptr<Plumtide::Clubhouse::Town::TownMapParamConfig> town =
+      std::make_shared<Plumtide::Clubhouse::Town::TownMapParamConfig>();
   std::shared_ptr<SectionMap> sections = std::make_shared<SectionMap>();
   std::shared_ptr<Content> content = std::make_shared<Content>();
   std::shared_ptr<Player4> profile = std::make_shared<Player4>();

@@ -17,6 +17,9 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Engine;
+using namespace Plumtide::Engine::Components;
+using namespace Plumtide::Engine::Components::UI;
+using namespace Plumtide::Engine::Components::UI::Buttons;
 using testing::ElementsAre;
 
 class Components : public StageTest, protected Buses {

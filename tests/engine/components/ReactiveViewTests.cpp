@@ -9,7 +9,8 @@
 namespace Testing {
 namespace {
 
-using namespace Plumtide::Engine;
+using namespace Plumtide::Engine::Components::UI;
+using namespace Plumtide::Engine::Core;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

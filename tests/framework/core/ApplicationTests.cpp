@@ -75,7 +75,7 @@ TEST_F(ApplicationTest, TheSessionReportsOnlyChanges) {
   EXPECT_NE(session.SessionId(), SessionInfo().SessionId());
   std::vector<bool> idChanges;
   session.SessionStateChanged.Subscribe(
-      Owner, [&](SessionState, const std::string&, bool isNew) { idChanges.push_back(isNew); });
+      Owner, [&](const SessionChange& change) { idChanges.push_back(change.SessionIdChanged); });
 
   session.ChangeState(SessionState::Stopped, session.SessionId());
   session.ChangeState(SessionState::Stopped, "7");

@@ -11,7 +11,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Services::Onboarding;
-using namespace Plumtide::Services::Town;
+using namespace Plumtide::Clubhouse::Town;
 using CV::Framework::Shop::CategoryType::Rewards;
 using Plumtide::CurrencyType;
 using Kind = ShopCatalog::Kind;

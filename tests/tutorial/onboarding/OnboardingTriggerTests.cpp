@@ -49,7 +49,7 @@ struct OnboardingTriggers : PlayerFixture {
     Services->Bind<FakeInventory>();
     Services->Bind<FakeClubhouse>();
     Services->Bind<FakeAppStates>();
-    Services->Bind<Plumtide::Services::Town::TownMapParamConfig>();
+    Services->Bind<Plumtide::Clubhouse::Town::TownMapParamConfig>();
     Services->Bind<SectionRewardServiceModel>();
     InstallOnboarding(*Services);
     Services->Bind<NotedViews>();
@@ -57,7 +57,7 @@ struct OnboardingTriggers : PlayerFixture {
     for (std::int16_t level = 1; level <= 10; ++level) levels.push_back({.num = level, .exp = (level - 1) * 10});
     Get<Profile>().SetLevelSegments({{SegmentId, {.id = SegmentId, .levels = levels}}});
     Services->Start();
-    Get<Plumtide::Services::Town::TownMapParamConfig>().IsTownEnabled = true;
+    Get<Plumtide::Clubhouse::Town::TownMapParamConfig>().IsTownEnabled = true;
   }
 
   void ReachLevel(int level) { Get<Profile>().SetPlayerStats({.UserID = OwnId, .Experience = (level - 1) * 1000}); }
@@ -106,7 +106,7 @@ TEST_F(OnboardingTriggers, AreStartedAtSignInOnceTheTutorialIsDoneAndOnlyForWhat
 
   // Without the town at this sign-in, its onboarding waits for a later one, and so do those that follow it.
   Save({});
-  Get<Plumtide::Services::Town::TownMapParamConfig>().IsTownEnabled = false;
+  Get<Plumtide::Clubhouse::Town::TownMapParamConfig>().IsTownEnabled = false;
   SignIn();
   EXPECT_THAT(Subscribed(), ElementsAre(false, false, true, true, true, true));
   EXPECT_FALSE(Manager().CheckOnboardingCompleted(3));

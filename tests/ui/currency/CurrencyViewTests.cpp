@@ -9,6 +9,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Engine;
+using namespace Plumtide::Engine::Components::UI::CurrencyComponents;
 
 class CurrencyViews : public SceneTest {
  protected:

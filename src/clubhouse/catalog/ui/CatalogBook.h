@@ -17,7 +17,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 using CatalogPageWindow = std::array<std::shared_ptr<Services::Clubhouse::Catalog::CatalogPageData>, 6>;
 
-class CatalogBookModel final : public Engine::PanelModel {
+class CatalogBookModel final : public Engine::Core::PanelModel {
  public:
   explicit CatalogBookModel(const ReactiveProperty<int>& unclaimedItemCount);
 
@@ -42,7 +42,7 @@ class CatalogBookModel final : public Engine::PanelModel {
   Scope _subscriptions;
 };
 
-class CatalogBookView final : public Engine::PanelView<CatalogBookModel> {
+class CatalogBookView final : public Engine::Core::PanelView<CatalogBookModel> {
  public:
   void SetActive(bool active);
   void SetPagePool(Ref<CatalogPagePool> pool) { _pagePool = std::move(pool); }
@@ -109,7 +109,7 @@ class CatalogBookView final : public Engine::PanelView<CatalogBookModel> {
   int _previousPaperIndex = 2;
 };
 
-class CatalogBookPresenter final : public Engine::PanelPresenter<CatalogBookView, CatalogBookModel> {
+class CatalogBookPresenter final : public Engine::Core::PanelPresenter<CatalogBookView, CatalogBookModel> {
  public:
   using PanelPresenter::PanelPresenter;
 

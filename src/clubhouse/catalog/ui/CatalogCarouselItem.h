@@ -24,7 +24,7 @@ struct ViewedCatalogCollectionsChanged;
 using CatalogCollectionPtr = std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection>;
 
 /// A collection's picture, unlock level, progress and state; on its carousel entry and in its open book.
-class CatalogCollectionCover final : public Engine::ComponentView<CatalogCollectionPtr> {
+class CatalogCollectionCover final : public Engine::Components::UI::ComponentView<CatalogCollectionPtr> {
  private:
   void OnModelApplied(const CatalogCollectionPtr& collection) override;
   void RefreshState();
@@ -51,7 +51,7 @@ void ShowPriceIndicators(const Services::Clubhouse::Catalog::CatalogCollectionEn
                          const std::vector<Ref<Node>>& collectible, const std::vector<Ref<Node>>& shop);
 
 /// A collection in the carousel, or a placeholder without one. Marks a collection that the player has not opened.
-class CatalogCarouselItem final : public Engine::ComponentView<CatalogCollectionPtr> {
+class CatalogCarouselItem final : public Engine::Components::UI::ComponentView<CatalogCollectionPtr> {
  public:
   const CatalogCollectionPtr& Data() const { return Model; }
   /// Whether it is the carousel's selected entry.

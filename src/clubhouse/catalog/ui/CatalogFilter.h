@@ -66,7 +66,7 @@ class CatalogCompletedFilterItem final : public CatalogBaseFilterItem {
   bool CheckFilter(const CatalogCarouselItem& entry) const override;
 };
 
-class CatalogFilter final : public Engine::ComponentView<CatalogGroups> {
+class CatalogFilter final : public Engine::Components::UI::ComponentView<CatalogGroups> {
  public:
   /// Shows the buttons that have something to show.
   void SetAvailableActive();

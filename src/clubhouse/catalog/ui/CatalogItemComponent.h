@@ -34,7 +34,7 @@ class CatalogItemComponentModel {
 
 using CatalogItemModelPtr = std::shared_ptr<CatalogItemComponentModel>;
 
-class CatalogItemComponent final : public Engine::ComponentView<CatalogItemModelPtr> {
+class CatalogItemComponent final : public Engine::Components::UI::ComponentView<CatalogItemModelPtr> {
  public:
   /// Told whether the item was bought. It belongs to the component, and is not called once the component is gone.
   using BoughtCallback = Callback<void(bool)>;
@@ -44,7 +44,9 @@ class CatalogItemComponent final : public Engine::ComponentView<CatalogItemModel
 
   /// Null for an empty place.
   Services::Clubhouse::Catalog::CatalogItemPtr Data() const { return Model ? Model->CatalogItemEntity : nullptr; }
-  const std::vector<Ref<Engine::ReactiveCostView>>& CostViews() const { return *_costViews; }
+  const std::vector<Ref<Engine::Components::UI::CurrencyComponents::ReactiveCostView>>& CostViews() const {
+    return *_costViews;
+  }
   Ref<Button> BuyItemButton() const { return _buyItemButton; }
   Ref<Button> BuyConfirmButton() const { return _buyConfirmButton; }
   Ref<Button> BuyCancelButton() const { return _buyCancelButton; }
@@ -84,7 +86,7 @@ class CatalogItemComponent final : public Engine::ComponentView<CatalogItemModel
   Wired<Node> _playerLevelLockContainer{this, "playerLevelLockContainer"};
   Wired<Label> _unlockLevelText{this, "unlockLevelText"};
   Wired<Animator> _animator{this, "animator"};
-  WiredList<Engine::ReactiveCostView> _costViews{this, "costViews"};
+  WiredList<Engine::Components::UI::CurrencyComponents::ReactiveCostView> _costViews{this, "costViews"};
   Wired<Image> _locationIndicator{this, "locationIndicator"};
   WiredList<Image> _colorableGraphics{this, "colorableGraphics"};
 

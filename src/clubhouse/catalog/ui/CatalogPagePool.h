@@ -12,7 +12,7 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 class CatalogPageComponent final
-    : public Engine::ComponentView<std::shared_ptr<Services::Clubhouse::Catalog::CatalogPageData>> {
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::Catalog::CatalogPageData>> {
  public:
   const std::shared_ptr<Services::Clubhouse::Catalog::CatalogPageData>& Data() const { return Model; }
   const std::vector<Ref<CatalogItemComponent>>& ItemComponents() const { return *_itemComponents; }

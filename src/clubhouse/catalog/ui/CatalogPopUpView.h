@@ -31,7 +31,7 @@ class CatalogPopUpModel final : public WindowModel {
 };
 
 /// The name of the place in the clubhouse that the selected collection furnishes, or of the bingo prizes.
-class CatalogTitleIndicator final : public Engine::ComponentView<CatalogCollectionPtr> {
+class CatalogTitleIndicator final : public Engine::Components::UI::ComponentView<CatalogCollectionPtr> {
  public:
   void SetVisible(bool visible);
 

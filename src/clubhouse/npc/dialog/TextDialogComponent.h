@@ -11,7 +11,7 @@
 namespace Plumtide::Services::Npc {
 
 /// Types a line out, character by character. It starts over when it is shown again.
-class TextDialogComponent final : public Engine::ComponentView<std::optional<std::string>> {
+class TextDialogComponent final : public Engine::Components::UI::ComponentView<std::optional<std::string>> {
  public:
   /// True while it types. Clearing it has the rest of the line shown at the next step.
   bool TextTaping = false;

@@ -8,7 +8,7 @@
 #include "framework/core/messages/Message.h"
 #include "protocol/game/TownMapMessages.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 
 enum class TownMapTradeStatus {
   Success = 0,
@@ -53,4 +53,4 @@ struct TownTradeNotify : MessageNotify {
   int TradeAmount = 0;
 };
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

@@ -4,7 +4,7 @@
 #include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 namespace {
 
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
@@ -52,4 +52,4 @@ void BindTownMapHandlers(Container& container) {
                TownTradeSyncHandler, TownTradeNotifyHandler>(container);
 }
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

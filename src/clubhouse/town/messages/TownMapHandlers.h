@@ -2,9 +2,9 @@
 
 #include "platform/core/Object.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 
 /// Binds what translates the town map's syncs and notifies.
 void BindTownMapHandlers(Container& container);
 
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town

@@ -13,7 +13,7 @@
 namespace Plumtide::Scenes::Clubhouse::Town {
 
 using namespace std::chrono_literals;
-using Services::Town::TownNodeTradeOptionEntity;
+using Plumtide::Clubhouse::Town::TownNodeTradeOptionEntity;
 
 Ref<CameraController> TownMapNodePresenterBase::Camera() const {
   return _worldMapPresenter ? _worldMapPresenter->ClubhouseCameraController() : nullptr;
@@ -131,7 +131,7 @@ void TownMapTradeNodeView::OnCurrencyHidden() {
 }
 
 void ShowTradeDiscount(CV::Framework::Localization::LocalizedText& text,
-                       const Services::Town::TownNodeTradeOptionData& data) {
+                       const Plumtide::Clubhouse::Town::TownNodeTradeOptionData& data) {
   if (data.CostMultiplier == 0) {
     text.GetNode().SetActive(true);
     text.UpdateValue("shop_bundle_tag_50003");

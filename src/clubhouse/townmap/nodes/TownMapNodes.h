@@ -40,7 +40,7 @@ class ITownMapNodeModel {
 };
 
 template <class T>
-class TownMapNodeModel : public Engine::PanelModel, public ITownMapNodeModel {
+class TownMapNodeModel : public Engine::Core::PanelModel, public ITownMapNodeModel {
  public:
   explicit TownMapNodeModel(std::shared_ptr<T> info) : NodeInfo(std::move(info)) {}
 
@@ -60,7 +60,7 @@ class TownMapTradeNodeModel final : public TownMapNodeModel<TownNodeTradeInfo> {
 };
 
 template <class TModel>
-class TownMapNodeView : public Engine::PanelView<TModel> {
+class TownMapNodeView : public Engine::Core::PanelView<TModel> {
  public:
   Button& NodeButton() const { return *_nodeButton; }
 
@@ -88,7 +88,7 @@ class TownMapNodeView : public Engine::PanelView<TModel> {
 
 /// The free tag, a discount in percent, or nothing for the full price.
 void ShowTradeDiscount(CV::Framework::Localization::LocalizedText& text,
-                       const Services::Town::TownNodeTradeOptionData& data);
+                       const Plumtide::Clubhouse::Town::TownNodeTradeOptionData& data);
 
 class ITownMapNodePresenter {
  public:
@@ -159,9 +159,9 @@ class TownMapNodePresenterBase : public ITownMapNodePresenter {
 };
 
 template <class TView, class TModel>
-class TownMapNodePresenter : public Engine::PanelPresenter<TView, TModel>, public TownMapNodePresenterBase {
+class TownMapNodePresenter : public Engine::Core::PanelPresenter<TView, TModel>, public TownMapNodePresenterBase {
  public:
-  using Engine::PanelPresenter<TView, TModel>::PanelPresenter;
+  using Engine::Core::PanelPresenter<TView, TModel>::PanelPresenter;
 
   Ref<TView> NodeView() const { return this->View; }
   void SetVisible(bool shouldAnimate) override {
@@ -188,7 +188,8 @@ class TownMapGameNodeView final : public TownMapNodeView<TownMapGameNodeModel> {
   Wired<Animator> _animator{this, "animator"};
   Wired<CV::Framework::Localization::LocalizedText> _gameModeTitleText{this, "gameModeTitleText"};
   Wired<Label> _levelRequirementText{this, "levelRequirementText"};
-  Wired<Engine::CurrencyComponentView> _prizeMoneyComponent{this, "prizeMoneyComponent"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _prizeMoneyComponent{this,
+                                                                                                "prizeMoneyComponent"};
 };
 
 class TownMapGameNodePresenter final : public TownMapNodePresenter<TownMapGameNodeView, TownMapGameNodeModel> {
@@ -213,10 +214,11 @@ class TownMapTradeNodeView final : public TownMapNodeView<TownMapTradeNodeModel>
   void OnDispose() override;
   void StartNewOptionCycleSequence(const std::shared_ptr<TownNodeTradeInfo>& info);
   void OnCurrencyHidden();
-  void ShowTradeOption(const Services::Town::TownNodeTradeOptionEntity& option);
+  void ShowTradeOption(const Plumtide::Clubhouse::Town::TownNodeTradeOptionEntity& option);
 
   Wired<Node> _currencyCanvasGroup{this, "currencyCanvasGroup"};
-  Wired<Engine::CurrencyComponentView> _generatedCurrencyComponent{this, "generatedCurrencyComponent"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _generatedCurrencyComponent{
+      this, "generatedCurrencyComponent"};
   Wired<CV::Framework::Localization::LocalizedText> _discountText{this, "discountText"};
   Wired<Node> _centerTransform{this, "centerTransform"};
   Wired<Seconds> _optionShowTime{this, "optionShowTime", Seconds(3)};

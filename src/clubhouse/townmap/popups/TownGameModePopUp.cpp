@@ -16,7 +16,7 @@
 namespace Plumtide::Scenes::Clubhouse::Town {
 
 using namespace std::chrono_literals;
-using Services::Town::TownNodeEntityGameMode;
+using Plumtide::Clubhouse::Town::TownNodeEntityGameMode;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/widgets/Button.h"
 #include "ui/currency/CurrencyComponentView.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 class ITownMapService;
 }
 namespace Plumtide::Scenes::Clubhouse {
@@ -34,7 +34,7 @@ namespace Plumtide::Scenes::Clubhouse::Town {
 class ITownMapPresenter;
 class TownMapGameNodeSpotView;
 
-using Services::Town::ViewedGameModeDescriptionsData;
+using Plumtide::Clubhouse::Town::ViewedGameModeDescriptionsData;
 
 class TownGameModePopUpModel final : public TownPopUpModel<TownNodeGameModeInfo> {
  public:
@@ -79,7 +79,8 @@ class TownGameModePopUpView final : public TownPopUpView<TownGameModePopUpModel>
   Wired<Node> _rulePageCanvasGroup{this, "rulePageCanvasGroup"};
   Wired<Node> _paginationContainer{this, "paginationContainer"};
   WiredList<Node> _pageIndicators{this, "pageIndicators"};
-  Wired<Engine::CurrencyComponentView> _prizeMoneyComponent{this, "prizeMoneyComponent"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _prizeMoneyComponent{this,
+                                                                                                "prizeMoneyComponent"};
   WiredList<GameModeRuleComponent> _ruleComponents{this, "ruleComponents"};
   Wired<Button> _changeRulePageRightButton{this, "changeRulePageRightButton"};
   Wired<Button> _changeRulePageLeftButton{this, "changeRulePageLeftButton"};
@@ -109,7 +110,7 @@ class TownGameModePopUpPresenter final : public TownPopUpPresenter<TownGameModeP
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
   void Initialize();
   /// Unlocked, on offer, and shown on a spot of the map, in the order of the service's nodes.
-  std::vector<std::shared_ptr<Services::Town::TownNodeEntityGameMode>> GetAvailableGameNodes() const;
+  std::vector<std::shared_ptr<Plumtide::Clubhouse::Town::TownNodeEntityGameMode>> GetAvailableGameNodes() const;
   void OnGameNodesChanged();
   void OnPlayClicked();
   void OnChangeRulePageIndexClicked(int difference);
@@ -124,7 +125,7 @@ class TownGameModePopUpPresenter final : public TownPopUpPresenter<TownGameModeP
   Inject<Services::Lobby::ILobbyService> _lobbyService;
   Inject<ISignalSender> _signalSender;
   Inject<ITownMapPresenter> _townMapPresenter;
-  Inject<Services::Town::ITownMapService> _townMapService;
+  Inject<Plumtide::Clubhouse::Town::ITownMapService> _townMapService;
   InjectOptional<IWorldMapPresenter> _worldMapPresenter;
   Scope _serviceSubscriptions{this};
   Scope _viewSubscriptions{this};

@@ -76,7 +76,7 @@ class TownPopUpView : public WindowView<TModel> {
     ReturnTimer();
     const auto* info = model.GetNodeInfo();
     if (!info) return;
-    const Services::Town::TownNodeData& data = info->Entity().Data();
+    const Plumtide::Clubhouse::Town::TownNodeData& data = info->Entity().Data();
     _nodeTimer = _timerPool->Get();
     _nodeTimer->TimeLeftUpdatedEvent.Subscribe(_timerSubscription, [this, data](std::int64_t secondsLeft) {
       const std::int64_t life = data.FinishAt - data.StartedAt;

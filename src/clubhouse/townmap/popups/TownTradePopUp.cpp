@@ -14,7 +14,7 @@
 namespace Plumtide::Scenes::Clubhouse::Town {
 
 using namespace std::chrono_literals;
-using Services::Town::TownMapTradeStatus;
+using Plumtide::Clubhouse::Town::TownMapTradeStatus;
 
 // The amounts.
 

@@ -15,20 +15,20 @@
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace Plumtide::Services::Town {
+namespace Plumtide::Clubhouse::Town {
 class ITownMapService;
 enum class TownMapTradeStatus;
-}  // namespace Plumtide::Services::Town
+}  // namespace Plumtide::Clubhouse::Town
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
 
 namespace Plumtide::Scenes::Clubhouse::Town {
 
-using TradeOption = std::shared_ptr<Services::Town::TownNodeTradeOptionEntity>;
+using TradeOption = std::shared_ptr<Plumtide::Clubhouse::Town::TownNodeTradeOptionEntity>;
 
 /// A fixed amount, times a number that it follows.
-class MultipliedCurrencyComponent final : public Engine::CurrencyComponentView {
+class MultipliedCurrencyComponent final : public Engine::Components::UI::CurrencyComponents::CurrencyComponentView {
  public:
   void BindMultiplier(const ReactiveProperty<int>& multiplier);
 
@@ -57,7 +57,7 @@ class TownTradePopUpModel final : public TownPopUpModel<TownNodeTradeInfo> {
   Scope _optionInputs{this};
 };
 
-class TownTradeSelectionOptionComponent final : public Engine::ComponentView<TradeOption> {
+class TownTradeSelectionOptionComponent final : public Engine::Components::UI::ComponentView<TradeOption> {
  public:
   const TradeOption& Data() const { return Model; }
   void SetMarkedActive(bool active);
@@ -149,11 +149,11 @@ class TownTradePopUpPresenter final : public TownPopUpPresenter<TownTradePopUpVi
   void ViewOnTradeOptionSelected(const TradeOption& option);
   void ShowOptionCurrencies();
   int CountCap() const;
-  Routine OnTradeCompleted(Services::Town::TownMapTradeStatus status, TradeOption option);
+  Routine OnTradeCompleted(Plumtide::Clubhouse::Town::TownMapTradeStatus status, TradeOption option);
   void ReturnHandle();
 
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-  Inject<Services::Town::ITownMapService> _townMapService;
+  Inject<Plumtide::Clubhouse::Town::ITownMapService> _townMapService;
   Ref<Generic::TopBarComponentPresenter> _topBar;
   std::optional<std::uint32_t> _topBarOperationHandle;
   std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =

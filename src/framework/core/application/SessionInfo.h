@@ -12,6 +12,13 @@ enum class SessionState { Stopped, Started, Paused, Resumed };
 DESCRIBE_ENUM(SessionState, Stopped, Started, Paused, Resumed)
 
 /// The app's session, which names the log files and tags the analytics events.
+/// What a change of the session says.
+struct SessionChange {
+  SessionState State = SessionState::Stopped;
+  std::string SessionId;
+  bool SessionIdChanged = false;
+};
+
 class ISessionInfo {
  public:
   virtual ~ISessionInfo() = default;
@@ -21,8 +28,8 @@ class ISessionInfo {
   virtual SessionState GetSessionState() const = 0;
   virtual void ChangeState(SessionState sessionState, std::string sessionId) = 0;
 
-  /// The state, the id, and whether the id is a new one. Raised only for a change.
-  Event<SessionState, std::string, bool> SessionStateChanged;
+  /// Raised only for a change.
+  Event<SessionChange> SessionStateChanged;
 };
 
 /// Starts out stopped, with a random id.

@@ -91,7 +91,7 @@ struct CardComponentData {
   Services::Lobby::CardType BaseCardType{};
 };
 
-class CardSelectionPanelModel final : public Engine::PanelModel {
+class CardSelectionPanelModel final : public Engine::Core::PanelModel {
  public:
   explicit CardSelectionPanelModel(std::shared_ptr<ReactiveProperty<bool>> hasBoughtCards)
       : HasBoughtCards(std::move(hasBoughtCards)) {}
@@ -108,7 +108,7 @@ class CardSelectionPanelModel final : public Engine::PanelModel {
 };
 
 class CardSelectionPanelPresenter final
-    : public Engine::PanelPresenter<CardSelectionPanelView, CardSelectionPanelModel> {
+    : public Engine::Core::PanelPresenter<CardSelectionPanelView, CardSelectionPanelModel> {
  public:
   static constexpr int DefaultPackIndex = 0;
   static constexpr Seconds SwipeTipDelay = 6s;

@@ -30,7 +30,7 @@ class TimerPool;
 namespace Plumtide::Scenes::Lobby {
 
 /// One page of the carousel.
-class CardPackComponent final : public Engine::ComponentView<CardPackEntityPtr> {
+class CardPackComponent final : public Engine::Components::UI::ComponentView<CardPackEntityPtr> {
  public:
   const CardPackEntityPtr& Data() const { return Model; }
   void SetActive(bool isActive);
@@ -48,14 +48,14 @@ class CardPackComponent final : public Engine::ComponentView<CardPackEntityPtr> 
   Wired<Label> _packNameText{this, "packNameText"};
   Wired<Label> _cardAmountText{this, "cardAmountText"};
   Wired<Label> _unlockLevelText{this, "unlockLevelText"};
-  Wired<Engine::CurrencyComponentView> _costComponent{this, "costComponent"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _costComponent{this, "costComponent"};
   Wired<Button> _packButton{this, "packButton"};
   Wired<Animator> _packAnimator{this, "packAnimator"};
   bool _isActive = false;
 };
 
 /// A bought card, which turns over to show its type.
-class CardComponent final : public Engine::ComponentView<std::optional<CardComponentData>> {
+class CardComponent final : public Engine::Components::UI::ComponentView<std::optional<CardComponentData>> {
  public:
   /// Whether the card turned out better than its pack promised.
   bool PlayRevealedAnimation();
@@ -114,7 +114,7 @@ class CardBundleComponent final : public Component {
 };
 
 /// What first place wins with the selected pack, and when that changes.
-class CardSelectionPrizeComponent final : public Engine::ComponentView<Services::Lobby::PrizePtr> {
+class CardSelectionPrizeComponent final : public Engine::Components::UI::ComponentView<Services::Lobby::PrizePtr> {
  public:
   void SetSpinning(bool isSpinning) { _animator->SetBool("spinning", isSpinning); }
   void SetAnimationProgress(float progress) { _animator->SetFloat("spinProgress", progress); }
@@ -143,7 +143,7 @@ class CardSelectionPrizeComponent final : public Engine::ComponentView<Services:
 };
 
 /// The prize beside the bought cards.
-class LobbyPrizeComponent final : public Engine::ComponentView<Services::Lobby::PrizePtr> {
+class LobbyPrizeComponent final : public Engine::Components::UI::ComponentView<Services::Lobby::PrizePtr> {
  private:
   void OnModelApplied(const Services::Lobby::PrizePtr& model) override;
   void OnNullModel() override { _clubItemImage->SetSprite(*_defaultPrizeSprite); }
@@ -153,7 +153,7 @@ class LobbyPrizeComponent final : public Engine::ComponentView<Services::Lobby::
 };
 
 /// A card type with its letter and a fixed cost; nothing in the lobby shows it yet.
-class CardRangView final : public Engine::ComponentView<Services::Lobby::CardType> {
+class CardRangView final : public Engine::Components::UI::ComponentView<Services::Lobby::CardType> {
  private:
   void OnModelApplied(const Services::Lobby::CardType& model) override;
 
@@ -164,7 +164,7 @@ class CardRangView final : public Engine::ComponentView<Services::Lobby::CardTyp
   Wired<Node> _cardTypeObject{this, "cardTypeObject"};
 };
 
-class CardSelectionPanelView final : public Engine::PanelView<CardSelectionPanelModel> {
+class CardSelectionPanelView final : public Engine::Core::PanelView<CardSelectionPanelModel> {
  public:
   Lobby::GameModeSelectionPanel& GameModeSelectionPanel() const { return *_gameModeSelectionPanel; }
   Lobby::GameModePreviewView& GameModePreviewView() const { return *_gameModePreviewView; }

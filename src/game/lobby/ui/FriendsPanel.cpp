@@ -85,7 +85,7 @@ void FriendButton::OnStateChanged(InvitationState state) {
 void FriendButton::OnButtonClicked() {
   if (!Model || !ButtonClicked.HasSubscribers()) return;
   const bool isNpc = dynamic_cast<const Services::Friends::NpcFriend*>(Model->Friend.get()) != nullptr;
-  ButtonClicked.Raise(Model->Id, isNpc, GetNode().ScreenPosition());
+  ButtonClicked.Raise({.UserId = Model->Id, .IsNpc = isNpc, .ScreenPoint = GetNode().ScreenPosition()});
 }
 
 void FriendListItem::OnModelApplied(const FriendInPartyPtr& member) {
@@ -197,9 +197,8 @@ void FriendsPanelView::CreateFriendButton(Ref<Node> parent, Callback<void(Ref<Fr
                                   success(nullptr);
                                   return;
                                 }
-                                button->ButtonClicked.Subscribe(this, [this](std::int64_t id, bool isNpc, Vector2 at) {
-                                  OnFriendClicked(id, isNpc, at);
-                                });
+                                button->ButtonClicked.Subscribe(
+                                    this, [this](const FriendClick& click) { OnFriendClicked(click); });
                                 success(button);
                               }});
 }
@@ -208,8 +207,8 @@ void FriendsPanelView::RemoveFriendButton(Ref<FriendButton> button) {
   if (button) button->GetNode().Destroy();
 }
 
-void FriendsPanelView::OnFriendClicked(std::int64_t userId, bool isNpc, Vector2 screenPoint) {
-  if (*Model->IsOwner) RequestFriendRemoveEvent.Raise(userId, isNpc, screenPoint);
+void FriendsPanelView::OnFriendClicked(const FriendClick& click) {
+  if (*Model->IsOwner) RequestFriendRemoveEvent.Raise(click);
 }
 
 FriendsPanelPresenter::FriendsPanelPresenter(Ref<FriendsPanelView> view, std::shared_ptr<FriendsPanelModel> model,
@@ -223,9 +222,8 @@ void FriendsPanelPresenter::OnCreated() {
   Model->InvitedFriends.Removed.Subscribe(_modelSubscriptions,
                                           [this](const auto& removed) { OnFriendRemoved(removed.Value); });
   View->RequestFriendAddEvent.Subscribe(_modelSubscriptions, [this] { ViewOnRequestAddFriend(); });
-  View->RequestFriendRemoveEvent.Subscribe(_modelSubscriptions, [this](std::int64_t id, bool isNpc, Vector2 at) {
-    ViewOnRequestRemoveFriend(id, isNpc, at);
-  });
+  View->RequestFriendRemoveEvent.Subscribe(_modelSubscriptions,
+                                           [this](const FriendClick& click) { ViewOnRequestRemoveFriend(click); });
   View->RegisterSpawnFriendButton({this, [this](Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess) {
                                      SpawnFriendButton(parent, onSuccess);
                                    }});
@@ -288,11 +286,11 @@ void FriendsPanelPresenter::OnPopupOnFriendAdded(std::int64_t userId, bool isNpc
   _friendInviteManager.InviteFriend(userId, isNpc);
 }
 
-void FriendsPanelPresenter::ViewOnRequestRemoveFriend(std::int64_t userId, bool isNpc, Vector2 screenPoint) {
+void FriendsPanelPresenter::ViewOnRequestRemoveFriend(const FriendClick& click) {
   if (*Model->LobbyState != LobbyState::Lobby) return;
   auto parameters = std::make_shared<RemoveFriendPopupModel::Parameters>();
-  parameters->User = Model->GetUser(userId, isNpc);
-  parameters->ScreenPoint = screenPoint;
+  parameters->User = Model->GetUser(click.UserId, click.IsNpc);
+  parameters->ScreenPoint = click.ScreenPoint;
   const auto popUp = _windowManager->Open<RemoveFriendPopupPresenter>(parameters);
   _popUpSubscription.Renew();
   popUp->FriendRemoved.Subscribe(_popUpSubscription,

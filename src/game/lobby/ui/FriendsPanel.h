@@ -39,7 +39,7 @@ class ILobbyUIFactory;
 class InviteFriendListPopupPresenter;
 class RemoveFriendPopupPresenter;
 
-class FriendsPanelModel final : public Object, public Engine::PanelModel, public IDisposable {
+class FriendsPanelModel final : public Object, public Engine::Core::PanelModel, public IDisposable {
  public:
   FriendsPanelModel(const ReactiveCollection<FriendInPartyPtr>& invitedFriends,
                     const ReactiveProperty<int>& maxInvitedFriends, const ReactiveProperty<UserPtr>& inviter,
@@ -66,7 +66,14 @@ class FriendsPanelModel final : public Object, public Engine::PanelModel, public
 };
 
 /// What party slots and invite list entries have in common: the friend's badge.
-class FriendButtonComponent : public Engine::ButtonComponentView<FriendInPartyPtr> {
+/// A tap on a member of the party: who it is, and where on the screen its button is.
+struct FriendClick {
+  std::int64_t UserId = 0;
+  bool IsNpc = false;
+  Vector2 ScreenPoint;
+};
+
+class FriendButtonComponent : public Engine::Components::UI::Buttons::ButtonComponentView<FriendInPartyPtr> {
  protected:
   void OnModelApplied(const FriendInPartyPtr& member) override;
 
@@ -76,8 +83,7 @@ class FriendButtonComponent : public Engine::ButtonComponentView<FriendInPartyPt
 /// A member in a party slot, with a spinner while the invitation is open.
 class FriendButton final : public FriendButtonComponent {
  public:
-  /// The member's id, whether it is an NPC, and where the button is.
-  Event<std::int64_t, bool, Vector2> ButtonClicked;
+  Event<FriendClick> ButtonClicked;
 
  private:
   void Start() override;
@@ -104,10 +110,11 @@ class FriendListItem final : public FriendButtonComponent {
   Wired<Label> _friendName{this, "friendName"};
 };
 
-class FriendsListView final : public Engine::ReactiveDictionaryView<std::int64_t, FriendInPartyPtr, FriendListItem> {};
+class FriendsListView final
+    : public Engine::Core::ReactiveDictionaryView<std::int64_t, FriendInPartyPtr, FriendListItem> {};
 
 /// The party slots. The add button moves along into the first free slot.
-class InvitedFriendsListView final : public Engine::ReactiveCollectionView<FriendInPartyPtr, FriendButton> {
+class InvitedFriendsListView final : public Engine::Core::ReactiveCollectionView<FriendInPartyPtr, FriendButton> {
  public:
   bool IsAddButtonActive() const;
   Button& AddFriendButton() const { return *_addFriendButton; }
@@ -134,7 +141,7 @@ class InvitedFriendsListView final : public Engine::ReactiveCollectionView<Frien
   Scope _ownerSubscription{this};
 };
 
-class FriendsPanelView final : public Engine::PanelView<FriendsPanelModel> {
+class FriendsPanelView final : public Engine::Core::PanelView<FriendsPanelModel> {
  public:
   using FriendButtonCreator = Callback<void(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess)>;
 
@@ -142,7 +149,7 @@ class FriendsPanelView final : public Engine::PanelView<FriendsPanelModel> {
   void RegisterSpawnFriendButton(FriendButtonCreator creator);
 
   Event<> RequestFriendAddEvent;
-  Event<std::int64_t, bool, Vector2> RequestFriendRemoveEvent;
+  Event<FriendClick> RequestFriendRemoveEvent;
 
  private:
   void OnEnable() override;
@@ -151,7 +158,7 @@ class FriendsPanelView final : public Engine::PanelView<FriendsPanelModel> {
   void OnDispose() override { _modelSubscriptions.Renew(); }
   void CreateFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> success);
   void RemoveFriendButton(Ref<FriendButton> button);
-  void OnFriendClicked(std::int64_t userId, bool isNpc, Vector2 screenPoint);
+  void OnFriendClicked(const FriendClick& click);
   void OnAddFriendClick() { RequestFriendAddEvent.Raise(); }
 
   Wired<Lobby::InvitedFriendsListView> _invitedFriendsListView{this, "invitedFriendsListView"};
@@ -161,7 +168,7 @@ class FriendsPanelView final : public Engine::PanelView<FriendsPanelModel> {
   bool _listInitialized = false;
 };
 
-class FriendsPanelPresenter final : public Engine::PanelPresenter<FriendsPanelView, FriendsPanelModel> {
+class FriendsPanelPresenter final : public Engine::Core::PanelPresenter<FriendsPanelView, FriendsPanelModel> {
  public:
   FriendsPanelPresenter(Ref<FriendsPanelView> view, std::shared_ptr<FriendsPanelModel> model,
                         Services::Friends::IFriendInviteManager& friendInviteManager);
@@ -177,7 +184,7 @@ class FriendsPanelPresenter final : public Engine::PanelPresenter<FriendsPanelVi
   void SpawnFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess);
   Task<> CreateFriendButton(Ref<Node> parent, Callback<void(Ref<FriendButton>)> onSuccess);
   void ViewOnRequestAddFriend();
-  void ViewOnRequestRemoveFriend(std::int64_t userId, bool isNpc, Vector2 screenPoint);
+  void ViewOnRequestRemoveFriend(const FriendClick& click);
   void OnPopupOnFriendAdded(std::int64_t userId, bool isNpc);
   void OnRemoveFriendPopupOnFriendRemoved(std::int64_t userId, bool isNpc);
 

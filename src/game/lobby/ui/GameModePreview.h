@@ -21,7 +21,7 @@ namespace Plumtide::Scenes::Lobby {
 using GameModePtr = std::shared_ptr<Services::GameModes::GameModeEntity>;
 using PatternList = std::vector<std::shared_ptr<const Game::Pattern>>;
 
-class GameModePreviewModel final : public Engine::PanelModel {
+class GameModePreviewModel final : public Engine::Core::PanelModel {
  public:
   explicit GameModePreviewModel(const ReactiveProperty<GameModePtr>& currentGameMode)
       : CurrentGameMode(currentGameMode) {}
@@ -30,7 +30,8 @@ class GameModePreviewModel final : public Engine::PanelModel {
 };
 
 /// Lights the mode's callable patterns on a small card, one after another.
-class GameModePreviewPatternVisualizer final : public Engine::ComponentView<std::shared_ptr<const PatternList>> {
+class GameModePreviewPatternVisualizer final
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<const PatternList>> {
  private:
   void OnModelApplied(const std::shared_ptr<const PatternList>& model) override;
   Routine ShowPatterns(std::shared_ptr<const PatternList> patterns);
@@ -43,7 +44,7 @@ class GameModePreviewPatternVisualizer final : public Engine::ComponentView<std:
   Tween _fade;
 };
 
-class GameModePreviewView final : public Engine::PanelView<GameModePreviewModel> {
+class GameModePreviewView final : public Engine::Core::PanelView<GameModePreviewModel> {
  public:
   static constexpr const char* LocaKeySingleLineBingo = "lbl_prizeelement_singlebingo";
   static constexpr const char* LocaKeyMultiLineBingo = "lbl_prizeelement_multiplebingos";
@@ -60,7 +61,8 @@ class GameModePreviewView final : public Engine::PanelView<GameModePreviewModel>
   void StopAlternating();
   void Alternate(int callablePatterns, int fullCardPatterns);
 
-  Wired<Engine::CurrencyComponentView> _moneyPrizeComponent{this, "moneyPrizeComponent"};
+  Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _moneyPrizeComponent{this,
+                                                                                                "moneyPrizeComponent"};
   Wired<CV::Framework::Localization::LocalizedText> _gameModeNameText{this, "gameModeNameText"};
   Wired<CV::Framework::Localization::LocalizedText> _descriptionText{this, "descriptionText"};
   Wired<CV::Framework::Localization::LocalizedText> _winConditionText{this, "winConditionText"};
@@ -70,13 +72,13 @@ class GameModePreviewView final : public Engine::PanelView<GameModePreviewModel>
   bool _showsLines = false;
 };
 
-class GameModePreviewPresenter final : public Engine::PanelPresenter<GameModePreviewView, GameModePreviewModel> {
+class GameModePreviewPresenter final : public Engine::Core::PanelPresenter<GameModePreviewView, GameModePreviewModel> {
  public:
   using PanelPresenter::PanelPresenter;
 };
 
 /// One mode's button in the list of modes.
-class GameModePanel final : public Engine::ComponentView<GameModePtr> {
+class GameModePanel final : public Engine::Components::UI::ComponentView<GameModePtr> {
  public:
   const std::string& GameModeIdentifier() const { return *_gameModeIdentifier; }
   Event<GameModePtr> Selected;
@@ -94,7 +96,8 @@ class GameModePanel final : public Engine::ComponentView<GameModePtr> {
   Wired<Label> _lockedLevelText{this, "lockedLevelText"};
 };
 
-class GameModeSelectionPanel final : public Engine::ComponentView<std::shared_ptr<const std::vector<GameModePtr>>> {
+class GameModeSelectionPanel final
+    : public Engine::Components::UI::ComponentView<std::shared_ptr<const std::vector<GameModePtr>>> {
  public:
   Event<GameModePtr> SelectedGameMode;
 

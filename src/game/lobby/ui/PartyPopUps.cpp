@@ -25,7 +25,7 @@ void InviteFriendListPopupModel::SetUsers(const ReactiveDictionary<std::int64_t,
   for (const auto& [id, npc] : npcs) {
     if (npc && npc->Friendship) _npcs.Add(id, Wrap(npc));
   }
-  _filteredNpcs = Make<Engine::FilteredReactiveDictionary<std::int64_t, FriendInPartyPtr>>(
+  _filteredNpcs = Make<Engine::Core::FilteredReactiveDictionary<std::int64_t, FriendInPartyPtr>>(
       _npcs, Callback<bool(const FriendInPartyPtr&)>{
                  this, [this](const FriendInPartyPtr& user) { return IsNotInvited(user); }});
   invitedFriends.Removed.Subscribe(_subscriptions, [this](const auto&) { OnInvitedFriendRemoved(); });

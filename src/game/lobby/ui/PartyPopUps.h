@@ -34,7 +34,7 @@ class InviteFriendListPopupModel final : public WindowModel, public IDisposable 
   static FriendInPartyPtr Wrap(const Services::Friends::FriendPtr& member);
 
   NpcDictionary _npcs;
-  std::shared_ptr<Engine::FilteredReactiveDictionary<std::int64_t, FriendInPartyPtr>> _filteredNpcs;
+  std::shared_ptr<Engine::Core::FilteredReactiveDictionary<std::int64_t, FriendInPartyPtr>> _filteredNpcs;
   const ReactiveCollection<FriendInPartyPtr>* _invitedFriends = nullptr;
   Scope _subscriptions{this};
 };

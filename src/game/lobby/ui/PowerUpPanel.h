@@ -34,7 +34,7 @@ namespace Plumtide::Scenes::Lobby {
 
 class ILobbyUIFactory;
 
-class PowerUpPanelModel final : public Object, public Engine::PanelModel, public IDisposable {
+class PowerUpPanelModel final : public Object, public Engine::Core::PanelModel, public IDisposable {
  public:
   PowerUpPanelModel(std::shared_ptr<ReactiveCostData> firstCost, std::shared_ptr<ReactiveCostData> secondCost,
                     const ReactiveProperty<bool>& isConnectedAndLoggedIn);
@@ -95,7 +95,7 @@ class PowerUpComponent final : public Component {
   std::optional<Services::Lobby::PowerUpData> _cachedPowerUpData;
 };
 
-class PowerUpPanelView final : public Engine::PanelView<PowerUpPanelModel> {
+class PowerUpPanelView final : public Engine::Core::PanelView<PowerUpPanelModel> {
  public:
   const std::vector<Ref<Button>>& RerollButtons() const { return *_rerollButtons; }
   const std::vector<Ref<PowerUpComponent>>& PowerUpComponents() const { return *_powerUpComponents; }
@@ -119,7 +119,8 @@ class PowerUpPanelView final : public Engine::PanelView<PowerUpPanelModel> {
   WiredList<PowerUpComponent> _powerUpComponents{this, "powerUpComponents"};
   Wired<Animator> _animator{this, "animator"};
   WiredList<Button> _rerollButtons{this, "rerollButtons"};
-  WiredList<Engine::CurrencyComponentView> _currencyComponentViews{this, "currencyComponentViews"};
+  WiredList<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _currencyComponentViews{
+      this, "currencyComponentViews"};
   Wired<Seconds> _buttonDisableTime{this, "buttonDisableTime", 2s};
   Wired<Label> _secondButtonCaption{this, "secondButtonCaption"};
   Inject<Services::Lobby::ILobbyService> _lobbyService;
@@ -129,7 +130,7 @@ class PowerUpPanelView final : public Engine::PanelView<PowerUpPanelModel> {
   bool _forceDisabled = false;
 };
 
-class PowerUpPanelPresenter final : public Engine::PanelPresenter<PowerUpPanelView, PowerUpPanelModel> {
+class PowerUpPanelPresenter final : public Engine::Core::PanelPresenter<PowerUpPanelView, PowerUpPanelModel> {
  public:
   PowerUpPanelPresenter(Ref<PowerUpPanelView> view, std::shared_ptr<PowerUpPanelModel> model);
 

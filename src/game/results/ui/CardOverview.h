@@ -30,7 +30,7 @@ namespace Plumtide::Scenes::Results {
 class IResultsUIFactory;
 using Game::GamePattern;
 
-class CardResultModel final : public Engine::PanelModel {
+class CardResultModel final : public Engine::Core::PanelModel {
  public:
   using BingoReward = std::pair<int, Services::GameModes::BingoPayoutData>;
 
@@ -51,7 +51,7 @@ class CardResultModel final : public Engine::PanelModel {
 };
 
 /// A small card of the round. Its "highlight" clip calls SwitchTextFull and then SwitchTextUpper for each bingo.
-class CardResultView final : public Engine::PanelView<CardResultModel>, public Game::ICardComponentView {
+class CardResultView final : public Engine::Core::PanelView<CardResultModel>, public Game::ICardComponentView {
  public:
   const std::vector<Ref<Game::CardCellView>>& Cells() const override { return _cellList; }
   void HighlightPattern(const GamePattern& gamePattern, Seconds highlightTime) override;
@@ -78,7 +78,8 @@ class CardResultView final : public Engine::PanelView<CardResultModel>, public G
   WiredList<Game::CardCellView> _cells{this, "cells"};
   Wired<Node> _hasPrizeIndicator{this, "hasPrizeIndicator"};
   Wired<Label> _bingoCountText{this, "bingoCountText"};
-  Wired<Engine::ReactiveCurrencyView> _rewardedCurrencyView{this, "rewardedCurrencyView"};
+  Wired<Engine::Components::UI::CurrencyComponents::ReactiveCurrencyView> _rewardedCurrencyView{this,
+                                                                                                "rewardedCurrencyView"};
   Wired<Node> _cardMultiplierContainer{this, "cardMultiplierContainer"};
   Wired<Label> _cardMultiplierText{this, "cardMultiplierText"};
   Wired<Animator> _animator{this, "animator"};
@@ -94,7 +95,7 @@ class CardResultView final : public Engine::PanelView<CardResultModel>, public G
   Routines _routines{this};
 };
 
-class CardResultPresenter final : public Engine::PanelPresenter<CardResultView, CardResultModel> {
+class CardResultPresenter final : public Engine::Core::PanelPresenter<CardResultView, CardResultModel> {
  public:
   using PanelPresenter::PanelPresenter;
 
@@ -105,7 +106,7 @@ class CardResultPresenter final : public Engine::PanelPresenter<CardResultView, 
   std::vector<std::shared_ptr<Game::CardCellPresenter>> _cardCellPresenters;
 };
 
-struct ResultsCardOverviewModel final : Engine::PanelModel {
+struct ResultsCardOverviewModel final : Engine::Core::PanelModel {
   std::vector<Services::Lobby::CardType> CardTypes;
   std::vector<std::vector<int>> CardRanks;
   std::vector<std::vector<GamePattern>> CardPatterns;

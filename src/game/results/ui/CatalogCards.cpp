@@ -92,7 +92,7 @@ void ResultsBuyableCard<TModel>::SetBought() {
 
 template <class TModel>
 void ResultsBuyableCard<TModel>::OnDestroyEvent() {
-  Engine::ComponentView<TModel>::OnDestroyEvent();
+  Engine::Components::UI::ComponentView<TModel>::OnDestroyEvent();
   _progressTween.Kill();
 }
 

@@ -40,7 +40,7 @@ class IResultBuyableCard {
 };
 
 template <class TModel>
-class ResultsBuyableCard : public Engine::ComponentView<TModel>, public IResultBuyableCard {
+class ResultsBuyableCard : public Engine::Components::UI::ComponentView<TModel>, public IResultBuyableCard {
  public:
   void SetBought() override;
   void SetHighlighted(bool isHighlighted) override { _animator->SetBool("highlight", isHighlighted); }
@@ -79,7 +79,7 @@ class ResultsBuyableCard : public Engine::ComponentView<TModel>, public IResultB
   WiredList<Image> _colorableGraphics{this, "colorableGraphics"};
   Wired<Label> _progressText{this, "progressText"};
   Wired<Image> _progressFill{this, "progressFill"};
-  WiredList<Engine::ReactiveCostView> _costViews{this, "costViews"};
+  WiredList<Engine::Components::UI::CurrencyComponents::ReactiveCostView> _costViews{this, "costViews"};
   Wired<std::string> _progressTemplate{this, "progressTemplate", "{0}%"};
   Wired<Seconds> _progressAnimateTime{this, "progressAnimateTime", 1s};
   Wired<Button> _buyButton{this, "buyButton"};

@@ -64,7 +64,7 @@ using ItemsByProgress = OrderedMap<CatalogItemProgressState, std::vector<Catalog
 std::vector<CatalogItemPtr> SelectDisplayedItems(const ItemsByProgress& items, int most, int desiredProgress,
                                                  std::set<std::int64_t>& viewed);
 
-struct ResultsCatalogOverviewModel final : Engine::PanelModel {
+struct ResultsCatalogOverviewModel final : Engine::Core::PanelModel {
   std::shared_ptr<Services::Clubhouse::PtdSectionEntity> SectionEntity;
   std::vector<CatalogItemPtr> DisplayedItems;
   ResultsCatalogEmptyReason EmptyReason = ResultsCatalogEmptyReason::None;

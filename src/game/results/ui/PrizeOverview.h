@@ -29,7 +29,7 @@ class IClubItemFactory;
 
 namespace Plumtide::Scenes::Results {
 
-struct ResultsPrizeOverviewModel final : Engine::PanelModel {
+struct ResultsPrizeOverviewModel final : Engine::Core::PanelModel {
   std::shared_ptr<CV::Framework::Shop::Bundle> ItemPrizeBundle;
   std::shared_ptr<Services::Clubhouse::ClubItemData> PrizeClubItemData;
 

@@ -23,7 +23,7 @@ class IResultPresenter {
 };
 
 template <class TModel>
-class ResultView : public Engine::PanelView<TModel> {
+class ResultView : public Engine::Core::PanelView<TModel> {
  public:
   /// Brings the section in and plays it.
   virtual Routine Show() = 0;
@@ -35,9 +35,9 @@ class ResultView : public Engine::PanelView<TModel> {
 
 /// A section is injected while it is made, so that it can read its services as it fills its model.
 template <class TView, class TModel>
-class ResultPresenter : public Engine::PanelPresenter<TView, TModel>, public IResultPresenter {
+class ResultPresenter : public Engine::Core::PanelPresenter<TView, TModel>, public IResultPresenter {
  public:
-  using Engine::PanelPresenter<TView, TModel>::PanelPresenter;
+  using Engine::Core::PanelPresenter<TView, TModel>::PanelPresenter;
 
   bool ShouldShowWhenSkipping() const override { return true; }
   Routine Show() final { return this->View->Show(); }

@@ -48,7 +48,7 @@ class ResultsRewardSlot final : public Component {
   Tween _amountTween;
 };
 
-struct ResultsRewardsOverviewModel final : Engine::PanelModel {
+struct ResultsRewardsOverviewModel final : Engine::Core::PanelModel {
   OrderedMap<CurrencyType, std::int64_t> Currencies;
   std::optional<Services::Results::FriendsRewardInfo> FriendsRewardInfo;
 };

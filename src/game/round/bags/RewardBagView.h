@@ -12,7 +12,7 @@
 namespace Plumtide::Scenes::Game {
 
 /// One bag: its total, which punches as it grows, and the gain of the last moments as "+12".
-class RewardBagView final : public Engine::ComponentView<std::shared_ptr<RewardBagModel>> {
+class RewardBagView final : public Engine::Components::UI::ComponentView<std::shared_ptr<RewardBagModel>> {
  public:
   std::int64_t RewardId() const { return static_cast<std::int64_t>(*_currencyType); }
   /// In the world.

@@ -14,7 +14,7 @@ struct CardCellInfo {
 };
 
 /// A cell of a card, and the item that it carries. Comes from `Make`.
-class CardCellModel final : public Object, public Engine::PanelModel, public IDisposable {
+class CardCellModel final : public Object, public Engine::Core::PanelModel, public IDisposable {
  public:
   explicit CardCellModel(std::shared_ptr<CardCell> cell);
 

@@ -10,7 +10,7 @@ namespace Plumtide::Scenes::Game {
 
 /// Puts the collectible and the power-up on a cell. The results screen passes no visualizer, service or factory, and
 /// gets a bare cell.
-class CardCellPresenter final : public Engine::PanelPresenter<CardCellView, CardCellModel> {
+class CardCellPresenter final : public Engine::Core::PanelPresenter<CardCellView, CardCellModel> {
  public:
   CardCellPresenter(Ref<CardCellView> view, std::shared_ptr<CardCellModel> model,
                     Ref<IPatternVisualizer> patternVisualizer, Services::Game::IGameService* gameService,

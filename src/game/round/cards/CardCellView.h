@@ -6,7 +6,7 @@
 namespace Plumtide::Scenes::Game {
 
 /// A cell's number and dauber. It takes no taps itself: the screen's touch input looks for the nearest one.
-class CardCellView : public Engine::PanelView<CardCellModel> {
+class CardCellView : public Engine::Core::PanelView<CardCellModel> {
  public:
   int Number() const { return *Model->Number; }
   Game::DaubState DaubState() const { return *Model->DaubState; }

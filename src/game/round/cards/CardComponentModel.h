@@ -7,7 +7,7 @@
 namespace Plumtide::Scenes::Game {
 
 /// A card on the round's screen, with the state of its bingo calls.
-class CardComponentModel final : public Engine::PanelModel {
+class CardComponentModel final : public Engine::Core::PanelModel {
  public:
   /// The balls must outlive it.
   CardComponentModel(std::shared_ptr<Card> card, const ReactiveCollection<int>& drawnBalls);

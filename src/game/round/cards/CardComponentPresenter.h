@@ -16,7 +16,7 @@ namespace Plumtide::Scenes::Game {
 class PatternGlows;
 
 /// Runs one card: shows the server's verdicts on it, and finds what could be called. Comes from `Make`.
-class CardComponentPresenter final : public Engine::PanelPresenter<CardComponentView, CardComponentModel> {
+class CardComponentPresenter final : public Engine::Core::PanelPresenter<CardComponentView, CardComponentModel> {
  public:
   CardComponentPresenter(Ref<CardComponentView> view, std::shared_ptr<CardComponentModel> model,
                          Ref<IPatternVisualizer> patternVisualizer, Services::Game::IGameService& gameService,

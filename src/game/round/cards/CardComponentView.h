@@ -15,7 +15,7 @@ class IGameServiceModel;
 namespace Plumtide::Scenes::Game {
 
 /// One bingo card: its cells, its call button, and how it pulses, shakes and turns over.
-class CardComponentView final : public Engine::PanelView<CardComponentModel>, public ICardComponentView {
+class CardComponentView final : public Engine::Core::PanelView<CardComponentModel>, public ICardComponentView {
  public:
   using CreateEffectCallback = Callback<Task<Ref<Node>>(GameEffectType type, Ref<Node> parent)>;
 

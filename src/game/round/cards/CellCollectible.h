@@ -12,7 +12,7 @@
 
 namespace Plumtide::Scenes::Game {
 
-struct CollectibleModel final : Engine::PanelModel {
+struct CollectibleModel final : Engine::Core::PanelModel {
   explicit CollectibleModel(std::shared_ptr<const CardCell> cell) : Cell(std::move(cell)) {}
 
   int CollectibleId() const { return Cell->CollectibleId.value(); }
@@ -25,7 +25,7 @@ struct CollectibleModel final : Engine::PanelModel {
   ReactiveProperty<std::optional<Collectible>> CollectibleType;
 };
 
-class CollectibleView final : public Engine::PanelView<CollectibleModel> {
+class CollectibleView final : public Engine::Core::PanelView<CollectibleModel> {
  public:
   Sprite SelectedSprite() const { return _collectibleImage->GetSprite(); }
   /// Flies onto its cell from a world position, a moment later.
@@ -39,7 +39,7 @@ class CollectibleView final : public Engine::PanelView<CollectibleModel> {
   Wired<Image> _collectibleImage{this, "collectibleImage"};
 };
 
-class CollectiblePresenter final : public Engine::PanelPresenter<CollectibleView, CollectibleModel> {
+class CollectiblePresenter final : public Engine::Core::PanelPresenter<CollectibleView, CollectibleModel> {
  public:
   /// `cardMultiplier` is how many the cell pays. There need be no visualizer.
   CollectiblePresenter(Ref<CollectibleView> view, std::shared_ptr<CollectibleModel> model,

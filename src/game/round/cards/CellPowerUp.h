@@ -12,7 +12,7 @@ namespace Plumtide::Scenes::Game {
 
 class IGameUIFactory;
 
-struct PowerUpModel final : Engine::PanelModel {
+struct PowerUpModel final : Engine::Core::PanelModel {
   PowerUpModel(std::shared_ptr<const CardCell> cell, Services::Lobby::PowerUpData powerUp)
       : Cell(std::move(cell)), PowerUp(std::move(powerUp)) {}
 
@@ -24,7 +24,7 @@ struct PowerUpModel final : Engine::PanelModel {
   ReactiveProperty<bool> IsVisible;
 };
 
-class PowerUpView final : public Engine::PanelView<PowerUpModel> {
+class PowerUpView final : public Engine::Core::PanelView<PowerUpModel> {
  public:
   void ShowCollect() { GetNode().Destroy(); }
   void ShowDestroy();
@@ -38,7 +38,7 @@ class PowerUpView final : public Engine::PanelView<PowerUpModel> {
   Tween _fadeTween;
 };
 
-class PowerUpPresenter final : public Engine::PanelPresenter<PowerUpView, PowerUpModel> {
+class PowerUpPresenter final : public Engine::Core::PanelPresenter<PowerUpView, PowerUpModel> {
  public:
   PowerUpPresenter(Ref<PowerUpView> view, std::shared_ptr<PowerUpModel> model, IGameUIFactory& gameUiFactory);
 

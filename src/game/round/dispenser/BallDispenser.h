@@ -19,7 +19,7 @@ namespace Plumtide::Scenes::Game {
 class BingoBallComponent;
 class IGameUIFactory;
 
-class BallDispenserComponentModel final : public Engine::PanelModel {
+class BallDispenserComponentModel final : public Engine::Core::PanelModel {
  public:
   /// The balls must outlive it.
   BallDispenserComponentModel(const ReactiveCollection<int>& ballNumbers,
@@ -44,7 +44,7 @@ class BallDispenserCurveComponent final : public Component {
   Wired<int> _sampleCount{this, "sampleCount", 5};
 };
 
-class BallDispenserComponentView final : public Engine::PanelView<BallDispenserComponentModel> {
+class BallDispenserComponentView final : public Engine::Core::PanelView<BallDispenserComponentModel> {
  public:
   /// The newest ball has come to rest in its slot.
   Event<int> BallStoppedRolling;
@@ -88,7 +88,7 @@ class BallDispenserComponentView final : public Engine::PanelView<BallDispenserC
 
 /// Announces each new ball, and its number once it is in place.
 class BallDispenserComponentPresenter final
-    : public Engine::PanelPresenter<BallDispenserComponentView, BallDispenserComponentModel> {
+    : public Engine::Core::PanelPresenter<BallDispenserComponentView, BallDispenserComponentModel> {
  public:
   BallDispenserComponentPresenter(Ref<BallDispenserComponentView> view,
                                   std::shared_ptr<BallDispenserComponentModel> model,

@@ -7,7 +7,7 @@
 namespace Plumtide::Scenes::Game {
 
 /// Who has won the round's bingo ranks so far.
-class HighScoreComponentModel final : public Engine::PanelModel {
+class HighScoreComponentModel final : public Engine::Core::PanelModel {
  public:
   explicit HighScoreComponentModel(int amountOfShownPortraits = 3) : AmountOfShownPortraits(amountOfShownPortraits) {}
 

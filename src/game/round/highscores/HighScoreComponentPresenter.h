@@ -15,7 +15,7 @@ namespace Plumtide::Scenes::Game {
 
 /// Takes each rank that the round reports into the high scores, marking the player's own and the prize winners.
 class HighScoreComponentPresenter final
-    : public Engine::PanelPresenter<HighScoreComponentView, HighScoreComponentModel>,
+    : public Engine::Core::PanelPresenter<HighScoreComponentView, HighScoreComponentModel>,
       public IInitializable {
  public:
   using PanelPresenter::PanelPresenter;

@@ -14,7 +14,7 @@ class IGameUIFactory;
 
 /// The winner of the first bingo in a portrait of its own, and a strip where each later winner enters from the
 /// right and pushes the oldest out to the left. The player's own bingos are not pushed out: they move aside.
-class HighScoreComponentView final : public Engine::PanelView<HighScoreComponentModel> {
+class HighScoreComponentView final : public Engine::Core::PanelView<HighScoreComponentModel> {
  public:
   /// While it waits to show the next rank.
   bool IsAnimating() const { return _animateTween.IsRunning(); }

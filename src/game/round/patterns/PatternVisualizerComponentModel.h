@@ -14,7 +14,7 @@ struct QueuedPattern {
   int Amount = 0;
 };
 
-class PatternVisualizerComponentModel final : public Engine::PanelModel {
+class PatternVisualizerComponentModel final : public Engine::Core::PanelModel {
  public:
   /// The combos of all cards, in order of arrival.
   std::deque<QueuedPattern> PatternsToVisualize;

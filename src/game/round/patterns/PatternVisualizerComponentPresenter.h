@@ -16,7 +16,7 @@ namespace Plumtide::Scenes::Game {
 /// Shows the patterns of the cards one after another, each with its sound. A bingo's patterns play as a set of their
 /// own; the combos of all cards wait in one queue.
 class PatternVisualizerComponentPresenter final
-    : public Engine::PanelPresenter<PatternVisualizerComponentView, PatternVisualizerComponentModel>,
+    : public Engine::Core::PanelPresenter<PatternVisualizerComponentView, PatternVisualizerComponentModel>,
       public IPatternVisualizer {
  public:
   /// `cardCanvas` is the canvas over the cards, in whose space lines are drawn.

@@ -19,7 +19,7 @@ namespace Plumtide::Scenes::Game {
 class IRewardBagManager;
 
 /// Draws a line through a pattern's cells, and flies rewards from the cards to their bags.
-class PatternVisualizerComponentView final : public Engine::PanelView<PatternVisualizerComponentModel> {
+class PatternVisualizerComponentView final : public Engine::Core::PanelView<PatternVisualizerComponentModel> {
  public:
   /// In pixels.
   static constexpr float LineWidth = 20;

@@ -6,7 +6,7 @@
 namespace Plumtide::Scenes::Game {
 
 /// The picture of a power-up on its way from the meter to the cell where it waits.
-class MovingPowerUpComponent final : public Engine::ComponentView<Sprite> {
+class MovingPowerUpComponent final : public Engine::Components::UI::ComponentView<Sprite> {
  public:
   /// To a world position, where it destroys itself.
   void MoveToTarget(Vector2 targetPosition, Action onArrive);

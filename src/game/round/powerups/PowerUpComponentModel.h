@@ -12,7 +12,7 @@
 namespace Plumtide::Scenes::Game {
 
 /// The meter of the round's power-ups: the one that fills now, and those that come after it.
-class PowerUpComponentModel final : public Engine::PanelModel {
+class PowerUpComponentModel final : public Engine::Core::PanelModel {
  public:
   PowerUpComponentModel(int startEnergy, Services::GameModes::PowerUpConfig config)
       : PowerUpEnergy(startEnergy), PowerUpConfig(std::move(config)) {}

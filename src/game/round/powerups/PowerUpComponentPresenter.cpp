@@ -27,10 +27,9 @@ PowerUpComponentPresenter::PowerUpComponentPresenter(Ref<PowerUpComponentView> v
 
 void PowerUpComponentPresenter::Initialize() {
   _serviceSubscriptions.Renew();
-  _gameService->PowerUpTriggered.Subscribe(_serviceSubscriptions,
-                                           [this](const PowerUpData& powerUp, int card, int cell, int id, int amount) {
-                                             OnPowerUpTriggered(powerUp, card, cell, id, amount);
-                                           });
+  _gameService->PowerUpTriggered.Subscribe(
+      _serviceSubscriptions,
+      [this](const Services::Game::TriggeredPowerUp& triggered) { OnPowerUpTriggered(triggered); });
   _gameService->PowerUpUsed.Subscribe(_serviceSubscriptions,
                                       [this](const PowerUpData& powerUp) { OnPowerUpUsed(powerUp); });
   _lastOverrideTime = Stamp();
@@ -87,7 +86,8 @@ void PowerUpComponentPresenter::PowerUpEnergyChange(int newEnergyAmount) {
   TryTriggerPowerUp();
 }
 
-void PowerUpComponentPresenter::OnPowerUpTriggered(const PowerUpData& powerUp, int, int, int, int) {
+void PowerUpComponentPresenter::OnPowerUpTriggered(const Services::Game::TriggeredPowerUp& triggered) {
+  const PowerUpData& powerUp = triggered.PowerUp;
   using namespace Signals::PowerUps;
   switch (powerUp.Id) {
     case PowerUpType::SingleDaub:

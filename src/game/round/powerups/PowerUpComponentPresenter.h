@@ -8,7 +8,8 @@ class ISignalSender;
 }
 namespace Plumtide::Services::Game {
 class IGameService;
-}
+struct TriggeredPowerUp;
+}  // namespace Plumtide::Services::Game
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
 }
@@ -17,8 +18,9 @@ namespace Plumtide::Scenes::Game {
 
 /// Fills the meter with the energy that daubs earn, as particles that fly from the cells, and fires the power-up by
 /// itself when the meter is full. The server tells what it did.
-class PowerUpComponentPresenter final : public Engine::PanelPresenter<PowerUpComponentView, PowerUpComponentModel>,
-                                        public IInitializable {
+class PowerUpComponentPresenter final
+    : public Engine::Core::PanelPresenter<PowerUpComponentView, PowerUpComponentModel>,
+      public IInitializable {
  public:
   PowerUpComponentPresenter(Ref<PowerUpComponentView> view, std::shared_ptr<PowerUpComponentModel> model);
 
@@ -32,8 +34,7 @@ class PowerUpComponentPresenter final : public Engine::PanelPresenter<PowerUpCom
  private:
   void OnInjected() override { Initialize(); }
   void OnDispose() override { _serviceSubscriptions.End(); }
-  void OnPowerUpTriggered(const Services::Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex, int rewardId,
-                          int amount);
+  void OnPowerUpTriggered(const Services::Game::TriggeredPowerUp& triggered);
   void OnPowerUpUsed(const Services::Lobby::PowerUpData& powerUp);
   void OnPowerUpSetChanged(const std::shared_ptr<Services::Lobby::PowerUpSetData>& powerUpSet);
   void TryTriggerPowerUp();

@@ -12,7 +12,7 @@ namespace Plumtide::Scenes::Game {
 class IGameUIFactory;
 
 /// The meter: the power-up's picture and title in a frame of its rarity, whose ring fills with energy.
-class PowerUpComponentView final : public Engine::PanelView<PowerUpComponentModel> {
+class PowerUpComponentView final : public Engine::Core::PanelView<PowerUpComponentModel> {
  public:
   /// Where the picture changes, in the middle of the switch to the next power-up.
   void OnAnimationSwitchTriggered();

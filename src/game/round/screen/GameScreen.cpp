@@ -91,20 +91,12 @@ void GameScreenPresenter::OnInjected() {
 
 void GameScreenPresenter::Initialize() {
   IGameService& game = *_gameService;
-  game.BingoCalled.Subscribe(_serviceSubscriptions,
-                             [this](int card, int, BingoStatus status, const GamePatterns& patterns, int rank) {
-                               OnBingoCalled(card, status, patterns, rank);
-                             });
-  game.ComboMade.Subscribe(_serviceSubscriptions,
-                           [this](int card, int energy, int point, const GamePatterns& patterns) {
-                             OnComboMade(card, energy, point, patterns);
-                           });
+  game.BingoCalled.Subscribe(_serviceSubscriptions, [this](const BingoAnswer& answer) { OnBingoCalled(answer); });
+  game.ComboMade.Subscribe(_serviceSubscriptions, [this](const Combo& combo) { OnComboMade(combo); });
   game.GameEnded.Subscribe(_serviceSubscriptions, [this](FinishReason reason) { OnGameEnded(reason); });
-  game.PowerUpPlaced.Subscribe(_serviceSubscriptions, [this](const Services::Lobby::PowerUpData& powerUp, int card,
-                                                             int cell) { OnPowerUpPlaced(powerUp, card, cell); });
+  game.PowerUpPlaced.Subscribe(_serviceSubscriptions, [this](const PlacedPowerUp& placed) { OnPowerUpPlaced(placed); });
   game.PowerUpTriggered.Subscribe(_serviceSubscriptions,
-                                  [this](const Services::Lobby::PowerUpData& powerUp, int card, int cell, int id,
-                                         int amount) { OnPowerUpTriggered(powerUp, card, cell, id, amount); });
+                                  [this](const TriggeredPowerUp& triggered) { OnPowerUpTriggered(triggered); });
   game.GameAborted.Subscribe(_serviceSubscriptions, [this] { OnGameAborted(); });
   ReplayDaubs();
 }
@@ -157,10 +149,8 @@ Task<> GameScreenPresenter::BuildScreen() {
       canvas ? Ref<Node>(&canvas->GetNode()) : Ref<Node>(&view.GetNode()));
   _diContainer->InjectInto(*_patternVisualizerComponentPresenter);
   _patternVisualizer = _patternVisualizerComponentPresenter.get();
-  _gameService->PowerUpEnergyChanged.Subscribe(_viewSubscriptions,
-                                               [this](int energy, std::optional<int> card, std::optional<int> cell) {
-                                                 OnPowerUpEnergyChanged(energy, card, cell);
-                                               });
+  _gameService->PowerUpEnergyChanged.Subscribe(
+      _viewSubscriptions, [this](const NewPowerUpEnergy& energy) { OnPowerUpEnergyChanged(energy); });
 
   SetCards(view);
   view.BingoAmountCounter()->ApplyModel(&model.CountBingosLeft);
@@ -294,19 +284,21 @@ Ref<CardCellView> GameScreenPresenter::CellView(int cardIndex, int cellIndex) co
   return cells[cellIndex];
 }
 
-Task<> GameScreenPresenter::OnPowerUpPlaced(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex) {
+Task<> GameScreenPresenter::OnPowerUpPlaced(PlacedPowerUp placed) {
   // It may come before the cards.
   co_await WaitForCards();
+  const int cardIndex = placed.CardIndex;
+  const int cellIndex = placed.CellIndex;
   const Ref<CardCellView> cell = CellView(cardIndex, cellIndex);
   if (!cell) {
     CVLog::LogError(PTDLogType::Game, "A power-up was placed on card {0}, cell {1}, which the round does not have",
                     cardIndex, cellIndex);
     co_return;
   }
-  const Sprite picture = co_await _gameUiFactory->LoadPowerUpSprite(powerUp);
+  const Sprite picture = co_await _gameUiFactory->LoadPowerUpSprite(placed.PowerUp);
   if (!View) co_return;
   const Ref<MovingPowerUpComponent> flying =
-      co_await _gameUiFactory->CreateMovingPowerUpView(powerUp.Rarity, View->AnimationContainer());
+      co_await _gameUiFactory->CreateMovingPowerUpView(placed.PowerUp.Rarity, View->AnimationContainer());
   if (!flying || !View || !cell) co_return;
   flying->ApplyModel(picture);
   flying->GetNode().SetPosition(View->PowerUpView()->GetNode().Position());
@@ -315,32 +307,32 @@ Task<> GameScreenPresenter::OnPowerUpPlaced(Services::Lobby::PowerUpData powerUp
                                              }});
 }
 
-Task<> GameScreenPresenter::OnPowerUpTriggered(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex,
-                                               int rewardId, int rewardAmount) {
+Task<> GameScreenPresenter::OnPowerUpTriggered(TriggeredPowerUp triggered) {
   co_await WaitForCards();
-  const Ref<CardCellView> cell = CellView(cardIndex, cellIndex);
+  const Ref<CardCellView> cell = CellView(triggered.CardId, triggered.CellId);
   if (!cell) co_return;
   const Ref<PowerUpEffectComponent> effect =
-      co_await _gameUiFactory->CreatePowerUpEffect(powerUp.Id, cell->EffectsContainer());
-  if (effect) effect->SetData(_patternVisualizer, rewardId, rewardAmount);
+      co_await _gameUiFactory->CreatePowerUpEffect(triggered.PowerUp.Id, cell->EffectsContainer());
+  if (effect) effect->SetData(_patternVisualizer, triggered.RewardId, triggered.RewardAmount);
 }
 
-Task<> GameScreenPresenter::OnPowerUpEnergyChanged(int energy, std::optional<int> cardIndex,
-                                                   std::optional<int> cellIndex) {
+Task<> GameScreenPresenter::OnPowerUpEnergyChanged(NewPowerUpEnergy energy) {
   co_await WaitForCards();
   if (!_powerUpComponentPresenter || !View) co_return;
-  const Ref<CardCellView> cell = cardIndex && cellIndex ? CellView(*cardIndex, *cellIndex) : Ref<CardCellView>();
+  const Ref<CardCellView> cell =
+      energy.CardIndex && energy.CellIndex ? CellView(*energy.CardIndex, *energy.CellIndex) : Ref<CardCellView>();
   if (cell) {
-    _powerUpComponentPresenter->PowerUpEnergyChange(energy, cell->GetPosition(), View->RewardContainer());
+    _powerUpComponentPresenter->PowerUpEnergyChange(energy.Energy, cell->GetPosition(), View->RewardContainer());
   } else {
-    _powerUpComponentPresenter->PowerUpEnergyChange(energy);
+    _powerUpComponentPresenter->PowerUpEnergyChange(energy.Energy);
   }
 }
 
-Task<> GameScreenPresenter::OnBingoCalled(int cardIndex, BingoStatus status, GamePatterns patterns, int bestRank) {
+Task<> GameScreenPresenter::OnBingoCalled(BingoAnswer answer) {
   co_await WaitForCards();
-  if (cardIndex < 0 || cardIndex >= std::ssize(_cardPresenters)) co_return;
-  _cardPresenters[cardIndex]->BingoCalled(status, patterns, bestRank);
+  if (answer.CardIndex < 0 || answer.CardIndex >= std::ssize(_cardPresenters)) co_return;
+  _cardPresenters[answer.CardIndex]->BingoCalled(answer.Status, answer.Patterns, answer.BingoRank);
+  const GamePatterns& patterns = answer.Patterns;
 
   _setReadyRoutine.Cancel();
   const Seconds showTime =
@@ -350,16 +342,16 @@ Task<> GameScreenPresenter::OnBingoCalled(int cardIndex, BingoStatus status, Gam
   Model->IsReadyForResultScreen = false;
   _setReadyRoutine = After(showTime, {View.Get(), [this] { Model->IsReadyForResultScreen = true; }});
 
-  if (status != BingoStatus::Success) co_return;
-  _signalSender->Send(
-      Signals::VoiceOvers::BingosMade{.BingoCount = static_cast<int>(patterns.size()), .IsFirstPlace = bestRank == 1});
-  if (bestRank == 1) _signalSender->SendEmpty<Generic::Signals::Audio::Stingers::FirstOwnPlayerBingoClaimed>();
+  if (answer.Status != BingoStatus::Success) co_return;
+  _signalSender->Send(Signals::VoiceOvers::BingosMade{.BingoCount = static_cast<int>(patterns.size()),
+                                                      .IsFirstPlace = answer.BingoRank == 1});
+  if (answer.BingoRank == 1) _signalSender->SendEmpty<Generic::Signals::Audio::Stingers::FirstOwnPlayerBingoClaimed>();
 }
 
-Task<> GameScreenPresenter::OnComboMade(int cardIndex, int, int, GamePatterns patterns) {
+Task<> GameScreenPresenter::OnComboMade(Combo combo) {
   co_await WaitForCards();
-  if (cardIndex < 0 || cardIndex >= std::ssize(_cardPresenters)) co_return;
-  _cardPresenters[cardIndex]->ShowCombo(patterns);
+  if (combo.CardIndex < 0 || combo.CardIndex >= std::ssize(_cardPresenters)) co_return;
+  _cardPresenters[combo.CardIndex]->ShowCombo(combo.Patterns);
 }
 
 void GameScreenPresenter::OnBingosLeft(int count) {

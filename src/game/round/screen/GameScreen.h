@@ -159,13 +159,11 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
 
   /// None, for indexes that the round does not have.
   Ref<CardCellView> CellView(int cardIndex, int cellIndex) const;
-  Task<> OnPowerUpPlaced(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex);
-  Task<> OnPowerUpTriggered(Services::Lobby::PowerUpData powerUp, int cardIndex, int cellIndex, int rewardId,
-                            int rewardAmount);
-  Task<> OnPowerUpEnergyChanged(int energy, std::optional<int> cardIndex, std::optional<int> cellIndex);
-  Task<> OnBingoCalled(int cardIndex, Services::Game::BingoStatus status, Services::Game::GamePatterns patterns,
-                       int bestRank);
-  Task<> OnComboMade(int cardIndex, int powerUpEnergy, int point, Services::Game::GamePatterns patterns);
+  Task<> OnPowerUpPlaced(Services::Game::PlacedPowerUp placed);
+  Task<> OnPowerUpTriggered(Services::Game::TriggeredPowerUp triggered);
+  Task<> OnPowerUpEnergyChanged(Services::Game::NewPowerUpEnergy energy);
+  Task<> OnBingoCalled(Services::Game::BingoAnswer answer);
+  Task<> OnComboMade(Services::Game::Combo combo);
   void OnBingosLeft(int count);
   void OnFirstBingo();
 

@@ -34,7 +34,7 @@ class RollingCounterNumberComponent final : public Component {
 };
 
 /// Shows a live number, padded with zeros. Values that come while its digits roll are skipped, but for the latest.
-class RollingCounterComponent final : public Engine::ComponentView<const ReactiveProperty<int>*> {
+class RollingCounterComponent final : public Engine::Components::UI::ComponentView<const ReactiveProperty<int>*> {
  private:
   void Awake() override;
   void OnModelApplied(const ReactiveProperty<int>* const& model) override;

@@ -10,7 +10,7 @@
 namespace Plumtide::Scenes::Game {
 
 /// Counts the seconds of a span down, not its minutes, and then hides its label.
-class TimeToStartComponent final : public Engine::ComponentView<Seconds> {
+class TimeToStartComponent final : public Engine::Components::UI::ComponentView<Seconds> {
  private:
   void OnEnable() override { _text->SetActive(false); }
 

@@ -63,8 +63,8 @@ void InboxWindowController::OnApplyView(InboxWindowView& view) {
   view.OnDeleteAllButtonClick.Subscribe(_opened, [this] { OnDeleteAllButtonClick(); });
 
   MailFactoryManager->Init(&view.Container());
-  auto storage =
-      std::dynamic_pointer_cast<UI::IDynamicStorage<MailControllerView, InboxMail>>(MailFactoryManager.Shared());
+  auto storage = std::dynamic_pointer_cast<UI::VirtualList::IDynamicStorage<MailControllerView, InboxMail>>(
+      MailFactoryManager.Shared());
   if (storage) view.MailList().Init(storage);
   view.MailList().OnItemAppeared.Subscribe(_opened, [](const Ref<MailControllerView>&) {});
   view.MailList().OnItemDisappeared.Subscribe(_opened, [](const Ref<MailControllerView>&) {});

@@ -27,7 +27,7 @@ class InboxWindowModel : public Core::WindowModel {
 };
 
 /// The mails shown, newest first; mails of the same date in the order they came.
-class InboxVirtualList : public UI::ListController<InboxMail, MailControllerView> {
+class InboxVirtualList : public UI::VirtualList::ListController<InboxMail, MailControllerView> {
  public:
   void Add(InboxMailPtr mail);
   /// An id that the list lacks changes nothing.

@@ -25,7 +25,7 @@ DESCRIBE_ENUM(MailPrefabType, Default, Reward)
 
 /// Shows one mail: its headline, a body that expands to its full height, the countdown to its expiry and the claim
 /// and delete buttons. A row is used for one mail after another, so applying a mail first clears the last one.
-class MailControllerView : public UI::ListItemView<InboxMail, MailControllerView> {
+class MailControllerView : public UI::VirtualList::ListItemView<InboxMail, MailControllerView> {
  public:
   virtual void ApplyMail(InboxMailPtr mail);
   virtual void Collapse();
@@ -167,7 +167,7 @@ class IMailFactoryManager {
 template <class TPrefabType>
 class MailFactoryManager : public Object,
                            public IMailFactoryManager,
-                           public UI::IDynamicStorage<MailControllerView, InboxMail> {
+                           public UI::VirtualList::IDynamicStorage<MailControllerView, InboxMail> {
  public:
   void Init(Ref<Node> container) override { _container = std::move(container); }
 
@@ -180,7 +180,7 @@ class MailFactoryManager : public Object,
   }
 
   /// Every row starts at the height of the first kind's template, and tells the list of its own as it changes.
-  UI::ItemTemplates GetItemsTransforms() override {
+  UI::VirtualList::ItemTemplates GetItemsTransforms() override {
     IMailFactory& first = Factory(Enumerators<TPrefabType>.front().Value);
     // The sample row is made under the container, so that it has the width of the rows that it stands for.
     first.Put(first.Create(InboxMail(), _container));
@@ -189,7 +189,7 @@ class MailFactoryManager : public Object,
     return {{typeid(InboxMail), sample}};
   }
 
-  void PutItemsTransforms(const UI::ItemTemplates&) override {}
+  void PutItemsTransforms(const UI::VirtualList::ItemTemplates&) override {}
 
  protected:
   virtual TPrefabType GetPrefabTypeForMail(const InboxMail& mail) const = 0;

@@ -22,11 +22,13 @@ using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
 using CV::Framework::UI::DialogParameters;
 
-Task<Ref<Engine::RewardComponentView>> PtdInboxRewardFactory::Create(Ref<Node> parent) {
-  return InstantiateObject<Engine::RewardComponentView>(PrefabPath, std::move(parent));
+Task<Ref<Engine::Components::UI::RewardComponents::RewardComponentView>> PtdInboxRewardFactory::Create(
+    Ref<Node> parent) {
+  return InstantiateObject<Engine::Components::UI::RewardComponents::RewardComponentView>(PrefabPath,
+                                                                                          std::move(parent));
 }
 
-void PtdInboxRewardFactory::Release(const Ref<Engine::RewardComponentView>& view) {
+void PtdInboxRewardFactory::Release(const Ref<Engine::Components::UI::RewardComponents::RewardComponentView>& view) {
   if (view) view->GetNode().Destroy();
 }
 
@@ -87,7 +89,8 @@ Task<> PTDMailControllerView::SetRewards(std::int64_t rewardProductId) {
     }
   }
   for (const auto& [id, amount] : amounts) {
-    const Ref<Engine::RewardComponentView> view = co_await _rewardFactory->Create(_rewardsParent.Get());
+    const Ref<Engine::Components::UI::RewardComponents::RewardComponentView> view =
+        co_await _rewardFactory->Create(_rewardsParent.Get());
     if (!view) continue;
     // A newer mail took the row while the view was being made.
     if (!applied.IsAlive()) {

@@ -48,8 +48,8 @@ class PtdInboxRewardFactory final : public Engine::PtdFactory {
   DESCRIBE_BASES(PtdInboxRewardFactory, PtdFactory)
   static constexpr const char* PrefabPath = "Inbox/InboxRewardMessageCurrencyItem.prefab";
 
-  Task<Ref<Engine::RewardComponentView>> Create(Ref<Node> parent);
-  void Release(const Ref<Engine::RewardComponentView>& view);
+  Task<Ref<Engine::Components::UI::RewardComponents::RewardComponentView>> Create(Ref<Node> parent);
+  void Release(const Ref<Engine::Components::UI::RewardComponents::RewardComponentView>& view);
 };
 
 /// On a row of the game's: the sender's portrait, or the mail's own icon.
@@ -96,7 +96,7 @@ class PTDMailControllerView : public MailControllerView {
   Inject<CV::Framework::Core::IWindowManager> _windowManager;
 
   Ref<PTDMailControllerViewExtension> _extension;
-  std::map<std::int64_t, Ref<Engine::RewardComponentView>> _rewards;
+  std::map<std::int64_t, Ref<Engine::Components::UI::RewardComponents::RewardComponentView>> _rewards;
   /// Ends the rewards of the mail that was shown before, which may still be coming.
   Scope _applied{this};
 };

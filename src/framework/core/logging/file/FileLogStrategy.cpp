@@ -45,7 +45,7 @@ FileLogStrategy::FileLogStrategy(const ISessionInfo& sessionInfo, LogStrategySet
   Guarded([this] { OpenFile(); });
   // The id is copied, because a file may be opened on any thread.
   sessionInfo.SessionStateChanged.Subscribe(
-      _listening, [this](SessionState, const std::string& id, bool) { Guarded([&] { _sessionId = id; }); });
+      _listening, [this](const SessionChange& change) { Guarded([&] { _sessionId = change.SessionId; }); });
   EngineLog::Listen({_listening, [this](LogSeverity severity, std::string_view text) { OnEngineLog(severity, text); }});
 }
 
