@@ -121,7 +121,7 @@ void PTDProfileScreenModel::SetParameters(const WindowParameters& parameters) {
 }
 
 void PTDProfileScreenView::OnStartEvent() {
-  _closeButton->Clicked.Subscribe(this, [this] { CloseButtonEvent.Raise(); });
+  ProfileView::OnStartEvent();
   _inventoryButton->Clicked.Subscribe(this, [this] { InventoryClicked.Raise(); });
   _editAvatarButton->Clicked.Subscribe(this, [this] { EditAvatarClicked.Raise(); });
   _userNameButton->Clicked.Subscribe(this, [this] { UserNameButtonEvent.Raise(); });
@@ -161,8 +161,8 @@ void PTDProfileScreenView::OnApplyModel(PTDProfileScreenModel& model) {
 
   const auto number = [](Label& label) { return [&label](auto value) { label.SetText(std::to_string(value)); }; };
   const auto text = [](Label& label) { return [&label](const std::string& value) { label.SetText(value); }; };
-  entity.UserId.Subscribe(this, [this](int id) { _userIdText->SetText(fmt::format(UserIdTemplate, id)); });
-  entity.UserName.Subscribe(this, text(*_userNameText));
+  entity.UserId.Subscribe(this, [this](int id) { SetUserId(id); });
+  entity.UserName.Subscribe(this, [this](const std::string& name) { SetUserName(name); });
   entity.Level.Subscribe(this, number(*_levelText));
   entity.BingosWon.Subscribe(this, number(*_bingosWonText));
   entity.BingosCalled.Subscribe(this, number(*_bingosCalledText));
@@ -234,7 +234,7 @@ void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
     view.UserNameHintText().GetNode().SetActive(false);
     view.UserNameButton().SetActive(false);
   }
-  _avatarService->QueueLoadAvatar({.UserName = *entity.UserName, .OnLoaded = {_subscriptions, [this](Sprite sprite) {
+  AvatarService->QueueLoadAvatar({.UserName = *entity.UserName, .OnLoaded = {_subscriptions, [this](Sprite sprite) {
                                                                                 if (View && sprite)
                                                                                   View->SetAvatar(std::move(sprite));
                                                                               }}});
@@ -306,11 +306,11 @@ void PTDProfileScreenManager::Fetch(std::int64_t userId, std::string userName, b
   _profileService->GetUserStatistics(
       userId, {_listening, [this, userName = std::move(userName), isOwner](std::optional<UserProfileData> data) {
                  if (!data) return;
-                 if (dynamic_cast<PTDProfileScreenController*>(_windowManager->GetActiveWindow().Get())) return;
+                 if (dynamic_cast<PTDProfileScreenController*>(WindowManager->GetActiveWindow().Get())) return;
                  data->ClubHouseName = userName + "`s clubhouse";
                  data->UserName = userName;
                  data->IsOwner = isOwner;
-                 _windowManager->Open<PTDProfileScreenController>(
+                 WindowManager->Open<PTDProfileScreenController>(
                      std::make_shared<PTDProfileScreenModel::Parameters>(std::make_shared<UserProfileEntity>(*data)));
                }});
 }
@@ -332,6 +332,7 @@ void RegisterProfileScreenViews() {
   ViewTypes::Register<PTDProfileScreenView, ChangeAvatarDialogView, EditFieldDialogView,
                       AccountSettingsPopUp::PTDAccountSettingsPopUpView>();
   CV::Framework::RegistrationBonus::RegisterCompleteProfileViews();
+  CV::Framework::Profile::RegisterProfilePopUpViews();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Profile
