@@ -89,6 +89,12 @@ class PTDProfileScreenView final : public CV::Framework::Profile::ProfileView<PT
  public:
   static constexpr const char* EstimatedWorthTemplate = "${0}";
 
+  void SetLevel(int level) { _levelText->SetText(std::to_string(level)); }
+  void SetCupName(const std::string& name) { _cupNameText->SetText(name); }
+  void SetBingosWon(int count) { _bingosWonText->SetText(std::to_string(count)); }
+  void SetBingosCalled(int count) { _bingosCalledText->SetText(std::to_string(count)); }
+  void SetItemsOwned(int count) { _itemsOwnedText->SetText(std::to_string(count)); }
+  void SetEstimateWorth(std::int64_t worth) { _estimatedWorthText->SetText(fmt::format(EstimatedWorthTemplate, worth)); }
   Button& EditAvatarButton() const { return *_editAvatarButton; }
   Button& UserNameButton() const { return *_userNameButton; }
   Label& UserNameHintText() const { return *_userNameHintText; }
@@ -153,6 +159,10 @@ class PTDProfileScreenView final : public CV::Framework::Profile::ProfileView<PT
 class PTDProfileScreenController final
     : public CV::Framework::Profile::ProfileController<PTDProfileScreenView, PTDProfileScreenModel> {
  public:
+  static constexpr const char* ProfileUsernameHintUnlimited = "profile_usernamehint_unlimited";
+  static constexpr const char* ProfileUsernameHintAmount = "profile_usernamehint_amount";
+  static constexpr const char* ProfileUsernameHintLimited = "profile_usernamehint_limited";
+
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
  private:
