@@ -6,6 +6,7 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/settingswindow/HelpPopUp.h"
+#include "profile/settingswindow/PingShower.h"
 #include "profile/settingswindow/SettingsItems.h"
 #include "profile/settingswindow/SettingsWindowSignals.h"
 #include "ui/rateus/IRateUsPopupManager.h"
@@ -132,7 +133,7 @@ void InstallSettingsWindow(Container& container) {
 
 void RegisterSettingsWindowViews() {
   ViewTypes::Register<GridLayoutGroup, PTDSettingsPopUpView, PTDLanguagePopUpView, PTDHelpPopUpView, HelpItem,
-                      LanguageItem>();
+                      LanguageItem, PingShower>();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Settings
