@@ -3,9 +3,9 @@
 
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
+#include "platform/host/DesktopMedia.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
-#include "platform/host/DesktopMedia.h"
 #include "platform/widgets/Image.h"
 #include "profile/popups/ProfilePopUps.h"
 #include "server/core/Account.h"
@@ -15,8 +15,8 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Profile;
-using CV::IWindowManager;
 using CV::ISignalSubscriber;
+using CV::IWindowManager;
 using CV::Framework::Core::IUserModel;
 
 struct ProfilePopUps : Journey {

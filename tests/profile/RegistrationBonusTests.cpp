@@ -110,8 +110,13 @@ TEST_F(RegistrationBonusTest, LevelsTenAndFifteenInviteAGuestOnceTheRecordAndThe
     int From, To;
     bool Invites;
   };
-  for (const auto [from, to, invites] : {Case{9, 16, true}, {12, 16, true}, {9, 10, true}, {14, 15, true},
-                                         {16, 17, false}, {8, 9, false}, {10, 14, false}}) {
+  for (const auto [from, to, invites] : {Case{9, 16, true},
+                                         {12, 16, true},
+                                         {9, 10, true},
+                                         {14, 15, true},
+                                         {16, 17, false},
+                                         {8, 9, false},
+                                         {10, 14, false}}) {
     Guest fresh;
     fresh.Model().UserInfo() = UserInfo{.UserId = Player};
     fresh.Gifts().SetUnclaimedWebGifts({});

@@ -100,7 +100,8 @@ class DefaultProfilePopUpView final : public ProfileView<DefaultProfilePopUpMode
 
 /// The player's avatar, name, id and balance as they were when it opened. The avatar button picks a new picture from
 /// the gallery.
-class DefaultProfilePopUpController final : public ProfileController<DefaultProfilePopUpView, DefaultProfilePopUpModel> {
+class DefaultProfilePopUpController final
+    : public ProfileController<DefaultProfilePopUpView, DefaultProfilePopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

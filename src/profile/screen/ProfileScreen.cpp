@@ -234,9 +234,9 @@ void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
     view.UserNameButton().SetActive(false);
   }
   AvatarService->QueueLoadAvatar({.UserName = *entity.UserName, .OnLoaded = {_subscriptions, [this](Sprite sprite) {
-                                                                                if (View && sprite)
-                                                                                  View->SetAvatar(std::move(sprite));
-                                                                              }}});
+                                                                               if (View && sprite)
+                                                                                 View->SetAvatar(std::move(sprite));
+                                                                             }}});
 }
 
 void PTDProfileScreenController::FollowFriendship() {

@@ -94,7 +94,9 @@ class PTDProfileScreenView final : public CV::Framework::Profile::ProfileView<PT
   void SetBingosWon(int count) { _bingosWonText->SetText(std::to_string(count)); }
   void SetBingosCalled(int count) { _bingosCalledText->SetText(std::to_string(count)); }
   void SetItemsOwned(int count) { _itemsOwnedText->SetText(std::to_string(count)); }
-  void SetEstimateWorth(std::int64_t worth) { _estimatedWorthText->SetText(fmt::format(EstimatedWorthTemplate, worth)); }
+  void SetEstimateWorth(std::int64_t worth) {
+    _estimatedWorthText->SetText(fmt::format(EstimatedWorthTemplate, worth));
+  }
   Button& EditAvatarButton() const { return *_editAvatarButton; }
   Button& UserNameButton() const { return *_userNameButton; }
   Label& UserNameHintText() const { return *_userNameHintText; }

@@ -130,9 +130,7 @@ class PTDSettingsPopUpMapper final : public SettingsMapper {
   DESCRIBE_BASES(PTDSettingsPopUpMapper, SettingsMapper)
 
  private:
-  void RegisterSettingsPopUp() override {
-    Register<PTDSettingsPopUpController>(&SettingsFactory::CreateSettingPopUp);
-  }
+  void RegisterSettingsPopUp() override { Register<PTDSettingsPopUpController>(&SettingsFactory::CreateSettingPopUp); }
   void RegisterHelpPopUp() override { Register<PTDHelpPopUpController>(&SettingsFactory::CreateHelpPopUp); }
   void RegisterLanguagePopUp() override {
     Register<PTDLanguagePopUpController>(&SettingsFactory::CreateChooseLanguagePopUp);
