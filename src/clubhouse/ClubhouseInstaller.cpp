@@ -34,6 +34,7 @@
 #include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
+#include "profile/popups/ProfilePopUps.h"
 #include "profile/screen/ProfileScreen.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "services/analytics/AppLoadingSignals.h"
@@ -99,6 +100,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Services::Inbox::PtdInboxInstaller::InstallBindings(container);
   Town::InstallTownMapUi(container);
+  CV::Framework::Profile::InstallClubhouseProfilePopUp(container);
   container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
   container.Bind<ItemSwapMenuManager>().NonLazy();

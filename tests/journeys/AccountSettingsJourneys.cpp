@@ -25,7 +25,7 @@ struct AccountSettings : Journey {
     player.WaitFor("profileScreen");
     StepFor(600ms);
     player.Tap("profileScreen/accountSettings");
-    player.WaitFor("accountSettings");
+    player.WaitFor("accountSettings/deleteAccount");
     StepFor(800ms);
   }
 
@@ -102,11 +102,21 @@ TEST_F(AccountSettings, FacebookIsLinkedAndUnlinkedWithANewEmailAndPasswordBackO
   player.Tap("updateEmailPassword/create");
   EXPECT_THAT(Dialog(), HasSubstr("Unlinked"));
   Answer("first");
-  player.WaitUntilGone("accountSettings");
+  // The popup goes, and so does every waiting dialog of the flow: the profile is in front again.
+  player.WaitUntilGone("accountSettings/deleteAccount");
+  player.WaitFor("profileScreen/accountSettings");
   StepFor(1s);
   player.Screenshot("account-settings-unlinked");
   EXPECT_EQ(server.AccountOf(account).Email, "tideturner@plumtide.org");
   EXPECT_TRUE(server.AccountOf(account).Secrets.Identities.empty());
+
+  // Nothing is left over the profile, which closes to a hub that takes taps.
+  StepFor(2s);
+  EXPECT_FALSE(player.Sees("dialog"));
+  player.Tap("profileScreen/close");
+  player.WaitUntilGone("profileScreen");
+  player.Tap("clubhouseHud/catalog");
+  player.WaitFor("catalog");
 }
 
 TEST_F(AccountSettings, AFacebookProfileOfAnotherAccountIsNotLinkedAndTheToastSaysSo) {

@@ -26,6 +26,10 @@ struct RegistrationBonus : Journey {
       player.Tap("gameAnnouncement/close");
       player.WaitUntilGone("gameAnnouncement");
     }
+    // The invitation that greets a new guest, which the journey takes up again from the hub.
+    player.WaitFor("registrationBonus/continue", 10s);
+    player.Tap("registrationBonus/close");
+    player.WaitUntilGone("registrationBonus");
   }
 
   /// The link of the newest mail that the server has kept, as a mail program shows it.
@@ -130,6 +134,31 @@ TEST_F(RegistrationBonus, AGuestRegistersCompletesTheProfileVerifiesTheAddressAn
   StepFor(2s);
   EXPECT_TRUE(StepUntil([&] { return CoinsInTopBar() == std::to_string(coins + 1000); }, 10s)) << CoinsInTopBar();
   EXPECT_FALSE(player.Sees("clubhouseHud/registration"));
+}
+
+// The invitation waits for the hub. The announcement that comes a few seconds later takes its place on the pop-up
+// layer, and gives it back when it closes: the invitation that the guest has been counted as seeing is seen.
+TEST_F(RegistrationBonus, AtAGuestsFirstArrivalTheInvitationComesBackAfterTheAnnouncement) {
+  server->Get<Plumtide::Server::Settings>().InviteToRegister = true;
+  Arrive();
+  player.WaitFor("registrationBonus/continue", 10s);
+  EXPECT_TRUE(player.Sees("clubhouseHud"));
+  player.WaitFor("gameAnnouncement", 10s);
+  player.WaitUntilGone("itemProgressToast", 10s);
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("registrationBonus"));
+  player.Tap("gameAnnouncement/close");
+  player.WaitUntilGone("gameAnnouncement");
+
+  player.WaitFor("registrationBonus/continue");
+  StepFor(600ms);
+  player.Screenshot("registration-bonus-after-announcement");
+  EXPECT_THAT(server.AccountOf(UserId()).UserConfigs.at("RegistrationBonusUserConfig"),
+              HasSubstr(R"("HasSeenFtrb":true)"));
+  player.Tap("registrationBonus/close");
+  player.WaitUntilGone("registrationBonus");
+  player.Tap("clubhouseHud/catalog");
+  player.WaitFor("catalog");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/scene/ViewTypes.h"
 #include "profile/settings/SettingsService.h"
 #include "profile/settings/SettingsServiceModel.h"
+#include "profile/settingswindow/PingShower.h"
 #include "support/Buses.h"
 #include "support/stage/StageTest.h"
 
@@ -95,6 +96,31 @@ TEST_F(Settings, ANewLanguageReachesTheLabelsAndTheServer) {
       R"(Item { objectName: "bare"; View { type: "LocalizedText"; property string localizedKey: "lbl_currency_coins" } })");
   service->SetLanguageCode("en");
   EXPECT_TRUE(player.Sees("bare"));
+}
+
+struct PingReadout : StageTest {};
+
+TEST_F(PingReadout, TakesTheColourOfTheFirstThresholdAboveThePingAndGoesOnceMade) {
+  ViewTypes::Register<Plumtide::Scenes::Generic::Settings::PingShower>();
+  // Hidden, it is not started, and stays.
+  const Ref<Node> readout = Show(R"(Item {
+    visible: false
+    View { type: "PingShower"; property Item text: label
+           property var thresholds: [{pingThreshold: 100, textColor: "#00ff00"}, {pingThreshold: 300, textColor: "#ff0000"}] }
+    Label { id: label; objectName: "ping"; color: "#0000ff" }
+  })");
+  auto& shower = *readout->GetComponent<Plumtide::Scenes::Generic::Settings::PingShower>();
+  const auto shown = [&] { return readout->GetComponentInChildren<Label>(); };
+  const Color green{0, 1, 0};
+  const Color red{1, 0, 0};
+  for (const auto& [ping, colour] : {std::pair(40, green), {100, red}, {299, red}, {900, red}}) {
+    shower.OnAveragePingChanged(ping);
+    EXPECT_EQ(shown()->Text(), fmt::format("Ping: {}ms", ping));
+    EXPECT_EQ(shown()->GetColor(), colour) << ping;
+  }
+  readout->SetActive(true);
+  StepFor(100ms);
+  EXPECT_FALSE(readout);
 }
 
 }  // namespace

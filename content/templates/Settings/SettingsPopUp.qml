@@ -47,5 +47,19 @@ PopUpWindow {
                 SlabButton { id: logoutButton; objectName: "logout"; width: 300; color: Theme.danger; textKey: "btn_logout" }
             }
         }
+
+        // The connection's ping. The game shows none: the readout takes itself away at once.
+        Item {
+            anchors { left: parent.left; bottom: parent.bottom; margins: 36 }
+            width: 320
+            height: 48
+
+            View {
+                type: "PingShower"
+                property Item text: pingText
+                property var thresholds: [{pingThreshold: 100, textColor: Theme.go}, {pingThreshold: 300, textColor: Theme.gold}, {pingThreshold: 1000, textColor: Theme.danger}]
+            }
+            BodyText { id: pingText; anchors.fill: parent; size: 28; rich: true; align: Qt.AlignLeft }
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "accounts/ui/WaitingController.h"
 
 #include "accounts/ui/AccountFlowDialogs.h"
+#include "platform/tasks/Waits.h"
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 
@@ -13,7 +14,17 @@ void WaitingController::Show() {
 }
 
 void WaitingController::Hide() {
-  if (_dialogController) _dialogController->Close();
+  if (!_dialogController) return;
+  if (_dialogController->State() == WindowState::None) {
+    CloseOnceShown(_dialogController);
+  } else {
+    _dialogController->Close();
+  }
+}
+
+Task<> WaitingController::CloseOnceShown(std::shared_ptr<DialogController> dialog) {
+  co_await WaitUntil([&] { return dialog->State() != WindowState::None; });
+  dialog->Close();
 }
 
 std::shared_ptr<IWaitingController> NewWaitingController(Container& container) {

@@ -4,6 +4,7 @@
 
 #include "accounts/flows/FlowSupport.h"
 #include "framework/core/windows/IWindowManager.h"
+#include "platform/tasks/Task.h"
 
 namespace CV::Framework::UI {
 class DialogController;
@@ -18,6 +19,10 @@ class WaitingController final : public Object, public CV::Framework::Users::IWai
   void Hide() override;
 
  private:
+  /// The window manager ignores the close of a window that still waits for its turn on the layer, and would show it
+  /// later with nobody left to close it; such a dialog is closed as soon as it has been shown.
+  Task<> CloseOnceShown(std::shared_ptr<CV::Framework::UI::DialogController> dialog);
+
   Inject<IWindowManager> _windowManager;
   std::shared_ptr<CV::Framework::UI::DialogController> _dialogController;
 };

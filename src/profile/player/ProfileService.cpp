@@ -35,7 +35,7 @@ void ProfileService::Initialize() {
 void ProfileService::ListenToGameServer() {
   MessageSubscriber->Subscribe(_listening, [this](const Login::LoginOkSync& sync) { OnLogin(sync.UserId, sync.Name); });
   MessageSubscriber->Subscribe(_listening, this, &ProfileService::OnAddPlayerSync);
-  MessageSubscriber->Subscribe(_listening, [this](const LpsDataSync& sync) { Model->SetLevelSegments(sync.Segments); });
+  MessageSubscriber->Subscribe(_listening, this, &ProfileService::OnLpsDataSync);
   MessageSubscriber->Subscribe<Login::LoadedSync>(
       _listening, [this] { MessageSender->Send(StatisticsLoadNotify{.UserId = *Model->UserId()}); });
   MessageSubscriber->Subscribe(_listening, this, &ProfileService::OnStatisticsSync);
@@ -70,6 +70,8 @@ void ProfileService::OnAddPlayerSync(const AddPlayerSync& sync) {
   Model->SetPlayerAttributes(sync.PlayerAttributes);
   Model->SetAvatarVersion(sync.AvatarVersion);
 }
+
+void ProfileService::OnLpsDataSync(const LpsDataSync& sync) { Model->SetLevelSegments(sync.Segments); }
 
 void ProfileService::OnStatisticsSync(const StatisticsSync& sync) {
   if (sync.UserId != *Model->UserId()) return;

@@ -18,6 +18,7 @@ namespace CV::Framework::Profile {
 class ProfileServiceModel;
 struct AddPlayerSync;
 struct LevelUpGiftClaimedSync;
+struct LpsDataSync;
 struct StatisticsSync;
 struct UpdatePlayerRatingSync;
 
@@ -43,6 +44,7 @@ class ProfileService : public Object, public virtual IProfileService, public IIn
   void ListenToWebApi();
   void OnLogin(int userId, std::string name);
   void OnAddPlayerSync(const AddPlayerSync& sync);
+  void OnLpsDataSync(const LpsDataSync& sync);
   void OnStatisticsSync(const StatisticsSync& sync);
   void OnLevelUpGiftClaimedSync(const LevelUpGiftClaimedSync& sync);
   void OnUpdatePlayerRatingSync(const UpdatePlayerRatingSync& sync);

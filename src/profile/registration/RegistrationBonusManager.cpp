@@ -7,6 +7,7 @@
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "engine/core/DynamicInjection.h"
+#include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "net/rest/WebAuthInfo.h"
@@ -123,6 +124,7 @@ void PTDRegistrationBonusManager::RefreshState() {
 Task<> PTDRegistrationBonusManager::TryShowRegistrationBonusPopup() {
   if (_isTryingToShow || *_state == FTRBState::Unavailable || *_state == FTRBState::Completed) co_return;
   _isTryingToShow = true;
+  co_await WaitUntilSceneIsEntered();
   if (*_appStateService->CurrentState() == AppState::Clubhouse) co_await WaitUntilHubIsFree();
   _isTryingToShow = false;
 
@@ -146,6 +148,16 @@ Task<> PTDRegistrationBonusManager::TryShowRegistrationBonusPopup() {
   if (_userConfig->Data().HasSeenFtrb) co_return;
   _userConfig->Data().HasSeenFtrb = true;
   _userConfig->Save();
+}
+
+// Opened while its scene is still loading, the pop-up would lie under the windows that the scene opens first, and a
+// pop-up that hid it later would not give it back. Until the load has ended, the app state names the scene before.
+Task<> PTDRegistrationBonusManager::WaitUntilSceneIsEntered() {
+  co_await WaitUntil([this] {
+    const AppState state = *_appStateService->CurrentState();
+    return !_sceneLoader->LoadInProgress() &&
+           (state == AppState::Clubhouse || state == AppState::FriendClubhouse || state == AppState::Lobby);
+  });
 }
 
 Task<> PTDRegistrationBonusManager::WaitUntilHubIsFree() {

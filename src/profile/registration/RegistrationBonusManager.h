@@ -21,6 +21,9 @@ class IWindowManager;
 namespace Plumtide::Services::AppStates {
 class IAppStateService;
 }
+namespace Plumtide::Engine {
+class IPTDSceneLoader;
+}
 
 namespace CV::Framework::RegistrationBonus {
 
@@ -100,10 +103,13 @@ class PTDRegistrationBonusManager final : public Object,
  private:
   void RefreshState();
   Task<> TryShowRegistrationBonusPopup();
+  /// Until the lobby or the clubhouse that this manager belongs to has been loaded and entered.
+  Task<> WaitUntilSceneIsEntered();
   /// In the clubhouse, the HUD must be free: every feature on and world events allowed.
   Task<> WaitUntilHubIsFree();
 
   Inject<Plumtide::Services::AppStates::IAppStateService> _appStateService;
+  Inject<Plumtide::Engine::IPTDSceneLoader> _sceneLoader;
   Inject<FTRBConfig> _config;
   Inject<Gifts::IGiftServiceModel> _giftModel;
   Inject<IPTDRegistrationBonusServiceModel> _serviceModel;

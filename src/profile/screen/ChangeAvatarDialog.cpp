@@ -8,6 +8,7 @@
 #include "profile/avatars/FbAvatarLoaders.h"
 #include "profile/avatars/IAvatarService.h"
 #include "profile/avatars/IPtdBotAvatarService.h"
+#include "profile/popups/ProfilePopUps.h"
 
 namespace Plumtide::Scenes::Generic::Profile {
 namespace {
@@ -96,7 +97,7 @@ void ChangeAvatarDialogPresenter::PickCustom() {
                                                            }});
                                           }}};
   _avatarService->UploadFromGallery("PickAvatar", config, SquareJpg);
-  _signalSender->SendEmpty<AvatarClickSignal>();
+  _signalSender->SendEmpty<CV::Framework::Profile::AvatarClickSignal>();
 }
 
 void ChangeAvatarDialogPresenter::Select(Sprite sprite) {

@@ -24,11 +24,6 @@ class IPTDFbAvatarLoader;
 
 namespace Plumtide::Scenes::Generic::Profile {
 
-/// Nobody listens to it; it marks that the player went for a picture of their own.
-struct AvatarClickSignal : Signal {
-  DESCRIBE_BASES(AvatarClickSignal, Signal)
-};
-
 class ChangeAvatarDialogModel final : public WindowModel {
  public:
   ReactiveProperty<bool> IsLoadingAvatar{false};

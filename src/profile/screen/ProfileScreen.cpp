@@ -121,7 +121,7 @@ void PTDProfileScreenModel::SetParameters(const WindowParameters& parameters) {
 }
 
 void PTDProfileScreenView::OnStartEvent() {
-  _closeButton->Clicked.Subscribe(this, [this] { CloseButtonEvent.Raise(); });
+  ProfileView::OnStartEvent();
   _inventoryButton->Clicked.Subscribe(this, [this] { InventoryClicked.Raise(); });
   _editAvatarButton->Clicked.Subscribe(this, [this] { EditAvatarClicked.Raise(); });
   _userNameButton->Clicked.Subscribe(this, [this] { UserNameButtonEvent.Raise(); });
@@ -159,19 +159,18 @@ void PTDProfileScreenView::OnApplyModel(PTDProfileScreenModel& model) {
   _clubHouseNameButton->SetActive(isOwner);
   _aboutMeTextButton->SetActive(isOwner);
 
-  const auto number = [](Label& label) { return [&label](auto value) { label.SetText(std::to_string(value)); }; };
-  const auto text = [](Label& label) { return [&label](const std::string& value) { label.SetText(value); }; };
-  entity.UserId.Subscribe(this, [this](int id) { _userIdText->SetText(fmt::format(UserIdTemplate, id)); });
-  entity.UserName.Subscribe(this, text(*_userNameText));
-  entity.Level.Subscribe(this, number(*_levelText));
-  entity.BingosWon.Subscribe(this, number(*_bingosWonText));
-  entity.BingosCalled.Subscribe(this, number(*_bingosCalledText));
-  entity.ItemsOwned.Subscribe(this, number(*_itemsOwnedText));
-  entity.ClubHouseName.Subscribe(this, text(*_clubHouseNameText));
-  entity.CupName.Subscribe(this, text(*_cupNameText));
-  entity.AboutMe.Subscribe(this, [this](const std::string& aboutMe) { SetAboutMe(aboutMe); });
-  entity.EstimatedWorth.Subscribe(
-      this, [this](std::int64_t worth) { _estimatedWorthText->SetText(fmt::format(EstimatedWorthTemplate, worth)); });
+  // Each shows the current value at once, and every change after it.
+  const auto show = [this](auto setter) { return [this, setter](const auto& value) { (this->*setter)(value); }; };
+  entity.UserId.Subscribe(this, show(&PTDProfileScreenView::SetUserId));
+  entity.UserName.Subscribe(this, show(&PTDProfileScreenView::SetUserName));
+  entity.Level.Subscribe(this, show(&PTDProfileScreenView::SetLevel));
+  entity.BingosWon.Subscribe(this, show(&PTDProfileScreenView::SetBingosWon));
+  entity.BingosCalled.Subscribe(this, show(&PTDProfileScreenView::SetBingosCalled));
+  entity.ItemsOwned.Subscribe(this, show(&PTDProfileScreenView::SetItemsOwned));
+  entity.ClubHouseName.Subscribe(this, show(&PTDProfileScreenView::SetClubHouseName));
+  entity.CupName.Subscribe(this, show(&PTDProfileScreenView::SetCupName));
+  entity.AboutMe.Subscribe(this, show(&PTDProfileScreenView::SetAboutMe));
+  entity.EstimatedWorth.Subscribe(this, show(&PTDProfileScreenView::SetEstimateWorth));
   entity.LastObtainedItems.Subscribe(this, [this](const std::vector<int>& ids) { SetLastObtainedItems(ids); });
   model.FriendStatus.Subscribe(this, [this](FriendStatus status) { ShowFriendshipOptions(status); });
 
@@ -234,10 +233,10 @@ void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
     view.UserNameHintText().GetNode().SetActive(false);
     view.UserNameButton().SetActive(false);
   }
-  _avatarService->QueueLoadAvatar({.UserName = *entity.UserName, .OnLoaded = {_subscriptions, [this](Sprite sprite) {
-                                                                                if (View && sprite)
-                                                                                  View->SetAvatar(std::move(sprite));
-                                                                              }}});
+  AvatarService->QueueLoadAvatar({.UserName = *entity.UserName, .OnLoaded = {_subscriptions, [this](Sprite sprite) {
+                                                                               if (View && sprite)
+                                                                                 View->SetAvatar(std::move(sprite));
+                                                                             }}});
 }
 
 void PTDProfileScreenController::FollowFriendship() {
@@ -262,14 +261,14 @@ void PTDProfileScreenController::FollowRenameInfo(PTDProfileScreenView& view) {
   _renameModel->RenameInfo().Subscribe(_subscriptions, [&view](const std::optional<RenameInfo>& info) {
     Label& hint = view.UserNameHintText();
     if (!info || !info->ShouldApplyLimit) {
-      hint.SetTextKey("profile_usernamehint_unlimited");
+      hint.SetTextKey(ProfileUsernameHintUnlimited);
       view.UserNameButton().SetInteractable(true);
     } else if (info->RemainingRenameCount < 1) {
-      hint.SetTextKey("profile_usernamehint_limited");
+      hint.SetTextKey(ProfileUsernameHintLimited);
       view.UserNameButton().SetInteractable(false);
     } else {
       hint.SetText(fmt::format("{} {}", info->RemainingRenameCount,
-                               CV::Framework::Localization::Localize("profile_usernamehint_amount")));
+                               CV::Framework::Localization::Localize(ProfileUsernameHintAmount)));
       view.UserNameButton().SetInteractable(true);
     }
   });
@@ -306,11 +305,11 @@ void PTDProfileScreenManager::Fetch(std::int64_t userId, std::string userName, b
   _profileService->GetUserStatistics(
       userId, {_listening, [this, userName = std::move(userName), isOwner](std::optional<UserProfileData> data) {
                  if (!data) return;
-                 if (dynamic_cast<PTDProfileScreenController*>(_windowManager->GetActiveWindow().Get())) return;
+                 if (dynamic_cast<PTDProfileScreenController*>(WindowManager->GetActiveWindow().Get())) return;
                  data->ClubHouseName = userName + "`s clubhouse";
                  data->UserName = userName;
                  data->IsOwner = isOwner;
-                 _windowManager->Open<PTDProfileScreenController>(
+                 WindowManager->Open<PTDProfileScreenController>(
                      std::make_shared<PTDProfileScreenModel::Parameters>(std::make_shared<UserProfileEntity>(*data)));
                }});
 }
@@ -332,6 +331,7 @@ void RegisterProfileScreenViews() {
   ViewTypes::Register<PTDProfileScreenView, ChangeAvatarDialogView, EditFieldDialogView,
                       AccountSettingsPopUp::PTDAccountSettingsPopUpView>();
   CV::Framework::RegistrationBonus::RegisterCompleteProfileViews();
+  CV::Framework::Profile::RegisterProfilePopUpViews();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Profile

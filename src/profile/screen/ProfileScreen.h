@@ -14,6 +14,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "profile/player/IProfileService.h"
+#include "profile/popups/ProfilePopUps.h"
 #include "profile/screen/Rename.h"
 #include "social/friends/User.h"
 
@@ -84,14 +85,18 @@ class PTDProfileScreenModel final : public WindowModel {
   std::string FriendName() const { return UserProfileData ? *UserProfileData->UserName : ""; }
 };
 
-class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
+class PTDProfileScreenView final : public CV::Framework::Profile::ProfileView<PTDProfileScreenModel> {
  public:
-  static constexpr const char* UserIdTemplate = "ID {0}";
   static constexpr const char* EstimatedWorthTemplate = "${0}";
 
-  void SetAvatar(Sprite sprite) { _avatarImage->SetSprite(std::move(sprite)); }
-  void SetUserName(const std::string& name) { _userNameText->SetText(name); }
-
+  void SetLevel(int level) { _levelText->SetText(std::to_string(level)); }
+  void SetCupName(const std::string& name) { _cupNameText->SetText(name); }
+  void SetBingosWon(int count) { _bingosWonText->SetText(std::to_string(count)); }
+  void SetBingosCalled(int count) { _bingosCalledText->SetText(std::to_string(count)); }
+  void SetItemsOwned(int count) { _itemsOwnedText->SetText(std::to_string(count)); }
+  void SetEstimateWorth(std::int64_t worth) {
+    _estimatedWorthText->SetText(fmt::format(EstimatedWorthTemplate, worth));
+  }
   Button& EditAvatarButton() const { return *_editAvatarButton; }
   Button& UserNameButton() const { return *_userNameButton; }
   Label& UserNameHintText() const { return *_userNameHintText; }
@@ -102,7 +107,6 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
     _aboutMeText->SetText(text);
   }
 
-  Event<> CloseButtonEvent;
   Event<> InventoryClicked;
   Event<> EditAvatarClicked;
   Event<> UserNameButtonEvent;
@@ -121,10 +125,6 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
   void ShowFriendshipOptions(CV::Framework::Friends::FriendStatus status);
   void OnInviteButton();
 
-  Wired<Image> _avatarImage{this, "avatarImage"};
-  Wired<Label> _userNameText{this, "userNameText"};
-  Wired<Label> _userIdText{this, "userIdText"};
-  Wired<Button> _closeButton{this, "closeButton"};
   Wired<Node> _userPanel{this, "userPanel"};
   Wired<Node> _friendPanel{this, "friendPanel"};
   Wired<Button> _inventoryButton{this, "inventoryButton"};
@@ -158,8 +158,13 @@ class PTDProfileScreenView final : public WindowView<PTDProfileScreenModel> {
   bool _isOwner = false;
 };
 
-class PTDProfileScreenController final : public WindowController<PTDProfileScreenView, PTDProfileScreenModel> {
+class PTDProfileScreenController final
+    : public CV::Framework::Profile::ProfileController<PTDProfileScreenView, PTDProfileScreenModel> {
  public:
+  static constexpr const char* ProfileUsernameHintUnlimited = "profile_usernamehint_unlimited";
+  static constexpr const char* ProfileUsernameHintAmount = "profile_usernamehint_amount";
+  static constexpr const char* ProfileUsernameHintLimited = "profile_usernamehint_limited";
+
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
  private:
@@ -171,7 +176,6 @@ class PTDProfileScreenController final : public WindowController<PTDProfileScree
   /// Changes only what the screen shows.
   void EditLocally(const char* title, const std::string& text, void (PTDProfileScreenView::*show)(const std::string&));
 
-  Inject<CV::Framework::Avatars::IAvatarService> _avatarService;
   Inject<Services::Profile::IPTDProfileModel> _playerModel;
   Inject<IUserRenameManager> _renameManager;
   Inject<IUserRenameServiceModel> _renameModel;
@@ -183,12 +187,11 @@ class PTDProfileScreenController final : public WindowController<PTDProfileScree
 };
 
 /// Opens the own profile, and another player's when asked.
-class PTDProfileScreenManager final : public Object,
-                                      public CV::Framework::Profile::IProfileManager,
+class PTDProfileScreenManager final : public CV::Framework::Profile::ProfileManager,
                                       public IInitializable,
                                       public IDisposable {
  public:
-  DESCRIBE_BASES(PTDProfileScreenManager, IProfileManager, IInitializable, IDisposable)
+  DESCRIBE_BASES(PTDProfileScreenManager, ProfileManager, IInitializable, IDisposable)
 
   void Initialize() override;
   void Dispose() override { _listening.Renew(); }
@@ -199,7 +202,6 @@ class PTDProfileScreenManager final : public Object,
 
   Inject<Services::Profile::IPTDProfileService> _profileService;
   Inject<CV::Framework::Core::IUserModel> _userModel;
-  Inject<IWindowManager> _windowManager;
   Inject<ISignalSubscriber> _signalSubscriber;
   Scope _listening{this};
 };

@@ -112,9 +112,9 @@ void UserRenameManager::Initialize() { _signalSubscriber->Subscribe(_listening, 
 void UserRenameManager::OpenUserRenameDialog() {
   if (!_model->IsRenamingAvailable()) return;
   auto parameters = std::make_shared<EditFieldDialogModel::Parameters>();
-  parameters->TitleKey = "setting_rename_header";
+  parameters->TitleKey = RenamingDialogTitleKey;
   parameters->EditText = *_userModel->UserName();
-  parameters->PlaceholderKey = "setting_rename_entername";
+  parameters->PlaceholderKey = RenamingDialogPlaceholderKey;
   _windowManager->Open<EditFieldDialogPresenter>(parameters)
       ->SendAction.Subscribe(_listening, [this](const std::string& name) { Confirm(name); });
 }
@@ -122,11 +122,11 @@ void UserRenameManager::OpenUserRenameDialog() {
 void UserRenameManager::Confirm(std::string userName) {
   _windowManager
       ->Open<DialogController>(DialogParameters()
-                                   .WithTitleKey("dialog_namechange_title")
-                                   .WithMessageKey("dialog_namechange_desc")
+                                   .WithTitleKey(RenamingConfirmingDialogTitleKey)
+                                   .WithMessageKey(RenamingConfirmingDialogMessageKey)
                                    .WithCloseButtonActive(false)
-                                   .WithLocalizedButton("btn_confirm")
-                                   .WithLocalizedButton("btn_cancel"))
+                                   .WithLocalizedButton(RenamingConfirmingConfirmButtonKey)
+                                   .WithLocalizedButton(RenamingConfirmingCancelButtonKey))
       ->WithResultCallback({_listening, [this, userName = std::move(userName)](DialogButton answer) {
                               if (answer == DialogButton::First) _renameService->RenameUser(userName);
                             }});
@@ -135,9 +135,9 @@ void UserRenameManager::Confirm(std::string userName) {
 void UserRenameManager::OnRenamed(const UserRenameResponseSignal& response) {
   if (response.Success) return;
   const std::string message = response.ErrorInfo ? response.ErrorInfo->Message.value_or("") : "";
-  auto parameters = DialogParameters().WithCloseButtonActive(false).WithLocalizedButton("btn_ok");
+  auto parameters = DialogParameters().WithCloseButtonActive(false).WithLocalizedButton(NameExistsDialogOkButtonKey);
   if (message == NameAlreadyExistsErrorMessage) {
-    parameters.WithTitleKey("dialog_nameexists_title").WithMessageKey("dialog_nameexists_desc");
+    parameters.WithTitleKey(NameExistsDialogTitleKey).WithMessageKey(NameExistsDialogMessageKey);
   } else {
     parameters.WithTitle("Error").WithMessage(message);
   }

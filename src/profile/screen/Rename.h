@@ -136,6 +136,15 @@ class UserRenameManager final : public Object, public IUserRenameManager, public
  public:
   DESCRIBE_BASES(UserRenameManager, IUserRenameManager, IInitializable, IDisposable)
 
+  static constexpr const char* RenamingDialogTitleKey = "setting_rename_header";
+  static constexpr const char* RenamingDialogPlaceholderKey = "setting_rename_entername";
+  static constexpr const char* RenamingConfirmingDialogTitleKey = "dialog_namechange_title";
+  static constexpr const char* RenamingConfirmingDialogMessageKey = "dialog_namechange_desc";
+  static constexpr const char* RenamingConfirmingConfirmButtonKey = "btn_confirm";
+  static constexpr const char* RenamingConfirmingCancelButtonKey = "btn_cancel";
+  static constexpr const char* NameExistsDialogTitleKey = "dialog_nameexists_title";
+  static constexpr const char* NameExistsDialogMessageKey = "dialog_nameexists_desc";
+  static constexpr const char* NameExistsDialogOkButtonKey = "btn_ok";
   static constexpr const char* NameAlreadyExistsErrorMessage = "Username already exists";
 
   void Initialize() override;

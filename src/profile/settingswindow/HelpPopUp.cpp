@@ -68,3 +68,5 @@ void PTDHelpPopUpController::OnApplyView(PTDHelpPopUpView& view) {
 
 template class CV::Framework::SettingsWindow::HelpPopUpController<
     Plumtide::Scenes::Generic::Settings::PTDHelpPopUpView, Plumtide::Scenes::Generic::Settings::PTDHelpPopUpModel>;
+template class CV::Framework::SettingsWindow::HelpPopUpController<CV::Framework::SettingsWindow::HelpPopUpView,
+                                                                  CV::Framework::SettingsWindow::HelpPopUpModel>;

@@ -54,6 +54,7 @@ class ChooseLanguagePopUpController : public WindowController<ChooseLanguagePopU
 
 namespace Plumtide::Scenes::Generic::Settings {
 
+using PTDLanguagePopUpModel = CV::Framework::SettingsWindow::ChooseLanguagePopUpModel;
 class PTDLanguagePopUpView final : public CV::Framework::SettingsWindow::ChooseLanguagePopUpView {};
 class PTDLanguagePopUpController final : public CV::Framework::SettingsWindow::ChooseLanguagePopUpController {};
 

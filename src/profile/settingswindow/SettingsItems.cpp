@@ -34,7 +34,7 @@ void LanguageItem::Open(const IItemOpenData& data) {
   _languageToggle->ValueChanged.Subscribe(_listening, [this](bool) { _clickEvent(_languageCode); });
 }
 
-Task<> PTDItemManager::Open(TypeId type, Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) {
+Task<> ItemManager::Open(TypeId type, Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) {
   const auto found = _itemCreators.find(type);
   if (found == _itemCreators.end()) throw std::logic_error("no creator for a settings item");
   const Ref<Item> item = co_await found->second(std::move(parent));

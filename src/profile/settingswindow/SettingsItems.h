@@ -122,9 +122,32 @@ class IItemManager {
   virtual void RegisterCreator(TypeId type, Creator create) = 0;
 };
 
-class PTDItemManager final : public Object, public IItemManager {
+/// Opens the framework's items.
+class ItemManager : public Object, public IItemManager {
  public:
-  DESCRIBE_BASES(PTDItemManager, IItemManager)
+  DESCRIBE_BASES(ItemManager, IItemManager)
+
+  void OpenLanguageItem(Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) override {
+    Open(TypeId::Of<LanguageItem>(), std::move(parent), std::move(inputData));
+  }
+  void OpenHelpItem(Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) override {
+    Open(TypeId::Of<HelpItem>(), std::move(parent), std::move(inputData));
+  }
+
+ protected:
+  /// The item gets its data once its template has been made.
+  Task<> Open(TypeId type, Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData);
+
+ private:
+  void RegisterCreator(TypeId type, Creator create) override { _itemCreators[type] = std::move(create); }
+
+  std::map<TypeId, Creator> _itemCreators;
+};
+
+/// Opens the items under the game's keys.
+class PTDItemManager final : public ItemManager {
+ public:
+  DESCRIBE_BASES(PTDItemManager, ItemManager)
 
   void OpenLanguageItem(Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) override {
     Open(TypeId::Of<PTDLanguageItem>(), std::move(parent), std::move(inputData));
@@ -132,13 +155,6 @@ class PTDItemManager final : public Object, public IItemManager {
   void OpenHelpItem(Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) override {
     Open(TypeId::Of<PTDHelpItem>(), std::move(parent), std::move(inputData));
   }
-
- private:
-  void RegisterCreator(TypeId type, Creator create) override { _itemCreators[type] = std::move(create); }
-  /// The item gets its data once its template has been made.
-  Task<> Open(TypeId type, Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData);
-
-  std::map<TypeId, Creator> _itemCreators;
 };
 
 }  // namespace CV::Framework::SettingsWindow

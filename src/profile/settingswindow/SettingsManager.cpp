@@ -6,29 +6,19 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
 #include "profile/settingswindow/HelpPopUp.h"
+#include "profile/settingswindow/PingShower.h"
 #include "profile/settingswindow/SettingsItems.h"
 #include "profile/settingswindow/SettingsWindowSignals.h"
 #include "ui/rateus/IRateUsPopupManager.h"
 
 namespace CV::Framework::SettingsWindow {
-
-void SettingsManager::Initialize() {
-  SignalSubscriber->Subscribe<Signals::HelpClickSignal>(_listening, [this] { ShowHelpPopUp(); });
-  SignalSubscriber->Subscribe<Signals::LanguageClickSignal>(_listening, [this] { ShowLanguagePopUp(); });
-  OnInitialize();
-}
-
-}  // namespace CV::Framework::SettingsWindow
-
-namespace Plumtide::Scenes::Generic::Settings {
 namespace {
 
-class SettingsFactory final : public CV::Framework::AssetsManager::ViewFactory {
+class SettingsFactory final : public AssetsManager::ViewFactory {
  public:
   DESCRIBE_BASES(SettingsFactory, ViewFactory)
 
   static constexpr const char* SettingsPopUpPath = "Settings/SettingsPopUp";
-
   static constexpr const char* HelpPopUpPath = "Settings/HelpPopUp";
   static constexpr const char* ChooseLanguagePopUpPath = "Settings/ChooseLanguagePopUp";
 
@@ -43,56 +33,132 @@ class SettingsFactory final : public CV::Framework::AssetsManager::ViewFactory {
   }
 };
 
-/// In a game scene only the game's controllers have a view.
-class PTDSettingsPopUpMapper final : public Object, public IInitializable {
+/// Registers the framework's three pop-ups; a game's mapper registers its own controllers in their place.
+class SettingsMapper : public Object, public IInitializable {
  public:
-  DESCRIBE_BASES(PTDSettingsPopUpMapper, IInitializable)
+  DESCRIBE_BASES(SettingsMapper, IInitializable)
 
-  void Initialize() override {
+  void Initialize() final {
     RegisterSettingsPopUp();
     RegisterHelpPopUp();
     RegisterLanguagePopUp();
   }
 
- private:
-  void RegisterSettingsPopUp() {
-    _windowRegistration->Register<PTDSettingsPopUpController>(_factory.Get(), &SettingsFactory::CreateSettingPopUp);
-  }
-  void RegisterHelpPopUp() {
-    _windowRegistration->Register<PTDHelpPopUpController>(_factory.Get(), &SettingsFactory::CreateHelpPopUp);
-  }
-  void RegisterLanguagePopUp() {
-    _windowRegistration->Register<PTDLanguagePopUpController>(_factory.Get(),
-                                                              &SettingsFactory::CreateChooseLanguagePopUp);
+ protected:
+  virtual void RegisterSettingsPopUp() { Register<SettingsPopUpController>(&SettingsFactory::CreateSettingPopUp); }
+  virtual void RegisterHelpPopUp() { Register<DefaultHelpPopUpController>(&SettingsFactory::CreateHelpPopUp); }
+  virtual void RegisterLanguagePopUp() {
+    Register<ChooseLanguagePopUpController>(&SettingsFactory::CreateChooseLanguagePopUp);
   }
 
+  template <class TController, class Create>
+  void Register(Create create) {
+    _windowRegistration->Register<TController>(_factory.Get(), create);
+  }
+
+ private:
   Inject<SettingsFactory> _factory;
   Inject<IWindowRegistration> _windowRegistration;
 };
 
-class PTDItemsMapper final : public Object, public IInitializable {
+/// Registers the makers of the two kinds of list item under their item types.
+class ItemsMapper : public Object, public IInitializable {
  public:
-  DESCRIBE_BASES(PTDItemsMapper, IInitializable)
+  DESCRIBE_BASES(ItemsMapper, IInitializable)
 
-  void Initialize() override {
+  void Initialize() final {
     RegisterHelpItem();
     RegisterLanguageItem();
   }
 
- private:
-  void RegisterHelpItem() {
-    _itemManager->Register<PTDHelpItem>([this](Ref<Node> parent) { return CreateHelpItem(std::move(parent)); });
-  }
-  void RegisterLanguageItem() {
-    _itemManager->Register<PTDLanguageItem>([this](Ref<Node> parent) { return CreateLanguageItem(std::move(parent)); });
+ protected:
+  virtual void RegisterHelpItem() { Register<HelpItem>(&ItemsMapper::CreateHelpItem); }
+  virtual void RegisterLanguageItem() { Register<LanguageItem>(&ItemsMapper::CreateLanguageItem); }
+
+  template <class TItem>
+  void Register(Task<Ref<Item>> (ItemsMapper::*create)(Ref<Node>)) {
+    _itemManager->Register<TItem>([this, create](Ref<Node> parent) { return (this->*create)(std::move(parent)); });
   }
   Task<Ref<Item>> CreateHelpItem(Ref<Node> parent) { co_return co_await _factory->CreateHelpItem(std::move(parent)); }
   Task<Ref<Item>> CreateLanguageItem(Ref<Node> parent) {
     co_return co_await _factory->CreateLanguageItem(std::move(parent));
   }
 
+ private:
   Inject<ItemFactory> _factory;
   Inject<IItemManager> _itemManager;
+};
+
+/// Binds a scene's settings window. A game's installer replaces the mapper, the manager and the items' manager and
+/// mapper with its own.
+class SettingsInstaller {
+ public:
+  virtual ~SettingsInstaller() = default;
+
+  void InstallBindings(Container& container) {
+    container.Bind<SettingsFactory>();
+    BindSettingsMapper(container);
+    BindSettingsManager(container);
+    container.Bind<ItemFactory>();
+    BindItemManager(container);
+    BindItemsMapper(container);
+    OnInstalled(container);
+  }
+
+ protected:
+  virtual void BindSettingsMapper(Container& container) { container.Bind<SettingsMapper>().NonLazy(); }
+  virtual void BindSettingsManager(Container& container) {
+    container.Bind<SettingsManager<DefaultHelpPopUpController>>().NonLazy();
+  }
+  virtual void BindItemManager(Container& container) { container.Bind<ItemManager>(); }
+  virtual void BindItemsMapper(Container& container) { container.Bind<ItemsMapper>().NonLazy(); }
+  virtual void OnInstalled(Container&) {}
+};
+
+/// The framework's classes as they are.
+class DefaultSettingsInstaller final : public SettingsInstaller {};
+
+}  // namespace
+}  // namespace CV::Framework::SettingsWindow
+
+namespace Plumtide::Scenes::Generic::Settings {
+namespace {
+
+/// In a game scene only the game's controllers have a view.
+class PTDSettingsPopUpMapper final : public SettingsMapper {
+ public:
+  DESCRIBE_BASES(PTDSettingsPopUpMapper, SettingsMapper)
+
+ private:
+  void RegisterSettingsPopUp() override { Register<PTDSettingsPopUpController>(&SettingsFactory::CreateSettingPopUp); }
+  void RegisterHelpPopUp() override { Register<PTDHelpPopUpController>(&SettingsFactory::CreateHelpPopUp); }
+  void RegisterLanguagePopUp() override {
+    Register<PTDLanguagePopUpController>(&SettingsFactory::CreateChooseLanguagePopUp);
+  }
+};
+
+/// The game's item types key the registrations; the items that are made stay the framework's.
+class PTDItemsMapper final : public ItemsMapper {
+ public:
+  DESCRIBE_BASES(PTDItemsMapper, ItemsMapper)
+
+ private:
+  void RegisterHelpItem() override { Register<PTDHelpItem>(&PTDItemsMapper::CreateHelpItem); }
+  void RegisterLanguageItem() override { Register<PTDLanguageItem>(&PTDItemsMapper::CreateLanguageItem); }
+};
+
+class PTDSettingsInstaller final : public SettingsInstaller {
+ public:
+  static constexpr std::string_view HelpPopUpSettingsPath = "Settings/CV SettingsWindow/HelpPopUpSettings";
+
+ private:
+  void BindSettingsMapper(Container& container) override { container.Bind<PTDSettingsPopUpMapper>().NonLazy(); }
+  void BindSettingsManager(Container& container) override { container.Bind<PTDSettingsManager>().NonLazy(); }
+  void BindItemManager(Container& container) override { container.Bind<PTDItemManager>(); }
+  void BindItemsMapper(Container& container) override { container.Bind<PTDItemsMapper>().NonLazy(); }
+  void OnInstalled(Container& container) override {
+    container.BindInstance(LoadConfigAsset<HelpPopUpSettings>(HelpPopUpSettingsPath));
+  }
 };
 
 }  // namespace
@@ -101,7 +167,7 @@ std::shared_ptr<SettingsPopUpController> PTDSettingsManager::ShowSettingsPopUp()
   return WindowManager->Open<PTDSettingsPopUpController>();
 }
 
-std::shared_ptr<IWindowController> PTDSettingsManager::ShowHelpPopUp() {
+std::shared_ptr<PTDHelpPopUpController> PTDSettingsManager::ShowHelpPopUp() {
   return WindowManager->Open<PTDHelpPopUpController>();
 }
 
@@ -118,21 +184,13 @@ void PTDSettingsManager::OnInitialize() {
   });
 }
 
-constexpr std::string_view HelpPopUpSettingsPath = "Settings/CV SettingsWindow/HelpPopUpSettings";
+void InstallSettingsWindow(Container& container) { PTDSettingsInstaller().InstallBindings(container); }
 
-void InstallSettingsWindow(Container& container) {
-  container.Bind<SettingsFactory>();
-  container.Bind<PTDSettingsPopUpMapper>().NonLazy();
-  container.Bind<PTDSettingsManager>().NonLazy();
-  container.Bind<ItemFactory>();
-  container.Bind<PTDItemManager>();
-  container.Bind<PTDItemsMapper>().NonLazy();
-  container.BindInstance(LoadConfigAsset<HelpPopUpSettings>(HelpPopUpSettingsPath));
-}
+void InstallDefaultSettingsWindow(Container& container) { DefaultSettingsInstaller().InstallBindings(container); }
 
 void RegisterSettingsWindowViews() {
   ViewTypes::Register<GridLayoutGroup, PTDSettingsPopUpView, PTDLanguagePopUpView, PTDHelpPopUpView, HelpItem,
-                      LanguageItem>();
+                      LanguageItem, PingShower>();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Settings

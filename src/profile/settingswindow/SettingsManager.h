@@ -7,8 +7,10 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/settings/ISettingsManager.h"
 #include "platform/container/Lifecycle.h"
+#include "profile/settingswindow/HelpPopUp.h"
 #include "profile/settingswindow/LanguagePopUp.h"
 #include "profile/settingswindow/SettingsPopUp.h"
+#include "profile/settingswindow/SettingsWindowSignals.h"
 
 namespace CV::Framework::RateUs {
 class IRateUsPopupManager;
@@ -16,11 +18,17 @@ class IRateUsPopupManager;
 
 namespace CV::Framework::SettingsWindow {
 
+/// Opens the settings pop-up, the help pop-up of that controller type, and the language pop-up.
+template <class THelpPopupController>
 class SettingsManager : public Object, public ISettingsManager, public IInitializable, public IDisposable {
  public:
   DESCRIBE_BASES(SettingsManager, ISettingsManager, IInitializable, IDisposable)
 
-  void Initialize() override;
+  void Initialize() override {
+    SignalSubscriber->Subscribe<Signals::HelpClickSignal>(_listening, [this] { ShowHelpPopUp(); });
+    SignalSubscriber->Subscribe<Signals::LanguageClickSignal>(_listening, [this] { ShowLanguagePopUp(); });
+    OnInitialize();
+  }
   void Dispose() override {
     _listening.Renew();
     OnDispose();
@@ -28,7 +36,7 @@ class SettingsManager : public Object, public ISettingsManager, public IInitiali
   std::shared_ptr<SettingsPopUpController> ShowSettingsPopUp() override {
     return WindowManager->Open<SettingsPopUpController>();
   }
-  virtual std::shared_ptr<IWindowController> ShowHelpPopUp() = 0;
+  virtual std::shared_ptr<THelpPopupController> ShowHelpPopUp() { return WindowManager->Open<THelpPopupController>(); }
   virtual std::shared_ptr<ChooseLanguagePopUpController> ShowLanguagePopUp() {
     return WindowManager->Open<ChooseLanguagePopUpController>();
   }
@@ -42,16 +50,18 @@ class SettingsManager : public Object, public ISettingsManager, public IInitiali
   Scope _listening{this};
 };
 
+using DefaultHelpPopUpController = HelpPopUpController<HelpPopUpView, HelpPopUpModel>;
+
 }  // namespace CV::Framework::SettingsWindow
 
 namespace Plumtide::Scenes::Generic::Settings {
 
-class PTDSettingsManager final : public SettingsManager {
+class PTDSettingsManager final : public SettingsManager<PTDHelpPopUpController> {
  public:
   DESCRIBE_BASES(PTDSettingsManager, SettingsManager)
 
   std::shared_ptr<SettingsPopUpController> ShowSettingsPopUp() override;
-  std::shared_ptr<IWindowController> ShowHelpPopUp() override;
+  std::shared_ptr<PTDHelpPopUpController> ShowHelpPopUp() override;
   std::shared_ptr<ChooseLanguagePopUpController> ShowLanguagePopUp() override;
 
  private:
@@ -62,8 +72,10 @@ class PTDSettingsManager final : public SettingsManager {
   Scope _ptdListening{this};
 };
 
-/// The settings window's factory, mapper and manager, for a scene.
+/// The settings window's factories, mappers, managers and the help's questions, for a scene: the game's, or the
+/// framework's own.
 void InstallSettingsWindow(Container& container);
+void InstallDefaultSettingsWindow(Container& container);
 void RegisterSettingsWindowViews();
 
 }  // namespace Plumtide::Scenes::Generic::Settings

@@ -12,12 +12,12 @@ PopUpWindow {
 
         anchors.centerIn: parent
         width: 1000
-        height: 720
+        height: 800
         titleKey: "lbl_registrationbonus_title"
 
         Column {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
-            spacing: 28
+            spacing: 24
 
             Slab {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -1,0 +1,42 @@
+#include "accounts/facebook/FacebookProxy.h"
+#include "engine/localization/LocalizationInstaller.h"
+#include "framework/core/pause/PauseManager.h"
+#include "framework/core/persistence/PersistenceDataService.h"
+#include "framework/settings/ISettingsManager.h"
+#include "profile/settings/SettingsService.h"
+#include "profile/settingswindow/SettingsManager.h"
+#include "ui/SharedUiTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace CV::Framework::SettingsWindow;
+
+/// A scene with the settings window's own classes, which no scene of the game installs.
+struct FrameworkSettingsWindow : SharedUiTest {
+  FrameworkSettingsWindow() {
+    Plumtide::Scenes::Generic::Settings::RegisterSettingsWindowViews();
+    InstallPersistenceData(*Services);
+    Services->Bind<PauseManager>().NonLazy();
+    Plumtide::Services::Settings::InstallSettings(*Services);
+    Plumtide::Services::Localization::InstallLocalization(*Services);
+    CV::Framework::Facebook::InstallFacebook(*Services);
+    Enter([](Container& scene) { Plumtide::Scenes::Generic::Settings::InstallDefaultSettingsWindow(scene); });
+  }
+};
+
+TEST_F(FrameworkSettingsWindow, OpensItsSettingsAndLanguagePopUpsFromTheGamesTemplates) {
+  auto& manager = *Resolve<ISettingsManager>();
+  manager.ShowSettingsPopUp();
+  player.WaitFor("settingsPopUp/music");
+  StepFor(500ms);
+  player.Screenshot("settings-framework");
+  player.Tap("settingsPopUp/language");
+  player.WaitFor("languagePopUp");
+  StepFor(800ms);
+  EXPECT_THAT(player.TextOf("languagePopUp"), testing::HasSubstr("Deutsch"));
+  player.Screenshot("settings-framework-language");
+}
+
+}  // namespace
+}  // namespace Testing
