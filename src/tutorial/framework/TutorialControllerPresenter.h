@@ -156,7 +156,11 @@ class TutorialControllerPresenter : public Engine::PanelPresenter<TView, TModel>
   TutorialControllerPresenter(Ref<TView> view, std::shared_ptr<TModel> model)
       : Engine::PanelPresenter<TView, TModel>(std::move(view), std::move(model)), TutorialSteps(this) {}
 
-  virtual void StartSequence() { StartRoutine(PlaySequence()); }
+  virtual void StartSequence() { _sequence = StartRoutine(PlaySequence()); }
+  /// Whether the sequence that `StartSequence` started last is still playing.
+  bool IsSequenceRunning() const { return _sequence.IsRunning(); }
+  /// Stops the sequence where it waits; what runs beside it goes on.
+  void StopSequence() { _sequence.Stop(); }
 
  protected:
   /// The script itself.
@@ -170,6 +174,9 @@ class TutorialControllerPresenter : public Engine::PanelPresenter<TView, TModel>
   void StopAllRoutines() {
     if (this->View) this->View->StopRoutines();
   }
+
+ private:
+  RoutineHandle _sequence;
 };
 
 }  // namespace Plumtide::Scenes::FTUE
