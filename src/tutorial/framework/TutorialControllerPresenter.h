@@ -12,6 +12,7 @@
 //     300); co_await WaitForSignal<RoundStartedSignal>();
 //   }
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,7 +61,10 @@ class TutorialSteps {
   TutorialSteps(const TutorialSteps&) = delete;
   TutorialSteps& operator=(const TutorialSteps&) = delete;
 
-  /// The windows that a dialog waits out: the settings, the round's menu, and a dialog that hides the top bar.
+  using WindowTest = bool (*)(const CV::Framework::Core::IWindowController&);
+  /// The windows that a dialog waits out, each by its type: the settings, the round's menu, and a dialog that hides
+  /// the top bar.
+  static const std::array<WindowTest, 3> AwaitedWindowsForDialog;
   static bool IsAwaitedWindowForDialog(const CV::Framework::Core::IWindowController& window);
 
   /// Shows the NPC story once no awaited window is the active one, and lasts until it has closed, and then for the
