@@ -1,9 +1,8 @@
-#include <ranges>
-
 #include <QImage>
 #include <QQuickItem>
 #include <QSGImageNode>
 #include <QSGTextureMaterial>
+#include <ranges>
 
 #include <private/qquickitem_p.h>
 
@@ -489,9 +488,8 @@ TEST_F(Zooming, APictureThatLooksOtherwiseWhileTheZoomGoesOnIsPaintedAtOnce) {
   Draw();
   ASSERT_EQ(Sharp(near), 1);
   // The last to be painted of those that wait, so that the others spend the frame's time first.
-  const std::string changed = *std::ranges::find_if(near | std::views::reverse, [&](auto& name) {
-    return Sharp({name}) == 0;
-  });
+  const std::string changed =
+      *std::ranges::find_if(near | std::views::reverse, [&](auto& name) { return Sharp({name}) == 0; });
   Shown(changed).setProperty("tint", QColor(Qt::gray));
   camera->SetPosition({0.1f, 0});
   StepFrames();
