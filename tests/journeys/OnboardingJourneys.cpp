@@ -237,10 +237,11 @@ TEST_F(Onboarding, DevadesHintLeadsToTheCatalogWhileSomethingIsAffordableAndElse
   player.Screenshot("onboarding-hint-catalog");
   // While a sequence holds the world, as an onboarding does, the bubble stays and a tap on it does nothing.
   auto& world = Get<Scenes::Clubhouse::IWorldMapPresenter>();
+  const int catalogs = CountLogged("Open window CatalogPopUpPresenter");
   world.SetEventAvailable(false);
   player.Tap("earlyGameHint");
   StepFor(2s);
-  EXPECT_FALSE(player.Sees("catalog/carousel"));
+  EXPECT_EQ(CountLogged("Open window CatalogPopUpPresenter"), catalogs);
   EXPECT_TRUE(player.Sees("earlyGameHintText"));
   world.SetEventAvailable(true);
   player.Tap("earlyGameHint");
