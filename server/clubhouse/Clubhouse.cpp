@@ -80,6 +80,25 @@ void Clubhouse::Furnish(Account& player, const ItemInfo& item) {
   }
 }
 
+void Clubhouse::PlaceDelivered(Account& player, std::int64_t instance) {
+  const ItemInfo& item = _world->Item(player.Items.at(instance));
+  for (const SectionInfo& section : _world->Sections) {
+    const auto built = player.Sections.find(section.Type);
+    if (built == player.Sections.end()) continue;
+    for (const SpotInfo& spot : section.Spots) {
+      if (spot.ItemType != item.Type || built->second.Placed.contains(spot.Id)) continue;
+      _rewards->CatchUp(player);
+      built->second.Placed[spot.Id] = instance;
+      SCustomizationSetGameItemResponse placed;
+      placed.groupId = SectionRecordId(section.Type);
+      placed.slotId = SpotRecordId(spot.Id);
+      placed.gameItemInstanceId = instance;
+      _sockets->Push(player.Id, placed);
+      return;
+    }
+  }
+}
+
 void Clubhouse::PushLayout(const Account& player) {
   SCustomizationCfg layout;
   auto& groups = layout.customizationConfigs.emplace();

@@ -27,6 +27,10 @@ class Clubhouse final : public Module, public ISignInPush {
   /// Gives the item, and puts it on its spot if that is built.
   void Furnish(Account& player, const ItemInfo& item);
 
+  /// Puts a delivered item onto the first spot of a built section that takes it and holds nothing yet, and tells the
+  /// game as if it had asked for it. Without such a spot it waits in its section's box.
+  void PlaceDelivered(Account& player, std::int64_t instance);
+
  private:
   using Records = Nio::Map<std::int64_t, std::optional<Nio::CustomizationGroupPlayerData>>;
 

@@ -1,5 +1,6 @@
 #include "server/economy/Mailbox.h"
 
+#include "server/clubhouse/Clubhouse.h"
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
 
@@ -59,7 +60,12 @@ int Mailbox::ClaimOne(Account& player, std::int64_t mailId) {
   const Bundle* reward = mail != player.Mails.end() ? _products->FindBundle(mail->Bundle) : nullptr;
   if (reward == nullptr) return UnknownMail;
   if (std::exchange(mail->Claimed, true)) return AlreadyClaimed;
-  _wallet->Give(player, *reward);
+  if (reward->Item != 0) {
+    const std::int64_t instance = _wallet->GiveItem(player, reward->Item);
+    // Furniture that comes by truck is set up where it belongs, as far as there is room for it.
+    if (mail->Title.empty() && mail->Body.empty()) _clubhouse->PlaceDelivered(player, instance);
+  }
+  if (!reward->Gives.empty()) _wallet->Give(player, reward->Gives);
   return Success;
 }
 

@@ -5,6 +5,7 @@
 
 namespace Plumtide::Server {
 
+class Clubhouse;
 class Products;
 class Wallet;
 
@@ -26,6 +27,7 @@ class Mailbox final : public Module, public ISignInPush {
   int ClaimOne(Account& player, std::int64_t mailId);
   void Delete(Account& player, const Nio::CMailboxDeleteMail& request, Nio::SMailboxDeleteMail& reply);
 
+  Inject<Clubhouse> _clubhouse;
   Inject<Products> _products;
   Inject<Wallet> _wallet;
 };

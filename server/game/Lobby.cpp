@@ -75,6 +75,7 @@ void Lobby::Buy(Account& player, const CBuyCardPack& order, SBuyCardPack& reply)
   ++player.Counters[Protocol::STAT_PLUMTIDE_CARD_PACKS_BOUGHT];
   player.Counters[Protocol::STAT_PLUMTIDE_CARDS_BOUGHT] += order.cardsCount;
   reply.cardTypes.emplace(player.Ticket->CardTypes.begin(), player.Ticket->CardTypes.end());
+  _matchmaking->TakeAlong(player);
 }
 
 void Lobby::Roll(Account& player, const Msg&, SPowerUpRoll& reply) {

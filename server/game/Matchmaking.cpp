@@ -56,12 +56,12 @@ void Matchmaking::Enter(Account& player, const Msg&) {
   Table& table = TableFor(player.Id, *mode);
   table.Players.push_back(player.Id);
 
-  // The guests follow their host when they hear this.
-  SUpdatePlayerGame seated;
-  seated.uid = player.Id;
-  seated.gameId = table.Id;
-  _sockets->Push(player.Id, seated);
-  for (const int guest : _parties->GuestsOf(player.Id)) _sockets->Push(guest, seated);
+  ShowTheWay(player.Id, table, player.Id);
+  // A guest without cards could not sit down: they follow once they have bought them.
+  for (const int guest : _parties->GuestsOf(player.Id)) {
+    const Account* account = _store->Find(guest);
+    if (account != nullptr && account->Ticket) ShowTheWay(guest, table, player.Id);
+  }
 
   const auto seconds = static_cast<std::int8_t>(std::round(table.Start.Remaining().count()));
   _sockets->Push(player.Id, Msg::ByteM(Protocol::S_GAME_IS_ABOUT_TO_START, seconds));
@@ -69,6 +69,20 @@ void Matchmaking::Enter(Account& player, const Msg&) {
 }
 
 void Matchmaking::Leave(Account& player, const Msg&) { Withdraw(player.Id); }
+
+void Matchmaking::TakeAlong(const Account& guest) {
+  const int host = _parties->HostOf(guest.Id);
+  const Table* table = host != 0 ? TableOf(host) : nullptr;
+  if (table != nullptr && guest.Ticket && table->Start.Remaining() >= LastEntry) ShowTheWay(guest.Id, *table, host);
+}
+
+void Matchmaking::ShowTheWay(int guest, const Table& table, int host) {
+  // The guests follow their host when they hear this.
+  SUpdatePlayerGame seated;
+  seated.uid = host;
+  seated.gameId = table.Id;
+  _sockets->Push(guest, seated);
+}
 
 void Matchmaking::Withdraw(int userId) {
   if (Table* table = TableOf(userId)) std::erase(table->Players, userId);

@@ -17,6 +17,8 @@ class Matchmaking final : public Module {
 
   /// The player keeps their cards.
   void Withdraw(int userId);
+  /// A guest who has just bought their cards follows their host to the table, while it still takes players.
+  void TakeAlong(const Account& guest);
 
  private:
   struct Table {
@@ -34,6 +36,8 @@ class Matchmaking final : public Module {
   Table* TableOf(int userId);
   Table& TableFor(int userId, const ModeInfo& mode);
   void PushPlayerCount(const Table& table);
+  /// Tells the guest where the host sits, which the game follows.
+  void ShowTheWay(int guest, const Table& table, int host);
 
   Inject<Rulebook> _rules;
   Inject<Parties> _parties;

@@ -235,6 +235,15 @@ TEST_F(Onboarding, DevadesHintLeadsToTheCatalogWhileSomethingIsAffordableAndElse
   StepFor(1s);
   EXPECT_EQ(player.TextOf("earlyGameHintText"), "You can afford something new! Tap here and pick it in the catalog.");
   player.Screenshot("onboarding-hint-catalog");
+  // While a sequence holds the world, as an onboarding does, the bubble stays and a tap on it does nothing.
+  auto& world = Get<Scenes::Clubhouse::IWorldMapPresenter>();
+  const int catalogs = CountLogged("Open window CatalogPopUpPresenter");
+  world.SetEventAvailable(false);
+  player.Tap("earlyGameHint");
+  StepFor(2s);
+  EXPECT_EQ(CountLogged("Open window CatalogPopUpPresenter"), catalogs);
+  EXPECT_TRUE(player.Sees("earlyGameHintText"));
+  world.SetEventAvailable(true);
   player.Tap("earlyGameHint");
   player.WaitFor("catalog/carousel");
   StepFor(1s);

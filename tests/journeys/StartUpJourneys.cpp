@@ -9,6 +9,7 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "protocol/game/PlumtideProtocol.h"
+#include "server/core/Account.h"
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
 
@@ -125,6 +126,29 @@ TEST_F(StartUp, ALoginThatNeverComesToRestIsGivenUpAndCanBeTriedAgain) {
   player.WaitFor("dialog", 20s);
   player.Tap("dialog/first");
   WaitForState(AppState::Clubhouse);
+}
+
+// The game starts again by the splash, which has no windows, and signs in meanwhile: the refusal is told on the next
+// screens until the player has read it, and its button leaves the player at the login.
+TEST_F(StartUp, ASignInThatTheServerRefusesDuringTheSplashIsToldOnTheNextScreen) {
+  Arrive();
+  // The server no longer knows this device.
+  server->Change(UserId(), [](Plumtide::Server::Account& account) { account.Secrets.DeviceKeys.clear(); });
+  Send<Plumtide::Scenes::Project::ReconnectSignal>();
+  ASSERT_EQ(State(), AppState::Splash);
+  player.WaitFor("dialog", 60s);
+  // The game goes on to the login, and the dialog with it.
+  WaitForState(AppState::Login, 40s);
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("dialog/message"), Plumtide::Localize("error_accessdenied_desc"));
+  EXPECT_EQ(player.TextOf("dialog/first"), Plumtide::Localize("btn_login"));
+  player.Screenshot("startup-refused");
+  player.Tap("dialog/first");
+  player.WaitUntilGone("dialog");
+  player.WaitFor("loginMain");
+  StepFor(2s);
+  EXPECT_EQ(State(), AppState::Login);
+  player.Screenshot("startup-refused-login");
 }
 
 TEST_F(StartUp, NoSecretOfTheSignInIsReadableInALogOrOnTheDevice) {

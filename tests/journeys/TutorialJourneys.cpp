@@ -140,7 +140,7 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   // The section unlocking built the hall (-500), the catalog's stage bought the table set (-700 and the 2 logs), and
   // its mission was collected (+250).
   EXPECT_TRUE(Account().Sections.contains(9));
-  // TODO(tutorial): the hall's spot 91 holds the table set once it is placed: expect it here.
+  ExpectTheTableSetInTheHall();
   EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + 250);
   EXPECT_EQ(Held("WoodenLog"), 0);
 }
@@ -170,6 +170,7 @@ TEST_P(TutorialResumed, APlayerWhoLeavesAtTheStageResumesThereAndIsPaidOnce) {
   ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 40s));
   ExpectTheHubOfAFinishedAccount();
   EXPECT_TRUE(Account().Sections.contains(9));
+  ExpectTheTableSetInTheHall();
   // The mission's reward is collected in the missions' stage; an account placed after it has left it uncollected.
   const auto& stages = TutorialStages();
   const bool collectsTheMission =

@@ -83,6 +83,7 @@ TEST_F(TutorialStage, APlayerWhoLeavesWithTheTableSetInTheMailIsLedToItsBoxOnRet
   StepFor(1500ms);
   player.Tap("swapMenu/swapMenuConfirm", 10s);
   ExpectClaimed("Catalog");
+  ExpectTheTableSetInTheHall();
   EXPECT_EQ(CountLogged("Open window DialogPresenter"), 2) << "no story is told again";
 }
 

@@ -70,8 +70,22 @@ TEST_F(Economy, FurnitureIsBoughtOnceDeliveredByMailAndPlacedOnItsSpot) {
   EXPECT_EQ(ClaimMail(delivery.id), 0);
   EXPECT_EQ(ClaimMail(delivery.id), 4);
   const std::int64_t instance = player.Await<SAddGameItem>().itemInstanceId;
+  // Its spot in the hall holds nothing yet: it is set up there, as if the game had asked for it.
+  const auto placed = player.Await<SCustomizationSetGameItemResponse>();
+  EXPECT_EQ(placed.statusCode, 0);
+  EXPECT_EQ(placed.groupId, Clubhouse::SectionRecordId(9));
+  EXPECT_EQ(placed.slotId, Clubhouse::SpotRecordId(92));
+  EXPECT_EQ(placed.gameItemInstanceId, instance);
+
+  // A second one finds the spot taken, and waits in the box.
+  server->Change(player.Id, [&](Account& account) { server->Get<Mailbox>().Deliver(account, caller); });
+  EXPECT_EQ(ClaimMail(player.Await<SMailboxNewMail>().message.id), 0);
+  const std::int64_t second = player.Await<SAddGameItem>().itemInstanceId;
+  EXPECT_FALSE(player.Has(S_CUSTOMIZATION_SET_GAME_ITEM_RESPONSE));
+  EXPECT_EQ(server.AccountOf(player.Id).Sections.at(9).Placed.at(92), instance);
 
   EXPECT_EQ(Put(9, 91, instance), 6);
+  EXPECT_EQ(Put(9, 92, second), 0);
   EXPECT_EQ(Put(9, 92, instance + 100), 4);
   EXPECT_EQ(Put(10, 101, instance), 2);
   EXPECT_EQ(Put(9, 92, instance), 0);

@@ -224,6 +224,27 @@ TEST_F(Playing, APartyPlaysOneRoundAndGrowsCloser) {
   EXPECT_EQ(Balance(player, "Coins"), coins + result.consolationReward->coins + result.friendshipRewards->coins);
 }
 
+// The game says that it is ready as soon as it has accepted, cards or none.
+TEST_F(Playing, AGuestWithoutCardsFollowsTheHostOnceTheyAreBought) {
+  WirePlayer guest(server);
+  Befriend(guest);
+  EXPECT_EQ(Invite(FriendType::player, guest.Id), 0);
+  guest.Await<SGameInvite>();
+  Accept(guest);
+  guest.Await<STeamMembers>();
+  Enter(guest, player.Id);
+  guest.Send(Msg(PlumtideProtocol::C_READY));
+  Buy(player, Classic);
+  StepFor(2s, 0.5s);
+
+  guest.Inbox.clear();
+  const int table = player.Ask<SUpdatePlayerGame>(Msg(C_START_GAME)).gameId;
+  EXPECT_FALSE(guest.Has(SUpdatePlayerGame().getId())) << "no seat to follow to without cards";
+  Buy(guest, Classic);
+  EXPECT_EQ(guest.Await<SUpdatePlayerGame>().uid, player.Id);
+  EXPECT_EQ(guest.Ask<SUpdatePlayerGame>(Msg(C_START_GAME)).gameId, table);
+}
+
 TEST_F(Playing, APartyHasThreeMembersAndOnlyThoseWhoWereAsked) {
   WirePlayer guest(server);
   Befriend(guest);

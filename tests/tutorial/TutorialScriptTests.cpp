@@ -231,5 +231,57 @@ TEST_F(TutorialScript, AScriptMayDestroyItsViewAndItselfAndStillEndItsStep) {
   EXPECT_FALSE(player.Sees("door"));
 }
 
+TEST_F(TutorialScript, KeepsAHandleOfItsSequenceThatStopsItAndNotWhatRunsBeside) {
+  const auto script = Start();
+  EXPECT_TRUE(script->IsSequenceRunning());
+  script->StopSequence();
+  stories->Window->Close();
+  StepFor(0.6s);
+  EXPECT_FALSE(script->IsSequenceRunning());
+  EXPECT_THAT(script->Steps, IsEmpty());
+  script->View->Shop().SetActive(true);
+  StepFrames();
+  EXPECT_FALSE(script->View->Shop().IsActiveSelf()) << "the hiding goes on";
+
+  // Started again, it plays from its beginning, to its end.
+  script->StartSequence();
+  EXPECT_THAT(stories->Told, ElementsAre("Greeting_1", "Greeting_1"));
+  stories->Window->Close();
+  StepFor(0.6s);
+  player.Tap("door");
+  StepFrames(2);
+  Signals->SendEmpty<DoorOpenedSignal>();
+  StepFrames();
+  EXPECT_THAT(script->Steps, ElementsAre("greeted", "door tapped", "door open"));
+  EXPECT_FALSE(script->IsSequenceRunning());
+}
+
+// The view goes at the end of the frame, but nothing of the script may run in between, outside a step as well.
+TEST_F(TutorialScript, AViewThatIsDestroyedStopsTheScriptsRoutinesAtOnceAndAPartOfItDoesNot) {
+  const auto script = Start();
+  stories->Window->Close();
+  StepFor(0.6s);
+  ASSERT_THAT(script->Steps, ElementsAre("greeted"));
+  const Ref<Node> shop = &script->View->Shop();
+  shop->SetParent(*Scene::Active()->Root());
+
+  // A part of the view: the sequence goes on.
+  const Ref<Node> settings = &script->View->Settings().GetNode();
+  script->View->DestroyObject(*settings);
+  player.Tap("door");
+  StepFrames(2);
+  EXPECT_FALSE(settings);
+  EXPECT_THAT(script->Steps, ElementsAre("greeted", "door tapped"));
+
+  // The view itself, within the frame in which the door opens and the shop is shown.
+  script->View->DestroyObject(script->View->GetNode());
+  Signals->SendEmpty<DoorOpenedSignal>();
+  shop->SetActive(true);
+  StepFrames();
+  EXPECT_THAT(script->Steps, ElementsAre("greeted", "door tapped"));
+  EXPECT_TRUE(shop->IsActiveSelf());
+  EXPECT_FALSE(player.Sees("door"));
+}
+
 }  // namespace
 }  // namespace Testing

@@ -92,12 +92,19 @@ void ConnectionController::ServerDroppedConnectionSignalHandler(const LostConnec
 
 void ConnectionController::HandleError(std::int32_t reasonCode) {
   if (!MakeRoomForError()) return;
-  const auto windows = CurrentContainer::DiContainer->Resolve<IWindowManager>();
-  Keep(*windows->Open<Dialog>(TextsForRefusal(reasonCode).ToDialog()))
-      .SetResultCallback({this, [this] {
-                            _connectionDialog = nullptr;
-                            _signalSender->SendEmpty<ReconnectSignal>();
-                          }});
+  DialogParameters dialog = TextsForRefusal(reasonCode).ToDialog();
+  const auto windows =
+      CurrentContainer::DiContainer ? CurrentContainer::DiContainer->TryResolve<IWindowManager>() : nullptr;
+  if (!windows) {
+    // A scene without windows, such as the splash, is on its way to the next: the player is told there, and the
+    // dialog stays until it is answered.
+    if (!_awaitsAnswer) ForceOpenConnectionDialog(std::move(dialog));
+    return;
+  }
+  Keep(*windows->Open<Dialog>(std::move(dialog))).SetResultCallback({this, [this] {
+                                                                       _connectionDialog = nullptr;
+                                                                       _signalSender->SendEmpty<ReconnectSignal>();
+                                                                     }});
 }
 
 Task<> ConnectionController::ForceOpenConnectionDialog(DialogParameters parameters) {

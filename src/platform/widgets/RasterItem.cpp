@@ -154,13 +154,14 @@ bool RasterItem::SharpenIfSeen() {
   if (!isVisible()) return true;
   const QRectF shown = mapRectToScene(PaintedRect());
   if (!shown.intersects(QRectF(QPointF(), window()->size()))) return true;
-  _onlySharper = true;
+  if (!_repaintPending) _onlySharper = true;
   update();
   return true;
 }
 
 void RasterItem::Repaint() {
   _onlySharper = false;
+  _repaintPending = true;
   update();
 }
 
@@ -239,6 +240,7 @@ void RasterItem::PaintWhole(QPainter& painter) const {
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+  _repaintPending = false;
   if (BakedInto() != nullptr) {
     _shownScale = 0;
     delete node;

@@ -95,6 +95,8 @@ class RasterItem : public QQuickItem {
   bool _baked = false;
   qreal _shownScale = 0;
   bool _onlySharper = false;
+  /// A Repaint that the next frame has still to paint: a sharpening meanwhile does not put it off.
+  bool _repaintPending = false;
 };
 
 }  // namespace Platform

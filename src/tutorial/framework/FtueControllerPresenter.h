@@ -15,8 +15,21 @@ class FtueControllerModel : public TutorialControllerModel {};
 template <class TModel>
 class FtueControllerView : public TutorialControllerView<TModel> {
  public:
-  /// At the end of the frame, so that a script may go on with what it is destroying, its own view too.
-  void DestroyObject(Node& target) { target.Destroy(); }
+  /// At the end of the frame, so that a script may go on with what it is destroying, its own view too. A view that
+  /// goes takes the script's routines along at once: the step that destroys it runs to its end, and no routine gets
+  /// past its next wait.
+  void DestroyObject(Node& target) {
+    if (IsWithin(this->GetNode(), target)) this->StopRoutines();
+    target.Destroy();
+  }
+
+ private:
+  static bool IsWithin(const Node& node, const Node& ancestor) {
+    for (const Node* at = &node; at != nullptr; at = at->Parent().Get()) {
+      if (at == &ancestor) return true;
+    }
+    return false;
+  }
 };
 
 /// The script of one stage of the tutorial. It reports its stage done to the tutorial's manager.

@@ -1,5 +1,7 @@
 #include "tutorial/framework/TutorialControllerPresenter.h"
 
+#include <algorithm>
+
 #include "clubhouse/npc/INpcDialogService.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/IWindowManager.h"
@@ -15,10 +17,21 @@ namespace Plumtide::Scenes::FTUE {
 
 using CV::Framework::Core::IWindowController;
 
+namespace {
+
+template <class TWindow>
+bool IsA(const IWindowController& window) {
+  return dynamic_cast<const TWindow*>(&window) != nullptr;
+}
+
+}  // namespace
+
+const std::array<TutorialSteps::WindowTest, 3> TutorialSteps::AwaitedWindowsForDialog{
+    IsA<Generic::Settings::PTDSettingsPopUpController>, IsA<Scenes::Game::GameSettingsMenuPresenter>,
+    IsA<Generic::TopBarHidingDialogController>};
+
 bool TutorialSteps::IsAwaitedWindowForDialog(const IWindowController& window) {
-  return dynamic_cast<const Generic::Settings::PTDSettingsPopUpController*>(&window) != nullptr ||
-         dynamic_cast<const Scenes::Game::GameSettingsMenuPresenter*>(&window) != nullptr ||
-         dynamic_cast<const Generic::TopBarHidingDialogController*>(&window) != nullptr;
+  return std::ranges::any_of(AwaitedWindowsForDialog, [&](WindowTest isOfType) { return isOfType(window); });
 }
 
 Routine TutorialSteps::TriggerDialog(std::string key, Seconds extraDelay) {

@@ -12,6 +12,7 @@
 //     300); co_await WaitForSignal<RoundStartedSignal>();
 //   }
 
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,7 +61,10 @@ class TutorialSteps {
   TutorialSteps(const TutorialSteps&) = delete;
   TutorialSteps& operator=(const TutorialSteps&) = delete;
 
-  /// The windows that a dialog waits out: the settings, the round's menu, and a dialog that hides the top bar.
+  using WindowTest = bool (*)(const CV::Framework::Core::IWindowController&);
+  /// The windows that a dialog waits out, each by its type: the settings, the round's menu, and a dialog that hides
+  /// the top bar.
+  static const std::array<WindowTest, 3> AwaitedWindowsForDialog;
   static bool IsAwaitedWindowForDialog(const CV::Framework::Core::IWindowController& window);
 
   /// Shows the NPC story once no awaited window is the active one, and lasts until it has closed, and then for the
@@ -156,7 +160,11 @@ class TutorialControllerPresenter : public Engine::Core::PanelPresenter<TView, T
   TutorialControllerPresenter(Ref<TView> view, std::shared_ptr<TModel> model)
       : Engine::Core::PanelPresenter<TView, TModel>(std::move(view), std::move(model)), TutorialSteps(this) {}
 
-  virtual void StartSequence() { StartRoutine(PlaySequence()); }
+  virtual void StartSequence() { _sequence = StartRoutine(PlaySequence()); }
+  /// Whether the sequence that `StartSequence` started last is still playing.
+  bool IsSequenceRunning() const { return _sequence.IsRunning(); }
+  /// Stops the sequence where it waits; what runs beside it goes on.
+  void StopSequence() { _sequence.Stop(); }
 
  protected:
   /// The script itself.
@@ -170,6 +178,9 @@ class TutorialControllerPresenter : public Engine::Core::PanelPresenter<TView, T
   void StopAllRoutines() {
     if (this->View) this->View->StopRoutines();
   }
+
+ private:
+  RoutineHandle _sequence;
 };
 
 }  // namespace Plumtide::Scenes::FTUE

@@ -31,8 +31,10 @@ class OnboardingTriggerChecker : public Object {
   bool IsSubscribed() const { return _isSubscribed; }
   /// Raised by the onboardings that hold the HUD, from the moment their sequence starts.
   const ReactiveProperty<bool>& InSequence() const { return _inSequence; }
+  /// The presenter of the sequence that runs; none when no sequence runs.
+  const std::shared_ptr<IDisposable>& OnboardingPresenter() const { return _onboardingPresenter; }
   /// While its view loads, or its sequence runs. A checker plays one sequence at a time.
-  bool IsBusy() const { return _isLoadingView || _onboardingPresenter != nullptr; }
+  bool IsBusy() const { return _isLoadingView || OnboardingPresenter() != nullptr; }
 
  protected:
   virtual void OnSubscribe() = 0;

@@ -12,12 +12,6 @@ class ReconnectingFtuePresenter : public FtueControllerPresenter<TView, TModel> 
  public:
   using FtueControllerPresenter<TView, TModel>::FtueControllerPresenter;
 
-  /// Keeps the sequence's handle, so that a lost connection can stop it.
-  void StartSequence() override {
-    this->StartRoutine(this->HideUnUsedUi());
-    _playSequence = this->StartRoutine(this->PlaySequence());
-  }
-
  protected:
   void OnInjected() override {
     _connectionMonitorService->IsConnectedAndLoggedIn().Changed().Subscribe(
@@ -30,16 +24,15 @@ class ReconnectingFtuePresenter : public FtueControllerPresenter<TView, TModel> 
     if (isConnected) {
       // The sign-in can complete after the script has started: a second sequence would tell each story twice and
       // leave a hand behind.
-      if (!_playSequence.IsRunning()) StartSequence();
+      if (!this->IsSequenceRunning()) this->StartSequence();
       return;
     }
     this->DeleteHandPointer();
-    _playSequence.Stop();
+    this->StopSequence();
   }
 
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitorService;
   Scope _disposable{this};
-  RoutineHandle _playSequence;
 };
 
 }  // namespace Plumtide::Scenes::FTUE

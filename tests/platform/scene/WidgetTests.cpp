@@ -2,6 +2,7 @@
 #include <QQuickItem>
 #include <QSGImageNode>
 #include <QSGTextureMaterial>
+#include <ranges>
 
 #include <private/qquickitem_p.h>
 
@@ -478,6 +479,22 @@ TEST_F(Zooming, AStepOfTheZoomPaintsWhatIsSeenAFewPicturesAFrameAndTheRestWhenIt
   EXPECT_EQ(Sharp({"far0", "far1"}), 0) << "out of view";
   camera->SetPosition({37, 0});
   EXPECT_TRUE(DrawnUntilSharp({"far0", "far1"}));
+}
+
+// As the clouds of a district clear while the camera zooms onto it: the zoom's next step must not put the new look off.
+TEST_F(Zooming, APictureThatLooksOtherwiseWhileTheZoomGoesOnIsPaintedAtOnce) {
+  camera->SetOrthographicSize(3);
+  StepFrames();
+  Draw();
+  ASSERT_EQ(Sharp(near), 1);
+  // The last to be painted of those that wait, so that the others spend the frame's time first.
+  const std::string changed =
+      *std::ranges::find_if(near | std::views::reverse, [&](auto& name) { return Sharp({name}) == 0; });
+  Shown(changed).setProperty("tint", QColor(Qt::gray));
+  camera->SetPosition({0.1f, 0});
+  StepFrames();
+  Draw();
+  EXPECT_EQ(Sharp({changed}), 1);
 }
 
 TEST_F(Zooming, ADrawingIsPaintedAfreshOnAnotherThreadWhileItKeepsItsPicture) {

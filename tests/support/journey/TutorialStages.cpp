@@ -1,9 +1,12 @@
 #include "support/journey/TutorialStages.h"
 
 #include "clubhouse/catalog/ui/CatalogItemComponent.h"
+#include "clubhouse/world/IWorldMapPresenter.h"
+#include "clubhouse/world/ItemSpot.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "platform/widgets/InputField.h"
 #include "server/core/Settings.h"
+#include "server/core/World.h"
 #include "server/economy/Wallet.h"
 #include "ui/inventory/IInventoryService.h"
 
@@ -77,6 +80,19 @@ void TutorialJourney::TakeTheDeliveredTableSet() {
   player.Screenshot("tutorial-catalog-swap");
   player.Tap("swapMenu/swapMenuConfirm", 10s);
   ExpectClaimed("Catalog");
+  ExpectTheTableSetInTheHall();
+}
+
+void TutorialJourney::ExpectTheTableSetInTheHall() {
+  constexpr int Hall = 9;
+  constexpr int TableSpot = 91;
+  const std::string tableSet = "BingoHall/c_bingo_tableset_01";
+  const auto& placed = Account().Sections.at(Hall).Placed;
+  ASSERT_TRUE(placed.contains(TableSpot));
+  EXPECT_EQ(server->Get<Server::World>().Item(Account().Items.at(placed.at(TableSpot))).Asset, tableSet);
+  const auto spot = Get<Scenes::Clubhouse::IWorldMapPresenter>().GetItemSpotViewForId(Hall, TableSpot);
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(spot->CurrentItemAssetName, tableSet);
 }
 
 void TutorialJourney::PlayMissions() {

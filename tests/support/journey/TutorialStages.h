@@ -29,6 +29,8 @@ class TutorialJourney : public Journey {
   std::string OpenTheCatalogsBook();
   /// From the opened box to the end of the stage.
   void TakeTheDeliveredTableSet();
+  /// The table set stands on its spot in the bingo hall, for the server and on the screen.
+  void ExpectTheTableSetInTheHall();
   /// Taps through Devade's story until its window has closed; the next stage's story may follow at once.
   void ListenToTheStory(const std::string& screenshot = "");
   /// The path of the open book's place that shows the item.

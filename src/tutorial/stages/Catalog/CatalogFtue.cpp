@@ -150,7 +150,6 @@ Routine CatalogFtuePresenter::PlaySequence() {
   if (IsNotOwned(itemId)) co_await TeachFirstItem(itemId);
   _ftueManager->NotifyCurrentStageCompleted();
   // Stops the keep routines, and this one after its step.
-  StopAllRoutines();
   View->DestroyObject(View->GetNode());
 }
 

@@ -43,7 +43,6 @@ Routine MissionsFtuePresenter::CheckStagePlayability() {
     if (IsFtueStagePlayable()) continue;
     // Ends every routine of the stage, this one after its step: the view goes at the end of the frame, but the
     // story's close below must not let the sequence go on before then.
-    StopAllRoutines();
     View->DestroyObject(View->GetNode());
     DeleteHandPointer();
     if (CurrentDialog) CurrentDialog->Close();
@@ -124,7 +123,6 @@ Routine MissionsFtuePresenter::PlaySequence() {
   _clubhouseHudPresenter->MissionsPopUpController()->Close();
   co_await Delay(0.5s);
   // Stops the keep routines, and this one after its step.
-  StopAllRoutines();
   View->DestroyObject(View->GetNode());
   _ftueManager->NotifyCurrentStageCompleted();
 }
