@@ -37,13 +37,18 @@ Item {
         Picture { id: lighthouse; x: 60; y: 420; width: 300; height: 360; source: "BaseWorldSprites/Buildings/lighthouse" }
         Picture { id: boat; x: -320; y: 660; width: 260; height: 240; source: "BaseWorldSprites/Vehicles/boat_gold" }
 
-        // Devade's scene spans 1760 of the stage's width; where the screen shows less of it, as at 4:3, the clubhouse,
-        // Devade and the key come closer together, standing on the bottom edge, so that none is cut off.
+        // Devade's scene spans 1760 of the stage's width and 920 of its height. Where the screen shows less of it, as
+        // at 4:3 and at 21:9, the clubhouse, Devade and the key come closer together, standing on the bottom edge of
+        // what is shown, so that none is cut off.
         Item {
+            readonly property real shownWidth: film.width / stage.scale
+            readonly property real shownHeight: film.height / stage.scale
+
+            y: -(stage.height - shownHeight) / 2
             width: stage.width
             height: stage.height
             transformOrigin: Item.Bottom
-            scale: Math.min(1, film.width / stage.scale / 1760)
+            scale: Math.min(1, shownWidth / 1760, shownHeight / 920)
 
             Item {
                 id: clubhouse
