@@ -1,8 +1,8 @@
 // Every built screen, reached by taps, in each window shape and language that the game holds. A screenshot of each
 // lands in build/screenshots/looks-<width>x<height>_<language>-<screen>.png to be looked at. Any error or QML warning
-// that a screen logs on the way fails the journey. Three journeys share the screens: a veteran's hub and its windows
-// down to a round's results; a new player's tutorial; and a player of level 5 whose town opens, with friends to give
-// gifts to.
+// that a screen logs on the way fails the journey. Four journeys share the screens: a veteran's hub and its windows;
+// the veteran's catalog, delivery and build mode, down to a round's results; a new player's tutorial; and a player of
+// level 5 whose town opens, with friends to give gifts to and the help desk to ask.
 //
 // By default they play full HD in English and 4:3 in German; PLUMTIDE_LOOKS=all plays every shape in both languages.
 
@@ -86,11 +86,15 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
   }
 
   /// What the hub brings of itself at the start: an offer, the game's news. Each is shot and closed.
-  void CloseWhatTheHubOpens() const {
+  /// Unshot, when another journey of the shape has shot them.
+  void CloseWhatTheHubOpens(bool shot = true) const {
     for (int shown = 0; shown < 4; ++shown) {
       if (!StepUntil([&] { return player.Sees("promotion") || player.Sees("gameAnnouncement"); }, 6s)) return;
       StepFor(1s);
-      if (player.Sees("promotion")) {
+      if (!shot) {
+        player.Tap(player.Sees("promotion") ? "promotion/close" : "gameAnnouncement/close");
+        StepFor(1s);
+      } else if (player.Sees("promotion")) {
         Shoot(fmt::format("promotion{}", ++_promotions));
         player.Tap("promotion/close");
         player.WaitUntilGone("promotion");
@@ -143,7 +147,7 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
   mutable int _promotions = 0;
 };
 
-TEST_P(Looks, EveryScreenHoldsItsShapeAndLanguage) {
+TEST_P(Looks, TheHubsWindowsHoldTheirShapeAndLanguage) {
   ArriveAsAVeteran();
   CloseWhatTheHubOpens();
   player.WaitFor("clubhouseHud/play");
@@ -178,6 +182,13 @@ TEST_P(Looks, EveryScreenHoldsItsShapeAndLanguage) {
   Close("missionsPopUp/close", "missionsPopUp");
 
   Open("clubhouseHud/inbox", "inbox", "inbox");
+  player.Tap("inbox/mail_Bingo night/claim");
+  player.WaitFor("inboxRewards");
+  StepFor(2s);
+  Shoot("inbox-rewards");
+  player.Tap("inboxRewards/close", 10s);
+  player.WaitUntilGone("inboxRewards", 10s);
+  StepFor(1s);
   Close("inbox/close", "inbox/claimAll");
 
   // No friends yet: the first tab says where to find some.
@@ -198,7 +209,11 @@ TEST_P(Looks, EveryScreenHoldsItsShapeAndLanguage) {
   // Closing the shop may bring its parting offer.
   CloseWhatTheHubOpens();
   player.WaitUntilGone("shop");
+}
 
+TEST_P(Looks, TheCatalogAndTheRoundHoldTheirShapeAndLanguage) {
+  ArriveAsAVeteran();
+  CloseWhatTheHubOpens(false);
   Open("clubhouseHud/catalog", "catalog/carousel", "catalog");
   player.Tap("catalog/open");
   StepFor(1500ms);
@@ -369,11 +384,26 @@ TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
   Quit();
   server->Change(id, [](auto& account) {
     account.Experience = 2200;
-    account.LastClaimedLevel = 9;
+    account.LastClaimedLevel = 8;
   });
   Arrive();
   Speak(GetParam().Language);
-  if (StepUntil([&] { return player.Sees("gameAnnouncement/close"); }, 6s)) CloseTheAnnouncement();
+  // The ninth level is claimed on arrival.
+  bool levelledUp = false;
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        CloseTheAnnouncement();
+        if (!levelledUp && player.Sees("levelUp/claim")) {
+          StepFor(1s);
+          Shoot("level-up");
+          player.Tap("levelUp/claim");
+          player.WaitUntilGone("levelUp", 10s);
+          levelledUp = true;
+        }
+        return levelledUp && !player.Sees("gameAnnouncement");
+      },
+      20s));
+  if (StepUntil([&] { return player.Sees("gameAnnouncement/close"); }, 4s)) CloseTheAnnouncement();
   LookAt("gameSpot1/gameModeNodeButton");
   StepFor(1s);
   Shoot("town-market");
@@ -400,6 +430,18 @@ TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
   Shoot("registration-profile");
   Close("completeProfile/close", "completeProfile");
 
+  // Help and support: the live chat of the help pop-up, which answers.
+  Open("topBar/settings", "settingsPopUp", "support-settings");
+  Open("settingsPopUp/help", "helpPopUp/question", "support-help");
+  Open("helpPopUp/liveChat", "helpDesk", "support-chat");
+  player.Type("helpDesk/message", "Where is the market?");
+  player.Tap("helpDesk/send");
+  StepFor(3s);
+  Shoot("support-answer");
+  Close("helpDesk/close", "helpDesk");
+  Close("helpPopUp/close", "helpPopUp");
+  Close("settingsPopUp/close", "settingsPopUp");
+
   // Friends, and the gifts that go between them.
   Open("clubhouseHud/friends", "friendList/friends/list/user_Maribel", "friends-list");
   player.Tap("friendList/friends/sendAll");
@@ -412,7 +454,18 @@ TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
   Shoot("friends-gifts-opened");
   player.Tap("giftRewards/close");
   StepFor(1s);
-  Close("friendList/close", "friendList");
+
+  // A visit to a friend's clubhouse.
+  player.Tap("friendList/friends/list/user_Maribel/visit");
+  WaitForState(AppState::FriendClubhouse, 40s);
+  player.WaitFor("friendClubhouseHud");
+  player.WaitUntilGone("sceneCover");
+  StepFor(2s);
+  Shoot("friend-clubhouse");
+  player.Tap("friendClubhouseHud/back");
+  WaitForState(AppState::Clubhouse, 40s);
+  player.WaitFor("clubhouseHud/play");
+  StepFor(1s);
 
   // A party: the friends who may be asked to the lobby.
   Open("clubhouseHud/play", "lobby", "lobby-friends");
