@@ -1,18 +1,24 @@
 // Every built screen, reached by taps, in each window shape and language that the game holds. A screenshot of each
 // lands in build/screenshots/looks-<width>x<height>_<language>-<screen>.png to be looked at. Any error or QML warning
-// that a screen logs on the way fails the journey.
+// that a screen logs on the way fails the journey. Four journeys share the screens: a veteran's hub and its windows;
+// the veteran's catalog, delivery and build mode, down to a round's results; a new player's tutorial; and a player of
+// level 5 whose town opens, with friends to give gifts to and the help desk to ask.
 //
-// By default it plays full HD in English and 4:3 in German; PLUMTIDE_LOOKS=all plays every shape in both languages.
+// By default they play full HD in English and 4:3 in German; PLUMTIDE_LOOKS=all plays every shape in both languages.
 
 #include <cstdlib>
 #include <string_view>
 
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/host/Screen.h"
+#include "platform/widgets/InputField.h"
+#include "server/core/Settings.h"
+#include "server/core/Store.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
-#include "support/journey/Journey.h"
+#include "support/journey/TutorialStages.h"
+#include "support/journey/TutorialTaps.h"
 
 namespace Testing {
 namespace {
@@ -30,13 +36,27 @@ struct Shape {
 std::string NameOf(const Shape& shape) { return fmt::format("{}x{}_{}", shape.Width, shape.Height, shape.Language); }
 void PrintTo(const Shape& shape, std::ostream* out) { *out << NameOf(shape); }
 
-class Looks : public Journey, public testing::WithParamInterface<Shape> {
+class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> {
  protected:
+  void SetUp() override {
+    const char* asked = std::getenv("PLUMTIDE_LOOKS");
+    if (!GetParam().Always && (asked == nullptr || std::string_view(asked) != "all")) {
+      GTEST_SKIP() << "PLUMTIDE_LOOKS=all plays this shape";
+    }
+    windowWidth = GetParam().Width;
+    windowHeight = GetParam().Height;
+    // The other devices' folders were made after it.
+    data.Use();
+  }
+
+  static void Speak(std::string_view language) {
+    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    StepFrames(2);
+  }
+
   /// A player of level 9 and of two days, with what the shop, the catalog and the missions need, in a window of the
   /// shape and speaking the language.
   void ArriveAsAVeteran() {
-    windowWidth = GetParam().Width;
-    windowHeight = GetParam().Height;
     Arrive();
     server->Change(UserId(), [&](auto& account) {
       server->Get<Server::Wallet>().Give(account, {{"Diamonds", 100}, {"Coins", 5000}}, 2200);
@@ -49,14 +69,13 @@ class Looks : public Journey, public testing::WithParamInterface<Shape> {
     StepFrames(5);
     Quit();
     Arrive();
-    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(GetParam().Language);
+    Speak(GetParam().Language);
     player.WaitFor("world");
     StepFor(1s);
   }
 
-  void Shoot(std::string_view screen) const {
-    player.Screenshot(fmt::format("looks-{}-{}", NameOf(GetParam()), screen));
-  }
+  std::string ShotOf(std::string_view screen) const { return fmt::format("looks-{}-{}", NameOf(GetParam()), screen); }
+  void Shoot(std::string_view screen) const { player.Screenshot(ShotOf(screen)); }
 
   /// Opens with a tap, waits for the window and its entrance, and shoots it.
   void Open(std::string_view button, std::string_view window, std::string_view screen) const {
@@ -67,11 +86,15 @@ class Looks : public Journey, public testing::WithParamInterface<Shape> {
   }
 
   /// What the hub brings of itself at the start: an offer, the game's news. Each is shot and closed.
-  void CloseWhatTheHubOpens() const {
+  /// Unshot, when another journey of the shape has shot them.
+  void CloseWhatTheHubOpens(bool shot = true) const {
     for (int shown = 0; shown < 4; ++shown) {
       if (!StepUntil([&] { return player.Sees("promotion") || player.Sees("gameAnnouncement"); }, 6s)) return;
       StepFor(1s);
-      if (player.Sees("promotion")) {
+      if (!shot) {
+        player.Tap(player.Sees("promotion") ? "promotion/close" : "gameAnnouncement/close");
+        StepFor(1s);
+      } else if (player.Sees("promotion")) {
         Shoot(fmt::format("promotion{}", ++_promotions));
         player.Tap("promotion/close");
         player.WaitUntilGone("promotion");
@@ -90,15 +113,41 @@ class Looks : public Journey, public testing::WithParamInterface<Shape> {
     StepFor(500ms);
   }
 
+  /// The game shows what is new on a device soon after the start, also over an onboarding.
+  void CloseTheAnnouncement() const {
+    if (!player.Sees("gameAnnouncement/close")) return;
+    StepFor(600ms);
+    if (!player.Sees("gameAnnouncement/close")) return;
+    player.Tap("gameAnnouncement/close");
+    player.WaitUntilGone("gameAnnouncement");
+  }
+
+  /// Taps through one of Devade's dialogs, shot if named, past the announcement that may come over it.
+  void ReadTheOnboardingsStory(std::string_view screen) const {
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          CloseTheAnnouncement();
+          return player.Sees("story");
+        },
+        20s));
+    StepFor(1s);
+    if (!screen.empty()) Shoot(screen);
+    for (int tap = 0; tap < 20 && player.Sees("story"); ++tap) {
+      player.Tap("story/background");
+      StepFor(400ms);
+    }
+    player.WaitUntilGone("story");
+  }
+
+  /// Other devices, for other new players.
+  DataFolder newcomer;
+  DataFolder lastComer;
+
  private:
   mutable int _promotions = 0;
 };
 
-TEST_P(Looks, EveryScreenHoldsItsShapeAndLanguage) {
-  const char* asked = std::getenv("PLUMTIDE_LOOKS");
-  if (!GetParam().Always && (asked == nullptr || std::string_view(asked) != "all")) {
-    GTEST_SKIP() << "PLUMTIDE_LOOKS=all plays this shape";
-  }
+TEST_P(Looks, TheHubsWindowsHoldTheirShapeAndLanguage) {
   ArriveAsAVeteran();
   CloseWhatTheHubOpens();
   player.WaitFor("clubhouseHud/play");
@@ -133,8 +182,16 @@ TEST_P(Looks, EveryScreenHoldsItsShapeAndLanguage) {
   Close("missionsPopUp/close", "missionsPopUp");
 
   Open("clubhouseHud/inbox", "inbox", "inbox");
+  player.Tap("inbox/mail_Bingo night/claim");
+  player.WaitFor("inboxRewards");
+  StepFor(2s);
+  Shoot("inbox-rewards");
+  player.Tap("inboxRewards/close", 10s);
+  player.WaitUntilGone("inboxRewards", 10s);
+  StepFor(1s);
   Close("inbox/close", "inbox/claimAll");
 
+  // No friends yet: the first tab says where to find some.
   Open("clubhouseHud/friends", "friendList", "friends");
   for (const std::string_view tab : {"townsfolk", "requests", "invites"}) {
     player.Tap(fmt::format("friendList/{}Tab", tab));
@@ -152,7 +209,11 @@ TEST_P(Looks, EveryScreenHoldsItsShapeAndLanguage) {
   // Closing the shop may bring its parting offer.
   CloseWhatTheHubOpens();
   player.WaitUntilGone("shop");
+}
 
+TEST_P(Looks, TheCatalogAndTheRoundHoldTheirShapeAndLanguage) {
+  ArriveAsAVeteran();
+  CloseWhatTheHubOpens(false);
   Open("clubhouseHud/catalog", "catalog/carousel", "catalog");
   player.Tap("catalog/open");
   StepFor(1500ms);
@@ -201,6 +262,216 @@ TEST_P(Looks, EveryScreenHoldsItsShapeAndLanguage) {
   Shoot("results");
   StepFor(6s);
   Shoot("results-end");
+}
+
+TEST_P(Looks, TheTutorialHoldsItsShapeAndLanguage) {
+  server->Get<Server::Settings>().SkipTutorial = false;
+  Launch();
+  player.WaitFor("introFilm", 40s);
+  Speak(GetParam().Language);
+  player.WaitUntilGone("sceneCover");
+  StepFor(3s);
+  Shoot("intro-title");
+  StepFor(7s);
+  Shoot("intro-clubhouse");
+  StepFor(6s);
+  Shoot("intro-devade");
+  SkipTheFilm(player, [&] { return Account().ClaimedTutorialSteps.contains("IntroScene"); });
+  // Devade's three stories of the dark clubhouse, and the first round, which he leads.
+  ReadStory(player, ShotOf("establishing-story"));
+  ReadStory(player);
+  ReadStory(player);
+  player.WaitFor("story", 40s);
+  StepFor(3s);
+  Shoot("round-story");
+  Quit();
+
+  // A newcomer after the first rounds: the hand on the bingo hall's lock, and its dialog.
+  newcomer.Use();
+  StartAt("SectionUnlocking");
+  player.WaitFor("story", 40s);
+  Speak(GetParam().Language);
+  ReadStory(player, ShotOf("unlock-story"));
+  player.WaitFor("handPointer", 10s);
+  StepFor(1s);
+  Shoot("unlock-hand");
+  player.Tap("lock_BingoHall");
+  player.WaitFor("sectionUnlockDialog");
+  StepFor(800ms);
+  Shoot("unlock-dialog");
+  Quit();
+
+  // Another, at the end of the tutorial: the welcome letter and the name it is signed with.
+  lastComer.Use();
+  StartAt("NameSelection");
+  player.WaitFor("story", 40s);
+  Speak(GetParam().Language);
+  ListenToTheStory(ShotOf("name-story"));
+  player.WaitFor("welcomeLetter");
+  StepFor(2500ms);
+  Shoot("name-letter");
+  player.Tap("welcomeLetter/sign");
+  player.WaitFor("nameDialog/name")->GetComponent<InputField>()->SetText("");
+  player.Type("nameDialog/name", "Wrenna");
+  StepFor(300ms);
+  Shoot("name-dialog");
+  player.Tap("nameDialog/accept");
+  player.WaitFor("dialog/first");
+  StepFor(500ms);
+  Shoot("name-confirm");
+  player.Tap("dialog/first");
+  EXPECT_TRUE(StepUntil([&] { return player.TextOf("welcomeLetter/signature") == "~Wrenna &"; }, 10s));
+  StepFor(500ms);
+  Shoot("name-signed");
+  player.WaitUntilGone("welcomeLetter", 10s);
+  ExpectClaimed("NameSelection");
+  // Before the last comer's folder goes.
+  Quit();
+}
+
+TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
+  // A player of level 5 who may open the town, with coins for the market, and three of its residents as friends, who
+  // give a gift back at once.
+  Arrive();
+  const int id = UserId();
+  Quit();
+  for (const std::string_view resident : {"Maribel", "Orwin", "Ilvara"}) {
+    const int friendId = server->Get<Server::Store>().FindByName(resident)->Id;
+    server->Change(id, [&](auto& account) { account.Buddies[friendId] = Server::BuddyState::Confirmed; });
+    server->Change(friendId, [&](auto& account) { account.Buddies[id] = Server::BuddyState::Confirmed; });
+  }
+  server->Change(id, [](auto& account) {
+    account.Experience = 700;
+    account.LastClaimedLevel = 5;
+    account.Balances["Coins"] = 1500;
+    account.UserConfigs["OnboardingSaveData"] = R"({"OccuredOnboardingIds":[1,2]})";
+    account.ClaimedTutorialSteps.erase("TownTrade");
+  });
+  Arrive();
+  Speak(GetParam().Language);
+
+  // Devade opens the town: the lock of the market, its dialog, the stall and its trade.
+  ReadTheOnboardingsStory("town-welcome");
+  ReadTheOnboardingsStory("town-lock");
+  player.WaitFor("handPointer", 5s);
+  StepFor(500ms);
+  CloseTheAnnouncement();
+  Shoot("town-hand-on-lock");
+  player.Tap("lock_Market");
+  player.WaitFor("sectionUnlockDialog");
+  StepFor(800ms);
+  Shoot("town-unlock");
+  player.Tap("sectionUnlockDialog/build");
+  for (int story = 0; story < 3 && !player.Sees("handPointer"); ++story) {
+    ASSERT_TRUE(StepUntil([&] { return player.Sees("story") || player.Sees("handPointer"); }, 20s));
+    if (player.Sees("story")) ReadTheOnboardingsStory(story == 0 ? "town-market-story" : "");
+  }
+  StepFor(1s);
+  Shoot("town-hand-on-stall");
+  player.Tap("tradeSpot1/tradeNodeButton");
+  player.WaitFor("townTrade");
+  StepFor(1500ms);
+  Shoot("town-trade");
+  player.Tap("townTrade/useTrade");
+  player.WaitUntilGone("townTrade", 10s);
+  ReadTheOnboardingsStory("town-traded");
+  player.WaitFor("clubhouseHud/play");
+  StepFor(1s);
+  CloseTheAnnouncement();
+  Shoot("town-traded-hub");
+
+  // Some levels later, the market's game mode may be played.
+  Quit();
+  server->Change(id, [](auto& account) {
+    account.Experience = 2200;
+    account.LastClaimedLevel = 8;
+  });
+  Arrive();
+  Speak(GetParam().Language);
+  // The ninth level is claimed on arrival.
+  bool levelledUp = false;
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        CloseTheAnnouncement();
+        if (!levelledUp && player.Sees("levelUp/claim")) {
+          StepFor(1s);
+          Shoot("level-up");
+          player.Tap("levelUp/claim");
+          player.WaitUntilGone("levelUp", 10s);
+          levelledUp = true;
+        }
+        return levelledUp && !player.Sees("gameAnnouncement");
+      },
+      20s));
+  if (StepUntil([&] { return player.Sees("gameAnnouncement/close"); }, 4s)) CloseTheAnnouncement();
+  LookAt("gameSpot1/gameModeNodeButton");
+  StepFor(1s);
+  Shoot("town-market");
+  Open("gameSpot1/gameModeNodeButton", "townGameMode", "town-game-mode");
+  StepFor(4s);
+  Shoot("town-game-mode-rules");
+  Close("townGameMode/close", "townGameMode");
+
+  // The compass's areas.
+  player.Tap("clubhouseHud/compass/compassButton");
+  StepFor(1s);
+  Shoot("compass");
+  player.Tap("clubhouseHud/compass/compassButton");
+  StepFor(1s);
+
+  Open("clubhouseHud/inventory", "inventoryPopUp", "inventory");
+  Close("inventoryPopUp/close", "inventoryPopUp");
+
+  // The registration bonus, and the profile it asks for.
+  Open("clubhouseHud/registration", "registrationBonus", "registration-bonus");
+  player.Tap("registrationBonus/continue");
+  player.WaitFor("completeProfile");
+  StepFor(1s);
+  Shoot("registration-profile");
+  Close("completeProfile/close", "completeProfile");
+
+  // Help and support: the live chat of the help pop-up, which answers.
+  Open("topBar/settings", "settingsPopUp", "support-settings");
+  Open("settingsPopUp/help", "helpPopUp/question", "support-help");
+  Open("helpPopUp/liveChat", "helpDesk", "support-chat");
+  player.Type("helpDesk/message", "Where is the market?");
+  player.Tap("helpDesk/send");
+  StepFor(3s);
+  Shoot("support-answer");
+  Close("helpDesk/close", "helpDesk");
+  Close("helpPopUp/close", "helpPopUp");
+  Close("settingsPopUp/close", "settingsPopUp");
+
+  // Friends, and the gifts that go between them.
+  Open("clubhouseHud/friends", "friendList/friends/list/user_Maribel", "friends-list");
+  player.Tap("friendList/friends/sendAll");
+  player.WaitFor("giftsSentToast");
+  StepFor(500ms);
+  Shoot("friends-gifts-sent");
+  player.Tap("friendList/friends/sendAndOpenAll", 10s);
+  player.WaitFor("giftRewards");
+  StepFor(3s);
+  Shoot("friends-gifts-opened");
+  player.Tap("giftRewards/close");
+  StepFor(1s);
+
+  // A visit to a friend's clubhouse.
+  player.Tap("friendList/friends/list/user_Maribel/visit");
+  WaitForState(AppState::FriendClubhouse, 40s);
+  player.WaitFor("friendClubhouseHud");
+  player.WaitUntilGone("sceneCover");
+  StepFor(2s);
+  Shoot("friend-clubhouse");
+  player.Tap("friendClubhouseHud/back");
+  WaitForState(AppState::Clubhouse, 40s);
+  player.WaitFor("clubhouseHud/play");
+  StepFor(1s);
+
+  // A party: the friends who may be asked to the lobby.
+  Open("clubhouseHud/play", "lobby", "lobby-friends");
+  WaitForState(AppState::Lobby, 40s);
+  StepFor(3s);
+  Open("lobby/invite", "inviteFriends", "lobby-invite");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Looks,

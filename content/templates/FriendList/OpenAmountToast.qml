@@ -1,7 +1,11 @@
 import Plumtide.Kit
 
+// Over the friend list, whose corner holds its close button, the toast comes down over the list's title.
 Toast {
     id: toast
+
+    anchorMin: Qt.point(0.5, 1)
+    anchors { right: undefined; horizontalCenter: parent.horizontalCenter; topMargin: 20 }
 
     objectName: "giftsOpenedToast"
 

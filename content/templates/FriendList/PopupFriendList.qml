@@ -171,10 +171,19 @@ PopUpWindow {
                     Icon { x: 14; anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -3 } name: "heart"; width: 44 }
                     Heading { id: friendCount; objectName: "count"; anchors { fill: parent; leftMargin: 56; bottomMargin: 6 } size: 32 }
                 }
+                BodyText {
+                    anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: friendList.verticalCenter }
+                    width: parent.width - 200
+                    visible: !friendList.visible
+                    wrap: true
+                    color: Theme.plum
+                    textKey: "friendlist_no_friends"
+                }
                 UserList {
                     id: friendList
                     objectName: "list"
                     anchors { left: parent.left; right: parent.right; top: filter.bottom; topMargin: 16; bottom: parent.bottom }
+                    autoDisableWhenEmpty: true
                 }
             }
 

@@ -10,7 +10,7 @@ PopUpWindow {
         id: frame
 
         anchors.centerIn: parent
-        width: 1320
+        width: 1440
         height: Math.max(switches.height, gridLayoutGroup.height) + 220
         titleKey: "lbl_settings_header"
 
@@ -21,7 +21,7 @@ PopUpWindow {
             Column {
                 id: switches
 
-                width: 500
+                width: 460
                 spacing: 18
 
                 // Each label rides on its switch, so that hiding the switch hides its line.
@@ -38,13 +38,13 @@ PopUpWindow {
                 columns: 2
                 spacing: 20
 
-                SlabButton { id: profileButton; objectName: "profile"; width: 300; icon: "guest"; textKey: "lbl_settings_profile" }
-                SlabButton { id: languageButton; objectName: "language"; width: 300; icon: "globe"; textKey: "lbl_settings_language" }
-                SlabButton { id: helpButton; objectName: "help"; width: 300; icon: "info"; textKey: "lbl_settings_help" }
-                SlabButton { id: rateUsButton; objectName: "rateUs"; width: 300; icon: "star"; textKey: "lbl_settings_rateus" }
-                SlabButton { id: connectToFbButton; objectName: "connectToFb"; width: 300; icon: "facebook"; textKey: "lbl_settings_facebook" }
-                SlabButton { id: signUpButton; objectName: "signUp"; width: 300; color: Theme.go; icon: "mail"; textKey: "lbl_settings_signup" }
-                SlabButton { id: logoutButton; objectName: "logout"; width: 300; color: Theme.danger; textKey: "btn_logout" }
+                SlabButton { id: profileButton; objectName: "profile"; width: 380; icon: "guest"; textKey: "lbl_settings_profile" }
+                SlabButton { id: languageButton; objectName: "language"; width: 380; icon: "globe"; textKey: "lbl_settings_language" }
+                SlabButton { id: helpButton; objectName: "help"; width: 380; icon: "info"; textKey: "lbl_settings_help" }
+                SlabButton { id: rateUsButton; objectName: "rateUs"; width: 380; icon: "star"; textKey: "lbl_settings_rateus" }
+                SlabButton { id: connectToFbButton; objectName: "connectToFb"; width: 380; icon: "facebook"; textKey: "lbl_settings_facebook" }
+                SlabButton { id: signUpButton; objectName: "signUp"; width: 380; color: Theme.go; icon: "mail"; textKey: "lbl_settings_signup" }
+                SlabButton { id: logoutButton; objectName: "logout"; width: 380; color: Theme.danger; textKey: "btn_logout" }
             }
         }
 

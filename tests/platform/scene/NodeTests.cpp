@@ -99,6 +99,15 @@ TEST_F(Nodes, FaultyWiringIsReported) {
   EXPECT_THROW(Show(R"(Item { View { type: "NoSuchView" } })"), WiringError);
 }
 
+TEST_F(Nodes, WhatATemplateWarnsOfIsAnError) {
+  Show(R"(Item { width: nowhere.width })");
+  ExpectError("nowhere is not defined");
+  Show(R"(Item { Component.onCompleted: console.warn("a warning of its own") })");
+  ExpectError("a warning of its own");
+  Show(R"(Item { width: height; height: width + 1 })");
+  ExpectError("Binding loop");
+}
+
 TEST_F(Nodes, HaveYUpAndFollowTheirAnchorsWhenTheWindowChanges) {
   const Ref<Node> canvas =
       Show(R"(ScreenCanvas { Item { objectName: "box"; anchors.right: parent.right; width: 200; height: 100 } })");

@@ -37,26 +37,40 @@ Item {
         Picture { id: lighthouse; x: 60; y: 420; width: 300; height: 360; source: "BaseWorldSprites/Buildings/lighthouse" }
         Picture { id: boat; x: -320; y: 660; width: 260; height: 240; source: "BaseWorldSprites/Vehicles/boat_gold" }
 
+        // Devade's scene spans 1760 of the stage's width and 920 of its height. Where the screen shows less of it, as
+        // at 4:3 and at 21:9, the clubhouse, Devade and the key come closer together, standing on the bottom edge of
+        // what is shown, so that none is cut off.
         Item {
-            id: clubhouse
-            x: 360
-            y: 1200
-            width: 1200
-            height: 840
+            readonly property real shownWidth: film.width / stage.scale
+            readonly property real shownHeight: film.height / stage.scale
 
-            Picture { anchors.fill: parent; source: "Intro/clubhouse_dark" }
-            Picture { id: litClubhouse; anchors.fill: parent; source: "Intro/clubhouse_lit"; opacity: 0 }
-        }
+            y: -(stage.height - shownHeight) / 2
+            width: stage.width
+            height: stage.height
+            transformOrigin: Item.Bottom
+            scale: Math.min(1, shownWidth / 1760, shownHeight / 920)
 
-        Picture {
-            id: devade
-            x: 2000
-            y: 330
-            width: 520
-            height: 740
-            source: "NPC/Characters/Poses/npcpose_devade_casual_default"
+            Item {
+                id: clubhouse
+                x: 360
+                y: 1200
+                width: 1200
+                height: 840
+
+                Picture { anchors.fill: parent; source: "Intro/clubhouse_dark" }
+                Picture { id: litClubhouse; anchors.fill: parent; source: "Intro/clubhouse_lit"; opacity: 0 }
+            }
+
+            Picture {
+                id: devade
+                x: 2000
+                y: 330
+                width: 520
+                height: 740
+                source: "NPC/Characters/Poses/npcpose_devade_casual_default"
+            }
+            Picture { id: key; x: 1460; y: 520; width: 300; height: 126; source: "Intro/key"; opacity: 0; rotation: -20 }
         }
-        Picture { id: key; x: 1460; y: 520; width: 300; height: 126; source: "Intro/key"; opacity: 0; rotation: -20 }
 
     }
 

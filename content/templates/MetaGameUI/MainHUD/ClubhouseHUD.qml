@@ -150,7 +150,9 @@ Item {
                 id: compassView
 
                 objectName: "compass"
-                anchors { right: parent.right; rightMargin: 60; bottom: playButton.top; bottomMargin: 36 }
+                // It leaves with the bottom bar while build mode's menu is up, whose corner it would cover; none of
+                // its areas can be chosen then.
+                anchors { right: parent.right; rightMargin: 60; bottom: playButton.top; bottomMargin: 36 - 160 * buildModeView.shown }
                 width: 132
                 height: 132
 
@@ -239,7 +241,8 @@ Item {
                 anchors { left: parent.left; leftMargin: 48; bottom: parent.top; bottomMargin: 16 }
                 width: 700
                 height: 150
-                visible: opacity > 0.01
+                // Build mode's menu takes the place it would come down to.
+                visible: opacity > 0.01 && buildModeView.shown === 0
 
                 View {
                     type: "EarlyGameHintController"

@@ -12,10 +12,13 @@ PopUpWindow {
 
         anchors.centerIn: parent
         width: 1000
-        height: 800
+        // The German steps take a line more; the button stays below them.
+        height: Math.max(720, steps.y + steps.height + 290)
         titleKey: "lbl_registrationbonus_title"
 
         Column {
+            id: steps
+
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
             spacing: 24
 

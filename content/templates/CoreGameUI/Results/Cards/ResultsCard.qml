@@ -139,6 +139,18 @@ Item {
         }
     }
 
+    // A card that made no bingo says so where the bingos would be counted, in full colour over the dimmed card.
+    Slab {
+        id: noBingo
+        x: 10; y: 404; width: 340; height: 110
+        opacity: 0
+        visible: opacity > 0.01
+        color: Theme.cream
+        radius: 28
+
+        BodyText { anchors { fill: parent; margins: 14; bottomMargin: 20 } size: 38; color: Theme.plum; textKey: "lbl_results_no_bingo" }
+    }
+
     StateAnimator {
         id: animator
 
@@ -165,6 +177,7 @@ Item {
             name: "NoBingo"; trigger: "noBingo"; from: ["Start", "Idle"]
             Track { target: body; property: "opacity"; times: [0, 0.3]; values: [1, 0.8] }
             Track { target: body; property: "scale"; times: [0, 0.3]; values: [1, 0.94] }
+            Track { target: noBingo; property: "opacity"; times: [0, 0.3]; values: [0, 1] }
         }
     }
 }
