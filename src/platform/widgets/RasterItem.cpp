@@ -18,6 +18,7 @@ namespace Platform {
 namespace {
 
 constexpr const char* GroupTintProperty = "groupTint";
+constexpr const char* NearbyProperty = "paintsOnlyNearby";
 constexpr int LargestSide = 4096;
 constexpr qsizetype CacheBytes = 48 << 20;
 constexpr qsizetype TintedBytes = 16 << 20;
@@ -126,6 +127,40 @@ void RasterItem::RefreshBelow(QQuickItem& root) {
   }
 }
 
+void RasterItem::PaintOnlyNearby(QQuickItem& root) {
+  root.setProperty(NearbyProperty, true);
+  RefreshBelow(root);
+}
+
+void RasterItem::RefreshNearby(QQuickItem& root) {
+  for (QQuickItem* item : Subtree(root)) {
+    auto* raster = qobject_cast<RasterItem*>(item);
+    if (raster == nullptr || !raster->_paintsNearby || !raster->isVisible()) continue;
+    // One that was left unpainted is painted once it comes near, and one that shows lets its picture go once it has
+    // gone farther; what lies between stays as it is.
+    const bool changes = raster->_away ? !raster->LiesBeyond(raster->_nearbyRect, NearbyReach)
+                                       : raster->_shownScale > 0 && raster->LiesBeyond(raster->_nearbyRect, KeptReach);
+    if (changes) raster->Repaint();
+  }
+}
+
+bool RasterItem::StaysAway(bool isShown) {
+  _paintsNearby = false;
+  for (const QQuickItem* ancestor = this; ancestor != nullptr && !_paintsNearby; ancestor = ParentOf(*ancestor))
+    _paintsNearby = ancestor->property(NearbyProperty).isValid();
+  if (!_paintsNearby) return _away = false;
+  _nearbyRect = WholeRect();
+  return _away = LiesBeyond(_nearbyRect, isShown ? KeptReach : NearbyReach);
+}
+
+bool RasterItem::LiesBeyond(const QRectF& whole, qreal reach) const {
+  const QSizeF size = window()->size();
+  const QRectF nearby =
+      QRectF(QPointF(), size)
+          .adjusted(-reach * size.width(), -reach * size.height(), reach * size.width(), reach * size.height());
+  return !mapRectToScene(whole).intersects(nearby);
+}
+
 void RasterItem::BeginFrame() { spent = {}; }
 
 void RasterItem::PrepareFrame(QQuickWindow& window) {
@@ -142,7 +177,7 @@ void RasterItem::PrepareFrame(QQuickWindow& window) {
 void RasterItem::PrepareToPaint(bool isShown) {
   // As updatePaintNode will decide: a baked item is painted by another, and one that only has to be sharper takes
   // its turn in a later frame.
-  if (BakedInto() != nullptr || (_onlySharper && isShown)) return;
+  if (BakedInto() != nullptr || (_onlySharper && isShown) || !isVisible() || StaysAway(isShown)) return;
   const QRectF rect = WholeRect();
   const QSize pixels = PixelsOf(rect, RasterScaleOf(*this));
   const bool trimmed = Renderer::MaterialFor(*this) == nullptr;
@@ -185,7 +220,10 @@ void RasterItem::geometryChange(const QRectF& geometry, const QRectF& previous) 
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
-  if (change == ItemVisibleHasChanged) Rebake();
+  if (change != ItemVisibleHasChanged) return;
+  Rebake();
+  // A hidden item lets its picture go, and is painted again once it shows.
+  Repaint();
 }
 
 RasterItem* RasterItem::BakedInto() const {
@@ -239,7 +277,8 @@ void RasterItem::PaintWhole(QPainter& painter) const {
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
-  if (BakedInto() != nullptr) {
+  // Hidden windows, screens and rooms would otherwise hold the textures of all they ever showed.
+  if (BakedInto() != nullptr || !isVisible() || StaysAway(node != nullptr)) {
     _shownScale = 0;
     delete node;
     return nullptr;
