@@ -3,6 +3,8 @@
 #include <QCache>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <memory>
+#include <unordered_map>
 
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
@@ -20,7 +22,7 @@ namespace {
 constexpr const char* GroupTintProperty = "groupTint";
 constexpr const char* NearbyProperty = "paintsOnlyNearby";
 constexpr int LargestSide = 4096;
-constexpr qsizetype CacheBytes = 48 << 20;
+constexpr qsizetype CacheBytes = 16 << 20;
 constexpr qsizetype TintedBytes = 16 << 20;
 
 }  // namespace
@@ -37,6 +39,8 @@ namespace {
 /// What painting has taken in this frame.
 std::chrono::nanoseconds spent{};
 
+/// Recent paintings, for items that come to show them again, as after they were hidden or far off. Those that show now
+/// are found through their pictures, so the cache need not hold the pixels of all that the screen shows.
 QCache<QString, RasterItem::Painting>& Cache() {
   static QCache<QString, RasterItem::Painting> cache(CacheBytes);
   return cache;
@@ -75,16 +79,40 @@ QCache<QString, QImage>& TintedCache() {
   return cache;
 }
 
+QString TintKey(Color tint) { return QString::asprintf("%a %a %a %a ", tint.R, tint.G, tint.B, tint.A); }
+
 /// The painting under the tint, made once for all the items that show it so: a hub shows a hundred glows of one
 /// colour, and each copy of its own would be a texture of its own as well.
 /// Kept by the look rather than by the pixels, so that a look that is painted again finds its tinted picture.
+
 QImage Tinted(const RasterItem::Painting& painting, Color tint) {
-  const QString key = QString::asprintf("%a %a %a %a ", tint.R, tint.G, tint.B, tint.A) + painting.Key;
+  const QString key = TintKey(tint) + painting.Key;
   if (const QImage* tinted = TintedCache().object(key)) return *tinted;
   QImage tinted = painting.Image;
   Multiply(tinted, tint);
   TintedCache().insert(key, new QImage(tinted), std::max<qsizetype>(tinted.sizeInBytes(), 1));
   return tinted;
+}
+
+/// A picture that some item shows, and where it lies in the painted rectangle.
+struct LivePicture {
+  std::weak_ptr<const ImageNode::Picture> Picture;
+  QRectF Rect;
+};
+
+/// The pictures that show a look as it is painted, or under a tint, by the look and the tint, for as long as any item
+/// shows them: an item that comes to show one takes its texture, even once the pixels have left the cache.
+std::unordered_map<QString, LivePicture>& LivePictures() {
+  static std::unordered_map<QString, LivePicture> pictures;
+  return pictures;
+}
+
+/// Forgets the pictures that no item shows any more, once there are many.
+void ForgetGonePictures() {
+  static std::size_t looked = 256;
+  if (LivePictures().size() < looked) return;
+  std::erase_if(LivePictures(), [](const auto& entry) { return entry.second.Picture.expired(); });
+  looked = std::max<std::size_t>(256, 2 * LivePictures().size());
 }
 
 QSize PixelsOf(const QRectF& rect, qreal scale) {
@@ -202,6 +230,7 @@ void RasterItem::Repaint() {
 void RasterItem::ClearCache() {
   Cache().clear();
   TintedCache().clear();
+  LivePictures().clear();
 }
 
 qreal RasterItem::RasterScaleOf(QQuickItem& item) {
@@ -305,12 +334,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
 
 QSGNode* RasterItem::Shown(QSGNode* node, qreal scale) {
   const Material* material = Renderer::MaterialFor(*this);
+  const QRectF whole = WholeRect();
+  const QSize pixels = PixelsOf(whole, scale);
+  if (!pixels.isEmpty() && material == nullptr && !VisiblePart()) return ShownPlain(node, whole, pixels);
   // Materials read the picture as the item's whole rectangle, so only a plain picture loses its clear edges.
-  const Painting painting = [&] {
-    const QRectF rect = WholeRect();
-    const QSize pixels = PixelsOf(rect, scale);
-    return pixels.isEmpty() ? Painting() : Painted(rect, pixels, material == nullptr);
-  }();
+  const Painting painting = pixels.isEmpty() ? Painting() : Painted(whole, pixels, material == nullptr);
   if (painting.Image.isNull()) {
     delete node;
     return nullptr;
@@ -337,6 +365,36 @@ QSGNode* RasterItem::Shown(QSGNode* node, qreal scale) {
     shown = new ImageNode;
   }
   shown->Show(*window(), image, rect);
+  return shown;
+}
+
+QSGNode* RasterItem::ShownPlain(QSGNode* node, const QRectF& whole, QSize pixels) {
+  const Color tint = Tint();
+  const QString key = CacheKey(whole, pixels, true);
+  const QString look = tint != Color() ? TintKey(tint) + key : key;
+  std::shared_ptr<const ImageNode::Picture> picture;
+  QRectF rect;
+  if (const auto live = LivePictures().find(look); live != LivePictures().end()) {
+    picture = live->second.Picture.lock();
+    rect = live->second.Rect.translated(whole.topLeft());
+  }
+  if (picture == nullptr) {
+    const Painting painting = Painted(whole, pixels, true);
+    if (painting.Image.isNull()) {
+      delete node;
+      return nullptr;
+    }
+    picture = ImageNode::PictureOf(*window(), tint != Color() ? Tinted(painting, tint) : painting.Image);
+    rect = painting.Rect;
+    LivePictures()[look] = {picture, rect.translated(-whole.topLeft())};
+    ForgetGonePictures();
+  }
+  auto* shown = dynamic_cast<ImageNode*>(node);
+  if (shown == nullptr) {
+    delete node;
+    shown = new ImageNode;
+  }
+  shown->Show(*window(), std::move(picture), rect);
   return shown;
 }
 
@@ -393,17 +451,21 @@ RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool 
   return placed(painting);
 }
 
-QImage RasterItem::Finished(const Painting& painting, const QRectF& rect) {
-  QImage image = painting.Image;
+Color RasterItem::Tint() const {
   Color tint = FromQt(_tint);
   for (const QQuickItem* ancestor = this; ancestor != nullptr; ancestor = ParentOf(*ancestor)) {
     if (const QVariant group = ancestor->property(GroupTintProperty); group.isValid())
       tint = tint * FromQt(group.value<QColor>());
   }
+  return tint;
+}
+
+QImage RasterItem::Finished(const Painting& painting, const QRectF& rect) {
+  // What a material or a hidden part makes of the picture is the item's own.
+  QImage image = painting.Image;
+  const Color tint = Tint();
   const Material* material = Renderer::MaterialFor(*this);
   auto hidden = VisiblePart();
-  // What a material or a hidden part makes of the picture is the item's own.
-  if (material == nullptr && !hidden) return tint != Color() ? Tinted(painting, tint) : image;
   if (material != nullptr) Shaders::Run(*material, image);
   if (tint != Color()) Multiply(image, tint);
 

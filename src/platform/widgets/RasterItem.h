@@ -90,6 +90,11 @@ class RasterItem : public QQuickItem {
   /// For an item that the next frame paints afresh. `isShown` if it shows a picture already.
   void PrepareToPaint(bool isShown);
   Painting Painted(const QRectF& rect, QSize pixels, bool trimmed) const;
+  /// Shows the painting as it is, or under the tint, through the picture of the items that show it so already.
+  QSGNode* ShownPlain(QSGNode* node, const QRectF& whole, QSize pixels);
+  /// Its own tint, with those of the groups that it belongs to.
+  Color Tint() const;
+  /// The painting as the item shows it, through its material and with its hidden part cut away.
   QImage Finished(const Painting& painting, const QRectF& rect);
 
   /// The raster item that paints this one, if it is baked.

@@ -302,6 +302,45 @@ TEST_F(Widgets, PicturesOfOneLookUnderOneTintShareTheirTexture) {
   EXPECT_EQ(redAt("plain"), 255);
 }
 
+TEST_F(Widgets, APictureThatComesToShowALookThatShowsAlreadyTakesItsTextureAfterItsPixelsLeftTheCache) {
+  Show(R"(Item {
+    Picture { objectName: "first"; x: 100; y: 100; width: 200; height: 200; tint: "#808080" }
+    Picture { objectName: "second"; x: 400; y: 100; width: 200; height: 200; tint: "#808080" }
+    Picture { objectName: "plain"; x: 700; y: 100; width: 200; height: 200 }
+    Picture { objectName: "plainAgain"; x: 1000; y: 100; width: 200; height: 200 }
+    Repeater { model: 2; Picture { objectName: "large" + index; y: 400; width: 1500; height: 1500 } }
+  })");
+  const auto solid = [](QColor color) {
+    QImage pixels(8, 8, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(color);
+    return Sprite(pixels);
+  };
+  std::map<std::string, Ref<Node>> nodes;
+  for (const char* name : {"first", "second", "plain", "plainAgain", "large0", "large1"})
+    nodes[name] = player.Find(name);
+  const Sprite red = solid(Qt::red);
+  for (const char* name : {"first", "second", "plain", "plainAgain"})
+    nodes[name]->GetComponent<Image>()->SetSprite(red);
+  nodes["second"]->Item().setVisible(false);
+  nodes["plainAgain"]->Item().setVisible(false);
+  StepFrames();
+  Pixels();
+  // Painted after the others, they take more than the cache of paintings holds.
+  nodes["large0"]->GetComponent<Image>()->SetSprite(solid(Qt::green));
+  nodes["large1"]->GetComponent<Image>()->SetSprite(solid(Qt::blue));
+  StepFrames();
+  Pixels();
+  for (const auto& [shown, coming] : {std::pair{"first", "second"}, std::pair{"plain", "plainAgain"}}) {
+    SCOPED_TRACE(coming);
+    ASSERT_NE(TextureOf(*nodes[shown]), nullptr);
+    nodes[coming]->Item().setVisible(true);
+    StepFrames();
+    const Pixels now;
+    EXPECT_EQ(TextureOf(*nodes[coming]), TextureOf(*nodes[shown]));
+    EXPECT_EQ(now.At(nodes[coming]->ScreenRect().Center()), now.At(nodes[shown]->ScreenRect().Center()));
+  }
+}
+
 TEST_F(Widgets, AHiddenPictureLetsItsTextureGoAndShowsAgainOnceItIsShown) {
   const Ref<Node> window =
       Show(R"(Item { Picture { objectName: "sprite"; x: 100; y: 100; width: 200; height: 200 } })");
