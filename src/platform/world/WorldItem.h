@@ -32,7 +32,7 @@ class WorldItem : public QQuickItem {
 
  private:
   /// The art is painted afresh at these many steps of sharpness from one zoom to twice it.
-  static constexpr qreal StepsPerDoubling = 4;
+  static constexpr qreal StepsPerDoubling = 8;
 
   float PixelsPerWorldUnit() const;
   void Refit();

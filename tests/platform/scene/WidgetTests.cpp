@@ -528,7 +528,7 @@ TEST_F(Widgets, AMapPaintsWhatLiesNearTheWindowAndLetsWhatHasGoneFarGo) {
   EXPECT_EQ(qRed(back.At(player.Find("seen")->ScreenRect().Center())), 100);
 }
 
-TEST_F(Widgets, AMapIsPaintedWithAtLeastThePixelsThatShowItAndNotAFifthMoreOnASide) {
+TEST_F(Widgets, AMapIsPaintedWithAtLeastThePixelsThatShowItAndNotATenthMoreOnASide) {
   const Ref<Camera> camera =
       Show(R"(World { Picture { objectName: "seen"; x: -100; y: -100; width: 200; height: 200 } })")
           ->GetComponent<Camera>();
@@ -543,7 +543,7 @@ TEST_F(Widgets, AMapIsPaintedWithAtLeastThePixelsThatShowItAndNotAFifthMoreOnASi
     const qreal shownPerUnit = Screen::Size().Y / (2 * halfHeight) / 100;
     const qreal painted = RasterItem::RasterScaleOf(player.Find("seen")->Item());
     EXPECT_GE(painted, shownPerUnit);
-    EXPECT_LT(painted, 1.2 * shownPerUnit);
+    EXPECT_LT(painted, 1.1 * shownPerUnit);
   }
 }
 
