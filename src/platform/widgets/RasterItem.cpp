@@ -161,6 +161,8 @@ void RasterItem::PaintOnlyNearby(QQuickItem& root) {
 }
 
 void RasterItem::RefreshNearby(QQuickItem& root) {
+  // Nothing is near a window that the items are not in.
+  if (root.window() == nullptr) return;
   for (QQuickItem* item : Subtree(root)) {
     auto* raster = qobject_cast<RasterItem*>(item);
     if (raster == nullptr || !raster->_paintsNearby || !raster->isVisible()) continue;

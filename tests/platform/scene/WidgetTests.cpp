@@ -528,6 +528,23 @@ TEST_F(Widgets, AMapPaintsWhatLiesNearTheWindowAndLetsWhatHasGoneFarGo) {
   EXPECT_EQ(qRed(back.At(player.Find("seen")->ScreenRect().Center())), 100);
 }
 
+TEST_F(Widgets, AMapTakenOutOfItsWindowLooksForNothingNearIt) {
+  const Ref<Node> world = Show(R"(World { Picture { objectName: "seen"; width: 200; height: 200 } })");
+  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+  solid.fill(Qt::red);
+  player.Find("seen")->GetComponent<Image>()->SetSprite(Sprite(solid));
+  StepFrames();
+  Pixels();
+  QQuickItem& item = world->Item();
+  QQuickItem* const parent = item.parentItem();
+  item.setParentItem(nullptr);
+  // Long enough for the world to look around again, as it does now and then.
+  StepFrames(40);
+  item.setParentItem(parent);
+  StepFrames();
+  EXPECT_EQ(qRed(Pixels().At(player.Find("seen")->ScreenRect().Center())), 255);
+}
+
 TEST_F(Widgets, AMapIsPaintedWithAtLeastThePixelsThatShowItAndNotATenthMoreOnASide) {
   const Ref<Camera> camera =
       Show(R"(World { Picture { objectName: "seen"; x: -100; y: -100; width: 200; height: 200 } })")
