@@ -207,7 +207,10 @@ std::shared_ptr<QSGTexture> ImageNode::TextureOf(QQuickWindow& window, const QIm
 }
 
 void ImageNode::Show(QQuickWindow& window, const QImage& image, const QRectF& rect) {
-  auto picture = PictureOf(window, image);
+  Show(window, PictureOf(window, image), rect);
+}
+
+void ImageNode::Show(QQuickWindow& window, std::shared_ptr<const Picture> picture, const QRectF& rect) {
   if (picture == _picture && rect == _rect) return;
   const bool isNew = picture != _picture;
   // The picture shown until now keeps its texture alive until neither block node reads it: the renderer compares a

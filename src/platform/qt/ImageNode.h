@@ -33,6 +33,7 @@ class ImageNode final : public QSGNode {
   };
 
   void Show(QQuickWindow& window, const QImage& image, const QRectF& rect);
+  void Show(QQuickWindow& window, std::shared_ptr<const Picture> picture, const QRectF& rect);
   /// The one texture of the window that shows the image.
   static std::shared_ptr<QSGTexture> TextureOf(QQuickWindow& window, const QImage& image);
   static std::shared_ptr<const Picture> PictureOf(QQuickWindow& window, const QImage& image);

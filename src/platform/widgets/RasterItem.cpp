@@ -3,6 +3,8 @@
 #include <QCache>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <memory>
+#include <unordered_map>
 
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
@@ -18,8 +20,9 @@ namespace Platform {
 namespace {
 
 constexpr const char* GroupTintProperty = "groupTint";
+constexpr const char* NearbyProperty = "paintsOnlyNearby";
 constexpr int LargestSide = 4096;
-constexpr qsizetype CacheBytes = 48 << 20;
+constexpr qsizetype CacheBytes = 16 << 20;
 constexpr qsizetype TintedBytes = 16 << 20;
 
 }  // namespace
@@ -36,6 +39,8 @@ namespace {
 /// What painting has taken in this frame.
 std::chrono::nanoseconds spent{};
 
+/// Recent paintings, for items that come to show them again, as after they were hidden or far off. Those that show now
+/// are found through their pictures, so the cache need not hold the pixels of all that the screen shows.
 QCache<QString, RasterItem::Painting>& Cache() {
   static QCache<QString, RasterItem::Painting> cache(CacheBytes);
   return cache;
@@ -74,16 +79,40 @@ QCache<QString, QImage>& TintedCache() {
   return cache;
 }
 
+QString TintKey(Color tint) { return QString::asprintf("%a %a %a %a ", tint.R, tint.G, tint.B, tint.A); }
+
 /// The painting under the tint, made once for all the items that show it so: a hub shows a hundred glows of one
 /// colour, and each copy of its own would be a texture of its own as well.
 /// Kept by the look rather than by the pixels, so that a look that is painted again finds its tinted picture.
+
 QImage Tinted(const RasterItem::Painting& painting, Color tint) {
-  const QString key = QString::asprintf("%a %a %a %a ", tint.R, tint.G, tint.B, tint.A) + painting.Key;
+  const QString key = TintKey(tint) + painting.Key;
   if (const QImage* tinted = TintedCache().object(key)) return *tinted;
   QImage tinted = painting.Image;
   Multiply(tinted, tint);
   TintedCache().insert(key, new QImage(tinted), std::max<qsizetype>(tinted.sizeInBytes(), 1));
   return tinted;
+}
+
+/// A picture that some item shows, and where it lies in the painted rectangle.
+struct LivePicture {
+  std::weak_ptr<const ImageNode::Picture> Picture;
+  QRectF Rect;
+};
+
+/// The pictures that show a look as it is painted, or under a tint, by the look and the tint, for as long as any item
+/// shows them: an item that comes to show one takes its texture, even once the pixels have left the cache.
+std::unordered_map<QString, LivePicture>& LivePictures() {
+  static std::unordered_map<QString, LivePicture> pictures;
+  return pictures;
+}
+
+/// Forgets the pictures that no item shows any more, once there are many.
+void ForgetGonePictures() {
+  static std::size_t looked = 256;
+  if (LivePictures().size() < looked) return;
+  std::erase_if(LivePictures(), [](const auto& entry) { return entry.second.Picture.expired(); });
+  looked = std::max<std::size_t>(256, 2 * LivePictures().size());
 }
 
 QSize PixelsOf(const QRectF& rect, qreal scale) {
@@ -126,6 +155,42 @@ void RasterItem::RefreshBelow(QQuickItem& root) {
   }
 }
 
+void RasterItem::PaintOnlyNearby(QQuickItem& root) {
+  root.setProperty(NearbyProperty, true);
+  RefreshBelow(root);
+}
+
+void RasterItem::RefreshNearby(QQuickItem& root) {
+  // Nothing is near a window that the items are not in.
+  if (root.window() == nullptr) return;
+  for (QQuickItem* item : Subtree(root)) {
+    auto* raster = qobject_cast<RasterItem*>(item);
+    if (raster == nullptr || !raster->_paintsNearby || !raster->isVisible()) continue;
+    // One that was left unpainted is painted once it comes near, and one that shows lets its picture go once it has
+    // gone farther; what lies between stays as it is.
+    const bool changes = raster->_away ? !raster->LiesBeyond(raster->_nearbyRect, NearbyReach)
+                                       : raster->_shownScale > 0 && raster->LiesBeyond(raster->_nearbyRect, KeptReach);
+    if (changes) raster->Repaint();
+  }
+}
+
+bool RasterItem::StaysAway(bool isShown) {
+  _paintsNearby = false;
+  for (const QQuickItem* ancestor = this; ancestor != nullptr && !_paintsNearby; ancestor = ParentOf(*ancestor))
+    _paintsNearby = ancestor->property(NearbyProperty).isValid();
+  if (!_paintsNearby) return _away = false;
+  _nearbyRect = WholeRect();
+  return _away = LiesBeyond(_nearbyRect, isShown ? KeptReach : NearbyReach);
+}
+
+bool RasterItem::LiesBeyond(const QRectF& whole, qreal reach) const {
+  const QSizeF size = window()->size();
+  const QRectF nearby =
+      QRectF(QPointF(), size)
+          .adjusted(-reach * size.width(), -reach * size.height(), reach * size.width(), reach * size.height());
+  return !mapRectToScene(whole).intersects(nearby);
+}
+
 void RasterItem::BeginFrame() { spent = {}; }
 
 void RasterItem::PrepareFrame(QQuickWindow& window) {
@@ -142,7 +207,7 @@ void RasterItem::PrepareFrame(QQuickWindow& window) {
 void RasterItem::PrepareToPaint(bool isShown) {
   // As updatePaintNode will decide: a baked item is painted by another, and one that only has to be sharper takes
   // its turn in a later frame.
-  if (BakedInto() != nullptr || (_onlySharper && isShown)) return;
+  if (BakedInto() != nullptr || (_onlySharper && isShown) || !isVisible() || StaysAway(isShown)) return;
   const QRectF rect = WholeRect();
   const QSize pixels = PixelsOf(rect, RasterScaleOf(*this));
   const bool trimmed = Renderer::MaterialFor(*this) == nullptr;
@@ -168,6 +233,7 @@ void RasterItem::Repaint() {
 void RasterItem::ClearCache() {
   Cache().clear();
   TintedCache().clear();
+  LivePictures().clear();
 }
 
 qreal RasterItem::RasterScaleOf(QQuickItem& item) {
@@ -186,7 +252,10 @@ void RasterItem::geometryChange(const QRectF& geometry, const QRectF& previous) 
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
-  if (change == ItemVisibleHasChanged) Rebake();
+  if (change != ItemVisibleHasChanged) return;
+  Rebake();
+  // A hidden item lets its picture go, and is painted again once it shows.
+  Repaint();
 }
 
 RasterItem* RasterItem::BakedInto() const {
@@ -241,7 +310,8 @@ void RasterItem::PaintWhole(QPainter& painter) const {
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   _repaintPending = false;
-  if (BakedInto() != nullptr) {
+  // Hidden windows, screens and rooms would otherwise hold the textures of all they ever showed.
+  if (BakedInto() != nullptr || !isVisible() || StaysAway(node != nullptr)) {
     _shownScale = 0;
     delete node;
     return nullptr;
@@ -268,12 +338,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
 
 QSGNode* RasterItem::Shown(QSGNode* node, qreal scale) {
   const Material* material = Renderer::MaterialFor(*this);
+  const QRectF whole = WholeRect();
+  const QSize pixels = PixelsOf(whole, scale);
+  if (!pixels.isEmpty() && material == nullptr && !VisiblePart()) return ShownPlain(node, whole, pixels);
   // Materials read the picture as the item's whole rectangle, so only a plain picture loses its clear edges.
-  const Painting painting = [&] {
-    const QRectF rect = WholeRect();
-    const QSize pixels = PixelsOf(rect, scale);
-    return pixels.isEmpty() ? Painting() : Painted(rect, pixels, material == nullptr);
-  }();
+  const Painting painting = pixels.isEmpty() ? Painting() : Painted(whole, pixels, material == nullptr);
   if (painting.Image.isNull()) {
     delete node;
     return nullptr;
@@ -300,6 +369,36 @@ QSGNode* RasterItem::Shown(QSGNode* node, qreal scale) {
     shown = new ImageNode;
   }
   shown->Show(*window(), image, rect);
+  return shown;
+}
+
+QSGNode* RasterItem::ShownPlain(QSGNode* node, const QRectF& whole, QSize pixels) {
+  const Color tint = Tint();
+  const QString key = CacheKey(whole, pixels, true);
+  const QString look = tint != Color() ? TintKey(tint) + key : key;
+  std::shared_ptr<const ImageNode::Picture> picture;
+  QRectF rect;
+  if (const auto live = LivePictures().find(look); live != LivePictures().end()) {
+    picture = live->second.Picture.lock();
+    rect = live->second.Rect.translated(whole.topLeft());
+  }
+  if (picture == nullptr) {
+    const Painting painting = Painted(whole, pixels, true);
+    if (painting.Image.isNull()) {
+      delete node;
+      return nullptr;
+    }
+    picture = ImageNode::PictureOf(*window(), tint != Color() ? Tinted(painting, tint) : painting.Image);
+    rect = painting.Rect;
+    LivePictures()[look] = {picture, rect.translated(-whole.topLeft())};
+    ForgetGonePictures();
+  }
+  auto* shown = dynamic_cast<ImageNode*>(node);
+  if (shown == nullptr) {
+    delete node;
+    shown = new ImageNode;
+  }
+  shown->Show(*window(), std::move(picture), rect);
   return shown;
 }
 
@@ -356,17 +455,21 @@ RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool 
   return placed(painting);
 }
 
-QImage RasterItem::Finished(const Painting& painting, const QRectF& rect) {
-  QImage image = painting.Image;
+Color RasterItem::Tint() const {
   Color tint = FromQt(_tint);
   for (const QQuickItem* ancestor = this; ancestor != nullptr; ancestor = ParentOf(*ancestor)) {
     if (const QVariant group = ancestor->property(GroupTintProperty); group.isValid())
       tint = tint * FromQt(group.value<QColor>());
   }
+  return tint;
+}
+
+QImage RasterItem::Finished(const Painting& painting, const QRectF& rect) {
+  // What a material or a hidden part makes of the picture is the item's own.
+  QImage image = painting.Image;
+  const Color tint = Tint();
   const Material* material = Renderer::MaterialFor(*this);
   auto hidden = VisiblePart();
-  // What a material or a hidden part makes of the picture is the item's own.
-  if (material == nullptr && !hidden) return tint != Color() ? Tinted(painting, tint) : image;
   if (material != nullptr) Shaders::Run(*material, image);
   if (tint != Color()) Multiply(image, tint);
 

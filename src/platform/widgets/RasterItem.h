@@ -35,6 +35,18 @@ class RasterItem : public QQuickItem {
   /// Screen pixels to a unit of the item, not counting passing animations.
   static qreal RasterScaleOf(QQuickItem& item);
 
+  /// How far beyond the window's edges, in parts of its width and height, the raster items below a root that paints
+  /// only what is nearby are painted, ahead of the camera that comes to them.
+  static constexpr qreal NearbyReach = 0.5;
+  /// How far beyond the edges such an item that shows a picture keeps it, so that a camera that moves to and fro
+  /// does not paint the same items again and again.
+  static constexpr qreal KeptReach = 0.75;
+  /// Lets the raster items below `root` be painted only while they lie near the window, as a large map's are: the
+  /// rest would hold many screens' worth of textures.
+  static void PaintOnlyNearby(QQuickItem& root);
+  /// For when the items below such a root may have come near or gone far, as when a camera moves.
+  static void RefreshNearby(QQuickItem& root);
+
   /// How long painting may take in a frame before pictures that only have to be sharper wait for the next.
   static constexpr std::chrono::microseconds SharpeningBudget{4000};
   /// Starts the budget of the next frame.
@@ -78,6 +90,11 @@ class RasterItem : public QQuickItem {
   /// For an item that the next frame paints afresh. `isShown` if it shows a picture already.
   void PrepareToPaint(bool isShown);
   Painting Painted(const QRectF& rect, QSize pixels, bool trimmed) const;
+  /// Shows the painting as it is, or under the tint, through the picture of the items that show it so already.
+  QSGNode* ShownPlain(QSGNode* node, const QRectF& whole, QSize pixels);
+  /// Its own tint, with those of the groups that it belongs to.
+  Color Tint() const;
+  /// The painting as the item shows it, through its material and with its hidden part cut away.
   QImage Finished(const Painting& painting, const QRectF& rect);
 
   /// The raster item that paints this one, if it is baked.
@@ -90,6 +107,10 @@ class RasterItem : public QQuickItem {
   void PaintWhole(QPainter& painter) const;
   /// Tells the item that paints this one that it changed.
   void Rebake();
+  /// Whether the item shows nothing for lying far from the window, where that counts; `isShown` if it shows a picture.
+  bool StaysAway(bool isShown);
+  /// True if what the item paints, `whole` in its own coordinates, lies farther than `reach` beyond the window.
+  bool LiesBeyond(const QRectF& whole, qreal reach) const;
 
   QColor _tint = Qt::white;
   bool _baked = false;
@@ -97,6 +118,10 @@ class RasterItem : public QQuickItem {
   bool _onlySharper = false;
   /// A Repaint that the next frame has still to paint: a sharpening meanwhile does not put it off.
   bool _repaintPending = false;
+  /// Whether it paints only while it lies nearby, and if so, what it painted last or would have.
+  bool _paintsNearby = false;
+  QRectF _nearbyRect;
+  bool _away = false;
 };
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #include "platform/world/WorldItem.h"
 
+#include <QQuickWindow>
+
 #include "platform/core/FrameLoop.h"
 #include "platform/host/Screen.h"
 #include "platform/qt/Conversions.h"
@@ -12,6 +14,7 @@ namespace Platform {
 
 WorldItem::WorldItem() : _view(new MatrixTransform(*this)) {
   ViewDeclaration::DeclareWidget(*this, "Camera");
+  RasterItem::PaintOnlyNearby(*this);
   // What lies above may be moved or scaled at any time, as a canvas is when the window is resized.
   FrameLoop::On(Phase::EndOfFrame).Subscribe(_frames, [this] { Refit(); });
 }
@@ -44,7 +47,7 @@ void WorldItem::Refit() {
   // The art is painted afresh in steps of the zoom, always with at least the pixels that it is shown with. Painting
   // the whole map at once would stall the zoom, so what is seen is painted first, a few pictures a frame, and the rest
   // once the camera comes to it.
-  const qreal rasterScale = std::exp2(std::ceil(2 * std::log2(zoom)) / 2);
+  const qreal rasterScale = std::exp2(std::ceil(StepsPerDoubling * std::log2(zoom)) / StepsPerDoubling);
   if (std::exchange(_rasterScale, rasterScale) != rasterScale) {
     _unsharp.clear();
     for (QQuickItem* item : Subtree(*this)) {
@@ -53,6 +56,23 @@ void WorldItem::Refit() {
   }
   RasterItem::BeginFrame();
   std::erase_if(_unsharp, [](const QPointer<RasterItem>& item) { return item.isNull() || !item->SharpenIfSeen(); });
+  RefreshNearby(origin, zoom);
+}
+
+void WorldItem::RefreshNearby(QPointF origin, qreal zoom) {
+  // Looked at again once the camera has moved by a small part of how far ahead the art is painted, and now and then
+  // for what moves by itself, such as a walker.
+  constexpr int FramesBetween = 30;
+  constexpr qreal Share = 8;
+  const QSizeF reach = (window() != nullptr ? window()->size() : QSizeF()) * RasterItem::NearbyReach / Share;
+  const QPointF moved = origin - _nearbyOrigin;
+  const bool due = std::abs(moved.x()) > reach.width() || std::abs(moved.y()) > reach.height() ||
+                   std::abs(std::log2(zoom / _nearbyZoom)) > 1 / Share || ++_framesSinceNearby >= FramesBetween;
+  if (!due) return;
+  _nearbyOrigin = origin;
+  _nearbyZoom = zoom;
+  _framesSinceNearby = 0;
+  RasterItem::RefreshNearby(*this);
 }
 
 }  // namespace Platform

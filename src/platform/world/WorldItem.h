@@ -31,13 +31,22 @@ class WorldItem : public QQuickItem {
   float HalfHeight = 5;
 
  private:
+  /// The art is painted afresh at these many steps of sharpness from one zoom to twice it.
+  static constexpr qreal StepsPerDoubling = 8;
+
   float PixelsPerWorldUnit() const;
   void Refit();
+  /// Paints what has come near the window, and lets what has gone far let its picture go.
+  void RefreshNearby(QPointF origin, qreal zoom);
 
   MatrixTransform* _view;
   qreal _rasterScale = 1;
   /// What may still show a picture of an earlier step of the zoom.
   std::vector<QPointer<RasterItem>> _unsharp;
+  /// Where the world's origin was on screen, and the zoom, when what lies nearby was last looked at.
+  QPointF _nearbyOrigin;
+  qreal _nearbyZoom = 1;
+  int _framesSinceNearby = 0;
   Scope _frames;
 };
 

@@ -303,6 +303,70 @@ TEST_F(Widgets, PicturesOfOneLookUnderOneTintShareTheirTexture) {
   EXPECT_EQ(redAt("plain"), 255);
 }
 
+TEST_F(Widgets, APictureThatComesToShowALookThatShowsAlreadyTakesItsTextureAfterItsPixelsLeftTheCache) {
+  Show(R"(Item {
+    Picture { objectName: "first"; x: 100; y: 100; width: 200; height: 200; tint: "#808080" }
+    Picture { objectName: "second"; x: 400; y: 100; width: 200; height: 200; tint: "#808080" }
+    Picture { objectName: "plain"; x: 700; y: 100; width: 200; height: 200 }
+    Picture { objectName: "plainAgain"; x: 1000; y: 100; width: 200; height: 200 }
+    Repeater { model: 2; Picture { objectName: "large" + index; y: 400; width: 1500; height: 1500 } }
+  })");
+  const auto solid = [](QColor color) {
+    QImage pixels(8, 8, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(color);
+    return Sprite(pixels);
+  };
+  std::map<std::string, Ref<Node>> nodes;
+  for (const char* name : {"first", "second", "plain", "plainAgain", "large0", "large1"})
+    nodes[name] = player.Find(name);
+  const Sprite red = solid(Qt::red);
+  for (const char* name : {"first", "second", "plain", "plainAgain"})
+    nodes[name]->GetComponent<Image>()->SetSprite(red);
+  nodes["second"]->Item().setVisible(false);
+  nodes["plainAgain"]->Item().setVisible(false);
+  StepFrames();
+  Pixels();
+  // Painted after the others, they take more than the cache of paintings holds.
+  nodes["large0"]->GetComponent<Image>()->SetSprite(solid(Qt::green));
+  nodes["large1"]->GetComponent<Image>()->SetSprite(solid(Qt::blue));
+  StepFrames();
+  Pixels();
+  for (const auto& [shown, coming] : {std::pair{"first", "second"}, std::pair{"plain", "plainAgain"}}) {
+    SCOPED_TRACE(coming);
+    ASSERT_NE(TextureOf(*nodes[shown]), nullptr);
+    nodes[coming]->Item().setVisible(true);
+    StepFrames();
+    const Pixels now;
+    EXPECT_EQ(TextureOf(*nodes[coming]), TextureOf(*nodes[shown]));
+    EXPECT_EQ(now.At(nodes[coming]->ScreenRect().Center()), now.At(nodes[shown]->ScreenRect().Center()));
+  }
+}
+
+TEST_F(Widgets, AHiddenPictureLetsItsTextureGoAndShowsAgainOnceItIsShown) {
+  const Ref<Node> window =
+      Show(R"(Item { Picture { objectName: "sprite"; x: 100; y: 100; width: 200; height: 200 } })");
+  const Ref<Node> sprite = player.Find("sprite");
+  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+  solid.fill(Qt::red);
+  sprite->GetComponent<Image>()->SetSprite(Sprite(solid));
+  StepFrames();
+  const Vector2 middle = sprite->ScreenRect().Center();
+  EXPECT_EQ(Pixels().At(middle), qRgb(255, 0, 0));
+  ASSERT_NE(TextureOf(*sprite), nullptr);
+
+  // Hidden by itself, and with what holds it, as a closed window is.
+  for (const Ref<Node>& hidden : {sprite, window}) {
+    SCOPED_TRACE(hidden->Name());
+    hidden->Item().setVisible(false);
+    StepFrames();
+    Pixels();
+    EXPECT_EQ(TextureOf(*sprite), nullptr);
+    hidden->Item().setVisible(true);
+    StepFrames();
+    EXPECT_EQ(Pixels().At(middle), qRgb(255, 0, 0)) << "shown again in the first frame";
+  }
+}
+
 TEST_F(Widgets, ABakedPartIsPaintedWithWhatEnclosesItAndFollowsItsLookAndPlace) {
   Show(R"(Slab {
     x: 200; y: 200; width: 800; height: 500; color: "#0000ff"; outline: 0; lip: 0; shadow: 0; light: 0
@@ -423,6 +487,82 @@ TEST_F(World, ACanvasHasACameraThatShowsTheUiAndStaysWhereItIs) {
 
   ui->GetNode().SetActive(false);
   EXPECT_THAT(Camera::AllCameras(), Not(Contains(ui)));
+}
+
+TEST_F(Widgets, AMapPaintsWhatLiesNearTheWindowAndLetsWhatHasGoneFarGo) {
+  // 72 pixels to a world unit, and the window reaches 8.9 units to either side: "beside" begins 80 pixels beyond its
+  // right edge, and "far" 1520 pixels beyond.
+  const Ref<Camera> camera = Show(R"(World {
+    Picture { objectName: "seen"; x: -100; y: -100; width: 200; height: 200 }
+    Picture { objectName: "beside"; x: 1000; y: -100; width: 200; height: 200 }
+    Picture { objectName: "far"; x: 3000; y: -100; width: 200; height: 200 }
+  })")
+                                 ->GetComponent<Camera>();
+  for (int index = 0; const char* name : {"seen", "beside", "far"}) {
+    QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+    solid.fill(QColor(100 + 50 * index++, 0, 0));
+    player.Find(name)->GetComponent<Image>()->SetSprite(Sprite(solid));
+  }
+  const auto painted = [&](const char* name) { return TextureOf(*player.Find(name)) != nullptr; };
+  const auto lookAt = [&](float x) {
+    camera->SetPosition({x, 0});
+    StepFrames();
+    return Pixels();
+  };
+  lookAt(0);
+  EXPECT_TRUE(painted("seen"));
+  EXPECT_TRUE(painted("beside")) << "ahead of the camera";
+  EXPECT_FALSE(painted("far"));
+
+  // "seen" ends 700 pixels beyond the left edge: farther than what is painted ahead, nearer than what is kept.
+  constexpr float between = 1 + 1340 / 72.0F;
+  lookAt(between);
+  EXPECT_TRUE(painted("seen")) << "kept";
+  const Pixels there = lookAt(31);
+  EXPECT_TRUE(painted("far"));
+  EXPECT_EQ(qRed(there.At(player.Find("far")->ScreenRect().Center())), 200);
+  EXPECT_FALSE(painted("seen")) << "gone far";
+  lookAt(between);
+  EXPECT_FALSE(painted("seen")) << "not painted before it comes near";
+  const Pixels back = lookAt(0);
+  EXPECT_TRUE(painted("seen"));
+  EXPECT_EQ(qRed(back.At(player.Find("seen")->ScreenRect().Center())), 100);
+}
+
+TEST_F(Widgets, AMapTakenOutOfItsWindowLooksForNothingNearIt) {
+  const Ref<Node> world = Show(R"(World { Picture { objectName: "seen"; width: 200; height: 200 } })");
+  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+  solid.fill(Qt::red);
+  player.Find("seen")->GetComponent<Image>()->SetSprite(Sprite(solid));
+  StepFrames();
+  Pixels();
+  QQuickItem& item = world->Item();
+  QQuickItem* const parent = item.parentItem();
+  item.setParentItem(nullptr);
+  // Long enough for the world to look around again, as it does now and then.
+  StepFrames(40);
+  item.setParentItem(parent);
+  StepFrames();
+  EXPECT_EQ(qRed(Pixels().At(player.Find("seen")->ScreenRect().Center())), 255);
+}
+
+TEST_F(Widgets, AMapIsPaintedWithAtLeastThePixelsThatShowItAndNotATenthMoreOnASide) {
+  const Ref<Camera> camera =
+      Show(R"(World { Picture { objectName: "seen"; x: -100; y: -100; width: 200; height: 200 } })")
+          ->GetComponent<Camera>();
+  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+  solid.fill(Qt::red);
+  player.Find("seen")->GetComponent<Image>()->SetSprite(Sprite(solid));
+  // The hub's own zoom at 720 and 1080 lines, a step, and nearer and farther.
+  for (const float halfHeight : {5.0F, 3.3F, 3.0F, 2.0F, 8.0F}) {
+    SCOPED_TRACE(halfHeight);
+    camera->SetOrthographicSize(halfHeight);
+    StepFrames();
+    const qreal shownPerUnit = Screen::Size().Y / (2 * halfHeight) / 100;
+    const qreal painted = RasterItem::RasterScaleOf(player.Find("seen")->Item());
+    EXPECT_GE(painted, shownPerUnit);
+    EXPECT_LT(painted, 1.1 * shownPerUnit);
+  }
 }
 
 /// Large pictures, each of its own colour so that none shares the pixels of another, most of them in the middle of the
