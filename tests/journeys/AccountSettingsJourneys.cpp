@@ -109,6 +109,24 @@ TEST_F(AccountSettings, FacebookIsLinkedAndUnlinkedWithANewEmailAndPasswordBackO
   EXPECT_TRUE(server.AccountOf(account).Secrets.Identities.empty());
 }
 
+// The lobby has the profile too. Once Facebook is linked there, the game starts over at home with the account.
+TEST_F(AccountSettings, FacebookLinkedInTheLobbyTakesTheGameUpAgainAtHome) {
+  ArriveQuietly();
+  const int account = UserId();
+  player.Tap("clubhouseHud/play", 20s);
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(1s);
+  OpenAccountSettings();
+  player.Tap("accountSettings/connectToFacebook");
+  player.Tap("consent/allow");
+  WaitForState(AppState::Preloading, 40s);
+  WaitForState(AppState::Clubhouse, 40s);
+  WaitUntilOnline();
+  EXPECT_EQ(UserId(), account);
+  EXPECT_FALSE(server.AccountOf(account).Secrets.Identities.empty());
+}
+
 TEST_F(AccountSettings, AFacebookProfileOfAnotherAccountIsNotLinkedAndTheToastSaysSo) {
   ArriveQuietly();
   const int account = UserId();

@@ -1,12 +1,17 @@
 // A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
 // PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run. Each minute of it prints the resident
-// memory, which bench/run reads for the game's growth under the tapper.
+// memory, which bench/run reads for the game's growth under the tapper. At its end it prints what it reached: the
+// game's states and its windows.
 
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <random>
+#include <set>
 
+#include "framework/core/windows/IWindowManager.h"
+#include "platform/reflection/TypeName.h"
 #include "support/journey/Journey.h"
 #include "support/road/Road.h"
 
@@ -30,11 +35,48 @@ std::string PathOf(const Ref<Node>& node) {
   return path;
 }
 
+/// What the tapper has reached: each state of the game, and each window by the class of its controller.
+class Reached {
+ public:
+  /// Once a step: the state, and the window managers of the scenes that have come since.
+  void Look() {
+    states.insert(std::string(EnumName(InGame::State())));
+    std::erase_if(_watched, [](const Ref<Scene>& scene) { return !scene; });
+    for (const Ref<Scene>& scene : Scene::All()) {
+      if (std::ranges::find(_watched, scene) != _watched.end() || scene->GetContainer() == nullptr) continue;
+      const auto windowManager = scene->GetContainer()->TryResolve<CV::IWindowManager>();
+      if (!windowManager) continue;
+      _watched.push_back(scene);
+      windowManager->WindowOpenedEvent.Subscribe(_watching, [this](const Ref<CV::IWindowController>& window) {
+        if (window) ++windows[TypeNameOf(*window.Get())];
+      });
+    }
+  }
+
+  std::string Report() const {
+    std::vector<std::string> opened;
+    for (const auto& [window, times] : windows) opened.push_back(fmt::format("{} {}", window, times));
+    return fmt::format("tapper reached {} states: {}\ntapper reached {} windows (times opened): {}\n", states.size(),
+                       fmt::join(states, ", "), windows.size(), fmt::join(opened, ", "));
+  }
+
+  std::set<std::string> states;
+  std::map<std::string, int> windows;
+
+ private:
+  std::vector<Ref<Scene>> _watched;
+  Scope _watching;
+};
+
 struct RandomTapper : Journey {
   const std::uint32_t seed = Seed();
   std::mt19937 random{seed};
   /// The latest taps, for the report of a failure.
   std::deque<std::string> taps;
+  Reached reached;
+
+  /// Also after a failure, which shows how far the run got.
+  void TearDown() override { std::printf("%s", reached.Report().c_str()); }
 };
 
 TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
@@ -59,6 +101,7 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
       std::fflush(stdout);
       minute.Postpone(60s);
     }
+    reached.Look();
     const std::vector<Ref<Node>> buttons = player.TappableButtons();
     if (buttons.empty()) {
       StepFor(250ms);
