@@ -2,6 +2,10 @@
 // PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run. Each minute of it prints the resident
 // memory, which bench/run reads for the game's growth under the tapper. At its end it prints what it reached: the
 // game's states and its windows.
+//
+// It likes what it has not tapped yet: a button weighs less each time it is tapped, so that an hour does not go by in
+// the few buttons that are always there. Now and then it holds a piece of furniture, as a player who looks for build
+// mode does, or drags, which pans the map and scrolls the lists.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +14,10 @@
 #include <random>
 #include <set>
 
+#include "clubhouse/world/ClubItemView.h"
 #include "framework/core/windows/IWindowManager.h"
+#include "platform/host/Screen.h"
+#include "platform/host/Stage.h"
 #include "platform/reflection/TypeName.h"
 #include "support/journey/Journey.h"
 #include "support/road/Road.h"
@@ -20,6 +27,11 @@ namespace {
 
 /// A screen without a button that works for this long is a dead end.
 constexpr Seconds DeadEnd = 60s;
+/// A window that stays in front of all the taps for this long is one that the player cannot leave.
+constexpr Seconds Trap = 10min;
+/// Of a hundred gestures, so many hold a piece of furniture and so many drag; the others tap.
+constexpr int HoldsInAHundred = 4;
+constexpr int DragsInAHundred = 5;
 
 Seconds Stretch() {
   const char* minutes = std::getenv("PLUMTIDE_TAPPING_MINUTES");
@@ -35,12 +47,15 @@ std::string PathOf(const Ref<Node>& node) {
   return path;
 }
 
-/// What the tapper has reached: each state of the game, and each window by the class of its controller.
+/// What the tapper has reached: each state of the game (and build mode), and each window by the class of its
+/// controller.
 class Reached {
  public:
-  /// Once a step: the state, and the window managers of the scenes that have come since.
+  /// Once a step: the state, the window in front, and the window managers of the scenes that have come since.
   void Look() {
     states.insert(std::string(EnumName(InGame::State())));
+    // Build mode is a state of the clubhouse's screen, with its menu.
+    if (Player().Sees("swapMenu")) states.insert("Clubhouse in build mode");
     std::erase_if(_watched, [](const Ref<Scene>& scene) { return !scene; });
     for (const Ref<Scene>& scene : Scene::All()) {
       if (std::ranges::find(_watched, scene) != _watched.end() || scene->GetContainer() == nullptr) continue;
@@ -51,6 +66,16 @@ class Reached {
         if (window) ++windows[TypeNameOf(*window.Get())];
       });
     }
+    // A scene's first window may open while the scene loads, before it is watched.
+    if (const std::string front = Front(); !front.empty()) windows.try_emplace(front, 1);
+  }
+
+  /// The class of the window in front in the active scene, or "".
+  static std::string Front() {
+    Container* container = Scene::Active()->GetContainer();
+    const auto windowManager = container != nullptr ? container->TryResolve<CV::IWindowManager>() : nullptr;
+    const Ref<CV::IWindowController> window = windowManager ? windowManager->GetActiveWindow() : nullptr;
+    return window ? TypeNameOf(*window.Get()) : "";
   }
 
   std::string Report() const {
@@ -69,14 +94,67 @@ class Reached {
 };
 
 struct RandomTapper : Journey {
+  /// A button that has been tapped n times weighs 1 / (n + 1)².
+  const Ref<Node>& Choose(const std::vector<Ref<Node>>& buttons) {
+    std::vector<double> weights;
+    for (const Ref<Node>& button : buttons) {
+      const auto tapped = static_cast<double>(timesTapped[PathOf(button)]);
+      weights.push_back(1 / ((tapped + 1) * (tapped + 1)));
+    }
+    return buttons.at(std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random));
+  }
+
+  /// The middle of a piece of furniture on the screen, if there is one.
+  std::optional<Vector2> Furniture() {
+    std::vector<Vector2> shown;
+    for (const Ref<Plumtide::Scenes::Clubhouse::ClubItemView>& item :
+         Node::Of(&Stage::Current().Root())->GetComponentsInChildren<Plumtide::Scenes::Clubhouse::ClubItemView>()) {
+      const Vector2 middle = item->GetNode().ScreenRect().Center();
+      if (item->GetNode().IsActiveInHierarchy() && Rect{{}, Screen::Size()}.Contains(middle)) shown.push_back(middle);
+    }
+    if (shown.empty()) return std::nullopt;
+    return shown.at(std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(random));
+  }
+
+  Vector2 AnyPoint() {
+    const Vector2 size = Screen::Size();
+    return {std::uniform_real_distribution<float>(0, size.X)(random),
+            std::uniform_real_distribution<float>(0, size.Y)(random)};
+  }
+
+  /// Taps a button, or now and then holds or drags; tells what it did.
+  std::string Gesture(const std::vector<Ref<Node>>& buttons) {
+    const int roll = std::uniform_int_distribution(1, 100)(random);
+    if (roll <= HoldsInAHundred) {
+      if (const std::optional<Vector2> furniture = Furniture()) {
+        player.Hold(*furniture, 1200ms);
+        return fmt::format("hold at {:.0f},{:.0f}", furniture->X, furniture->Y);
+      }
+    } else if (roll <= HoldsInAHundred + DragsInAHundred) {
+      const Vector2 from = AnyPoint();
+      const Vector2 to = AnyPoint();
+      player.Drag(from, to, 400ms);
+      return fmt::format("drag from {:.0f},{:.0f} to {:.0f},{:.0f}", from.X, from.Y, to.X, to.Y);
+    }
+    const Ref<Node>& button = Choose(buttons);
+    std::string path = PathOf(button);
+    ++timesTapped[path];
+    player.TapAt(button->ScreenRect().Center());
+    return path;
+  }
+
   const std::uint32_t seed = Seed();
   std::mt19937 random{seed};
-  /// The latest taps, for the report of a failure.
+  std::map<std::string, int> timesTapped;
+  /// The latest gestures, for the report of a failure.
   std::deque<std::string> taps;
   Reached reached;
 
   /// Also after a failure, which shows how far the run got.
-  void TearDown() override { std::printf("%s", reached.Report().c_str()); }
+  void TearDown() override {
+    std::printf("%s", reached.Report().c_str());
+    std::printf("tapper tapped %zu different buttons\n", timesTapped.size());
+  }
 };
 
 TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
@@ -92,6 +170,8 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   AllowError("That profile is linked to another account.");
 
   Seconds idle{};
+  std::string front;
+  Seconds inFront{};
   int tapped = 0;
   int minutes = 0;
   const Deadline end(stretch, TimeKind::Unscaled);
@@ -102,6 +182,13 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
       minute.Postpone(60s);
     }
     reached.Look();
+    if (const std::string now = Reached::Front(); now != front) {
+      front = now;
+      inFront = {};
+    } else if (inFront > Trap && !front.empty()) {
+      player.Screenshot("tapper-trap");
+      FAIL() << fmt::format("{} stayed in front of every tap for {} minutes {}", front, Trap / 1min, trail());
+    }
     const std::vector<Ref<Node>> buttons = player.TappableButtons();
     if (buttons.empty()) {
       StepFor(250ms);
@@ -111,12 +198,12 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
       FAIL() << fmt::format("No button works in {} {}", State(), trail());
     }
     idle = {};
-    const Ref<Node>& button = buttons.at(std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random));
-    taps.push_back(PathOf(button));
+    taps.push_back(Gesture(buttons));
     if (taps.size() > 20) taps.pop_front();
-    player.TapAt(button->ScreenRect().Center());
     ++tapped;
-    StepFor(std::chrono::duration_cast<Seconds>(std::uniform_real_distribution(0.1, 1.5)(random) * 1s));
+    const auto pause = std::chrono::duration_cast<Seconds>(std::uniform_real_distribution(0.1, 1.5)(random) * 1s);
+    StepFor(pause);
+    inFront += pause;
     // An error fails the run at the tap that caused it, and an hour's log does not pile up.
     CheckLogSoFar();
     if (HasFailure()) {
