@@ -1,5 +1,6 @@
 // The account settings, from the own profile: each flow ends on a screen that the player can go on from.
 
+#include "engine/connection/ProjectSignals.h"
 #include "platform/outside/ConsentPrompt.h"
 #include "server/core/Account.h"
 #include "server/core/Secrets.h"
@@ -125,6 +126,24 @@ TEST_F(AccountSettings, FacebookLinkedInTheLobbyTakesTheGameUpAgainAtHome) {
   WaitUntilOnline();
   EXPECT_EQ(UserId(), account);
   EXPECT_FALSE(server.AccountOf(account).Secrets.Identities.empty());
+}
+
+// A link that the player called off belongs to that session: a mistake in a form after signing out is the form's.
+TEST_F(AccountSettings, AFacebookLinkCalledOffIsForgottenOnceThePlayerHasSignedOut) {
+  ArriveQuietly();
+  OpenAccountSettings();
+  player.Tap("accountSettings/connectToFacebook");
+  player.Tap("consent/cancel");
+  player.WaitUntilGone("consent");
+  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  WaitForState(AppState::Login, 40s);
+  player.Tap("loginMain/create", 20s);
+  player.WaitFor("createAccount");
+  player.Tap("createAccount/create");
+  StepFor(800ms);
+  EXPECT_FALSE(WasLogged("Cannot create toaster popup"));
+  EXPECT_FALSE(player.Sees("errorToast"));
+  EXPECT_TRUE(player.Sees("createAccount"));
 }
 
 TEST_F(AccountSettings, AFacebookProfileOfAnotherAccountIsNotLinkedAndTheToastSaysSo) {
