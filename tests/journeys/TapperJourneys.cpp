@@ -1,6 +1,6 @@
 // A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
 // PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run. Each minute of it prints the resident
-// memory, which bench/run reads for the game's growth under the tapper. At its end it prints what it reached: the
+// memory, which bench/run reads for the game's growth under the tapper, with the state and the number of items. At its end it prints what it reached: the
 // game's states and its windows.
 //
 // It likes what it has not tapped yet: a button weighs less each time it is tapped, so that an hour does not go by in
@@ -18,6 +18,7 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "platform/host/Screen.h"
 #include "platform/host/Stage.h"
+#include "platform/qt/ItemTree.h"
 #include "platform/reflection/TypeName.h"
 #include "support/journey/Journey.h"
 #include "support/road/Road.h"
@@ -177,7 +178,10 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   const Deadline end(stretch, TimeKind::Unscaled);
   for (Deadline minute(60s, TimeKind::Unscaled); !end.HasPassed();) {
     if (minute.HasPassed()) {
-      std::printf("tapper: minute %d: %.1f MB\n", ++minutes, ResidentMegabytes());
+      // What is shown beside the memory, for a growth that comes with a screen.
+      std::printf("tapper: minute %d: %.1f MB in %s, %s in front, %lld items on the stage\n", ++minutes,
+                  ResidentMegabytes(), std::string(EnumName(State())).c_str(), Reached::Front().c_str(),
+                  static_cast<long long>(Subtree(Stage::Current().Root()).size()));
       std::fflush(stdout);
       minute.Postpone(60s);
     }
