@@ -1,11 +1,13 @@
 // A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
 // PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run. Each minute of it prints the resident
-// memory, which bench/run reads for the game's growth under the tapper, with the state and the number of items. At its end it prints what it reached: the
+// memory, which bench/run reads for the game's growth under the tapper, with the state and the number of nodes. At its end it prints what it reached: the
 // game's states and its windows.
 //
-// It likes what it has not tapped yet: a button weighs less each time it is tapped, so that an hour does not go by in
+// Besides the buttons, it taps what lies on the map, such as a district's lock or a building of the town, while no
+// pop-up covers the map. It likes what it has not tapped yet: a button weighs less each time it is tapped, so that an hour does not go by in
 // the few buttons that are always there. Now and then it holds a piece of furniture, as a player who looks for build
-// mode does, or drags, which pans the map and scrolls the lists.
+// mode does, drags, which pans the map and scrolls the lists, or only watches, as the lobby's countdown asks. An odd
+// seed plays a veteran, who has the levels and the coins that the town asks for; an even one a new guest.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +20,8 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "platform/host/Screen.h"
 #include "platform/host/Stage.h"
-#include "platform/qt/ItemTree.h"
 #include "platform/reflection/TypeName.h"
+#include "platform/world/Collider.h"
 #include "support/journey/Journey.h"
 #include "support/road/Road.h"
 
@@ -30,9 +32,10 @@ namespace {
 constexpr Seconds DeadEnd = 60s;
 /// A window that stays in front of all the taps for this long is one that the player cannot leave.
 constexpr Seconds Trap = 10min;
-/// Of a hundred gestures, so many hold a piece of furniture and so many drag; the others tap.
+/// Of a hundred gestures, so many hold a piece of furniture, so many drag and so many watch; the others tap.
 constexpr int HoldsInAHundred = 4;
 constexpr int DragsInAHundred = 5;
+constexpr int WatchesInAHundred = 3;
 
 Seconds Stretch() {
   const char* minutes = std::getenv("PLUMTIDE_TAPPING_MINUTES");
@@ -46,6 +49,13 @@ std::string PathOf(const Ref<Node>& node) {
     if (!parent->Name().empty()) path = parent->Name() + "/" + path;
   }
   return path;
+}
+
+/// The node and all below it.
+std::int64_t CountBelow(const Node& node) {
+  std::int64_t count = 1;
+  for (const Ref<Node>& child : node.Children()) count += CountBelow(*child);
+  return count;
 }
 
 /// What the tapper has reached: each state of the game (and build mode), and each window by the class of its
@@ -105,6 +115,18 @@ struct RandomTapper : Journey {
     return buttons.at(std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random));
   }
 
+  /// What lies on the map in sight, by its collider, while the map's own screen is in front.
+  static std::vector<Ref<Node>> MapTargets() {
+    if (!Reached::Front().ends_with("ClubhouseHudPresenter")) return {};
+    std::vector<Ref<Node>> targets;
+    for (const Ref<Collider>& collider : Node::Of(&Stage::Current().Root())->GetComponentsInChildren<Collider>()) {
+      const Ref<Node> node = &collider->GetNode();
+      if (!node->IsActiveInHierarchy() || collider->Layer() == Collider::IgnoreRaycastLayer) continue;
+      if (Rect{{}, Screen::Size()}.Contains(node->ScreenRect().Center())) targets.push_back(node);
+    }
+    return targets;
+  }
+
   /// The middle of a piece of furniture on the screen, if there is one.
   std::optional<Vector2> Furniture() {
     std::vector<Vector2> shown;
@@ -123,9 +145,14 @@ struct RandomTapper : Journey {
             std::uniform_real_distribution<float>(0, size.Y)(random)};
   }
 
-  /// Taps a button, or now and then holds or drags; tells what it did.
+  /// Taps a button or a thing on the map, or now and then holds, drags or watches; tells what it did.
   std::string Gesture(const std::vector<Ref<Node>>& buttons) {
     const int roll = std::uniform_int_distribution(1, 100)(random);
+    if (roll > 100 - WatchesInAHundred) {
+      const int seconds = std::uniform_int_distribution(5, 20)(random);
+      StepFor(seconds * 1s);
+      return fmt::format("watch for {}s", seconds);
+    }
     if (roll <= HoldsInAHundred) {
       if (const std::optional<Vector2> furniture = Furniture()) {
         player.Hold(*furniture, 1200ms);
@@ -144,7 +171,21 @@ struct RandomTapper : Journey {
     return path;
   }
 
+  /// A player of level 9 who has claimed every level, with coins enough for the town's first district.
+  void ArriveAsAVeteran() {
+    Arrive();
+    const int id = UserId();
+    Quit();
+    server->Change(id, [](auto& account) {
+      account.Experience = 2200;
+      account.LastClaimedLevel = 9;
+      account.Balances["Coins"] += 1200;
+    });
+    Arrive();
+  }
+
   const std::uint32_t seed = Seed();
+  const bool veteran = seed % 2 == 1;
   std::mt19937 random{seed};
   std::map<std::string, int> timesTapped;
   /// The latest gestures, for the report of a failure.
@@ -160,11 +201,16 @@ struct RandomTapper : Journey {
 
 TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   const Seconds stretch = Stretch();
-  SCOPED_TRACE(fmt::format("PLUMTIDE_SEED={} over {}s of stepped time", seed, stretch.count()));
+  const char* who = veteran ? "a veteran" : "a new guest";
+  SCOPED_TRACE(fmt::format("PLUMTIDE_SEED={} over {}s of stepped time, as {}", seed, stretch.count(), who));
   // Also for what the log check finds once the test has ended, outside the trace.
-  std::printf("PLUMTIDE_SEED=%u\n", seed);
+  std::printf("PLUMTIDE_SEED=%u, as %s\n", seed, who);
   const auto trail = [&] { return fmt::format("after {}", fmt::join(taps, ", ")); };
-  Arrive();
+  if (veteran) {
+    ArriveAsAVeteran();
+  } else {
+    Arrive();
+  }
   // The store's own dialog may be cancelled or declined, which the store reports as a failed purchase.
   AllowError("OnPurchaseFailed");
   // This device has one Facebook profile, which a later guest cannot link once an earlier one has.
@@ -179,9 +225,9 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   for (Deadline minute(60s, TimeKind::Unscaled); !end.HasPassed();) {
     if (minute.HasPassed()) {
       // What is shown beside the memory, for a growth that comes with a screen.
-      std::printf("tapper: minute %d: %.1f MB in %s, %s in front, %lld items on the stage\n", ++minutes,
+      std::printf("tapper: minute %d: %.1f MB in %s, %s in front, %lld nodes on the stage\n", ++minutes,
                   ResidentMegabytes(), std::string(EnumName(State())).c_str(), Reached::Front().c_str(),
-                  static_cast<long long>(Subtree(Stage::Current().Root()).size()));
+                  static_cast<long long>(CountBelow(*Node::Of(&Stage::Current().Root()))));
       std::fflush(stdout);
       minute.Postpone(60s);
     }
@@ -193,7 +239,7 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
       player.Screenshot("tapper-trap");
       FAIL() << fmt::format("{} stayed in front of every tap for {} minutes {}", front, Trap / 1min, trail());
     }
-    const std::vector<Ref<Node>> buttons = player.TappableButtons();
+    std::vector<Ref<Node>> buttons = player.TappableButtons();
     if (buttons.empty()) {
       StepFor(250ms);
       idle += 250ms;
@@ -202,6 +248,7 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
       FAIL() << fmt::format("No button works in {} {}", State(), trail());
     }
     idle = {};
+    std::ranges::move(MapTargets(), std::back_inserter(buttons));
     taps.push_back(Gesture(buttons));
     if (taps.size() > 20) taps.pop_front();
     ++tapped;
