@@ -1,13 +1,14 @@
 // A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
 // PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run. Each minute of it prints the resident
-// memory, which bench/run reads for the game's growth under the tapper, with the state and the number of nodes. At its end it prints what it reached: the
-// game's states and its windows.
+// memory, which bench/run reads for the game's growth under the tapper, with the state and the number of nodes. At its
+// end it prints what it reached: the game's states and its windows.
 //
 // Besides the buttons, it taps what lies on the map, such as a district's lock or a building of the town, while no
-// pop-up covers the map. It likes what it has not tapped yet: a button weighs less each time it is tapped, so that an hour does not go by in
-// the few buttons that are always there. Now and then it holds a piece of furniture, as a player who looks for build
-// mode does, drags, which pans the map and scrolls the lists, or only watches, as the lobby's countdown asks. An odd
-// seed plays a veteran, who has the levels and the coins that the town asks for; an even one a new guest.
+// pop-up covers the map. It likes what it has not tapped yet: a button weighs less each time it is tapped, so that an
+// hour does not go by in the few buttons that are always there. Now and then it holds a piece of furniture, as a player
+// who looks for build mode does, drags, which pans the map and scrolls the lists, or only watches, as the lobby's
+// countdown asks. An odd seed plays a veteran, who has the levels and the coins that the town asks for; an even one a
+// new guest.
 
 #include <cstdio>
 #include <cstdlib>
