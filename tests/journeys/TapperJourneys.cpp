@@ -1,7 +1,7 @@
 // A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
 // PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run. Each minute of it prints the resident
-// memory, which bench/run reads for the game's growth under the tapper, with the state and the number of nodes. At its
-// end it prints what it reached: the game's states and its windows.
+// memory, which bench/run reads for the game's growth under the tapper, with the state, the number of nodes and what
+// the allocator has handed out. At its end it prints what it reached: the game's states and its windows.
 //
 // Besides the buttons, it taps what lies on the map, such as a district's lock or a building of the town, while no
 // pop-up covers the map. It likes what it has not tapped yet: a button weighs less each time it is tapped, so that an
@@ -16,6 +16,8 @@
 #include <map>
 #include <random>
 #include <set>
+
+#include <malloc.h>
 
 #include "clubhouse/world/ClubItemView.h"
 #include "framework/core/windows/IWindowManager.h"
@@ -50,6 +52,12 @@ std::string PathOf(const Ref<Node>& node) {
     if (!parent->Name().empty()) path = parent->Name() + "/" + path;
   }
   return path;
+}
+
+/// What the program holds of what it asked the allocator for, without the pages that the allocator keeps free.
+double AllocatedMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 /// The node and all below it.
@@ -226,9 +234,9 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   for (Deadline minute(60s, TimeKind::Unscaled); !end.HasPassed();) {
     if (minute.HasPassed()) {
       // What is shown beside the memory, for a growth that comes with a screen.
-      std::printf("tapper: minute %d: %.1f MB in %s, %s in front, %lld nodes on the stage\n", ++minutes,
-                  ResidentMegabytes(), std::string(EnumName(State())).c_str(), Reached::Front().c_str(),
-                  static_cast<long long>(CountBelow(*Node::Of(&Stage::Current().Root()))));
+      std::printf("tapper: minute %d: %.1f MB in %s, %s in front, %lld nodes on the stage, %.1f MB allocated\n",
+                  ++minutes, ResidentMegabytes(), std::string(EnumName(State())).c_str(), Reached::Front().c_str(),
+                  static_cast<long long>(CountBelow(*Node::Of(&Stage::Current().Root()))), AllocatedMegabytes());
       std::fflush(stdout);
       minute.Postpone(60s);
     }
