@@ -4,11 +4,11 @@
 // the allocator has handed out. At its end it prints what it reached: the game's states and its windows.
 //
 // Besides the buttons, it taps what lies on the map, such as a district's lock or a building of the town, while no
-// pop-up covers the map. It likes what it has not tapped yet: a button weighs less each time it is tapped, so that an
-// hour does not go by in the few buttons that are always there. Now and then it holds a piece of furniture, as a player
-// who looks for build mode does, drags, which pans the map and scrolls the lists, or only watches, as the lobby's
-// countdown asks. An odd seed plays a veteran, who has the levels and the coins that the town asks for; an even one a
-// new guest.
+// pop-up covers the map, and the cells of its cards in a round. It likes what it has not tapped yet: a button weighs
+// less each time it is tapped, so that an hour does not go by in the few buttons that are always there. Now and then it
+// holds a piece of furniture, as a player who looks for build mode does, drags, which pans the map and scrolls the
+// lists, or only watches, as the lobby's countdown asks. An odd seed plays a veteran, who has the levels and the coins
+// that the town asks for; an even one a new guest.
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +21,7 @@
 
 #include "clubhouse/world/ClubItemView.h"
 #include "framework/core/windows/IWindowManager.h"
+#include "game/round/cards/CardCellView.h"
 #include "platform/host/Screen.h"
 #include "platform/host/Stage.h"
 #include "platform/reflection/TypeName.h"
@@ -124,11 +125,19 @@ struct RandomTapper : Journey {
     return buttons.at(std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random));
   }
 
-  /// What lies on the map in sight, by its collider, while the map's own screen is in front.
-  static std::vector<Ref<Node>> MapTargets() {
-    if (!Reached::Front().ends_with("ClubhouseHudPresenter")) return {};
+  /// What takes a tap besides the buttons, while its screen is in front: what lies on the map in sight, by its
+  /// collider, and the cells of the cards in a round that may be daubed.
+  static std::vector<Ref<Node>> OtherTargets() {
+    const std::string front = Reached::Front();
     std::vector<Ref<Node>> targets;
-    for (const Ref<Collider>& collider : Node::Of(&Stage::Current().Root())->GetComponentsInChildren<Collider>()) {
+    const Ref<Node> root = Node::Of(&Stage::Current().Root());
+    if (front == "GameScreenPresenter") {
+      for (const auto& cell : root->GetComponentsInChildren<Plumtide::Scenes::Game::ClickableCardCellView>()) {
+        if (cell->GetNode().IsActiveInHierarchy() && cell->IsInteractable()) targets.emplace_back(&cell->GetNode());
+      }
+    }
+    if (!front.ends_with("ClubhouseHudPresenter")) return targets;
+    for (const Ref<Collider>& collider : root->GetComponentsInChildren<Collider>()) {
       const Ref<Node> node = &collider->GetNode();
       if (!node->IsActiveInHierarchy() || collider->Layer() == Collider::IgnoreRaycastLayer) continue;
       if (Rect{{}, Screen::Size()}.Contains(node->ScreenRect().Center())) targets.push_back(node);
@@ -154,7 +163,7 @@ struct RandomTapper : Journey {
             std::uniform_real_distribution<float>(0, size.Y)(random)};
   }
 
-  /// Taps a button or a thing on the map, or now and then holds, drags or watches; tells what it did.
+  /// Taps a button, a thing on the map or a cell, or now and then holds, drags or watches; tells what it did.
   std::string Gesture(const std::vector<Ref<Node>>& buttons) {
     const int roll = std::uniform_int_distribution(1, 100)(random);
     if (roll > 100 - WatchesInAHundred) {
@@ -257,7 +266,7 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
       FAIL() << fmt::format("No button works in {} {}", State(), trail());
     }
     idle = {};
-    std::ranges::move(MapTargets(), std::back_inserter(buttons));
+    std::ranges::move(OtherTargets(), std::back_inserter(buttons));
     taps.push_back(Gesture(buttons));
     if (taps.size() > 20) taps.pop_front();
     ++tapped;
