@@ -146,7 +146,9 @@ Task<> GameStateBehavior::LeaveUnlessRestored(CancellationToken token) {
 }
 
 Task<> GameStateBehavior::RoundEndAnimationEndedHandler() {
-  if (!IsOnline()) co_return;
+  // A player who has left for home or the lobby is on the way there: the end of the round comes too late for its
+  // results.
+  if (!IsOnline() || SceneLoader->LoadInProgress()) co_return;
   co_await InstantSwitch(SceneNamesConfig->ResultsSceneName());
   Fire(AppTrigger::GameEnded);
 }
