@@ -1,5 +1,6 @@
 // The account settings, from the own profile: each flow ends on a screen that the player can go on from.
 
+#include "engine/connection/ProjectSignals.h"
 #include "platform/outside/ConsentPrompt.h"
 #include "server/core/Account.h"
 #include "server/core/Secrets.h"
@@ -117,6 +118,42 @@ TEST_F(AccountSettings, FacebookIsLinkedAndUnlinkedWithANewEmailAndPasswordBackO
   player.WaitUntilGone("profileScreen");
   player.Tap("clubhouseHud/catalog");
   player.WaitFor("catalog");
+}
+
+// The lobby has the profile too. Once Facebook is linked there, the game starts over at home with the account.
+TEST_F(AccountSettings, FacebookLinkedInTheLobbyTakesTheGameUpAgainAtHome) {
+  ArriveQuietly();
+  const int account = UserId();
+  player.Tap("clubhouseHud/play", 20s);
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(1s);
+  OpenAccountSettings();
+  player.Tap("accountSettings/connectToFacebook");
+  player.Tap("consent/allow");
+  WaitForState(AppState::Preloading, 40s);
+  WaitForState(AppState::Clubhouse, 40s);
+  WaitUntilOnline();
+  EXPECT_EQ(UserId(), account);
+  EXPECT_FALSE(server.AccountOf(account).Secrets.Identities.empty());
+}
+
+// A link that the player called off belongs to that session: a mistake in a form after signing out is the form's.
+TEST_F(AccountSettings, AFacebookLinkCalledOffIsForgottenOnceThePlayerHasSignedOut) {
+  ArriveQuietly();
+  OpenAccountSettings();
+  player.Tap("accountSettings/connectToFacebook");
+  player.Tap("consent/cancel");
+  player.WaitUntilGone("consent");
+  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  WaitForState(AppState::Login, 40s);
+  player.Tap("loginMain/create", 20s);
+  player.WaitFor("createAccount");
+  player.Tap("createAccount/create");
+  StepFor(800ms);
+  EXPECT_FALSE(WasLogged("Cannot create toaster popup"));
+  EXPECT_FALSE(player.Sees("errorToast"));
+  EXPECT_TRUE(player.Sees("createAccount"));
 }
 
 TEST_F(AccountSettings, AFacebookProfileOfAnotherAccountIsNotLinkedAndTheToastSaysSo) {

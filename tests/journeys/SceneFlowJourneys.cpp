@@ -89,6 +89,16 @@ TEST_F(SceneFlow, ARoundLeadsToItsResultsAndFromThereToTheLobbyAndHome) {
   EXPECT_THAT(reports, ElementsAre(true, true));
 }
 
+// The player left for home, and the round's end overlay ends while the clubhouse loads: the way home goes on.
+TEST_F(SceneFlow, ARoundLeftForHomeShowsNoResultsWhenItsEndComesOnTheWay) {
+  GoToRound();
+  Request<EnterToClubhouseSignal>();
+  ASSERT_TRUE(Loader().LoadInProgress());
+  Send<Scenes::Game::RoundEndAnimationEnded>();
+  ExpectArrival(AppState::Clubhouse, "Clubhouse");
+  EXPECT_THAT(reports, ElementsAre(true));
+}
+
 TEST_F(SceneFlow, ALobbyThatTakesTooLongIsGivenUp) {
   Arrive(BindStandIns);
   ExpectError("was not loaded. Exception: The operation was canceled.");

@@ -224,6 +224,17 @@ TEST_F(FriendList, ClosingTellsOnceAndTheNextOpeningStartsAfresh) {
   EXPECT_THAT(Names("friends/list"), ElementsAre("Ann", "Bob"));
 }
 
+// A closing window lets go of its rows at once. Were they taken away one by one, each would show those that stay
+// again, which ask for their pictures anew, and after a new sign-in the server has not yet said where those are.
+TEST_F(FriendList, ClosingAsksForNoPictureAgain) {
+  for (int id = 10; id < 16; ++id) Add(id, fmt::format("Friend {}", id), 1);
+  Open();
+  const std::size_t asked = Services->Resolve<FakeAvatars>()->Requests.size();
+  player.Tap("friendList/close");
+  player.WaitUntilGone("friendList");
+  EXPECT_EQ(Services->Resolve<FakeAvatars>()->Requests.size(), asked);
+}
+
 // Other players choose their names, and a label that reads markup would fetch the picture of an <img>.
 TEST_F(FriendList, ANameIsShownAsItIsWritten) {
   Open();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "accounts/ui/SignedInSignal.h"
 #include "app/states/UtcWait.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/windows/IWindowManager.h"
@@ -37,6 +38,9 @@ void LobbyStateBehavior::OnEntry() {
   MessageSubscriber->Subscribe<GameModes::GameModesSync>(Visit, this, &LobbyStateBehavior::GameModesSyncHandler);
   SignalSubscriber->Subscribe(Visit, this, &LobbyStateBehavior::LeaveLobbyClickedHandler);
   SignalSubscriber->Subscribe(Visit, this, &LobbyStateBehavior::EnterToLobbyHandler);
+  // Linking Facebook from the lobby's profile signs the player in anew, and has already closed the connection: the
+  // game starts over through a reconnect, as the clubhouse does through the splash.
+  SignalSubscriber->Subscribe<Scenes::Login::SignedInSignal>(Visit, [this] { Fire(AppTrigger::Reconnect); });
 }
 
 void LobbyStateBehavior::OnExit() {
@@ -142,7 +146,9 @@ Task<> GameStateBehavior::LeaveUnlessRestored(CancellationToken token) {
 }
 
 Task<> GameStateBehavior::RoundEndAnimationEndedHandler() {
-  if (!IsOnline()) co_return;
+  // A player who has left for home or the lobby is on the way there: the end of the round comes too late for its
+  // results.
+  if (!IsOnline() || SceneLoader->LoadInProgress()) co_return;
   co_await InstantSwitch(SceneNamesConfig->ResultsSceneName());
   Fire(AppTrigger::GameEnded);
 }

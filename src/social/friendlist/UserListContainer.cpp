@@ -213,6 +213,13 @@ void UserListContainerController::SetActive(bool on) {
   if (_view) _view->SetActive(on);
 }
 
+// The model takes its users away one by one, and the list would show the rows that stay anew after each: the view
+// lets go of them all first, so that a long list is not shown again and again while it goes.
+void UserListContainerController::Clear() {
+  if (_view) _view->Clear();
+  _model->Clear();
+}
+
 void UserListContainerController::FilterUsers(const std::string& filter) {
   if (_view) _view->FilterUsers(filter);
 }

@@ -130,6 +130,8 @@ class UserListContainerView final : public AbstractUserListContainerView {
 
   /// The rows that have a view now, for tests and benchmarks.
   int ShownRowCount() const;
+  /// Lets go of every row at once, as the model's reset does.
+  void Clear();
 
  private:
   void Awake() override;
@@ -139,7 +141,6 @@ class UserListContainerView final : public AbstractUserListContainerView {
   Task<> AddUser(int key, UserProperty property);
   void RemoveUser(int key);
   void UpdateUser(int key, UserProperty property);
-  void Clear();
   void AddTitleAndEmptySpace();
   Task<> AddTitle();
   Task<> AddEmptySpace();
@@ -174,7 +175,7 @@ class UserListContainerController final : public IUserListContainerController, p
       : _model(std::move(model)), _view(std::move(view)) {}
 
   void SetActive(bool on) override;
-  void Clear() override { _model->Clear(); }
+  void Clear() override;
   void FilterUsers(const std::string& filter) override;
   void ClearFilter() override;
   void AddToList(int userId, UserPtr user) override { _model->AddToList(userId, std::move(user)); }

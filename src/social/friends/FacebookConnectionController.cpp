@@ -18,17 +18,27 @@ void FacebookConnectionController::Initialize() {
                                                                  &FacebookConnectionController::OnConnectClicked);
   _sharedLoginModel->State().Subscribe(_listening, [this](LoginState state) {
     if (state == LoginState::FacebookConnectedIdle) OnConnected();
+    // A press that was called off, or that failed, belongs to the sign-in in which it was made: the errors of the
+    // next one, such as a form's on the login screen, are not those of a link.
+    if (state == LoginState::Initialize) StopHearingErrors(_errorHandlers);
   });
 }
 
 void FacebookConnectionController::Dispose() {
   _listening.Renew();
-  _loginManager->ErrorOccurredEvent.Unsubscribe(this, &FacebookConnectionController::OnLoginError);
+  StopHearingErrors(_errorHandlers);
 }
 
 void FacebookConnectionController::OnConnectClicked() {
   _loginManager->ErrorOccurredEvent.Subscribe(this, &FacebookConnectionController::OnLoginError);
+  ++_errorHandlers;
   _loginManager->FbLogin();
+}
+
+void FacebookConnectionController::StopHearingErrors(int handlers) {
+  for (; handlers > 0 && _errorHandlers > 0; --handlers, --_errorHandlers) {
+    _loginManager->ErrorOccurredEvent.Unsubscribe(this, &FacebookConnectionController::OnLoginError);
+  }
 }
 
 // The toasts belong to the scene that is open, not to this project-wide controller, so they are looked up each time.
@@ -44,7 +54,7 @@ void FacebookConnectionController::OnConnected() {
   _netClient->Disconnect(DisconnectReason::Regular);
   _signalSender->SendEmpty<ClearSignal>();
   _signalSender->SendEmpty<Scenes::Login::SignedInSignal>();
-  _loginManager->ErrorOccurredEvent.Unsubscribe(this, &FacebookConnectionController::OnLoginError);
+  StopHearingErrors(1);
 }
 
 }  // namespace Plumtide::Services::Friends

@@ -25,6 +25,8 @@ class FacebookConnectionController final : public Object, public IInitializable,
   void OnConnectClicked();
   void OnLoginError();
   void OnConnected();
+  /// Removes that many of the error handlers that the presses added.
+  void StopHearingErrors(int handlers);
 
   Inject<CV::Framework::Login::ILoginManager> _loginManager;
   Inject<ISharedLoginModel> _sharedLoginModel;
@@ -32,6 +34,8 @@ class FacebookConnectionController final : public Object, public IInitializable,
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
   Scope _listening{this};
+  /// One error handler for each press of this sign-in.
+  int _errorHandlers = 0;
 };
 
 }  // namespace Plumtide::Services::Friends
