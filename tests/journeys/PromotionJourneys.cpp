@@ -247,9 +247,9 @@ TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     ExpectTheServersBalances();
     if (player.Sees("shopRewards")) player.Tap("shopRewards/close");
     if (step != PromotionStep::DiamondsSpent) ExpectThePurchaseSettledAfterARestart("promo_comeback", diamonds, 80);
-    // A promotion that the server has sold is offered no more.
+    // A promotion that the server has sold is offered no more, once any answer that was held back has come.
     if (Status(promotion) == "buy") {
-      EXPECT_TRUE(StepUntil([&] { return !player.Sees("promotion"); }, 10s)) << "a sold promotion is still offered";
+      EXPECT_TRUE(StepUntil([&] { return !player.Sees("promotion"); }, 90s)) << "a sold promotion is still offered";
     }
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();

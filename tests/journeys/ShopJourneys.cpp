@@ -254,6 +254,24 @@ TEST_F(Shop, APurchaseBrokenOffInTheStoresDialogCostsNothing) {
 enum class ShopStep { DiamondsSpent, ReceiptSent, Delivering };
 
 struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<ShopStep, Fault>> {
+  /// Once the answer that was held back has come, if it comes, the shop sells again: a bundle for diamonds.
+  void BuyOnceMore() {
+    for (int tap = 0; tap < 45; ++tap) {
+      if (player.Sees("shopRewards")) {
+        player.Tap("shopRewards/close");
+        player.WaitUntilGone("shopRewards");
+      }
+      player.Tap("bundle_201/buy");
+      if (StepUntil([&] { return player.Sees("dialog"); }, 2s)) break;
+    }
+    const std::int64_t coins = Held("Coins");
+    player.Tap("dialog/first");
+    player.WaitFor("shopRewards", 10s);
+    EXPECT_EQ(Held("Coins"), coins + 1000);
+    player.Tap("shopRewards/close");
+    ExpectTheServersBalances();
+  }
+
   const ShopStep step = std::get<0>(GetParam());
   const Fault fault = std::get<1>(GetParam());
 };
@@ -283,12 +301,13 @@ TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     ExpectTheServersBalances();
     if (player.Sees("shopRewards")) player.Tap("shopRewards/close");
     if (step != ShopStep::DiamondsSpent) ExpectThePurchaseSettledAfterARestart("diamonds_20", diamonds, 20);
-    // And the shop opens again.
+    // And the shop opens again, and sells.
     if (!player.Sees("shop/bundle_201")) {
       player.WaitFor("clubhouseHud/play", 20s);
       TapTopBarAdd("slot2");
     }
     player.WaitFor("shop/bundle_201", 10s);
+    BuyOnceMore();
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
   }
