@@ -8,13 +8,6 @@
 namespace Plumtide::Services::Helpshift {
 namespace {
 
-struct FaqEntry {
-  DESCRIBE(FaqEntry, (), (Id, Question, Answer))
-  std::string Id;
-  std::string Question;
-  std::string Answer;
-};
-
 struct FaqSection {
   DESCRIBE(FaqSection, (), (Id, Entries))
   std::string Id;
@@ -35,7 +28,7 @@ Task<bool> Tapped(Object& owner, Button& button) {
 
 }  // namespace
 
-void HelpDeskLineView::Show(const Platform::HelpDeskLine& line) {
+void HelpDeskLineView::OnModelApplied(const Platform::HelpDeskLine& line) {
   // Texts that people wrote are never read as markup.
   _body->SetText(line.Body);
   _animator->SetBool("fromPlayer", line.FromPlayer);
@@ -61,16 +54,17 @@ void HelpDeskConversationView::ShowLines(const Platform::LocalHelpDesk& desk) {
   _empty->GetNode().SetActive(lines.empty());
   for (; _shown < lines.size(); ++_shown) {
     const Ref<Node> line = Template::Load("HelpDesk/HelpDeskLine").Instantiate(_lines.Get());
-    line->GetComponent<HelpDeskLineView>()->Show(lines[_shown]);
+    line->GetComponent<HelpDeskLineView>()->ApplyModel(lines[_shown]);
   }
   _scroll->SetNormalizedPosition({0, 0});
 }
 
-void HelpDeskFaqEntryView::Show(const std::string& questionKey, const std::string& answerKey, bool unfolded) {
-  _question->SetTextKey(questionKey);
-  _answer->SetTextKey(answerKey);
-  _animator->SetBool("unfolded", unfolded);
+void HelpDeskFaqEntryView::OnModelApplied(const FaqEntry& entry) {
+  _question->SetTextKey(entry.Question);
+  _answer->SetTextKey(entry.Answer);
 }
+
+void HelpDeskFaqEntryView::SetUnfolded(bool unfolded) { _animator->SetBool("unfolded", unfolded); }
 
 Task<> HelpDeskFaqView::Show(std::optional<std::string> sectionId, std::optional<std::string> faqId) {
   const auto config = LoadConfigAsset<FaqConfig>("HelpDesk/Faq");
@@ -79,7 +73,9 @@ Task<> HelpDeskFaqView::Show(std::optional<std::string> sectionId, std::optional
     for (const FaqEntry& entry : section.Entries) {
       if (faqId && entry.Id != *faqId) continue;
       const Ref<Node> shown = Template::Load("HelpDesk/HelpDeskFaqEntry").Instantiate(_entries.Get());
-      shown->GetComponent<HelpDeskFaqEntryView>()->Show(entry.Question, entry.Answer, faqId.has_value());
+      const Ref<HelpDeskFaqEntryView> view = shown->GetComponent<HelpDeskFaqEntryView>();
+      view->ApplyModel(entry);
+      view->SetUnfolded(faqId.has_value());
     }
   }
   co_await Tapped(*this, *_close);

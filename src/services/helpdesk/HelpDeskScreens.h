@@ -2,6 +2,9 @@
 
 // The help desk's conversation and questions, as its stand-in shows them over every scene.
 
+#include <string>
+
+#include "engine/views/ComponentView.h"
 #include "platform/animation/Animator.h"
 #include "platform/outside/HelpDesk.h"
 #include "platform/scene/Component.h"
@@ -14,11 +17,10 @@
 namespace Plumtide::Services::Helpshift {
 
 /// One message, on the player's side or on support's.
-class HelpDeskLineView final : public Component {
- public:
-  void Show(const Platform::HelpDeskLine& line);
-
+class HelpDeskLineView final : public Engine::ComponentView<Platform::HelpDeskLine> {
  private:
+  void OnModelApplied(const Platform::HelpDeskLine& line) override;
+
   Wired<Label> _body{this, "body"};
   Wired<Animator> _animator{this, "animator"};
 };
@@ -51,11 +53,21 @@ class HelpDeskFaqView final : public Component {
   Wired<Button> _close{this, "close"};
 };
 
-class HelpDeskFaqEntryView final : public Component {
+/// One question of the config asset, by the keys of its texts.
+struct FaqEntry {
+  DESCRIBE(FaqEntry, (), (Id, Question, Answer))
+  std::string Id;
+  std::string Question;
+  std::string Answer;
+};
+
+class HelpDeskFaqEntryView final : public Engine::ComponentView<FaqEntry> {
  public:
-  void Show(const std::string& questionKey, const std::string& answerKey, bool unfolded);
+  void SetUnfolded(bool unfolded);
 
  private:
+  void OnModelApplied(const FaqEntry& entry) override;
+
   Wired<Label> _question{this, "question"};
   Wired<Label> _answer{this, "answer"};
   Wired<Animator> _animator{this, "animator"};
