@@ -233,11 +233,14 @@ class TutorialClaimFaults : public WithFaults<Tutorial>,
                             public testing::WithParamInterface<std::tuple<std::string, Fault>> {
  protected:
   /// Taps through what the game asks, until the tutorial goes on: with the next stage, or with this one from its
-  /// start, which is played once more.
-  void GoOnFrom(const std::string& stage) {
+  /// start, which is played once more. Each has started so often before.
+  void GoOnFrom(const std::string& stage, int stageStarts, int nextStarts) {
     const std::string next = NextOf(stage);
-    PlayOn([&] { return HasStartedSinceTheMark(next) || HasStartedSinceTheMark(stage); });
-    if (!HasStartedSinceTheMark(next)) Play(stage);
+    const auto wentOn = [&] { return Starts(next) > nextStarts; };
+    PlayOn([&] { return wentOn() || Starts(stage) > stageStarts; });
+    if (wentOn()) return;
+    TapThrough(stage);
+    if (!StepUntil(wentOn, 60s)) throw std::runtime_error("The stage, played again, does not lead on");
   }
 
   const std::string stage = std::get<0>(GetParam());
@@ -252,14 +255,16 @@ TEST_P(TutorialClaimFaults, LeaveThePlayerInTheTutorialWithTheServersBalances) {
     Mark();
     Launch();
     if (!StepUntil([&] { return HasStartedSinceTheMark(stage); }, 30s)) throw std::runtime_error("No stage starts");
+    const int nextStarts = Starts(NextOf(stage));
+    // A round's stage is claimed at the round's end, and again after its results: the first answer is held.
     HoldTheAnswer(Nio::PlumtideProtocol::S_CLAIM_TUTORIAL_REWARD);
     TapThrough(stage);
     if (!StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) {
       throw std::runtime_error("The stage is never claimed");
     }
-    Mark();
+    const int stageStarts = Starts(stage);
     Inflict(fault);
-    GoOnFrom(stage);
+    GoOnFrom(stage, stageStarts, nextStarts);
     ExpectTheServersBalances();
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
