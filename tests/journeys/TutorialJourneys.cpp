@@ -238,9 +238,18 @@ class TutorialClaimFaults : public WithFaults<Tutorial>,
     const std::string next = NextOf(stage);
     const auto wentOn = [&] { return Starts(next) > nextStarts; };
     PlayOn([&] { return wentOn() || Starts(stage) > stageStarts; });
-    if (wentOn()) return;
-    TapThrough(stage);
+    // A stage that starts again leaves out what the server has had, and may go on by itself at once.
+    if (StepUntil(wentOn, 10s)) return;
+    PlayAgain(stage);
     if (!StepUntil(wentOn, 60s)) throw std::runtime_error("The stage, played again, does not lead on");
+  }
+
+  /// What a stage asks for when it starts again after its claim: the section unlocking, its hall built, points at
+  /// Play alone; the others ask for all they asked before.
+  void PlayAgain(const std::string& stage) {
+    if (stage != "SectionUnlocking") return TapThrough(stage);
+    player.WaitFor("handPointer", 10s);
+    player.Tap("clubhouseHud/play");
   }
 
   const std::string stage = std::get<0>(GetParam());
