@@ -256,15 +256,15 @@ enum class ShopStep { DiamondsSpent, ReceiptSent, Delivering };
 struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<ShopStep, Fault>> {
   /// Once the answer that was held back has come, if it comes, the shop sells again: a bundle for diamonds.
   void BuyOnceMore() {
-    for (int tap = 0; tap < 45; ++tap) {
-      if (player.Sees("shopRewards")) {
-        player.Tap("shopRewards/close");
-        player.WaitUntilGone("shopRewards");
-      }
-      player.Tap("bundle_201/buy");
-      if (StepUntil([&] { return player.Sees("dialog"); }, 2s)) break;
+    if (!StepUntil([&] { return !player.Sees("loader"); }, 90s)) throw std::runtime_error("The shop stays covered");
+    StepFor(1s);
+    if (player.Sees("shopRewards")) {
+      player.Tap("shopRewards/close");
+      player.WaitUntilGone("shopRewards");
     }
     const std::int64_t coins = Held("Coins");
+    player.Tap("bundle_201/buy");
+    player.WaitFor("dialog", 10s);
     player.Tap("dialog/first");
     player.WaitFor("shopRewards", 10s);
     EXPECT_EQ(Held("Coins"), coins + 1000);
@@ -297,6 +297,11 @@ TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
       player.Tap("store/buy");
     }
     Inflict(fault);
+    // What the game says of it, if anything.
+    if (StepUntil([&] { return player.Sees("dialog/first"); }, 5s)) {
+      StepFor(500ms);
+      player.Screenshot(fmt::format("shop-fault-dialog-{}-{}", static_cast<int>(step), static_cast<int>(fault)));
+    }
     PlayOn();
     ExpectTheServersBalances();
     if (player.Sees("shopRewards")) player.Tap("shopRewards/close");
