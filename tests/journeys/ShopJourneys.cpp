@@ -256,12 +256,14 @@ enum class ShopStep { DiamondsSpent, ReceiptSent, Delivering };
 struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<ShopStep, Fault>> {
   /// Once the answer that was held back has come, if it comes, the shop sells again: a bundle for diamonds.
   void BuyOnceMore() {
-    if (!StepUntil([&] { return !player.Sees("loader"); }, 90s)) throw std::runtime_error("The shop stays covered");
+    const auto isAnswered = [&] { return player.Sees("shopRewards") || !player.Sees("loader"); };
+    if (!StepUntil(isAnswered, 90s)) throw std::runtime_error("The shop stays covered");
     StepFor(1s);
     if (player.Sees("shopRewards")) {
       player.Tap("shopRewards/close");
       player.WaitUntilGone("shopRewards");
     }
+    if (!StepUntil([&] { return !player.Sees("loader"); }, 10s)) throw std::runtime_error("The shop stays covered");
     const std::int64_t coins = Held("Coins");
     player.Tap("bundle_201/buy");
     player.WaitFor("dialog", 10s);

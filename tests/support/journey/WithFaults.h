@@ -99,6 +99,8 @@ struct WithFaults : Base {
       }
       if (!this->player.Sees("dialog/first")) return;
       StepFor(500ms);
+      // A dialog may close by itself meanwhile, as one that the reconnect makes moot.
+      if (!this->player.Sees("dialog/first")) continue;
       this->player.Tap("dialog/first");
       if (!StepUntil([&] { return !this->player.Sees("dialog/first"); }, 10s)) {
         throw std::runtime_error("The dialog's button does nothing");
