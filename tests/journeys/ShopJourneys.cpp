@@ -254,19 +254,26 @@ TEST_F(Shop, APurchaseBrokenOffInTheStoresDialogCostsNothing) {
 enum class ShopStep { DiamondsSpent, ReceiptSent, Delivering };
 
 struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<ShopStep, Fault>> {
-  /// Once the answer that was held back has come, if it comes, the shop sells again: a bundle for diamonds.
+  /// Once the answer that was held back has come, if it comes, the shop sells again: the player taps a bundle for
+  /// diamonds until the shop asks to confirm it.
   void BuyOnceMore() {
-    const auto isAnswered = [&] { return player.Sees("shopRewards") || !player.Sees("loader"); };
-    if (!StepUntil(isAnswered, 90s)) throw std::runtime_error("The shop stays covered");
-    StepFor(1s);
-    if (player.Sees("shopRewards")) {
-      player.Tap("shopRewards/close");
-      player.WaitUntilGone("shopRewards");
+    for (int tap = 0; tap < 45; ++tap) {
+      if (player.Sees("shopRewards")) {
+        player.Tap("shopRewards/close");
+        player.WaitUntilGone("shopRewards");
+        continue;
+      }
+      try {
+        player.Tap("bundle_201/buy");
+      } catch (const std::runtime_error&) {
+        // Covered while the shop waits for its answer.
+        StepFor(2s);
+        continue;
+      }
+      if (StepUntil([&] { return player.Sees("dialog"); }, 2s)) break;
     }
-    if (!StepUntil([&] { return !player.Sees("loader"); }, 10s)) throw std::runtime_error("The shop stays covered");
+    player.WaitFor("dialog", 1s);
     const std::int64_t coins = Held("Coins");
-    player.Tap("bundle_201/buy");
-    player.WaitFor("dialog", 10s);
     player.Tap("dialog/first");
     player.WaitFor("shopRewards", 10s);
     EXPECT_EQ(Held("Coins"), coins + 1000);
