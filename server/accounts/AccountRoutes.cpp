@@ -113,7 +113,7 @@ Json AccountRoutes::RegisterGuest(Account& caller, const WebRequest& request) {
 std::optional<PasswordClaim> AccountRoutes::LoginClaim(const WebRequest& request) {
   // A provider's token is no password: its route signs in by itself.
   if (!request.Field("ssoProvider").empty()) return std::nullopt;
-  const Account* account = _store->FindByName(request.Field("login"));
+  const Account* account = _store->FindByNameOrFormerName(request.Field("login"));
   if (account == nullptr) account = _store->FindByEmail(request.Field("login"));
   return PasswordClaim{.AccountId = account != nullptr ? account->Id : 0, .Secret = request.Field("password")};
 }
@@ -121,7 +121,7 @@ std::optional<PasswordClaim> AccountRoutes::LoginClaim(const WebRequest& request
 Json AccountRoutes::Login(const WebRequest& request) {
   if (!request.Field("ssoProvider").empty()) return LoginWithProvider(request);
   const std::string password = request.Field("password");
-  const Account* account = _store->FindByName(request.Field("login"));
+  const Account* account = _store->FindByNameOrFormerName(request.Field("login"));
   if (account == nullptr) account = _store->FindByEmail(request.Field("login"));
   if (account == nullptr) throw WrongCredentials();
   return SignedIn(_store->Edit(account->Id),
@@ -230,6 +230,7 @@ Json AccountRoutes::RenameInfo(Account& caller, const WebRequest&) {
 Json AccountRoutes::Rename(Account& caller, const WebRequest& request) {
   if (caller.Renames >= RenameLimit) return Failure("This account cannot be renamed again.");
   if (const std::string fault = NameFault(request.Field("username"), &caller); !fault.empty()) return Failure(fault);
+  if (caller.Name != request.Field("username")) caller.FormerNames.push_back(caller.Name);
   caller.Name = request.Field("username");
   ++caller.Renames;
   _buddies->AnnounceName(caller);
@@ -266,7 +267,7 @@ std::string AccountRoutes::NameFault(const std::string& name, const Account* own
   if (!Names::IsMadeOfLettersAndDigits(name) || Trim(name) != name) return "A name is made of letters and digits.";
   // A round tells its winners by name, and a townsperson by a number.
   if (TryParse<double>(name)) return "A name needs a letter.";
-  const Account* holder = _store->FindByName(name);
+  const Account* holder = _store->FindByNameOrFormerName(name);
   return holder != nullptr && holder != owner ? "Username already exists" : "";
 }
 

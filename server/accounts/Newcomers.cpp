@@ -49,7 +49,7 @@ void Newcomers::Initialize() {
 
 Account& Newcomers::Create(std::string name) {
   Account& player = _store->Create();
-  for (int number = player.Id; name.empty() || _store->FindByName(name) != nullptr; ++number)
+  for (int number = player.Id; name.empty() || _store->FindByNameOrFormerName(name) != nullptr; ++number)
     name = fmt::format("Guest{}", number);
   player.Name = std::move(name);
   player.EnergyCountedAt = Now();

@@ -89,7 +89,7 @@ void SignIn::SendParams(Session& session) {
 }
 
 void SignIn::Login(Session& session, const CLogin& login) {
-  const Account* account = _store->FindByName(OrEmpty(login.user));
+  const Account* account = _store->FindByNameOrFormerName(OrEmpty(login.user));
   // A player may sign in again, as after registering, but another must wait for the log-out.
   if (session.UserId != 0 && (account == nullptr || account->Id != session.UserId)) return;
   // The game signs in with its device's key. A password is stretched away from the thread that serves everybody.

@@ -137,6 +137,8 @@ struct Account {
   bool IsResident = false;
   bool Newsletter = false;
   int Renames = 0;
+  /// The names it had before, by which a game that has not heard of a rename still signs in.
+  std::vector<std::string> FormerNames;
   int AvatarVersion = 0;
   std::int64_t CreatedAt = 0;
   std::int64_t LastSeenAt = 0;
@@ -191,7 +193,7 @@ struct Account {
             Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
             Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Ticket, Buddies, Friendships,
             Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions, Details, EmailVerified,
-            VerificationHash, WebGifts, HasRegistrationGift))
+            VerificationHash, WebGifts, HasRegistrationGift, FormerNames))
 };
 
 }  // namespace Plumtide::Server

@@ -1,5 +1,7 @@
 #include "server/core/Store.h"
 
+#include <algorithm>
+
 #include "platform/json/JsonMapping.h"
 #include "platform/text/Strings.h"
 #include "server/transport/Names.h"
@@ -84,6 +86,15 @@ const Account* Store::FindByName(std::string_view name) const {
   const std::string wanted = Names::AsRead(name);
   for (const auto& [id, account] : _accounts) {
     if (!wanted.empty() && Names::AsRead(account.Name) == wanted) return &account;
+  }
+  return nullptr;
+}
+const Account* Store::FindByNameOrFormerName(std::string_view name) const {
+  if (const Account* holder = FindByName(name)) return holder;
+  const std::string wanted = Names::AsRead(name);
+  for (const auto& [id, account] : _accounts) {
+    const auto isWanted = [&](const std::string& former) { return Names::AsRead(former) == wanted; };
+    if (!wanted.empty() && std::ranges::any_of(account.FormerNames, isWanted)) return &account;
   }
   return nullptr;
 }

@@ -26,6 +26,8 @@ class Store {
   const Account* Find(std::int64_t id) const;
   /// In any case.
   const Account* FindByName(std::string_view name) const;
+  /// The account of the name, or else the one that had it before. A name that was held once stays taken.
+  const Account* FindByNameOrFormerName(std::string_view name) const;
   const Account* FindByEmail(std::string_view email) const;
 
   // Only inside a transaction.

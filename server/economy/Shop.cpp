@@ -84,12 +84,22 @@ void Shop::Buy(Account& player, const CGameShopBuy& order, SGameShopBuy& reply) 
   } else {
     _wallet->Give(player, *bundle);
   }
+  EndPromotionsOf(player, *bundle);
   reply.purchaseUUID = Crypto::NewGuid();
   // The client learns what it can no longer buy.
   if (bundle->Once || _products->IsCatalogItem(*bundle)) {
     const Products::Product bought = _products->ProductFor(player, bundle->Id);
     reply.products = {{bought}};
     if (bundle->Item != 0) reply.products->push_back(_products->ProductFor(player, bought.children->front()));
+  }
+}
+
+// The game reports a promotion bought only once it has heard the answer, and asks for the offers meanwhile. A purchase
+// that a lost connection or a killed game broke off is finished at a later sign-in, while it asks.
+void Shop::EndPromotionsOf(Account& player, const Bundle& bundle) const {
+  for (const PromotionInfo& promotion : _world->Promotions) {
+    if (Products::ShopBundle(promotion.Bundle.NameKey) != bundle.Id) continue;
+    if (PromotionRecord* record = Find(player.Promotions, promotion.Id)) record->Status = "buy";
   }
 }
 

@@ -23,6 +23,8 @@ class Shop final : public Module, public ISignInPush {
   /// Tells the player of the sales that have begun again since the shop was last sent.
   void Tick(const Account& player);
   void Charge(Account& player, const Bundle& bundle);
+  /// A promotion whose bundle is sold is offered no more.
+  void EndPromotionsOf(Account& player, const Bundle& bundle) const;
   /// Trades the store's receipt for a token. The same receipt always gives the same token.
   Json AcceptReceipt(Account& caller, const WebRequest& request);
 

@@ -26,6 +26,19 @@ void ShopService::OnGameShopProductsSync(const GameShopProductsSync& sync) {
   _shopModelConverter->Convert(sync.RootCategories, sync.Products);
   _initialized = true;
   _paidPurchases->OnNewCatalog();
+  EndUnanswered();
+}
+
+// The catalog comes with each sign-in, in a session that will not answer what was asked in the one before, as when
+// the connection was cut. Whoever waits for such a purchase hears that it has ended: whether it went through, the
+// balances of the new session tell, and asking again could pay twice.
+void ShopService::EndUnanswered() {
+  for (const Unanswered& purchase : std::exchange(_unanswered, {})) {
+    _signalSender->Send(BuyCompleteSignal{.ProductId = purchase.ProductId,
+                                          .PriceId = purchase.PriceId,
+                                          .Source = purchase.Source,
+                                          .ErrorInfo = GameShopBuyErrorInfo{.ErrorMessage = ConnectionLost}});
+  }
 }
 
 void ShopService::OnGameShopUpdateSync(const GameShopUpdateSync& sync) {
@@ -66,6 +79,7 @@ void ShopService::Buy(const std::shared_ptr<Bundle>& bundle, const BuyOptions& o
 
 void ShopService::Buy(const Bundle& bundle, const Price& price, const BuyOptions& options) {
   if (IsRealMoneyPrice(price)) return _paidPurchases->Begin(bundle, price, options);
+  _unanswered.push_back({bundle.Id, price.Id, options.Source});
   _messageNotifySender->Send(GameShopBuyNotify{.ProductId = bundle.Id,
                                                .PriceId = price.Id,
                                                .Source = options.Source,
@@ -74,6 +88,10 @@ void ShopService::Buy(const Bundle& bundle, const Price& price, const BuyOptions
 }
 
 void ShopService::OnGameShopBuySync(const GameShopBuySync& sync) {
+  const auto answered = std::ranges::find_if(_unanswered, [&](const Unanswered& purchase) {
+    return purchase.ProductId == sync.ProductId && purchase.PriceId == sync.PriceId;
+  });
+  if (answered != _unanswered.end()) _unanswered.erase(answered);
   if (sync.Success) _shopModelConverter->Update({}, sync.Products, {});
   if (!_shopModel->TryGetEntity<Bundle>(sync.ProductId)) {
     CVLog::LogError(ShopLogType::Purchasing, "{0}: Unable to find bundle with id {1}", "OnGameShopBuySync",

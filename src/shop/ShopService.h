@@ -41,6 +41,8 @@ class ShopService final : public Object,
   void OnGameShopProductsSync(const GameShopProductsSync& sync);
   void OnGameShopUpdateSync(const GameShopUpdateSync& sync);
   void OnGameShopBuySync(const GameShopBuySync& sync);
+  /// Ends the play-money purchases whose answers went with the session before.
+  void EndUnanswered();
 
   Inject<IMessageNotifySender> _messageNotifySender;
   Inject<IMessageSubscriber> _messageSubscriber;
@@ -51,6 +53,14 @@ class ShopService final : public Object,
   Inject<PaidPurchases> _paidPurchases;
   ReactiveProperty<bool> _initialized;
   Scope _listening{this};
+
+  /// A play-money purchase that the game server has not answered yet.
+  struct Unanswered {
+    std::int64_t ProductId = 0;
+    std::int64_t PriceId = 0;
+    std::int64_t Source = 0;
+  };
+  std::vector<Unanswered> _unanswered;
 };
 
 }  // namespace CV::Framework::Shop

@@ -22,6 +22,8 @@ struct GameShopBuyErrorInfo {
 /// "UserCancelled", and a bare reason such as "NOT_ENOUGH_MONEY" stands as it is.
 std::string FailureReasonOf(const GameShopBuyErrorInfo& error);
 inline bool IsUserCancellation(const GameShopBuyErrorInfo& error) { return FailureReasonOf(error) == "UserCancelled"; }
+/// The reason of a purchase whose answer was lost with the connection.
+inline constexpr const char* ConnectionLost = "ConnectionLost";
 
 /// The catalog has changed already.
 struct ShopUpdatedSignal : Signal {

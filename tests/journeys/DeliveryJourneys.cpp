@@ -287,10 +287,9 @@ TEST_P(DeliveryFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
 
 std::string DeliveryCaseName(const testing::TestParamInfo<Fault>& info) { return std::string(CaseNameOf(info.param)); }
 
-// Not yet with a dropped socket or a killed server: the vault of a delivery whose claim the server answered into the
-// cut connection can stay standing after the game is back (PLUMTIDE_SEED=569674887 with a dropped socket,
-// PLUMTIDE_SEED=1554285634 with a killed server).
-INSTANTIATE_TEST_SUITE_P(Journeys, DeliveryFaults, testing::Values(Fault::StalledReply), DeliveryCaseName);
+INSTANTIATE_TEST_SUITE_P(Journeys, DeliveryFaults,
+                         testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer),
+                         DeliveryCaseName);
 
 }  // namespace
 }  // namespace Testing

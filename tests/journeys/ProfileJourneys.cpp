@@ -6,7 +6,7 @@
 #include "server/core/Account.h"
 #include "server/core/Store.h"
 #include "support/DataFolder.h"
-#include "support/journey/Journey.h"
+#include "support/journey/WithFaults.h"
 
 namespace Testing {
 namespace {
@@ -178,6 +178,90 @@ TEST_F(Profile, RemovingAFriendFromTheirProfileOffersTheFriendshipAgain) {
   player.Screenshot("profile-friend-removed");
   EXPECT_FALSE(server.AccountOf(UserId()).Buddies.contains(other));
 }
+
+/// What the player changes on the own profile while the connection is struck: the name, or the avatar, which is
+/// uploaded.
+enum class ProfileChange { Rename, AvatarUpload };
+
+struct ProfileFaults : WithFaults<Profile>, testing::WithParamInterface<std::tuple<ProfileChange, Fault>> {
+  void OpenTheOwnProfile() {
+    player.Tap("topBar/level");
+    player.WaitFor("profileScreen");
+    StepFor(600ms);
+  }
+
+  void Rename(std::string_view name) {
+    player.Tap("profileScreen/rename");
+    player.WaitFor("editField");
+    StepFor(400ms);
+    player.Find("editField/input")->GetComponent<Platform::InputField>()->SetText("");
+    player.Type("editField/input", name);
+    player.Tap("editField/send");
+    player.WaitFor("dialog");
+    StepFor(400ms);
+    HoldTheAnswer("PUT users/{user}/rename");
+    player.Tap("dialog/first");
+  }
+
+  void UploadAnAvatar() {
+    player.Tap("profileScreen/editAvatar");
+    player.WaitFor("changeAvatar");
+    StepFor(800ms);
+    player.Tap("changeAvatar/next");
+    StepFor(500ms);
+    HoldTheAnswer("POST users/{user}/avatar");
+    player.Tap("changeAvatar/selectPreset");
+  }
+
+  const ProfileChange change = std::get<0>(GetParam());
+  const Fault fault = std::get<1>(GetParam());
+};
+
+TEST_P(ProfileFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
+  SCOPED_TRACE(fmt::format("{} in a change of the profile, PLUMTIDE_SEED={}", NameOf(fault), seed));
+  try {
+    ArriveQuietly();
+    OpenTheOwnProfile();
+    if (change == ProfileChange::Rename) {
+      Rename("Seashell");
+    } else {
+      UploadAnAvatar();
+    }
+    Inflict(fault);
+    PlayOn();
+    ExpectTheServersBalances();
+    // Once the answer that was held back has come, the game's name is the server's, and the profile opens again,
+    // with it and with an avatar.
+    const auto held = [&] { return server.AccountOf(UserId()).Name; };
+    EXPECT_TRUE(StepUntil([&] { return Name() == held(); }, 90s)) << Name() << " shown, " << held() << " held";
+    if (!player.Sees("profileScreen")) {
+      player.WaitFor("clubhouseHud/play", 20s);
+      OpenTheOwnProfile();
+    }
+    EXPECT_EQ(player.TextOf("profileScreen/userName"), held());
+    const auto hasAvatar = [&] {
+      return static_cast<bool>(player.Find("profileScreen/avatar")->GetComponent<Platform::Image>()->GetSprite());
+    };
+    EXPECT_TRUE(StepUntil(hasAvatar, 10s));
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  if (HasFailure()) {
+    player.Screenshot(fmt::format("profile-fault-{}-{}", static_cast<int>(change), static_cast<int>(fault)));
+  }
+}
+
+std::string ProfileFaultName(const testing::TestParamInfo<std::tuple<ProfileChange, Fault>>& info) {
+  constexpr std::array changes{"Rename", "AvatarUpload"};
+  const auto [change, fault] = info.param;
+  return fmt::format("{}In{}", CaseNameOf(fault), changes.at(static_cast<int>(change)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, ProfileFaults,
+                         testing::Combine(testing::Values(ProfileChange::Rename, ProfileChange::AvatarUpload),
+                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
+                                                          Fault::KilledServer)),
+                         ProfileFaultName);
 
 }  // namespace
 }  // namespace Testing

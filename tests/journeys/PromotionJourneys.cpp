@@ -3,10 +3,11 @@
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
 #include "game/lobby/ILobbyService.h"
+#include "protocol/common/ShopCommands.h"
 #include "server/core/Account.h"
 #include "server/economy/Wallet.h"
 #include "shop/promotions/PromotionRecords.h"
-#include "support/journey/Journey.h"
+#include "support/journey/WithFaults.h"
 
 namespace Testing {
 namespace {
@@ -205,6 +206,71 @@ TEST_F(Promotions, AnExpiredOfferIsGone) {
   StepFor(5s);
   EXPECT_FALSE(player.Sees("promotion"));
 }
+
+/// Where in a promotion's purchase the connection is struck: the shop's own offer, bought for diamonds, while the
+/// server's answer is on its way; the sign-in's offer, bought for real money, while the server takes the receipt or
+/// while it delivers.
+enum class PromotionStep { DiamondsSpent, ReceiptSent, Delivering };
+
+struct PromotionFaults : WithFaults<Promotions>, testing::WithParamInterface<std::tuple<PromotionStep, Fault>> {
+  const PromotionStep step = std::get<0>(GetParam());
+  const Fault fault = std::get<1>(GetParam());
+};
+
+TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
+  SCOPED_TRACE(fmt::format("{} in a promotion's purchase, PLUMTIDE_SEED={}", NameOf(fault), seed));
+  // A payment that the web API does not answer is a failed purchase, until the next start.
+  AllowError("PaymentRequest failed");
+  AllowError("IAP failed");
+  const int promotion = step == PromotionStep::DiamondsSpent ? ShopOpened : Login;
+  const std::int64_t diamonds = Held("Diamonds");
+  try {
+    player.WaitFor("promotion", 30s);
+    StepFor(1s);
+    if (step == PromotionStep::DiamondsSpent) {
+      player.Tap("promotion/close");
+      player.WaitUntilGone("promotion");
+      CloseAnnouncement();
+      TapTopBarAdd("slot2");
+      player.WaitFor("promotion", 10s);
+      StepFor(1s);
+      HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
+      player.Tap("promotion/buy");
+    } else {
+      HoldTheAnswer(step == PromotionStep::ReceiptSent ? Plumtide::Server::Faults::Target("POST payments")
+                                                       : Nio::Protocol::S_GAME_SHOP_BUY);
+      player.Tap("promotion/buy");
+      player.Tap("store/buy");
+    }
+    Inflict(fault);
+    PlayOn();
+    ExpectTheServersBalances();
+    if (player.Sees("shopRewards")) player.Tap("shopRewards/close");
+    if (step != PromotionStep::DiamondsSpent) ExpectThePurchaseSettledAfterARestart("promo_comeback", diamonds, 80);
+    // A promotion that the server has sold is offered no more, once any answer that was held back has come.
+    if (Status(promotion) == "buy") {
+      EXPECT_TRUE(StepUntil([&] { return !player.Sees("promotion"); }, 90s)) << "a sold promotion is still offered";
+    }
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  if (HasFailure()) {
+    player.Screenshot(fmt::format("promotion-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)));
+  }
+}
+
+std::string PromotionFaultName(const testing::TestParamInfo<std::tuple<PromotionStep, Fault>>& info) {
+  constexpr std::array steps{"DiamondsSpent", "ReceiptSent", "Delivering"};
+  const auto [step, fault] = info.param;
+  return fmt::format("{}{}", CaseNameOf(fault), steps.at(static_cast<int>(step)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, PromotionFaults,
+                         testing::Combine(testing::Values(PromotionStep::DiamondsSpent, PromotionStep::ReceiptSent,
+                                                          PromotionStep::Delivering),
+                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
+                                                          Fault::KilledServer)),
+                         PromotionFaultName);
 
 }  // namespace
 }  // namespace Testing

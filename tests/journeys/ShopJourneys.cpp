@@ -3,9 +3,11 @@
 #include "platform/outside/LocalStore.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
+#include "protocol/common/ShopCommands.h"
+#include "server/core/Account.h"
 #include "server/economy/Wallet.h"
 #include "shop/ui/ShopWindow.h"
-#include "support/journey/Journey.h"
+#include "support/journey/WithFaults.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -245,6 +247,98 @@ TEST_F(Shop, APurchaseBrokenOffInTheStoresDialogCostsNothing) {
   EXPECT_EQ(Held("Diamonds"), diamonds);
   EXPECT_TRUE(Get<IStore>().WithId("diamonds_20")->TransactionId.empty());
 }
+
+/// Where in a purchase from the shop window the connection is struck: a bundle for diamonds while the server's
+/// answer is on its way, and one for real money once the store has been paid, while the server takes the receipt or
+/// while it delivers.
+enum class ShopStep { DiamondsSpent, ReceiptSent, Delivering };
+
+struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<ShopStep, Fault>> {
+  /// Once the answer that was held back has come, if it comes, the shop sells again: the player taps a bundle for
+  /// diamonds until the shop asks to confirm it.
+  void BuyOnceMore() {
+    for (int tap = 0; tap < 45; ++tap) {
+      if (player.Sees("shopRewards")) {
+        player.Tap("shopRewards/close");
+        player.WaitUntilGone("shopRewards");
+        continue;
+      }
+      try {
+        player.Tap("bundle_201/buy");
+      } catch (const std::runtime_error&) {
+        // Covered while the shop waits for its answer.
+        StepFor(2s);
+        continue;
+      }
+      if (StepUntil([&] { return player.Sees("dialog"); }, 2s)) break;
+    }
+    player.WaitFor("dialog", 1s);
+    const std::int64_t coins = Held("Coins");
+    player.Tap("dialog/first");
+    player.WaitFor("shopRewards", 10s);
+    EXPECT_EQ(Held("Coins"), coins + 1000);
+    player.Tap("shopRewards/close");
+    ExpectTheServersBalances();
+  }
+
+  const ShopStep step = std::get<0>(GetParam());
+  const Fault fault = std::get<1>(GetParam());
+};
+
+TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
+  SCOPED_TRACE(fmt::format("{} in a purchase from the shop, PLUMTIDE_SEED={}", NameOf(fault), seed));
+  // A payment that the web API does not answer is a failed purchase, until the next start.
+  AllowError("PaymentRequest failed");
+  AllowError("IAP failed");
+  const std::int64_t diamonds = Held("Diamonds");
+  try {
+    TapTopBarAdd("slot2");
+    player.WaitFor("shop/bundle_101");
+    StepFor(500ms);
+    if (step == ShopStep::DiamondsSpent) {
+      HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
+      player.Tap("bundle_201/buy");
+      player.Tap("dialog/first");
+    } else {
+      HoldTheAnswer(step == ShopStep::ReceiptSent ? Plumtide::Server::Faults::Target("POST payments")
+                                                  : Nio::Protocol::S_GAME_SHOP_BUY);
+      player.Tap("bundle_101/buy");
+      player.Tap("store/buy");
+    }
+    Inflict(fault);
+    // What the game says of it, if anything.
+    if (StepUntil([&] { return player.Sees("dialog/first"); }, 5s)) {
+      StepFor(500ms);
+      player.Screenshot(fmt::format("shop-fault-dialog-{}-{}", static_cast<int>(step), static_cast<int>(fault)));
+    }
+    PlayOn();
+    ExpectTheServersBalances();
+    if (player.Sees("shopRewards")) player.Tap("shopRewards/close");
+    if (step != ShopStep::DiamondsSpent) ExpectThePurchaseSettledAfterARestart("diamonds_20", diamonds, 20);
+    // And the shop opens again, and sells.
+    if (!player.Sees("shop/bundle_201")) {
+      player.WaitFor("clubhouseHud/play", 20s);
+      TapTopBarAdd("slot2");
+    }
+    player.WaitFor("shop/bundle_201", 10s);
+    BuyOnceMore();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  if (HasFailure()) player.Screenshot(fmt::format("shop-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)));
+}
+
+std::string ShopFaultName(const testing::TestParamInfo<std::tuple<ShopStep, Fault>>& info) {
+  constexpr std::array steps{"DiamondsSpent", "ReceiptSent", "Delivering"};
+  const auto [step, fault] = info.param;
+  return fmt::format("{}{}", CaseNameOf(fault), steps.at(static_cast<int>(step)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journeys, ShopFaults,
+    testing::Combine(testing::Values(ShopStep::DiamondsSpent, ShopStep::ReceiptSent, ShopStep::Delivering),
+                     testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer)),
+    ShopFaultName);
 
 }  // namespace
 }  // namespace Testing

@@ -5,6 +5,7 @@
 #include "engine/connection/ProjectSignals.h"
 #include "platform/json/Json.h"
 #include "platform/text/Strings.h"
+#include "protocol/game/UserMessages.h"
 #include "server/accounts/Newcomers.h"
 #include "server/clubhouse/Clubhouse.h"
 #include "server/core/Secrets.h"
@@ -14,6 +15,7 @@
 #include "support/journey/TutorialRounds.h"
 #include "support/journey/TutorialStages.h"
 #include "support/journey/TutorialTaps.h"
+#include "support/journey/WithFaults.h"
 #include "support/server/TutorialAccounts.h"
 #include "tutorial/IFtueService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -43,11 +45,23 @@ class Tutorial : public TutorialJourney {
   }
   static int Starts(const std::string& stage) { return CountLogged("Current state " + stage); }
 
+  bool HasStartedSinceTheMark(const std::string& stage) { return Starts(stage) > _marked[stage]; }
+  static std::string NextOf(const std::string& stage) {
+    const auto place = std::ranges::find(TutorialStages(), stage);
+    return place + 1 == TutorialStages().end() ? "Completed" : *(place + 1);
+  }
+
   /// Plays a stage by taps, as its script asks, until the game has claimed it and gone on to the next, since the mark.
   void Play(const std::string& stage) {
-    const auto place = std::ranges::find(TutorialStages(), stage);
-    const std::string next = place + 1 == TutorialStages().end() ? "Completed" : *(place + 1);
-    ASSERT_TRUE(StepUntil([&] { return Starts(stage) > _marked[stage]; }, 30s)) << stage;
+    const std::string next = NextOf(stage);
+    ASSERT_TRUE(StepUntil([&] { return HasStartedSinceTheMark(stage); }, 30s)) << stage;
+    TapThrough(stage);
+    ASSERT_TRUE(StepUntil([&] { return HasStartedSinceTheMark(next); }, 60s)) << stage;
+    EXPECT_TRUE(Account().ClaimedTutorialSteps.contains(stage)) << stage;
+  }
+
+  /// What the stage's script asks for, from its start until it is claimed.
+  void TapThrough(const std::string& stage) {
     if (stage == "IntroScene") SkipTheFilm(player, [&] { return Account().ClaimedTutorialSteps.contains(stage); });
     if (stage == "EstablishingScene") {
       for (int story = 0; story < 3; ++story) ReadStory(player);
@@ -65,8 +79,6 @@ class Tutorial : public TutorialJourney {
     if (stage == "Catalog") PlayCatalog();
     if (stage == "Missions") PlayMissions();
     if (stage == "NameSelection") PlayNameSelection(name);
-    ASSERT_TRUE(StepUntil([&] { return Starts(next) > _marked[next]; }, 60s)) << stage;
-    EXPECT_TRUE(Account().ClaimedTutorialSteps.contains(stage)) << stage;
   }
 
   /// The hub of an account that has finished the tutorial: no stage, the top bar with what the server holds.
@@ -215,6 +227,69 @@ TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevi
   CloseTheAnnouncement();
   player.Screenshot("tutorial-second-device");
 }
+
+// The claim of each stage, struck by each fault while the server's answer is held back: the game goes on with the
+// tutorial, at the next stage or at the same one played again, and shows the server's balances.
+class TutorialClaimFaults : public WithFaults<Tutorial>,
+                            public testing::WithParamInterface<std::tuple<std::string, Fault>> {
+ protected:
+  /// Taps through what the game asks, until the tutorial goes on: with the next stage, or with this one from its
+  /// start, which is played once more. Each has started so often before.
+  void GoOnFrom(const std::string& stage, int stageStarts, int nextStarts) {
+    const std::string next = NextOf(stage);
+    const auto wentOn = [&] { return Starts(next) > nextStarts; };
+    PlayOn([&] { return wentOn() || Starts(stage) > stageStarts; });
+    // A stage that starts again leaves out what the server has had, and may go on by itself at once.
+    if (StepUntil(wentOn, 10s)) return;
+    PlayAgain(stage);
+    if (!StepUntil(wentOn, 60s)) throw std::runtime_error("The stage, played again, does not lead on");
+  }
+
+  /// What a stage asks for when it starts again after its claim: the section unlocking, its hall built, points at
+  /// Play alone; the others ask for all they asked before.
+  void PlayAgain(const std::string& stage) {
+    if (stage != "SectionUnlocking") return TapThrough(stage);
+    player.WaitFor("handPointer", 10s);
+    player.Tap("clubhouseHud/play");
+  }
+
+  const std::string stage = std::get<0>(GetParam());
+  const Fault fault = std::get<1>(GetParam());
+};
+
+TEST_P(TutorialClaimFaults, LeaveThePlayerInTheTutorialWithTheServersBalances) {
+  SCOPED_TRACE(fmt::format("{} in the claim of {}, PLUMTIDE_SEED={}", NameOf(fault), stage, seed));
+  name = "Coral" + std::to_string(std::ranges::find(TutorialStages(), stage) - TutorialStages().begin());
+  server->Get<Server::Settings>().TutorialStage = stage;
+  try {
+    Mark();
+    Launch();
+    if (!StepUntil([&] { return HasStartedSinceTheMark(stage); }, 30s)) throw std::runtime_error("No stage starts");
+    const int nextStarts = Starts(NextOf(stage));
+    // A round's stage is claimed at the round's end, and again after its results: the first answer is held.
+    HoldTheAnswer(Nio::PlumtideProtocol::S_CLAIM_TUTORIAL_REWARD);
+    TapThrough(stage);
+    if (!StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) {
+      throw std::runtime_error("The stage is never claimed");
+    }
+    const int stageStarts = Starts(stage);
+    Inflict(fault);
+    GoOnFrom(stage, stageStarts, nextStarts);
+    ExpectTheServersBalances();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << failure.what();
+  }
+  if (HasFailure()) player.Screenshot(fmt::format("tutorial-fault-{}-{}", stage, static_cast<int>(fault)));
+  server->Get<Server::Settings>().TutorialStage.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, TutorialClaimFaults,
+                         testing::Combine(testing::ValuesIn(TutorialStages()),
+                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
+                                                          Fault::KilledServer)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, Fault>>& info) {
+                           return fmt::format("{}In{}", CaseNameOf(std::get<1>(info.param)), std::get<0>(info.param));
+                         });
 
 }  // namespace
 }  // namespace Testing

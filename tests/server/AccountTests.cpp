@@ -198,6 +198,26 @@ TEST_F(Accounts, AreCreatedRenamedLinkedAndRemoved) {
   player.Await(S_LOGOUT);
 }
 
+// A game that missed the answer to its rename knows the player by the name before it, on the web and the socket.
+TEST_F(Accounts, ARenamedPlayerStillSignsInByTheFormerNameWhichNobodyElseTakes) {
+  const std::string former = player.Name;
+  EXPECT_TRUE(player.Call("PUT", "users/{user}/rename", {{"username", "Skipper"}}).Body["success"].AsBool());
+  const auto login = player.Call("POST", "login", {{"login", former}, {"password", player.Password}});
+  EXPECT_EQ(login.Body["userName"].AsText(), "Skipper");
+
+  WirePlayer device(server);
+  device.Name = former;
+  device.Password = player.Password;
+  device.SignIn();
+  EXPECT_FALSE(player.Await<Msg::Bool>(S_PLZ_DIE).value);
+
+  const auto rename = [](WirePlayer& who, const std::string& name) {
+    return who.Call("PUT", "users/{user}/rename", {{"username", name}}).Body["error"].Dump();
+  };
+  EXPECT_EQ(rename(device, former), R"("Username already exists")");
+  EXPECT_EQ(rename(player, former), "null");
+}
+
 TEST_F(Accounts, EveryNameHasAnAvatarUntilItsOwnerUploadsOne) {
   const auto pictureOf = [&](std::string_view name) {
     return ToText(player.Call({server->WebUrl() + "/avatars/300/" + PercentEncode(name)}).Body);

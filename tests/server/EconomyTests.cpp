@@ -335,6 +335,9 @@ TEST_F(Economy, PromotionsAreOfferedFromTheirLevelUntilTheyAreDeclinedBoughtOrOv
   EXPECT_TRUE(report(2, "accept"));
   server->Change(player.Id, [&](Account& account) { account.Promotions.at(5).OfferedAt -= 400 * 3600; });
   EXPECT_THAT(offers(), testing::ElementsAre(1, 4));
+  // Sold, it is offered no more, before the game has reported it.
+  EXPECT_EQ(Buy(Products::ShopBundle(704), DeliveryType::direct, ""), 0);
+  EXPECT_THAT(offers(), testing::ElementsAre(1));
 }
 
 }  // namespace

@@ -146,6 +146,33 @@ TEST_F(Purchases, RealMoneyIsConfirmedOnlyAfterTheGameServerHasDelivered) {
   EXPECT_THAT(client->Server->Sent, IsEmpty());
 }
 
+// The answers of the session before went with its connection. A purchase for play money is ended, and whether it went
+// through the new session's balances tell; a paid one is asked to be delivered again, which the server does once.
+TEST_F(Purchases, WhatTheLastSessionLeftUnansweredEndsOrIsAskedAgainAtTheNextSignIn) {
+  client->Buy(forCoins);
+  Pay(offer);
+  ASSERT_EQ(client->Server->Sent.size(), 2);
+
+  auto& login = *client->Services->Resolve<SharedLoginModel>();
+  login.SetState(LoginState::SignInGameServer);
+  client->Server->Receive(catalog.Message);
+  ASSERT_EQ(client->Results.size(), 1);
+  EXPECT_FALSE(client->Results[0].Success);
+  EXPECT_EQ(client->Results[0].ProductId, forCoins);
+  EXPECT_EQ(client->Results[0].ErrorInfo->ErrorMessage, ConnectionLost);
+  EXPECT_EQ(client->Server->Sent.size(), 2) << "nothing is asked before the session is signed in";
+
+  login.SetState(LoginState::SignedInGameServerIdle);
+  ASSERT_EQ(client->Server->Sent.size(), 3);
+  EXPECT_EQ(client->Request(2).paymentToken, "paid-token");
+  client->Answer(2);
+  EXPECT_FALSE(client->IsPending());
+  EXPECT_TRUE(client->Results.back().Success);
+  // An answer that comes late after all is still passed on.
+  client->Answer(0);
+  EXPECT_EQ(client->Results.size(), 3);
+}
+
 TEST_F(Purchases, APaymentThatIsNotAcceptedStaysPendingAndGoesOnAfterARestart) {
   AllowError("PaymentRequest failed");
   ExpectError("IAP failed");

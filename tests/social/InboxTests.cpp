@@ -131,6 +131,25 @@ TEST_F(InboxTest, AListOverAFilledModelKeepsEveryFlag) {
   EXPECT_EQ(Files::Read(Store), stored);
 }
 
+// A socket that is cut and comes back at once keeps the model: the list after the new sign-in no longer holds a
+// reward whose claim the server carried out while its answer was lost.
+TEST_F(InboxTest, AListOverAFilledModelTakesOutWhatTheServerNoLongerHolds) {
+  const auto& removed = Record<RemovedMailSignal>();
+  ReceiveList({News(1), Reward(2), Reward(3)});
+  Inbox().MarkMailAsRead(Mail(1));
+  Inbox().ClaimMails({2});
+
+  ReceiveList({News(1), Reward(3)});
+  EXPECT_THAT(Ids(), ElementsAre(1, 3));
+  EXPECT_THAT(removed, testing::Contains(testing::Field(&RemovedMailSignal::MailId, 2)));
+  EXPECT_TRUE(*Mail(1)->Read);
+  EXPECT_THAT(Inbox().GetAllClaimableMails(), ElementsAre(Mail(3)));
+
+  ReceiveList({});
+  EXPECT_THAT(Ids(), IsEmpty());
+  EXPECT_EQ(Files::Read(Store), "{}");
+}
+
 TEST_F(InboxTest, ACorruptStoreIsDeleted) {
   Files::Write(Store, "{\"1\":");
   ExpectError("Error during deserializing local mail data:");

@@ -89,6 +89,9 @@ UserInfoResponse ReadUserInfo(const UserInfoResponseDto& dto, const std::string&
   return response;
 }
 
+/// A call that got no answer, as one that timed out or found no server.
+bool IsUnanswered(const std::optional<ErrorInfo>& error) { return error && error->Type == ErrorType::Network; }
+
 }  // namespace
 
 void UsersProxy::OnInitialize() {
@@ -133,6 +136,13 @@ Task<UserRenameResponseSignal> UsersProxy::RequestRename(std::string name) {
 
 Task<> UsersProxy::Rename(UserRenameRequestSignal request) {
   auto response = co_await RequestRename(request.Username);
+  // Without an answer the rename may have been carried out all the same, and the player signs in by the name: the
+  // server says which one it holds.
+  if (!response.Success && IsUnanswered(response.ErrorInfo) && co_await HoldsName(request.Username)) {
+    response = ResponseFor<UserRenameResponseSignal>(std::nullopt);
+    response.Success = true;
+    response.UserId = WebAuthInfo->UserId;
+  }
   if (response.Success) {
     RenameStoredRecord(request.Username);
     response.NewUserName = request.Username;
@@ -140,6 +150,11 @@ Task<> UsersProxy::Rename(UserRenameRequestSignal request) {
   SignalSender->Send(response);
   if (response.Success)
     SignalSender->Send(UserRenamedSignal{.UserId = response.UserId, .NewUserName = request.Username});
+}
+
+Task<bool> UsersProxy::HoldsName(std::string name) {
+  const auto reply = co_await GetRequestWithToken<UserInfoResponseDto>(UserPath(), Parameters{{"apiVersion", "2"}});
+  co_return reply.Succeeded() && reply.Value&& reply.Value->Users.size() == 1 && reply.Value->Users[0].Name == name;
 }
 
 void UsersProxy::RenameStoredRecord(const std::string& name) {

@@ -22,6 +22,8 @@ class UsersProxy : public HttpClient::AccessTokenProxy {
   Task<> QueryUserInfo();
   /// Gives the response without the new name, and does not send it.
   Task<UserRenameResponseSignal> RequestRename(std::string name);
+  /// Whether the server knows the player by this name.
+  Task<bool> HoldsName(std::string name);
   void RenameStoredRecord(const std::string& name);
 
  private:

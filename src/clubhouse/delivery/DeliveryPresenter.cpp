@@ -42,6 +42,9 @@ void DeliveryPresenter::Initialize() {
       _subscriptions, [this](const auto&) { Model->UpdateRegularItems(_service->GetRegularItems()); });
   _signalSubscriber->Subscribe<Engine::ClubhouseLoadedSignal>(_subscriptions,
                                                               [this](const auto&) { OnClubhouseLoaded(); });
+  _loginModel->State().Changed().Subscribe(_subscriptions, [this](LoginState state) {
+    if (state == LoginState::SignedInGameServerIdle) DropWhatIsClaimed();
+  });
   _connectionMonitor->IsLostConnection().Changed().Subscribe(_subscriptions,
                                                              [this](bool lost) { OnConnectionChanged(lost); });
 }
@@ -105,6 +108,7 @@ Task<> DeliveryPresenter::OpenVault() {
 // The unboxing and the HUD have taken the clubhouse for an opening that shows nothing, so all of it comes back.
 void DeliveryPresenter::OnOpeningFailed() {
   _worldMapPresenter->SetEventAvailable(true);
+  DropWhatIsClaimed();
   _service->DeliveryBoxOpening = false;
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(true);
   _signalSender->SendEmpty<DeliveryOpeningFailed>();
@@ -174,6 +178,15 @@ void DeliveryPresenter::OnConnectionChanged(bool lost) {
   } else if (_worldMapPresenter->IsEventAvailable()) {
     CheckForRegularDelivery();
   }
+}
+
+// A claim whose answer was lost in a cut connection may have been carried out all the same: the server's mail list,
+// which comes with each sign-in, says so. What stands idle in the world for mails that are gone goes then; a delivery
+// that is on its way, landing or opening holds the world's event gate and goes on as it is.
+void DeliveryPresenter::DropWhatIsClaimed() {
+  if (!_worldMapPresenter->IsEventAvailable()) return;
+  if (*Model->HasVault && _service->GetCurrentVaultCount() == 0) Model->UpdateVaultCount(0);
+  if (Model->RegularItems.Count() > 0 && _service->GetRegularItems().empty()) Model->UpdateRegularItems({});
 }
 
 void DeliveryPresenter::RefreshModel() {

@@ -62,6 +62,8 @@ class DeliveryPresenter final : public Engine::Core::PanelPresenter<DeliveryView
   void OnVaultOpened();
   void OnErrorOccurred();
   void OnConnectionChanged(bool lost);
+  /// Takes out of the world the vault or box whose mails are no longer waiting, unless a delivery is under way.
+  void DropWhatIsClaimed();
   void RefreshModel();
 
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;

@@ -61,6 +61,11 @@ void PaidPurchases::Begin(const Bundle& bundle, const Price& price, const BuyOpt
   _purchaseService->Purchase(*productId);
 }
 
+void PaidPurchases::OnNewCatalog() {
+  for (const std::string& productId : std::exchange(_waitingResponseFromGameServer, {})) _requestQueue[productId] = {};
+  TrySendRequests();
+}
+
 void PaidPurchases::PurchaseStarted(const Product&) { CVLog::Log(ShopLogType::Purchasing, "IAP: purchase started"); }
 
 void PaidPurchases::PurchaseProcessed(const Product& product, const std::string& receipt,

@@ -68,8 +68,10 @@ class PaidPurchases final : public Object,
   void Begin(const Bundle& bundle, const Price& price, const BuyOptions& options);
   /// Takes any buy reply, and ends the purchase whose final answer it is.
   void OnAnswer(const GameShopBuySync& sync);
-  /// A new session has begun, in which earlier requests will not be answered.
-  void OnNewCatalog() { _waitingResponseFromGameServer.clear(); }
+  /// A new session has begun, in which earlier requests will not be answered: the deliveries that were asked for are
+  /// asked for again, once the session is signed in. The server delivers a payment once, and answers again with a
+  /// success.
+  void OnNewCatalog();
 
   void PurchaseStarted(const Purchasing::Product& product) override;
   void PurchaseProcessed(const Purchasing::Product& product, const std::string& receipt,

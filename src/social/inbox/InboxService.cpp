@@ -48,9 +48,18 @@ void InboxService::OnMailsSync(const MailboxSync& sync) {
   // Replacing a mail rewrites the store, so it is read beforehand and made whole again afterwards.
   const StoredMailFlags stored = LoadLocalStoredData();
   const bool mayReplace = !Model->Mails().empty();
+  RemoveAllBut(sync.Mails);
   for (const Nio::MailboxMessage& message : sync.Mails) AddIfEnabled(message);
   Restore(stored);
   if (mayReplace) SaveLocalStoredData();
+}
+
+// The list is the whole mailbox. A socket that is cut and comes back at once keeps the model, so a mail that the
+// server has done with meanwhile (a delivery whose claim was carried out while the answer was lost) goes here.
+void InboxService::RemoveAllBut(const std::vector<Nio::MailboxMessage>& mails) {
+  for (const InboxMailPtr& mail : Model->Snapshot()) {
+    if (std::ranges::find(mails, mail->Id, &Nio::MailboxMessage::id) == mails.end()) RemoveMail(mail);
+  }
 }
 
 void InboxService::OnNewMail(const NewInboxMailSync& sync) {

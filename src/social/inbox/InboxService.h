@@ -55,6 +55,8 @@ class InboxService : public Object, public IInboxService, public IInitializable,
  private:
   bool IsInboxEnabled() const;
   void AddIfEnabled(const Nio::MailboxMessage& message);
+  /// Takes out of the model every mail that the server's list lacks.
+  void RemoveAllBut(const std::vector<Nio::MailboxMessage>& mails);
   void ExpireTimerTriggered();
   StoredMailFlags LoadLocalStoredData() const;
   void Restore(const StoredMailFlags& stored);

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string_view>
 
 #include "app/connection/IConnectionMonitorService.h"
+#include "platform/outside/Store.h"
 #include "protocol/game/PlumtideProtocol.h"
+#include "server/core/Account.h"
+#include "server/core/Faults.h"
 #include "server/core/Sockets.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
@@ -47,9 +51,9 @@ struct WithFaults : Base {
     return std::chrono::duration_cast<Seconds>(most * std::uniform_real_distribution(0.0, 1.0)(random));
   }
 
-  /// Holds back the server's next answer of this kind for a minute, so that a fault that follows strikes while the
-  /// game waits for it, after the server has acted.
-  void HoldTheAnswer(int answer) { this->server.Faults().Delay(answer, 60s); }
+  /// Holds back the server's next answer of this kind, or to this route of the web API, for a minute, so that a
+  /// fault that follows strikes while the game waits for it, after the server has acted.
+  void HoldTheAnswer(const Plumtide::Server::Faults::Target& answer) { this->server.Faults().Delay(answer, 60s); }
 
   /// Within the next two seconds.
   void Inflict(Fault fault) {
@@ -57,6 +61,8 @@ struct WithFaults : Base {
     switch (fault) {
       case Fault::DroppedSocket:
         Sockets().CutAll();
+        // Until the game has heard of it, it still looks as it did.
+        StepFor(1s);
         return;
       case Fault::StalledReply:
         // The keepalive goes unanswered for a while, as if the server hung.
@@ -82,12 +88,19 @@ struct WithFaults : Base {
 
   /// Taps through what the game asks, until the player can play on. A dialog whose button does nothing fails.
   void PlayOn() {
+    PlayOn([&] { return IsAtAWorkingScreen(); });
+  }
+
+  /// The same, until the game has got where `isOn` says.
+  void PlayOn(const std::function<bool()>& isOn) {
     for (int dialogs = 0; dialogs < 5; ++dialogs) {
-      if (!StepUntil([&] { return this->player.Sees("dialog/first") || IsAtAWorkingScreen(); }, 120s)) {
+      if (!StepUntil([&] { return this->player.Sees("dialog/first") || isOn(); }, 120s)) {
         throw std::runtime_error(fmt::format("The game is stuck in {}", Journey::State()));
       }
       if (!this->player.Sees("dialog/first")) return;
       StepFor(500ms);
+      // A dialog may close by itself meanwhile, as one that the reconnect makes moot.
+      if (!this->player.Sees("dialog/first")) continue;
       this->player.Tap("dialog/first");
       if (!StepUntil([&] { return !this->player.Sees("dialog/first"); }, 10s)) {
         throw std::runtime_error("The dialog's button does nothing");
@@ -107,6 +120,25 @@ struct WithFaults : Base {
       EXPECT_TRUE(StepUntil([&] { return inventory.GetCurrencyCount(currency) == held(); }, 10s))
           << name << ": " << inventory.GetCurrencyCount(currency) << " shown, " << held() << " held";
     }
+  }
+
+  /// A purchase with real money that a fault has broken off goes on at the next start, where the store tells of it
+  /// again: then what the server was paid for is delivered once, and the store keeps nothing open.
+  void ExpectThePurchaseSettledAfterARestart(const std::string& product, std::int64_t diamondsBefore,
+                                             std::int64_t diamondsBought) {
+    this->Quit();
+    this->Arrive();
+    const auto isOpen = [&] {
+      const auto held = Journey::Get<IStore>().WithId(product);
+      return held && !held->TransactionId.empty();
+    };
+    EXPECT_TRUE(StepUntil([&] { return !isOpen(); }, 30s)) << "the store's purchase stays open";
+    const auto& payments = this->server.AccountOf(this->UserId()).Payments;
+    EXPECT_TRUE(std::ranges::all_of(payments, [](const auto& payment) { return payment.second.Delivered; }))
+        << "a payment is not delivered";
+    const std::int64_t diamonds = Plumtide::Server::Wallet::Balance(this->server.AccountOf(this->UserId()), "Diamonds");
+    EXPECT_EQ(diamonds, diamondsBefore + (payments.empty() ? 0 : diamondsBought));
+    ExpectTheServersBalances();
   }
 
   const std::uint32_t seed = Journey::Seed();
