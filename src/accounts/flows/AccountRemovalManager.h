@@ -90,17 +90,18 @@ class AccountRemovalFlowModel final : public IAccountRemovalFlowModel {
   std::optional<AccountRemoval::RemovalResponse> RemovalResponse;
 };
 
-using AccountRemovalStateBehavior =
-    FlowStateBehavior<AccountRemovalState, AccountRemovalTrigger, AccountRemovalFlowModel>;
-using IAccountRemovalStateBehaviorFactory =
-    FlowStateBehaviorFactory<AccountRemovalState, AccountRemovalTrigger, AccountRemovalFlowModel>;
+struct AccountRemovalFlow {
+  using State = AccountRemovalState;
+  using Trigger = AccountRemovalTrigger;
+  using Model = AccountRemovalFlowModel;
+  using Result = RemovalResult;
+  static constexpr AccountRemovalLogType LogType = AccountRemovalLogType::AccountRemovalFlow;
+};
+
+using AccountRemovalStateBehavior = FlowStateBehavior<AccountRemovalFlow>;
+using IAccountRemovalStateBehaviorFactory = FlowStateBehaviorFactory<AccountRemovalFlow>;
 using IAccountRemovalStateBehavior = AccountRemovalStateBehavior;
 using AccountRemovalStateBehaviorFactory = IAccountRemovalStateBehaviorFactory;
-
-class AccountRemovalStateBehaviorBase : public AccountRemovalStateBehavior {
- protected:
-  CustomLogType LogType() const override { return AccountRemovalLogType::AccountRemovalFlow; }
-};
 
 class DefaultAccountRemovalStateBehaviorFactory final : public IAccountRemovalStateBehaviorFactory {
  public:

@@ -93,16 +93,18 @@ class SsoUnlinkingFlowModel final : public ISsoUnlinkingFlowModel {
   std::optional<std::string> Error;
 };
 
-using SsoUnlinkingStateBehavior = FlowStateBehavior<SsoUnlinkingState, SsoUnlinkingTrigger, SsoUnlinkingFlowModel>;
-using ISsoUnlinkingStateBehaviorFactory =
-    FlowStateBehaviorFactory<SsoUnlinkingState, SsoUnlinkingTrigger, SsoUnlinkingFlowModel>;
+struct SsoUnlinkingFlow {
+  using State = SsoUnlinkingState;
+  using Trigger = SsoUnlinkingTrigger;
+  using Model = SsoUnlinkingFlowModel;
+  using Result = UnlinkingResult;
+  static constexpr SsoUnlinkingLogType LogType = SsoUnlinkingLogType::SsoUnlinkingFlow;
+};
+
+using SsoUnlinkingStateBehavior = FlowStateBehavior<SsoUnlinkingFlow>;
+using ISsoUnlinkingStateBehaviorFactory = FlowStateBehaviorFactory<SsoUnlinkingFlow>;
 using ISsoUnlinkingStateBehavior = SsoUnlinkingStateBehavior;
 using SsoUnlinkingStateBehaviorFactory = ISsoUnlinkingStateBehaviorFactory;
-
-class SsoUnlinkingStateBehaviorBase : public SsoUnlinkingStateBehavior {
- protected:
-  CustomLogType LogType() const override { return SsoUnlinkingLogType::SsoUnlinkingFlow; }
-};
 
 class DefaultSsoUnlinkingStateBehaviorFactory final : public ISsoUnlinkingStateBehaviorFactory {
  public:
