@@ -10,7 +10,6 @@
 
 #include "accounts/flows/SsoUnlinkingUi.h"
 #include "framework/config/params/Config.h"
-#include "platform/reactive/ReactiveProperty.h"
 
 namespace CV::Framework::Users::SsoUnlinking {
 
@@ -126,15 +125,11 @@ class SsoUnlinkingManager final : public Object, public ISsoUnlinkingManager {
 
   void StartSsoUnlinkingFlow(std::vector<SsoProvider> providers,
                              Callback<void(UnlinkingResult)> resultCallback) override;
-  const ReactiveProperty<SsoUnlinkingState>& State() const { return _state; }
+  const ReactiveProperty<SsoUnlinkingState>& State() const { return _runs.CurrentState(); }
 
  private:
-  using Run = FlowRun<SsoUnlinkingState, SsoUnlinkingTrigger, SsoUnlinkingFlowModel>;
-  void Complete(Run& run, SsoUnlinkingState source, const Callback<void(UnlinkingResult)>& resultCallback);
-
   Inject<ISsoUnlinkingStateBehaviorFactory> _factory;
-  ReactiveProperty<SsoUnlinkingState> _state{SsoUnlinkingState::Idle};
-  std::vector<std::shared_ptr<Run>> _runs;
+  FlowRuns<SsoUnlinkingFlow> _runs{this};
 };
 
 }  // namespace CV::Framework::Users::SsoUnlinking
