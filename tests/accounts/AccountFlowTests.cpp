@@ -202,6 +202,36 @@ TEST_F(AccountFlowsTest, ARemovalEndsWithWhatEachStepSays) {
             AccountRemoval::AccountRemovalState::Idle);
 }
 
+TEST_F(AccountFlowsTest, ARunEndsAndTheStateReturnsToIdleWhateverItsCallerDoesWithTheResult) {
+  using AccountRemoval::AccountRemovalState;
+  const auto& manager = *Services->Resolve<AccountRemoval::IAccountRemovalManager>();
+  std::vector<AccountRemovalState> states;
+  manager.State().Subscribe(Services.get(), [&](AccountRemovalState state) { states.push_back(state); });
+
+  // Without a callback.
+  Services->Resolve<AccountRemoval::IAccountRemovalManager>()->StartAccountRemovalFlow(nullptr);
+  dialogs->Cancel();
+  EXPECT_EQ(manager.State().Value(), AccountRemovalState::Idle);
+
+  // A callback that throws is logged, and the next run starts afresh.
+  ExpectError("the caller broke");
+  Services->Resolve<AccountRemoval::IAccountRemovalManager>()->StartAccountRemovalFlow(
+      {Services.get(), [](RemovalResult) { throw std::runtime_error("the caller broke"); }});
+  dialogs->Confirm();
+  dialogs->Cancel();
+  EXPECT_EQ(manager.State().Value(), AccountRemovalState::Idle);
+  Remove();
+  dialogs->Cancel();
+  EXPECT_THAT(Removals, ElementsAre(RemovalResult::Canceled));
+  EXPECT_THAT(states,
+              ElementsAre(AccountRemovalState::Idle, AccountRemovalState::ConfirmationRequest1,
+                          AccountRemovalState::Cancellation, AccountRemovalState::Completion, AccountRemovalState::Idle,
+                          AccountRemovalState::ConfirmationRequest1, AccountRemovalState::ConfirmationRequest2,
+                          AccountRemovalState::Cancellation, AccountRemovalState::Completion, AccountRemovalState::Idle,
+                          AccountRemovalState::ConfirmationRequest1, AccountRemovalState::Cancellation,
+                          AccountRemovalState::Completion, AccountRemovalState::Idle));
+}
+
 TEST_F(AccountFlowsTest, ASignOutThatHangsEndsTheRemovalAfterTenSeconds) {
   ExpectError("SSO sign out timeout");
   AllowError("timed out");

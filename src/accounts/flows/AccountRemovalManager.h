@@ -7,11 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "accounts/flows/AccountRemovalUi.h"
 #include "framework/config/params/Config.h"
-#include "platform/reactive/ReactiveProperty.h"
 
 namespace CV::Framework::Users::AccountRemoval {
 
@@ -122,15 +120,11 @@ class AccountRemovalManager final : public Object, public IAccountRemovalManager
   DESCRIBE_BASES(AccountRemovalManager, IAccountRemovalManager)
 
   void StartAccountRemovalFlow(Callback<void(RemovalResult)> resultCallback) override;
-  const ReactiveProperty<AccountRemovalState>& State() const override { return _state; }
+  const ReactiveProperty<AccountRemovalState>& State() const override { return _runs.CurrentState(); }
 
  private:
-  using Run = FlowRun<AccountRemovalState, AccountRemovalTrigger, AccountRemovalFlowModel>;
-  void Complete(Run& run, AccountRemovalState source, const Callback<void(RemovalResult)>& resultCallback);
-
   Inject<IAccountRemovalStateBehaviorFactory> _factory;
-  ReactiveProperty<AccountRemovalState> _state{AccountRemovalState::Idle};
-  std::vector<std::shared_ptr<Run>> _runs;
+  FlowRuns<AccountRemovalFlow> _runs{this};
 };
 
 /// The e-mail of a record, or none where the server has left it blank or written "false".

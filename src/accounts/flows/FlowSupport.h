@@ -17,7 +17,6 @@
 // table, the trigger that starts a run, the model's first values, and what the completion closes.
 
 #include <exception>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -191,61 +190,5 @@ class FlowRuns {
   std::vector<std::shared_ptr<Run>> _runs;
   Scope _alive;
 };
-
-/// One pass of a flow: its machine and model, which its manager holds until the pass has completed.
-template <class TState, class TTrigger, class TModel>
-struct FlowRun {
-  using State = TState;
-  using Machine = StateMachine<TState, TTrigger>;
-
-  std::shared_ptr<Machine> StateMachine;
-  std::shared_ptr<TModel> FlowModel;
-  bool Completed = false;
-};
-
-/// "OnTransitioned: Idle -> ConfirmationRequest1 via RequestConfirmation()" for each transition of the machine.
-template <class TMachine, class TLogType>
-void LogTransitions(TMachine& machine, TLogType logType) {
-  machine.Transitioned.Subscribe(&machine, [logType](const typename TMachine::Transition& transition) {
-    CVLog::Log(logType, "OnTransitioned: {0} -> {1} via {2}({3})", transition.Source, transition.Destination,
-               transition.Trigger, "");
-  });
-}
-
-/// Keeps the runs that have not completed; a run completes inside its own machine's Fire, so it is let go later.
-template <class TRun>
-void DropCompleted(std::vector<std::shared_ptr<TRun>>& runs) {
-  std::erase_if(runs, [](const auto& run) { return run->Completed; });
-}
-
-/// A new run, idle, with a model of its own, kept with the others until it has completed.
-template <class TRun>
-std::shared_ptr<TRun> StartRun(std::vector<std::shared_ptr<TRun>>& runs) {
-  DropCompleted(runs);
-  const auto run = std::make_shared<TRun>();
-  run->StateMachine = Make<typename TRun::Machine>(TRun::State::Idle);
-  run->FlowModel = std::make_shared<typename decltype(run->FlowModel)::element_type>();
-  runs.push_back(run);
-  return run;
-}
-
-/// Gives each of the states the behaviour that the factory makes for it.
-template <class TMachine, class TFactory, class TState>
-void AssignBehaviors(TMachine& machine, TFactory& factory, std::initializer_list<TState> states) {
-  for (const TState state : states) AssignBehavior(machine.Configure(state), factory.CreateBehavior(state));
-}
-
-/// Tells the caller, if any, how the run ended, then marks it completed. The results are numbered as the end states
-/// that give them, from the seventh state on; a callback that throws is logged.
-template <class TResult, class TRun>
-void FinishRun(TRun& run, typename TRun::State source, const Callback<void(TResult)>& resultCallback) {
-  const auto result = static_cast<TResult>(static_cast<int>(source) - 6);
-  try {
-    if (resultCallback) resultCallback(result);
-  } catch (const std::exception& error) {
-    CVLog::LogException(error);
-  }
-  run.Completed = true;
-}
 
 }  // namespace CV::Framework::Users
