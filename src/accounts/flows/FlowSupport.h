@@ -1,7 +1,8 @@
 #pragma once
 
-// What the account flows share: the waiting indicator their screens give them, the base of their states' behaviours
-// and the factory that makes them, and the runs that a manager starts and finishes.
+// What the account flows share: the waiting indicator their screens give them, the bounded sign-out from Facebook and
+// Apple, the base of their states' behaviours and the factory that makes them, and the runs that a manager starts
+// and finishes.
 //
 // A flow names its types once, in a record of its own:
 //
@@ -18,6 +19,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/states/StateBehavior.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "platform/tasks/Task.h"
 
 namespace CV::Framework::Users {
 
@@ -36,6 +39,17 @@ class IWaitingController {
   virtual void Show() = 0;
   virtual void Hide() = 0;
 };
+
+/// How a sign-out from Facebook and Apple ended, within its time limit or not.
+struct SsoSignOutEnding {
+  bool SignedOut = false;
+  /// "SSO sign out timeout" or "SSO sign out failed" when the sign-out did not end by itself.
+  std::optional<std::string> Error;
+};
+
+/// Waits at most `limit` of game time for the sign-out, which tells whether it succeeded. An exception that ends the
+/// wait is logged, and counts as not signed out.
+Task<SsoSignOutEnding> SignOutWithin(Lifetime owner, Task<bool> signOut, Seconds limit);
 
 /// The behaviour of one state of a flow, with the model of its run.
 template <class TFlow>
