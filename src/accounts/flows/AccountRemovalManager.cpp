@@ -1,7 +1,5 @@
 #include "accounts/flows/AccountRemovalManager.h"
 
-#include <stdexcept>
-
 #include "accounts/flows/AccountRemovalStateBehaviors.h"
 #include "platform/text/Strings.h"
 
@@ -53,26 +51,14 @@ void AccountRemovalManager::StartAccountRemovalFlow(Callback<void(RemovalResult)
 
 std::shared_ptr<IAccountRemovalStateBehaviorFactory::Behavior>
 DefaultAccountRemovalStateBehaviorFactory::CreateBehavior(AccountRemovalState state) {
-  switch (state) {
-    case State::ConfirmationRequest1:
-      return Create<Confirmation1StateBehavior>();
-    case State::ConfirmationRequest2:
-      return Create<Confirmation2StateBehavior>();
-    case State::UserInfoRequest:
-      return Create<UserInfoRequestStateBehavior>();
-    case State::SigningOutSso:
-      return Create<SigningOutSsoStateBehavior>();
-    case State::MarkingForRemoval:
-      return Create<MarkingForRemovalStateBehavior>();
-    case State::Success:
-      return Create<DeactivationSucceededStateBehavior>();
-    case State::Failure:
-      return Create<FailureStateBehavior>();
-    case State::Cancellation:
-      return Create<DeactivationCancelledStateBehavior>();
-    default:
-      throw std::out_of_range("state");
-  }
+  return CreateFrom<BehaviorOf<State::ConfirmationRequest1, Confirmation1StateBehavior>,
+                    BehaviorOf<State::ConfirmationRequest2, Confirmation2StateBehavior>,
+                    BehaviorOf<State::UserInfoRequest, UserInfoRequestStateBehavior>,
+                    BehaviorOf<State::SigningOutSso, SigningOutSsoStateBehavior>,
+                    BehaviorOf<State::MarkingForRemoval, MarkingForRemovalStateBehavior>,
+                    BehaviorOf<State::Success, DeactivationSucceededStateBehavior>,
+                    BehaviorOf<State::Failure, FailureStateBehavior>,
+                    BehaviorOf<State::Cancellation, DeactivationCancelledStateBehavior>>(state);
 }
 
 }  // namespace CV::Framework::Users::AccountRemoval

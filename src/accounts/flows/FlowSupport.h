@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,13 @@ class FlowStateBehavior : public StateBehavior<typename TFlow::State, typename T
   std::string _name;
 };
 
+/// One row of a factory's table: the behaviour that a state has.
+template <auto TState, class TBehavior>
+struct BehaviorOf {
+  static constexpr auto State = TState;
+  using Type = TBehavior;
+};
+
 /// Makes the behaviours of the run that is being configured.
 template <class TFlow>
 class FlowStateBehaviorFactory : public Object {
@@ -104,6 +112,15 @@ class FlowStateBehaviorFactory : public Object {
     auto behavior = DiContainer->Create<T>();
     behavior->SetName(TypeId::Of<T>().Name());
     behavior->Initialize(*StateMachine, FlowModel);
+    return behavior;
+  }
+
+  /// The behaviour in the state's row of the table; std::out_of_range for a state without one.
+  template <class... Rows>
+  std::shared_ptr<Behavior> CreateFrom(typename TFlow::State state) {
+    std::shared_ptr<Behavior> behavior;
+    ((behavior = state == Rows::State ? Create<typename Rows::Type>() : nullptr) || ...);
+    if (!behavior) throw std::out_of_range("state");
     return behavior;
   }
 

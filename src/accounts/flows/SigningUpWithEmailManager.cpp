@@ -1,7 +1,5 @@
 #include "accounts/flows/SigningUpWithEmailManager.h"
 
-#include <stdexcept>
-
 #include "accounts/flows/SigningUpWithEmailStateBehaviors.h"
 
 namespace CV::Framework::Users::SigningUpWithEmail {
@@ -49,28 +47,15 @@ void SigningUpWithEmailManager::StartSignUpFlow(Callback<void(SignUpResult)> res
 
 std::shared_ptr<ISigningUpWithEmailStateBehaviorFactory::Behavior>
 DefaultSigningUpWithEmailStateBehaviorFactory::CreateBehavior(SignUpWithEmailState state) {
-  switch (state) {
-    case State::SignUpWithEmailWindowOpening:
-      return Create<SignUpWithEmailWindowOpeningStateBehavior>();
-    case State::RequestingCurrentEmail:
-      return Create<RequestingCurrentEmailStateBehavior>();
-    case State::EmailPasswordInput:
-      return Create<EmailPasswordInputStateBehavior>();
-    case State::UpdatingEmailPassword:
-      return Create<UpdatingEmailPasswordStateBehavior>();
-    case State::RequestingNewEncryptedPassword:
-      return Create<RequestingNewEncryptedPasswordStateBehavior>();
-    case State::SuccessHandling:
-      return Create<SuccessHandlingStateBehavior>();
-    case State::FailureHandling:
-      return Create<FailureHandlingStateBehavior>();
-    case State::CancelHandling:
-      return Create<CancelHandlingStateBehavior>();
-    case State::InterruptHandling:
-      return Create<InterruptHandlingStateBehavior>();
-    default:
-      throw std::out_of_range("state");
-  }
+  return CreateFrom<BehaviorOf<State::SignUpWithEmailWindowOpening, SignUpWithEmailWindowOpeningStateBehavior>,
+                    BehaviorOf<State::RequestingCurrentEmail, RequestingCurrentEmailStateBehavior>,
+                    BehaviorOf<State::EmailPasswordInput, EmailPasswordInputStateBehavior>,
+                    BehaviorOf<State::UpdatingEmailPassword, UpdatingEmailPasswordStateBehavior>,
+                    BehaviorOf<State::RequestingNewEncryptedPassword, RequestingNewEncryptedPasswordStateBehavior>,
+                    BehaviorOf<State::SuccessHandling, SuccessHandlingStateBehavior>,
+                    BehaviorOf<State::FailureHandling, FailureHandlingStateBehavior>,
+                    BehaviorOf<State::CancelHandling, CancelHandlingStateBehavior>,
+                    BehaviorOf<State::InterruptHandling, InterruptHandlingStateBehavior>>(state);
 }
 
 }  // namespace CV::Framework::Users::SigningUpWithEmail

@@ -1,7 +1,6 @@
 #include "accounts/flows/SsoUnlinkingManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "accounts/flows/SsoUnlinkingStateBehaviors.h"
 
@@ -52,28 +51,15 @@ void SsoUnlinkingManager::StartSsoUnlinkingFlow(std::vector<SsoProvider> provide
 
 std::shared_ptr<ISsoUnlinkingStateBehaviorFactory::Behavior> DefaultSsoUnlinkingStateBehaviorFactory::CreateBehavior(
     SsoUnlinkingState state) {
-  switch (state) {
-    case State::ConfirmationRequest1:
-      return Create<Confirmation1StateBehavior>();
-    case State::ConfirmationRequest2:
-      return Create<Confirmation2StateBehavior>();
-    case State::SigningUpWithEmail:
-      return Create<SigningUpWithEmailStateBehavior>();
-    case State::SigningOutSso:
-      return Create<SignOutSsoStateBehavior>();
-    case State::UnlinkingSso:
-      return Create<UnlinkingSsoStateBehavior>();
-    case State::SuccessHandling:
-      return Create<SuccessHandlingStateBehavior>();
-    case State::FailureHandling:
-      return Create<FailureHandlingStateBehavior>();
-    case State::CancelHandling:
-      return Create<CancelHandlingStateBehavior>();
-    case State::InterruptHandling:
-      return Create<InterruptHandlingStateBehavior>();
-    default:
-      throw std::out_of_range("state");
-  }
+  return CreateFrom<BehaviorOf<State::ConfirmationRequest1, Confirmation1StateBehavior>,
+                    BehaviorOf<State::ConfirmationRequest2, Confirmation2StateBehavior>,
+                    BehaviorOf<State::SigningUpWithEmail, SigningUpWithEmailStateBehavior>,
+                    BehaviorOf<State::SigningOutSso, SignOutSsoStateBehavior>,
+                    BehaviorOf<State::UnlinkingSso, UnlinkingSsoStateBehavior>,
+                    BehaviorOf<State::SuccessHandling, SuccessHandlingStateBehavior>,
+                    BehaviorOf<State::FailureHandling, FailureHandlingStateBehavior>,
+                    BehaviorOf<State::CancelHandling, CancelHandlingStateBehavior>,
+                    BehaviorOf<State::InterruptHandling, InterruptHandlingStateBehavior>>(state);
 }
 
 }  // namespace CV::Framework::Users::SsoUnlinking
