@@ -88,6 +88,7 @@ class AccountRemovalFlowModel final : public IAccountRemovalFlowModel {
   std::optional<AccountRemoval::RemovalResponse> RemovalResponse;
 };
 
+/// The types of a removal, for the pieces that the account flows share.
 struct AccountRemovalFlow {
   using State = AccountRemovalState;
   using Trigger = AccountRemovalTrigger;

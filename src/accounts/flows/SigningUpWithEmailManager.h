@@ -99,6 +99,7 @@ class SignUpWithEmailFlowModel final : public ISignUpWithEmailFlowModel {
   std::optional<std::string> CurrentEmail;
 };
 
+/// The types of a sign-up, for the pieces that the account flows share.
 struct SigningUpWithEmailFlow {
   using State = SignUpWithEmailState;
   using Trigger = SignUpWithEmailTrigger;

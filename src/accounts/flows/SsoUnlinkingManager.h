@@ -92,6 +92,7 @@ class SsoUnlinkingFlowModel final : public ISsoUnlinkingFlowModel {
   std::optional<std::string> Error;
 };
 
+/// The types of an unlinking, for the pieces that the account flows share.
 struct SsoUnlinkingFlow {
   using State = SsoUnlinkingState;
   using Trigger = SsoUnlinkingTrigger;
