@@ -37,7 +37,7 @@ class IInventoryService;
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 class INpcFactory;
 }
 namespace CV::Framework::Core {
@@ -274,7 +274,7 @@ class PTDMissionListItemController
   Inject<Core::IDailyMissionService> _dailyMissionService;
   Inject<MissionsUI::IDailyMissionManager> _dailyMissionManager;
   Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
-  Inject<Services::Npc::INpcFactory> _npcFactory;
+  Inject<Services::NPC::INpcFactory> _npcFactory;
   Inject<CV::Framework::Core::IUserModel> _userModel;
   Inject<Services::Connection::IConnectionMonitorService> ConnectionMonitorService;
   Inject<Services::Inventory::IInventoryService> InventoryService;
