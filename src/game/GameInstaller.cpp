@@ -21,7 +21,7 @@ void InstallGameServices(Container& container) {
   container.Bind<GameServiceModel>().NonLazy();
   container.Bind<BingoWinners>();
   container.Bind<GameService>().NonLazy();
-  container.Bind<Results::ResultService>().NonLazy();
+  container.Bind<Plumtide::Game::Results::ResultService>().NonLazy();
   container.Bind<ObjectUserConfig<GamesPlayedData>>().NonLazy();
 }
 

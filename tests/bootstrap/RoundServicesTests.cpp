@@ -74,7 +74,7 @@ TEST_F(RoundServices, ARoundWithAnNpcFriendPaysWhatTheResultsSay) {
   const Task<FinishReason> end = NextRaise(playing, game.GameEnded);
   ASSERT_TRUE(StepUntil([&] { return end.IsCompleted(); }, 600s, 250ms));
   StepFor(1s);
-  const auto& results = Get<Services::Results::IResultService>();
+  const auto& results = Get<Plumtide::Game::Results::IResultService>();
   EXPECT_EQ(balance() - before, results.Currencies().at(CurrencyType::Coins));
   EXPECT_EQ(results.BingoRanksPerCard().size(), 2u);
   EXPECT_EQ(results.FriendsRewardInfo().value().NewFriends.at(0)->Id(), npc);

@@ -35,13 +35,13 @@ struct GameServiceTest : GameFixture {
     Services->Bind<GameServiceModel>();
     Services->Bind<BingoWinners>();
     Services->Bind<GameService>();
-    Services->Bind<Results::ResultService>();
+    Services->Bind<Plumtide::Game::Results::ResultService>();
     Services->Start();
   }
 
   IGameService& Game() { return Get<IGameService>(); }
   IGameServiceModel& Model() { return Game().Model(); }
-  Results::IResultService& Result() { return Get<Results::IResultService>(); }
+  Plumtide::Game::Results::IResultService& Result() { return Get<Plumtide::Game::Results::IResultService>(); }
 
   GameModes::GameModeData& Mode = AddMode(1);
 };
@@ -224,7 +224,7 @@ TEST_F(GameServiceTest, TheResultsSumWhatTheServerPaid) {
   EXPECT_THAT(Result().Currencies(),
               ElementsAre(Pair(Coins, 110), Pair(Energy, 5), Pair(Supplies, 3), Pair(Diamonds, 10)));
   EXPECT_EQ(Result().ItemPrizeBundle()->Id, prize);
-  const Results::FriendsRewardInfo friends = Result().FriendsRewardInfo().value();
+  const Plumtide::Game::Results::FriendsRewardInfo friends = Result().FriendsRewardInfo().value();
   EXPECT_THAT(friends.OldFriendshipLevels, ElementsAre(Field(&Friends::FriendshipLevel::Level, 1)));
   EXPECT_EQ(friends.NewFriends.at(0)->Friendship->Level, 2);
 

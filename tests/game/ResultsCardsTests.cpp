@@ -16,17 +16,19 @@ using namespace Testing;
 using namespace Services::Game;
 using Services::Lobby::CardType;
 
-struct FixedResults final : Services::Results::IResultService {
+struct FixedResults final : Plumtide::Game::Results::IResultService {
   DESCRIBE_BASES(FixedResults, IResultService)
 
   const std::vector<std::vector<int>>& BingoRanksPerCard() const override { return Ranks; }
   const OrderedMap<CurrencyType, std::int64_t>& Currencies() const override { return Won; }
   std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const override { return nullptr; }
-  const std::optional<Services::Results::FriendsRewardInfo>& FriendsRewardInfo() const override { return Friends; }
+  const std::optional<Plumtide::Game::Results::FriendsRewardInfo>& FriendsRewardInfo() const override {
+    return Friends;
+  }
 
   std::vector<std::vector<int>> Ranks;
   OrderedMap<CurrencyType, std::int64_t> Won;
-  std::optional<Services::Results::FriendsRewardInfo> Friends;
+  std::optional<Plumtide::Game::Results::FriendsRewardInfo> Friends;
 };
 
 const Game::GamePattern Diagonal{

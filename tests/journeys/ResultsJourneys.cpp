@@ -146,7 +146,9 @@ class Results : public Journey {
   static Scenes::Generic::TopBarComponentPresenter& TopBar() {
     return Get<Scenes::Generic::TopBarComponentPresenter>();
   }
-  static const Services::Results::IResultService& Paid() { return Get<Services::Results::IResultService>(); }
+  static const Plumtide::Game::Results::IResultService& Paid() {
+    return Get<Plumtide::Game::Results::IResultService>();
+  }
 
   OrderedMap<CurrencyType, std::int64_t> before;
   /// Experience of the friendship with the townsperson who comes along, before the round.

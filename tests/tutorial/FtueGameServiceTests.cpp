@@ -253,8 +253,8 @@ TEST_F(FirstRound, TheResultsSceneIsGivenTheRoundsOwnServicesWhichOutliveTheRoun
   toResults(*resultsScene);
   resultsScene->Start();
   EXPECT_EQ(resultsScene->Resolve<Game::IGameService>(), played);
-  EXPECT_EQ(resultsScene->Resolve<Results::IResultService>(), won);
-  EXPECT_EQ(&resultsScene->Resolve<Results::IResultService>()->Currencies(), &won->Currencies());
+  EXPECT_EQ(resultsScene->Resolve<Plumtide::Game::Results::IResultService>(), won);
+  EXPECT_EQ(&resultsScene->Resolve<Plumtide::Game::Results::IResultService>()->Currencies(), &won->Currencies());
   EXPECT_NE(resultsScene->Resolve<IFtueGameConfig>(), roundConfig);
   // Initialised again by the results scene, the round deals nothing.
   EXPECT_EQ(Model().CountCards(), 1);

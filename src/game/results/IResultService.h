@@ -11,13 +11,13 @@ namespace CV::Framework::Shop {
 class ShopEntity;
 }
 
-namespace Plumtide::Services::Results {
+namespace Plumtide::Game::Results {
 
 /// The friendships that a round has changed. Both lists are in the same order.
 struct FriendsRewardInfo {
   /// As they are now.
-  std::vector<Friends::FriendPtr> NewFriends;
-  std::vector<Friends::FriendshipLevel> OldFriendshipLevels;
+  std::vector<Services::Friends::FriendPtr> NewFriends;
+  std::vector<Services::Friends::FriendshipLevel> OldFriendshipLevels;
 };
 
 /// What the player has won in the last round, until the next one ends. The tutorial has a scripted one.
@@ -34,4 +34,4 @@ class IResultService {
   virtual const std::optional<Results::FriendsRewardInfo>& FriendsRewardInfo() const = 0;
 };
 
-}  // namespace Plumtide::Services::Results
+}  // namespace Plumtide::Game::Results

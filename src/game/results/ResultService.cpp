@@ -6,11 +6,11 @@
 #include "social/friends/FriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
 
-namespace Plumtide::Services::Results {
+namespace Plumtide::Game::Results {
 
 void ResultService::Initialize() { _messageSubscriber->Subscribe(_listening, this, &ResultService::OnGameOver); }
 
-void ResultService::OnGameOver(const Game::GameOverSync& sync) {
+void ResultService::OnGameOver(const Services::Game::GameOverSync& sync) {
   _currencies.clear();
   _itemPrizeBundle = nullptr;
   _friendsRewardInfo.reset();
@@ -26,7 +26,7 @@ void ResultService::OnGameOver(const Game::GameOverSync& sync) {
   if (sync.FriendshipRewards) AddReward(*sync.FriendshipRewards);
 }
 
-void ResultService::AddReward(const Game::GameReward& reward) {
+void ResultService::AddReward(const Services::Game::GameReward& reward) {
   if (reward.Coins > 0) _currencies[CurrencyType::Coins] += reward.Coins;
   if (reward.Gems > 0) _currencies[CurrencyType::Diamonds] += reward.Gems;
   if (reward.Energy > 0) _currencies[CurrencyType::Energy] += reward.Energy;
@@ -41,11 +41,11 @@ void ResultService::FindItemPrize(std::int64_t productId) {
   }
 }
 
-void ResultService::ApplyFriendships(const std::vector<Friends::FriendshipLevelDto>& records) {
+void ResultService::ApplyFriendships(const std::vector<Services::Friends::FriendshipLevelDto>& records) {
   Results::FriendsRewardInfo info;
-  for (const Friends::FriendshipLevelDto& record : records) {
+  for (const Services::Friends::FriendshipLevelDto& record : records) {
     // The model logs those that it cannot update.
-    const Friends::FriendPtr changed = _friendModel->GetFriend(record.FriendId);
+    const Services::Friends::FriendPtr changed = _friendModel->GetFriend(record.FriendId);
     if (!changed || !changed->Friendship) continue;
     info.NewFriends.push_back(changed);
     info.OldFriendshipLevels.push_back(*changed->Friendship);
@@ -54,4 +54,4 @@ void ResultService::ApplyFriendships(const std::vector<Friends::FriendshipLevelD
   if (!info.NewFriends.empty()) _friendsRewardInfo = std::move(info);
 }
 
-}  // namespace Plumtide::Services::Results
+}  // namespace Plumtide::Game::Results

@@ -17,7 +17,7 @@ namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
 
-namespace Plumtide::Services::Results {
+namespace Plumtide::Game::Results {
 
 /// Sums up what the server pays at the end of a round, and applies the friendships that the round has deepened.
 class ResultService final : public Object, public IResultService, public IInitializable, public IDisposable {
@@ -36,13 +36,13 @@ class ResultService final : public Object, public IResultService, public IInitia
   void SetBingoRanksPerCard(std::vector<std::vector<int>> ranks) { _bingoRanksPerCard = std::move(ranks); }
 
  private:
-  void OnGameOver(const Game::GameOverSync& sync);
-  void AddReward(const Game::GameReward& reward);
+  void OnGameOver(const Services::Game::GameOverSync& sync);
+  void AddReward(const Services::Game::GameReward& reward);
   void FindItemPrize(std::int64_t productId);
-  void ApplyFriendships(const std::vector<Friends::FriendshipLevelDto>& records);
+  void ApplyFriendships(const std::vector<Services::Friends::FriendshipLevelDto>& records);
 
-  Inject<Friends::FriendServiceModel> _friendModel;
-  Inject<Inventory::IInventoryService> _inventory;
+  Inject<Services::Friends::FriendServiceModel> _friendModel;
+  Inject<Services::Inventory::IInventoryService> _inventory;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Scope _listening{this};
@@ -52,4 +52,4 @@ class ResultService final : public Object, public IResultService, public IInitia
   std::optional<Results::FriendsRewardInfo> _friendsRewardInfo;
 };
 
-}  // namespace Plumtide::Services::Results
+}  // namespace Plumtide::Game::Results

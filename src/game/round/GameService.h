@@ -21,7 +21,7 @@ class IGameModeService;
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
-namespace Plumtide::Services::Results {
+namespace Plumtide::Game::Results {
 class ResultService;
 }
 
@@ -81,7 +81,7 @@ class GameService final : public Object,
   Inject<GameServiceModel> _model;
   Inject<BingoWinners> _winners;
   Inject<GameModes::IGameModeService> _gameModeService;
-  Inject<Results::ResultService> _resultService;
+  Inject<Plumtide::Game::Results::ResultService> _resultService;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<GamesPlayedData>> _gamesPlayedConfig;
   Inject<Inventory::IInventoryService> _inventoryService;
   Inject<Scenes::Generic::IGenericUiFactory> _genericUiFactory;

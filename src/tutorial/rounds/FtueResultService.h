@@ -10,7 +10,7 @@ namespace Plumtide::Services::FTUE {
 
 /// What a tutorial round has won, as the round writes it and its results read it. The results scene is given the
 /// round's own holder.
-class FtueResultService final : public Object, public Results::IResultService {
+class FtueResultService final : public Object, public Plumtide::Game::Results::IResultService {
  public:
   DESCRIBE_BASES(FtueResultService, IResultService)
 
@@ -18,7 +18,9 @@ class FtueResultService final : public Object, public Results::IResultService {
   const OrderedMap<CurrencyType, std::int64_t>& Currencies() const override { return _currencies; }
   std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const override { return _itemPrizeBundle; }
   /// The tutorial makes no friends.
-  const std::optional<Results::FriendsRewardInfo>& FriendsRewardInfo() const override { return _friendsRewardInfo; }
+  const std::optional<Plumtide::Game::Results::FriendsRewardInfo>& FriendsRewardInfo() const override {
+    return _friendsRewardInfo;
+  }
   /// The bundle that the stage's claim pays, whose items the results script compares with the currencies.
   const std::shared_ptr<CV::Framework::Shop::Bundle>& FtueInstantBundle() const { return _ftueInstantBundle; }
 
@@ -27,7 +29,9 @@ class FtueResultService final : public Object, public Results::IResultService {
   void SetItemPrizeBundle(std::shared_ptr<CV::Framework::Shop::ShopEntity> bundle) {
     _itemPrizeBundle = std::move(bundle);
   }
-  void SetFriendsRewardInfo(std::optional<Results::FriendsRewardInfo> info) { _friendsRewardInfo = std::move(info); }
+  void SetFriendsRewardInfo(std::optional<Plumtide::Game::Results::FriendsRewardInfo> info) {
+    _friendsRewardInfo = std::move(info);
+  }
   void SetFtueInstantBundle(std::shared_ptr<CV::Framework::Shop::Bundle> bundle) {
     _ftueInstantBundle = std::move(bundle);
   }
@@ -36,7 +40,7 @@ class FtueResultService final : public Object, public Results::IResultService {
   std::vector<std::vector<int>> _bingoRanksPerCard;
   OrderedMap<CurrencyType, std::int64_t> _currencies;
   std::shared_ptr<CV::Framework::Shop::ShopEntity> _itemPrizeBundle;
-  std::optional<Results::FriendsRewardInfo> _friendsRewardInfo;
+  std::optional<Plumtide::Game::Results::FriendsRewardInfo> _friendsRewardInfo;
   std::shared_ptr<CV::Framework::Shop::Bundle> _ftueInstantBundle;
 };
 

@@ -188,7 +188,7 @@ std::optional<TapResponse> Road::Daub(int card, int cell) const {
 void Road::LeaveTheResults(RoundReport& report) const {
   WaitForState(AppState::ResultScreen, 60s);
   player.WaitFor("resultsScreen", 20s);
-  const auto& paid = Get<Services::Results::IResultService>().Currencies();
+  const auto& paid = Get<Plumtide::Game::Results::IResultService>().Currencies();
   if (const auto coins = paid.find(CurrencyType::Coins); coins != paid.end()) report.CoinsWon = coins->second;
 
   // Skips through the sections to the catalog, and waits until the winnings have flown home.

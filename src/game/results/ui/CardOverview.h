@@ -21,7 +21,7 @@ class IWindowManagerFactory;
 namespace Plumtide::Services::Game {
 class IGameServiceModel;
 }
-namespace Plumtide::Services::Results {
+namespace Plumtide::Game::Results {
 class IResultService;
 }
 
@@ -157,7 +157,7 @@ class ResultsCardOverviewPresenter final : public ResultPresenter<ResultsCardOve
   std::shared_ptr<CardResultModel> MakeCardModel(int index) const;
 
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
-  Inject<Services::Results::IResultService> _resultService;
+  Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<IResultsUIFactory> _resultsUIFactory;
   Inject<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
   std::vector<std::shared_ptr<CardResultPresenter>> _cardResultPresenters;

@@ -38,7 +38,7 @@ class IItemProgressProxy;
 namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
-namespace Plumtide::Services::Results {
+namespace Plumtide::Game::Results {
 class IResultService;
 }
 namespace Plumtide::Scenes::Generic {
@@ -158,7 +158,7 @@ class ResultsCatalogOverviewPresenter final
   Inject<Services::ItemProgress::IItemProgressProxy> _itemProgressProxy;
   Inject<CV::Framework::Profile::ILevelStrategy> _levelStrategy;
   Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;
-  Inject<Services::Results::IResultService> _resultService;
+  Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Inject<IWindowManager> _windowManager;

@@ -20,7 +20,7 @@ class IInventoryService;
 namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
-namespace Plumtide::Services::Results {
+namespace Plumtide::Game::Results {
 class IResultService;
 }
 namespace Plumtide::Scenes::Generic {
@@ -69,7 +69,7 @@ class ResultsPrizeOverviewPresenter final
  private:
   void OnApplyInputData() override;
 
-  Inject<Services::Results::IResultService> _resultService;
+  Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
 };
 

@@ -128,7 +128,7 @@ class ResultsScreenPresenter final : public WindowController<ResultsScreenView, 
   Inject<Container> _diContainer;
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<Engine::Audio::IMusicManager> _musicManager;
-  Inject<Services::Results::IResultService> _resultService;
+  Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<Clubhouse::UI::PersonalPromotions::PTDPersonalPromotionsManager> _promotionsManager;
   Inject<ISignalSender> _signalSender;

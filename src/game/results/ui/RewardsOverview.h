@@ -50,7 +50,7 @@ class ResultsRewardSlot final : public Component {
 
 struct ResultsRewardsOverviewModel final : Engine::Core::PanelModel {
   OrderedMap<CurrencyType, std::int64_t> Currencies;
-  std::optional<Services::Results::FriendsRewardInfo> FriendsRewardInfo;
+  std::optional<Plumtide::Game::Results::FriendsRewardInfo> FriendsRewardInfo;
 };
 
 class ResultsRewardsOverviewView final : public ResultView<ResultsRewardsOverviewModel> {
@@ -118,7 +118,7 @@ class ResultsRewardsOverviewPresenter final
   void OnApplyInputData() override;
   void OnApplyView(ResultsRewardsOverviewView& view) override { view.SetTopBarPresenter(_topBarPresenter); }
 
-  Inject<Services::Results::IResultService> _resultService;
+  Inject<Plumtide::Game::Results::IResultService> _resultService;
   Ref<Generic::TopBarComponentPresenter> _topBarPresenter;
 };
 
