@@ -18,11 +18,15 @@ namespace {
 
 QQuickItem* FindBelow(QQuickItem& root, std::span<const std::string> names) {
   if (names.empty()) return &root;
-  for (QQuickItem* item : Subtree(root).mid(1)) {
-    if (!item->isVisible() || item->objectName() != ToQt(names.front())) continue;
-    if (QQuickItem* found = FindBelow(*item, names.subspan(1))) return found;
-  }
-  return nullptr;
+  // Looked for after every frame of a wait, in a tree of thousands of items: it must cost little.
+  const QString name = ToQt(names.front());
+  QQuickItem* found = nullptr;
+  AnyInSubtree(root, [&](QQuickItem& item) {
+    if (&item == &root || item.objectName() != name || !item.isVisible()) return false;
+    found = FindBelow(item, names.subspan(1));
+    return found != nullptr;
+  });
+  return found;
 }
 
 /// Why a tap on the node would not work; empty if it would.
