@@ -29,8 +29,11 @@ QQuickItem* PressTargetIn(QQuickItem& item, QPointF inWindow) {
 /// The child as the tree has it: a placeholder stands for the item that it lifted, and the proxy that holds lifted
 /// items is no child at all.
 QQuickItem* AsTreeChild(QQuickItem* child) {
-  if (const auto* placeholder = qobject_cast<LiftPlaceholder*>(child)) child = placeholder->Lifted;
-  return child != nullptr && qobject_cast<LiftProxy*>(child) == nullptr ? child : nullptr;
+  // Both classes are final, so one look at the type tells both, which is cheaper than two casts: the tree is walked
+  // often.
+  const QMetaObject* type = child->metaObject();
+  if (type == &LiftPlaceholder::staticMetaObject) return static_cast<LiftPlaceholder*>(child)->Lifted;
+  return type == &LiftProxy::staticMetaObject ? nullptr : child;
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string Obstacle(const Ref<Node>& node) {
 
   QQuickItem* target = PressTargetAt(ToWindow(middle));
   if (target == nullptr) return node->BlocksInput() ? "" : "it takes no input";
-  if (Subtree(node->Item()).contains(target)) return "";
+  if (AnyInSubtree(node->Item(), [&](const QQuickItem& item) { return &item == target; })) return "";
   while (target->objectName().isEmpty() && ParentOf(*target) != nullptr) target = ParentOf(*target);
   return "it is covered by " + target->objectName().toStdString();
 }
