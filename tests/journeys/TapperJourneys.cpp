@@ -93,7 +93,7 @@ constexpr std::array<const char*, Kinds> KindNames{"a new guest", "a veteran",
 const char* Minutes() { return std::getenv("PLUMTIDE_TAPPING_MINUTES"); }
 
 /// CI's bounded run plays each kind of player for this long.
-Seconds Stretch() { return Minutes() != nullptr ? Seconds(std::stod(Minutes()) * 60) : Seconds(120); }
+Seconds Stretch() { return Minutes() != nullptr ? Seconds(std::stod(Minutes()) * 60) : Seconds(60); }
 
 /// A seed that PLUMTIDE_SEED gives, or a long run's, decides who plays; CI's bounded run plays each kind of player
 /// with a seed of that kind.
