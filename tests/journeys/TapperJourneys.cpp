@@ -289,7 +289,7 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
     const std::string name = ToLower(field);
     const auto has = [&](std::string_view part) { return name.find(part) != std::string::npos; };
     if (has("password")) return "tide+pools7";
-    if (has("email")) return fmt::format("tapper{}.{}@plumtide.example", seed, ++addresses);
+    if (has("email")) return fmt::format("tapper{}.{}@example.com", seed, ++addresses);
     if (has("phone")) return " 20 7946 0000";
     if (has("day")) return std::to_string(between(1, 28));
     if (has("month")) return std::to_string(between(1, 12));
@@ -449,6 +449,8 @@ TEST_P(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   AllowError("OnPurchaseFailed");
   // This device has one Facebook profile, which a later guest cannot link once an earlier one has.
   AllowError("That profile is linked to another account.");
+  // A sign-in with a name or a password that the tapper made up is refused, which the login logs as an error.
+  AllowError("The name or the password is wrong.");
 
   Seconds idle{};
   std::string front;
