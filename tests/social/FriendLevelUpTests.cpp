@@ -35,9 +35,9 @@ class FriendLevelUps : public SharedUiTest {
     RegisterFriendLevelUpViews();
     Services->Bind<FriendServiceModel>();
     Services->Bind<FriendLpsConfig>();
-    Services->Bind<Services::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<FakeInventory>();
-    Services->Bind<Services::Npc::NpcFactory>();
+    Services->Bind<Services::NPC::NpcFactory>();
     Services->Bind<ShopModel>();
     Services->Bind<EntityFactory>();
     Services->BindInstance(std::make_shared<ShopConfig>());
