@@ -395,8 +395,8 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
     Arrive();
     const int id = UserId();
     Quit();
-    Preferences::SetInt(Plumtide::Services::Ftue::LastCompletedUserIdKey, id);
-    Preferences::SetInt(Plumtide::Services::Onboarding::QuestionnaireTriggerChecker::GamesPlayedNewUserKey, 1);
+    Preferences::SetInt(Plumtide::Services::FTUE::LastCompletedUserIdKey, id);
+    Preferences::SetInt(Plumtide::Scenes::Onboarding::QuestionnaireTriggerChecker::GamesPlayedNewUserKey, 1);
     Arrive();
   }
 
