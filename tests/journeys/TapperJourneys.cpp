@@ -127,20 +127,20 @@ double AllocatedMegabytes() {
 #endif
 }
 
-/// The slope, by the minute, of the straight line that fits the figures of minutes 1, 2, ... best.
-double SlopeOf(const std::vector<double>& figures) {
+/// The slope of the straight line that fits the figures, by their minutes, best.
+double SlopeOf(const std::vector<int>& minutes, const std::vector<double>& figures) {
   const auto n = static_cast<double>(figures.size());
   double meanX = 0;
   double meanY = 0;
   for (std::size_t i = 0; i < figures.size(); ++i) {
-    meanX += static_cast<double>(i) / n;
+    meanX += minutes[i] / n;
     meanY += figures[i] / n;
   }
   double covariance = 0;
   double variance = 0;
   for (std::size_t i = 0; i < figures.size(); ++i) {
-    covariance += (static_cast<double>(i) - meanX) * (figures[i] - meanY);
-    variance += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
+    covariance += (minutes[i] - meanX) * (figures[i] - meanY);
+    variance += (minutes[i] - meanX) * (minutes[i] - meanX);
   }
   return variance > 0 ? covariance / variance : 0;
 }
@@ -150,21 +150,32 @@ struct Memory {
   void Measure() {
     resident.push_back(ResidentMegabytes());
     allocated.push_back(AllocatedMegabytes());
+    // The lobby and a round hold some 60 MB less than the clubhouse, which would swamp the growth.
+    if (InGame::State() != AppState::Clubhouse) return;
+    inClubhouse.push_back(static_cast<int>(resident.size()));
+    clubhouseResident.push_back(resident.back());
+    clubhouseAllocated.push_back(allocated.back());
   }
 
   /// The renderer's first frame, and whatever the first screens load, come within the first minute, which a game that
-  /// has been played for an hour has long behind it: the growth is measured from its end.
+  /// has been played for an hour has long behind it: the growth is measured from its end, over the minutes that
+  /// ended in the clubhouse.
   std::string Growth() const {
-    if (resident.size() < 2) return "";
+    if (resident.size() < 2 || inClubhouse.size() < 2) return "";
     return fmt::format(
         "tapper growth from minute 1 to minute {}: {:.1f} MB allocated ({:.1f} MB an hour), {:.1f} MB resident ({:.1f} "
         "MB an hour)\n",
-        resident.size(), allocated.back() - allocated.front(), SlopeOf(allocated) * 60,
-        resident.back() - resident.front(), SlopeOf(resident) * 60);
+        resident.size(), clubhouseAllocated.back() - clubhouseAllocated.front(),
+        SlopeOf(inClubhouse, clubhouseAllocated) * 60, clubhouseResident.back() - clubhouseResident.front(),
+        SlopeOf(inClubhouse, clubhouseResident) * 60);
   }
 
   std::vector<double> resident;
   std::vector<double> allocated;
+  /// The minutes that ended in the clubhouse, and the figures of those.
+  std::vector<int> inClubhouse;
+  std::vector<double> clubhouseResident;
+  std::vector<double> clubhouseAllocated;
 };
 
 /// The node and all below it.
