@@ -10,6 +10,7 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SlabItem.h"
 
@@ -64,6 +65,18 @@ void SendKey(Qt::Key key, const QString& text = {}) {
   StepFrames();
 }
 
+/// The widgets of the kind that are active, shown and not covered.
+template <class TWidget>
+std::vector<Ref<Node>> Tappable() {
+  Node::ForceLayout();
+  std::vector<Ref<Node>> tappable;
+  for (const Ref<TWidget>& widget : Node::Of(&Stage::Current().Root())->GetComponentsInChildren<TWidget>()) {
+    const Ref<Node> node = &widget->GetNode();
+    if (node->IsActiveInHierarchy() && node->Item().isVisible() && Obstacle(node).empty()) tappable.push_back(node);
+  }
+  return tappable;
+}
+
 }  // namespace
 
 Ref<Node> Player::Find(std::string_view path) const {
@@ -102,15 +115,9 @@ std::string Player::ColourOf(std::string_view path) const {
   return {};
 }
 
-std::vector<Ref<Node>> Player::TappableButtons() const {
-  Node::ForceLayout();
-  std::vector<Ref<Node>> tappable;
-  for (const Ref<Button>& button : Node::Of(&Stage::Current().Root())->GetComponentsInChildren<Button>()) {
-    const Ref<Node> node = &button->GetNode();
-    if (node->IsActiveInHierarchy() && node->Item().isVisible() && Obstacle(node).empty()) tappable.push_back(node);
-  }
-  return tappable;
-}
+std::vector<Ref<Node>> Player::TappableButtons() const { return Tappable<Button>(); }
+
+std::vector<Ref<Node>> Player::TappableFields() const { return Tappable<InputField>(); }
 
 void Player::Tap(std::string_view path, Seconds limit) const { TapAt(Reach(path, limit)); }
 
@@ -190,8 +197,10 @@ void Player::Hold(Vector2 screen, Seconds duration) const {
   Release(screen);
 }
 
-void Player::Type(std::string_view path, std::string_view text) const {
-  Tap(path);
+void Player::Type(std::string_view path, std::string_view text) const { TypeAt(Reach(path), text); }
+
+void Player::TypeAt(Vector2 screen, std::string_view text) const {
+  TapAt(screen);
   SendKey(Qt::Key_End);
   SendKey(Qt::Key_unknown, ToQt(text));
 }
