@@ -210,8 +210,8 @@ void BindFeatures(Container& container) {
   Scenes::Generic::InstallSharedUi(container);
   container.Bind<TopBarFeed>();
 
-  Services::Ftue::InstallFtueManager(container);
-  Services::Ftue::InstallFtueService(container);
+  Services::FTUE::InstallFtueManager(container);
+  Services::FTUE::InstallFtueService(container);
   Services::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEventManager>();

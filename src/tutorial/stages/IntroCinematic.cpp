@@ -115,7 +115,7 @@ void IntroCinematicBootstrap::Initialize() {
 
 Task<> IntroCinematicBootstrap::StartWhenLoaded() {
   while (!_presenter->IsAssetsLoaded) co_await NextFrame();
-  _signalSender->SendEmpty<Services::Ftue::IntroCinematicLoadedSignal>();
+  _signalSender->SendEmpty<Services::FTUE::IntroCinematicLoadedSignal>();
   _presenter->StartSequence();
 }
 
