@@ -174,17 +174,18 @@ class Tutorial : public TutorialJourney {
   const TutorialRounds _rounds{player};
 };
 
-/// A new player's way through the tutorial, in two legs so that each fits a test's time: from the film to the bingo
-/// hall, and, placed where the first ends, from the card selection to the hub.
+/// A new player's way through the tutorial, in legs so that each fits a test's time: from the film to the bingo hall,
+/// through the second round, and from the catalog to the hub. A leg after the first starts where the server places
+/// the account.
 class TutorialLegs : public Tutorial, public testing::WithParamInterface<std::string> {
  protected:
-  /// The first stage of the leg after this one's, or "Completed".
-  const std::string& EndOf(const std::string& leg) const {
-    static const std::string last = "Completed";
-    return leg == "IntroScene" ? Second : last;
-  }
+  static inline const std::vector<std::string> LegStarts{"IntroScene", "CardSelection", "Catalog"};
 
-  static inline const std::string Second = "CardSelection";
+  /// The first stage of the next leg, or "Completed".
+  static std::string EndOf(const std::string& leg) {
+    const auto next = std::ranges::find(LegStarts, leg) + 1;
+    return next == LegStarts.end() ? "Completed" : *next;
+  }
 };
 
 TEST_P(TutorialLegs, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
@@ -199,10 +200,10 @@ TEST_P(TutorialLegs, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPai
     Play(*stage);
   }
   if (EndOf(leg) != "Completed") {
-    // Each round's step was claimed twice and paid once: the first round's 1000 coins; the section unlocking built
-    // the hall for 500.
+    // Each round's step was claimed twice and paid once.
     ExpectPaidAsIfPlacedAt(EndOf(leg));
-    EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 - 500);
+    // The first round's 1000 coins; the section unlocking built the hall for 500.
+    if (leg == "IntroScene") EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 - 500);
     server->Get<Server::Settings>().TutorialStage.clear();
     return;
   }
@@ -213,8 +214,9 @@ TEST_P(TutorialLegs, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPai
   CloseTheAnnouncement();
   player.Screenshot("tutorial-hub-after");
 
-  // The second round's 2550 coins and its vault of 500 coins and 5 diamonds, the table set that the catalog's stage
-  // bought (-700 and the 2 logs), and the mission that was collected (+250), on top of the first leg's.
+  // With what the legs before paid and built: the first round's 1000 coins, the hall (-500), the second round's 2550
+  // coins and its vault of 500 coins and 5 diamonds, the table set that the catalog's stage bought (-700 and the 2
+  // logs), and the mission that was collected (+250).
   ExpectPaidAsIfPlacedAt("Completed", 250);
   EXPECT_EQ(Account().ClaimedTutorialSteps.size(), TutorialStages().size());
   EXPECT_TRUE(Account().Sections.contains(9));
@@ -224,7 +226,7 @@ TEST_P(TutorialLegs, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPai
   server->Get<Server::Settings>().TutorialStage.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, TutorialLegs, testing::Values("IntroScene", "CardSelection"),
+INSTANTIATE_TEST_SUITE_P(Journeys, TutorialLegs, testing::Values("IntroScene", "CardSelection", "Catalog"),
                          [](const testing::TestParamInfo<std::string>& info) { return "From" + info.param; });
 
 // Each stage in turn: a player who has played up to it leaves the game there, before the stage is claimed, and starts
