@@ -175,11 +175,11 @@ class Tutorial : public TutorialJourney {
 };
 
 /// A new player's way through the tutorial, in legs so that each fits a test's time: from the film to the bingo hall,
-/// through the second round, and from the catalog to the hub. A leg after the first starts where the server places
-/// the account.
+/// through the second round, the catalog, and from the missions to the hub. A leg after the first starts where the
+/// server places the account.
 class TutorialLegs : public Tutorial, public testing::WithParamInterface<std::string> {
  protected:
-  static inline const std::vector<std::string> LegStarts{"IntroScene", "CardSelection", "Catalog"};
+  static inline const std::vector<std::string> LegStarts{"IntroScene", "CardSelection", "Catalog", "Missions"};
 
   /// The first stage of the next leg, or "Completed".
   static std::string EndOf(const std::string& leg) {
@@ -226,7 +226,7 @@ TEST_P(TutorialLegs, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPai
   server->Get<Server::Settings>().TutorialStage.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, TutorialLegs, testing::Values("IntroScene", "CardSelection", "Catalog"),
+INSTANTIATE_TEST_SUITE_P(Journeys, TutorialLegs, testing::Values("IntroScene", "CardSelection", "Catalog", "Missions"),
                          [](const testing::TestParamInfo<std::string>& info) { return "From" + info.param; });
 
 // Each stage in turn: a player who has played up to it leaves the game there, before the stage is claimed, and starts

@@ -75,7 +75,11 @@ std::string TutorialJourney::OpenTheCatalogsBook() {
 void TutorialJourney::TakeTheDeliveredTableSet() {
   // The script closes the catalog once the purchase is in the mail, and the truck brings the box.
   player.WaitUntilGone("catalog/carousel", 20s);
-  player.Tap("swapMenu/swapMenuShowItems", 40s);
+  // The truck's drive asks for nothing: longer frames let it pass sooner.
+  if (!StepUntil([&] { return player.Sees("swapMenu/swapMenuShowItems"); }, 40s, Seconds(1) / 20)) {
+    throw std::runtime_error("The delivered table set is never shown");
+  }
+  player.Tap("swapMenu/swapMenuShowItems");
   StepFor(1500ms);
   player.Screenshot("tutorial-catalog-swap");
   player.Tap("swapMenu/swapMenuConfirm", 10s);

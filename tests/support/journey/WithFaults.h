@@ -95,7 +95,7 @@ struct WithFaults : Base {
 
   /// Until what was held back has come at last, where the fault has left the connection standing.
   void WaitOutTheHold() {
-    if (inflicted == Fault::StalledReply) StepFor(std::max(holdEnds.Remaining(), Seconds{}));
+    if (inflicted == Fault::StalledReply) StepFor(std::max(holdEnds.Remaining(), Seconds{}), WaitingFrame);
   }
 
   /// Within the next two seconds.
@@ -114,7 +114,7 @@ struct WithFaults : Base {
         return;
       case Fault::KilledServer:
         this->server.Stop();
-        StepFor(1s + Somewhen(15s));
+        StepFor(1s + Somewhen(15s), WaitingFrame);
         this->server.Start();
         return;
     }
@@ -138,7 +138,7 @@ struct WithFaults : Base {
   /// The same, until the game has got where `isOn` says.
   void PlayOn(const std::function<bool()>& isOn) {
     for (int dialogs = 0; dialogs < 5; ++dialogs) {
-      if (!StepUntil([&] { return this->player.Sees("dialog/first") || isOn(); }, 120s)) {
+      if (!StepUntil([&] { return this->player.Sees("dialog/first") || isOn(); }, 120s, WaitingFrame)) {
         throw std::runtime_error(fmt::format("The game is stuck in {}", Journey::State()));
       }
       if (!this->player.Sees("dialog/first")) return;
@@ -186,6 +186,10 @@ struct WithFaults : Base {
   }
 
   const std::uint32_t seed = Journey::Seed();
+  /// While the game waits on the network, frames of a twentieth of a second let its time go by three times as fast
+  /// as the usual frames, at the same cost each.
+  static constexpr Seconds WaitingFrame = Seconds(1) / 20;
+
   Plumtide::Server::Faults::Target heldBack;
   Seconds hold{};
   Deadline holdEnds{0s, TimeKind::Unscaled};
