@@ -260,7 +260,11 @@ TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     PlayOn();
     if (forDiamonds) WaitOutTheHold();
     ExpectTheServersBalances();
-    if (player.Sees("shopRewards")) player.Tap("shopRewards/close");
+    // A purchase whose answer came late shows what it brought; closed, its window takes a moment to go.
+    if (player.Sees("shopRewards")) {
+      player.Tap("shopRewards/close");
+      player.WaitUntilGone("shopRewards");
+    }
     if (!forDiamonds) ExpectThePurchaseSettledAfterARestart("promo_comeback", diamonds, 80);
     // A promotion that the server has sold is offered no more, once any answer that was held back has come.
     if (Status(promotion) == "buy") {

@@ -327,7 +327,11 @@ TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     PlayOn();
     if (forDiamonds) WaitOutTheHold();
     ExpectTheServersBalances();
-    if (player.Sees("shopRewards")) player.Tap("shopRewards/close");
+    // A purchase whose answer came late shows what it brought; closed, its window takes a moment to go.
+    if (player.Sees("shopRewards")) {
+      player.Tap("shopRewards/close");
+      player.WaitUntilGone("shopRewards");
+    }
     if (!forDiamonds) ExpectThePurchaseSettledAfterARestart("diamonds_20", diamonds, 20);
     // And the shop opens again, and sells.
     if (!player.Sees("shop/bundle_201")) {
