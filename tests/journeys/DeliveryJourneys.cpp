@@ -286,7 +286,8 @@ struct DeliveryFaults : WithFaults<Deliveries>, testing::WithParamInterface<std:
   bool IsWaiting(Packaging packaging) {
     const auto& products = server->Get<Server::Products>();
     return std::ranges::any_of(server.AccountOf(UserId()).Mails, [&](const auto& mail) {
-      const bool isBox = products.FindBundle(mail.Bundle)->Item != 0;
+      const Server::Bundle* bundle = products.FindBundle(mail.Bundle);
+      const bool isBox = bundle != nullptr && bundle->Item != 0;
       return mail.Title.empty() && !mail.Claimed && isBox == (packaging == Packaging::Box);
     });
   }
