@@ -212,7 +212,7 @@ void BindFeatures(Container& container) {
 
   Services::FTUE::InstallFtueManager(container);
   Services::FTUE::InstallFtueService(container);
-  Services::Onboarding::InstallOnboarding(container);
+  Scenes::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEventManager>();
   container.Bind<Scenes::Generic::GameEventMapper>();
@@ -221,7 +221,7 @@ void BindFeatures(Container& container) {
 
   Plumtide::Clubhouse::Town::InstallTownMap(container);
 
-  container.Bind<Services::Npc::NpcFactory>();
+  container.Bind<Services::NPC::NpcFactory>();
 
   container.Bind<Engine::GameInfo>();
 
@@ -303,14 +303,14 @@ void RegisterViews() {
   RegisterCoreViews();
   RegisterAppViews();
   Scenes::Clubhouse::RegisterClubhouseViews();
-  Scenes::Clubhouse::Town::RegisterTownViews();
+  Scenes::Clubhouse::UI::Town::RegisterTownViews();
   Accounts::RegisterAccountViews();
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
   Scenes::Generic::PTDLevelUpInstaller::RegisterViews();
   Scenes::Generic::PtdRateUsInstaller::RegisterViews();
-  Services::Npc::RegisterNpcViews();
+  Services::NPC::RegisterNpcViews();
   Scenes::Clubhouse::RegisterAmbientViews();
   Services::Friends::RegisterSocialViews();
   Scenes::Game::RegisterRoundViews();
@@ -327,7 +327,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
-  Services::Onboarding::RegisterOnboardingViews();
+  Scenes::Onboarding::RegisterOnboardingViews();
   Scenes::FTUE::RegisterFtueStageViews();
   Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();

@@ -90,7 +90,7 @@ class TutorialRoundScreen : public SharedUiTest {
     Services->Bind<FakeInventory>();
     Services->Bind<QuietMusic>();
     Services->Bind<FtueFactory>();
-    Services->Bind<Services::Npc::NpcFactory>();
+    Services->Bind<Services::NPC::NpcFactory>();
     Services->BindInstance(ftue);
   }
 

@@ -26,7 +26,7 @@ class IntroCinematic : public SceneTest {
  protected:
   IntroCinematic() {
     RegisterIntroCinematicViews();
-    Plumtide::Services::Npc::RegisterNpcViews();
+    Plumtide::Services::NPC::RegisterNpcViews();
     Services->BindInstance(manager);
     Services->BindInstance(ftue);
     Services->BindInstance(music);
