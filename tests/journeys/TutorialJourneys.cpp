@@ -338,8 +338,10 @@ TEST_P(TutorialClaimFaults, LeaveThePlayerInTheTutorialWithTheServersBalances) {
     // A round's stage is claimed at the round's end, and again after its results: the first claim, or its answer,
     // is held.
     Hold(moment, Nio::PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD, Nio::PlumtideProtocol::S_CLAIM_TUTORIAL_REWARD);
+    claimsReachTheServer = moment == Moment::After;
     TapThrough(stage);
     WaitUntilHeld();
+    claimsReachTheServer = true;
     const int stageStarts = Starts(stage);
     Inflict(fault);
     GoOnFrom(stage, stageStarts, nextStarts);

@@ -161,6 +161,7 @@ std::string TutorialJourney::PlaceOf(std::string_view asset) const {
 }
 
 void TutorialJourney::ExpectClaimed(const std::string& stage) {
+  if (!claimsReachTheServer) return;
   EXPECT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 20s)) << stage;
 }
 
