@@ -27,6 +27,12 @@ class Faults {
   /// A request changes nothing, and is answered with this status of its own, or of HTTP.
   void Refuse(const Target& target, int status) { _orders[target].push_back({.Refusal = status}); }
 
+  /// Whether an order for this target waits for its message or call.
+  bool IsPending(const Target& target) const {
+    const auto orders = _orders.find(target);
+    return orders != _orders.end() && !orders->second.empty();
+  }
+
   Fault Take(const Target& target) {
     const auto orders = _orders.find(target);
     if (orders == _orders.end() || orders->second.empty()) return {};

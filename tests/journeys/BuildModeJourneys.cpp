@@ -432,8 +432,8 @@ TEST_F(BuildMode, AFailedCommitInTheMiddleOfAWalkHandsTheClubhouseBack) {
   EXPECT_TRUE(player.Sees("clubhouseHud/play"));
 }
 
-/// The connection struck while build mode puts an item on its spot.
-struct BuildModeFaults : WithFaults<BuildMode>, testing::WithParamInterface<Fault> {
+/// The connection struck while build mode puts an item on its spot, before or after the server places it.
+struct BuildModeFaults : WithFaults<BuildMode>, testing::WithParamInterface<std::tuple<Moment, Fault>> {
   /// The instance that the clubhouse shows on the spot, or 0.
   static std::int64_t ShownOn(int spot) {
     const auto placed = Get<Services::Clubhouse::IClubHouseService>().Model().GetItemSpotForItem(spot, Hall);
@@ -442,15 +442,19 @@ struct BuildModeFaults : WithFaults<BuildMode>, testing::WithParamInterface<Faul
 };
 
 TEST_P(BuildModeFaults, LeaveThePlayerAtAWorkingScreenWithTheServersClubhouse) {
-  SCOPED_TRACE(fmt::format("{} in a commit, PLUMTIDE_SEED={}", NameOf(GetParam()), seed));
+  const auto [moment, fault] = GetParam();
+  SCOPED_TRACE(fmt::format("{} {} a commit, PLUMTIDE_SEED={}", NameOf(fault),
+                           moment == Moment::Before ? "before" : "after", seed));
   try {
     GiveItem("BingoHall/c_bingo_tableset_02");
     EnterOn("spot_91");
     TapEntry(2);
-    HoldTheAnswer(S_CUSTOMIZATION_SET_GAME_ITEM_RESPONSE);
+    Hold(moment, C_CUSTOMIZATION_SET_GAME_ITEM, S_CUSTOMIZATION_SET_GAME_ITEM_RESPONSE);
     player.Tap("swapMenu/swapMenuConfirm");
-    Inflict(GetParam());
+    WaitUntilHeld();
+    Inflict(fault);
     PlayOn();
+    WaitOutTheHold();
     ExpectTheServersBalances();
     // An answer that is held back may come after the game has given up on it.
     EXPECT_TRUE(StepUntil([&] { return !IsBuilding() && ShownOn(91) == PlacedOnServer(91); }, 90s))
@@ -458,13 +462,20 @@ TEST_P(BuildModeFaults, LeaveThePlayerAtAWorkingScreenWithTheServersClubhouse) {
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
   }
-  if (HasFailure()) player.Screenshot(fmt::format("buildmode-fault-{}", static_cast<int>(GetParam())));
+  if (HasFailure()) {
+    player.Screenshot(fmt::format("buildmode-fault-{}-{}", static_cast<int>(moment), static_cast<int>(fault)));
+  }
 }
 
-std::string BuildModeCaseName(const testing::TestParamInfo<Fault>& info) { return std::string(CaseNameOf(info.param)); }
+std::string BuildModeCaseName(const testing::TestParamInfo<std::tuple<Moment, Fault>>& info) {
+  const auto [moment, fault] = info.param;
+  return fmt::format("{}{}Commit", CaseNameOf(fault), CaseNameOf(moment));
+}
 
 INSTANTIATE_TEST_SUITE_P(Journeys, BuildModeFaults,
-                         testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer),
+                         testing::Combine(testing::Values(Moment::Before, Moment::After),
+                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
+                                                          Fault::KilledServer)),
                          BuildModeCaseName);
 
 }  // namespace

@@ -327,33 +327,44 @@ TEST_F(CatalogOnArrival, ATapOnAnItemsToastOpensTheCatalogAtIt) {
   player.Screenshot("catalog-from-toast");
 }
 
-/// The connection struck while an item is bought from the catalog.
-struct CatalogFaults : WithFaults<Catalog>, testing::WithParamInterface<Fault> {};
+/// The connection struck while an item is bought from the catalog, before or after the server sells it.
+struct CatalogFaults : WithFaults<Catalog>, testing::WithParamInterface<std::tuple<Moment, Fault>> {};
 
 TEST_P(CatalogFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
-  SCOPED_TRACE(fmt::format("{} in a purchase, PLUMTIDE_SEED={}", NameOf(GetParam()), seed));
+  const auto [moment, fault] = GetParam();
+  SCOPED_TRACE(fmt::format("{} {} a purchase, PLUMTIDE_SEED={}", NameOf(fault),
+                           moment == Moment::Before ? "before" : "after", seed));
   try {
     Open();
     OpenBook();
     player.Tap("furnitureBook/page2/place1/buy");
     StepFor(500ms);
-    HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
+    Hold(moment, Nio::Protocol::C_GAME_SHOP_BUY, Nio::Protocol::S_GAME_SHOP_BUY);
     player.Tap("furnitureBook/page2/place1/confirm");
-    Inflict(GetParam());
+    WaitUntilHeld();
+    Inflict(fault);
     PlayOn();
+    WaitOutTheHold();
     ExpectTheServersBalances();
     // And the catalog opens again.
     if (!player.Sees("catalog")) Open();
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
   }
-  if (HasFailure()) player.Screenshot(fmt::format("catalog-fault-{}", static_cast<int>(GetParam())));
+  if (HasFailure()) {
+    player.Screenshot(fmt::format("catalog-fault-{}-{}", static_cast<int>(moment), static_cast<int>(fault)));
+  }
 }
 
-std::string CatalogCaseName(const testing::TestParamInfo<Fault>& info) { return std::string(CaseNameOf(info.param)); }
+std::string CatalogCaseName(const testing::TestParamInfo<std::tuple<Moment, Fault>>& info) {
+  const auto [moment, fault] = info.param;
+  return fmt::format("{}{}Purchase", CaseNameOf(fault), CaseNameOf(moment));
+}
 
 INSTANTIATE_TEST_SUITE_P(Journeys, CatalogFaults,
-                         testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer),
+                         testing::Combine(testing::Values(Moment::Before, Moment::After),
+                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
+                                                          Fault::KilledServer)),
                          CatalogCaseName);
 
 }  // namespace

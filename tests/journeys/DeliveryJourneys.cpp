@@ -1,8 +1,11 @@
 // Deliveries in the clubhouse, by taps against the local server: the vault that drops in with currencies, the truck
 // with a box of furniture, and what comes out of them.
 
+#include <ranges>
+
 #include "clubhouse/buildmode/ItemSwapMenuPresenter.h"
 #include "clubhouse/catalog/ICatalogService.h"
+#include "clubhouse/delivery/DeliveryComponents.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/map/CameraController.h"
@@ -256,40 +259,95 @@ TEST_F(Deliveries, TheCompassTakesTheCameraToAnAreaAndShowsWhereItIs) {
   EXPECT_TRUE(Get<IWorldMapPresenter>().ClubhouseCameraController()->TownAreasChanged()->contains(1));
 }
 
-/// The connection struck while a delivery of currencies is claimed: the vault has come down, and opens.
-struct DeliveryFaults : WithFaults<Deliveries>, testing::WithParamInterface<Fault> {};
+enum class Packaging { Vault, Box };
+
+/// The connection struck while a delivery is claimed, before or after the server hands it out: a vault of currencies
+/// that has come down, or a box of furniture that the truck has brought.
+struct DeliveryFaults : WithFaults<Deliveries>, testing::WithParamInterface<std::tuple<Packaging, Moment, Fault>> {
+  static constexpr std::string_view Furniture = "BingoHall/c_bingo_caller_01";
+
+  void Send(Packaging packaging, Moment moment) {
+    const auto hold = [&] {
+      Hold(moment, Nio::Protocol::C_MAILBOX_CLAIM_ATTACHMENT, Nio::Protocol::S_MAILBOX_CLAIM_ATTACHMENT);
+    };
+    if (packaging == Packaging::Vault) {
+      Deliver(Server::Products::LevelBundle(2));
+      hold();
+      GoToTheLobbyAndBack();
+    } else {
+      Buy(Furniture);
+      hold();
+      Get<IWorldMapPresenter>().OnCatalogClosed(true);
+    }
+    WaitUntilHeld();
+  }
+
+  /// Whether the server holds a delivery of this kind that is not claimed.
+  bool IsWaiting(Packaging packaging) {
+    const auto& products = server->Get<Server::Products>();
+    return std::ranges::any_of(server.AccountOf(UserId()).Mails, [&](const auto& mail) {
+      const Server::Bundle* bundle = products.FindBundle(mail.Bundle);
+      const bool isBox = bundle != nullptr && bundle->Item != 0;
+      return mail.Title.empty() && !mail.Claimed && isBox == (packaging == Packaging::Box);
+    });
+  }
+
+  bool Stands(Packaging packaging) {
+    if (packaging == Packaging::Vault) return player.Sees("vault");
+    return player.Find("deliveryBox")->GetComponent<Scenes::Clubhouse::DeliveryBox>()->ItemCount() > 0;
+  }
+
+  std::size_t FurnitureHeld() const {
+    const auto id = Get<IInventoryService>().GetItemIdByAssetName(Furniture);
+    return Get<IInventoryService>().GetItemEntitiesByClubItemId(id).size();
+  }
+
+  std::size_t FurnitureOnServer() {
+    const auto id = static_cast<int>(Get<IInventoryService>().GetItemIdByAssetName(Furniture));
+    return std::ranges::count(server.AccountOf(UserId()).Items | std::views::values, id);
+  }
+};
 
 TEST_P(DeliveryFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
-  SCOPED_TRACE(fmt::format("{} in a claim, PLUMTIDE_SEED={}", NameOf(GetParam()), seed));
+  const auto [packaging, moment, fault] = GetParam();
+  SCOPED_TRACE(fmt::format("{} {} the claim of a {}, PLUMTIDE_SEED={}", NameOf(fault),
+                           moment == Moment::Before ? "before" : "after",
+                           packaging == Packaging::Vault ? "vault" : "box", seed));
   try {
     ArriveHome();
-    Deliver(Server::Products::LevelBundle(2));
-    HoldTheAnswer(Nio::Protocol::S_MAILBOX_CLAIM_ATTACHMENT);
-    GoToTheLobbyAndBack();
-    if (!StepUntil([&] { return player.Sees("vault"); }, 20s)) throw std::runtime_error("No vault comes");
-    Inflict(GetParam());
+    Send(packaging, moment);
+    Inflict(fault);
     PlayOn();
     ExpectTheServersBalances();
-    // The hub is the player's again, once any answer that is held back has come, and a vault stands only for a
-    // delivery that the server still holds.
-    const auto isWaiting = [&] {
-      const auto& mails = server.AccountOf(UserId()).Mails;
-      return std::ranges::any_of(mails, [](const auto& mail) { return mail.Title.empty() && !mail.Claimed; });
-    };
-    EXPECT_TRUE(StepUntil([&] { return IsHandedBack() && player.Sees("vault") == isWaiting(); }, 90s))
-        << "a vault " << (player.Sees("vault") ? "stands" : "is gone") << ", a delivery "
-        << (isWaiting() ? "waits" : "was claimed");
+    // An answer that comes late opens the delivery after all, and the player places what came out of a box.
+    WaitOutTheHold();
+    if (StepUntil([&] { return player.Sees("swapMenu/swapMenuShowItems"); }, 5s)) WalkThroughDeliveredItems();
+    // The hub is the player's again, and a delivery stands only while the server still holds it.
+    EXPECT_TRUE(StepUntil([&] { return IsHandedBack() && Stands(packaging) == IsWaiting(packaging); }, 30s))
+        << "a delivery " << (Stands(packaging) ? "stands" : "is gone") << ", and "
+        << (IsWaiting(packaging) ? "waits" : "was claimed");
+    EXPECT_EQ(FurnitureHeld(), FurnitureOnServer());
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
   }
-  if (HasFailure()) player.Screenshot(fmt::format("delivery-fault-{}", static_cast<int>(GetParam())));
+  if (HasFailure()) {
+    player.Screenshot(fmt::format("delivery-fault-{}-{}-{}", static_cast<int>(packaging), static_cast<int>(moment),
+                                  static_cast<int>(fault)));
+  }
 }
 
-std::string DeliveryCaseName(const testing::TestParamInfo<Fault>& info) { return std::string(CaseNameOf(info.param)); }
+std::string DeliveryCaseName(const testing::TestParamInfo<std::tuple<Packaging, Moment, Fault>>& info) {
+  constexpr std::array packagings{"Vault", "Box"};
+  const auto [packaging, moment, fault] = info.param;
+  return fmt::format("{}{}ClaimOfA{}", CaseNameOf(fault), CaseNameOf(moment),
+                     packagings.at(static_cast<int>(packaging)));
+}
 
-INSTANTIATE_TEST_SUITE_P(Journeys, DeliveryFaults,
-                         testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer),
-                         DeliveryCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Journeys, DeliveryFaults,
+    testing::Combine(testing::Values(Packaging::Vault, Packaging::Box), testing::Values(Moment::Before, Moment::After),
+                     testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer)),
+    DeliveryCaseName);
 
 }  // namespace
 }  // namespace Testing

@@ -312,23 +312,25 @@ TEST_F(Missions, TheDaysEndBringsNewMissionsIntoTheOpenPopUpAndARestartKeepsThem
 
 enum class MissionAct { Claim, ReRoll };
 
-/// The connection struck while a mission's reward is claimed, or while one is re-rolled.
-struct MissionFaults : WithFaults<Missions>, testing::WithParamInterface<std::tuple<MissionAct, Fault>> {
-  void Act(MissionAct act) {
+/// The connection struck while a mission's reward is claimed, or while one is re-rolled, before or after the server
+/// does it.
+struct MissionFaults : WithFaults<Missions>, testing::WithParamInterface<std::tuple<MissionAct, Moment, Fault>> {
+  void Act(MissionAct act, Moment moment) {
     if (act == MissionAct::Claim) {
       ArriveWith({{Supplies, 20, 6h}, {Daubs, 0}, {Rounds, 0}});
       OpenMissions();
-      HoldTheAnswer(Nio::Protocol::S_MISSION_CLAIM_REWARD);
+      Hold(moment, Nio::Protocol::C_MISSION_CLAIM_REWARD, Nio::Protocol::S_MISSION_CLAIM_REWARD);
       player.Tap(RowOf(OnServer()[0].LogId) + "/collect");
-      return;
+    } else {
+      ArriveWith({{Daubs, 0}, {Rounds, 0}, {Caller, 0}}, true);
+      OpenMissions();
+      player.Tap(RowOf(OnServer()[1].LogId) + "/reroll");
+      player.WaitFor("rerollDialog");
+      StepFor(1s);
+      Hold(moment, Nio::Protocol::C_MISSION_GIVE_UP, Nio::Protocol::S_MISSION_GIVE_UP);
+      player.Tap("rerollDialog/confirmReroll");
     }
-    ArriveWith({{Daubs, 0}, {Rounds, 0}, {Caller, 0}}, true);
-    OpenMissions();
-    player.Tap(RowOf(OnServer()[1].LogId) + "/reroll");
-    player.WaitFor("rerollDialog");
-    StepFor(1s);
-    HoldTheAnswer(Nio::Protocol::S_MISSION_GIVE_UP);
-    player.Tap("rerollDialog/confirmReroll");
+    WaitUntilHeld();
   }
 
   /// The popup, opened afresh, shows the server's missions.
@@ -343,30 +345,34 @@ struct MissionFaults : WithFaults<Missions>, testing::WithParamInterface<std::tu
 };
 
 TEST_P(MissionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersMissionsAndBalances) {
-  const auto [act, fault] = GetParam();
-  SCOPED_TRACE(
-      fmt::format("{} in a {}, PLUMTIDE_SEED={}", NameOf(fault), act == MissionAct::Claim ? "claim" : "re-roll", seed));
+  const auto [act, moment, fault] = GetParam();
+  SCOPED_TRACE(fmt::format("{} {} a {}, PLUMTIDE_SEED={}", NameOf(fault), moment == Moment::Before ? "before" : "after",
+                           act == MissionAct::Claim ? "claim" : "re-roll", seed));
   try {
-    Act(act);
+    Act(act, moment);
     Inflict(fault);
     PlayOn();
+    WaitOutTheHold();
     ExpectTheServersBalances();
     ExpectTheServersMissions();
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
   }
-  if (HasFailure())
-    player.Screenshot(fmt::format("mission-fault-{}-{}", static_cast<int>(act), static_cast<int>(fault)));
+  if (HasFailure()) {
+    player.Screenshot(fmt::format("mission-fault-{}-{}-{}", static_cast<int>(act), static_cast<int>(moment),
+                                  static_cast<int>(fault)));
+  }
 }
 
-std::string MissionCaseName(const testing::TestParamInfo<std::tuple<MissionAct, Fault>>& info) {
+std::string MissionCaseName(const testing::TestParamInfo<std::tuple<MissionAct, Moment, Fault>>& info) {
   constexpr std::array acts{"Claim", "ReRoll"};
-  const auto [act, fault] = info.param;
-  return fmt::format("{}In{}", CaseNameOf(fault), acts.at(static_cast<int>(act)));
+  const auto [act, moment, fault] = info.param;
+  return fmt::format("{}{}{}", CaseNameOf(fault), CaseNameOf(moment), acts.at(static_cast<int>(act)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, MissionFaults,
                          testing::Combine(testing::Values(MissionAct::Claim, MissionAct::ReRoll),
+                                          testing::Values(Moment::Before, Moment::After),
                                           testing::Values(Fault::DroppedSocket, Fault::StalledReply,
                                                           Fault::KilledServer)),
                          MissionCaseName);

@@ -208,13 +208,27 @@ TEST_F(Promotions, AnExpiredOfferIsGone) {
 }
 
 /// Where in a promotion's purchase the connection is struck: the shop's own offer, bought for diamonds, while the
-/// server's answer is on its way; the sign-in's offer, bought for real money, while the server takes the receipt or
-/// while it delivers.
-enum class PromotionStep { DiamondsSpent, ReceiptSent, Delivering };
+/// game's request or the server's answer is on its way; the sign-in's offer, bought for real money, while the server
+/// takes the receipt, while the game's request for the delivery is on its way, or while the server delivers.
+enum class PromotionStep { DiamondsAsked, DiamondsSpent, ReceiptSent, DeliveryAsked, Delivering };
 
 struct PromotionFaults : WithFaults<Promotions>, testing::WithParamInterface<std::tuple<PromotionStep, Fault>> {
+  void HoldAt(PromotionStep step) {
+    switch (step) {
+      case PromotionStep::DiamondsAsked:
+      case PromotionStep::DeliveryAsked:
+        return HoldTheRequest(Nio::Protocol::C_GAME_SHOP_BUY);
+      case PromotionStep::DiamondsSpent:
+      case PromotionStep::Delivering:
+        return HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
+      case PromotionStep::ReceiptSent:
+        return HoldTheAnswer("POST payments");
+    }
+  }
+
   const PromotionStep step = std::get<0>(GetParam());
   const Fault fault = std::get<1>(GetParam());
+  const bool forDiamonds = step == PromotionStep::DiamondsAsked || step == PromotionStep::DiamondsSpent;
 };
 
 TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
@@ -222,31 +236,36 @@ TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   // A payment that the web API does not answer is a failed purchase, until the next start.
   AllowError("PaymentRequest failed");
   AllowError("IAP failed");
-  const int promotion = step == PromotionStep::DiamondsSpent ? ShopOpened : Login;
+  const int promotion = forDiamonds ? ShopOpened : Login;
   const std::int64_t diamonds = Held("Diamonds");
   try {
     player.WaitFor("promotion", 30s);
     StepFor(1s);
-    if (step == PromotionStep::DiamondsSpent) {
+    if (forDiamonds) {
       player.Tap("promotion/close");
       player.WaitUntilGone("promotion");
       CloseAnnouncement();
       TapTopBarAdd("slot2");
       player.WaitFor("promotion", 10s);
       StepFor(1s);
-      HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
+      HoldAt(step);
       player.Tap("promotion/buy");
     } else {
-      HoldTheAnswer(step == PromotionStep::ReceiptSent ? Plumtide::Server::Faults::Target("POST payments")
-                                                       : Nio::Protocol::S_GAME_SHOP_BUY);
+      HoldAt(step);
       player.Tap("promotion/buy");
       player.Tap("store/buy");
     }
+    WaitUntilHeld();
     Inflict(fault);
     PlayOn();
+    if (forDiamonds) WaitOutTheHold();
     ExpectTheServersBalances();
-    if (player.Sees("shopRewards")) player.Tap("shopRewards/close");
-    if (step != PromotionStep::DiamondsSpent) ExpectThePurchaseSettledAfterARestart("promo_comeback", diamonds, 80);
+    // A purchase whose answer came late shows what it brought; closed, its window takes a moment to go.
+    if (player.Sees("shopRewards")) {
+      player.Tap("shopRewards/close");
+      player.WaitUntilGone("shopRewards");
+    }
+    if (!forDiamonds) ExpectThePurchaseSettledAfterARestart("promo_comeback", diamonds, 80);
     // A promotion that the server has sold is offered no more, once any answer that was held back has come.
     if (Status(promotion) == "buy") {
       EXPECT_TRUE(StepUntil([&] { return !player.Sees("promotion"); }, 90s)) << "a sold promotion is still offered";
@@ -260,13 +279,14 @@ TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
 }
 
 std::string PromotionFaultName(const testing::TestParamInfo<std::tuple<PromotionStep, Fault>>& info) {
-  constexpr std::array steps{"DiamondsSpent", "ReceiptSent", "Delivering"};
+  constexpr std::array steps{"DiamondsAsked", "DiamondsSpent", "ReceiptSent", "DeliveryAsked", "Delivering"};
   const auto [step, fault] = info.param;
   return fmt::format("{}{}", CaseNameOf(fault), steps.at(static_cast<int>(step)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, PromotionFaults,
-                         testing::Combine(testing::Values(PromotionStep::DiamondsSpent, PromotionStep::ReceiptSent,
+                         testing::Combine(testing::Values(PromotionStep::DiamondsAsked, PromotionStep::DiamondsSpent,
+                                                          PromotionStep::ReceiptSent, PromotionStep::DeliveryAsked,
                                                           PromotionStep::Delivering),
                                           testing::Values(Fault::DroppedSocket, Fault::StalledReply,
                                                           Fault::KilledServer)),

@@ -248,10 +248,10 @@ TEST_F(Shop, APurchaseBrokenOffInTheStoresDialogCostsNothing) {
   EXPECT_TRUE(Get<IStore>().WithId("diamonds_20")->TransactionId.empty());
 }
 
-/// Where in a purchase from the shop window the connection is struck: a bundle for diamonds while the server's
-/// answer is on its way, and one for real money once the store has been paid, while the server takes the receipt or
-/// while it delivers.
-enum class ShopStep { DiamondsSpent, ReceiptSent, Delivering };
+/// Where in a purchase from the shop window the connection is struck: a bundle for diamonds while the game's request
+/// or the server's answer is on its way, and one for real money once the store has been paid, while the server takes
+/// the receipt, while the game's request for the delivery is on its way, or while the server delivers.
+enum class ShopStep { DiamondsAsked, DiamondsSpent, ReceiptSent, DeliveryAsked, Delivering };
 
 struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<ShopStep, Fault>> {
   /// Once the answer that was held back has come, if it comes, the shop sells again: the player taps a bundle for
@@ -281,8 +281,22 @@ struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<Sho
     ExpectTheServersBalances();
   }
 
+  void HoldAt(ShopStep step) {
+    switch (step) {
+      case ShopStep::DiamondsAsked:
+      case ShopStep::DeliveryAsked:
+        return HoldTheRequest(Nio::Protocol::C_GAME_SHOP_BUY);
+      case ShopStep::DiamondsSpent:
+      case ShopStep::Delivering:
+        return HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
+      case ShopStep::ReceiptSent:
+        return HoldTheAnswer("POST payments");
+    }
+  }
+
   const ShopStep step = std::get<0>(GetParam());
   const Fault fault = std::get<1>(GetParam());
+  const bool forDiamonds = step == ShopStep::DiamondsAsked || step == ShopStep::DiamondsSpent;
 };
 
 TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
@@ -295,16 +309,15 @@ TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     TapTopBarAdd("slot2");
     player.WaitFor("shop/bundle_101");
     StepFor(500ms);
-    if (step == ShopStep::DiamondsSpent) {
-      HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
+    HoldAt(step);
+    if (forDiamonds) {
       player.Tap("bundle_201/buy");
       player.Tap("dialog/first");
     } else {
-      HoldTheAnswer(step == ShopStep::ReceiptSent ? Plumtide::Server::Faults::Target("POST payments")
-                                                  : Nio::Protocol::S_GAME_SHOP_BUY);
       player.Tap("bundle_101/buy");
       player.Tap("store/buy");
     }
+    WaitUntilHeld();
     Inflict(fault);
     // What the game says of it, if anything.
     if (StepUntil([&] { return player.Sees("dialog/first"); }, 5s)) {
@@ -312,9 +325,14 @@ TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
       player.Screenshot(fmt::format("shop-fault-dialog-{}-{}", static_cast<int>(step), static_cast<int>(fault)));
     }
     PlayOn();
+    if (forDiamonds) WaitOutTheHold();
     ExpectTheServersBalances();
-    if (player.Sees("shopRewards")) player.Tap("shopRewards/close");
-    if (step != ShopStep::DiamondsSpent) ExpectThePurchaseSettledAfterARestart("diamonds_20", diamonds, 20);
+    // A purchase whose answer came late shows what it brought; closed, its window takes a moment to go.
+    if (player.Sees("shopRewards")) {
+      player.Tap("shopRewards/close");
+      player.WaitUntilGone("shopRewards");
+    }
+    if (!forDiamonds) ExpectThePurchaseSettledAfterARestart("diamonds_20", diamonds, 20);
     // And the shop opens again, and sells.
     if (!player.Sees("shop/bundle_201")) {
       player.WaitFor("clubhouseHud/play", 20s);
@@ -329,14 +347,15 @@ TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
 }
 
 std::string ShopFaultName(const testing::TestParamInfo<std::tuple<ShopStep, Fault>>& info) {
-  constexpr std::array steps{"DiamondsSpent", "ReceiptSent", "Delivering"};
+  constexpr std::array steps{"DiamondsAsked", "DiamondsSpent", "ReceiptSent", "DeliveryAsked", "Delivering"};
   const auto [step, fault] = info.param;
   return fmt::format("{}{}", CaseNameOf(fault), steps.at(static_cast<int>(step)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Journeys, ShopFaults,
-    testing::Combine(testing::Values(ShopStep::DiamondsSpent, ShopStep::ReceiptSent, ShopStep::Delivering),
+    testing::Combine(testing::Values(ShopStep::DiamondsAsked, ShopStep::DiamondsSpent, ShopStep::ReceiptSent,
+                                     ShopStep::DeliveryAsked, ShopStep::Delivering),
                      testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer)),
     ShopFaultName);
 

@@ -1,6 +1,8 @@
 // The whole tutorial, by taps in the real game against the local server: a new player's way to the hub, a player who
 // leaves in the middle, and a finished account on a second device.
 
+#include <ranges>
+
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "engine/connection/ProjectSignals.h"
 #include "platform/json/Json.h"
@@ -11,6 +13,8 @@
 #include "server/core/Secrets.h"
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
+#include "server/core/World.h"
+#include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/TutorialRounds.h"
 #include "support/journey/TutorialStages.h"
@@ -95,6 +99,43 @@ class Tutorial : public TutorialJourney {
     EXPECT_EQ(topBar.GetCurrencyCount(TopBarCurrencyType::Diamonds), Held("Diamonds"));
   }
 
+  /// The server holds for the player what it holds for a new account placed at the stage: each stage before it was
+  /// claimed and paid once, and built what it builds. Coins from a mission that the player collected come on top.
+  void ExpectPaidAsIfPlacedAt(const std::string& stage, std::int64_t collectedCoins = 0) {
+    int id = 0;
+    server->Get<Server::Store>().Transact([&] {
+      Server::Account& account = server->Get<Server::Newcomers>().Create();
+      server->Get<Server::Newcomers>().PlaceInTutorial(account, stage);
+      id = account.Id;
+    });
+    const Server::Account* placed = server->Get<Server::Store>().Find(id);
+    ASSERT_NE(placed, nullptr);
+    const Server::Account& played = Account();
+    // What the tutorial builds: the bingo hall, and the table set in it.
+    constexpr int Hall = 9;
+    const int tableSet = server->Get<Server::World>().Item("BingoHall/c_bingo_tableset_01").Id;
+    const auto tableSets = [&](const Server::Account& account) {
+      return std::ranges::count(account.Items | std::views::values, tableSet);
+    };
+    EXPECT_EQ(played.ClaimedTutorialSteps, placed->ClaimedTutorialSteps) << "placed at " << stage;
+    EXPECT_EQ(played.Sections.contains(Hall), placed->Sections.contains(Hall)) << "placed at " << stage;
+    EXPECT_EQ(tableSets(played), tableSets(*placed)) << "placed at " << stage;
+    for (const std::string currency : {"Coins", "Diamonds", "WoodenLog"}) {
+      EXPECT_EQ(Worth(played, currency), Worth(*placed, currency) + (currency == "Coins" ? collectedCoins : 0))
+          << currency << ", placed at " << stage;
+    }
+  }
+
+  /// What the account holds of the currency, and what its unclaimed deliveries bring, such as a round's vault.
+  std::int64_t Worth(const Server::Account& account, const std::string& currency) {
+    std::int64_t worth = Server::Wallet::Balance(account, currency);
+    for (const Server::Mail& mail : account.Mails) {
+      const Server::Bundle* bundle = server->Get<Server::Products>().FindBundle(mail.Bundle);
+      if (!mail.Claimed && bundle != nullptr && bundle->Gives.contains(currency)) worth += bundle->Gives.at(currency);
+    }
+    return worth;
+  }
+
   /// The game's announcement for a new device comes soon after the hub: closed, the map is the player's.
   void CloseTheAnnouncement() {
     if (!StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) return;
@@ -133,12 +174,39 @@ class Tutorial : public TutorialJourney {
   const TutorialRounds _rounds{player};
 };
 
-TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
+/// A new player's way through the tutorial, in legs so that each fits a test's time: from the film to the bingo hall,
+/// through the second round, the catalog, and from the missions to the hub. A leg after the first starts where the
+/// server places the account.
+class TutorialLegs : public Tutorial, public testing::WithParamInterface<std::string> {
+ protected:
+  static inline const std::vector<std::string> LegStarts{"IntroScene", "CardSelection", "Catalog", "Missions"};
+
+  /// The first stage of the next leg, or "Completed".
+  static std::string EndOf(const std::string& leg) {
+    const auto next = std::ranges::find(LegStarts, leg) + 1;
+    return next == LegStarts.end() ? "Completed" : *next;
+  }
+};
+
+TEST_P(TutorialLegs, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   const Server::Amounts start = server->Get<Server::World>().Start.Balances;
+  const std::string& leg = GetParam();
+  if (leg != "IntroScene") server->Get<Server::Settings>().TutorialStage = leg;
   Mark();
   Launch();
   ASSERT_TRUE(StepUntil([&] { return UserId() != 0 && server->Get<Server::Store>().Find(UserId()) != nullptr; }, 30s));
-  for (const std::string& stage : TutorialStages()) Play(stage);
+  for (auto stage = std::ranges::find(TutorialStages(), leg); stage != TutorialStages().end() && *stage != EndOf(leg);
+       ++stage) {
+    Play(*stage);
+  }
+  if (EndOf(leg) != "Completed") {
+    // Each round's step was claimed twice and paid once.
+    ExpectPaidAsIfPlacedAt(EndOf(leg));
+    // The first round's 1000 coins; the section unlocking built the hall for 500.
+    if (leg == "IntroScene") EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 - 500);
+    server->Get<Server::Settings>().TutorialStage.clear();
+    return;
+  }
   // The hub opens the second round's vault, if the catalog's stage has not.
   ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 30s));
   ExpectTheHubOfAFinishedAccount();
@@ -146,24 +214,26 @@ TEST_F(Tutorial, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPaid) {
   CloseTheAnnouncement();
   player.Screenshot("tutorial-hub-after");
 
-  // Each round's step was claimed twice and paid once: the first round's 1000 coins, the second's 2550 and its vault
-  // of 500 coins and 5 diamonds.
+  // With what the legs before paid and built: the first round's 1000 coins, the hall (-500), the second round's 2550
+  // coins and its vault of 500 coins and 5 diamonds, the table set that the catalog's stage bought (-700 and the 2
+  // logs), and the mission that was collected (+250).
+  ExpectPaidAsIfPlacedAt("Completed", 250);
   EXPECT_EQ(Account().ClaimedTutorialSteps.size(), TutorialStages().size());
-  // The section unlocking built the hall (-500), the catalog's stage bought the table set (-700 and the 2 logs), and
-  // its mission was collected (+250).
   EXPECT_TRUE(Account().Sections.contains(9));
   ExpectTheTableSetInTheHall();
   EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + 250);
   EXPECT_EQ(Held("WoodenLog"), 0);
+  server->Get<Server::Settings>().TutorialStage.clear();
 }
 
+INSTANTIATE_TEST_SUITE_P(Journeys, TutorialLegs, testing::Values("IntroScene", "CardSelection", "Catalog", "Missions"),
+                         [](const testing::TestParamInfo<std::string>& info) { return "From" + info.param; });
+
 // Each stage in turn: a player who has played up to it leaves the game there, before the stage is claimed, and starts
-// again on the same device.
-// One case for each stage, so that each plays on from there to the end within a test's time.
+// again on the same device, where the stage plays again and is paid once.
 class TutorialResumed : public Tutorial, public testing::WithParamInterface<std::string> {};
 
 TEST_P(TutorialResumed, APlayerWhoLeavesAtTheStageResumesThereAndIsPaidOnce) {
-  const Server::Amounts start = server->Get<Server::World>().Start.Balances;
   const std::string& stage = GetParam();
   name = "Coral" + std::to_string(std::ranges::find(TutorialStages(), stage) - TutorialStages().begin());
   server->Get<Server::Settings>().TutorialStage = stage;
@@ -175,20 +245,14 @@ TEST_P(TutorialResumed, APlayerWhoLeavesAtTheStageResumesThereAndIsPaidOnce) {
   StepFor(2s);
   Quit();
 
-  // It starts again at the stage that it left.
+  // It starts again at the stage that it left, and leads on to the next.
   Mark();
   Launch();
-  for (auto next = std::ranges::find(TutorialStages(), stage); next != TutorialStages().end(); ++next) Play(*next);
-  ASSERT_TRUE(StepUntil([&] { return Held("Diamonds") == start.at("Diamonds") + 5; }, 40s));
-  ExpectTheHubOfAFinishedAccount();
-  EXPECT_TRUE(Account().Sections.contains(9));
-  ExpectTheTableSetInTheHall();
-  // The mission's reward is collected in the missions' stage; an account placed after it has left it uncollected.
-  const auto& stages = TutorialStages();
-  const bool collectsTheMission =
-      std::ranges::find(stages, stage) <= std::ranges::find(stages, std::string("Missions"));
-  EXPECT_EQ(Held("Coins"), start.at("Coins") + 1000 + 2550 + 500 - 500 - 700 + (collectsTheMission ? 250 : 0));
-  EXPECT_EQ(Held("WoodenLog"), 0);
+  Play(stage);
+  const std::string next = NextOf(stage);
+  if (next == "Completed") ExpectTheHubOfAFinishedAccount();
+  // The missions' stage collects its mission's reward.
+  ExpectPaidAsIfPlacedAt(next, stage == "Missions" ? 250 : 0);
   Quit();
   server->Get<Server::Settings>().TutorialStage.clear();
 }
@@ -196,10 +260,13 @@ TEST_P(TutorialResumed, APlayerWhoLeavesAtTheStageResumesThereAndIsPaidOnce) {
 INSTANTIATE_TEST_SUITE_P(Journeys, TutorialResumed, testing::ValuesIn(TutorialStages()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// The account finishes the tutorial with its last stage, by taps; the stages before it are placed by the server.
 TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevice) {
+  server->Get<Server::Settings>().TutorialStage = TutorialStages().back();
   Mark();
   Launch();
-  for (const std::string& stage : TutorialStages()) Play(stage);
+  Play(TutorialStages().back());
+  server->Get<Server::Settings>().TutorialStage.clear();
   ExpectTheHubOfAFinishedAccount();
   const int account = UserId();
   const int entered = TimesInTheTutorial();
@@ -228,10 +295,10 @@ TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevi
   player.Screenshot("tutorial-second-device");
 }
 
-// The claim of each stage, struck by each fault while the server's answer is held back: the game goes on with the
-// tutorial, at the next stage or at the same one played again, and shows the server's balances.
+// The claim of each stage, struck by each fault while the game's claim or the server's answer is held back: the game
+// goes on with the tutorial, at the next stage or at the same one played again, and shows the server's balances.
 class TutorialClaimFaults : public WithFaults<Tutorial>,
-                            public testing::WithParamInterface<std::tuple<std::string, Fault>> {
+                            public testing::WithParamInterface<std::tuple<std::string, Moment, Fault>> {
  protected:
   /// Taps through what the game asks, until the tutorial goes on: with the next stage, or with this one from its
   /// start, which is played once more. Each has started so often before.
@@ -254,11 +321,13 @@ class TutorialClaimFaults : public WithFaults<Tutorial>,
   }
 
   const std::string stage = std::get<0>(GetParam());
-  const Fault fault = std::get<1>(GetParam());
+  const Moment moment = std::get<1>(GetParam());
+  const Fault fault = std::get<2>(GetParam());
 };
 
 TEST_P(TutorialClaimFaults, LeaveThePlayerInTheTutorialWithTheServersBalances) {
-  SCOPED_TRACE(fmt::format("{} in the claim of {}, PLUMTIDE_SEED={}", NameOf(fault), stage, seed));
+  SCOPED_TRACE(fmt::format("{} {} the claim of {}, PLUMTIDE_SEED={}", NameOf(fault),
+                           moment == Moment::Before ? "before" : "after", stage, seed));
   name = "Coral" + std::to_string(std::ranges::find(TutorialStages(), stage) - TutorialStages().begin());
   server->Get<Server::Settings>().TutorialStage = stage;
   try {
@@ -266,12 +335,13 @@ TEST_P(TutorialClaimFaults, LeaveThePlayerInTheTutorialWithTheServersBalances) {
     Launch();
     if (!StepUntil([&] { return HasStartedSinceTheMark(stage); }, 30s)) throw std::runtime_error("No stage starts");
     const int nextStarts = Starts(NextOf(stage));
-    // A round's stage is claimed at the round's end, and again after its results: the first answer is held.
-    HoldTheAnswer(Nio::PlumtideProtocol::S_CLAIM_TUTORIAL_REWARD);
+    // A round's stage is claimed at the round's end, and again after its results: the first claim, or its answer,
+    // is held.
+    Hold(moment, Nio::PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD, Nio::PlumtideProtocol::S_CLAIM_TUTORIAL_REWARD);
+    claimsReachTheServer = moment == Moment::After;
     TapThrough(stage);
-    if (!StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 30s)) {
-      throw std::runtime_error("The stage is never claimed");
-    }
+    WaitUntilHeld();
+    claimsReachTheServer = true;
     const int stageStarts = Starts(stage);
     Inflict(fault);
     GoOnFrom(stage, stageStarts, nextStarts);
@@ -279,17 +349,22 @@ TEST_P(TutorialClaimFaults, LeaveThePlayerInTheTutorialWithTheServersBalances) {
   } catch (const std::exception& failure) {
     ADD_FAILURE() << failure.what();
   }
-  if (HasFailure()) player.Screenshot(fmt::format("tutorial-fault-{}-{}", stage, static_cast<int>(fault)));
+  if (HasFailure()) {
+    player.Screenshot(fmt::format("tutorial-fault-{}-{}-{}", stage, static_cast<int>(moment), static_cast<int>(fault)));
+  }
   server->Get<Server::Settings>().TutorialStage.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, TutorialClaimFaults,
-                         testing::Combine(testing::ValuesIn(TutorialStages()),
-                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
-                                                          Fault::KilledServer)),
-                         [](const testing::TestParamInfo<std::tuple<std::string, Fault>>& info) {
-                           return fmt::format("{}In{}", CaseNameOf(std::get<1>(info.param)), std::get<0>(info.param));
-                         });
+std::string TutorialClaimCaseName(const testing::TestParamInfo<std::tuple<std::string, Moment, Fault>>& info) {
+  const auto& [stage, moment, fault] = info.param;
+  return fmt::format("{}{}ClaimOf{}", CaseNameOf(fault), CaseNameOf(moment), stage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journeys, TutorialClaimFaults,
+    testing::Combine(testing::ValuesIn(TutorialStages()), testing::Values(Moment::Before, Moment::After),
+                     testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer)),
+    TutorialClaimCaseName);
 
 }  // namespace
 }  // namespace Testing

@@ -75,7 +75,11 @@ std::string TutorialJourney::OpenTheCatalogsBook() {
 void TutorialJourney::TakeTheDeliveredTableSet() {
   // The script closes the catalog once the purchase is in the mail, and the truck brings the box.
   player.WaitUntilGone("catalog/carousel", 20s);
-  player.Tap("swapMenu/swapMenuShowItems", 40s);
+  // The truck's drive asks for nothing: longer frames let it pass sooner.
+  if (!StepUntil([&] { return player.Sees("swapMenu/swapMenuShowItems"); }, 40s, Seconds(1) / 20)) {
+    throw std::runtime_error("The delivered table set is never shown");
+  }
+  player.Tap("swapMenu/swapMenuShowItems");
   StepFor(1500ms);
   player.Screenshot("tutorial-catalog-swap");
   player.Tap("swapMenu/swapMenuConfirm", 10s);
@@ -157,6 +161,7 @@ std::string TutorialJourney::PlaceOf(std::string_view asset) const {
 }
 
 void TutorialJourney::ExpectClaimed(const std::string& stage) {
+  if (!claimsReachTheServer) return;
   EXPECT_TRUE(StepUntil([&] { return Account().ClaimedTutorialSteps.contains(stage); }, 20s)) << stage;
 }
 

@@ -39,6 +39,10 @@ class TutorialJourney : public Journey {
 
   const Plumtide::Server::Account& Account() const;
   std::int64_t Held(const std::string& currency) const;
+
+  /// False where a journey holds the game's claims back on their way: the stages then do not wait for the server to
+  /// have them.
+  bool claimsReachTheServer = true;
 };
 
 }  // namespace Testing

@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <string_view>
+#include <variant>
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "platform/outside/Store.h"
@@ -31,6 +32,13 @@ inline std::string_view CaseNameOf(Fault fault) {
   return names.at(static_cast<std::size_t>(fault));
 }
 
+/// When in an exchange with the server a fault strikes: while the game's request is on its way, before the server
+/// has acted on it, or once the server has acted, while its answer is on its way.
+enum class Moment { Before, After };
+
+/// As a parameterized test's name goes on: "DroppedSocketBeforeClaim".
+inline std::string_view CaseNameOf(Moment moment) { return moment == Moment::Before ? "Before" : "After"; }
+
 /// A journey that strikes the connection, and then plays on as the player would. When in its moment a fault strikes
 /// comes from a seed, which a failure prints and PLUMTIDE_SEED sets.
 template <class Base = Journey>
@@ -51,12 +59,48 @@ struct WithFaults : Base {
     return std::chrono::duration_cast<Seconds>(most * std::uniform_real_distribution(0.0, 1.0)(random));
   }
 
-  /// Holds back the server's next answer of this kind, or to this route of the web API, for a minute, so that a
-  /// fault that follows strikes while the game waits for it, after the server has acted.
-  void HoldTheAnswer(const Plumtide::Server::Faults::Target& answer) { this->server.Faults().Delay(answer, 60s); }
+  /// Holds back the server's next answer of this kind, or to this route of the web API, for longer than the game
+  /// waits for it (a call of the web API gives up after 30 s, a request to the game server after 15 s at most), so
+  /// that a fault that follows strikes while the game waits for it, after the server has acted.
+  void HoldTheAnswer(const Plumtide::Server::Faults::Target& answer) {
+    hold = std::holds_alternative<std::string>(answer) ? 40s : 20s;
+    this->server.Faults().Delay(answer, hold);
+    heldBack = answer;
+  }
+
+  /// Holds back the game's next request of this kind before the server acts on it, so that a fault that follows
+  /// strikes while it is on its way. The server never sees a request whose connection is gone meanwhile.
+  void HoldTheRequest(int request) {
+    hold = 20s;
+    this->server.Faults().Delay(request, hold);
+    heldBack = request;
+  }
+
+  /// Holds back the request or the answer of this exchange.
+  void Hold(Moment moment, int request, int answer) {
+    if (moment == Moment::Before) {
+      HoldTheRequest(request);
+    } else {
+      HoldTheAnswer(answer);
+    }
+  }
+
+  /// Until what was held back has gone out, or come in.
+  void WaitUntilHeld(Seconds most = 30s) {
+    if (!StepUntil([&] { return !this->server.Faults().IsPending(heldBack); }, most)) {
+      throw std::runtime_error("What was to be held back never came");
+    }
+    holdEnds = Deadline(hold + 1s, TimeKind::Unscaled);
+  }
+
+  /// Until what was held back has come at last, where the fault has left the connection standing.
+  void WaitOutTheHold() {
+    if (inflicted == Fault::StalledReply) StepFor(std::max(holdEnds.Remaining(), Seconds{}), WaitingFrame);
+  }
 
   /// Within the next two seconds.
   void Inflict(Fault fault) {
+    inflicted = fault;
     StepFor(Somewhen(2s));
     switch (fault) {
       case Fault::DroppedSocket:
@@ -70,7 +114,7 @@ struct WithFaults : Base {
         return;
       case Fault::KilledServer:
         this->server.Stop();
-        StepFor(1s + Somewhen(15s));
+        StepFor(1s + Somewhen(15s), WaitingFrame);
         this->server.Start();
         return;
     }
@@ -94,7 +138,7 @@ struct WithFaults : Base {
   /// The same, until the game has got where `isOn` says.
   void PlayOn(const std::function<bool()>& isOn) {
     for (int dialogs = 0; dialogs < 5; ++dialogs) {
-      if (!StepUntil([&] { return this->player.Sees("dialog/first") || isOn(); }, 120s)) {
+      if (!StepUntil([&] { return this->player.Sees("dialog/first") || isOn(); }, 120s, WaitingFrame)) {
         throw std::runtime_error(fmt::format("The game is stuck in {}", Journey::State()));
       }
       if (!this->player.Sees("dialog/first")) return;
@@ -142,6 +186,14 @@ struct WithFaults : Base {
   }
 
   const std::uint32_t seed = Journey::Seed();
+  /// While the game waits on the network, frames of a twentieth of a second let its time go by three times as fast
+  /// as the usual frames, at the same cost each.
+  static constexpr Seconds WaitingFrame = Seconds(1) / 20;
+
+  Plumtide::Server::Faults::Target heldBack;
+  Seconds hold{};
+  Deadline holdEnds{0s, TimeKind::Unscaled};
+  Fault inflicted{};
   std::mt19937 random{seed};
 };
 
