@@ -165,9 +165,9 @@ void FrameworkBinding(Container& container) {
 
   Scenes::Generic::PtdRateUsInstaller::InstallSettings(container);
 
-  Services::Gifts::InstallGifts(container);
+  Social::Gifts::InstallGifts(container);
   container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
-  Services::Inbox::InstallInbox(container);
+  Social::Inbox::InstallInbox(container);
 
   Services::Missions::InstallMissions(container);
 

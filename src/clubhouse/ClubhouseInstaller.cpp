@@ -98,7 +98,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::InstallPTDToasts(container);
   Generic::Missions::InstallMissionsUi(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
-  Services::Inbox::PtdInboxInstaller::InstallBindings(container);
+  Social::Inbox::PtdInboxInstaller::InstallBindings(container);
   UI::Town::InstallTownMapUi(container);
   CV::Framework::Profile::InstallClubhouseProfilePopUp(container);
   container.Bind<Factory::Catalog::CatalogFactory>();
@@ -136,7 +136,7 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<DeliveryView, DeliveryTruck, DeliveryBox, DeliveryVault>();
   ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
   RegisterHudViews();
-  Services::Inbox::PtdInboxInstaller::RegisterViews();
+  Social::Inbox::PtdInboxInstaller::RegisterViews();
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

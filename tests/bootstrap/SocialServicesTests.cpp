@@ -20,7 +20,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace Services::Friends;
-using namespace Services::Gifts;
+using namespace Social::Gifts;
 using CV::Framework::Inbox::IInboxService;
 
 using SocialServices = SignedInTest;

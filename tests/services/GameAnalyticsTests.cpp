@@ -131,7 +131,8 @@ TEST_F(GameAnalytics, ASectionIsReportedWhetherItWasBuiltOrNot) {
 }
 
 TEST_F(GameAnalytics, TheOtherEventsCarryWhatTheirSignalsSay) {
-  Report(Inbox::MailReadAnalyticSignal{.MailId = 9000000001, .MailType = Nio::MailboxMessage::MessageType::reward});
+  Report(Social::Inbox::MailReadAnalyticSignal{.MailId = 9000000001,
+                                               .MailType = Nio::MailboxMessage::MessageType::reward});
   Report(CV::Framework::Login::AccountCreatedSignal{.RegistrationMethod = CV::Framework::Login::LoginMethod::Guest});
   Report(CV::Framework::Profile::LevelUpSignal{.Parameters = {.Level = 3}});
   Report<FTUE::FtueCompletedSignal>();

@@ -53,7 +53,7 @@ struct FakeFriendService final : Object, IPTDFriendService {
 };
 
 /// Keeps the gifts that are sent and claimed.
-struct FakeGifts final : Object, Services::Gifts::IPTDGiftService {
+struct FakeGifts final : Object, Social::Gifts::IPTDGiftService {
   DESCRIBE_BASES(FakeGifts, IPTDGiftService, CV::Framework::Gifts::IGiftService)
 
   void FetchWebGifts() override {}
@@ -89,7 +89,7 @@ class FriendList : public SharedUiTest {
     Services->Bind<CV::Framework::Core::ServerTime>();
     Services->Bind<LocalFacebookService>();
     Services->Bind<GiftsConfig>();
-    Services->Bind<Services::Gifts::PTDGiftServiceModel>();
+    Services->Bind<Social::Gifts::PTDGiftServiceModel>();
     Services->Bind<FakeGifts>();
     Services->Bind<CV::Framework::Core::TimerPool>();
     Services->Resolve<Plumtide::Profile::PTDProfileModel>()->SetUserId(OwnId);
@@ -324,7 +324,7 @@ TEST_F(FriendList, SuggestionsThatFailOrHaveNoNameAreLeftOut) {
 
 TEST_F(FriendList, SendAllTakesFriendsWhileTheTotalAllowsAndOpensEveryGift) {
   for (const auto& [id, name] : {std::pair{10, "Ann"}, {11, "Bob"}, {12, "Cy"}}) Add(id, name, 1);
-  auto& gifts = *Services->Resolve<Services::Gifts::PTDGiftServiceModel>();
+  auto& gifts = *Services->Resolve<Social::Gifts::PTDGiftServiceModel>();
   gifts.AddGift(std::make_shared<CV::Framework::Gifts::Gift>(CV::Framework::Gifts::Gift{.Id = 5, .SenderId = 11}));
   Open();
   EXPECT_EQ(std::regex_replace(player.TextOf("friendList/friends/giftsLeft"), std::regex("<[^>]*>"), ""),
@@ -337,7 +337,7 @@ TEST_F(FriendList, SendAllTakesFriendsWhileTheTotalAllowsAndOpensEveryGift) {
 
 // A title with an apostrophe stays out of the time's pattern, where a quote would end the literal text.
 TEST_F(FriendList, TheResetCountdownShowsTheHoursOfTheDayAndATitleWithAQuote) {
-  auto& gifts = *Services->Resolve<Services::Gifts::PTDGiftServiceModel>();
+  auto& gifts = *Services->Resolve<Social::Gifts::PTDGiftServiceModel>();
   gifts.SetGiftResetTimestamp(CV::Framework::Core::Epoch::Current() + 26 * 3600);
   Open();
   StepFor(1500ms);

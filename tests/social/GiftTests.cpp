@@ -9,7 +9,7 @@
 #include "social/gifts/PTDGiftServiceModel.h"
 #include "support/PlayerFixture.h"
 
-namespace Plumtide::Services::Gifts {
+namespace Plumtide::Social::Gifts {
 namespace {
 
 using namespace CV::Framework::Gifts;
@@ -131,4 +131,4 @@ TEST_F(GiftTest, RequestsForGiftsLeaveUnderTheirOwnIds) {
 }
 
 }  // namespace
-}  // namespace Plumtide::Services::Gifts
+}  // namespace Plumtide::Social::Gifts

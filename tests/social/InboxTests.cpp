@@ -45,7 +45,7 @@ struct InboxTest : PlayerFixture {
   InboxTest() {
     Services->Bind<FixedRemoteConfig>();
     Services->Bind<TimerPool>();
-    Plumtide::Services::Inbox::InstallInbox(*Services);
+    Plumtide::Social::Inbox::InstallInbox(*Services);
     Services->Start();
     Get<InboxServerConfig>().InboxEnabled = true;
     Signals->Send(LoginOkSignal());
@@ -90,7 +90,7 @@ TEST_F(InboxTest, TheSwitchesOfEachSignInChooseTheMails) {
 }
 
 TEST_F(InboxTest, ReadAndDeletedMailsStaySoOnThisDeviceOnly) {
-  const auto& reported = Record<Plumtide::Services::Inbox::MailReadAnalyticSignal>();
+  const auto& reported = Record<Plumtide::Social::Inbox::MailReadAnalyticSignal>();
   ReceiveList({News(1), News(2), Reward(3)});
   Inbox().DeleteIfPossible(Mail(2));
   for (const int id : {1, 3}) {

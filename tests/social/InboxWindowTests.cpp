@@ -17,7 +17,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
-using namespace Plumtide::Services::Inbox;
+using namespace Plumtide::Social::Inbox;
 using CV::Framework::Inbox::IInboxService;
 
 struct RecordingInbox final : Object, IInboxService {

@@ -423,7 +423,7 @@ void ClubhouseHudPresenter::OnSocialButtonClicked() {
 void ClubhouseHudPresenter::OnInboxButtonClicked() {
   if (!IsConnectedAndLoggedIn()) return;
   if (!_inboxFeatureConfig->InboxEnabled() || !_inboxFeatureConfig->NonRewardMailsEnabled()) return;
-  WindowManager->Open<Services::Inbox::PTDInboxWindowController>(nullptr, true);
+  WindowManager->Open<Social::Inbox::PTDInboxWindowController>(nullptr, true);
   MarkMailsAsViewed();
 }
 

@@ -15,7 +15,7 @@ void GiftInstaller::Install(Container& container) {
 
 }  // namespace CV::Framework::Gifts
 
-namespace Plumtide::Services::Gifts {
+namespace Plumtide::Social::Gifts {
 
 void InstallGifts(Container& container) {
   container.Bind<PTDGiftServiceModel>().NonLazy();
@@ -26,4 +26,4 @@ void InstallGifts(Container& container) {
   CV::Framework::Gifts::BindGiftHandlers(container);
 }
 
-}  // namespace Plumtide::Services::Gifts
+}  // namespace Plumtide::Social::Gifts

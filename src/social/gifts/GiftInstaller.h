@@ -10,9 +10,9 @@ void Install(Container& container);
 
 }  // namespace CV::Framework::Gifts::GiftInstaller
 
-namespace Plumtide::Services::Gifts {
+namespace Plumtide::Social::Gifts {
 
 /// The game's gift service, with its model, limits and handlers.
 void InstallGifts(Container& container);
 
-}  // namespace Plumtide::Services::Gifts
+}  // namespace Plumtide::Social::Gifts

@@ -4,7 +4,7 @@
 #include "shop/catalog/ShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 
-namespace Plumtide::Services::Gifts {
+namespace Plumtide::Social::Gifts {
 
 using CV::Framework::Shop::Category;
 
@@ -43,4 +43,4 @@ std::vector<std::int64_t> PTDGiftService::FindGiftableBundles() const {
   return ids;
 }
 
-}  // namespace Plumtide::Services::Gifts
+}  // namespace Plumtide::Social::Gifts

@@ -10,7 +10,7 @@ namespace Plumtide::Services::Friends {
 class IFriendServiceModel;
 }
 
-namespace Plumtide::Services::Gifts {
+namespace Plumtide::Social::Gifts {
 
 struct PTDGiftConfig final : CV::Framework::Configs::Config {
   DESCRIBE_BASES(PTDGiftConfig, CV::Framework::Configs::Config)
@@ -39,10 +39,10 @@ class PTDGiftService final : public CV::Framework::Gifts::GiftService, public IP
   void OnGiftSendSynced(const CV::Framework::Gifts::GiftSendSync& sync) override;
   std::vector<std::int64_t> FindGiftableBundles() const;
 
-  Inject<Friends::IFriendServiceModel> _friendModel;
+  Inject<Services::Friends::IFriendServiceModel> _friendModel;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<PTDGiftConfig> _config;
   std::vector<std::int64_t> _availableGiftIds;
 };
 
-}  // namespace Plumtide::Services::Gifts
+}  // namespace Plumtide::Social::Gifts

@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/PTDLogType.h"
 
-namespace Plumtide::Services::Gifts {
+namespace Plumtide::Social::Gifts {
 
 using CV::Framework::Gifts::Gift;
 using CV::Framework::Gifts::GiftTable;
@@ -33,4 +33,4 @@ void PTDGiftServiceModel::OnGiftRemoved(const Gift& gift) {
   if (ids->empty()) _userIdToGiftsMap.Remove(sender);
 }
 
-}  // namespace Plumtide::Services::Gifts
+}  // namespace Plumtide::Social::Gifts

@@ -3,7 +3,7 @@
 #include "platform/container/Lifecycle.h"
 #include "social/gifts/GiftServiceModel.h"
 
-namespace Plumtide::Services::Gifts {
+namespace Plumtide::Social::Gifts {
 
 using GiftsBySender = ReactiveDictionary<int, std::shared_ptr<std::vector<std::int64_t>>>;
 
@@ -33,4 +33,4 @@ class PTDGiftServiceModel final : public CV::Framework::Gifts::GiftServiceModel,
   Scope _subscriptions{this};
 };
 
-}  // namespace Plumtide::Services::Gifts
+}  // namespace Plumtide::Social::Gifts

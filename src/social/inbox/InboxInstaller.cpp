@@ -25,7 +25,7 @@ void InboxInstaller::Install(Container& container) {
 
 }  // namespace CV::Framework::Inbox
 
-namespace Plumtide::Services::Inbox {
+namespace Plumtide::Social::Inbox {
 
 void InstallInbox(Container& container) {
   using namespace CV::Framework::Inbox;
@@ -36,4 +36,4 @@ void InstallInbox(Container& container) {
   BindInboxHandlers(container);
 }
 
-}  // namespace Plumtide::Services::Inbox
+}  // namespace Plumtide::Social::Inbox

@@ -10,9 +10,9 @@ void Install(Container& container);
 
 }  // namespace CV::Framework::Inbox::InboxInstaller
 
-namespace Plumtide::Services::Inbox {
+namespace Plumtide::Social::Inbox {
 
 /// The game's inbox service, with its model, switches and handlers.
 void InstallInbox(Container& container);
 
-}  // namespace Plumtide::Services::Inbox
+}  // namespace Plumtide::Social::Inbox

@@ -3,7 +3,7 @@
 #include "services/analytics/AnalyticsSignal.h"
 #include "social/inbox/InboxMail.h"
 
-namespace Plumtide::Services::Inbox {
+namespace Plumtide::Social::Inbox {
 
 struct MailReadAnalyticSignal : CV::Framework::Analytics::AnalyticsSignal {
   DESCRIBE(MailReadAnalyticSignal, (CV::Framework::Analytics::AnalyticsSignal), (MailId, MailType))
@@ -12,4 +12,4 @@ struct MailReadAnalyticSignal : CV::Framework::Analytics::AnalyticsSignal {
   CV::Framework::Inbox::MailType MailType{};
 };
 
-}  // namespace Plumtide::Services::Inbox
+}  // namespace Plumtide::Social::Inbox

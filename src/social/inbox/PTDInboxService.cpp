@@ -2,7 +2,7 @@
 
 #include "social/inbox/MailReadAnalyticSignal.h"
 
-namespace Plumtide::Services::Inbox {
+namespace Plumtide::Social::Inbox {
 
 using CV::Framework::Inbox::InboxMailPtr;
 
@@ -15,4 +15,4 @@ void PTDInboxService::DeleteMail(const InboxMailPtr& mail) {
   if (TryMarkDeleted(*mail)) OnRemoveOrDeleteMail(mail);
 }
 
-}  // namespace Plumtide::Services::Inbox
+}  // namespace Plumtide::Social::Inbox

@@ -2,7 +2,7 @@
 
 #include "social/inbox/InboxService.h"
 
-namespace Plumtide::Services::Inbox {
+namespace Plumtide::Social::Inbox {
 
 /// The game's inbox. It reports reading to the analytics, and deletes on this device only: the server keeps the mail.
 class PTDInboxService final : public CV::Framework::Inbox::InboxService {
@@ -15,4 +15,4 @@ class PTDInboxService final : public CV::Framework::Inbox::InboxService {
   void DeleteMail(const CV::Framework::Inbox::InboxMailPtr& mail) override;
 };
 
-}  // namespace Plumtide::Services::Inbox
+}  // namespace Plumtide::Social::Inbox

@@ -59,7 +59,7 @@ using AppLoadingClubhouseScreenHandler =
                                           "appLoadingClubhouseScreen">;
 
 /// The mail's id, and the name of its type.
-class MailReadAnalyticsHandler final : public PtdUserSessionAnalyticsHandler<Inbox::MailReadAnalyticSignal> {
+class MailReadAnalyticsHandler final : public PtdUserSessionAnalyticsHandler<Social::Inbox::MailReadAnalyticSignal> {
  public:
   using PtdUserSessionAnalyticsHandler::PtdUserSessionAnalyticsHandler;
 
@@ -69,7 +69,8 @@ class MailReadAnalyticsHandler final : public PtdUserSessionAnalyticsHandler<Inb
   EventText EventSubType() const override { return _subType; }
   EventText EventSubSubType() const override { return _subSubType; }
 
-  void FillData(const Inbox::MailReadAnalyticSignal& signal, IUserSessionEventParametersWriter& writer) override {
+  void FillData(const Social::Inbox::MailReadAnalyticSignal& signal,
+                IUserSessionEventParametersWriter& writer) override {
     PtdUserSessionAnalyticsHandler::FillData(signal, writer);
     _subType = std::to_string(signal.MailId);
     _subSubType = EnumName(signal.MailType);

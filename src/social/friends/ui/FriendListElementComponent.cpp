@@ -24,7 +24,7 @@ using CV::Framework::Friends::FriendStatus;
 using CV::Framework::Friends::User;
 
 /// The sum of the gifts that the player has sent in this period, to anybody.
-int SentInAll(const Gifts::IPTDGiftServiceModel& gifts) {
+int SentInAll(const Social::Gifts::IPTDGiftServiceModel& gifts) {
   int sent = 0;
   for (const auto& [id, count] : gifts.NumberOfSentByUid()) sent += count;
   return sent;

@@ -14,10 +14,10 @@ struct GiftsConfig;
 namespace CV::Framework::Core {
 class ISignalSender;
 }
-namespace Plumtide::Services::Gifts {
+namespace Plumtide::Social::Gifts {
 class IPTDGiftService;
 class IPTDGiftServiceModel;
-}  // namespace Plumtide::Services::Gifts
+}  // namespace Plumtide::Social::Gifts
 
 namespace Plumtide::Services::Friends {
 
@@ -65,8 +65,8 @@ class FriendListElementComponent final : public CV::Framework::FriendList::Frien
   Inject<IFriendServiceModel> _friendServiceModel;
   Inject<CV::Framework::Gifts::GiftsConfig> _giftsConfig;
   Inject<CV::Framework::Core::ISignalSender> _signalSender;
-  Inject<Gifts::IPTDGiftService> _ptdGiftService;
-  Inject<Gifts::IPTDGiftServiceModel> _ptdGiftServiceModel;
+  Inject<Social::Gifts::IPTDGiftService> _ptdGiftService;
+  Inject<Social::Gifts::IPTDGiftServiceModel> _ptdGiftServiceModel;
   std::shared_ptr<RealFriend> _realFriend;
   Scope _listeners{this};
   Scope _serviceDisposables{this};

@@ -21,10 +21,10 @@ struct GiftsConfig;
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
-namespace Plumtide::Services::Gifts {
+namespace Plumtide::Social::Gifts {
 class IPTDGiftService;
 class IPTDGiftServiceModel;
-}  // namespace Plumtide::Services::Gifts
+}  // namespace Plumtide::Social::Gifts
 
 namespace Plumtide::Services::Friends {
 
@@ -92,8 +92,8 @@ class PTDRealFriendsTabController final : public FriendList::CurrentFriendsTabCo
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Inject<IFriendServiceModel> _friendServiceModel;
   Inject<CV::Framework::Gifts::GiftsConfig> _giftsConfig;
-  Inject<Gifts::IPTDGiftService> _ptdGiftService;
-  Inject<Gifts::IPTDGiftServiceModel> _ptdGiftServiceModel;
+  Inject<Social::Gifts::IPTDGiftService> _ptdGiftService;
+  Inject<Social::Gifts::IPTDGiftServiceModel> _ptdGiftServiceModel;
   Inject<CV::Framework::Core::TimerPool> TimerPool;
   Inject<CV::Framework::UI::TimerTextPool<CV::Framework::UI::RichTimerText>> RichTimerTextPool;
   Scope _disposables{this};

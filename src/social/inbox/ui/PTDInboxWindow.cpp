@@ -17,7 +17,7 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
-namespace Plumtide::Services::Inbox {
+namespace Plumtide::Social::Inbox {
 
 using namespace CV::Framework::Inbox;
 using CV::Framework::UI::DialogButton;
@@ -38,7 +38,7 @@ void PTDInboxWindowController::OnCloseView(InboxWindowView& view) {
 
 bool PTDInboxWindowController::IsMailDisplayable(const InboxMail& mail) const {
   return InboxWindowController::IsMailDisplayable(mail) &&
-         !Clubhouse::Delivery::PTDRewardMailHelper::IsDeliveryMail(mail);
+         !Services::Clubhouse::Delivery::PTDRewardMailHelper::IsDeliveryMail(mail);
 }
 
 void PTDInboxWindowController::OnDeleteAllButtonClick() {
@@ -117,7 +117,7 @@ Task<> PTDInboxWindowController::OnClaimedMails(ClaimedMailsSignal signal) {
   }
   const auto overview = WindowManager->Open<PtdInboxRewardOverviewController>(
       std::make_shared<CV::Framework::Inventory::RewardOverviewWindowParameters>(
-          Shop::ShopExtensions::GetBundleContent(bundles)),
+          Services::Shop::ShopExtensions::GetBundleContent(bundles)),
       true);
   if (handle) overview->SetTopBarOperationHandle(*handle);
 }
@@ -145,4 +145,4 @@ void PtdInboxInstaller::RegisterViews() {
                       ClaimAllWindowView>();
 }
 
-}  // namespace Plumtide::Services::Inbox
+}  // namespace Plumtide::Social::Inbox

@@ -22,7 +22,7 @@ namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
 
-namespace Plumtide::Services::Inbox {
+namespace Plumtide::Social::Inbox {
 
 using CV::Framework::Inbox::ClaimedMailsSignal;
 
@@ -95,4 +95,4 @@ struct PtdInboxInstaller {
   static void RegisterViews();
 };
 
-}  // namespace Plumtide::Services::Inbox
+}  // namespace Plumtide::Social::Inbox

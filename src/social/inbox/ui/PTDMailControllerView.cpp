@@ -15,7 +15,7 @@
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/dialogs/DialogController.h"
 
-namespace Plumtide::Services::Inbox {
+namespace Plumtide::Social::Inbox {
 
 using CV::Framework::Inbox::InboxLogType;
 using CV::Framework::UI::DialogButton;
@@ -38,7 +38,8 @@ void PTDMailControllerViewExtension::SetIcon(const std::string& icon, Image* ico
   int typeId = 0;
   const auto [end, error] = std::from_chars(icon.data(), icon.data() + icon.size(), typeId);
   const bool whole = !icon.empty() && error == std::errc() && end == icon.data() + icon.size();
-  const Friends::NpcFriendPtr npc = _npcAvatar && whole ? _friendServiceModel->GetNpcByTypeId(typeId) : nullptr;
+  const Services::Friends::NpcFriendPtr npc =
+      _npcAvatar && whole ? _friendServiceModel->GetNpcByTypeId(typeId) : nullptr;
   if (npc) {
     _npcAvatar->ApplyModel(npc);
     _npcAvatar->Show();
@@ -173,4 +174,4 @@ std::optional<std::string> PTDMailControllerView::GetTimerText() const {
   return EscapeRichText(Localize("lbl_expires")) + "{0}";
 }
 
-}  // namespace Plumtide::Services::Inbox
+}  // namespace Plumtide::Social::Inbox

@@ -24,7 +24,7 @@ class IFriendServiceModel;
 class FriendAvatarComponentView;
 }  // namespace Plumtide::Services::Friends
 
-namespace Plumtide::Services::Inbox {
+namespace Plumtide::Social::Inbox {
 
 using CV::Framework::Inbox::InboxMail;
 using CV::Framework::Inbox::InboxMailPtr;
@@ -58,8 +58,8 @@ class PTDMailControllerViewExtension final : public Component {
   void SetIcon(const std::string& icon, Image* iconImage);
 
  private:
-  Wired<Friends::FriendAvatarComponentView> _npcAvatar{this, "npcAvatar", nullptr};
-  Inject<Friends::IFriendServiceModel> _friendServiceModel;
+  Wired<Services::Friends::FriendAvatarComponentView> _npcAvatar{this, "npcAvatar", nullptr};
+  Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
 };
 
 class PTDMailControllerView : public MailControllerView {
@@ -101,4 +101,4 @@ class PTDMailControllerView : public MailControllerView {
   Scope _applied{this};
 };
 
-}  // namespace Plumtide::Services::Inbox
+}  // namespace Plumtide::Social::Inbox
