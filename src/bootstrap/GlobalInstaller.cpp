@@ -210,9 +210,9 @@ void BindFeatures(Container& container) {
   Scenes::Generic::InstallSharedUi(container);
   container.Bind<TopBarFeed>();
 
-  Services::Ftue::InstallFtueManager(container);
-  Services::Ftue::InstallFtueService(container);
-  Services::Onboarding::InstallOnboarding(container);
+  Services::FTUE::InstallFtueManager(container);
+  Services::FTUE::InstallFtueService(container);
+  Scenes::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEventManager>();
   container.Bind<Scenes::Generic::GameEventMapper>();
@@ -221,7 +221,7 @@ void BindFeatures(Container& container) {
 
   Plumtide::Clubhouse::Town::InstallTownMap(container);
 
-  container.Bind<Services::Npc::NpcFactory>();
+  container.Bind<Services::NPC::NpcFactory>();
 
   container.Bind<Engine::GameInfo>();
 
@@ -310,7 +310,7 @@ void RegisterViews() {
   Engine::RegisterCurrencyViews();
   Scenes::Generic::PTDLevelUpInstaller::RegisterViews();
   Scenes::Generic::PtdRateUsInstaller::RegisterViews();
-  Services::Npc::RegisterNpcViews();
+  Services::NPC::RegisterNpcViews();
   Scenes::Clubhouse::RegisterAmbientViews();
   Services::Friends::RegisterSocialViews();
   Scenes::Game::RegisterRoundViews();
@@ -327,7 +327,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
-  Services::Onboarding::RegisterOnboardingViews();
+  Scenes::Onboarding::RegisterOnboardingViews();
   Scenes::FTUE::RegisterFtueStageViews();
   Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();

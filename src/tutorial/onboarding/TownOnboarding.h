@@ -12,7 +12,7 @@ class ITownMapPresenter;
 class TownSectionView;
 }  // namespace Plumtide::Scenes::Clubhouse::Town
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 class TownOnboardingModel final : public Scenes::FTUE::OnboardingControllerModel {};
 
@@ -41,7 +41,7 @@ class TownOnboardingTriggerChecker final : public SectionOnboardingTriggerChecke
  public:
   std::int32_t OnboardingEventId() const override { return OnboardingEventIds::TownID; }
   /// Also needs the town, as the server's parameters have it at this sign-in.
-  bool IsAvailable(const OnboardingSaveData& saveData) const override;
+  bool IsAvailable(const Domain::OnboardingSaveData& saveData) const override;
 
  private:
   int OnboardingSection() const override { return TownOnboardingPresenter::OnboardingSection; }
@@ -50,4 +50,4 @@ class TownOnboardingTriggerChecker final : public SectionOnboardingTriggerChecke
   Inject<Plumtide::Clubhouse::Town::TownMapParamConfig> _townMapParamConfig;
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding
