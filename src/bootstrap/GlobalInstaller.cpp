@@ -303,7 +303,7 @@ void RegisterViews() {
   RegisterCoreViews();
   RegisterAppViews();
   Scenes::Clubhouse::RegisterClubhouseViews();
-  Scenes::Clubhouse::Town::RegisterTownViews();
+  Scenes::Clubhouse::UI::Town::RegisterTownViews();
   Accounts::RegisterAccountViews();
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();

@@ -10,10 +10,10 @@
 namespace Plumtide::Scenes::Onboarding {
 namespace {
 
-using Scenes::Clubhouse::Town::TownMapServiceChanged;
-using Scenes::Clubhouse::Town::TownMapTradeNodeSpotView;
-using Scenes::Clubhouse::Town::TownSectionView;
-using Scenes::Clubhouse::Town::TownTradePopUpView;
+using Scenes::Clubhouse::UI::Town::TownMapServiceChanged;
+using Scenes::Clubhouse::UI::Town::TownMapTradeNodeSpotView;
+using Scenes::Clubhouse::UI::Town::TownSectionView;
+using Scenes::Clubhouse::UI::Town::TownTradePopUpView;
 
 /// The first node of the district that offers a trade.
 Ref<TownMapTradeNodeSpotView> FirstOpenTrade(const TownSectionView& market) {

@@ -7,10 +7,10 @@
 #include "framework/core/signals/SignalBus.h"
 #include "tutorial/onboarding/SectionOnboardingPresenter.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 class ITownMapPresenter;
 class TownSectionView;
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town
 
 namespace Plumtide::Scenes::Onboarding {
 
@@ -27,13 +27,13 @@ class TownOnboardingPresenter final : public SectionOnboardingPresenter<TownOnbo
 
  private:
   Routine PlaySequence() override;
-  Routine TradeOnce(Ref<Scenes::Clubhouse::Town::TownSectionView> market);
+  Routine TradeOnce(Ref<Scenes::Clubhouse::UI::Town::TownSectionView> market);
   /// The scene's own town service.
   void GiveBackTheScene() override;
   void UseTheOnboardingsTownService();
 
   Inject<ISignalSender> _signalSender;
-  Inject<Scenes::Clubhouse::Town::ITownMapPresenter> _townMapPresenter;
+  Inject<Scenes::Clubhouse::UI::Town::ITownMapPresenter> _townMapPresenter;
   bool _hasTraded = false;
 };
 
