@@ -39,6 +39,9 @@ class TutorialJourney : public Journey {
 
   const Plumtide::Server::Account& Account() const;
   std::int64_t Held(const std::string& currency) const;
+
+  /// How the screenshots of the later stages begin; another journey of the same stages names its own.
+  std::string shots = "tutorial";
 };
 
 }  // namespace Testing
