@@ -19,7 +19,7 @@ void BindGameHandlers(Container& container) {
   Services::Friends::BindPartyHandlers(container);
   Services::Friends::BindFriendshipHandlers(container);
   Plumtide::Clubhouse::Town::BindTownMapHandlers(container);
-  Services::Ftue::BindFtueHandlers(container);
+  Services::FTUE::BindFtueHandlers(container);
   Services::GameModes::BindGameModeHandlers(container);
   Services::Clubhouse::BindClubhouseRewardHandlers(container);
 }

@@ -210,8 +210,8 @@ void BindFeatures(Container& container) {
   Scenes::Generic::InstallSharedUi(container);
   container.Bind<TopBarFeed>();
 
-  Services::Ftue::InstallFtueManager(container);
-  Services::Ftue::InstallFtueService(container);
+  Services::FTUE::InstallFtueManager(container);
+  Services::FTUE::InstallFtueService(container);
   Services::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEventManager>();
@@ -221,7 +221,7 @@ void BindFeatures(Container& container) {
 
   Plumtide::Clubhouse::Town::InstallTownMap(container);
 
-  container.Bind<Services::Npc::NpcFactory>();
+  container.Bind<Services::NPC::NpcFactory>();
 
   container.Bind<Engine::GameInfo>();
 
@@ -310,7 +310,7 @@ void RegisterViews() {
   Engine::RegisterCurrencyViews();
   Scenes::Generic::PTDLevelUpInstaller::RegisterViews();
   Scenes::Generic::PtdRateUsInstaller::RegisterViews();
-  Services::Npc::RegisterNpcViews();
+  Services::NPC::RegisterNpcViews();
   Scenes::Clubhouse::RegisterAmbientViews();
   Services::Friends::RegisterSocialViews();
   Scenes::Game::RegisterRoundViews();

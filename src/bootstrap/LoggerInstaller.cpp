@@ -50,7 +50,7 @@ void RegisterFormatters(ILogFormatterResolver& resolver) {
   resolver.SetEmptyFormatterFor<Analytics::IAnalyticsSignal>();
   // A log report carries the log itself.
   resolver.SetFormatter<Support::SendConsoleNotify>(std::make_shared<NameOnlyLogFormatter>());
-  resolver.SetEmptyFormatterFor<Services::Ftue::IFtueSignal>();
+  resolver.SetEmptyFormatterFor<Services::FTUE::IFtueSignal>();
 }
 
 class LoggerInitializer final : public Object, public IInitializable, public IDisposable {

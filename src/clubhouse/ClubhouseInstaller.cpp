@@ -87,7 +87,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   CVLog::Log(PTDLogType::Clubhouse, "InstallBindings");
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
-  Services::Npc::InstallNpcDialogs(container);
+  Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Generic::Profile::InstallProfileScreen(container);
   Generic::Settings::InstallSettingsWindow(container);

@@ -4,7 +4,7 @@
 
 #include "engine/core/SignalWithCallBack.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 /// The tutorial's requests, whose contents the log leaves out.
 struct IFtueSignal : ISignal {
@@ -44,4 +44,4 @@ struct FinishFtueSignal : Signal, IFtueSignal {
   DESCRIBE_BASES(FinishFtueSignal, Signal, IFtueSignal)
 };
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

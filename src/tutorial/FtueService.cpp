@@ -12,7 +12,7 @@
 #include "platform/tasks/Waits.h"
 #include "tutorial/IFtueManager.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 namespace {
 
 using enum FtueStage;
@@ -103,4 +103,4 @@ void InstallFtueService(Container& container) {
   container.Bind<FtueSaveConfig>().NonLazy();
 }
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

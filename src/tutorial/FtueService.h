@@ -11,9 +11,9 @@ namespace CV::Framework::Login {
 class ILoginManager;
 }
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
-using FtueSaveConfig = CV::Framework::UserConfig::ObjectUserConfig<FtueSaveData>;
+using FtueSaveConfig = CV::Framework::UserConfig::ObjectUserConfig<Domain::FtueSaveData>;
 
 /// Keeps the tutorial's progress with the account. A stage counts as done only once the server has answered its claim,
 /// so a restart or a lost connection replays it.
@@ -49,4 +49,4 @@ class FtueService final : public Object, public IFtueService {
 /// Binds the service and the user config that it keeps.
 void InstallFtueService(Container& container);
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

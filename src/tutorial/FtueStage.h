@@ -6,7 +6,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 /// The stages of the first-time tutorial, in the order of play. Their numbers are stored, and their names are sent.
 enum class FtueStage {
@@ -24,14 +24,18 @@ enum class FtueStage {
 DESCRIBE_ENUM(FtueStage, IntroScene, EstablishingScene, FirstCoreGame, SectionUnlocking, CardSelection, SecondGame,
               Catalog, Missions, NameSelection, Completed)
 
+namespace Domain {
+
 /// A player's progress, which the server keeps as a user config.
 struct FtueSaveData {
   DESCRIBE(FtueSaveData, (), (FtueStage, NotifiedFtueEvents))
 
   /// The stage that is still to be finished. Nothing before the tutorial has started.
-  std::optional<Ftue::FtueStage> FtueStage;
+  std::optional<FTUE::FtueStage> FtueStage;
   /// The steps whose analytics have been sent, each once.
   std::vector<std::string> NotifiedFtueEvents;
 };
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Domain
+
+}  // namespace Plumtide::Services::FTUE

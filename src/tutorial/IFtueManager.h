@@ -2,7 +2,7 @@
 
 #include "tutorial/FtueStage.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 /// Runs the scripts of the tutorial's stages.
 class IFtueManager {
@@ -17,4 +17,4 @@ class IFtueManager {
   virtual void LoadResultScreen(FtueStage ftueStage) = 0;
 };
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

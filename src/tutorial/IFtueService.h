@@ -8,7 +8,7 @@
 #include "tutorial/FtueStage.h"
 #include "tutorial/messages/FtueBusMessages.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 struct FtueCompletedSignal : Signal {
   DESCRIBE_BASES(FtueCompletedSignal, Signal)
@@ -60,9 +60,9 @@ class IFtueService {
   virtual void ReportStep(const std::string& step, const AnySignal& signal) = 0;
 };
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE
 
 // Many features keep quiet during the tutorial.
 namespace Plumtide {
-using Services::Ftue::IFtueService;
+using Services::FTUE::IFtueService;
 }

@@ -8,7 +8,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::PlatformClient;
-using namespace Plumtide::Services::Ftue;
+using namespace Plumtide::Services::FTUE;
 using testing::HasSubstr;
 using testing::StartsWith;
 

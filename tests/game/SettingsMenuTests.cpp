@@ -75,7 +75,7 @@ TEST_F(SettingsMenu, ItShowsTheSettingsAndChangesThemOnlyWhenTheyAreSwitched) {
 }
 
 TEST_F(SettingsMenu, DuringTheTutorialOnlyLogOutIsOfferedAndAGuestIsWarnedFirst) {
-  tutorial->Stage = Services::Ftue::FtueStage::FirstCoreGame;
+  tutorial->Stage = Services::FTUE::FtueStage::FirstCoreGame;
   account->IsGuest = true;
   Open();
   EXPECT_FALSE(player.Sees("settingsMenu/lobby") || player.Sees("settingsMenu/clubhouse"));

@@ -23,7 +23,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
-using namespace Plumtide::Services::Ftue;
+using namespace Plumtide::Services::FTUE;
 using namespace Plumtide::Services::Lobby;
 using Scenes::Clubhouse::EnterToLobbySignal;
 using Scenes::Game::EnterToClubhouseSignal;

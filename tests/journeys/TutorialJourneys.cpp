@@ -34,7 +34,7 @@ class Tutorial : public TutorialJourney {
  protected:
   Tutorial() { server->Get<Server::Settings>().SkipTutorial = false; }
 
-  static bool IsUnfinished() { return Get<Services::Ftue::IFtueService>().HasUnfinishedFtue(); }
+  static bool IsUnfinished() { return Get<Services::FTUE::IFtueService>().HasUnfinishedFtue(); }
   /// How often the game has gone into the tutorial's state so far.
   static int TimesInTheTutorial() { return CountLogged("-> FTUE via"); }
 

@@ -146,29 +146,29 @@ TEST_F(TutorialOpening, APlayerWhoLeftAfterTheBuildComesBackToTheHandOnPlay) {
 }
 
 /// A scripted round, as far as its results read it.
-struct ScriptedRound final : Object, Services::Ftue::IFtueGameConfig {
+struct ScriptedRound final : Object, Services::FTUE::IFtueGameConfig {
   DESCRIBE_BASES(ScriptedRound, IFtueGameConfig)
-  explicit ScriptedRound(Services::Ftue::FtueStage stage) : stage(stage) {}
+  explicit ScriptedRound(Services::FTUE::FtueStage stage) : stage(stage) {}
 
   std::shared_ptr<Services::GameModes::GameModeEntity> GameMode() const override { return nullptr; }
-  const std::vector<Services::Ftue::FtueCardData>& Cards() const override { return cards; }
+  const std::vector<Services::FTUE::FtueCardData>& Cards() const override { return cards; }
   const std::vector<int>& BallNumbers() const override { return balls; }
-  const std::vector<Services::Ftue::FtueBotBingo>& BotBingos() const override { return bingos; }
-  const std::vector<Services::Ftue::FtueScriptedPowerUp>& PowerUps() const override { return powerUps; }
+  const std::vector<Services::FTUE::FtueBotBingo>& BotBingos() const override { return bingos; }
+  const std::vector<Services::FTUE::FtueScriptedPowerUp>& PowerUps() const override { return powerUps; }
   int EnergyOnDaub() const override { return 0; }
   int EnergyOnPattern() const override { return 0; }
   float TimeBetweenBalls() const override { return 0; }
   int PlayerCount() const override { return 0; }
   float BotReactionSpeedMin() const override { return 0; }
   float BotReactionSpeedMax() const override { return 0; }
-  Services::Ftue::FtueStage LinkedFtueStage() const override { return stage; }
+  Services::FTUE::FtueStage LinkedFtueStage() const override { return stage; }
 
-  Services::Ftue::FtueStage stage;
+  Services::FTUE::FtueStage stage;
 
-  std::vector<Services::Ftue::FtueCardData> cards;
+  std::vector<Services::FTUE::FtueCardData> cards;
   std::vector<int> balls;
-  std::vector<Services::Ftue::FtueBotBingo> bingos;
-  std::vector<Services::Ftue::FtueScriptedPowerUp> powerUps;
+  std::vector<Services::FTUE::FtueBotBingo> bingos;
+  std::vector<Services::FTUE::FtueScriptedPowerUp> powerUps;
 };
 
 /// The results of a round, with the script that the tutorial puts on them after its second round. The round is a real
@@ -192,11 +192,11 @@ class TutorialResults : public Journey {
   }
 
   /// As the tutorial's manager does on the results scene, with its services bound beside the scene's.
-  void StartTheScript(Services::Ftue::FtueStage stage) {
+  void StartTheScript(Services::FTUE::FtueStage stage) {
     tutorial = Make<Container>(Scene::Active()->GetContainer());
     tutorial->BindInstance(manager);
     tutorial->BindInstance(ftue);
-    tutorial->BindInstance(Make<Services::Ftue::FtueResultService>());
+    tutorial->BindInstance(Make<Services::FTUE::FtueResultService>());
     tutorial->BindInstance(Make<ScriptedRound>(stage));
     const auto view = Get<Scenes::FTUE::IFtueFactory>()
                           .CreateResultScreenFtueObject<Scenes::FTUE::ResultScreen::UI::ResultScreenFtueView>();
@@ -214,7 +214,7 @@ class TutorialResults : public Journey {
 
 TEST_F(TutorialResults, AfterTheSecondRoundDevadeCommentsAndContinueIsTheOneWayOn) {
   PlayARoundToItsResults();
-  StartTheScript(Services::Ftue::FtueStage::SecondGame);
+  StartTheScript(Services::FTUE::FtueStage::SecondGame);
   player.WaitFor("resultsScreen/playAgain", 60s);
   EXPECT_EQ(player.TextOf("resultsScreen/playAgain"), "Continue");
   EXPECT_FALSE(player.Sees("resultsScreen/exit"));
@@ -242,7 +242,7 @@ TEST_F(TutorialResults, AfterTheSecondRoundDevadeCommentsAndContinueIsTheOneWayO
 
 TEST_F(TutorialResults, AfterTheFirstRoundASkipIsToldWithTheExitAndNoStoryComes) {
   PlayARoundToItsResults();
-  StartTheScript(Services::Ftue::FtueStage::FirstCoreGame);
+  StartTheScript(Services::FTUE::FtueStage::FirstCoreGame);
   EXPECT_THAT(ftue->Steps, testing::ElementsAre("006_coregameplay_10_resultOverview"));
   player.Tap("skip", 20s);
   player.WaitFor("resultsScreen/playAgain", 60s);

@@ -57,9 +57,9 @@ TEST_F(TutorialRoundsJourney, APlayerWhoLogsOutInTheMiddleOfARoundLeavesNoBallsN
 
 // The tutorial's lobby on the lobby's own screen, in place of the live one: it asks the server for nothing.
 TEST_F(Journey, TheTutorialsLobbyShowsItsModeDealsTheSecondRoundsCardsAndCountsDownToIt) {
-  using Plumtide::Services::Ftue::FtueLobbyService;
+  using Plumtide::Services::FTUE::FtueLobbyService;
   Arrive([](Container& project) {
-    project.Bind<Plumtide::Services::Ftue::FtueSecondGameConfig>();
+    project.Bind<Plumtide::Services::FTUE::FtueSecondGameConfig>();
     project.Bind<FtueLobbyService>().NonLazy();
   });
   player.Tap("clubhouseHud/play");

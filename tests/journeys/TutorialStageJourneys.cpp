@@ -12,11 +12,11 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
-using Services::Ftue::FtueStage;
+using Services::FTUE::FtueStage;
 
 class TutorialStage : public TutorialJourney {
  protected:
-  static FtueStage Stage() { return Get<Services::Ftue::IFtueService>().GetCurrentStage(); }
+  static FtueStage Stage() { return Get<Services::FTUE::IFtueService>().GetCurrentStage(); }
 };
 
 TEST_F(TutorialStage, TheCardSelectionBuysTheTaughtPackAndThePowerUpsThenPlays) {
@@ -124,7 +124,7 @@ TEST_F(TutorialStage, TheNameSelectionSignsTheWelcomeLetterWithTheChosenName) {
   // The last stage done, the game leaves the tutorial for the hub.
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitFor("clubhouseHud/play", 40s);
-  EXPECT_FALSE(Get<Services::Ftue::IFtueService>().HasUnfinishedFtue());
+  EXPECT_FALSE(Get<Services::FTUE::IFtueService>().HasUnfinishedFtue());
 }
 
 }  // namespace

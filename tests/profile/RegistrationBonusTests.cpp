@@ -92,7 +92,7 @@ TEST_F(RegistrationBonusTest, TheThirdRoundEndAfterTheTutorialInvitesEvenARegist
   for (int round = 0; round < 3; ++round) Signals->Send(Plumtide::Scenes::Game::RoundEndAnimationEnded{});
   EXPECT_FALSE(Invited());
 
-  Signals->Send(Plumtide::Services::Ftue::FtueCompletedSignal{});
+  Signals->Send(Plumtide::Services::FTUE::FtueCompletedSignal{});
   Signals->Send(Plumtide::Scenes::Game::RoundEndAnimationEnded{});
   Signals->Send(Plumtide::Scenes::Game::RoundEndAnimationEnded{});
   EXPECT_FALSE(Invited());
@@ -159,7 +159,7 @@ TEST_F(RegistrationBonusTest, TheFirstRecordAfterLoadingInvitesAGuestWhoHasNotSe
   Answer(ProfileState::eligible);
   EXPECT_FALSE(Invited());
   Stored().HasSeenFtrb = false;
-  Services->Resolve<FakeFtue>()->Stage = Plumtide::Services::Ftue::FtueStage::FirstCoreGame;
+  Services->Resolve<FakeFtue>()->Stage = Plumtide::Services::FTUE::FtueStage::FirstCoreGame;
   Signals->Send(CV::Framework::UserConfig::ClientLoadedSignal{});
   Answer(ProfileState::eligible);
   EXPECT_FALSE(Invited());

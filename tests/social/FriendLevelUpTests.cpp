@@ -37,7 +37,7 @@ class FriendLevelUps : public SharedUiTest {
     Services->Bind<FriendLpsConfig>();
     Services->Bind<Services::Profile::PTDLevelStrategy>();
     Services->Bind<FakeInventory>();
-    Services->Bind<Services::Npc::NpcFactory>();
+    Services->Bind<Services::NPC::NpcFactory>();
     Services->Bind<ShopModel>();
     Services->Bind<EntityFactory>();
     Services->BindInstance(std::make_shared<ShopConfig>());

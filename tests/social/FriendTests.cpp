@@ -23,7 +23,7 @@ using testing::SizeIs;
 constexpr int Outgoing = 1 << 17;
 constexpr int AutoAdded = 1 << 18;
 
-struct PortraitFactory final : Npc::INpcFactory {
+struct PortraitFactory final : NPC::INpcFactory {
   DESCRIBE_BASES(PortraitFactory, INpcFactory)
 
   Task<Sprite> GetNpcAvatar(std::string) override { return FromResult(FakeAvatars::Picture()); }
@@ -31,8 +31,8 @@ struct PortraitFactory final : Npc::INpcFactory {
   Task<Sprite> GetNpcPose(std::string) override { return {}; }
   Task<Sprite> GetMissionSprite(int) override { return {}; }
   Task<Sprite> GetRewardSprite(int) override { return {}; }
-  Task<Ref<Npc::DialogView>> GetDialogView(Ref<Node>) override { return {}; }
-  Task<Ref<Npc::TextDialogComponent>> GetTextDialogComponent(Ref<Node>) override { return {}; }
+  Task<Ref<NPC::UI::Dialogs::DialogView>> GetDialogView(Ref<Node>) override { return {}; }
+  Task<Ref<NPC::UI::Dialogs::Components::TextDialogComponent>> GetTextDialogComponent(Ref<Node>) override { return {}; }
   Task<Ref<Plumtide::Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node>) override {
     return {};
   }

@@ -44,7 +44,7 @@ class MailRows : public SharedUiTest {
     Services->Bind<Services::Friends::FriendLpsConfig>();
     Services->Bind<Services::Profile::PTDLevelStrategy>();
     Services->Bind<FakeInventory>();
-    Services->Bind<Services::Npc::NpcFactory>();
+    Services->Bind<Services::NPC::NpcFactory>();
     Services->Bind<CV::Framework::Shop::ShopModel>();
     Services->Bind<CV::Framework::Shop::EntityFactory>();
     Services->BindInstance(std::make_shared<CV::Framework::Shop::ShopConfig>());

@@ -10,8 +10,8 @@ namespace Testing {
 /// A tutorial that is completed, until a test sets another stage.
 class FakeFtue final : public Plumtide::IFtueService {
  public:
-  using FtueStage = Plumtide::Services::Ftue::FtueStage;
-  using RewardStatus = Plumtide::Services::Ftue::FtueRewardStatus;
+  using FtueStage = Plumtide::Services::FTUE::FtueStage;
+  using RewardStatus = Plumtide::Services::FTUE::FtueRewardStatus;
   DESCRIBE_BASES(FakeFtue, IFtueService)
 
   Platform::Task<bool> NotifyCurrentFtueStageCompleted() override { return Platform::FromResult(false); }

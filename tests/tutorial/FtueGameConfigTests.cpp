@@ -3,7 +3,7 @@
 #include "game/round/domain/CardGeometry.h"
 #include "tutorial/rounds/FtueGameConfig.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 namespace {
 
 using Lobby::CardType;
@@ -150,4 +150,4 @@ TEST(TutorialRoundData, TheCardsHoldWhatTheScriptsCall) {
 }
 
 }  // namespace
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -11,7 +11,7 @@
 #include "tutorial/rounds/FtueResultService.h"
 #include "tutorial/rounds/FtueRoundServices.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 namespace {
 
 using namespace Testing;
@@ -423,4 +423,4 @@ TEST_F(TestRound, RandomBallsFollowTheScriptWithoutRepeatsUntilNoneIsLeft) {
 }
 
 }  // namespace
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -8,7 +8,7 @@
 #include "tutorial/rounds/FtueLobbyService.h"
 #include "ui/factories/IClubItemFactory.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 namespace {
 
 using namespace Testing;
@@ -145,4 +145,4 @@ TEST_F(TutorialLobby, TheLobbyCannotBeLeftNorChanged) {
 }
 
 }  // namespace
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -14,7 +14,7 @@
 namespace Testing {
 namespace {
 
-using namespace Plumtide::Services::Ftue;
+using namespace Plumtide::Services::FTUE;
 using Plumtide::Engine::ContainerMode;
 using Plumtide::Engine::IPTDSceneLoader;
 using Plumtide::Engine::PTDScene;

@@ -39,8 +39,8 @@ namespace Plumtide::Scenes::FTUE {
 namespace {
 
 using namespace Testing;
-using Services::Ftue::FtueGameService;
-using Services::Ftue::FtueStage;
+using Services::FTUE::FtueGameService;
+using Services::FTUE::FtueStage;
 using testing::ElementsAre;
 
 struct QuietMusic final : Object, Engine::Audio::IMusicManager {
@@ -90,7 +90,7 @@ class TutorialRoundScreen : public SharedUiTest {
     Services->Bind<FakeInventory>();
     Services->Bind<QuietMusic>();
     Services->Bind<FtueFactory>();
-    Services->Bind<Services::Npc::NpcFactory>();
+    Services->Bind<Services::NPC::NpcFactory>();
     Services->BindInstance(ftue);
   }
 
@@ -133,7 +133,7 @@ TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersThe
   const auto& goodJobs = Record<Game::Signals::VoiceOvers::GoodJob>();
   const auto& starting = Record<Game::Signals::VoiceOvers::GameStarting>();
   const auto script =
-      Open<CoreGameFirst::CoreGameFirstFtuePresenter>(FtueStage::FirstCoreGame, &Services::Ftue::BindFirstGameServices);
+      Open<CoreGameFirst::CoreGameFirstFtuePresenter>(FtueStage::FirstCoreGame, &Services::FTUE::BindFirstGameServices);
   player.WaitFor("gameScreen/cardSlot0/card");
   EXPECT_TRUE(Round().IsFirstGame());
   EXPECT_TRUE(Balls().empty());
@@ -193,7 +193,7 @@ TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersThe
 
 TEST_F(TutorialRoundScreen, ACollectiblesPictureIsLoadedOnceAndGivenToEveryoneWhoAskedMeanwhile) {
   const auto script =
-      Open<CoreGameFirst::CoreGameFirstFtuePresenter>(FtueStage::FirstCoreGame, &Services::Ftue::BindFirstGameServices);
+      Open<CoreGameFirst::CoreGameFirstFtuePresenter>(FtueStage::FirstCoreGame, &Services::FTUE::BindFirstGameServices);
   const auto logs = static_cast<std::int64_t>(CurrencyType::WoodenLog);
   std::vector<Game::Collectible> given;
   const auto take = [&](const Game::Collectible& collectible) { given.push_back(collectible); };
@@ -212,7 +212,7 @@ TEST_F(TutorialRoundScreen, ACollectiblesPictureIsLoadedOnceAndGivenToEveryoneWh
 
 TEST_F(TutorialRoundScreen, TheSecondRoundKeepsItsPaceAndGlowsOnACellLeftUndaubed) {
   const auto script =
-      Open<CoreGameSecond::CoreGameSecondFtuePresenter>(FtueStage::SecondGame, &Services::Ftue::BindSecondGameServices);
+      Open<CoreGameSecond::CoreGameSecondFtuePresenter>(FtueStage::SecondGame, &Services::FTUE::BindSecondGameServices);
   player.WaitFor("gameScreen/cardSlot1/card");
   ASSERT_TRUE(StepUntil([&] { return !Balls().empty(); }, 8s));
   EXPECT_THAT(Balls(), ElementsAre(11));

@@ -13,7 +13,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Engine::Tracking;
-using namespace Plumtide::Services::Ftue;
+using namespace Plumtide::Services::FTUE;
 using Plumtide::Services::Profile::PTDProfileModel;
 using testing::ElementsAre;
 

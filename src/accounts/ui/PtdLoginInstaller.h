@@ -14,7 +14,7 @@ class IAnalyticsSignalSender;
 namespace CV::Framework::Core {
 class IWindowManagerFactory;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 
@@ -42,7 +42,7 @@ class PTDLoginUIController final : public LoginUiController {
   void OnSignedIn() override;
 
   Inject<CV::Framework::Analytics::IAnalyticsSignalSender> _analyticsManager;
-  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<Services::FTUE::IFtueService> _ftueService;
   Inject<ISignalSender> _signalSender;
 };
 

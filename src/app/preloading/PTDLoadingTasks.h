@@ -11,7 +11,7 @@ class ISignalSender;
 namespace CV::Framework::RemoteConfig {
 class IRemoteConfigManager;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 
@@ -46,7 +46,7 @@ class PTDLoginManagerInitializeAndRestoreProgress final
   bool WantsGuest() const;
   Task<bool> CreateGuest();
 
-  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<Services::FTUE::IFtueService> _ftueService;
   Inject<CV::Framework::RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
 };
 

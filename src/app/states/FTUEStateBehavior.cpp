@@ -11,30 +11,30 @@ void FTUEStateBehavior::OnEntry() {
   SignalSubscriber->Subscribe(Visit, this, &FTUEStateBehavior::LoadFtueResultSceneHandler);
   SignalSubscriber->Subscribe(Visit, this, &FTUEStateBehavior::LoadFtueGameSceneHandler);
   SignalSubscriber->Subscribe(Visit, this, &FTUEStateBehavior::LoadFtueLobbySceneHandler);
-  SignalSubscriber->Subscribe<Ftue::FinishFtueSignal>(Visit, this, &FTUEStateBehavior::FinishFtueHandler);
+  SignalSubscriber->Subscribe<FTUE::FinishFtueSignal>(Visit, this, &FTUEStateBehavior::FinishFtueHandler);
   SignalSubscriber->Subscribe<Scenes::Login::SignedInSignal>(Visit, this, &FTUEStateBehavior::SignedInClubhouseHandler);
 }
 
-void FTUEStateBehavior::LoadIntroCinematicHandler(const Ftue::LoadIntroCinematicSignal& signal) {
-  SwitchWhenReady<Ftue::IntroCinematicLoadedSignal>(
+void FTUEStateBehavior::LoadIntroCinematicHandler(const FTUE::LoadIntroCinematicSignal& signal) {
+  SwitchWhenReady<FTUE::IntroCinematicLoadedSignal>(
       {.SceneName = SceneNamesConfig->IntroCinematicScene(), .LogsException = true}, signal.Finished);
 }
 
-void FTUEStateBehavior::LoadFtueClubhouseHandler(const Ftue::LoadFTUEClubhouseSignal& signal) {
+void FTUEStateBehavior::LoadFtueClubhouseHandler(const FTUE::LoadFTUEClubhouseSignal& signal) {
   if (SceneLoader->LoadInProgress()) return signal.Finished(false);
   SwitchWhenReady<Engine::ClubhouseLoadedSignal>(
       {.SceneName = SceneNamesConfig->ClubhouseSceneName(), .ExtraBindings = signal.ExtraBindings}, signal.Finished);
 }
 
-void FTUEStateBehavior::LoadFtueResultSceneHandler(const Ftue::LoadFTUEResultSceneSignal& signal) {
+void FTUEStateBehavior::LoadFtueResultSceneHandler(const FTUE::LoadFTUEResultSceneSignal& signal) {
   InstantSwitchUnlessBusy(SceneNamesConfig->ResultsSceneName(), signal.ExtraBindings);
 }
 
-void FTUEStateBehavior::LoadFtueGameSceneHandler(const Ftue::LoadFTUEGameSceneSignal& signal) {
+void FTUEStateBehavior::LoadFtueGameSceneHandler(const FTUE::LoadFTUEGameSceneSignal& signal) {
   InstantSwitchUnlessBusy(SceneNamesConfig->GameSceneName(), signal.ExtraBindings);
 }
 
-void FTUEStateBehavior::LoadFtueLobbySceneHandler(const Ftue::LoadFTUELobbySceneSignal& signal) {
+void FTUEStateBehavior::LoadFtueLobbySceneHandler(const FTUE::LoadFTUELobbySceneSignal& signal) {
   InstantSwitchUnlessBusy(SceneNamesConfig->LobbySceneName(), signal.ExtraBindings);
 }
 

@@ -11,11 +11,11 @@ class FTUEStateBehavior final : public AppStateBehavior {
   void OnEntry() override;
 
  private:
-  void LoadIntroCinematicHandler(const Ftue::LoadIntroCinematicSignal& signal);
-  void LoadFtueClubhouseHandler(const Ftue::LoadFTUEClubhouseSignal& signal);
-  void LoadFtueResultSceneHandler(const Ftue::LoadFTUEResultSceneSignal& signal);
-  void LoadFtueGameSceneHandler(const Ftue::LoadFTUEGameSceneSignal& signal);
-  void LoadFtueLobbySceneHandler(const Ftue::LoadFTUELobbySceneSignal& signal);
+  void LoadIntroCinematicHandler(const FTUE::LoadIntroCinematicSignal& signal);
+  void LoadFtueClubhouseHandler(const FTUE::LoadFTUEClubhouseSignal& signal);
+  void LoadFtueResultSceneHandler(const FTUE::LoadFTUEResultSceneSignal& signal);
+  void LoadFtueGameSceneHandler(const FTUE::LoadFTUEGameSceneSignal& signal);
+  void LoadFtueLobbySceneHandler(const FTUE::LoadFTUELobbySceneSignal& signal);
   Task<> FinishFtueHandler();
   Task<> SignedInClubhouseHandler();
 };

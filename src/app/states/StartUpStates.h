@@ -16,7 +16,7 @@ class IAttManager;
 namespace CV::Framework::PlatformNetClient {
 class IPlatformNetClient;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 namespace Plumtide::Services::Game {
@@ -61,7 +61,7 @@ class PreloadingStateBehavior final : public AppStateBehavior {
   void OnConnectionToBankRestored() { Fire(AppTrigger::Reconnect); }
 
   Inject<CV::Framework::AppTrackingTransparency::IAttManager> _attManager;
-  Inject<Ftue::IFtueService> _ftueService;
+  Inject<FTUE::IFtueService> _ftueService;
   Inject<GameModes::IGameModeService> _gameModeService;
   Inject<ISharedLoginModel> _loginModel;
   Inject<IMessageNotifySender> _messageNotifySender;

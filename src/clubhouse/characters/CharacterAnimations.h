@@ -15,7 +15,7 @@
 namespace Plumtide::Services::Settings {
 class IPTDSettingsServiceModel;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 namespace CV::Framework::Core {
@@ -124,7 +124,7 @@ class ConditionalCharacterAnimationSpot final : public CharacterAnimationSpot {
  private:
   /// The least and the greatest level, both included.
   Wired<Vector2> _levelRequirement{this, "levelRequirement", {0, 150}};
-  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<Services::FTUE::IFtueService> _ftueService;
   Inject<CV::Framework::Core::IUserModel> _ptdProfileModel;
 };
 

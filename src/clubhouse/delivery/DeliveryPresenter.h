@@ -20,7 +20,7 @@ class IClubHouseService;
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 
@@ -67,7 +67,7 @@ class DeliveryPresenter final : public Engine::Core::PanelPresenter<DeliveryView
   void RefreshModel();
 
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
-  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<Services::FTUE::IFtueService> _ftueService;
   InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Core::ISharedLoginModel> _loginModel;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _service;

@@ -6,7 +6,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 
 enum class NpcSide { Left, Right, Both };
 DESCRIBE_ENUM(NpcSide, Left, Right, Both)
@@ -17,7 +17,7 @@ struct DialogConfig {
   std::optional<int> NpcRightId() const { return NpcSide == NpcSide::Left ? std::nullopt : std::optional(NpcIdRight); }
   bool IsText() const { return !MissionId; }
 
-  Npc::NpcSide NpcSide = Npc::NpcSide::Left;
+  NPC::NpcSide NpcSide = NPC::NpcSide::Left;
   // The ids are the townspeople's type ids.
   int NpcIdLeft = 0;
   int NpcPoseLeft = 0;
@@ -37,4 +37,4 @@ struct DialogStoryConfig {
   DESCRIBE(DialogStoryConfig, (), (Key, Dialogs))
 };
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC

@@ -10,10 +10,14 @@ namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 class MissionNpcItem;
 }
 
-namespace Plumtide::Services::Npc {
-
+namespace Plumtide::Services::NPC::UI::Dialogs {
 class DialogView;
+namespace Components {
 class TextDialogComponent;
+}
+}  // namespace Plumtide::Services::NPC::UI::Dialogs
+
+namespace Plumtide::Services::NPC {
 
 /// Loads whatever shows a townsperson. A picture that cannot be loaded is none.
 class INpcFactory {
@@ -30,12 +34,12 @@ class INpcFactory {
   virtual Task<Sprite> GetRewardSprite(int id) = 0;
 
   /// Throws if the view cannot be made.
-  virtual Task<Ref<DialogView>> GetDialogView(Ref<Node> parent) = 0;
+  virtual Task<Ref<UI::Dialogs::DialogView>> GetDialogView(Ref<Node> parent) = 0;
   /// None if it cannot be made.
-  virtual Task<Ref<TextDialogComponent>> GetTextDialogComponent(Ref<Node> parent) = 0;
+  virtual Task<Ref<UI::Dialogs::Components::TextDialogComponent>> GetTextDialogComponent(Ref<Node> parent) = 0;
 
   /// The giver of a mission, with the friendship bar. None if it cannot be made.
   virtual Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node> parent) = 0;
 };
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC

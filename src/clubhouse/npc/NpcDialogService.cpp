@@ -5,7 +5,7 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/json/ConfigAsset.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 
 void NpcDialogService::Initialize() {
   for (const std::string& address : AddressesOf(StoryFolder)) {
@@ -19,9 +19,9 @@ void NpcDialogService::Initialize() {
 std::shared_ptr<IWindowController> NpcDialogService::ShowStory(const std::string& key) {
   const auto story = _dialogStories.find(key);
   if (story == _dialogStories.end()) throw std::out_of_range("There is no story " + key);
-  const auto presenter = _windowManager->Open<DialogPresenter>();
+  const auto presenter = _windowManager->Open<UI::Dialogs::DialogPresenter>();
   presenter->ShowStory(story->second);
   return presenter;
 }
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC

@@ -7,7 +7,7 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "platform/container/Inject.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 
 class NpcDialogService final : public Object, public Scenes::Generic::INpcDialogService, public IInitializable {
  public:
@@ -23,4 +23,4 @@ class NpcDialogService final : public Object, public Scenes::Generic::INpcDialog
   std::map<std::string, std::shared_ptr<const DialogStoryConfig>> _dialogStories;
 };
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC

@@ -6,7 +6,7 @@
 #include "missions/ui/MissionItems.h"
 #include "ui/factories/IGenericUiFactory.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 
 Task<Sprite> NpcFactory::GetNpcPose(int id, int pose) {
   return GetNpcPose(NpcFactoryExtension::GetNpcPoseSprite(id, pose));
@@ -25,13 +25,14 @@ Task<Sprite> NpcFactory::GetRewardSprite(int id) {
   return _genericUiFactory->GetCurrencySprite(_inventoryService->GetCurrencyType(std::int64_t{id}));
 }
 
-Task<Ref<DialogView>> NpcFactory::GetDialogView(Ref<Node> parent) {
-  return LoadAndInstantiateObject<DialogView>("CommonUI/CharacterDialogue/CharacterDialogueOverlay.prefab", parent);
+Task<Ref<UI::Dialogs::DialogView>> NpcFactory::GetDialogView(Ref<Node> parent) {
+  return LoadAndInstantiateObject<UI::Dialogs::DialogView>("CommonUI/CharacterDialogue/CharacterDialogueOverlay.prefab",
+                                                           parent);
 }
 
-Task<Ref<TextDialogComponent>> NpcFactory::GetTextDialogComponent(Ref<Node> parent) {
-  return InstantiateObject<TextDialogComponent>("CommonUI/CharacterDialogue/CharacterDialogueOverlayTextItem.prefab",
-                                                parent);
+Task<Ref<UI::Dialogs::Components::TextDialogComponent>> NpcFactory::GetTextDialogComponent(Ref<Node> parent) {
+  return InstantiateObject<UI::Dialogs::Components::TextDialogComponent>(
+      "CommonUI/CharacterDialogue/CharacterDialogueOverlayTextItem.prefab", parent);
 }
 
 Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> NpcFactory::GetNpcMissionAvatar(Ref<Node> parent) {
@@ -39,4 +40,4 @@ Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> NpcFactory::G
                                                                                     parent);
 }
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC

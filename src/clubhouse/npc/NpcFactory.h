@@ -8,7 +8,7 @@ namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
 }
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 
 class NpcFactory final : public Engine::PtdFactory, public INpcFactory {
  public:
@@ -19,8 +19,8 @@ class NpcFactory final : public Engine::PtdFactory, public INpcFactory {
   Task<Sprite> GetNpcAvatar(std::string npcAssetName) override;
   Task<Sprite> GetMissionSprite(int id) override;
   Task<Sprite> GetRewardSprite(int id) override;
-  Task<Ref<DialogView>> GetDialogView(Ref<Node> parent) override;
-  Task<Ref<TextDialogComponent>> GetTextDialogComponent(Ref<Node> parent) override;
+  Task<Ref<UI::Dialogs::DialogView>> GetDialogView(Ref<Node> parent) override;
+  Task<Ref<UI::Dialogs::Components::TextDialogComponent>> GetTextDialogComponent(Ref<Node> parent) override;
   Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node> parent) override;
 
  private:
@@ -28,4 +28,4 @@ class NpcFactory final : public Engine::PtdFactory, public INpcFactory {
   Inject<IInventoryService> _inventoryService;
 };
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC

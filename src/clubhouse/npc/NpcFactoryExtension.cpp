@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace Plumtide::Services::Npc::NpcFactoryExtension {
+namespace Plumtide::Services::NPC::NpcFactoryExtension {
 namespace {
 
 struct NpcPose {
@@ -48,4 +48,4 @@ std::pair<int, int> GetIdsForNpcPose(std::string_view npcPose) {
   return {0, 0};
 }
 
-}  // namespace Plumtide::Services::Npc::NpcFactoryExtension
+}  // namespace Plumtide::Services::NPC::NpcFactoryExtension

@@ -9,13 +9,13 @@
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 namespace {
 
 class NpcUIMapper final : public Object, public IInitializable {
  public:
   void Initialize() override {
-    _windowRegistration->Register<DialogPresenter>(
+    _windowRegistration->Register<UI::Dialogs::DialogPresenter>(
         this, [this](Ref<Node> parent) { return _npcUiFactory->GetDialogView(parent); });
   }
 
@@ -31,6 +31,8 @@ void InstallNpcDialogs(Container& container) {
   container.Bind<NpcDialogService>();
 }
 
-void RegisterNpcViews() { ViewTypes::Register<DialogView, TextDialogComponent>(); }
+void RegisterNpcViews() {
+  ViewTypes::Register<UI::Dialogs::DialogView, UI::Dialogs::Components::TextDialogComponent>();
+}
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC

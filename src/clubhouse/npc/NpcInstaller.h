@@ -6,10 +6,10 @@ namespace Platform {
 class Container;
 }
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 
 /// For each scene in which the townspeople talk.
 void InstallNpcDialogs(Container& container);
 void RegisterNpcViews();
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC

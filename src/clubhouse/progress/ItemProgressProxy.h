@@ -9,7 +9,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 
@@ -43,7 +43,7 @@ class ItemProgressProxy final : public Object, public IItemProgressProxy, public
   template <class TOpenData, class TSignal>
   void OpenToast(TOpenData data, TSignal onClick);
 
-  Inject<Ftue::IFtueService> _ftueService;
+  Inject<FTUE::IFtueService> _ftueService;
   Inject<ISignalSender> _signalSender;
   Inject<Clubhouse::Catalog::ICatalogServiceModel> _catalogServiceModel;
   Inject<ISignalSubscriber> _signalSubscriber;

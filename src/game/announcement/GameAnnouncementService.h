@@ -4,7 +4,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 
@@ -45,7 +45,7 @@ class GameAnnouncementService final : public Object,
  private:
   Inject<GameAnnouncementConfig> _gameAnnouncementConfig;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<Ftue::IFtueService> _ftueService;
+  Inject<FTUE::IFtueService> _ftueService;
   Scope _listening{this};
   bool _alreadyShowed = false;
 };

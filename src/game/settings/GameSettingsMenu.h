@@ -13,7 +13,7 @@ class IAccountInfo;
 namespace CV::Framework::Settings {
 class ISettingsServiceModel;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 namespace Plumtide::Services::Settings {
@@ -71,7 +71,7 @@ class GameSettingsMenuPresenter final : public WindowController<GameSettingsMenu
   void LogOut();
 
   Inject<CV::Framework::Profile::IAccountInfo> _accountInfo;
-  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<Services::FTUE::IFtueService> _ftueService;
   Inject<Services::Settings::ISettingsService> _settingsService;
   Inject<CV::Framework::Settings::ISettingsServiceModel> _settingsServiceModel;
   Inject<ISignalSender> _signalSender;

@@ -27,38 +27,8 @@ void CloseAll(std::vector<std::shared_ptr<CoreUI::IMissionListItemController>> i
 
 // The row -------------------------------------------------------------------------------------------------------------
 
-void DefaultDailyMissionListItemView::OnStartEvent() {
-  _collectButton->Clicked.Subscribe(this, [this] { CollectButtonClickEvent.Raise(); });
-  if (_deleteMissionButton)
-    _deleteMissionButton->Clicked.Subscribe(this, [this] { DeleteMissionButtonClickEvent.Raise(); });
-  _missionButton->Clicked.Subscribe(this, [this] { MissionButtonClickEvent.Raise(); });
-}
-
-void DefaultDailyMissionListItemView::OnDestroyEvent() {
-  _listening.End();
-  _updateProgressTween.End();
-}
-
-// Each value from the first change after binding; the row shows what the player saw last until then.
-void DefaultDailyMissionListItemView::OnApplyModel(CoreUI::MissionListItemModel& model) {
-  _listening.Renew();
-  model.CurrentMissionState.Changed().Subscribe(_listening, [this](MissionState state) { OnStateChanged(state); });
-  model.MissionImage.Changed().Subscribe(_listening,
-                                         [this](const Sprite& sprite) { _missionImage->SetSprite(sprite); });
-  model.MissionDescription.Changed().Subscribe(_listening, [this](const std::string&) { OnDescriptionUpdated(); });
-  model.MissionProgress.Changed().Subscribe(_listening, [this](std::int64_t progress) { OnProgressChanged(progress); });
-  model.EndOfLifeTimestamp.Changed().Subscribe(_listening, [this](std::int32_t end) {
-    for (const auto& timer : GetNode().GetComponentsInChildren<DailyMissionTimerComponent>()) timer->InitTimer(end);
-  });
-  model.HierarchyIndex.Changed().Subscribe(_listening, [this](int index) { GetNode().SetSiblingIndex(index); });
-  model.OnMissionRewardsUpdateEvent.Subscribe(_listening, [this](const auto& rewards) { OnRewardsUpdated(rewards); });
-  if (model.CachedMissionData) {
-    model.CachedMissionData->DeleteAvailable().Subscribe(_listening, [this](bool available) {
-      if (*Model->CurrentMissionState == MissionState::InProcess && _deleteMissionButton)
-        _deleteMissionButton->GetNode().SetActive(available);
-    });
-  }
-  SetProgress(static_cast<float>(model.PreviousProgress()));
+void DefaultDailyMissionListItemView::OnEndOfLifeTimestampUpdated(std::int32_t endOfLife) {
+  for (const auto& timer : GetNode().GetComponentsInChildren<DailyMissionTimerComponent>()) timer->InitTimer(endOfLife);
 }
 
 void DefaultDailyMissionListItemView::OnStateChanged(MissionState state) {
@@ -88,46 +58,7 @@ void DefaultDailyMissionListItemView::ShowState(bool collect, bool reroll, bool 
   SetButtonsEnabled(enabled);
 }
 
-void DefaultDailyMissionListItemView::SetButtonsEnabled(bool enabled) {
-  _collectButton->SetInteractable(enabled);
-  _missionButton->SetInteractable(enabled);
-  if (_deleteMissionButton) _deleteMissionButton->SetInteractable(enabled && Model->IsDeleteMissionAvailable());
-}
-
-// Each opening animates a mission's progress from what the player saw last.
-void DefaultDailyMissionListItemView::OnProgressChanged(std::int64_t progress) {
-  const MissionState state = *Model->CurrentMissionState;
-  if (state != MissionState::InProcess && state != MissionState::Completed) return;
-  const std::int64_t previous = Model->PreviousProgress();
-  if (previous == progress) return;
-  _updateProgressTween.Renew();
-  Tween(_updateProgressTween, UpdateProgressDuration,
-        {this,
-         [this, previous, progress](float share) {
-           SetProgress(std::lerp(static_cast<float>(previous), static_cast<float>(progress), share));
-         }})
-      .OnComplete({this, [this] {
-                     _updateProgressTween.Renew();
-                     ProgressUpdatedEvent.Raise();
-                   }});
-  Model->SetPreviousProgress();
-}
-
-void DefaultDailyMissionListItemView::SetProgress(float progress) {
-  const auto& mission = Model->CachedMissionData;
-  const std::int32_t objective = mission ? mission->Objective() : 0;
-  _progressSlider->SetValue(objective > 0 ? progress / static_cast<float>(objective) : 1);
-  _progressTextField->SetText(
-      fmt::format(fmt::runtime(ProgressTemplate), static_cast<std::int64_t>(std::floor(progress)), objective));
-}
-
-void DefaultDailyMissionListItemView::OnDescriptionUpdated() {
-  const auto& mission = Model->CachedMissionData;
-  _descriptionLocalizedText->UpdateValue(*Model->MissionDescription,
-                                         {{"amount", std::to_string(mission ? mission->Objective() : 0)}});
-}
-
-void DefaultDailyMissionListItemView::OnRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards) {
+void DefaultDailyMissionListItemView::OnMissionRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards) {
   const auto& slots = *_rewardList;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     slots[i]->SetConfig(Model->RewardSettings);

@@ -47,39 +47,14 @@ class DailyMissionTimerComponent final
     : public Plumtide::Scenes::Generic::Missions::MissionItems::MissionTimerComponent {};
 
 /// A stock row: the mission's picture, objective, progress and rewards, and its buttons.
-class DefaultDailyMissionListItemView final : public ::CV::Framework::Core::MVC::View<CoreUI::MissionListItemModel> {
- public:
-  static constexpr const char* ProgressTemplate = "{0} out of {1}";
-  static constexpr Seconds UpdateProgressDuration = 2s;
-
-  Event<> CollectButtonClickEvent;
-  Event<> DeleteMissionButtonClickEvent;
-  Event<> MissionButtonClickEvent;
-  Event<> ProgressUpdatedEvent;
-
+class DefaultDailyMissionListItemView final : public CoreUI::MissionListItemView<CoreUI::MissionListItemModel> {
  private:
-  void OnStartEvent() override;
-  void OnDestroyEvent() override;
-  void OnApplyModel(CoreUI::MissionListItemModel& model) override;
-
-  void OnStateChanged(Core::MissionState state);
+  void OnStateChanged(Core::MissionState state) override;
+  void OnEndOfLifeTimestampUpdated(std::int32_t endOfLife) override;
+  void OnMissionRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards) override;
   void ShowState(bool collect, bool reroll, bool enabled);
-  void SetButtonsEnabled(bool enabled);
-  void OnProgressChanged(std::int64_t progress);
-  void SetProgress(float progress);
-  void OnDescriptionUpdated();
-  void OnRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards);
 
-  Wired<Button> _collectButton{this, "collectButton"};
-  Wired<Button> _deleteMissionButton{this, "deleteMissionButton", nullptr};
-  Wired<Button> _missionButton{this, "missionButton"};
-  Wired<Image> _missionImage{this, "missionImage"};
-  Wired<Localization::LocalizedText> _descriptionLocalizedText{this, "descriptionLocalizedText"};
-  Wired<Slider> _progressSlider{this, "progressSlider"};
-  Wired<Label> _progressTextField{this, "progressTextField"};
   WiredList<CoreUI::MissionReward> _rewardList{this, "rewardList", {}};
-  Scope _listening{this};
-  Scope _updateProgressTween{this};
 };
 
 /// The behaviour of a stock row, with the daily service and manager.

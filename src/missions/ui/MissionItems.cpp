@@ -120,13 +120,7 @@ bool PTDMissionListItemModel::IsDeleteMissionAvailable() const {
 }
 
 void PTDMissionListItemView::OnStartEvent() {
-  _collectButton->Clicked.Subscribe(this, [this] {
-    SetLoading(true);
-    CollectButtonClickEvent.Raise();
-  });
-  if (_deleteMissionButton)
-    _deleteMissionButton->Clicked.Subscribe(this, [this] { DeleteMissionButtonClickEvent.Raise(); });
-  _missionButton->Clicked.Subscribe(this, [this] { MissionButtonClickEvent.Raise(); });
+  MissionListItemView::OnStartEvent();
   if (_giveAwayButton) _giveAwayButton->Clicked.Subscribe(this, [this] { OnGiveAwayClicked(); });
 
   // The row grows into its place.
@@ -143,8 +137,7 @@ void PTDMissionListItemView::OnStartEvent() {
 }
 
 void PTDMissionListItemView::OnDestroyEvent() {
-  _listening.End();
-  _progressTween.End();
+  MissionListItemView::OnDestroyEvent();
   _speechBubbleWait.End();
   _scaleTween.End();
 }
@@ -164,26 +157,22 @@ void PTDMissionListItemView::PlayClose(Action closed) {
 }
 
 void PTDMissionListItemView::OnApplyModel(PTDMissionListItemModel& model) {
-  _listening.Renew();
-  model.CurrentMissionState.Changed().Subscribe(_listening, [this](MissionState state) { OnStateChanged(state); });
-  model.MissionImage.Changed().Subscribe(_listening,
-                                         [this](const Sprite& sprite) { _missionImage->SetSprite(sprite); });
-  model.MissionDescription.Changed().Subscribe(_listening, [this](const std::string&) { OnDescriptionUpdated(); });
-  model.MissionProgress.Changed().Subscribe(_listening, [this](std::int64_t progress) { OnProgressChanged(progress); });
-  model.EndOfLifeTimestamp.Changed().Subscribe(_listening, [this](std::int32_t end) {
-    for (const auto& timer : GetNode().GetComponentsInChildren<MissionTimerComponent>()) timer->InitTimer(end);
-  });
-  model.HierarchyIndex.Changed().Subscribe(_listening, [this](int index) { GetNode().SetSiblingIndex(index); });
-  model.OnMissionRewardsUpdateEvent.Subscribe(_listening, [this](const auto& rewards) { OnRewardsUpdated(rewards); });
+  MissionListItemView::OnApplyModel(model);
   model.CurrentCurrencyCount.Changed().Subscribe(_listening, [this](std::int64_t) { RefreshGiveAway(); });
-  if (model.CachedMissionData) {
-    model.CachedMissionData->DeleteAvailable().Subscribe(_listening, [this](bool) {
-      if (_deleteMissionButton) _deleteMissionButton->SetInteractable(Model->IsDeleteMissionAvailable());
-    });
-  }
-  const std::int64_t shown = model.PreviousProgress();
-  const std::int32_t objective = model.CachedMissionData ? model.CachedMissionData->Objective() : 0;
-  SetProgress(objective > 0 ? static_cast<float>(shown) : 0);
+  if (Objective() == 0) SetProgress(0);
+}
+
+void PTDMissionListItemView::OnCollectButtonClick() {
+  SetLoading(true);
+  MissionListItemView::OnCollectButtonClick();
+}
+
+void PTDMissionListItemView::OnEndOfLifeTimestampUpdated(std::int32_t endOfLife) {
+  for (const auto& timer : GetNode().GetComponentsInChildren<MissionTimerComponent>()) timer->InitTimer(endOfLife);
+}
+
+void PTDMissionListItemView::OnDeleteAvailableUpdated(bool /*available*/) {
+  if (_deleteMissionButton) _deleteMissionButton->SetInteractable(Model->IsDeleteMissionAvailable());
 }
 
 void PTDMissionListItemView::OnStateChanged(MissionState state) {
@@ -251,10 +240,7 @@ void PTDMissionListItemView::ShowMissionCollectedState() {
   _itemAnimator->SetTrigger("collect");
 }
 
-void PTDMissionListItemView::SetButtonsEnabled(bool enabled) {
-  _collectButton->SetInteractable(enabled);
-  _missionButton->SetInteractable(enabled);
-  if (_deleteMissionButton) _deleteMissionButton->SetInteractable(enabled && Model->IsDeleteMissionAvailable());
+void PTDMissionListItemView::OnSetEnableButtons(bool enabled) {
   if (_giveAwayButton) _giveAwayButton->SetInteractable(enabled && !_isPredicting);
 }
 
@@ -293,33 +279,8 @@ void PTDMissionListItemView::OnGiveAwayClicked() {
   GiveAwayButtonClickEvent.Raise();
 }
 
-void PTDMissionListItemView::OnProgressChanged(std::int64_t progress) {
-  const MissionState state = *Model->CurrentMissionState;
-  if (state != MissionState::InProcess && state != MissionState::Completed) return;
-  const std::int64_t previous = Model->PreviousProgress();
-  if (previous == progress) return;
-  UpdateProgress(previous, progress, {this, [this] { ProgressUpdatedEvent.Raise(); }});
-  Model->SetPreviousProgress();
-}
-
-void PTDMissionListItemView::UpdateProgress(std::int64_t from, std::int64_t to, Action done) {
-  _progressTween.Renew();
-  Tween(_progressTween, UpdateProgressDuration,
-        {this, [this, from,
-                to](float share) { SetProgress(std::lerp(static_cast<float>(from), static_cast<float>(to), share)); }})
-      .OnComplete(done);
-}
-
-void PTDMissionListItemView::SetProgress(float progress) {
-  const auto& mission = Model->CachedMissionData;
-  const std::int32_t objective = mission ? mission->Objective() : 0;
-  _progressSlider->SetValue(objective > 0 ? progress / static_cast<float>(objective) : 1);
-  _progressTextField->SetText(fmt::format("{0}/{1}", static_cast<std::int64_t>(progress), objective));
-}
-
-void PTDMissionListItemView::OnDescriptionUpdated() {
-  const auto& mission = Model->CachedMissionData;
-  CV::Framework::Localization::TextArguments arguments{{"amount", std::to_string(mission ? mission->Objective() : 0)}};
+CV::Framework::Localization::TextArguments PTDMissionListItemView::GetKeyValuePairListForDescription() const {
+  CV::Framework::Localization::TextArguments arguments = MissionListItemView::GetKeyValuePairListForDescription();
   if (Model->ClubItemData) {
     arguments.push_back({"itemName", (*Label::Localizer())(Model->ClubItemData->DisplayNameLocalizationKey)});
   }
@@ -328,10 +289,10 @@ void PTDMissionListItemView::OnDescriptionUpdated() {
         {"currencyName", (*Label::Localizer())(Services::Inventory::InventoryServiceExtension::GetLocaKeyForCurrency(
                              Model->CurrencyType))});
   }
-  _descriptionLocalizedText->UpdateValue(*Model->MissionDescription, std::move(arguments));
+  return arguments;
 }
 
-void PTDMissionListItemView::OnRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards) {
+void PTDMissionListItemView::OnMissionRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards) {
   const auto& slots = *_rewardList;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     slots[i]->SetConfig(Model->RewardSettings);

@@ -37,7 +37,7 @@ class IInventoryService;
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 class INpcFactory;
 }
 namespace CV::Framework::Core {
@@ -129,16 +129,11 @@ class PTDMissionListItemModel final : public MissionsUI::MissionListItemModel {
 enum class MissionItemKind { Common, GiveAway, ObtainGameItem };
 
 /// The look of a row, for all three kinds.
-class PTDMissionListItemView : public CV::Framework::Core::MVC::View<PTDMissionListItemModel> {
+class PTDMissionListItemView : public MissionsUI::MissionListItemView<PTDMissionListItemModel> {
  public:
-  static constexpr Seconds UpdateProgressDuration = 1s;
   static constexpr Seconds ScaleTime = 150ms;
 
-  Event<> CollectButtonClickEvent;
-  Event<> DeleteMissionButtonClickEvent;
-  Event<> MissionButtonClickEvent;
   Event<> GiveAwayButtonClickEvent;
-  Event<> ProgressUpdatedEvent;
   Event<> ChangedScaleEvent;
 
   virtual MissionItemKind Kind() const { return MissionItemKind::Common; }
@@ -154,36 +149,31 @@ class PTDMissionListItemView : public CV::Framework::Core::MVC::View<PTDMissionL
   void ShowSpeechBubbleLater();
 
  protected:
+  const char* ProgressTemplate() const override { return "{0}/{1}"; }
+  Seconds UpdateProgressDuration() const override { return 1s; }
   void OnApplyModel(PTDMissionListItemModel& model) override;
   void OnStartEvent() override;
   void OnDestroyEvent() override;
 
  private:
-  void OnStateChanged(MissionState state);
+  void OnStateChanged(MissionState state) override;
+  void OnEndOfLifeTimestampUpdated(std::int32_t endOfLife) override;
+  void OnMissionRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards) override;
+  void OnDeleteAvailableUpdated(bool available) override;
+  CV::Framework::Localization::TextArguments GetKeyValuePairListForDescription() const override;
+  void OnCollectButtonClick() override;
+  void OnSetEnableButtons(bool enabled) override;
   void ShowMissionStartState();
   void ShowMissionInProcessState();
   void ShowMissionCompletedState();
   void ShowMissionCollectedState();
-  void SetButtonsEnabled(bool enabled);
   void ShowDeleteButton(bool shown);
   void RefreshGiveAway();
-  void OnProgressChanged(std::int64_t progress);
-  void UpdateProgress(std::int64_t from, std::int64_t to, Action done);
-  void SetProgress(float progress);
-  void OnRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards);
-  void OnDescriptionUpdated();
   void SetLoading(bool loading);
   void OnGiveAwayClicked();
 
-  Wired<Button> _collectButton{this, "collectButton"};
-  Wired<Button> _deleteMissionButton{this, "deleteMissionButton", nullptr};
-  Wired<Button> _missionButton{this, "missionButton"};
   Wired<Button> _giveAwayButton{this, "giveAwayButton", nullptr};
-  Wired<Image> _missionImage{this, "missionImage"};
   Wired<Node> _missionIconParent{this, "missionIconParent"};
-  Wired<CV::Framework::Localization::LocalizedText> _descriptionLocalizedText{this, "descriptionLocalizedText"};
-  Wired<Slider> _progressSlider{this, "progressSlider"};
-  Wired<Label> _progressTextField{this, "progressTextField"};
   WiredList<PTDMissionReward> _rewardList{this, "rewardList", {}};
   Wired<Animator> _itemAnimator{this, "itemAnimator"};
   Wired<Node> _npcAvatarRoot{this, "npcAvatarRoot"};
@@ -193,8 +183,6 @@ class PTDMissionListItemView : public CV::Framework::Core::MVC::View<PTDMissionL
   Wired<Node> _collectLoadingObject{this, "collectLoadingObject"};
   Wired<Node> _scaled{this, "scaled"};
 
-  Scope _listening{this};
-  Scope _progressTween{this};
   Scope _speechBubbleWait{this};
   Scope _scaleTween{this};
   float _fullScale = 1;
@@ -274,7 +262,7 @@ class PTDMissionListItemController
   Inject<Core::IDailyMissionService> _dailyMissionService;
   Inject<MissionsUI::IDailyMissionManager> _dailyMissionManager;
   Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
-  Inject<Services::Npc::INpcFactory> _npcFactory;
+  Inject<Services::NPC::INpcFactory> _npcFactory;
   Inject<CV::Framework::Core::IUserModel> _userModel;
   Inject<Services::Connection::IConnectionMonitorService> ConnectionMonitorService;
   Inject<Services::Inventory::IInventoryService> InventoryService;

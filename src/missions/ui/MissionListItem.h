@@ -1,8 +1,10 @@
 #pragma once
 
-// What every list of missions shares, the game's and the stock daily one: the order of the missions, the model of a
-// row, and the slot that shows one reward.
+// What every list of missions shares, the game's and the stock daily one: the order of the missions, the model, view
+// and controller of a row, and the slot that shows one reward.
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,8 +12,10 @@
 
 #include <fmt/format.h>
 
+#include "framework/config/localization/LocalizedText.h"
 #include "framework/core/mvc/Controller.h"
 #include "framework/core/mvc/Model.h"
+#include "framework/core/mvc/View.h"
 #include "framework/core/signals/SignalBus.h"
 #include "missions/core/MissionData.h"
 #include "missions/core/MissionService.h"
@@ -20,8 +24,11 @@
 #include "platform/assets/Sprite.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Wired.h"
+#include "platform/tweens/Tween.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Slider.h"
 
 namespace CV::Framework::Missions::Core::UI {
 
@@ -61,6 +68,130 @@ class MissionListItemModel : public ::CV::Framework::Core::MVC::Model {
   std::vector<MissionRewardPtr> MissionRewards;
   Event<const std::vector<MissionRewardPtr>&> OnMissionRewardsUpdateEvent;
   const MissionsRewardSettings* RewardSettings = nullptr;
+};
+
+/// The look of a row, the game's and the stock one. It follows its model's state, picture, description, progress, end
+/// of life, place and rewards, each from the first change after binding, and whether the mission can be re-rolled from
+/// its current value on. Its buttons raise the controller's events, and each opening animates the progress from what
+/// the player saw last. `TModel` is a MissionListItemModel.
+template <class TModel>
+class MissionListItemView : public ::CV::Framework::Core::MVC::View<TModel> {
+ public:
+  Event<> CollectButtonClickEvent;
+  Event<> DeleteMissionButtonClickEvent;
+  Event<> MissionButtonClickEvent;
+  Event<> ProgressUpdatedEvent;
+
+ protected:
+  /// {0} is the progress, {1} the objective.
+  virtual const char* ProgressTemplate() const { return "{0} out of {1}"; }
+  virtual Platform::Seconds UpdateProgressDuration() const { return std::chrono::seconds(2); }
+
+  virtual void OnStateChanged(MissionState state) = 0;
+  virtual void OnEndOfLifeTimestampUpdated(std::int32_t endOfLife) = 0;
+  virtual void OnMissionRewardsUpdated(const std::vector<MissionRewardPtr>& rewards) = 0;
+  /// While the mission is in process, shows the re-roll button as long as the mission can be re-rolled.
+  virtual void OnDeleteAvailableUpdated(bool available) {
+    if (*this->Model->CurrentMissionState == MissionState::InProcess && _deleteMissionButton)
+      _deleteMissionButton->GetNode().SetActive(available);
+  }
+  /// The description's arguments: "amount" is the objective.
+  virtual Localization::TextArguments GetKeyValuePairListForDescription() const {
+    return {{"amount", std::to_string(Objective())}};
+  }
+  virtual void OnCollectButtonClick() { CollectButtonClickEvent.Raise(); }
+  /// After the collect, mission and re-roll buttons have been enabled or disabled.
+  virtual void OnSetEnableButtons(bool /*enabled*/) {}
+
+  void OnStartEvent() override {
+    _collectButton->Clicked.Subscribe(this, [this] { OnCollectButtonClick(); });
+    if (_deleteMissionButton)
+      _deleteMissionButton->Clicked.Subscribe(this, [this] { DeleteMissionButtonClickEvent.Raise(); });
+    _missionButton->Clicked.Subscribe(this, [this] { MissionButtonClickEvent.Raise(); });
+  }
+
+  void OnDestroyEvent() override {
+    _listening.End();
+    _updateProgressTween.End();
+  }
+
+  void OnApplyModel(TModel& model) override {
+    _listening.Renew();
+    model.CurrentMissionState.Changed().Subscribe(_listening, [this](MissionState state) { OnStateChanged(state); });
+    model.MissionImage.Changed().Subscribe(
+        _listening, [this](const Platform::Sprite& sprite) { _missionImage->SetSprite(sprite); });
+    model.MissionDescription.Changed().Subscribe(_listening,
+                                                 [this](const std::string&) { OnMissionDescriptionUpdated(); });
+    model.MissionProgress.Changed().Subscribe(_listening,
+                                              [this](std::int64_t progress) { OnProgressChanged(progress); });
+    model.EndOfLifeTimestamp.Changed().Subscribe(_listening,
+                                                 [this](std::int32_t end) { OnEndOfLifeTimestampUpdated(end); });
+    model.HierarchyIndex.Changed().Subscribe(_listening, [this](int index) { this->GetNode().SetSiblingIndex(index); });
+    model.OnMissionRewardsUpdateEvent.Subscribe(_listening,
+                                                [this](const auto& rewards) { OnMissionRewardsUpdated(rewards); });
+    if (model.CachedMissionData) {
+      model.CachedMissionData->DeleteAvailable().Subscribe(
+          _listening, [this](bool available) { OnDeleteAvailableUpdated(available); });
+    }
+    SetProgress(static_cast<float>(model.PreviousProgress()));
+  }
+
+  /// The collect and mission buttons take the value, the re-roll button the value and whether it can be used.
+  void SetButtonsEnabled(bool enabled) {
+    _collectButton->SetInteractable(enabled);
+    _missionButton->SetInteractable(enabled);
+    if (_deleteMissionButton) _deleteMissionButton->SetInteractable(enabled && this->Model->IsDeleteMissionAvailable());
+    OnSetEnableButtons(enabled);
+  }
+
+  /// Tweens the bar and its text from one progress to another.
+  void UpdateProgress(std::int64_t from, std::int64_t to, Platform::Action done) {
+    _updateProgressTween.Renew();
+    Platform::Tween(
+        _updateProgressTween, UpdateProgressDuration(),
+        {this, [this, from,
+                to](float share) { SetProgress(std::lerp(static_cast<float>(from), static_cast<float>(to), share)); }})
+        .OnComplete(std::move(done));
+  }
+
+  void SetProgress(float progress) {
+    const std::int32_t objective = Objective();
+    _progressSlider->SetValue(objective > 0 ? progress / static_cast<float>(objective) : 1);
+    _progressTextField->SetText(
+        fmt::format(fmt::runtime(ProgressTemplate()), static_cast<std::int64_t>(std::floor(progress)), objective));
+  }
+
+  std::int32_t Objective() const {
+    const MissionPtr& mission = this->Model->CachedMissionData;
+    return mission ? mission->Objective() : 0;
+  }
+
+  Platform::Wired<Platform::Button> _collectButton{this, "collectButton"};
+  Platform::Wired<Platform::Button> _deleteMissionButton{this, "deleteMissionButton", nullptr};
+  Platform::Wired<Platform::Button> _missionButton{this, "missionButton"};
+  Platform::Wired<Platform::Image> _missionImage{this, "missionImage"};
+  Platform::Wired<Localization::LocalizedText> _descriptionLocalizedText{this, "descriptionLocalizedText"};
+  Platform::Wired<Platform::Slider> _progressSlider{this, "progressSlider"};
+  Platform::Wired<Platform::Label> _progressTextField{this, "progressTextField"};
+  /// Ends when the row is given another model, or is destroyed.
+  Scope _listening{this};
+
+ private:
+  // While the mission is in process or completed, animates a progress that the player has not seen yet.
+  void OnProgressChanged(std::int64_t progress) {
+    const MissionState state = *this->Model->CurrentMissionState;
+    if (state != MissionState::InProcess && state != MissionState::Completed) return;
+    const std::int64_t previous = this->Model->PreviousProgress();
+    if (previous == progress) return;
+    UpdateProgress(previous, progress, {this, [this] { ProgressUpdatedEvent.Raise(); }});
+    this->Model->SetPreviousProgress();
+  }
+
+  void OnMissionDescriptionUpdated() {
+    _descriptionLocalizedText->UpdateValue(*this->Model->MissionDescription, GetKeyValuePairListForDescription());
+  }
+
+  Scope _updateProgressTween{this};
 };
 
 /// The behaviour of a row, the game's and the stock one: its state, its buttons, and the server's answers for its

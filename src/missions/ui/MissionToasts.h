@@ -78,7 +78,7 @@ class PTDMissionToastDecorator final : public Object {
 
   Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
-  Inject<Services::Npc::INpcFactory> _npcFactory;
+  Inject<Services::NPC::INpcFactory> _npcFactory;
   Inject<MissionsUI::MissionsTypesSettings> _typesConfig;
 };
 

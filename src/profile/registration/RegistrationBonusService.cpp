@@ -122,7 +122,7 @@ void RegistrationBonusService::VerifyEmail(const std::string& email, const std::
 void PtdRegistrationBonusService::OnInitialize() {
   SignalSubscriber->Subscribe(_gameListening,
                               [this](const Profile::LevelUpSignal& signal) { OnLevelUp(signal.Parameters.Level); });
-  SignalSubscriber->Subscribe<Plumtide::Services::Ftue::FtueCompletedSignal>(_gameListening, [this](const auto&) {
+  SignalSubscriber->Subscribe<Plumtide::Services::FTUE::FtueCompletedSignal>(_gameListening, [this](const auto&) {
     SignalSubscriber->Subscribe<Plumtide::Scenes::Game::RoundEndAnimationEnded>(_roundEnds, [this](const auto&) {
       if (++_roundEndsAfterTutorial < RoundEndsAfterTutorial) return;
       _roundEnds.Renew();

@@ -28,7 +28,7 @@ class IGiftServiceModel;
 namespace CV::Framework::Users {
 struct UserInfoResponse;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 
@@ -174,7 +174,7 @@ class PtdRegistrationBonusService final : public RegistrationBonusService, publi
   Inject<IPTDRegistrationBonusServiceModel> _model;
   Inject<RegistrationBonusUserConfigObject> _userConfig;
   Inject<Core::IUserModel> _userModel;
-  InjectOptional<Plumtide::Services::Ftue::IFtueService> _ftueService;
+  InjectOptional<Plumtide::Services::FTUE::IFtueService> _ftueService;
   Inject<Gifts::IGiftServiceModel> _giftModel;
   int _roundEndsAfterTutorial = 0;
   int _previousLevel = 0;

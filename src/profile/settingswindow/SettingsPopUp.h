@@ -26,7 +26,7 @@ class ISettingsServiceModel;
 namespace CV::Framework::Users {
 class ISsoInfoService;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 namespace Plumtide::Services::Settings {
@@ -151,7 +151,7 @@ class PTDSettingsPopUpController final : public SettingsPopUpController {
   void SignUp();
 
   Inject<CV::Framework::Profile::IAccountInfo> _accountInfo;
-  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<Services::FTUE::IFtueService> _ftueService;
   Inject<CV::Framework::Profile::IProfileManager> _profileManager;
   InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
   Inject<ISignalSender> _signalSender;

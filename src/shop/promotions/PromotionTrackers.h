@@ -10,7 +10,7 @@
 #include "shop/promotions/PromotionRecords.h"
 #include "ui/currency/ReactiveCostData.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 namespace Plumtide::Services::Clubhouse {
@@ -65,7 +65,7 @@ class PromotionTracker : public Object {
   void TimerFinished();
 
   Inject<CV::Framework::Core::TimerPool> _timerPool;
-  Inject<Ftue::IFtueService> _ftueService;
+  Inject<FTUE::IFtueService> _ftueService;
   std::shared_ptr<CV::Framework::Core::ITimer> _timer;
 };
 

@@ -26,7 +26,7 @@ class IShopModel;
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 class INpcFactory;
 }
 
@@ -105,7 +105,7 @@ class FriendLevelUpService final : public Object, public IFriendLevelUpService {
 
   Inject<IFriendServiceModel> _friendServiceModel;
   Inject<CV::Framework::Network::IMessageNotifySender> _notifySender;
-  Inject<Npc::INpcFactory> _npcFactory;
+  Inject<NPC::INpcFactory> _npcFactory;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<IWindowManager> _windowManager;
   std::deque<std::shared_ptr<NpcLevelUpParameters>> _queue;

@@ -9,7 +9,7 @@ class InventoryManager;
 namespace CV::Framework::Avatars {
 class IAvatarService;
 }
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 class INpcFactory;
 }
 namespace Plumtide::Services::Profile {
@@ -53,7 +53,7 @@ class FriendService final : public CV::Framework::Friends::FriendListService, pu
   Inject<FriendServiceModel> _friends;
   Inject<CV::Framework::Avatars::IAvatarService> _avatarService;
   Inject<CV::Framework::Customization::InventoryManager> _inventoryManager;
-  Inject<Npc::INpcFactory> _npcFactory;
+  Inject<NPC::INpcFactory> _npcFactory;
   Inject<Profile::IPTDProfileModel> _profileModel;
   FriendPtr _visitedFriend;
 };

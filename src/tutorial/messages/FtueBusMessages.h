@@ -6,7 +6,7 @@
 
 #include "framework/core/messages/Message.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 enum class FtueRewardStatus { Success, AlreadyClaimed, Absent };
 DESCRIBE_ENUM(FtueRewardStatus, Success, AlreadyClaimed, Absent)
@@ -14,7 +14,7 @@ DESCRIBE_ENUM(FtueRewardStatus, Success, AlreadyClaimed, Absent)
 struct FtueRewardClaimSync : MessageSync {
   DESCRIBE(FtueRewardClaimSync, (MessageSync), (FtueRewardStatus, FtueStageName))
 
-  Ftue::FtueRewardStatus FtueRewardStatus{};
+  FTUE::FtueRewardStatus FtueRewardStatus{};
   std::string FtueStageName;
 };
 
@@ -24,4 +24,4 @@ struct FtueClaimRewardNotify : MessageNotify {
   std::string FtueStageName;
 };
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -5,7 +5,7 @@
 #include "protocol/game/UserMessages.h"
 #include "tutorial/messages/FtueBusMessages.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 namespace {
 
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
@@ -25,4 +25,4 @@ void BindFtueHandlers(Container& container) {
   BindHandlers<FtueStageCompletedSyncHandler, FtueStageCompletedNotifyHandler>(container);
 }
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

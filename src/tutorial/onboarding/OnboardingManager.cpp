@@ -40,7 +40,7 @@ void OnboardingManager::Clear() { UnsubscribeCheckers(); }
 void OnboardingManager::OnLoadedSync(const CV::Framework::Login::LoadedSync& /*sync*/) {
   if (!_ftueService->HasUnfinishedFtue()) return SubscribeAvailableTriggers();
   _waitingForTheTutorial.Renew();
-  _signalSubscriber->Subscribe<Ftue::FtueCompletedSignal>(_waitingForTheTutorial, this,
+  _signalSubscriber->Subscribe<FTUE::FtueCompletedSignal>(_waitingForTheTutorial, this,
                                                           &OnboardingManager::FtueServiceOnFtueCompleted);
 }
 

@@ -77,7 +77,7 @@ void OnboardingTownMapService::UseTradeOption(int nodeId, int optionIndex, int t
                                               Callback<void(TownMapTradeStatus)> callback) {
   _ftueService->ClaimFtueReward(
       std::string(EnumName(OnboardingReward::TownTrade)),
-      {this, [this, nodeId, optionIndex, tradedAmount, callback](Ftue::FtueRewardStatus /*status*/) {
+      {this, [this, nodeId, optionIndex, tradedAmount, callback](FTUE::FtueRewardStatus /*status*/) {
          OnTradeClaimed(nodeId, optionIndex, tradedAmount);
          if (callback) callback(TownMapTradeStatus::Success);
        }});

@@ -23,8 +23,8 @@ void QuestionnairePopupPresenter::OnQuestionnaireButtonClicked() {
 }
 
 bool QuestionnaireTriggerChecker::IsAvailable(const OnboardingSaveData& /*saveData*/) const {
-  if (!Preferences::HasKey(Ftue::LastCompletedUserIdKey) ||
-      Preferences::GetInt(Ftue::LastCompletedUserIdKey) != *_userModel->UserId()) {
+  if (!Preferences::HasKey(FTUE::LastCompletedUserIdKey) ||
+      Preferences::GetInt(FTUE::LastCompletedUserIdKey) != *_userModel->UserId()) {
     return false;
   }
   return !Preferences::HasKey(GamesPlayedNewUserKey) ||

@@ -3,7 +3,7 @@
 #include "game/modes/GameModeClientConfig.h"
 #include "platform/json/ConfigAsset.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 namespace {
 
 using GameModes::GameModeData;
@@ -195,4 +195,4 @@ void AttachClientConfig(GameModeData& mode) {
   }
 }
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

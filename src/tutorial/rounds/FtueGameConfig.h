@@ -11,7 +11,7 @@
 #include "game/modes/GameModeEntity.h"
 #include "tutorial/FtueStage.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 /// A cell of one of the round's cards.
 struct FtueCardCell {
@@ -139,4 +139,4 @@ class FtueSecondGameConfig final : public FtueBaseGameConfig {
 /// Gives the mode the look whose identifier is its name, from the looks of all game modes; none if none has it.
 void AttachClientConfig(GameModes::GameModeData& mode);
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

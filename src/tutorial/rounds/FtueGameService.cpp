@@ -11,7 +11,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 namespace {
 
 using Game::CardData;
@@ -230,4 +230,4 @@ bool FtueGameService::HasCell(int cardIndex, int cellIndex) const {
   return false;
 }
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -33,7 +33,7 @@ namespace Plumtide::Services::Profile {
 class IPTDProfileModel;
 }
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 class FtueResultService;
 class IFtueService;
@@ -161,4 +161,4 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   bool _isGameOver = false;
 };
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -11,7 +11,7 @@
 #include "tutorial/rounds/FtueGameConfig.h"
 #include "ui/factories/IClubItemFactory.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 namespace {
 
 using Lobby::PrizePtr;
@@ -142,4 +142,4 @@ void FtueLobbyService::ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity>
   NotInTheTutorial("ChangeGameMode");
 }
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -12,7 +12,7 @@ namespace Plumtide::Services::GameModes {
 class IGameModeService;
 }
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 class IFtueGameConfig;
 
@@ -85,4 +85,4 @@ class FtueLobbyService final : public Object, public Lobby::ILobbyService, publi
   Tween _playerCountTween;
 };
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

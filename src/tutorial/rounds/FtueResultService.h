@@ -6,7 +6,7 @@ namespace CV::Framework::Shop {
 class Bundle;
 }
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 /// What a tutorial round has won, as the round writes it and its results read it. The results scene is given the
 /// round's own holder.
@@ -40,4 +40,4 @@ class FtueResultService final : public Object, public Results::IResultService {
   std::shared_ptr<CV::Framework::Shop::Bundle> _ftueInstantBundle;
 };
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -7,7 +7,7 @@
 #include "tutorial/rounds/FtueGameService.h"
 #include "ui/inventory/IInventoryService.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 namespace {
 
 using Game::BingoStatus;
@@ -350,4 +350,4 @@ void FtueGameService::PerformFreeReward(const PowerUpData& powerUp, int cardInde
                           .RewardAmount = FreeCollectiblesAmount});
 }
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -2,7 +2,7 @@
 
 #include "tutorial/rounds/FtueLobbyService.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 void BindFirstGameServices(Container& scene) { BindRoundServices<FtueFirstGameConfig>(scene); }
 
@@ -13,4 +13,4 @@ void BindCardSelectionServices(Container& lobby) {
 
 void BindSecondGameServices(Container& scene) { BindRoundServices<FtueSecondGameConfig>(scene); }
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

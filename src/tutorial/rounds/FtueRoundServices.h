@@ -7,7 +7,7 @@
 #include "tutorial/rounds/FtueGameService.h"
 #include "tutorial/rounds/FtueResultService.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 using SceneInstaller = Callback<void(Container&)>;
 
@@ -39,4 +39,4 @@ SceneInstaller CarryRoundToResults(Container& roundScene) {
           }};
 }
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -21,7 +21,7 @@
 #include "tutorial/stages/SecondGameFtue.h"
 #include "tutorial/stages/SectionUnlockingFtue.h"
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 using enum FtueStage;
 using CV::Framework::Core::IWindowManagerFactory;
@@ -191,4 +191,4 @@ void InstallFtueManager(Container& container) {
   container.Bind<Scenes::FTUE::FtueFactory>().NonLazy();
 }
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

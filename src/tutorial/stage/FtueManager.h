@@ -23,7 +23,7 @@ class IPTDSceneLoader;
 class IPTDSceneNamesConfig;
 }  // namespace Plumtide::Engine
 
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 
 using Scenes::FTUE::IFtueFactory;
 
@@ -141,4 +141,4 @@ class FtueManager : public Object, public IFtueManager, public IClearable {
 /// Binds the tutorial's manager and its factory.
 void InstallFtueManager(Container& container);
 
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE

@@ -1,14 +1,30 @@
 #include "tutorial/stages/ClubhouseStageHud.h"
 
 #include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/buildmode/BuildModePresenter.h"
+#include "clubhouse/buildmode/ItemSwapMenuView.h"
 #include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "framework/core/windows/IWindowController.h"
 #include "tutorial/framework/TutorialControllerPresenter.h"
 #include "ui/topbar/TopBarComponentView.h"
 
 namespace Plumtide::Scenes::FTUE {
 
 Ref<Clubhouse::ClubhouseHudView> HudViewOf(const Clubhouse::IClubhouseUIMapper& mapper) {
-  return dynamic_cast<Clubhouse::ClubhouseHudView*>(mapper.ClubhouseHudView().Get());
+  const Ref<IWindowView> view = mapper.ClubhouseHudView();
+  return view ? dynamic_cast<Clubhouse::ClubhouseHudView*>(view.Get()) : nullptr;
+}
+
+void CloseHud(Clubhouse::IClubhouseHudPresenter* hud) {
+  if (auto* window = dynamic_cast<CV::Framework::Core::IWindowController*>(hud)) window->Close();
+}
+
+void HideItemSwapMenu(const Clubhouse::ClubhouseHudView& hud) {
+  const Ref<Clubhouse::BuildModeView> buildMode = hud.BuildModeView();
+  if (const Ref<Clubhouse::ItemSwapMenuView> menu = buildMode ? buildMode->ItemSwapMenu() : nullptr) {
+    menu->SetActive(false);
+  }
 }
 
 std::vector<Routine> KeepAddButtonsInactive(TutorialSteps& steps, const Generic::TopBarComponentView& topBar) {
@@ -22,9 +38,18 @@ std::vector<Routine> KeepAddButtonsInactive(TutorialSteps& steps, const Generic:
 void DeactivateHudFeatures(Clubhouse::ClubhouseHudView& hud) {
   for (const Ref<Button>& button : {hud.CatalogButton(), hud.MissionButton(), hud.InboxButton(), hud.SocialButton(),
                                     hud.PlayButton(), hud.RegistrationButton(), hud.InventoryButton()}) {
-    button->SetActive(false);
+    if (button) button->SetActive(false);
   }
-  hud.CompassView()->SetActive(false);
+  if (const auto compass = hud.CompassView()) compass->SetActive(false);
+}
+
+std::vector<Routine> HideHudButTheBalances(TutorialSteps& steps, Clubhouse::ClubhouseHudView& hud) {
+  Generic::TopBarComponentView& topBar = *hud.TopBarView();
+  std::vector<Routine> keeps = KeepAddButtonsInactive(steps, topBar);
+  topBar.InventoryButton->SetActive(false);
+  keeps.push_back(steps.KeepButtonNotInteractable(topBar.LevelButton.Get()));
+  DeactivateHudFeatures(hud);
+  return keeps;
 }
 
 }  // namespace Plumtide::Scenes::FTUE

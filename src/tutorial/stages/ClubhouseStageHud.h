@@ -1,6 +1,6 @@
 #pragma once
 
-// What the tutorial's stages in the clubhouse hide of its HUD while they teach one feature of it.
+// What the tutorial's stages in the clubhouse reach of its HUD, and what they hide of it while they teach one feature.
 
 #include <vector>
 
@@ -8,6 +8,7 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 class ClubhouseHudView;
+class IClubhouseHudPresenter;
 class IClubhouseUIMapper;
 }  // namespace Plumtide::Scenes::Clubhouse
 namespace Plumtide::Scenes::Generic {
@@ -18,13 +19,22 @@ namespace Plumtide::Scenes::FTUE {
 
 class TutorialSteps;
 
-/// The HUD's view, once the clubhouse has made it.
+/// The HUD's view; none until the clubhouse has made it in this scene.
 Ref<Clubhouse::ClubhouseHudView> HudViewOf(const Clubhouse::IClubhouseUIMapper& mapper);
+
+/// The HUD is a window; its presenter is known to the scripts by its interface.
+void CloseHud(Clubhouse::IClubhouseHudPresenter* hud);
+
+void HideItemSwapMenu(const Clubhouse::ClubhouseHudView& hud);
 
 /// A routine for each currency of the top bar, that keeps its add button hidden.
 std::vector<Routine> KeepAddButtonsInactive(TutorialSteps& steps, const Generic::TopBarComponentView& topBar);
 
 /// Deactivates the HUD's catalog, mission, inbox, social, play, registration and inventory buttons, and the compass.
 void DeactivateHudFeatures(Clubhouse::ClubhouseHudView& hud);
+
+/// Leaves the HUD with the balances alone: deactivates its features and the top bar's bag, and gives the routines that
+/// keep the balances' add buttons hidden and the level button not interactable.
+std::vector<Routine> HideHudButTheBalances(TutorialSteps& steps, Clubhouse::ClubhouseHudView& hud);
 
 }  // namespace Plumtide::Scenes::FTUE

@@ -4,6 +4,7 @@
 #include "clubhouse/compass/Compass.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
@@ -11,7 +12,7 @@
 #include "platform/world/Camera.h"
 #include "services/analytics/milestone/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
-#include "tutorial/stages/ClubhouseHudAccess.h"
+#include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/topbar/TopBarComponentView.h"
 
 namespace Plumtide::Scenes::FTUE::EstablishingScene::UI {
@@ -30,15 +31,9 @@ Routine EstablishingScenePresenter::HideUnUsedUi() {
   HideItemSwapMenu(*hud);
   const Ref<Generic::TopBarComponentView> topBar = hud->TopBarView();
   topBar->LevelButton->SetActive(false);
-  for (const auto& currency : topBar->AllCurrencyComponents()) {
-    StartRoutine(KeepSceneObjectInactive(&currency->AddButton().GetNode()));
-  }
+  for (Routine& keep : KeepAddButtonsInactive(*this, *topBar)) StartRoutine(std::move(keep));
   topBar->InventoryButton->SetActive(false);
-  for (const Ref<Button>& button : {hud->CatalogButton(), hud->MissionButton(), hud->InboxButton(), hud->SocialButton(),
-                                    hud->PlayButton(), hud->RegistrationButton(), hud->InventoryButton()}) {
-    if (button) button->SetActive(false);
-  }
-  if (const auto compass = hud->CompassView()) compass->SetActive(false);
+  DeactivateHudFeatures(*hud);
   _clubhouseHudPresenter->SetClubhouseInteractable(ClubhouseFeatures::None);
   for (const auto& section : _worldMap->AllSectionViews()) {
     if (const Ref<Node> lock = section ? section->LockTransform() : Ref<Node>()) lock->SetActive(false);

@@ -14,7 +14,7 @@ class IClubhouseHudPresenter;
 class IClubhouseUIMapper;
 class IWorldMapPresenter;
 }  // namespace Plumtide::Scenes::Clubhouse
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueManager;
 }
 
@@ -52,7 +52,7 @@ class EstablishingScenePresenter final : public FtueControllerPresenter<Establis
 
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
-  Inject<Services::Ftue::IFtueManager> _ftueManager;
+  Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Clubhouse::IWorldMapPresenter> _worldMap;
 
   /// The pictures of the locked rooms, gathered the first time that the rooms are coloured.

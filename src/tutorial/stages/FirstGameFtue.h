@@ -13,10 +13,10 @@ class GameScreenPresenter;
 class GameUIMapper;
 class IGameUIFactory;
 }  // namespace Plumtide::Scenes::Game
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class FtueGameService;
 class IFtueGameConfig;
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE
 
 namespace Plumtide::Scenes::FTUE::CoreGameFirst {
 
@@ -64,8 +64,8 @@ class CoreGameFirstFtuePresenter final : public FtueControllerPresenter<CoreGame
   /// None for what the screen does not show.
   Ref<Game::CardCellView> CellView(int cardIndex, int cellIndex) const;
 
-  Inject<Services::Ftue::FtueGameService> _ftueGameService;
-  Inject<Services::Ftue::IFtueGameConfig> _gameConfig;
+  Inject<Services::FTUE::FtueGameService> _ftueGameService;
+  Inject<Services::FTUE::IFtueGameConfig> _gameConfig;
   Inject<Game::GameScreenPresenter> _gameScreenPresenter;
   Inject<Game::IGameUIFactory> _gameUIFactory;
   Inject<Game::GameUIMapper> _gameUiMapper;

@@ -115,7 +115,7 @@ void IntroCinematicBootstrap::Initialize() {
 
 Task<> IntroCinematicBootstrap::StartWhenLoaded() {
   while (!_presenter->IsAssetsLoaded) co_await NextFrame();
-  _signalSender->SendEmpty<Services::Ftue::IntroCinematicLoadedSignal>();
+  _signalSender->SendEmpty<Services::FTUE::IntroCinematicLoadedSignal>();
   _presenter->StartSequence();
 }
 
@@ -131,7 +131,7 @@ void IntroCinematicUIMapper::Initialize() {
 void IntroCinematicInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
-  Services::Npc::InstallNpcDialogs(container);
+  Services::NPC::InstallNpcDialogs(container);
   container.Bind<CV::Framework::UI::DialogViewFactory>();
   container.BindInstance(Share(_view.Get()));
   container.BindInstance(std::make_shared<VideoCamera>(VideoCamera{.Screen = _videoCamera.Get()}))

@@ -24,7 +24,7 @@ class DialogViewFactory;
 namespace Plumtide::Engine::Audio {
 class IMusicManager;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueManager;
 }
 
@@ -90,7 +90,7 @@ class IntroCinematicPresenter final : public FtueControllerPresenter<IntroCinema
   void CompleteStage();
   void OnLostConnection(const CV::Framework::Login::LostConnectionToServerSignal& signal);
 
-  Inject<Services::Ftue::IFtueManager> _ftueManager;
+  Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Engine::Audio::IMusicManager> _musicManager;
 
   Subscription _videoEnded;

@@ -111,7 +111,7 @@ bool ResultScreenFtuePresenter::HasAllRewards() const {
   return HasWonAllRewards(*_ftueResultService, *_inventoryService);
 }
 
-bool HasWonAllRewards(const Services::Ftue::FtueResultService& results,
+bool HasWonAllRewards(const Services::FTUE::FtueResultService& results,
                       const Services::Inventory::IInventoryService& inventory) {
   if (!results.ItemPrizeBundle()) return false;
   const auto& instantBundle = results.FtueInstantBundle();

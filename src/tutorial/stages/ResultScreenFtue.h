@@ -11,18 +11,18 @@ namespace Plumtide::Scenes::Results {
 class ResultsScreenView;
 class ResultsUIMapper;
 }  // namespace Plumtide::Scenes::Results
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class FtueResultService;
 class IFtueGameConfig;
 class IFtueManager;
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
 
 namespace Plumtide::Scenes::FTUE::ResultScreen::UI {
 
-using Services::Ftue::FtueStage;
+using Services::FTUE::FtueStage;
 
 class ResultScreenFtueModel final : public FtueControllerModel {
  public:
@@ -59,9 +59,9 @@ class ResultScreenFtuePresenter final : public FtueControllerPresenter<ResultScr
   void OnContinueClicked();
   Ref<Results::ResultsScreenView> Screen() const;
 
-  Inject<Services::Ftue::IFtueManager> _ftueManager;
-  Inject<Services::Ftue::FtueResultService> _ftueResultService;
-  Inject<Services::Ftue::IFtueGameConfig> _gameConfig;
+  Inject<Services::FTUE::IFtueManager> _ftueManager;
+  Inject<Services::FTUE::FtueResultService> _ftueResultService;
+  Inject<Services::FTUE::IFtueGameConfig> _gameConfig;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Results::ResultsUIMapper> _resultsUiMapper;
 
@@ -70,7 +70,7 @@ class ResultScreenFtuePresenter final : public FtueControllerPresenter<ResultScr
 
 /// The round's prize was won, and at least the stage bundle's amount of each of its currencies was collected. The
 /// bundle's items that are no currency do not count.
-bool HasWonAllRewards(const Services::Ftue::FtueResultService& results,
+bool HasWonAllRewards(const Services::FTUE::FtueResultService& results,
                       const Services::Inventory::IInventoryService& inventory);
 
 /// Makes the script on the results scene of a scripted round, once its view has been made. It lasts as long as the

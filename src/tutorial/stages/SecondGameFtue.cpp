@@ -32,7 +32,7 @@ const Vector2 CallButtonGlowScale{0.9f, 0.9f};
 
 void CoreGameSecondFtuePresenter::StartSequence() {
   SendDefaultAnalyticsEvent(std::string(FtueEventStepTypes::SecondGameStartGame));
-  Services::Ftue::FtueGameService& round = *_ftueGameService;
+  Services::FTUE::FtueGameService& round = *_ftueGameService;
   round.Model().DrawnBalls().Added.Subscribe(
       _serviceSubscription, [this](const ReactiveCollection<int>::Change& ball) { OnNewBallRolled(ball.Value); });
   round.Model().DaubedCells.Added.Subscribe(

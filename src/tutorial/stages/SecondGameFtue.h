@@ -11,7 +11,7 @@
 namespace Plumtide::Scenes::Game {
 class GameUIMapper;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class FtueGameService;
 }
 
@@ -69,7 +69,7 @@ class CoreGameSecondFtuePresenter final
   Task<Ref<HighlightGlowComponent>> HighlightCallButton(int cardIndex);
   void DestroyGlow(const Task<Ref<HighlightGlowComponent>>& glow);
 
-  Inject<Services::Ftue::FtueGameService> _ftueGameService;
+  Inject<Services::FTUE::FtueGameService> _ftueGameService;
   Inject<Game::GameUIMapper> _gameUiMapper;
 
   /// The cards on which a bingo has been called, won or not.

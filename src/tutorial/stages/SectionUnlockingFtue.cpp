@@ -1,6 +1,9 @@
 #include "tutorial/stages/SectionUnlockingFtue.h"
 
+#include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/compass/Compass.h"
+#include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/hud/SectionUnlockDialogView.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/SectionTypes.h"
@@ -12,7 +15,7 @@
 #include "platform/widgets/Canvas.h"
 #include "services/analytics/milestone/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
-#include "tutorial/stages/ClubhouseHudAccess.h"
+#include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/topbar/TopBarComponentView.h"
 
 namespace Plumtide::Scenes::FTUE::SectionUnlocking::UI {
@@ -51,9 +54,7 @@ Routine SectionUnlockingFtuePresenter::HideUnUsedUi() {
   HideItemSwapMenu(*hud);
   const Ref<Generic::TopBarComponentView> topBar = hud->TopBarView();
   StartRoutine(KeepButtonNotInteractable(topBar->LevelButton.Get()));
-  for (const auto& currency : topBar->AllCurrencyComponents()) {
-    StartRoutine(KeepSceneObjectInactive(&currency->AddButton().GetNode()));
-  }
+  for (Routine& keep : KeepAddButtonsInactive(*this, *topBar)) StartRoutine(std::move(keep));
   topBar->InventoryButton->SetActive(false);
   for (const Ref<Button>& button : {hud->CatalogButton(), hud->MissionButton(), hud->InboxButton(), hud->SocialButton(),
                                     hud->RegistrationButton(), hud->InventoryButton()}) {

@@ -15,7 +15,7 @@ class IClubhouseHudPresenter;
 class IClubhouseUIMapper;
 class IWorldMapPresenter;
 }  // namespace Plumtide::Scenes::Clubhouse
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueManager;
 }
 
@@ -47,7 +47,7 @@ class SectionUnlockingFtuePresenter final
 
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
-  Inject<Services::Ftue::IFtueManager> _ftueManager;
+  Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
   Inject<Clubhouse::IWorldMapPresenter> _worldMap;
 

@@ -15,7 +15,9 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
-using namespace Plumtide::Services::Npc;
+using namespace Plumtide::Services::NPC;
+using namespace Plumtide::Services::NPC::UI::Dialogs;
+using namespace Plumtide::Services::NPC::UI::Dialogs::Domain;
 using namespace Plumtide::Services::Friends;
 using Scenes::Generic::INpcDialogService;
 

@@ -199,7 +199,7 @@ TEST_F(DeliveryInTheWorld, AtTheStartAVaultComesFirstAndWhatATruckBroughtOpensWi
     service->Openings.clear();
     service->VaultOpenings = 0;
     service->Answer = true;
-    ftue->Stage = c.Tutorial ? Services::Ftue::FtueStage::IntroScene : Services::Ftue::FtueStage::Completed;
+    ftue->Stage = c.Tutorial ? Services::FTUE::FtueStage::IntroScene : Services::FTUE::FtueStage::Completed;
     const std::size_t truckCount = trucks.size(), vaultCount = vaults.size();
     world->SetEventAvailable(true);
     Load();

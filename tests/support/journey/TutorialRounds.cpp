@@ -13,8 +13,8 @@ namespace {
 using Plumtide::Scenes::Game::CellsPerCard;
 using Plumtide::Scenes::Game::DaubState;
 
-Plumtide::Services::Ftue::FtueGameService& Round() {
-  return dynamic_cast<Plumtide::Services::Ftue::FtueGameService&>(
+Plumtide::Services::FTUE::FtueGameService& Round() {
+  return dynamic_cast<Plumtide::Services::FTUE::FtueGameService&>(
       InGame::Get<Plumtide::Services::Game::IGameService>());
 }
 

@@ -21,8 +21,8 @@ using namespace Plumtide::Services::Onboarding;
 using namespace Plumtide::Services::Clubhouse;
 using Plumtide::CurrencyType;
 using Plumtide::Services::AppStates::AppState;
-using Plumtide::Services::Ftue::FtueCompletedSignal;
-using Plumtide::Services::Ftue::FtueStage;
+using Plumtide::Services::FTUE::FtueCompletedSignal;
+using Plumtide::Services::FTUE::FtueStage;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -61,7 +61,7 @@ class Questionnaire : public SharedUiTest {
 };
 
 TEST_F(Questionnaire, TheSecondGameOfANewPlayerEndsWithTheInvitation) {
-  Preferences::SetInt(Services::Ftue::LastCompletedUserIdKey, Player);
+  Preferences::SetInt(Services::FTUE::LastCompletedUserIdKey, Player);
   const auto checker = SignIn();
   ASSERT_TRUE(checker->IsSubscribed());
 
@@ -78,12 +78,12 @@ TEST_F(Questionnaire, TheSecondGameOfANewPlayerEndsWithTheInvitation) {
 }
 
 TEST_F(Questionnaire, OnlyThePlayerWhoFinishedTheTutorialHereIsAskedAndTheCountIsTheDevices) {
-  Preferences::SetInt(Services::Ftue::LastCompletedUserIdKey, 41);
+  Preferences::SetInt(Services::FTUE::LastCompletedUserIdKey, 41);
   EXPECT_FALSE(SignIn()->IsSubscribed());
 
   // The next player to finish the tutorial on this device takes the count on.
   Preferences::SetInt(QuestionnaireTriggerChecker::GamesPlayedNewUserKey, 1);
-  Preferences::SetInt(Services::Ftue::LastCompletedUserIdKey, Player);
+  Preferences::SetInt(Services::FTUE::LastCompletedUserIdKey, Player);
   const auto checker = SignIn();
   EXPECT_TRUE(PlayAGame());
   player.Tap("questionnaire/close");

@@ -26,7 +26,7 @@ class IntroCinematic : public SceneTest {
  protected:
   IntroCinematic() {
     RegisterIntroCinematicViews();
-    Plumtide::Services::Npc::RegisterNpcViews();
+    Plumtide::Services::NPC::RegisterNpcViews();
     Services->BindInstance(manager);
     Services->BindInstance(ftue);
     Services->BindInstance(music);
@@ -59,8 +59,8 @@ class IntroCinematic : public SceneTest {
   std::shared_ptr<CountingFtueManager> manager = std::make_shared<CountingFtueManager>();
   std::shared_ptr<StepRecordingFtue> ftue = std::make_shared<StepRecordingFtue>();
   std::shared_ptr<SilentMusic> music = std::make_shared<SilentMusic>();
-  const std::vector<Plumtide::Services::Ftue::IntroCinematicLoadedSignal>& loaded =
-      Record<Plumtide::Services::Ftue::IntroCinematicLoadedSignal>();
+  const std::vector<Plumtide::Services::FTUE::IntroCinematicLoadedSignal>& loaded =
+      Record<Plumtide::Services::FTUE::IntroCinematicLoadedSignal>();
 };
 
 TEST_F(IntroCinematic, PlaysTheFilmToItsEndAndReportsTheStageOnce) {

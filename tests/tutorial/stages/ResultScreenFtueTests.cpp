@@ -12,7 +12,7 @@ using namespace CV::Framework::Shop;
 using CV::Framework::Inventory::MerchandiseType;
 using Plumtide::CurrencyType;
 using Plumtide::Scenes::FTUE::ResultScreen::UI::HasWonAllRewards;
-using Plumtide::Services::Ftue::FtueResultService;
+using Plumtide::Services::FTUE::FtueResultService;
 
 /// A bundle of the shop, with an item for each (id, amount).
 std::shared_ptr<Bundle> BundleOf(const std::shared_ptr<ShopGraph>& graph, std::int64_t id,

@@ -42,11 +42,11 @@ struct Stories final : Scenes::Generic::INpcDialogService {
   std::vector<std::shared_ptr<StoryWindow>> Windows;
 };
 
-struct Manager final : Services::Ftue::IFtueManager {
+struct Manager final : Services::FTUE::IFtueManager {
   DESCRIBE_BASES(Manager, IFtueManager)
   void StartFtueOnCurrentState() override {}
   void NotifyCurrentStageCompleted() override { ++Reports; }
-  void LoadResultScreen(Services::Ftue::FtueStage) override {}
+  void LoadResultScreen(Services::FTUE::FtueStage) override {}
   int Reports = 0;
 };
 
@@ -85,8 +85,8 @@ struct Hud final : Scenes::Clubhouse::IClubhouseHudPresenter, Scenes::Clubhouse:
 struct Steps final : IFtueService {
   DESCRIBE_BASES(Steps, IFtueService)
   Task<bool> NotifyCurrentFtueStageCompleted() override { return FromResult(true); }
-  void ClaimFtueReward(std::string, Callback<void(Services::Ftue::FtueRewardStatus)>) override {}
-  Services::Ftue::FtueStage GetCurrentStage() override { return Services::Ftue::FtueStage::NameSelection; }
+  void ClaimFtueReward(std::string, Callback<void(Services::FTUE::FtueRewardStatus)>) override {}
+  Services::FTUE::FtueStage GetCurrentStage() override { return Services::FTUE::FtueStage::NameSelection; }
   bool HasUnfinishedFtue() const override { return true; }
   void StartFtue() override {}
   void TriggeredLogin() override {}

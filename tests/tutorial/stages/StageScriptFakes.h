@@ -12,12 +12,12 @@
 namespace Testing {
 
 /// Counts the stages that the scripts report done.
-struct CountingFtueManager final : Platform::Object, Plumtide::Services::Ftue::IFtueManager {
+struct CountingFtueManager final : Platform::Object, Plumtide::Services::FTUE::IFtueManager {
   DESCRIBE_BASES(CountingFtueManager, IFtueManager)
 
   void StartFtueOnCurrentState() override {}
   void NotifyCurrentStageCompleted() override { ++Completions; }
-  void LoadResultScreen(Plumtide::Services::Ftue::FtueStage) override {}
+  void LoadResultScreen(Plumtide::Services::FTUE::FtueStage) override {}
 
   int Completions = 0;
 };
@@ -25,11 +25,11 @@ struct CountingFtueManager final : Platform::Object, Plumtide::Services::Ftue::I
 /// Keeps each step once, as the stage service does, in the order sent.
 class StepRecordingFtue final : public Plumtide::IFtueService {
  public:
-  using FtueStage = Plumtide::Services::Ftue::FtueStage;
+  using FtueStage = Plumtide::Services::FTUE::FtueStage;
   DESCRIBE_BASES(StepRecordingFtue, IFtueService)
 
   Platform::Task<bool> NotifyCurrentFtueStageCompleted() override { return Platform::FromResult(true); }
-  void ClaimFtueReward(std::string, Platform::Callback<void(Plumtide::Services::Ftue::FtueRewardStatus)>) override {}
+  void ClaimFtueReward(std::string, Platform::Callback<void(Plumtide::Services::FTUE::FtueRewardStatus)>) override {}
   FtueStage GetCurrentStage() override { return FtueStage::IntroScene; }
   bool HasUnfinishedFtue() const override { return true; }
   void StartFtue() override {}

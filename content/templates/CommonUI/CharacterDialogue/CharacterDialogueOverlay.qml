@@ -57,7 +57,7 @@ PopUpWindow {
     }
 
     View {
-        type: "Npc::DialogView"
+        type: "Dialogs::DialogView"
         property var leftSide: ({ npcImage: leftFigure, npcName: leftTag.name, heartAmount: leftTag.hearts, heartContainer: leftTag.heart })
         property var rightSide: ({ npcImage: rightFigure, npcName: rightTag.name, heartAmount: rightTag.hearts, heartContainer: rightTag.heart })
         property Item continueButtonText: continueButton.label

@@ -1,6 +1,6 @@
 #include "clubhouse/npc/dialog/DialogModel.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC::UI::Dialogs {
 
 void DialogModel::SetParameters(const Parameters& parameters) {
   SetSide(&NpcDialogInfoLeft, parameters.NpcLeftId, parameters.NpcLeftPose, parameters.HeartAmountLeft,
@@ -13,10 +13,10 @@ void DialogModel::SetParameters(const Parameters& parameters) {
 // A portrait that comes late goes to whoever holds the side by then.
 Task<> DialogModel::SetSide(Side* side, std::optional<int> npcId, int pose, int heartAmount, std::string npcName,
                             PortraitLoader npcImage) {
-  side->SetAndForceNotify(npcId ? std::make_shared<NpcDialogInfo>(heartAmount, std::move(npcName)) : nullptr);
+  side->SetAndForceNotify(npcId ? std::make_shared<Domain::NpcDialogInfo>(heartAmount, std::move(npcName)) : nullptr);
   if (!npcId || !npcImage) co_return;
   const Sprite portrait = co_await npcImage(*npcId, pose);
   if (const auto& holder = **side) holder->NpcImage.SetAndForceNotify(portrait);
 }
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC::UI::Dialogs

@@ -8,7 +8,8 @@
 #include "platform/assets/Sprite.h"
 #include "platform/tasks/Task.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC::UI::Dialogs {
+namespace Domain {
 
 /// The townsperson on one side of the window.
 struct NpcDialogInfo {
@@ -21,10 +22,12 @@ struct NpcDialogInfo {
   ReactiveProperty<Sprite> NpcImage;
 };
 
+}  // namespace Domain
+
 class DialogModel final : public WindowModel {
  public:
   /// Null while the side is not used.
-  using Side = ReactiveProperty<std::shared_ptr<NpcDialogInfo>>;
+  using Side = ReactiveProperty<std::shared_ptr<Domain::NpcDialogInfo>>;
 
   /// Loads the portrait of a townsperson in a pose.
   using PortraitLoader = Callback<Task<Sprite>(int npcId, int pose)>;
@@ -60,4 +63,4 @@ class DialogModel final : public WindowModel {
                  PortraitLoader npcImage);
 };
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC::UI::Dialogs

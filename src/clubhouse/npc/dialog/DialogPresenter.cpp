@@ -5,7 +5,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "social/friends/IFriendServiceModel.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC::UI::Dialogs {
 namespace {
 
 bool ContinuesTheSameTalk(const DialogConfig& stage, const DialogConfig& previous) {
@@ -86,4 +86,4 @@ Friends::NpcFriendPtr DialogPresenter::NpcOf(std::optional<int> npcId) const {
   return npcId ? _friendServiceModel->GetNpcByTypeId(*npcId) : nullptr;
 }
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC::UI::Dialogs

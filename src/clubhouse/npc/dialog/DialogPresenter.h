@@ -9,10 +9,15 @@ namespace Plumtide::Services::Friends {
 class IFriendServiceModel;
 }
 
-namespace Plumtide::Services::Npc {
-
+namespace Plumtide::Services::NPC {
 class INpcFactory;
+}
+
+namespace Plumtide::Services::NPC::UI::Dialogs {
+
+namespace Components {
 class TextDialogComponent;
+}
 
 /// Plays a story. A tap completes the line that is being typed, or else goes on; after the last stage it closes.
 class DialogPresenter final : public WindowController<DialogView, DialogModel> {
@@ -35,7 +40,7 @@ class DialogPresenter final : public WindowController<DialogView, DialogModel> {
   std::size_t _dialogStage = 0;
   Routines _showDialogRoutine{this};
   std::shared_ptr<const DialogStoryConfig> _story;
-  Ref<TextDialogComponent> _textDialogComponent;
+  Ref<Components::TextDialogComponent> _textDialogComponent;
 };
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC::UI::Dialogs

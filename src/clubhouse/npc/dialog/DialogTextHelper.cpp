@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC::UI::Dialogs {
 namespace {
 
 constexpr std::array<std::string_view, 7> InstantTexts{"<br>", "<i>", "</i>", "<u>", "</u>", "<b>", "</b>"};
@@ -26,7 +26,7 @@ std::string_view MarkupAtStartOf(std::string_view text) {
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + ColorEnd.size());
 }
 
-DialogTextSegment SegmentOf(std::string_view markup) {
+Domain::DialogTextSegment SegmentOf(std::string_view markup) {
   if (!markup.starts_with(ColorStart)) return {.Text = std::string(markup), .IsInstant = true};
   const std::size_t codeEnd = markup.find_first_not_of("0123456789ABCDEF", ColorStart.size());
   if (codeEnd + 1 != ColorStringLengthStart || markup[codeEnd] != '>') return {.Text = std::string(markup)};
@@ -39,17 +39,17 @@ DialogTextSegment SegmentOf(std::string_view markup) {
 
 }  // namespace
 
-int DialogTextSegment::Length() const { return static_cast<int>(std::ranges::count_if(Text, BeginsCharacter)); }
+int Domain::DialogTextSegment::Length() const { return static_cast<int>(std::ranges::count_if(Text, BeginsCharacter)); }
 
-std::string DialogTextSegment::GetColoredTextToIndex(int index) const {
+std::string Domain::DialogTextSegment::GetColoredTextToIndex(int index) const {
   int begun = 0;
   const auto end = std::ranges::find_if(Text, [&](char byte) { return BeginsCharacter(byte) && begun++ > index; });
   const std::string characters(Text.begin(), end);
   return ColorCode.empty() ? characters : fmt::format("{}{}>{}{}", ColorStart, ColorCode, characters, ColorEnd);
 }
 
-std::vector<DialogTextSegment> DialogTextHelper::ConvertToDialogTextSegments(std::string_view text) {
-  std::vector<DialogTextSegment> segments;
+std::vector<Domain::DialogTextSegment> DialogTextHelper::ConvertToDialogTextSegments(std::string_view text) {
+  std::vector<Domain::DialogTextSegment> segments;
   while (!text.empty()) {
     std::size_t plain = 0;
     while (plain < text.size() && MarkupAtStartOf(text.substr(plain)).empty()) ++plain;
@@ -62,4 +62,4 @@ std::vector<DialogTextSegment> DialogTextHelper::ConvertToDialogTextSegments(std
   return segments;
 }
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC::UI::Dialogs

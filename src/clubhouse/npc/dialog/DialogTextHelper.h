@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC::UI::Dialogs {
+namespace Domain {
 
 /// A stretch of a line that is typed in one colour, or a tag that takes effect at once.
 struct DialogTextSegment {
@@ -20,10 +21,12 @@ struct DialogTextSegment {
   std::string ColorCode;
 };
 
+}  // namespace Domain
+
 namespace DialogTextHelper {
 
 /// Only a colour tag with six digits in upper case gives a colour. Any other is typed as it stands.
-std::vector<DialogTextSegment> ConvertToDialogTextSegments(std::string_view text);
+std::vector<Domain::DialogTextSegment> ConvertToDialogTextSegments(std::string_view text);
 
 }  // namespace DialogTextHelper
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC::UI::Dialogs

@@ -1,6 +1,6 @@
 #include "clubhouse/npc/dialog/DialogView.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC::UI::Dialogs {
 namespace {
 
 constexpr Seconds ChangeTime = 500ms;
@@ -18,7 +18,7 @@ void DialogView::OnApplyModel(DialogModel& model) {
       this, [this](bool typing) { _continueButtonText->SetTextKey(typing ? "btn_skip" : "btn_continue"); });
 }
 
-void DialogView::ShowSide(const SideView& side, Scope& subscriptions, const NpcDialogInfo* info) {
+void DialogView::ShowSide(const SideView& side, Scope& subscriptions, const Domain::NpcDialogInfo* info) {
   subscriptions.Renew();
   if (info != nullptr) {
     info->NpcImage.Subscribe(subscriptions, [image = side.NpcImage](const Sprite& sprite) {
@@ -49,4 +49,4 @@ Routine DialogView::ChangeContainer(bool force) {
   if (force) _animator->SetBool("isVisible", true);
 }
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC::UI::Dialogs

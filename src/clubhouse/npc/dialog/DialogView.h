@@ -6,7 +6,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC::UI::Dialogs {
 
 /// A townsperson on either side, and between them the place of the line.
 class DialogView final : public WindowView<DialogModel> {
@@ -33,7 +33,7 @@ class DialogView final : public WindowView<DialogModel> {
 
   void OnApplyModel(DialogModel& model) override;
   void OnEnable() override { UpdateAnimator(); }
-  void ShowSide(const SideView& side, Scope& subscriptions, const NpcDialogInfo* info);
+  void ShowSide(const SideView& side, Scope& subscriptions, const Domain::NpcDialogInfo* info);
   void UpdateAnimator();
 
   Wired<Animator> _animator{this, "animator"};
@@ -44,4 +44,4 @@ class DialogView final : public WindowView<DialogModel> {
   Scope _rightNpcSubscriptions{this};
 };
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC::UI::Dialogs

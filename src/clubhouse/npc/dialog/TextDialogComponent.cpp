@@ -1,6 +1,6 @@
 #include "clubhouse/npc/dialog/TextDialogComponent.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC::UI::Dialogs::Components {
 namespace {
 
 constexpr Seconds CharacterTime = 30ms;
@@ -12,11 +12,11 @@ void TextDialogComponent::StartTyping() {
   if (Model && IsActiveAndEnabled()) StartRoutine(Type(DialogTextHelper::ConvertToDialogTextSegments(*Model)));
 }
 
-Routine TextDialogComponent::Type(std::vector<DialogTextSegment> segments) {
+Routine TextDialogComponent::Type(std::vector<Domain::DialogTextSegment> segments) {
   _text->SetText("");
   TextTaping = true;
   std::string complete;
-  for (const DialogTextSegment& segment : segments) {
+  for (const Domain::DialogTextSegment& segment : segments) {
     for (int index = 0; TextTaping && !segment.IsInstant && index < segment.Length(); ++index) {
       _text->SetText(complete + segment.GetColoredTextToIndex(index));
       co_await Delay(CharacterTime);
@@ -28,4 +28,4 @@ Routine TextDialogComponent::Type(std::vector<DialogTextSegment> segments) {
   TextFinishedShowing.Raise();
 }
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC::UI::Dialogs::Components

@@ -8,7 +8,7 @@
 #include "engine/views/ComponentView.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC::UI::Dialogs::Components {
 
 /// Types a line out, character by character. It starts over when it is shown again.
 class TextDialogComponent final : public Engine::Components::UI::ComponentView<std::optional<std::string>> {
@@ -21,9 +21,9 @@ class TextDialogComponent final : public Engine::Components::UI::ComponentView<s
   void OnModelApplied(const std::optional<std::string>&) override { StartTyping(); }
   void OnEnable() override { StartTyping(); }
   void StartTyping();
-  Routine Type(std::vector<DialogTextSegment> segments);
+  Routine Type(std::vector<Domain::DialogTextSegment> segments);
 
   Wired<Label> _text{this, "text"};
 };
 
-}  // namespace Plumtide::Services::Npc
+}  // namespace Plumtide::Services::NPC::UI::Dialogs::Components

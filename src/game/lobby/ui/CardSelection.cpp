@@ -96,7 +96,7 @@ void CardSelectionPanelPresenter::OnInjected() {
   _lobbyService->PrizeData().Subscribe(_serviceSubscriptions, [this](const auto&) { OnPrizesChanged(); });
   View->InitToPageIndex(SavedEntryIndex());
   // The tutorial's lobby holds the carousel still, and would only be told to swipe it.
-  const bool isTutorialLobby = dynamic_cast<const Services::Ftue::FtueLobbyService*>(_lobbyService.Get()) != nullptr;
+  const bool isTutorialLobby = dynamic_cast<const Services::FTUE::FtueLobbyService*>(_lobbyService.Get()) != nullptr;
   if (!HasShownSwipeTip && !isTutorialLobby) StartSwipeTipTimer();
 }
 

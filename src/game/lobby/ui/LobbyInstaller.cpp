@@ -50,7 +50,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   Generic::InstallPTDToasts(container);
-  Services::Npc::InstallNpcDialogs(container);
+  Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Services::Friends::InstallKitFriendListWindows(container);
   CV::Framework::UI::InstallDialogs(container);

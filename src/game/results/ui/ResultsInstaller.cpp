@@ -52,7 +52,7 @@ Task<Ref<ResultsScreenView>> ResultsUIMapper::CreateResultsScreen(Ref<Node> pare
 void ResultsInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
-  Services::Npc::InstallNpcDialogs(container);
+  Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Generic::InstallPTDToasts(container);
   InstallDialogs(container);

@@ -173,7 +173,7 @@ Routine ResultsScreenPresenter::ContinuePlayResults() {
     for (const int rank : ranks) place = place < 0 ? rank : std::min(place, rank);
   }
   // A round of the tutorial is no round that counts.
-  if (dynamic_cast<const Services::Ftue::FtueResultService*>(&*_resultService) != nullptr) co_return;
+  if (dynamic_cast<const Services::FTUE::FtueResultService*>(&*_resultService) != nullptr) co_return;
   _signalSender->Send(ResultScreenShownSignal{.Place = place});
 }
 

@@ -17,7 +17,7 @@ namespace Plumtide::Scenes::Game {
 void GameInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
-  Services::Npc::InstallNpcDialogs(container);
+  Services::NPC::InstallNpcDialogs(container);
   Generic::InstallPTDToasts(container);
   container.Bind<GameUIFactory>().NonLazy();
   container.Bind<GameUIMapper>().NonLazy();

@@ -8,7 +8,7 @@
 namespace Plumtide::Services::GameModes {
 struct GameModeData;
 }
-namespace Plumtide::Services::Npc {
+namespace Plumtide::Services::NPC {
 class INpcFactory;
 }
 
@@ -36,7 +36,7 @@ class GameOverlayComponent final : public Component {
   Task<> ShowPose(std::string path);
   Task<> DisappearWithin(Seconds time);
 
-  Inject<Services::Npc::INpcFactory> _npcFactory;
+  Inject<Services::NPC::INpcFactory> _npcFactory;
   Wired<Animator> _animator{this, "animator"};
   Wired<Image> _npcPoseImage{this, "npcPoseImage"};
   Wired<Label> _overlayTitle{this, "overlayTitle"};

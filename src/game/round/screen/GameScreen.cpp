@@ -40,7 +40,7 @@ namespace Plumtide::Scenes::Game {
 namespace {
 
 using namespace Services::Game;
-using Services::Ftue::FtueStage;
+using Services::FTUE::FtueStage;
 
 constexpr auto AnimAlert = "alert";
 constexpr Seconds EndOverlayShowTime = 4s;
@@ -272,7 +272,7 @@ Task<> GameScreenPresenter::CreateStartOverlay() {
 void GameScreenPresenter::OnStartOverlayEnded() {
   _startOverlay = nullptr;
   // The first round of the tutorial has its own coach, who speaks instead.
-  const auto* tutorialRound = dynamic_cast<const Services::Ftue::FtueGameService*>(&*_gameService);
+  const auto* tutorialRound = dynamic_cast<const Services::FTUE::FtueGameService*>(&*_gameService);
   if (tutorialRound != nullptr && tutorialRound->IsFirstGame()) return;
   _signalSender->SendEmpty<Signals::VoiceOvers::GameStarting>();
 }

@@ -28,10 +28,10 @@ class IMusicManager;
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueManager;
 class IFtueService;
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE
 namespace Plumtide::Services::Profile {
 class IPTDProfileModel;
 }
@@ -175,14 +175,14 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   void ConfirmLeave();
   void OnGameAborted();
 
-  Inject<Services::Ftue::IFtueService> _ftueService;
+  Inject<Services::FTUE::IFtueService> _ftueService;
   Inject<Services::Game::IGameService> _gameService;
   Inject<IGameUIFactory> _gameUiFactory;
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<Engine::Audio::IMusicManager> _musicManager;
   Inject<Services::Profile::IPTDProfileModel> _profileModel;
   Inject<ISignalSender> _signalSender;
-  InjectOptional<Services::Ftue::IFtueManager> _ftueManager;
+  InjectOptional<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Container> _diContainer;
   Inject<IWindowManagerFactory> _windowManagerFactory;
 

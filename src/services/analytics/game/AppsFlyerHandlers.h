@@ -25,7 +25,7 @@ class PlainAppsFlyerHandler final : public CV::Framework::Analytics::AppsFlyerAn
 };
 
 using LoginAppsFlyerHandler = PlainAppsFlyerHandler<Engine::Tracking::AppLoadingLoggedInSignal, "af_login">;
-using FtueCompleteAppsFlyerHandler = PlainAppsFlyerHandler<Ftue::FtueCompletedSignal, "ftue_complete">;
+using FtueCompleteAppsFlyerHandler = PlainAppsFlyerHandler<FTUE::FtueCompletedSignal, "ftue_complete">;
 
 class CompleteRegistrationAppsFlyerHandler final
     : public CV::Framework::Analytics::AppsFlyerAnalyticsHandler<CV::Framework::Login::AccountCreatedSignal> {

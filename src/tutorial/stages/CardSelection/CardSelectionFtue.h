@@ -11,10 +11,10 @@ class CardSelectionPanelView;
 class LobbyScreenPresenter;
 class LobbyUIMapper;
 }  // namespace Plumtide::Scenes::Lobby
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class FtueLobbyService;
 class IFtueManager;
-}  // namespace Plumtide::Services::Ftue
+}  // namespace Plumtide::Services::FTUE
 
 namespace Plumtide::Scenes::FTUE::CardSelection::UI {
 
@@ -50,8 +50,8 @@ class CardSelectionFtuePresenter final : public FtueControllerPresenter<CardSele
   Routine KeepScrollNotInteractable(Ref<Lobby::CardSelectionPanelView> panel);
   bool HasLobbyScreen() const;
 
-  Inject<Services::Ftue::IFtueManager> _ftueManager;
-  Inject<Services::Ftue::FtueLobbyService> _lobbyService;
+  Inject<Services::FTUE::IFtueManager> _ftueManager;
+  Inject<Services::FTUE::FtueLobbyService> _lobbyService;
   Inject<Lobby::LobbyUIMapper> _lobbyUiMapper;
 
   std::shared_ptr<Lobby::LobbyScreenPresenter> _lobbyScreenPresenter;

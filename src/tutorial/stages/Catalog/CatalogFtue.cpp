@@ -118,12 +118,8 @@ Routine CatalogFtuePresenter::HideUnUsedUi() {
   _clubhouseHudPresenter->EnabledClubhouseFeatures().Subscribe(
       _clubhouseFeatureSubscription,
       [this](ClubhouseFeatures features) { OnClubhouseEnabledFeaturesChanged(features); });
-  Generic::TopBarComponentView& topBar = *hud->TopBarView();
-  topBar.LevelButton->SetActive(false);
-  StartRoutine(KeepButtonNotInteractable(topBar.LevelButton.Get()));
-  for (Routine& keep : KeepAddButtonsInactive(*this, topBar)) StartRoutine(std::move(keep));
-  topBar.InventoryButton->SetActive(false);
-  DeactivateHudFeatures(*hud);
+  hud->TopBarView()->LevelButton->SetActive(false);
+  for (Routine& keep : HideHudButTheBalances(*this, *hud)) StartRoutine(std::move(keep));
 }
 
 Routine CatalogFtuePresenter::PlaySequence() {

@@ -17,7 +17,7 @@ class IWorldMapPresenter;
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueManager;
 }
 namespace Plumtide::Services::Inventory {
@@ -63,7 +63,7 @@ class CatalogFtuePresenter final : public ReconnectingFtuePresenter<CatalogFtueV
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
-  Inject<Services::Ftue::IFtueManager> _ftueManager;
+  Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Clubhouse::IWorldMapPresenter> _worldMap;
 

@@ -12,7 +12,6 @@
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/effects/Effects.h"
-#include "ui/topbar/TopBarComponentView.h"
 
 namespace Plumtide::Scenes::FTUE::Missions::UI {
 
@@ -67,11 +66,7 @@ Routine MissionsFtuePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
   const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   _clubhouseHudPresenter->SetClubhouseInteractable(Clubhouse::ClubhouseFeatures::None);
-  Generic::TopBarComponentView& topBar = *hud->TopBarView();
-  for (Routine& keep : KeepAddButtonsInactive(*this, topBar)) StartRoutine(std::move(keep));
-  topBar.InventoryButton->SetActive(false);
-  StartRoutine(KeepButtonNotInteractable(topBar.LevelButton.Get()));
-  DeactivateHudFeatures(*hud);
+  for (Routine& keep : HideHudButTheBalances(*this, *hud)) StartRoutine(std::move(keep));
 }
 
 Routine MissionsFtuePresenter::PlaySequence() {

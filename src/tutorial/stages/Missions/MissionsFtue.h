@@ -17,7 +17,7 @@ class PTDMissionsMapper;
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 class IPTDMissionListItemController;
 }
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueManager;
 }
 
@@ -52,7 +52,7 @@ class MissionsFtuePresenter final : public ReconnectingFtuePresenter<MissionsFtu
 
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
-  Inject<Services::Ftue::IFtueManager> _ftueManager;
+  Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Generic::Missions::PTDMissionsMapper> _missionsMapper;
   Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _missionsServiceModel;
 

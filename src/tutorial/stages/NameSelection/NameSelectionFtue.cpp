@@ -10,7 +10,6 @@
 #include "tutorial/stage/IFtueFactory.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "tutorial/stages/NameSelection/NameSelectionLetter.h"
-#include "ui/topbar/TopBarComponentView.h"
 
 namespace Plumtide::Scenes::FTUE::NameSelection::UI {
 
@@ -31,11 +30,7 @@ Routine NameSelectionFtuePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
   const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   _clubhouseHudPresenter->SetClubhouseInteractable(Clubhouse::ClubhouseFeatures::None);
-  Generic::TopBarComponentView& topBar = *hud->TopBarView();
-  for (Routine& keep : KeepAddButtonsInactive(*this, topBar)) StartRoutine(std::move(keep));
-  topBar.InventoryButton->SetActive(false);
-  StartRoutine(KeepButtonNotInteractable(topBar.LevelButton.Get()));
-  DeactivateHudFeatures(*hud);
+  for (Routine& keep : HideHudButTheBalances(*this, *hud)) StartRoutine(std::move(keep));
 }
 
 Routine NameSelectionFtuePresenter::PlaySequence() {

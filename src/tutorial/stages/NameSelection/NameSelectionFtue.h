@@ -12,7 +12,7 @@ namespace Plumtide::Scenes::Clubhouse {
 class IClubhouseHudPresenter;
 class IClubhouseUIMapper;
 }  // namespace Plumtide::Scenes::Clubhouse
-namespace Plumtide::Services::Ftue {
+namespace Plumtide::Services::FTUE {
 class IFtueManager;
 }
 namespace Plumtide::Scenes::FTUE::NameSelection::UI::Letter {
@@ -44,7 +44,7 @@ class NameSelectionFtuePresenter final : public FtueControllerPresenter<NameSele
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<IFtueFactory> _ftueFactory;
-  Inject<Services::Ftue::IFtueManager> _ftueManager;
+  Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<CV::Framework::Core::IWindowManager> _windowManager;
   Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
 
