@@ -429,7 +429,7 @@ TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
   Open("topBar/settings", "settingsPopUp", "support-settings");
   Open("settingsPopUp/help", "helpPopUp/question", "support-help");
   Open("helpPopUp/liveChat", "helpDesk", "support-chat");
-  player.Type("helpDesk/message", "Where is the market?");
+  player.Type("helpDesk/message", GetParam().Language == "de" ? "Wo ist der Markt?" : "Where is the market?");
   player.Tap("helpDesk/send");
   StepFor(3s);
   Shoot("support-answer");
@@ -525,7 +525,8 @@ TEST_P(Looks, TheProfilesWindowsAndTheRegistrationHoldTheirShapeAndLanguage) {
   StepFor(1s);
   Shoot("account-facebook-consent");
   Close("consent/cancel", "consent");
-  Close("accountSettings/close", "accountSettings");
+  // The profile's button has the window's name.
+  Close("accountSettings/close", "accountSettings/deleteAccount");
   Close("profileScreen/close", "profileScreen");
 
   // A guest who logs out is warned first, and stays.
