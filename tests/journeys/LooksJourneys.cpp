@@ -299,6 +299,9 @@ TEST_P(Looks, TheTutorialHoldsItsShapeAndLanguage) {
   player.WaitFor("handPointer", 10s);
   StepFor(1s);
   Shoot("unlock-hand");
+  // Devade's hint of the catalog keeps to itself while the tutorial hides the catalog, past its few seconds' wait.
+  StepFor(3s);
+  EXPECT_FALSE(player.Sees("earlyGameHint"));
   player.Tap("lock_BingoHall");
   player.WaitFor("sectionUnlockDialog");
   StepFor(800ms);
