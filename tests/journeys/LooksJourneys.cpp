@@ -1,9 +1,10 @@
 // Every built screen, reached by taps, in each window shape and language that the game holds. A screenshot of each
 // lands in build/screenshots/looks-<width>x<height>_<language>-<screen>.png to be looked at. Any error or QML warning
-// that a screen logs on the way fails the journey. The journeys share the screens: a veteran's hub and its windows;
-// the veteran's catalog, delivery and build mode, down to a round's results; a new player's tutorial, its first stages
-// and its last; a player of level 5 whose town opens, with friends to give gifts to and the help desk to ask; a guest's
-// profile windows and registration; and an account deleted, down to the login's forms.
+// that a screen logs on the way fails the journey. The journeys share the screens: a veteran's hub with the profile,
+// the settings and the missions; the veteran's mail, friends and shop; the veteran's catalog, delivery and build mode,
+// down to a round's results; a new player's tutorial, its first stages and its last; a player of level 5 whose town
+// opens, with friends to give gifts to and the help desk to ask; a guest's profile windows and registration; and an
+// account deleted, down to the login's forms.
 //
 // By default they play full HD in English and 4:3 in German; PLUMTIDE_LOOKS=all plays every shape in both languages.
 
@@ -89,17 +90,17 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
     if (!screen.empty()) Shoot(screen);
   }
 
-  /// What the hub brings of itself at the start: an offer, the game's news. Each is shot and closed.
-  /// Unshot, when another journey of the shape has shot them.
-  void CloseWhatTheHubOpens(bool shot = true) const {
+  /// What the hub brings of itself at the start: an offer, the game's news. Each is shot and closed, the offers as
+  /// `offers` followed by their number. Unshot, with no name, when another journey of the shape has shot them.
+  void CloseWhatTheHubOpens(std::string_view offers = "promotion") const {
     for (int shown = 0; shown < 4; ++shown) {
       if (!StepUntil([&] { return player.Sees("promotion") || player.Sees("gameAnnouncement"); }, 6s)) return;
       StepFor(1s);
-      if (!shot) {
+      if (offers.empty()) {
         player.Tap(player.Sees("promotion") ? "promotion/close" : "gameAnnouncement/close");
         StepFor(1s);
       } else if (player.Sees("promotion")) {
-        Shoot(fmt::format("promotion{}", ++_promotions));
+        Shoot(fmt::format("{}{}", offers, ++_promotions));
         player.Tap("promotion/close");
         player.WaitUntilGone("promotion");
       } else {
@@ -151,7 +152,7 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
   mutable int _promotions = 0;
 };
 
-TEST_P(Looks, TheHubsWindowsHoldTheirShapeAndLanguage) {
+TEST_P(Looks, TheHubAndItsFirstWindowsHoldTheirShapeAndLanguage) {
   ArriveAsAVeteran();
   CloseWhatTheHubOpens();
   player.WaitFor("clubhouseHud/play");
@@ -184,6 +185,12 @@ TEST_P(Looks, TheHubsWindowsHoldTheirShapeAndLanguage) {
 
   Open("clubhouseHud/missions", "missionsPopUp/missionList", "missions");
   Close("missionsPopUp/close", "missionsPopUp");
+}
+
+TEST_P(Looks, TheMailTheFriendsAndTheShopHoldTheirShapeAndLanguage) {
+  ArriveAsAVeteran();
+  CloseWhatTheHubOpens("");
+  player.WaitFor("clubhouseHud/play");
 
   Open("clubhouseHud/inbox", "inbox", "inbox");
   player.Tap("inbox/mail_Bingo night/claim");
@@ -207,17 +214,17 @@ TEST_P(Looks, TheHubsWindowsHoldTheirShapeAndLanguage) {
   TapTopBarAdd("slot2");
   player.WaitFor("shop/bundle_201");
   // The shop brings an offer of its own.
-  CloseWhatTheHubOpens();
+  CloseWhatTheHubOpens("shop-promotion");
   Shoot("shop");
   player.Tap("shop/close");
   // Closing the shop may bring its parting offer.
-  CloseWhatTheHubOpens();
+  CloseWhatTheHubOpens("shop-promotion");
   player.WaitUntilGone("shop");
 }
 
 TEST_P(Looks, TheCatalogAndTheRoundHoldTheirShapeAndLanguage) {
   ArriveAsAVeteran();
-  CloseWhatTheHubOpens(false);
+  CloseWhatTheHubOpens("");
   Open("clubhouseHud/catalog", "catalog/carousel", "catalog");
   player.Tap("catalog/open");
   StepFor(1500ms);
@@ -497,7 +504,7 @@ TEST_P(Looks, TheProfilesWindowsAndTheRegistrationHoldTheirShapeAndLanguage) {
   Arrive();
   Speak(GetParam().Language);
   // A new guest is greeted with the announcement, then invited to register, which the journey takes up later.
-  CloseWhatTheHubOpens(false);
+  CloseWhatTheHubOpens("");
   player.WaitFor("registrationBonus/continue", 10s);
   Close("registrationBonus/close", "registrationBonus");
 
@@ -584,7 +591,7 @@ TEST_P(Looks, TheProfilesWindowsAndTheRegistrationHoldTheirShapeAndLanguage) {
 TEST_P(Looks, TheLoginHoldsItsShapeAndLanguage) {
   Arrive();
   Speak(GetParam().Language);
-  CloseWhatTheHubOpens(false);
+  CloseWhatTheHubOpens("");
 
   // The account is deleted from the profile's settings, after two questions, and the login takes the player in.
   player.Tap("topBar/level");
