@@ -212,7 +212,7 @@ void BindFeatures(Container& container) {
 
   Services::FTUE::InstallFtueManager(container);
   Services::FTUE::InstallFtueService(container);
-  Services::Onboarding::InstallOnboarding(container);
+  Scenes::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEventManager>();
   container.Bind<Scenes::Generic::GameEventMapper>();
@@ -303,7 +303,7 @@ void RegisterViews() {
   RegisterCoreViews();
   RegisterAppViews();
   Scenes::Clubhouse::RegisterClubhouseViews();
-  Scenes::Clubhouse::Town::RegisterTownViews();
+  Scenes::Clubhouse::UI::Town::RegisterTownViews();
   Accounts::RegisterAccountViews();
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();
@@ -327,7 +327,7 @@ void RegisterViews() {
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
   Scenes::Generic::Profile::RegisterProfileScreenViews();
-  Services::Onboarding::RegisterOnboardingViews();
+  Scenes::Onboarding::RegisterOnboardingViews();
   Scenes::FTUE::RegisterFtueStageViews();
   Scenes::FTUE::RegisterTutorialOpeningViews();
   Scenes::FTUE::RegisterRoundScriptViews();

@@ -99,7 +99,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::Missions::InstallMissionsUi(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Services::Inbox::PtdInboxInstaller::InstallBindings(container);
-  Town::InstallTownMapUi(container);
+  UI::Town::InstallTownMapUi(container);
   CV::Framework::Profile::InstallClubhouseProfilePopUp(container);
   container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
@@ -117,7 +117,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   container.Bind<WorldPresenter>(Ref<WorldView>(_worldView), std::make_shared<WorldModel>())
       .NonLazy()
       .ExecutionOrder(WorldOrder);
-  Town::BindTownMap(container, Ref<Town::TownMapView>(_townMapView));
+  UI::Town::BindTownMap(container, Ref<UI::Town::TownMapView>(_townMapView));
   container.Bind<Services::Support::PTDEmailSettings>();
   container.Bind<ClubhouseBootstrap>().Only<IInitializable, IDisposable>().NonLazy().ExecutionOrder(BootstrapOrder);
 }

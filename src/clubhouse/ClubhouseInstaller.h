@@ -16,7 +16,7 @@ class ClubhouseInstaller final : public SceneInstaller {
  private:
   Wired<WorldView> _worldView{this, "worldView"};
   Wired<InputTapSystem> _inputSystem{this, "inputSystem"};
-  Wired<Town::TownMapView> _townMapView{this, "townMapView"};
+  Wired<UI::Town::TownMapView> _townMapView{this, "townMapView"};
 };
 
 void RegisterClubhouseViews();

@@ -36,10 +36,10 @@ void ClubhouseUIMapper::Initialize() {
   Register<PtdGiftRewardOverviewController>(&IClubhouseFactory::CreateGiftRewardOverview);
   // Guest registration and the e-mail-and-password window come with the account flows, and the account settings
   // with the profile screen, in the lobby as here.
-  // The town's pop-ups are registered by the town's own mapper (Town::InstallTownMapUi), which the clubhouse binds
+  // The town's pop-ups are registered by the town's own mapper (UI::Town::InstallTownMapUi), which the clubhouse binds
   // and so initialises first. The trade pop-up is registered again here, as a later creator replaces an earlier one,
   // so that its view is kept for the town's onboarding.
-  _windowRegistration->Register<Town::TownTradePopUpPresenter>(
+  _windowRegistration->Register<UI::Town::TownTradePopUpPresenter>(
       {this, [this](Ref<Node> parent, CV::Framework::Core::ViewCallback onCreated) {
          _townMapUiFactory->CreateTradePopUpPresenter(std::move(parent),
                                                       {this, [this, onCreated](Ref<IWindowView> view) {

@@ -2,8 +2,11 @@
 
 #include "accounts/flows/AccountRemovalManager.h"
 #include "accounts/flows/AccountRemovalProxy.h"
+#include "accounts/flows/AccountRemovalStateBehaviors.h"
 #include "accounts/flows/SigningUpWithEmailManager.h"
+#include "accounts/flows/SigningUpWithEmailStateBehaviors.h"
 #include "accounts/flows/SsoUnlinkingProxy.h"
+#include "accounts/flows/SsoUnlinkingStateBehaviors.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/UsersSignals.h"
 #include "support/Frames.h"
@@ -200,6 +203,62 @@ TEST_F(AccountFlowsTest, ARemovalEndsWithWhatEachStepSays) {
   EXPECT_EQ(Removals.back(), RemovalResult::Failed);
   EXPECT_EQ(Services->Resolve<AccountRemoval::IAccountRemovalManager>()->State().Value(),
             AccountRemoval::AccountRemovalState::Idle);
+}
+
+TEST_F(AccountFlowsTest, ARunEndsAndTheStateReturnsToIdleWhateverItsCallerDoesWithTheResult) {
+  using AccountRemoval::AccountRemovalState;
+  const auto& manager = *Services->Resolve<AccountRemoval::IAccountRemovalManager>();
+  std::vector<AccountRemovalState> states;
+  manager.State().Subscribe(Services.get(), [&](AccountRemovalState state) { states.push_back(state); });
+
+  // Without a callback.
+  Services->Resolve<AccountRemoval::IAccountRemovalManager>()->StartAccountRemovalFlow(nullptr);
+  dialogs->Cancel();
+  EXPECT_EQ(manager.State().Value(), AccountRemovalState::Idle);
+
+  // A callback that throws is logged, and the next run starts afresh.
+  ExpectError("the caller broke");
+  Services->Resolve<AccountRemoval::IAccountRemovalManager>()->StartAccountRemovalFlow(
+      {Services.get(), [](RemovalResult) { throw std::runtime_error("the caller broke"); }});
+  dialogs->Confirm();
+  dialogs->Cancel();
+  EXPECT_EQ(manager.State().Value(), AccountRemovalState::Idle);
+  Remove();
+  dialogs->Cancel();
+  EXPECT_THAT(Removals, ElementsAre(RemovalResult::Canceled));
+  EXPECT_THAT(states,
+              ElementsAre(AccountRemovalState::Idle, AccountRemovalState::ConfirmationRequest1,
+                          AccountRemovalState::Cancellation, AccountRemovalState::Completion, AccountRemovalState::Idle,
+                          AccountRemovalState::ConfirmationRequest1, AccountRemovalState::ConfirmationRequest2,
+                          AccountRemovalState::Cancellation, AccountRemovalState::Completion, AccountRemovalState::Idle,
+                          AccountRemovalState::ConfirmationRequest1, AccountRemovalState::Cancellation,
+                          AccountRemovalState::Completion, AccountRemovalState::Idle));
+}
+
+/// The factory makes the first state's behaviour and one for the last before Completion, and none for Idle or
+/// Completion themselves.
+template <class TFlow, class TFactory, class TFirst>
+void ExpectBehaviorsBetweenIdleAndCompletion(Container& services) {
+  using State = typename TFlow::State;
+  const auto factory = services.Create<TFactory>();
+  StateMachine<State, typename TFlow::Trigger> machine{State::Idle};
+  factory->Initialize(machine, std::make_shared<typename TFlow::Model>());
+  EXPECT_NE(std::dynamic_pointer_cast<TFirst>(factory->CreateBehavior(static_cast<State>(1))), nullptr);
+  EXPECT_NE(factory->CreateBehavior(static_cast<State>(static_cast<int>(State::Completion) - 1)), nullptr);
+  EXPECT_THROW(factory->CreateBehavior(State::Idle), std::out_of_range);
+  EXPECT_THROW(factory->CreateBehavior(State::Completion), std::out_of_range);
+}
+
+TEST_F(AccountFlowsTest, EachFactoryMakesABehaviourForTheStatesBetweenIdleAndCompletionAlone) {
+  ExpectBehaviorsBetweenIdleAndCompletion<AccountRemoval::AccountRemovalFlow,
+                                          AccountRemoval::DefaultAccountRemovalStateBehaviorFactory,
+                                          AccountRemoval::StateBehaviors::Confirmation1StateBehavior>(*Services);
+  ExpectBehaviorsBetweenIdleAndCompletion<SsoUnlinking::SsoUnlinkingFlow,
+                                          SsoUnlinking::DefaultSsoUnlinkingStateBehaviorFactory,
+                                          SsoUnlinking::StateBehaviors::Confirmation1StateBehavior>(*Services);
+  ExpectBehaviorsBetweenIdleAndCompletion<
+      SigningUpWithEmail::SigningUpWithEmailFlow, SigningUpWithEmail::DefaultSigningUpWithEmailStateBehaviorFactory,
+      SigningUpWithEmail::StateBehaviors::SignUpWithEmailWindowOpeningStateBehavior>(*Services);
 }
 
 TEST_F(AccountFlowsTest, ASignOutThatHangsEndsTheRemovalAfterTenSeconds) {

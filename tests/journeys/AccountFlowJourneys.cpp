@@ -54,6 +54,7 @@ TEST_F(AccountFlows, AnAccountIsRemovedAfterTwoConfirmationsAndTheDeviceForgetsI
   EXPECT_TRUE(CV::Framework::Login::GuestCredentials::Exist());
 
   removal.StartAccountRemovalFlow({scope, [&](AccountRemoval::RemovalResult result) { results.push_back(result); }});
+  EXPECT_THAT(Dialog(), HasSubstr("Delete your account?"));
   player.Screenshot("account-removal-confirmation");
   Answer("first");
   EXPECT_THAT(Dialog(), HasSubstr("Are you sure?"));

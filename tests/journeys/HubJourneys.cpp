@@ -8,7 +8,9 @@
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "framework/config/localization/LocalizationManager.h"
+#include "game/announcement/GameAnnouncementService.h"
 #include "platform/host/Stage.h"
+#include "platform/storage/Preferences.h"
 #include "profile/player/IProfileService.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
@@ -99,6 +101,24 @@ TEST_F(Hub, TheAnnouncementComesAFewSecondsAfterArrivalAndCloses) {
   player.Tap("gameAnnouncement/close");
   player.WaitUntilGone("gameAnnouncement");
   EXPECT_TRUE(player.Sees("clubhouseHud/play"));
+}
+
+// The device keeps the number of the next showing, and past the server's count of three it shows no more.
+TEST_F(Hub, TheAnnouncementsLastShowingIsKeptAndTheNextStartShowsItNoMore) {
+  using Services::GameAnnouncement::GameAnnouncementService;
+  Platform::Preferences::SetInt(GameAnnouncementService::AnnouncementCompleteKey, 3);
+  for (const bool expected : {true, false}) {
+    Arrive(BindStandIns);
+    const bool shown = StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s);
+    EXPECT_EQ(shown, expected);
+    if (shown) {
+      player.WaitUntilGone("itemProgressToast", 10s);
+      player.Tap("gameAnnouncement/close");
+      player.WaitUntilGone("gameAnnouncement");
+    }
+    Quit();
+  }
+  EXPECT_EQ(Platform::Preferences::GetInt(GameAnnouncementService::AnnouncementCompleteKey), 4);
 }
 
 TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {

@@ -1,6 +1,5 @@
 // The tutorial's two rounds, played by taps by a new player against the local server, with Devade's coaching.
 
-#include "engine/connection/ProjectSignals.h"
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/round/GameServiceModel.h"
 #include "server/core/Account.h"
@@ -46,7 +45,13 @@ TEST_F(TutorialRoundsJourney, APlayerWhoLogsOutInTheMiddleOfARoundLeavesNoBallsN
   FixUpTheBingoHall(player);
   PlayCardSelection();
   rounds.StartTheSecondRound();
-  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  // A guest leaves by the round's menu, past the warning that the account goes with it.
+  player.Tap("gameScreen/menu");
+  player.Tap("settingsMenu/logout");
+  player.WaitFor("dialog");
+  StepFor(400ms);
+  player.Screenshot("tutorial-round-guest-logout");
+  player.Tap("dialog/second");
   WaitForState(AppState::Login, 40s);
   auto& round = Get<Plumtide::Services::Game::GameServiceModel>();
   const int balls = round.DrawnBalls().Count();

@@ -35,14 +35,16 @@ struct FakeWorld final : Platform::Object, Plumtide::Scenes::Clubhouse::IWorldMa
   std::shared_ptr<Plumtide::Scenes::Clubhouse::DeliveryPresenter> DeliveryPresenter() const override { return {}; }
   Ref<Plumtide::Scenes::Clubhouse::DeliveryBox> RegularBox() const override { return Box; }
   Ref<Plumtide::Scenes::Clubhouse::DeliveryVault> Vault() const override { return Safe; }
-  std::vector<Ref<Plumtide::Scenes::Clubhouse::Town::TownAreaComponent>> TownAreas() const override { return Areas; }
-  Ref<Plumtide::Scenes::Clubhouse::Town::TownCloudsManager> CloudsManager() const override { return {}; }
+  std::vector<Ref<Plumtide::Scenes::Clubhouse::UI::Town::TownAreaComponent>> TownAreas() const override {
+    return Areas;
+  }
+  Ref<Plumtide::Scenes::Clubhouse::UI::Town::TownCloudsManager> CloudsManager() const override { return {}; }
 
   Platform::ReactiveProperty<bool> Available;
   Ref<Plumtide::Scenes::Clubhouse::CameraController> Camera;
   Ref<Plumtide::Scenes::Clubhouse::DeliveryBox> Box;
   Ref<Plumtide::Scenes::Clubhouse::DeliveryVault> Safe;
-  std::vector<Ref<Plumtide::Scenes::Clubhouse::Town::TownAreaComponent>> Areas;
+  std::vector<Ref<Plumtide::Scenes::Clubhouse::UI::Town::TownAreaComponent>> Areas;
 };
 
 }  // namespace Testing

@@ -1,7 +1,5 @@
 #include "accounts/flows/AccountRemovalManager.h"
 
-#include <stdexcept>
-
 #include "accounts/flows/AccountRemovalStateBehaviors.h"
 #include "platform/text/Strings.h"
 
@@ -11,90 +9,56 @@ using namespace StateBehaviors;
 using State = AccountRemovalState;
 using Trigger = AccountRemovalTrigger;
 
-namespace {
-
-constexpr auto Flow = AccountRemovalLogType::AccountRemovalFlow;
-
-}  // namespace
-
 std::optional<std::string> UsableEmail(const std::string& email) {
   if (IsBlank(email) || EqualsIgnoreCase(email, "false")) return std::nullopt;
   return email;
 }
 
-void AccountRemovalManager::StartAccountRemovalFlow(Callback<void(RemovalResult)> resultCallback) {
-  const auto run = StartRun(_runs);
+namespace {
 
-  Run::Machine& machine = *run->StateMachine;
-  LogTransitions(machine, Flow);
-  machine.Transitioned.Subscribe(
-      this, [this](const Run::Machine::Transition& transition) { _state = transition.Destination; });
-  _factory->Initialize(machine, run->FlowModel);
+constexpr FlowTransition<AccountRemovalFlow> Transitions[] = {
+    {State::Idle, Trigger::RequestConfirmation, State::ConfirmationRequest1},
+    {State::Idle, Trigger::Cancel, State::Cancellation},
+    {State::ConfirmationRequest1, Trigger::RequestConfirmation, State::ConfirmationRequest2},
+    {State::ConfirmationRequest1, Trigger::Cancel, State::Cancellation},
+    {State::ConfirmationRequest2, Trigger::RequestUserInfo, State::UserInfoRequest},
+    {State::ConfirmationRequest2, Trigger::Cancel, State::Cancellation},
+    {State::UserInfoRequest, Trigger::SignOutSso, State::SigningOutSso},
+    {State::UserInfoRequest, Trigger::HandleFailure, State::Failure},
+    {State::SigningOutSso, Trigger::MarkForRemoval, State::MarkingForRemoval},
+    {State::SigningOutSso, Trigger::HandleFailure, State::Failure},
+    {State::MarkingForRemoval, Trigger::HandleSuccess, State::Success},
+    {State::MarkingForRemoval, Trigger::HandleFailure, State::Failure},
+    {State::MarkingForRemoval, Trigger::Cancel, State::Cancellation},
+    {State::Success, Trigger::Complete, State::Completion},
+    {State::Failure, Trigger::Complete, State::Completion},
+    {State::Cancellation, Trigger::Complete, State::Completion},
+};
 
-  machine.Configure(State::Idle)
-      .Permit(Trigger::RequestConfirmation, State::ConfirmationRequest1)
-      .Permit(Trigger::Cancel, State::Cancellation);
-  machine.Configure(State::ConfirmationRequest1)
-      .Permit(Trigger::RequestConfirmation, State::ConfirmationRequest2)
-      .Permit(Trigger::Cancel, State::Cancellation);
-  machine.Configure(State::ConfirmationRequest2)
-      .Permit(Trigger::RequestUserInfo, State::UserInfoRequest)
-      .Permit(Trigger::Cancel, State::Cancellation);
-  machine.Configure(State::UserInfoRequest)
-      .Permit(Trigger::SignOutSso, State::SigningOutSso)
-      .Permit(Trigger::HandleFailure, State::Failure);
-  machine.Configure(State::SigningOutSso)
-      .Permit(Trigger::MarkForRemoval, State::MarkingForRemoval)
-      .Permit(Trigger::HandleFailure, State::Failure);
-  machine.Configure(State::MarkingForRemoval)
-      .Permit(Trigger::HandleSuccess, State::Success)
-      .Permit(Trigger::HandleFailure, State::Failure)
-      .Permit(Trigger::Cancel, State::Cancellation);
-  for (const AccountRemovalState state : {State::Success, State::Failure, State::Cancellation}) {
-    machine.Configure(state).Permit(Trigger::Complete, State::Completion);
-  }
-  AssignBehaviors(
-      machine, *_factory,
-      {State::ConfirmationRequest1, State::ConfirmationRequest2, State::UserInfoRequest, State::SigningOutSso,
-       State::MarkingForRemoval, State::Success, State::Failure, State::Cancellation});
-  Run* const current = run.get();
-  machine.Configure(State::Completion)
-      .OnEntry({this, [this, current, resultCallback](const Run::Machine::Transition& transition) {
-                  Complete(*current, transition.Source, resultCallback);
-                }});
-
-  machine.Fire(Trigger::RequestConfirmation);
+/// The indicator of the user-info step stays up through the sign-out, the cancel request and the result dialog.
+void HideWaiting(AccountRemovalFlowModel& model) {
+  if (model.WaitingController) model.WaitingController->Hide();
 }
 
-void AccountRemovalManager::Complete(Run& run, AccountRemovalState source,
-                                     const Callback<void(RemovalResult)>& resultCallback) {
-  if (run.FlowModel->WaitingController) run.FlowModel->WaitingController->Hide();
-  FinishRun(run, source, resultCallback);
-  _state = State::Idle;
+constexpr FlowDefinition<AccountRemovalFlow> Flow{
+    .Transitions = Transitions, .First = Trigger::RequestConfirmation, .Close = &HideWaiting};
+
+}  // namespace
+
+void AccountRemovalManager::StartAccountRemovalFlow(Callback<void(RemovalResult)> resultCallback) {
+  _runs.Start(Flow, *_factory, std::make_shared<AccountRemovalFlowModel>(), std::move(resultCallback));
 }
 
 std::shared_ptr<IAccountRemovalStateBehaviorFactory::Behavior>
 DefaultAccountRemovalStateBehaviorFactory::CreateBehavior(AccountRemovalState state) {
-  switch (state) {
-    case State::ConfirmationRequest1:
-      return Create<Confirmation1StateBehavior>();
-    case State::ConfirmationRequest2:
-      return Create<Confirmation2StateBehavior>();
-    case State::UserInfoRequest:
-      return Create<UserInfoRequestStateBehavior>();
-    case State::SigningOutSso:
-      return Create<SigningOutSsoStateBehavior>();
-    case State::MarkingForRemoval:
-      return Create<MarkingForRemovalStateBehavior>();
-    case State::Success:
-      return Create<DeactivationSucceededStateBehavior>();
-    case State::Failure:
-      return Create<FailureStateBehavior>();
-    case State::Cancellation:
-      return Create<DeactivationCancelledStateBehavior>();
-    default:
-      throw std::out_of_range("state");
-  }
+  return CreateFrom<BehaviorOf<State::ConfirmationRequest1, Confirmation1StateBehavior>,
+                    BehaviorOf<State::ConfirmationRequest2, Confirmation2StateBehavior>,
+                    BehaviorOf<State::UserInfoRequest, UserInfoRequestStateBehavior>,
+                    BehaviorOf<State::SigningOutSso, SigningOutSsoStateBehavior>,
+                    BehaviorOf<State::MarkingForRemoval, MarkingForRemovalStateBehavior>,
+                    BehaviorOf<State::Success, DeactivationSucceededStateBehavior>,
+                    BehaviorOf<State::Failure, FailureStateBehavior>,
+                    BehaviorOf<State::Cancellation, DeactivationCancelledStateBehavior>>(state);
 }
 
 }  // namespace CV::Framework::Users::AccountRemoval

@@ -7,11 +7,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "accounts/flows/AccountRemovalUi.h"
 #include "framework/config/params/Config.h"
-#include "platform/reactive/ReactiveProperty.h"
 
 namespace CV::Framework::Users::AccountRemoval {
 
@@ -90,17 +88,19 @@ class AccountRemovalFlowModel final : public IAccountRemovalFlowModel {
   std::optional<AccountRemoval::RemovalResponse> RemovalResponse;
 };
 
-using AccountRemovalStateBehavior =
-    FlowStateBehavior<AccountRemovalState, AccountRemovalTrigger, AccountRemovalFlowModel>;
-using IAccountRemovalStateBehaviorFactory =
-    FlowStateBehaviorFactory<AccountRemovalState, AccountRemovalTrigger, AccountRemovalFlowModel>;
+/// The types of a removal, for the pieces that the account flows share.
+struct AccountRemovalFlow {
+  using State = AccountRemovalState;
+  using Trigger = AccountRemovalTrigger;
+  using Model = AccountRemovalFlowModel;
+  using Result = RemovalResult;
+  static constexpr AccountRemovalLogType LogType = AccountRemovalLogType::AccountRemovalFlow;
+};
+
+using AccountRemovalStateBehavior = FlowStateBehavior<AccountRemovalFlow>;
+using IAccountRemovalStateBehaviorFactory = FlowStateBehaviorFactory<AccountRemovalFlow>;
 using IAccountRemovalStateBehavior = AccountRemovalStateBehavior;
 using AccountRemovalStateBehaviorFactory = IAccountRemovalStateBehaviorFactory;
-
-class AccountRemovalStateBehaviorBase : public AccountRemovalStateBehavior {
- protected:
-  CustomLogType LogType() const override { return AccountRemovalLogType::AccountRemovalFlow; }
-};
 
 class DefaultAccountRemovalStateBehaviorFactory final : public IAccountRemovalStateBehaviorFactory {
  public:
@@ -121,15 +121,11 @@ class AccountRemovalManager final : public Object, public IAccountRemovalManager
   DESCRIBE_BASES(AccountRemovalManager, IAccountRemovalManager)
 
   void StartAccountRemovalFlow(Callback<void(RemovalResult)> resultCallback) override;
-  const ReactiveProperty<AccountRemovalState>& State() const override { return _state; }
+  const ReactiveProperty<AccountRemovalState>& State() const override { return _runs.CurrentState(); }
 
  private:
-  using Run = FlowRun<AccountRemovalState, AccountRemovalTrigger, AccountRemovalFlowModel>;
-  void Complete(Run& run, AccountRemovalState source, const Callback<void(RemovalResult)>& resultCallback);
-
   Inject<IAccountRemovalStateBehaviorFactory> _factory;
-  ReactiveProperty<AccountRemovalState> _state{AccountRemovalState::Idle};
-  std::vector<std::shared_ptr<Run>> _runs;
+  FlowRuns<AccountRemovalFlow> _runs{this};
 };
 
 /// The e-mail of a record, or none where the server has left it blank or written "false".

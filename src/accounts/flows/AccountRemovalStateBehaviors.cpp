@@ -42,17 +42,9 @@ void UserInfoRequestStateBehavior::OnUserInfo(const UserInfoResponse& response) 
 }
 
 Task<> SigningOutSsoStateBehavior::SignOut() {
-  bool signedOut = false;
-  try {
-    signedOut = co_await TimeoutAfter(SignOutBoth(), TimeLimit);
-  } catch (const TimeoutException& error) {
-    CVLog::LogException(error);
-    CVLog::LogError(Flow, "SSO sign out timeout");
-  } catch (const std::exception& error) {
-    CVLog::LogException(error);
-    CVLog::LogError(Flow, "SSO sign out failed");
-  }
-  Fire(signedOut ? Trigger::MarkForRemoval : Trigger::HandleFailure);
+  const SsoSignOutEnding ending = co_await SignOutWithin(this, SignOutBoth(), TimeLimit);
+  if (ending.Error) CVLog::LogError(Flow, *ending.Error);
+  Fire(ending.SignedOut ? Trigger::MarkForRemoval : Trigger::HandleFailure);
 }
 
 Task<bool> SigningOutSsoStateBehavior::SignOutBoth() {

@@ -21,19 +21,19 @@ class IUiProvider;
 
 namespace CV::Framework::Users::AccountRemoval::StateBehaviors {
 
-class Confirmation1StateBehavior final : public AccountRemovalStateBehaviorBase {
+class Confirmation1StateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   Inject<UI::IUiProvider> _uiProvider;
   std::shared_ptr<IWindowController> _dialog;
 };
 
-class Confirmation2StateBehavior final : public AccountRemovalStateBehaviorBase {
+class Confirmation2StateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   Inject<UI::IUiProvider> _uiProvider;
   std::shared_ptr<IWindowController> _dialog;
 };
 
-class UserInfoRequestStateBehavior final : public AccountRemovalStateBehaviorBase {
+class UserInfoRequestStateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   void Exit() override { _whileIn.Renew(); }
   void OnUserInfo(const UserInfoResponse& response);
@@ -45,7 +45,7 @@ class UserInfoRequestStateBehavior final : public AccountRemovalStateBehaviorBas
   Scope _whileIn{this};
 };
 
-class SigningOutSsoStateBehavior final : public AccountRemovalStateBehaviorBase {
+class SigningOutSsoStateBehavior final : public AccountRemovalStateBehavior {
  public:
   static constexpr Seconds TimeLimit = 10s;
 
@@ -57,7 +57,7 @@ class SigningOutSsoStateBehavior final : public AccountRemovalStateBehaviorBase 
   Inject<ISsoController> _ssoController;
 };
 
-class MarkingForRemovalStateBehavior final : public AccountRemovalStateBehaviorBase {
+class MarkingForRemovalStateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   void Exit() override { _whileIn.Renew(); }
   void OnCancelResponse(const AccountCancelResponse& response);
@@ -67,20 +67,20 @@ class MarkingForRemovalStateBehavior final : public AccountRemovalStateBehaviorB
   Scope _whileIn{this};
 };
 
-class DeactivationSucceededStateBehavior final : public AccountRemovalStateBehaviorBase {
+class DeactivationSucceededStateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   Inject<ISignOutManager> _signOutManager;
   Inject<UI::IUiProvider> _uiProvider;
   std::shared_ptr<IWindowController> _dialog;
 };
 
-class FailureStateBehavior final : public AccountRemovalStateBehaviorBase {
+class FailureStateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   Inject<UI::IUiProvider> _uiProvider;
   std::shared_ptr<IWindowController> _dialog;
 };
 
-class DeactivationCancelledStateBehavior final : public AccountRemovalStateBehaviorBase {
+class DeactivationCancelledStateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override { this->Fire(AccountRemovalTrigger::Complete); }
 };
 

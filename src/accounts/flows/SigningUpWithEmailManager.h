@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "accounts/flows/SigningUpWithEmailUi.h"
 #include "framework/config/params/Config.h"
@@ -100,17 +99,19 @@ class SignUpWithEmailFlowModel final : public ISignUpWithEmailFlowModel {
   std::optional<std::string> CurrentEmail;
 };
 
-using SignUpWithEmailStateBehavior =
-    FlowStateBehavior<SignUpWithEmailState, SignUpWithEmailTrigger, SignUpWithEmailFlowModel>;
-using ISigningUpWithEmailStateBehaviorFactory =
-    FlowStateBehaviorFactory<SignUpWithEmailState, SignUpWithEmailTrigger, SignUpWithEmailFlowModel>;
+/// The types of a sign-up, for the pieces that the account flows share.
+struct SigningUpWithEmailFlow {
+  using State = SignUpWithEmailState;
+  using Trigger = SignUpWithEmailTrigger;
+  using Model = SignUpWithEmailFlowModel;
+  using Result = SignUpResult;
+  static constexpr SignUpWithEmailLogType LogType = SignUpWithEmailLogType::SignUpWithEmailFlow;
+};
+
+using SignUpWithEmailStateBehavior = FlowStateBehavior<SigningUpWithEmailFlow>;
+using ISigningUpWithEmailStateBehaviorFactory = FlowStateBehaviorFactory<SigningUpWithEmailFlow>;
 using ISignUpWithEmailStateBehavior = SignUpWithEmailStateBehavior;
 using SigningUpWithEmailStateBehaviorFactory = ISigningUpWithEmailStateBehaviorFactory;
-
-class SignUpWithEmailStateBehaviorBase : public SignUpWithEmailStateBehavior {
- protected:
-  CustomLogType LogType() const override { return SignUpWithEmailLogType::SignUpWithEmailFlow; }
-};
 
 class DefaultSigningUpWithEmailStateBehaviorFactory final : public ISigningUpWithEmailStateBehaviorFactory {
  public:
@@ -134,11 +135,8 @@ class SigningUpWithEmailManager final : public Object, public ISigningUpWithEmai
                        std::shared_ptr<const ISignUpWithEmailOptions> options) override;
 
  private:
-  using Run = FlowRun<SignUpWithEmailState, SignUpWithEmailTrigger, SignUpWithEmailFlowModel>;
-  void Complete(Run& run, SignUpWithEmailState source, const Callback<void(SignUpResult)>& resultCallback);
-
   Inject<ISigningUpWithEmailStateBehaviorFactory> _factory;
-  std::vector<std::shared_ptr<Run>> _runs;
+  FlowRuns<SigningUpWithEmailFlow> _runs{this};
 };
 
 }  // namespace CV::Framework::Users::SigningUpWithEmail

@@ -28,13 +28,13 @@ std::optional<std::string> SignUpError(const UserInfoModifyResponse& response);
 
 namespace CV::Framework::Users::SigningUpWithEmail::StateBehaviors {
 
-class SignUpWithEmailWindowOpeningStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+class SignUpWithEmailWindowOpeningStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override { Open(); }
   Task<> Open();
   Inject<IUiProvider> _uiProvider;
 };
 
-class RequestingCurrentEmailStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+class RequestingCurrentEmailStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override;
   void Exit() override;
   void OnUserInfo(const UserInfoResponse& response);
@@ -47,7 +47,7 @@ class RequestingCurrentEmailStateBehavior final : public SignUpWithEmailStateBeh
   Scope _whileIn{this};
 };
 
-class EmailPasswordInputStateBehavior final : public SignUpWithEmailStateBehaviorBase, public ISignUpController {
+class EmailPasswordInputStateBehavior final : public SignUpWithEmailStateBehavior, public ISignUpController {
  public:
   bool CheckIfEmailIsValid(const std::string& email) override;
   bool CheckPasswordStrength(const std::string& password) override;
@@ -64,7 +64,7 @@ class EmailPasswordInputStateBehavior final : public SignUpWithEmailStateBehavio
   Inject<IPasswordStrengthChecker> _passwordStrengthChecker;
 };
 
-class UpdatingEmailPasswordStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+class UpdatingEmailPasswordStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override;
   void Exit() override { _whileIn.Renew(); }
   void OnModified(const UserInfoModifyResponse& response);
@@ -75,7 +75,7 @@ class UpdatingEmailPasswordStateBehavior final : public SignUpWithEmailStateBeha
   Scope _whileIn{this};
 };
 
-class RequestingNewEncryptedPasswordStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+class RequestingNewEncryptedPasswordStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override;
   /// The wait that began with the change ends here, whichever way the flow goes on.
   void Exit() override;
@@ -86,36 +86,36 @@ class RequestingNewEncryptedPasswordStateBehavior final : public SignUpWithEmail
   Scope _whileIn{this};
 };
 
-class SuccessHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+class SuccessHandlingStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override { Fire(SignUpWithEmailTrigger::Complete); }
 };
 
-class FailureHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+class FailureHandlingStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override { Open(); }
   Task<> Open();
   Inject<IUiProvider> _uiProvider;
   std::shared_ptr<IWindowController> _dialog;
 };
 
-class CancelHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+class CancelHandlingStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override { Fire(SignUpWithEmailTrigger::Complete); }
 };
 
-class InterruptHandlingStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+class InterruptHandlingStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override { Fire(SignUpWithEmailTrigger::Complete); }
 };
 
 namespace Simulation {
 
 /// Stands in for the change on the server: it waits three seconds under the waiting indicator.
-class UpdatingEmailPasswordSimStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+class UpdatingEmailPasswordSimStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override { Update(); }
   Task<> Update();
   Inject<IUiProvider> _uiProvider;
 };
 
 /// Stands in for the sign-in with the new password: it succeeds after three seconds.
-class RequestingNewEncryptedPasswordSimStateBehavior final : public SignUpWithEmailStateBehaviorBase {
+class RequestingNewEncryptedPasswordSimStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override { Request(); }
   Task<> Request();
 };

@@ -1,7 +1,6 @@
 #include "accounts/flows/SsoUnlinkingManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "accounts/flows/SsoUnlinkingStateBehaviors.h"
 
@@ -13,93 +12,54 @@ using Trigger = SsoUnlinkingTrigger;
 
 namespace {
 
-constexpr auto Flow = SsoUnlinkingLogType::SsoUnlinkingFlow;
+constexpr FlowTransition<SsoUnlinkingFlow> Transitions[] = {
+    {State::Idle, Trigger::RequestConfirmation, State::ConfirmationRequest1},
+    {State::ConfirmationRequest1, Trigger::RequestConfirmation, State::ConfirmationRequest2},
+    {State::ConfirmationRequest1, Trigger::HandleCancel, State::CancelHandling},
+    {State::ConfirmationRequest1, Trigger::HandleInterrupt, State::InterruptHandling},
+    {State::ConfirmationRequest2, Trigger::SignUpWithEmail, State::SigningUpWithEmail},
+    {State::ConfirmationRequest2, Trigger::HandleCancel, State::CancelHandling},
+    {State::ConfirmationRequest2, Trigger::HandleInterrupt, State::InterruptHandling},
+    {State::SigningUpWithEmail, Trigger::SignOutSso, State::SigningOutSso},
+    {State::SigningUpWithEmail, Trigger::HandleCancel, State::CancelHandling},
+    {State::SigningUpWithEmail, Trigger::HandleInterrupt, State::InterruptHandling},
+    {State::SigningUpWithEmail, Trigger::HandleFailure, State::FailureHandling},
+    {State::SigningOutSso, Trigger::UnlinkSso, State::UnlinkingSso},
+    {State::SigningOutSso, Trigger::HandleFailure, State::FailureHandling},
+    // Each provider's request enters the state again.
+    {State::UnlinkingSso, Trigger::UnlinkSso, State::UnlinkingSso},
+    {State::UnlinkingSso, Trigger::HandleSuccess, State::SuccessHandling},
+    {State::UnlinkingSso, Trigger::HandleFailure, State::FailureHandling},
+    {State::SuccessHandling, Trigger::Complete, State::Completion},
+    {State::FailureHandling, Trigger::Complete, State::Completion},
+    {State::CancelHandling, Trigger::Complete, State::Completion},
+    {State::InterruptHandling, Trigger::Complete, State::Completion},
+};
+
+constexpr FlowDefinition<SsoUnlinkingFlow> Flow{.Transitions = Transitions, .First = Trigger::RequestConfirmation};
 
 }  // namespace
 
 void SsoUnlinkingManager::StartSsoUnlinkingFlow(std::vector<SsoProvider> providers,
                                                 Callback<void(UnlinkingResult)> resultCallback) {
-  const auto run = StartRun(_runs);
+  auto model = std::make_shared<SsoUnlinkingFlowModel>();
   for (const SsoProvider provider : providers) {
-    if (std::ranges::find(run->FlowModel->Providers, provider) == run->FlowModel->Providers.end()) {
-      run->FlowModel->Providers.push_back(provider);
-    }
+    if (std::ranges::find(model->Providers, provider) == model->Providers.end()) model->Providers.push_back(provider);
   }
-
-  Run::Machine& machine = *run->StateMachine;
-  LogTransitions(machine, Flow);
-  machine.Transitioned.Subscribe(
-      this, [this](const Run::Machine::Transition& transition) { _state = transition.Destination; });
-  _factory->Initialize(machine, run->FlowModel);
-
-  machine.Configure(State::Idle).Permit(Trigger::RequestConfirmation, State::ConfirmationRequest1);
-  machine.Configure(State::ConfirmationRequest1)
-      .Permit(Trigger::RequestConfirmation, State::ConfirmationRequest2)
-      .Permit(Trigger::HandleCancel, State::CancelHandling)
-      .Permit(Trigger::HandleInterrupt, State::InterruptHandling);
-  machine.Configure(State::ConfirmationRequest2)
-      .Permit(Trigger::SignUpWithEmail, State::SigningUpWithEmail)
-      .Permit(Trigger::HandleCancel, State::CancelHandling)
-      .Permit(Trigger::HandleInterrupt, State::InterruptHandling);
-  machine.Configure(State::SigningUpWithEmail)
-      .Permit(Trigger::SignOutSso, State::SigningOutSso)
-      .Permit(Trigger::HandleCancel, State::CancelHandling)
-      .Permit(Trigger::HandleInterrupt, State::InterruptHandling)
-      .Permit(Trigger::HandleFailure, State::FailureHandling);
-  machine.Configure(State::SigningOutSso)
-      .Permit(Trigger::UnlinkSso, State::UnlinkingSso)
-      .Permit(Trigger::HandleFailure, State::FailureHandling);
-  machine.Configure(State::UnlinkingSso)
-      .PermitReentry(Trigger::UnlinkSso)
-      .Permit(Trigger::HandleSuccess, State::SuccessHandling)
-      .Permit(Trigger::HandleFailure, State::FailureHandling);
-  for (const SsoUnlinkingState state :
-       {State::SuccessHandling, State::FailureHandling, State::CancelHandling, State::InterruptHandling}) {
-    machine.Configure(state).Permit(Trigger::Complete, State::Completion);
-  }
-  AssignBehaviors(machine, *_factory,
-                  {State::ConfirmationRequest1, State::ConfirmationRequest2, State::SigningUpWithEmail,
-                   State::SigningOutSso, State::UnlinkingSso, State::SuccessHandling, State::FailureHandling,
-                   State::CancelHandling, State::InterruptHandling});
-  Run* const current = run.get();
-  machine.Configure(State::Completion)
-      .OnEntry({this, [this, current, resultCallback](const Run::Machine::Transition& transition) {
-                  Complete(*current, transition.Source, resultCallback);
-                }});
-
-  machine.Fire(Trigger::RequestConfirmation);
-}
-
-void SsoUnlinkingManager::Complete(Run& run, SsoUnlinkingState source,
-                                   const Callback<void(UnlinkingResult)>& resultCallback) {
-  FinishRun(run, source, resultCallback);
-  _state = State::Idle;
+  _runs.Start(Flow, *_factory, std::move(model), std::move(resultCallback));
 }
 
 std::shared_ptr<ISsoUnlinkingStateBehaviorFactory::Behavior> DefaultSsoUnlinkingStateBehaviorFactory::CreateBehavior(
     SsoUnlinkingState state) {
-  switch (state) {
-    case State::ConfirmationRequest1:
-      return Create<Confirmation1StateBehavior>();
-    case State::ConfirmationRequest2:
-      return Create<Confirmation2StateBehavior>();
-    case State::SigningUpWithEmail:
-      return Create<SigningUpWithEmailStateBehavior>();
-    case State::SigningOutSso:
-      return Create<SignOutSsoStateBehavior>();
-    case State::UnlinkingSso:
-      return Create<UnlinkingSsoStateBehavior>();
-    case State::SuccessHandling:
-      return Create<SuccessHandlingStateBehavior>();
-    case State::FailureHandling:
-      return Create<FailureHandlingStateBehavior>();
-    case State::CancelHandling:
-      return Create<CancelHandlingStateBehavior>();
-    case State::InterruptHandling:
-      return Create<InterruptHandlingStateBehavior>();
-    default:
-      throw std::out_of_range("state");
-  }
+  return CreateFrom<BehaviorOf<State::ConfirmationRequest1, Confirmation1StateBehavior>,
+                    BehaviorOf<State::ConfirmationRequest2, Confirmation2StateBehavior>,
+                    BehaviorOf<State::SigningUpWithEmail, SigningUpWithEmailStateBehavior>,
+                    BehaviorOf<State::SigningOutSso, SignOutSsoStateBehavior>,
+                    BehaviorOf<State::UnlinkingSso, UnlinkingSsoStateBehavior>,
+                    BehaviorOf<State::SuccessHandling, SuccessHandlingStateBehavior>,
+                    BehaviorOf<State::FailureHandling, FailureHandlingStateBehavior>,
+                    BehaviorOf<State::CancelHandling, CancelHandlingStateBehavior>,
+                    BehaviorOf<State::InterruptHandling, InterruptHandlingStateBehavior>>(state);
 }
 
 }  // namespace CV::Framework::Users::SsoUnlinking

@@ -10,7 +10,6 @@
 
 #include "accounts/flows/SsoUnlinkingUi.h"
 #include "framework/config/params/Config.h"
-#include "platform/reactive/ReactiveProperty.h"
 
 namespace CV::Framework::Users::SsoUnlinking {
 
@@ -93,16 +92,19 @@ class SsoUnlinkingFlowModel final : public ISsoUnlinkingFlowModel {
   std::optional<std::string> Error;
 };
 
-using SsoUnlinkingStateBehavior = FlowStateBehavior<SsoUnlinkingState, SsoUnlinkingTrigger, SsoUnlinkingFlowModel>;
-using ISsoUnlinkingStateBehaviorFactory =
-    FlowStateBehaviorFactory<SsoUnlinkingState, SsoUnlinkingTrigger, SsoUnlinkingFlowModel>;
+/// The types of an unlinking, for the pieces that the account flows share.
+struct SsoUnlinkingFlow {
+  using State = SsoUnlinkingState;
+  using Trigger = SsoUnlinkingTrigger;
+  using Model = SsoUnlinkingFlowModel;
+  using Result = UnlinkingResult;
+  static constexpr SsoUnlinkingLogType LogType = SsoUnlinkingLogType::SsoUnlinkingFlow;
+};
+
+using SsoUnlinkingStateBehavior = FlowStateBehavior<SsoUnlinkingFlow>;
+using ISsoUnlinkingStateBehaviorFactory = FlowStateBehaviorFactory<SsoUnlinkingFlow>;
 using ISsoUnlinkingStateBehavior = SsoUnlinkingStateBehavior;
 using SsoUnlinkingStateBehaviorFactory = ISsoUnlinkingStateBehaviorFactory;
-
-class SsoUnlinkingStateBehaviorBase : public SsoUnlinkingStateBehavior {
- protected:
-  CustomLogType LogType() const override { return SsoUnlinkingLogType::SsoUnlinkingFlow; }
-};
 
 class DefaultSsoUnlinkingStateBehaviorFactory final : public ISsoUnlinkingStateBehaviorFactory {
  public:
@@ -124,15 +126,11 @@ class SsoUnlinkingManager final : public Object, public ISsoUnlinkingManager {
 
   void StartSsoUnlinkingFlow(std::vector<SsoProvider> providers,
                              Callback<void(UnlinkingResult)> resultCallback) override;
-  const ReactiveProperty<SsoUnlinkingState>& State() const { return _state; }
+  const ReactiveProperty<SsoUnlinkingState>& State() const { return _runs.CurrentState(); }
 
  private:
-  using Run = FlowRun<SsoUnlinkingState, SsoUnlinkingTrigger, SsoUnlinkingFlowModel>;
-  void Complete(Run& run, SsoUnlinkingState source, const Callback<void(UnlinkingResult)>& resultCallback);
-
   Inject<ISsoUnlinkingStateBehaviorFactory> _factory;
-  ReactiveProperty<SsoUnlinkingState> _state{SsoUnlinkingState::Idle};
-  std::vector<std::shared_ptr<Run>> _runs;
+  FlowRuns<SsoUnlinkingFlow> _runs{this};
 };
 
 }  // namespace CV::Framework::Users::SsoUnlinking

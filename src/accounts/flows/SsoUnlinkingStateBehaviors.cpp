@@ -50,17 +50,9 @@ void SigningUpWithEmailStateBehavior::OnSignUp(SignUpResult result) {
 }
 
 Task<> SignOutSsoStateBehavior::SignOut() {
-  bool signedOut = false;
-  try {
-    signedOut = co_await TimeoutAfter(SignOutEach(), TimeLimit);
-  } catch (const TimeoutException& error) {
-    CVLog::LogException(error);
-    FlowModel->Error = "SSO sign out timeout";
-  } catch (const std::exception& error) {
-    CVLog::LogException(error);
-    FlowModel->Error = "SSO sign out failed";
-  }
-  Fire(signedOut ? Trigger::UnlinkSso : Trigger::HandleFailure);
+  const SsoSignOutEnding ending = co_await SignOutWithin(this, SignOutEach(), TimeLimit);
+  if (ending.Error) FlowModel->Error = ending.Error;
+  Fire(ending.SignedOut ? Trigger::UnlinkSso : Trigger::HandleFailure);
 }
 
 Task<bool> SignOutSsoStateBehavior::SignOutEach() {

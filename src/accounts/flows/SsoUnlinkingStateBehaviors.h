@@ -19,21 +19,21 @@ enum class SignUpResult;
 
 namespace CV::Framework::Users::SsoUnlinking::StateBehaviors {
 
-class Confirmation1StateBehavior final : public SsoUnlinkingStateBehaviorBase {
+class Confirmation1StateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Open(); }
   Task<> Open();
   Inject<UI::IUiProvider> _uiProvider;
   std::shared_ptr<IWindowController> _dialog;
 };
 
-class Confirmation2StateBehavior final : public SsoUnlinkingStateBehaviorBase {
+class Confirmation2StateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Open(); }
   Task<> Open();
   Inject<UI::IUiProvider> _uiProvider;
   std::shared_ptr<IWindowController> _dialog;
 };
 
-class SigningUpWithEmailStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+class SigningUpWithEmailStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override;
   void OnSignUp(SigningUpWithEmail::SignUpResult result);
 
@@ -41,7 +41,7 @@ class SigningUpWithEmailStateBehavior final : public SsoUnlinkingStateBehaviorBa
   InjectOptional<SigningUpWithEmail::ISignUpWithEmailOptions> _options;
 };
 
-class SignOutSsoStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+class SignOutSsoStateBehavior final : public SsoUnlinkingStateBehavior {
  public:
   static constexpr Seconds TimeLimit = 10s;
 
@@ -53,7 +53,7 @@ class SignOutSsoStateBehavior final : public SsoUnlinkingStateBehaviorBase {
   Inject<ISsoController> _ssoController;
 };
 
-class UnlinkingSsoStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+class UnlinkingSsoStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override;
   void Exit() override;
   void OnUnlinked(const SsoUnlinkResponse& response);
@@ -65,30 +65,30 @@ class UnlinkingSsoStateBehavior final : public SsoUnlinkingStateBehaviorBase {
   Scope _whileIn{this};
 };
 
-class SuccessHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+class SuccessHandlingStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override;
   Inject<UI::IUiProvider> _uiProvider;
   std::shared_ptr<IWindowController> _dialog;
 };
 
-class FailureHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+class FailureHandlingStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override;
   Inject<UI::IUiProvider> _uiProvider;
   std::shared_ptr<IWindowController> _dialog;
 };
 
-class CancelHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+class CancelHandlingStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Fire(SsoUnlinkingTrigger::Complete); }
 };
 
-class InterruptHandlingStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+class InterruptHandlingStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Fire(SsoUnlinkingTrigger::Complete); }
 };
 
 namespace Simulation {
 
 /// Stands in for the server's unlinking, three seconds for each provider.
-class UnlinkingSsoSimStateBehavior final : public SsoUnlinkingStateBehaviorBase {
+class UnlinkingSsoSimStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Unlink(); }
   Task<> Unlink();
   Inject<UI::IUiProvider> _uiProvider;

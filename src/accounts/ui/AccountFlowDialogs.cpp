@@ -24,12 +24,17 @@ DialogController::ResultCallback Answer(Action confirm, Action cancel) {
           }};
 }
 
-/// Confirm for any ending.
 DialogController::ResultCallback Acknowledge(Action confirm) {
   return {confirm.Owner(), [confirm](DialogButton) { confirm(); }};
 }
 
-/// Opens the dialog when the dialog layer is free, and gives its controller then.
+std::shared_ptr<IWindowController> Open(IWindowManager& windows, const DialogParameters& parameters,
+                                        DialogController::ResultCallback callback) {
+  auto dialog = windows.Open<DialogController>(parameters);
+  dialog->SetResultCallback(std::move(callback));
+  return dialog;
+}
+
 Task<std::shared_ptr<IWindowController>> OpenDeferred(IWindowManager& windows, DialogParameters parameters,
                                                       DialogController::ResultCallback callback) {
   TaskCompletionSource<std::shared_ptr<IWindowController>> opened;

@@ -27,6 +27,9 @@ DialogController::ResultCallback Answer(Action confirm, Action cancel);
 /// Confirm for any ending.
 DialogController::ResultCallback Acknowledge(Action confirm);
 
+/// Opens the dialog at once, and lets its buttons answer through the callback.
+std::shared_ptr<IWindowController> Open(IWindowManager& windows, const DialogParameters& parameters,
+                                        DialogController::ResultCallback callback);
 /// Opens the dialog when the dialog layer is free, and gives its controller then.
 Task<std::shared_ptr<IWindowController>> OpenDeferred(IWindowManager& windows, DialogParameters parameters,
                                                       DialogController::ResultCallback callback);

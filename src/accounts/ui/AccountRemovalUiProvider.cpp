@@ -8,26 +8,21 @@ namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 
 std::shared_ptr<IWindowController> AccountRemovalUiProvider::OpenConfirmation1Dialog(Action confirmCallback,
                                                                                      Action cancelCallback) {
-  auto dialog = _windowManager->Open<DialogController>(
-      Question("accountdeletion_confirmation01_title", "accountdeletion_confirmation01_desc"));
-  dialog->SetResultCallback(Answer(confirmCallback, cancelCallback));
-  return dialog;
+  return Open(*_windowManager, Question("accountdeletion_confirmation01_title", "accountdeletion_confirmation01_desc"),
+              Answer(confirmCallback, cancelCallback));
 }
 
 std::shared_ptr<IWindowController> AccountRemovalUiProvider::OpenConfirmation2Dialog(Action confirmCallback,
                                                                                      Action cancelCallback) {
-  auto dialog = _windowManager->Open<DialogController>(
-      Question("accountdeletion_confirmation02_title", "accountdeletion_confirmation02_desc"));
-  dialog->SetResultCallback(Answer(confirmCallback, cancelCallback));
-  return dialog;
+  return Open(*_windowManager, Question("accountdeletion_confirmation02_title", "accountdeletion_confirmation02_desc"),
+              Answer(confirmCallback, cancelCallback));
 }
 
 std::shared_ptr<IWindowController> AccountRemovalUiProvider::OpenSuccessfulResultDialog(
     const AccountRemoval::RemovalResponse&, Action confirmCallback) {
-  auto dialog = _windowManager->Open<DialogController>(
-      Notice("accountdeletion_success_title", "accountdeletion_success_desc").WithLocalizedButton("btn_ok"));
-  dialog->SetResultCallback(Acknowledge(confirmCallback));
-  return dialog;
+  return Open(*_windowManager,
+              Notice("accountdeletion_success_title", "accountdeletion_success_desc").WithLocalizedButton("btn_ok"),
+              Acknowledge(confirmCallback));
 }
 
 std::shared_ptr<IWindowController> AccountRemovalUiProvider::OpenFailedResultDialog(
@@ -37,9 +32,7 @@ std::shared_ptr<IWindowController> AccountRemovalUiProvider::OpenFailedResultDia
   DialogParameters parameters = Notice("accountdeletion_failed_title", "");
   parameters.WithMessage(Localize("accountdeletion_failed_desc", {{"errorCode", std::to_string(errorCode)}}))
       .WithLocalizedButton("btn_ok");
-  auto dialog = _windowManager->Open<DialogController>(parameters);
-  dialog->SetResultCallback(Acknowledge(confirmCallback));
-  return dialog;
+  return Open(*_windowManager, parameters, Acknowledge(confirmCallback));
 }
 
 std::shared_ptr<IWaitingController> AccountRemovalUiProvider::GetWaitingController() {

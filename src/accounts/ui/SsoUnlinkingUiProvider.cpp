@@ -20,18 +20,17 @@ Task<std::shared_ptr<IWindowController>> SsoUnlinkingUiProvider::OpenConfirmatio
 }
 
 std::shared_ptr<IWindowController> SsoUnlinkingUiProvider::OpenSuccessfulResultDialog(Action confirmCallback) {
-  auto dialog = _windowManager->Open<DialogController>(
-      Notice("accountdeletion_ssosuccess_title", "accountdeletion_ssosuccess_desc").WithLocalizedButton("btn_ok"));
-  dialog->SetResultCallback(Acknowledge(confirmCallback));
-  return dialog;
+  return Open(
+      *_windowManager,
+      Notice("accountdeletion_ssosuccess_title", "accountdeletion_ssosuccess_desc").WithLocalizedButton("btn_ok"),
+      Acknowledge(confirmCallback));
 }
 
 std::shared_ptr<IWindowController> SsoUnlinkingUiProvider::OpenFailedResultDialog(Action confirmCallback,
                                                                                   const std::optional<std::string>&) {
-  auto dialog = _windowManager->Open<DialogController>(
-      Notice("accountdeletion_ssofailed_title", "accountdeletion_ssofailed_desc").WithLocalizedButton("btn_ok"));
-  dialog->SetResultCallback(Acknowledge(confirmCallback));
-  return dialog;
+  return Open(*_windowManager,
+              Notice("accountdeletion_ssofailed_title", "accountdeletion_ssofailed_desc").WithLocalizedButton("btn_ok"),
+              Acknowledge(confirmCallback));
 }
 
 std::shared_ptr<IWaitingController> SsoUnlinkingUiProvider::GetWaitingController() {

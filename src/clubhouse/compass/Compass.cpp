@@ -44,7 +44,8 @@ void CompassPresenter::Initialize() {
   Model->IsBuildModeActive().Subscribe(_modelSubscriptions, [this](bool) { UpdateVisibility(); });
   Model->ActiveArea().Subscribe(_modelSubscriptions, [this](int area) { OnActiveAreaChanged(area); });
 
-  const auto areas = _worldMapPresenter ? _worldMapPresenter->TownAreas() : std::vector<Ref<Town::TownAreaComponent>>();
+  const auto areas =
+      _worldMapPresenter ? _worldMapPresenter->TownAreas() : std::vector<Ref<UI::Town::TownAreaComponent>>();
   for (const Ref<CompassLocationButtonComponent>& button : View->CompassLocationButtons()) {
     if (!button) continue;
     const int id = button->TownAreaId();
@@ -89,7 +90,7 @@ void CompassPresenter::OnActiveAreaChanged(int area) {
 
 void CompassPresenter::OnIndicatorPressed(int area) {
   if (!_worldMapPresenter) return;
-  for (const Ref<Town::TownAreaComponent>& town : _worldMapPresenter->TownAreas()) {
+  for (const Ref<UI::Town::TownAreaComponent>& town : _worldMapPresenter->TownAreas()) {
     if (!town || town->AreaId() != area) continue;
     if (const Ref<CameraController> camera = _worldMapPresenter->ClubhouseCameraController()) {
       camera->MoveCameraToPosition(town->IndicatorTarget().Position(), CameraMoveTime);

@@ -56,7 +56,7 @@ void RegisterHudViews() {
                       UtilityItemBubbleView>();
   ViewTypes::Register<BuildModeView, ItemSwapMenuView, ItemSwapMenuItemComponent, ItemSwapMenuSelectionComponent>();
   // The HUD's template carries Devade's hint.
-  ViewTypes::Register<Services::Onboarding::EarlyGameHintController>();
+  ViewTypes::Register<Scenes::Onboarding::EarlyGameHintController>();
 }
 
 std::shared_ptr<IWindowController> OpenOwnClubhouseHud(IWindowManager& windowManager) {

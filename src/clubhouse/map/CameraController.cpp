@@ -273,9 +273,9 @@ void CameraController::FollowView() {
 void CameraController::OnAreaEntered(const Ref<Collider>& other, bool entered) {
   if (!other) return;
   // The area's collider may lie on the area's own node or just below it.
-  Ref<Town::TownAreaComponent> area = other->GetNode().GetComponent<Town::TownAreaComponent>();
+  Ref<UI::Town::TownAreaComponent> area = other->GetNode().GetComponent<UI::Town::TownAreaComponent>();
   if (const Ref<Node> parent = other->GetNode().Parent(); !area && parent) {
-    area = parent->GetComponent<Town::TownAreaComponent>();
+    area = parent->GetComponent<UI::Town::TownAreaComponent>();
   }
   if (!area) return;
   const bool changed = entered ? _currentAreas.insert(area->AreaId()).second : _currentAreas.erase(area->AreaId()) > 0;

@@ -145,7 +145,10 @@ void InstallTownMap(Container& container) {
   container.Bind<TownMapParamConfig>();
   container.Bind<TownMapService>(model);
   container.BindInstance(model);
-  container.Bind<CV::Framework::UserConfig::ObjectUserConfig<ViewedGameModeDescriptionsData>>().NonLazy();
+  container
+      .Bind<CV::Framework::UserConfig::ObjectUserConfig<
+          Scenes::Clubhouse::UI::Town::PopUps::GameModes::Domain::ViewedGameModeDescriptionsData>>()
+      .NonLazy();
 }
 
 }  // namespace Plumtide::Clubhouse::Town

@@ -5,7 +5,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town::PopUps::GameModes::Domain {
 
 /// The game modes whose description the player has seen in the town, by the keys of the descriptions.
 struct ViewedGameModeDescriptionsData {
@@ -13,4 +13,4 @@ struct ViewedGameModeDescriptionsData {
   std::vector<std::string> ViewedGameModeDescriptions;
 };
 
-}  // namespace Plumtide::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town::PopUps::GameModes::Domain

@@ -8,10 +8,10 @@
 #include "platform/core/Callback.h"
 #include "platform/scene/Node.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 class TownMapGameNodeView;
 class TownMapTradeNodeView;
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town
 
 namespace Plumtide::Scenes::Clubhouse::Factory::Town {
 
@@ -30,9 +30,9 @@ class ITownMapUiFactory {
   /// Nothing reports on the town: never calls back.
   virtual void CreateReportPopupPresenter(Ref<Node> parent, ViewCallback callback) = 0;
   virtual void CreateGameModeNode(std::shared_ptr<const Services::GameModes::GameModeData> gameMode, Ref<Node> parent,
-                                  Callback<void(Ref<Scenes::Clubhouse::Town::TownMapGameNodeView>)> callback) = 0;
+                                  Callback<void(Ref<Scenes::Clubhouse::UI::Town::TownMapGameNodeView>)> callback) = 0;
   virtual void CreateTradeNode(Ref<Node> parent,
-                               Callback<void(Ref<Scenes::Clubhouse::Town::TownMapTradeNodeView>)> callback) = 0;
+                               Callback<void(Ref<Scenes::Clubhouse::UI::Town::TownMapTradeNodeView>)> callback) = 0;
   /// None for a pack without a picture.
   virtual void LoadCardPackSprite(int packId, Callback<void(Sprite)> callback) = 0;
 

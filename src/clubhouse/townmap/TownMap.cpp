@@ -8,7 +8,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/tasks/Waits.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using Plumtide::Clubhouse::Town::TownNodeEntityGameMode;
 using Plumtide::Clubhouse::Town::TownNodeEntityTrade;
@@ -194,4 +194,4 @@ std::vector<Ref<TownMapTradeNodeSpotView>> TownMapPresenter::TradeNodeSpots() co
   return View ? View->AllTradeNodeSpots() : std::vector<Ref<TownMapTradeNodeSpotView>>();
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

@@ -20,7 +20,7 @@ namespace Plumtide::Clubhouse::Town {
 class ITownMapService;
 }
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 /// The town service was replaced, as the town's introduction does with a service of its own.
 struct TownMapServiceChanged : Signal {
@@ -84,4 +84,4 @@ class TownMapPresenter final : public Engine::Core::PanelPresenter<TownMapView, 
   Scope _serviceSubscriptions{this};
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

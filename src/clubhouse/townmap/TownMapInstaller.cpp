@@ -8,7 +8,7 @@
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/scene/ViewTypes.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 namespace {
 
 using Factory::Town::ITownMapUiFactory;
@@ -55,4 +55,4 @@ void RegisterTownViews() {
                       ClubhouseIndicator>();
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

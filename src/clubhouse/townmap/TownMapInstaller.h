@@ -2,7 +2,7 @@
 
 #include "platform/container/Container.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 class TownMapView;
 
@@ -12,4 +12,4 @@ void InstallTownMapUi(Container& container);
 void BindTownMap(Container& container, Ref<TownMapView> view);
 void RegisterTownViews();
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

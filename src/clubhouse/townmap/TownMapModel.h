@@ -7,7 +7,7 @@
 #include "engine/views/PanelPresenter.h"
 #include "platform/reactive/ReactiveDictionary.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 /// The nodes that the map shows, by node id. A null value is a node id that shows nothing.
 class TownMapModel final : public Engine::Core::PanelModel {
@@ -48,4 +48,4 @@ void SubscribeToNodes(const Lifetime& owner, const ReactiveDictionary<int, T>& n
   for (const auto& [id, value] : nodes) set(id, value);
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

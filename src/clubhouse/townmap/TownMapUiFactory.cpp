@@ -8,7 +8,7 @@
 
 namespace Plumtide::Scenes::Clubhouse::Factory::Town {
 
-using namespace Scenes::Clubhouse::Town;
+using namespace Scenes::Clubhouse::UI::Town;
 
 const std::map<int, std::string> TownMapUiFactory::_packIdToSpritePathMap{{1, "basic"}, {2, "deluxe"}, {3, "super"}};
 

@@ -16,9 +16,9 @@ class TownMapUiFactory final : public Engine::PtdFactory, public ITownMapUiFacto
   void CreateTradePopUpPresenter(Ref<Node> parent, ViewCallback callback) override;
   void CreateReportPopupPresenter(Ref<Node> /*parent*/, ViewCallback /*callback*/) override {}
   void CreateGameModeNode(std::shared_ptr<const Services::GameModes::GameModeData> gameMode, Ref<Node> parent,
-                          Callback<void(Ref<Scenes::Clubhouse::Town::TownMapGameNodeView>)> callback) override;
+                          Callback<void(Ref<Scenes::Clubhouse::UI::Town::TownMapGameNodeView>)> callback) override;
   void CreateTradeNode(Ref<Node> parent,
-                       Callback<void(Ref<Scenes::Clubhouse::Town::TownMapTradeNodeView>)> callback) override;
+                       Callback<void(Ref<Scenes::Clubhouse::UI::Town::TownMapTradeNodeView>)> callback) override;
   void LoadCardPackSprite(int packId, Callback<void(Sprite)> callback) override;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 TownNodeTradeInfo::TownNodeTradeInfo(std::shared_ptr<Plumtide::Clubhouse::Town::TownNodeEntityTrade> entity,
                                      int optionIndex)
@@ -30,4 +30,4 @@ bool SameNodeInfo(const ITownNodeInfo* first, const ITownNodeInfo* second) {
   return first == second || first->Equals(*second);
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

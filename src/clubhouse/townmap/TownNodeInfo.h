@@ -6,7 +6,7 @@
 
 #include "clubhouse/town/TownNodes.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 class ITownNodeInfo {
  public:
@@ -61,4 +61,4 @@ class TownNodeTradeInfo final : public TownNodeInfo<Plumtide::Clubhouse::Town::T
 /// Whether both are none, or equal.
 bool SameNodeInfo(const ITownNodeInfo* first, const ITownNodeInfo* second);
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

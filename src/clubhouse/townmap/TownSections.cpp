@@ -14,7 +14,7 @@
 #include "platform/host/Screen.h"
 #include "platform/world/Camera.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 void TownSectionView::Awake() {
   if (_customizableSectionView) {
@@ -71,9 +71,9 @@ void TownCloudsManager::OnDestroy() {
   for (auto& [area, fade] : std::exchange(_areaFades, {})) fade.Kill();
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 std::optional<IndicatorPlacement> PlaceIndicator(Vector2 targetOnScreen, Vector2 screenSize, Vector2 boundsSize) {
   constexpr float degreesPerRadian = 57.29578f;
@@ -85,9 +85,9 @@ std::optional<IndicatorPlacement> PlaceIndicator(Vector2 targetOnScreen, Vector2
   return IndicatorPlacement{{x / largest * half.X, y / largest * half.Y}, std::atan2(y, x) * degreesPerRadian + 45};
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 void ClubhouseIndicator::Awake() {
   _indicatorButton->Clicked.Subscribe(this, [this] { OnIndicatorClicked(); });
@@ -172,4 +172,4 @@ void ClubhouseIndicator::OnDestroy() {
   _fadeTween.Kill();
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

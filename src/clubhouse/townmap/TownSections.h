@@ -16,7 +16,7 @@ namespace Plumtide::Clubhouse::Town {
 struct TownMapParamConfig;
 }
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 /// Shows the node spots of a district while it is built and the town is on.
 class TownSectionView final
@@ -80,9 +80,9 @@ class TownAreaComponent final : public Component {
   Wired<Clubhouse::CustomizableSectionView> _linkedSection{this, "linkedSection", nullptr};
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 /// Where the clubhouse indicator stands on its rectangle, and how its arrow turns, for a target on the screen.
 struct IndicatorPlacement {
@@ -95,7 +95,7 @@ struct IndicatorPlacement {
 /// None when the target is at the screen's centre.
 std::optional<IndicatorPlacement> PlaceIndicator(Vector2 targetOnScreen, Vector2 screenSize, Vector2 boundsSize);
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town
 
 namespace Plumtide::Scenes::Clubhouse {
 class IClubhouseHudPresenter;
@@ -105,7 +105,7 @@ namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 }
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 /// An arrow at the edge of the screen that points to the clubhouse while the camera is elsewhere, and takes the camera
 /// back there when it is tapped.
@@ -139,4 +139,4 @@ class ClubhouseIndicator final : public Component {
   Ref<TownAreaComponent> _targetArea;
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

@@ -134,7 +134,7 @@ Task<> CustomizableSectionView::SetSectionLock(bool isUnlocked, bool animated) {
 }
 
 void CustomizableSectionView::FadeClouds(bool isUnlocked, bool shouldAnimate) {
-  const Ref<Town::TownCloudsManager> clouds = _worldMapPresenter ? _worldMapPresenter->CloudsManager() : nullptr;
+  const Ref<UI::Town::TownCloudsManager> clouds = _worldMapPresenter ? _worldMapPresenter->CloudsManager() : nullptr;
   const Tween fade = clouds ? clouds->SetAreaVisible(*_cloudsMaskIndex, isUnlocked, shouldAnimate) : Tween();
   // An earlier fade still running ends here as done, so that whoever waits for it is not left waiting.
   std::exchange(_sectionUnlockSequence, {}).Kill(true);

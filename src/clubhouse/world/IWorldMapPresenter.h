@@ -23,10 +23,10 @@ class DeliveryBox;
 class DeliveryPresenter;
 class DeliveryVault;
 class ItemSpotView;
-namespace Town {
+namespace UI::Town {
 class TownAreaComponent;
 class TownCloudsManager;
-}  // namespace Town
+}  // namespace UI::Town
 
 /// The clubhouse's world, for the screens over it.
 class IWorldMapPresenter {
@@ -52,8 +52,8 @@ class IWorldMapPresenter {
   virtual std::shared_ptr<Clubhouse::DeliveryPresenter> DeliveryPresenter() const = 0;
   virtual Ref<DeliveryBox> RegularBox() const = 0;
   virtual Ref<DeliveryVault> Vault() const = 0;
-  virtual std::vector<Ref<Town::TownAreaComponent>> TownAreas() const = 0;
-  virtual Ref<Town::TownCloudsManager> CloudsManager() const = 0;
+  virtual std::vector<Ref<UI::Town::TownAreaComponent>> TownAreas() const = 0;
+  virtual Ref<UI::Town::TownCloudsManager> CloudsManager() const = 0;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -253,10 +253,12 @@ void WorldPresenter::OnDispose() {
   _parentSectionPresenters.clear();
 }
 
-std::vector<Ref<Town::TownAreaComponent>> WorldPresenter::TownAreas() const {
-  return View ? View->TownAreas() : std::vector<Ref<Town::TownAreaComponent>>();
+std::vector<Ref<UI::Town::TownAreaComponent>> WorldPresenter::TownAreas() const {
+  return View ? View->TownAreas() : std::vector<Ref<UI::Town::TownAreaComponent>>();
 }
 
-Ref<Town::TownCloudsManager> WorldPresenter::CloudsManager() const { return View ? View->CloudsManager() : nullptr; }
+Ref<UI::Town::TownCloudsManager> WorldPresenter::CloudsManager() const {
+  return View ? View->CloudsManager() : nullptr;
+}
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -50,8 +50,8 @@ class WorldPresenter final : public Engine::Core::PanelPresenter<WorldView, Worl
   Ref<ItemSpotView> GetItemSpotViewByEntity(const Services::Clubhouse::ItemSpotEntity& spotEntity,
                                             Ref<CustomizableSectionView>& sectionView) const override;
   Ref<ItemSpotView> GetItemSpotViewForId(int sectionType, std::int64_t itemSpotId) const override;
-  std::vector<Ref<Town::TownAreaComponent>> TownAreas() const override;
-  Ref<Town::TownCloudsManager> CloudsManager() const override;
+  std::vector<Ref<UI::Town::TownAreaComponent>> TownAreas() const override;
+  Ref<UI::Town::TownCloudsManager> CloudsManager() const override;
 
  private:
   void OnDispose() override;

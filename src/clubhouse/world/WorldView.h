@@ -21,8 +21,8 @@ class WorldView final : public Engine::Core::PanelView<WorldModel> {
   const Ref<Node>& ClubhouseUtilityItemContainer() const { return _clubhouseUtilityItemContainer; }
   const Ref<Node>& ClubhouseIndicatorTarget() const { return _clubhouseIndicatorTarget; }
   const Ref<Clubhouse::DeliveryView>& DeliveryView() const { return _deliveryView; }
-  const std::vector<Ref<Town::TownAreaComponent>>& TownAreas() const { return *_townAreas; }
-  const Ref<Town::TownCloudsManager>& CloudsManager() const { return _cloudsManager; }
+  const std::vector<Ref<UI::Town::TownAreaComponent>>& TownAreas() const { return *_townAreas; }
+  const Ref<UI::Town::TownCloudsManager>& CloudsManager() const { return _cloudsManager; }
 
  private:
   Wired<Clubhouse::CameraController> _cameraController{this, "cameraController"};
@@ -31,8 +31,8 @@ class WorldView final : public Engine::Core::PanelView<WorldModel> {
   Wired<Node> _clubhouseUtilityItemContainer{this, "clubhouseUtilityItemContainer"};
   Wired<Node> _clubhouseIndicatorTarget{this, "clubhouseIndicatorTarget"};
   Wired<Clubhouse::DeliveryView> _deliveryView{this, "deliveryView", nullptr};
-  WiredList<Town::TownAreaComponent> _townAreas{this, "townAreas", {}};
-  Wired<Town::TownCloudsManager> _cloudsManager{this, "cloudsManager", nullptr};
+  WiredList<UI::Town::TownAreaComponent> _townAreas{this, "townAreas", {}};
+  Wired<UI::Town::TownCloudsManager> _cloudsManager{this, "cloudsManager", nullptr};
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

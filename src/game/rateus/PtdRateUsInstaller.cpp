@@ -11,8 +11,8 @@ namespace Plumtide::Scenes::Generic::PtdRateUsInstaller {
 namespace {
 
 using namespace CV::Framework::RateUs;
-using Services::Onboarding::QuestionnairePopupPresenter;
-using Services::Onboarding::QuestionnairePopupView;
+using Scenes::Onboarding::QuestionnairePopupPresenter;
+using Scenes::Onboarding::QuestionnairePopupView;
 
 class PtdRateUsPopUpPresenter final : public RateUsPopUpController {};
 

@@ -1,10 +1,10 @@
 #include "game/settings/GameSettingsMenu.h"
 
-#include "engine/connection/ProjectSignals.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/settings/ISettingsServiceModel.h"
 #include "profile/player/AccountInfo.h"
 #include "profile/settings/SettingsService.h"
+#include "profile/settingswindow/GuestLogoutWarning.h"
 #include "tutorial/IFtueService.h"
 #include "ui/dialogs/DialogController.h"
 
@@ -32,19 +32,9 @@ void GameSettingsMenuPresenter::ConnectSwitches(GameSettingsMenuView& view) {
 }
 
 void GameSettingsMenuPresenter::LogOut() {
-  if (*_accountInfo->IsGuestAccount() != true) return _signalSender->SendEmpty<Project::LogoutSignal>();
-
-  const auto onAnswer = [this](DialogButton answer) {
-    if (answer == DialogButton::Second) _signalSender->SendEmpty<Project::LogoutSignal>();
-  };
-  WindowManager
-      ->Open<DialogController>(DialogParameters()
-                                   .WithTitleKey("dialog_guest_logout_warning_header")
-                                   .WithMessageKey("dialog_guest_logout_warning")
-                                   .WithCloseButtonActive(true)
-                                   .WithLocalizedButton("btn_cancel")
-                                   .WithLocalizedButton("btn_logout"))
-      ->WithResultCallback({this, onAnswer});
+  Generic::Settings::LogOutWithGuestWarning(*_accountInfo, *_signalSender, this, [this](WindowParameters warning) {
+    return WindowManager->Open<DialogController>(std::move(warning));
+  });
 }
 
 }  // namespace Plumtide::Scenes::Game

@@ -166,7 +166,7 @@ Task<> PTDRegistrationBonusManager::WaitUntilHubIsFree() {
   using Plumtide::Scenes::Clubhouse::IWorldMapPresenter;
   namespace Dynamic = Plumtide::Engine::DynamicInjection;
   // The town's and the districts' introductions hold the hub while they run; the invitation comes after them.
-  if (const auto onboarding = Dynamic::TryResolve<Plumtide::Services::Onboarding::IOnboardingManager>())
+  if (const auto onboarding = Dynamic::TryResolve<Plumtide::Scenes::Onboarding::IOnboardingManager>())
     co_await WaitUntil([&] { return !*onboarding->AnyInSequence(); });
   std::shared_ptr<IClubhouseHudPresenter> hud;
   std::shared_ptr<IWorldMapPresenter> worldMap;

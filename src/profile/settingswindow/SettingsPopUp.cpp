@@ -3,7 +3,6 @@
 #include "accounts/facebook/FacebookProxy.h"
 #include "accounts/ui/PtdRegisterGuestPresenter.h"
 #include "accounts/users/SsoInfoService.h"
-#include "engine/connection/ProjectSignals.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/profile/IProfileManager.h"
 #include "framework/settings/ISettingsServiceModel.h"
@@ -11,6 +10,7 @@
 #include "profile/registration/RegistrationBonusManager.h"
 #include "profile/settings/SettingsService.h"
 #include "profile/settings/SettingsServiceModel.h"
+#include "profile/settingswindow/GuestLogoutWarning.h"
 #include "profile/settingswindow/SettingsWindowSignals.h"
 #include "tutorial/IFtueService.h"
 #include "ui/dialogs/DialogController.h"
@@ -108,19 +108,9 @@ void PTDSettingsPopUpController::OnCloseView(SettingsPopUpView& view) {
 }
 
 void PTDSettingsPopUpController::Logout() {
-  if (*_accountInfo->IsGuestAccount() != true) return _signalSender->SendEmpty<Project::LogoutSignal>();
-
-  const auto onAnswer = [this](DialogButton answer) {
-    if (answer == DialogButton::Second) _signalSender->SendEmpty<Project::LogoutSignal>();
-  };
-  WindowManager
-      ->ForceOpen<TopBarHidingDialogController>(DialogParameters()
-                                                    .WithTitleKey("dialog_guest_logout_warning_header")
-                                                    .WithMessageKey("dialog_guest_logout_warning")
-                                                    .WithCloseButtonActive(true)
-                                                    .WithLocalizedButton("btn_cancel")
-                                                    .WithLocalizedButton("btn_logout"))
-      ->WithResultCallback({this, onAnswer});
+  LogOutWithGuestWarning(*_accountInfo, *_signalSender, this, [this](WindowParameters warning) {
+    return WindowManager->ForceOpen<TopBarHidingDialogController>(std::move(warning));
+  });
 }
 
 void PTDSettingsPopUpController::SignUp() {

@@ -5,7 +5,7 @@
 
 #include "tutorial/framework/TutorialControllerPresenter.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 class IOnboardingManager;
 class OnboardingTriggerChecker;
@@ -14,12 +14,12 @@ class OnboardingTriggerChecker;
 /// disposed, its view destroyed and its routines stopped. Defined with the onboarding's manager.
 void CompleteOnboardingEvent(IOnboardingManager& manager, OnboardingTriggerChecker& checker);
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding
 
 namespace Plumtide::Scenes::FTUE {
 
-using Services::Onboarding::IOnboardingManager;
-using Services::Onboarding::OnboardingTriggerChecker;
+using Scenes::Onboarding::IOnboardingManager;
+using Scenes::Onboarding::OnboardingTriggerChecker;
 
 /// The base of the models of onboardings.
 class OnboardingControllerModel : public TutorialControllerModel {};
@@ -42,7 +42,7 @@ class OnboardingControllerPresenter : public TutorialControllerPresenter<TView, 
  protected:
   /// Ends the onboarding for good. The presenter is disposed by it, so a script calls it last.
   virtual void CompleteEvent() {
-    if (_triggerChecker) Services::Onboarding::CompleteOnboardingEvent(*OnboardingManager, *_triggerChecker);
+    if (_triggerChecker) Scenes::Onboarding::CompleteOnboardingEvent(*OnboardingManager, *_triggerChecker);
   }
 
   Ref<OnboardingTriggerChecker> TriggerChecker() const { return _triggerChecker; }

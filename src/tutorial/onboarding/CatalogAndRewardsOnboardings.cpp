@@ -15,7 +15,7 @@
 #include "tutorial/onboarding/SectionOnboardingPresenter.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 namespace {
 
 using Scenes::Clubhouse::CatalogBookView;
@@ -98,7 +98,8 @@ Ref<Node> ClubhouseRewardsOnboardingPresenter::HandParent() const {
   return component != nullptr ? &component->GetNode() : Ref<Node>();
 }
 
-bool ClubhouseRewardsOnboardingPresenter::IsWaiting(const std::shared_ptr<Clubhouse::SectionRewardData>& reward) const {
+bool ClubhouseRewardsOnboardingPresenter::IsWaiting(
+    const std::shared_ptr<Services::Clubhouse::SectionRewardData>& reward) const {
   return _sectionRewards->SectionRewards().Contains(reward);
 }
 
@@ -153,7 +154,8 @@ Routine ClubhouseRewardsOnboardingPresenter::PlaySequence() {
 }
 
 void ClubhouseRewardsOnboardingTriggerChecker::OnSubscribe() {
-  _appStateService->CurrentState().Subscribe(_subscriptions, [this](AppStates::AppState) { CheckForTrigger(); });
+  _appStateService->CurrentState().Subscribe(_subscriptions,
+                                             [this](Services::AppStates::AppState) { CheckForTrigger(); });
   _profileModel->Level().Subscribe(_subscriptions, [this](std::int16_t) { CheckForTrigger(); });
   _sectionRewards->SectionRewards().Added.Subscribe(_subscriptions, [this](const auto&) { CheckForTrigger(); });
 }
@@ -163,9 +165,9 @@ void ClubhouseRewardsOnboardingTriggerChecker::OnUnsubscribe() { _subscriptions.
 void ClubhouseRewardsOnboardingTriggerChecker::CheckForTrigger() {
   // One sequence at a time: several bubbles that come at once start it once.
   if (IsBusy()) return;
-  if (*_appStateService->CurrentState() != AppStates::AppState::Clubhouse) return;
+  if (*_appStateService->CurrentState() != Services::AppStates::AppState::Clubhouse) return;
   if (*_profileModel->Level() < TriggerLevel || _sectionRewards->SectionRewards().IsEmpty()) return;
   StartSequence<ClubhouseRewardsOnboardingPresenter>("OnboardingClubhouseRewards", false);
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -18,7 +18,7 @@ namespace Plumtide::Scenes::FTUE {
 class HighlightGlowComponent;
 }
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 class CollectiblesOnboardingModel final : public Scenes::FTUE::OnboardingControllerModel {};
 
@@ -69,12 +69,12 @@ class ClubhouseRewardsOnboardingPresenter final
  private:
   Ref<Node> HandParent() const override;
   Routine PlaySequence() override;
-  bool IsWaiting(const std::shared_ptr<Clubhouse::SectionRewardData>& reward) const;
+  bool IsWaiting(const std::shared_ptr<Services::Clubhouse::SectionRewardData>& reward) const;
   Vector2 BubbleOnTheHud(const Ref<Scenes::Clubhouse::ItemSpotView>& spot) const;
 
   Inject<Scenes::Clubhouse::IClubhouseHudPresenter> _hudPresenter;
   Inject<Scenes::Clubhouse::IClubhouseUIMapper> _uiMapper;
-  Inject<Clubhouse::ISectionRewardServiceModel> _sectionRewards;
+  Inject<Services::Clubhouse::ISectionRewardServiceModel> _sectionRewards;
   Inject<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
 };
 
@@ -90,10 +90,10 @@ class ClubhouseRewardsOnboardingTriggerChecker final : public OnboardingTriggerC
   void OnUnsubscribe() override;
   void CheckForTrigger();
 
-  Inject<AppStates::IAppStateService> _appStateService;
-  Inject<Clubhouse::ISectionRewardServiceModel> _sectionRewards;
+  Inject<Services::AppStates::IAppStateService> _appStateService;
+  Inject<Services::Clubhouse::ISectionRewardServiceModel> _sectionRewards;
   Inject<IPTDProfileModel> _profileModel;
   Scope _subscriptions{this};
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

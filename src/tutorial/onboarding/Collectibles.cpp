@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
-using Clubhouse::Catalog::CatalogCollectionEntity;
-using Clubhouse::Catalog::CatalogItemEntity;
+using Services::Clubhouse::Catalog::CatalogCollectionEntity;
+using Services::Clubhouse::Catalog::CatalogItemEntity;
 
 bool IsCollectibleCurrency(CurrencyType currency) {
   return currency != CurrencyType::Coins && currency != CurrencyType::Diamonds && currency != CurrencyType::Supplies;
@@ -28,4 +28,4 @@ bool IsCraftedFromCollectibles(const CatalogItemEntity& item) {
   return item.IsCraftable() && FirstCollectibleCost(item).has_value();
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

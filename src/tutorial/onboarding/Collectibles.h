@@ -7,15 +7,15 @@
 
 #include "clubhouse/catalog/CatalogEntities.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 /// Any currency but coins, diamonds and supplies.
 bool IsCollectibleCurrency(CurrencyType currency);
 /// The place of the item's first cost in a collectible, if it has one.
-std::optional<std::size_t> FirstCollectibleCost(const Clubhouse::Catalog::CatalogItemEntity& item);
+std::optional<std::size_t> FirstCollectibleCost(const Services::Clubhouse::Catalog::CatalogItemEntity& item);
 /// An item paid in materials alone, among them a collectible: the one whose cost the onboarding outlines.
-bool IsCraftedFromCollectibles(const Clubhouse::Catalog::CatalogItemEntity& item);
+bool IsCraftedFromCollectibles(const Services::Clubhouse::Catalog::CatalogItemEntity& item);
 /// An unlocked collection with such an item. Only its book has a cost to outline, so only it starts the onboarding.
-bool ShowsCollectibleCosts(const Clubhouse::Catalog::CatalogCollectionEntity& collection);
+bool ShowsCollectibleCosts(const Services::Clubhouse::Catalog::CatalogCollectionEntity& collection);
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -6,7 +6,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "tutorial/onboarding/IOnboardingManager.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 template <class TView, class TModel, const DistrictOnboarding& District>
 Routine DistrictOnboardingPresenter<TView, TModel, District>::PlaySequence() {
@@ -54,4 +54,4 @@ Routine DistrictOnboardingPresenter<TView, TModel, District>::PlaySequence() {
 template class DistrictOnboardingPresenter<PlazaOnboardingView, PlazaOnboardingModel, Plaza>;
 template class DistrictOnboardingPresenter<MainStreetOnboardingView, MainStreetOnboardingModel, MainStreet>;
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -8,7 +8,7 @@
 
 #include "tutorial/onboarding/SectionOnboardingPresenter.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 /// What tells one district's onboarding from the other's.
 struct DistrictOnboarding {
@@ -85,4 +85,4 @@ class PlazaOnboardingTriggerChecker final : public DistrictOnboardingTriggerChec
 class MainStreetOnboardingTriggerChecker final
     : public DistrictOnboardingTriggerChecker<MainStreetOnboardingPresenter, MainStreet> {};
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

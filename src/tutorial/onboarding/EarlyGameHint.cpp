@@ -11,7 +11,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 namespace {
 
 constexpr std::string_view PlayKey = "tutorial_goal_dialogue_devade_001";
@@ -34,7 +34,7 @@ Task<> EarlyGameHintController::TriggerSpeechBubble() {
 void EarlyGameHintController::OnSpeechBubbleClicked() {
   // While a tutorial or another event holds the world, the bubble waits.
   if (!_worldMapPresenter || !_worldMapPresenter->IsEventAvailable()) return;
-  if (CanAffordAnyCatalogEntity()) return _signalSender->SendEmpty<Clubhouse::Catalog::OpenCatalogSignal>();
+  if (CanAffordAnyCatalogEntity()) return _signalSender->SendEmpty<Services::Clubhouse::Catalog::OpenCatalogSignal>();
   _signalSender->SendEmpty<Scenes::Clubhouse::EnterToLobbySignal>();
 }
 
@@ -46,4 +46,4 @@ bool EarlyGameHintController::CanAffordAnyCatalogEntity() const {
   });
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -14,7 +14,7 @@ namespace Plumtide::Scenes::Clubhouse {
 class IWorldMapPresenter;
 }
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 /// Devade's bubble in the hub, which says what to do next and takes the player there: to the catalog while something
 /// in it is affordable, else to a round. The content shows it, through the animator's cue "TriggerSpeechBubble".
@@ -31,9 +31,9 @@ class EarlyGameHintController final : public Component {
   Wired<Label> _bubbleText{this, "bubbleText"};
   Wired<Button> _bubbleButton{this, "bubbleButton"};
   Wired<Animator> _animator{this, "animator", nullptr};
-  InjectOptional<Clubhouse::Catalog::ICatalogServiceModel> _catalogModel;
+  InjectOptional<Services::Clubhouse::Catalog::ICatalogServiceModel> _catalogModel;
   InjectOptional<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
   Inject<ISignalSender> _signalSender;
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

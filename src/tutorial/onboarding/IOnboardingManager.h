@@ -4,7 +4,7 @@
 
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 /// The onboardings, as the rest of the game sees them.
 class IOnboardingManager {
@@ -19,4 +19,4 @@ class IOnboardingManager {
   virtual bool CheckOnboardingCompleted(std::int32_t eventId) const = 0;
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -1,9 +1,9 @@
 #include "tutorial/onboarding/OnboardingFactory.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 Task<Ref<Node>> OnboardingFactory::CreateView(std::string name) {
   return InstantiateObject<Node>(std::string(OnboardingViewFolder) + name);
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

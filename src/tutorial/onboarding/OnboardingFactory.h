@@ -4,7 +4,7 @@
 
 #include "engine/core/PtdFactory.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 /// Where the onboardings' views are.
 inline constexpr std::string_view OnboardingViewFolder = "CommonUI/FTUE/Onboarding/";
@@ -33,4 +33,4 @@ class OnboardingFactory final : public Engine::PtdFactory, public IOnboardingFac
   Task<Ref<Node>> CreateView(std::string name) override;
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -7,7 +7,7 @@
 #include "tutorial/onboarding/Questionnaire.h"
 #include "tutorial/onboarding/TownOnboarding.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 std::vector<std::shared_ptr<OnboardingTriggerChecker>> CreateTriggerCheckers(Container& container) {
   return {container.Create<TownOnboardingTriggerChecker>(),
@@ -34,4 +34,4 @@ void RegisterOnboardingViews() {
                       CollectiblesCatalogOnboardingView, ClubhouseRewardsOnboardingView>();
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

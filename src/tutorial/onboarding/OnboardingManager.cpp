@@ -4,13 +4,13 @@
 
 #include "accounts/messages/LoginMessages.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
-bool OnboardingSaveData::Has(std::int32_t eventId) const {
+bool Domain::OnboardingSaveData::Has(std::int32_t eventId) const {
   return std::ranges::find(OccuredOnboardingIds, eventId) != OccuredOnboardingIds.end();
 }
 
-void OnboardingSaveData::Add(std::int32_t eventId) {
+void Domain::OnboardingSaveData::Add(std::int32_t eventId) {
   if (!Has(eventId)) OccuredOnboardingIds.push_back(eventId);
 }
 
@@ -40,8 +40,8 @@ void OnboardingManager::Clear() { UnsubscribeCheckers(); }
 void OnboardingManager::OnLoadedSync(const CV::Framework::Login::LoadedSync& /*sync*/) {
   if (!_ftueService->HasUnfinishedFtue()) return SubscribeAvailableTriggers();
   _waitingForTheTutorial.Renew();
-  _signalSubscriber->Subscribe<FTUE::FtueCompletedSignal>(_waitingForTheTutorial, this,
-                                                          &OnboardingManager::FtueServiceOnFtueCompleted);
+  _signalSubscriber->Subscribe<Services::FTUE::FtueCompletedSignal>(_waitingForTheTutorial, this,
+                                                                    &OnboardingManager::FtueServiceOnFtueCompleted);
 }
 
 void OnboardingManager::FtueServiceOnFtueCompleted() {
@@ -55,7 +55,7 @@ void OnboardingManager::SubscribeAvailableTriggers() {
   _onboardingTriggerCheckers = CreateTriggerCheckers(*_container);
   _hasDiscovered = true;
 
-  const OnboardingSaveData record = _saveConfig->Data();
+  const Domain::OnboardingSaveData record = _saveConfig->Data();
   for (const auto& checker : _onboardingTriggerCheckers) {
     if (checker->IsAvailable(record)) checker->Subscribe();
   }
@@ -76,4 +76,4 @@ void OnboardingManager::RefreshAnyInSequence() {
       std::ranges::any_of(_onboardingTriggerCheckers, [](const auto& checker) { return *checker->InSequence(); });
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

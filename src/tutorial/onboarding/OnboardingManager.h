@@ -17,9 +17,9 @@ namespace CV::Framework::Login {
 struct LoadedSync;
 }
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
-using OnboardingSaveConfig = CV::Framework::UserConfig::ObjectUserConfig<OnboardingSaveData>;
+using OnboardingSaveConfig = CV::Framework::UserConfig::ObjectUserConfig<Domain::OnboardingSaveData>;
 
 /// Starts the onboardings' checkers at every sign-in once the tutorial is done, and keeps the record of those that
 /// have run to their end.
@@ -64,4 +64,4 @@ class OnboardingManager final : public Object,
 /// The checkers, in the order in which they subscribe.
 std::vector<std::shared_ptr<OnboardingTriggerChecker>> CreateTriggerCheckers(Container& container);
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -5,7 +5,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 /// The onboardings, by the ids that a player's record keeps.
 namespace OnboardingEventIds {
@@ -18,6 +18,8 @@ inline constexpr std::int32_t MainStreetID = 5;
 inline constexpr std::int32_t QuestionnaireID = -1;
 }  // namespace OnboardingEventIds
 
+namespace Domain {
+
 /// The onboardings that a player has seen to their end, which the server keeps as a user config.
 struct OnboardingSaveData {
   DESCRIBE(OnboardingSaveData, (), (OccuredOnboardingIds))
@@ -29,4 +31,6 @@ struct OnboardingSaveData {
   std::vector<std::int32_t> OccuredOnboardingIds;
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Domain
+
+}  // namespace Plumtide::Scenes::Onboarding

@@ -4,7 +4,7 @@
 #include "framework/core/time/Epoch.h"
 #include "shop/catalog/ShopModel.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 namespace {
 
 using namespace CV::Framework::Shop;
@@ -77,7 +77,7 @@ void OnboardingTownMapService::UseTradeOption(int nodeId, int optionIndex, int t
                                               Callback<void(TownMapTradeStatus)> callback) {
   _ftueService->ClaimFtueReward(
       std::string(EnumName(OnboardingReward::TownTrade)),
-      {this, [this, nodeId, optionIndex, tradedAmount, callback](FTUE::FtueRewardStatus /*status*/) {
+      {this, [this, nodeId, optionIndex, tradedAmount, callback](Services::FTUE::FtueRewardStatus /*status*/) {
          OnTradeClaimed(nodeId, optionIndex, tradedAmount);
          if (callback) callback(TownMapTradeStatus::Success);
        }});
@@ -92,4 +92,4 @@ void OnboardingTownMapService::OnTradeClaimed(int nodeId, int optionIndex, int t
   limit = *limit - tradedAmount;
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

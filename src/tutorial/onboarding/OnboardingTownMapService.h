@@ -10,7 +10,7 @@ namespace CV::Framework::Shop {
 class IShopModel;
 }
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 /// What the town's onboarding pays, by the tag of its reward bundle.
 enum class OnboardingReward { TownTrade = 0 };
@@ -43,4 +43,4 @@ class OnboardingTownMapService final : public Object,
       std::make_shared<Plumtide::Clubhouse::Town::TownMapServiceModel>();
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

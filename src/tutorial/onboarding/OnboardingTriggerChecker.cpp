@@ -1,8 +1,8 @@
 #include "tutorial/onboarding/OnboardingTriggerChecker.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
-bool OnboardingTriggerChecker::IsAvailable(const OnboardingSaveData& saveData) const {
+bool OnboardingTriggerChecker::IsAvailable(const Domain::OnboardingSaveData& saveData) const {
   return !saveData.Has(OnboardingEventId());
 }
 
@@ -28,4 +28,4 @@ void OnboardingTriggerChecker::KeepPresenter(std::shared_ptr<IDisposable> presen
   if (const auto previous = std::exchange(_onboardingPresenter, std::move(presenter))) previous->Dispose();
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

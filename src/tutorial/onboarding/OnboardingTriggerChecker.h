@@ -11,7 +11,7 @@
 #include "tutorial/onboarding/OnboardingFactory.h"
 #include "tutorial/onboarding/OnboardingSaveData.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 /// Watches the game for the moment of one onboarding, and then plays it. An instance is subscribed at most once: every
 /// sign-in makes new ones.
@@ -19,7 +19,7 @@ class OnboardingTriggerChecker : public Object {
  public:
   virtual std::int32_t OnboardingEventId() const = 0;
   /// Whether it is to be subscribed at this sign-in: by default, while its id is not recorded.
-  virtual bool IsAvailable(const OnboardingSaveData& saveData) const;
+  virtual bool IsAvailable(const Domain::OnboardingSaveData& saveData) const;
 
   void Subscribe();
   /// Stops its sequence, if one runs, without recording anything.
@@ -75,4 +75,4 @@ Task<> OnboardingTriggerChecker::StartSequence(std::string viewName, bool holdsT
   KeepPresenter(presenter, holdsTheHud);
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

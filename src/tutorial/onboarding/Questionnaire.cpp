@@ -7,7 +7,7 @@
 #include "platform/storage/Preferences.h"
 #include "tutorial/IFtueService.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 void QuestionnairePopupPresenter::OnApplyView(QuestionnairePopupView& view) {
   view.QuestionnaireButton->Clicked.Subscribe(_viewSubscriptions, [this] { OnQuestionnaireButtonClicked(); });
@@ -22,9 +22,9 @@ void QuestionnairePopupPresenter::OnQuestionnaireButtonClicked() {
   Browser::OpenUrl(link);
 }
 
-bool QuestionnaireTriggerChecker::IsAvailable(const OnboardingSaveData& /*saveData*/) const {
-  if (!Preferences::HasKey(FTUE::LastCompletedUserIdKey) ||
-      Preferences::GetInt(FTUE::LastCompletedUserIdKey) != *_userModel->UserId()) {
+bool QuestionnaireTriggerChecker::IsAvailable(const Domain::OnboardingSaveData& /*saveData*/) const {
+  if (!Preferences::HasKey(Services::FTUE::LastCompletedUserIdKey) ||
+      Preferences::GetInt(Services::FTUE::LastCompletedUserIdKey) != *_userModel->UserId()) {
     return false;
   }
   return !Preferences::HasKey(GamesPlayedNewUserKey) ||
@@ -32,8 +32,8 @@ bool QuestionnaireTriggerChecker::IsAvailable(const OnboardingSaveData& /*saveDa
 }
 
 void QuestionnaireTriggerChecker::OnSubscribe() {
-  _messageSubscriber->Subscribe<Game::GameOverSync>(_listening, this,
-                                                    &QuestionnaireTriggerChecker::GameOverSyncHandler);
+  _messageSubscriber->Subscribe<Services::Game::GameOverSync>(_listening, this,
+                                                              &QuestionnaireTriggerChecker::GameOverSyncHandler);
   SignalSubscriber->Subscribe<Scenes::Results::ResultScreenShownSignal>(
       _listening, this, &QuestionnaireTriggerChecker::ResultScreenShown);
 }
@@ -51,4 +51,4 @@ void QuestionnaireTriggerChecker::ResultScreenShown() {
   }
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -15,7 +15,7 @@ namespace Plumtide::Services::Game {
 struct GameOverSync;
 }
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 class QuestionnairePopupModel final : public WindowModel {};
 
@@ -45,7 +45,7 @@ class QuestionnaireTriggerChecker final : public OnboardingTriggerChecker {
   static constexpr int AmountOfGamesToPlayToTrigger = 2;
 
   std::int32_t OnboardingEventId() const override { return OnboardingEventIds::QuestionnaireID; }
-  bool IsAvailable(const OnboardingSaveData& saveData) const override;
+  bool IsAvailable(const Domain::OnboardingSaveData& saveData) const override;
 
  private:
   void OnSubscribe() override;
@@ -58,4 +58,4 @@ class QuestionnaireTriggerChecker final : public OnboardingTriggerChecker {
   Scope _listening{this};
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -5,7 +5,7 @@
 #include "clubhouse/compass/Compass.h"
 #include "ui/topbar/TopBarComponentView.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 Vector2 PointOnTheHud(const Ref<Scenes::Clubhouse::CameraController>& camera, const Ref<Node>& worldObject) {
   if (!camera || !worldObject) return {};
@@ -32,4 +32,4 @@ void SetHudButtonsVisible(Scenes::Clubhouse::ClubhouseHudView& hud, bool visible
   if (const auto compass = hud.CompassView()) compass->SetActive(visible);
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -16,7 +16,7 @@
 #include "tutorial/onboarding/OnboardingTriggerChecker.h"
 #include "tutorial/onboarding/SectionOnboardingTrigger.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 using Scenes::Clubhouse::ClubhouseFeatures;
 
@@ -103,7 +103,7 @@ class SectionOnboardingPresenter : public Scenes::FTUE::OnboardingControllerPres
   /// Points at the lock until the unlock dialog is up, which it then keeps open, and waits for the section to be
   /// built and its clouds to go. `SectionUnlocked` stays false when the player cannot pay, or the dialog has gone
   /// with nothing built.
-  Routine UnlockSection(std::shared_ptr<Clubhouse::PtdSectionEntity> section, Ref<Node> lock) {
+  Routine UnlockSection(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section, Ref<Node> lock) {
     SectionUnlocked = false;
     if (!IsAffordableOrUnlocked(*section)) co_return;
     SetFeatures(ClubhouseFeatures::SectionUnlocking);
@@ -125,9 +125,9 @@ class SectionOnboardingPresenter : public Scenes::FTUE::OnboardingControllerPres
   bool SectionUnlocked = false;
 
   Inject<Scenes::Clubhouse::IClubhouseHudPresenter> _hudPresenter;
-  Inject<Clubhouse::IClubHouseService> _clubHouseService;
+  Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
   Inject<Scenes::Clubhouse::IClubhouseUIMapper> _uiMapper;
   Inject<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -5,10 +5,10 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "tutorial/onboarding/OnboardingTriggerChecker.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 /// Whether the player can build the section now, or has built it already.
-bool IsAffordableOrUnlocked(const Clubhouse::PtdSectionEntity& section);
+bool IsAffordableOrUnlocked(const Services::Clubhouse::PtdSectionEntity& section);
 
 /// The trigger of an onboarding that opens a district of the town: in the clubhouse, once the player has the level
 /// that the district asks for and can pay for it. It checks again on every change of the scene and of the level.
@@ -24,10 +24,10 @@ class SectionOnboardingTriggerChecker : public OnboardingTriggerChecker {
   void OnUnsubscribe() override;
   void CheckForTrigger();
 
-  Inject<AppStates::IAppStateService> _appStateService;
-  Inject<Clubhouse::IClubHouseService> _clubHouseService;
+  Inject<Services::AppStates::IAppStateService> _appStateService;
+  Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
   Inject<IPTDProfileModel> _profileModel;
   Scope _subscriptions{this};
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -7,13 +7,13 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "tutorial/onboarding/OnboardingTownMapService.h"
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 namespace {
 
-using Scenes::Clubhouse::Town::TownMapServiceChanged;
-using Scenes::Clubhouse::Town::TownMapTradeNodeSpotView;
-using Scenes::Clubhouse::Town::TownSectionView;
-using Scenes::Clubhouse::Town::TownTradePopUpView;
+using Scenes::Clubhouse::UI::Town::TownMapServiceChanged;
+using Scenes::Clubhouse::UI::Town::TownMapTradeNodeSpotView;
+using Scenes::Clubhouse::UI::Town::TownSectionView;
+using Scenes::Clubhouse::UI::Town::TownTradePopUpView;
 
 /// The first node of the district that offers a trade.
 Ref<TownMapTradeNodeSpotView> FirstOpenTrade(const TownSectionView& market) {
@@ -26,7 +26,7 @@ Ref<TownMapTradeNodeSpotView> FirstOpenTrade(const TownSectionView& market) {
 
 }  // namespace
 
-bool TownOnboardingTriggerChecker::IsAvailable(const OnboardingSaveData& saveData) const {
+bool TownOnboardingTriggerChecker::IsAvailable(const Domain::OnboardingSaveData& saveData) const {
   return OnboardingTriggerChecker::IsAvailable(saveData) && _townMapParamConfig->IsTownEnabled;
 }
 
@@ -128,4 +128,4 @@ void TownOnboardingPresenter::GiveBackTheScene() {
   _signalSender->SendEmpty<TownMapServiceChanged>();
 }
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

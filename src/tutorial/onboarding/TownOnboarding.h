@@ -7,12 +7,12 @@
 #include "framework/core/signals/SignalBus.h"
 #include "tutorial/onboarding/SectionOnboardingPresenter.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 class ITownMapPresenter;
 class TownSectionView;
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town
 
-namespace Plumtide::Services::Onboarding {
+namespace Plumtide::Scenes::Onboarding {
 
 class TownOnboardingModel final : public Scenes::FTUE::OnboardingControllerModel {};
 
@@ -27,13 +27,13 @@ class TownOnboardingPresenter final : public SectionOnboardingPresenter<TownOnbo
 
  private:
   Routine PlaySequence() override;
-  Routine TradeOnce(Ref<Scenes::Clubhouse::Town::TownSectionView> market);
+  Routine TradeOnce(Ref<Scenes::Clubhouse::UI::Town::TownSectionView> market);
   /// The scene's own town service.
   void GiveBackTheScene() override;
   void UseTheOnboardingsTownService();
 
   Inject<ISignalSender> _signalSender;
-  Inject<Scenes::Clubhouse::Town::ITownMapPresenter> _townMapPresenter;
+  Inject<Scenes::Clubhouse::UI::Town::ITownMapPresenter> _townMapPresenter;
   bool _hasTraded = false;
 };
 
@@ -41,7 +41,7 @@ class TownOnboardingTriggerChecker final : public SectionOnboardingTriggerChecke
  public:
   std::int32_t OnboardingEventId() const override { return OnboardingEventIds::TownID; }
   /// Also needs the town, as the server's parameters have it at this sign-in.
-  bool IsAvailable(const OnboardingSaveData& saveData) const override;
+  bool IsAvailable(const Domain::OnboardingSaveData& saveData) const override;
 
  private:
   int OnboardingSection() const override { return TownOnboardingPresenter::OnboardingSection; }
@@ -50,4 +50,4 @@ class TownOnboardingTriggerChecker final : public SectionOnboardingTriggerChecke
   Inject<Plumtide::Clubhouse::Town::TownMapParamConfig> _townMapParamConfig;
 };
 
-}  // namespace Plumtide::Services::Onboarding
+}  // namespace Plumtide::Scenes::Onboarding

@@ -223,7 +223,9 @@ TEST_F(TownScreens, ATapOnAModeReadsItsRulesAndPlayEntersItsLobby) {
   player.WaitFor("townGameMode");
   StepFor(400ms);
   EXPECT_FALSE(player.Sees("descriptionBubble"));
-  EXPECT_EQ(Services->Resolve<CV::Framework::UserConfig::ObjectUserConfig<ViewedGameModeDescriptionsData>>()
+  EXPECT_EQ(Services
+                ->Resolve<CV::Framework::UserConfig::ObjectUserConfig<
+                    Plumtide::Scenes::Clubhouse::UI::Town::ViewedGameModeDescriptionsData>>()
                 ->Data()
                 .ViewedGameModeDescriptions,
             std::vector<std::string>{"lbl_gamemode_devade_desc"});

@@ -20,7 +20,7 @@
 
 namespace Testing {
 
-namespace Town = Plumtide::Scenes::Clubhouse::Town;
+namespace Town = Plumtide::Scenes::Clubhouse::UI::Town;
 namespace TownServices = Plumtide::Clubhouse::Town;
 using Plumtide::Services::GameModes::GameModeData;
 

@@ -18,7 +18,7 @@ class Compass : public SceneTest {
   Compass() {
     Scenes::Generic::RegisterSharedUiViews();
     RegisterClubhouseViews();
-    Town::RegisterTownViews();
+    UI::Town::RegisterTownViews();
     EnterScene([this](Container& scene) { scene.BindInstance(world); });
     const Ref<Node> root = Show(R"(World {
       id: world
@@ -52,7 +52,7 @@ class Compass : public SceneTest {
                  property Item indicatorIcon: lostIcon; property int townAreaId: 999 }
           Button { id: lostButton; width: 100; height: 100 } Picture { id: lostIcon; source: "Icons/star" } } } })");
     world->Camera = root->GetComponentInChildren<CameraController>();
-    for (const auto& area : root->GetComponentsInChildren<Town::TownAreaComponent>()) world->Areas.push_back(area);
+    for (const auto& area : root->GetComponentsInChildren<UI::Town::TownAreaComponent>()) world->Areas.push_back(area);
     view = panel->GetComponentInChildren<CompassView>();
     presenter = Scene::Active()->GetContainer()->Create<CompassPresenter>(
         view, std::make_shared<CompassModel>(isCompassActive, isBuildModeActive));

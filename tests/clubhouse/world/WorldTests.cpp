@@ -380,7 +380,7 @@ TEST_F(World, ASilhouetteHoldsOneStencilIndexAndGivesItBackWhenItGoes) {
 class Districts : public World {
  protected:
   Districts() {
-    Town::RegisterTownViews();
+    UI::Town::RegisterTownViews();
     town->IsTownEnabled = true;
   }
 
@@ -423,7 +423,7 @@ class Districts : public World {
   }
 
   std::shared_ptr<PtdSectionEntity> square;
-  Town::TownCloudsManager* clouds = nullptr;
+  UI::Town::TownCloudsManager* clouds = nullptr;
   int marketFades = 0, squareFades = 0;
 };
 

@@ -7,7 +7,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Services::Clubhouse::Catalog;
-using namespace Plumtide::Services::Onboarding;
+using namespace Plumtide::Scenes::Onboarding;
 using Plumtide::CurrencyType;
 using enum Plumtide::CurrencyType;
 

@@ -10,7 +10,7 @@
 namespace Testing {
 namespace {
 
-using namespace Plumtide::Services::Onboarding;
+using namespace Plumtide::Scenes::Onboarding;
 using namespace Plumtide::Clubhouse::Town;
 using CV::Framework::Shop::CategoryType::Rewards;
 using Plumtide::CurrencyType;

@@ -17,7 +17,7 @@
 namespace Testing {
 namespace {
 
-using namespace Plumtide::Services::Onboarding;
+using namespace Plumtide::Scenes::Onboarding;
 using namespace Plumtide::Services::Clubhouse;
 using Plumtide::CurrencyType;
 using Plumtide::Services::AppStates::AppState;

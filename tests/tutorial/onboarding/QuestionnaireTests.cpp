@@ -16,7 +16,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
-using namespace Plumtide::Services::Onboarding;
+using namespace Plumtide::Scenes::Onboarding;
 using Plumtide::Services::Profile::PTDProfileModel;
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -10,7 +10,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "ui/toasts/ErrorToastData.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using namespace std::chrono_literals;
 using Plumtide::Clubhouse::Town::TownNodeTradeOptionEntity;
@@ -160,4 +160,4 @@ void TownMapTradeNodePresenter::ApplyNodeInfo(std::shared_ptr<TownNodeTradeInfo>
   CloseOpenedWindow();
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

@@ -31,7 +31,7 @@ namespace Plumtide::Scenes::Clubhouse::Factory::Town {
 class ITownMapUiFactory;
 }
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 class ITownMapNodeModel {
  public:
@@ -278,4 +278,4 @@ class TownMapNodeSpotView : public Component, public ITownMapNodeSpotView {
 class TownMapGameNodeSpotView final : public TownMapNodeSpotView<TownMapGameNodePresenter, TownNodeGameModeInfo> {};
 class TownMapTradeNodeSpotView final : public TownMapNodeSpotView<TownMapTradeNodePresenter, TownNodeTradeInfo> {};
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

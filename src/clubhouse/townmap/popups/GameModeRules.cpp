@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using Services::GameModes::GameModeData;
 
@@ -98,4 +98,4 @@ bool GameModeRuleAutoDaub::InitRuleData(const GameModeData& mode) {
   return mode.IsAutoPlayEnabled ? Show(LocaKeyGameRuleAutoDaub) : Hide();
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

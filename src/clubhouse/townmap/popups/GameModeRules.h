@@ -8,7 +8,7 @@
 #include "game/modes/GameModeData.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 class GameModeRuleComponent : public Component {
  public:
@@ -91,4 +91,4 @@ class GameModeRuleAutoDaub final : public GameModeRuleComponent {
   bool InitRuleData(const Services::GameModes::GameModeData& mode) override;
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

@@ -13,7 +13,7 @@
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using namespace std::chrono_literals;
 using Plumtide::Clubhouse::Town::TownNodeEntityGameMode;
@@ -282,4 +282,4 @@ void TownGameModePopUpPresenter::OnChangeGameNodeClicked(int difference) {
   }
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

@@ -29,12 +29,12 @@ namespace Plumtide::Scenes::Clubhouse::Factory::Town {
 class ITownMapUiFactory;
 }
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 class ITownMapPresenter;
 class TownMapGameNodeSpotView;
 
-using Plumtide::Clubhouse::Town::ViewedGameModeDescriptionsData;
+using Plumtide::Scenes::Clubhouse::UI::Town::PopUps::GameModes::Domain::ViewedGameModeDescriptionsData;
 
 class TownGameModePopUpModel final : public TownPopUpModel<TownNodeGameModeInfo> {
  public:
@@ -131,4 +131,4 @@ class TownGameModePopUpPresenter final : public TownPopUpPresenter<TownGameModeP
   Scope _viewSubscriptions{this};
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

@@ -1,6 +1,6 @@
 #include "clubhouse/townmap/popups/TownPopUp.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 std::string GetTimerFormat(Seconds timeLeft) {
   using namespace std::chrono_literals;
@@ -9,4 +9,4 @@ std::string GetTimerFormat(Seconds timeLeft) {
   return "mm'm 'ss's'";
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

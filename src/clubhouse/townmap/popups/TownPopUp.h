@@ -14,7 +14,7 @@
 #include "platform/widgets/Label.h"
 #include "ui/timers/RichTimerText.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 class ITownPopUpModel {
  public:
@@ -126,4 +126,4 @@ class TownMissionPopUpPresenter final : public TownPopUpPresenter<TownMissionPop
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

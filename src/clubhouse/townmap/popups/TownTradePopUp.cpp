@@ -11,7 +11,7 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using namespace std::chrono_literals;
 using Plumtide::Clubhouse::Town::TownMapTradeStatus;
@@ -330,4 +330,4 @@ void TownTradePopUpPresenter::ReturnHandle() {
   if (handle && _topBar) _topBar->ReturnManualOperationHandle(*handle);
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

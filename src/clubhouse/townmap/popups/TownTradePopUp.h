@@ -23,7 +23,7 @@ namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
 
-namespace Plumtide::Scenes::Clubhouse::Town {
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using TradeOption = std::shared_ptr<Plumtide::Clubhouse::Town::TownNodeTradeOptionEntity>;
 
@@ -164,4 +164,4 @@ class TownTradePopUpPresenter final : public TownPopUpPresenter<TownTradePopUpVi
   Routines _completions{this};
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse::Town
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Town

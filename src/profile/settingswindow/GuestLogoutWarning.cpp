@@ -1,0 +1,27 @@
+#include "profile/settingswindow/GuestLogoutWarning.h"
+
+#include "engine/connection/ProjectSignals.h"
+#include "framework/core/signals/SignalBus.h"
+#include "profile/player/AccountInfo.h"
+#include "ui/dialogs/DialogController.h"
+
+namespace Plumtide::Scenes::Generic::Settings {
+
+void LogOutWithGuestWarning(const CV::Framework::Profile::IAccountInfo& accountInfo,
+                            CV::Framework::Core::ISignalSender& signalSender, Lifetime owner,
+                            const OpenGuestLogoutWarning& openWarning) {
+  if (*accountInfo.IsGuestAccount() != true) return signalSender.SendEmpty<Project::LogoutSignal>();
+
+  const auto onAnswer = [&signalSender](DialogButton answer) {
+    if (answer == DialogButton::Second) signalSender.SendEmpty<Project::LogoutSignal>();
+  };
+  openWarning(DialogParameters()
+                  .WithTitleKey("dialog_guest_logout_warning_header")
+                  .WithMessageKey("dialog_guest_logout_warning")
+                  .WithCloseButtonActive(true)
+                  .WithLocalizedButton("btn_cancel")
+                  .WithLocalizedButton("btn_logout"))
+      ->WithResultCallback({std::move(owner), onAnswer});
+}
+
+}  // namespace Plumtide::Scenes::Generic::Settings

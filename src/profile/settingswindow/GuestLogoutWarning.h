@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "framework/core/windows/WindowModel.h"
+#include "platform/core/Lifetime.h"
+
+namespace CV::Framework::Core {
+class ISignalSender;
+}
+namespace CV::Framework::Profile {
+class IAccountInfo;
+}
+namespace CV::Framework::UI {
+class DialogController;
+}
+
+namespace Plumtide::Scenes::Generic::Settings {
+
+/// Opens the warning from its parameters, in the way and on the layer that the asking window wants it.
+using OpenGuestLogoutWarning =
+    std::function<std::shared_ptr<CV::Framework::UI::DialogController>(CV::Framework::Core::WindowParameters)>;
+
+/// Logs the player out. A guest loses the account with it, so a guest is warned first and only the warning's second
+/// button logs out; a registered player, or one whose kind is not known yet, is logged out at once. The answer is
+/// dropped once `owner` has gone.
+void LogOutWithGuestWarning(const CV::Framework::Profile::IAccountInfo& accountInfo,
+                            CV::Framework::Core::ISignalSender& signalSender, Lifetime owner,
+                            const OpenGuestLogoutWarning& openWarning);
+
+}  // namespace Plumtide::Scenes::Generic::Settings
