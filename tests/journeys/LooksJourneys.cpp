@@ -3,8 +3,8 @@
 // that a screen logs on the way fails the journey. The journeys share the screens: a veteran's hub with the profile,
 // the settings and the missions; the veteran's mail, friends and shop; the veteran's catalog, delivery and build mode,
 // down to a round's results; a new player's tutorial, its first stages and its last; a player of level 5 whose town
-// opens, with friends to give gifts to and the help desk to ask; a guest's profile windows and registration; and an
-// account deleted, down to the login's forms.
+// opens; a player of level 9 with friends to give gifts to and the help desk to ask; a guest's profile windows and
+// registration; and an account deleted, down to the login's forms.
 //
 // By default they play full HD in English and 4:3 in German; PLUMTIDE_LOOKS=all plays every shape in both languages.
 
@@ -142,6 +142,15 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
       StepFor(400ms);
     }
     player.WaitUntilGone("story");
+  }
+
+  /// Three of the town's residents, who give a gift back at once, become the player's friends.
+  void BefriendTheResidents(int id) {
+    for (const std::string_view resident : {"Maribel", "Orwin", "Ilvara"}) {
+      const int friendId = server->Get<Server::Store>().FindByName(resident)->Id;
+      server->Change(id, [&](auto& account) { account.Buddies[friendId] = Server::BuddyState::Confirmed; });
+      server->Change(friendId, [&](auto& account) { account.Buddies[id] = Server::BuddyState::Confirmed; });
+    }
   }
 
   /// Other devices, for other new players.
@@ -343,18 +352,13 @@ TEST_P(Looks, TheTutorialHoldsItsShapeAndLanguage) {
   Quit();
 }
 
-TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
-  // A player of level 5 who may open the town, with coins for the market, and three of its residents as friends, who
-  // give a gift back at once.
+TEST_P(Looks, TheTownHoldsItsShapeAndLanguage) {
+  // A player of level 5 who may open the town, with coins for the market, and three of its residents as friends.
   Arrive();
   Speak(GetParam().Language);
   const int id = UserId();
   Quit();
-  for (const std::string_view resident : {"Maribel", "Orwin", "Ilvara"}) {
-    const int friendId = server->Get<Server::Store>().FindByName(resident)->Id;
-    server->Change(id, [&](auto& account) { account.Buddies[friendId] = Server::BuddyState::Confirmed; });
-    server->Change(friendId, [&](auto& account) { account.Buddies[id] = Server::BuddyState::Confirmed; });
-  }
+  BefriendTheResidents(id);
   server->Change(id, [](auto& account) {
     account.Experience = 700;
     account.LastClaimedLevel = 5;
@@ -434,6 +438,22 @@ TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
 
   Open("clubhouseHud/inventory", "inventoryPopUp", "inventory");
   Close("inventoryPopUp/close", "inventoryPopUp");
+}
+
+TEST_P(Looks, TheHelpDeskAndTheFriendsHoldTheirShapeAndLanguage) {
+  // A player of level 9 with three of the town's residents as friends.
+  Arrive();
+  Speak(GetParam().Language);
+  const int id = UserId();
+  Quit();
+  BefriendTheResidents(id);
+  server->Change(id, [&](auto& account) {
+    server->Get<Server::Wallet>().Give(account, {{"Coins", 1500}}, 2200);
+    account.LastClaimedLevel = 9;
+  });
+  Arrive();
+  CloseWhatTheHubOpens("");
+  player.WaitFor("clubhouseHud/play");
 
   // Help and support: the live chat of the help pop-up, which answers.
   Open("topBar/settings", "settingsPopUp", "support-settings");
