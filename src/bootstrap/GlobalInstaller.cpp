@@ -147,7 +147,7 @@ void FrameworkBinding(Container& container) {
 
   CV::Framework::Customization::InstallCustomization(container);
 
-  Services::Profile::InstallAvatars(container);
+  Plumtide::Profile::InstallAvatars(container);
   container.Bind<Services::Avatars::PtdBotAvatarService>();
 
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
@@ -193,8 +193,8 @@ void BindGame(Container& container) {
 void BindFeatures(Container& container) {
   container.Bind<ClearableManager>().NonLazy();
 
-  Services::Profile::InstallAccountInfo(container);
-  Services::Profile::InstallProfile(container);
+  Plumtide::Profile::InstallAccountInfo(container);
+  Plumtide::Profile::InstallProfile(container);
 
   container.Bind<Services::Clubhouse::Catalog::CatalogService>();
   container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>();

@@ -9,7 +9,7 @@ class IShopModel;
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
 }
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 namespace Plumtide::Services::Shop {
@@ -28,7 +28,7 @@ class TopBarFeed final : public Scenes::Generic::ITopBarFeed {
   bool IsStoreAvailable() const override;
 
  private:
-  Inject<Services::Profile::IPTDProfileModel> _playerModel;
+  Inject<Plumtide::Profile::IPTDProfileModel> _playerModel;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<Services::Shop::IPTDPurchaseService> _ptdPurchaseService;

@@ -24,8 +24,6 @@ void ClubhouseUIMapper::Initialize() {
   Register<SectionUnlockDialogPresenter>(&IClubhouseFactory::CreateUnlockDialogPresenter, &_sectionUnlockDialogView);
   _windowRegistration->Register<CatalogPopUpPresenter>(_catalogFactory.Get(),
                                                        &Factory::Catalog::ICatalogFactory::GetCatalogPopUp);
-  // Made now, so that its carousel is built before the first opening.
-  _catalogFactory->GetCatalogPopUp(nullptr);
   _windowRegistration->Register<CV::Framework::UI::DialogController>(_dialogViewFactory.Get(),
                                                                      &CV::Framework::UI::DialogViewFactory::CreateView);
   _windowRegistration->Register<Generic::TopBarHidingDialogController>(

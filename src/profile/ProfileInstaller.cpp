@@ -12,7 +12,7 @@
 #include "profile/player/PTDProfileService.h"
 #include "profile/player/ProfileMessages.h"
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 
 using namespace CV::Framework::Avatars;
 using namespace CV::Framework::Profile;
@@ -41,4 +41,4 @@ void InstallAvatars(Container& container) {
   container.Bind<DefaultPermissionRequestDialogProvider>();
 }
 
-}  // namespace Plumtide::Services::Profile
+}  // namespace Plumtide::Profile

@@ -6,7 +6,7 @@ namespace Platform {
 class Container;
 }
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 
 /// The player's model and its service, with the handlers of their messages.
 void InstallProfile(Container& container);
@@ -15,4 +15,4 @@ void InstallAccountInfo(Container& container);
 /// Loading and uploading avatars, with the gallery and the camera.
 void InstallAvatars(Container& container);
 
-}  // namespace Plumtide::Services::Profile
+}  // namespace Plumtide::Profile

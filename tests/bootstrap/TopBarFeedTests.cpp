@@ -24,8 +24,8 @@ struct TopBarFeedTest : DataFolder, WireTest {
     InstallPersistenceData(*Services);
     Services->Bind<ClearableManager>().NonLazy();
     Services->Bind<SharedLoginModel>();
-    Services->Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
-    Services->Bind<Plumtide::Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Plumtide::Services::Shop::InstallPtdShop(*Services);
     Services->Bind<TimerPool>();
     Services->Bind<CV::Framework::Inbox::InboxServiceModel>();

@@ -54,8 +54,8 @@ struct Player : Buses {
     FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
     Services->BindInstance(Server);
     Services->Bind<FakeInventory>();
-    Services->Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
-    Services->Bind<Plumtide::Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<CV::Framework::Shop::ShopConfig>();
     Services->Bind<CV::Framework::Shop::ShopModel>();
     Services->Bind<CV::Framework::Shop::ShopModelConverter>();

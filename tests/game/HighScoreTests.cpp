@@ -10,7 +10,7 @@ namespace {
 class HighScores : public RoundRewards {
  protected:
   HighScores() {
-    Services->Resolve<Services::Profile::PTDProfileModel>()->SetUserName("Mira");
+    Services->Resolve<Plumtide::Profile::PTDProfileModel>()->SetUserName("Mira");
     rules->WinConfig = {.AmountOfCallablePatterns = 2, .AmountOfFullCardPatterns = 1};
   }
 

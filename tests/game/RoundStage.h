@@ -27,8 +27,8 @@ class RoundRewards : public SharedUiTest {
   RoundRewards() {
     RegisterRoundViews();
     Services->Bind<GameServiceModel>();
-    Services->Bind<Services::Profile::PTDLevelStrategy>();
-    Services->Bind<Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Enter([](Container& scene) { scene.Bind<GameUIFactory>(); });
     game.emplace(*Resolve<GameServiceModel>());
     Scene::Active()->GetContainer()->BindInstance<IGameService>(std::shared_ptr<IGameService>(&*game, [](auto*) {}));

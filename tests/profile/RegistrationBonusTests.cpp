@@ -21,7 +21,7 @@ using CV::Framework::Users::EmailVerificationInfo;
 using CV::Framework::Users::ProfileState;
 using CV::Framework::Users::UserInfo;
 using CV::Framework::Users::UserInfoResponse;
-using Plumtide::Services::Profile::PTDProfileModel;
+using Plumtide::Profile::PTDProfileModel;
 
 constexpr int Player = 7;
 

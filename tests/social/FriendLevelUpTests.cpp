@@ -35,7 +35,7 @@ class FriendLevelUps : public SharedUiTest {
     RegisterFriendLevelUpViews();
     Services->Bind<FriendServiceModel>();
     Services->Bind<FriendLpsConfig>();
-    Services->Bind<Services::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<FakeInventory>();
     Services->Bind<Services::NPC::NpcFactory>();
     Services->Bind<ShopModel>();

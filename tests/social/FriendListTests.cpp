@@ -76,8 +76,8 @@ class FriendList : public SharedUiTest {
     using namespace CV::Framework::Core;
     FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
     RegisterSocialViews();
-    Services->Bind<Services::Profile::PTDLevelStrategy>();
-    Services->Bind<Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<CV::Framework::Shop::ShopConfig>();
     Services->Bind<CV::Framework::Shop::ShopModel>();
     Services->Bind<CV::Framework::Shop::EntityFactory>();
@@ -92,7 +92,7 @@ class FriendList : public SharedUiTest {
     Services->Bind<Services::Gifts::PTDGiftServiceModel>();
     Services->Bind<FakeGifts>();
     Services->Bind<CV::Framework::Core::TimerPool>();
-    Services->Resolve<Services::Profile::PTDProfileModel>()->SetUserId(OwnId);
+    Services->Resolve<Plumtide::Profile::PTDProfileModel>()->SetUserId(OwnId);
     auto& gifts = *Services->Resolve<GiftsConfig>();
     gifts.GiftsEnabled = true;
     gifts.MaxGiftsPerFriend = 2;

@@ -42,7 +42,7 @@ class MailRows : public SharedUiTest {
     Services->Bind<CV::Framework::Core::TimerPool>();
     Services->Bind<Services::Friends::FriendServiceModel>();
     Services->Bind<Services::Friends::FriendLpsConfig>();
-    Services->Bind<Services::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<FakeInventory>();
     Services->Bind<Services::NPC::NpcFactory>();
     Services->Bind<CV::Framework::Shop::ShopModel>();

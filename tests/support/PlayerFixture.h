@@ -19,7 +19,7 @@ namespace Testing {
 /// fixture binds the services that it tests, and starts the container.
 struct PlayerFixture : WireTest {
   using FriendModel = Plumtide::Services::Friends::FriendServiceModel;
-  using Profile = Plumtide::Services::Profile::PTDProfileModel;
+  using Profile = Plumtide::Profile::PTDProfileModel;
 
   static constexpr int OwnId = 7;
   /// The one table of levels. A level takes 1000 more experience than the one before.
@@ -28,7 +28,7 @@ struct PlayerFixture : WireTest {
 
   PlayerFixture() {
     FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
-    Services->Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Profile>();
     Services->Bind<CV::Framework::Shop::ShopConfig>();
     Services->Bind<CV::Framework::Shop::ShopModel>();

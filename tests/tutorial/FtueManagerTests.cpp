@@ -90,8 +90,8 @@ class TutorialManager : public SceneTest {
  protected:
   TutorialManager() {
     ViewTypes::Register<GreetingView>();
-    Services->Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
-    Services->Bind<Plumtide::Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
     CV::Framework::UserConfig::InstallUserConfigs(*Services);
     InstallFtueService(*Services);

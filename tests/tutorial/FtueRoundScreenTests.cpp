@@ -80,8 +80,8 @@ class TutorialRoundScreen : public SharedUiTest {
     RegisterRoundScriptViews();
     InstallPersistenceData(*Services);
     Services::Settings::InstallSettings(*Services);
-    Services->Bind<Services::Profile::PTDLevelStrategy>();
-    Services->Bind<Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<CV::Framework::Shop::ShopConfig>();
     Services->Bind<CV::Framework::Shop::ShopModel>();
     Services->Bind<CV::Framework::Customization::InventoryManager>();

@@ -14,12 +14,12 @@ namespace {
 
 using namespace Plumtide::Engine::Tracking;
 using namespace Plumtide::Services::FTUE;
-using Plumtide::Services::Profile::PTDProfileModel;
+using Plumtide::Profile::PTDProfileModel;
 using testing::ElementsAre;
 
 struct TutorialProgress : testing::Test, DataFolder, Buses {
   TutorialProgress() {
-    Services->Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<PTDProfileModel>();
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
     CV::Framework::UserConfig::InstallUserConfigs(*Services);

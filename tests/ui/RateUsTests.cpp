@@ -34,7 +34,7 @@ class RateUs : public SharedUiTest {
     Services->Bind<RateUsDataUserConfig>();
     Services->Bind<LoginPropertyUserConfig>();
     Services->Bind<Accounts::PlayerConfig>();
-    Services->Bind<Plumtide::Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Enter(PtdRateUsInstaller::InstallBindings);
     Browser::Intercept({Services.get(), [this](const std::string& url) { opened.push_back(url); }});
   }
@@ -79,7 +79,7 @@ TEST_F(RateUs, AGoodRatingLeadsToTheStoresFormOrItsPage) {
 
 TEST_F(RateUs, APoorRatingAsksForFeedbackWhichGoesByMail) {
   Speak("de");
-  Resolve<Plumtide::Services::Profile::PTDProfileModel>()->SetUserId(42);
+  Resolve<Plumtide::Profile::PTDProfileModel>()->SetUserId(42);
   Resolve<RateUsConfig>()->FeedBackEmailAddress = "help@plumtide.test";
   Rate(3);
   EXPECT_FALSE(HasRated());

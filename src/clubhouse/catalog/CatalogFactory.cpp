@@ -1,13 +1,35 @@
 #include "clubhouse/catalog/CatalogFactory.h"
 
+#include "app/states/IAppStateService.h"
 #include "clubhouse/catalog/CatalogClientConfig.h"
 #include "clubhouse/catalog/ui/CatalogCarouselItem.h"
 #include "clubhouse/catalog/ui/CatalogPopUpView.h"
+#include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Canvas.h"
 
 namespace Plumtide::Scenes::Clubhouse::Factory::Catalog {
+
+using Services::AppStates::AppState;
+
+void CatalogFactory::Initialize() {
+  _signalSubscriber->Subscribe<Engine::ClubhouseLoadedSignal>(_loadedSubscription, [this](const auto&) {
+    _hasLoaded = true;
+    _loadedSubscription.Renew();
+  });
+  MakeOnceTheHubShows();
+}
+
+Task<> CatalogFactory::MakeOnceTheHubShows() {
+  // Its thousands of items would hold up the hub's first frame by a good part of a second, and the loading screen's
+  // farewell with it; an opening that comes first makes it at once.
+  co_await WaitUntil([this] {
+    const AppState state = *_appStates->CurrentState();
+    return _popUp || (_hasLoaded && state != AppState::Preloading && state != AppState::Login);
+  });
+  if (!_popUp) _popUp = MakePopUp();
+}
 
 Task<Ref<CatalogPopUpView>> CatalogFactory::MakePopUp() {
   const Ref<Canvas> canvas = _windowManagerFactory->GetMainCanvas();

@@ -119,6 +119,36 @@ QSize PixelsOf(const QRectF& rect, qreal scale) {
   return (rect.size() * scale).toSize().boundedTo({LargestSide, LargestSide});
 }
 
+/// Repaints the raster items that wait below a wholly clear item once it comes to show: they paint nothing meanwhile.
+class ClearWatch final : public QObject {
+ public:
+  explicit ClearWatch(QQuickItem& item) : QObject(&item) {
+    connect(&item, &QQuickItem::opacityChanged, this, [this, &item] {
+      if (item.opacity() == 0) return;
+      ++_round;
+      for (const QPointer<RasterItem>& waiting : std::exchange(_waiting, {})) {
+        if (waiting) waiting->Repaint();
+      }
+    });
+  }
+
+  /// The watch of the item, made at the first call.
+  static ClearWatch& Of(QQuickItem& item) {
+    for (QObject* child : item.children()) {
+      if (auto* watch = dynamic_cast<ClearWatch*>(child)) return *watch;
+    }
+    return *new ClearWatch(item);
+  }
+
+  void Add(RasterItem& waiting) { _waiting.emplace_back(&waiting); }
+  /// How often the item has come to show.
+  int Round() const { return _round; }
+
+ private:
+  std::vector<QPointer<RasterItem>> _waiting;
+  int _round = 0;
+};
+
 void BeginInItemUnits(QPainter& painter, QImage& image, const QRectF& rect) {
   painter.begin(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -191,6 +221,21 @@ bool RasterItem::LiesBeyond(const QRectF& whole, qreal reach) const {
   return !mapRectToScene(whole).intersects(nearby);
 }
 
+bool RasterItem::WaitsClear() {
+  QQuickItem* clear = this;
+  while (clear != nullptr && clear->opacity() != 0) clear = ParentOf(*clear);
+  if (clear == nullptr) return false;
+  // Told once, however often it is painted meanwhile.
+  const auto* watching = dynamic_cast<const ClearWatch*>(_clearWatch.data());
+  if (watching == nullptr || watching->parent() != clear || watching->Round() != _clearRound) {
+    ClearWatch& watch = ClearWatch::Of(*clear);
+    watch.Add(*this);
+    _clearWatch = &watch;
+    _clearRound = watch.Round();
+  }
+  return true;
+}
+
 void RasterItem::BeginFrame() { spent = {}; }
 
 void RasterItem::PrepareFrame(QQuickWindow& window) {
@@ -207,7 +252,7 @@ void RasterItem::PrepareFrame(QQuickWindow& window) {
 void RasterItem::PrepareToPaint(bool isShown) {
   // As updatePaintNode will decide: a baked item is painted by another, and one that only has to be sharper takes
   // its turn in a later frame.
-  if (BakedInto() != nullptr || (_onlySharper && isShown) || !isVisible() || StaysAway(isShown)) return;
+  if (BakedInto() != nullptr || (_onlySharper && isShown) || !isVisible() || WaitsClear() || StaysAway(isShown)) return;
   const QRectF rect = WholeRect();
   const QSize pixels = PixelsOf(rect, RasterScaleOf(*this));
   const bool trimmed = Renderer::MaterialFor(*this) == nullptr;
@@ -310,8 +355,9 @@ void RasterItem::PaintWhole(QPainter& painter) const {
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   _repaintPending = false;
-  // Hidden windows, screens and rooms would otherwise hold the textures of all they ever showed.
-  if (BakedInto() != nullptr || !isVisible() || StaysAway(node != nullptr)) {
+  // Hidden windows, screens and rooms would otherwise hold the textures of all they ever showed, and windows made
+  // ahead of their opening those of all they would show.
+  if (BakedInto() != nullptr || !isVisible() || WaitsClear() || StaysAway(node != nullptr)) {
     _shownScale = 0;
     delete node;
     return nullptr;

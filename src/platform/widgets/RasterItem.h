@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQuickItem>
 #include <chrono>
 #include <optional>
@@ -111,6 +112,9 @@ class RasterItem : public QQuickItem {
   bool StaysAway(bool isShown);
   /// True if what the item paints, `whole` in its own coordinates, lies farther than `reach` beyond the window.
   bool LiesBeyond(const QRectF& whole, qreal reach) const;
+  /// Whether it or an item that holds it is wholly clear, as a window made ahead of its opening waits; if so, it is
+  /// painted again once that item is no longer.
+  bool WaitsClear();
 
   QColor _tint = Qt::white;
   bool _baked = false;
@@ -122,6 +126,9 @@ class RasterItem : public QQuickItem {
   bool _paintsNearby = false;
   QRectF _nearbyRect;
   bool _away = false;
+  /// What tells it when the clear item that holds it comes to show.
+  QPointer<QObject> _clearWatch;
+  int _clearRound = 0;
 };
 
 }  // namespace Platform

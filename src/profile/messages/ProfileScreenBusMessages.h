@@ -4,7 +4,7 @@
 
 #include "framework/core/messages/Message.h"
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 
 struct UpdateUserNameSync : MessageSync {
   DESCRIBE(UpdateUserNameSync, (MessageSync), (UserName))
@@ -16,4 +16,4 @@ struct UpdateUserNotify : EmptyMessageNotify {
   DESCRIBE_BASES(UpdateUserNotify, EmptyMessageNotify)
 };
 
-}  // namespace Plumtide::Services::Profile
+}  // namespace Plumtide::Profile

@@ -6,7 +6,7 @@ namespace Nio {
 struct Segment;
 }
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 
 /// The signed-in player, with the tables of levels.
 class IPTDProfileModel : public virtual IUserModel {
@@ -18,8 +18,8 @@ class IPTDProfileModel : public virtual IUserModel {
   virtual void SetUserName(std::string name) = 0;
 };
 
-}  // namespace Plumtide::Services::Profile
+}  // namespace Plumtide::Profile
 
 namespace Plumtide {
-using Services::Profile::IPTDProfileModel;
+using Plumtide::Profile::IPTDProfileModel;
 }

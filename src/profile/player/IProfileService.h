@@ -44,7 +44,7 @@ class IProfileService {
 
 }  // namespace CV::Framework::Profile
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 
 /// What a player's profile shows.
 struct UserProfileData {
@@ -69,4 +69,4 @@ class IPTDProfileService : public virtual CV::Framework::Profile::IProfileServic
   virtual void GetUserStatistics(std::int64_t userId, Callback<void(std::optional<UserProfileData>)> callback) = 0;
 };
 
-}  // namespace Plumtide::Services::Profile
+}  // namespace Plumtide::Profile

@@ -38,7 +38,7 @@ std::int16_t CommonLevelStrategy::GetLevelProgress(const Nio::Segment* segment, 
 
 }  // namespace CV::Framework::Profile
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 
 std::int16_t PTDLevelStrategy::GetLevelProgress(const Nio::Segment* segment, std::int64_t experience) const {
   const auto levels = LevelsOf(segment);
@@ -46,4 +46,4 @@ std::int16_t PTDLevelStrategy::GetLevelProgress(const Nio::Segment* segment, std
   return CommonLevelStrategy::GetLevelProgress(segment, experience);
 }
 
-}  // namespace Plumtide::Services::Profile
+}  // namespace Plumtide::Profile

@@ -18,7 +18,7 @@ class CommonLevelStrategy : public ILevelStrategy {
 
 }  // namespace CV::Framework::Profile
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 
 /// The top level is always complete.
 class PTDLevelStrategy final : public CV::Framework::Profile::CommonLevelStrategy {
@@ -28,4 +28,4 @@ class PTDLevelStrategy final : public CV::Framework::Profile::CommonLevelStrateg
   std::int16_t GetLevelProgress(const Nio::Segment* segment, std::int64_t experience) const override;
 };
 
-}  // namespace Plumtide::Services::Profile
+}  // namespace Plumtide::Profile

@@ -3,7 +3,7 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "profile/player/ProfileServiceModel.h"
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 
 class PTDProfileModel final : public CV::Framework::Profile::ProfileServiceModel, public IPTDProfileModel {
  public:
@@ -14,4 +14,4 @@ class PTDProfileModel final : public CV::Framework::Profile::ProfileServiceModel
   void SetUserName(std::string name) override { ProfileServiceModel::SetUserName(std::move(name)); }
 };
 
-}  // namespace Plumtide::Services::Profile
+}  // namespace Plumtide::Profile

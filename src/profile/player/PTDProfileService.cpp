@@ -6,7 +6,7 @@
 #include "profile/player/ProfileMessages.h"
 #include "profile/player/ProfileServiceModel.h"
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 namespace {
 
 using namespace CV::Framework::Profile;
@@ -61,4 +61,4 @@ UserProfileData PTDProfileService::Read(const StatisticsSync& sync) const {
   return data;
 }
 
-}  // namespace Plumtide::Services::Profile
+}  // namespace Plumtide::Profile

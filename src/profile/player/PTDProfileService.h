@@ -6,7 +6,7 @@ namespace CV::Framework::Profile {
 class ILevelStrategy;
 }
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 
 class PTDProfileService final : public CV::Framework::Profile::ProfileService, public IPTDProfileService {
  public:
@@ -23,4 +23,4 @@ class PTDProfileService final : public CV::Framework::Profile::ProfileService, p
   Inject<CV::Framework::Profile::ILevelStrategy> _levelStrategy;
 };
 
-}  // namespace Plumtide::Services::Profile
+}  // namespace Plumtide::Profile

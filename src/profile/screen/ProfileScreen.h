@@ -24,7 +24,7 @@ class IAvatarService;
 namespace CV::Framework::Core {
 class IUserModel;
 }
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 namespace Plumtide::Services::Inventory {
@@ -48,7 +48,7 @@ class IPTDRegistrationBonusManager;
 
 namespace Plumtide::Scenes::Generic::Profile {
 
-using Services::Profile::UserProfileData;
+using Plumtide::Profile::UserProfileData;
 
 /// The screen's own copy of the statistics.
 class UserProfileEntity {
@@ -176,7 +176,7 @@ class PTDProfileScreenController final
   /// Changes only what the screen shows.
   void EditLocally(const char* title, const std::string& text, void (PTDProfileScreenView::*show)(const std::string&));
 
-  Inject<Services::Profile::IPTDProfileModel> _playerModel;
+  Inject<Plumtide::Profile::IPTDProfileModel> _playerModel;
   Inject<IUserRenameManager> _renameManager;
   Inject<IUserRenameServiceModel> _renameModel;
   Inject<CV::Framework::Friends::IFriendListService> _friendListService;
@@ -200,7 +200,7 @@ class PTDProfileScreenManager final : public CV::Framework::Profile::ProfileMana
  private:
   void Fetch(std::int64_t userId, std::string userName, bool isOwner);
 
-  Inject<Services::Profile::IPTDProfileService> _profileService;
+  Inject<Plumtide::Profile::IPTDProfileService> _profileService;
   Inject<CV::Framework::Core::IUserModel> _userModel;
   Inject<ISignalSubscriber> _signalSubscriber;
   Scope _listening{this};

@@ -21,7 +21,7 @@ struct UserRenameInfoResponse;
 namespace CV::Framework::Core {
 class IUserModel;
 }
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 
@@ -122,7 +122,7 @@ class UserRenameService final : public Object, public IUserRenameService, public
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IUserRenameServiceModel> _model;
-  Inject<Services::Profile::IPTDProfileModel> _profileModel;
+  Inject<Plumtide::Profile::IPTDProfileModel> _profileModel;
   Scope _listening{this};
 };
 

@@ -15,7 +15,7 @@
 #include "services/helpdesk/HelpshiftConfig.h"
 #include "services/helpdesk/HelpshiftEvents.h"
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 

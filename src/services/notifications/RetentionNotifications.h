@@ -13,7 +13,7 @@
 namespace CV::Framework::Notifications {
 class INotificationManager;
 }
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 namespace CV::Framework::Missions::Core {
@@ -73,7 +73,7 @@ class PTDNotificationsManager final : public Object, public IInitializable, publ
   /// None while the missions are off.
   InjectOptional<CV::Framework::Missions::Core::IMissionServiceModel> _missionsModel;
   Inject<CV::Framework::Notifications::INotificationManager> _notificationManager;
-  Inject<Services::Profile::IPTDProfileModel> _profileModel;
+  Inject<Plumtide::Profile::IPTDProfileModel> _profileModel;
 };
 
 }  // namespace Plumtide::Scenes::Generic::PushNotifications

@@ -18,7 +18,7 @@ class IUrlHelper;
 namespace CV::Framework::Core::Logger {
 class FileLogStrategy;
 }
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 

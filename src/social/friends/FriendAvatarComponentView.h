@@ -14,7 +14,7 @@
 namespace CV::Framework::Core {
 class ISignalSender;
 }
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileService;
 }
 

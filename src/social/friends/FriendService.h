@@ -12,7 +12,7 @@ class IAvatarService;
 namespace Plumtide::Services::NPC {
 class INpcFactory;
 }
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 

@@ -9,7 +9,7 @@
 namespace CV::Framework::Profile {
 class ILevelStrategy;
 }
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 

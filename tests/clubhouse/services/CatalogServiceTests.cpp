@@ -41,8 +41,8 @@ struct ShopTest : DataFolder, WireTest {
     InstallPersistenceData(*Services);
     Services->Bind<ClearableManager>().NonLazy();
     Services->Bind<SharedLoginModel>();
-    Services->Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
-    Services->Bind<Plumtide::Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Plumtide::Services::Shop::InstallPtdShop(*Services);
     for (const int id : {Chair, Table, Trophy, HiddenLamp}) {
       const auto item = inventory->Items[id] = std::make_shared<ClubItemData>();

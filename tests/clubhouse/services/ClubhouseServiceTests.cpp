@@ -59,8 +59,8 @@ class ClubhouseServices : public SceneTest {
     Services->Bind<SharedLoginModel>();
     Services->Bind<ClearableManager>();
     InstallPersistenceData(*Services);
-    Services->Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
-    Services->Bind<Plumtide::Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     InstallCustomization(*Services);
     Plumtide::Services::Shop::InstallPtdShop(*Services);
     InstallClubhouseServices(*Services);
@@ -201,7 +201,7 @@ TEST_F(ClubhouseServices, TheInventoryFollowsTheServer) {
 
 TEST_F(ClubhouseServices, CostsFollowCountsAndBalances) {
   LogIn();
-  const auto profile = Resolve<Plumtide::Services::Profile::PTDProfileModel>();
+  const auto profile = Resolve<Plumtide::Profile::PTDProfileModel>();
   auto costs = *Section(Lounge).CostData();
   ASSERT_EQ(costs.size(), 1);
   costs.push_back(

@@ -38,8 +38,8 @@ TEST(TownPrices, AreTruncatedInSinglePrecisionAndNeverRoundedDownToNothing) {
 struct TownMap : testing::Test, Buses {
   TownMap() {
     Services->Bind<FakeInventory>();
-    Services->Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
-    Services->Bind<Plumtide::Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<GameModeService>();
     InstallTownMap(*Services);
     Services->Start();

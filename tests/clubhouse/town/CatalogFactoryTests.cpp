@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/states/IAppStateService.h"
 #include "clubhouse/catalog/CatalogClientConfig.h"
 #include "clubhouse/catalog/CatalogFactory.h"
 #include "support/Frames.h"
@@ -11,11 +12,23 @@ namespace {
 
 using namespace Plumtide::Services::Clubhouse::Catalog;
 using Plumtide::Scenes::Clubhouse::Factory::Catalog::CatalogFactory;
+using Plumtide::Services::AppStates::AppState;
+using Plumtide::Services::AppStates::IAppStateService;
+
+/// Still loading: the factory makes no catalog view of its own meanwhile.
+struct Loading final : IAppStateService {
+  DESCRIBE_BASES(Loading, IAppStateService)
+  const ReactiveProperty<AppState>& CurrentState() const override { return State; }
+  ReactiveProperty<AppState> State{AppState::Preloading};
+};
 
 class CatalogCovers : public SharedUiTest {
  protected:
   CatalogCovers() {
-    Enter([](Container& scene) { scene.Bind<CatalogFactory>(); });
+    Enter([](Container& scene) {
+      scene.Bind<Loading>();
+      scene.Bind<CatalogFactory>();
+    });
     factory = Resolve<CatalogFactory>();
   }
 

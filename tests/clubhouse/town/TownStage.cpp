@@ -22,8 +22,8 @@ TownStage::TownStage() {
   Scenes::Lobby::RegisterLobbyViews();
   inventory = Make<FakeInventory>();
   Services->BindInstance(inventory);
-  Services->Bind<Services::Profile::PTDLevelStrategy>();
-  Services->Bind<Services::Profile::PTDProfileModel>();
+  Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+  Services->Bind<Plumtide::Profile::PTDProfileModel>();
   Services->Bind<Services::GameModes::GameModeService>();
   Services->Bind<Connection>();
   Services->Bind<PrizeLobby>();

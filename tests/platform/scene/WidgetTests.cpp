@@ -367,6 +367,37 @@ TEST_F(Widgets, AHiddenPictureLetsItsTextureGoAndShowsAgainOnceItIsShown) {
   }
 }
 
+TEST_F(Widgets, APictureBelowAClearItemIsPaintedOnlyOnceThatItemShows) {
+  Show(R"(Item {
+    Item {
+      objectName: "outer"; opacity: 0
+      Item { objectName: "inner"; opacity: 0; Picture { objectName: "sprite"; x: 100; y: 100; width: 200; height: 200 } }
+    }
+  })");
+  const Ref<Node> sprite = player.Find("sprite");
+  const Ref<Node> outer = player.Find("outer");
+  const Vector2 middle = sprite->ScreenRect().Center();
+  // Made clear, as a window ahead of its opening; the nearer clear item shows first, then the farther. Then clear
+  // again with a new look, as a window that closes and opens again.
+  for (const QRgb color : {qRgb(255, 0, 0), qRgb(0, 255, 0)}) {
+    SCOPED_TRACE(qRed(color));
+    QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+    solid.fill(color);
+    sprite->GetComponent<Image>()->SetSprite(Sprite(solid));
+    StepFrames();
+    Pixels();
+    EXPECT_EQ(TextureOf(*sprite), nullptr) << "painted while clear";
+    player.Find("inner")->SetAlpha(1);
+    StepFrames();
+    Pixels();
+    EXPECT_EQ(TextureOf(*sprite), nullptr) << "painted while the farther item is clear";
+    outer->SetAlpha(1);
+    StepFrames();
+    EXPECT_EQ(Pixels().At(middle), color) << "shown in the first frame";
+    outer->SetAlpha(0);
+  }
+}
+
 TEST_F(Widgets, ABakedPartIsPaintedWithWhatEnclosesItAndFollowsItsLookAndPlace) {
   Show(R"(Slab {
     x: 200; y: 200; width: 800; height: 500; color: "#0000ff"; outline: 0; lip: 0; shadow: 0; light: 0

@@ -38,7 +38,7 @@ class AvatarUploads : public WebApiTest {
   AvatarUploads() {
     Services->Bind<UserConfigModel>();
     Services->Bind<DirectUserConfigMessageTransmitter>();
-    Plumtide::Services::Profile::InstallAvatars(*Services);
+    Plumtide::Profile::InstallAvatars(*Services);
     Services->Start();
     Auth().SetAuthData(7, "password");
     web.On("/users/7/avatar", {{.Body = R"({"AvatarUrls":{"square":"x"}})"}});

@@ -17,7 +17,7 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Profile;
-using namespace Plumtide::Services::Profile;
+using namespace Plumtide::Profile;
 using namespace Nio::Protocol;
 using testing::ElementsAre;
 

@@ -16,10 +16,10 @@ class TopBarServices {
   explicit TopBarServices(Platform::Container& project) : Project(project) {
     project.Bind<FakeInventory>();
     project.Bind<Feed>();
-    project.Bind<Plumtide::Services::Profile::PTDLevelStrategy>();
-    project.Bind<Plumtide::Services::Profile::PTDProfileModel>();
+    project.Bind<Plumtide::Profile::PTDLevelStrategy>();
+    project.Bind<Plumtide::Profile::PTDProfileModel>();
     Inventory = project.Resolve<FakeInventory>();
-    Profile = project.Resolve<Plumtide::Services::Profile::PTDProfileModel>();
+    Profile = project.Resolve<Plumtide::Profile::PTDProfileModel>();
 
     Nio::Segment segment;
     segment.levels.emplace();
@@ -35,7 +35,7 @@ class TopBarServices {
   void SetUnclaimedExperiencePoints(std::int64_t points) const { Project.Resolve<Feed>()->Unclaimed = points * 100; }
 
   std::shared_ptr<FakeInventory> Inventory;
-  std::shared_ptr<Plumtide::Services::Profile::PTDProfileModel> Profile;
+  std::shared_ptr<Plumtide::Profile::PTDProfileModel> Profile;
 
  private:
   /// Of a player whose mails bring no experience unless a test says so, before a closed store.
@@ -46,7 +46,7 @@ class TopBarServices {
     std::int64_t UnclaimedExperience() const override { return Unclaimed; }
     bool IsStoreAvailable() const override { return false; }
 
-    Platform::Inject<Plumtide::Services::Profile::IPTDProfileModel> PlayerModel;
+    Platform::Inject<Plumtide::Profile::IPTDProfileModel> PlayerModel;
     std::int64_t Unclaimed = 0;
   };
 

@@ -17,7 +17,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Onboarding;
-using Plumtide::Services::Profile::PTDProfileModel;
+using Plumtide::Profile::PTDProfileModel;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -24,13 +24,13 @@ class NameSelectionLetter : public SharedUiTest {
   NameSelectionLetter() {
     Scenes::Generic::Profile::RegisterProfileScreenViews();
     Scenes::FTUE::RegisterFtueStageViews();
-    Services->Bind<Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     SharedUiTest::Enter([](Container& scene) {
       Scenes::Generic::Profile::InstallRename(scene);
       scene.Bind<Engine::PtdFactory>();
     });
     factory = Resolve<Engine::PtdFactory>();
-    Resolve<Services::Profile::PTDProfileModel>()->SetUserName("Guest 4711");
+    Resolve<Plumtide::Profile::PTDProfileModel>()->SetUserName("Guest 4711");
     Registration().Register<NameSelectionLetterPresenter>(factory.get(), [this](Ref<Node> parent) {
       return factory->InstantiateObject<NameSelectionLetterView>("CommonUI/FTUE/NameSelection/WelcomeLetterPopUp",
                                                                  std::move(parent));

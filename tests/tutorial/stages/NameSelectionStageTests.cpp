@@ -26,7 +26,7 @@ class NameSelectionStage : public SharedUiTest {
   NameSelectionStage() {
     Scenes::Generic::Profile::RegisterProfileScreenViews();
     Scenes::FTUE::RegisterFtueStageViews();
-    Services->Bind<Services::Profile::PTDProfileModel>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<Scenes::FTUE::FtueFactory>();
     SharedUiTest::Enter([this](Container& scene) {
       Scenes::Generic::Profile::InstallRename(scene);
@@ -35,7 +35,7 @@ class NameSelectionStage : public SharedUiTest {
       scene.BindInstance(steps);
       scene.BindInstance(hud);
     });
-    Resolve<Services::Profile::PTDProfileModel>()->SetUserName("Guest 4711");
+    Resolve<Plumtide::Profile::PTDProfileModel>()->SetUserName("Guest 4711");
     const Ref<Node> node = Show(R"(Item { View { type: "NameSelectionFtueView" } })");
     script = Scene::Active()->GetContainer()->Create<NameSelectionFtuePresenter>(
         node->GetComponent<NameSelectionFtueView>(), std::make_shared<NameSelectionFtueModel>());

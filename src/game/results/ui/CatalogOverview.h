@@ -35,7 +35,7 @@ class IDeliveryItemsService;
 namespace Plumtide::Services::ItemProgress {
 class IItemProgressProxy;
 }
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 namespace Plumtide::Services::Results {
@@ -157,7 +157,7 @@ class ResultsCatalogOverviewPresenter final
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Services::ItemProgress::IItemProgressProxy> _itemProgressProxy;
   Inject<CV::Framework::Profile::ILevelStrategy> _levelStrategy;
-  Inject<Services::Profile::IPTDProfileModel> _ptdProfileModel;
+  Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;
   Inject<Services::Results::IResultService> _resultService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;

@@ -17,7 +17,7 @@ struct ClubItemData;
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 namespace Plumtide::Services::Results {
@@ -56,7 +56,7 @@ class ResultsPrizeOverviewView final : public ResultView<ResultsPrizeOverviewMod
   Wired<CV::Framework::Localization::LocalizedText> _prizeMessageText{this, "prizeMessageText"};
   Wired<Animator> _animator{this, "animator"};
   Inject<Generic::IClubItemFactory> _clubItemFactory;
-  Inject<Services::Profile::IPTDProfileModel> _ptdProfileModel;
+  Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;
 };
 
 class ResultsPrizeOverviewPresenter final

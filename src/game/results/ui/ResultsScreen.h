@@ -94,7 +94,7 @@ class ResultsScreenView final : public WindowView<ResultsScreenModel> {
   Wired<Animator> _mainAnimator{this, "mainAnimator"};
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<IResultsUIFactory> _resultsFactory;
-  Inject<Services::Profile::IPTDProfileModel> _ptdProfileModel;
+  Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;
   Scope _modelSubscriptions{this};
 };
 

@@ -7,7 +7,7 @@ namespace Plumtide::Services::Game {
 class IGameServiceModel;
 struct BingoRankData;
 }  // namespace Plumtide::Services::Game
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 
@@ -29,7 +29,7 @@ class HighScoreComponentPresenter final
   void Add(int rank, const Services::Game::BingoRankData& data);
 
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
-  Inject<Services::Profile::IPTDProfileModel> _profileModel;
+  Inject<Plumtide::Profile::IPTDProfileModel> _profileModel;
   Scope _bingoCallSubscription{this};
 };
 

@@ -32,7 +32,7 @@ namespace Plumtide::Services::FTUE {
 class IFtueManager;
 class IFtueService;
 }  // namespace Plumtide::Services::FTUE
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 
@@ -180,7 +180,7 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   Inject<IGameUIFactory> _gameUiFactory;
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<Engine::Audio::IMusicManager> _musicManager;
-  Inject<Services::Profile::IPTDProfileModel> _profileModel;
+  Inject<Plumtide::Profile::IPTDProfileModel> _profileModel;
   Inject<ISignalSender> _signalSender;
   InjectOptional<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Container> _diContainer;

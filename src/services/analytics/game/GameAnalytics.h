@@ -14,7 +14,7 @@ namespace CV::Framework::Shop {
 struct IapPurchaseCompleteSignal;
 }
 
-namespace Plumtide::Services::Profile {
+namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 
