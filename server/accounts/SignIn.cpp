@@ -81,6 +81,7 @@ void SignIn::SendParams(Session& session) {
   for (const char* feature : {"ENABLE_ACCOUNT_SETTINGS_ANDROID", "ENABLE_FTRB", "ENABLE_MAILBOX", "ENABLE_TOWN_MAP",
                               "GIFTS_ENABLED", "ENABLE_MISSIONS"})
     batch.parameters[feature] = "True";
+  if (!_settings->OfferRegistrationBonus) batch.parameters["ENABLE_FTRB"] = "False";
   for (const char* kind : {"GUEST", "NONVIP", "VIP", "SUPERVIP", "ADMIN"}) {
     batch.parameters[std::string("BUDDIES_LIMIT_") + kind] = std::to_string(social.BuddyLimit);
   }

@@ -7,6 +7,7 @@
 namespace Plumtide::Server {
 
 class PasswordChecks;
+struct Settings;
 
 /// Leads a connection from its parameters through signing in to being loaded, and keeps the player's user configs.
 class SignIn final : public Module {
@@ -29,6 +30,7 @@ class SignIn final : public Module {
 
   InjectAll<ISignInPush> _modules;
   Inject<PasswordChecks> _passwords;
+  Inject<Settings> _settings;
 };
 
 }  // namespace Plumtide::Server

@@ -25,6 +25,9 @@ struct Settings {
   /// New accounts have yet to see the registration bonus's invitation. Tests turn it off, as the invitation would
   /// open over the hub at the first arrival of every guest that they make.
   bool InviteToRegister = true;
+  /// Off, the platform config turns the registration bonus off, and a guest who signs up is asked for an e-mail and a
+  /// password alone.
+  bool OfferRegistrationBonus = true;
   /// The bots call no bingo in a round until a player has called one, so that first place can be won at will.
   bool PlayersWinFirst = false;
   /// The oldest version of the game that the platform config lets in; empty lets every one in.

@@ -148,7 +148,7 @@ void FrameworkBinding(Container& container) {
   CV::Framework::Customization::InstallCustomization(container);
 
   Plumtide::Profile::InstallAvatars(container);
-  container.Bind<Services::Avatars::PtdBotAvatarService>();
+  container.Bind<Profile::Avatars::PtdBotAvatarService>();
 
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
@@ -326,7 +326,7 @@ void RegisterViews() {
   CV::Framework::Missions::Daily::UI::RegisterDefaultDailyMissionViews();
   Services::Helpshift::RegisterHelpDeskViews();
   Scenes::Generic::Settings::RegisterSettingsWindowViews();
-  Scenes::Generic::Profile::RegisterProfileScreenViews();
+  Profile::Screen::RegisterProfileScreenViews();
   Scenes::Onboarding::RegisterOnboardingViews();
   Scenes::FTUE::RegisterFtueStageViews();
   Scenes::FTUE::RegisterTutorialOpeningViews();

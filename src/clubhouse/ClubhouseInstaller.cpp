@@ -89,7 +89,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  Generic::Profile::InstallProfileScreen(container);
+  Profile::Screen::InstallProfileScreen(container);
   Generic::Settings::InstallSettingsWindow(container);
   Services::Friends::InstallFriendListWindows(container);
   Accounts::InstallAccountFlows(container);

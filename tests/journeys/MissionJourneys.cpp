@@ -266,14 +266,15 @@ TEST_F(Missions, AReRollPaysItsPriceAndSwapsTheMissionUntilTheLimit) {
 }
 
 TEST_F(Missions, AnUncollectedRewardThatExpiresIsToldAndNoLongerMarked) {
-  ArriveWith({{Supplies, 20, 90s}, {Daubs, 0}, {Rounds, 0}});
+  // Long enough for the popup to be opened and closed before it runs out.
+  ArriveWith({{Supplies, 20, 30s}, {Daubs, 0}, {Rounds, 0}});
   const std::int64_t expiring = OnServer()[0].LogId;
   OpenMissions();
   player.Tap("missionsPopUp/close");
   player.WaitUntilGone("missionsPopUp");
   EXPECT_EQ(*Model().UnclaimedRewardCount(), 1);
   EXPECT_TRUE(HasMarker());
-  player.WaitFor("missionExpiredToast", 150s);
+  player.WaitFor("missionExpiredToast", 60s);
   StepFor(1s);
   player.Screenshot("missions_expired_toast");
   EXPECT_EQ(*Model().UnclaimedRewardCount(), 0);

@@ -142,5 +142,29 @@ TEST_F(RegistrationBonus, AtAGuestsFirstArrivalTheInvitationComesBackAfterTheAnn
   player.WaitFor("catalog");
 }
 
+// Without the bonus, signing up from the settings asks for an address and a password alone.
+TEST_F(RegistrationBonus, WithoutTheBonusTheSettingsSignUpAsksForAnAddressAndAPassword) {
+  server->Get<Plumtide::Server::Settings>().OfferRegistrationBonus = false;
+  Arrive();
+  player.WaitFor("gameAnnouncement", 10s);
+  player.WaitUntilGone("itemProgressToast", 10s);
+  player.Tap("gameAnnouncement/close");
+  player.WaitUntilGone("gameAnnouncement");
+  EXPECT_FALSE(player.Sees("clubhouseHud/registration"));
+  player.Tap("topBar/settings");
+  player.Tap("settingsPopUp/signUp");
+  player.WaitFor("registerGuest");
+  EXPECT_FALSE(player.Sees("registrationBonus"));
+  StepFor(600ms);
+  player.Screenshot("register-guest-from-settings");
+  player.Type("registerGuest/email", "pim@example.com");
+  player.Type("registerGuest/password", "tide+pools7");
+  player.Type("registerGuest/repeatPassword", "tide+pools7");
+  player.Tap("registerGuest/create");
+  player.WaitFor("dialog", 10s);
+  EXPECT_THAT(player.TextOf("dialog"), HasSubstr("Account has been successfully created"));
+  EXPECT_FALSE(server.AccountOf(UserId()).IsGuest);
+}
+
 }  // namespace
 }  // namespace Testing

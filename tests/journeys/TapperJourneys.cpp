@@ -1,15 +1,21 @@
 // A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
 // PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run. Each minute of it prints the resident
-// memory, which bench/run reads for the game's growth under the tapper, with the state, the number of nodes and what
-// the allocator has handed out. At its end it prints what it reached: the game's states and its windows.
+// memory, with the state, the number of nodes and what the allocator has handed out; at its end it prints the growth
+// from the first minute on, which bench/run reads, and what it reached: the game's states and its windows.
 //
 // Besides the buttons, it taps what lies on the map, such as a district's lock or a building of the town, while no
-// pop-up covers the map, and the cells of its cards in a round. It likes what it has not tapped yet: a button weighs
-// less each time it is tapped, so that an hour does not go by in the few buttons that are always there. Now and then it
-// holds a piece of furniture, as a player who looks for build mode does, drags, which pans the map and scrolls the
-// lists, or only watches, as the lobby's countdown asks. An odd seed plays a veteran, who has the levels and the coins
-// that the town asks for; an even one a new guest.
+// pop-up covers the map, and the cells of its cards in a round. It types into the fields it taps, mostly what the form
+// asks for, and follows the link of the mail that asks it to verify its address. It likes what it has not tapped yet: a
+// button weighs less each time it is tapped, so that an hour does not go by in the few buttons that are always there,
+// and an empty field weighs as a new one. Now and then it holds a piece of furniture, as a player who looks for build
+// mode does, drags, which pans the map and scrolls the lists, or only watches, as the lobby's countdown asks.
+//
+// Who plays follows from the seed (its line says who): a new guest who has played a round since the tutorial; a
+// veteran, with levels and a friendship to claim, mail, the offers of a player of two days and the coins that the
+// town's first district asks for; a new guest whom the server offers no registration bonus, who signs up with the plain
+// form; and a veteran whose Market is built.
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -19,15 +25,40 @@
 
 #include <malloc.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLUMTIDE_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define PLUMTIDE_ADDRESS_SANITIZER 1
+#endif
+#ifdef PLUMTIDE_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "clubhouse/world/ClubItemView.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "game/round/cards/CardCellView.h"
 #include "platform/host/Screen.h"
 #include "platform/host/Stage.h"
+#include "platform/network/Http.h"
 #include "platform/reflection/TypeName.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/text/Strings.h"
+#include "platform/widgets/InputField.h"
 #include "platform/world/Collider.h"
+#include "server/accounts/Registration.h"
+#include "server/clubhouse/Clubhouse.h"
+#include "server/core/Account.h"
+#include "server/core/Settings.h"
+#include "server/economy/Mailbox.h"
+#include "server/economy/Products.h"
+#include "social/friends/IFriendServiceModel.h"
 #include "support/journey/Journey.h"
 #include "support/road/Road.h"
+#include "tutorial/IFtueService.h"
+#include "tutorial/onboarding/Questionnaire.h"
 
 namespace Testing {
 namespace {
@@ -40,11 +71,33 @@ constexpr Seconds Trap = 10min;
 constexpr int HoldsInAHundred = 4;
 constexpr int DragsInAHundred = 5;
 constexpr int WatchesInAHundred = 3;
+/// Of a hundred gestures while the pop-up that asks for the address to be verified is in front, so many follow the
+/// mail's link, as the player who reads that mail does.
+constexpr int MailReadsInAHundred = 20;
+/// Of a hundred fields that the tapper types into, so many get something that no form asks for.
+constexpr int OddTextsInAHundred = 15;
+/// The buttons that end the player's stay (signing out, deleting the account) weigh this much of what others do: a
+/// player taps them seldom, and what the later screens need of the player goes with the account.
+constexpr double WayOutsShare = 0.1;
+/// The town's first district.
+constexpr int Market = 101;
 
-Seconds Stretch() {
-  const char* minutes = std::getenv("PLUMTIDE_TAPPING_MINUTES");
-  return minutes != nullptr ? Seconds(std::stod(minutes) * 60) : Seconds(180);
-}
+/// Who plays, by the seed.
+enum class Kind { NewGuest, Veteran, GuestWithoutBonus, VeteranInTown };
+DESCRIBE_ENUM(Kind, NewGuest, Veteran, GuestWithoutBonus, VeteranInTown)
+constexpr std::uint32_t Kinds = 4;
+constexpr std::array<const char*, Kinds> KindNames{"a new guest", "a veteran",
+                                                   "a new guest whom the server offers no registration bonus",
+                                                   "a veteran whose Market is built"};
+
+const char* Minutes() { return std::getenv("PLUMTIDE_TAPPING_MINUTES"); }
+
+/// CI's bounded run plays each kind of player for this long.
+Seconds Stretch() { return Minutes() != nullptr ? Seconds(std::stod(Minutes()) * 60) : Seconds(60); }
+
+/// A seed that PLUMTIDE_SEED gives, or a long run's, decides who plays; CI's bounded run plays each kind of player
+/// with a seed of that kind.
+bool SeedDecides() { return std::getenv("PLUMTIDE_SEED") != nullptr || Minutes() != nullptr; }
 
 /// The names of the item and its named ancestors, as a path for the player.
 std::string PathOf(const Ref<Node>& node) {
@@ -55,11 +108,75 @@ std::string PathOf(const Ref<Node>& node) {
   return path;
 }
 
-/// What the program holds of what it asked the allocator for, without the pages that the allocator keeps free.
+/// The nearest name at or above the node: a field's, whose text box has none of its own.
+std::string NameOf(const Ref<Node>& node) {
+  for (Ref<Node> named = node; named; named = named->Parent()) {
+    if (!named->Name().empty()) return named->Name();
+  }
+  return "";
+}
+
+/// What the program holds of what it asked the allocator for, without the pages that the allocator keeps free. The
+/// address sanitizer has an allocator of its own, which the C library's figures do not see.
 double AllocatedMegabytes() {
+#ifdef PLUMTIDE_ADDRESS_SANITIZER
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1024 * 1024);
+#else
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+#endif
 }
+
+/// The slope of the straight line that fits the figures, by their minutes, best.
+double SlopeOf(const std::vector<int>& minutes, const std::vector<double>& figures) {
+  const auto n = static_cast<double>(figures.size());
+  double meanX = 0;
+  double meanY = 0;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    meanX += minutes[i] / n;
+    meanY += figures[i] / n;
+  }
+  double covariance = 0;
+  double variance = 0;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    covariance += (minutes[i] - meanX) * (figures[i] - meanY);
+    variance += (minutes[i] - meanX) * (minutes[i] - meanX);
+  }
+  return variance > 0 ? covariance / variance : 0;
+}
+
+/// The memory at the end of each minute, and the growth from the first on.
+struct Memory {
+  void Measure() {
+    resident.push_back(ResidentMegabytes());
+    allocated.push_back(AllocatedMegabytes());
+    // The lobby and a round hold some 60 MB less than the clubhouse, which would swamp the growth.
+    if (InGame::State() != AppState::Clubhouse) return;
+    inClubhouse.push_back(static_cast<int>(resident.size()));
+    clubhouseResident.push_back(resident.back());
+    clubhouseAllocated.push_back(allocated.back());
+  }
+
+  /// The renderer's first frame, and whatever the first screens load, come within the first minute, which a game that
+  /// has been played for an hour has long behind it: the growth is measured from its end, over the minutes that
+  /// ended in the clubhouse.
+  std::string Growth() const {
+    if (resident.size() < 2 || inClubhouse.size() < 2) return "";
+    return fmt::format(
+        "tapper growth from minute 1 to minute {}: {:.1f} MB allocated ({:.1f} MB an hour), {:.1f} MB resident ({:.1f} "
+        "MB an hour)\n",
+        resident.size(), clubhouseAllocated.back() - clubhouseAllocated.front(),
+        SlopeOf(inClubhouse, clubhouseAllocated) * 60, clubhouseResident.back() - clubhouseResident.front(),
+        SlopeOf(inClubhouse, clubhouseResident) * 60);
+  }
+
+  std::vector<double> resident;
+  std::vector<double> allocated;
+  /// The minutes that ended in the clubhouse, and the figures of those.
+  std::vector<int> inClubhouse;
+  std::vector<double> clubhouseResident;
+  std::vector<double> clubhouseAllocated;
+};
 
 /// The node and all below it.
 std::int64_t CountBelow(const Node& node) {
@@ -114,13 +231,17 @@ class Reached {
   Scope _watching;
 };
 
-struct RandomTapper : Journey {
-  /// A button that has been tapped n times weighs 1 / (n + 1)².
+struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
+  /// A button that has been tapped n times weighs 1 / (n + 1)², and an empty field as one never tapped; a way out
+  /// weighs less.
   const Ref<Node>& Choose(const std::vector<Ref<Node>>& buttons) {
     std::vector<double> weights;
     for (const Ref<Node>& button : buttons) {
-      const auto tapped = static_cast<double>(timesTapped[PathOf(button)]);
-      weights.push_back(1 / ((tapped + 1) * (tapped + 1)));
+      const Ref<InputField> field = button->GetComponent<InputField>();
+      const auto tapped = field && field->Text().empty() ? 0.0 : static_cast<double>(timesTapped[PathOf(button)]);
+      const std::string name = NameOf(button);
+      const double share = name == "logout" || name == "deleteAccount" ? WayOutsShare : 1;
+      weights.push_back(share / ((tapped + 1) * (tapped + 1)));
     }
     return buttons.at(std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random));
   }
@@ -163,8 +284,66 @@ struct RandomTapper : Journey {
             std::uniform_real_distribution<float>(0, size.Y)(random)};
   }
 
-  /// Taps a button, a thing on the map or a cell, or now and then holds, drags or watches; tells what it did.
+  /// What a player types into the field of that name: mostly what the form asks for, now and then what no form does.
+  std::string TextFor(std::string_view field) {
+    const auto between = [&](int from, int to) { return std::uniform_int_distribution(from, to)(random); };
+    if (between(1, 100) <= OddTextsInAHundred) {
+      static const std::array<std::string, 7> odd{"",
+                                                  "   ",
+                                                  "Ärger über Öl & Süße",
+                                                  "<b>bold</b> {0} %s",
+                                                  "Robert'); DROP TABLE players;--",
+                                                  "\xf0\x9f\x8e\xb2 \xe3\x83\x93\xe3\x83\xb3\xe3\x82\xb4",
+                                                  std::string(90, 'w')};
+      return odd.at(static_cast<std::size_t>(between(0, static_cast<int>(odd.size()) - 1)));
+    }
+    const std::string name = ToLower(field);
+    const auto has = [&](std::string_view part) { return name.find(part) != std::string::npos; };
+    if (has("password")) return "tide+pools7";
+    if (has("email")) return fmt::format("tapper{}.{}@example.com", seed, ++addresses);
+    if (has("phone")) return " 20 7946 0000";
+    if (has("day")) return std::to_string(between(1, 28));
+    if (has("month")) return std::to_string(between(1, 12));
+    if (has("year")) return std::to_string(between(1950, 2005));
+    static const std::array<std::string, 6> names{"Nell", "Tarrant", "Agnes", "Gio", "Marlow", "Pim"};
+    return fmt::format("{}{}", names.at(static_cast<std::size_t>(between(0, 5))), between(1, 999));
+  }
+
+  /// Types into the field, as a player who selects what is there most times and types over it.
+  std::string TypeInto(const Ref<Node>& node, InputField& field) {
+    if (std::uniform_int_distribution(1, 4)(random) > 1) field.SetText("");
+    const std::string text = TextFor(NameOf(node));
+    player.TypeAt(node->ScreenRect().Center(), text);
+    if (std::uniform_int_distribution(1, 2)(random) == 1) player.PressEnter();
+    return fmt::format("type \"{}\" into {}", text, PathOf(node));
+  }
+
+  /// The link of the newest mail that the server has sent, as the player's mail program shows it, or "".
+  static std::string LinkOfLastMail() {
+    const auto mails = Files::List(Paths::Data() / "server" / std::string(Plumtide::Server::Registration::FolderName));
+    if (mails.empty()) return "";
+    const std::string mail = Files::Read(mails.back());
+    const std::size_t start = mail.find("https://");
+    return start == std::string::npos ? "" : mail.substr(start, mail.find('\n', start) - start);
+  }
+
+  /// Follows the link of the newest mail, as a browser would; tells what came back.
+  static std::string FollowTheMailsLink() {
+    const std::string link = LinkOfLastMail();
+    if (link.empty()) return "look for a mail that has not come";
+    Scope scope;
+    const Task<HttpResponse> call = Http::Send(scope, HttpRequest{.Address = link});
+    const bool answered = StepUntil([&] { return call.IsCompleted(); }, 20s);
+    return fmt::format("follow the mail's link: {}", answered ? call.Result().StatusCode : 0);
+  }
+
+  /// Taps a button, a thing on the map or a cell, types into a field, or now and then holds, drags or watches; tells
+  /// what it did.
   std::string Gesture(const std::vector<Ref<Node>>& buttons) {
+    if (Reached::Front() == "VerifyEmailPopupController" &&
+        std::uniform_int_distribution(1, 100)(random) <= MailReadsInAHundred) {
+      return FollowTheMailsLink();
+    }
     const int roll = std::uniform_int_distribution(1, 100)(random);
     if (roll > 100 - WatchesInAHundred) {
       const int seconds = std::uniform_int_distribution(5, 20)(random);
@@ -185,54 +364,104 @@ struct RandomTapper : Journey {
     const Ref<Node>& button = Choose(buttons);
     std::string path = PathOf(button);
     ++timesTapped[path];
+    if (const Ref<InputField> field = button->GetComponent<InputField>()) return TypeInto(button, *field);
     player.TapAt(button->ScreenRect().Center());
     return path;
   }
 
-  /// A player of level 9 who has claimed every level, with coins enough for the town's first district.
-  void ArriveAsAVeteran() {
+  /// A player of level 9 with three level-ups to claim, a townsperson's friendship a level up, three mails (two with
+  /// a gift), and the age and the diamonds that the offers ask for; with the coins for the town's first district, or
+  /// with the district built.
+  void ArriveAsAVeteran(bool withTheMarket) {
     Arrive();
     const int id = UserId();
+    const auto& townspeople = Get<Plumtide::Services::Friends::IFriendServiceModel>().Npc();
+    const bool met = StepUntil([&] { return !townspeople.Keys().empty(); }, 10s);
+    const std::int64_t townsperson = met ? townspeople.Keys().front() : 0;
     Quit();
-    server->Change(id, [](auto& account) {
+    server->Change(id, [&](Plumtide::Server::Account& account) {
       account.Experience = 2200;
-      account.LastClaimedLevel = 9;
+      account.LastClaimedLevel = 6;
       account.Balances["Coins"] += 1200;
+      account.Balances["Diamonds"] += 100;
+      account.CreatedAt -= 2 * 24 * 3600;
+      if (met) account.Friendships[townsperson].Experience = 40;
+      auto& mailbox = server->Get<Plumtide::Server::Mailbox>();
+      mailbox.Send(account, {.Title = "Welcome to the clubhouse",
+                             .Body = "Agnes left you a little something for the first room.",
+                             .Icon = "662",
+                             .Bundle = Plumtide::Server::Products::GiftBundle(1)});
+      mailbox.Send(account, {.Title = "From the pier",
+                             .Body = "For the next round.",
+                             .Bundle = Plumtide::Server::Products::GiftBundle(2)});
+      mailbox.Send(account, {.Title = "Bingo night", .Body = "Friday at the pier."});
+      if (withTheMarket) server->Get<Plumtide::Server::Clubhouse>().Grant(account, Market);
     });
     Arrive();
   }
 
-  const std::uint32_t seed = Seed();
-  const bool veteran = seed % 2 == 1;
+  /// A guest who has finished the tutorial on this device and played a round since: the next round's results bring
+  /// the questionnaire.
+  void ArriveAsANewcomer() {
+    Arrive();
+    const int id = UserId();
+    Quit();
+    Preferences::SetInt(Plumtide::Services::FTUE::LastCompletedUserIdKey, id);
+    Preferences::SetInt(Plumtide::Scenes::Onboarding::QuestionnaireTriggerChecker::GamesPlayedNewUserKey, 1);
+    Arrive();
+  }
+
+  /// The player that the seed asks for, in the clubhouse.
+  void ArriveAs(Kind who) {
+    switch (who) {
+      case Kind::NewGuest:
+        return ArriveAsANewcomer();
+      case Kind::GuestWithoutBonus:
+        server->Get<Plumtide::Server::Settings>().OfferRegistrationBonus = false;
+        return Arrive();
+      case Kind::Veteran:
+      case Kind::VeteranInTown:
+        return ArriveAsAVeteran(who == Kind::VeteranInTown);
+    }
+  }
+
+  const std::uint32_t seed = SeedDecides() ? Seed() : Seed() / Kinds * Kinds + static_cast<std::uint32_t>(GetParam());
+  const Kind who = static_cast<Kind>(seed % Kinds);
   std::mt19937 random{seed};
   std::map<std::string, int> timesTapped;
+  /// The addresses typed so far, which each new one is numbered after.
+  int addresses = 0;
+  Memory memory;
   /// The latest gestures, for the report of a failure.
   std::deque<std::string> taps;
   Reached reached;
 
   /// Also after a failure, which shows how far the run got.
   void TearDown() override {
+    if (IsSkipped()) return;
+    std::printf("%s", memory.Growth().c_str());
     std::printf("%s", reached.Report().c_str());
     std::printf("tapper tapped %zu different buttons\n", timesTapped.size());
   }
 };
 
-TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
+TEST_P(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
+  if (who != GetParam()) GTEST_SKIP() << "PLUMTIDE_SEED=" << seed << " plays " << KindNames.at(seed % Kinds);
   const Seconds stretch = Stretch();
-  const char* who = veteran ? "a veteran" : "a new guest";
-  SCOPED_TRACE(fmt::format("PLUMTIDE_SEED={} over {}s of stepped time, as {}", seed, stretch.count(), who));
+  const char* as = KindNames.at(seed % Kinds);
+  SCOPED_TRACE(fmt::format("PLUMTIDE_SEED={} over {}s of stepped time, as {}", seed, stretch.count(), as));
   // Also for what the log check finds once the test has ended, outside the trace.
-  std::printf("PLUMTIDE_SEED=%u, as %s\n", seed, who);
+  std::printf("PLUMTIDE_SEED=%u, as %s\n", seed, as);
   const auto trail = [&] { return fmt::format("after {}", fmt::join(taps, ", ")); };
-  if (veteran) {
-    ArriveAsAVeteran();
-  } else {
-    Arrive();
-  }
+  ArriveAs(who);
+  // The renderer's first frame, which the game draws at its start, and a journey only for a screenshot.
+  Screen::Capture();
   // The store's own dialog may be cancelled or declined, which the store reports as a failed purchase.
   AllowError("OnPurchaseFailed");
   // This device has one Facebook profile, which a later guest cannot link once an earlier one has.
   AllowError("That profile is linked to another account.");
+  // A sign-in with a name or a password that the tapper made up is refused, which the login logs as an error.
+  AllowError("The name or the password is wrong.");
 
   Seconds idle{};
   std::string front;
@@ -242,10 +471,11 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   const Deadline end(stretch, TimeKind::Unscaled);
   for (Deadline minute(60s, TimeKind::Unscaled); !end.HasPassed();) {
     if (minute.HasPassed()) {
+      memory.Measure();
       // What is shown beside the memory, for a growth that comes with a screen.
       std::printf("tapper: minute %d: %.1f MB in %s, %s in front, %lld nodes on the stage, %.1f MB allocated\n",
-                  ++minutes, ResidentMegabytes(), std::string(EnumName(State())).c_str(), Reached::Front().c_str(),
-                  static_cast<long long>(CountBelow(*Node::Of(&Stage::Current().Root()))), AllocatedMegabytes());
+                  ++minutes, memory.resident.back(), std::string(EnumName(State())).c_str(), Reached::Front().c_str(),
+                  static_cast<long long>(CountBelow(*Node::Of(&Stage::Current().Root()))), memory.allocated.back());
       std::fflush(stdout);
       minute.Postpone(60s);
     }
@@ -258,6 +488,7 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
       FAIL() << fmt::format("{} stayed in front of every tap for {} minutes {}", front, Trap / 1min, trail());
     }
     std::vector<Ref<Node>> buttons = player.TappableButtons();
+    std::ranges::move(player.TappableFields(), std::back_inserter(buttons));
     if (buttons.empty()) {
       StepFor(250ms);
       idle += 250ms;
@@ -283,6 +514,12 @@ TEST_F(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   EXPECT_GT(tapped, 0);
   std::cerr << fmt::format("{} taps, the latest {}\n", tapped, trail());
 }
+
+std::string KindName(const testing::TestParamInfo<Kind>& info) { return std::string(EnumName(info.param)); }
+
+INSTANTIATE_TEST_SUITE_P(Journeys, RandomTapper,
+                         testing::Values(Kind::NewGuest, Kind::Veteran, Kind::GuestWithoutBonus, Kind::VeteranInTown),
+                         KindName);
 
 }  // namespace
 }  // namespace Testing

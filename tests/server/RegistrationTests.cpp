@@ -1,9 +1,11 @@
 // The details that complete an account, the verification mail, and the web gift that a verified address earns.
 
+#include "net/codec/SBatchMsg.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "protocol/common/SessionCommands.h"
 #include "server/accounts/Registration.h"
+#include "server/core/Settings.h"
 #include "server/economy/Products.h"
 #include "support/server/ServerTest.h"
 
@@ -113,6 +115,24 @@ TEST_F(Registering, TheMailsLinkVerifiesTheAddressOnceAndEarnsOneWebGiftThatIsPa
   ASSERT_TRUE(send("nell@tarrant.example"));
   EXPECT_EQ(Verify(CodeOfLastMail()), 200);
   EXPECT_TRUE(gifts("1").empty());
+}
+
+// A server may leave the bonus out, which the platform config of each sign-in says.
+TEST_F(Registering, AServerWithoutTheBonusTurnsItOffInThePlatformConfig) {
+  const auto offered = [&] {
+    player.Disconnect();
+    player.Inbox.clear();
+    player.SignIn();
+    for (const Nio::MsgPtr& message : player.Inbox) {
+      const auto* batch = dynamic_cast<const Nio::SBatchMsg*>(message.get());
+      if (batch == nullptr) continue;
+      if (const auto* feature = Find(batch->parameters, std::string("ENABLE_FTRB"))) return Nio::OrEmpty(*feature);
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(offered(), "True");
+  server->Get<Settings>().OfferRegistrationBonus = false;
+  EXPECT_EQ(offered(), "False");
 }
 
 }  // namespace

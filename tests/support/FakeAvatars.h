@@ -11,7 +11,7 @@ using namespace Platform;
 namespace Avatars = CV::Framework::Avatars;
 
 /// Keeps each request for a picture, for the test to answer. Its bots are "Bot 1", "Bot 2" and so on.
-struct FakeAvatars final : Avatars::IAvatarService, Plumtide::Services::Avatars::IPtdBotAvatarService {
+struct FakeAvatars final : Avatars::IAvatarService, Plumtide::Profile::Avatars::IPtdBotAvatarService {
   DESCRIBE_BASES(FakeAvatars, IAvatarService, IPtdBotAvatarService)
   using DialogData = std::optional<Avatars::PermissionDialogData>;
 

@@ -26,7 +26,7 @@ BingoRankData BingoWinners::Identify(const BingoRankDto& winner) {
             .BingoRank = winner.BingoRank,
             .Avatar = {known, &known->Avatar()}};
   }
-  const bool isBot = winner.PlayerName == Avatars::IPtdBotAvatarService::BotUsername;
+  const bool isBot = winner.PlayerName == Profile::Avatars::IPtdBotAvatarService::BotUsername;
   const std::string userName = isBot ? _botAvatarService->GetRandomBotUsername() : winner.PlayerName;
   return {.UserName = userName, .BingoRank = winner.BingoRank, .Avatar = AvatarOfStranger(userName)};
 }
@@ -48,7 +48,7 @@ Friends::FriendPtr BingoWinners::FindFriend(const BingoRankDto& winner) const {
 std::shared_ptr<BingoWinners::Avatar> BingoWinners::AvatarOfStranger(const std::string& userName) {
   if (const auto* requested = Find(_loadedTextures, userName)) return *requested;
   const auto avatar = _loadedTextures[userName] = std::make_shared<Avatar>();
-  _botAvatarService->QueueLoadAvatar(userName, Avatars::AvatarSize::SQUARE_NORMAL_SIZE,
+  _botAvatarService->QueueLoadAvatar(userName, Profile::Avatars::AvatarSize::SQUARE_NORMAL_SIZE,
                                      {this, [avatar](Sprite picture) { avatar->Set(std::move(picture)); }});
   return avatar;
 }

@@ -7,7 +7,7 @@
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 
-namespace Plumtide::Services::Avatars {
+namespace Plumtide::Profile::Avatars {
 class IPtdBotAvatarService;
 }
 namespace Plumtide::Services::Friends {
@@ -34,7 +34,7 @@ class BingoWinners final : public Object {
   std::shared_ptr<Avatar> AvatarOfStranger(const std::string& userName);
 
   Inject<Friends::IFriendServiceModel> _friendServiceModel;
-  Inject<Avatars::IPtdBotAvatarService> _botAvatarService;
+  Inject<Profile::Avatars::IPtdBotAvatarService> _botAvatarService;
   std::map<int, BingoRankData> _cachedRankData;
   std::map<std::string, std::shared_ptr<Avatar>> _loadedTextures;
 };

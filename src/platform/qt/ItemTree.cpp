@@ -1,6 +1,7 @@
 #include "platform/qt/ItemTree.h"
 
 #include <QMetaMethod>
+#include <algorithm>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -23,6 +24,16 @@ QQuickItem* PressTargetIn(QQuickItem& item, QPointF inWindow) {
     if (QQuickItem* target = PressTargetIn(*child, inWindow)) return target;
   }
   return inside && item.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &item : nullptr;
+}
+
+/// The child as the tree has it: a placeholder stands for the item that it lifted, and the proxy that holds lifted
+/// items is no child at all.
+QQuickItem* AsTreeChild(QQuickItem* child) {
+  // Both classes are final, so one look at the type tells both, which is cheaper than two casts: the tree is walked
+  // often.
+  const QMetaObject* type = child->metaObject();
+  if (type == &LiftPlaceholder::staticMetaObject) return static_cast<LiftPlaceholder*>(child)->Lifted;
+  return type == &LiftProxy::staticMetaObject ? nullptr : child;
 }
 
 }  // namespace
@@ -54,9 +65,9 @@ QQuickItem* ParentOf(const QQuickItem& item) {
 
 QList<QQuickItem*> ChildrenOf(const QQuickItem& item) {
   QList<QQuickItem*> children;
-  for (QQuickItem* child : item.childItems()) {
-    if (const auto* placeholder = qobject_cast<LiftPlaceholder*>(child)) child = placeholder->Lifted;
-    if (child != nullptr && qobject_cast<LiftProxy*>(child) == nullptr) children.append(child);
+  const QList<QQuickItem*> all = item.childItems();
+  for (QQuickItem* child : all) {
+    if (QQuickItem* inTree = AsTreeChild(child)) children.append(inTree);
   }
   return children;
 }
@@ -67,9 +78,22 @@ QQuickItem& PlaceOf(QQuickItem& item) {
 }
 
 QList<QQuickItem*> Subtree(QQuickItem& item) {
-  QList<QQuickItem*> all{&item};
-  for (QQuickItem* child : ChildrenOf(item)) all.append(Subtree(*child));
+  QList<QQuickItem*> all;
+  AnyInSubtree(item, [&](QQuickItem& each) {
+    all.append(&each);
+    return false;
+  });
   return all;
+}
+
+bool AnyInSubtree(QQuickItem& item, const std::function<bool(QQuickItem&)>& visit) {
+  if (visit(item)) return true;
+  // A list of its own, since a visit may change the children, and a const one, which is never copied.
+  const QList<QQuickItem*> children = item.childItems();
+  return std::ranges::any_of(children, [&](QQuickItem* child) {
+    QQuickItem* inTree = AsTreeChild(child);
+    return inTree != nullptr && AnyInSubtree(*inTree, visit);
+  });
 }
 
 QTransform ItemToWindow(const QQuickItem& item) {

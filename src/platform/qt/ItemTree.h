@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQuickItem>
 #include <QTransform>
+#include <functional>
 
 #include "platform/core/Callback.h"
 
@@ -16,6 +17,9 @@ QList<QQuickItem*> ChildrenOf(const QQuickItem& item);
 QQuickItem& PlaceOf(QQuickItem& item);
 /// The item and all below it, parents first.
 QList<QQuickItem*> Subtree(QQuickItem& item);
+/// Visits the item and all below it, parents first, until a visit returns true; false if none did. Unlike Subtree,
+/// it copies nothing, and stops early.
+bool AnyInSubtree(QQuickItem& item, const std::function<bool(QQuickItem&)>& visit);
 QTransform ItemToWindow(const QQuickItem& item);
 
 template <class T>

@@ -66,7 +66,7 @@ Task<> FbAvatarLoader::OnAccountCreated(Login::AccountCreatedSignal signal) {
 
 }  // namespace CV::Framework::Avatars
 
-namespace Plumtide::Services::Avatars {
+namespace Plumtide::Profile::Avatars {
 namespace {
 
 constexpr Seconds PictureTimeout = 2s;
@@ -97,4 +97,4 @@ Task<Sprite> PTDFbAvatarLoader::LoadAvatar() {
   co_return hasPicture ? Sprite::Decode(query.Result().Body) : Sprite();
 }
 
-}  // namespace Plumtide::Services::Avatars
+}  // namespace Plumtide::Profile::Avatars

@@ -45,7 +45,7 @@ class FbAvatarLoader final : public Object, public IFbAvatarLoader, public IInit
 
 }  // namespace CV::Framework::Avatars
 
-namespace Plumtide::Services::Avatars {
+namespace Plumtide::Profile::Avatars {
 
 class IPTDFbAvatarLoader {
  public:
@@ -75,4 +75,4 @@ class PTDFbAvatarLoader final : public Object, public IPTDFbAvatarLoader, public
   bool _ssoFBActive = false;
 };
 
-}  // namespace Plumtide::Services::Avatars
+}  // namespace Plumtide::Profile::Avatars

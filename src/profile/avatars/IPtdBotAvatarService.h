@@ -7,7 +7,7 @@
 #include "platform/core/Callback.h"
 #include "profile/avatars/AvatarSize.h"
 
-namespace Plumtide::Services::Avatars {
+namespace Plumtide::Profile::Avatars {
 
 using CV::Framework::Avatars::AvatarSize;
 
@@ -27,4 +27,4 @@ class IPtdBotAvatarService {
   virtual std::string GetRandomBotUsername() const = 0;
 };
 
-}  // namespace Plumtide::Services::Avatars
+}  // namespace Plumtide::Profile::Avatars

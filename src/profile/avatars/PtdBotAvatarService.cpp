@@ -13,7 +13,7 @@
 #include "social/friends/FriendWebSignals.h"
 #include "social/friends/IFriendListService.h"
 
-namespace Plumtide::Services::Avatars {
+namespace Plumtide::Profile::Avatars {
 namespace {
 
 constexpr int SuggestionsPerRound = 25;
@@ -35,7 +35,7 @@ void PtdBotAvatarService::Initialize() {
     _botNames = Split(asset->BotNames, ';');
     _defaultAvatarRepoPath = asset->DefaultAvatarRepoPath;
   }
-  _messageSubscriber->Subscribe<Game::GameLoadedSync>(_listening, this, &PtdBotAvatarService::OnGameLoaded);
+  _messageSubscriber->Subscribe<Services::Game::GameLoadedSync>(_listening, this, &PtdBotAvatarService::OnGameLoaded);
 }
 
 void PtdBotAvatarService::OnGameLoaded() {
@@ -76,4 +76,4 @@ Task<> PtdBotAvatarService::DownloadPreset(std::string fileName, Callback<void(S
   CVLog::LogError(PTDLogType::AssetManager, "Cannot download avatar {0}", fileName);
 }
 
-}  // namespace Plumtide::Services::Avatars
+}  // namespace Plumtide::Profile::Avatars

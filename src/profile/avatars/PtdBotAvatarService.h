@@ -15,7 +15,7 @@ namespace CV::Framework::Friends {
 class IFriendListService;
 }
 
-namespace Plumtide::Services::Avatars {
+namespace Plumtide::Profile::Avatars {
 
 /// Takes its names from the players that the web API suggests for each round, and else from the config asset
 /// "Avatars".
@@ -51,4 +51,4 @@ class PtdBotAvatarService final : public Object,
   std::string _defaultAvatarRepoPath;
 };
 
-}  // namespace Plumtide::Services::Avatars
+}  // namespace Plumtide::Profile::Avatars

@@ -10,7 +10,7 @@
 #include "profile/avatars/IPtdBotAvatarService.h"
 #include "profile/popups/ProfilePopUps.h"
 
-namespace Plumtide::Scenes::Generic::Profile {
+namespace Plumtide::Profile::Screen {
 namespace {
 
 using namespace CV::Framework::Avatars;
@@ -118,4 +118,4 @@ void ChangeAvatarDialogPresenter::Upload(Sprite sprite) {
   _avatarService->UploadAvatar({.Avatar = std::move(sprite)}, SquareJpg);
 }
 
-}  // namespace Plumtide::Scenes::Generic::Profile
+}  // namespace Plumtide::Profile::Screen

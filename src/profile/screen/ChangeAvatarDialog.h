@@ -17,12 +17,12 @@ class IAvatarService;
 namespace CV::Framework::Core {
 class IUserModel;
 }
-namespace Plumtide::Services::Avatars {
+namespace Plumtide::Profile::Avatars {
 class IPtdBotAvatarService;
 class IPTDFbAvatarLoader;
-}  // namespace Plumtide::Services::Avatars
+}  // namespace Plumtide::Profile::Avatars
 
-namespace Plumtide::Scenes::Generic::Profile {
+namespace Plumtide::Profile::Screen {
 
 class ChangeAvatarDialogModel final : public WindowModel {
  public:
@@ -85,8 +85,8 @@ class ChangeAvatarDialogPresenter final : public WindowController<ChangeAvatarDi
   void Upload(Sprite sprite);
 
   Inject<CV::Framework::Avatars::IAvatarService> _avatarService;
-  Inject<Services::Avatars::IPtdBotAvatarService> _botAvatarService;
-  Inject<Services::Avatars::IPTDFbAvatarLoader> _fbAvatarLoader;
+  Inject<Profile::Avatars::IPtdBotAvatarService> _botAvatarService;
+  Inject<Profile::Avatars::IPTDFbAvatarLoader> _fbAvatarLoader;
   Inject<ISignalSender> _signalSender;
   Inject<CV::Framework::Core::IUserModel> _userModel;
   int _defaultAvatarIndex = 0;
@@ -97,4 +97,4 @@ class ChangeAvatarDialogPresenter final : public WindowController<ChangeAvatarDi
   Scope _whileOpen{this};
 };
 
-}  // namespace Plumtide::Scenes::Generic::Profile
+}  // namespace Plumtide::Profile::Screen

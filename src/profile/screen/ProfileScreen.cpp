@@ -24,7 +24,7 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
-namespace Plumtide::Scenes::Generic::Profile {
+namespace Plumtide::Profile::Screen {
 namespace {
 
 using CV::Framework::Friends::FriendStatus;
@@ -32,7 +32,7 @@ using CV::Framework::RegistrationBonus::CompleteProfilePopupFactory;
 using CV::Framework::RegistrationBonus::FTRBState;
 using CV::Framework::RegistrationBonus::PTDRegistrationBonusManager;
 using CV::Framework::RegistrationBonus::RegisterCompleteProfileWindows;
-namespace AccountSettingsPopUp = Settings::PopUps::PTDAccountSettingsPopUp;
+namespace AccountSettingsPopUp = Scenes::Generic::Settings::PopUps::PTDAccountSettingsPopUp;
 
 std::vector<int> WithoutEmptyPlaces(std::vector<int> ids) {
   std::erase_if(ids, [](int id) { return id <= 0; });
@@ -200,7 +200,8 @@ void PTDProfileScreenView::SetLastObtainedItems(const std::vector<int>& itemIds)
 
 void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
   view.CloseButtonEvent.Subscribe(_subscriptions, [this] { Close(); });
-  view.InventoryClicked.Subscribe(_subscriptions, [this] { WindowManager->Open<InventoryPopUpController>(); });
+  view.InventoryClicked.Subscribe(_subscriptions,
+                                  [this] { WindowManager->Open<Scenes::Generic::InventoryPopUpController>(); });
   const auto& entity = *Model->UserProfileData;
   view.EditAvatarClicked.Subscribe(_subscriptions, [this] { EditAvatar(); });
   view.UserNameButtonEvent.Subscribe(_subscriptions, [this] { _renameManager->OpenUserRenameDialog(); });
@@ -324,7 +325,7 @@ void InstallProfileScreen(Container& container) {
   container.Bind<CompleteProfilePopupFactory>().NonLazy();
   container.Bind<PTDRegistrationBonusManager>().NonLazy();
   // The lobby opens the profile too, so both scenes bind what its dialogs need.
-  container.Bind<Services::Avatars::PTDFbAvatarLoader>().NonLazy();
+  container.Bind<Profile::Avatars::PTDFbAvatarLoader>().NonLazy();
 }
 
 void RegisterProfileScreenViews() {
@@ -334,4 +335,4 @@ void RegisterProfileScreenViews() {
   CV::Framework::Profile::RegisterProfilePopUpViews();
 }
 
-}  // namespace Plumtide::Scenes::Generic::Profile
+}  // namespace Plumtide::Profile::Screen

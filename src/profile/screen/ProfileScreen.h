@@ -46,7 +46,7 @@ namespace CV::Framework::RegistrationBonus {
 class IPTDRegistrationBonusManager;
 }
 
-namespace Plumtide::Scenes::Generic::Profile {
+namespace Plumtide::Profile::Screen {
 
 using Plumtide::Profile::UserProfileData;
 
@@ -74,7 +74,7 @@ class PTDProfileScreenModel final : public WindowModel {
  public:
   struct Parameters final : IWindowParameters {
     explicit Parameters(std::shared_ptr<UserProfileEntity> entity) : UserProfileEntity(std::move(entity)) {}
-    std::shared_ptr<Profile::UserProfileEntity> UserProfileEntity;
+    std::shared_ptr<Screen::UserProfileEntity> UserProfileEntity;
   };
 
   void SetParameters(const WindowParameters& parameters) override;
@@ -153,7 +153,7 @@ class PTDProfileScreenView final : public CV::Framework::Profile::ProfileView<PT
   Wired<Button> _completeProfileButton{this, "completeProfileButton"};
 
   Inject<Services::Inventory::IInventoryService> _inventoryService;
-  InjectOptional<IClubItemFactory> _clubItemFactory;
+  InjectOptional<Scenes::Generic::IClubItemFactory> _clubItemFactory;
   InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
   bool _isOwner = false;
 };
@@ -210,4 +210,4 @@ class PTDProfileScreenManager final : public CV::Framework::Profile::ProfileMana
 void InstallProfileScreen(Container& container);
 void RegisterProfileScreenViews();
 
-}  // namespace Plumtide::Scenes::Generic::Profile
+}  // namespace Plumtide::Profile::Screen

@@ -10,7 +10,7 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "ui/dialogs/DialogController.h"
 
-namespace Plumtide::Scenes::Generic::Profile {
+namespace Plumtide::Profile::Screen {
 namespace {
 
 using namespace CV::Framework::Users;
@@ -152,4 +152,4 @@ void InstallRename(Container& container) {
   container.Bind<UserRenameManager>().NonLazy();
 }
 
-}  // namespace Plumtide::Scenes::Generic::Profile
+}  // namespace Plumtide::Profile::Screen

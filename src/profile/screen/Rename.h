@@ -25,7 +25,7 @@ namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 
-namespace Plumtide::Scenes::Generic::Profile {
+namespace Plumtide::Profile::Screen {
 
 using CV::Framework::Users::RenameInfo;
 
@@ -95,10 +95,10 @@ class UserRenameServiceModel final : public IUserRenameServiceModel {
   DESCRIBE_BASES(UserRenameServiceModel, IUserRenameServiceModel)
 
   bool IsRenamingAvailable() const override;
-  ReactiveProperty<std::optional<Profile::RenameInfo>>& RenameInfo() override { return _renameInfo; }
+  ReactiveProperty<std::optional<Screen::RenameInfo>>& RenameInfo() override { return _renameInfo; }
 
  private:
-  ReactiveProperty<std::optional<Profile::RenameInfo>> _renameInfo;
+  ReactiveProperty<std::optional<Screen::RenameInfo>> _renameInfo;
 };
 
 class IUserRenameService {
@@ -165,4 +165,4 @@ class UserRenameManager final : public Object, public IUserRenameManager, public
 
 void InstallRename(Container& container);
 
-}  // namespace Plumtide::Scenes::Generic::Profile
+}  // namespace Plumtide::Profile::Screen

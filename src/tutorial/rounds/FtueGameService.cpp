@@ -34,7 +34,7 @@ void FtueGameService::Initialize() {
   if (std::exchange(_isInitialized, true)) return;
   _gameMode = _gameConfig->GameMode();
   AttachClientConfig(*_gameMode->Data);
-  _botAvatarService->QueueLoadAvatar(*_profileModel->UserName(), Avatars::AvatarSize::SQUARE_NORMAL_SIZE,
+  _botAvatarService->QueueLoadAvatar(*_profileModel->UserName(), Profile::Avatars::AvatarSize::SQUARE_NORMAL_SIZE,
                                      {this, [this](const Sprite& avatar) { *_avatarProperty = avatar; }});
   InitializeGame();
 }

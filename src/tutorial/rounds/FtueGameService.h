@@ -23,7 +23,7 @@ class IShopModel;
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
 }
-namespace Plumtide::Services::Avatars {
+namespace Plumtide::Profile::Avatars {
 class IPtdBotAvatarService;
 }
 namespace Plumtide::Services::Inventory {
@@ -138,7 +138,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   Inject<CV::Framework::Customization::InventoryManager> _inventoryManager;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<Scenes::Generic::IGenericUiFactory> _genericUiFactory;
-  Inject<Avatars::IPtdBotAvatarService> _botAvatarService;
+  Inject<Profile::Avatars::IPtdBotAvatarService> _botAvatarService;
   Inject<Profile::IPTDProfileModel> _profileModel;
 
   std::shared_ptr<GameModes::GameModeEntity> _gameMode;

@@ -1,4 +1,5 @@
 #include "platform/container/Container.h"
+#include "platform/qt/ItemTree.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/scene/Wired.h"
@@ -170,6 +171,34 @@ TEST_F(Nodes, ASortedNodeRisesAboveABlockerButStaysWithItsParent) {
   canvas->Destroy();
   StepFrames();
   EXPECT_FALSE(lifted);
+}
+
+TEST_F(Nodes, TheTreeKeepsALiftedNodeInItsPlaceAndAWalkOfItStopsAtTheFirstFind) {
+  Show(R"(ScreenCanvas {
+    Item {
+      objectName: "row"
+      Item { objectName: "first"; Item { objectName: "inner" } }
+      Item { objectName: "lifted"; Sorted { layer: "PopUp"; order: 1 } Item { objectName: "below" } }
+      Item { objectName: "last" }
+    }
+  })");
+  QQuickItem& row = player.Find("row")->Item();
+  const auto named = [](const QList<QQuickItem*>& items) {
+    std::vector<std::string> names;
+    for (const QQuickItem* item : items) {
+      if (!item->objectName().isEmpty()) names.push_back(item->objectName().toStdString());
+    }
+    return names;
+  };
+  EXPECT_THAT(named(Subtree(row)), testing::ElementsAre("row", "first", "inner", "lifted", "below", "last"));
+
+  QList<QQuickItem*> visited;
+  EXPECT_TRUE(AnyInSubtree(row, [&](QQuickItem& item) {
+    visited.append(&item);
+    return item.objectName() == "below";
+  }));
+  EXPECT_THAT(named(visited), testing::ElementsAre("row", "first", "inner", "lifted", "below"));
+  EXPECT_FALSE(AnyInSubtree(row, [](const QQuickItem&) { return false; }));
 }
 
 TEST_F(Nodes, AScenesInstallersRunOnActivationBetweenTheExtraBindings) {

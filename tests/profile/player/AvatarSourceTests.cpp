@@ -17,7 +17,7 @@ namespace {
 using namespace CV::Framework::Avatars;
 using namespace CV::Framework::Friends;
 using namespace CV::Framework::Users;
-using namespace Plumtide::Services::Avatars;
+using namespace Plumtide::Profile::Avatars;
 
 struct QuietFriendList final : IFriendListService {
   DESCRIBE_BASES(QuietFriendList, IFriendListService)

@@ -10,6 +10,7 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SlabItem.h"
 
@@ -18,11 +19,15 @@ namespace {
 
 QQuickItem* FindBelow(QQuickItem& root, std::span<const std::string> names) {
   if (names.empty()) return &root;
-  for (QQuickItem* item : Subtree(root).mid(1)) {
-    if (!item->isVisible() || item->objectName() != ToQt(names.front())) continue;
-    if (QQuickItem* found = FindBelow(*item, names.subspan(1))) return found;
-  }
-  return nullptr;
+  // Looked for after every frame of a wait, in a tree of thousands of items: it must cost little.
+  const QString name = ToQt(names.front());
+  QQuickItem* found = nullptr;
+  AnyInSubtree(root, [&](QQuickItem& item) {
+    if (&item == &root || item.objectName() != name || !item.isVisible()) return false;
+    found = FindBelow(item, names.subspan(1));
+    return found != nullptr;
+  });
+  return found;
 }
 
 /// Why a tap on the node would not work; empty if it would.
@@ -34,7 +39,7 @@ std::string Obstacle(const Ref<Node>& node) {
 
   QQuickItem* target = PressTargetAt(ToWindow(middle));
   if (target == nullptr) return node->BlocksInput() ? "" : "it takes no input";
-  if (Subtree(node->Item()).contains(target)) return "";
+  if (AnyInSubtree(node->Item(), [&](const QQuickItem& item) { return &item == target; })) return "";
   while (target->objectName().isEmpty() && ParentOf(*target) != nullptr) target = ParentOf(*target);
   return "it is covered by " + target->objectName().toStdString();
 }
@@ -58,6 +63,18 @@ void SendKey(Qt::Key key, const QString& text = {}) {
     Send(event);
   }
   StepFrames();
+}
+
+/// The widgets of the kind that are active, shown and not covered.
+template <class TWidget>
+std::vector<Ref<Node>> Tappable() {
+  Node::ForceLayout();
+  std::vector<Ref<Node>> tappable;
+  for (const Ref<TWidget>& widget : Node::Of(&Stage::Current().Root())->GetComponentsInChildren<TWidget>()) {
+    const Ref<Node> node = &widget->GetNode();
+    if (node->IsActiveInHierarchy() && node->Item().isVisible() && Obstacle(node).empty()) tappable.push_back(node);
+  }
+  return tappable;
 }
 
 }  // namespace
@@ -98,15 +115,9 @@ std::string Player::ColourOf(std::string_view path) const {
   return {};
 }
 
-std::vector<Ref<Node>> Player::TappableButtons() const {
-  Node::ForceLayout();
-  std::vector<Ref<Node>> tappable;
-  for (const Ref<Button>& button : Node::Of(&Stage::Current().Root())->GetComponentsInChildren<Button>()) {
-    const Ref<Node> node = &button->GetNode();
-    if (node->IsActiveInHierarchy() && node->Item().isVisible() && Obstacle(node).empty()) tappable.push_back(node);
-  }
-  return tappable;
-}
+std::vector<Ref<Node>> Player::TappableButtons() const { return Tappable<Button>(); }
+
+std::vector<Ref<Node>> Player::TappableFields() const { return Tappable<InputField>(); }
 
 void Player::Tap(std::string_view path, Seconds limit) const { TapAt(Reach(path, limit)); }
 
@@ -186,8 +197,10 @@ void Player::Hold(Vector2 screen, Seconds duration) const {
   Release(screen);
 }
 
-void Player::Type(std::string_view path, std::string_view text) const {
-  Tap(path);
+void Player::Type(std::string_view path, std::string_view text) const { TypeAt(Reach(path), text); }
+
+void Player::TypeAt(Vector2 screen, std::string_view text) const {
+  TapAt(screen);
   SendKey(Qt::Key_End);
   SendKey(Qt::Key_unknown, ToQt(text));
 }

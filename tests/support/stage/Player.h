@@ -27,6 +27,8 @@ class Player {
 
   /// The buttons that are active, interactable and not covered, parents first.
   std::vector<Ref<Node>> TappableButtons() const;
+  /// The text fields that are, in the same way.
+  std::vector<Ref<Node>> TappableFields() const;
 
   /// Waits until the item is there, interactable and not covered, then taps its middle.
   void Tap(std::string_view path, Seconds limit = 5s) const;
@@ -48,6 +50,8 @@ class Player {
   void Hold(Vector2 screen, Seconds duration) const;
   /// Taps the input field and types at its end.
   void Type(std::string_view path, std::string_view text) const;
+  /// Taps the point, which gives the field there the focus, and types at its end.
+  void TypeAt(Vector2 screen, std::string_view text) const;
   void PressBack() const;
   /// Ends the text of the field that has the focus, as Enter does.
   void PressEnter() const;

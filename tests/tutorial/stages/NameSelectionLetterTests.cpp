@@ -22,11 +22,11 @@ using testing::IsEmpty;
 class NameSelectionLetter : public SharedUiTest {
  protected:
   NameSelectionLetter() {
-    Scenes::Generic::Profile::RegisterProfileScreenViews();
+    Profile::Screen::RegisterProfileScreenViews();
     Scenes::FTUE::RegisterFtueStageViews();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     SharedUiTest::Enter([](Container& scene) {
-      Scenes::Generic::Profile::InstallRename(scene);
+      Profile::Screen::InstallRename(scene);
       scene.Bind<Engine::PtdFactory>();
     });
     factory = Resolve<Engine::PtdFactory>();
@@ -104,7 +104,7 @@ TEST_F(NameSelectionLetter, ARefusedNameLeavesTheDialogOpenForAnother) {
   letter->SetButtonEnabled(true);
   Propose("Devade");
   player.Tap("dialog/first");
-  Answer(false, Scenes::Generic::Profile::UserRenameManager::NameAlreadyExistsErrorMessage);
+  Answer(false, Profile::Screen::UserRenameManager::NameAlreadyExistsErrorMessage);
   EXPECT_EQ(player.TextOf("dialog/message"), "Somebody plays under this name already. Try another one.");
   player.Tap("dialog/first");
   StepFor(500ms);

@@ -24,12 +24,12 @@ using testing::ElementsAre;
 class NameSelectionStage : public SharedUiTest {
  protected:
   NameSelectionStage() {
-    Scenes::Generic::Profile::RegisterProfileScreenViews();
+    Profile::Screen::RegisterProfileScreenViews();
     Scenes::FTUE::RegisterFtueStageViews();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<Scenes::FTUE::FtueFactory>();
     SharedUiTest::Enter([this](Container& scene) {
-      Scenes::Generic::Profile::InstallRename(scene);
+      Profile::Screen::InstallRename(scene);
       scene.BindInstance(stories);
       scene.BindInstance(manager);
       scene.BindInstance(steps);

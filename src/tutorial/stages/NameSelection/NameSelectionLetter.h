@@ -15,7 +15,7 @@
 namespace CV::Framework::Core {
 class IUserModel;
 }
-namespace Plumtide::Scenes::Generic::Profile {
+namespace Plumtide::Profile::Screen {
 class IUserRenameService;
 }
 
@@ -81,7 +81,7 @@ class NameSelectionLetterPresenter final : public WindowController<NameSelection
   void OnRenameFailed() { Model->IsLoadingActive = false; }
 
   Inject<CV::Framework::Core::IUserModel> _userModel;
-  Inject<Generic::Profile::IUserRenameService> _renameUserService;
+  Inject<Profile::Screen::IUserRenameService> _renameUserService;
   Inject<IWindowManager> _windowManager;
   Scope _viewSubscriptions{this};
 };
