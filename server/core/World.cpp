@@ -195,4 +195,9 @@ const SectionInfo* World::FindSection(std::int64_t type) const {
   return found == Sections.end() ? nullptr : &*found;
 }
 
+const std::string& PromotionInfo::PriceTextIn(const std::string& language) const {
+  const std::string* named = Find(PriceTexts, language);
+  return named != nullptr ? *named : PriceText;
+}
+
 }  // namespace Plumtide::Server

@@ -115,12 +115,16 @@ struct PromotionInfo {
   int Level = 0;
   int AfterHours = 0;
   std::string TrackingTag;
-  /// May hold "<price>".
+  /// In English, and the price line in every language that PriceTexts lacks. May hold "<price>".
   std::string PriceText;
+  /// By the two letters of a language.
+  OrderedMap<std::string, std::string> PriceTexts;
   std::string ButtonText;
   Offer Bundle;
   DESCRIBE(PromotionInfo, (),
-           (Id, Hooks, Priority, Hours, Level, AfterHours, TrackingTag, PriceText, ButtonText, Bundle))
+           (Id, Hooks, Priority, Hours, Level, AfterHours, TrackingTag, PriceText, PriceTexts, ButtonText, Bundle))
+
+  const std::string& PriceTextIn(const std::string& language) const;
 };
 
 struct LevelInfo {

@@ -11,8 +11,8 @@ constexpr std::int64_t Hour = 60 * 60;
 /// After these the promotion is not offered again.
 const std::set<std::string, std::less<>> FinalStatuses{"buy", "decline"};
 
-Json OfferOf(const PromotionInfo& promotion, std::int64_t remaining) {
-  Json layout = Json::Object({{"priceText", promotion.PriceText},
+Json OfferOf(const PromotionInfo& promotion, std::int64_t remaining, const std::string& language) {
+  Json layout = Json::Object({{"priceText", promotion.PriceTextIn(language)},
                               {"buttonText", promotion.ButtonText},
                               {"image", ""},
                               {"virtualCurrency", Json()}});
@@ -36,6 +36,9 @@ void Promotions::Initialize() {
 }
 
 Json Promotions::Offers(Account& caller, const WebRequest&) {
+  // The price line is written in the language that the game asked its parameters in.
+  const Session* session = _sockets->SessionOf(caller.Id);
+  const std::string language = session != nullptr ? session->Language : "";
   Json offers = Json::Array();
   const std::int64_t now = Now();
   for (const PromotionInfo& promotion : _world->Promotions) {
@@ -44,7 +47,7 @@ Json Promotions::Offers(Account& caller, const WebRequest&) {
         caller.Promotions.try_emplace(promotion.Id, PromotionRecord{.OfferedAt = now}).first->second;
     const std::int64_t remaining = record.OfferedAt + promotion.Hours * Hour - now;
     if (remaining <= 0 || FinalStatuses.contains(record.Status)) continue;
-    offers.Add(OfferOf(promotion, remaining));
+    offers.Add(OfferOf(promotion, remaining, language));
   }
   return Json::Object({{"PersonalPromotions", std::move(offers)}});
 }

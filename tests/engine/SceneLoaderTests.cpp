@@ -82,9 +82,8 @@ TEST_F(SceneLoader, ASeamlessSwitchShowsNoCover) {
 
 TEST_F(SceneLoader, ATimeOutWhileLoadingReturnsToThePreviousScene) {
   Await(InstantlyFinishLoad(Get(1)));
-  CancellationTokenSource timeOut;
-  timeOut.CancelAfter(100ms);
-  EXPECT_THROW(Await(Get(2, false, timeOut.Token())), OperationCanceledException);
+  const Scope request;
+  EXPECT_THROW(Await(Get(2, false, request.Token(100ms))), OperationCanceledException);
   ExpectAtRestIn(1);
 }
 
@@ -92,9 +91,8 @@ TEST_F(SceneLoader, CancellingAfterTheActivationRestoresThePreviousScene) {
   Await(InstantlyFinishLoad(loader->GetScene("Gallery")));
   const Ref<Scene> gallery = Scene::Active();
   const auto scene = Await(Get(2));
-  CancellationTokenSource timeOut;
-  timeOut.CancelAfter(1s);
-  EXPECT_THROW(Await(scene->FinishLoad(false, {&stage, [] { return false; }}, timeOut.Token())),
+  const Scope request;
+  EXPECT_THROW(Await(scene->FinishLoad(false, {&stage, [] { return false; }}, request.Token(1s))),
                OperationCanceledException);
 
   Await(scene->CancelLoad());

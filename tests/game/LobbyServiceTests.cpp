@@ -88,9 +88,9 @@ TEST_F(LobbyServiceTest, AFreshVisitShowsTheRequestedTheStoredTheDefaultOrTheFir
 
 TEST_F(LobbyServiceTest, AnEntryThatTakesTooLongIsCancelledButStillHappens) {
   AddMode(1);
-  CancellationTokenSource limit;
-  const auto entering = Lobby().EnterLobby(1, limit.Token());
-  limit.Cancel();
+  Scope request;
+  const auto entering = Lobby().EnterLobby(1, request.Token());
+  request.End();
   StepFrames(2);
   EXPECT_THROW(entering.Result(), OperationCanceledException);
   Deliver(GameModes::GameModesSync());

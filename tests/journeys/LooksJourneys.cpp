@@ -1,17 +1,21 @@
 // Every built screen, reached by taps, in each window shape and language that the game holds. A screenshot of each
 // lands in build/screenshots/looks-<width>x<height>_<language>-<screen>.png to be looked at. Any error or QML warning
-// that a screen logs on the way fails the journey. Four journeys share the screens: a veteran's hub and its windows;
-// the veteran's catalog, delivery and build mode, down to a round's results; a new player's tutorial; and a player of
-// level 5 whose town opens, with friends to give gifts to and the help desk to ask.
+// that a screen logs on the way fails the journey. The journeys share the screens: a veteran's hub with the profile,
+// the settings and the missions; the veteran's mail, friends and shop; the veteran's catalog, delivery and build mode,
+// down to a round's results; a new player's tutorial, its first stages and its last; a player of level 5 whose town
+// opens; a player of level 9 with friends to give gifts to and the help desk to ask; a guest's profile windows and
+// registration; and an account deleted, down to the login's forms.
 //
 // By default they play full HD in English and 4:3 in German; PLUMTIDE_LOOKS=all plays every shape in both languages.
 
 #include <cstdlib>
 #include <string_view>
 
-#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/windows/IWindowManager.h"
 #include "platform/host/Screen.h"
 #include "platform/widgets/InputField.h"
+#include "profile/popups/ProfilePopUps.h"
+#include "profile/settings/SettingsService.h"
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
 #include "server/economy/Mailbox.h"
@@ -49,8 +53,9 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
     data.Use();
   }
 
+  /// As the player chooses it in the settings, which keep it for the next start on the device.
   static void Speak(std::string_view language) {
-    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    Get<Services::Settings::ISettingsService>().SetLanguageCode(std::string(language));
     StepFrames(2);
   }
 
@@ -58,6 +63,7 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
   /// shape and speaking the language.
   void ArriveAsAVeteran() {
     Arrive();
+    Speak(GetParam().Language);
     server->Change(UserId(), [&](auto& account) {
       server->Get<Server::Wallet>().Give(account, {{"Diamonds", 100}, {"Coins", 5000}}, 2200);
       account.LastClaimedLevel = 9;
@@ -69,7 +75,6 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
     StepFrames(5);
     Quit();
     Arrive();
-    Speak(GetParam().Language);
     player.WaitFor("world");
     StepFor(1s);
   }
@@ -77,25 +82,25 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
   std::string ShotOf(std::string_view screen) const { return fmt::format("looks-{}-{}", NameOf(GetParam()), screen); }
   void Shoot(std::string_view screen) const { player.Screenshot(ShotOf(screen)); }
 
-  /// Opens with a tap, waits for the window and its entrance, and shoots it.
+  /// Opens with a tap, waits for the window and its entrance, and shoots it, if named.
   void Open(std::string_view button, std::string_view window, std::string_view screen) const {
     player.Tap(button, 20s);
     player.WaitFor(window);
     StepFor(1s);
-    Shoot(screen);
+    if (!screen.empty()) Shoot(screen);
   }
 
-  /// What the hub brings of itself at the start: an offer, the game's news. Each is shot and closed.
-  /// Unshot, when another journey of the shape has shot them.
-  void CloseWhatTheHubOpens(bool shot = true) const {
+  /// What the hub brings of itself at the start: an offer, the game's news. Each is shot and closed, the offers as
+  /// `offers` followed by their number. Unshot, with no name, when another journey of the shape has shot them.
+  void CloseWhatTheHubOpens(std::string_view offers = "promotion") const {
     for (int shown = 0; shown < 4; ++shown) {
       if (!StepUntil([&] { return player.Sees("promotion") || player.Sees("gameAnnouncement"); }, 6s)) return;
       StepFor(1s);
-      if (!shot) {
+      if (offers.empty()) {
         player.Tap(player.Sees("promotion") ? "promotion/close" : "gameAnnouncement/close");
         StepFor(1s);
       } else if (player.Sees("promotion")) {
-        Shoot(fmt::format("promotion{}", ++_promotions));
+        Shoot(fmt::format("{}{}", offers, ++_promotions));
         player.Tap("promotion/close");
         player.WaitUntilGone("promotion");
       } else {
@@ -139,6 +144,15 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
     player.WaitUntilGone("story");
   }
 
+  /// Three of the town's residents, who give a gift back at once, become the player's friends.
+  void BefriendTheResidents(int id) {
+    for (const std::string_view resident : {"Maribel", "Orwin", "Ilvara"}) {
+      const int friendId = server->Get<Server::Store>().FindByName(resident)->Id;
+      server->Change(id, [&](auto& account) { account.Buddies[friendId] = Server::BuddyState::Confirmed; });
+      server->Change(friendId, [&](auto& account) { account.Buddies[id] = Server::BuddyState::Confirmed; });
+    }
+  }
+
   /// Other devices, for other new players.
   DataFolder newcomer;
   DataFolder lastComer;
@@ -147,7 +161,7 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
   mutable int _promotions = 0;
 };
 
-TEST_P(Looks, TheHubsWindowsHoldTheirShapeAndLanguage) {
+TEST_P(Looks, TheHubAndItsFirstWindowsHoldTheirShapeAndLanguage) {
   ArriveAsAVeteran();
   CloseWhatTheHubOpens();
   player.WaitFor("clubhouseHud/play");
@@ -180,6 +194,12 @@ TEST_P(Looks, TheHubsWindowsHoldTheirShapeAndLanguage) {
 
   Open("clubhouseHud/missions", "missionsPopUp/missionList", "missions");
   Close("missionsPopUp/close", "missionsPopUp");
+}
+
+TEST_P(Looks, TheMailTheFriendsAndTheShopHoldTheirShapeAndLanguage) {
+  ArriveAsAVeteran();
+  CloseWhatTheHubOpens("");
+  player.WaitFor("clubhouseHud/play");
 
   Open("clubhouseHud/inbox", "inbox", "inbox");
   player.Tap("inbox/mail_Bingo night/claim");
@@ -203,17 +223,17 @@ TEST_P(Looks, TheHubsWindowsHoldTheirShapeAndLanguage) {
   TapTopBarAdd("slot2");
   player.WaitFor("shop/bundle_201");
   // The shop brings an offer of its own.
-  CloseWhatTheHubOpens();
+  CloseWhatTheHubOpens("shop-promotion");
   Shoot("shop");
   player.Tap("shop/close");
   // Closing the shop may bring its parting offer.
-  CloseWhatTheHubOpens();
+  CloseWhatTheHubOpens("shop-promotion");
   player.WaitUntilGone("shop");
 }
 
 TEST_P(Looks, TheCatalogAndTheRoundHoldTheirShapeAndLanguage) {
   ArriveAsAVeteran();
-  CloseWhatTheHubOpens(false);
+  CloseWhatTheHubOpens("");
   Open("clubhouseHud/catalog", "catalog/carousel", "catalog");
   player.Tap("catalog/open");
   StepFor(1500ms);
@@ -295,6 +315,9 @@ TEST_P(Looks, TheTutorialHoldsItsShapeAndLanguage) {
   player.WaitFor("handPointer", 10s);
   StepFor(1s);
   Shoot("unlock-hand");
+  // Devade's hint of the catalog keeps to itself while the tutorial hides the catalog, past its few seconds' wait.
+  StepFor(3s);
+  EXPECT_FALSE(player.Sees("earlyGameHint"));
   player.Tap("lock_BingoHall");
   player.WaitFor("sectionUnlockDialog");
   StepFor(800ms);
@@ -329,17 +352,13 @@ TEST_P(Looks, TheTutorialHoldsItsShapeAndLanguage) {
   Quit();
 }
 
-TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
-  // A player of level 5 who may open the town, with coins for the market, and three of its residents as friends, who
-  // give a gift back at once.
+TEST_P(Looks, TheTownHoldsItsShapeAndLanguage) {
+  // A player of level 5 who may open the town, with coins for the market, and three of its residents as friends.
   Arrive();
+  Speak(GetParam().Language);
   const int id = UserId();
   Quit();
-  for (const std::string_view resident : {"Maribel", "Orwin", "Ilvara"}) {
-    const int friendId = server->Get<Server::Store>().FindByName(resident)->Id;
-    server->Change(id, [&](auto& account) { account.Buddies[friendId] = Server::BuddyState::Confirmed; });
-    server->Change(friendId, [&](auto& account) { account.Buddies[id] = Server::BuddyState::Confirmed; });
-  }
+  BefriendTheResidents(id);
   server->Change(id, [](auto& account) {
     account.Experience = 700;
     account.LastClaimedLevel = 5;
@@ -348,7 +367,6 @@ TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
     account.ClaimedTutorialSteps.erase("TownTrade");
   });
   Arrive();
-  Speak(GetParam().Language);
 
   // Devade opens the town: the lock of the market, its dialog, the stall and its trade.
   ReadTheOnboardingsStory("town-welcome");
@@ -387,7 +405,6 @@ TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
     account.LastClaimedLevel = 8;
   });
   Arrive();
-  Speak(GetParam().Language);
   // The ninth level is claimed on arrival.
   bool levelledUp = false;
   EXPECT_TRUE(StepUntil(
@@ -421,20 +438,28 @@ TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
 
   Open("clubhouseHud/inventory", "inventoryPopUp", "inventory");
   Close("inventoryPopUp/close", "inventoryPopUp");
+}
 
-  // The registration bonus, and the profile it asks for.
-  Open("clubhouseHud/registration", "registrationBonus", "registration-bonus");
-  player.Tap("registrationBonus/continue");
-  player.WaitFor("completeProfile");
-  StepFor(1s);
-  Shoot("registration-profile");
-  Close("completeProfile/close", "completeProfile");
+TEST_P(Looks, TheHelpDeskAndTheFriendsHoldTheirShapeAndLanguage) {
+  // A player of level 9 with three of the town's residents as friends.
+  Arrive();
+  Speak(GetParam().Language);
+  const int id = UserId();
+  Quit();
+  BefriendTheResidents(id);
+  server->Change(id, [&](auto& account) {
+    server->Get<Server::Wallet>().Give(account, {{"Coins", 1500}}, 2200);
+    account.LastClaimedLevel = 9;
+  });
+  Arrive();
+  CloseWhatTheHubOpens("");
+  player.WaitFor("clubhouseHud/play");
 
   // Help and support: the live chat of the help pop-up, which answers.
   Open("topBar/settings", "settingsPopUp", "support-settings");
   Open("settingsPopUp/help", "helpPopUp/question", "support-help");
   Open("helpPopUp/liveChat", "helpDesk", "support-chat");
-  player.Type("helpDesk/message", "Where is the market?");
+  player.Type("helpDesk/message", GetParam().Language == "de" ? "Wo ist der Markt?" : "Where is the market?");
   player.Tap("helpDesk/send");
   StepFor(3s);
   Shoot("support-answer");
@@ -472,6 +497,156 @@ TEST_P(Looks, TheTownAndTheFriendsHoldTheirShapeAndLanguage) {
   WaitForState(AppState::Lobby, 40s);
   StepFor(3s);
   Open("lobby/invite", "inviteFriends", "lobby-invite");
+}
+
+TEST_P(Looks, TheTutorialsLastStagesHoldTheirShapeAndLanguage) {
+  shots = ShotOf("tutorial");
+  // A newcomer at the card selection, which the lobby teaches; the stage ends as the round's countdown runs.
+  StartAt("CardSelection");
+  player.WaitFor("story", 40s);
+  Speak(GetParam().Language);
+  PlayCardSelection();
+  Quit();
+
+  // Another at the catalog, after the second round: the vault, the book, the truck's box, and the missions after it.
+  newcomer.Use();
+  StartAt("Catalog");
+  player.WaitFor("story", 40s);
+  Speak(GetParam().Language);
+  PlayCatalog();
+  PlayMissions();
+  // Before the newcomer's folder goes.
+  Quit();
+}
+
+TEST_P(Looks, TheProfilesWindowsAndTheRegistrationHoldTheirShapeAndLanguage) {
+  server->Get<Server::Settings>().InviteToRegister = true;
+  Arrive();
+  Speak(GetParam().Language);
+  // A new guest is greeted with the announcement, then invited to register, which the journey takes up later.
+  CloseWhatTheHubOpens("");
+  player.WaitFor("registrationBonus/continue", 10s);
+  Close("registrationBonus/close", "registrationBonus");
+
+  // The two small profile windows, opened as a feature would: no button of the game does.
+  Get<CV::IWindowManager>().Open<CV::Framework::Profile::DefaultProfilePopUpController>();
+  player.WaitFor("defaultProfile");
+  StepFor(1s);
+  Shoot("profile-default");
+  Close("defaultProfile/close", "defaultProfile");
+  Scene::Active()->GetContainer()->Create<CV::Framework::Profile::ProfileMapper>()->Initialize();
+  Get<CV::IWindowManager>().Open<CV::Framework::Profile::MiniProfileController>();
+  player.WaitFor("miniProfile");
+  StepFor(1s);
+  Shoot("profile-mini");
+  Close("miniProfile/close", "miniProfile");
+
+  // The own profile's dialogs: the avatar, the name, the account's settings and Facebook's consent.
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(1s);
+  Open("profileScreen/editAvatar", "changeAvatar", "profile-avatar");
+  Close("changeAvatar/close", "changeAvatar");
+  Open("profileScreen/rename", "editField", "profile-rename");
+  Close("editField/cancel", "editField");
+  Open("profileScreen/accountSettings", "accountSettings/deleteAccount", "account-settings");
+  player.Tap("accountSettings/connectToFacebook");
+  player.WaitFor("consent");
+  StepFor(1s);
+  Shoot("account-facebook-consent");
+  Close("consent/cancel", "consent");
+  // The profile's button has the window's name.
+  Close("accountSettings/close", "accountSettings/deleteAccount");
+  Close("profileScreen/close", "profileScreen");
+
+  // A guest who logs out is warned first, and stays.
+  Open("topBar/settings", "settingsPopUp", "");
+  player.Tap("settingsPopUp/logout");
+  player.WaitFor("dialog");
+  StepFor(800ms);
+  Shoot("logout-guest");
+  Close("dialog/first", "dialog");
+  Close("settingsPopUp/close", "settingsPopUp");
+
+  // The registration bonus: the profile asked for, its mistakes, the address's verification, and the gift.
+  Open("clubhouseHud/registration", "registrationBonus", "registration-bonus");
+  player.Tap("registrationBonus/continue");
+  player.WaitFor("completeProfile");
+  StepFor(1s);
+  Shoot("registration-profile");
+  player.Tap("completeProfile/register");
+  StepFor(800ms);
+  Shoot("registration-profile-mistakes");
+  player.Tap("completeProfile/female");
+  for (const auto& [field, text] : {std::pair{"firstName", "Nell"},
+                                    {"lastName", "Tarrant"},
+                                    {"phoneNumber", " 20 7946"},
+                                    {"day", "28"},
+                                    {"month", "2"},
+                                    {"year", "1990"},
+                                    {"email", "nell@tarrant.example"},
+                                    {"password", "sea+shells"},
+                                    {"confirmPassword", "sea+shells"}}) {
+    player.Type(fmt::format("completeProfile/{}", field), text);
+  }
+  player.Tap("completeProfile/register");
+  player.WaitFor("verifyEmail", 10s);
+  StepFor(1s);
+  Shoot("registration-verify");
+  player.Tap("verifyEmail/resend");
+  player.WaitFor("verifyEmail/sent");
+  StepFor(500ms);
+  Shoot("registration-verify-sent");
+  EXPECT_EQ(Follow(LinkOfLastMail()), 200);
+  player.WaitFor("registrationSuccessful", 20s);
+  StepFor(1s);
+  Shoot("registration-done");
+  player.Tap("registrationSuccessful/claim");
+  player.WaitFor("registrationRewards", 10s);
+  StepFor(3s);
+  Shoot("registration-rewards");
+  Close("registrationRewards/close", "registrationRewards");
+}
+
+TEST_P(Looks, TheLoginHoldsItsShapeAndLanguage) {
+  Arrive();
+  Speak(GetParam().Language);
+  CloseWhatTheHubOpens("");
+
+  // The account is deleted from the profile's settings, after two questions, and the login takes the player in.
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(1s);
+  Open("profileScreen/accountSettings", "accountSettings/deleteAccount", "");
+  for (const std::string_view question : {"account-delete", "account-delete-sure", "account-deleted"}) {
+    if (question == "account-delete") player.Tap("accountSettings/deleteAccount");
+    player.WaitFor("dialog");
+    StepFor(800ms);
+    Shoot(question);
+    player.Tap("dialog/first");
+    StepFor(800ms);
+  }
+  WaitForState(AppState::Login, 40s);
+  player.WaitFor("loginMain");
+  StepFor(1s);
+  Shoot("login");
+
+  Open("loginMain/terms", "termsPopUp", "login-terms");
+  Close("termsPopUp/close", "termsPopUp");
+  Open("loginMain/signIn", "loginCV", "login-sign-in");
+  player.Tap("loginCV/signIn");
+  player.WaitFor("loginHolder/error");
+  StepFor(800ms);
+  Shoot("login-sign-in-empty");
+  Open("loginCV/forgot", "forgotPassword", "login-forgot");
+  player.Tap("loginHolder/back");
+  player.WaitFor("loginCV");
+  player.Tap("loginHolder/back");
+  player.WaitFor("loginMain");
+  Open("loginMain/create", "createAccount", "login-create");
+  player.Tap("createAccount/create");
+  StepFor(800ms);
+  Shoot("login-create-mistakes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Looks,

@@ -2,8 +2,6 @@
 // profile, verifies the address through the server's mail, and claims the gift.
 
 #include "framework/core/shared/IUserModel.h"
-#include "platform/network/Http.h"
-#include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "platform/widgets/InputField.h"
 #include "server/accounts/Registration.h"
@@ -30,23 +28,6 @@ struct RegistrationBonus : Journey {
     player.WaitFor("registrationBonus/continue", 10s);
     player.Tap("registrationBonus/close");
     player.WaitUntilGone("registrationBonus");
-  }
-
-  /// The link of the newest mail that the server has kept, as a mail program shows it.
-  std::string LinkOfLastMail() const {
-    const auto mails = Files::List(Paths::Data() / "server" / std::string(Registration::FolderName));
-    if (mails.empty()) return "";
-    const std::string mail = Files::Read(mails.back());
-    const std::size_t start = mail.find("https://");
-    return start == std::string::npos ? "" : mail.substr(start, mail.find('\n', start) - start);
-  }
-
-  /// Follows it, as a browser would.
-  int Follow(const std::string& link) {
-    Scope scope;
-    const Task<HttpResponse> call = Http::Send(scope, HttpRequest{.Address = link});
-    EXPECT_TRUE(StepUntil([&] { return call.IsCompleted(); }, 20s));
-    return call.IsCompleted() ? call.Result().StatusCode : 0;
   }
 
   Platform::InputField& Field(std::string_view path) const {

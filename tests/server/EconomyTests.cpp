@@ -1,5 +1,6 @@
 #include "protocol/common/InventoryCommands.h"
 #include "protocol/common/PlayerCommands.h"
+#include "protocol/common/SessionCommands.h"
 #include "server/clubhouse/Clubhouse.h"
 #include "server/clubhouse/SectionRewards.h"
 #include "server/clubhouse/Town.h"
@@ -338,6 +339,26 @@ TEST_F(Economy, PromotionsAreOfferedFromTheirLevelUntilTheyAreDeclinedBoughtOrOv
   // Sold, it is offered no more, before the game has reported it.
   EXPECT_EQ(Buy(Products::ShopBundle(704), DeliveryType::direct, ""), 0);
   EXPECT_THAT(offers(), testing::ElementsAre(1));
+}
+
+TEST_F(Economy, APromotionsPriceLineIsInTheLanguageOfTheParametersAndElseInEnglish) {
+  server->Change(player.Id, [&](Account& account) {
+    account.Experience += 100;
+    account.CreatedAt -= 25 * 3600;
+  });
+  const auto priceLines = [&](const char* language) {
+    player.Send(With<CQueryParams>([&](auto& query) { query.language = language; }));
+    player.Await(S_END_PARAMS);
+    std::vector<std::string> lines;
+    const Json reply = player.Call("GET", "users/{user}/personalpromotions").Body;
+    for (const Json& offer : reply["PersonalPromotions"].Elements()) {
+      lines.push_back(offer["layoutSettings"]["priceText"].AsText());
+    }
+    return lines;
+  };
+  EXPECT_THAT(priceLines("de"), testing::ElementsAre("Nur <price>!", "", "<price> statt 30", "", ""));
+  EXPECT_THAT(priceLines("fr"), testing::ElementsAre("Only <price>!", "", "<price> instead of 30", "", ""));
+  EXPECT_THAT(priceLines("en"), testing::ElementsAre("Only <price>!", "", "<price> instead of 30", "", ""));
 }
 
 }  // namespace

@@ -42,15 +42,12 @@ Task<> AppStateBehavior::ReconnectSignalHandler() {
 
 void AppStateBehavior::OnLostConnectionChanged(bool isLost) {
   if (!isLost) return;
-  for (CancellationTokenSource& source : std::exchange(_tokenSources, {})) source.Cancel();
+  _tokenSources.Renew();
   HandleLostConnection();
 }
 
 CancellationToken AppStateBehavior::GetCancellationTimeoutToken(Seconds timeout) {
-  std::erase_if(_tokenSources, [](const auto& source) { return source.IsCancellationRequested(); });
-  CancellationTokenSource& source = _tokenSources.emplace_back();
-  if (timeout > 0s) source.CancelAfter(timeout);
-  return source.Token();
+  return timeout > 0s ? _tokenSources.Token(timeout) : _tokenSources.Token();
 }
 
 Task<bool> AppStateBehavior::PreparedSwitch(SceneRequest request, Callback<Task<bool>(ScenePtr)> finish,

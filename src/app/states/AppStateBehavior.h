@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "app/connection/IConnectionMonitorService.h"
 #include "app/states/AppStateMachine.h"
 #include "engine/scenes/IPTDSceneLoader.h"
@@ -95,7 +93,8 @@ class AppStateBehavior : public StateBehavior<AppState, AppTrigger> {
   Task<bool> EnterLobby(ScenePtr scene, std::int64_t gameModeId, IfLoadEnded ifLoadEnded, CancellationToken token);
 
   Inject<CV::Framework::Login::ILoginManager> _loginManager;
-  std::vector<CancellationTokenSource> _tokenSources;
+  /// Hands out the requests' tokens, and cancels them all when the connection is lost.
+  Scope _tokenSources{this};
 };
 
 }  // namespace Plumtide::Services::AppStates

@@ -40,7 +40,7 @@ class LobbyStateBehavior final : public AppStateBehavior {
   Inject<GameModes::IGameModeService> _gameModeService;
   Inject<IMessageNotifySender> _messageNotifySender;
   PreparedScene _gameScene;
-  CancellationTokenSource _announcement;
+  Scope _announcement{this};
   bool _isEnteringGame = false;
   bool _unfinishedGameAfterReconnect = false;
 };
@@ -61,7 +61,7 @@ class GameStateBehavior final : public AppStateBehavior {
   void UnfinishedGameSyncHandler(const Game::UnfinishedGameSync& sync);
 
   Inject<IMessageNotifySender> _messageNotifySender;
-  CancellationTokenSource _restoring;
+  Scope _restoring{this};
   bool _waitForRestoreGame = false;
 };
 

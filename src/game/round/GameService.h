@@ -87,7 +87,7 @@ class GameService final : public Object,
   Inject<Scenes::Generic::IGenericUiFactory> _genericUiFactory;
   Scope _listening{this};
   /// Keeps a winner whose picture is awaited out of the next round.
-  CancellationTokenSource _round;
+  Scope _round{this};
   std::map<std::int64_t, Scenes::Game::Collectible> _collectibles;
   bool _isInitialized = false;
   /// The next reset belongs to a reconnect into a running round.

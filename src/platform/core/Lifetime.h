@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/core/Namespaces.h"
+#include "platform/core/Time.h"
+#include "platform/tasks/Cancellation.h"
 
 namespace Platform {
 
@@ -36,7 +38,8 @@ class Lifetime {
 };
 
 /// Owns a Lifetime, which ends with the scope, with its parent, or on demand. As a member, `Scope _shown{this}`
-/// groups the subscriptions that must end before their object does.
+/// groups the subscriptions that must end before their object does. What an owner started and may call off holds
+/// one of the scope's tokens: ending or renewing the scope cancels every token it has handed out.
 class Scope {
  public:
   Scope();
@@ -49,6 +52,11 @@ class Scope {
   void End();
   /// Ends everything that the scope owns so far, and opens it for more.
   void Renew();
+
+  /// Is cancelled once the scope ends or renews.
+  CancellationToken Token() const;
+  /// Is also cancelled once the limit has passed.
+  CancellationToken Token(Seconds limit, TimeKind kind = TimeKind::Scaled) const;
 
  private:
   friend class Lifetime;

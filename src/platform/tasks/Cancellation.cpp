@@ -1,39 +1,27 @@
 #include "platform/tasks/Cancellation.h"
 
-#include <optional>
+#include "platform/core/Lifetime.h"
 
 namespace Platform {
 
 struct CancellationToken::State {
-  CancellationToken Linked;
-  bool Canceled = false;
+  Lifetime Owner;
   std::optional<Deadline> Limit;
 };
 
+CancellationToken::CancellationToken(Lifetime owner, std::optional<Deadline> limit)
+    : _state(std::make_shared<const State>(State{std::move(owner), limit})) {}
+
 bool CancellationToken::IsCancellationRequested() const {
-  if (!_state) return false;
-  return _state->Canceled || (_state->Limit && _state->Limit->HasPassed()) || _state->Linked.IsCancellationRequested();
+  return _state && (!_state->Owner.IsAlive() || (_state->Limit && _state->Limit->HasPassed()));
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
   if (IsCancellationRequested()) throw OperationCanceledException();
 }
 
-CancellationTokenSource::CancellationTokenSource() : CancellationTokenSource(CancellationToken()) {}
+CancellationToken Scope::Token() const { return {_lifetime, std::nullopt}; }
 
-CancellationTokenSource::CancellationTokenSource(CancellationToken linked) {
-  _token._state = std::make_shared<CancellationToken::State>(std::move(linked));
-}
-
-void CancellationTokenSource::Cancel() { _token._state->Canceled = true; }
-
-void CancellationTokenSource::CancelAfter(Seconds delay, TimeKind kind) {
-  if (!IsCancellationRequested()) _token._state->Limit = Deadline(delay, kind);
-}
-
-void CancellationTokenSource::Renew() {
-  Cancel();
-  *this = CancellationTokenSource(_token._state->Linked);
-}
+CancellationToken Scope::Token(Seconds limit, TimeKind kind) const { return {_lifetime, Deadline(limit, kind)}; }
 
 }  // namespace Platform

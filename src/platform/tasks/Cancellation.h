@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/Time.h"
 
 namespace Platform {
+
+class Lifetime;
 
 /// Thrown by a wait that was cancelled, or whose task has lost its owner. It is not logged when nobody catches it.
 struct OperationCanceledException : std::runtime_error {
@@ -16,7 +19,8 @@ struct TimeoutException : std::runtime_error {
   TimeoutException() : std::runtime_error("The operation has timed out.") {}
 };
 
-/// Lets a wait be called off. Waits look at it once a frame, so cancelling never resumes a task on the spot.
+/// Lets a wait be called off. A scope hands them out (`Scope::Token`); waits look at them once a frame, so
+/// cancelling never resumes a task on the spot.
 class CancellationToken {
  public:
   /// One that is never cancelled.
@@ -26,27 +30,11 @@ class CancellationToken {
   void ThrowIfCancellationRequested() const;
 
  private:
-  friend class CancellationTokenSource;
+  friend class Scope;
   struct State;
-  std::shared_ptr<State> _state;
-};
+  CancellationToken(Lifetime owner, std::optional<Deadline> limit);
 
-/// Cancels its tokens. Copies share one state.
-class CancellationTokenSource {
- public:
-  /// The source also counts as cancelled once `linked` is.
-  explicit CancellationTokenSource(CancellationToken linked);
-  CancellationTokenSource();
-
-  const CancellationToken& Token() const { return _token; }
-  bool IsCancellationRequested() const { return _token.IsCancellationRequested(); }
-  void Cancel();
-  void CancelAfter(Seconds delay, TimeKind kind = TimeKind::Scaled);
-  /// Cancels the tokens given out so far, and starts afresh.
-  void Renew();
-
- private:
-  CancellationToken _token;
+  std::shared_ptr<const State> _state;
 };
 
 }  // namespace Platform

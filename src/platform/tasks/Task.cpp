@@ -29,9 +29,8 @@ Task<std::size_t> WhenAny(std::vector<Task<>> tasks) {
 }
 
 Task<bool> CompletesWithin(Task<> task, Seconds limit, TimeKind kind) {
-  CancellationTokenSource timeout;
-  timeout.CancelAfter(limit, kind);
-  return CompletesBefore(std::move(task), timeout.Token());
+  const Scope timer;
+  co_return co_await CompletesBefore(std::move(task), timer.Token(limit, kind));
 }
 
 Task<bool> CompletesBefore(Task<> task, CancellationToken token) {

@@ -84,12 +84,34 @@ TEST_F(Tasks, TheCalleeGoesOnWhenTheCallerIsGone) {
 }
 
 TEST_F(Tasks, CancellingTakesEffectInTheNextFrame) {
-  CancellationTokenSource source;
-  caller->Await(callee->Work(1s, source.Token()));
-  source.Cancel();
+  Scope work;
+  caller->Await(callee->Work(1s, work.Token()));
+  work.End();
   EXPECT_THAT(trace, ElementsAre("started"));
   StepFrames();
   EXPECT_THAT(trace, ElementsAre("started", "canceled"));
+}
+
+TEST(ScopeTokens, AreCancelledByTheirScopeItsParentOrTheirLimit) {
+  Object owner;
+  Scope scope(&owner);
+  const CancellationToken before = scope.Token();
+  const CancellationToken limited = scope.Token(1s);
+  scope.Renew();
+  EXPECT_TRUE(before.IsCancellationRequested());
+  EXPECT_TRUE(limited.IsCancellationRequested());
+
+  const CancellationToken after = scope.Token();
+  const CancellationToken soon = scope.Token(1s);
+  EXPECT_FALSE(after.IsCancellationRequested());
+  StepFor(1500ms);
+  EXPECT_TRUE(soon.IsCancellationRequested());
+  EXPECT_FALSE(after.IsCancellationRequested());
+  EXPECT_FALSE(CancellationToken().IsCancellationRequested());
+
+  owner.EndLifetime();
+  EXPECT_TRUE(after.IsCancellationRequested());
+  EXPECT_THROW(after.ThrowIfCancellationRequested(), OperationCanceledException);
 }
 
 TEST_F(Tasks, ATimeOutLeavesTheTaskRunning) {

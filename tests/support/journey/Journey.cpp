@@ -8,6 +8,9 @@
 #include "net/connection/NetworkConfig.h"
 #include "platform/host/Screen.h"
 #include "platform/json/ConfigAsset.h"
+#include "platform/network/Http.h"
+#include "platform/storage/Files.h"
+#include "server/accounts/Registration.h"
 
 namespace Testing {
 
@@ -94,6 +97,21 @@ void Journey::WalkThroughDeliveredItems() const {
     if (player.Sees("swapMenu/swapMenuConfirm")) player.Tap("swapMenu/swapMenuConfirm");
   }
   throw std::runtime_error("The walk through the delivered items did not end");
+}
+
+std::string Journey::LinkOfLastMail() {
+  const auto mails = Files::List(Paths::Data() / "server" / std::string(Server::Registration::FolderName));
+  if (mails.empty()) return "";
+  const std::string mail = Files::Read(mails.back());
+  const std::size_t start = mail.find("https://");
+  return start == std::string::npos ? "" : mail.substr(start, mail.find('\n', start) - start);
+}
+
+int Journey::Follow(const std::string& link) {
+  Scope scope;
+  const Task<HttpResponse> call = Http::Send(scope, HttpRequest{.Address = link});
+  EXPECT_TRUE(StepUntil([&] { return call.IsCompleted(); }, 20s));
+  return call.IsCompleted() ? call.Result().StatusCode : 0;
 }
 
 }  // namespace Testing

@@ -48,6 +48,11 @@ class Journey : public testing::Test, public InGame {
   /// After a box is unboxed: asks build mode to show the new items, and takes each with Done until the menu closes.
   void WalkThroughDeliveredItems() const;
 
+  /// The link of the newest mail that the server has kept, as a mail program shows it.
+  static std::string LinkOfLastMail();
+  /// Follows it, as a browser would, and gives the answer's status.
+  static int Follow(const std::string& link);
+
   template <class T>
   static void Send(const T& signal = {}) {
     Get<CV::Framework::Core::ISignalSender>().Send(signal);

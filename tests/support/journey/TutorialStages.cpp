@@ -22,31 +22,31 @@ void TutorialJourney::StartAt(const std::string& stage) {
 
 void TutorialJourney::PlayCardSelection() {
   player.WaitFor("lobby", 40s);
-  ListenToTheStory("tutorial-cards-story");
+  ListenToTheStory(shots + "-cards-story");
   // The carousel rolls to the pack that is taught, and the hand shows its buy button.
   StepFor(3500ms);
-  player.Screenshot("tutorial-cards-pack");
+  player.Screenshot(shots + "-cards-pack");
   player.Tap("lobby/buy");
-  ListenToTheStory("tutorial-cards-powerups-story");
+  ListenToTheStory(shots + "-cards-powerups-story");
   StepFor(1s);
-  player.Screenshot("tutorial-cards-roll");
+  player.Screenshot(shots + "-cards-roll");
   player.Tap("lobby/roll");
   StepFor(3s);
-  player.Screenshot("tutorial-cards-play");
+  player.Screenshot(shots + "-cards-play");
   player.Tap("lobby/play");
   player.WaitFor("lobby/countdown");
   StepFor(5s);
-  player.Screenshot("tutorial-cards-countdown");
+  player.Screenshot(shots + "-cards-countdown");
   // The countdown of the simulated matchmaking ends the stage.
   ExpectClaimed("CardSelection");
 }
 
 void TutorialJourney::PlayCatalog() {
   const std::string place = OpenTheCatalogsBook();
-  player.Screenshot("tutorial-catalog-book");
+  player.Screenshot(shots + "-catalog-book");
   player.Tap(place + "/buy");
   StepFor(500ms);
-  player.Screenshot("tutorial-catalog-confirm");
+  player.Screenshot(shots + "-catalog-confirm");
   player.Tap(place + "/confirm");
   // While the hall is still locked, the catalog asks first whether to buy for it.
   if (StepUntil([&] { return player.Sees("dialog/first"); }, 1s)) player.Tap("dialog/first");
@@ -55,18 +55,18 @@ void TutorialJourney::PlayCatalog() {
 
 std::string TutorialJourney::OpenTheCatalogsBook() {
   // The second round's prize waits in the vault, which opens by itself once it has landed.
-  ListenToTheStory("tutorial-catalog-vault-story");
+  ListenToTheStory(shots + "-catalog-vault-story");
   EXPECT_TRUE(StepUntil([&] { return player.Sees("vault"); }, 20s));
   StepFor(1s);
-  player.Screenshot("tutorial-catalog-vault");
-  ListenToTheStory("tutorial-catalog-story");
+  player.Screenshot(shots + "-catalog-vault");
+  ListenToTheStory(shots + "-catalog-story");
   // The catalog button fades in; the hand waits for it.
   StepFor(300ms);
-  player.Screenshot("tutorial-catalog-button");
+  player.Screenshot(shots + "-catalog-button");
   player.Tap("clubhouseHud/catalog");
   player.WaitFor("catalog/carousel");
   StepFor(1500ms);
-  player.Screenshot("tutorial-catalog-carousel");
+  player.Screenshot(shots + "-catalog-carousel");
   player.Tap("catalog/open");
   StepFor(2500ms);
   return PlaceOf("BingoHall/c_bingo_tableset_01");
@@ -81,7 +81,7 @@ void TutorialJourney::TakeTheDeliveredTableSet() {
   }
   player.Tap("swapMenu/swapMenuShowItems");
   StepFor(1500ms);
-  player.Screenshot("tutorial-catalog-swap");
+  player.Screenshot(shots + "-catalog-swap");
   player.Tap("swapMenu/swapMenuConfirm", 10s);
   ExpectClaimed("Catalog");
   ExpectTheTableSetInTheHall();
@@ -100,35 +100,35 @@ void TutorialJourney::ExpectTheTableSetInTheHall() {
 }
 
 void TutorialJourney::PlayMissions() {
-  ListenToTheStory("tutorial-missions-story");
+  ListenToTheStory(shots + "-missions-story");
   // The missions button fades in, alone on the bottom bar.
   player.Tap("clubhouseHud/missions", 10s);
   player.WaitFor("missionsPopUp");
   // After a moment the hand shows the collect button of the finished mission, the first of the day's list.
   StepFor(3500ms);
-  player.Screenshot("tutorial-missions-collect");
+  player.Screenshot(shots + "-missions-collect");
   player.Tap(fmt::format("missionsPopUp/mission_{}/collect", Account().Missions.Active.at(0).LogId));
-  ListenToTheStory("tutorial-missions-done");
+  ListenToTheStory(shots + "-missions-done");
   player.WaitUntilGone("missionsPopUp", 10s);
   ExpectClaimed("Missions");
 }
 
 void TutorialJourney::PlayNameSelection(const std::string& name) {
-  ListenToTheStory("tutorial-name-story");
+  ListenToTheStory(shots + "-name-story");
   player.WaitFor("welcomeLetter");
   // The sign button comes a moment after the letter.
   StepFor(2500ms);
-  player.Screenshot("tutorial-name-letter");
+  player.Screenshot(shots + "-name-letter");
   player.Tap("welcomeLetter/sign");
   player.WaitFor("nameDialog/name")->GetComponent<InputField>()->SetText("");
   player.Type("nameDialog/name", name);
   StepFor(300ms);
-  player.Screenshot("tutorial-name-dialog");
+  player.Screenshot(shots + "-name-dialog");
   player.Tap("nameDialog/accept");
   player.Tap("dialog/first");
   EXPECT_TRUE(StepUntil([&] { return player.TextOf("welcomeLetter/signature") == "~" + name + " &"; }, 10s));
   StepFor(500ms);
-  player.Screenshot("tutorial-name-signed");
+  player.Screenshot(shots + "-name-signed");
   player.WaitUntilGone("welcomeLetter", 10s);
   ExpectClaimed("NameSelection");
 }

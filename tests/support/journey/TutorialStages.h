@@ -43,6 +43,8 @@ class TutorialJourney : public Journey {
   /// False where a journey holds the game's claims back on their way: the stages then do not wait for the server to
   /// have them.
   bool claimsReachTheServer = true;
+  /// How the screenshots of the later stages begin; another journey of the same stages names its own.
+  std::string shots = "tutorial";
 };
 
 }  // namespace Testing

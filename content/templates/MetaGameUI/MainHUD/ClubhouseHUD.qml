@@ -241,8 +241,9 @@ Item {
                 anchors { left: parent.left; leftMargin: 48; bottom: parent.top; bottomMargin: 16 }
                 width: 700
                 height: 150
-                // Build mode's menu takes the place it would come down to.
-                visible: opacity > 0.01 && buildModeView.shown === 0
+                // Build mode's menu takes the place it would come down to. While the tutorial keeps the catalog
+                // from the player, Devade's own stories lead the way instead.
+                visible: opacity > 0.01 && buildModeView.shown === 0 && catalogButton.visible
 
                 View {
                     type: "EarlyGameHintController"

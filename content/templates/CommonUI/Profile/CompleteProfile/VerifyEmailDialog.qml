@@ -28,7 +28,8 @@ PopUpWindow {
             Well {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 760; height: 84; color: Theme.white
-                Heading { id: emailText; objectName: "email"; anchors.fill: parent; size: 34; color: Theme.plum }
+                // Plum on the white well, without the outline that would blur the address.
+                Heading { id: emailText; objectName: "email"; anchors.fill: parent; size: 34; color: Theme.plum; outline: 0; drop: 0 }
             }
             Item {
                 width: 820
