@@ -207,28 +207,10 @@ TEST_F(Promotions, AnExpiredOfferIsGone) {
   EXPECT_FALSE(player.Sees("promotion"));
 }
 
-/// Where in a promotion's purchase the connection is struck: the shop's own offer, bought for diamonds, while the
-/// game's request or the server's answer is on its way; the sign-in's offer, bought for real money, while the server
-/// takes the receipt, while the game's request for the delivery is on its way, or while the server delivers.
-enum class PromotionStep { DiamondsAsked, DiamondsSpent, ReceiptSent, DeliveryAsked, Delivering };
-
-struct PromotionFaults : WithFaults<Promotions>, testing::WithParamInterface<std::tuple<PromotionStep, Fault>> {
-  void HoldAt(PromotionStep step) {
-    switch (step) {
-      case PromotionStep::DiamondsAsked:
-      case PromotionStep::DeliveryAsked:
-        return HoldTheRequest(Nio::Protocol::C_GAME_SHOP_BUY);
-      case PromotionStep::DiamondsSpent:
-      case PromotionStep::Delivering:
-        return HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
-      case PromotionStep::ReceiptSent:
-        return HoldTheAnswer("POST payments");
-    }
-  }
-
-  const PromotionStep step = std::get<0>(GetParam());
+struct PromotionFaults : WithFaults<Promotions>, testing::WithParamInterface<std::tuple<PurchaseStep, Fault>> {
+  const PurchaseStep step = std::get<0>(GetParam());
   const Fault fault = std::get<1>(GetParam());
-  const bool forDiamonds = step == PromotionStep::DiamondsAsked || step == PromotionStep::DiamondsSpent;
+  const bool forDiamonds = IsForDiamonds(step);
 };
 
 TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
@@ -278,19 +260,7 @@ TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   }
 }
 
-std::string PromotionFaultName(const testing::TestParamInfo<std::tuple<PromotionStep, Fault>>& info) {
-  constexpr std::array steps{"DiamondsAsked", "DiamondsSpent", "ReceiptSent", "DeliveryAsked", "Delivering"};
-  const auto [step, fault] = info.param;
-  return fmt::format("{}{}", CaseNameOf(fault), steps.at(static_cast<int>(step)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Journeys, PromotionFaults,
-                         testing::Combine(testing::Values(PromotionStep::DiamondsAsked, PromotionStep::DiamondsSpent,
-                                                          PromotionStep::ReceiptSent, PromotionStep::DeliveryAsked,
-                                                          PromotionStep::Delivering),
-                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
-                                                          Fault::KilledServer)),
-                         PromotionFaultName);
+INSTANTIATE_TEST_SUITE_P(Journeys, PromotionFaults, EveryPurchaseStepAndFault(), PurchaseFaultName);
 
 }  // namespace
 }  // namespace Testing

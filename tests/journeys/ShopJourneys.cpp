@@ -248,12 +248,7 @@ TEST_F(Shop, APurchaseBrokenOffInTheStoresDialogCostsNothing) {
   EXPECT_TRUE(Get<IStore>().WithId("diamonds_20")->TransactionId.empty());
 }
 
-/// Where in a purchase from the shop window the connection is struck: a bundle for diamonds while the game's request
-/// or the server's answer is on its way, and one for real money once the store has been paid, while the server takes
-/// the receipt, while the game's request for the delivery is on its way, or while the server delivers.
-enum class ShopStep { DiamondsAsked, DiamondsSpent, ReceiptSent, DeliveryAsked, Delivering };
-
-struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<ShopStep, Fault>> {
+struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<PurchaseStep, Fault>> {
   /// Once the answer that was held back has come, if it comes, the shop sells again: the player taps a bundle for
   /// diamonds until the shop asks to confirm it.
   void BuyOnceMore() {
@@ -281,22 +276,9 @@ struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<Sho
     ExpectTheServersBalances();
   }
 
-  void HoldAt(ShopStep step) {
-    switch (step) {
-      case ShopStep::DiamondsAsked:
-      case ShopStep::DeliveryAsked:
-        return HoldTheRequest(Nio::Protocol::C_GAME_SHOP_BUY);
-      case ShopStep::DiamondsSpent:
-      case ShopStep::Delivering:
-        return HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
-      case ShopStep::ReceiptSent:
-        return HoldTheAnswer("POST payments");
-    }
-  }
-
-  const ShopStep step = std::get<0>(GetParam());
+  const PurchaseStep step = std::get<0>(GetParam());
   const Fault fault = std::get<1>(GetParam());
-  const bool forDiamonds = step == ShopStep::DiamondsAsked || step == ShopStep::DiamondsSpent;
+  const bool forDiamonds = IsForDiamonds(step);
 };
 
 TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
@@ -346,18 +328,7 @@ TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   if (HasFailure()) player.Screenshot(fmt::format("shop-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)));
 }
 
-std::string ShopFaultName(const testing::TestParamInfo<std::tuple<ShopStep, Fault>>& info) {
-  constexpr std::array steps{"DiamondsAsked", "DiamondsSpent", "ReceiptSent", "DeliveryAsked", "Delivering"};
-  const auto [step, fault] = info.param;
-  return fmt::format("{}{}", CaseNameOf(fault), steps.at(static_cast<int>(step)));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Journeys, ShopFaults,
-    testing::Combine(testing::Values(ShopStep::DiamondsAsked, ShopStep::DiamondsSpent, ShopStep::ReceiptSent,
-                                     ShopStep::DeliveryAsked, ShopStep::Delivering),
-                     testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer)),
-    ShopFaultName);
+INSTANTIATE_TEST_SUITE_P(Journeys, ShopFaults, EveryPurchaseStepAndFault(), PurchaseFaultName);
 
 }  // namespace
 }  // namespace Testing

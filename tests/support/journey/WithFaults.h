@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 
 #include "app/connection/IConnectionMonitorService.h"
@@ -38,6 +40,30 @@ enum class Moment { Before, After };
 
 /// As a parameterized test's name goes on: "DroppedSocketBeforeClaim".
 inline std::string_view CaseNameOf(Moment moment) { return moment == Moment::Before ? "Before" : "After"; }
+
+/// Where a purchase, from the shop window or from a promotion, is struck: one for diamonds while the game's request or
+/// the server's answer is on its way, and one for real money once the store has been paid, while the server takes the
+/// receipt, while the game's request for the delivery is on its way, or while the server delivers.
+enum class PurchaseStep { DiamondsAsked, DiamondsSpent, ReceiptSent, DeliveryAsked, Delivering };
+
+inline bool IsForDiamonds(PurchaseStep step) {
+  return step == PurchaseStep::DiamondsAsked || step == PurchaseStep::DiamondsSpent;
+}
+
+/// As a parameterized test's name ends: "DroppedSocketDiamondsAsked".
+inline std::string PurchaseFaultName(const testing::TestParamInfo<std::tuple<PurchaseStep, Fault>>& info) {
+  constexpr std::array steps{"DiamondsAsked", "DiamondsSpent", "ReceiptSent", "DeliveryAsked", "Delivering"};
+  const auto [step, fault] = info.param;
+  return std::string(CaseNameOf(fault)) + steps.at(static_cast<std::size_t>(step));
+}
+
+/// Every step of a purchase, with every fault.
+inline auto EveryPurchaseStepAndFault() {
+  return testing::Combine(
+      testing::Values(PurchaseStep::DiamondsAsked, PurchaseStep::DiamondsSpent, PurchaseStep::ReceiptSent,
+                      PurchaseStep::DeliveryAsked, PurchaseStep::Delivering),
+      testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer));
+}
 
 /// A journey that strikes the connection, and then plays on as the player would. When in its moment a fault strikes
 /// comes from a seed, which a failure prints and PLUMTIDE_SEED sets.
@@ -74,6 +100,20 @@ struct WithFaults : Base {
     hold = 20s;
     this->server.Faults().Delay(request, hold);
     heldBack = request;
+  }
+
+  /// Holds back what is on its way at this step of a purchase.
+  void HoldAt(PurchaseStep step) {
+    switch (step) {
+      case PurchaseStep::DiamondsAsked:
+      case PurchaseStep::DeliveryAsked:
+        return HoldTheRequest(Nio::Protocol::C_GAME_SHOP_BUY);
+      case PurchaseStep::DiamondsSpent:
+      case PurchaseStep::Delivering:
+        return HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
+      case PurchaseStep::ReceiptSent:
+        return HoldTheAnswer("POST payments");
+    }
   }
 
   /// Holds back the request or the answer of this exchange.
