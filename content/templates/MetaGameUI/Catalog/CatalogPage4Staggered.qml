@@ -1,0 +1,4 @@
+import Plumtide.Kit
+
+// A page of four places, staggered.
+CatalogPage4 { staggered: true }
