@@ -132,18 +132,14 @@ PopUpWindow {
         id: pagePool
 
         width: 0; height: 0
+        View { type: "CatalogPagePool"; property var pageGroups: [grid4, staggered4, two, staggered2, one] }
+
         // Six copies of each layout: a book shows six pages at most, all of one layout for a collection of one page.
-        // A copy is made when a book first needs it.
-        View {
-            type: "CatalogPagePool"
-            property var pageGroups: [
-                { itemCount: 4, page: "MetaGameUI/Catalog/CatalogPage4", copies: 6 },
-                { itemCount: 4, page: "MetaGameUI/Catalog/CatalogPage4Staggered", copies: 6 },
-                { itemCount: 2, page: "MetaGameUI/Catalog/CatalogPage2", copies: 6 },
-                { itemCount: 2, page: "MetaGameUI/Catalog/CatalogPage2Staggered", copies: 6 },
-                { itemCount: 1, page: "MetaGameUI/Catalog/CatalogPage1", copies: 6 }
-            ]
-        }
+        Item { id: grid4; Repeater { model: 6; CatalogPage4 {} } }
+        Item { id: staggered4; Repeater { model: 6; CatalogPage4 { staggered: true } } }
+        Item { id: two; Repeater { model: 6; CatalogPage2 {} } }
+        Item { id: staggered2; Repeater { model: 6; CatalogPage2 { staggered: true } } }
+        Item { id: one; Repeater { model: 6; CatalogPage1 {} } }
     }
 
     CatalogBook { id: furnitureBook; objectName: "furnitureBook"; catalogTypes: [10101, 10102, 10105, 10106, 10107, 10108] }

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/core/logging/CVLog.h"
-#include "framework/core/logging/PTDLogType.h"
-
 namespace Plumtide::Scenes::Clubhouse {
 
 using Services::Clubhouse::Catalog::CatalogPageData;
@@ -37,26 +34,17 @@ void CatalogPageComponent::OnNullModel() {
 }
 
 void CatalogPagePool::Awake() {
-  for (const CatalogPageComponentGroup& group : *_pageGroups)
-    _pagePoolsMap[group.ItemCount].push_back({.Group = group});
-}
-
-void CatalogPagePool::MakeCopy(Pool& pool, int variationIndex) {
-  auto& made = pool.Group.PageComponents;
-  std::erase(made, nullptr);
-  if (static_cast<int>(made.size()) >= pool.Group.Copies) return;
-  const Ref<Node> node = pool.Group.Page.Instantiate(&GetNode());
-  const Ref<CatalogPageComponent> page = node->GetComponent<CatalogPageComponent>();
-  if (!page || page->ItemCount() != pool.Group.ItemCount) {
-    CVLog::LogError(PTDLogType::Catalog, "The template {0} is no catalog page of {1} places", pool.Group.Page.Name(),
-                    pool.Group.ItemCount);
-    node->Destroy();
-    return;
+  for (const Ref<Node>& group : *_pageGroups) {
+    const auto pages = group->GetComponentsInChildren<CatalogPageComponent>();
+    if (pages.empty()) continue;
+    auto& pools = _pagePoolsMap[pages.front()->ItemCount()];
+    Pool& pool = pools.emplace_back();
+    for (const Ref<CatalogPageComponent>& page : pages) {
+      page->VariationIndex = static_cast<int>(pools.size()) - 1;
+      page->GetNode().SetActive(false);
+      pool.push_back(page);
+    }
   }
-  page->VariationIndex = variationIndex;
-  node->SetActive(false);
-  made.push_back(page);
-  pool.Free.push_back(page);
 }
 
 Ref<CatalogPageComponent> CatalogPagePool::GetPageComponent(const CatalogPageData& page) {
@@ -64,13 +52,11 @@ Ref<CatalogPageComponent> CatalogPagePool::GetPageComponent(const CatalogPageDat
   if (found == _pagePoolsMap.end() || found->second.empty()) return nullptr;
   auto& pools = found->second;
   const auto count = static_cast<int>(pools.size());
-  const int variationIndex = ((page.VariationIndex() % count) + count) % count;
-  Pool& pool = pools[variationIndex];
-  std::erase(pool.Free, nullptr);
-  if (pool.Free.empty()) MakeCopy(pool, variationIndex);
-  if (pool.Free.empty()) return nullptr;
-  const Ref<CatalogPageComponent> component = pool.Free.front();
-  pool.Free.pop_front();
+  Pool& pool = pools[((page.VariationIndex() % count) + count) % count];
+  std::erase(pool, nullptr);
+  if (pool.empty()) return nullptr;
+  const Ref<CatalogPageComponent> component = pool.front();
+  pool.pop_front();
   return component;
 }
 
@@ -79,8 +65,8 @@ void CatalogPagePool::ReturnPageComponent(const Ref<CatalogPageComponent>& compo
   component->GetNode().SetActive(false);
   const auto found = _pagePoolsMap.find(component->ItemCount());
   if (found == _pagePoolsMap.end() || component->VariationIndex >= static_cast<int>(found->second.size())) return;
-  auto& free = found->second[component->VariationIndex].Free;
-  if (std::ranges::count(free, component) == 0) free.push_back(component);
+  Pool& pool = found->second[component->VariationIndex];
+  if (std::ranges::count(pool, component) == 0) pool.push_back(component);
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

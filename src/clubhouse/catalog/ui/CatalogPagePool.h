@@ -1,15 +1,13 @@
 #pragma once
 
-// The catalog's pages: a fixed stock of page layouts, which the books borrow for the pages that they show and give
-// back. A copy of a layout is made the first time that a book needs one and none is free, up to the stock's number,
-// and kept from then on: most players open few books, and a copy of a layout weighs as much as its items.
+// The catalog's pages: a fixed stock of page layouts, made with the pop-up, which the books borrow for the pages that
+// they show and give back.
 
 #include <deque>
 #include <map>
 
 #include "clubhouse/catalog/CatalogPages.h"
 #include "clubhouse/catalog/ui/CatalogItemComponent.h"
-#include "platform/assets/Template.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -36,35 +34,23 @@ class CatalogPageComponent final
 
 /// One layout, in as many copies as a book may show at once.
 struct CatalogPageComponentGroup {
-  DESCRIBE(CatalogPageComponentGroup, (), (ItemCount, Page, Copies))
-
   int ItemCount = 0;
-  /// What a copy is made from.
-  Template Page;
-  int Copies = 0;
-  /// The copies made so far.
   std::vector<Ref<CatalogPageComponent>> PageComponents;
 };
 
 class CatalogPagePool final : public Component {
  public:
-  /// None if there is no layout for the page's number of items, or if every copy of it is out.
+  /// None if there is no layout for the page's number of items, or no free copy of it.
   Ref<CatalogPageComponent> GetPageComponent(const Services::Clubhouse::Catalog::CatalogPageData& page);
   void ReturnPageComponent(const Ref<CatalogPageComponent>& component);
 
  private:
-  /// A layout and its free copies, oldest first.
-  struct Pool {
-    CatalogPageComponentGroup Group;
-    std::deque<Ref<CatalogPageComponent>> Free;
-  };
+  using Pool = std::deque<Ref<CatalogPageComponent>>;
 
   void Awake() override;
-  /// Adds a new copy to the free ones, unless the layout has all its copies already.
-  void MakeCopy(Pool& pool, int variationIndex);
 
-  /// The layouts, in the order of the template.
-  Wired<std::vector<CatalogPageComponentGroup>> _pageGroups{this, "pageGroups"};
+  /// Each list holds the pages of one layout, in the order of the template.
+  WiredList<Node> _pageGroups{this, "pageGroups"};
   std::map<int, std::vector<Pool>> _pagePoolsMap;
 };
 

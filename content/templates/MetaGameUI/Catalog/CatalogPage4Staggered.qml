@@ -1,4 +1,0 @@
-import Plumtide.Kit
-
-// A page of four places, staggered.
-CatalogPage4 { staggered: true }
