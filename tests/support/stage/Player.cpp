@@ -219,7 +219,7 @@ void Player::Screenshot(std::string_view name) const {
   if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info()) {
     const std::string saver = fmt::format("{}.{}", test->test_suite_name(), test->name());
     const auto [first, isNew] = savedBy.try_emplace(std::string(name), saver);
-    if (!isNew && first->second != saver) ADD_FAILURE() << "The screenshot " << name << " is " << first->second << "'s";
+    if (!isNew && first->second != saver) ADD_FAILURE() << first->second << " saves the screenshot " << name << " too";
   }
   const Path builds = Paths::Program().parent_path().parent_path().parent_path();
   Files::Write(builds / "screenshots" / fmt::format("{}.png", name),

@@ -290,8 +290,9 @@ void WindowManager::OnActiveWindowChanged() {
   const Ref<IWindowController> front = GetActiveWindow();
   const WindowLayer frontLayer = front ? front->Layer() : WindowLayer::Default;
   for (const LayerState& layer : _layers | std::views::values) {
-    if (layer.Shown)
-      layer.Shown->Window->SetCovered(frontLayer > std::max(layer.Shown->Window->Layer(), WindowLayer::Screen));
+    if (!layer.Shown) continue;
+    const WindowLayer own = layer.Shown->Window->Layer();
+    layer.Shown->Window->SetCovered(frontLayer > std::max(own, WindowLayer::Screen));
   }
   ActiveWindowChangedEvent.Raise(front);
 }
