@@ -199,7 +199,7 @@ struct ProfileFaults : WithFaults<Profile>, testing::WithParamInterface<std::tup
     player.Tap("editField/send");
     player.WaitFor("dialog");
     StepFor(400ms);
-    Hold(moment, "PUT users/{user}/rename", "PUT users/{user}/rename");
+    Hold(moment, "PUT users/{user}/rename");
     player.Tap("dialog/first");
   }
 
@@ -209,7 +209,7 @@ struct ProfileFaults : WithFaults<Profile>, testing::WithParamInterface<std::tup
     StepFor(800ms);
     player.Tap("changeAvatar/next");
     StepFor(500ms);
-    Hold(moment, "POST users/{user}/avatar", "POST users/{user}/avatar");
+    Hold(moment, "POST users/{user}/avatar");
     player.Tap("changeAvatar/selectPreset");
   }
 

@@ -111,6 +111,9 @@ struct WithFaults : Base {
     heldBack = request;
   }
 
+  /// Holds back a call of this route of the web API, or its answer.
+  void Hold(Moment moment, const std::string& route) { Hold(moment, route, route); }
+
   /// Holds back what is on its way at this step of a purchase.
   void HoldAt(PurchaseStep step) {
     switch (step) {
@@ -157,7 +160,8 @@ struct WithFaults : Base {
     switch (fault) {
       case Fault::DroppedSocket:
         Sockets().CutAll();
-        // A call of the web API that is held goes with its connection too.
+        // A call of the web API that is held goes with its connection too; the game's web client sends it once more
+        // by itself.
         if (std::holds_alternative<std::string>(heldBack))
           this->server->template Get<Plumtide::Server::WebApi>().CutAll();
         // Until the game has heard of it, it still looks as it did.
