@@ -180,7 +180,7 @@ struct WithFaults : Base {
   }
 
   bool IsAtAWorkingScreen() const {
-    using Plumtide::Services::AppStates::AppState;
+    using Plumtide::Services::AppStates::Domain::AppState;
     const AppState state = Journey::State();
     const bool isPlaying = state == AppState::Clubhouse || state == AppState::Lobby || state == AppState::Game ||
                            state == AppState::ResultScreen;
@@ -213,7 +213,7 @@ struct WithFaults : Base {
   }
 
   void ExpectTheServersBalances() {
-    using Plumtide::CurrencyType;
+    using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
     auto& inventory = Journey::Get<Plumtide::Services::Inventory::IInventoryService>();
     for (const auto& [currency, name] : {std::pair{CurrencyType::Coins, "Coins"},
                                          {CurrencyType::Diamonds, "Diamonds"},
