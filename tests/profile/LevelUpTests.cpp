@@ -8,6 +8,8 @@
 #include "ui/rateus/FeedbackWindow.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

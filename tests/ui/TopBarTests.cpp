@@ -9,6 +9,8 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

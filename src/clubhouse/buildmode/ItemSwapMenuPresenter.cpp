@@ -32,6 +32,9 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 

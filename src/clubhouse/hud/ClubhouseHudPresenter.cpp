@@ -48,6 +48,8 @@
 #include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 

@@ -93,7 +93,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   DESCRIBE_BASES(ClubhouseHudPresenter, IClubhouseHudPresenter)
 
   /// The HUD's currencies, from the left.
-  static const std::vector<CurrencyType>& HudCurrencies();
+  static const std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType>& HudCurrencies();
   /// How long a claimed reward waits for the server's new balance before it flies all the same.
   static constexpr Seconds BalanceWaitLimit = 3s;
 

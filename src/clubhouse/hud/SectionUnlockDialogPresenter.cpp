@@ -2,6 +2,9 @@
 
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse {
 
 void SectionUnlockDialogPresenter::SetTopBar(Generic::TopBarComponentPresenter& topBar) {

@@ -4,6 +4,9 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::RewardData;
+
 namespace Plumtide::Scenes::Generic {
 
 using namespace CV::Framework::Inventory;

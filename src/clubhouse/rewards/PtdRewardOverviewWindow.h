@@ -55,7 +55,7 @@ class PtdRewardOverviewWindowController : public CV::Framework::Inventory::Rewar
 
  protected:
   /// Those of the bundle.
-  virtual std::vector<CurrencyType> GetDisplayedCurrencies();
+  virtual std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType> GetDisplayedCurrencies();
 
   void OnApplyView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;
   void OnCloseView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;

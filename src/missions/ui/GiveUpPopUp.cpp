@@ -6,6 +6,9 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Scenes::Generic::Missions::GiveUpPopup {
 
 void PTDGiveUpPopupController::OnApplyView(PTDGiveUpPopupView& view) {

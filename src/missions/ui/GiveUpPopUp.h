@@ -15,6 +15,8 @@ class IInventoryService;
 
 namespace Plumtide::Scenes::Generic::Missions::GiveUpPopup {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Core = CV::Framework::Missions::Core;
 namespace MissionsUI = CV::Framework::Missions::Core::UI;
 
@@ -25,7 +27,9 @@ class PTDGiveUpPopupView final : public WindowView<GiveUpPopupModel> {
   Event<> ConfirmButtonClickEvent;
 
   void ShowPrice(bool shown) { _priceContainerObject->SetActive(shown); }
-  void SetCost(std::shared_ptr<ReactiveCostData> cost) { _reactiveCostView->ApplyModel(std::move(cost)); }
+  void SetCost(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ReactiveCostData> cost) {
+    _reactiveCostView->ApplyModel(std::move(cost));
+  }
 
  private:
   void OnStartEvent() override {

@@ -14,6 +14,9 @@
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Generic::Missions::Toasts {
 
 using Services::AppStates::AppState;

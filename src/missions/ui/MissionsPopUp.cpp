@@ -11,6 +11,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Generic::Missions::MissionsPopUp {
 namespace {
 

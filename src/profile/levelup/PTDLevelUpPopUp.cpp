@@ -4,6 +4,9 @@
 #include "platform/tasks/Waits.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Generic {
 
 using namespace CV::Framework::LevelUpUI;

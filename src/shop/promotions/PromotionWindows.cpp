@@ -17,6 +17,9 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::RewardData;
+
 namespace CV::Framework::PersonalPromotions {
 
 void PromotionWindowView::OnStartEvent() {

@@ -95,7 +95,7 @@ using CV::Framework::PersonalPromotions::PromotionWindowParameters;
 struct PTDPromotionWindowParameters : PromotionWindowParameters {
   std::shared_ptr<CV::Framework::Shop::Bundle> Bundle;
   /// One for each of the bundle's items.
-  std::vector<Plumtide::CurrencyData> CurrencyData;
+  std::vector<Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData> CurrencyData;
 };
 
 class IPTDPromotionWindowController {

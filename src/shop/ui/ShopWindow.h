@@ -116,7 +116,7 @@ class PTDShopWindowController final
   void OpenDialog(std::string titleKey, std::string messageKey);
   void SetLoading(bool active);
   void ReturnTopBarHandle();
-  void ShowErrorNotification(CurrencyType currencyType);
+  void ShowErrorNotification(Services::Clubhouse::Catalog::Domain::CurrencyType currencyType);
 
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitorService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;

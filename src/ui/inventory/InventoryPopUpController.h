@@ -28,7 +28,8 @@ class InventoryPopUpController final : public WindowController<InventoryPopUpVie
 
   void FollowCurrencies();
   void ListClubItems();
-  void OnCurrencyChanged(CurrencyType currency, const LiveAmount& amount);
+  void OnCurrencyChanged(Services::Clubhouse::Catalog::Domain::CurrencyType currency,
+                         const Services::Clubhouse::Catalog::Domain::LiveAmount& amount);
   void ViewOnTabClicked(int tabIndex);
   Task<> ViewOnItemClicked(Ref<InventoryItemComponentView> slot);
 

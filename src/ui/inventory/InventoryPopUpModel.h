@@ -31,7 +31,9 @@ class InventoryPopUpModel final : public WindowModel {
   /// The items that stand on no spot, by their ids.
   ReactiveDictionary<std::int64_t, ClubItemStack> ClubItemEntities;
   /// Those of which the player has any.
-  ReactiveDictionary<CurrencyType, LiveAmount> Currencies;
+  ReactiveDictionary<Services::Clubhouse::Catalog::Domain::CurrencyType,
+                     Services::Clubhouse::Catalog::Domain::LiveAmount>
+      Currencies;
   ReactiveProperty<InventoryTab> CurrentTab;
   std::shared_ptr<Generic::TopBarAttachmentSettings> TopBarAttachmentSettings;
 };

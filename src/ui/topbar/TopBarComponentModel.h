@@ -14,6 +14,8 @@
 
 namespace Plumtide::Scenes::Generic {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 /// Every CurrencyType under its own number, and the player's experience.
 enum class TopBarCurrencyType {
   None = 0,

@@ -16,6 +16,8 @@
 #include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/ITopBarFeed.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Generic {
 namespace {
 

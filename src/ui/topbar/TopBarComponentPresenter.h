@@ -30,6 +30,8 @@ class IInventoryService;
 
 namespace Plumtide::Scenes::Generic {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 class IGenericUiFactory;
 class IShopWindowOpener;
 class ITopBarFeed;

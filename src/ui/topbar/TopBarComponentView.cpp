@@ -5,6 +5,9 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "platform/animation/Tweens.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
+
 namespace Plumtide::Scenes::Generic {
 namespace {
 

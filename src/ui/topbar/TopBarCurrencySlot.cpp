@@ -3,6 +3,9 @@
 #include "framework/core/shared/IUserModel.h"
 #include "platform/animation/Tweens.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
+
 namespace Plumtide::Scenes::Generic {
 
 void TopBarCurrencyComponent::Awake() {

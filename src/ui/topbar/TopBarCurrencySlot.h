@@ -13,6 +13,8 @@ class IUserModel;
 
 namespace Plumtide::Scenes::Generic {
 
+using Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
+
 /// One counter of the top bar. It slides in from above when it is given a currency.
 class TopBarCurrencyComponent final : public Engine::Components::UI::CurrencyComponents::ReactiveCurrencyView {
  public:
@@ -47,7 +49,7 @@ class TopBarCurrencyComponent final : public Engine::Components::UI::CurrencyCom
 class TopBarCurrencySlotComponent final
     : public Engine::Components::UI::ComponentView<std::shared_ptr<ReactiveCurrencyData>> {
  public:
-  std::optional<CurrencyType> CurrentCurrencyType() const;
+  std::optional<Services::Clubhouse::Catalog::Domain::CurrencyType> CurrentCurrencyType() const;
   Node& AnimationTarget() const { return Current().AnimationTarget(); }
   const std::vector<Ref<TopBarCurrencyComponent>>& CurrencyComponents() const { return *_currencyComponents; }
 

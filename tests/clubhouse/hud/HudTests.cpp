@@ -27,6 +27,9 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

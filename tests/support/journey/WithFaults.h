@@ -194,7 +194,7 @@ struct WithFaults : Base {
   }
 
   void ExpectTheServersBalances() {
-    using Plumtide::CurrencyType;
+    using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
     auto& inventory = Journey::Get<Plumtide::Services::Inventory::IInventoryService>();
     for (const auto& [currency, name] : {std::pair{CurrencyType::Coins, "Coins"},
                                          {CurrencyType::Diamonds, "Diamonds"},

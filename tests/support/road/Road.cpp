@@ -17,6 +17,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

@@ -21,6 +21,8 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse {
 
 namespace Catalog = Services::Clubhouse::Catalog;

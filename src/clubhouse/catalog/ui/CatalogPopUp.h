@@ -30,6 +30,8 @@ class IDeliveryItemsService;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 class CatalogPopUpPresenter final : public WindowController<CatalogPopUpView, CatalogPopUpModel>,
                                     public Generic::ITopBarCustomAttachable,
                                     public Generic::ITopBarInteractable {

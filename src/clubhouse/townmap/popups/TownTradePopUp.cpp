@@ -11,6 +11,8 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using namespace std::chrono_literals;

@@ -20,6 +20,8 @@
 #include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Scenes::Lobby {
 namespace {
 

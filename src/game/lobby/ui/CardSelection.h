@@ -45,7 +45,7 @@ class CardComponent;
 class CardSelectionPanelView;
 class GameModePreviewPresenter;
 
-using CostPtr = std::shared_ptr<ReactiveCostData>;
+using CostPtr = std::shared_ptr<Services::Clubhouse::Catalog::Domain::ReactiveCostData>;
 
 /// The prices of one entry, of which the first that the player can afford is the one to pay.
 class ReactiveCostQueue final : public Object, public IDisposable {

@@ -36,6 +36,10 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Scenes::Lobby {
 
 using namespace Services::Lobby;

@@ -124,7 +124,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
  public:
   static constexpr int LeaveMatchmakingDelay = 3;
   static constexpr int TimerTriggerVoiceLine = 3;
-  static const std::vector<CurrencyType> DefaultCurrencies;
+  static const std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType> DefaultCurrencies;
 
   WindowLayer Layer() const override { return WindowLayer::Screen; }
   std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {

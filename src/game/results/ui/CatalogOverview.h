@@ -47,6 +47,8 @@ class TopBarComponentPresenter;
 
 namespace Plumtide::Scenes::Results {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 class IResultsUIFactory;
 using Services::Clubhouse::Catalog::CatalogItemPtr;
 

@@ -8,6 +8,8 @@
 #include "social/friends/FriendLevelUp.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Results {
 
 using Generic::ToTopBarCurrency;

@@ -20,6 +20,8 @@ class TopBarComponentPresenter;
 
 namespace Plumtide::Scenes::Results {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 /// One currency that the template gives a place of its own, or, for `None`, all the others together.
 class ResultsRewardSlot final : public Component {
  public:
