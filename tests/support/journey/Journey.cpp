@@ -45,8 +45,13 @@ void Journey::ArriveAtTheMap(const Overrides& overrides) {
 }
 
 bool Journey::CloseTheAnnouncement(Seconds within) const {
-  if (!StepUntil([&] { return player.Sees("gameAnnouncement"); }, within)) return false;
+  const auto shows = [&] { return player.Sees("gameAnnouncement"); };
+  if (!StepUntil(shows, within)) return false;
   player.WaitUntilGone("itemProgressToast", 10s);
+  // A window that comes over it, such as a story, puts it away until that one has closed. Else the tap below says
+  // what is in the way, if anything still is.
+  const bool reached = StepUntil([&] { return !shows() || player.CanTap("gameAnnouncement/close"); }, 5s);
+  if (reached && !shows()) return false;
   player.Tap("gameAnnouncement/close");
   player.WaitUntilGone("gameAnnouncement");
   return true;
