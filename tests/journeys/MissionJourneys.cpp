@@ -93,7 +93,7 @@ struct Missions : Journey {
   }
   static std::int64_t ShownInTopBar(CurrencyType currency) {
     const auto topBar = Get<Scenes::Clubhouse::ClubhouseHudPresenter>().TopBarPresenter();
-    return topBar ? topBar->GetCurrencyCount(Scenes::Generic::ToTopBarCurrency(currency)) : -1;
+    return topBar ? topBar->GetCurrencyCount(Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency(currency)) : -1;
   }
   bool RowsAre(const std::vector<std::int64_t>& missions) const {
     std::vector<std::string> expected;

@@ -15,6 +15,8 @@ class IInventoryService;
 
 namespace Plumtide::Scenes::Generic::Missions::GiveUpPopup {
 
+using UI::TopBar::TopBarComponentPresenter;
+
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Core = CV::Framework::Missions::Core;
@@ -44,7 +46,7 @@ class PTDGiveUpPopupView final : public WindowView<GiveUpPopupModel> {
 /// Asks the player to confirm a re-roll, and shows its price against what the player has.
 class PTDGiveUpPopupController final : public WindowController<PTDGiveUpPopupView, GiveUpPopupModel>,
                                        public MissionsUI::IGiveUpPopupController,
-                                       public ITopBarInteractable {
+                                       public UI::TopBar::Attaching::ITopBarInteractable {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
   bool HasGivenUpMission() const override { return _hasGivenUpMission; }

@@ -19,7 +19,7 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Generic::Missions::Toasts {
 
-using Services::AppStates::AppState;
+using Services::AppStates::Domain::AppState;
 
 void PTDMissionToastContent::ShowMissionImage(Sprite sprite) {
   _currencyComponentView->GetNode().SetActive(false);

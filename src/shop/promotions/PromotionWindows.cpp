@@ -59,7 +59,7 @@ void PTDPromotionWindowView::SetTimer(CV::Framework::Core::ITimer& timer, CV::Fr
 }
 
 template <class TView>
-void PTDPromotionWindowController<TView>::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
+void PTDPromotionWindowController<TView>::SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) {
   // One window is given the bar again each time it becomes the active one.
   ReturnTopBarHandle();
   _topBarComponentPresenter = &topBar;

@@ -14,11 +14,12 @@ namespace Plumtide::Scenes::Generic {
 
 /// Lists what the player owns: collectable currencies, and the club items that are not placed.
 class InventoryPopUpController final : public WindowController<InventoryPopUpView, InventoryPopUpModel>,
-                                       public ITopBarCustomAttachable {
+                                       public UI::TopBar::Attaching::ITopBarCustomAttachable {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
-  std::shared_ptr<TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {
+  std::shared_ptr<UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
+      const override {
     return Model->TopBarAttachmentSettings;
   }
 

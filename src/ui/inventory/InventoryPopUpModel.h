@@ -15,7 +15,7 @@ enum class InventoryTab { Currencies, ClubItems };
 class InventoryPopUpModel final : public WindowModel {
  public:
   struct Parameters : IWindowParameters {
-    std::shared_ptr<Generic::TopBarAttachmentSettings> CustomTopBarSettings;
+    std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> CustomTopBarSettings;
   };
 
   struct ClubItemStack {
@@ -35,7 +35,7 @@ class InventoryPopUpModel final : public WindowModel {
                      Services::Clubhouse::Catalog::Domain::LiveAmount>
       Currencies;
   ReactiveProperty<InventoryTab> CurrentTab;
-  std::shared_ptr<Generic::TopBarAttachmentSettings> TopBarAttachmentSettings;
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> TopBarAttachmentSettings;
 };
 
 }  // namespace Plumtide::Scenes::Generic

@@ -6,7 +6,7 @@
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar::Components {
 
 void TopBarCurrencyComponent::Awake() {
   Node& node = GetNode();
@@ -89,4 +89,4 @@ void TopBarCurrencySlotComponent::SetShopButtonsInteractable(bool interactable) 
   for (const auto& component : *_currencyComponents) component->AddButton().SetInteractable(interactable);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar::Components

@@ -11,7 +11,7 @@ namespace CV::Framework::Core {
 class IUserModel;
 }
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar::Components {
 
 using Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
 
@@ -70,4 +70,4 @@ class TopBarCurrencySlotComponent final
   std::size_t _currentIndex = 0;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar::Components

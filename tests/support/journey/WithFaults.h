@@ -161,7 +161,7 @@ struct WithFaults : Base {
   }
 
   bool IsAtAWorkingScreen() const {
-    using Plumtide::Services::AppStates::AppState;
+    using Plumtide::Services::AppStates::Domain::AppState;
     const AppState state = Journey::State();
     const bool isPlaying = state == AppState::Clubhouse || state == AppState::Lobby || state == AppState::Game ||
                            state == AppState::ResultScreen;

@@ -24,8 +24,8 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Services::Game;
-using Scenes::Generic::TopBarComponentPresenter;
-using Scenes::Generic::TopBarCurrencyType;
+using Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
+using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 
 using SteadyClock = std::chrono::steady_clock;
 

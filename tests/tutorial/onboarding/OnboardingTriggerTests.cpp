@@ -19,7 +19,7 @@ namespace {
 
 using namespace Plumtide::Scenes::Onboarding;
 using namespace Plumtide::Services::Clubhouse;
-using Plumtide::Services::AppStates::AppState;
+using Plumtide::Services::AppStates::Domain::AppState;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::FTUE::FtueCompletedSignal;
 using Plumtide::Services::FTUE::FtueStage;

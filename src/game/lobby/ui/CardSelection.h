@@ -35,9 +35,11 @@ class ILobbyService;
 }
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
+}  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 class IShopWindowOpener;
 class TopBarComponentPresenter;
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar
 
 namespace Plumtide::Scenes::Lobby {
 
@@ -114,7 +116,7 @@ class CardSelectionPanelPresenter final
   static constexpr Seconds SwipeTipDelay = 6s;
 
   CardSelectionPanelPresenter(Ref<CardSelectionPanelView> view, std::shared_ptr<CardSelectionPanelModel> model,
-                              Ref<Generic::TopBarComponentPresenter> topBarComponentPresenter);
+                              Ref<Generic::UI::TopBar::TopBarComponentPresenter> topBarComponentPresenter);
 
   bool HasBoughtCards() const { return **Model->HasBoughtCards; }
   /// The player confirms a purchase of the entry.
@@ -164,9 +166,9 @@ class CardSelectionPanelPresenter final
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Lobby::SelectedCardsData>> _selectedCardsData;
   Inject<CV::Framework::Core::ISignalSender> _signalSender;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-  Inject<Generic::IShopWindowOpener> _shopWindowOpener;
+  Inject<Generic::UI::TopBar::IShopWindowOpener> _shopWindowOpener;
 
-  Ref<Generic::TopBarComponentPresenter> _topBarComponentPresenter;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;
   Scope _cardPackSubscriptions{this};
   Scope _serviceSubscriptions{this};
   Scope _viewSubscriptions{this};
