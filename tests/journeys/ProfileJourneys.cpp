@@ -230,7 +230,7 @@ TEST_P(ProfileFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
       // The call came through once the game had given up on it, and the server carried it out: the game hears of
       // that when it signs in next.
       Quit();
-      ArriveQuietly();
+      ArriveAtTheMap();
     }
     // Once the answer that was held back has come, the game's name is the server's, and the profile opens again,
     // with it and with an avatar.
