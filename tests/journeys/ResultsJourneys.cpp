@@ -237,7 +237,7 @@ TEST_F(Results, ThePrizeAndAnItemBoughtHereComeHomeByTruckAndPopOutOfTheirBox) {
   StepFor(2500ms);
   player.Screenshot("results-truck-home");
   // The game's announcement comes over the unboxing, which goes on behind it.
-  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 5s)) player.Tap("gameAnnouncement/close");
+  CloseTheAnnouncement(5s);
   ASSERT_TRUE(StepUntil(
       [] { return Get<Scenes::Clubhouse::ClubhouseHudPresenter>().UnBoxing()->ItemViews().size() == 2; }, 20s));
   StepFor(2s);

@@ -17,6 +17,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/world/Listener.h"
 #include "support/FakeClubhouse.h"
+#include "support/FakeConnection.h"
 #include "support/FakeDeliveries.h"
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
@@ -33,17 +34,6 @@ using testing::ElementsAre;
 namespace Generic = Plumtide::Scenes::Generic;
 
 constexpr int Hall = 9, Lounge = 10, Market = 101, Casino = 3, Square = 100;
-
-struct Link final : Services::Connection::IConnectionMonitorService {
-  DESCRIBE_BASES(Link, IConnectionMonitorService)
-  const ReactiveProperty<bool>& IsConnectedAndLoggedIn() const override { return Connected; }
-  const ReactiveProperty<bool>& IsLostConnection() const override { return Lost; }
-  const ReactiveProperty<int>& AveragePing() const override { return Ping; }
-  const ReactiveProperty<int>& SecondsSinceLastPing() const override { return Ping; }
-  ReactiveProperty<bool> Connected{true};
-  ReactiveProperty<bool> Lost;
-  ReactiveProperty<int> Ping;
-};
 
 struct Music final : Engine::Audio::IMusicManager {
   DESCRIBE_BASES(Music, IMusicManager)
@@ -204,7 +194,7 @@ class World : public SceneTest {
   }
 
   std::shared_ptr<FakeClubhouse> home = std::make_shared<FakeClubhouse>();
-  std::shared_ptr<Link> link = std::make_shared<Link>();
+  std::shared_ptr<FakeConnection> link = std::make_shared<FakeConnection>();
   std::shared_ptr<FakeDeliveries> deliveries = std::make_shared<FakeDeliveries>();
   std::shared_ptr<Music> music = std::make_shared<Music>();
   std::shared_ptr<Plumtide::Clubhouse::Town::TownMapParamConfig> town =
