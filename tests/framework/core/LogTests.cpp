@@ -30,6 +30,7 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Core;
+using namespace CV::Framework::Core::Logger;
 using Logger::FileLogStrategy;
 using Plumtide::PTDLogType;
 using testing::ElementsAre;
