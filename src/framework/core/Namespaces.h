@@ -5,6 +5,8 @@
 namespace CV::Framework::Core {}
 namespace CV::Framework::Core::Logger {}
 namespace CV::Framework::Network {}
+namespace CV::Framework::Network::Messages::Domain::Notify {}
+namespace CV::Framework::Network::Messages::Domain::Sync {}
 
 // Like the platform's, the vocabulary of the core, its log and the message bus (CVLog, Signal, MessageSync,
 // IClearable, ...) is used unqualified by everything above it.
@@ -12,9 +14,17 @@ namespace CV {
 using namespace Framework::Core;
 using namespace Framework::Core::Logger;
 using namespace Framework::Network;
+using namespace Framework::Network::Messages;
+using namespace Framework::Network::Messages::Domain;
+using namespace Framework::Network::Messages::Domain::Notify;
+using namespace Framework::Network::Messages::Domain::Sync;
 }  // namespace CV
 namespace Plumtide {
 using namespace CV::Framework::Core;
 using namespace CV::Framework::Core::Logger;
 using namespace CV::Framework::Network;
+using namespace CV::Framework::Network::Messages;
+using namespace CV::Framework::Network::Messages::Domain;
+using namespace CV::Framework::Network::Messages::Domain::Notify;
+using namespace CV::Framework::Network::Messages::Domain::Sync;
 }  // namespace Plumtide

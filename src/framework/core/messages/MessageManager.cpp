@@ -5,7 +5,7 @@
 #include "platform/container/Container.h"
 #include "platform/core/Time.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 
 void MessageManager::Dispose() {
   _messageNotifyPool.Clear();
@@ -43,4 +43,4 @@ void InstallMessages(Container& container) {
   container.Bind<MessageManager>().NonLazy();
 }
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages

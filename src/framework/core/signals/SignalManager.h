@@ -4,9 +4,9 @@
 #include "framework/core/signals/SignalDispatcher.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages::LogFormatter {
 class ILogFormatterResolver;
-}
+}  // namespace CV::Framework::Network::Messages::LogFormatter
 
 namespace CV::Framework::Core {
 
@@ -25,7 +25,7 @@ class SignalManager final : public Object, public ISignalSender, public ISignalS
   void AddHandler(TypeId type, const SignalHandler& handler) override;
   void RemoveHandler(TypeId type, const HandlerIdentity& identity) override;
 
-  Inject<Network::ILogFormatterResolver> _logFormatterResolver;
+  Inject<Network::Messages::LogFormatter::ILogFormatterResolver> _logFormatterResolver;
   SignalDispatcher _signalDispatcher;
   SignalPool _signalPool;
 };
