@@ -14,10 +14,12 @@
 #include "platform/widgets/Label.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
-class ISignalSubscriber;
 class ISharedLoginModel;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+class ISignalSubscriber;
+}  // namespace CV::Framework::Core::Signals
 
 namespace CV::Framework::Login {
 class ILoginManager;

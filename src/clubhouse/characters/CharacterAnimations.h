@@ -19,9 +19,11 @@ namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 namespace CV::Framework::Core {
-class ISignalSubscriber;
 class IUserModel;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSubscriber;
+}  // namespace CV::Framework::Core::Signals
 
 // The people who potter about the clubhouse's furniture.
 namespace Plumtide::Scenes::Clubhouse {
@@ -165,7 +167,7 @@ class CharacterAnimationManager final : public Object,
   void Fade();
 
   Inject<IClubhouseFactory> _clubhouseFactory;
-  Inject<CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<Services::Settings::IPTDSettingsServiceModel> _ptdSettingsServiceModel;
 
   std::vector<std::shared_ptr<const AnimationCharacter>> _availableAnimationCharacters;

@@ -11,9 +11,11 @@ namespace CV::Framework::AssetsManager {
 class IResourceManager;
 }
 namespace CV::Framework::Core {
-class ISignalSubscriber;
 class IUserModel;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSubscriber;
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Customization {
 class InventoryManager;
 struct GameItemDto;

@@ -7,10 +7,12 @@
 #include "platform/container/Inject.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
-class ISignalSubscriber;
 class IUserModel;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+class ISignalSubscriber;
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Crashlytics {
 class ICrashlyticsManager;
 }

@@ -4,6 +4,7 @@
 
 namespace CV::Framework::Core {}
 namespace CV::Framework::Core::Logger {}
+namespace CV::Framework::Core::Signals::Domain {}
 namespace CV::Framework::Network {}
 namespace CV::Framework::Network::Messages::Domain::Notify {}
 namespace CV::Framework::Network::Messages::Domain::Sync {}
@@ -13,6 +14,8 @@ namespace CV::Framework::Network::Messages::Domain::Sync {}
 namespace CV {
 using namespace Framework::Core;
 using namespace Framework::Core::Logger;
+using namespace Framework::Core::Signals;
+using namespace Framework::Core::Signals::Domain;
 using namespace Framework::Network;
 using namespace Framework::Network::Messages;
 using namespace Framework::Network::Messages::Domain;
@@ -22,6 +25,8 @@ using namespace Framework::Network::Messages::Domain::Sync;
 namespace Plumtide {
 using namespace CV::Framework::Core;
 using namespace CV::Framework::Core::Logger;
+using namespace CV::Framework::Core::Signals;
+using namespace CV::Framework::Core::Signals::Domain;
 using namespace CV::Framework::Network;
 using namespace CV::Framework::Network::Messages;
 using namespace CV::Framework::Network::Messages::Domain;

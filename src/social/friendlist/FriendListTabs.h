@@ -12,9 +12,11 @@
 #include "social/friends/FriendListServiceModel.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
 class IUserModel;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Friends {
 class IFriendListService;
 struct GetUsersResponse;
@@ -198,7 +200,7 @@ class CurrentFriendsTabFactory : public Core::Factory, public ICurrentFriendsTab
   void OnInjected() override;
   void OnWindowClosed();
 
-  Inject<Core::ISignalSubscriber> _signalSubscriber;
+  Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<IFriendListServiceModel> _friendListServiceModel;
   std::vector<std::shared_ptr<TabController>> _disposable;
   Scope _subscription{this};
@@ -410,8 +412,8 @@ class InvitesTabController : public TabController {
 
   std::shared_ptr<InvitesTabModel> _model;
   Ref<InvitesTabView> _view;
-  Inject<Core::ISignalSender> _signalSender;
-  Inject<Core::ISignalSubscriber> _signalSubscriber;
+  Inject<Core::Signals::ISignalSender> _signalSender;
+  Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<IFriendListServiceModel> _friendListServiceModel;
   Inject<Friends::IFriendListService> _friendListService;
   Inject<Core::IUserModel> _userModel;
@@ -444,7 +446,7 @@ class InvitesTabFactory : public Core::Factory, public IInvitesTabFactory, publi
   void OnInjected() override;
   void OnWindowClosed();
 
-  Inject<Core::ISignalSubscriber> _signalSubscriber;
+  Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   std::vector<std::shared_ptr<TabController>> _disposable;
   Scope _subscription{this};
 };

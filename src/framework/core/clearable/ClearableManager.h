@@ -5,7 +5,9 @@
 
 namespace CV::Framework::Core {
 
+namespace Signals {
 class ISignalSubscriber;
+}  // namespace Signals
 
 /// Answers a ClearSignal by clearing every IClearable of its container, in the order of their bindings.
 class ClearableManager final : public Object, public IDisposable {
@@ -17,7 +19,7 @@ class ClearableManager final : public Object, public IDisposable {
   void ClearAll();
 
   InjectAll<IClearable> _clearables;
-  Inject<ISignalSubscriber> _signalSubscriber;
+  Inject<Signals::ISignalSubscriber> _signalSubscriber;
   Scope _listening{this};
 };
 

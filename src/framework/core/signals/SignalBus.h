@@ -12,7 +12,7 @@ namespace CV::Framework::Network::Messages::Domain {
 struct IMessage;
 }  // namespace CV::Framework::Network::Messages::Domain
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 template <class T>
 concept BusSignal = InFamily<T, ISignal> && !InFamily<T, Network::Messages::Domain::IMessage>;
@@ -56,4 +56,4 @@ using IsBusSignal = std::bool_constant<BusSignal<T>>;
 
 class ISignalSubscriber : public Subscriber<IsBusSignal> {};
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

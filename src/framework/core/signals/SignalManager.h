@@ -8,7 +8,7 @@ namespace CV::Framework::Network::Messages::LogFormatter {
 class ILogFormatterResolver;
 }  // namespace CV::Framework::Network::Messages::LogFormatter
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 /// The signal bus. Features know it as ISignalSender and ISignalSubscriber.
 class SignalManager final : public Object, public ISignalSender, public ISignalSubscriber, public IDisposable {
@@ -33,4 +33,4 @@ class SignalManager final : public Object, public ISignalSender, public ISignalS
 /// The bus also needs the log formatters that InstallMessages binds.
 void InstallSignals(Container& container);
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals
