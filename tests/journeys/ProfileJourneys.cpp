@@ -49,7 +49,7 @@ struct Profile : Journey {
     }
   }
 
-  static std::string Name() { return *Get<CV::Framework::Core::IUserModel>().UserName(); }
+  static std::string Name() { return *Get<CV::Framework::SharedModels::User::IUserModel>().UserName(); }
 };
 
 TEST_F(Profile, TheLevelButtonShowsTheOwnProfileWithItsStatistics) {

@@ -10,8 +10,10 @@
 
 namespace CV::Framework::Core {
 class IPersistenceDataService;
-struct UserRenamedSignal;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::SharedSignals::UserSignals {
+struct UserRenamedSignal;
+}  // namespace CV::Framework::SharedSignals::UserSignals
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }

@@ -2,9 +2,9 @@
 
 #include "accounts/providers/LoginProvider.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedSignals::UserSignals {
 struct UserRenamedSignal;
-}
+}  // namespace CV::Framework::SharedSignals::UserSignals
 
 namespace CV::Framework::Login {
 

@@ -18,9 +18,9 @@ class IPTDSettingsServiceModel;
 namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
@@ -127,7 +127,7 @@ class ConditionalCharacterAnimationSpot final : public CharacterAnimationSpot {
   /// The least and the greatest level, both included.
   Wired<Vector2> _levelRequirement{this, "levelRequirement", {0, 150}};
   Inject<Services::FTUE::IFtueService> _ftueService;
-  Inject<CV::Framework::Core::IUserModel> _ptdProfileModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _ptdProfileModel;
 };
 
 /// Fills a random share of the spots with people, each at most once, by weight, the spots of highest priority first.

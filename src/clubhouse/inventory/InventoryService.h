@@ -10,9 +10,9 @@
 namespace CV::Framework::AssetsManager {
 class IResourceManager;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals

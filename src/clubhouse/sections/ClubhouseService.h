@@ -6,9 +6,9 @@
 #include "framework/core/clearable/IClearable.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;

@@ -70,7 +70,7 @@ class WorldPresenter final : public Engine::Core::PanelPresenter<WorldView, Worl
   Inject<Engine::Audio::IMusicManager> _musicManager;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   // Without them the world shows no reward bubbles.
-  InjectOptional<CV::Framework::Core::IUserModel> _profileModel;
+  InjectOptional<CV::Framework::SharedModels::User::IUserModel> _profileModel;
   InjectOptional<Services::Clubhouse::ISectionRewardServiceModel> _sectionRewardServiceModel;
   InjectOptional<Services::Clubhouse::IUtilityItemServiceModel> _utilityItemServiceModel;
 

@@ -6,6 +6,9 @@ namespace CV::Framework::Core {}
 namespace CV::Framework::Core::Logger {}
 namespace CV::Framework::Core::Signals::Domain {}
 namespace CV::Framework::Network {}
+namespace CV::Framework::SharedModels::User {}
+namespace CV::Framework::SharedSignals::LoginSignals {}
+namespace CV::Framework::SharedSignals::UserSignals {}
 namespace CV::Framework::Network::Messages::Domain::Notify {}
 namespace CV::Framework::Network::Messages::Domain::Sync {}
 
@@ -21,6 +24,9 @@ using namespace Framework::Network::Messages;
 using namespace Framework::Network::Messages::Domain;
 using namespace Framework::Network::Messages::Domain::Notify;
 using namespace Framework::Network::Messages::Domain::Sync;
+using namespace Framework::SharedModels::User;
+using namespace Framework::SharedSignals::LoginSignals;
+using namespace Framework::SharedSignals::UserSignals;
 }  // namespace CV
 namespace Plumtide {
 using namespace CV::Framework::Core;
@@ -32,4 +38,7 @@ using namespace CV::Framework::Network::Messages;
 using namespace CV::Framework::Network::Messages::Domain;
 using namespace CV::Framework::Network::Messages::Domain::Notify;
 using namespace CV::Framework::Network::Messages::Domain::Sync;
+using namespace CV::Framework::SharedModels::User;
+using namespace CV::Framework::SharedSignals::LoginSignals;
+using namespace CV::Framework::SharedSignals::UserSignals;
 }  // namespace Plumtide

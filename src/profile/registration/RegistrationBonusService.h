@@ -19,9 +19,11 @@ namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
 namespace CV::Framework::Core {
-class IUserModel;
 enum class PauseStatus;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::SharedModels::User {
+class IUserModel;
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::Gifts {
 class IGiftServiceModel;
 }
@@ -173,7 +175,7 @@ class PtdRegistrationBonusService final : public RegistrationBonusService, publi
 
   Inject<IPTDRegistrationBonusServiceModel> _model;
   Inject<RegistrationBonusUserConfigObject> _userConfig;
-  Inject<Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   InjectOptional<Plumtide::Services::FTUE::IFtueService> _ftueService;
   Inject<Gifts::IGiftServiceModel> _giftModel;
   int _roundEndsAfterTutorial = 0;

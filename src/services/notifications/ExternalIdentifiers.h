@@ -13,9 +13,9 @@
 #include "net/rest/AccessTokenProxy.h"
 #include "net/rest/HttpSignals.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedSignals::UserSignals {
 struct UserIdentifiedSignal;
-}
+}  // namespace CV::Framework::SharedSignals::UserSignals
 namespace Platform {
 struct PushSubscriptionState;
 class IPushService;

@@ -11,9 +11,9 @@
 #include "social/friendlist/UserListContainer.h"
 #include "social/friends/FriendListServiceModel.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
@@ -416,7 +416,7 @@ class InvitesTabController : public TabController {
   Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<IFriendListServiceModel> _friendListServiceModel;
   Inject<Friends::IFriendListService> _friendListService;
-  Inject<Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Scope _viewSubscriptions{this};
   /// The answers to the searches, from the first search until a cancel.
   Scope _searching{this};

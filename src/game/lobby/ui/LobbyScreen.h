@@ -170,7 +170,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   Inject<CV::Framework::LevelUpUI::ILevelUpManager> _levelUpManager;
   Inject<Services::Lobby::ILobbyService> _lobbyService;
   Inject<Engine::Audio::IMusicManager> _musicManager;
-  Inject<CV::Framework::Core::IUserModel> _profileModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _profileModel;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<Clubhouse::UI::PersonalPromotions::PTDPersonalPromotionsManager> _promotionsManager;
