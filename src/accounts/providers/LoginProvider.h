@@ -21,7 +21,7 @@ struct LogInResult {
   bool Cancelled = false;
   std::string ErrorMessage;
   std::optional<LoginCVData> LoginData;
-  Login::LoginMethod LoginMethod = Login::LoginMethod::Undefined;
+  Login::Login2::Providers::LoginMethod LoginMethod = Login::Login2::Providers::LoginMethod::Undefined;
   bool NewAccount = false;
 };
 

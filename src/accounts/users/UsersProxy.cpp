@@ -158,7 +158,7 @@ Task<bool> UsersProxy::HoldsName(std::string name) {
 }
 
 void UsersProxy::RenameStoredRecord(const std::string& name) {
-  if (auto record = _dataService->TryLoad<Login::WebInfo>()) {
+  if (auto record = _dataService->TryLoad<Login::Domain::WebInfo>()) {
     record->Username = name;
     _dataService->Save(*record);
   }

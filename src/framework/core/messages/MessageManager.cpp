@@ -39,7 +39,7 @@ void MessageManager::LogAndDispatch(const AnySignal& message) {
 }
 
 void InstallMessages(Container& container) {
-  container.Bind<LogFormatterResolver>().NonLazy();
+  container.Bind<LogFormatter::LogFormatterResolver>().NonLazy();
   container.Bind<MessageManager>().NonLazy();
 }
 
