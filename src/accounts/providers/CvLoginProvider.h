@@ -26,7 +26,7 @@ struct CvRegInfo {
 struct GuestRegistration {
   bool Success = false;
   std::string EncryptedPassword;
-  std::optional<HttpClient::ErrorInfo> ErrorInfo;
+  std::optional<HttpClient::Rest::ErrorInfo> ErrorInfo;
 };
 
 /// Signs in, or up, with an account of our own.

@@ -12,7 +12,7 @@
 namespace CV::Framework::Login {
 namespace {
 
-using HttpClient::ErrorType;
+using HttpClient::Rest::ErrorType;
 
 /// Throws if the stored record cannot be read.
 std::optional<WebInfo> UsableGuest() {
@@ -30,7 +30,7 @@ std::optional<WebInfo> UsableGuest() {
   return std::nullopt;
 }
 
-bool IsTransportError(const std::optional<HttpClient::ErrorInfo>& error) {
+bool IsTransportError(const std::optional<HttpClient::Rest::ErrorInfo>& error) {
   return error && error->Type != ErrorType::Api && error->Type != ErrorType::Data;
 }
 

@@ -6,9 +6,11 @@ namespace CV::Framework::RemoteConfig {
 class IRemoteConfigManager;
 }
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
+namespace Services {
 class IAccessTokenService;
+}  // namespace Services
 
 struct AccessTokenResponseDto {
   DESCRIBE(AccessTokenResponseDto, (), (Result, Error, AccessToken, ExpireIn))
@@ -49,4 +51,4 @@ class AccessTokenHelperProxy final : public RestProxy {
   int _tokenRequestAttempt = 0;
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

@@ -3,9 +3,11 @@
 #include "net/rest/RestProxy.h"
 #include "net/rest/WebAuthInfo.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
+namespace Services {
 class IAccessTokenService;
+}  // namespace Services
 
 /// The base of the proxies whose calls carry the access token. A call "with token" first makes sure that there is
 /// one; after a token error it renews the token and is repeated, once.
@@ -64,4 +66,4 @@ class AccessTokenProxy : public RestProxy {
   Inject<IAccessTokenService> _accessTokenService;
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

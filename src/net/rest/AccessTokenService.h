@@ -12,7 +12,7 @@ namespace CV::Framework::Core {
 class IPersistenceDataService;
 }
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest::Data {
 
 struct AccessTokenData {
   DESCRIBE(AccessTokenData, (), (AccessToken, ExpirationDate, UserId))
@@ -26,6 +26,10 @@ struct AccessTokenData {
   std::int64_t ExpirationDate = 0;
   std::int64_t UserId = 0;
 };
+
+}  // namespace CV::Framework::HttpClient::Rest::Data
+
+namespace CV::Framework::HttpClient::Rest::Services {
 
 class IAccessTokenService {
  public:
@@ -66,4 +70,4 @@ class AccessTokenService final : public Object, public IAccessTokenService, publ
   Scope _listening{this};
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest::Services

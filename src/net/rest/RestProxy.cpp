@@ -12,7 +12,7 @@
 #include "platform/host/Application.h"
 #include "platform/text/Encoding.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 namespace {
 
 constexpr std::size_t CorrelationIdBytes = 16;
@@ -164,4 +164,4 @@ void RestProxy::LogFailure(const Request& request, const Uri& url, const ErrorIn
   }
 }
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

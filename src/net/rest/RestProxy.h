@@ -16,9 +16,11 @@ class ISessionInfo;
 }
 
 namespace CV::Framework::HttpClient {
-
 class IRestConfig;
 class WebAuthInfo;
+}  // namespace CV::Framework::HttpClient::Rest
+
+namespace CV::Framework::HttpClient::Rest {
 
 /// Marks a client of the web API.
 class IRestProxy {
@@ -164,4 +166,4 @@ class RestProxy : public Object, public IRestProxy, public IInitializable, publi
   Inject<WebAuthInfo> _webAuthInfo;
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

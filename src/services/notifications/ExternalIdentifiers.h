@@ -66,7 +66,7 @@ struct GetUsersByExternalIdSuccessSignal : Signal {
 };
 
 /// Makes the two web calls that the observer asks for.
-class ExternalIdentifiersProxy final : public HttpClient::AccessTokenProxy {
+class ExternalIdentifiersProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(ExternalIdentifiersProxy, AccessTokenProxy)
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Seconds RemoteConfigTimeout = 10s;
 
-bool IsWrongLoginData(const std::optional<HttpClient::ErrorInfo>& error) {
+bool IsWrongLoginData(const std::optional<HttpClient::Rest::ErrorInfo>& error) {
   return error && (error->Code == 3103 || error->Code == 3140);
 }
 
