@@ -18,9 +18,9 @@
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Pause {
 enum class PauseStatus;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Pause
 namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
@@ -143,7 +143,7 @@ class RegistrationBonusService : public Object,
 
  private:
   void OnUserInfo(const Users::UserInfoResponse& response);
-  void OnPauseStatusChange(Core::PauseStatus status);
+  void OnPauseStatusChange(Core::Pause::PauseStatus status);
 
   std::unique_ptr<IProfileParameterConverter> _countryConverter;
   std::unique_ptr<IProfileParameterConverter> _birthConverter;

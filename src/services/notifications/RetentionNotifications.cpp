@@ -16,8 +16,8 @@ namespace Plumtide::Scenes::Generic::PushNotifications {
 namespace {
 
 using namespace CV::Framework::Notifications;
-using CV::Framework::Core::PauseManager;
-using CV::Framework::Core::PauseStatus;
+using CV::Framework::Core::Pause::PauseManager;
+using CV::Framework::Core::Pause::PauseStatus;
 using CV::Framework::Localization::LocalizationManager;
 
 /// Month, day, year and the time of day, as the stored time of the last pause is written.
