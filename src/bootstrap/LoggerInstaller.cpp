@@ -76,7 +76,7 @@ class LoggerInitializer final : public Object, public IInitializable, public IDi
   }
 
   std::shared_ptr<ILogStrategy> CreateCrashReportStrategy() const {
-    return std::make_shared<Crashlytics::CrashlyticsStrategy>(std::make_unique<Crashlytics::FullSendingStrategy>(),
+    return std::make_shared<Crashlytics::Logger::Strategies::CrashlyticsStrategy>(std::make_unique<Crashlytics::Logger::Strategies::SendingStrategies::FullSendingStrategy>(),
                                                               _crashlytics.Shared());
   }
 

@@ -45,7 +45,7 @@ HelpshiftUserData::HelpshiftUserData(const std::map<std::string, std::string>& v
 void HelpshiftService::Initialize() {
   _signalSubscriber->Subscribe(_listening, [this](const Configs::EndParamsSignal&) { Install(); });
   _signalSubscriber->Subscribe(_listening,
-                               [this](const Firebase::FirebasePushTokenReceivedSignal&) { RegisterPushToken(); });
+                               [this](const FirebaseSignals::FirebasePushTokenReceivedSignal&) { RegisterPushToken(); });
 }
 
 void HelpshiftService::Dispose() {

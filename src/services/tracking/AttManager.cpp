@@ -23,7 +23,7 @@ void AttManager::SetIdentifierForAdvertising(std::optional<std::string> identifi
   CVLog::Log(LogType::Att, LogLevel::Info, "IDFA: {0}", known ? SecretMask : "");
 }
 
-Task<> AndroidAttManager::ReadIdentifier() {
+Task<> Android::Managers::AndroidAttManager::ReadIdentifier() {
   const AdvertisingIdInfo info = co_await _provider->Request();
   if (!info.TrackingEnabled) CVLog::LogError(LogType::Att, "Android IDFA error: {0}", info.ErrorMessage);
   SetIdentifierForAdvertising(info.AdvertisingId);

@@ -9,7 +9,7 @@ enum class LogType { Att };
 DESCRIBE_ENUM(LogType, Att)
 
 /// The base of each platform's manager.
-class AttManager : public Object, public IAttManager, public IInitializable, public IDisposable {
+class AttManager : public Object, public Core::Managers::IAttManager, public IInitializable, public IDisposable {
  public:
   void Initialize() override;
   void Dispose() override { OnDispose(); }
@@ -30,9 +30,13 @@ class AttManager : public Object, public IAttManager, public IInitializable, pub
 };
 
 /// Reads the id once, at the start. Android has no prompt, so the status stays undetermined.
+}  // namespace CV::Framework::AppTrackingTransparency
+
+namespace CV::Framework::AppTrackingTransparency::Android::Managers {
+
 class AndroidAttManager final : public AttManager {
  public:
-  DESCRIBE_BASES(AndroidAttManager, IAttManager)
+  DESCRIBE_BASES(AndroidAttManager, Core::Managers::IAttManager)
 
   void RequestAtt() override {}
 
@@ -44,9 +48,13 @@ class AndroidAttManager final : public AttManager {
   Inject<AdvertisingIdProvider> _provider;
 };
 
+}  // namespace CV::Framework::AppTrackingTransparency::Android::Managers
+
+namespace CV::Framework::AppTrackingTransparency {
+
 class UnsupportedPlatformAttManager final : public AttManager {
  public:
-  DESCRIBE_BASES(UnsupportedPlatformAttManager, IAttManager)
+  DESCRIBE_BASES(UnsupportedPlatformAttManager, Core::Managers::IAttManager)
 
   void RequestAtt() override {}
 
