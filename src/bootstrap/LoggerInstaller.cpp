@@ -76,8 +76,9 @@ class LoggerInitializer final : public Object, public IInitializable, public IDi
   }
 
   std::shared_ptr<ILogStrategy> CreateCrashReportStrategy() const {
-    return std::make_shared<Crashlytics::Logger::Strategies::CrashlyticsStrategy>(std::make_unique<Crashlytics::Logger::Strategies::SendingStrategies::FullSendingStrategy>(),
-                                                              _crashlytics.Shared());
+    return std::make_shared<Crashlytics::Logger::Strategies::CrashlyticsStrategy>(
+        std::make_unique<Crashlytics::Logger::Strategies::SendingStrategies::FullSendingStrategy>(),
+        _crashlytics.Shared());
   }
 
   Inject<Crashlytics::ICrashlyticsManager> _crashlytics;

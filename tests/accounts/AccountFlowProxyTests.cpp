@@ -52,7 +52,8 @@ TEST_F(AccountFlowProxies, AProviderIsUnlinkedByItsNameInLowerCase) {
   EXPECT_FALSE(refused.Success);
   EXPECT_EQ(refused.ErrorInfo.value().Message, "Something went wrong");
   EXPECT_EQ(SsoUnlinking::UnlinkError(refused.ErrorInfo), "Something went wrong");
-  EXPECT_EQ(SsoUnlinking::UnlinkError(CV::Framework::HttpClient::Rest::ErrorInfo{.Code = 42, .Message = "No"}), "42: No");
+  EXPECT_EQ(SsoUnlinking::UnlinkError(CV::Framework::HttpClient::Rest::ErrorInfo{.Code = 42, .Message = "No"}),
+            "42: No");
 }
 
 TEST_F(AccountFlowProxies, TheNewPasswordBringsTheCredentialOfLaterSignIns) {
@@ -68,7 +69,7 @@ TEST_F(AccountFlowProxies, TheNewPasswordBringsTheCredentialOfLaterSignIns) {
 
 struct MockUsers : WebApiTest {
   MockUsers() {
-    Services->Bind<Rest::MockUsersProxy>();
+    Services->Bind<CV::Framework::Users::Rest::MockUsersProxy>();
     Services->Start();
     Auth().SetAuthData(7, "sealed");
   }

@@ -40,7 +40,7 @@ Task<> AccountRemovalProxy::CancelAccount() {
   if (reply.Succeeded() && !done) {
     response.Success = false;
     response.ErrorInfo = HttpClient::Rest::ErrorInfo{.Type = HttpClient::Rest::ErrorType::Api,
-                                               .Message = "The account has not been marked for cancellation"};
+                                                     .Message = "The account has not been marked for cancellation"};
   }
   SignalSender->Send(response);
 }
@@ -51,7 +51,8 @@ Task<> AccountRemovalProxy::UnmarkArchive() {
   if (reply.Value) {
     response.Success = reply.Value->Success;
     if (!reply.Value->Error.empty()) {
-      response.ErrorInfo = HttpClient::Rest::ErrorInfo{.Type = HttpClient::Rest::ErrorType::Api, .Message = reply.Value->Error};
+      response.ErrorInfo =
+          HttpClient::Rest::ErrorInfo{.Type = HttpClient::Rest::ErrorType::Api, .Message = reply.Value->Error};
     }
   }
   SignalSender->Send(response);

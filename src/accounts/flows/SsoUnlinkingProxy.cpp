@@ -32,7 +32,8 @@ Task<> SsoUnlinkingProxy::Unlink(SsoUnlinkRequest request) {
   if (reply.Succeeded()) {
     response.Success = reply.Value && reply.Value->Result;
     if (!response.Success) {
-      response.ErrorInfo = HttpClient::Rest::ErrorInfo{.Type = HttpClient::Rest::ErrorType::Api, .Message = "Something went wrong"};
+      response.ErrorInfo =
+          HttpClient::Rest::ErrorInfo{.Type = HttpClient::Rest::ErrorType::Api, .Message = "Something went wrong"};
     }
   }
   SignalSender->Send(response);

@@ -35,7 +35,7 @@ class CvLoginProvider final : public LoginProvider,
                               public ISignInProvider<CvLoginCredentials> {
  public:
   DESCRIBE_BASES(CvLoginProvider, LoginProvider)
-  CvLoginProvider() : LoginProvider(LoginMethod::Corvane) {}
+  CvLoginProvider() : LoginProvider(Login2::Providers::LoginMethod::Corvane) {}
 
   void SignUp(CvRegInfo regInfo) override;
   void SignIn(CvLoginCredentials credentials) override;

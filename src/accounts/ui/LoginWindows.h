@@ -106,7 +106,7 @@ class LoginMainPresenter : public WindowController<LoginMainView, LoginMainModel
  protected:
   virtual void ViewOnButtonGuestLoginEvent();
   void SendUISignal(Signals::LoginMainClickType clickType);
-  void SendLoginTypeSelectedAnalyticsEvent(LoginMethod loginMethod, bool signInCvAccount);
+  void SendLoginTypeSelectedAnalyticsEvent(Login2::Providers::LoginMethod loginMethod, bool signInCvAccount);
 
   Inject<ILoginManager> LoginManager;
   Inject<IWindowManager> _windowManager;
@@ -114,7 +114,7 @@ class LoginMainPresenter : public WindowController<LoginMainView, LoginMainModel
  private:
   void OnApplyView(LoginMainView& view) override;
   void OnCloseView(LoginMainView&) override { _whileShown.Renew(); }
-  void OnClick(Signals::LoginMainClickType clickType, LoginMethod method, bool signInCvAccount);
+  void OnClick(Signals::LoginMainClickType clickType, Login2::Providers::LoginMethod method, bool signInCvAccount);
 
   Inject<IPrivacyAndTermsProvider> _privacyAndTermsProvider;
   Inject<ISignalSender> _signalSender;

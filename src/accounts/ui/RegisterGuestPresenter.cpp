@@ -16,8 +16,9 @@ void RegisterGuestPresenter::SignUp() {
 void RegisterGuestPresenter::OnApplyView(RegisterGuestView& view) {
   SignUpWithEmailPasswordPresenter::OnApplyView(view);
   _loginManager->RegisterGuestResultEvent.Subscribe(
-      WhileShown,
-      [this](bool success, const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo) { OnResult(success, errorInfo); });
+      WhileShown, [this](bool success, const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo) {
+        OnResult(success, errorInfo);
+      });
 }
 
 void RegisterGuestPresenter::OnResult(bool success, const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo) {

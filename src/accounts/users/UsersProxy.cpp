@@ -12,6 +12,7 @@ namespace CV::Framework::Users {
 namespace {
 
 using namespace HttpClient;
+using namespace HttpClient::Rest;
 
 struct UserInfoResponseDto {
   DESCRIBE(UserInfoResponseDto, (), (Result, Error, Users))

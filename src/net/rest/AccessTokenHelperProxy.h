@@ -45,7 +45,7 @@ class AccessTokenHelperProxy final : public RestProxy {
   bool ForcesRenewCache() const;
   void Accept(const AccessTokenResponseDto& answer, std::int64_t requestTime);
 
-  Inject<IAccessTokenService> _accessTokenService;
+  Inject<Services::IAccessTokenService> _accessTokenService;
   Inject<WebAuthInfo> _webAuthInfo;
   InjectOptional<RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
   int _tokenRequestAttempt = 0;

@@ -63,7 +63,7 @@ class AccessTokenProxy : public RestProxy {
   Task<std::optional<ErrorInfo>> Perform(Request request) override;
   void AddTokenParameter(Request& request) const;
 
-  Inject<IAccessTokenService> _accessTokenService;
+  Inject<Services::IAccessTokenService> _accessTokenService;
 };
 
 }  // namespace CV::Framework::HttpClient::Rest

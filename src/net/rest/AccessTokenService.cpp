@@ -10,7 +10,7 @@
 namespace CV::Framework::HttpClient::Rest::Services {
 
 void AccessTokenService::Initialize() {
-  _accessTokenData = _persistenceDataService->TryLoad<AccessTokenData>();
+  _accessTokenData = _persistenceDataService->TryLoad<Data::AccessTokenData>();
   if (_accessTokenData) _webAuthInfo->SetAccessToken(_accessTokenData->AccessToken);
   _signalSubscriber->Subscribe(_listening, this, &AccessTokenService::OnUserDataUpdated);
   _signalSubscriber->Subscribe(_listening, this, &AccessTokenService::OnAccessTokenResponse);

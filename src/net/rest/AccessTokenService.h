@@ -64,7 +64,7 @@ class AccessTokenService final : public Object, public IAccessTokenService, publ
   Inject<IPersistenceDataService> _persistenceDataService;
   Inject<WebAuthInfo> _webAuthInfo;
 
-  std::optional<AccessTokenData> _accessTokenData;
+  std::optional<Data::AccessTokenData> _accessTokenData;
   bool _waitingAccessToken = false;
   bool _success = false;
   Scope _listening{this};

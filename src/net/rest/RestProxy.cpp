@@ -22,7 +22,7 @@ ErrorType TransportErrorType(const IErrorResponse& response) {
   return response.IsNetworkError() ? ErrorType::Network : ErrorType::Unknown;
 }
 
-ApiErrorResponse::ErrorData ReadErrorDocument(const ISerializer& serializer, const std::string& text) {
+ApiErrorResponse::ErrorData ReadErrorDocument(const Serialization::ISerializer& serializer, const std::string& text) {
   const auto current = serializer.Deserialize<ApiErrorResponse>(text);
   if (!current) throw JsonError("The error document holds no object");
   if (current->Data) return *current->Data;

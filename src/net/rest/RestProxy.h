@@ -18,7 +18,7 @@ class ISessionInfo;
 namespace CV::Framework::HttpClient {
 class IRestConfig;
 class WebAuthInfo;
-}  // namespace CV::Framework::HttpClient::Rest
+}  // namespace CV::Framework::HttpClient
 
 namespace CV::Framework::HttpClient::Rest {
 
@@ -161,7 +161,7 @@ class RestProxy : public Object, public IRestProxy, public IInitializable, publi
 
   Inject<IHttpClient> _httpClient;
   Inject<IRestConfig> _restConfig;
-  Inject<ISerializer> _serializer;
+  Inject<Serialization::ISerializer> _serializer;
   InjectOptional<ISessionInfo> _sessionInfo;
   Inject<WebAuthInfo> _webAuthInfo;
 };

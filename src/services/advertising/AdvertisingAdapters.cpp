@@ -123,8 +123,8 @@ void IronSourceAdapter::OnInjected() {
     InterstitialAdShowFailedEvent(error.Description, error.Code);
   });
   _network->InterstitialClosed.Subscribe(_listening, [this] { InterstitialAdClosedEvent(); });
-  Core::Pause::PauseManager::OnPauseStatusChange().Subscribe(_listening,
-                                                      [this](Core::Pause::PauseStatus status) { OnPause(status); });
+  Core::Pause::PauseManager::OnPauseStatusChange().Subscribe(
+      _listening, [this](Core::Pause::PauseStatus status) { OnPause(status); });
 }
 
 void IronSourceAdapter::Dispose() { _listening.Renew(); }

@@ -38,7 +38,8 @@ class SimpleLogsSendingStrategy final : public ISendingStrategy {
 
 class CrashlyticsStrategy final : public Core::Logger::ILogStrategy {
  public:
-  CrashlyticsStrategy(std::unique_ptr<SendingStrategies::ISendingStrategy> sendingStrategy, std::shared_ptr<ICrashlyticsManager> manager)
+  CrashlyticsStrategy(std::unique_ptr<SendingStrategies::ISendingStrategy> sendingStrategy,
+                      std::shared_ptr<ICrashlyticsManager> manager)
       : _sendingStrategy(std::move(sendingStrategy)), _manager(std::move(manager)) {}
 
   void LogFormat(Core::Logger::LogType commonType, CustomLogType customType, std::string_view format,

@@ -34,7 +34,9 @@ class ICloudMessaging {
 
 namespace CV::Framework::Firebase {
 
-class FirebaseCloudMessaging final : public Object, public CloudMessaging::Core::ICloudMessaging, public IInitializable {
+class FirebaseCloudMessaging final : public Object,
+                                     public CloudMessaging::Core::ICloudMessaging,
+                                     public IInitializable {
  public:
   DESCRIBE_BASES(FirebaseCloudMessaging, ICloudMessaging)
   /// The stored preference that holds the token.
@@ -50,7 +52,7 @@ class FirebaseCloudMessaging final : public Object, public CloudMessaging::Core:
   void SaveToken(const std::string& token);
 
   Inject<ISignalSender> _signalSender;
-  Inject<IFirebaseManager> _firebaseManager;
+  Inject<Core::IFirebaseManager> _firebaseManager;
   Inject<IFirebaseService> _firebase;
   ReactiveProperty<std::optional<bool>> _initialized;
 };

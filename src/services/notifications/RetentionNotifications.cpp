@@ -49,17 +49,17 @@ CardReplenishConfig::CardReplenishConfig() {
 }
 
 void PTDNotificationsManager::Initialize() {
-  PauseManager::OnPauseStatusChange().Subscribe(this, &PTDNotificationsManager::OnPauseStatusChange);
+  Pause::PauseManager::OnPauseStatusChange().Subscribe(this, &PTDNotificationsManager::OnPauseStatusChange);
   // A start is a return too.
   UserReturnInGame();
 }
 
 void PTDNotificationsManager::Dispose() {
-  PauseManager::OnPauseStatusChange().Unsubscribe(this, &PTDNotificationsManager::OnPauseStatusChange);
+  Pause::PauseManager::OnPauseStatusChange().Unsubscribe(this, &PTDNotificationsManager::OnPauseStatusChange);
 }
 
-void PTDNotificationsManager::OnPauseStatusChange(PauseStatus status) {
-  if (status != PauseStatus::Pause) return UserReturnInGame();
+void PTDNotificationsManager::OnPauseStatusChange(Pause::PauseStatus status) {
+  if (status != Pause::PauseStatus::Pause) return UserReturnInGame();
 
   Preferences::SetString(LastLogoutPrefsKey, LocalText(Time::UtcNow()));
   using Keys = PTDNotificationLocalizationKeys;

@@ -11,7 +11,7 @@ void AttManager::Initialize() {
   OnInitialize();
 }
 
-void AttManager::SetStatus(AttStatus status) {
+void AttManager::SetStatus(Core::AttStatus status) {
   _status = status;
   CVLog::Log(LogType::Att, LogLevel::Info, "AuthorizationStatus: {0}", status);
 }
@@ -31,7 +31,7 @@ Task<> Android::Managers::AndroidAttManager::ReadIdentifier() {
 
 void InstallAtt(Container& container) {
 #ifdef __ANDROID__
-  container.Bind<AndroidAttManager>();
+  container.Bind<Android::Managers::AndroidAttManager>();
 #else
   container.Bind<UnsupportedPlatformAttManager>();
 #endif

@@ -14,18 +14,18 @@ class AttManager : public Object, public Core::Managers::IAttManager, public IIn
   void Initialize() override;
   void Dispose() override { OnDispose(); }
 
-  const ReactiveProperty<AttStatus>& Status() const override { return _status; }
+  const ReactiveProperty<Core::AttStatus>& Status() const override { return _status; }
   const ReactiveProperty<std::optional<std::string>>& IdentifierForAdvertising() const override { return _identifier; }
 
  protected:
   virtual void OnInitialize() = 0;
   virtual void OnDispose() = 0;
 
-  void SetStatus(AttStatus status);
+  void SetStatus(Core::AttStatus status);
   void SetIdentifierForAdvertising(std::optional<std::string> identifier);
 
  private:
-  ReactiveProperty<AttStatus> _status{AttStatus::NotDetermined};
+  ReactiveProperty<Core::AttStatus> _status{Core::AttStatus::NotDetermined};
   ReactiveProperty<std::optional<std::string>> _identifier;
 };
 

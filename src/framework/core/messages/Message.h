@@ -15,7 +15,7 @@ namespace CV::Framework::Network {
 enum class NetworkLogType { Message, NetClient, Messaging };
 DESCRIBE_ENUM(NetworkLogType, Message, NetClient, Messaging)
 
-}  // namespace CV::Framework::Network::Messages::Domain
+}  // namespace CV::Framework::Network
 
 namespace CV::Framework::Network::Messages::Domain {
 
