@@ -19,7 +19,7 @@ class IPTDPurchaseService;
 namespace Plumtide {
 
 /// Gives the top bar the profile's table of levels, the experience in the delivery mails, and the shop's store.
-class TopBarFeed final : public Scenes::Generic::ITopBarFeed {
+class TopBarFeed final : public Scenes::Generic::UI::TopBar::ITopBarFeed {
  public:
   DESCRIBE_BASES(TopBarFeed, ITopBarFeed)
 

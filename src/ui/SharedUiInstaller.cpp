@@ -23,6 +23,10 @@
 #include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/TopBarComponentView.h"
 
+using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
+using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
+using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencySlotComponent;
+
 namespace Plumtide::Scenes::Generic {
 
 using namespace CV::Framework::UI;

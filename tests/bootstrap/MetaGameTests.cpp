@@ -12,6 +12,8 @@
 #include "tutorial/IFtueService.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+
 namespace Testing {
 namespace {
 

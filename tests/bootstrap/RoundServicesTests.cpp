@@ -8,6 +8,8 @@
 #include "social/party/IFriendInviteManager.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

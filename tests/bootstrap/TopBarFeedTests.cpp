@@ -42,7 +42,9 @@ struct TopBarFeedTest : DataFolder, WireTest {
         .Mail = {.id = id, .title = std::move(title), .rewardProductId = bundle}});
   }
 
-  std::int64_t Unclaimed() { return Services->Resolve<Scenes::Generic::ITopBarFeed>()->UnclaimedExperience(); }
+  std::int64_t Unclaimed() {
+    return Services->Resolve<Scenes::Generic::UI::TopBar::ITopBarFeed>()->UnclaimedExperience();
+  }
 
   ShopCatalog shop;
   const std::int64_t chairs = shop.Bundle({shop.Line(Kind::PlayMoney, 2, 500), shop.Line(Kind::GameItem, 1, 3)});

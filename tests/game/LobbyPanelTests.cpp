@@ -8,6 +8,10 @@
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/User.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Scenes::Lobby {
 namespace {
 

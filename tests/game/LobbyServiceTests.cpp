@@ -12,7 +12,7 @@ namespace Plumtide::Services::Lobby {
 namespace {
 
 using namespace Testing;
-using AppStates::AppState;
+using AppStates::Domain::AppState;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;

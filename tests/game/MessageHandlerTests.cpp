@@ -15,8 +15,8 @@ namespace {
 using namespace Plumtide::Services::Game;
 using namespace Plumtide::Services::GameModes;
 using namespace Plumtide::Services::Lobby;
-using Plumtide::CurrencyData;
-using Plumtide::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using testing::ElementsAre;
 using testing::HasSubstr;
 

@@ -6,6 +6,8 @@
 #include "game/round/powerups/PowerUpComponentPresenter.h"
 #include "game/round/powerups/PowerUpEffectComponent.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "game/round/domain/CardGeometry.h"
 #include "ui/SharedUiTest.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Results {
 namespace {
 

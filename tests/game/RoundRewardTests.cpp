@@ -4,6 +4,8 @@
 #include "game/RoundStage.h"
 #include "game/round/RoundAudioSignals.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 

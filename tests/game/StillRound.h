@@ -9,6 +9,8 @@
 
 namespace Plumtide::Services::Game {
 
+using Clubhouse::Catalog::Domain::CurrencyType;
+
 /// A round that only has its model. Every collectible is the currency of its number.
 struct StillRound final : IGameService {
   explicit StillRound(GameServiceModel& model) : RoundModel(model) {}

@@ -22,6 +22,8 @@
 #include "support/journey/WithFaults.h"
 #include "ui/events/GameEventSignal.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

@@ -26,6 +26,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 
@@ -34,7 +36,7 @@ using Scenes::Clubhouse::ClubhouseFeatures;
 using Scenes::Clubhouse::ClubhouseHudPresenter;
 using Scenes::Clubhouse::ClubItemView;
 using Scenes::Clubhouse::IWorldMapPresenter;
-using Scenes::Generic::TopBarCurrencyType;
+using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 
 class Deliveries : public Journey {
  protected:
@@ -81,7 +83,7 @@ class Deliveries : public Journey {
   }
 
   static ClubhouseHudPresenter& Hud() { return Get<ClubhouseHudPresenter>(); }
-  static Scenes::Generic::TopBarComponentPresenter& TopBar() { return *Hud().TopBarPresenter(); }
+  static Scenes::Generic::UI::TopBar::TopBarComponentPresenter& TopBar() { return *Hud().TopBarPresenter(); }
   static std::int64_t Shown(TopBarCurrencyType currency) { return TopBar().GetCurrencyCount(currency); }
   static std::int64_t Held(CurrencyType currency) { return Get<IInventoryService>().GetCurrencyCount(currency); }
   static int SelectedSpot() {
@@ -208,7 +210,7 @@ TEST_F(Deliveries, AUtilityItemOnItsSpotOpensItsBubbleAndTurnsSuppliesIntoItsCon
   player.Screenshot("utility-used");
   ASSERT_TRUE(StepUntil([&] { return !TopBar().IsManual() && !TopBar().IsAnimating(); }, 10s));
   EXPECT_EQ(Shown(TopBarCurrencyType::Supplies), Held(CurrencyType::Supplies));
-  EXPECT_EQ(Shown(Scenes::Generic::ToTopBarCurrency(CurrencyType::Present)), presents + 2);
+  EXPECT_EQ(Shown(Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency(CurrencyType::Present)), presents + 2);
 
   // Without the supplies for another use, its button waits; left alone, the bubble closes.
   EXPECT_FALSE(player.Find(bubble + "/use")->GetComponent<Button>()->IsInteractable());

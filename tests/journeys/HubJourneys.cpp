@@ -20,6 +20,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 
@@ -27,7 +29,7 @@ using namespace Plumtide;
 using namespace Plumtide::Services::Clubhouse;
 using Scenes::Clubhouse::ClubhouseHudPresenter;
 using Scenes::Clubhouse::IWorldMapPresenter;
-using Scenes::Generic::TopBarCurrencyType;
+using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 
 /// The game's loader, with an empty scene in place of those that are not built yet.
 struct StandInScenes final : PlayedScenes {

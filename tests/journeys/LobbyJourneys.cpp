@@ -22,6 +22,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 
@@ -318,9 +320,9 @@ TEST_F(Lobby, WithoutTheMoneyNothingCanBeBought) {
   Spend({{"Energy", Held("Energy")}, {"Coins", Held("Coins")}});
   StepFor(1s);
   EXPECT_FALSE(CanTap("lobby/buy"));
-  EXPECT_EQ(
-      Get<Scenes::Generic::TopBarComponentPresenter>().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Energy),
-      0);
+  EXPECT_EQ(Get<Scenes::Generic::UI::TopBar::TopBarComponentPresenter>().GetCurrencyCount(
+                Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType::Energy),
+            0);
   player.Screenshot("lobby-no-money");
 }
 

@@ -10,6 +10,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 
@@ -99,7 +101,7 @@ struct Missions : Journey {
   }
   static std::int64_t ShownInTopBar(CurrencyType currency) {
     const auto topBar = Get<Scenes::Clubhouse::ClubhouseHudPresenter>().TopBarPresenter();
-    return topBar ? topBar->GetCurrencyCount(Scenes::Generic::ToTopBarCurrency(currency)) : -1;
+    return topBar ? topBar->GetCurrencyCount(Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency(currency)) : -1;
   }
   bool RowsAre(const std::vector<std::int64_t>& missions) const {
     std::vector<std::string> expected;

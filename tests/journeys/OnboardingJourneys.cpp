@@ -12,7 +12,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
-using Plumtide::Services::AppStates::AppState;
+using Plumtide::Services::AppStates::Domain::AppState;
 
 struct Onboarding : Journey {
   /// A player who has finished the tutorial, with a level, coins, and the onboardings that they have seen.

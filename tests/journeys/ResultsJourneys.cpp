@@ -32,6 +32,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 
@@ -143,8 +145,8 @@ class Results : public Journey {
                 .empty();
   }
 
-  static Scenes::Generic::TopBarComponentPresenter& TopBar() {
-    return Get<Scenes::Generic::TopBarComponentPresenter>();
+  static Scenes::Generic::UI::TopBar::TopBarComponentPresenter& TopBar() {
+    return Get<Scenes::Generic::UI::TopBar::TopBarComponentPresenter>();
   }
   static const Plumtide::Game::Results::IResultService& Paid() {
     return Get<Plumtide::Game::Results::IResultService>();
@@ -181,7 +183,8 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
 
   // The winnings: the top bar starts from the balance before the round and counts up to the new one.
   ASSERT_TRUE(StepUntil([&] { return player.Sees("rewardsSection/coinSlot"); }, 40s));
-  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Coins), before[CurrencyType::Coins]);
+  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType::Coins),
+            before[CurrencyType::Coins]);
   StepFor(700ms);
   EXPECT_EQ(player.TextOf("rewardsSection/coinSlot/amount"),
             "x" + Engine::NumberUtils::ToFormattedString(paid.at(CurrencyType::Coins)));
@@ -189,7 +192,8 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
   ASSERT_TRUE(StepUntil([&] { return TopBar().IsAnimating(); }, 20s));
   player.Screenshot("results-rewards-flying");
   ASSERT_TRUE(StepUntil([&] { return !TopBar().IsAnimating() && !TopBar().IsManual(); }, 20s));
-  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Coins), Balance(CurrencyType::Coins));
+  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType::Coins),
+            Balance(CurrencyType::Coins));
 
   // The catalog stays, with play again and home.
   player.WaitFor("catalogSection/catalogCard", 30s);
@@ -287,7 +291,8 @@ TEST_F(Results, ASkipJumpsToTheNextSectionThatMustBeSeenAndHomeIsOneTapAway) {
   player.Tap("skip");
   ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 30s));
   ASSERT_TRUE(StepUntil([&] { return !TopBar().IsAnimating() && !TopBar().IsManual(); }, 20s));
-  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Coins), Balance(CurrencyType::Coins));
+  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType::Coins),
+            Balance(CurrencyType::Coins));
   StepFor(1s);
   player.Screenshot("results-catalog-de-4x3");
   Stage::Current().Resize(2520, 1080);
@@ -394,7 +399,8 @@ TEST_F(Results, PressesDuringASkipJumpOverTheWinningsTooAndTheBestRankIsReported
   EXPECT_FALSE(sawWinnings);
   EXPECT_TRUE(player.Sees("catalogSection/catalogCard"));
   ASSERT_TRUE(StepUntil([&] { return !TopBar().IsAnimating() && !TopBar().IsManual(); }, 20s));
-  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::TopBarCurrencyType::Coins), Balance(CurrencyType::Coins));
+  EXPECT_EQ(TopBar().GetCurrencyCount(Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType::Coins),
+            Balance(CurrencyType::Coins));
 
   int best = -1;
   for (const auto& ranks : Paid().BingoRanksPerCard()) {

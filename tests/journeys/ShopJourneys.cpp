@@ -11,6 +11,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 
@@ -230,7 +232,7 @@ TEST_F(ShopWithoutAProduct, ABundleThatTheStoreDoesNotSellFailsAtOnceAndLeavesTh
   EXPECT_FALSE(player.Sees("store"));
   player.Tap("dialog/first");
   player.WaitUntilGone("dialog");
-  EXPECT_FALSE(Get<Scenes::Generic::TopBarComponentPresenter>().IsManual());
+  EXPECT_FALSE(Get<Scenes::Generic::UI::TopBar::TopBarComponentPresenter>().IsManual());
   // No overlay stays over the tiles.
   player.Tap("bundle_201/buy");
   player.WaitFor("dialog");

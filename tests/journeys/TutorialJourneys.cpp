@@ -29,7 +29,7 @@ namespace {
 
 using namespace Plumtide;
 using Scenes::Clubhouse::ClubhouseHudPresenter;
-using Scenes::Generic::TopBarCurrencyType;
+using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 
 constexpr const char* Email = "coral@example.com";
 constexpr const char* Password = "tide+pools";

@@ -8,6 +8,12 @@
 #include "ui/rateus/FeedbackWindow.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentModel;
+using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
+using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

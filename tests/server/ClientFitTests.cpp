@@ -42,7 +42,8 @@ TEST_F(ClientFit, TheModesAndAWholeRoundReachTheClientsBus) {
 
   EXPECT_EQ(rules.at(0).GameModes.size(), 4u);
   for (const auto& mode : rules[0].GameModes) {
-    EXPECT_NE(mode->BingoRewardConfig.BingoPayoutTable.at(1).CurrencyType, Plumtide::CurrencyType::None);
+    EXPECT_NE(mode->BingoRewardConfig.BingoPayoutTable.at(1).CurrencyType,
+              Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType::None);
     EXPECT_EQ(mode->BingoPatternConfig.Patterns.at(0)->BitMasks().at(0), 0x108421);
   }
   EXPECT_EQ(rounds.at(0).Cards.size(), 2u);

@@ -15,7 +15,10 @@ struct CatalogSamples {
     using namespace Plumtide;
     const Services::Clubhouse::Catalog::CatalogItemData data{
         .ClubItemData = std::make_shared<Services::Clubhouse::ClubItemData>(), .MaxAmount = 1};
-    return Make<Item>(data, Item::CostList{Make<ReactiveCostData>(CurrencyType::Coins, purse, 100)}, 0, Level);
+    return Make<Item>(data,
+                      Item::CostList{Make<Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData>(
+                          Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType::Coins, purse, 100)},
+                      0, Level);
   }
 
   std::shared_ptr<Collection> NewCollection(std::int64_t id, int unlockLevel,

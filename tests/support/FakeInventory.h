@@ -9,7 +9,7 @@ class FakeInventory final : public Plumtide::IInventoryService {
  public:
   using ItemPointer = std::shared_ptr<Plumtide::Services::Inventory::ClubItemData>;
   using Entities = Plumtide::Services::Inventory::ClubItemEntities;
-  using CurrencyType = Plumtide::CurrencyType;
+  using CurrencyType = Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
   using Count = Platform::ReactiveProperty<std::int64_t>;
   DESCRIBE_BASES(FakeInventory, IInventoryService)
 
@@ -34,14 +34,17 @@ class FakeInventory final : public Plumtide::IInventoryService {
   Entities GetItemEntitiesForSection(const Plumtide::Services::Clubhouse::PtdSectionData&) const override {
     return ForSection;
   }
-  Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> GetAllCurrencies() const override {
-    Platform::OrderedMap<CurrencyType, Plumtide::LiveAmount> components;
+  Platform::OrderedMap<CurrencyType, Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount> GetAllCurrencies()
+      const override {
+    Platform::OrderedMap<CurrencyType, Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount> components;
     for (const auto& [currency, purse] : _purses) {
       if (currency >= CurrencyType::TimberPlanks) components[currency] = purse;
     }
     return components;
   }
-  Plumtide::LiveAmount GetCurrencyProperty(CurrencyType currency) override { return Purse(currency); }
+  Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount GetCurrencyProperty(CurrencyType currency) override {
+    return Purse(currency);
+  }
   const CV::Framework::Customization::CollectableComponentDto* GetCollectableComponentById(
       std::int64_t) const override {
     return nullptr;

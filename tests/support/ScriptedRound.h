@@ -14,7 +14,7 @@ namespace Testing {
 struct ScriptedRound final : Platform::Object, Plumtide::Services::Game::IGameService {
   using CardType = Plumtide::Services::Lobby::CardType;
   using Collectible = Plumtide::Scenes::Game::Collectible;
-  using CurrencyType = Plumtide::CurrencyType;
+  using CurrencyType = Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
   DESCRIBE_BASES(ScriptedRound, IGameService)
 
   bool IsInitialized() const override { return Initialized; }

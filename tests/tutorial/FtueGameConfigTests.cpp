@@ -3,6 +3,9 @@
 #include "game/round/domain/CardGeometry.h"
 #include "tutorial/rounds/FtueGameConfig.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Services::FTUE {
 namespace {
 

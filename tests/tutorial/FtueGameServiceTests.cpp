@@ -11,6 +11,8 @@
 #include "tutorial/rounds/FtueResultService.h"
 #include "tutorial/rounds/FtueRoundServices.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Services::FTUE {
 namespace {
 

@@ -35,6 +35,8 @@
 #include "ui/highlight/HandPointerComponent.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::FTUE {
 namespace {
 

@@ -9,6 +9,14 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentModel;
+using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
+using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
+using Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings;
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

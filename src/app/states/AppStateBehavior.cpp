@@ -8,7 +8,9 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "game/lobby/ILobbyService.h"
 
-namespace Plumtide::Services::AppStates {
+using Plumtide::Services::AppStates::Domain::AppTrigger;
+
+namespace Plumtide::Services::AppStates::StateBehaviors {
 namespace {
 
 Task<bool> FinishWhen(std::shared_ptr<Engine::PTDScene> scene, Callback<bool()> isReady, CancellationToken token) {
@@ -117,4 +119,4 @@ Task<bool> AppStateBehavior::InstantSwitchUnlessBusy(std::string sceneName, Inst
   }
 }
 
-}  // namespace Plumtide::Services::AppStates
+}  // namespace Plumtide::Services::AppStates::StateBehaviors

@@ -15,11 +15,13 @@ namespace Plumtide::Services::Lobby {
 class ILobbyService;
 }
 
-namespace Plumtide::Services::AppStates {
+namespace Plumtide::Services::AppStates::StateBehaviors {
+
+using Domain::AppTrigger;
 
 /// What every state does: it follows a log-out and a request to reconnect, and gives up its scene requests when the
 /// connection is lost. It also has the ways of switching scenes that the states share.
-class AppStateBehavior : public StateBehavior<AppState, AppTrigger> {
+class AppStateBehavior : public StateBehavior<Domain::AppState, AppTrigger> {
  public:
   void OnEntry() override;
   void OnExit() override;
@@ -97,4 +99,4 @@ class AppStateBehavior : public StateBehavior<AppState, AppTrigger> {
   Scope _tokenSources{this};
 };
 
-}  // namespace Plumtide::Services::AppStates
+}  // namespace Plumtide::Services::AppStates::StateBehaviors

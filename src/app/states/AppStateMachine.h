@@ -3,7 +3,7 @@
 #include "app/states/IAppStateService.h"
 #include "framework/core/states/StateBehavior.h"
 
-namespace Plumtide::Services::AppStates {
+namespace Plumtide::Services::AppStates::Domain {
 
 /// A trigger that names a scene is fired once that scene is loaded.
 enum class AppTrigger {
@@ -22,6 +22,13 @@ enum class AppTrigger {
 };
 DESCRIBE_ENUM(AppTrigger, Initialized, SplashFinished, Login, Reconnect, Reconnected, ClubhouseLoaded, LobbyLoaded,
               FriendClubhouseLoaded, GameLoaded, GameEnded, FTUE, SignedIn)
+
+}  // namespace Plumtide::Services::AppStates::Domain
+
+namespace Plumtide::Services::AppStates {
+
+using Domain::AppState;
+using Domain::AppTrigger;
 
 using AppStateMachine = StateMachine<AppState, AppTrigger>;
 using AppStateBehaviorFactory = StateBehaviorFactory<AppState, AppTrigger>;

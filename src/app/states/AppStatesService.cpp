@@ -6,6 +6,19 @@
 #include "app/states/StartUpStates.h"
 #include "framework/core/logging/PTDLogType.h"
 
+using Plumtide::Services::AppStates::Domain::AppState;
+using Plumtide::Services::AppStates::Domain::AppTrigger;
+using Plumtide::Services::AppStates::StateBehaviors::ClubhouseStateBehavior;
+using Plumtide::Services::AppStates::StateBehaviors::FriendClubhouseStateBehavior;
+using Plumtide::Services::AppStates::StateBehaviors::FTUEStateBehavior;
+using Plumtide::Services::AppStates::StateBehaviors::GameStateBehavior;
+using Plumtide::Services::AppStates::StateBehaviors::LobbyStateBehavior;
+using Plumtide::Services::AppStates::StateBehaviors::LoginStateBehavior;
+using Plumtide::Services::AppStates::StateBehaviors::PreloadingStateBehavior;
+using Plumtide::Services::AppStates::StateBehaviors::ReconnectStateBehavior;
+using Plumtide::Services::AppStates::StateBehaviors::ResultStateBehavior;
+using Plumtide::Services::AppStates::StateBehaviors::SplashStateBehavior;
+
 namespace Plumtide::Services::AppStates {
 
 void AppStatesService::Initialize() {

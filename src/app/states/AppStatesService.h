@@ -4,6 +4,8 @@
 
 namespace Plumtide::Services::AppStates {
 
+using Domain::AppState;
+
 /// The game's main loop: it owns the machine that decides which scene the player is in, and starts it at the splash.
 class AppStatesService final : public Object, public IAppStateService, public IInitializable {
  public:

@@ -2,7 +2,9 @@
 
 #include "accounts/ui/SignedInSignal.h"
 
-namespace Plumtide::Services::AppStates {
+using Plumtide::Services::AppStates::Domain::AppTrigger;
+
+namespace Plumtide::Services::AppStates::StateBehaviors {
 
 void FTUEStateBehavior::OnEntry() {
   AppStateBehavior::OnEntry();
@@ -46,4 +48,4 @@ Task<> FTUEStateBehavior::SignedInClubhouseHandler() {
   if (co_await InstantSwitchUnlessBusy(SceneNamesConfig->Preloading())) Fire(AppTrigger::SignedIn);
 }
 
-}  // namespace Plumtide::Services::AppStates
+}  // namespace Plumtide::Services::AppStates::StateBehaviors

@@ -3,7 +3,7 @@
 #include "app/states/AppStateBehavior.h"
 #include "tutorial/FtueSceneSignals.h"
 
-namespace Plumtide::Services::AppStates {
+namespace Plumtide::Services::AppStates::StateBehaviors {
 
 /// Loads the scenes that the tutorial asks for, its scripted rounds too, and lasts until it is finished.
 class FTUEStateBehavior final : public AppStateBehavior {
@@ -20,4 +20,4 @@ class FTUEStateBehavior final : public AppStateBehavior {
   Task<> SignedInClubhouseHandler();
 };
 
-}  // namespace Plumtide::Services::AppStates
+}  // namespace Plumtide::Services::AppStates::StateBehaviors

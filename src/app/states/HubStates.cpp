@@ -5,7 +5,9 @@
 #include "clubhouse/sections/FriendClubhouseService.h"
 #include "clubhouse/town/TownMapService.h"
 
-namespace Plumtide::Services::AppStates {
+using Plumtide::Services::AppStates::Domain::AppTrigger;
+
+namespace Plumtide::Services::AppStates::StateBehaviors {
 namespace {
 
 void BindFriendServices(Container& container, const Scenes::Clubhouse::VisitFriendClubhouseSignal& visit) {
@@ -63,4 +65,4 @@ Task<> FriendClubhouseStateBehavior::EnterToClubhouseHandler(Scenes::Game::Enter
   }
 }
 
-}  // namespace Plumtide::Services::AppStates
+}  // namespace Plumtide::Services::AppStates::StateBehaviors

@@ -4,7 +4,7 @@
 #include "clubhouse/ClubhouseSignals.h"
 #include "game/round/RoundSignals.h"
 
-namespace Plumtide::Services::AppStates {
+namespace Plumtide::Services::AppStates::StateBehaviors {
 
 /// The player's own clubhouse, which leads to a lobby, to a friend's, or with another account back to the splash.
 class ClubhouseStateBehavior final : public AppStateBehavior {
@@ -17,7 +17,7 @@ class ClubhouseStateBehavior final : public AppStateBehavior {
 
   Task<> EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal);
   Task<> VisitFriendClubhouseHandler(Scenes::Clubhouse::VisitFriendClubhouseSignal signal);
-  void SignedInClubhouseHandler() { Fire(AppTrigger::SignedIn); }
+  void SignedInClubhouseHandler() { Fire(Domain::AppTrigger::SignedIn); }
 
   /// That of the latest request in this visit.
   Report _signalFinished;
@@ -32,4 +32,4 @@ class FriendClubhouseStateBehavior final : public AppStateBehavior {
   Task<> EnterToClubhouseHandler(Scenes::Game::EnterToClubhouseSignal signal);
 };
 
-}  // namespace Plumtide::Services::AppStates
+}  // namespace Plumtide::Services::AppStates::StateBehaviors

@@ -12,7 +12,9 @@
 #include "game/round/messages/RoundNotifies.h"
 #include "game/round/messages/RoundSyncs.h"
 
-namespace Plumtide::Services::AppStates {
+using Plumtide::Services::AppStates::Domain::AppTrigger;
+
+namespace Plumtide::Services::AppStates::StateBehaviors {
 namespace {
 
 /// How long before its start a round's scene is prepared.
@@ -190,4 +192,4 @@ Task<> ResultStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbyS
   }
 }
 
-}  // namespace Plumtide::Services::AppStates
+}  // namespace Plumtide::Services::AppStates::StateBehaviors

@@ -16,7 +16,7 @@ namespace Plumtide::Services::GameModes {
 class IGameModeService;
 }
 
-namespace Plumtide::Services::AppStates {
+namespace Plumtide::Services::AppStates::StateBehaviors {
 
 /// Prepares the round's scene shortly before the announced start, and shows it when the round comes.
 class LobbyStateBehavior final : public AppStateBehavior {
@@ -74,4 +74,4 @@ class ResultStateBehavior final : public AppStateBehavior {
   Task<> EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal);
 };
 
-}  // namespace Plumtide::Services::AppStates
+}  // namespace Plumtide::Services::AppStates::StateBehaviors

@@ -15,7 +15,10 @@
 #include "services/tracking/IAttManager.h"
 #include "tutorial/IFtueService.h"
 
-namespace Plumtide::Services::AppStates {
+using Plumtide::Services::AppStates::Domain::AppState;
+using Plumtide::Services::AppStates::Domain::AppTrigger;
+
+namespace Plumtide::Services::AppStates::StateBehaviors {
 namespace {
 
 using CV::Framework::Localization::LocalizationManager;
@@ -168,4 +171,4 @@ void ReconnectStateBehavior::OnEntry() {
   Fire(AppTrigger::Reconnected);
 }
 
-}  // namespace Plumtide::Services::AppStates
+}  // namespace Plumtide::Services::AppStates::StateBehaviors

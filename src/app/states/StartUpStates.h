@@ -26,7 +26,7 @@ namespace Plumtide::Services::GameModes {
 class IGameModeService;
 }
 
-namespace Plumtide::Services::AppStates {
+namespace Plumtide::Services::AppStates::StateBehaviors {
 
 /// Shows the splash for a moment at least, and until there are texts for the preloading screen.
 class SplashStateBehavior final : public AppStateBehavior {
@@ -58,7 +58,7 @@ class PreloadingStateBehavior final : public AppStateBehavior {
   void UnfinishedGameSyncHandler(const Game::UnfinishedGameSync& sync);
   Task<> JoinUnfinishedGame(int gameId);
   Task<> GameLoadedSyncHandler();
-  void OnConnectionToBankRestored() { Fire(AppTrigger::Reconnect); }
+  void OnConnectionToBankRestored() { Fire(Domain::AppTrigger::Reconnect); }
 
   Inject<CV::Framework::AppTrackingTransparency::Core::Managers::IAttManager> _attManager;
   Inject<FTUE::IFtueService> _ftueService;
@@ -90,4 +90,4 @@ class ReconnectStateBehavior final : public AppStateBehavior {
   Inject<CV::Framework::PlatformNetClient::IPlatformNetClient> _platformNetClient;
 };
 
-}  // namespace Plumtide::Services::AppStates
+}  // namespace Plumtide::Services::AppStates::StateBehaviors

@@ -58,7 +58,7 @@ void BuildModeView::ShowLongPress(bool active) {
 }
 
 BuildModePresenter::BuildModePresenter(Ref<BuildModeView> view, std::shared_ptr<BuildModeModel> model,
-                                       std::shared_ptr<Generic::TopBarComponentPresenter> topBar)
+                                       std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> topBar)
     : PanelPresenter(std::move(view), std::move(model)), _topBar(std::move(topBar)) {}
 
 Ref<IItemSwapMenuPresenter> BuildModePresenter::ItemSwapMenuPresenter() const { return _itemSwapMenuPresenter.get(); }

@@ -16,7 +16,7 @@ class IClubHouseService;
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }
 
@@ -57,7 +57,7 @@ class BuildModeView final : public Engine::Core::PanelView<BuildModeModel> {
 class BuildModePresenter final : public Engine::Core::PanelPresenter<BuildModeView, BuildModeModel> {
  public:
   BuildModePresenter(Ref<BuildModeView> view, std::shared_ptr<BuildModeModel> model,
-                     std::shared_ptr<Generic::TopBarComponentPresenter> topBar);
+                     std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> topBar);
 
   /// Null until it has been injected.
   Ref<IItemSwapMenuPresenter> ItemSwapMenuPresenter() const;
@@ -99,7 +99,7 @@ class BuildModePresenter final : public Engine::Core::PanelPresenter<BuildModeVi
   Inject<IItemSwapMenuManager> _itemSwapMenuManager;
   InjectOptional<ICharacterAnimationManager> _characterAnimationManager;
 
-  std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
+  std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   std::shared_ptr<Clubhouse::ItemSwapMenuPresenter> _itemSwapMenuPresenter;
   std::shared_ptr<IInputSystem> _inputSystem;
   LongPressable<ClubItemView>::Handler _longPressed;

@@ -12,6 +12,8 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "ui/factories/IClubItemFactory.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 

@@ -32,6 +32,9 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
@@ -62,7 +65,7 @@ bool AssetNameLess(const std::shared_ptr<ClubItemData>& left, const std::shared_
 }  // namespace
 
 ItemSwapMenuPresenter::ItemSwapMenuPresenter(Ref<ItemSwapMenuView> view, std::shared_ptr<ItemSwapMenuModel> model,
-                                             std::shared_ptr<Generic::TopBarComponentPresenter> topBar)
+                                             std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> topBar)
     : PanelPresenter(std::move(view), std::move(model)), _topBar(std::move(topBar)) {}
 
 void ItemSwapMenuPresenter::OnApplyView(ItemSwapMenuView& view) {

@@ -24,8 +24,10 @@ namespace Plumtide::Scenes::Generic {
 class IClubItemFactory;
 class IGenericUiFactory;
 class TargetedParticleEmitter;
-class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::UI::TopBar {
+class TopBarComponentPresenter;
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -49,7 +51,7 @@ class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwap
   static constexpr Seconds FadeInTime = 1s;
 
   ItemSwapMenuPresenter(Ref<ItemSwapMenuView> view, std::shared_ptr<ItemSwapMenuModel> model,
-                        std::shared_ptr<Generic::TopBarComponentPresenter> topBar);
+                        std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> topBar);
 
   Task<> CloseMenu() override;
   Task<Tween> TrySelectItemSpot(Ref<ItemSpotView> spotView, Ref<CustomizableSectionView> sectionView,
@@ -107,7 +109,7 @@ class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwap
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Inject<IWorldMapPresenter> _worldMapPresenter;
 
-  std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
+  std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   Ref<Generic::TargetedParticleEmitter> _runningEmitter;
   bool _isDeselecting = false;
   Ref<ItemSpotView> _previousSpot;

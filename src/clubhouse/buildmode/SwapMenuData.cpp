@@ -2,6 +2,8 @@
 
 #include "clubhouse/catalog/CatalogEntities.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
+
 namespace Plumtide::Scenes::Clubhouse {
 
 SwapMenuItemData::SwapMenuItemData(std::shared_ptr<Services::Clubhouse::ClubItemEntity> clubItemEntity,

@@ -19,6 +19,8 @@ class CatalogItemEntity;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+using Services::Clubhouse::Catalog::Domain::LiveAmount;
+
 /// `ItemShowing` while newly delivered items are walked through, `ItemSpot` while the player chooses for a spot.
 enum class SwapMenuState { ItemShowing = 0, ItemSpot = 1 };
 DESCRIBE_ENUM(SwapMenuState, ItemShowing, ItemSpot)

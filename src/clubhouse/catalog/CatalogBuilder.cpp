@@ -8,6 +8,9 @@
 #include "platform/core/EngineLog.h"
 #include "shop/catalog/PTDCategoryType.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Services::Clubhouse::Catalog {
 namespace {
 

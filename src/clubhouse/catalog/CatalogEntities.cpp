@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Services::Clubhouse::Catalog {
 namespace {
 

@@ -25,7 +25,7 @@ struct CatalogItemData {
   /// How many of the item make it complete.
   int MaxAmount = 0;
   /// Empty for an item that cannot be bought.
-  std::vector<CurrencyData> Costs;
+  std::vector<Domain::CurrencyData> Costs;
 };
 
 struct CatalogCollectionData {
@@ -41,7 +41,7 @@ struct CatalogCollectionData {
 
 class CatalogItemEntity final : public Object {
  public:
-  using CostList = std::vector<std::shared_ptr<ReactiveCostData>>;
+  using CostList = std::vector<std::shared_ptr<Domain::ReactiveCostData>>;
 
   CatalogItemEntity(Catalog::CatalogItemData data, CostList costs, std::int64_t ownedAmount,
                     const PlayerLevel& playerLevel);

@@ -11,7 +11,7 @@
 
 namespace Plumtide::Scenes::Clubhouse::Factory::Catalog {
 
-using Services::AppStates::AppState;
+using Services::AppStates::Domain::AppState;
 
 void CatalogFactory::Initialize() {
   _signalSubscriber->Subscribe<Engine::ClubhouseLoadedSignal>(_loadedSubscription, [this](const auto&) {

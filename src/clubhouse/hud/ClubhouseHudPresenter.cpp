@@ -48,10 +48,12 @@
 #include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
-using Generic::TopBarCurrencyType;
+using Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Services::Clubhouse::ClaimClubhouseRewardStatusCode;
 using Services::Clubhouse::PtdSectionEntity;
 
@@ -71,7 +73,9 @@ const std::vector<CurrencyType>& ClubhouseHudPresenter::HudCurrencies() {
   return currencies;
 }
 
-Ref<Generic::TopBarComponentPresenter> ClubhouseHudPresenter::TopBarPresenter() const { return _topBar.get(); }
+Ref<Generic::UI::TopBar::TopBarComponentPresenter> ClubhouseHudPresenter::TopBarPresenter() const {
+  return _topBar.get();
+}
 
 Ref<IItemSwapMenuPresenter> ClubhouseHudPresenter::ItemSwapMenuPresenter() const {
   return _buildModePresenter ? _buildModePresenter->ItemSwapMenuPresenter() : nullptr;
@@ -237,8 +241,8 @@ void ClubhouseHudPresenter::OnSectionRewardComponentsClicked(const Hits<SectionR
 }
 
 void ClubhouseHudPresenter::CreateTopBar(ClubhouseHudView& view) {
-  _topBar = _container->Create<Generic::TopBarComponentPresenter>(view.TopBarView(),
-                                                                  std::make_shared<Generic::TopBarComponentModel>());
+  _topBar = _container->Create<Generic::UI::TopBar::TopBarComponentPresenter>(
+      view.TopBarView(), std::make_shared<Generic::UI::TopBar::TopBarComponentModel>());
   _container->BindInstance(_topBar);
 }
 
@@ -252,7 +256,7 @@ void ClubhouseHudPresenter::CreateBuildMode(ClubhouseHudView& view) {
   });
 }
 
-void ClubhouseHudPresenter::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
+void ClubhouseHudPresenter::SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) {
   const Ref<IItemSwapMenuPresenter> swapMenu = ItemSwapMenuPresenter();
   if (*Model->IsBuildModeActive && swapMenu) {
     swapMenu->SetTopBarCurrencies();
@@ -619,7 +623,7 @@ void ClubhouseHudPresenter::OnSectionRewardComponentClicked(
 Task<> ClubhouseHudPresenter::OnRewardClaimed(ClaimClubhouseRewardStatusCode status,
                                               std::optional<Services::Clubhouse::SectionReward> reward,
                                               std::uint32_t handle, Callback<Vector2()> origin, Action onParticleEmit) {
-  const std::shared_ptr<Generic::TopBarComponentPresenter> topBar = _topBar;
+  const std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> topBar = _topBar;
   if (status != ClaimClubhouseRewardStatusCode::Success) {
     topBar->ReturnManualOperationHandle(handle);
     CVLog::LogError(PTDLogType::Clubhouse, "Error claiming clubhouse reward with status code: " + StatusName(status));
@@ -638,7 +642,8 @@ Task<> ClubhouseHudPresenter::OnRewardClaimed(ClaimClubhouseRewardStatusCode sta
   // A currency whose balance does not change would hold the bar for ever, so only amounts are awaited, and not long.
   std::vector<TopBarCurrencyType> gained;
   for (const auto& [currency, amount] : reward->Currencies) {
-    if (currency != CurrencyType::None && amount > 0) gained.push_back(Generic::ToTopBarCurrency(currency));
+    if (currency != CurrencyType::None && amount > 0)
+      gained.push_back(Generic::UI::TopBar::Domain::ToTopBarCurrency(currency));
   }
   if (reward->Exp >= 1) gained.push_back(TopBarCurrencyType::Experience);
   co_await WaitUntil(

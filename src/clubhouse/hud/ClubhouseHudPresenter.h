@@ -87,13 +87,13 @@ class UnBoxingPresenter;
 /// are allowed, leads to the lobby and the features, offers to build sections, and claims the reward bubbles.
 class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, ClubhouseHudModel>,
                                     public IClubhouseHudPresenter,
-                                    public Generic::ITopBarCustomAttachable,
-                                    public Generic::ITopBarInteractable {
+                                    public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
+                                    public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   DESCRIBE_BASES(ClubhouseHudPresenter, IClubhouseHudPresenter)
 
   /// The HUD's currencies, from the left.
-  static const std::vector<CurrencyType>& HudCurrencies();
+  static const std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType>& HudCurrencies();
   /// How long a claimed reward waits for the server's new balance before it flies all the same.
   static constexpr Seconds BalanceWaitLimit = 3s;
 
@@ -106,7 +106,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   const ReactiveProperty<ClubhouseFeatures>& EnabledClubhouseFeatures() const override {
     return Model->EnabledClubhouseFeatures;
   }
-  Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const override;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> TopBarPresenter() const override;
   Ref<CatalogPopUpPresenter> CatalogPresenter() const override { return _catalogPresenter; }
   Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
     return _missionsPopUp;
@@ -118,10 +118,11 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
     Model->EnabledClubhouseFeatures = enabledFeatures;
   }
 
-  std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
+      const override {
     return _topBarAttachmentSettings;
   }
-  void SetTopBar(Generic::TopBarComponentPresenter& topBar) override;
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
 
   // Building a section. The positions are those of the screen, from which the tooltips point.
   /// A tap on a locked section's lock.
@@ -227,10 +228,11 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
   InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
 
-  std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
-      std::make_shared<Generic::TopBarAttachmentSettings>(
-          Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true, .SettingsButtonAvailable = true});
-  std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarAttachmentSettings =
+      std::make_shared<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>(
+          Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings{.InventoryButtonInteractable = true,
+                                                                           .SettingsButtonAvailable = true});
+  std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   Ref<CatalogPopUpPresenter> _catalogPresenter;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Game::GamesPlayedData>> _gamesPlayed;
   Ref<FTUE::HighlightGlowComponent> _catalogHint;

@@ -17,7 +17,7 @@ class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
   /// Also the top bar's settings, shop, profile and inventory buttons.
   void SetTopBarInteractable(bool active);
 
-  Ref<Generic::TopBarComponentView> TopBarView() const { return _topBarView; }
+  Ref<Generic::UI::TopBar::TopBarComponentView> TopBarView() const { return _topBarView; }
   Ref<Button> PlayButton() const { return _playButton; }
   Ref<Button> CatalogButton() const { return _catalogButton; }
   Ref<Button> MissionButton() const { return _missionButton; }
@@ -56,7 +56,7 @@ class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
   Wired<Button> _liveChatButton{this, "liveChatButton"};
   Wired<NotificationMarkerComponent> _liveChatMarker{this, "liveChatMarker"};
   Wired<Clubhouse::UnBoxingView> _unBoxingView{this, "unBoxingView"};
-  Wired<Generic::TopBarComponentView> _topBarView{this, "topBarView"};
+  Wired<Generic::UI::TopBar::TopBarComponentView> _topBarView{this, "topBarView"};
   Wired<Clubhouse::CompassView> _compassView{this, "compassView"};
   Wired<Animator> _bottomBarAnimator{this, "bottomBarAnimator"};
   Wired<Clubhouse::BuildModeView> _buildModeView{this, "buildModeView"};

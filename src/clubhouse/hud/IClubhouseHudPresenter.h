@@ -4,7 +4,7 @@
 #include "platform/core/Object.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }
 namespace Plumtide::Scenes::Generic::Missions::MissionsPopUp {
@@ -26,7 +26,7 @@ class IClubhouseHudPresenter {
   /// The catalog pop-up that the HUD has open, or none.
   virtual Ref<CatalogPopUpPresenter> CatalogPresenter() const = 0;
   /// None until the HUD's view has come.
-  virtual Ref<Generic::TopBarComponentPresenter> TopBarPresenter() const = 0;
+  virtual Ref<Generic::UI::TopBar::TopBarComponentPresenter> TopBarPresenter() const = 0;
   /// The last missions pop-up opened from the HUD, or none.
   virtual Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const = 0;
   /// Build mode's menu, which the unboxing hands a delivery's items to; none until the HUD's view has come.

@@ -2,9 +2,12 @@
 
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse {
 
-void SectionUnlockDialogPresenter::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
+void SectionUnlockDialogPresenter::SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) {
   std::vector<CurrencyType> currencies;
   for (const auto& cost : Model->SectionEntity->Data()->Costs.value_or(std::vector<CurrencyData>{})) {
     currencies.push_back(cost.CurrencyId);

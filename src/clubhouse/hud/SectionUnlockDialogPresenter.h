@@ -8,11 +8,11 @@ namespace Plumtide::Scenes::Clubhouse {
 
 /// Offers to build a locked section. The HUD answers its build button.
 class SectionUnlockDialogPresenter final : public WindowController<SectionUnlockDialogView, SectionUnlockDialogModel>,
-                                           public Generic::ITopBarInteractable {
+                                           public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
   /// Shows exactly the currencies of the price.
-  void SetTopBar(Generic::TopBarComponentPresenter& topBar) override;
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
 
   Ref<SectionUnlockDialogView> DialogView() const { return View; }
 

@@ -13,6 +13,10 @@
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyOfAssetName;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
+
 namespace Plumtide::Services::Inventory {
 namespace {
 

@@ -28,6 +28,9 @@ class IUtilityItemServiceModel;
 
 namespace Plumtide::Services::Inventory {
 
+using Clubhouse::Catalog::Domain::CurrencyType;
+using Clubhouse::Catalog::Domain::LiveAmount;
+
 /// Turns the inventory that the server sends into club items and currencies. Coins, energy and diamonds are the
 /// player model's.
 class InventoryService final : public Object,

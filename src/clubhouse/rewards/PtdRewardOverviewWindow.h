@@ -16,6 +16,10 @@ class IInventoryService;
 
 namespace Plumtide::Scenes::Generic {
 
+using UI::TopBar::Attaching::Domain::TopBarAttachmentSettings;
+
+using UI::TopBar::TopBarComponentPresenter;
+
 class PtdRewardOverviewWindowItem final : public CV::Framework::Inventory::RewardOverviewWindowItem {
  public:
   void Init(const CV::Framework::Inventory::BundleContentItem& item) override;
@@ -44,8 +48,8 @@ class PtdRewardOverviewWindowView : public CV::Framework::Inventory::RewardOverv
 
 /// Each flow that shows rewards derives its own, and registers it with `RewardOverviewWindowFactory::CreateWindow`.
 class PtdRewardOverviewWindowController : public CV::Framework::Inventory::RewardOverviewWindowController,
-                                          public ITopBarInteractable,
-                                          public ITopBarCustomAttachable {
+                                          public UI::TopBar::Attaching::ITopBarInteractable,
+                                          public UI::TopBar::Attaching::ITopBarCustomAttachable {
  public:
   /// Takes over the opener's handle of the top bar, and returns it with the last reward or on closing.
   void SetTopBarOperationHandle(std::uint32_t handle) { _topBarOperationHandle = handle; }
@@ -55,7 +59,7 @@ class PtdRewardOverviewWindowController : public CV::Framework::Inventory::Rewar
 
  protected:
   /// Those of the bundle.
-  virtual std::vector<CurrencyType> GetDisplayedCurrencies();
+  virtual std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType> GetDisplayedCurrencies();
 
   void OnApplyView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;
   void OnCloseView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;

@@ -1,5 +1,8 @@
 #include "clubhouse/sections/PtdSectionEntity.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Services::Clubhouse {
 namespace {
 

@@ -18,7 +18,7 @@ struct PtdSectionData {
   /// 0 for none.
   int LevelRequirement = 0;
   /// Absent for a section without a price.
-  std::optional<std::vector<CurrencyData>> Costs;
+  std::optional<std::vector<Catalog::Domain::CurrencyData>> Costs;
   bool IsLockObjects = false;
   /// By spot id.
   OrderedMap<std::int64_t, std::shared_ptr<const ItemSpotData>> AvailableSpotToItemSpots;

@@ -5,6 +5,8 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "shop/catalog/ShopModel.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+
 namespace Plumtide::Services::Clubhouse::SectionConfigHelper {
 namespace {
 

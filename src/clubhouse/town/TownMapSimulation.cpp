@@ -9,6 +9,8 @@
 #include "platform/core/Timer.h"
 #include "platform/tasks/Waits.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Clubhouse::Town {
 namespace {
 

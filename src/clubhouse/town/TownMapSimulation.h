@@ -18,6 +18,8 @@ class IGameModeService;
 
 namespace Plumtide::Clubhouse::Town {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 struct TownMapNodeSettings {
   int NodeId = 0;
   std::chrono::seconds Duration{};

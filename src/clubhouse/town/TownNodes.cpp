@@ -5,6 +5,10 @@
 #include <cmath>
 #include <limits>
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CostData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Clubhouse::Town {
 namespace {
 

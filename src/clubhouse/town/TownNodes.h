@@ -11,6 +11,8 @@
 
 namespace Plumtide::Clubhouse::Town {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyData;
+
 struct TownNodeData {
   int NodeId = 0;
   // Unix times in seconds.
@@ -74,14 +76,15 @@ class TownNodeEntityGameMode final : public TownNodeEntity<TownNodeDataGameMode>
 
 struct TownNodeTradeOptionEntity {
   /// `available` is what the player holds of the price's currency.
-  TownNodeTradeOptionEntity(const TownNodeTradeOptionData& data, LiveAmount available);
+  TownNodeTradeOptionEntity(const TownNodeTradeOptionData& data,
+                            Services::Clubhouse::Catalog::Domain::LiveAmount available);
 
   bool operator==(const TownNodeTradeOptionEntity& other) const;
 
   /// The trades that are still allowed.
   ReactiveProperty<int> PurchaseLimit;
   const TownNodeTradeOptionData Data;
-  const std::shared_ptr<ReactiveCostData> CostData;
+  const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ReactiveCostData> CostData;
 };
 
 class TownNodeEntityTrade final : public TownNodeEntity<TownNodeDataTrade> {

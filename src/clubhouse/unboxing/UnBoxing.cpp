@@ -18,7 +18,7 @@
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
-using Generic::TopBarCurrencyType;
+using Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Services::Clubhouse::ClubItemData;
 using Services::Clubhouse::Delivery::DeliveryItemData;
 using Services::Clubhouse::Delivery::DeliveryOpenData;
@@ -63,7 +63,7 @@ void UnBoxingView::RunExclusively(Routine routine) {
 }
 
 UnBoxingPresenter::UnBoxingPresenter(Ref<UnBoxingView> view, std::shared_ptr<UnBoxingModel> model,
-                                     std::shared_ptr<Generic::TopBarComponentPresenter> topBar)
+                                     std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> topBar)
     : PanelPresenter(std::move(view), std::move(model)), _topBar(std::move(topBar)) {}
 
 void UnBoxingPresenter::OnInjected() {
@@ -180,7 +180,7 @@ Task<> UnBoxingPresenter::CreateItemView(std::shared_ptr<ClubItemData> item) {
 }
 
 Routine UnBoxingPresenter::AnimateCurrencies(Vector2 screenOrigin) {
-  const std::shared_ptr<Generic::TopBarComponentPresenter> topBar = _topBar;
+  const std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> topBar = _topBar;
   if (topBar && View) {
     const Vector2 origin = View->GetNode().ScreenToWorld(screenOrigin);
     for (const TopBarCurrencyType currency :
@@ -194,7 +194,7 @@ Routine UnBoxingPresenter::AnimateCurrencies(Vector2 screenOrigin) {
 }
 
 Routine UnBoxingPresenter::ShowLevelUpPopUp() {
-  const std::shared_ptr<Generic::TopBarComponentPresenter> topBar = _topBar;
+  const std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> topBar = _topBar;
   if (topBar) co_await WaitWhile([topBar] { return !topBar->IsDisposed() && topBar->IsAnimating(); });
   if (!_levelUpManager) co_return;
   _levelUpManager->SetPopUpAvailable(true);

@@ -18,8 +18,10 @@
 namespace Plumtide::Scenes::Generic {
 class IClubItemFactory;
 class IPTDLevelUpManager;
-class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::UI::TopBar {
+class TopBarComponentPresenter;
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -70,7 +72,7 @@ class UnBoxingPresenter final : public Engine::Core::PanelPresenter<UnBoxingView
   static constexpr Seconds ExtraWaitPerCurrency = 300ms;
 
   UnBoxingPresenter(Ref<UnBoxingView> view, std::shared_ptr<UnBoxingModel> model,
-                    std::shared_ptr<Generic::TopBarComponentPresenter> topBar);
+                    std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> topBar);
 
   void UnBoxRegularRewards(Services::Clubhouse::Delivery::DeliveryOpenData data);
   void UnBoxVaultRewards(Services::Clubhouse::Delivery::VaultOpenData data);
@@ -103,7 +105,7 @@ class UnBoxingPresenter final : public Engine::Core::PanelPresenter<UnBoxingView
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IWorldMapPresenter> _worldMapPresenter;
 
-  std::shared_ptr<Generic::TopBarComponentPresenter> _topBar;
+  std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   std::vector<Ref<UnboxClubItemComponentView>> _itemViews;
   std::uint32_t _topBarHandle = 0;
   Scope _subscriptions{this};

@@ -12,11 +12,14 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
-using Generic::TopBarComponentPresenter;
-using Generic::ToTopBarCurrency;
+using Generic::UI::TopBar::TopBarComponentPresenter;
+using Generic::UI::TopBar::Domain::ToTopBarCurrency;
 using Services::Clubhouse::UtilityItemData;
 
 constexpr Seconds FlyInTime = 1.5s;

@@ -47,7 +47,7 @@ class UtilityItemBubbleModel final : public Object, public Engine::Core::PanelMo
   const Services::Clubhouse::UtilityItemData& UsedItem() const;
 
  private:
-  LiveAmount _supplies;
+  Services::Clubhouse::Catalog::Domain::LiveAmount _supplies;
   ReactiveProperty<bool> _canAfford;
   Scope _following{this};
 };
@@ -62,7 +62,7 @@ class UtilityItemBubbleView final : public Engine::Core::PanelView<UtilityItemBu
  private:
   void OnModelApplied(const std::shared_ptr<UtilityItemBubbleModel>& model) override;
   void OnDispose() override { _modelSubscriptions.Renew(); }
-  Task<> ShowCurrencyIcon(CurrencyType currency);
+  Task<> ShowCurrencyIcon(Services::Clubhouse::Catalog::Domain::CurrencyType currency);
 
   Wired<Button> _openButton{this, "openButton"};
   Wired<Node> _lockImage{this, "lockImage"};

@@ -34,7 +34,7 @@ void LobbyService::Initialize() {
   _messageSubscriber->Subscribe(_listening, this, &LobbyService::OnPlayerCountChanged);
   _messageSubscriber->Subscribe<MatchmakingRefusedSync>(_listening, this, &LobbyService::OnMatchmakingRefused);
   _connectionMonitor->IsLostConnection().Subscribe(_listening, [this](bool isLost) {
-    if (isLost && *_appStateService->CurrentState() == AppStates::AppState::Lobby) Enter(AnyGameMode);
+    if (isLost && *_appStateService->CurrentState() == AppStates::Domain::AppState::Lobby) Enter(AnyGameMode);
   });
 }
 

@@ -13,6 +13,8 @@
 
 namespace Plumtide::Services::GameModes {
 
+using Clubhouse::Catalog::Domain::CurrencyData;
+
 struct BallDispenseConfig {
   /// A factor on the speed at which a new ball rolls in.
   float BallSpeed = 0;
@@ -50,7 +52,7 @@ struct BingoPatternConfig {
 struct BingoPayoutData {
   bool operator==(const BingoPayoutData&) const = default;
 
-  Plumtide::CurrencyType CurrencyType{};
+  Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType CurrencyType{};
   int Amount = 0;
 };
 

@@ -28,7 +28,7 @@ class IResultService {
   /// For each card, the ranks of its bingos in the order in which they were won.
   virtual const std::vector<std::vector<int>>& BingoRanksPerCard() const = 0;
   /// Only those of which something was won.
-  virtual const OrderedMap<CurrencyType, std::int64_t>& Currencies() const = 0;
+  virtual const OrderedMap<Services::Clubhouse::Catalog::Domain::CurrencyType, std::int64_t>& Currencies() const = 0;
   /// Null unless the player has won the prize of first place.
   virtual std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const = 0;
   virtual const std::optional<Results::FriendsRewardInfo>& FriendsRewardInfo() const = 0;

@@ -6,6 +6,8 @@
 #include "social/friends/FriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Game::Results {
 
 void ResultService::Initialize() { _messageSubscriber->Subscribe(_listening, this, &ResultService::OnGameOver); }

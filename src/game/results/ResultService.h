@@ -19,6 +19,8 @@ class IInventoryService;
 
 namespace Plumtide::Game::Results {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 /// Sums up what the server pays at the end of a round, and applies the friendships that the round has deepened.
 class ResultService final : public Object, public IResultService, public IInitializable, public IDisposable {
  public:

@@ -27,6 +27,8 @@ class ResultService;
 
 namespace Plumtide::Services::Game {
 
+using Clubhouse::Catalog::Domain::CurrencyType;
+
 class BingoWinners;
 
 /// Relays a round between the server and the screen. It decides nothing itself, and drops what names a card, a cell

@@ -2,6 +2,8 @@
 
 #include "framework/core/logging/PTDLogType.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Services::Game {
 namespace {
 

@@ -6,6 +6,8 @@
 
 namespace Plumtide::Services::Game {
 
+using Clubhouse::Catalog::Domain::CurrencyType;
+
 /// The building materials (104 to 114) and the consumables (200 to 209), which card types multiply alike.
 bool IsMaterialOrConsumable(CurrencyType currency);
 

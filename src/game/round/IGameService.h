@@ -69,7 +69,8 @@ class IGameService {
   /// Does nothing without the energy, or while the last one is unanswered.
   virtual void PerformPowerUp() = 0;
   virtual void LeaveGame() = 0;
-  virtual int GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const = 0;
+  virtual int GetAmountForCardType(Lobby::CardType cardType, Clubhouse::Catalog::Domain::CurrencyType currencyType,
+                                   bool isPrizePool) const = 0;
 
   Event<BingoAnswer> BingoCalled;
   Event<Combo> ComboMade;

@@ -41,7 +41,8 @@ class IGameServiceModel {
   virtual const std::vector<CardPtr>& GetAllCards() const = 0;
   virtual bool IsDaubCorrectOnClient(int daubedNumber) const = 0;
   /// By how much that type of card multiplies, in the pack in use. Throws for a currency that no card multiplies.
-  virtual int GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const = 0;
+  virtual int GetAmountForCardType(Lobby::CardType cardType, Clubhouse::Catalog::Domain::CurrencyType currencyType,
+                                   bool isPrizePool) const = 0;
   virtual void Reset() = 0;
 
   /// -1 after a reset.

@@ -6,6 +6,10 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Scenes::Generic::Missions::GiveUpPopup {
 
 void PTDGiveUpPopupController::OnApplyView(PTDGiveUpPopupView& view) {

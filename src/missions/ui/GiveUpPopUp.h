@@ -15,6 +15,10 @@ class IInventoryService;
 
 namespace Plumtide::Scenes::Generic::Missions::GiveUpPopup {
 
+using UI::TopBar::TopBarComponentPresenter;
+
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Core = CV::Framework::Missions::Core;
 namespace MissionsUI = CV::Framework::Missions::Core::UI;
 
@@ -25,7 +29,9 @@ class PTDGiveUpPopupView final : public WindowView<GiveUpPopupModel> {
   Event<> ConfirmButtonClickEvent;
 
   void ShowPrice(bool shown) { _priceContainerObject->SetActive(shown); }
-  void SetCost(std::shared_ptr<ReactiveCostData> cost) { _reactiveCostView->ApplyModel(std::move(cost)); }
+  void SetCost(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ReactiveCostData> cost) {
+    _reactiveCostView->ApplyModel(std::move(cost));
+  }
 
  private:
   void OnStartEvent() override {
@@ -40,7 +46,7 @@ class PTDGiveUpPopupView final : public WindowView<GiveUpPopupModel> {
 /// Asks the player to confirm a re-roll, and shows its price against what the player has.
 class PTDGiveUpPopupController final : public WindowController<PTDGiveUpPopupView, GiveUpPopupModel>,
                                        public MissionsUI::IGiveUpPopupController,
-                                       public ITopBarInteractable {
+                                       public UI::TopBar::Attaching::ITopBarInteractable {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
   bool HasGivenUpMission() const override { return _hasGivenUpMission; }

@@ -24,6 +24,9 @@
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 namespace {
 

@@ -46,6 +46,8 @@ class IUserModel;
 
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Core = CV::Framework::Missions::Core;
 namespace MissionsUI = CV::Framework::Missions::Core::UI;
 using Core::MissionState;

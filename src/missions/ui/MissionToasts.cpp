@@ -14,9 +14,12 @@
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Generic::Missions::Toasts {
 
-using Services::AppStates::AppState;
+using Services::AppStates::Domain::AppState;
 
 void PTDMissionToastContent::ShowMissionImage(Sprite sprite) {
   _currencyComponentView->GetNode().SetActive(false);

@@ -37,7 +37,7 @@ class PTDMissionToastContent final : public Component {
  public:
   Ref<Node> NpcAvatarRoot() const { return _npcAvatarRoot; }
   void ShowMissionImage(Sprite sprite);
-  void ShowCurrency(CurrencyType currency);
+  void ShowCurrency(Services::Clubhouse::Catalog::Domain::CurrencyType currency);
 
  private:
   Wired<Image> _missionImage{this, "missionImage"};

@@ -11,6 +11,10 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Generic::Missions::MissionsPopUp {
 namespace {
 

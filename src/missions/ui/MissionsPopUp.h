@@ -19,6 +19,10 @@ class IFriendLevelUpService;
 
 namespace Plumtide::Scenes::Generic::Missions::MissionsPopUp {
 
+using UI::TopBar::Attaching::ITopBarInteractable;
+
+using UI::TopBar::TopBarComponentPresenter;
+
 namespace Core = CV::Framework::Missions::Core;
 namespace MissionsUI = CV::Framework::Missions::Core::UI;
 using MissionItems::IPTDMissionListItemController;

@@ -4,6 +4,11 @@
 #include "platform/tasks/Waits.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Generic {
 
 using namespace CV::Framework::LevelUpUI;

@@ -14,6 +14,8 @@
 
 namespace Plumtide::Scenes::Generic {
 
+using UI::TopBar::TopBarComponentPresenter;
+
 class PTDLevelUpPopUpView final : public CV::Framework::LevelUpUI::LevelUpPopUpView {
  public:
   Node& Slot(int index) const { return _currencyComponentList->at(index)->GetNode(); }
@@ -33,7 +35,7 @@ class PTDLevelUpPopUpView final : public CV::Framework::LevelUpUI::LevelUpPopUpV
 };
 
 class PTDLevelUpPopUpController final : public CV::Framework::LevelUpUI::LevelUpPopUpController,
-                                        public ITopBarInteractable {
+                                        public UI::TopBar::Attaching::ITopBarInteractable {
  public:
   void SetTopBar(TopBarComponentPresenter& topBar) override;
 

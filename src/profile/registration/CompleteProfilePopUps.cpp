@@ -251,7 +251,7 @@ void RegistrationSuccessfulPopupController::Claim() {
 // Closing is deferred, so the signal and what this handler took before it stay valid to its end.
 void RegistrationSuccessfulPopupController::OnClaimed(const Gifts::WebGiftsClaimedSignal& claimed) {
   IWindowManager* const manager = WindowManager.Get();
-  const Ref<Plumtide::Scenes::Generic::TopBarComponentPresenter> topBar = _topBar;
+  const Ref<Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter> topBar = _topBar;
   const std::optional<std::uint32_t> handle = std::exchange(_topBarOperationHandle, std::nullopt);
   Close();
   if (!claimed.Success && _toastManager)

@@ -243,12 +243,15 @@ class RegistrationSuccessfulPopupView final : public WindowView<RegistrationSucc
 /// Claims the web gift of the registration, and shows what it held.
 class RegistrationSuccessfulPopupController final
     : public WindowController<RegistrationSuccessfulPopupView, RegistrationSuccessfulPopupModel>,
-      public Plumtide::Scenes::Generic::ITopBarInteractable,
-      public Plumtide::Scenes::Generic::ITopBarCustomAttachable {
+      public Plumtide::Scenes::Generic::UI::TopBar::Attaching::ITopBarInteractable,
+      public Plumtide::Scenes::Generic::UI::TopBar::Attaching::ITopBarCustomAttachable {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
-  void SetTopBar(Plumtide::Scenes::Generic::TopBarComponentPresenter& topBar) override { _topBar = &topBar; }
-  std::shared_ptr<Plumtide::Scenes::Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {
+  void SetTopBar(Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter& topBar) override {
+    _topBar = &topBar;
+  }
+  std::shared_ptr<Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>
+  GetTopBarAttachmentSettings() const override {
     return _topBarSettings;
   }
 
@@ -263,14 +266,15 @@ class RegistrationSuccessfulPopupController final
   Inject<Shop::IShopModel> _shopModel;
   Inject<ISignalSubscriber> _signalSubscriber;
   InjectOptional<ToastNotifications::IToastManager> _toastManager;
-  Ref<Plumtide::Scenes::Generic::TopBarComponentPresenter> _topBar;
+  Ref<Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   std::optional<std::uint32_t> _topBarOperationHandle;
-  std::shared_ptr<Plumtide::Scenes::Generic::TopBarAttachmentSettings> _topBarSettings =
-      std::make_shared<Plumtide::Scenes::Generic::TopBarAttachmentSettings>(
-          Plumtide::Scenes::Generic::TopBarAttachmentSettings{.ShopButtonsEnabled = false,
-                                                              .InventoryButtonInteractable = false,
-                                                              .SettingsButtonAvailable = false,
-                                                              .ProfileButtonAvailable = false});
+  std::shared_ptr<Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarSettings =
+      std::make_shared<Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>(
+          Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings{
+              .ShopButtonsEnabled = false,
+              .InventoryButtonInteractable = false,
+              .SettingsButtonAvailable = false,
+              .ProfileButtonAvailable = false});
   Scope _whileOpen{this};
 };
 

@@ -21,7 +21,7 @@
 namespace CV::Framework::RegistrationBonus {
 namespace {
 
-using Plumtide::Services::AppStates::AppState;
+using Plumtide::Services::AppStates::Domain::AppState;
 
 std::int64_t NowInMilliseconds() {
   using namespace std::chrono;

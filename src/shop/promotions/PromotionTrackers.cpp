@@ -9,6 +9,8 @@
 #include "tutorial/IFtueService.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Services::PersonalPromotions {
 
 namespace ShopSignals = Scenes::Clubhouse::UI::Shop::Signals;

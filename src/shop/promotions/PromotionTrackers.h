@@ -101,7 +101,7 @@ class EnergyLowPromotionTracker final : public PromotionTracker {
   Task<> Follow();
 
   Inject<Inventory::IInventoryService> _inventoryService;
-  LiveAmount _energy;
+  Clubhouse::Catalog::Domain::LiveAmount _energy;
   bool _hasLowEnergy = false;
   std::shared_ptr<EnergyLowPromotion> _promotion;
 };

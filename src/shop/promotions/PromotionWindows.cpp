@@ -17,6 +17,9 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::RewardData;
+
 namespace CV::Framework::PersonalPromotions {
 
 void PromotionWindowView::OnStartEvent() {
@@ -56,7 +59,7 @@ void PTDPromotionWindowView::SetTimer(CV::Framework::Core::ITimer& timer, CV::Fr
 }
 
 template <class TView>
-void PTDPromotionWindowController<TView>::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
+void PTDPromotionWindowController<TView>::SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) {
   // One window is given the bar again each time it becomes the active one.
   ReturnTopBarHandle();
   _topBarComponentPresenter = &topBar;

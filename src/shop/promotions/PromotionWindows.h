@@ -95,14 +95,14 @@ using CV::Framework::PersonalPromotions::PromotionWindowParameters;
 struct PTDPromotionWindowParameters : PromotionWindowParameters {
   std::shared_ptr<CV::Framework::Shop::Bundle> Bundle;
   /// One for each of the bundle's items.
-  std::vector<Plumtide::CurrencyData> CurrencyData;
+  std::vector<Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData> CurrencyData;
 };
 
 class IPTDPromotionWindowController {
  public:
   virtual ~IPTDPromotionWindowController() = default;
   /// The top bar of the scene, once it has attached.
-  virtual Ref<Generic::TopBarComponentPresenter> TopBar() const = 0;
+  virtual Ref<Generic::UI::TopBar::TopBarComponentPresenter> TopBar() const = 0;
   virtual void CloseWindow() = 0;
 
   Event<> BuyClicked;
@@ -124,17 +124,18 @@ class PTDPromotionWindowView : public CV::Framework::PersonalPromotions::Promoti
 template <class TView>
 class PTDPromotionWindowController : public CV::Framework::PersonalPromotions::PromotionWindowController<TView>,
                                      public IPTDPromotionWindowController,
-                                     public Generic::ITopBarCustomAttachable,
-                                     public Generic::ITopBarInteractable {
+                                     public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
+                                     public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   static constexpr const char* PriceIndicator = "<price>";
 
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
-  std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
+      const override {
     return _topBarSettings;
   }
-  void SetTopBar(Generic::TopBarComponentPresenter& topBar) override;
-  Ref<Generic::TopBarComponentPresenter> TopBar() const override { return _topBarComponentPresenter; }
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> TopBar() const override { return _topBarComponentPresenter; }
   void CloseWindow() override { this->Close(); }
 
   std::shared_ptr<CV::Framework::Shop::Price> Price;
@@ -162,14 +163,14 @@ class PTDPromotionWindowController : public CV::Framework::PersonalPromotions::P
   Inject<CV::Framework::UI::RichTimerTextPool> _timerTextPool;
   Inject<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
   Inject<CV::Framework::PersonalPromotions::IPromotionsService> _promotionsService;
-  Ref<Generic::TopBarComponentPresenter> _topBarComponentPresenter;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;
   std::uint32_t _topBarOperationHandle = 0;
   bool _buyClicked = false;
   std::shared_ptr<CV::Framework::Core::ITimer> _timer;
   std::shared_ptr<CV::Framework::UI::RichTimerText> _timerText;
-  std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarSettings =
-      std::make_shared<Generic::TopBarAttachmentSettings>(
-          Generic::TopBarAttachmentSettings{.ShopButtonsEnabled = false});
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarSettings =
+      std::make_shared<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>(
+          Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings{.ShopButtonsEnabled = false});
 };
 
 class GenericPersonalPromotionView final : public PTDPromotionWindowView {

@@ -22,8 +22,10 @@ class Loader;
 }
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
-class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::UI::TopBar {
+class TopBarComponentPresenter;
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
@@ -101,7 +103,7 @@ class PTDPersonalPromotionsManager final : public Object,
   Inject<Services::Shop::IPTDPurchaseService> _ptdPurchaseService;
 
   Ref<Engine::Loader> _loader;
-  Ref<Generic::TopBarComponentPresenter> _topBar;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   std::uint32_t _topBarOperationHandle = 0;
   bool _isBuyingPromotion = false;
   std::weak_ptr<IWindowController> _currentPromotionWindow;

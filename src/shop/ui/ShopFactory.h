@@ -59,7 +59,7 @@ class ShopFactory final : public Engine::PtdFactory,
 };
 
 /// Opens the shop window from the top bar and the card selection, if the store sells.
-class ShopWindowOpener final : public Object, public Generic::IShopWindowOpener {
+class ShopWindowOpener final : public Object, public Generic::UI::TopBar::IShopWindowOpener {
  public:
   DESCRIBE_BASES(ShopWindowOpener, IShopWindowOpener)
   void OpenShop() override;

@@ -5,6 +5,8 @@
 #include "shop/ui/ShopHelper.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
 using namespace CV::Framework::Shop;

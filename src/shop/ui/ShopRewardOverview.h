@@ -31,7 +31,7 @@ class PtdShopRewardOverviewWindowView final : public Generic::PtdRewardOverviewW
 class PtdShopRewardOverviewWindowController final : public Generic::PtdRewardOverviewWindowController {
  protected:
   void OnApplyView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;
-  std::vector<CurrencyType> GetDisplayedCurrencies() override;
+  std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType> GetDisplayedCurrencies() override;
 
  private:
   Task<> ShowBundle(Ref<PtdShopRewardOverviewWindowView> view);

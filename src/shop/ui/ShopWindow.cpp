@@ -19,6 +19,8 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
 using namespace CV::Framework::Shop;
@@ -99,11 +101,12 @@ void PTDShopWindow::ScrollTo(float offset) {
 
 // The controller
 
-std::shared_ptr<Generic::TopBarAttachmentSettings> PTDShopWindowController::GetTopBarAttachmentSettings() const {
+std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>
+PTDShopWindowController::GetTopBarAttachmentSettings() const {
   return _topBarSettings;
 }
 
-void PTDShopWindowController::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
+void PTDShopWindowController::SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) {
   _topBarPresenter = &topBar;
   topBar.SetDisplayedCurrencies({CurrencyType::Coins, CurrencyType::Diamonds, CurrencyType::Energy}, true);
 }

@@ -77,15 +77,16 @@ class PTDShopWindow final : public CV::Framework::Shop::UI::ShopWindow<PTDShopWi
 
 class PTDShopWindowController final
     : public CV::Framework::Shop::UI::ShopWindowController<PTDShopWindow, PTDShopWindowModel>,
-      public Generic::ITopBarCustomAttachable,
-      public Generic::ITopBarInteractable {
+      public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
+      public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   static constexpr const char* PurchaseCancelledError = "usercancelled";
   static constexpr int NotEnoughMoney = 9;
 
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
-  std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override;
-  void SetTopBar(Generic::TopBarComponentPresenter& topBar) override;
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
+      const override;
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
   /// For a rewarded-video tile whose video could not be shown. The shop makes no such tile today.
   void OnAdvertisingErrorOccurred(const std::string& errorDescription);
 
@@ -116,7 +117,7 @@ class PTDShopWindowController final
   void OpenDialog(std::string titleKey, std::string messageKey);
   void SetLoading(bool active);
   void ReturnTopBarHandle();
-  void ShowErrorNotification(CurrencyType currencyType);
+  void ShowErrorNotification(Services::Clubhouse::Catalog::Domain::CurrencyType currencyType);
 
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitorService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
@@ -131,10 +132,10 @@ class PTDShopWindowController final
   bool _isRefreshing = false;
   Ref<PTDRewardedVideoBundleView> _rewardedVideoBundleView;
   std::uint32_t _topBarOperationHandle = 0;
-  Ref<Generic::TopBarComponentPresenter> _topBarPresenter;
-  std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarSettings =
-      std::make_shared<Generic::TopBarAttachmentSettings>(
-          Generic::TopBarAttachmentSettings{.ShopButtonsEnabled = false});
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarSettings =
+      std::make_shared<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>(
+          Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings{.ShopButtonsEnabled = false});
 };
 
 /// The reason of a failed purchase, as the error texts name it: "Reason:UserCancelled, Message:…" gives

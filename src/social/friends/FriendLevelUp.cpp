@@ -12,6 +12,8 @@
 #include "social/messages/FriendshipBusMessages.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+
 namespace Plumtide::Services::Friends {
 
 void FriendLevelUpPopUpModel::SetParameters(const WindowParameters& parameters) {

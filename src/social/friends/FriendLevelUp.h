@@ -71,7 +71,7 @@ class FriendLevelUpPopUpView final : public WindowView<FriendLevelUpPopUpModel> 
 };
 
 class FriendLevelUpPopUpController final : public WindowController<FriendLevelUpPopUpView, FriendLevelUpPopUpModel>,
-                                           public Scenes::Generic::ITopBarHider {
+                                           public Scenes::Generic::UI::TopBar::Attaching::ITopBarHider {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
   std::int64_t NpcId() const { return Model && Model->NpcFriend ? Model->NpcFriend->Id() : 0; }

@@ -155,7 +155,7 @@ Routine ClubhouseRewardsOnboardingPresenter::PlaySequence() {
 
 void ClubhouseRewardsOnboardingTriggerChecker::OnSubscribe() {
   _appStateService->CurrentState().Subscribe(_subscriptions,
-                                             [this](Services::AppStates::AppState) { CheckForTrigger(); });
+                                             [this](Services::AppStates::Domain::AppState) { CheckForTrigger(); });
   _profileModel->Level().Subscribe(_subscriptions, [this](std::int16_t) { CheckForTrigger(); });
   _sectionRewards->SectionRewards().Added.Subscribe(_subscriptions, [this](const auto&) { CheckForTrigger(); });
 }
@@ -165,7 +165,7 @@ void ClubhouseRewardsOnboardingTriggerChecker::OnUnsubscribe() { _subscriptions.
 void ClubhouseRewardsOnboardingTriggerChecker::CheckForTrigger() {
   // One sequence at a time: several bubbles that come at once start it once.
   if (IsBusy()) return;
-  if (*_appStateService->CurrentState() != Services::AppStates::AppState::Clubhouse) return;
+  if (*_appStateService->CurrentState() != Services::AppStates::Domain::AppState::Clubhouse) return;
   if (*_profileModel->Level() < TriggerLevel || _sectionRewards->SectionRewards().IsEmpty()) return;
   StartSequence<ClubhouseRewardsOnboardingPresenter>("OnboardingClubhouseRewards", false);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Onboarding {
 
 using Services::Clubhouse::Catalog::CatalogCollectionEntity;

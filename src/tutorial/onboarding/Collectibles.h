@@ -10,7 +10,7 @@
 namespace Plumtide::Scenes::Onboarding {
 
 /// Any currency but coins, diamonds and supplies.
-bool IsCollectibleCurrency(CurrencyType currency);
+bool IsCollectibleCurrency(Services::Clubhouse::Catalog::Domain::CurrencyType currency);
 /// The place of the item's first cost in a collectible, if it has one.
 std::optional<std::size_t> FirstCollectibleCost(const Services::Clubhouse::Catalog::CatalogItemEntity& item);
 /// An item paid in materials alone, among them a collectible: the one whose cost the onboarding outlines.

@@ -4,6 +4,8 @@
 #include "framework/core/time/Epoch.h"
 #include "shop/catalog/ShopModel.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+
 namespace Plumtide::Scenes::Onboarding {
 namespace {
 

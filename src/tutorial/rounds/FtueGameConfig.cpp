@@ -3,6 +3,8 @@
 #include "game/modes/GameModeClientConfig.h"
 #include "platform/json/ConfigAsset.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Services::FTUE {
 namespace {
 

@@ -35,6 +35,8 @@ class IPTDProfileModel;
 
 namespace Plumtide::Services::FTUE {
 
+using Clubhouse::Catalog::Domain::CurrencyType;
+
 class FtueResultService;
 class IFtueService;
 

@@ -8,6 +8,8 @@ class Bundle;
 
 namespace Plumtide::Services::FTUE {
 
+using Clubhouse::Catalog::Domain::CurrencyType;
+
 /// What a tutorial round has won, as the round writes it and its results read it. The results scene is given the
 /// round's own holder.
 class FtueResultService final : public Object, public Plumtide::Game::Results::IResultService {

@@ -7,6 +7,8 @@
 #include "tutorial/rounds/FtueGameService.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Services::FTUE {
 namespace {
 

@@ -27,9 +27,10 @@ void HideItemSwapMenu(const Clubhouse::ClubhouseHudView& hud) {
   }
 }
 
-std::vector<Routine> KeepAddButtonsInactive(TutorialSteps& steps, const Generic::TopBarComponentView& topBar) {
+std::vector<Routine> KeepAddButtonsInactive(TutorialSteps& steps,
+                                            const Generic::UI::TopBar::TopBarComponentView& topBar) {
   std::vector<Routine> keeps;
-  for (const Ref<Generic::TopBarCurrencyComponent>& currency : topBar.AllCurrencyComponents()) {
+  for (const Ref<Generic::UI::TopBar::Components::TopBarCurrencyComponent>& currency : topBar.AllCurrencyComponents()) {
     if (currency) keeps.push_back(steps.KeepSceneObjectInactive(&currency->AddButton().GetNode()));
   }
   return keeps;
@@ -44,7 +45,7 @@ void DeactivateHudFeatures(Clubhouse::ClubhouseHudView& hud) {
 }
 
 std::vector<Routine> HideHudButTheBalances(TutorialSteps& steps, Clubhouse::ClubhouseHudView& hud) {
-  Generic::TopBarComponentView& topBar = *hud.TopBarView();
+  Generic::UI::TopBar::TopBarComponentView& topBar = *hud.TopBarView();
   std::vector<Routine> keeps = KeepAddButtonsInactive(steps, topBar);
   topBar.InventoryButton->SetActive(false);
   keeps.push_back(steps.KeepButtonNotInteractable(topBar.LevelButton.Get()));

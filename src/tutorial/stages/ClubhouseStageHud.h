@@ -11,7 +11,7 @@ class ClubhouseHudView;
 class IClubhouseHudPresenter;
 class IClubhouseUIMapper;
 }  // namespace Plumtide::Scenes::Clubhouse
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentView;
 }
 
@@ -28,7 +28,8 @@ void CloseHud(Clubhouse::IClubhouseHudPresenter* hud);
 void HideItemSwapMenu(const Clubhouse::ClubhouseHudView& hud);
 
 /// A routine for each currency of the top bar, that keeps its add button hidden.
-std::vector<Routine> KeepAddButtonsInactive(TutorialSteps& steps, const Generic::TopBarComponentView& topBar);
+std::vector<Routine> KeepAddButtonsInactive(TutorialSteps& steps,
+                                            const Generic::UI::TopBar::TopBarComponentView& topBar);
 
 /// Deactivates the HUD's catalog, mission, inbox, social, play, registration and inventory buttons, and the compass.
 void DeactivateHudFeatures(Clubhouse::ClubhouseHudView& hud);

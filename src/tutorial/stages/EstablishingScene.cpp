@@ -29,7 +29,7 @@ Routine EstablishingScenePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
   const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   HideItemSwapMenu(*hud);
-  const Ref<Generic::TopBarComponentView> topBar = hud->TopBarView();
+  const Ref<Generic::UI::TopBar::TopBarComponentView> topBar = hud->TopBarView();
   topBar->LevelButton->SetActive(false);
   for (Routine& keep : KeepAddButtonsInactive(*this, *topBar)) StartRoutine(std::move(keep));
   topBar->InventoryButton->SetActive(false);

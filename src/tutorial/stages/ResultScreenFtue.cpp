@@ -15,6 +15,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentView.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::FTUE::ResultScreen::UI {
 
 using Engine::Tracking::FtueEventCategoryTypes;

@@ -52,7 +52,7 @@ Routine SectionUnlockingFtuePresenter::HideUnUsedUi() {
   // The HUD's own handler would ask for the lobby; the stage's end takes the button instead.
   CV::Framework::Core::UIButtonExtensions::RemoveAllListeners(hud->PlayButton());
   HideItemSwapMenu(*hud);
-  const Ref<Generic::TopBarComponentView> topBar = hud->TopBarView();
+  const Ref<Generic::UI::TopBar::TopBarComponentView> topBar = hud->TopBarView();
   StartRoutine(KeepButtonNotInteractable(topBar->LevelButton.Get()));
   for (Routine& keep : KeepAddButtonsInactive(*this, *topBar)) StartRoutine(std::move(keep));
   topBar->InventoryButton->SetActive(false);

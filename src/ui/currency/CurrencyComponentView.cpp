@@ -4,6 +4,10 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CostData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 namespace {
 

@@ -8,6 +8,9 @@
 
 namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 
+using Services::Clubhouse::Catalog::Domain::CostData;
+using Services::Clubhouse::Catalog::Domain::CurrencyData;
+
 /// Shows a fixed amount with its currency's name and sprite.
 template <class TData>
 class CurrencyComponentViewBase : public Components::UI::ComponentView<std::optional<TData>> {
@@ -26,7 +29,7 @@ class CurrencyComponentViewBase : public Components::UI::ComponentView<std::opti
   CurrencyDisplay Display;
 
  private:
-  Task<> ShowSprite(CurrencyType currency);
+  Task<> ShowSprite(Services::Clubhouse::Catalog::Domain::CurrencyType currency);
 
   Wired<std::string> _titleFormat{this, "titleFormat", "{0}"};
 };

@@ -6,7 +6,7 @@
 
 #include "ui/currency/CurrencyType.h"
 
-namespace Plumtide {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain {
 
 struct CurrencyData {
   DESCRIBE(CurrencyData, (), (CurrencyId, Amount))
@@ -38,4 +38,4 @@ struct RewardData {
   int Amount = 0;
 };
 
-}  // namespace Plumtide
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain

@@ -4,6 +4,8 @@
 #include "engine/extensions/NumberUtils.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Engine {
 
 std::string CurrencyDisplay::GetFormattedAmount(std::int64_t amount) const {

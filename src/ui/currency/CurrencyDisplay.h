@@ -43,6 +43,6 @@ struct AffordabilityColors {
 };
 
 /// None if the currency has no sprite, or the active scene has no factory for it.
-Task<Sprite> LoadCurrencySprite(CurrencyType currency);
+Task<Sprite> LoadCurrencySprite(Services::Clubhouse::Catalog::Domain::CurrencyType currency);
 
 }  // namespace Plumtide::Engine

@@ -2,7 +2,7 @@
 
 #include "platform/text/Strings.h"
 
-namespace Plumtide {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain {
 
 std::string AssetNameOf(CurrencyType currency) {
   if (currency == CurrencyType::None) return "none";
@@ -17,4 +17,4 @@ CurrencyType CurrencyOfAssetName(std::string_view assetName) {
   return CurrencyType::None;
 }
 
-}  // namespace Plumtide
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain

@@ -5,7 +5,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain {
 
 /// The building materials and the consumables under their numbers: the members that the top bar's currencies
 /// repeat as they stand, after their own first few.
@@ -53,4 +53,4 @@ std::string AssetNameOf(CurrencyType currency);
 /// None for a name that no currency has.
 CurrencyType CurrencyOfAssetName(std::string_view assetName);
 
-}  // namespace Plumtide
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain

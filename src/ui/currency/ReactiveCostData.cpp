@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <typeinfo>
 
-namespace Plumtide {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain {
 
-ReactiveCurrencyData::ReactiveCurrencyData(Plumtide::CurrencyType currencyType, LiveAmount amount)
+ReactiveCurrencyData::ReactiveCurrencyData(Domain::CurrencyType currencyType, LiveAmount amount)
     : CurrencyType(currencyType),
       _amount(amount ? std::move(amount) : std::make_shared<ReactiveProperty<std::int64_t>>()) {}
 
@@ -13,7 +13,7 @@ bool ReactiveCurrencyData::Equals(const ReactiveCurrencyData& other) const {
   return typeid(*this) == typeid(other) && CurrencyType == other.CurrencyType && *Amount() == *other.Amount();
 }
 
-ReactiveCostData::ReactiveCostData(Plumtide::CurrencyType currencyType, LiveAmount availableAmount, std::int64_t cost)
+ReactiveCostData::ReactiveCostData(Domain::CurrencyType currencyType, LiveAmount availableAmount, std::int64_t cost)
     : ReactiveCurrencyData(currencyType, std::move(availableAmount)), Cost(cost), _newProgress(ProgressOf(*Amount())) {
   Amount().Subscribe(this, &ReactiveCostData::OnAmountChanged);
 }
@@ -36,4 +36,4 @@ void ReactiveCostData::OnAmountChanged(std::int64_t amount) {
   _newProgress = ProgressOf(amount);
 }
 
-}  // namespace Plumtide
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain

@@ -6,7 +6,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "ui/currency/CurrencyType.h"
 
-namespace Plumtide {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain {
 
 /// How much of a currency the player holds, kept up to date by the inventory.
 using LiveAmount = std::shared_ptr<const ReactiveProperty<std::int64_t>>;
@@ -14,13 +14,13 @@ using LiveAmount = std::shared_ptr<const ReactiveProperty<std::int64_t>>;
 class ReactiveCurrencyData : public Object {
  public:
   /// A currency that the inventory does not know has no live amount, and stays at 0.
-  ReactiveCurrencyData(Plumtide::CurrencyType currencyType, LiveAmount amount);
+  ReactiveCurrencyData(Domain::CurrencyType currencyType, LiveAmount amount);
 
   const ReactiveProperty<std::int64_t>& Amount() const { return *_amount; }
   /// Of the same class, and with the same values at this moment.
   virtual bool Equals(const ReactiveCurrencyData& other) const;
 
-  const Plumtide::CurrencyType CurrencyType;
+  const Domain::CurrencyType CurrencyType;
 
  private:
   LiveAmount _amount;
@@ -29,7 +29,7 @@ class ReactiveCurrencyData : public Object {
 /// A fixed cost, held against the live amount of its currency.
 class ReactiveCostData final : public ReactiveCurrencyData {
  public:
-  ReactiveCostData(Plumtide::CurrencyType currencyType, LiveAmount availableAmount, std::int64_t cost);
+  ReactiveCostData(Domain::CurrencyType currencyType, LiveAmount availableAmount, std::int64_t cost);
 
   const ReactiveProperty<bool>& CanAfford() const { return _canAfford; }
   /// The progress towards the cost, from 0 to 1, before and after the amount's last change.
@@ -48,4 +48,4 @@ class ReactiveCostData final : public ReactiveCurrencyData {
   ReactiveProperty<float> _newProgress;
 };
 
-}  // namespace Plumtide
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain

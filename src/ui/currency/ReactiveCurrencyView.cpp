@@ -2,6 +2,10 @@
 
 #include "platform/animation/Tweens.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
+
 namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 namespace {
 

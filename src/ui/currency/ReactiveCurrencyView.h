@@ -10,6 +10,10 @@
 
 namespace Plumtide::Engine::Components::UI::CurrencyComponents {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+using Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
+
 /// Shows a live amount with its currency's sprite. A template can have it count to each new amount (`changeSmooth`)
 /// and punch when it grows (`scaleOnIncrease`).
 template <class TData>

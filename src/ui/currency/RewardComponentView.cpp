@@ -6,6 +6,9 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::RewardData;
+
 namespace Plumtide::Engine::Components::UI::RewardComponents {
 
 void RewardComponentView::OnModelApplied(const std::optional<RewardData>& model) {

@@ -9,6 +9,8 @@
 
 namespace Plumtide::Engine::Components::UI::RewardComponents {
 
+using Services::Clubhouse::Catalog::Domain::RewardData;
+
 /// Shows a reward's amount, and the sprite of its currency or club item.
 class RewardComponentView : public Components::UI::ComponentView<std::optional<RewardData>> {
  protected:
@@ -19,7 +21,7 @@ class RewardComponentView : public Components::UI::ComponentView<std::optional<R
   Wired<Label> _currencyAmount{this, "currencyAmount", nullptr};
 
  private:
-  Task<> ShowCurrency(CurrencyType currency);
+  Task<> ShowCurrency(Services::Clubhouse::Catalog::Domain::CurrencyType currency);
   void OnItemSprite(const Sprite& sprite, std::int64_t itemId);
 };
 

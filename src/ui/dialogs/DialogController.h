@@ -37,6 +37,6 @@ using CV::Framework::UI::DialogController;
 
 namespace Plumtide::Scenes::Generic {
 
-class TopBarHidingDialogController final : public DialogController, public ITopBarHider {};
+class TopBarHidingDialogController final : public DialogController, public UI::TopBar::Attaching::ITopBarHider {};
 
 }  // namespace Plumtide::Scenes::Generic

@@ -8,6 +8,8 @@
 
 namespace Plumtide::Scenes::Generic {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 class ParticleEmitterPool;
 
 /// Lasts as long as the process, and so do its idle emitters and its sprites.

@@ -29,7 +29,7 @@ class IGenericUiFactory {
   virtual ~IGenericUiFactory() = default;
 
   /// None for a currency that has no sprite.
-  virtual Task<Sprite> GetCurrencySprite(CurrencyType currencyType) = 0;
+  virtual Task<Sprite> GetCurrencySprite(Services::Clubhouse::Catalog::Domain::CurrencyType currencyType) = 0;
 
   /// An idle emitter from the type's pool, to which it returns by itself at the end of its run.
   virtual Task<Ref<TargetedParticleEmitter>> RequestTargetedParticleEmitter(RewardParticleType particleType,

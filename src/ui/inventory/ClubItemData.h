@@ -8,6 +8,8 @@
 
 namespace Plumtide::Services::Clubhouse {
 
+using Catalog::Domain::CurrencyType;
+
 /// One kind of furniture or decoration. The inventory makes one for each game item, and everybody shares it.
 struct ClubItemData {
   virtual ~ClubItemData() = default;

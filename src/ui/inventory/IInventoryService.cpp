@@ -2,6 +2,8 @@
 
 #include "platform/text/Strings.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Services::Inventory {
 namespace {
 

@@ -19,6 +19,9 @@ struct PtdSectionData;
 
 namespace Plumtide::Services::Inventory {
 
+using Clubhouse::Catalog::Domain::CurrencyType;
+using Clubhouse::Catalog::Domain::LiveAmount;
+
 using Clubhouse::ClubItemData;
 using Clubhouse::ClubItemEntity;
 using ClubItemEntities = std::vector<std::shared_ptr<ClubItemEntity>>;
@@ -55,7 +58,9 @@ class IInventoryService {
   std::int64_t GetCurrencyCount(std::int64_t type) { return GetCurrencyCount(GetCurrencyType(type)); }
   /// Of a currency's id or a collectable component's; `None` for any other.
   virtual CurrencyType GetCurrencyType(std::int64_t type) const = 0;
-  CurrencyType GetCurrencyType(std::string_view currencyName) const { return CurrencyOfAssetName(currencyName); }
+  CurrencyType GetCurrencyType(std::string_view currencyName) const {
+    return Clubhouse::Catalog::Domain::CurrencyOfAssetName(currencyName);
+  }
   /// Null if there is none. It holds until the server sends the catalogue again.
   virtual const CV::Framework::Customization::CollectableComponentDto* GetCollectableComponentById(
       std::int64_t id) const = 0;
@@ -68,7 +73,7 @@ inline std::int64_t IInventoryService::GetCurrencyCount(CurrencyType currencyTyp
   return currencyType == CurrencyType::None ? 0 : GetCurrencyProperty(currencyType)->Value();
 }
 
-using Costs = std::vector<std::shared_ptr<ReactiveCostData>>;
+using Costs = std::vector<std::shared_ptr<Clubhouse::Catalog::Domain::ReactiveCostData>>;
 
 namespace InventoryServiceExtension {
 

@@ -9,6 +9,9 @@
 #include "ui/inventory/InventoryDtos.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
+
 namespace Plumtide::Scenes::Generic {
 namespace {
 

@@ -14,11 +14,12 @@ namespace Plumtide::Scenes::Generic {
 
 /// Lists what the player owns: collectable currencies, and the club items that are not placed.
 class InventoryPopUpController final : public WindowController<InventoryPopUpView, InventoryPopUpModel>,
-                                       public ITopBarCustomAttachable {
+                                       public UI::TopBar::Attaching::ITopBarCustomAttachable {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
-  std::shared_ptr<TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {
+  std::shared_ptr<UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
+      const override {
     return Model->TopBarAttachmentSettings;
   }
 
@@ -28,7 +29,8 @@ class InventoryPopUpController final : public WindowController<InventoryPopUpVie
 
   void FollowCurrencies();
   void ListClubItems();
-  void OnCurrencyChanged(CurrencyType currency, const LiveAmount& amount);
+  void OnCurrencyChanged(Services::Clubhouse::Catalog::Domain::CurrencyType currency,
+                         const Services::Clubhouse::Catalog::Domain::LiveAmount& amount);
   void ViewOnTabClicked(int tabIndex);
   Task<> ViewOnItemClicked(Ref<InventoryItemComponentView> slot);
 

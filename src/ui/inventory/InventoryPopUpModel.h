@@ -15,7 +15,7 @@ enum class InventoryTab { Currencies, ClubItems };
 class InventoryPopUpModel final : public WindowModel {
  public:
   struct Parameters : IWindowParameters {
-    std::shared_ptr<Generic::TopBarAttachmentSettings> CustomTopBarSettings;
+    std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> CustomTopBarSettings;
   };
 
   struct ClubItemStack {
@@ -31,9 +31,11 @@ class InventoryPopUpModel final : public WindowModel {
   /// The items that stand on no spot, by their ids.
   ReactiveDictionary<std::int64_t, ClubItemStack> ClubItemEntities;
   /// Those of which the player has any.
-  ReactiveDictionary<CurrencyType, LiveAmount> Currencies;
+  ReactiveDictionary<Services::Clubhouse::Catalog::Domain::CurrencyType,
+                     Services::Clubhouse::Catalog::Domain::LiveAmount>
+      Currencies;
   ReactiveProperty<InventoryTab> CurrentTab;
-  std::shared_ptr<Generic::TopBarAttachmentSettings> TopBarAttachmentSettings;
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> TopBarAttachmentSettings;
 };
 
 }  // namespace Plumtide::Scenes::Generic

@@ -5,6 +5,8 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Generic {
 namespace {
 

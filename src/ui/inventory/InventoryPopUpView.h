@@ -21,7 +21,7 @@ class InventoryPopUpView final : public WindowView<InventoryPopUpModel> {
  private:
   void OnApplyModel(InventoryPopUpModel& model) override;
   void OnTabChanged(InventoryTab tab);
-  Task<> OnCurrencyAdded(CurrencyType currency, std::int64_t amount);
+  Task<> OnCurrencyAdded(Services::Clubhouse::Catalog::Domain::CurrencyType currency, std::int64_t amount);
   void OnClubItemAdded(const InventoryPopUpModel::ClubItemStack& stack);
   std::shared_ptr<InventoryItemInfo> AddItemInfo(std::int64_t amount, std::string toolTipLocaKey);
 

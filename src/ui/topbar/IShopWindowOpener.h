@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 
 /// Opens the shop window of the scene, which the shop binds where it has one.
 class IShopWindowOpener {
@@ -10,4 +10,4 @@ class IShopWindowOpener {
   virtual void OpenShop() = 0;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar

@@ -6,7 +6,7 @@ namespace Nio {
 struct Segment;
 }
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 
 /// What the top bar shows of the features: the player's table of levels, the experience that waits in the player's
 /// mails, and whether the store sells. The game binds it for the whole run, as it knows every feature.
@@ -21,4 +21,4 @@ class ITopBarFeed {
   virtual bool IsStoreAvailable() const = 0;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar

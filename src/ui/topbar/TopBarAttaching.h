@@ -6,9 +6,11 @@
 
 #include "framework/core/Namespaces.h"
 
-namespace Plumtide::Scenes::Generic {
-
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar
+
+namespace Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain {
 
 struct TopBarAttachmentSettings {
   bool ShopButtonsEnabled = true;
@@ -18,6 +20,10 @@ struct TopBarAttachmentSettings {
   /// The bar's order within the window's layer.
   int SortOrder = 1;
 };
+
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain
+
+namespace Plumtide::Scenes::Generic::UI::TopBar::Attaching {
 
 /// The bar slides away.
 class ITopBarHider {
@@ -34,7 +40,7 @@ class ITopBarAttachable {
 class ITopBarCustomAttachable : public virtual ITopBarAttachable {
  public:
   /// Null for the defaults.
-  virtual std::shared_ptr<TopBarAttachmentSettings> GetTopBarAttachmentSettings() const = 0;
+  virtual std::shared_ptr<Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const = 0;
 };
 
 class ITopBarInteractable : public virtual ITopBarAttachable {
@@ -43,4 +49,4 @@ class ITopBarInteractable : public virtual ITopBarAttachable {
   virtual void SetTopBar(TopBarComponentPresenter& topBar) = 0;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar::Attaching

@@ -12,7 +12,9 @@
 #include "ui/currency/CurrencyType.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar::Domain {
+
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 /// Every CurrencyType under its own number, and the player's experience.
 enum class TopBarCurrencyType {
@@ -28,6 +30,14 @@ constexpr TopBarCurrencyType ToTopBarCurrency(CurrencyType currency) {
   return static_cast<TopBarCurrencyType>(currency);
 }
 constexpr CurrencyType ToCurrency(TopBarCurrencyType currency) { return static_cast<CurrencyType>(currency); }
+
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar::Domain
+
+namespace Plumtide::Scenes::Generic::UI::TopBar {
+
+using Domain::TopBarCurrencyType;
+
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 /// What the top bar's presenter writes and its view follows.
 struct TopBarComponentModel : Engine::Core::PanelModel {
@@ -45,9 +55,9 @@ struct TopBarComponentModel : Engine::Core::PanelModel {
   std::multiset<TopBarCurrencyType> CurrentAnimatingCurrencyTypes;
   /// The layer of the window that the bar is attached to, if any.
   ReactiveProperty<std::optional<WindowLayer>> WindowSortingOverrideSettings;
-  ReactiveProperty<std::shared_ptr<TopBarAttachmentSettings>> AttachmentSettings;
+  ReactiveProperty<std::shared_ptr<Attaching::Domain::TopBarAttachmentSettings>> AttachmentSettings;
   ReactiveProperty<std::vector<CurrencyType>> ShownCurrencies;
   std::set<std::uint32_t> ManualOperationHandles;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar

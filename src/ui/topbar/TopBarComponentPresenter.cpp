@@ -16,7 +16,16 @@
 #include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/ITopBarFeed.h"
 
-namespace Plumtide::Scenes::Generic {
+using Plumtide::Scenes::Generic::UI::TopBar::Attaching::ITopBarAttachable;
+using Plumtide::Scenes::Generic::UI::TopBar::Attaching::ITopBarCustomAttachable;
+using Plumtide::Scenes::Generic::UI::TopBar::Attaching::ITopBarHider;
+using Plumtide::Scenes::Generic::UI::TopBar::Attaching::ITopBarInteractable;
+using Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings;
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 namespace {
 
 /// How much longer a slot stays than its particles are sent for.
@@ -327,4 +336,4 @@ void TopBarComponentPresenter::OnInventoryButtonClicked() {
   _windowManager->Open<InventoryPopUpController>(parameters);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar

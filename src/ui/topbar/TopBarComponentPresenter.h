@@ -33,11 +33,20 @@ class IInventoryService;
 }
 
 namespace Plumtide::Scenes::Generic {
-
 class IGenericUiFactory;
+class TargetedParticleEmitter;
+}  // namespace Plumtide::Scenes::Generic
+
+namespace Plumtide::Scenes::Generic::UI::TopBar {
+
+using Attaching::Domain::TopBarAttachmentSettings;
+
+using Domain::TopBarCurrencyType;
+
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 class IShopWindowOpener;
 class ITopBarFeed;
-class TargetedParticleEmitter;
 
 /// Keeps the top bar's shown values, which mirror the real ones, and lets the bar follow the active window.
 ///
@@ -154,4 +163,4 @@ class TopBarComponentPresenter final : public Engine::Core::PanelPresenter<TopBa
   int _stopCount = 0;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar

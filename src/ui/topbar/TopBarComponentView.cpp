@@ -5,7 +5,13 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "platform/animation/Tweens.h"
 
-namespace Plumtide::Scenes::Generic {
+using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
+
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 namespace {
 
 constexpr float HiddenHeight = 130;
@@ -127,4 +133,4 @@ Node& TopBarComponentView::GetAnimationTarget(TopBarCurrencyType currency) const
   return *_defaultAnimationTarget;
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar

@@ -7,7 +7,9 @@
 #include "ui/topbar/TopBarComponentModel.h"
 #include "ui/topbar/TopBarCurrencySlot.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar {
+
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 /// The view of a `TopBar`: the player's level, a row of currency slots, and the inventory and settings buttons.
 class TopBarComponentView final : public Engine::Core::PanelView<TopBarComponentModel> {
@@ -16,8 +18,8 @@ class TopBarComponentView final : public Engine::Core::PanelView<TopBarComponent
   void OnModelInitialized();
 
   /// Where the particles of a currency fly to, also of one that has no slot.
-  Node& GetAnimationTarget(TopBarCurrencyType currency) const;
-  std::vector<Ref<TopBarCurrencyComponent>> AllCurrencyComponents() const;
+  Node& GetAnimationTarget(Domain::TopBarCurrencyType currency) const;
+  std::vector<Ref<Components::TopBarCurrencyComponent>> AllCurrencyComponents() const;
 
   void SetShopButtonsInteractable(bool interactable);
   /// These can forbid what the active window's settings allow.
@@ -50,7 +52,7 @@ class TopBarComponentView final : public Engine::Core::PanelView<TopBarComponent
   void ApplySettings();
   void RefreshButtons();
 
-  WiredList<TopBarCurrencySlotComponent> _currencySlots{this, "currencySlots"};
+  WiredList<Components::TopBarCurrencySlotComponent> _currencySlots{this, "currencySlots"};
   Wired<Node> _defaultAnimationTarget{this, "defaultAnimationTarget"};
   /// The earlier, the further left.
   WiredList<CurrencyType> _currencyPriority{this, "currencyPriority"};
@@ -62,4 +64,4 @@ class TopBarComponentView final : public Engine::Core::PanelView<TopBarComponent
   Scope _modelSubscriptions{this};
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar

@@ -3,7 +3,10 @@
 #include "framework/core/shared/IUserModel.h"
 #include "platform/animation/Tweens.h"
 
-namespace Plumtide::Scenes::Generic {
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
+
+namespace Plumtide::Scenes::Generic::UI::TopBar::Components {
 
 void TopBarCurrencyComponent::Awake() {
   Node& node = GetNode();
@@ -86,4 +89,4 @@ void TopBarCurrencySlotComponent::SetShopButtonsInteractable(bool interactable) 
   for (const auto& component : *_currencyComponents) component->AddButton().SetInteractable(interactable);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar::Components

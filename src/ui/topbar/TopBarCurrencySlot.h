@@ -11,7 +11,9 @@ namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar::Components {
+
+using Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
 
 /// One counter of the top bar. It slides in from above when it is given a currency.
 class TopBarCurrencyComponent final : public Engine::Components::UI::CurrencyComponents::ReactiveCurrencyView {
@@ -47,7 +49,7 @@ class TopBarCurrencyComponent final : public Engine::Components::UI::CurrencyCom
 class TopBarCurrencySlotComponent final
     : public Engine::Components::UI::ComponentView<std::shared_ptr<ReactiveCurrencyData>> {
  public:
-  std::optional<CurrencyType> CurrentCurrencyType() const;
+  std::optional<Services::Clubhouse::Catalog::Domain::CurrencyType> CurrentCurrencyType() const;
   Node& AnimationTarget() const { return Current().AnimationTarget(); }
   const std::vector<Ref<TopBarCurrencyComponent>>& CurrencyComponents() const { return *_currencyComponents; }
 
@@ -68,4 +70,4 @@ class TopBarCurrencySlotComponent final
   std::size_t _currentIndex = 0;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar::Components

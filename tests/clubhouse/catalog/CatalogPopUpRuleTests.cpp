@@ -5,6 +5,9 @@
 #include "clubhouse/catalog/ui/CatalogPopUp.h"
 #include "support/CatalogSamples.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Testing {
 namespace {
 

@@ -27,6 +27,9 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 
@@ -34,7 +37,7 @@ using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
 using namespace Plumtide::Services::Clubhouse;
 using enum CurrencyType;
-using Scenes::Generic::TopBarCurrencyType;
+using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Status = ClaimClubhouseRewardStatusCode;
 using Viewed = CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>;
 using GamesPlayed = CV::Framework::UserConfig::ObjectUserConfig<Services::Game::GamesPlayedData>;
@@ -168,7 +171,7 @@ class Hud : public SharedUiTest {
 
   ReactiveProperty<std::int64_t>& Held(CurrencyType currency) { return services.Inventory->Amount(currency); }
   std::int64_t Shown(CurrencyType currency) const {
-    return hud->TopBarPresenter()->GetCurrencyCount(Scenes::Generic::ToTopBarCurrency(currency));
+    return hud->TopBarPresenter()->GetCurrencyCount(Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency(currency));
   }
 
   std::shared_ptr<PtdSectionEntity> Section(int type, int level, std::vector<CurrencyData> costs) {
@@ -530,7 +533,7 @@ class HudOverDeliveries : public Hud {
     item->SectionType = section;
     return item;
   }
-  Scenes::Generic::TopBarComponentPresenter& TopBar() const { return *hud->TopBarPresenter(); }
+  Scenes::Generic::UI::TopBar::TopBarComponentPresenter& TopBar() const { return *hud->TopBarPresenter(); }
   bool HandedBack() const {
     return *hud->EnabledClubhouseFeatures() == ClubhouseFeatures::All && *hud->HudModel().IsBottomBarVisible &&
            !TopBar().IsManual();

@@ -18,6 +18,8 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

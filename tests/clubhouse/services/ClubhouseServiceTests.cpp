@@ -21,6 +21,9 @@
 #include "support/ShopCatalog.h"
 #include "support/scene/SceneTest.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Testing {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/toasts/ToastController.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

@@ -12,6 +12,9 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

@@ -12,8 +12,8 @@ namespace {
 
 using namespace Plumtide::Services::Clubhouse::Catalog;
 using Plumtide::Scenes::Clubhouse::Factory::Catalog::CatalogFactory;
-using Plumtide::Services::AppStates::AppState;
 using Plumtide::Services::AppStates::IAppStateService;
+using Plumtide::Services::AppStates::Domain::AppState;
 
 /// Still loading: the factory makes no catalog view of its own meanwhile.
 struct Loading final : IAppStateService {

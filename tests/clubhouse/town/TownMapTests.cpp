@@ -6,6 +6,8 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 

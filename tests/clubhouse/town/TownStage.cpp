@@ -10,6 +10,8 @@
 #include "platform/scene/Scene.h"
 #include "support/Frames.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 
 using namespace Plumtide;

@@ -7,7 +7,7 @@
 
 namespace Testing {
 
-using Plumtide::Services::AppStates::AppState;
+using Plumtide::Services::AppStates::Domain::AppState;
 
 /// What a test reads of the game that runs in its process: its services, its state and its player. What does not
 /// happen in time throws.

@@ -161,7 +161,7 @@ struct WithFaults : Base {
   }
 
   bool IsAtAWorkingScreen() const {
-    using Plumtide::Services::AppStates::AppState;
+    using Plumtide::Services::AppStates::Domain::AppState;
     const AppState state = Journey::State();
     const bool isPlaying = state == AppState::Clubhouse || state == AppState::Lobby || state == AppState::Game ||
                            state == AppState::ResultScreen;
@@ -194,7 +194,7 @@ struct WithFaults : Base {
   }
 
   void ExpectTheServersBalances() {
-    using Plumtide::CurrencyType;
+    using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
     auto& inventory = Journey::Get<Plumtide::Services::Inventory::IInventoryService>();
     for (const auto& [currency, name] : {std::pair{CurrencyType::Coins, "Coins"},
                                          {CurrencyType::Diamonds, "Diamonds"},

@@ -17,13 +17,15 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Testing {
 namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Services::Game;
-using Scenes::Generic::TopBarComponentPresenter;
-using Scenes::Generic::TopBarCurrencyType;
+using Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
+using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 
 using SteadyClock = std::chrono::steady_clock;
 

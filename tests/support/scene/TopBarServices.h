@@ -39,7 +39,7 @@ class TopBarServices {
 
  private:
   /// Of a player whose mails bring no experience unless a test says so, before a closed store.
-  struct Feed final : Plumtide::Scenes::Generic::ITopBarFeed {
+  struct Feed final : Plumtide::Scenes::Generic::UI::TopBar::ITopBarFeed {
     DESCRIBE_BASES(Feed, ITopBarFeed)
 
     const Nio::Segment* PlayerLevelSegment() const override { return PlayerModel->GetPlayerLevelSegment(); }

@@ -8,15 +8,15 @@ namespace {
 
 using namespace Plumtide::Services::Clubhouse::Catalog;
 using namespace Plumtide::Scenes::Onboarding;
-using Plumtide::CurrencyType;
-using enum Plumtide::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using enum Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 struct CollectibleCosts : testing::Test {
   CatalogItemPtr Item(std::vector<CurrencyType> currencies) {
     CatalogItemEntity::CostList costs;
     for (const CurrencyType currency : currencies) {
-      costs.push_back(
-          std::make_shared<Plumtide::ReactiveCostData>(currency, inventory.GetCurrencyProperty(currency), 1));
+      costs.push_back(std::make_shared<Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData>(
+          currency, inventory.GetCurrencyProperty(currency), 1));
     }
     return Make<CatalogItemEntity>(CatalogItemData{}, std::move(costs), 0, level);
   }

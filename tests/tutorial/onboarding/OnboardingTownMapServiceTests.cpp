@@ -13,7 +13,7 @@ namespace {
 using namespace Plumtide::Scenes::Onboarding;
 using namespace Plumtide::Clubhouse::Town;
 using CV::Framework::Shop::CategoryType::Rewards;
-using Plumtide::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Kind = ShopCatalog::Kind;
 using testing::ElementsAre;
 

@@ -19,8 +19,8 @@ namespace {
 
 using namespace Plumtide::Scenes::Onboarding;
 using namespace Plumtide::Services::Clubhouse;
-using Plumtide::CurrencyType;
-using Plumtide::Services::AppStates::AppState;
+using Plumtide::Services::AppStates::Domain::AppState;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::FTUE::FtueCompletedSignal;
 using Plumtide::Services::FTUE::FtueStage;
 using testing::ElementsAre;
@@ -67,7 +67,8 @@ struct OnboardingTriggers : PlayerFixture {
     auto data = std::make_shared<PtdSectionData>();
     data->Type = type;
     data->LevelRequirement = level;
-    data->Costs = std::vector<Plumtide::CurrencyData>{{CurrencyType::Coins, coins}};
+    data->Costs =
+        std::vector<Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData>{{CurrencyType::Coins, coins}};
     sections[type] = Make<PtdSectionEntity>(data, Get<Profile>().Level(), Get<FakeInventory>());
     Get<FakeClubhouse>().Sections->SetSectionConfig(std::make_shared<SectionMap>(sections));
   }

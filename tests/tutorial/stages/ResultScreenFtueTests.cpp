@@ -10,8 +10,8 @@ namespace {
 
 using namespace CV::Framework::Shop;
 using CV::Framework::Inventory::MerchandiseType;
-using Plumtide::CurrencyType;
 using Plumtide::Scenes::FTUE::ResultScreen::UI::HasWonAllRewards;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::FTUE::FtueResultService;
 
 /// A bundle of the shop, with an item for each (id, amount).

@@ -67,7 +67,7 @@ struct Hud final : Scenes::Clubhouse::IClubhouseHudPresenter, Scenes::Clubhouse:
   const ReactiveProperty<bool>& IsBuildModeActive() const override { return BuildMode; }
   const ReactiveProperty<ClubhouseFeatures>& EnabledClubhouseFeatures() const override { return Features; }
   Ref<Scenes::Clubhouse::CatalogPopUpPresenter> CatalogPresenter() const override { return {}; }
-  Ref<Scenes::Generic::TopBarComponentPresenter> TopBarPresenter() const override { return {}; }
+  Ref<Scenes::Generic::UI::TopBar::TopBarComponentPresenter> TopBarPresenter() const override { return {}; }
   Ref<Scenes::Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
     return {};
   }

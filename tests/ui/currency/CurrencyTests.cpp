@@ -4,6 +4,11 @@
 #include "ui/currency/CurrencyData.h"
 #include "ui/currency/ReactiveCostData.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CostData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide {
 namespace {
 

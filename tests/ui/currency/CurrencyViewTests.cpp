@@ -4,6 +4,12 @@
 #include "ui/currency/ReactiveCurrencyView.h"
 #include "ui/factories/GenericUiFactory.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CostData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
+
 namespace Testing {
 namespace {
 

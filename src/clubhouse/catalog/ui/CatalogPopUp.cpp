@@ -21,6 +21,8 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse {
 
 namespace Catalog = Services::Clubhouse::Catalog;
@@ -43,14 +45,15 @@ std::vector<CurrencyType> CatalogPopUpPresenter::GetDefaultCurrenciesForItem(con
   return entity.IsCraftable() ? CollectionDefaultCurrencies() : ShopDefaultCurrencies();
 }
 
-std::shared_ptr<Generic::TopBarAttachmentSettings> CatalogPopUpPresenter::GetTopBarAttachmentSettings() const {
-  auto settings = std::make_shared<Generic::TopBarAttachmentSettings>();
+std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>
+CatalogPopUpPresenter::GetTopBarAttachmentSettings() const {
+  auto settings = std::make_shared<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>();
   settings->SortOrder = 50;
   settings->InventoryButtonInteractable = true;
   return settings;
 }
 
-void CatalogPopUpPresenter::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
+void CatalogPopUpPresenter::SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) {
   _topBarPresenter = &topBar;
   if (*Model->ActiveBook) ShowCurrencies(GetDefaultCurrenciesForItem(*Model->SelectedCatalog));
 }

@@ -30,9 +30,11 @@ class IDeliveryItemsService;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 class CatalogPopUpPresenter final : public WindowController<CatalogPopUpView, CatalogPopUpModel>,
-                                    public Generic::ITopBarCustomAttachable,
-                                    public Generic::ITopBarInteractable {
+                                    public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
+                                    public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   /// A purchase that has had no answer by then counts as failed, so that the catalog can be closed again.
   static constexpr Seconds PurchaseTimeout = 15s;
@@ -42,8 +44,9 @@ class CatalogPopUpPresenter final : public WindowController<CatalogPopUpView, Ca
   static std::vector<CurrencyType> GetDefaultCurrenciesForItem(const CatalogCollectionPtr& collection);
 
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
-  std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override;
-  void SetTopBar(Generic::TopBarComponentPresenter& topBar) override;
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
+      const override;
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
 
   void SelectSpecificItem(const Services::Clubhouse::Catalog::CatalogItemPtr& item);
   void SelectSpecificItem(std::int64_t clubItemId);
@@ -94,7 +97,7 @@ class CatalogPopUpPresenter final : public WindowController<CatalogPopUpView, Ca
   bool _hasBoughtItem = false;
   /// Weak: the component belongs to a page of the pool, which another book may take.
   Ref<CatalogItemComponent> _selectedItemComponent;
-  Ref<Generic::TopBarComponentPresenter> _topBarPresenter;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
   /// Counts the purchases, so that an answer or a time-out finds out whether it still counts.
   std::uint64_t _purchases = 0;
   std::uint64_t _pendingPurchase = 0;

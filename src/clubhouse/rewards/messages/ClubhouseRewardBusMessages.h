@@ -23,7 +23,7 @@ DESCRIBE_ENUM(ClaimClubhouseRewardStatusCode, Unknown, Success, InternalError, W
 struct SectionReward {
   DESCRIBE(SectionReward, (), (Currencies, Exp))
 
-  OrderedMap<CurrencyType, std::int64_t> Currencies;
+  OrderedMap<Catalog::Domain::CurrencyType, std::int64_t> Currencies;
   std::int64_t Exp = 0;
 };
 

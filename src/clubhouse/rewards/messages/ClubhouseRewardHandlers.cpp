@@ -7,6 +7,8 @@
 #include "protocol/game/ClubhouseRewardMessages.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Services::Clubhouse {
 namespace {
 

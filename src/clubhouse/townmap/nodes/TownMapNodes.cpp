@@ -10,6 +10,8 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "ui/toasts/ErrorToastData.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using namespace std::chrono_literals;

@@ -13,6 +13,8 @@
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using namespace std::chrono_literals;

@@ -11,6 +11,8 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using namespace std::chrono_literals;
@@ -215,7 +217,7 @@ void TownTradePopUpPresenter::OnCloseView(TownTradePopUpView&) {
   _selectedOptionSubscriptions.Renew();
 }
 
-void TownTradePopUpPresenter::SetTopBar(Generic::TopBarComponentPresenter& topBar) {
+void TownTradePopUpPresenter::SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) {
   _topBar = &topBar;
   ShowOptionCurrencies();
 }
@@ -306,13 +308,13 @@ Routine TownTradePopUpPresenter::OnTradeCompleted(TownMapTradeStatus status, Tra
   // The top bar hears of the new balances a little later; it is not waited for beyond a few seconds.
   constexpr Seconds limit = 5s;
   const auto changed = [this](CurrencyType currency) {
-    return !_topBar || _topBar->HasChangedValue(static_cast<Generic::TopBarCurrencyType>(currency));
+    return !_topBar || _topBar->HasChangedValue(static_cast<Generic::UI::TopBar::Domain::TopBarCurrencyType>(currency));
   };
   const CurrencyType generated = option->Data.GeneratedData.CurrencyId;
   if (generated != CurrencyType::None) {
     co_await WaitUntil([&] { return changed(generated); }, limit);
     if (_topBar && component) {
-      _topBar->AnimateCurrency(static_cast<Generic::TopBarCurrencyType>(generated),
+      _topBar->AnimateCurrency(static_cast<Generic::UI::TopBar::Domain::TopBarCurrencyType>(generated),
                                {Lifetime(component.Get()), [component] { return component->ReceiveNode().Position(); }},
                                Layer(), {Lifetime(component.Get()), [component] { component->PunchItem(); }}, 50, 1.5s);
     }
@@ -320,7 +322,7 @@ Routine TownTradePopUpPresenter::OnTradeCompleted(TownMapTradeStatus status, Tra
   const auto& cost = option->Data.CostData;
   if (cost.CurrencyId != CurrencyType::None && cost.Amount > 0 && option->Data.CostMultiplier > 0) {
     co_await WaitUntil([&] { return changed(cost.CurrencyId); }, limit);
-    if (_topBar) _topBar->UpdateCurrency(static_cast<Generic::TopBarCurrencyType>(cost.CurrencyId));
+    if (_topBar) _topBar->UpdateCurrency(static_cast<Generic::UI::TopBar::Domain::TopBarCurrencyType>(cost.CurrencyId));
   }
   ReturnHandle();
 }

@@ -127,15 +127,16 @@ class TownTradePopUpView final : public TownPopUpView<TownTradePopUpModel> {
 };
 
 class TownTradePopUpPresenter final : public TownPopUpPresenter<TownTradePopUpView, TownTradePopUpModel>,
-                                      public Generic::ITopBarInteractable,
-                                      public Generic::ITopBarCustomAttachable {
+                                      public Generic::UI::TopBar::Attaching::ITopBarInteractable,
+                                      public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable {
  public:
   using ModelType = TownTradePopUpModel;
   static constexpr std::array TradeCountOptions{1, 5, 10};
 
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
-  void SetTopBar(Generic::TopBarComponentPresenter& topBar) override;
-  std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
+      const override {
     return _topBarAttachmentSettings;
   }
 
@@ -154,11 +155,11 @@ class TownTradePopUpPresenter final : public TownPopUpPresenter<TownTradePopUpVi
 
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Inject<Plumtide::Clubhouse::Town::ITownMapService> _townMapService;
-  Ref<Generic::TopBarComponentPresenter> _topBar;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   std::optional<std::uint32_t> _topBarOperationHandle;
-  std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings =
-      std::make_shared<Generic::TopBarAttachmentSettings>(
-          Generic::TopBarAttachmentSettings{.InventoryButtonInteractable = true});
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarAttachmentSettings =
+      std::make_shared<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>(
+          Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings{.InventoryButtonInteractable = true});
   Scope _viewSubscriptions{this};
   Scope _selectedOptionSubscriptions{this};
   Routines _completions{this};

@@ -30,7 +30,7 @@ struct CardPackData {
   int UnlockLevel = 0;
   int MaxCardCount = 0;
   /// The price of one card in each currency that is accepted.
-  std::vector<CurrencyData> Prices;
+  std::vector<Clubhouse::Catalog::Domain::CurrencyData> Prices;
   bool IsVisible = false;
   OrderedMap<CardType, CardConfig> CardConfigs;
 };

@@ -20,6 +20,8 @@
 #include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Scenes::Lobby {
 namespace {
 
@@ -65,7 +67,7 @@ void CardSelectionPanelPresenter::ForgetShownTips() {
 
 CardSelectionPanelPresenter::CardSelectionPanelPresenter(
     Ref<CardSelectionPanelView> view, std::shared_ptr<CardSelectionPanelModel> model,
-    Ref<Generic::TopBarComponentPresenter> topBarComponentPresenter)
+    Ref<Generic::UI::TopBar::TopBarComponentPresenter> topBarComponentPresenter)
     : PanelPresenter(std::move(view), std::move(model)),
       _topBarComponentPresenter(std::move(topBarComponentPresenter)) {}
 

@@ -39,9 +39,11 @@ class ILobbyService;
 }
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
+}  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 class IShopWindowOpener;
 class TopBarComponentPresenter;
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar
 
 namespace Plumtide::Scenes::Lobby {
 
@@ -49,7 +51,7 @@ class CardComponent;
 class CardSelectionPanelView;
 class GameModePreviewPresenter;
 
-using CostPtr = std::shared_ptr<ReactiveCostData>;
+using CostPtr = std::shared_ptr<Services::Clubhouse::Catalog::Domain::ReactiveCostData>;
 
 /// The prices of one entry, of which the first that the player can afford is the one to pay.
 class ReactiveCostQueue final : public Object, public IDisposable {
@@ -118,7 +120,7 @@ class CardSelectionPanelPresenter final
   static constexpr Seconds SwipeTipDelay = 6s;
 
   CardSelectionPanelPresenter(Ref<CardSelectionPanelView> view, std::shared_ptr<CardSelectionPanelModel> model,
-                              Ref<Generic::TopBarComponentPresenter> topBarComponentPresenter);
+                              Ref<Generic::UI::TopBar::TopBarComponentPresenter> topBarComponentPresenter);
 
   bool HasBoughtCards() const { return **Model->HasBoughtCards; }
   /// The player confirms a purchase of the entry.
@@ -168,9 +170,9 @@ class CardSelectionPanelPresenter final
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Lobby::SelectedCardsData>> _selectedCardsData;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-  Inject<Generic::IShopWindowOpener> _shopWindowOpener;
+  Inject<Generic::UI::TopBar::IShopWindowOpener> _shopWindowOpener;
 
-  Ref<Generic::TopBarComponentPresenter> _topBarComponentPresenter;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;
   Scope _cardPackSubscriptions{this};
   Scope _serviceSubscriptions{this};
   Scope _viewSubscriptions{this};

@@ -6,6 +6,8 @@
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+
 namespace Plumtide::Scenes::Lobby {
 
 void GameModePreviewPatternVisualizer::OnModelApplied(const std::shared_ptr<const PatternList>& model) {

@@ -36,6 +36,10 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Scenes::Lobby {
 
 using namespace Services::Lobby;
@@ -138,7 +142,7 @@ Task<> LobbyScreenView::ShowBackground(std::string name, bool withFade) {
 }
 
 void LobbyScreenPresenter::OnInjected() {
-  _topBarAttachmentSettings = std::make_shared<Generic::TopBarAttachmentSettings>();
+  _topBarAttachmentSettings = std::make_shared<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>();
   _topBarAttachmentSettings->InventoryButtonInteractable = true;
   _topBarAttachmentSettings->SettingsButtonAvailable = true;
   Model->PlayerCount = &_lobbyService->PlayerCount();
@@ -147,7 +151,7 @@ void LobbyScreenPresenter::OnInjected() {
   _musicManager->PlayMusic<Engine::Audio::Signals::EnterLobby>();
 }
 
-void LobbyScreenPresenter::SetTopBar(Generic::TopBarComponentPresenter&) { UpdateDisplayedCurrencies(); }
+void LobbyScreenPresenter::SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter&) { UpdateDisplayedCurrencies(); }
 
 bool LobbyScreenPresenter::IsActiveWindow() const {
   return WindowManager && WindowManager->GetActiveWindow().Get() == static_cast<const IWindowController*>(this);
@@ -171,8 +175,9 @@ void LobbyScreenPresenter::OnApplyView(LobbyScreenView& view) {
   _levelUpManager->SetPopUpAvailable(true);
 
   _container->InjectInto(view.FriendsPanelView());
-  _topBarPresenter = _container->Create<Generic::TopBarComponentPresenter>(
-      &view.TopBarView(), std::make_shared<Generic::TopBarComponentModel>(), Action{this, [this] { OpenSettings(); }});
+  _topBarPresenter = _container->Create<Generic::UI::TopBar::TopBarComponentPresenter>(
+      &view.TopBarView(), std::make_shared<Generic::UI::TopBar::TopBarComponentModel>(),
+      Action{this, [this] { OpenSettings(); }});
   _presenters.push_back(_topBarPresenter);
   _container->BindInstance(_topBarPresenter);
 

@@ -47,7 +47,7 @@ class IConnectionMonitorService;
 namespace Plumtide::Services::Friends {
 class IFriendInviteManager;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentView;
 }
 
@@ -86,7 +86,7 @@ class LobbyScreenView final : public WindowView<LobbyScreenModel> {
  public:
   Lobby::PowerUpPanelView& PowerUpPanelView() const { return *_powerUpPanelView; }
   Lobby::CardSelectionPanelView& CardSelectionPanelView() const { return *_cardSelectionPanelView; }
-  Generic::TopBarComponentView& TopBarView() const { return *_topBarView; }
+  Generic::UI::TopBar::TopBarComponentView& TopBarView() const { return *_topBarView; }
   Lobby::FriendsPanelView& FriendsPanelView() const { return *_friendsPanelView; }
   Button& PlayButton() const { return *_playButton; }
   Button& BackButton() const { return *_backButton; }
@@ -103,7 +103,7 @@ class LobbyScreenView final : public WindowView<LobbyScreenModel> {
 
   Wired<Animator> _gameModeAnimator{this, "gameModeAnimator"};
   Wired<Animator> _overviewAnimator{this, "overviewAnimator"};
-  Wired<Generic::TopBarComponentView> _topBarView{this, "topBarView"};
+  Wired<Generic::UI::TopBar::TopBarComponentView> _topBarView{this, "topBarView"};
   Wired<Image> _mainBackground{this, "mainBackground"};
   Wired<Image> _changingBackground{this, "changingBackground"};
   Wired<Lobby::PowerUpPanelView> _powerUpPanelView{this, "powerUpPanelView"};
@@ -121,18 +121,19 @@ class LobbyScreenView final : public WindowView<LobbyScreenModel> {
 };
 
 class LobbyScreenPresenter final : public WindowController<LobbyScreenView, LobbyScreenModel>,
-                                   public Generic::ITopBarCustomAttachable,
-                                   public Generic::ITopBarInteractable {
+                                   public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
+                                   public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   static constexpr int LeaveMatchmakingDelay = 3;
   static constexpr int TimerTriggerVoiceLine = 3;
-  static const std::vector<CurrencyType> DefaultCurrencies;
+  static const std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType> DefaultCurrencies;
 
   WindowLayer Layer() const override { return WindowLayer::Screen; }
-  std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
+      const override {
     return _topBarAttachmentSettings;
   }
-  void SetTopBar(Generic::TopBarComponentPresenter& topBar) override;
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
 
   LobbyState CurrentLobbyState() const { return *Model->LobbyState; }
   const std::shared_ptr<PowerUpPanelPresenter>& PowerUpPresenter() const { return _powerUpPresenter; }
@@ -183,10 +184,10 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   Scope _countdownSubscription{this};
   std::vector<std::shared_ptr<IDisposable>> _presenters;
   std::shared_ptr<FriendsPanelPresenter> _friendsPanelPresenter;
-  std::shared_ptr<Generic::TopBarComponentPresenter> _topBarPresenter;
+  std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
   std::shared_ptr<PowerUpPanelPresenter> _powerUpPresenter;
   std::shared_ptr<CardSelectionPanelPresenter> _cardSelection;
-  std::shared_ptr<Generic::TopBarAttachmentSettings> _topBarAttachmentSettings;
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarAttachmentSettings;
   std::shared_ptr<CV::Framework::Core::ITimer> _matchCountdownTimer;
   std::int64_t _leaveMatchmakingAllowedOnSecondsLeft = 0;
   std::int64_t _previousTriggeredTime = 0;

@@ -14,6 +14,9 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Scenes::Lobby {
 
 using namespace Services::Lobby;

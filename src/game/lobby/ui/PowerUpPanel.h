@@ -32,6 +32,8 @@ class IGenericUiFactory;
 
 namespace Plumtide::Scenes::Lobby {
 
+using Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 class ILobbyUIFactory;
 
 class PowerUpPanelModel final : public Object, public Engine::Core::PanelModel, public IDisposable {

@@ -4,6 +4,9 @@
 #include "protocol/Conversions.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Services::GameModes {
 namespace {
 

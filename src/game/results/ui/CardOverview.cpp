@@ -17,6 +17,9 @@
 #include "platform/text/Strings.h"
 #include "platform/widgets/Canvas.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
+
 namespace Plumtide::Scenes::Results {
 
 using Services::Lobby::CardType;

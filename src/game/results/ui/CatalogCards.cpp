@@ -8,6 +8,8 @@
 #include "ui/inventory/ClubItemData.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+
 namespace Plumtide::Scenes::Results {
 
 using Services::Clubhouse::Catalog::CatalogItemLocationConfig;

@@ -23,7 +23,7 @@ class IClubItemFactory;
 
 namespace Plumtide::Scenes::Results {
 
-using CostList = std::vector<std::shared_ptr<ReactiveCostData>>;
+using CostList = std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ReactiveCostData>>;
 template <class T>
 using ReactivePtr = std::shared_ptr<const ReactiveProperty<T>>;
 

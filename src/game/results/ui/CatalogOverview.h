@@ -41,11 +41,13 @@ class IPTDProfileModel;
 namespace Plumtide::Game::Results {
 class IResultService;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }
 
 namespace Plumtide::Scenes::Results {
+
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 class IResultsUIFactory;
 using Services::Clubhouse::Catalog::CatalogItemPtr;
@@ -77,7 +79,7 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
   /// It stays.
   void OnHidden() override {}
 
-  void SetTopBarPresenter(Ref<Generic::TopBarComponentPresenter> topBarPresenter) {
+  void SetTopBarPresenter(Ref<Generic::UI::TopBar::TopBarComponentPresenter> topBarPresenter) {
     _topBarComponentPresenter = topBarPresenter;
   }
   void UpdateDisplayedCurrencies() { RefreshDefaultCurrencies(); }
@@ -117,7 +119,7 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
   Wired<Node> _catalogCompletedText{this, "catalogCompletedText"};
   Inject<IResultsUIFactory> _resultsUIFactory;
 
-  Ref<Generic::TopBarComponentPresenter> _topBarComponentPresenter;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;
   IResultBuyableCard* _previousHighlightedCard = nullptr;
   std::vector<CurrencyType> _defaultCurrencies;
   Ref<ResultsSectionCard> _sectionCard;
@@ -130,7 +132,7 @@ class ResultsCatalogOverviewPresenter final
  public:
   ResultsCatalogOverviewPresenter(Ref<ResultsCatalogOverviewView> view,
                                   std::shared_ptr<ResultsCatalogOverviewModel> model,
-                                  Ref<Generic::TopBarComponentPresenter> topBarPresenter)
+                                  Ref<Generic::UI::TopBar::TopBarComponentPresenter> topBarPresenter)
       : ResultPresenter(std::move(view), std::move(model)), _topBarPresenter(std::move(topBarPresenter)) {}
 
   bool ShouldShow() const override { return true; }
@@ -162,7 +164,7 @@ class ResultsCatalogOverviewPresenter final
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Inject<IWindowManager> _windowManager;
-  Ref<Generic::TopBarComponentPresenter> _topBarPresenter;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
   Scope _buying{this};
 };
 

@@ -27,9 +27,9 @@
 
 namespace Plumtide::Scenes::Results {
 
-using Generic::TopBarAttachmentSettings;
-using Generic::TopBarComponentModel;
-using Generic::TopBarComponentPresenter;
+using Generic::UI::TopBar::TopBarComponentModel;
+using Generic::UI::TopBar::TopBarComponentPresenter;
+using Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings;
 
 namespace {
 

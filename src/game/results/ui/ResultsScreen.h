@@ -47,7 +47,7 @@ class ResultsScreenView final : public WindowView<ResultsScreenModel> {
  public:
   Seconds TimeBeforeStart() const { return *_timeBeforeStart; }
   Seconds TimeAfterSkip() const { return *_timeAfterSkip; }
-  Ref<Generic::TopBarComponentView> TopBarComponentView() const { return _topBarComponentView.Get(); }
+  Ref<Generic::UI::TopBar::TopBarComponentView> TopBarComponentView() const { return _topBarComponentView.Get(); }
   Ref<ResultsCardOverviewView> CardOverviewView() const { return _cardOverviewView.Get(); }
   Ref<ResultsPrizeOverviewView> PrizeOverviewView() const { return _prizeOverviewView.Get(); }
   Ref<ResultsRewardsOverviewView> RewardsOverviewView() const { return _rewardsOverviewView.Get(); }
@@ -73,7 +73,7 @@ class ResultsScreenView final : public WindowView<ResultsScreenModel> {
   void LevelSliderComponentOnLeveledUp(int newLevel, bool wasAnimating);
 
   Wired<Image> _backgroundImage{this, "backgroundImage"};
-  Wired<Generic::TopBarComponentView> _topBarComponentView{this, "topBarComponentView"};
+  Wired<Generic::UI::TopBar::TopBarComponentView> _topBarComponentView{this, "topBarComponentView"};
   Wired<Generic::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
   Wired<Slider> _currentLevelSlider{this, "currentLevelSlider"};
   Wired<Node> _levelUpEffectContainer{this, "levelUpEffectContainer"};
@@ -99,16 +99,17 @@ class ResultsScreenView final : public WindowView<ResultsScreenModel> {
 };
 
 class ResultsScreenPresenter final : public WindowController<ResultsScreenView, ResultsScreenModel>,
-                                     public Generic::ITopBarCustomAttachable {
+                                     public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable {
  public:
   ResultsScreenPresenter();
 
   WindowLayer Layer() const override { return WindowLayer::Screen; }
-  std::shared_ptr<Generic::TopBarAttachmentSettings> GetTopBarAttachmentSettings() const override {
+  std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
+      const override {
     return TopBarAttachmentSettings;
   }
 
-  const std::shared_ptr<Generic::TopBarAttachmentSettings> TopBarAttachmentSettings;
+  const std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> TopBarAttachmentSettings;
 
  private:
   void OnApplyInputData() override;
@@ -141,7 +142,7 @@ class ResultsScreenPresenter final : public WindowController<ResultsScreenView, 
   std::deque<IResultPresenter*> _pendingResultPresenters;
   RoutineHandle _skipRoutine;
   int _skipCount = 0;
-  std::shared_ptr<Generic::TopBarComponentPresenter> _topBarPresenter;
+  std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
   bool _isConnected = true;
 };
 

@@ -8,9 +8,11 @@
 #include "social/friends/FriendLevelUp.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Results {
 
-using Generic::ToTopBarCurrency;
+using Generic::UI::TopBar::Domain::ToTopBarCurrency;
 
 namespace {
 
@@ -47,7 +49,8 @@ void ResultsRewardsOverviewView::OnModelApplied(const std::shared_ptr<ResultsRew
   for (const auto& slot : *_rewardSlots) slot->GetNode().SetActive(false);
 }
 
-void ResultsRewardsOverviewView::SetTopBarPresenter(Ref<Generic::TopBarComponentPresenter> topBarPresenter) {
+void ResultsRewardsOverviewView::SetTopBarPresenter(
+    Ref<Generic::UI::TopBar::TopBarComponentPresenter> topBarPresenter) {
   _topBarComponentPresenter = topBarPresenter;
   // With nothing to count up the bar is left alone: a section that is never shown would never give it back.
   if (!topBarPresenter || !Model || Model->Currencies.empty()) return;

@@ -14,11 +14,13 @@
 #include "social/friends/FriendAvatarComponentView.h"
 #include "ui/currency/CurrencyType.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }
 
 namespace Plumtide::Scenes::Results {
+
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 /// One currency that the template gives a place of its own, or, for `None`, all the others together.
 class ResultsRewardSlot final : public Component {
@@ -60,7 +62,7 @@ class ResultsRewardsOverviewView final : public ResultView<ResultsRewardsOvervie
   Routine Hide() override;
 
   /// Takes the bar's counters back to what they were before the round.
-  void SetTopBarPresenter(Ref<Generic::TopBarComponentPresenter> topBarPresenter);
+  void SetTopBarPresenter(Ref<Generic::UI::TopBar::TopBarComponentPresenter> topBarPresenter);
   Routine ShowRewards();
   Routine ShowFriends();
   Routine AnimateCurrencies();
@@ -98,7 +100,7 @@ class ResultsRewardsOverviewView final : public ResultView<ResultsRewardsOvervie
   Wired<Animator> _animator{this, "animator"};
 
   bool _skipped = false;
-  Ref<Generic::TopBarComponentPresenter> _topBarComponentPresenter;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;
   std::optional<std::uint32_t> _topBarOperationHandle;
   Routines _flights{this};
 };
@@ -108,7 +110,7 @@ class ResultsRewardsOverviewPresenter final
  public:
   ResultsRewardsOverviewPresenter(Ref<ResultsRewardsOverviewView> view,
                                   std::shared_ptr<ResultsRewardsOverviewModel> model,
-                                  Ref<Generic::TopBarComponentPresenter> topBarPresenter)
+                                  Ref<Generic::UI::TopBar::TopBarComponentPresenter> topBarPresenter)
       : ResultPresenter(std::move(view), std::move(model)), _topBarPresenter(std::move(topBarPresenter)) {}
 
   bool ShouldShow() const override { return Model && (!Model->Currencies.empty() || Model->FriendsRewardInfo); }
@@ -119,7 +121,7 @@ class ResultsRewardsOverviewPresenter final
   void OnApplyView(ResultsRewardsOverviewView& view) override { view.SetTopBarPresenter(_topBarPresenter); }
 
   Inject<Plumtide::Game::Results::IResultService> _resultService;
-  Ref<Generic::TopBarComponentPresenter> _topBarPresenter;
+  Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
 };
 
 }  // namespace Plumtide::Scenes::Results

@@ -8,6 +8,8 @@
 #include "platform/animation/Tweens.h"
 #include "platform/core/FrameLoop.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 

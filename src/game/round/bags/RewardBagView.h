@@ -38,7 +38,7 @@ class RewardBagView final : public Engine::Components::UI::ComponentView<std::sh
   Wired<Label> _updatedRewardText{this, "updatedRewardText"};
   /// Widened to the digits of the total.
   Wired<Node> _textLayoutElement{this, "textLayoutElement"};
-  Wired<CurrencyType> _currencyType{this, "currencyType"};
+  Wired<Services::Clubhouse::Catalog::Domain::CurrencyType> _currencyType{this, "currencyType"};
   Wired<Animator> _animator{this, "animator", nullptr};
   Wired<Seconds> _updatedTextShowTime{this, "updatedTextShowTime", 1500ms};
   Wired<std::string> _updatedRewardFormat{this, "updatedRewardFormat", "+{0}"};

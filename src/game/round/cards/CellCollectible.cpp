@@ -4,6 +4,8 @@
 #include "platform/core/Random.h"
 #include "ui/particles/ParticleEmitSettings.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Game {
 
 void CollectibleView::DoMove(Vector2 fromPosition, Action onComplete) {

@@ -17,6 +17,8 @@ class TargetedParticleEmitter;
 
 namespace Plumtide::Scenes::Game {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 class CardCellView;
 
 class ICardComponentView {

@@ -7,6 +7,8 @@
 
 namespace Plumtide::Scenes::Game {
 
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 /// A collectible as a cell shows it.
 struct Collectible {
   std::int64_t Id = 0;

@@ -12,6 +12,8 @@
 #include "protocol/game/RoundMessages.h"
 #include "ui/currency/CurrencyType.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Services::Game {
 namespace {
 

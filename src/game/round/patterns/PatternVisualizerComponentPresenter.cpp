@@ -5,6 +5,8 @@
 #include "ui/particles/ParticleEmitSettings.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Game {
 
 PatternVisualizerComponentPresenter::PatternVisualizerComponentPresenter(

@@ -44,8 +44,9 @@ class PatternVisualizerComponentView final : public Engine::Core::PanelView<Patt
 
   void VisualizePattern(const GamePattern& gamePattern, ICardComponentView& card, int supplyAmount, bool asBingo);
   /// Without an emitter, one of the kind is fetched.
-  Task<> AnimateBagRewards(CurrencyType rewardType, Generic::RewardParticleType effectType, Vector2 position,
-                           int amount, Sprite sprite, Ref<Generic::TargetedParticleEmitter> emitter = {});
+  Task<> AnimateBagRewards(Services::Clubhouse::Catalog::Domain::CurrencyType rewardType,
+                           Generic::RewardParticleType effectType, Vector2 position, int amount, Sprite sprite,
+                           Ref<Generic::TargetedParticleEmitter> emitter = {});
 
  private:
   void OnDispose() override;

@@ -7,6 +7,8 @@
 #include "platform/animation/Tweens.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 

@@ -31,7 +31,7 @@ struct GiftSendNotify;
 namespace Plumtide::Services::Friends {
 
 namespace Toasts = CV::Framework::ToastNotifications;
-using Scenes::Generic::TopBarComponentPresenter;
+using Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
 
 // The toasts.
 
@@ -94,7 +94,7 @@ class PTDFriendListWindow final : public FriendList::FriendListWindowView {
 };
 
 class PTDFriendListWindowPresenter final : public FriendList::FriendListWindowController,
-                                           public Scenes::Generic::ITopBarInteractable {
+                                           public Scenes::Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   static const std::vector<std::pair<CV::Framework::Gifts::GiftSendResult, std::pair<std::string, bool>>>&
   GiftSendResultToErrorMessageMap();

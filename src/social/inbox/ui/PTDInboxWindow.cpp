@@ -88,7 +88,7 @@ Task<> PTDInboxWindowController::OnClaimedMails(ClaimedMailsSignal signal) {
   const std::vector<ClaimMailAttachmentResultCode> statusCodes = signal.StatusCodes;
   const std::vector<InboxMailPtr> mails = signal.Mails;
   const std::optional<std::uint32_t> handle = NextTopBarHandle();
-  const Ref<Scenes::Generic::TopBarComponentPresenter> topBar = _topBarPresenter;
+  const Ref<Scenes::Generic::UI::TopBar::TopBarComponentPresenter> topBar = _topBarPresenter;
   while (_window) co_await NextFrame();
 
   bool anySucceeded = false;

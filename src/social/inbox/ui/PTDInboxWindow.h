@@ -52,9 +52,9 @@ class PtdMailFactoryManager final : public CV::Framework::Inbox::DefaultMailFact
 };
 
 class PTDInboxWindowController final : public CV::Framework::Inbox::InboxWindowController,
-                                       public Scenes::Generic::ITopBarInteractable {
+                                       public Scenes::Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
-  void SetTopBar(Scenes::Generic::TopBarComponentPresenter& topBar) override { _topBarPresenter = &topBar; }
+  void SetTopBar(Scenes::Generic::UI::TopBar::TopBarComponentPresenter& topBar) override { _topBarPresenter = &topBar; }
 
  private:
   void OnApplyView(CV::Framework::Inbox::InboxWindowView& view) override;
@@ -72,7 +72,7 @@ class PTDInboxWindowController final : public CV::Framework::Inbox::InboxWindowC
 
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-  Ref<Scenes::Generic::TopBarComponentPresenter> _topBarPresenter;
+  Ref<Scenes::Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
   std::deque<std::uint32_t> _topBarOperationHandles;
   std::shared_ptr<CV::Framework::Inbox::ClaimAllWindowController> _window;
   Scope _claimAllEvents{this};

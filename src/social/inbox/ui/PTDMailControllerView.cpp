@@ -15,6 +15,8 @@
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/dialogs/DialogController.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::RewardData;
+
 namespace Plumtide::Social::Inbox {
 
 using CV::Framework::Inbox::InboxLogType;

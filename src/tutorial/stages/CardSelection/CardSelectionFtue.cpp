@@ -62,11 +62,11 @@ Routine CardSelectionFtuePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return HasLobbyScreen(); });
   Lobby::LobbyScreenView& lobby = *_lobbyUiMapper->LobbyScreenView;
   StartRoutine(KeepSceneObjectInactive(&lobby.BackButton().GetNode()));
-  Generic::TopBarComponentView& topBar = lobby.TopBarView();
+  Generic::UI::TopBar::TopBarComponentView& topBar = lobby.TopBarView();
   topBar.InventoryButton->SetActive(false);
   StartRoutine(KeepButtonNotInteractable(topBar.LevelButton.Get()));
   topBar.SetShopButtonsInteractable(false);
-  for (const Ref<Generic::TopBarCurrencyComponent>& currency : topBar.AllCurrencyComponents()) {
+  for (const Ref<Generic::UI::TopBar::Components::TopBarCurrencyComponent>& currency : topBar.AllCurrencyComponents()) {
     if (currency) StartRoutine(KeepSceneObjectInactive(&currency->AddButton().GetNode()));
   }
   topBar.LevelButton->SetActive(false);

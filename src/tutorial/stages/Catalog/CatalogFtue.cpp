@@ -125,7 +125,7 @@ Routine CatalogFtuePresenter::HideUnUsedUi() {
 Routine CatalogFtuePresenter::PlaySequence() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
   const Ref<ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
-  Generic::TopBarComponentView& topBar = *hud->TopBarView();
+  Generic::UI::TopBar::TopBarComponentView& topBar = *hud->TopBarView();
   const std::int64_t itemId = _inventoryService->GetItemIdByAssetName(FirstItemAssetName);
 
   if (_deliveryItemsService->GetCurrentVaultCount() >= 1) {
