@@ -73,10 +73,25 @@ Task<> WebApi::Serve(Route route, WebRequest request, WebListener::Responder res
   Traffic::Hold hold;
   if (fault.Dropped || fault.Delay || route.Claim) hold = Traffic::Withhold(Port(), '/' + Join(request.Path, "/"));
   if (fault.Dropped) co_return _dropped.push_back(std::move(hold));
+  if (fault.Delay && fault.HoldsTheCall && !co_await ComesThrough(*fault.Delay)) co_return;
 
   const WebAnswer answer = route.Claim ? co_await Checked(route, request) : Answer(route, request);
-  if (fault.Delay) co_await DelayUnscaled(*fault.Delay);
+  if (fault.Delay && !fault.HoldsTheCall) co_await DelayUnscaled(*fault.Delay);
   respond(answer);
+}
+
+Task<bool> WebApi::ComesThrough(Seconds delay) {
+  try {
+    co_await DelayUnscaled(delay, _onTheirWay.Token());
+  } catch (const OperationCanceledException&) {
+    co_return false;
+  }
+  co_return true;
+}
+
+void WebApi::CutAll() {
+  _onTheirWay.Renew();
+  _listener->CutAll();
 }
 
 Task<WebAnswer> WebApi::Checked(Route route, WebRequest request) {

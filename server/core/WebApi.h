@@ -76,6 +76,10 @@ class WebApi final : public Object {
   /// Whose access token the call carries. Throws a WebError if it has no valid one.
   Account& CallerOf(const WebRequest& request);
 
+  /// Cuts the connection of every caller, as a network that fails does. A call that a fault holds on its way is lost
+  /// with it, and never served.
+  void CutAll();
+
  private:
   struct Route {
     std::string Pattern;
@@ -91,6 +95,8 @@ class WebApi final : public Object {
   void Receive(const WebRequest& request, const WebListener::Responder& respond);
   Task<> Serve(Route route, WebRequest request, WebListener::Responder respond);
   Task<WebAnswer> Checked(Route route, WebRequest request);
+  /// Whether a call that is held on its way reaches the server after the delay, rather than being cut meanwhile.
+  Task<bool> ComesThrough(Seconds delay);
   WebAnswer Answer(const Route& route, const WebRequest& request);
 
   Inject<Settings> _settings;
@@ -101,6 +107,7 @@ class WebApi final : public Object {
   std::vector<Route> _routes;
   /// Tells a stepped clock not to wait for the calls that were dropped.
   std::vector<std::shared_ptr<void>> _dropped;
+  Scope _onTheirWay{this};
 };
 
 }  // namespace Plumtide::Server

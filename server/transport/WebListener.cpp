@@ -238,6 +238,11 @@ class WebListener::Http final {
     return _server->listen(QHostAddress::LocalHost, static_cast<quint16>(port)) ? _server->serverPort() : 0;
   }
 
+  /// Each connection's socket is a child of the server.
+  void CutAll() {
+    for (QTcpSocket* socket : _server->findChildren<QTcpSocket*>()) socket->abort();
+  }
+
  private:
   Limits _limits;
   std::unique_ptr<QTcpServer> _server;
@@ -250,5 +255,7 @@ WebListener::WebListener(int port, const std::optional<Tls::Identity>& identity,
 }
 
 WebListener::~WebListener() = default;
+
+void WebListener::CutAll() { _http->CutAll(); }
 
 }  // namespace Plumtide::Server

@@ -62,6 +62,9 @@ class WebListener final : public Object {
   int Port() const { return _port; }
   Event<WebRequest, Responder> Received;
 
+  /// Aborts every connection, without an answer to what they wait for.
+  void CutAll();
+
  private:
   class Http;
   std::unique_ptr<Http> _http;

@@ -20,13 +20,17 @@ using Journal = std::vector<std::string>;
 struct Note : IWindowParameters {
   std::string Name;
   WindowActionState AfterNext = WindowActionState::Open;
+  bool Closable = true;
   Journal* Log = nullptr;
 };
 
 using NoteModel = ParameterizedWindowModel<Note>;
 
 class NoteView final : public WindowView<NoteModel> {
-  void OnApplyModel(NoteModel& model) override { GetNode().SetName(model.Parameters->Name); }
+  void OnApplyModel(NoteModel& model) override {
+    GetNode().SetName(model.Parameters->Name);
+    if (!model.Parameters->Closable) CloseWindowButton()->GetNode().SetActive(false);
+  }
 };
 
 template <WindowLayer OnLayer>
@@ -188,6 +192,39 @@ TEST_F(WindowSystem, LayersStackWithTheDimmerBehindTheTopmostPopUp) {
   EXPECT_TRUE(player.Sees("ForegroundBlocker"));
   Settle();
   player.Screenshot("pop-up-window");
+}
+
+TEST_F(WindowSystem, AWindowInFrontStepsBackTheTitlesAndCloseButtonsOfTheWindowsBehindIt) {
+  const auto withoutClose = std::dynamic_pointer_cast<Note>(Named("screen"));
+  withoutClose->Closable = false;
+  Windows().Open<ScreenNote>(withoutClose);
+  Windows().Open<PopUpNote>(Named("popUp"));
+  Settle();
+  EXPECT_EQ(player.TextOf("screen"), "") << "the pop-up covers the screen";
+  EXPECT_EQ(player.TextOf("popUp"), "A note");
+
+  // With the dimmer behind it or, as some dialogs are opened, without.
+  for (const bool dimmed : {true, false}) {
+    const Ref<DialogNote> dialog = Windows().Open<DialogNote>(Named("dialog"), dimmed);
+    Settle();
+    EXPECT_EQ(player.TextOf("dialog"), "A note");
+    EXPECT_TRUE(player.Sees("dialog/close"));
+    EXPECT_EQ(player.TextOf("popUp"), "") << "nothing of the pop-up reads as the dialog's own";
+    EXPECT_FALSE(player.Sees("popUp/close"));
+    EXPECT_EQ(player.Sees("dimmer"), dimmed);
+    if (dimmed) player.Screenshot("window-dialog-over-pop-up");
+
+    player.PressBack();
+    EXPECT_THAT(Settle(), ElementsAre("dispose dialog", "gone dialog"));
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(player.TextOf("popUp"), "A note");
+    EXPECT_FLOAT_EQ(player.Find("popUp/close")->Parent()->Alpha(), 1) << "it has faded back in";
+  }
+
+  player.Tap("popUp/close");
+  Settle();
+  EXPECT_EQ(player.TextOf("screen"), "A note");
+  EXPECT_FALSE(player.Sees("screen/close")) << "the screen's own template hid it";
 }
 
 TEST_F(WindowSystem, DeferredWindowsOpenOneByOneTheLatestFirst) {

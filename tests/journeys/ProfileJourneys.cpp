@@ -183,7 +183,7 @@ TEST_F(Profile, RemovingAFriendFromTheirProfileOffersTheFriendshipAgain) {
 /// uploaded.
 enum class ProfileChange { Rename, AvatarUpload };
 
-struct ProfileFaults : WithFaults<Profile>, testing::WithParamInterface<std::tuple<ProfileChange, Fault>> {
+struct ProfileFaults : WithFaults<Profile>, testing::WithParamInterface<std::tuple<ProfileChange, Moment, Fault>> {
   void OpenTheOwnProfile() {
     player.Tap("topBar/level");
     player.WaitFor("profileScreen");
@@ -199,7 +199,7 @@ struct ProfileFaults : WithFaults<Profile>, testing::WithParamInterface<std::tup
     player.Tap("editField/send");
     player.WaitFor("dialog");
     StepFor(400ms);
-    HoldTheAnswer("PUT users/{user}/rename");
+    Hold(moment, "PUT users/{user}/rename");
     player.Tap("dialog/first");
   }
 
@@ -209,16 +209,19 @@ struct ProfileFaults : WithFaults<Profile>, testing::WithParamInterface<std::tup
     StepFor(800ms);
     player.Tap("changeAvatar/next");
     StepFor(500ms);
-    HoldTheAnswer("POST users/{user}/avatar");
+    Hold(moment, "POST users/{user}/avatar");
     player.Tap("changeAvatar/selectPreset");
   }
 
   const ProfileChange change = std::get<0>(GetParam());
-  const Fault fault = std::get<1>(GetParam());
+  const Moment moment = std::get<1>(GetParam());
+  const Fault fault = std::get<2>(GetParam());
 };
 
 TEST_P(ProfileFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   SCOPED_TRACE(fmt::format("{} in a change of the profile, PLUMTIDE_SEED={}", NameOf(fault), seed));
+  // An upload that gets no answer fails, and says so.
+  AllowError("Failed to upload avatar");
   try {
     ArriveQuietly();
     OpenTheOwnProfile();
@@ -227,9 +230,17 @@ TEST_P(ProfileFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     } else {
       UploadAnAvatar();
     }
+    WaitUntilHeld();
     Inflict(fault);
     PlayOn();
+    WaitOutTheHold();
     ExpectTheServersBalances();
+    if (moment == Moment::Before && fault == Fault::StalledReply) {
+      // The call came through once the game had given up on it, and the server carried it out: the game hears of
+      // that when it signs in next.
+      Quit();
+      ArriveQuietly();
+    }
     // Once the answer that was held back has come, the game's name is the server's, and the profile opens again,
     // with it and with an avatar.
     const auto held = [&] { return server.AccountOf(UserId()).Name; };
@@ -247,18 +258,20 @@ TEST_P(ProfileFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     ADD_FAILURE() << failure.what();
   }
   if (HasFailure()) {
-    player.Screenshot(fmt::format("profile-fault-{}-{}", static_cast<int>(change), static_cast<int>(fault)));
+    player.Screenshot(fmt::format("profile-fault-{}-{}-{}", static_cast<int>(change), static_cast<int>(moment),
+                                  static_cast<int>(fault)));
   }
 }
 
-std::string ProfileFaultName(const testing::TestParamInfo<std::tuple<ProfileChange, Fault>>& info) {
+std::string ProfileFaultName(const testing::TestParamInfo<std::tuple<ProfileChange, Moment, Fault>>& info) {
   constexpr std::array changes{"Rename", "AvatarUpload"};
-  const auto [change, fault] = info.param;
-  return fmt::format("{}In{}", CaseNameOf(fault), changes.at(static_cast<int>(change)));
+  const auto [change, moment, fault] = info.param;
+  return fmt::format("{}{}{}", CaseNameOf(fault), CaseNameOf(moment), changes.at(static_cast<int>(change)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, ProfileFaults,
                          testing::Combine(testing::Values(ProfileChange::Rename, ProfileChange::AvatarUpload),
+                                          testing::Values(Moment::Before, Moment::After),
                                           testing::Values(Fault::DroppedSocket, Fault::StalledReply,
                                                           Fault::KilledServer)),
                          ProfileFaultName);

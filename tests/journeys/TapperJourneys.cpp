@@ -1,14 +1,19 @@
 // A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
 // PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run. Each minute of it prints the resident
 // memory, with the state, the number of nodes and what the allocator has handed out; at its end it prints the growth
-// from the first minute on, which bench/run reads, and what it reached: the game's states and its windows.
+// from the first minute on, which bench/run reads, and what it reached: the game's states and its windows, and how
+// often the missions' re-roll and the questionnaire were among them.
 //
 // Besides the buttons, it taps what lies on the map, such as a district's lock or a building of the town, while no
 // pop-up covers the map, and the cells of its cards in a round. It types into the fields it taps, mostly what the form
 // asks for, and follows the link of the mail that asks it to verify its address. It likes what it has not tapped yet: a
 // button weighs less each time it is tapped, so that an hour does not go by in the few buttons that are always there,
-// and an empty field weighs as a new one. Now and then it holds a piece of furniture, as a player who looks for build
-// mode does, drags, which pans the map and scrolls the lists, or only watches, as the lobby's countdown asks.
+// and an empty field weighs as a new one. The rows of a list are tapped as one button, and what lies on the map as no
+// more than the buttons over it, so that the rare button beside them gets its turn: the close beside the inventory's
+// slots, the HUD's missions (and so their re-roll) beside the clubhouse's fifty things. It seldom leaves a round before
+// its end, nor the lobby's countdown to one, which the results and what comes with them (the newcomer's questionnaire)
+// need. Now and then it holds a piece of furniture, as a player who looks for build mode does, drags, which pans the
+// map and scrolls the lists, or only watches, as the lobby's countdown asks.
 //
 // Who plays follows from the seed (its line says who): a new guest who has played a round since the tutorial; a
 // veteran, with levels and a friendship to claim, mail, the offers of a player of two days and the coins that the
@@ -16,6 +21,7 @@
 // form; and a veteran whose Market is built.
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -76,8 +82,9 @@ constexpr int WatchesInAHundred = 3;
 constexpr int MailReadsInAHundred = 20;
 /// Of a hundred fields that the tapper types into, so many get something that no form asks for.
 constexpr int OddTextsInAHundred = 15;
-/// The buttons that end the player's stay (signing out, deleting the account) weigh this much of what others do: a
-/// player taps them seldom, and what the later screens need of the player goes with the account.
+/// The buttons that end the player's stay (signing out, deleting the account) or a round before its end weigh this much
+/// of what the others beside them weigh on the average: a player taps them seldom, and what the later screens need goes
+/// with the account, or with the round (its results, and what they bring).
 constexpr double WayOutsShare = 0.1;
 /// The town's first district.
 constexpr int Market = 101;
@@ -108,12 +115,35 @@ std::string PathOf(const Ref<Node>& node) {
   return path;
 }
 
+/// The buttons that are alike: the path without its numbers, so that the rows of a list, the slots of the inventory or
+/// the cells of a card are one family, whichever of them is tapped.
+std::string FamilyOf(const std::string& path) {
+  std::string family;
+  for (const char c : path) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    if (!digit)
+      family += c;
+    else if (family.empty() || family.back() != '#')
+      family += '#';
+  }
+  return family;
+}
+
 /// The nearest name at or above the node: a field's, whose text box has none of its own.
 std::string NameOf(const Ref<Node>& node) {
   for (Ref<Node> named = node; named; named = named->Parent()) {
     if (!named->Name().empty()) return named->Name();
   }
   return "";
+}
+
+/// Whether the button ends the player's stay, or a round (or the lobby's countdown to it) before its end.
+bool IsAWayOut(const Ref<Node>& button) {
+  const std::string name = NameOf(button);
+  if (name == "logout" || name == "deleteAccount") return true;
+  const std::string path = PathOf(button);
+  return path.ends_with("settingsMenu/lobby") || path.ends_with("settingsMenu/clubhouse") ||
+         path.ends_with("lobby/back");
 }
 
 /// What the program holds of what it asked the allocator for, without the pages that the allocator keeps free. The
@@ -219,8 +249,14 @@ class Reached {
   std::string Report() const {
     std::vector<std::string> opened;
     for (const auto& [window, times] : windows) opened.push_back(fmt::format("{} {}", window, times));
-    return fmt::format("tapper reached {} states: {}\ntapper reached {} windows (times opened): {}\n", states.size(),
-                       fmt::join(states, ", "), windows.size(), fmt::join(opened, ", "));
+    const auto times = [this](const std::string& window) {
+      const auto opened = windows.find(window);
+      return opened == windows.end() ? 0 : opened->second;
+    };
+    return fmt::format("tapper reached {} states: {}\n", states.size(), fmt::join(states, ", ")) +
+           fmt::format("tapper reached {} windows (times opened): {}\n", windows.size(), fmt::join(opened, ", ")) +
+           fmt::format("tapper reached the missions' re-roll {} times, the questionnaire {} times\n",
+                       times("PTDGiveUpPopupController"), times("QuestionnairePopupPresenter"));
   }
 
   std::set<std::string> states;
@@ -231,17 +267,51 @@ class Reached {
   Scope _watching;
 };
 
+/// Some of the targets on the screen, and their weights in all.
+struct Group {
+  std::vector<std::size_t> Members;
+  double Sum = 0;
+  double Count = 0;
+};
+
+/// Those of the targets that are what the test asks for, and the others.
+template <class Test>
+std::pair<Group, Group> Split(const std::vector<Ref<Node>>& targets, const std::vector<double>& weights, Test is) {
+  std::pair<Group, Group> split;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    Group& group = is(targets[i]) ? split.first : split.second;
+    group.Members.push_back(i);
+    group.Sum += weights[i];
+    ++group.Count;
+  }
+  return split;
+}
+
 struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
-  /// A button that has been tapped n times weighs 1 / (n + 1)², and an empty field as one never tapped; a way out
-  /// weighs less.
+  /// A family of buttons whose members have been tapped n times in all weighs 1 / (n + 1)², shared by those of it on
+  /// the screen: a long list takes no more of the taps than a single button, and the few buttons beside it get their
+  /// turn. An empty field weighs as a new button of its own. A way out weighs a tenth of the others on the average
+  /// (above), and what lies on the map, all of it together, no more than the buttons over it: the HUD's few (the
+  /// missions, the mail, the friends) would be lost among the fifty things in sight.
   const Ref<Node>& Choose(const std::vector<Ref<Node>>& buttons) {
+    std::vector<std::string> families;
+    std::map<std::string, int> shown;
+    for (const Ref<Node>& button : buttons) ++shown[families.emplace_back(FamilyOf(PathOf(button)))];
     std::vector<double> weights;
-    for (const Ref<Node>& button : buttons) {
-      const Ref<InputField> field = button->GetComponent<InputField>();
-      const auto tapped = field && field->Text().empty() ? 0.0 : static_cast<double>(timesTapped[PathOf(button)]);
-      const std::string name = NameOf(button);
-      const double share = name == "logout" || name == "deleteAccount" ? WayOutsShare : 1;
-      weights.push_back(share / ((tapped + 1) * (tapped + 1)));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const Ref<InputField> field = buttons[i]->GetComponent<InputField>();
+      const bool empty = field && field->Text().empty();
+      const auto tapped = empty ? 0.0 : static_cast<double>(familyTaps[families[i]]);
+      weights.push_back(1 / ((tapped + 1) * (tapped + 1)) / (empty ? 1 : shown[families[i]]));
+    }
+    const auto [wayOuts, others] = Split(buttons, weights, IsAWayOut);
+    if (others.Count > 0) {
+      for (const std::size_t i : wayOuts.Members) weights[i] = WayOutsShare * others.Sum / others.Count;
+    }
+    const auto [onTheMap, overIt] = Split(
+        buttons, weights, [](const Ref<Node>& target) { return static_cast<bool>(target->GetComponent<Collider>()); });
+    if (onTheMap.Sum > overIt.Sum && overIt.Sum > 0) {
+      for (const std::size_t i : onTheMap.Members) weights[i] *= overIt.Sum / onTheMap.Sum;
     }
     return buttons.at(std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random));
   }
@@ -364,6 +434,7 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
     const Ref<Node>& button = Choose(buttons);
     std::string path = PathOf(button);
     ++timesTapped[path];
+    ++familyTaps[FamilyOf(path)];
     if (const Ref<InputField> field = button->GetComponent<InputField>()) return TypeInto(button, *field);
     player.TapAt(button->ScreenRect().Center());
     return path;
@@ -428,7 +499,9 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
   const std::uint32_t seed = SeedDecides() ? Seed() : Seed() / Kinds * Kinds + static_cast<std::uint32_t>(GetParam());
   const Kind who = static_cast<Kind>(seed % Kinds);
   std::mt19937 random{seed};
+  /// By path, and by family.
   std::map<std::string, int> timesTapped;
+  std::map<std::string, int> familyTaps;
   /// The addresses typed so far, which each new one is numbered after.
   int addresses = 0;
   Memory memory;
@@ -460,8 +533,14 @@ TEST_P(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   AllowError("OnPurchaseFailed");
   // This device has one Facebook profile, which a later guest cannot link once an earlier one has.
   AllowError("That profile is linked to another account.");
-  // A sign-in with a name or a password that the tapper made up is refused, which the login logs as an error.
-  AllowError("The name or the password is wrong.");
+  // A sign-in with a name or a password that the tapper made up is refused, and so is a new account with a name or an
+  // address that the server does not take; the login logs each refusal as an error.
+  for (const char* refusal :
+       {"The name or the password is wrong.", "A name has", "A name is made of letters and digits.",
+        "A name needs a letter.", "Username already exists", "That is no e-mail address.",
+        "That e-mail address is in use.", "A password has at least"}) {
+    AllowError(refusal);
+  }
 
   Seconds idle{};
   std::string front;

@@ -179,6 +179,9 @@ class Tutorial : public TutorialJourney {
 /// server places the account.
 class TutorialLegs : public Tutorial, public testing::WithParamInterface<std::string> {
  protected:
+  // Each stage is played by one leg alone.
+  TutorialLegs() { shots = "tutorial-legs"; }
+
   static inline const std::vector<std::string> LegStarts{"IntroScene", "CardSelection", "Catalog", "Missions"};
 
   /// The first stage of the next leg, or "Completed".
@@ -231,7 +234,10 @@ INSTANTIATE_TEST_SUITE_P(Journeys, TutorialLegs, testing::Values("IntroScene", "
 
 // Each stage in turn: a player who has played up to it leaves the game there, before the stage is claimed, and starts
 // again on the same device, where the stage plays again and is paid once.
-class TutorialResumed : public Tutorial, public testing::WithParamInterface<std::string> {};
+class TutorialResumed : public Tutorial, public testing::WithParamInterface<std::string> {
+ protected:
+  TutorialResumed() { shots = "tutorial-resumed"; }
+};
 
 TEST_P(TutorialResumed, APlayerWhoLeavesAtTheStageResumesThereAndIsPaidOnce) {
   const std::string& stage = GetParam();
@@ -262,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Journeys, TutorialResumed, testing::ValuesIn(TutorialSt
 
 // The account finishes the tutorial with its last stage, by taps; the stages before it are placed by the server.
 TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevice) {
+  shots = "tutorial-finished";
   server->Get<Server::Settings>().TutorialStage = TutorialStages().back();
   Mark();
   Launch();

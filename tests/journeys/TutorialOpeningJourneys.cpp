@@ -123,7 +123,7 @@ TEST_F(TutorialOpening, TheFirstRoundsCoinsFixUpTheBingoHallAndPlayLeadsOn) {
 
 TEST_F(TutorialOpening, APlayerWhoLeftAfterTheBuildComesBackToTheHandOnPlay) {
   StartAt("SectionUnlocking");
-  ReadStory(player, "tutorial-unlock-story");
+  ReadStory(player);
   player.Tap("lock_BingoHall");
   player.Tap("sectionUnlockDialog/build");
   ASSERT_TRUE(StepUntil(

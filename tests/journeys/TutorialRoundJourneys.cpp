@@ -23,6 +23,7 @@ struct TutorialRoundsJourney : TutorialJourney {
 };
 
 TEST_F(TutorialRoundsJourney, ANewPlayerIsCoachedThroughTheFirstRoundAndPlaysTheSecondAgainstTheBots) {
+  shots = "tutorial-rounds";
   const TutorialRounds rounds(player, true);
   Launch();
   PassTheOpening(player);

@@ -16,6 +16,8 @@ using Services::FTUE::FtueStage;
 
 class TutorialStage : public TutorialJourney {
  protected:
+  TutorialStage() { shots = "tutorial-stage"; }
+
   static FtueStage Stage() { return Get<Services::FTUE::IFtueService>().GetCurrentStage(); }
 };
 
@@ -36,10 +38,10 @@ TEST_F(TutorialStage, TheCatalogOpensTheVaultThenSellsTheHallsTableSetAndDeliver
   // The catalog cannot be closed, and shows the hall's collection alone.
   EXPECT_FALSE(player.Sees("catalog/close"));
   EXPECT_FALSE(player.Sees("catalog/right"));
-  player.Screenshot("tutorial-catalog-book");
+  Shoot("catalog-book");
   player.Tap(place + "/buy");
   StepFor(500ms);
-  player.Screenshot("tutorial-catalog-confirm");
+  Shoot("catalog-confirm");
   player.Tap(place + "/confirm");
   TakeTheDeliveredTableSet();
   EXPECT_EQ(Held("WoodenLog"), 0);
@@ -49,6 +51,7 @@ TEST_F(TutorialStage, TheCatalogOpensTheVaultThenSellsTheHallsTableSetAndDeliver
 }
 
 TEST_F(TutorialStage, ARefusedPurchaseOfTheTableSetLetsThePlayerBuyItAgain) {
+  shots = "tutorial-refused";
   StartAt("Catalog");
   const std::string place = OpenTheCatalogsBook();
   player.Tap(place + "/buy");
@@ -58,7 +61,7 @@ TEST_F(TutorialStage, ARefusedPurchaseOfTheTableSetLetsThePlayerBuyItAgain) {
   player.Tap(place + "/confirm");
   player.WaitFor("errorToast", 10s);
   StepFor(1s);
-  player.Screenshot("tutorial-catalog-refused");
+  Shoot("catalog");
   EXPECT_TRUE(player.Sees("catalog/carousel"));
 
   // The hand shows the way again, and the purchase goes through.
@@ -69,6 +72,7 @@ TEST_F(TutorialStage, ARefusedPurchaseOfTheTableSetLetsThePlayerBuyItAgain) {
 }
 
 TEST_F(TutorialStage, APlayerWhoLeavesWithTheTableSetInTheMailIsLedToItsBoxOnReturn) {
+  shots = "tutorial-left";
   StartAt("Catalog");
   const std::string place = OpenTheCatalogsBook();
   const std::int64_t coins = Held("Coins");

@@ -12,6 +12,7 @@
 #include "protocol/game/FriendshipMessages.h"
 #include "protocol/game/UserMessages.h"
 #include "server/accounts/SignIn.h"
+#include "server/core/WebApi.h"
 #include "support/network/RawConnection.h"
 #include "support/server/ServerTest.h"
 
@@ -317,6 +318,45 @@ TEST_F(Accounts, ATestCanDropDelayAndRefuse) {
   EXPECT_EQ(player.Call("GET", "users/{user}").Status, 200);
   EXPECT_TRUE(early.HasPassed());
   EXPECT_EQ(player.Call("GET", "users/{user}").Status, 0);
+}
+
+// As a request of the game server, a call that is held on its way is served only once it arrives, and never if its
+// connection or the server goes meanwhile.
+TEST_F(Accounts, ACallHeldOnItsWayIsServedLateOrLostWithItsConnectionOrTheServer) {
+  constexpr const char* Rename = "PUT users/{user}/rename";
+  const auto name = [&] { return server.AccountOf(player.Id).Name; };
+  const std::string first = name();
+
+  server.Faults().DelayCall(Rename, 3s);
+  const Task<HttpResponse> late = player.Begin("PUT", "users/{user}/rename", {{"username", "Skipper"}});
+  StepFor(2s);
+  EXPECT_FALSE(late.IsCompleted());
+  EXPECT_EQ(name(), first);
+  EXPECT_TRUE(StepUntil([&] { return late.IsCompleted(); }, 5s));
+  EXPECT_EQ(late.Result().StatusCode, 200);
+  EXPECT_EQ(name(), "Skipper");
+
+  // The client sends a call again by itself once its connection goes without an answer: that one is held longer.
+  server.Faults().DelayCall(Rename, 2s);
+  server.Faults().DelayCall(Rename, 20s);
+  const Task<HttpResponse> cut = player.Begin("PUT", "users/{user}/rename", {{"username", "Bosun"}});
+  StepFor(1s);
+  server->Get<WebApi>().CutAll();
+  StepFor(4s);
+  EXPECT_EQ(name(), "Skipper");
+  EXPECT_TRUE(StepUntil([&] { return cut.IsCompleted(); }, 30s));
+
+  server->Change(player.Id, [](Account& account) { account.Renames = 0; });
+  const std::string before = name();
+  server.Faults().DelayCall(Rename, 2s);
+  const Task<HttpResponse> killed = player.Begin("PUT", "users/{user}/rename", {{"username", "Purser"}});
+  StepFor(1s);
+  server.Stop();
+  EXPECT_TRUE(StepUntil([&] { return killed.IsCompleted(); }, 5s));
+  EXPECT_EQ(killed.Result().StatusCode, 0);
+  server.Start();
+  StepFor(2s);
+  EXPECT_EQ(name(), before);
 }
 
 TEST_F(Accounts, ATutorialStepPaysOnce) {

@@ -13,9 +13,10 @@ ScreenCanvas {
         PopUpFrame {
             id: frame
 
+            // As large as a device's help desk draws its screens, so that no window of the game peeks out around it.
             anchors.centerIn: parent
-            width: 1240
-            height: 900
+            width: Math.min(parent.width - 160, 1440)
+            height: Math.min(parent.height - 120, 960)
             titleKey: "helpdesk_faq_title"
 
             Well {

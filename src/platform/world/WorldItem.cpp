@@ -44,10 +44,9 @@ void WorldItem::Refit() {
   if (const QQuickItem* parent = ParentOf(*this)) above *= ItemToWindow(*parent);
   _view->Set(toWindow * above.inverted());
 
-  // The art is painted afresh in steps of the zoom, always with at least the pixels that it is shown with. Painting
-  // the whole map at once would stall the zoom, so what is seen is painted first, a few pictures a frame, and the rest
-  // once the camera comes to it.
-  const qreal rasterScale = std::exp2(std::ceil(StepsPerDoubling * std::log2(zoom)) / StepsPerDoubling);
+  // The art is painted afresh in steps of the zoom. Painting the whole map at once would stall the zoom, so what is
+  // seen is painted first, a few pictures a frame, and the rest once the camera comes to it.
+  const qreal rasterScale = RasterScaleFor(zoom);
   if (std::exchange(_rasterScale, rasterScale) != rasterScale) {
     _unsharp.clear();
     for (QQuickItem* item : Subtree(*this)) {
@@ -57,6 +56,16 @@ void WorldItem::Refit() {
   RasterItem::BeginFrame();
   std::erase_if(_unsharp, [](const QPointer<RasterItem>& item) { return item.isNull() || !item->SharpenIfSeen(); });
   RefreshNearby(origin, zoom);
+}
+
+qreal WorldItem::RasterScaleFor(qreal zoom) {
+  // Always with at least the pixels that it is shown with, and with just those at a camera's first zoom on this screen,
+  // at which the map is seen most: steps counted from 1 would paint it with 15% more pixels than show at 720 lines.
+  const qreal first = Screen::Size().Y / (2 * DefaultHalfHeight) / ItemUnitsPerWorldUnit;
+  // A zoom that is a step within rounding is painted at that step.
+  constexpr qreal Rounding = 1e-6;
+  const qreal steps = std::ceil((StepsPerDoubling * std::log2(zoom / first)) - Rounding);
+  return first * std::exp2(steps / StepsPerDoubling);
 }
 
 void WorldItem::RefreshNearby(QPointF origin, qreal zoom) {

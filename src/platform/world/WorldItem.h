@@ -27,14 +27,19 @@ class WorldItem : public QQuickItem {
   Vector2 WorldToScreen(Vector2 world) const;
   Vector2 ScreenToWorld(Vector2 screen) const;
 
+  /// Half the height of the world that a camera sees until it is told otherwise.
+  static constexpr float DefaultHalfHeight = 5;
+
   Vector2 Center;
-  float HalfHeight = 5;
+  float HalfHeight = DefaultHalfHeight;
 
  private:
   /// The art is painted afresh at these many steps of sharpness from one zoom to twice it.
   static constexpr qreal StepsPerDoubling = 8;
 
   float PixelsPerWorldUnit() const;
+  /// The zoom at which the art is painted for the zoom at which it is seen.
+  static qreal RasterScaleFor(qreal zoom);
   void Refit();
   /// Paints what has come near the window, and lets what has gone far let its picture go.
   void RefreshNearby(QPointF origin, qreal zoom);

@@ -25,6 +25,7 @@
 #include "platform/widgets/Toggle.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
+#include "platform/world/WorldItem.h"
 #include "support/stage/StageTest.h"
 
 namespace Testing {
@@ -584,8 +585,9 @@ TEST_F(Widgets, AMapIsPaintedWithAtLeastThePixelsThatShowItAndNotATenthMoreOnASi
   QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
   solid.fill(Qt::red);
   player.Find("seen")->GetComponent<Image>()->SetSprite(Sprite(solid));
-  // The hub's own zoom at 720 and 1080 lines, a step, and nearer and farther.
-  for (const float halfHeight : {5.0F, 3.3F, 3.0F, 2.0F, 8.0F}) {
+  // The hub's own zoom at 720 and 1080 lines, a step, and nearer and farther. At a camera's first zoom, which the map
+  // is seen at most, it is painted with just the pixels that show it.
+  for (const float halfHeight : {WorldItem::DefaultHalfHeight, 3.3F, 3.0F, 2.0F, 8.0F}) {
     SCOPED_TRACE(halfHeight);
     camera->SetOrthographicSize(halfHeight);
     StepFrames();
@@ -593,6 +595,7 @@ TEST_F(Widgets, AMapIsPaintedWithAtLeastThePixelsThatShowItAndNotATenthMoreOnASi
     const qreal painted = RasterItem::RasterScaleOf(player.Find("seen")->Item());
     EXPECT_GE(painted, shownPerUnit);
     EXPECT_LT(painted, 1.1 * shownPerUnit);
+    if (halfHeight == WorldItem::DefaultHalfHeight) EXPECT_NEAR(painted, shownPerUnit, 1e-6);
   }
 }
 

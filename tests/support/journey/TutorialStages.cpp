@@ -22,31 +22,31 @@ void TutorialJourney::StartAt(const std::string& stage) {
 
 void TutorialJourney::PlayCardSelection() {
   player.WaitFor("lobby", 40s);
-  ListenToTheStory(shots + "-cards-story");
+  ListenToTheStory(Shot("cards-story"));
   // The carousel rolls to the pack that is taught, and the hand shows its buy button.
   StepFor(3500ms);
-  player.Screenshot(shots + "-cards-pack");
+  Shoot("cards-pack");
   player.Tap("lobby/buy");
-  ListenToTheStory(shots + "-cards-powerups-story");
+  ListenToTheStory(Shot("cards-powerups-story"));
   StepFor(1s);
-  player.Screenshot(shots + "-cards-roll");
+  Shoot("cards-roll");
   player.Tap("lobby/roll");
   StepFor(3s);
-  player.Screenshot(shots + "-cards-play");
+  Shoot("cards-play");
   player.Tap("lobby/play");
   player.WaitFor("lobby/countdown");
   StepFor(5s);
-  player.Screenshot(shots + "-cards-countdown");
+  Shoot("cards-countdown");
   // The countdown of the simulated matchmaking ends the stage.
   ExpectClaimed("CardSelection");
 }
 
 void TutorialJourney::PlayCatalog() {
   const std::string place = OpenTheCatalogsBook();
-  player.Screenshot(shots + "-catalog-book");
+  Shoot("catalog-book");
   player.Tap(place + "/buy");
   StepFor(500ms);
-  player.Screenshot(shots + "-catalog-confirm");
+  Shoot("catalog-confirm");
   player.Tap(place + "/confirm");
   // While the hall is still locked, the catalog asks first whether to buy for it.
   if (StepUntil([&] { return player.Sees("dialog/first"); }, 1s)) player.Tap("dialog/first");
@@ -55,18 +55,18 @@ void TutorialJourney::PlayCatalog() {
 
 std::string TutorialJourney::OpenTheCatalogsBook() {
   // The second round's prize waits in the vault, which opens by itself once it has landed.
-  ListenToTheStory(shots + "-catalog-vault-story");
+  ListenToTheStory(Shot("catalog-vault-story"));
   EXPECT_TRUE(StepUntil([&] { return player.Sees("vault"); }, 20s));
   StepFor(1s);
-  player.Screenshot(shots + "-catalog-vault");
-  ListenToTheStory(shots + "-catalog-story");
+  Shoot("catalog-vault");
+  ListenToTheStory(Shot("catalog-story"));
   // The catalog button fades in; the hand waits for it.
   StepFor(300ms);
-  player.Screenshot(shots + "-catalog-button");
+  Shoot("catalog-button");
   player.Tap("clubhouseHud/catalog");
   player.WaitFor("catalog/carousel");
   StepFor(1500ms);
-  player.Screenshot(shots + "-catalog-carousel");
+  Shoot("catalog-carousel");
   player.Tap("catalog/open");
   StepFor(2500ms);
   return PlaceOf("BingoHall/c_bingo_tableset_01");
@@ -81,7 +81,7 @@ void TutorialJourney::TakeTheDeliveredTableSet() {
   }
   player.Tap("swapMenu/swapMenuShowItems");
   StepFor(1500ms);
-  player.Screenshot(shots + "-catalog-swap");
+  Shoot("catalog-swap");
   player.Tap("swapMenu/swapMenuConfirm", 10s);
   ExpectClaimed("Catalog");
   ExpectTheTableSetInTheHall();
@@ -100,35 +100,35 @@ void TutorialJourney::ExpectTheTableSetInTheHall() {
 }
 
 void TutorialJourney::PlayMissions() {
-  ListenToTheStory(shots + "-missions-story");
+  ListenToTheStory(Shot("missions-story"));
   // The missions button fades in, alone on the bottom bar.
   player.Tap("clubhouseHud/missions", 10s);
   player.WaitFor("missionsPopUp");
   // After a moment the hand shows the collect button of the finished mission, the first of the day's list.
   StepFor(3500ms);
-  player.Screenshot(shots + "-missions-collect");
+  Shoot("missions-collect");
   player.Tap(fmt::format("missionsPopUp/mission_{}/collect", Account().Missions.Active.at(0).LogId));
-  ListenToTheStory(shots + "-missions-done");
+  ListenToTheStory(Shot("missions-done"));
   player.WaitUntilGone("missionsPopUp", 10s);
   ExpectClaimed("Missions");
 }
 
 void TutorialJourney::PlayNameSelection(const std::string& name) {
-  ListenToTheStory(shots + "-name-story");
+  ListenToTheStory(Shot("name-story"));
   player.WaitFor("welcomeLetter");
   // The sign button comes a moment after the letter.
   StepFor(2500ms);
-  player.Screenshot(shots + "-name-letter");
+  Shoot("name-letter");
   player.Tap("welcomeLetter/sign");
   player.WaitFor("nameDialog/name")->GetComponent<InputField>()->SetText("");
   player.Type("nameDialog/name", name);
   StepFor(300ms);
-  player.Screenshot(shots + "-name-dialog");
+  Shoot("name-dialog");
   player.Tap("nameDialog/accept");
   player.Tap("dialog/first");
   EXPECT_TRUE(StepUntil([&] { return player.TextOf("welcomeLetter/signature") == "~" + name + " &"; }, 10s));
   StepFor(500ms);
-  player.Screenshot(shots + "-name-signed");
+  Shoot("name-signed");
   player.WaitUntilGone("welcomeLetter", 10s);
   ExpectClaimed("NameSelection");
 }
@@ -145,6 +145,14 @@ void TutorialJourney::ListenToTheStory(const std::string& screenshot) {
     StepFor(700ms);
   }
   EXPECT_FALSE(isOpen());
+}
+
+std::string TutorialJourney::Shot(std::string_view what) const {
+  return shots.empty() ? "" : fmt::format("{}-{}", shots, what);
+}
+
+void TutorialJourney::Shoot(std::string_view what) const {
+  if (!shots.empty()) player.Screenshot(Shot(what));
 }
 
 std::string TutorialJourney::PlaceOf(std::string_view asset) const {

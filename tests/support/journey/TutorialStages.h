@@ -33,6 +33,9 @@ class TutorialJourney : public Journey {
   void ExpectTheTableSetInTheHall();
   /// Taps through Devade's story until its window has closed; the next stage's story may follow at once.
   void ListenToTheStory(const std::string& screenshot = "");
+  /// The name of a later stage's screenshot, or none while the journey takes none.
+  std::string Shot(std::string_view what) const;
+  void Shoot(std::string_view what) const;
   /// The path of the open book's place that shows the item.
   std::string PlaceOf(std::string_view asset) const;
   void ExpectClaimed(const std::string& stage);
@@ -43,8 +46,9 @@ class TutorialJourney : public Journey {
   /// False where a journey holds the game's claims back on their way: the stages then do not wait for the server to
   /// have them.
   bool claimsReachTheServer = true;
-  /// How the screenshots of the later stages begin; another journey of the same stages names its own.
-  std::string shots = "tutorial";
+  /// How the screenshots of the later stages begin. Each journey that plays them names its own, so that no two save a
+  /// picture under one name; without one they take none.
+  std::string shots;
 };
 
 }  // namespace Testing

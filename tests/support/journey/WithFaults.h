@@ -15,6 +15,7 @@
 #include "server/core/Account.h"
 #include "server/core/Faults.h"
 #include "server/core/Sockets.h"
+#include "server/core/WebApi.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 #include "ui/inventory/IInventoryService.h"
@@ -42,9 +43,10 @@ enum class Moment { Before, After };
 inline std::string_view CaseNameOf(Moment moment) { return moment == Moment::Before ? "Before" : "After"; }
 
 /// Where a purchase, from the shop window or from a promotion, is struck: one for diamonds while the game's request or
-/// the server's answer is on its way, and one for real money once the store has been paid, while the server takes the
-/// receipt, while the game's request for the delivery is on its way, or while the server delivers.
-enum class PurchaseStep { DiamondsAsked, DiamondsSpent, ReceiptSent, DeliveryAsked, Delivering };
+/// the server's answer is on its way, and one for real money once the store has been paid, while the receipt is on its
+/// way, while the server takes it, while the game's request for the delivery is on its way, or while the server
+/// delivers.
+enum class PurchaseStep { DiamondsAsked, DiamondsSpent, ReceiptAsked, ReceiptSent, DeliveryAsked, Delivering };
 
 inline bool IsForDiamonds(PurchaseStep step) {
   return step == PurchaseStep::DiamondsAsked || step == PurchaseStep::DiamondsSpent;
@@ -52,7 +54,8 @@ inline bool IsForDiamonds(PurchaseStep step) {
 
 /// As a parameterized test's name ends: "DroppedSocketDiamondsAsked".
 inline std::string PurchaseFaultName(const testing::TestParamInfo<std::tuple<PurchaseStep, Fault>>& info) {
-  constexpr std::array steps{"DiamondsAsked", "DiamondsSpent", "ReceiptSent", "DeliveryAsked", "Delivering"};
+  constexpr std::array steps{"DiamondsAsked", "DiamondsSpent", "ReceiptAsked",
+                             "ReceiptSent",   "DeliveryAsked", "Delivering"};
   const auto [step, fault] = info.param;
   return std::string(CaseNameOf(fault)) + steps.at(static_cast<std::size_t>(step));
 }
@@ -60,8 +63,8 @@ inline std::string PurchaseFaultName(const testing::TestParamInfo<std::tuple<Pur
 /// Every step of a purchase, with every fault.
 inline auto EveryPurchaseStepAndFault() {
   return testing::Combine(
-      testing::Values(PurchaseStep::DiamondsAsked, PurchaseStep::DiamondsSpent, PurchaseStep::ReceiptSent,
-                      PurchaseStep::DeliveryAsked, PurchaseStep::Delivering),
+      testing::Values(PurchaseStep::DiamondsAsked, PurchaseStep::DiamondsSpent, PurchaseStep::ReceiptAsked,
+                      PurchaseStep::ReceiptSent, PurchaseStep::DeliveryAsked, PurchaseStep::Delivering),
       testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer));
 }
 
@@ -94,13 +97,22 @@ struct WithFaults : Base {
     heldBack = answer;
   }
 
-  /// Holds back the game's next request of this kind before the server acts on it, so that a fault that follows
-  /// strikes while it is on its way. The server never sees a request whose connection is gone meanwhile.
-  void HoldTheRequest(int request) {
-    hold = 20s;
-    this->server.Faults().Delay(request, hold);
+  /// Holds back the game's next request of this kind, or call of this route of the web API, before the server acts
+  /// on it, so that a fault that follows strikes while it is on its way. The server never sees a request whose
+  /// connection is gone meanwhile. A call is held for longer than the game waits for it, as its answer is.
+  void HoldTheRequest(const Plumtide::Server::Faults::Target& request) {
+    if (const auto* route = std::get_if<std::string>(&request)) {
+      hold = 40s;
+      this->server.Faults().DelayCall(*route, hold);
+    } else {
+      hold = 20s;
+      this->server.Faults().Delay(request, hold);
+    }
     heldBack = request;
   }
+
+  /// Holds back a call of this route of the web API, or its answer.
+  void Hold(Moment moment, const std::string& route) { Hold(moment, route, route); }
 
   /// Holds back what is on its way at this step of a purchase.
   void HoldAt(PurchaseStep step) {
@@ -111,13 +123,16 @@ struct WithFaults : Base {
       case PurchaseStep::DiamondsSpent:
       case PurchaseStep::Delivering:
         return HoldTheAnswer(Nio::Protocol::S_GAME_SHOP_BUY);
+      case PurchaseStep::ReceiptAsked:
+        return HoldTheRequest("POST payments");
       case PurchaseStep::ReceiptSent:
         return HoldTheAnswer("POST payments");
     }
   }
 
   /// Holds back the request or the answer of this exchange.
-  void Hold(Moment moment, int request, int answer) {
+  void Hold(Moment moment, const Plumtide::Server::Faults::Target& request,
+            const Plumtide::Server::Faults::Target& answer) {
     if (moment == Moment::Before) {
       HoldTheRequest(request);
     } else {
@@ -145,6 +160,10 @@ struct WithFaults : Base {
     switch (fault) {
       case Fault::DroppedSocket:
         Sockets().CutAll();
+        // A call of the web API that is held goes with its connection too; the game's web client sends it once more
+        // by itself.
+        if (std::holds_alternative<std::string>(heldBack))
+          this->server->template Get<Plumtide::Server::WebApi>().CutAll();
         // Until the game has heard of it, it still looks as it did.
         StepFor(1s);
         return;

@@ -20,17 +20,25 @@ WirePlayer::WirePlayer(TestServer& server) : _server(server) {
 }
 
 WirePlayer::Answer WirePlayer::Call(std::string method, std::string_view path, const FormFields& fields) {
-  const Uri address(_server->WebUrl() + '/' + Replace(path, "{user}", std::to_string(Id)));
-  HttpRequest request{.Address = method == "GET" ? address.WithQuery(EncodeForm(fields)) : address};
-  if (method == "POST" || method == "PUT") request.SetForm(fields);
-  request.Method = std::move(method);
-  const HttpResponse response = Call(std::move(request));
+  const HttpResponse response = Ended(Begin(std::move(method), path, fields));
   return {response.StatusCode, Json::TryParse(ToText(response.Body)).value_or(Json())};
 }
 
 HttpResponse WirePlayer::Call(HttpRequest request) {
   request.Headers.Set("CV-Context-Authentication-Token", AccessToken);
-  const Task<HttpResponse> call = Http::Send(_scope, std::move(request));
+  return Ended(Http::Send(_scope, std::move(request)));
+}
+
+Task<HttpResponse> WirePlayer::Begin(std::string method, std::string_view path, const FormFields& fields) {
+  const Uri address(_server->WebUrl() + '/' + Replace(path, "{user}", std::to_string(Id)));
+  HttpRequest request{.Address = method == "GET" ? address.WithQuery(EncodeForm(fields)) : address};
+  if (method == "POST" || method == "PUT") request.SetForm(fields);
+  request.Method = std::move(method);
+  request.Headers.Set("CV-Context-Authentication-Token", AccessToken);
+  return Http::Send(_scope, std::move(request));
+}
+
+HttpResponse WirePlayer::Ended(const Task<HttpResponse>& call) {
   if (!StepUntil([&] { return call.IsCompleted(); }, 40s)) throw std::runtime_error("A web call never ended");
   return call.Result();
 }

@@ -27,6 +27,8 @@ class WirePlayer {
   /// Calls the web API with the player's access token. "{user}" in the path is the player's id.
   Answer Call(std::string method, std::string_view path, const FormFields& fields = {});
   HttpResponse Call(HttpRequest request);
+  /// The same call, without waiting for its answer.
+  Task<HttpResponse> Begin(std::string method, std::string_view path, const FormFields& fields = {});
 
   /// Opens a new socket, and waits for the server to ask for a login.
   void Connect();
@@ -62,6 +64,8 @@ class WirePlayer {
 
  private:
   Nio::MsgPtr AwaitMessage(std::int16_t id, Seconds limit);
+  /// Steps the clock until the call has ended.
+  static HttpResponse Ended(const Task<HttpResponse>& call);
 
   TestServer& _server;
   Scope _scope;

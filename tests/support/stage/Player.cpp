@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <map>
+
+#include <gtest/gtest.h>
 
 #include "platform/host/Screen.h"
 #include "platform/host/Stage.h"
@@ -210,6 +213,14 @@ void Player::PressBack() const { SendKey(Qt::Key_Escape); }
 void Player::PressEnter() const { SendKey(Qt::Key_Return); }
 
 void Player::Screenshot(std::string_view name) const {
+  // One test's picture must not overwrite another's. Within one run of a test program each name keeps the test that
+  // saved it first.
+  static std::map<std::string, std::string, std::less<>> savedBy;
+  if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info()) {
+    const std::string saver = fmt::format("{}.{}", test->test_suite_name(), test->name());
+    const auto [first, isNew] = savedBy.try_emplace(std::string(name), saver);
+    if (!isNew && first->second != saver) ADD_FAILURE() << first->second << " saves the screenshot " << name << " too";
+  }
   const Path builds = Paths::Program().parent_path().parent_path().parent_path();
   Files::Write(builds / "screenshots" / fmt::format("{}.png", name),
                ToText(Screen::Capture().Encode(Sprite::Format::Png)));

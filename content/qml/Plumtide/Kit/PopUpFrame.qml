@@ -26,21 +26,28 @@ Slab {
             color: Theme.cream
             radius: 32
         },
-        Slab {
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 6 }
-            width: Math.min(Math.max(titleLabel.implicitWidth + 130, 380), frame.width - 200)
-            height: 108
-            color: Theme.daub
-            gloss: true
+        Item {
+            // The title and the close button, which step back while a window of a higher layer is in front.
+            anchors.fill: parent
 
-            Heading {
-                id: titleLabel
-                anchors { fill: parent; leftMargin: 36; rightMargin: 36; bottomMargin: 12 }
+            View { type: "WindowChrome"; optional: true }
+
+            Slab {
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 6 }
+                width: Math.min(Math.max(titleLabel.implicitWidth + 130, 380), frame.width - 200)
+                height: 108
+                color: Theme.daub
+                gloss: true
+
+                Heading {
+                    id: titleLabel
+                    anchors { fill: parent; leftMargin: 36; rightMargin: 36; bottomMargin: 12 }
+                }
             }
-        },
-        CloseButton {
-            id: close
-            anchors { right: parent.right; top: parent.top; margins: -22 }
+            CloseButton {
+                id: close
+                anchors { right: parent.right; top: parent.top; margins: -22 }
+            }
         }
     ]
 }

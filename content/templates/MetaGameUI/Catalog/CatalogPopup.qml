@@ -145,5 +145,10 @@ PopUpWindow {
     CatalogBook { id: furnitureBook; objectName: "furnitureBook"; catalogTypes: [10101, 10102, 10105, 10106, 10107, 10108] }
     CatalogBook { id: prizeBook; objectName: "prizeBook"; catalogTypes: [10103] }
 
-    CloseButton { id: close; anchors { right: frame.right; rightMargin: -20; top: frame.top; topMargin: -20 } }
+    Item {
+        anchors.fill: frame
+
+        View { type: "WindowChrome" }
+        CloseButton { id: close; anchors { right: parent.right; rightMargin: -20; top: parent.top; topMargin: -20 } }
+    }
 }

@@ -40,6 +40,7 @@ class IWindowManipulation {
   virtual void ApplyInputData(const WindowParameters& parameters) = 0;
   virtual void ApplyView(IWindowView& view) = 0;
   virtual void SetLayer() = 0;
+  virtual void SetCovered(bool covered) = 0;
 };
 
 }  // namespace CV::Framework::Core

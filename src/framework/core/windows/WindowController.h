@@ -30,6 +30,7 @@ class WindowControllerBase : public Object, public virtual IWindowController, pu
   void ApplyInputData(const WindowParameters& parameters) final;
   void ApplyView(IWindowView& view) final;
   void SetLayer() final { _model->Layer = Layer(); }
+  void SetCovered(bool covered) final { _model->Covered = covered; }
 
  protected:
   /// The model has its parameters; there is no view yet.

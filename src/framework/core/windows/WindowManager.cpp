@@ -144,7 +144,7 @@ void WindowManager::Show(const Info& info) {
 
   CVLog::Log(LogType::Windows, "Open window {0}", TypeNameOf(*info->Window));
   info->Window->Open(info->Parameters);
-  ActiveWindowChangedEvent.Raise(GetActiveWindow());
+  OnActiveWindowChanged();
   // The window may have closed itself by now, and its close has then seen to the blocker.
   if (LayerOf(*info->Window).Shown == info) UpdateBlocker(info.get());
 }
@@ -211,7 +211,7 @@ bool WindowManager::StopShowing(const Info& info) {
   Info& shown = LayerOf(*info->Window).Shown;
   if (shown != info) return false;
   shown = nullptr;
-  ActiveWindowChangedEvent.Raise(GetActiveWindow());
+  OnActiveWindowChanged();
   return true;
 }
 
@@ -282,6 +282,19 @@ Ref<IWindowController> WindowManager::GetActiveWindow() const {
     if (layer.Shown && layer.Shown->Window->State() != WindowState::Close) return layer.Shown->Window;
   }
   return {};
+}
+
+// A pop-up or a dialog in front covers the windows of the lower layers that show behind it. They step back their
+// titles and close buttons, which would otherwise peek out around it as if they were its own.
+void WindowManager::OnActiveWindowChanged() {
+  const Ref<IWindowController> front = GetActiveWindow();
+  const WindowLayer frontLayer = front ? front->Layer() : WindowLayer::Default;
+  for (const LayerState& layer : _layers | std::views::values) {
+    if (!layer.Shown) continue;
+    const WindowLayer own = layer.Shown->Window->Layer();
+    layer.Shown->Window->SetCovered(frontLayer > std::max(own, WindowLayer::Screen));
+  }
+  ActiveWindowChangedEvent.Raise(front);
 }
 
 void WindowManager::UpdateBlocker(const WindowOpenInfo* info) {

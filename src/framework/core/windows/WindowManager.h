@@ -79,6 +79,7 @@ class WindowManager final : public Object,
 
   LayerState& LayerOf(const IWindowController& window) { return _layers[window.Layer()]; }
   Info OpenWindowOn(WindowLayer layer);
+  void OnActiveWindowChanged();
   void UpdateBlocker(const WindowOpenInfo* info);
   Node& MainCanvas();
 

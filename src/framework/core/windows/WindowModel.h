@@ -27,6 +27,8 @@ class IWindowModel {
 
   ReactiveProperty<WindowState> State;
   ReactiveProperty<WindowLayer> Layer;
+  /// While a window of a higher layer stands in front of this one, which then steps its chrome back.
+  ReactiveProperty<bool> Covered;
 };
 
 class WindowModel : public Object, public IWindowModel {

@@ -2,6 +2,7 @@
 
 #include "framework/core/windows/AnimatorTransitionController.h"
 #include "framework/core/windows/Blocker.h"
+#include "framework/core/windows/WindowChrome.h"
 #include "framework/core/windows/WindowManager.h"
 #include "framework/core/windows/WindowManagerFactory.h"
 #include "platform/container/Container.h"
@@ -15,6 +16,6 @@ void InstallWindowSystem(Container& container) {
   container.Bind<WindowManager>().NonLazy();
 }
 
-void RegisterWindowSystemViews() { ViewTypes::Register<AnimatorTransitionController, Blocker>(); }
+void RegisterWindowSystemViews() { ViewTypes::Register<AnimatorTransitionController, Blocker, WindowChrome>(); }
 
 }  // namespace CV::Framework::Core

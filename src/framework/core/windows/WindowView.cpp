@@ -3,6 +3,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/windows/DefaultTransitionController.h"
 #include "framework/core/windows/IWindowManagerFactory.h"
+#include "framework/core/windows/WindowChrome.h"
 #include "platform/reflection/TypeName.h"
 
 namespace CV::Framework::Core {
@@ -36,6 +37,7 @@ void WindowViewBase::ApplyModel(const std::shared_ptr<IWindowModel>& model) {
   Conceal();
   model->Layer.Subscribe(_modelSubscriptions, [this](WindowLayer layer) { ApplyLayer(layer); });
   model->State.Subscribe(_modelSubscriptions, [this](WindowState state) { ApplyState(state); });
+  model->Covered.Subscribe(_modelSubscriptions, [this](bool covered) { ApplyCover(covered); });
   SetCloseOnClickOutside(*_closeOnClickOutside);
   RunApplyModelHook();
 }
@@ -73,6 +75,10 @@ void WindowViewBase::ApplyLayer(WindowLayer layer) {
                     TypeNameOf(*this));
   }
   OnLayerChanged(layer);
+}
+
+void WindowViewBase::ApplyCover(bool covered) {
+  for (const Ref<WindowChrome>& chrome : GetNode().GetComponentsInChildren<WindowChrome>()) chrome->SetCovered(covered);
 }
 
 void WindowViewBase::ApplyState(WindowState state) {

@@ -61,6 +61,7 @@ class WindowViewBase : public Component, public IWindowView, public ITransitionH
   void OnDestroy() final;
 
   void ApplyLayer(WindowLayer layer);
+  void ApplyCover(bool covered);
   void ApplyState(WindowState state);
   void Conceal();
   void Reveal();

@@ -298,23 +298,28 @@ PopUpWindow {
                 }
             }
         }
-        Slab {
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 6 }
-            width: Math.min(Math.max(title.implicitWidth + 130, 480), frame.width - 240)
-            height: 112
-            color: Theme.daub
-            gloss: true
+        Item {
+            anchors.fill: parent
 
-            Heading {
-                id: title
+            View { type: "WindowChrome" }
+            Slab {
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 6 }
+                width: Math.min(Math.max(title.implicitWidth + 130, 480), frame.width - 240)
+                height: 112
+                color: Theme.daub
+                gloss: true
 
-                objectName: "gameModeName"
-                anchors { fill: parent; leftMargin: 36; rightMargin: 36; bottomMargin: 12 }
-                size: 56
-                View { type: "LocalizedText"; property string localizedKey: "lbl_gamemode_devade" }
+                Heading {
+                    id: title
+
+                    objectName: "gameModeName"
+                    anchors { fill: parent; leftMargin: 36; rightMargin: 36; bottomMargin: 12 }
+                    size: 56
+                    View { type: "LocalizedText"; property string localizedKey: "lbl_gamemode_devade" }
+                }
             }
+            CloseButton { id: close; anchors { right: parent.right; top: parent.top; margins: -22 } }
         }
-        CloseButton { id: close; anchors { right: parent.right; top: parent.top; margins: -22 } }
         Item {
             id: modeButtons
 

@@ -232,14 +232,19 @@ PopUpWindow {
                 BodyText { anchors { fill: parent; margins: 22 } wrap: true; size: 30; textKey: "town_trade_tip" }
             }
         }
-        Slab {
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 6 }
-            width: 520
-            height: 108
-            color: Theme.daub
-            gloss: true
-            Heading { anchors { fill: parent; leftMargin: 36; rightMargin: 36; bottomMargin: 12 } textKey: "town_trade_title" }
+        Item {
+            anchors.fill: parent
+
+            View { type: "WindowChrome" }
+            Slab {
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 6 }
+                width: 520
+                height: 108
+                color: Theme.daub
+                gloss: true
+                Heading { anchors { fill: parent; leftMargin: 36; rightMargin: 36; bottomMargin: 12 } textKey: "town_trade_title" }
+            }
+            CloseButton { id: close; anchors { right: parent.right; top: parent.top; margins: -22 } }
         }
-        CloseButton { id: close; anchors { right: parent.right; top: parent.top; margins: -22 } }
     }
 }
