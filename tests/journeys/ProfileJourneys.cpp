@@ -40,7 +40,7 @@ struct Profile : Journey {
     return {other, otherName};
   }
 
-  static std::string Name() { return *Get<CV::Framework::Core::IUserModel>().UserName(); }
+  static std::string Name() { return *Get<CV::Framework::SharedModels::User::IUserModel>().UserName(); }
 };
 
 TEST_F(Profile, TheLevelButtonShowsTheOwnProfileWithItsStatistics) {

@@ -102,7 +102,7 @@ class Results : public Journey {
     playing.Renew();
     // The screen cheers, then waits a moment before its first section, in which nothing can be skipped yet.
     bool cheered = false;
-    Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+    Get<CV::Framework::Core::Signals::ISignalSubscriber>().Subscribe(
         playing, [&cheered](const Scenes::Results::Signals::Audio::ResultsStartCelebration&) { cheered = true; });
     // The round's end overlay leads on to the results.
     WaitForState(AppState::ResultScreen, 60s);
@@ -383,7 +383,7 @@ TEST_F(Results, PressesDuringASkipJumpOverTheWinningsTooAndTheBestRankIsReported
   WinFirstPlace();
   PlayARound(false);
   std::vector<int> places;
-  Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+  Get<CV::Framework::Core::Signals::ISignalSubscriber>().Subscribe(
       playing, [&places](const Scenes::Results::ResultScreenShownSignal& shown) { places.push_back(shown.Place); });
 
   player.WaitFor("prizeSection/prizeMessage");

@@ -50,7 +50,7 @@ struct NoPeople final : ICharacterAnimationManager {
 };
 
 /// A player of level 4, who sees reward bubbles.
-struct Player4 final : CV::Framework::Core::IUserModel {
+struct Player4 final : CV::Framework::SharedModels::User::IUserModel {
   DESCRIBE_BASES(Player4, IUserModel)
   const ReactiveProperty<std::string>& UserName() const override { return Text; }
   const ReactiveProperty<int>& UserId() const override { return Number; }

@@ -61,7 +61,7 @@ class Journey : public testing::Test, public InGame {
 
   template <class T>
   static void Send(const T& signal = {}) {
-    Get<CV::Framework::Core::ISignalSender>().Send(signal);
+    Get<CV::Framework::Core::Signals::ISignalSender>().Send(signal);
   }
 
   /// Off, the window is drawn only for a screenshot, which makes the steps cheap.
