@@ -42,6 +42,7 @@ using namespace CV;
 using namespace CV::Framework;
 using namespace CV::Framework::Core;
 using namespace CV::Framework::HttpClient;
+using namespace CV::Framework::HttpClient::Rest;
 using namespace Plumtide::Services::PersonalPromotions;
 using CV::Framework::PersonalPromotions::Promotion;
 
