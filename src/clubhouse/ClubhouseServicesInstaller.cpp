@@ -9,6 +9,8 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "platform/container/Container.h"
 
+using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Components::ViewedNewNotificationsData;
+
 namespace Plumtide::Services::Clubhouse {
 
 void InstallClubhouseServices(Container& container) {
@@ -19,8 +21,7 @@ void InstallClubhouseServices(Container& container) {
   container.Bind<UtilityItemService>();
   container.Bind<ClubhouseServiceModel>();
   container.Bind<ClubhouseService>();
-  container.Bind<CV::Framework::UserConfig::ObjectUserConfig<Scenes::Clubhouse::ViewedNewNotificationsData>>()
-      .NonLazy();
+  container.Bind<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>>().NonLazy();
   container.Bind<Scenes::Generic::ClubItemFactory>().NonLazy();
 }
 

@@ -17,6 +17,8 @@
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "platform/scene/ViewTypes.h"
 
+using Plumtide::Engine::Core::Loader;
+
 namespace Plumtide::Engine {
 
 void RegisterEngineViews() {

@@ -80,7 +80,7 @@ void FtueService::StoreStage(FtueStage stage) {
 }
 
 void FtueService::StartFtue() {
-  const auto manager = Engine::DynamicInjection::TryResolve<IFtueManager>();
+  const auto manager = Engine::Core::DynamicInjection::TryResolve<IFtueManager>();
   if (!manager) return CVLog::LogError(PTDLogType::FTUE, "No tutorial manager can be reached: the tutorial waits");
   manager->StartFtueOnCurrentState();
 }

@@ -10,6 +10,9 @@
 #include "platform/widgets/Canvas.h"
 #include "support/scene/SceneTest.h"
 
+using Plumtide::Engine::Core::Loader;
+using Plumtide::Engine::Core::PtdFactory;
+
 namespace Testing {
 namespace {
 

@@ -22,7 +22,7 @@ class SceneLoader : public SceneTest {
   }
 
   void ExpectAtRestIn(int number) {
-    EXPECT_EQ(*DynamicInjection::TryResolve<int>(), number);
+    EXPECT_EQ(*Core::DynamicInjection::TryResolve<int>(), number);
     EXPECT_EQ(*CurrentContainer::DiContainer->Resolve<int>(), number);
     EXPECT_EQ(Scene::All().size(), 2u);
     ExpectIdle();
@@ -39,7 +39,7 @@ class SceneLoader : public SceneTest {
 };
 
 TEST_F(SceneLoader, TheOldSceneStaysUnderTheCoverUntilThePredicateHolds) {
-  EXPECT_EQ(DynamicInjection::TryResolve<ISignalSender>(), nullptr) << "there is no scene yet";
+  EXPECT_EQ(Core::DynamicInjection::TryResolve<ISignalSender>(), nullptr) << "there is no scene yet";
   Await(InstantlyFinishLoad(Get(1)));
   const Ref<Scene> first = Scene::Active();
 

@@ -314,7 +314,7 @@ TEST_F(Overlays, AScreensLoaderLetsTapsThroughOnceTheConnectionFails) {
       SlabButton { objectName: "buy"; text: "Buy"; x: 300; y: 300 }
       LoadingOverlay {} })");
   player.Tap("buy");
-  screen->GetComponentInChildren<Plumtide::Engine::Loader>()->SetActive(true);
+  screen->GetComponentInChildren<Plumtide::Engine::Core::Loader>()->SetActive(true);
   EXPECT_ANY_THROW(player.Tap("buy", 500ms));
   player.Screenshot("loading-overlay");
 

@@ -40,7 +40,7 @@ struct BuildMode : Journey {
 
   static IWorldMapPresenter& World() { return Get<IWorldMapPresenter>(); }
   static Camera& TheCamera() { return *World().ClubhouseCamera(); }
-  static IClubhouseHudPresenter& Hud() { return *Engine::DynamicInjection::TryResolve<IClubhouseHudPresenter>(); }
+  static IClubhouseHudPresenter& Hud() { return *Engine::Core::DynamicInjection::TryResolve<IClubhouseHudPresenter>(); }
   static bool IsBuilding() { return *Hud().IsBuildModeActive(); }
   static ItemSwapMenuPresenter& Menu() { return dynamic_cast<ItemSwapMenuPresenter&>(*Hud().ItemSwapMenuPresenter()); }
   static int SelectedSpot() {

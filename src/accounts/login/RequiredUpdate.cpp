@@ -39,7 +39,7 @@ bool MeetsRequiredMinClientVersion(std::string_view version, std::string_view mi
 }
 
 void ShowUpdateRequiredDialog(Lifetime owner) {
-  const auto windows = Plumtide::Engine::DynamicInjection::TryResolve<IWindowManager>();
+  const auto windows = Plumtide::Engine::Core::DynamicInjection::TryResolve<IWindowManager>();
   if (!windows) return;
   const auto dialog =
       UI::DialogParameters()

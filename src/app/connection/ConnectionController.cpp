@@ -114,7 +114,7 @@ Task<> ConnectionController::ForceOpenConnectionDialog(DialogParameters paramete
   _awaitsAnswer = true;
   try {
     while (unanswered.IsAlive()) {
-      if (const auto windows = Engine::DynamicInjection::TryResolve<IWindowManager>()) {
+      if (const auto windows = Engine::Core::DynamicInjection::TryResolve<IWindowManager>()) {
         Keep(*windows->ForceOpen<Dialog>(parameters))
             .SetResultCallback({this, &ConnectionController::OnForcedDialogResult});
       }
@@ -135,7 +135,7 @@ void ConnectionController::OnForcedDialogResult(DialogButton result) {
 }
 
 void ConnectionController::OnConnectionToBankLost() {
-  const auto windows = Engine::DynamicInjection::TryResolve<IWindowManager>();
+  const auto windows = Engine::Core::DynamicInjection::TryResolve<IWindowManager>();
   if (_connectionDialog || !windows) return;
   _bankDialog = &Keep(*windows->Open<Dialog>(
       DialogParameters().WithTitleKey("error_connectionlost_title").WithMessageKey("error_connectionlost_desc")));

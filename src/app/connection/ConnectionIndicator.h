@@ -50,7 +50,7 @@ class ConnectionIndicatorPresenter final
 };
 
 /// Makes the one indicator of the process.
-class ConnectionMonitorFactory final : public Engine::PtdFactory, public IInitializable, public IDisposable {
+class ConnectionMonitorFactory final : public Engine::Core::PtdFactory, public IInitializable, public IDisposable {
  public:
   void Initialize() override { CreateIndicator(); }
   void Dispose() override;

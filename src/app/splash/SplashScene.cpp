@@ -32,7 +32,7 @@ void SplashScreenInstaller::InstallBindings(Container& container) {
 void VersionShower::OnEnable() {
   const std::string version = "Version: " + Engine::GameInfo::GameVersion();
   _text->SetText(version);
-  const auto gameInfo = Engine::DynamicInjection::TryResolve<Engine::GameInfo>();
+  const auto gameInfo = Engine::Core::DynamicInjection::TryResolve<Engine::GameInfo>();
   if (!gameInfo) return;
   gameInfo->ServerVersion.Subscribe(_enabled, [this, version](const std::string& serverVersion) {
     if (!serverVersion.empty()) _text->SetText(version + " Server: " + serverVersion);

@@ -61,7 +61,7 @@ Task<> LobbyStateBehavior::OnGameAboutToStart(float seconds) {
 
   _announcement.Renew();
   co_await WaitUntilUtc(UtcIn(Seconds(seconds) - PreparationLead), _announcement.Token());
-  if (const auto windows = Engine::DynamicInjection::TryResolve<IWindowManager>()) {
+  if (const auto windows = Engine::Core::DynamicInjection::TryResolve<IWindowManager>()) {
     windows->CloseWindows(WindowLayer::PopUp);
   }
   const CancellationToken token = GetCancellationTimeoutToken(RequestTimeout);

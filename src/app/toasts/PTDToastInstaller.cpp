@@ -24,7 +24,7 @@ constexpr auto GiftsSentToastPath = "FriendList/SendAmountToast.prefab";
 constexpr std::string_view ItemProgressToastPath = "CommonUI/Toasters/ItemProgressToast{0}";
 constexpr std::string_view SectionToastPath = "CommonUI/Toasters/SectionProgressToast{0}";
 
-class ToastFactory final : public Engine::PtdFactory {
+class ToastFactory final : public Engine::Core::PtdFactory {
  public:
   Task<Ref<GameInviteToastView>> CreateGameInviteToast(Ref<Node> parent) {
     return InstantiateObject<GameInviteToastView>(GameInviteToastPath, parent);

@@ -69,7 +69,7 @@ void BuildModePresenter::Initialize() {
       _container->Create<Clubhouse::ItemSwapMenuPresenter>(View->ItemSwapMenu(), std::move(swapMenuModel), _topBar);
   _itemSwapMenuPresenter->ItemBought.Subscribe(this, &BuildModePresenter::ItemSwapMenuPresenterOnItemBought);
 
-  _inputSystem = Engine::DynamicInjection::TryResolve<IInputSystem>();
+  _inputSystem = Engine::Core::DynamicInjection::TryResolve<IInputSystem>();
   if (_inputSystem) {
     _longPressed = {this, &BuildModePresenter::OnLongPressed};
     _fingerDown = {this, &BuildModePresenter::OnLongPressFingerDown};

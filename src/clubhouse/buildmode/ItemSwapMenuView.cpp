@@ -191,7 +191,7 @@ void ItemSwapMenuView::OnMenuDataChanged(const std::shared_ptr<SwapMenuData>& me
 // menu holds there by the time it comes.
 Task<> ItemSwapMenuView::AddComponent(int, SwapMenuEntry) {
   ++_requested;
-  const auto factory = Engine::DynamicInjection::TryResolve<IClubhouseFactory>();
+  const auto factory = Engine::Core::DynamicInjection::TryResolve<IClubhouseFactory>();
   Ref<ItemSwapMenuItemComponent> component;
   if (factory) component = co_await factory->RequestSwapMenuItem(_itemComponentContainer);
   --_requested;

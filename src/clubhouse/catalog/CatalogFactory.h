@@ -41,7 +41,7 @@ class ICatalogFactory {
                                 Callback<void(Sprite)> callback) = 0;
 };
 
-class CatalogFactory final : public Engine::PtdFactory, public ICatalogFactory, public IInitializable {
+class CatalogFactory final : public Engine::Core::PtdFactory, public ICatalogFactory, public IInitializable {
  public:
   DESCRIBE_BASES(CatalogFactory, ICatalogFactory, IInitializable)
   static constexpr std::string_view PopUpAddress = "MetaGameUI/Catalog/CatalogPopup.prefab";

@@ -129,7 +129,7 @@ Task<> DeliveryPresenter::CheckForRegularDelivery() {
 void DeliveryPresenter::OnClubhouseLoaded() {
   // A friend's clubhouse has no unboxing; the deliveries wait for the player's own.
   if (_ftueService->HasUnfinishedFtue() || _clubhouseService->IsFriendClubhouse()) return;
-  if (Engine::DynamicInjection::GetSceneContainer() != _container.Get()) return;
+  if (Engine::Core::DynamicInjection::GetSceneContainer() != _container.Get()) return;
   const int vaultCount = _service->GetCurrentVaultCount();
   if (vaultCount != _service->CountVaultItems()) {
     ShowVaultDelivery();

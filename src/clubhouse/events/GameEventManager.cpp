@@ -14,7 +14,7 @@ namespace {
 
 /// None in a scene that tells no stories.
 Ref<IWindowController> ShowStory(const std::string& key) {
-  const auto dialogs = Engine::DynamicInjection::TryResolve<INpcDialogService>();
+  const auto dialogs = Engine::Core::DynamicInjection::TryResolve<INpcDialogService>();
   return dialogs ? dialogs->ShowStory(key) : nullptr;
 }
 
@@ -53,7 +53,7 @@ void GameEventManager::TriggerEvent(const ItemObtainedEvent& event) {
 // The manager outlives the scene, so each wait also ends when the world or the dialog has gone.
 Task<> GameEventManager::ShowDialog(std::string key) {
   const Ref<Clubhouse::IWorldMapPresenter> world =
-      Engine::DynamicInjection::TryResolve<Clubhouse::IWorldMapPresenter>();
+      Engine::Core::DynamicInjection::TryResolve<Clubhouse::IWorldMapPresenter>();
   if (!world) {
     ShowStory(key);
     co_return;

@@ -10,7 +10,7 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 /// Makes the views of the clubhouse scene from their templates.
-class ClubhouseFactory final : public Engine::PtdFactory, public IClubhouseFactory {
+class ClubhouseFactory final : public Engine::Core::PtdFactory, public IClubhouseFactory {
  public:
   DESCRIBE_BASES(ClubhouseFactory, PtdFactory, IClubhouseFactory)
 

@@ -61,7 +61,7 @@ constexpr Vector2 LevelTooltipOffset{0, 32};
 constexpr Seconds FlyInTime = 1.5s;
 constexpr int FlyInSortingOrder = 50;
 
-std::shared_ptr<IWorldMapPresenter> World() { return Engine::DynamicInjection::TryResolve<IWorldMapPresenter>(); }
+std::shared_ptr<IWorldMapPresenter> World() { return Engine::Core::DynamicInjection::TryResolve<IWorldMapPresenter>(); }
 
 std::string StatusName(ClaimClubhouseRewardStatusCode status) { return EnumName(status); }
 
@@ -152,7 +152,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   ShowCatalogHint();
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnStartUnlockSection);
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnOpenCatalogSignal);
-  if (const auto levelUps = Engine::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
+  if (const auto levelUps = Engine::Core::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     levelUps->ShowAvailableLevelUpPopUps();
   }
   RefreshFriendsNotifyMarker();
@@ -197,7 +197,7 @@ void ClubhouseHudPresenter::OnDispose() {
 // A tap that hits a lock or a box over a club item comes here rather than to build mode.
 void ClubhouseHudPresenter::RegisterTaps() {
   constexpr int Priority = 1;
-  _inputSystem = Engine::DynamicInjection::TryResolve<IInputSystem>();
+  _inputSystem = Engine::Core::DynamicInjection::TryResolve<IInputSystem>();
   if (!_inputSystem) return;
   _lockTapped = {this, &ClubhouseHudPresenter::OnSectionLockComponentsClicked};
   _boxTapped = {this, &ClubhouseHudPresenter::OnEmptySectionBoxesClicked};

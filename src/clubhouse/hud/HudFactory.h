@@ -15,7 +15,7 @@ namespace Plumtide::Scenes::Clubhouse {
 class SectionUnlockDialogView;
 
 /// Makes the clubhouse's HUDs and their pop-ups from their templates.
-class HudFactory final : public Engine::PtdFactory {
+class HudFactory final : public Engine::Core::PtdFactory {
  public:
   DESCRIBE_BASES(HudFactory, PtdFactory)
 

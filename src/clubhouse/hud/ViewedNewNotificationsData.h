@@ -5,7 +5,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::UI::HUD::Own::Components {
 
 /// What the player has seen of what the HUD's markers point at. The server keeps it for each player.
 struct ViewedNewNotificationsData {
@@ -18,4 +18,4 @@ struct ViewedNewNotificationsData {
   DESCRIBE(ViewedNewNotificationsData, (), (ViewedCollectionIds, LastViewedMissionIds, LastViewedMailIds))
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::UI::HUD::Own::Components

@@ -8,7 +8,7 @@
 
 namespace Plumtide::Scenes::Generic {
 
-class ClubItemFactory final : public Engine::PtdFactory, public IClubItemFactory {
+class ClubItemFactory final : public Engine::Core::PtdFactory, public IClubItemFactory {
  public:
   DESCRIBE_BASES(ClubItemFactory, PtdFactory, IClubItemFactory)
 

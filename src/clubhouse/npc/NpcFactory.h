@@ -10,7 +10,7 @@ class IGenericUiFactory;
 
 namespace Plumtide::Services::NPC {
 
-class NpcFactory final : public Engine::PtdFactory, public INpcFactory {
+class NpcFactory final : public Engine::Core::PtdFactory, public INpcFactory {
  public:
   DESCRIBE_BASES(NpcFactory, INpcFactory)
 

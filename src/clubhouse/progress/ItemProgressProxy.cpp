@@ -26,7 +26,7 @@ void ItemProgressProxy::Initialize() {
 
 void ItemProgressProxy::OnClubhouseLoaded() {
   // The scene of a visit binds the friend's clubhouse in place of the player's.
-  const auto clubhouse = Engine::DynamicInjection::TryResolve<Clubhouse::IClubHouseService>();
+  const auto clubhouse = Engine::Core::DynamicInjection::TryResolve<Clubhouse::IClubHouseService>();
   if (clubhouse && !clubhouse->IsFriendClubhouse()) TryOpenToast();
 }
 
@@ -87,7 +87,8 @@ void ItemProgressProxy::OpenToast(TOpenData data, TSignal onClick) {
                        _signalSender->Send(onClick);
                        toast.Close();
                      }};
-  if (const auto toasts = Engine::DynamicInjection::TryResolve<IToastManager>()) toasts->OpenToast(std::move(data));
+  if (const auto toasts = Engine::Core::DynamicInjection::TryResolve<IToastManager>())
+    toasts->OpenToast(std::move(data));
 }
 
 void ItemProgressProxy::OpenSectionToast(std::shared_ptr<PtdSectionEntity> section) {

@@ -11,7 +11,7 @@ Task<> CarRandomizer::SetRandomSprite() {
   _carBody->SetActive(shown);
   if (!shown) co_return;
   while (_clubhouseFactory == nullptr) {
-    _factoryOwner = Engine::DynamicInjection::TryResolve<IClubhouseFactory>();
+    _factoryOwner = Engine::Core::DynamicInjection::TryResolve<IClubhouseFactory>();
     _clubhouseFactory = _factoryOwner.get();
     if (_clubhouseFactory == nullptr) co_await NextFrame();
   }

@@ -7,7 +7,7 @@
 
 namespace Plumtide::Scenes::Clubhouse::Factory::Town {
 
-class TownMapUiFactory final : public Engine::PtdFactory, public ITownMapUiFactory {
+class TownMapUiFactory final : public Engine::Core::PtdFactory, public ITownMapUiFactory {
  public:
   DESCRIBE_BASES(TownMapUiFactory, ITownMapUiFactory)
 

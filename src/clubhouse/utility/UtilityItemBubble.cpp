@@ -32,7 +32,7 @@ constexpr Seconds BalanceWaitLimit = 3s;
 UtilityItemBubbleModel::UtilityItemBubbleModel(std::shared_ptr<Services::Clubhouse::UtilityItemData> utilityItemData,
                                                std::shared_ptr<Services::Clubhouse::ItemSpotEntity> itemSpotEntity)
     : UtilityItemData(std::move(utilityItemData)), ItemSpotEntity(std::move(itemSpotEntity)) {
-  const auto inventory = Engine::DynamicInjection::TryResolve<Services::Inventory::IInventoryService>();
+  const auto inventory = Engine::Core::DynamicInjection::TryResolve<Services::Inventory::IInventoryService>();
   _supplies = inventory ? inventory->GetCurrencyProperty(CurrencyType::Supplies) : nullptr;
   if (!_supplies) return;
   // The handlers hold the model weakly: the spot, which they are held by, is held by the model.

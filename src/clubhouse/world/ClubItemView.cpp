@@ -54,7 +54,7 @@ void ClubItemView::SetIsSilhouette(bool isSilhouette) {
 }
 
 void ClubItemView::CreatePlacementEffect() {
-  const auto factory = Engine::DynamicInjection::TryResolve<IClubhouseFactory>();
+  const auto factory = Engine::Core::DynamicInjection::TryResolve<IClubhouseFactory>();
   if (!factory) return;
   for (const Ref<Generic::MaterialSwitcher>& switcher : *_spriteMaterialSwitchers) {
     if (!switcher) continue;

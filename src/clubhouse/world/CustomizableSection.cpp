@@ -56,7 +56,7 @@ void CustomizableSectionView::OnModelApplied(const std::shared_ptr<CustomizableS
   if (!_sectionBox) return;
   _sectionBox->SetSectionEntity(model->SectionEntity);
   // The handler stays in the inventory's event until it is next raised, so it must not hold the inventory.
-  const std::weak_ptr<IInventoryService> held = Engine::DynamicInjection::TryResolve<IInventoryService>();
+  const std::weak_ptr<IInventoryService> held = Engine::Core::DynamicInjection::TryResolve<IInventoryService>();
   const auto inventory = held.lock();
   if (!inventory) return;
   const auto countAvailable = [this, held] {
@@ -145,7 +145,7 @@ void CustomizableSectionView::FadeClouds(bool isUnlocked, bool shouldAnimate) {
 
 void CustomizableSectionView::RefreshSectionBox() {
   if (!_sectionBox || !Model || _clubhouseService->IsFriendClubhouse()) return;
-  const auto inventory = Engine::DynamicInjection::TryResolve<IInventoryService>();
+  const auto inventory = Engine::Core::DynamicInjection::TryResolve<IInventoryService>();
   if (!inventory) return;
   const auto& section = *Model->SectionEntity;
   bool visible = false;
@@ -164,7 +164,7 @@ bool CustomizableSectionPresenter::IsInitialized() const {
   return _isInitialized && std::ranges::all_of(_itemSpots, [](const auto& spot) { return spot->IsInitialized(); });
 }
 
-void CustomizableSectionPresenter::OnApplyInputData() { Engine::DynamicInjection::Inject(*this); }
+void CustomizableSectionPresenter::OnApplyInputData() { Engine::Core::DynamicInjection::Inject(*this); }
 
 void CustomizableSectionPresenter::OnApplyView(CustomizableSectionView& view) {
   if (_clubhouseService->IsFriendClubhouse()) {
@@ -191,7 +191,7 @@ void CustomizableSectionPresenter::Initialize() {
     }
     auto presenter = Make<ItemSpotPresenter>(spotView, std::make_shared<ItemSpotModel>(spot));
     _itemSpots.push_back(presenter);
-    Engine::DynamicInjection::Inject(*presenter);
+    Engine::Core::DynamicInjection::Inject(*presenter);
   }
 
   for (const Ref<CustomizableSectionView>& child : View->SectionViews()) {

@@ -4,7 +4,7 @@
 #include "platform/host/Stage.h"
 #include "platform/scene/Scene.h"
 
-namespace Plumtide::Engine::DynamicInjection {
+namespace Plumtide::Engine::Core::DynamicInjection {
 
 Container* GetProjectContainer() { return Stage::Exists() ? Scene::Project()->GetContainer() : nullptr; }
 
@@ -18,4 +18,4 @@ void Inject(Object& object) {
   CVLog::LogError(PTDLogType::Generic, "Can not resolve scene container");
 }
 
-}  // namespace Plumtide::Engine::DynamicInjection
+}  // namespace Plumtide::Engine::Core::DynamicInjection

@@ -5,7 +5,7 @@
 #include "platform/container/Container.h"
 
 /// Services for code that no container has built, and scene services for those of the project.
-namespace Plumtide::Engine::DynamicInjection {
+namespace Plumtide::Engine::Core::DynamicInjection {
 
 /// The container that lasts as long as the process, and is the parent of every scene's.
 Container* GetProjectContainer();
@@ -22,4 +22,4 @@ std::shared_ptr<T> TryResolve() {
   return container != nullptr ? container->TryResolve<T>() : nullptr;
 }
 
-}  // namespace Plumtide::Engine::DynamicInjection
+}  // namespace Plumtide::Engine::Core::DynamicInjection

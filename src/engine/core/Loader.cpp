@@ -2,7 +2,7 @@
 
 #include "framework/core/shared/SharedLoginModel.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core {
 
 void Loader::Awake() {
   constexpr int aboveTheDialogs = 1000;
@@ -25,4 +25,4 @@ void Loader::SetActive(bool active) {
   _canvasGroup->SetBlocksInput(active);
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core

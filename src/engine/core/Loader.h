@@ -8,7 +8,7 @@ namespace CV::Framework::Core {
 class ISharedLoginModel;
 }
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core {
 
 /// The view of a `LoadingOverlay`, which a screen shows while it waits. It hides by itself when the connection fails,
 /// so that it never covers the dialog which says so.
@@ -26,4 +26,4 @@ class Loader final : public Component {
   Wired<TweenAnimation> _fadeAnimation{this, "fadeAnimation"};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core

@@ -4,7 +4,7 @@
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/core/logging/PTDLogType.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core {
 
 Container& PtdFactory::SceneContainer() {
   Container* container = DynamicInjection::GetSceneContainer();
@@ -77,4 +77,4 @@ Task<Sprite> PtdFactory::FetchSprite(std::string address) {
   co_return Sprite::Load(address);
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core

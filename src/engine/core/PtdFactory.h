@@ -6,8 +6,10 @@
 #include "framework/assets/IResourceManager.h"
 
 namespace Plumtide::Engine {
-
 class IPTDSceneLoader;
+}  // namespace Plumtide::Engine
+
+namespace Plumtide::Engine::Core {
 
 /// The base of the game's factories. What it makes is injected from the container of the scene that is active when
 /// it is finished. T is a component of the template, on its root or below it, or `Node`.
@@ -72,4 +74,4 @@ class PtdFactory : public Factory {
   Inject<IAssetSystem> _assets;
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core

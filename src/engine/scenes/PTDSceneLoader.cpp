@@ -40,7 +40,7 @@ void PTDSceneLoader::EndSceneTransition() {
 }
 
 Container* PTDSceneLoader::ParentContainer(ContainerMode mode) const {
-  const bool isInScene = _container.Get() != DynamicInjection::GetProjectContainer();
+  const bool isInScene = _container.Get() != Core::DynamicInjection::GetProjectContainer();
   if (mode == ContainerMode::Sibling) {
     if (!isInScene) throw std::logic_error("The project's container can have no sibling");
     return _container->Parent();
@@ -125,7 +125,7 @@ Task<> PTDSceneLoader::ReturnFrom(std::shared_ptr<PTDScene> scene) {
   co_await ActivateScene(_previousScene);
   _currentScene = _previousScene;
   _nextScene = nullptr;
-  CurrentContainer::DiContainer = DynamicInjection::GetSceneContainer();
+  CurrentContainer::DiContainer = Core::DynamicInjection::GetSceneContainer();
   co_await UnloadScenes(std::vector(1, scene->Content));
 }
 

@@ -19,7 +19,7 @@ const TweenAnimationInfo& Longest(const std::vector<TweenAnimationInfo>& infos) 
 
 template <class TSignal>
 void Announce() {
-  if (const auto signals = DynamicInjection::TryResolve<ISignalSender>()) signals->SendEmpty<TSignal>();
+  if (const auto signals = Core::DynamicInjection::TryResolve<ISignalSender>()) signals->SendEmpty<TSignal>();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace Plumtide::Scenes::Game {
 
 /// Knows the addresses of the round's templates and sprites.
-class GameUIFactory final : public Engine::PtdFactory, public IGameUIFactory {
+class GameUIFactory final : public Engine::Core::PtdFactory, public IGameUIFactory {
  public:
   DESCRIBE_BASES(GameUIFactory, IGameUIFactory)
 

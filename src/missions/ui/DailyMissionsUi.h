@@ -185,7 +185,7 @@ class DailyMissionItemManager final : public Object, public CoreUI::IDailyMissio
   Inject<::CV::Framework::Core::MVC::IViewManager> _viewManager;
 };
 
-class DailyMissionListItemFactory final : public Plumtide::Engine::PtdFactory {
+class DailyMissionListItemFactory final : public Plumtide::Engine::Core::PtdFactory {
  public:
   static constexpr const char* ItemAddress = "Missions/MissionsDailyListItem";
 
@@ -203,7 +203,7 @@ class DailyMissionItemMapper final : public Object, public IInitializable {
   Inject<DailyMissionListItemFactory> _factory;
 };
 
-class MissionsPopUpFactory final : public Plumtide::Engine::PtdFactory {
+class MissionsPopUpFactory final : public Plumtide::Engine::Core::PtdFactory {
  public:
   static constexpr const char* PopUpAddress = "Missions/MissionsDailyPopup";
   static constexpr const char* GiveUpAddress = "Missions/GiveUpDailyPopup";

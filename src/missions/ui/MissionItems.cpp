@@ -86,7 +86,7 @@ void PTDMissionReward::SetReward(Core::MissionRewardPtr reward) {
     return;
   }
   // The scene's inventory knows every currency and component.
-  const auto inventory = Engine::DynamicInjection::TryResolve<IInventoryService>();
+  const auto inventory = Engine::Core::DynamicInjection::TryResolve<IInventoryService>();
   const CurrencyType currency = inventory ? inventory->GetCurrencyType(reward->Currency()) : CurrencyType::None;
   _rewardCurrencyView->ApplyModel(CurrencyData{currency, static_cast<int>(reward->Amount())});
   _rewardAmountTextField->SetText(ThousandsBySpace(reward->Amount()));

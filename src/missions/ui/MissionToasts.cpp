@@ -99,7 +99,7 @@ void DailyMissionToastHandler::Initialize() {
 
 bool DailyMissionToastHandler::CanOpenMissionsPopUpFromToast() const {
   if (*_appStateService->CurrentState() != AppState::Clubhouse) return false;
-  const auto world = Engine::DynamicInjection::TryResolve<Clubhouse::IWorldMapPresenter>();
+  const auto world = Engine::Core::DynamicInjection::TryResolve<Clubhouse::IWorldMapPresenter>();
   return world && world->IsEventAvailable();
 }
 

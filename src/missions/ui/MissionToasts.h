@@ -105,7 +105,7 @@ class MissionProgressToastController final
   Inject<PTDMissionToastDecorator> _decorator;
 };
 
-class DailyMissionToastFactory final : public Engine::PtdFactory {
+class DailyMissionToastFactory final : public Engine::Core::PtdFactory {
  public:
   Task<Ref<MissionProgressToastView>> CreateMissionProgressToast(Ref<Node> parent) {
     return InstantiateObject<MissionProgressToastView>("CommonUI/Toasters/MissionProgressToast", parent);

@@ -37,7 +37,7 @@ class PTDMissionItemManager final : public Object, public MissionsUI::IDailyMiss
   Inject<CV::Framework::Core::MVC::IViewManager> _viewManager;
 };
 
-class PTDMissionItemFactory final : public Engine::PtdFactory {
+class PTDMissionItemFactory final : public Engine::Core::PtdFactory {
  public:
   /// The template that fits the mission's type.
   Task<Ref<MissionItems::PTDMissionListItemView>> CreateMissionListItem(
@@ -56,7 +56,7 @@ class PTDMissionItemMapper final : public Object, public IInitializable {
   Inject<PTDMissionItemFactory> _factory;
 };
 
-class PTDMissionsPopUpFactory final : public Engine::PtdFactory {
+class PTDMissionsPopUpFactory final : public Engine::Core::PtdFactory {
  public:
   Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> CreateMissionsPopUp(Ref<Node> parent) {
     return InstantiateObject<MissionsPopUp::PTDMissionsPopUpView>("MetaGameUI/Missions/MissionsPopUp", parent);
@@ -81,7 +81,7 @@ class PTDMissionsMapper final : public Object, public IInitializable {
   Inject<PTDMissionsPopUpFactory> _factory;
 };
 
-class PTDMissionFactory final : public Engine::PtdFactory, public MissionsPopUp::IPTDMissionFactory {
+class PTDMissionFactory final : public Engine::Core::PtdFactory, public MissionsPopUp::IPTDMissionFactory {
  public:
   DESCRIBE_BASES(PTDMissionFactory, MissionsPopUp::IPTDMissionFactory)
 

@@ -143,7 +143,7 @@ class MiniProfileController final : public WindowController<MiniProfileView, Min
   Scope _mirroring{this};
 };
 
-class ProfileFactory : public Plumtide::Engine::PtdFactory {
+class ProfileFactory : public Plumtide::Engine::Core::PtdFactory {
  public:
   DESCRIBE_BASES(ProfileFactory, PtdFactory)
 

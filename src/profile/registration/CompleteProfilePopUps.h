@@ -295,7 +295,8 @@ class ICompleteProfilePopupFactory {
       Ref<Node> parent) = 0;
 };
 
-class CompleteProfilePopupFactory final : public Plumtide::Engine::PtdFactory, public ICompleteProfilePopupFactory {
+class CompleteProfilePopupFactory final : public Plumtide::Engine::Core::PtdFactory,
+                                          public ICompleteProfilePopupFactory {
  public:
   DESCRIBE_BASES(CompleteProfilePopupFactory, PtdFactory, ICompleteProfilePopupFactory)
 

@@ -164,7 +164,7 @@ Task<> PTDRegistrationBonusManager::WaitUntilHubIsFree() {
   using Plumtide::Scenes::Clubhouse::ClubhouseFeatures;
   using Plumtide::Scenes::Clubhouse::IClubhouseHudPresenter;
   using Plumtide::Scenes::Clubhouse::IWorldMapPresenter;
-  namespace Dynamic = Plumtide::Engine::DynamicInjection;
+  namespace Dynamic = Plumtide::Engine::Core::DynamicInjection;
   // The town's and the districts' introductions hold the hub while they run; the invitation comes after them.
   if (const auto onboarding = Dynamic::TryResolve<Plumtide::Scenes::Onboarding::IOnboardingManager>())
     co_await WaitUntil([&] { return !*onboarding->AnyInSequence(); });

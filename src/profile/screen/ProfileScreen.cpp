@@ -39,7 +39,7 @@ std::vector<int> WithoutEmptyPlaces(std::vector<int> ids) {
   return ids;
 }
 
-class PTDProfileScreenFactory final : public Engine::PtdFactory {
+class PTDProfileScreenFactory final : public Engine::Core::PtdFactory {
  public:
   DESCRIBE_BASES(PTDProfileScreenFactory, PtdFactory)
 
@@ -56,7 +56,7 @@ class PTDProfileScreenFactory final : public Engine::PtdFactory {
   }
 };
 
-class ChangeAvatarDialogFactory final : public Engine::PtdFactory {
+class ChangeAvatarDialogFactory final : public Engine::Core::PtdFactory {
  public:
   DESCRIBE_BASES(ChangeAvatarDialogFactory, PtdFactory)
 

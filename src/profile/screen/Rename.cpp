@@ -22,7 +22,7 @@ std::string TextFor(const std::string& plain, const std::string& key) {
   return localization && localization->HasKey(key) ? CV::Framework::Localization::Localize(key) : key;
 }
 
-class EditFieldDialogFactory final : public Engine::PtdFactory {
+class EditFieldDialogFactory final : public Engine::Core::PtdFactory {
  public:
   DESCRIBE_BASES(EditFieldDialogFactory, PtdFactory)
 

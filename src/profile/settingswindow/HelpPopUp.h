@@ -113,7 +113,7 @@ class PTDHelpPopUpView final : public HelpPopUpView {
   Wired<Button> _liveChatButton{this, "liveChatButton"};
   Wired<Node> _liveChatNotification{this, "liveChatNotification"};
   Wired<Label> _liveChatNotificationText{this, "liveChatNotificationText"};
-  Wired<Engine::Loader> _loader{this, "loader"};
+  Wired<Engine::Core::Loader> _loader{this, "loader"};
 };
 
 class PTDHelpPopUpController final : public HelpPopUpController<PTDHelpPopUpView, PTDHelpPopUpModel> {

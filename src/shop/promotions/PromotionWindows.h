@@ -225,7 +225,7 @@ class UnlockSectionPersonalPromotionController final
     : public PTDPromotionWindowController<UnlockSectionPersonalPromotionView> {};
 
 /// Makes the three windows from their templates.
-class PTDPromotionWindowFactory final : public Engine::PtdFactory {
+class PTDPromotionWindowFactory final : public Engine::Core::PtdFactory {
  public:
   DESCRIBE_BASES(PTDPromotionWindowFactory, PtdFactory)
 

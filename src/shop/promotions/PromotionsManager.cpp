@@ -112,7 +112,7 @@ void PTDPersonalPromotionsManager::PersonalPromotionControllerOnBuyClicked() {
 
 Task<> PTDPersonalPromotionsManager::ShowLoader() {
   _loaderCreation.Renew();
-  const Ref<Engine::Loader> loader =
+  const Ref<Engine::Core::Loader> loader =
       co_await _genericUiFactory->CreateLoader(&_windowManagerFactory->GetMainCanvas()->GetNode());
   if (!loader) co_return;
   // The purchase may have ended while the overlay was being made.

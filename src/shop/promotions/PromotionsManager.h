@@ -17,7 +17,7 @@ class IWindowManagerFactory;
 namespace CV::Framework::Shop {
 class IShopModel;
 }
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core {
 class Loader;
 }
 namespace Plumtide::Scenes::Generic {
@@ -102,7 +102,7 @@ class PTDPersonalPromotionsManager final : public Object,
   Inject<IWindowManagerFactory> _windowManagerFactory;
   Inject<Services::Shop::IPTDPurchaseService> _ptdPurchaseService;
 
-  Ref<Engine::Loader> _loader;
+  Ref<Engine::Core::Loader> _loader;
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   std::uint32_t _topBarOperationHandle = 0;
   bool _isBuyingPromotion = false;

@@ -33,7 +33,7 @@ class IRewardedVideoBundleFactory {
   virtual Task<Ref<PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) = 0;
 };
 
-class ShopFactory final : public Engine::PtdFactory,
+class ShopFactory final : public Engine::Core::PtdFactory,
                           public CV::Framework::Shop::UI::IBundleViewFactory,
                           public CV::Framework::Shop::UI::ICategoryViewFactory,
                           public IRewardedVideoBundleFactory,

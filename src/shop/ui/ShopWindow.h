@@ -68,7 +68,7 @@ class PTDShopWindow final : public CV::Framework::Shop::UI::ShopWindow<PTDShopWi
 
   WiredList<Toggle> _categoriesToggles{this, "categoriesToggles", {}};
   Wired<ScrollView> _scrollView{this, "scrollView"};
-  Wired<Engine::Loader> _loader{this, "loader"};
+  Wired<Engine::Core::Loader> _loader{this, "loader"};
   Wired<Seconds> _snapTime{this, "snapTime", 0.25s};
   bool _isLoadingActive = false;
   Scope _toggleListening{this};

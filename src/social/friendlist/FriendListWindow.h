@@ -84,7 +84,7 @@ class IFriendListWindowsFactory {
 };
 
 /// Loads the window's template once, and makes each opening's view from it.
-class FriendListWindowsFactory final : public Plumtide::Engine::PtdFactory, public IFriendListWindowsFactory {
+class FriendListWindowsFactory final : public Plumtide::Engine::Core::PtdFactory, public IFriendListWindowsFactory {
  public:
   DESCRIBE_BASES(FriendListWindowsFactory, PtdFactory, IFriendListWindowsFactory)
 

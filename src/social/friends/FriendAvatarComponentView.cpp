@@ -19,7 +19,7 @@ int FriendAvatarComponentView::HeartsFor(std::int64_t difference) {
   return std::min(MaxParticles, static_cast<int>(count));
 }
 
-void FriendAvatarComponentView::Start() { Engine::DynamicInjection::Inject(*this); }
+void FriendAvatarComponentView::Start() { Engine::Core::DynamicInjection::Inject(*this); }
 
 void FriendAvatarComponentView::OnModelApplied(const FriendPtr& model) {
   const auto* npc = dynamic_cast<const NpcFriend*>(model.get());
@@ -67,7 +67,7 @@ Seconds FriendAvatarComponentView::AnimateFriendshipLevel(std::int64_t newExperi
 
 Task<> FriendAvatarComponentView::FlyHearts(std::int64_t newExperience, std::int64_t difference, int count,
                                             WindowLayer animationLayer, Vector2 origin) {
-  const auto factory = Engine::DynamicInjection::TryResolve<Scenes::Generic::IGenericUiFactory>();
+  const auto factory = Engine::Core::DynamicInjection::TryResolve<Scenes::Generic::IGenericUiFactory>();
   if (!factory) co_return;
   const Ref<Scenes::Generic::TargetedParticleEmitter> emitter =
       co_await factory->RequestTargetedParticleEmitter(Scenes::Generic::RewardParticleType::Hearts, &GetNode());

@@ -120,7 +120,7 @@ class IFriendFactory {
   virtual Task<Ref<FriendLevelUpPopUpView>> CreateFriendLevelUpPopUp(Ref<Node> parent) = 0;
 };
 
-class FriendFactory final : public Engine::PtdFactory, public IFriendFactory {
+class FriendFactory final : public Engine::Core::PtdFactory, public IFriendFactory {
  public:
   DESCRIBE_BASES(FriendFactory, PtdFactory, IFriendFactory)
 

@@ -38,7 +38,8 @@ InvitationState StateOf(TeamMemberStatus status) {
 /// Some scenes show no toasts.
 template <class TOpenData>
 void OpenToast(TOpenData data) {
-  if (const auto toasts = Engine::DynamicInjection::TryResolve<IToastManager>()) toasts->OpenToast(std::move(data));
+  if (const auto toasts = Engine::Core::DynamicInjection::TryResolve<IToastManager>())
+    toasts->OpenToast(std::move(data));
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ void FriendInviteManager::AcceptInvite(UserPtr inviter) {
   _inviterUser = inviter;
   _acceptedSinceReset = true;
   _notifySender->Send(GameInviteAcceptedNotify{.InvitedUserId = inviter->UserId});
-  const auto lobby = Engine::DynamicInjection::TryResolve<Lobby::ILobbyService>();
+  const auto lobby = Engine::Core::DynamicInjection::TryResolve<Lobby::ILobbyService>();
   if (!lobby || !lobby->IsCardBought()) _notifySender->Send(PlayerReadyNotify());
 }
 

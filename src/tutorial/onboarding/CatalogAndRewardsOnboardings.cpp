@@ -85,7 +85,7 @@ void CollectiblesOnboardingTriggerChecker::OnUnsubscribe() { _listening.Renew();
 void CollectiblesOnboardingTriggerChecker::OnViewedCatalogCollectionsChanged(
     const Scenes::Clubhouse::ViewedCatalogCollectionsChanged& signal) {
   // Another tutorial or onboarding has narrowed the clubhouse: the next book will do.
-  const auto hud = Engine::DynamicInjection::TryResolve<Scenes::Clubhouse::IClubhouseHudPresenter>();
+  const auto hud = Engine::Core::DynamicInjection::TryResolve<Scenes::Clubhouse::IClubhouseHudPresenter>();
   if (!hud || *hud->EnabledClubhouseFeatures() != ClubhouseFeatures::All) return;
   if (!signal.ViewedCatalogEntity || !ShowsCollectibleCosts(*signal.ViewedCatalogEntity)) return;
   _listening.Renew();

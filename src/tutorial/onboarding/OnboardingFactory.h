@@ -25,7 +25,7 @@ class IOnboardingFactory {
   virtual Task<Ref<Node>> CreateView(std::string name) = 0;
 };
 
-class OnboardingFactory final : public Engine::PtdFactory, public IOnboardingFactory {
+class OnboardingFactory final : public Engine::Core::PtdFactory, public IOnboardingFactory {
  public:
   DESCRIBE_BASES(OnboardingFactory, PtdFactory, IOnboardingFactory)
 

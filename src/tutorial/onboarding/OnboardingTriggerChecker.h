@@ -63,7 +63,7 @@ Task<> OnboardingTriggerChecker::StartSequence(std::string viewName, bool holdsT
   const auto view =
       co_await OnboardingFactory->template CreateOnboardingView<typename TPresenter::ViewType>(std::move(viewName));
   _isLoadingView = false;
-  Container* scene = Engine::DynamicInjection::GetSceneContainer();
+  Container* scene = Engine::Core::DynamicInjection::GetSceneContainer();
   if (!view) co_return;
   // Unsubscribed while the view was loading: the sequence is no longer wanted.
   if (!_isSubscribed || scene == nullptr) {

@@ -46,7 +46,7 @@ void QuestionnaireTriggerChecker::GameOverSyncHandler() {
 
 void QuestionnaireTriggerChecker::ResultScreenShown() {
   if (Preferences::GetInt(GamesPlayedNewUserKey) != AmountOfGamesToPlayToTrigger) return;
-  if (const auto windowManager = Engine::DynamicInjection::TryResolve<IWindowManager>()) {
+  if (const auto windowManager = Engine::Core::DynamicInjection::TryResolve<IWindowManager>()) {
     windowManager->Open<QuestionnairePopupPresenter>();
   }
 }

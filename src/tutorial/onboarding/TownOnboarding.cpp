@@ -111,7 +111,7 @@ Routine TownOnboardingPresenter::TradeOnce(Ref<TownSectionView> market) {
 }
 
 void TownOnboardingPresenter::UseTheOnboardingsTownService() {
-  Container* scene = Engine::DynamicInjection::GetSceneContainer();
+  Container* scene = Engine::Core::DynamicInjection::GetSceneContainer();
   if (scene == nullptr) return;
   // Made and started here: starting the scene's container again would also start what others bound into it since.
   const auto service = scene->Create<OnboardingTownMapService>();
@@ -122,7 +122,7 @@ void TownOnboardingPresenter::UseTheOnboardingsTownService() {
 }
 
 void TownOnboardingPresenter::GiveBackTheScene() {
-  Container* scene = Engine::DynamicInjection::GetSceneContainer();
+  Container* scene = Engine::Core::DynamicInjection::GetSceneContainer();
   if (scene == nullptr || !scene->Has<OnboardingTownMapService>()) return;
   scene->Drop<OnboardingTownMapService>();
   _signalSender->SendEmpty<TownMapServiceChanged>();

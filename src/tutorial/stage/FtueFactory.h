@@ -8,7 +8,7 @@
 namespace Plumtide::Scenes::FTUE {
 
 /// Makes the tutorial's pieces of UI from their templates.
-class FtueFactory final : public Engine::PtdFactory, public IFtueFactory {
+class FtueFactory final : public Engine::Core::PtdFactory, public IFtueFactory {
  public:
   DESCRIBE_BASES(FtueFactory, PtdFactory, IFtueFactory)
 

@@ -94,7 +94,7 @@ Task<> FtueManager::ClaimAndGoOn(Lifetime /*claiming*/, FtueManager* manager) {
 }
 
 void FtueManager::LoadResultScreen(FtueStage ftueStage) {
-  Container* roundScene = Engine::DynamicInjection::GetSceneContainer();
+  Container* roundScene = Engine::Core::DynamicInjection::GetSceneContainer();
   const RoundCarrier* carrier = Find(_roundToResultsMap, ftueStage);
   if (roundScene == nullptr || carrier == nullptr || !_resultScreenScript) {
     // A stage that is no scripted round has no results to carry: it is done at its end.
@@ -132,7 +132,8 @@ Action FtueManager::InActiveClubhouse(Installer script, bool remembersContainer)
   const Action load = InClubhouse(script, remembersContainer);
   return {this, [this, script, load] {
             if (!IsClubhouseActive()) return load();
-            Container* clubhouse = _diContainer ? _diContainer.Get() : Engine::DynamicInjection::GetSceneContainer();
+            Container* clubhouse =
+                _diContainer ? _diContainer.Get() : Engine::Core::DynamicInjection::GetSceneContainer();
             script(*clubhouse);
           }};
 }
@@ -177,7 +178,7 @@ FtueManager::Installer FtueManager::Both(Installer first, Installer second) {
 }
 
 void FtueManager::ShowBlocker(bool shown) {
-  const auto factory = Engine::DynamicInjection::TryResolve<IWindowManagerFactory>();
+  const auto factory = Engine::Core::DynamicInjection::TryResolve<IWindowManagerFactory>();
   if (!factory) return;
   if (const auto blocker = factory->GetBackgroundBlocker()) blocker->SetActive(shown, WindowLayer::Dialog);
 }

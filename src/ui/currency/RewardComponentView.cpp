@@ -13,7 +13,7 @@ namespace Plumtide::Engine::Components::UI::RewardComponents {
 
 void RewardComponentView::OnModelApplied(const std::optional<RewardData>& model) {
   if (_currencyAmount) SetAmount();
-  const auto inventory = DynamicInjection::TryResolve<IInventoryService>();
+  const auto inventory = Core::DynamicInjection::TryResolve<IInventoryService>();
   if (!inventory) return;
 
   const std::int64_t id = model->Reward;
@@ -23,7 +23,7 @@ void RewardComponentView::OnModelApplied(const std::optional<RewardData>& model)
   }
   const auto item = inventory->GetItemById(id);
   if (!item) return CVLog::LogError(PTDLogType::Inventory, "Can not find item with {0} id", id);
-  if (const auto factory = DynamicInjection::TryResolve<Scenes::Generic::IClubItemFactory>()) {
+  if (const auto factory = Core::DynamicInjection::TryResolve<Scenes::Generic::IClubItemFactory>()) {
     factory->GetSprite(item, {this, [this, id](const Sprite& sprite) { OnItemSprite(sprite, id); }});
   }
 }

@@ -94,8 +94,8 @@ Task<Ref<TextTooltipView>> GenericUiFactory::CreateTextTooltip(Ref<Node> parent,
   return InstantiateObject<TextTooltipView>(fmt::format("CommonUI/Generic/Tooltips/TextTooltip{0}", direction), parent);
 }
 
-Task<Ref<Engine::Loader>> GenericUiFactory::CreateLoader(Ref<Node> parent) {
-  return InstantiateObject<Engine::Loader>("CommonUI/Generic/Loader", parent);
+Task<Ref<Engine::Core::Loader>> GenericUiFactory::CreateLoader(Ref<Node> parent) {
+  return InstantiateObject<Engine::Core::Loader>("CommonUI/Generic/Loader", parent);
 }
 
 Task<Ref<FTUE::HighlightGlowComponent>> GenericUiFactory::CreateRectOutlineGlowObject(Ref<Node> parent) {

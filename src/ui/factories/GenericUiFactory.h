@@ -13,7 +13,7 @@ using Services::Clubhouse::Catalog::Domain::CurrencyType;
 class ParticleEmitterPool;
 
 /// Lasts as long as the process, and so do its idle emitters and its sprites.
-class GenericUiFactory : public Engine::PtdFactory, public IGenericUiFactory {
+class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFactory {
  public:
   DESCRIBE_BASES(GenericUiFactory, PtdFactory, IGenericUiFactory)
 
@@ -24,7 +24,7 @@ class GenericUiFactory : public Engine::PtdFactory, public IGenericUiFactory {
   Task<Ref<InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) override;
   Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) override;
   Task<Ref<TextTooltipView>> CreateTextTooltip(Ref<Node> parent, TextTooltipOriginDirection direction) override;
-  Task<Ref<Engine::Loader>> CreateLoader(Ref<Node> parent) override;
+  Task<Ref<Engine::Core::Loader>> CreateLoader(Ref<Node> parent) override;
   Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) override;
 
  private:

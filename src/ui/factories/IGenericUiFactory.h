@@ -7,7 +7,7 @@
 namespace Platform {
 class Node;
 }
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core {
 class Loader;
 }
 namespace Plumtide::Scenes::FTUE {
@@ -39,7 +39,7 @@ class IGenericUiFactory {
   virtual Task<Ref<InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) = 0;
   virtual Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) = 0;
   virtual Task<Ref<TextTooltipView>> CreateTextTooltip(Ref<Node> parent, TextTooltipOriginDirection direction) = 0;
-  virtual Task<Ref<Engine::Loader>> CreateLoader(Ref<Node> parent) = 0;
+  virtual Task<Ref<Engine::Core::Loader>> CreateLoader(Ref<Node> parent) = 0;
   /// Fails if it cannot be made.
   virtual Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) = 0;
 };

@@ -27,9 +27,9 @@ class NameSelectionLetter : public SharedUiTest {
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     SharedUiTest::Enter([](Container& scene) {
       Profile::Screen::InstallRename(scene);
-      scene.Bind<Engine::PtdFactory>();
+      scene.Bind<Engine::Core::PtdFactory>();
     });
-    factory = Resolve<Engine::PtdFactory>();
+    factory = Resolve<Engine::Core::PtdFactory>();
     Resolve<Plumtide::Profile::PTDProfileModel>()->SetUserName("Guest 4711");
     Registration().Register<NameSelectionLetterPresenter>(factory.get(), [this](Ref<Node> parent) {
       return factory->InstantiateObject<NameSelectionLetterView>("CommonUI/FTUE/NameSelection/WelcomeLetterPopUp",
@@ -61,7 +61,7 @@ class NameSelectionLetter : public SharedUiTest {
     StepFor(500ms);
   }
 
-  std::shared_ptr<Engine::PtdFactory> factory;
+  std::shared_ptr<Engine::Core::PtdFactory> factory;
   std::shared_ptr<NameSelectionLetterPresenter> letter;
   const std::vector<UserRenameRequestSignal>& renames = Record<UserRenameRequestSignal>();
   std::vector<std::string> accepted;

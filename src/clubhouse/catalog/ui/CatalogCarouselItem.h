@@ -75,7 +75,8 @@ class CatalogCarouselItem final : public Engine::Components::UI::ComponentView<C
   Wired<Node> _newCatalogEffect{this, "newCatalogEffect", nullptr};
   Wired<Animator> _animator{this, "animator"};
 
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>> _viewedNotifications;
+  Inject<CV::Framework::UserConfig::ObjectUserConfig<UI::HUD::Own::Components::ViewedNewNotificationsData>>
+      _viewedNotifications;
   Inject<ISignalSubscriber> _signalSubscriber;
   Tween _particleFadeTween;
   bool _markerShown = false;

@@ -36,7 +36,7 @@ void CatalogItemComponent::OnBought(bool success) {
   RefreshButtons();
   if (!success || !Model) return;
   _animator->SetTrigger("buy");
-  if (const auto signals = Engine::DynamicInjection::TryResolve<ISignalSender>()) {
+  if (const auto signals = Engine::Core::DynamicInjection::TryResolve<ISignalSender>()) {
     signals->SendEmpty<Signals::Audio::Catalog::CatalogStampAppear>();
   }
   if (*Model->CatalogItemEntity->IsCompleted()) _animator->SetBool("buyLast", true);

@@ -124,7 +124,7 @@ void CardBundleComponent::SetNewCardTypes(const std::vector<CardType>& cardTypes
 }
 
 Task<> CardBundleComponent::CreateCard(int index, CardType cardType, CardType baseCardType) {
-  const auto factory = Engine::DynamicInjection::TryResolve<ILobbyUIFactory>();
+  const auto factory = Engine::Core::DynamicInjection::TryResolve<ILobbyUIFactory>();
   if (!factory) co_return;
   const Ref<CardComponent> card = co_await factory->CreateCard(cardType, (*_cardContainers)[index]);
   if (!card || !IsAlive() || index >= std::ssize(_currentCards)) co_return;

@@ -6,7 +6,7 @@
 namespace Plumtide::Scenes::Lobby {
 
 /// Knows the addresses of the lobby's templates and sprites.
-class LobbyUIFactory final : public Engine::PtdFactory, public ILobbyUIFactory {
+class LobbyUIFactory final : public Engine::Core::PtdFactory, public ILobbyUIFactory {
  public:
   DESCRIBE_BASES(LobbyUIFactory, ILobbyUIFactory)
 

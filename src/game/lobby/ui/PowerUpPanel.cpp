@@ -150,7 +150,7 @@ void PowerUpPanelView::ForceDisableReRollButton() {
 Routine PowerUpPanelView::OnPowerUpsChanged(std::shared_ptr<PowerUpSetData> powerUps) {
   if (powerUps) co_await WaitUntil([this] { return GetNode().IsActiveInHierarchy(); });
   _secondButtonCaption->SetTextKey(powerUps ? "btn_rerollpowerup" : "btn_buy");
-  const auto factory = Engine::DynamicInjection::TryResolve<ILobbyUIFactory>();
+  const auto factory = Engine::Core::DynamicInjection::TryResolve<ILobbyUIFactory>();
   for (std::size_t index = 0; index < _powerUpComponents->size(); ++index) {
     const auto& slot = (*_powerUpComponents)[index];
     if (!powerUps || index >= powerUps->PowerUps.size() || !factory) {

@@ -175,7 +175,7 @@ void ResultsCardOverviewPresenter::OnApplyView(ResultsCardOverviewView& view) {
     _patternVisualizer = Make<Game::PatternVisualizerComponentPresenter>(
         visualizer, std::make_shared<Game::PatternVisualizerComponentModel>(),
         canvas ? Ref<Node>(&canvas->GetNode()) : Ref<Node>(&view.GetNode()));
-    if (Container* container = Engine::DynamicInjection::GetSceneContainer())
+    if (Container* container = Engine::Core::DynamicInjection::GetSceneContainer())
       container->InjectInto(*_patternVisualizer);
   }
   CreateCards();

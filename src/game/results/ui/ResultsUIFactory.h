@@ -38,7 +38,7 @@ class IResultsUIFactory {
   virtual Task<Sprite> LoadBackgroundSprite(std::string backgroundName) = 0;
 };
 
-class ResultsUIFactory final : public Engine::PtdFactory, public IResultsUIFactory {
+class ResultsUIFactory final : public Engine::Core::PtdFactory, public IResultsUIFactory {
  public:
   DESCRIBE_BASES(ResultsUIFactory, PtdFactory, IResultsUIFactory)
 

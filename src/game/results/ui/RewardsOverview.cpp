@@ -158,7 +158,7 @@ Routine ResultsRewardsOverviewView::ShowFriends() {
 }
 
 Task<> ResultsRewardsOverviewView::ShowFriendLevelUpPopUps() {
-  if (const auto service = Engine::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
+  if (const auto service = Engine::Core::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     co_await service->ShowAvailableLevelUpPopUps();
   }
 }
@@ -227,7 +227,7 @@ void ResultsRewardsOverviewView::Skip() {
   if (_topBarComponentPresenter) _topBarComponentPresenter->StopAnimatingNew();
   _friendsAnimator->SetBool("isVisible", false);
   ReturnTopBar();
-  if (const auto service = Engine::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
+  if (const auto service = Engine::Core::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     service->ShowAvailableLevelUpPopUps();
   }
 }

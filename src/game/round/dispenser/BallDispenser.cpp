@@ -28,7 +28,7 @@ std::vector<Vector2> BallDispenserCurveComponent::SampleCurvePoints(Vector2 cent
 }
 
 void BallDispenserComponentView::OnModelApplied(const std::shared_ptr<BallDispenserComponentModel>& model) {
-  _gameUIFactory = Engine::DynamicInjection::TryResolve<IGameUIFactory>();
+  _gameUIFactory = Engine::Core::DynamicInjection::TryResolve<IGameUIFactory>();
   _ballAmount = std::max(model->BallDispenseConfig.BallLimit, 1);
   InitializeView();
 

@@ -27,7 +27,7 @@ void PowerUpEffectComponent::SetData(Ref<IPatternVisualizer>, int, int) {
                      TimeKind::Unscaled);
 }
 
-void RewardingPowerUpEffectComponent::Initialize() { Engine::DynamicInjection::Inject(*ParticleEmitter); }
+void RewardingPowerUpEffectComponent::Initialize() { Engine::Core::DynamicInjection::Inject(*ParticleEmitter); }
 
 void RewardingPowerUpEffectComponent::SetData(Ref<IPatternVisualizer> patternVisualizer, int rewardId,
                                               int rewardAmount) {

@@ -54,7 +54,7 @@ class IClaimAllWindowFactory {
   virtual Task<Ref<ClaimAllWindowView>> CreateView(Ref<Node> parent) = 0;
 };
 
-class ClaimAllWindowFactory final : public Plumtide::Engine::PtdFactory, public IClaimAllWindowFactory {
+class ClaimAllWindowFactory final : public Plumtide::Engine::Core::PtdFactory, public IClaimAllWindowFactory {
  public:
   DESCRIBE_BASES(ClaimAllWindowFactory, PtdFactory, IClaimAllWindowFactory)
   static constexpr const char* InboxWindowPath = "Inbox/InboxClaimAllDialog.prefab";

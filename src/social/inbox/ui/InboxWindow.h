@@ -117,7 +117,7 @@ class IInboxWindowFactory {
   virtual Task<Ref<InboxWindowView>> CreateView(Ref<Node> parent) = 0;
 };
 
-class InboxWindowFactory : public Plumtide::Engine::PtdFactory, public IInboxWindowFactory {
+class InboxWindowFactory : public Plumtide::Engine::Core::PtdFactory, public IInboxWindowFactory {
  public:
   DESCRIBE_BASES(InboxWindowFactory, PtdFactory, IInboxWindowFactory)
 

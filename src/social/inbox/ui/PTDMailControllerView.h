@@ -45,7 +45,7 @@ struct InboxViewConfig {
   DESCRIBE(InboxViewConfig, (), (ShowRewardsOnCollapsedMail, BodyLinesInCollapsedState))
 };
 
-class PtdInboxRewardFactory final : public Engine::PtdFactory {
+class PtdInboxRewardFactory final : public Engine::Core::PtdFactory {
  public:
   DESCRIBE_BASES(PtdInboxRewardFactory, PtdFactory)
   static constexpr const char* PrefabPath = "Inbox/InboxRewardMessageCurrencyItem.prefab";

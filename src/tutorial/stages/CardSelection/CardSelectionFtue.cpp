@@ -76,7 +76,7 @@ Routine CardSelectionFtuePresenter::HideUnUsedUi() {
 
 Routine CardSelectionFtuePresenter::PlaySequence() {
   co_await WaitUntil([this] { return HasLobbyScreen(); });
-  _lobbyScreenPresenter = Engine::DynamicInjection::TryResolve<Lobby::LobbyScreenPresenter>();
+  _lobbyScreenPresenter = Engine::Core::DynamicInjection::TryResolve<Lobby::LobbyScreenPresenter>();
   Lobby::LobbyScreenView& lobby = *_lobbyUiMapper->LobbyScreenView;
   Button& settings = *lobby.TopBarView().SettingsButton;
   settings.SetInteractable(false);

@@ -53,7 +53,7 @@ class NameSelectionLetterView final : public WindowView<NameSelectionLetterModel
   Wired<std::string> _signedSuffix{this, "signedSuffix", " &"};
   Wired<Dialog::NameSelectionDialog> _nameSelectionDialog{this, "nameSelectionDialog"};
   Wired<Engine::TweenTransitionHandler> _renameDialogTransitionHandler{this, "renameDialogTransitionHandler"};
-  Wired<Engine::Loader> _loaderOverlay{this, "loaderOverlay"};
+  Wired<Engine::Core::Loader> _loaderOverlay{this, "loaderOverlay"};
   Scope _modelSubscriptions{this};
 };
 
