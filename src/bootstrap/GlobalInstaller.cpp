@@ -191,7 +191,7 @@ void BindGame(Container& container) {
 }
 
 void BindFeatures(Container& container) {
-  container.Bind<ClearableManager>().NonLazy();
+  container.Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
 
   Plumtide::Profile::InstallAccountInfo(container);
   Plumtide::Profile::InstallProfile(container);

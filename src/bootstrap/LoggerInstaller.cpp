@@ -34,12 +34,12 @@ constexpr int EventsBeforeError = 20;
 constexpr int EventsAfterError = 7;
 
 template <class... TSignals>
-void LogCountsOfLists(ILogFormatterResolver& resolver) {
+void LogCountsOfLists(Messages::LogFormatter::ILogFormatterResolver& resolver) {
   (resolver.SetFormatter<TSignals>(std::make_shared<CollectionCollapsedLogFormatter>()), ...);
 }
 
 /// Keeps the largest and the most frequent signals from flooding the log.
-void RegisterFormatters(ILogFormatterResolver& resolver) {
+void RegisterFormatters(Messages::LogFormatter::ILogFormatterResolver& resolver) {
   using namespace CV::Framework;
   LogCountsOfLists<Shop::GameShopProductsSync, Customization::CollectionInfoPackSync, Profile::LpsDataSync,
                    Customization::InventorySync, Customization::CustomizationCfgSync,
@@ -76,14 +76,15 @@ class LoggerInitializer final : public Object, public IInitializable, public IDi
   }
 
   std::shared_ptr<ILogStrategy> CreateCrashReportStrategy() const {
-    return std::make_shared<Crashlytics::CrashlyticsStrategy>(std::make_unique<Crashlytics::FullSendingStrategy>(),
-                                                              _crashlytics.Shared());
+    return std::make_shared<Crashlytics::Logger::Strategies::CrashlyticsStrategy>(
+        std::make_unique<Crashlytics::Logger::Strategies::SendingStrategies::FullSendingStrategy>(),
+        _crashlytics.Shared());
   }
 
   Inject<Crashlytics::ICrashlyticsManager> _crashlytics;
   Inject<FileLogStrategy> _fileLogStrategy;
   Inject<IEngineAnalytics> _analytics;
-  Inject<ILogFormatterResolver> _logFormatterResolver;
+  Inject<Messages::LogFormatter::ILogFormatterResolver> _logFormatterResolver;
 };
 
 }  // namespace

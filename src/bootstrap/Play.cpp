@@ -18,6 +18,7 @@ namespace {
 void TrustCaFile(const Path& file) {
   try {
     Tls::TrustFile(file);
+    Tls::ReadSystemCertificatesAhead();
   } catch (const std::runtime_error&) {
     throw OptionError(fmt::format("{} holds no PEM certificate", file.string()));
   }

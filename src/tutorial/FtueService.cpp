@@ -62,7 +62,8 @@ Task<> FtueService::ClaimAndReport(std::string rewardName, Callback<void(FtueRew
 }
 
 Task<FtueRewardClaimSync> FtueService::Claim(std::string rewardName) {
-  return AsyncMessageNotifySender<FtueClaimRewardNotify, FtueRewardClaimSync>(*_notifySender, *_messageSubscriber)
+  return Messages::Async::AsyncMessageNotifySender<FtueClaimRewardNotify, FtueRewardClaimSync>(*_notifySender,
+                                                                                               *_messageSubscriber)
       .Send({.FtueStageName = std::move(rewardName)});
 }
 

@@ -35,7 +35,7 @@ TEST_F(AccountFlowProxies, AnAccountCountsAsCancelledOnlyWhenTheReplySaysSo) {
   for (const char* reply : {"{}", R"({"accountMarkedForCancel":false,"emailSentToUser":false})"}) {
     const auto refused = cancel(reply);
     EXPECT_FALSE(refused.Success) << reply;
-    EXPECT_EQ(refused.ErrorInfo.value().Type, CV::Framework::HttpClient::ErrorType::Api);
+    EXPECT_EQ(refused.ErrorInfo.value().Type, CV::Framework::HttpClient::Rest::ErrorType::Api);
   }
 }
 
@@ -52,7 +52,8 @@ TEST_F(AccountFlowProxies, AProviderIsUnlinkedByItsNameInLowerCase) {
   EXPECT_FALSE(refused.Success);
   EXPECT_EQ(refused.ErrorInfo.value().Message, "Something went wrong");
   EXPECT_EQ(SsoUnlinking::UnlinkError(refused.ErrorInfo), "Something went wrong");
-  EXPECT_EQ(SsoUnlinking::UnlinkError(CV::Framework::HttpClient::ErrorInfo{.Code = 42, .Message = "No"}), "42: No");
+  EXPECT_EQ(SsoUnlinking::UnlinkError(CV::Framework::HttpClient::Rest::ErrorInfo{.Code = 42, .Message = "No"}),
+            "42: No");
 }
 
 TEST_F(AccountFlowProxies, TheNewPasswordBringsTheCredentialOfLaterSignIns) {
@@ -68,7 +69,7 @@ TEST_F(AccountFlowProxies, TheNewPasswordBringsTheCredentialOfLaterSignIns) {
 
 struct MockUsers : WebApiTest {
   MockUsers() {
-    Services->Bind<Rest::MockUsersProxy>();
+    Services->Bind<CV::Framework::Users::Rest::MockUsersProxy>();
     Services->Start();
     Auth().SetAuthData(7, "sealed");
   }
@@ -95,7 +96,7 @@ TEST_F(MockUsers, DetachingAndUnmarkingSucceedAtOnceWhileACancellationIsRefused)
 TEST(SignUpError, TheFirstFieldErrorWinsOverTheCodeAndTheMessage) {
   UserInfoModifyResponse response;
   EXPECT_EQ(SigningUpWithEmail::SignUpError(response), std::nullopt);
-  response.ErrorInfo = CV::Framework::HttpClient::ErrorInfo{.Code = 3, .Message = "Taken"};
+  response.ErrorInfo = CV::Framework::HttpClient::Rest::ErrorInfo{.Code = 3, .Message = "Taken"};
   EXPECT_EQ(SigningUpWithEmail::SignUpError(response), "3 Taken");
   response.Errors = TextMap{{"email", "In use"}, {"password", "Weak"}};
   EXPECT_EQ(SigningUpWithEmail::SignUpError(response), "In use");

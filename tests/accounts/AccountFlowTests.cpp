@@ -146,7 +146,7 @@ struct AccountFlowsTest : WebApiTest {
       Unlinked.push_back(request.Provider);
       Signals->Send(CV::Framework::HttpClient::ResponseFor<SsoUnlinkResponse>(
           Unlinked.size() == RefusedUnlink
-              ? std::optional(CV::Framework::HttpClient::ErrorInfo{.Code = 42, .Message = "No"})
+              ? std::optional(CV::Framework::HttpClient::Rest::ErrorInfo{.Code = 42, .Message = "No"})
               : std::nullopt));
     });
   }
@@ -158,7 +158,7 @@ struct AccountFlowsTest : WebApiTest {
 
   std::shared_ptr<Dialogs> dialogs = Make<Dialogs>();
   std::shared_ptr<Providers> providers = Make<Providers>();
-  std::optional<CV::Framework::HttpClient::ErrorInfo> CancelError;
+  std::optional<CV::Framework::HttpClient::Rest::ErrorInfo> CancelError;
   std::vector<AccountRemoval::RemovalResult> Removals;
   std::vector<SsoUnlinking::SsoProvider> Unlinked;
   std::size_t RefusedUnlink = 0;
@@ -191,8 +191,8 @@ TEST_F(AccountFlowsTest, ARemovalEndsWithWhatEachStepSays) {
 
   // The server refuses: the dialog shows its code. Another user's record was passed over.
   providers->Failing.clear();
-  CancelError = CV::Framework::HttpClient::ErrorInfo{
-      .Type = CV::Framework::HttpClient::ErrorType::Api, .Code = 1202, .Message = "Later"};
+  CancelError = CV::Framework::HttpClient::Rest::ErrorInfo{
+      .Type = CV::Framework::HttpClient::Rest::ErrorType::Api, .Code = 1202, .Message = "Later"};
   Remove();
   dialogs->Confirm();
   dialogs->Confirm();

@@ -56,7 +56,7 @@ void DeviceTest::Launch() {
   project->Bind<Users::SsoInfoService>();
   project->Bind<Users::DefaultSsoController>();
   InstallCore(*project);
-  Network::InstallMessages(*project);
+  Network::Messages::InstallMessages(*project);
   project->Bind<PlatformClient::PlumtideNetFactory>();
   project->Bind<PlatformClient::PlumtideNetClient>().NonLazy();
   Accounts::InstallLogin(*project);

@@ -14,6 +14,7 @@
 namespace Testing {
 namespace {
 
+using namespace CV;
 using namespace CV::Framework;
 using namespace Nio::Protocol;
 using enum LoginState;

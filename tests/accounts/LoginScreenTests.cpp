@@ -63,7 +63,7 @@ TEST(UsernameRecovery, TheDialogSaysWhatTheReplyHolds) {
 
   reply.Success = false;
   EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply), "");
-  reply.ErrorInfo = CV::Framework::HttpClient::ErrorInfo{.Code = 1202, .Message = "No such address"};
+  reply.ErrorInfo = CV::Framework::HttpClient::Rest::ErrorInfo{.Code = 1202, .Message = "No such address"};
   EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply), "1202 No such address");
 
   reply.ErrorMessage = CV::Framework::HttpClient::ErrorMessage{.ApiErrorMessage = "  "};

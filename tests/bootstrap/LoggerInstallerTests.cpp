@@ -32,7 +32,7 @@ struct LoggerInstallerTest : testing::Test {
   void StartAndFail(std::string_view token) {
     OverrideConfigAsset(RemoteLogSettingsAddress, "Host", fmt::format("127.0.0.1:{}", Service.Port()));
     OverrideConfigAsset(RemoteLogSettingsAddress, "Token", token);
-    CV::Framework::Network::InstallMessages(*Services);
+    CV::Framework::Network::Messages::InstallMessages(*Services);
     InstallLogger(*Services);
     Services->Bind<CV::Framework::Crashlytics::CrashlyticsManager>()
         .Only<CV::Framework::Crashlytics::ICrashlyticsManager>();

@@ -32,7 +32,7 @@ struct MetaGame : SignedInTest {
   int UserId() { return *Get<IUserModel>().UserId(); }
 
   void BeginANewSession() {
-    Get<ISignalSender>().SendEmpty<ClearSignal>();
+    Get<ISignalSender>().SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
     Get<ILoginManager>().Disconnect();
     WaitForTheCatalog();
   }

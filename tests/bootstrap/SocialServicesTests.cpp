@@ -77,7 +77,8 @@ TEST_F(SocialServices, AMailsRewardIsClaimed) {
 TEST_F(SocialServices, LinkingFacebookClearsTheSessionAndStartsOver) {
   std::vector<std::string> sent;
   const Scope listening;
-  Get<ISignalSubscriber>().Subscribe<ClearSignal>(listening, [&] { sent.push_back("clear"); });
+  Get<ISignalSubscriber>().Subscribe<CV::Framework::Clearable::Signals::ClearSignal>(listening,
+                                                                                     [&] { sent.push_back("clear"); });
   Get<ISignalSubscriber>().Subscribe<Scenes::Login::SignedInSignal>(listening, [&] { sent.push_back("signed in"); });
   Get<ISignalSender>().SendEmpty<Services::Settings::ConnectToFbClickSignal>();
   player.WaitFor("consent");

@@ -22,7 +22,7 @@ using Kind = ShopCatalog::Kind;
 struct TopBarFeedTest : DataFolder, WireTest {
   TopBarFeedTest() {
     InstallPersistenceData(*Services);
-    Services->Bind<ClearableManager>().NonLazy();
+    Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
     Services->Bind<SharedLoginModel>();
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();

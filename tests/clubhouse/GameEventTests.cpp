@@ -1,8 +1,8 @@
 #include "clubhouse/events/GameEventManager.h"
-#include "clubhouse/npc/INpcDialogService.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "engine/scenes/SceneNameConfig.h"
 #include "platform/json/ConfigAsset.h"
+#include "support/FakeStories.h"
 #include "support/FakeWorld.h"
 #include "ui/SharedUiTest.h"
 
@@ -17,24 +17,6 @@ using testing::IsEmpty;
 
 using World = FakeWorld;
 
-struct StoryWindow final : Object, IWindowController {
-  WindowLayer Layer() const override { return WindowLayer::Dialog; }
-  WindowState State() const override { return Closed ? WindowState::Close : WindowState::Open; }
-  void Close() override { Closed = true; }
-  void Dispose() override {}
-  bool Closed = false;
-};
-
-struct Stories final : INpcDialogService {
-  DESCRIBE_BASES(Stories, INpcDialogService)
-  std::shared_ptr<IWindowController> ShowStory(const std::string& key) override {
-    Told.push_back(key);
-    return Window = Make<StoryWindow>();
-  }
-  std::vector<std::string> Told;
-  std::shared_ptr<StoryWindow> Window;
-};
-
 class GameEvents : public SceneTest {
  protected:
   GameEvents() {
@@ -47,7 +29,7 @@ class GameEvents : public SceneTest {
   }
   ~GameEvents() override { ClearConfigOverrides(); }
 
-  std::shared_ptr<Stories> stories = std::make_shared<Stories>();
+  std::shared_ptr<FakeStories> stories = std::make_shared<FakeStories>();
 };
 
 TEST_F(GameEvents, OnlyListedEventsThatSucceededTellAStory) {

@@ -42,6 +42,9 @@ using namespace CV;
 using namespace CV::Framework;
 using namespace CV::Framework::Core;
 using namespace CV::Framework::HttpClient;
+using namespace CV::Framework::HttpClient::Rest;
+using CV::Framework::HttpClient::Rest::Services::AccessTokenService;
+using CV::Framework::HttpClient::Serialization::JsonSerializer;
 using namespace Plumtide::Services::PersonalPromotions;
 using CV::Framework::PersonalPromotions::Promotion;
 

@@ -31,6 +31,9 @@ using namespace CV;
 using namespace CV::Framework;
 using namespace CV::Framework::Core;
 using namespace CV::Framework::HttpClient;
+using namespace CV::Framework::HttpClient::Rest;
+using CV::Framework::HttpClient::Rest::Services::AccessTokenService;
+using CV::Framework::HttpClient::Serialization::JsonSerializer;
 
 constexpr std::array Statuses{200, 204, 400, 401, 403, 404, 409, 429, 500, 503};
 

@@ -62,13 +62,10 @@ TEST(PatternChecker, FindsWhatIsWhollyDaubedAndUnclaimed) {
   EXPECT_THAT(PatternChecker::FindPatternsContainingCell(40, Any), IsEmpty());
 }
 
-TEST(Card, DropsWhatIsNotOnIt) {
+TEST(Card, HasNoCellOffIt) {
   Card card = MakeCard();
   EXPECT_FALSE(card.GetCell(-1));
   EXPECT_FALSE(card.GetCell(25));
-  Testing::ExpectError("40 daub states");
-  card.UpdateCardDaubState(std::vector(40, DaubState::Daubed));
-  EXPECT_EQ(PatternChecker::ConvertCardToBitMask(card), 0x1FFFFFF);
 }
 
 using Prize = Testing::StageTest;

@@ -97,7 +97,7 @@ TEST_F(Announcement, ShowsOnceALogInAndThreeTimesInAllButNeverInTheTutorial) {
     EXPECT_TRUE(service->IsNeedToShow());
     service->IncrementShowsCount();
     EXPECT_FALSE(service->IsNeedToShow());
-    Signals->SendEmpty<ClearSignal>();
+    Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
   }
   EXPECT_FALSE(service->IsNeedToShow());
 }

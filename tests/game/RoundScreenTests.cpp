@@ -127,8 +127,6 @@ TEST_F(RoundScreen, ARejoinedRoundHasNoStartOverlayAndShowsItsVerdictsInOrder) {
   EXPECT_THAT(music->Tracks, testing::Contains("Game/Music/sfx_music_gameplay2.asset"));
   EXPECT_EQ(changed.size(), 1u);
 
-  Model().DaubedCells.Add({.CardId = 3, .CellIndex = 2, .Status = DaubedStatus::Success});
-  ExpectError("A daub names the card 3, which the round does not have");
   Model().DaubedCells.Add({.CardId = 0, .CellIndex = 2, .Status = DaubedStatus::Success});
   StepFrames(3);
   EXPECT_THAT(shown, ElementsAre(1, 5, 2));

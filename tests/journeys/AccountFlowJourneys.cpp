@@ -67,7 +67,7 @@ TEST_F(AccountFlows, AnAccountIsRemovedAfterTwoConfirmationsAndTheDeviceForgetsI
   EXPECT_EQ(results.back(), AccountRemoval::RemovalResult::Succeeded);
   EXPECT_EQ(removal.State().Value(), AccountRemoval::AccountRemovalState::Idle);
   EXPECT_FALSE(CV::Framework::Login::GuestCredentials::Exist());
-  EXPECT_FALSE(Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::WebInfo>().has_value());
+  EXPECT_FALSE(Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().has_value());
 
   // What the account settings do with the result.
   Send<Plumtide::Scenes::Project::LogoutSignal>();
@@ -131,7 +131,7 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
   WaitForState(AppState::Clubhouse, 40s);
   EXPECT_EQ(UserId(), account);
 
-  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::WebInfo>().value();
+  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().value();
   Quit();
   for (const std::string& secret : {std::string("short-and-longer"), record.Password, record.AccessToken}) {
     EXPECT_FALSE(WasLogged(secret)) << secret;

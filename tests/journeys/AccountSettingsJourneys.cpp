@@ -12,15 +12,6 @@ namespace {
 using testing::HasSubstr;
 
 struct AccountSettings : Journey {
-  void ArriveQuietly() {
-    Arrive();
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
-  }
-
   void OpenAccountSettings() {
     player.Tap("topBar/level");
     player.WaitFor("profileScreen");
@@ -44,7 +35,7 @@ struct AccountSettings : Journey {
 };
 
 TEST_F(AccountSettings, DeletingTheAccountSignsOutToTheLoginScreenFromWhichANewGuestPlays) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   const int deleted = UserId();
   OpenAccountSettings();
   player.Screenshot("account-settings");
@@ -69,7 +60,7 @@ TEST_F(AccountSettings, DeletingTheAccountSignsOutToTheLoginScreenFromWhichANewG
 }
 
 TEST_F(AccountSettings, FacebookIsLinkedAndUnlinkedWithANewEmailAndPasswordBackOnTheProfile) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   const int account = UserId();
   OpenAccountSettings();
   player.Tap("accountSettings/connectToFacebook");
@@ -79,10 +70,7 @@ TEST_F(AccountSettings, FacebookIsLinkedAndUnlinkedWithANewEmailAndPasswordBackO
   WaitForState(AppState::Clubhouse, 40s);
   WaitUntilOnline();
   EXPECT_EQ(UserId(), account);
-  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-    player.Tap("gameAnnouncement/close");
-    player.WaitUntilGone("gameAnnouncement");
-  }
+  CloseTheAnnouncement();
 
   OpenAccountSettings();
   player.Screenshot("account-settings-facebook");
@@ -122,7 +110,7 @@ TEST_F(AccountSettings, FacebookIsLinkedAndUnlinkedWithANewEmailAndPasswordBackO
 
 // The lobby has the profile too. Once Facebook is linked there, the game starts over at home with the account.
 TEST_F(AccountSettings, FacebookLinkedInTheLobbyTakesTheGameUpAgainAtHome) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   const int account = UserId();
   player.Tap("clubhouseHud/play", 20s);
   WaitForState(AppState::Lobby, 40s);
@@ -140,7 +128,7 @@ TEST_F(AccountSettings, FacebookLinkedInTheLobbyTakesTheGameUpAgainAtHome) {
 
 // A link that the player called off belongs to that session: a mistake in a form after signing out is the form's.
 TEST_F(AccountSettings, AFacebookLinkCalledOffIsForgottenOnceThePlayerHasSignedOut) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   OpenAccountSettings();
   player.Tap("accountSettings/connectToFacebook");
   player.Tap("consent/cancel");
@@ -157,7 +145,7 @@ TEST_F(AccountSettings, AFacebookLinkCalledOffIsForgottenOnceThePlayerHasSignedO
 }
 
 TEST_F(AccountSettings, AFacebookProfileOfAnotherAccountIsNotLinkedAndTheToastSaysSo) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   const int account = UserId();
   // This device's Facebook profile already belongs to somebody else.
   auto& store = server->Get<Plumtide::Server::Store>();

@@ -204,8 +204,7 @@ TEST_F(Belongings, FurnitureBoughtFromTheCatalogIsPaidOnceAndArrivesByTruckEvenA
   ASSERT_TRUE(StepUntil([&] { return delivery.CountDeliveredItems() == 1; }, 20s));
   // The player has the clubhouse back, with the box standing and the mail waiting. The announcement that comes
   // meanwhile is closed first.
-  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 5s)) player.Tap("gameAnnouncement/close");
-  player.WaitUntilGone("gameAnnouncement");
+  CloseTheAnnouncement(5s);
   auto& hud = Get<Scenes::Clubhouse::ClubhouseHudPresenter>();
   ASSERT_TRUE(StepUntil(
       [&] {

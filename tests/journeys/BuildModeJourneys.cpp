@@ -85,9 +85,9 @@ struct BuildMode : Journey {
     std::vector<std::shared_ptr<DeliveryItemData>> delivered;
     for (const ClubItemEntity* item : items)
       delivered.push_back(std::make_shared<DeliveryItemData>(DeliveryItemData{item->Data}));
-    Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+    Get<CV::Framework::Core::Signals::ISignalSubscriber>().Subscribe(
         &walk, [this](const ItemObtainedEvent& obtained) { obtainedItems.push_back(obtained.ItemAssetName); });
-    Get<CV::Framework::Core::ISignalSubscriber>().Subscribe<FinishedShowingNewItems>(
+    Get<CV::Framework::Core::Signals::ISignalSubscriber>().Subscribe<FinishedShowingNewItems>(
         &walk, [this](const auto&) { ++finished; });
     Hud().ItemSwapMenuPresenter()->EnableShowItemsButton(std::move(delivered));
     StepFor(1s);

@@ -17,14 +17,13 @@ class Catalog : public Journey {
  protected:
   explicit Catalog(bool drawn = false, bool settled = true) {
     drawsFrames = drawn;
-    Arrive();
-    player.WaitFor("world");
-    if (settled && StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
+    if (settled) {
+      ArriveAtTheMap();
+    } else {
+      Arrive();
+      player.WaitFor("world");
+      StepFor(1s);
     }
-    StepFor(1s);
   }
 
   void Open() {
@@ -309,11 +308,7 @@ TEST_F(CatalogOnArrival, ATapOnAnItemsToastOpensTheCatalogAtIt) {
   player.Tap("itemProgressToast", 10s);
   player.WaitFor("catalog/carousel");
   StepFor(2s);
-  if (player.Sees("gameAnnouncement")) {
-    player.Tap("gameAnnouncement/close");
-    player.WaitUntilGone("gameAnnouncement");
-    StepFor(1s);
-  }
+  if (CloseTheAnnouncement(0s)) StepFor(1s);
   const auto target = *Popup().GetModel().ForceOpenTarget;
   ASSERT_TRUE(target);
   const auto book = Popup().GetActiveBook();

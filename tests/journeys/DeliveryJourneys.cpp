@@ -40,18 +40,6 @@ using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 
 class Deliveries : public Journey {
  protected:
-  /// Into the clubhouse, out of the way of the announcement that comes a few seconds after the first arrival.
-  void ArriveHome() {
-    Arrive();
-    player.WaitFor("world");
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
-    StepFor(1s);
-  }
-
   void Deliver(std::int64_t bundle) {
     server->Change(UserId(), [&](auto& account) { server->Get<Server::Mailbox>().Deliver(account, bundle); });
     StepFrames(5);
@@ -98,7 +86,7 @@ class Deliveries : public Journey {
 };
 
 TEST_F(Deliveries, CurrenciesAloneDropInAsAVaultThatOpensAndFliesThemIntoTheTopBar) {
-  ArriveHome();
+  ArriveAtTheMap();
   const std::int64_t coins = Held(CurrencyType::Coins);
   Deliver(Server::Products::LevelBundle(2));
   GoToTheLobbyAndBack();
@@ -119,7 +107,7 @@ TEST_F(Deliveries, CurrenciesAloneDropInAsAVaultThatOpensAndFliesThemIntoTheTopB
 }
 
 TEST_F(Deliveries, BoughtFurnitureComesByTruckAndPopsOutOfItsBox) {
-  ArriveHome();
+  ArriveAtTheMap();
   Buy("BingoHall/c_bingo_caller_01");
   // The catalog, closing after a purchase, sends the truck.
   Get<IWorldMapPresenter>().OnCatalogClosed(true);
@@ -149,7 +137,7 @@ TEST_F(Deliveries, BoughtFurnitureComesByTruckAndPopsOutOfItsBox) {
 TEST_F(Deliveries, AUtilityItemOnItsSpotOpensItsBubbleAndTurnsSuppliesIntoItsConsumable) {
   using namespace Services::Clubhouse;
   constexpr int GiftStandSpot = 124;
-  ArriveHome();
+  ArriveAtTheMap();
   const std::string bubble = fmt::format("utilityBubble_{}", GiftStandSpot);
   LookAt(bubble);
   ASSERT_TRUE(StepUntil([&] { return player.Sees(bubble + "/lock"); }, 5s));
@@ -219,7 +207,7 @@ TEST_F(Deliveries, AUtilityItemOnItsSpotOpensItsBubbleAndTurnsSuppliesIntoItsCon
 }
 
 TEST_F(Deliveries, TheCompassTakesTheCameraToAnAreaAndShowsWhereItIs) {
-  ArriveHome();
+  ArriveAtTheMap();
   player.Tap("compass/compassButton");
   StepFor(500ms);
   player.Screenshot("compass-open");
@@ -316,7 +304,7 @@ TEST_P(DeliveryFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
                            moment == Moment::Before ? "before" : "after",
                            packaging == Packaging::Vault ? "vault" : "box", seed));
   try {
-    ArriveHome();
+    ArriveAtTheMap();
     Send(packaging, moment);
     Inflict(fault);
     PlayOn();

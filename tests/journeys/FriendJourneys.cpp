@@ -40,21 +40,10 @@ class Friends : public Journey {
 
   Friends() { data.Use(); }
 
-  /// Arrives, and closes the announcement that a new device is shown.
-  void ArriveAndSettle() {
-    Arrive();
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
-    StepFor(1s);
-  }
-
   /// The player of a new device, who then leaves.
   std::string NewPlayerOn(const DataFolder& device) {
     device.Use();
-    ArriveAndSettle();
+    ArriveAtTheMap();
     std::string name = server->Get<Server::Store>().Find(UserId())->Name;
     Quit();
     return name;
@@ -101,7 +90,7 @@ TEST_F(Friends, ARequestBySearchIsAcceptedFilteredAndTheFriendRemoved) {
   const std::string anna = NewPlayerOn(data);
 
   otherDevice.Use();
-  ArriveAndSettle();
+  ArriveAtTheMap();
   const std::string bob = server->Get<Server::Store>().Find(UserId())->Name;
   OpenFriendList();
   // The townspeople whom every player knows, with their friendship.
@@ -129,7 +118,7 @@ TEST_F(Friends, ARequestBySearchIsAcceptedFilteredAndTheFriendRemoved) {
   Quit();
 
   data.Use();
-  ArriveAndSettle();
+  ArriveAtTheMap();
   EXPECT_EQ(player.TextOf("clubhouseHud/friends/marker"), "!");
   OpenFriendList();
   EXPECT_EQ(player.TextOf("friendList/requestsTab/badge"), "1");
@@ -183,14 +172,14 @@ TEST_F(Friends, ARequestBySearchIsAcceptedFilteredAndTheFriendRemoved) {
 TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
   const std::string bob = NewPlayerOn(otherDevice);
   data.Use();
-  ArriveAndSettle();
+  ArriveAtTheMap();
   const std::string anna = server->Get<Server::Store>().Find(UserId())->Name;
   // The residents of the town give a gift back at once.
   for (const std::string& name : {bob, std::string("Maribel"), std::string("Orwin"), std::string("Ilvara")}) {
     Befriend(UserId(), IdOf(name));
   }
   Quit();
-  ArriveAndSettle();
+  ArriveAtTheMap();
 
   OpenFriendList();
   player.WaitFor(Row("friends/list", bob));
@@ -243,7 +232,7 @@ TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
 
   // Bob finds Anna's gift on her row, and opens it.
   otherDevice.Use();
-  ArriveAndSettle();
+  ArriveAtTheMap();
   OpenFriendList();
   player.WaitFor(Row("friends/list", anna));
   EXPECT_TRUE(player.Find(Row("friends/list", anna) + "/receiveGift")->GetComponent<Button>()->IsInteractable());
@@ -258,7 +247,7 @@ TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
 TEST_F(Friends, ARequestIsWithdrawnAndAnotherDeclined) {
   const std::string anna = NewPlayerOn(data);
   otherDevice.Use();
-  ArriveAndSettle();
+  ArriveAtTheMap();
   const std::string bob = server->Get<Server::Store>().Find(UserId())->Name;
   OpenFriendList();
   OpenTab("invites");
@@ -280,7 +269,7 @@ TEST_F(Friends, ARequestIsWithdrawnAndAnotherDeclined) {
   Quit();
 
   data.Use();
-  ArriveAndSettle();
+  ArriveAtTheMap();
   OpenFriendList();
   OpenTab("requests");
   player.Tap(Row("requests/incoming", bob) + "/decline", 10s);
@@ -291,7 +280,7 @@ TEST_F(Friends, ARequestIsWithdrawnAndAnotherDeclined) {
 }
 
 TEST_F(Friends, ConnectAsksToSignInWithFacebook) {
-  ArriveAndSettle();
+  ArriveAtTheMap();
   OpenFriendList();
   OpenTab("invites");
   player.Tap("friendList/invites/connectFacebook");

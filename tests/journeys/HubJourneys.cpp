@@ -111,13 +111,7 @@ TEST_F(Hub, TheAnnouncementsLastShowingIsKeptAndTheNextStartShowsItNoMore) {
   Platform::Preferences::SetInt(GameAnnouncementService::AnnouncementCompleteKey, 3);
   for (const bool expected : {true, false}) {
     Arrive(BindStandIns);
-    const bool shown = StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s);
-    EXPECT_EQ(shown, expected);
-    if (shown) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
+    EXPECT_EQ(CloseTheAnnouncement(), expected);
     Quit();
   }
   EXPECT_EQ(Platform::Preferences::GetInt(GameAnnouncementService::AnnouncementCompleteKey), 4);
@@ -125,9 +119,7 @@ TEST_F(Hub, TheAnnouncementsLastShowingIsKeptAndTheNextStartShowsItNoMore) {
 
 TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   Arrive();
-  player.WaitFor("gameAnnouncement", 5s);
-  player.Tap("gameAnnouncement/close");
-  player.WaitUntilGone("gameAnnouncement");
+  ASSERT_TRUE(CloseTheAnnouncement(5s));
 
   const auto lounge = [] { return Get<IWorldMapPresenter>().GetItemSpotViewForId(SectionTypes::Lounge, 101); };
   EXPECT_TRUE(player.Sees("section_Lounge/dust"));
@@ -197,9 +189,7 @@ TEST_F(Hub, ALevelReachedBeforeTheHubIsCelebratedThereAndItsGiftClaimed) {
 
 TEST_F(Hub, ARoomAskedForElsewhereIsShownFirstAndThenOffered) {
   Arrive();
-  player.WaitFor("gameAnnouncement", 5s);
-  player.Tap("gameAnnouncement/close");
-  player.WaitUntilGone("gameAnnouncement");
+  ASSERT_TRUE(CloseTheAnnouncement(5s));
   Send(StartUnlockSectionSignal{.SectionEntity = Section(SectionTypes::Casino)});
   StepFor(1500ms);
   EXPECT_LT(Distance(player.Find("lock_Casino")->ScreenPosition(), {640, 360}), 20) << "the camera went to the lock";
@@ -217,10 +207,7 @@ TEST_F(Hub, ASectionRewardFliesToTheTopBarAndTheCounterEndsOnTheBalance) {
   }
   const auto& bubbles = Get<ISectionRewardServiceModel>().SectionRewards();
   ASSERT_TRUE(StepUntil([&] { return !bubbles.IsEmpty(); }, 6min, 500ms));
-  if (player.Sees("gameAnnouncement")) {
-    player.Tap("gameAnnouncement/close");
-    player.WaitUntilGone("gameAnnouncement");
-  }
+  CloseTheAnnouncement(0s);
   player.WaitFor("rewardBubble");
   StepFor(3s);
   auto& topBar = *Hud().TopBarPresenter();

@@ -19,17 +19,6 @@ using CV::Framework::Inbox::IInboxServiceModel;
 using CV::Framework::Inbox::InboxMailPtr;
 
 struct Inbox : Journey {
-  void ArriveInClubhouse() {
-    Arrive();
-    player.WaitFor("world");
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
-    StepFor(1s);
-  }
-
   void SendMail(Server::Mail mail) {
     server->Change(UserId(), [&](auto& account) { server->Get<Server::Mailbox>().Send(account, std::move(mail)); });
   }
@@ -58,7 +47,7 @@ struct Inbox : Journey {
 };
 
 TEST_F(Inbox, MailsAreListedNewestFirstClaimedIntoTheTopBarDeletedOnAskingAndRememberedAfterARestart) {
-  ArriveInClubhouse();
+  ArriveAtTheMap();
   SendMail({.Title = "Welcome to the clubhouse",
             .Body = "Agnes left you a little something for the first room.",
             .Icon = "662",
@@ -108,7 +97,7 @@ TEST_F(Inbox, MailsAreListedNewestFirstClaimedIntoTheTopBarDeletedOnAskingAndRem
   StepFor(500ms);
 
   Quit();
-  ArriveInClubhouse();
+  ArriveAtTheMap();
   player.Tap("clubhouseHud/inbox");
   player.WaitFor("inbox/mail_Welcome to the clubhouse");
   StepFor(500ms);
@@ -118,7 +107,7 @@ TEST_F(Inbox, MailsAreListedNewestFirstClaimedIntoTheTopBarDeletedOnAskingAndRem
 }
 
 TEST_F(Inbox, TwoClaimsInARowEachPayIntoTheTopBar) {
-  ArriveInClubhouse();
+  ArriveAtTheMap();
   for (int place = 1; place <= 2; ++place) {
     SendMail({.Title = "Prize " + std::to_string(place),
               .Body = "For your win.",
@@ -145,7 +134,7 @@ TEST_F(Inbox, TwoClaimsInARowEachPayIntoTheTopBar) {
 }
 
 TEST_F(Inbox, ClaimAllAsksFirstAndPaysEveryReward) {
-  ArriveInClubhouse();
+  ArriveAtTheMap();
   for (int place = 1; place <= 2; ++place) {
     SendMail({.Title = "Prize " + std::to_string(place),
               .Body = "For your win.",

@@ -73,11 +73,7 @@ struct KilledPurchase : Journey, testing::WithParamInterface<std::tuple<Origin, 
       player.WaitFor("promotion", 30s);
       return;
     }
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
+    CloseTheAnnouncement();
     player.WaitFor("clubhouseHud/play");
     StepFor(1s);
     TapTopBarAdd("slot2");

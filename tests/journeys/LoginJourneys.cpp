@@ -80,7 +80,7 @@ TEST_F(Login, AnAccountIsCreatedSignedOutOfAndSignedInToAgain) {
   WaitForState(AppState::Clubhouse, 40s);
   EXPECT_EQ(UserId(), account);
 
-  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::WebInfo>().value();
+  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().value();
   Quit();
   Arrive();
   EXPECT_EQ(UserId(), account);

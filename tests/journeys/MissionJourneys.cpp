@@ -52,15 +52,7 @@ struct Missions : Journey {
       }
     });
     Arrive();
-    DismissAnnouncement();
-  }
-
-  /// The news that a start may show first.
-  void DismissAnnouncement() const {
-    if (!StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) return;
-    StepFor(1s);
-    player.Tap("gameAnnouncement/close");
-    player.WaitUntilGone("gameAnnouncement");
+    CloseTheAnnouncement();
   }
 
   /// Opens the popup and waits until its rows have come.
@@ -120,7 +112,7 @@ struct Missions : Journey {
 
 TEST_F(Missions, TheHubsButtonOpensTheDaysMissionsWithTheirGivers) {
   Arrive();
-  DismissAnnouncement();
+  CloseTheAnnouncement();
   ASSERT_TRUE(player.WaitFor("clubhouseHud/missions"));
   EXPECT_TRUE(HasMarker());
   OpenMissions();
@@ -306,7 +298,7 @@ TEST_F(Missions, TheDaysEndBringsNewMissionsIntoTheOpenPopUpAndARestartKeepsThem
 
   Quit();
   Arrive();
-  DismissAnnouncement();
+  CloseTheAnnouncement();
   OpenMissions();
   EXPECT_TRUE(RowsAre(today));
   EXPECT_EQ(*Model().MissionGroupDataList().at(0)->MissionDataList().at(0)->Progress() + 0, progress);

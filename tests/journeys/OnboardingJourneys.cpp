@@ -46,7 +46,7 @@ struct Onboarding : Journey {
   void ReadTheStory(const std::string& shot = {}) const {
     ASSERT_TRUE(StepUntil(
         [&] {
-          DismissTheAnnouncement();
+          CloseTheAnnouncement(0s);
           return player.Sees("story");
         },
         20s));
@@ -57,16 +57,6 @@ struct Onboarding : Journey {
       StepFor(400ms);
     }
     player.WaitUntilGone("story");
-  }
-
-  /// The game shows what is new on a device soon after the start, also over an onboarding.
-  void DismissTheAnnouncement() const {
-    if (!player.Sees("gameAnnouncement/close")) return;
-    // Once it has popped in.
-    StepFor(600ms);
-    if (!player.Sees("gameAnnouncement/close")) return;
-    player.Tap("gameAnnouncement/close");
-    player.WaitUntilGone("gameAnnouncement");
   }
 
   /// Reads the dialogs that come, until the condition holds; the first one's picture is taken.
@@ -81,13 +71,6 @@ struct Onboarding : Journey {
 
   bool HasSeen(int id) const { return Seen().find(std::to_string(id)) != std::string::npos; }
 
-  void CloseTheAnnouncement() const {
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 4s)) {
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
-  }
-
   static std::shared_ptr<Services::Clubhouse::PtdSectionEntity> Section(int type) {
     return Get<Services::Clubhouse::IClubHouseService>().Model().FindSection(type);
   }
@@ -101,7 +84,7 @@ TEST_F(Onboarding, TheMarketOpensWithDevadeAndItsFirstTradeIsPaidAtTheStall) {
   ReadTheStory("onboarding-town-lock");
   player.WaitFor("handPointer", 5s);
   StepFor(500ms);
-  DismissTheAnnouncement();
+  CloseTheAnnouncement(0s);
   player.Screenshot("onboarding-town-hand-on-lock");
   player.Tap("lock_Market");
   player.WaitFor("sectionUnlockDialog");
@@ -140,7 +123,7 @@ TEST_F(Onboarding, TheMarketOpensWithDevadeAndItsFirstTradeIsPaidAtTheStall) {
   // Once is enough: the next sign-in goes straight to the hub.
   Quit();
   Arrive();
-  CloseTheAnnouncement();
+  CloseTheAnnouncement(4s);
   StepFor(5s);
   EXPECT_FALSE(player.Sees("story"));
   EXPECT_TRUE(player.Sees("play"));
@@ -148,7 +131,7 @@ TEST_F(Onboarding, TheMarketOpensWithDevadeAndItsFirstTradeIsPaidAtTheStall) {
 
 TEST_F(Onboarding, APlayerWhoCannotPayForTheMarketKeepsTheHubAndGetsItLater) {
   ArriveWith(5, 700, 300, R"({"OccuredOnboardingIds":[1,2]})");
-  CloseTheAnnouncement();
+  CloseTheAnnouncement(4s);
   StepFor(6s);
   EXPECT_FALSE(player.Sees("story"));
   player.Screenshot("onboarding-town-unaffordable");
@@ -171,12 +154,12 @@ TEST_F(Onboarding, ThePlazaAndThenMainStreetOpenOnceTheMarketsOnboardingIsDone) 
     SCOPED_TRACE(district);
     ReadStoriesUntil([&] { return player.Sees("handPointer"); }, fmt::format("onboarding-{}-welcome", district));
     StepFor(500ms);
-    DismissTheAnnouncement();
+    CloseTheAnnouncement(0s);
     player.Screenshot(fmt::format("onboarding-{}-hand-on-lock", district));
     player.Tap(fmt::format("lock_{}", district));
     player.WaitFor("sectionUnlockDialog");
     StepFor(800ms);
-    DismissTheAnnouncement();
+    CloseTheAnnouncement(0s);
     EXPECT_FALSE(player.Sees("sectionUnlockDialog/close"));
     player.Tap("sectionUnlockDialog/build");
     ASSERT_TRUE(StepUntil([type] { return *Section(type)->IsUnlocked(); }, 10s));
@@ -188,7 +171,7 @@ TEST_F(Onboarding, ThePlazaAndThenMainStreetOpenOnceTheMarketsOnboardingIsDone) 
 
 TEST_F(Onboarding, TheFirstBookWithCollectibleCostsOutlinesOneUntilItIsClosed) {
   ArriveWith(3, 250, 2000, R"({"OccuredOnboardingIds":[2,3,4,5]})");
-  CloseTheAnnouncement();
+  CloseTheAnnouncement(4s);
   StepFor(1s);
   player.Tap("clubhouseHud/catalog");
   player.WaitFor("catalog/carousel");
@@ -215,7 +198,7 @@ TEST_F(Onboarding, TheFirstBookWithCollectibleCostsOutlinesOneUntilItIsClosed) {
 
 TEST_F(Onboarding, AtLevelFourDevadeShowsHowAClubhouseRewardIsCollected) {
   ArriveWith(4, 450, 2000, R"({"OccuredOnboardingIds":[1,3,4,5]})");
-  CloseTheAnnouncement();
+  CloseTheAnnouncement(4s);
   ASSERT_TRUE(StepUntil([&] { return player.Sees("story"); }, 6min, 500ms));
   ReadTheStory("onboarding-rewards-story");
   player.WaitFor("handPointer", 5s);
@@ -230,7 +213,7 @@ TEST_F(Onboarding, AtLevelFourDevadeShowsHowAClubhouseRewardIsCollected) {
 
 TEST_F(Onboarding, DevadesHintLeadsToTheCatalogWhileSomethingIsAffordableAndElseToARound) {
   ArriveWith(3, 250, 2000, R"({"OccuredOnboardingIds":[1,2,3,4,5]})");
-  CloseTheAnnouncement();
+  CloseTheAnnouncement(4s);
   player.WaitFor("earlyGameHintText", 10s);
   StepFor(1s);
   EXPECT_EQ(player.TextOf("earlyGameHintText"), "You can afford something new! Tap here and pick it in the catalog.");
@@ -258,7 +241,7 @@ TEST_F(Onboarding, DevadesHintLeadsToTheCatalogWhileSomethingIsAffordableAndElse
     }
   });
   Arrive();
-  CloseTheAnnouncement();
+  CloseTheAnnouncement(4s);
   player.WaitFor("earlyGameHintText", 10s);
   StepFor(1s);
   EXPECT_EQ(player.TextOf("earlyGameHintText"), "Let's play a round! Tap here and win coins for the clubhouse.");

@@ -19,17 +19,17 @@ struct Profile : Journey {
   std::pair<int, std::string> OpenAFriendsProfile() {
     DataFolder otherDevice;
     otherDevice.Use();
-    ArriveQuietly();
+    ArriveAtTheMap();
     const int other = UserId();
     const std::string otherName = Name();
     Quit();
     data.Use();
-    ArriveQuietly();
+    ArriveAtTheMap();
     const int own = UserId();
     server->Change(own, [&](auto& account) { account.Buddies[other] = Plumtide::Server::BuddyState::Confirmed; });
     server->Change(other, [&](auto& account) { account.Buddies[own] = Plumtide::Server::BuddyState::Confirmed; });
     Quit();
-    ArriveQuietly();
+    ArriveAtTheMap();
 
     player.Tap("clubhouseHud/friends");
     player.WaitFor("friendList");
@@ -40,20 +40,11 @@ struct Profile : Journey {
     return {other, otherName};
   }
 
-  void ArriveQuietly() {
-    Arrive();
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
-  }
-
-  static std::string Name() { return *Get<CV::Framework::Core::IUserModel>().UserName(); }
+  static std::string Name() { return *Get<CV::Framework::SharedModels::User::IUserModel>().UserName(); }
 };
 
 TEST_F(Profile, TheLevelButtonShowsTheOwnProfileWithItsStatistics) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   player.Tap("topBar/level");
   player.WaitFor("profileScreen");
   StepFor(600ms);
@@ -81,7 +72,7 @@ TEST_F(Profile, TheLevelButtonShowsTheOwnProfileWithItsStatistics) {
 }
 
 TEST_F(Profile, APresetAvatarIsChosenUploadedAndShownAtOnce) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   player.Tap("topBar/level");
   player.WaitFor("profileScreen");
   StepFor(600ms);
@@ -109,7 +100,7 @@ TEST_F(Profile, APresetAvatarIsChosenUploadedAndShownAtOnce) {
 }
 
 TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   const std::string taken = "Marigold";
   // Another player, who has the name already.
   server->Change(UserId(), [&](auto&) { server->Get<Plumtide::Server::Store>().Create().Name = taken; });
@@ -223,7 +214,7 @@ TEST_P(ProfileFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   // An upload that gets no answer fails, and says so.
   AllowError("Failed to upload avatar");
   try {
-    ArriveQuietly();
+    ArriveAtTheMap();
     OpenTheOwnProfile();
     if (change == ProfileChange::Rename) {
       Rename("Seashell");
@@ -239,7 +230,7 @@ TEST_P(ProfileFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
       // The call came through once the game had given up on it, and the server carried it out: the game hears of
       // that when it signs in next.
       Quit();
-      ArriveQuietly();
+      ArriveAtTheMap();
     }
     // Once the answer that was held back has come, the game's name is the server's, and the profile opens again,
     // with it and with an avatar.

@@ -17,7 +17,7 @@ namespace {
 using namespace CV::Framework::Profile;
 using CV::ISignalSubscriber;
 using CV::IWindowManager;
-using CV::Framework::Core::IUserModel;
+using CV::Framework::SharedModels::User::IUserModel;
 
 struct ProfilePopUps : Journey {
   static const IUserModel& User() { return Get<IUserModel>(); }

@@ -2,7 +2,6 @@
 
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
-#include "game/lobby/ILobbyService.h"
 #include "protocol/common/ShopCommands.h"
 #include "server/core/Account.h"
 #include "server/economy/Wallet.h"
@@ -37,10 +36,7 @@ struct Promotions : Journey {
 
   /// Whatever else the hub opens at the start, such as the game's announcement.
   void CloseAnnouncement() {
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 8s)) {
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
+    CloseTheAnnouncement(8s);
     player.WaitFor("clubhouseHud/play");
     StepFor(1s);
   }
@@ -163,10 +159,7 @@ TEST_F(EnergyPromotion, LowEnergyAfterARoundBringsTheEnergyOfferOverTheResults) 
   StepFor(1s);
   player.Tap("levelUp/claim");
   player.WaitUntilGone("levelUp", 10s);
-  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 8s)) {
-    player.Tap("gameAnnouncement/close");
-    player.WaitUntilGone("gameAnnouncement");
-  }
+  CloseTheAnnouncement(8s);
   // The level's gift has filled it up again.
   server->Change(UserId(), [&](auto& account) {
     EXPECT_TRUE(
@@ -174,18 +167,7 @@ TEST_F(EnergyPromotion, LowEnergyAfterARoundBringsTheEnergyOfferOverTheResults) 
   });
   StepFrames(5);
 
-  player.Tap("clubhouseHud/play", 20s);
-  WaitForState(AppState::Lobby, 40s);
-  player.WaitFor("lobby");
-  StepFor(4s);
-  auto& lobby = Get<Services::Lobby::ILobbyService>();
-  lobby.BuyCards((*lobby.CurrentGameMode())->Data->CardPackData.front(), 2, {});
-  ASSERT_TRUE(StepUntil([&] { return lobby.IsCardBought(); }));
-  StepFor(4s);
-  player.Tap("lobby/play");
-  WaitForState(AppState::Game, 60s);
-  WaitForState(AppState::ResultScreen, 400s);
-  player.WaitFor("resultsScreen");
+  PlayARoundToItsResults(2);
   EXPECT_LT(Server::Wallet::Balance(server.AccountOf(UserId()), "Energy"), 5);
 
   player.WaitFor("promotion", 120s);

@@ -19,11 +19,7 @@ struct RegistrationBonus : Journey {
   void ArriveQuietly() {
     server->Get<Plumtide::Server::Settings>().InviteToRegister = true;
     Arrive();
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
+    CloseTheAnnouncement();
     // The invitation that greets a new guest, which the journey takes up again from the hub.
     player.WaitFor("registrationBonus/continue", 10s);
     player.Tap("registrationBonus/close");
@@ -125,11 +121,9 @@ TEST_F(RegistrationBonus, AtAGuestsFirstArrivalTheInvitationComesBackAfterTheAnn
   player.WaitFor("registrationBonus/continue", 10s);
   EXPECT_TRUE(player.Sees("clubhouseHud"));
   player.WaitFor("gameAnnouncement", 10s);
-  player.WaitUntilGone("itemProgressToast", 10s);
   StepFor(1s);
   EXPECT_FALSE(player.Sees("registrationBonus"));
-  player.Tap("gameAnnouncement/close");
-  player.WaitUntilGone("gameAnnouncement");
+  ASSERT_TRUE(CloseTheAnnouncement());
 
   player.WaitFor("registrationBonus/continue");
   StepFor(600ms);
@@ -146,10 +140,7 @@ TEST_F(RegistrationBonus, AtAGuestsFirstArrivalTheInvitationComesBackAfterTheAnn
 TEST_F(RegistrationBonus, WithoutTheBonusTheSettingsSignUpAsksForAnAddressAndAPassword) {
   server->Get<Plumtide::Server::Settings>().OfferRegistrationBonus = false;
   Arrive();
-  player.WaitFor("gameAnnouncement", 10s);
-  player.WaitUntilGone("itemProgressToast", 10s);
-  player.Tap("gameAnnouncement/close");
-  player.WaitUntilGone("gameAnnouncement");
+  ASSERT_TRUE(CloseTheAnnouncement(10s));
   EXPECT_FALSE(player.Sees("clubhouseHud/registration"));
   player.Tap("topBar/settings");
   player.Tap("settingsPopUp/signUp");

@@ -102,7 +102,7 @@ class Results : public Journey {
     playing.Renew();
     // The screen cheers, then waits a moment before its first section, in which nothing can be skipped yet.
     bool cheered = false;
-    Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+    Get<CV::Framework::Core::Signals::ISignalSubscriber>().Subscribe(
         playing, [&cheered](const Scenes::Results::Signals::Audio::ResultsStartCelebration&) { cheered = true; });
     // The round's end overlay leads on to the results.
     WaitForState(AppState::ResultScreen, 60s);
@@ -237,7 +237,7 @@ TEST_F(Results, ThePrizeAndAnItemBoughtHereComeHomeByTruckAndPopOutOfTheirBox) {
   StepFor(2500ms);
   player.Screenshot("results-truck-home");
   // The game's announcement comes over the unboxing, which goes on behind it.
-  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 5s)) player.Tap("gameAnnouncement/close");
+  CloseTheAnnouncement(5s);
   ASSERT_TRUE(StepUntil(
       [] { return Get<Scenes::Clubhouse::ClubhouseHudPresenter>().UnBoxing()->ItemViews().size() == 2; }, 20s));
   StepFor(2s);
@@ -383,7 +383,7 @@ TEST_F(Results, PressesDuringASkipJumpOverTheWinningsTooAndTheBestRankIsReported
   WinFirstPlace();
   PlayARound(false);
   std::vector<int> places;
-  Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+  Get<CV::Framework::Core::Signals::ISignalSubscriber>().Subscribe(
       playing, [&places](const Scenes::Results::ResultScreenShownSignal& shown) { places.push_back(shown.Place); });
 
   player.WaitFor("prizeSection/prizeMessage");

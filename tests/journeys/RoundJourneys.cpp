@@ -416,7 +416,7 @@ TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
   Game().BingoCalled.Subscribe(scope, [&](const BingoAnswer& answer) { answers.push_back(answer.Status); });
   const Task<FinishReason> end = NextRaise(scope, Game().GameEnded);
   int alerts = 0;
-  Get<CV::Framework::Core::ISignalSubscriber>().Subscribe(
+  Get<CV::Framework::Core::Signals::ISignalSubscriber>().Subscribe(
       scope, [&](const Scenes::Game::Signals::BingoCounterAlert&) { ++alerts; });
   player.WaitUntilGone("roundOverlay", 15s);
   EXPECT_EQ(player.Sees("gameScreen/cardSlot0/bingo"), !mode.PlaysItself);

@@ -14,16 +14,6 @@ using CV::Framework::Settings::ISettingsServiceModel;
 using Plumtide::Services::Settings::SettingsServiceData;
 
 struct Settings : Journey {
-  /// In the clubhouse, once the announcement that a new device is shown has been put away.
-  void ArriveQuietly() {
-    Arrive();
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
-  }
-
   void OpenSettings() {
     player.Tap("topBar/settings");
     player.WaitFor("settingsPopUp");
@@ -38,7 +28,7 @@ struct Settings : Journey {
 };
 
 TEST_F(Settings, MusicAndSoundsAreSwitchedAtOnceAndStayAsTheyWereLeft) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   OpenSettings();
   player.Screenshot("settings");
   EXPECT_TRUE(IsOn("settingsPopUp/music"));
@@ -58,7 +48,7 @@ TEST_F(Settings, MusicAndSoundsAreSwitchedAtOnceAndStayAsTheyWereLeft) {
   EXPECT_FALSE(IsOn("settingsPopUp/sound"));
 
   Quit();
-  ArriveQuietly();
+  ArriveAtTheMap();
   OpenSettings();
   EXPECT_FALSE(IsOn("settingsPopUp/music"));
   player.Tap("settingsPopUp/music");
@@ -68,7 +58,7 @@ TEST_F(Settings, MusicAndSoundsAreSwitchedAtOnceAndStayAsTheyWereLeft) {
 }
 
 TEST_F(Settings, AGuestIsWarnedBeforeLoggingOutAndOnlyTheSecondButtonLogsOut) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   OpenSettings();
   player.Tap("settingsPopUp/logout");
   player.WaitFor("dialog");
@@ -86,7 +76,7 @@ TEST_F(Settings, AGuestIsWarnedBeforeLoggingOutAndOnlyTheSecondButtonLogsOut) {
 }
 
 TEST_F(Settings, TheLanguageSwitchesEveryScreenAtOnceAndIsKept) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   OpenSettings();
   player.Tap("settingsPopUp/language");
   player.WaitFor("languagePopUp");
@@ -112,13 +102,13 @@ TEST_F(Settings, TheLanguageSwitchesEveryScreenAtOnceAndIsKept) {
   StepFor(500ms);
   EXPECT_THAT(player.TextOf("settingsPopUp"), testing::HasSubstr("Einstellungen"));
   Quit();
-  ArriveQuietly();
+  ArriveAtTheMap();
   OpenSettings();
   EXPECT_THAT(player.TextOf("settingsPopUp"), testing::HasSubstr("Einstellungen"));
 }
 
 TEST_F(Settings, HelpUnfoldsItsAnswersAndSendsThePlayerToSupportMailWithTheLog) {
-  ArriveQuietly();
+  ArriveAtTheMap();
   OpenSettings();
   player.Tap("settingsPopUp/help");
   player.WaitFor("helpPopUp/question");

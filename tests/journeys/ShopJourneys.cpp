@@ -50,15 +50,8 @@ class StoreWithoutProduct final : public Object, public IStore, public IInitiali
 struct Shop : Journey {
   Shop() : Shop(Overrides()) {}
   explicit Shop(const Overrides& overrides) {
-    Arrive(overrides);
-    player.WaitFor("world");
-    if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-      player.WaitUntilGone("itemProgressToast", 10s);
-      player.Tap("gameAnnouncement/close");
-      player.WaitUntilGone("gameAnnouncement");
-    }
+    ArriveAtTheMap(overrides);
     player.WaitFor("clubhouseHud/play");
-    StepFor(1s);
   }
 
   std::int64_t Held(const std::string& currency) const {

@@ -153,7 +153,7 @@ TEST_F(StartUp, ASignInThatTheServerRefusesDuringTheSplashIsToldOnTheNextScreen)
 
 TEST_F(StartUp, NoSecretOfTheSignInIsReadableInALogOrOnTheDevice) {
   Arrive();
-  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::WebInfo>().value();
+  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().value();
   Quit();
   Arrive();
   Quit();

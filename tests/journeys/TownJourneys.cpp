@@ -37,9 +37,7 @@ struct Town : Journey {
       account.Balances["Coins"] += 1200;
     });
     Arrive();
-    player.WaitFor("gameAnnouncement", 5s);
-    player.Tap("gameAnnouncement/close");
-    player.WaitUntilGone("gameAnnouncement");
+    EXPECT_TRUE(CloseTheAnnouncement(5s));
   }
 
   std::int64_t Held(const std::string& currency) const {

@@ -136,15 +136,6 @@ class Tutorial : public TutorialJourney {
     return worth;
   }
 
-  /// The game's announcement for a new device comes soon after the hub: closed, the map is the player's.
-  void CloseTheAnnouncement() {
-    if (!StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) return;
-    player.WaitUntilGone("itemProgressToast", 10s);
-    player.Tap("gameAnnouncement/close");
-    player.WaitUntilGone("gameAnnouncement");
-    StepFor(1s);
-  }
-
   /// Gives the guest a password, as if the player had registered, so that another device can sign in with it.
   void Register(int userId) {
     server->Change(userId, [](Server::Account& account) {
@@ -215,6 +206,7 @@ TEST_P(TutorialLegs, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPai
   ExpectTheHubOfAFinishedAccount();
   EXPECT_TRUE(WasLogged("Current state Completed"));
   CloseTheAnnouncement();
+  StepFor(1s);
   player.Screenshot("tutorial-hub-after");
 
   // With what the legs before paid and built: the first round's 1000 coins, the hall (-500), the second round's 2550
@@ -299,6 +291,7 @@ TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevi
   EXPECT_EQ(UserId(), account);
   EXPECT_EQ(TimesInTheTutorial(), entered);
   CloseTheAnnouncement();
+  StepFor(1s);
   player.Screenshot("tutorial-second-device");
 }
 

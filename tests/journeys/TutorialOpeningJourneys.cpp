@@ -3,7 +3,6 @@
 
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
-#include "game/lobby/ILobbyService.h"
 #include "platform/widgets/Image.h"
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
@@ -175,22 +174,6 @@ struct ScriptedRound final : Object, Services::FTUE::IFtueGameConfig {
 /// one, which the bots win; the tutorial's own services are recorded.
 class TutorialResults : public Journey {
  protected:
-  void PlayARoundToItsResults() {
-    Arrive();
-    player.Tap("clubhouseHud/play", 20s);
-    WaitForState(AppState::Lobby, 40s);
-    player.WaitFor("lobby");
-    StepFor(4s);
-    auto& lobby = Get<Services::Lobby::ILobbyService>();
-    lobby.BuyCards((*lobby.CurrentGameMode())->Data->CardPackData.front(), 1, {});
-    ASSERT_TRUE(StepUntil([&] { return lobby.IsCardBought(); }));
-    StepFor(4s);
-    player.Tap("lobby/play");
-    WaitForState(AppState::Game, 60s);
-    WaitForState(AppState::ResultScreen, 400s);
-    player.WaitFor("resultsScreen");
-  }
-
   /// As the tutorial's manager does on the results scene, with its services bound beside the scene's.
   void StartTheScript(Services::FTUE::FtueStage stage) {
     tutorial = Make<Container>(Scene::Active()->GetContainer());
@@ -213,6 +196,7 @@ class TutorialResults : public Journey {
 };
 
 TEST_F(TutorialResults, AfterTheSecondRoundDevadeCommentsAndContinueIsTheOneWayOn) {
+  Arrive();
   PlayARoundToItsResults();
   StartTheScript(Services::FTUE::FtueStage::SecondGame);
   player.WaitFor("resultsScreen/playAgain", 60s);
@@ -241,6 +225,7 @@ TEST_F(TutorialResults, AfterTheSecondRoundDevadeCommentsAndContinueIsTheOneWayO
 }
 
 TEST_F(TutorialResults, AfterTheFirstRoundASkipIsToldWithTheExitAndNoStoryComes) {
+  Arrive();
   PlayARoundToItsResults();
   StartTheScript(Services::FTUE::FtueStage::FirstCoreGame);
   EXPECT_THAT(ftue->Steps, testing::ElementsAre("006_coregameplay_10_resultOverview"));

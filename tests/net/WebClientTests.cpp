@@ -14,6 +14,8 @@
 namespace Testing {
 namespace {
 
+using namespace CV::Framework::HttpClient::Rest::Data;
+using namespace CV::Framework::HttpClient::Rest::Services;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::SizeIs;

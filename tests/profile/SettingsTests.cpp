@@ -29,7 +29,7 @@ struct FakeDevice final : IDeviceSettingsAdapter {
 struct Settings : StageTest, Buses {
   Settings() {
     InstallPersistenceData(*Services);
-    Services->Bind<PauseManager>().NonLazy();
+    Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Launch();
   }
 

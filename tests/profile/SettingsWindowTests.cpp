@@ -17,7 +17,7 @@ struct FrameworkSettingsWindow : SharedUiTest {
   FrameworkSettingsWindow() {
     Plumtide::Scenes::Generic::Settings::RegisterSettingsWindowViews();
     InstallPersistenceData(*Services);
-    Services->Bind<PauseManager>().NonLazy();
+    Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Plumtide::Services::Settings::InstallSettings(*Services);
     Plumtide::Services::Localization::InstallLocalization(*Services);
     CV::Framework::Facebook::InstallFacebook(*Services);

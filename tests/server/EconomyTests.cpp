@@ -48,14 +48,6 @@ struct Economy : ServerTest {
         }))
         .statusCode;
   }
-
-  std::int64_t ClaimMail(std::int64_t id) {
-    return player
-        .Ask<SMailboxClaimAttachment>(
-            With<CMailboxClaimAttachment>([&](auto& claim) { claim.mailIds = std::vector{id}; }))
-        .responses->at(0)
-        .statusCode;
-  }
 };
 
 TEST_F(Economy, FurnitureIsBoughtOnceDeliveredByMailAndPlacedOnItsSpot) {
@@ -68,8 +60,8 @@ TEST_F(Economy, FurnitureIsBoughtOnceDeliveredByMailAndPlacedOnItsSpot) {
 
   const MailboxMessage delivery = player.Await<SMailboxNewMail>().message;
   EXPECT_EQ(delivery.rewardProductId, caller);
-  EXPECT_EQ(ClaimMail(delivery.id), 0);
-  EXPECT_EQ(ClaimMail(delivery.id), 4);
+  EXPECT_EQ(ClaimMail(player, delivery.id), 0);
+  EXPECT_EQ(ClaimMail(player, delivery.id), 4);
   const std::int64_t instance = player.Await<SAddGameItem>().itemInstanceId;
   // Its spot in the hall holds nothing yet: it is set up there, as if the game had asked for it.
   const auto placed = player.Await<SCustomizationSetGameItemResponse>();
@@ -80,7 +72,7 @@ TEST_F(Economy, FurnitureIsBoughtOnceDeliveredByMailAndPlacedOnItsSpot) {
 
   // A second one finds the spot taken, and waits in the box.
   server->Change(player.Id, [&](Account& account) { server->Get<Mailbox>().Deliver(account, caller); });
-  EXPECT_EQ(ClaimMail(player.Await<SMailboxNewMail>().message.id), 0);
+  EXPECT_EQ(ClaimMail(player, player.Await<SMailboxNewMail>().message.id), 0);
   const std::int64_t second = player.Await<SAddGameItem>().itemInstanceId;
   EXPECT_FALSE(player.Has(S_CUSTOMIZATION_SET_GAME_ITEM_RESPONSE));
   EXPECT_EQ(server.AccountOf(player.Id).Sections.at(9).Placed.at(92), instance);

@@ -49,13 +49,6 @@ class Tutorial : public testing::Test {
     for (const std::string& currency : currencies) balances[currency] = Balance(currency);
     return balances;
   }
-  std::int64_t ClaimMail(std::int64_t id) {
-    return player
-        .Ask<SMailboxClaimAttachment>(
-            With<CMailboxClaimAttachment>([&](auto& claim) { claim.mailIds = std::vector{id}; }))
-        .responses->at(0)
-        .statusCode;
-  }
   /// The messages of this id that the sign-in sent, up to its end.
   template <class T>
   std::vector<T> SignInSent() {
@@ -141,7 +134,7 @@ TEST_F(Tutorial, TheSecondRoundsVaultComesAsADeliveryOnceAndPaysWhenOpened) {
   EXPECT_FALSE(player.Has(S_MAILBOX_NEW_MAIL));
 
   const Amounts before = Balances({"Coins", "Diamonds"});
-  EXPECT_EQ(ClaimMail(vault.id), 0);
+  EXPECT_EQ(ClaimMail(player, vault.id), 0);
   EXPECT_EQ(Balances({"Coins", "Diamonds"}),
             (Amounts{{"Coins", before.at("Coins") + 500}, {"Diamonds", before.at("Diamonds") + 5}}));
   EXPECT_EQ(Claim("FirstCoreGame"), 0);
@@ -183,7 +176,7 @@ TEST_F(Tutorial, ThePlayersOwnStepsBetweenTheClaimsAreServed) {
 
   player.Inbox.clear();
   ASSERT_EQ(Claim("SecondGame"), 0);
-  EXPECT_EQ(ClaimMail(player.Await<SMailboxNewMail>().message.id), 0);
+  EXPECT_EQ(ClaimMail(player, player.Await<SMailboxNewMail>().message.id), 0);
 
   const std::int64_t table = Products::CatalogBundle(world().Item(TableSet).Id);
   EXPECT_EQ(player
@@ -195,7 +188,7 @@ TEST_F(Tutorial, ThePlayersOwnStepsBetweenTheClaimsAreServed) {
                 .reason,
             0);
   EXPECT_EQ(Balance("WoodenLog"), 0);
-  EXPECT_EQ(ClaimMail(player.Await<SMailboxNewMail>().message.id), 0);
+  EXPECT_EQ(ClaimMail(player, player.Await<SMailboxNewMail>().message.id), 0);
   const std::int64_t instance = player.Await<SAddGameItem>().itemInstanceId;
   EXPECT_EQ(player
                 .Ask<SCustomizationSetGameItemResponse>(With<CCustomizationSetGameItem>([&](auto& put) {

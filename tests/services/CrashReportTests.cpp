@@ -11,7 +11,9 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Crashlytics;
-using Kind = Logger::LogType;
+using namespace CV::Framework::Crashlytics::Logger::Strategies;
+using namespace CV::Framework::Crashlytics::Logger::Strategies::SendingStrategies;
+using Kind = CV::Framework::Core::Logger::LogType;
 
 struct CrashReports : DataFolder, WireTest {
   CrashReports() {

@@ -12,6 +12,8 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Firebase;
+using CV::Framework::CloudMessaging::Core::ICloudMessaging;
+using CV::Framework::FirebaseSignals::FirebasePushTokenReceivedSignal;
 using CV::Framework::RemoteConfig::IRemoteConfigManager;
 
 struct Mailbox {

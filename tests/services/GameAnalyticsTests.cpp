@@ -133,10 +133,12 @@ TEST_F(GameAnalytics, ASectionIsReportedWhetherItWasBuiltOrNot) {
 TEST_F(GameAnalytics, TheOtherEventsCarryWhatTheirSignalsSay) {
   Report(Social::Inbox::MailReadAnalyticSignal{.MailId = 9000000001,
                                                .MailType = Nio::MailboxMessage::MessageType::reward});
-  Report(CV::Framework::Login::AccountCreatedSignal{.RegistrationMethod = CV::Framework::Login::LoginMethod::Guest});
+  Report(CV::Framework::Login::AccountCreatedSignal{.RegistrationMethod =
+                                                        CV::Framework::Login::Login2::Providers::LoginMethod::Guest});
   Report(CV::Framework::Profile::LevelUpSignal{.Parameters = {.Level = 3}});
   Report<FTUE::FtueCompletedSignal>();
-  Report(CV::Framework::Login::LoginBeginEventSignal{.LoginMethod = CV::Framework::Login::LoginMethod::Corvane});
+  Report(CV::Framework::Login::LoginBeginEventSignal{
+      .LoginMethod = CV::Framework::Login::Login2::Providers::LoginMethod::Corvane});
   Report(CV::Framework::Login::QuerySuggestedRoomStateExitEventSignal{.Success = true, .Duration = 0.5F});
   Report(CV::Framework::Login::ConnectToGameServerStateExitEventSignal{.Duration = 2, .Error = "refused"});
   Report(CV::Framework::Login::QueryParamsStateExitEventSignal{.Duration = 0.25F});

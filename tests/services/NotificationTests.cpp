@@ -248,7 +248,7 @@ struct Retention : Notifications {
           std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), *config), "en");
     }
     manager.ChangeLanguage("en");
-    Services->Bind<CV::Framework::Core::PauseManager>().NonLazy();
+    Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Services->Bind<CardReplenishConfig>();
     Services->Bind<PTDNotificationsManager>().NonLazy();
   }

@@ -9,6 +9,9 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::AppTrackingTransparency;
+using CV::Framework::AppTrackingTransparency::Android::Managers::AndroidAttManager;
+using CV::Framework::AppTrackingTransparency::Core::AttStatus;
+using CV::Framework::AppTrackingTransparency::Core::Managers::IAttManager;
 
 struct Device final : IAdvertisingIdClient {
   DESCRIBE_BASES(Device, IAdvertisingIdClient)

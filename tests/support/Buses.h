@@ -10,6 +10,8 @@
 namespace Testing {
 
 using namespace Platform;
+// The framework's vocabulary (the core, its log, the buses and what they carry), as the game has it.
+using namespace CV;
 using namespace CV::Framework::Core;
 using namespace CV::Framework::Network;
 

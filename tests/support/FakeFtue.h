@@ -36,7 +36,7 @@ class FakeFtue final : public Plumtide::IFtueService {
 
  private:
   bool IsStepReported(const std::string& step) const override { return std::ranges::count(Steps, step) > 0; }
-  void ReportStep(const std::string& step, const CV::Framework::Core::AnySignal& signal) override {
+  void ReportStep(const std::string& step, const CV::Framework::Core::Signals::AnySignal& signal) override {
     Steps.push_back(step);
     StepSignals.push_back(signal.ToJson(Platform::LogTextWriter::Collections::Elements));
   }

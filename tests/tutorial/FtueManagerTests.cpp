@@ -123,7 +123,7 @@ class TutorialManager : public SceneTest {
   const std::vector<FtueClaimRewardNotify>& claims = Record<FtueClaimRewardNotify>();
   const std::vector<LoadFTUEClubhouseSignal>& clubhouseLoads = Record<LoadFTUEClubhouseSignal>();
   std::shared_ptr<NamedScenes> scenes = Make<NamedScenes>();
-  std::shared_ptr<Stories> stories = std::make_shared<Stories>();
+  std::shared_ptr<FakeStories> stories = std::make_shared<FakeStories>();
   Container* clubhouse = nullptr;
   std::shared_ptr<IFtueManager> manager;
   std::shared_ptr<IFtueService> service;

@@ -8,7 +8,6 @@
 
 #include "clubhouse/customization/InventoryManager.h"
 #include "clubhouse/customization/InventoryMessages.h"
-#include "clubhouse/npc/INpcDialogService.h"
 #include "clubhouse/npc/NpcFactory.h"
 #include "engine/audio/IMusicManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
@@ -26,6 +25,7 @@
 #include "support/FakeAvatars.h"
 #include "support/FakeFtue.h"
 #include "support/FakeInventory.h"
+#include "support/FakeStories.h"
 #include "tutorial/rounds/FtueRoundServices.h"
 #include "tutorial/stage/FtueFactory.h"
 #include "tutorial/stages/FirstGameFtue.h"
@@ -51,29 +51,6 @@ struct QuietMusic final : Object, Engine::Audio::IMusicManager {
   void PlayTrack(TypeId, std::string, bool) override {}
 };
 
-struct StoryWindow final : Object, IWindowController {
-  WindowLayer Layer() const override { return WindowLayer::PopUp; }
-  WindowState State() const override { return IsClosed ? WindowState::Close : WindowState::Open; }
-  void Close() override {
-    IsClosed = true;
-    OnCloseEvent.Raise(this);
-  }
-  void Dispose() override {}
-  bool IsClosed = false;
-};
-
-/// Tells each story by closing it at once.
-struct Stories final : Generic::INpcDialogService {
-  DESCRIBE_BASES(Stories, INpcDialogService)
-  std::shared_ptr<IWindowController> ShowStory(const std::string& key) override {
-    Told.push_back(key);
-    auto window = Make<StoryWindow>();
-    FrameLoop::Post({window.get(), [window] { window->Close(); }});
-    return window;
-  }
-  std::vector<std::string> Told;
-};
-
 class TutorialRoundScreen : public SharedUiTest {
  protected:
   TutorialRoundScreen() {
@@ -94,6 +71,8 @@ class TutorialRoundScreen : public SharedUiTest {
     Services->Bind<FtueFactory>();
     Services->Bind<Services::NPC::NpcFactory>();
     Services->BindInstance(ftue);
+    // Each story is read at once.
+    stories->ClosesEachAtOnce = true;
   }
 
   /// The round's scene as the tutorial loads it, with its script made as the tutorial's manager makes it.
@@ -128,7 +107,7 @@ class TutorialRoundScreen : public SharedUiTest {
   }
 
   std::shared_ptr<FakeFtue> ftue = std::make_shared<FakeFtue>();
-  std::shared_ptr<Stories> stories = std::make_shared<Stories>();
+  std::shared_ptr<FakeStories> stories = std::make_shared<FakeStories>();
 };
 
 TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersTheCellAndEndsInADoubleBingo) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "clubhouse/npc/INpcDialogService.h"
 #include "platform/widgets/Button.h"
+#include "support/FakeStories.h"
 #include "tutorial/framework/FtueControllerPresenter.h"
 
 namespace Testing {
@@ -57,27 +57,6 @@ class GreetingPresenter final : public FtueControllerPresenter<GreetingView, Gre
     co_await WaitForSignal<DoorOpenedSignal>();
     Steps.emplace_back("door open");
   }
-};
-
-struct StoryWindow final : Object, IWindowController {
-  WindowLayer Layer() const override { return WindowLayer::PopUp; }
-  WindowState State() const override { return IsClosed ? WindowState::Close : WindowState::Open; }
-  void Close() override {
-    IsClosed = true;
-    OnCloseEvent.Raise(this);
-  }
-  void Dispose() override {}
-  bool IsClosed = false;
-};
-
-struct Stories final : Plumtide::Scenes::Generic::INpcDialogService {
-  DESCRIBE_BASES(Stories, INpcDialogService)
-  std::shared_ptr<IWindowController> ShowStory(const std::string& key) override {
-    Told.push_back(key);
-    return Window = Make<StoryWindow>();
-  }
-  std::vector<std::string> Told;
-  std::shared_ptr<StoryWindow> Window;
 };
 
 /// The template of the greeting's view.

@@ -80,7 +80,7 @@ class TutorialScript : public SceneTest {
     return static_cast<bool>(Scene::Active()->Root()->GetComponentInChildren<HandPointerComponent>());
   }
 
-  std::shared_ptr<Stories> stories = std::make_shared<Stories>();
+  std::shared_ptr<FakeStories> stories = std::make_shared<FakeStories>();
 };
 
 TEST_F(TutorialScript, PlaysItsStepsFrameByFrame) {

@@ -39,9 +39,11 @@ class ISignInAppleProxy {
   virtual Task<SignInAppleResult> Authorize() = 0;
 };
 
-class SignInAppleProxy final : public Object, public ISignInAppleProxy, public IApplicationPauseHandler {
+class SignInAppleProxy final : public Object,
+                               public ISignInAppleProxy,
+                               public Core::InjectionExtension::IApplicationPauseHandler {
  public:
-  DESCRIBE_BASES(SignInAppleProxy, ISignInAppleProxy, IApplicationPauseHandler)
+  DESCRIBE_BASES(SignInAppleProxy, ISignInAppleProxy, Core::InjectionExtension::IApplicationPauseHandler)
 
   Task<SignInAppleResult> Authorize() override;
   void OnPauseEnter() override { _wasPauseCalled = true; }

@@ -39,8 +39,8 @@ Task<> AccountRemovalProxy::CancelAccount() {
   const bool done = reply.Value && (reply.Value->MarkedForCancel || reply.Value->EmailSentToUser);
   if (reply.Succeeded() && !done) {
     response.Success = false;
-    response.ErrorInfo = HttpClient::ErrorInfo{.Type = HttpClient::ErrorType::Api,
-                                               .Message = "The account has not been marked for cancellation"};
+    response.ErrorInfo = HttpClient::Rest::ErrorInfo{.Type = HttpClient::Rest::ErrorType::Api,
+                                                     .Message = "The account has not been marked for cancellation"};
   }
   SignalSender->Send(response);
 }
@@ -51,7 +51,8 @@ Task<> AccountRemovalProxy::UnmarkArchive() {
   if (reply.Value) {
     response.Success = reply.Value->Success;
     if (!reply.Value->Error.empty()) {
-      response.ErrorInfo = HttpClient::ErrorInfo{.Type = HttpClient::ErrorType::Api, .Message = reply.Value->Error};
+      response.ErrorInfo =
+          HttpClient::Rest::ErrorInfo{.Type = HttpClient::Rest::ErrorType::Api, .Message = reply.Value->Error};
     }
   }
   SignalSender->Send(response);

@@ -21,7 +21,7 @@ struct AccountCancelResponse : HttpClient::HttpResponseSignal {
 };
 
 /// Asks the web API to cancel the account, or to take it out of the archive.
-class AccountRemovalProxy final : public HttpClient::AccessTokenProxy {
+class AccountRemovalProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(AccountRemovalProxy, AccessTokenProxy)
 

@@ -23,7 +23,7 @@ void FrameworkSignOutManager::ClearCachedCredentials() {
     }
   }
   _signInDataProvider->ClearData();
-  _loginModel->WebInfo = Login::WebInfo{};
+  _loginModel->WebInfo = Login::Domain::WebInfo{};
   _webAuthInfo->SetAuthData(0, std::string(), std::string());
 }
 

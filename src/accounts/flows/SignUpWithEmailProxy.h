@@ -32,7 +32,7 @@ struct EncryptedPasswordResponse : HttpClient::HttpResponseSignal {
 };
 
 /// Signs in once with the new password, without an access token.
-class SignUpWithEmailProxy final : public HttpClient::RestProxy {
+class SignUpWithEmailProxy final : public HttpClient::Rest::RestProxy {
  public:
   DESCRIBE_BASES(SignUpWithEmailProxy, RestProxy)
 

@@ -15,7 +15,7 @@ struct SsoUnlinkResponseDto {
 
 }  // namespace
 
-std::optional<std::string> UnlinkError(const std::optional<HttpClient::ErrorInfo>& errorInfo) {
+std::optional<std::string> UnlinkError(const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo) {
   if (!errorInfo) return std::nullopt;
   const std::string message = errorInfo->Message.value_or("");
   return errorInfo->Code >= 1 ? fmt::format("{0}: ", errorInfo->Code) + message : message;
@@ -32,7 +32,8 @@ Task<> SsoUnlinkingProxy::Unlink(SsoUnlinkRequest request) {
   if (reply.Succeeded()) {
     response.Success = reply.Value && reply.Value->Result;
     if (!response.Success) {
-      response.ErrorInfo = HttpClient::ErrorInfo{.Type = HttpClient::ErrorType::Api, .Message = "Something went wrong"};
+      response.ErrorInfo =
+          HttpClient::Rest::ErrorInfo{.Type = HttpClient::Rest::ErrorType::Api, .Message = "Something went wrong"};
     }
   }
   SignalSender->Send(response);

@@ -19,7 +19,7 @@ struct SsoUnlinkRequest : HttpClient::HttpRequestSignal {
 };
 
 /// Asks the web API to disconnect a provider from the account.
-class SsoUnlinkingProxy final : public HttpClient::AccessTokenProxy {
+class SsoUnlinkingProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(SsoUnlinkingProxy, AccessTokenProxy)
 
@@ -31,6 +31,6 @@ class SsoUnlinkingProxy final : public HttpClient::AccessTokenProxy {
 };
 
 /// What the server's refusal says: "code: message" for a positive code, else the message.
-std::optional<std::string> UnlinkError(const std::optional<HttpClient::ErrorInfo>& errorInfo);
+std::optional<std::string> UnlinkError(const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo);
 
 }  // namespace CV::Framework::Users::SsoUnlinking

@@ -136,13 +136,13 @@ void SaveToPersistenceDataCommand::OnStart() {
   if (Input) {
     _dataService->Save(*Input);
   } else {
-    _dataService->Clear<WebInfo>();
+    _dataService->Clear<Domain::WebInfo>();
   }
   FinishCommand(true);
 }
 
 void RestoreFromPersistenceDataCommand::OnRun() {
-  Result = _dataService->TryLoad<WebInfo>();
+  Result = _dataService->TryLoad<Domain::WebInfo>();
   FinishCommand(true);
 }
 

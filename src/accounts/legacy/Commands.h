@@ -151,7 +151,7 @@ class RegisterGuestUserWebCommand final : public StateCommandWithInput<RegisterG
 };
 
 /// Without a record, it deletes the stored one.
-class SaveToPersistenceDataCommand final : public StateCommandWithInput<std::optional<WebInfo>> {
+class SaveToPersistenceDataCommand final : public StateCommandWithInput<std::optional<Domain::WebInfo>> {
  private:
   void OnStart() override;
 
@@ -161,7 +161,7 @@ class SaveToPersistenceDataCommand final : public StateCommandWithInput<std::opt
 /// Succeeds also if nothing is stored.
 class RestoreFromPersistenceDataCommand final : public StateCommand {
  public:
-  std::optional<WebInfo> Result;
+  std::optional<Domain::WebInfo> Result;
 
  private:
   void OnRun() override;

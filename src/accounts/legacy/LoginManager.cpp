@@ -121,10 +121,10 @@ void LoginManager::OnRestored(RestoreLoginState& state) {
 
 void LoginManager::OnLoginSucceeded(LoginState& state) {
   const LoginStateOutput& user = state.Output;
-  _model.WebInfo = WebInfo{.UserId = user.UserId,
-                           .Username = user.Username,
-                           .Password = user.EncryptedPassword,
-                           .AccessToken = user.AccessToken};
+  _model.WebInfo = Domain::WebInfo{.UserId = user.UserId,
+                                   .Username = user.Username,
+                                   .Password = user.EncryptedPassword,
+                                   .AccessToken = user.AccessToken};
   _webAuthInfo->SetAuthData(user.UserId, user.EncryptedPassword, user.AccessToken);
   _model.LoginResult = Manager::LoginResult{.Username = user.Username, .UserId = user.UserId, .IsGuest = user.IsGuest};
   _stateMachine->Execute<SaveToPersistenceDataCommand>(_model.WebInfo);

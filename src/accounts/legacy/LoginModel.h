@@ -33,7 +33,7 @@ struct LoginResult {
 };
 
 struct LoginModel {
-  std::optional<Login::WebInfo> WebInfo;
+  std::optional<Login::Domain::WebInfo> WebInfo;
   std::optional<Manager::LoginResult> LoginResult;
 };
 

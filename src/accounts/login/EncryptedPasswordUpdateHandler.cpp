@@ -26,7 +26,7 @@ void EncryptedPasswordUpdateHandler::UpdateModel(const Users::EncryptedPasswordU
 }
 
 void EncryptedPasswordUpdateHandler::UpdateStoredRecord(const Users::EncryptedPasswordUpdatedSignal& signal) {
-  const auto existing = _dataService->TryLoad<WebInfo>();
+  const auto existing = _dataService->TryLoad<Domain::WebInfo>();
   if (!existing) {
     CVLog::LogError(LoginLogType::Manager, "WebInfo does not exist in persistent data folder");
     CVLog::LogError(LoginLogType::Manager, "WebInfo is null");
@@ -34,10 +34,10 @@ void EncryptedPasswordUpdateHandler::UpdateStoredRecord(const Users::EncryptedPa
     CVLog::LogError(LoginLogType::Manager, "existingWebInfo.UserId ({0}) != passwordUpdatedSignal.UserId ({1})",
                     existing->UserId, signal.UserId);
   }
-  _dataService->Save(WebInfo{.UserId = signal.UserId,
-                             .Username = signal.Username.value_or(""),
-                             .Password = signal.EncryptedPassword.value_or(""),
-                             .AccessToken = existing ? existing->AccessToken : ""});
+  _dataService->Save(Domain::WebInfo{.UserId = signal.UserId,
+                                     .Username = signal.Username.value_or(""),
+                                     .Password = signal.EncryptedPassword.value_or(""),
+                                     .AccessToken = existing ? existing->AccessToken : ""});
 }
 
 }  // namespace CV::Framework::Login

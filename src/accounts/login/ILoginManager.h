@@ -51,7 +51,7 @@ class ILoginManager {
   /// A text for the login screens.
   Event<std::string> ErrorOccurredEvent;
   /// Whether RegisterGuest has succeeded, and why not.
-  Event<bool, std::optional<HttpClient::ErrorInfo>> RegisterGuestResultEvent;
+  Event<bool, std::optional<HttpClient::Rest::ErrorInfo>> RegisterGuestResultEvent;
 };
 
 }  // namespace CV::Framework::Login

@@ -15,7 +15,7 @@ namespace CV::Framework::Login {
 
 struct AccountCreatedSignal : Signal {
   DESCRIBE(AccountCreatedSignal, (Signal), (RegistrationMethod, UserId, Username))
-  LoginMethod RegistrationMethod = LoginMethod::Undefined;
+  Login2::Providers::LoginMethod RegistrationMethod = Login2::Providers::LoginMethod::Undefined;
   std::int64_t UserId = 0;
   std::string Username;
 };
@@ -24,7 +24,7 @@ struct AccountCreatedSignal : Signal {
 struct LostConnectionToServerSignal : Signal {
   DESCRIBE(LostConnectionToServerSignal, (Signal), (DisconnectReason, LoginFailedReason))
   Network::DisconnectReason DisconnectReason = Network::DisconnectReason::Regular;
-  /// A failure of the connection itself has no reason: it comes with none, or with WebLoginFailedReason::None.
+  /// A failure of the connection itself has no reason: it comes with none, or with Domain::WebLoginFailedReason::None.
   std::optional<Login::LoginFailedReason> LoginFailedReason;
 };
 

@@ -28,7 +28,7 @@ struct WaitForSignInWebStateEventSignalEntry : BaseLoginSignal {
 
 struct LoginBeginEventSignal : BaseLoginSignal {
   DESCRIBE(LoginBeginEventSignal, (BaseLoginSignal), (LoginMethod))
-  Login::LoginMethod LoginMethod = Login::LoginMethod::Undefined;
+  Login::Login2::Providers::LoginMethod LoginMethod = Login::Login2::Providers::LoginMethod::Undefined;
 };
 
 struct SignedInWebEventSignal : BaseLoginSignal {

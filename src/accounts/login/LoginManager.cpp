@@ -75,39 +75,39 @@ void LoginManager::SignOut() {
   _stateMachine->Fire(LoginTrigger::SignOutGameServer);
 }
 
-void LoginManager::AnnounceLoginBegin(LoginMethod method) {
+void LoginManager::AnnounceLoginBegin(Login2::Providers::LoginMethod method) {
   _signalSender->Send(LoginBeginEventSignal{.LoginMethod = method});
 }
 
 void LoginManager::CreateGuestUser(std::string name) {
-  AnnounceLoginBegin(LoginMethod::Guest);
+  AnnounceLoginBegin(Login2::Providers::LoginMethod::Guest);
   _guestLoginProvider->SignUp({std::move(name)});
 }
 
 void LoginManager::RegisterCorvaneUser(std::string username, std::string email, std::string password,
                                        bool subscribedForNewsletter) {
-  AnnounceLoginBegin(LoginMethod::Corvane);
+  AnnounceLoginBegin(Login2::Providers::LoginMethod::Corvane);
   _cvLoginProvider->SignUp({std::move(username), std::move(email), std::move(password), subscribedForNewsletter});
 }
 
 void LoginManager::RegisterGuest(std::string email, std::string password, bool subscribedForNewsletter) {
-  AnnounceLoginBegin(LoginMethod::Guest);
+  AnnounceLoginBegin(Login2::Providers::LoginMethod::Guest);
   _cvLoginProvider->RegisterGuest(std::move(email), std::move(password), subscribedForNewsletter);
 }
 
 void LoginManager::LoginCvUser(std::string email, std::string password) {
-  AnnounceLoginBegin(LoginMethod::Corvane);
+  AnnounceLoginBegin(Login2::Providers::LoginMethod::Corvane);
   _cvLoginProvider->SignIn({std::move(email), std::move(password)});
 }
 
 void LoginManager::FbLogin() {
   if (_stateMachine->State() == LoginState::SignedInGameServerIdle) _fbConnect = true;
-  if (_fbConnect) AnnounceLoginBegin(LoginMethod::Facebook);
+  if (_fbConnect) AnnounceLoginBegin(Login2::Providers::LoginMethod::Facebook);
   _fbLoginProvider->SignIn({});
 }
 
 void LoginManager::AppleLogin() {
-  AnnounceLoginBegin(LoginMethod::Apple);
+  AnnounceLoginBegin(Login2::Providers::LoginMethod::Apple);
   _appleLoginProvider->SignIn({});
 }
 
@@ -128,8 +128,8 @@ void LoginManager::OnLogInResult(const LogInResult& result) {
   }
 
   const LoginCVData& data = *result.LoginData;
-  _isGuest = result.LoginMethod == LoginMethod::Guest;
-  if (result.LoginMethod != LoginMethod::Guest) GuestCredentials::DeleteIfOf(data.UserId);
+  _isGuest = result.LoginMethod == Login2::Providers::LoginMethod::Guest;
+  if (result.LoginMethod != Login2::Providers::LoginMethod::Guest) GuestCredentials::DeleteIfOf(data.UserId);
   _webAuthInfo->SetAuthData(data.UserId, data.EncryptedPassword, data.AccessToken);
   if (result.NewAccount) {
     _signalSender->Send(AccountCreatedSignal{
@@ -139,7 +139,7 @@ void LoginManager::OnLogInResult(const LogInResult& result) {
 }
 
 void LoginManager::OnLogInFailed(const LogInResult& result) {
-  if (result.LoginMethod == LoginMethod::Facebook) _fbConnect = false;
+  if (result.LoginMethod == Login2::Providers::LoginMethod::Facebook) _fbConnect = false;
   if (result.Cancelled) return;
   CVLog::LogError(LoginLogType::General, result.ErrorMessage);
   ShowError(result.ErrorMessage);

@@ -10,8 +10,10 @@
 
 namespace CV::Framework::Core {
 class IPersistenceDataService;
-struct UserRenamedSignal;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::SharedSignals::UserSignals {
+struct UserRenamedSignal;
+}  // namespace CV::Framework::SharedSignals::UserSignals
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
@@ -63,7 +65,7 @@ class LoginManager final : public Object, public ILoginManager, public IInitiali
 
  private:
   void OnTransitioned(const LoginStateMachine::Transition& transition);
-  void AnnounceLoginBegin(LoginMethod method);
+  void AnnounceLoginBegin(Login2::Providers::LoginMethod method);
   void OnLogInResult(const LogInResult& result);
   void OnLogInFailed(const LogInResult& result);
   void RegisterGuestResultHandler(const GuestRegistration& result);

@@ -4,7 +4,7 @@
 
 namespace CV::Framework::Login {
 
-const WebInfo& LoginModel::TakeCredentials(const HttpClient::WebAuthInfo& webAuthInfo) {
+const Domain::WebInfo& LoginModel::TakeCredentials(const HttpClient::WebAuthInfo& webAuthInfo) {
   if (!WebInfo) WebInfo.emplace();
   WebInfo->UserId = webAuthInfo.UserId;
   WebInfo->Password = webAuthInfo.Password().value_or("");

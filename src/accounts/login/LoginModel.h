@@ -21,11 +21,11 @@ namespace CV::Framework::Login {
 class LoginModel final : public Object {
  public:
   /// Brings the record up to date with the credentials that the web client holds, and gives it.
-  const Login::WebInfo& TakeCredentials(const HttpClient::WebAuthInfo& webAuthInfo);
+  const Login::Domain::WebInfo& TakeCredentials(const HttpClient::WebAuthInfo& webAuthInfo);
 
   Inject<IConnectionConfig> ConnectionConfig;
   std::optional<Login::GameConfig> GameConfig;
-  std::optional<Login::WebInfo> WebInfo;
+  std::optional<Login::Domain::WebInfo> WebInfo;
   /// A port; 0 when the web API has suggested none.
   std::int32_t SuggestedRoom = 0;
   std::int32_t ActivePort = 0;

@@ -6,7 +6,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Domain {
 
 enum class EnvironmentType { Frontend, Corporate };
 DESCRIBE_ENUM(EnvironmentType, Frontend, Corporate)
@@ -24,6 +24,10 @@ struct WebInfo {
   EnvironmentType Environment = EnvironmentType::Frontend;
   std::string AccessToken;
 };
+
+}  // namespace CV::Framework::Login::Domain
+
+namespace CV::Framework::Login {
 
 struct CvCredentials {
   DESCRIBE(CvCredentials, (), (UserId, Username, EncryptedPassword))

@@ -67,7 +67,7 @@ struct LoginFailedSync : MessageSync {
   std::int64_t Duration = 0;
   std::int32_t GameId = 0;
   std::int32_t Port = 0;
-  LoginFailedReason Reason{WebLoginFailedReason::None};
+  LoginFailedReason Reason{Domain::WebLoginFailedReason::None};
   std::string Server;
   std::int64_t StartDate = 0;
 };

@@ -14,7 +14,7 @@ struct AppleLoginCredentials {};
 class AppleLoginProvider final : public LoginProvider, public ISignInProvider<AppleLoginCredentials> {
  public:
   DESCRIBE_BASES(AppleLoginProvider, LoginProvider)
-  AppleLoginProvider() : LoginProvider(LoginMethod::Apple) {}
+  AppleLoginProvider() : LoginProvider(Login2::Providers::LoginMethod::Apple) {}
 
   void SignIn(AppleLoginCredentials) override { Authorize(); }
 

@@ -58,7 +58,7 @@ Task<> CvLoginProvider::OnUserCreated(CreateCvUserResponse response) {
                    .AccessToken = response.AccessToken,
                    .EncryptedPassword = response.EncryptedPassword,
                    .UserName = _signUpName,
-                   .ErrorMsg = GetMessageWithCode(response.ErrorInfo)};
+                   .ErrorMsg = HttpClient::GetMessageWithCode(response.ErrorInfo)};
   try {
     if (data.Result) data.UserId = co_await LookUpUserId(data.UserName, data.AccessToken);
   } catch (const std::exception& error) {

@@ -26,7 +26,7 @@ struct CvRegInfo {
 struct GuestRegistration {
   bool Success = false;
   std::string EncryptedPassword;
-  std::optional<HttpClient::ErrorInfo> ErrorInfo;
+  std::optional<HttpClient::Rest::ErrorInfo> ErrorInfo;
 };
 
 /// Signs in, or up, with an account of our own.
@@ -35,7 +35,7 @@ class CvLoginProvider final : public LoginProvider,
                               public ISignInProvider<CvLoginCredentials> {
  public:
   DESCRIBE_BASES(CvLoginProvider, LoginProvider)
-  CvLoginProvider() : LoginProvider(LoginMethod::Corvane) {}
+  CvLoginProvider() : LoginProvider(Login2::Providers::LoginMethod::Corvane) {}
 
   void SignUp(CvRegInfo regInfo) override;
   void SignIn(CvLoginCredentials credentials) override;

@@ -21,7 +21,7 @@ struct FbLoginCredentials {};
 class FbLoginProvider final : public LoginProvider, public ISignInProvider<FbLoginCredentials> {
  public:
   DESCRIBE_BASES(FbLoginProvider, LoginProvider)
-  FbLoginProvider() : LoginProvider(LoginMethod::Facebook) {}
+  FbLoginProvider() : LoginProvider(Login2::Providers::LoginMethod::Facebook) {}
 
   void SignIn(FbLoginCredentials) override { Authorize(); }
 

@@ -12,10 +12,10 @@
 namespace CV::Framework::Login {
 namespace {
 
-using HttpClient::ErrorType;
+using HttpClient::Rest::ErrorType;
 
 /// Throws if the stored record cannot be read.
-std::optional<WebInfo> UsableGuest() {
+std::optional<Domain::WebInfo> UsableGuest() {
   const bool exists = GuestCredentials::Exist();
   CVLog::Log(LoginLogType::LoginGuest, "Has player prefs cached guest credentials {0}", exists ? "True" : "False");
   if (!exists) return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<WebInfo> UsableGuest() {
   return std::nullopt;
 }
 
-bool IsTransportError(const std::optional<HttpClient::ErrorInfo>& error) {
+bool IsTransportError(const std::optional<HttpClient::Rest::ErrorInfo>& error) {
   return error && error->Type != ErrorType::Api && error->Type != ErrorType::Data;
 }
 
@@ -46,7 +46,7 @@ void GuestLoginProvider::OnInitialize() {
 
 void GuestLoginProvider::SignUp(GuestRegInfo regInfo) {
   BeginAttempt();
-  std::optional<WebInfo> guest;
+  std::optional<Domain::WebInfo> guest;
   try {
     guest = UsableGuest();
   } catch (const std::exception& error) {
@@ -66,7 +66,7 @@ void GuestLoginProvider::OnGuestCreated(const CreateGuestUserResponse& response)
                          .EncryptedPassword = response.EncryptedPassword,
                          .UserName = response.UserName,
                          .UserId = response.UserId,
-                         .ErrorMsg = GetMessageWithCode(response.ErrorInfo)};
+                         .ErrorMsg = HttpClient::GetMessageWithCode(response.ErrorInfo)};
   if (response.Success) {
     CVLog::Log(LoginLogType::LoginGuest, "SignIn Done");
     GuestCredentials::Save(data.ToWebInfo());

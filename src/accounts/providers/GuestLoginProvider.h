@@ -2,9 +2,9 @@
 
 #include "accounts/providers/LoginProvider.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedSignals::UserSignals {
 struct UserRenamedSignal;
-}
+}  // namespace CV::Framework::SharedSignals::UserSignals
 
 namespace CV::Framework::Login {
 
@@ -16,7 +16,7 @@ struct GuestRegInfo {
 class GuestLoginProvider final : public LoginProvider, public ISignUpProvider<GuestRegInfo> {
  public:
   DESCRIBE_BASES(GuestLoginProvider, LoginProvider)
-  GuestLoginProvider() : LoginProvider(LoginMethod::Guest) {}
+  GuestLoginProvider() : LoginProvider(Login2::Providers::LoginMethod::Guest) {}
 
   void SignUp(GuestRegInfo regInfo) override;
 

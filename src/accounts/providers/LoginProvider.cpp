@@ -27,7 +27,8 @@ void LoginProvider::LoginResponseHandler(const LoginResponse& response) {
   if (!_awaitsLoginResponse || !IsLatestAttempt()) return;
   // On the login screen the player may have asked twice. Elsewhere, any further reply is somebody else's.
   _awaitsLoginResponse = _active;
-  const bool signsUpOnTheWay = _method == LoginMethod::Facebook || _method == LoginMethod::Apple;
+  const bool signsUpOnTheWay =
+      _method == Login2::Providers::LoginMethod::Facebook || _method == Login2::Providers::LoginMethod::Apple;
   Report(response.LoginCvData, signsUpOnTheWay && response.LoginCvData && response.LoginCvData->IsRegisteredOnRuntime);
 }
 

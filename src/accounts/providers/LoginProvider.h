@@ -21,7 +21,7 @@ struct LogInResult {
   bool Cancelled = false;
   std::string ErrorMessage;
   std::optional<LoginCVData> LoginData;
-  Login::LoginMethod LoginMethod = Login::LoginMethod::Undefined;
+  Login::Login2::Providers::LoginMethod LoginMethod = Login::Login2::Providers::LoginMethod::Undefined;
   bool NewAccount = false;
 };
 
@@ -68,7 +68,7 @@ class LoginProvider : public Object, public ILoginProvider, public IInitializabl
   void SetActivate(bool active) final;
 
  protected:
-  explicit LoginProvider(LoginMethod method) : _method(method) {}
+  explicit LoginProvider(Login2::Providers::LoginMethod method) : _method(method) {}
 
   virtual void OnInitialize() {}
   void BeginAttempt();
@@ -95,7 +95,7 @@ class LoginProvider : public Object, public ILoginProvider, public IInitializabl
 
   Inject<LoginProxyAccessManager> _accessManager;
   Inject<IConnectionConfig> _connectionConfig;
-  LoginMethod _method;
+  Login2::Providers::LoginMethod _method;
   std::optional<int> _accessToken;
   bool _active = false;
   bool _awaitsLoginResponse = false;

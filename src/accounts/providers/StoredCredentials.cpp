@@ -9,9 +9,9 @@
 
 namespace CV::Framework::Login {
 
-std::optional<WebInfo> SignInDataProvider::TryLoad() { return _dataService->TryLoad<WebInfo>(); }
+std::optional<Domain::WebInfo> SignInDataProvider::TryLoad() { return _dataService->TryLoad<Domain::WebInfo>(); }
 
-void SignInDataProvider::ClearData() { _dataService->Clear<WebInfo>(); }
+void SignInDataProvider::ClearData() { _dataService->Clear<Domain::WebInfo>(); }
 
 namespace GuestCredentials {
 namespace {
@@ -27,13 +27,13 @@ std::string Unprotect(const std::string& stored) {
 
 bool Exist() { return Preferences::HasKey(GuestAccountCredentialsKey); }
 
-std::optional<WebInfo> Load() {
+std::optional<CV::Framework::Login::Domain::WebInfo> Load() {
   const std::string stored = Preferences::GetString(GuestAccountCredentialsKey);
   if (IsBlank(stored)) return std::nullopt;
-  return FromJson<std::optional<WebInfo>>(Json::Parse(Unprotect(stored)));
+  return FromJson<std::optional<CV::Framework::Login::Domain::WebInfo>>(Json::Parse(Unprotect(stored)));
 }
 
-std::optional<WebInfo> LoadIfOf(std::int64_t userId) try {
+std::optional<CV::Framework::Login::Domain::WebInfo> LoadIfOf(std::int64_t userId) try {
   const auto record = Load();
   return record && record->UserId == userId ? record : std::nullopt;
 } catch (const std::exception& error) {
@@ -41,7 +41,7 @@ std::optional<WebInfo> LoadIfOf(std::int64_t userId) try {
   return std::nullopt;
 }
 
-void Save(const WebInfo& record) try {
+void Save(const CV::Framework::Login::Domain::WebInfo& record) try {
   const Bytes sealed = KeyStore::Protect(AsBytes(ToJson(record).Dump()));
   Preferences::SetString(GuestAccountCredentialsKey, Crypto::ToBase64(sealed));
 } catch (const std::exception& error) {

@@ -21,14 +21,14 @@ namespace CV::Framework::Login {
 class ISignInDataProvider {
  public:
   virtual ~ISignInDataProvider() = default;
-  virtual std::optional<WebInfo> TryLoad() = 0;
+  virtual std::optional<Domain::WebInfo> TryLoad() = 0;
   virtual void ClearData() = 0;
 };
 
 class SignInDataProvider final : public Object, public ISignInDataProvider {
  public:
   DESCRIBE_BASES(SignInDataProvider, ISignInDataProvider)
-  std::optional<WebInfo> TryLoad() override;
+  std::optional<Domain::WebInfo> TryLoad() override;
   void ClearData() override;
 
  private:
@@ -42,11 +42,11 @@ inline constexpr std::string_view GuestAccountCredentialsKey = "GuestAccountCred
 
 bool Exist();
 /// Throws if what is stored cannot be read.
-std::optional<WebInfo> Load();
+std::optional<Domain::WebInfo> Load();
 /// Nothing if it is somebody else's or, after an error line, unreadable.
-std::optional<WebInfo> LoadIfOf(std::int64_t userId);
+std::optional<Domain::WebInfo> LoadIfOf(std::int64_t userId);
 /// A failure is logged.
-void Save(const WebInfo& record);
+void Save(const Domain::WebInfo& record);
 void Delete();
 void DeleteIfOf(std::int64_t userId);
 

@@ -9,9 +9,9 @@
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Login {
 class ILoginManager;
 }  // namespace CV::Framework::Login

@@ -76,7 +76,7 @@ void LoginInstaller::InstallBindings(Container& container) {
   BindLoginUIMapper(container);
   BindLoginUIController(container);
   OnInstallBindingsComplete(&container);
-  container.Bind<ClearableManager>().NonLazy();
+  container.Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
 }
 
 void LoginInstaller::BindLoginUIMapper(Container& container) { container.Bind<LoginUIMapper>().NonLazy(); }

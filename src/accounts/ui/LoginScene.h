@@ -10,6 +10,7 @@
 #include "accounts/ui/CreateGuestUserPresenter.h"
 #include "accounts/ui/ForgotPasswordPresenter.h"
 #include "accounts/ui/LoginCVPresenter.h"
+#include "accounts/ui/LoginTemplates.h"
 #include "accounts/ui/LoginWindows.h"
 #include "accounts/ui/RegisterGuestPresenter.h"
 #include "framework/assets/ViewFactory.h"
@@ -46,13 +47,13 @@ class LoginUIFactory : public AssetsManager::ViewFactory, public ILoginUIFactory
   Task<Ref<RegisterGuestView>> CreateRegisterGuestView(Ref<Node> parent);
 
  protected:
-  virtual std::string CreateCorvanePath() const { return "Login/CreateCV"; }
-  virtual std::string CreateGuestUserPath() const { return "Login/CreateGuest"; }
-  virtual std::string ForgotPasswordPath() const { return "Login/ForgotPassword"; }
-  virtual std::string LoginCVPath() const { return "Login/LoginCV"; }
-  virtual std::string LoginHolderPath() const { return "Login/LoginHolder"; }
-  virtual std::string LoginMainPath() const { return "Login/LoginMain"; }
-  virtual std::string RegisterGuestPath() const { return "Login/RegisterGuest"; }
+  virtual std::string CreateCorvanePath() const { return LoginTemplates::CreateCorvane; }
+  virtual std::string CreateGuestUserPath() const { return LoginTemplates::CreateGuestUser; }
+  virtual std::string ForgotPasswordPath() const { return LoginTemplates::ForgotPassword; }
+  virtual std::string LoginCVPath() const { return LoginTemplates::LoginCV; }
+  virtual std::string LoginHolderPath() const { return LoginTemplates::LoginHolder; }
+  virtual std::string LoginMainPath() const { return LoginTemplates::LoginMain; }
+  virtual std::string RegisterGuestPath() const { return LoginTemplates::RegisterGuest; }
 
   /// Instantiates the template under the parent and injects the view. None if that fails.
   template <class TView>

@@ -55,7 +55,7 @@ namespace CV::Framework::Login::UI::Events {
 
 struct LoginTypeSelectedEventSignal : BaseLoginSignal {
   DESCRIBE(LoginTypeSelectedEventSignal, (BaseLoginSignal), (LoginMethod, SignInCvAccount))
-  Login::LoginMethod LoginMethod = Login::LoginMethod::Undefined;
+  Login::Login2::Providers::LoginMethod LoginMethod = Login::Login2::Providers::LoginMethod::Undefined;
   bool SignInCvAccount = false;
 };
 

@@ -91,31 +91,32 @@ void LoginMainView::Awake() {
 
 void LoginMainPresenter::OnApplyView(LoginMainView& view) {
   view.ButtonCVLoginEvent.Subscribe(_whileShown, [this] {
-    OnClick(LoginMainClickType::CorvaneLoginClick, LoginMethod::Corvane, true);
+    OnClick(LoginMainClickType::CorvaneLoginClick, Login2::Providers::LoginMethod::Corvane, true);
     _windowManager->Open<LoginCVPresenter>();
   });
   view.ButtonCreateCVUserEvent.Subscribe(_whileShown, [this] {
-    OnClick(LoginMainClickType::CreateAccountClick, LoginMethod::Corvane, false);
+    OnClick(LoginMainClickType::CreateAccountClick, Login2::Providers::LoginMethod::Corvane, false);
     _windowManager->Open<CreateCorvaneUserPresenter>();
   });
   view.ButtonGuestLoginEvent.Subscribe(_whileShown, [this] { ViewOnButtonGuestLoginEvent(); });
   view.ButtonFBLoginEvent.Subscribe(_whileShown, [this] {
-    OnClick(LoginMainClickType::FBLoginClick, LoginMethod::Facebook, false);
+    OnClick(LoginMainClickType::FBLoginClick, Login2::Providers::LoginMethod::Facebook, false);
     LoginManager->FbLogin();
   });
   view.ButtonAppleLoginUserEvent.Subscribe(_whileShown, [this] {
-    OnClick(LoginMainClickType::AppleLoginClick, LoginMethod::Apple, false);
+    OnClick(LoginMainClickType::AppleLoginClick, Login2::Providers::LoginMethod::Apple, false);
     LoginManager->AppleLogin();
   });
   view.ButtonTermsEvent.Subscribe(_whileShown, [this] { _privacyAndTermsProvider->ShowPrivacyAndTerms(); });
 }
 
 void LoginMainPresenter::ViewOnButtonGuestLoginEvent() {
-  OnClick(LoginMainClickType::GuestLoginClick, LoginMethod::Guest, false);
+  OnClick(LoginMainClickType::GuestLoginClick, Login2::Providers::LoginMethod::Guest, false);
   _windowManager->Open<CreateGuestUserPresenter>();
 }
 
-void LoginMainPresenter::OnClick(LoginMainClickType clickType, LoginMethod method, bool signInCvAccount) {
+void LoginMainPresenter::OnClick(LoginMainClickType clickType, Login2::Providers::LoginMethod method,
+                                 bool signInCvAccount) {
   SendUISignal(clickType);
   SendLoginTypeSelectedAnalyticsEvent(method, signInCvAccount);
 }
@@ -124,7 +125,8 @@ void LoginMainPresenter::SendUISignal(LoginMainClickType clickType) {
   _signalSender->Send(LoginMainClickSignal{.ClickType = clickType});
 }
 
-void LoginMainPresenter::SendLoginTypeSelectedAnalyticsEvent(LoginMethod loginMethod, bool signInCvAccount) {
+void LoginMainPresenter::SendLoginTypeSelectedAnalyticsEvent(Login2::Providers::LoginMethod loginMethod,
+                                                             bool signInCvAccount) {
   _signalSender->Send(
       Events::LoginTypeSelectedEventSignal{.LoginMethod = loginMethod, .SignInCvAccount = signInCvAccount});
 }

@@ -14,10 +14,12 @@
 #include "platform/widgets/Label.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
-class ISignalSubscriber;
 class ISharedLoginModel;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+class ISignalSubscriber;
+}  // namespace CV::Framework::Core::Signals
 
 namespace CV::Framework::Login {
 class ILoginManager;
@@ -104,7 +106,7 @@ class LoginMainPresenter : public WindowController<LoginMainView, LoginMainModel
  protected:
   virtual void ViewOnButtonGuestLoginEvent();
   void SendUISignal(Signals::LoginMainClickType clickType);
-  void SendLoginTypeSelectedAnalyticsEvent(LoginMethod loginMethod, bool signInCvAccount);
+  void SendLoginTypeSelectedAnalyticsEvent(Login2::Providers::LoginMethod loginMethod, bool signInCvAccount);
 
   Inject<ILoginManager> LoginManager;
   Inject<IWindowManager> _windowManager;
@@ -112,7 +114,7 @@ class LoginMainPresenter : public WindowController<LoginMainView, LoginMainModel
  private:
   void OnApplyView(LoginMainView& view) override;
   void OnCloseView(LoginMainView&) override { _whileShown.Renew(); }
-  void OnClick(Signals::LoginMainClickType clickType, LoginMethod method, bool signInCvAccount);
+  void OnClick(Signals::LoginMainClickType clickType, Login2::Providers::LoginMethod method, bool signInCvAccount);
 
   Inject<IPrivacyAndTermsProvider> _privacyAndTermsProvider;
   Inject<ISignalSender> _signalSender;

@@ -17,7 +17,7 @@
 namespace Plumtide::Scenes::Login {
 
 using namespace Engine::Tracking;
-using CV::Framework::Login::LoginMethod;
+using CV::Framework::Login::Login2::Providers::LoginMethod;
 
 void PTDLoginUIMapper::RegisterLoginMainPresenter() {
   WindowRegistration->Register<PTDLoginMainPresenter>(LoginUIFactory.Get(), &LoginUIFactory::CreateLoginMainView);

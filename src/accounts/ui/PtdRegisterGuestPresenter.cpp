@@ -15,13 +15,13 @@ void PtdRegisterGuestPresenter::SignUp() {
 void PtdRegisterGuestPresenter::OnApplyView(PtdRegisterGuestView& view) {
   SignUpWithEmailPasswordPresenter::OnApplyView(view);
   _loginManager->RegisterGuestResultEvent.Subscribe(
-      WhileShown, [this](bool success, const std::optional<CV::Framework::HttpClient::ErrorInfo>& errorInfo) {
+      WhileShown, [this](bool success, const std::optional<CV::Framework::HttpClient::Rest::ErrorInfo>& errorInfo) {
         OnResult(success, errorInfo);
       });
 }
 
 void PtdRegisterGuestPresenter::OnResult(bool success,
-                                         const std::optional<CV::Framework::HttpClient::ErrorInfo>& errorInfo) {
+                                         const std::optional<CV::Framework::HttpClient::Rest::ErrorInfo>& errorInfo) {
   WindowManager->Open<DialogController>(SignUpResultDialog(success, errorInfo))
       ->WithResultCallback({this, [this](DialogButton) { Close(); }});
 }

@@ -23,7 +23,7 @@ class PtdRegisterGuestPresenter final
  private:
   void SignUp() override;
   void OnApplyView(PtdRegisterGuestView& view) override;
-  void OnResult(bool success, const std::optional<CV::Framework::HttpClient::ErrorInfo>& errorInfo);
+  void OnResult(bool success, const std::optional<CV::Framework::HttpClient::Rest::ErrorInfo>& errorInfo);
 
   Inject<CV::Framework::Login::ILoginManager> _loginManager;
 };

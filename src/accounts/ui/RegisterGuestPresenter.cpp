@@ -16,11 +16,12 @@ void RegisterGuestPresenter::SignUp() {
 void RegisterGuestPresenter::OnApplyView(RegisterGuestView& view) {
   SignUpWithEmailPasswordPresenter::OnApplyView(view);
   _loginManager->RegisterGuestResultEvent.Subscribe(
-      WhileShown,
-      [this](bool success, const std::optional<HttpClient::ErrorInfo>& errorInfo) { OnResult(success, errorInfo); });
+      WhileShown, [this](bool success, const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo) {
+        OnResult(success, errorInfo);
+      });
 }
 
-void RegisterGuestPresenter::OnResult(bool success, const std::optional<HttpClient::ErrorInfo>& errorInfo) {
+void RegisterGuestPresenter::OnResult(bool success, const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo) {
   // However the notice ends, the form ends with it.
   WindowManager->Open<DialogController>(SignUpResultDialog(success, errorInfo))
       ->WithResultCallback({this, [this](DialogButton) { Close(); }});

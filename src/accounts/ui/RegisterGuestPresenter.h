@@ -21,7 +21,7 @@ class RegisterGuestPresenter final
  private:
   void SignUp() override;
   void OnApplyView(RegisterGuestView& view) override;
-  void OnResult(bool success, const std::optional<HttpClient::ErrorInfo>& errorInfo);
+  void OnResult(bool success, const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo);
 
   Inject<ILoginManager> _loginManager;
 };

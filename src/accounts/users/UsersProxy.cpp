@@ -12,6 +12,7 @@ namespace CV::Framework::Users {
 namespace {
 
 using namespace HttpClient;
+using namespace HttpClient::Rest;
 
 struct UserInfoResponseDto {
   DESCRIBE(UserInfoResponseDto, (), (Result, Error, Users))
@@ -158,7 +159,7 @@ Task<bool> UsersProxy::HoldsName(std::string name) {
 }
 
 void UsersProxy::RenameStoredRecord(const std::string& name) {
-  if (auto record = _dataService->TryLoad<Login::WebInfo>()) {
+  if (auto record = _dataService->TryLoad<Login::Domain::WebInfo>()) {
     record->Username = name;
     _dataService->Save(*record);
   }

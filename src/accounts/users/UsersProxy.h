@@ -13,7 +13,7 @@ enum class LogType { Users };
 DESCRIBE_ENUM(LogType, Users)
 
 /// The web API's calls on the player's own account. Each request signal gets exactly one response signal.
-class UsersProxy : public HttpClient::AccessTokenProxy {
+class UsersProxy : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(UsersProxy, AccessTokenProxy)
 

@@ -8,12 +8,12 @@
 namespace CV::Framework::HttpClient {
 
 /// The error that a reply states in its body, although the call itself went well.
-inline ErrorInfo ApiError(std::optional<std::string> message) {
-  return {.Type = ErrorType::Api, .Message = std::move(message)};
+inline Rest::ErrorInfo ApiError(std::optional<std::string> message) {
+  return {.Type = Rest::ErrorType::Api, .Message = std::move(message)};
 }
 
 /// As a player gets to see it: "3103: Wrong password", or the message alone if there is no code.
-inline std::string GetMessageWithCode(const std::optional<ErrorInfo>& error) {
+inline std::string GetMessageWithCode(const std::optional<Rest::ErrorInfo>& error) {
   if (!error) return "";
   return (error->Code >= 1 ? fmt::format("{0}: ", error->Code) : "") + error->Message.value_or("");
 }

@@ -12,6 +12,7 @@ namespace CV::Framework::Login {
 namespace {
 
 using namespace HttpClient;
+using namespace HttpClient::Rest;
 
 struct CreateGuestResponseDto {
   DESCRIBE(CreateGuestResponseDto, (), (AccessToken, EncryptedPassword, Error, Name, Result, UserId))

@@ -7,7 +7,7 @@ namespace CV::Framework::Login {
 
 /// The web API's calls that come before a session with the game server. Each request signal gets exactly one
 /// response signal; they are not paired, and come in the order in which the calls end.
-class LoginProxy final : public HttpClient::AccessTokenProxy {
+class LoginProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(LoginProxy, AccessTokenProxy)
 

@@ -20,7 +20,7 @@ using HttpClient::HttpResponseSignal;
 struct LoginCVData {
   DESCRIBE(LoginCVData, (), (Result, AccessToken, EncryptedPassword, UserName, UserId, IsRegisteredOnRuntime, ErrorMsg))
 
-  WebInfo ToWebInfo() const {
+  Domain::WebInfo ToWebInfo() const {
     return {.UserId = UserId, .Username = UserName, .Password = EncryptedPassword, .AccessToken = AccessToken};
   }
 

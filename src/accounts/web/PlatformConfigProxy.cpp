@@ -4,6 +4,7 @@ namespace CV::Framework::Login {
 namespace {
 
 using namespace HttpClient;
+using namespace HttpClient::Rest;
 
 struct PlatformConfigResponse {
   DESCRIBE(PlatformConfigResponse, (), (Success, Games))

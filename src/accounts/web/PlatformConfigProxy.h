@@ -5,12 +5,12 @@
 
 namespace CV::Framework::Login {
 
-class PlatformConfigProxy final : public HttpClient::RestProxy {
+class PlatformConfigProxy final : public HttpClient::Rest::RestProxy {
  public:
   DESCRIBE_BASES(PlatformConfigProxy, RestProxy)
 
   /// Gives either a config or an error. The context headers say which game is meant.
-  HttpClient::RestCall<GameConfig> RequestConfig(std::optional<std::string> language = {});
+  HttpClient::Rest::RestCall<GameConfig> RequestConfig(std::optional<std::string> language = {});
 
  private:
   std::string RootRoute() const override { return ""; }

@@ -21,6 +21,7 @@ namespace {
 
 namespace Protocol = Nio::Protocol;
 using namespace CV::Framework::Login;
+using CV::Framework::Login::Domain::WebLoginFailedReason;
 
 struct ErrorTexts {
   DialogParameters ToDialog() const {

@@ -8,9 +8,11 @@
 
 namespace CV::Framework::Core {
 class ISharedLoginModel;
+}  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Login {
 struct LostConnectionToServerSignal;
 }

@@ -69,7 +69,7 @@ Task<bool> PTDLoginManagerInitializeAndRestoreProgress::CreateGuest() {
 
   if (isRefused()) {
     // The login has not moved, so nobody else would offer the player to try again.
-    const Login::LoginFailedReason reason(Login::WebLoginFailedReason::LoginFailedWebIsUnreachable);
+    const Login::LoginFailedReason reason(Login::Domain::WebLoginFailedReason::LoginFailedWebIsUnreachable);
     SignalSender->Send(Login::LostConnectionToServerSignal{.LoginFailedReason = reason});
     co_return false;
   }

@@ -5,9 +5,9 @@
 #include "app/preloading/tasks/LoadingProgressElementFactory.h"
 #include "app/preloading/tasks/LoadingTaskManager.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::RemoteConfig {
 class IRemoteConfigManager;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/ui/LoginTemplates.h"
 #include "app/preloading/PreloadingScreenView.h"
 #include "app/preloading/tasks/LoadingTaskManager.h"
 #include "framework/core/ISceneNamesConfig.h"
@@ -20,12 +21,12 @@ class PreloadingScreenController : public WindowController<PreloadingScreenView,
   virtual std::string LoginSceneName() const { return _sceneNamesConfig->Login(); }
   virtual std::string LobbySceneName() const { return _sceneNamesConfig->Game(); }
 
-  virtual std::string CreateCorvanePath() const { return "Login/CreateCV"; }
-  virtual std::string CreateGuestUserPath() const { return "Login/CreateGuest"; }
-  virtual std::string ForgotPasswordPath() const { return "Login/ForgotPassword"; }
-  virtual std::string LoginCVPath() const { return "Login/LoginCV"; }
-  virtual std::string LoginHolderPath() const { return "Login/LoginHolder"; }
-  virtual std::string LoginMainPath() const { return "Login/LoginMain"; }
+  virtual std::string CreateCorvanePath() const { return Login::UI::LoginTemplates::CreateCorvane; }
+  virtual std::string CreateGuestUserPath() const { return Login::UI::LoginTemplates::CreateGuestUser; }
+  virtual std::string ForgotPasswordPath() const { return Login::UI::LoginTemplates::ForgotPassword; }
+  virtual std::string LoginCVPath() const { return Login::UI::LoginTemplates::LoginCV; }
+  virtual std::string LoginHolderPath() const { return Login::UI::LoginTemplates::LoginHolder; }
+  virtual std::string LoginMainPath() const { return Login::UI::LoginTemplates::LoginMain; }
 
   virtual std::string RegisteringTaskText() const { return "Registering tasks"; }
   virtual std::string CalculatingAssetsText() const { return "Calculating assets"; }

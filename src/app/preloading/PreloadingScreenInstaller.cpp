@@ -23,7 +23,7 @@ void PreloadingScreenInstaller::InstallBindings(Container& container) {
   UI::InstallDialogs(container);
   InstallFactories(container);
   BindBootstrap(container);
-  container.Bind<ClearableManager>().NonLazy();
+  container.Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
 }
 
 void PreloadingScreenInstaller::InstallFactories(Container& container) {

@@ -30,7 +30,7 @@ class SplashScreenBootstrap final : public Object, public IInitializable {
 void SplashScreenInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   container.Bind<SplashScreenBootstrap>();
-  container.Bind<ClearableManager>().NonLazy();
+  container.Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
 }
 
 }  // namespace CV::Framework::SplashScreen

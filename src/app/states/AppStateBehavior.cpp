@@ -32,13 +32,13 @@ void AppStateBehavior::OnExit() { Visit.Renew(); }
 
 void AppStateBehavior::LogoutSignalHandler() {
   _loginManager->SignOut();
-  SignalSender->SendEmpty<ClearSignal>();
+  SignalSender->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
   Clubhouse::SectionConfigHelper::ClearAll();
 }
 
 Task<> AppStateBehavior::ReconnectSignalHandler() {
   while (SceneLoader->SceneLoading()) co_await NextFrame();
-  SignalSender->SendEmpty<ClearSignal>();
+  SignalSender->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
   Fire(AppTrigger::Reconnect);
 }
 

@@ -10,9 +10,9 @@
 namespace CV::Framework::Core {
 class ISharedLoginModel;
 }
-namespace CV::Framework::AppTrackingTransparency {
+namespace CV::Framework::AppTrackingTransparency::Core::Managers {
 class IAttManager;
-}
+}  // namespace CV::Framework::AppTrackingTransparency::Core::Managers
 namespace CV::Framework::PlatformNetClient {
 class IPlatformNetClient;
 }
@@ -60,7 +60,7 @@ class PreloadingStateBehavior final : public AppStateBehavior {
   Task<> GameLoadedSyncHandler();
   void OnConnectionToBankRestored() { Fire(Domain::AppTrigger::Reconnect); }
 
-  Inject<CV::Framework::AppTrackingTransparency::IAttManager> _attManager;
+  Inject<CV::Framework::AppTrackingTransparency::Core::Managers::IAttManager> _attManager;
   Inject<FTUE::IFtueService> _ftueService;
   Inject<GameModes::IGameModeService> _gameModeService;
   Inject<ISharedLoginModel> _loginModel;

@@ -18,10 +18,12 @@ class IPTDSettingsServiceModel;
 namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
-namespace CV::Framework::Core {
-class ISignalSubscriber;
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::User
+namespace CV::Framework::Core::Signals {
+class ISignalSubscriber;
+}  // namespace CV::Framework::Core::Signals
 
 // The people who potter about the clubhouse's furniture.
 namespace Plumtide::Scenes::Clubhouse {
@@ -125,7 +127,7 @@ class ConditionalCharacterAnimationSpot final : public CharacterAnimationSpot {
   /// The least and the greatest level, both included.
   Wired<Vector2> _levelRequirement{this, "levelRequirement", {0, 150}};
   Inject<Services::FTUE::IFtueService> _ftueService;
-  Inject<CV::Framework::Core::IUserModel> _ptdProfileModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _ptdProfileModel;
 };
 
 /// Fills a random share of the spots with people, each at most once, by weight, the spots of highest priority first.
@@ -165,7 +167,7 @@ class CharacterAnimationManager final : public Object,
   void Fade();
 
   Inject<IClubhouseFactory> _clubhouseFactory;
-  Inject<CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<Services::Settings::IPTDSettingsServiceModel> _ptdSettingsServiceModel;
 
   std::vector<std::shared_ptr<const AnimationCharacter>> _availableAnimationCharacters;

@@ -94,7 +94,7 @@ std::vector<std::int64_t> DeliveryItemsService::MailIdsOf(Packaging packaging) c
 void DeliveryItemsService::CountUnclaimed() { _unclaimedMailCount = static_cast<int>(GetAllUnclaimedMails().size()); }
 
 Task<bool> DeliveryItemsService::Claim(std::vector<std::int64_t> mailIds) {
-  const auto answer = NextSync<ClaimMailAttachmentsSync>(*_messageSubscriber);
+  const auto answer = Messages::Async::NextSync<ClaimMailAttachmentsSync>(*_messageSubscriber);
   _inboxService->ClaimMails(std::move(mailIds));
   // Polled, so that the caller goes on only after every listener has heard the answer.
   const Deadline deadline(ClaimTimeout, TimeKind::Unscaled);

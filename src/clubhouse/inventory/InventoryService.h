@@ -10,10 +10,12 @@
 namespace CV::Framework::AssetsManager {
 class IResourceManager;
 }
-namespace CV::Framework::Core {
-class ISignalSubscriber;
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::User
+namespace CV::Framework::Core::Signals {
+class ISignalSubscriber;
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Customization {
 class InventoryManager;
 struct GameItemDto;

@@ -6,11 +6,13 @@
 #include "framework/core/clearable/IClearable.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
+class IUserModel;
+}  // namespace CV::Framework::SharedModels::User
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
-class IUserModel;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Crashlytics {
 class ICrashlyticsManager;
 }

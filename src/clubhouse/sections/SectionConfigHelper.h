@@ -2,9 +2,9 @@
 
 #include "clubhouse/sections/PtdSectionEntity.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::Customization {
 class CustomizationManager;
 }
@@ -19,7 +19,7 @@ namespace Plumtide::Services::Clubhouse::SectionConfigHelper {
 std::shared_ptr<const SectionMap> GetConfigs(const CV::Framework::Shop::IShopModel& shopModel,
                                              const CV::Framework::Customization::CustomizationManager& customization,
                                              IInventoryService& inventoryService,
-                                             const CV::Framework::Core::IUserModel& userModel);
+                                             const CV::Framework::SharedModels::User::IUserModel& userModel);
 
 /// For a log-out: the next login gets new section objects.
 void ClearAll();

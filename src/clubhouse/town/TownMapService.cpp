@@ -48,9 +48,9 @@ void TownMapService::UseTradeOption(int nodeId, int optionIndex, int tradedAmoun
 }
 
 Task<> TownMapService::Trade(TownTradeNotify request, Callback<void(TownMapTradeStatus)> callback) {
-  const TownMapTradeSync reply =
-      co_await AsyncMessageNotifySender<TownTradeNotify, TownMapTradeSync>(*_notifySender, *_messageSubscriber)
-          .Send(request);
+  const TownMapTradeSync reply = co_await Messages::Async::AsyncMessageNotifySender<TownTradeNotify, TownMapTradeSync>(
+                                     *_notifySender, *_messageSubscriber)
+                                     .Send(request);
 
   // The server may have replaced the node meanwhile.
   const auto node = _model->TradeNodes().GetOrDefault(request.NodeId);

@@ -15,9 +15,9 @@ class IConnectionMonitorService;
 namespace Plumtide::Engine::Audio {
 class IMusicManager;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -68,9 +68,9 @@ class WorldPresenter final : public Engine::Core::PanelPresenter<WorldView, Worl
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
   Inject<Container> _diContainer;
   Inject<Engine::Audio::IMusicManager> _musicManager;
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   // Without them the world shows no reward bubbles.
-  InjectOptional<CV::Framework::Core::IUserModel> _profileModel;
+  InjectOptional<CV::Framework::SharedModels::User::IUserModel> _profileModel;
   InjectOptional<Services::Clubhouse::ISectionRewardServiceModel> _sectionRewardServiceModel;
   InjectOptional<Services::Clubhouse::IUtilityItemServiceModel> _utilityItemServiceModel;
 

@@ -38,8 +38,8 @@ concept AudioSignal = InFamily<T, IAudioSignal> && requires(const T& signal) {
 }  // namespace Plumtide::Engine::Audio
 
 /// Declares an audio signal that has no fields and always names the same sound.
-#define AUDIO_SIGNAL(Type, settingName)                                                  \
-  struct Type : ::CV::Framework::Core::Signal, ::Plumtide::Engine::Audio::IAudioSignal { \
-    DESCRIBE_BASES(Type, Signal, IAudioSignal)                                           \
-    static constexpr const char* SettingName() { return settingName; }                   \
+#define AUDIO_SIGNAL(Type, settingName)                                                                   \
+  struct Type : ::CV::Framework::Core::Signals::Domain::Signal, ::Plumtide::Engine::Audio::IAudioSignal { \
+    DESCRIBE_BASES(Type, Signal, IAudioSignal)                                                            \
+    static constexpr const char* SettingName() { return settingName; }                                    \
   }

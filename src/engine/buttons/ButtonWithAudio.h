@@ -6,9 +6,9 @@
 namespace Platform {
 class Button;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 
 namespace Plumtide::Engine::Components::UI::Buttons {
 

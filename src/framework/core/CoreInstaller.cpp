@@ -19,10 +19,10 @@
 namespace CV::Framework::Core {
 
 void InstallCore(Container& container) {
-  container.Bind<PauseManager>().NonLazy();
+  container.Bind<Pause::PauseManager>().NonLazy();
   InstallSignals(container);
   container.Bind<SessionInfo>().NonLazy();
-  container.Bind<ApplicationPauseHandlerManager>().NonLazy();
+  container.Bind<InjectionExtension::ApplicationPauseHandlerManager>().NonLazy();
   container.Bind<ServerTime>();
 
   container.Bind<LocalEngineAnalytics>(std::cref(Application::PauseChanged())).NonLazy();

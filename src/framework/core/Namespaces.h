@@ -3,15 +3,42 @@
 #include "platform/core/Namespaces.h"
 
 namespace CV::Framework::Core {}
+namespace CV::Framework::Core::Logger {}
+namespace CV::Framework::Core::Signals::Domain {}
 namespace CV::Framework::Network {}
+namespace CV::Framework::SharedModels::User {}
+namespace CV::Framework::SharedSignals::LoginSignals {}
+namespace CV::Framework::SharedSignals::UserSignals {}
+namespace CV::Framework::Network::Messages::Domain::Notify {}
+namespace CV::Framework::Network::Messages::Domain::Sync {}
 
-// Like the platform's, the vocabulary of the core and of the message bus (CVLog, Signal, MessageSync, IClearable, ...)
-// is used unqualified by everything above it.
+// Like the platform's, the vocabulary of the core, its log and the message bus (CVLog, Signal, MessageSync,
+// IClearable, ...) is used unqualified by everything above it.
 namespace CV {
 using namespace Framework::Core;
+using namespace Framework::Core::Logger;
+using namespace Framework::Core::Signals;
+using namespace Framework::Core::Signals::Domain;
 using namespace Framework::Network;
+using namespace Framework::Network::Messages;
+using namespace Framework::Network::Messages::Domain;
+using namespace Framework::Network::Messages::Domain::Notify;
+using namespace Framework::Network::Messages::Domain::Sync;
+using namespace Framework::SharedModels::User;
+using namespace Framework::SharedSignals::LoginSignals;
+using namespace Framework::SharedSignals::UserSignals;
 }  // namespace CV
 namespace Plumtide {
 using namespace CV::Framework::Core;
+using namespace CV::Framework::Core::Logger;
+using namespace CV::Framework::Core::Signals;
+using namespace CV::Framework::Core::Signals::Domain;
 using namespace CV::Framework::Network;
+using namespace CV::Framework::Network::Messages;
+using namespace CV::Framework::Network::Messages::Domain;
+using namespace CV::Framework::Network::Messages::Domain::Notify;
+using namespace CV::Framework::Network::Messages::Domain::Sync;
+using namespace CV::Framework::SharedModels::User;
+using namespace CV::Framework::SharedSignals::LoginSignals;
+using namespace CV::Framework::SharedSignals::UserSignals;
 }  // namespace Plumtide

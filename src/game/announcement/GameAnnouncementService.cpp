@@ -12,7 +12,8 @@ GameAnnouncementConfig::GameAnnouncementConfig() {
 }
 
 void GameAnnouncementService::Initialize() {
-  _signalSubscriber->Subscribe<ClearSignal>(_listening, [this] { _alreadyShowed = false; });
+  _signalSubscriber->Subscribe<CV::Framework::Clearable::Signals::ClearSignal>(_listening,
+                                                                               [this] { _alreadyShowed = false; });
 }
 
 bool GameAnnouncementService::IsNeedToShow() const {

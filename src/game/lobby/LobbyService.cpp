@@ -55,7 +55,8 @@ void LobbyService::LeaveMatchmaking() {
 
 Task<ReRollResult> LobbyService::ReRoll() {
   try {
-    AsyncMessageNotifySender<RerollPowerUpsNotify, RerollPowerUpsSync> sender(*_notifySender, *_messageSubscriber);
+    Messages::Async::AsyncMessageNotifySender<RerollPowerUpsNotify, RerollPowerUpsSync> sender(*_notifySender,
+                                                                                               *_messageSubscriber);
     const RerollPowerUpsSync reply = co_await TimeoutAfter(sender.Send({}), ReRollTimeLimit);
     if (reply.Status == RerollPowerUpsStatus::Success) SetPowerUps(Nio::OrEmpty(reply.PowerUpIds), false);
     co_return ReRollResult{reply.Status};
@@ -151,8 +152,8 @@ void LobbyService::OnCardsBought(const CardPackBoughtSync& sync, const PurchaseR
 
 Task<bool> LobbyService::Enter(std::int64_t selectedGameModeId) {
   _isInitialized = false;
-  AsyncMessageNotifySender<EnterToLobbyNotify, EnterToLobbySync, GameModes::GameModesSync> sender(*_notifySender,
-                                                                                                  *_messageSubscriber);
+  Messages::Async::AsyncMessageNotifySender<EnterToLobbyNotify, EnterToLobbySync, GameModes::GameModesSync> sender(
+      *_notifySender, *_messageSubscriber);
   const auto [answer, modeList] = sender.Send({.Inviter = InviterId()});
   const EnterToLobbySync visit = co_await answer;
   Reset();

@@ -6,9 +6,9 @@
 #include "game/lobby/domain/SelectedCardsData.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::Shop {
 class IShopModel;
 }

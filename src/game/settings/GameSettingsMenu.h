@@ -4,9 +4,9 @@
 #include "framework/core/windows/WindowView.h"
 #include "platform/widgets/Toggle.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Profile {
 class IAccountInfo;
 }

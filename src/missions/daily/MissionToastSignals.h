@@ -13,7 +13,7 @@
 
 namespace Plumtide::Scenes::Generic::Missions::Signals {
 
-struct MissionProgressUpdatedSignal : CV::Framework::Core::Signal {
+struct MissionProgressUpdatedSignal : CV::Framework::Core::Signals::Domain::Signal {
   DESCRIBE(MissionProgressUpdatedSignal, (Signal), (PtdMissionData, PreviousProgress))
 
   Services::Missions::PTDMissionPtr PtdMissionData;
@@ -21,7 +21,7 @@ struct MissionProgressUpdatedSignal : CV::Framework::Core::Signal {
 };
 
 /// Its reward was not collected in time.
-struct MissionExpiredSignal : CV::Framework::Core::Signal {
+struct MissionExpiredSignal : CV::Framework::Core::Signals::Domain::Signal {
   DESCRIBE(MissionExpiredSignal, (Signal), (PtdMissionData))
 
   Services::Missions::PTDMissionPtr PtdMissionData;

@@ -109,7 +109,7 @@ class DailyMissionsPopupController final
   Inject<CoreUI::IDailyMissionItemManager> _dailyMissionItemManager;
   Inject<Core::IDailyMissionService> _dailyMissionService;
   Inject<Core::IDailyMissionServiceModel> _dailyMissionServiceModel;
-  Inject<::CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<::CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<::CV::Framework::Core::TimerPool> TimerPool;
   Inject<::CV::Framework::UI::RichTimerTextPool> RichTimerTextPool;
 

@@ -62,7 +62,7 @@ class PTDGiveUpPopupController final : public WindowController<PTDGiveUpPopupVie
   Inject<Core::IDailyMissionServiceModel> _missionsServiceModel;
   Inject<MissionsUI::IMissionsShopManager> _missionsShopManager;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
-  Inject<CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   CurrencyType _rerollCurrency = CurrencyType::None;
   Ref<TopBarComponentPresenter> _topBarComponentPresenter;
   bool _hasGivenUpMission = false;

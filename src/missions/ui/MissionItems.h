@@ -40,9 +40,9 @@ class IConnectionMonitorService;
 namespace Plumtide::Services::NPC {
 class INpcFactory;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 
@@ -265,7 +265,7 @@ class PTDMissionListItemController
   Inject<MissionsUI::IDailyMissionManager> _dailyMissionManager;
   Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
   Inject<Services::NPC::INpcFactory> _npcFactory;
-  Inject<CV::Framework::Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Inject<Services::Connection::IConnectionMonitorService> ConnectionMonitorService;
   Inject<Services::Inventory::IInventoryService> InventoryService;
 

@@ -272,7 +272,7 @@ class MissionListItemController : public ::CV::Framework::Core::MVC::Controller<
     }
   }
 
-  Inject<::CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<::CV::Framework::Core::Signals::ISignalSender> _signalSender;
   /// Ends when the row closes.
   Scope _listening{this};
   /// Ends when the row shows another mission, or closes.
@@ -324,7 +324,7 @@ class MissionListItemController : public ::CV::Framework::Core::MVC::Controller<
     SetCollectedState();
   }
 
-  Inject<::CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<::CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<MissionsTypesSettings> _typesSettings;
   Inject<MissionsRewardSettings> _rewardSettings;
   std::shared_ptr<IGiveUpPopupController> _giveUpPopUp;

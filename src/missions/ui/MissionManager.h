@@ -44,8 +44,8 @@ class MissionManager : public Object, public virtual IMissionManager, public IIn
   void OnMissionCallback();
 
   Inject<::CV::Framework::Core::IWindowManager> WindowManager;
-  Inject<::CV::Framework::Core::ISignalSubscriber> SignalSubscriber;
-  Inject<::CV::Framework::Core::ISignalSender> SignalSender;
+  Inject<::CV::Framework::Core::Signals::ISignalSubscriber> SignalSubscriber;
+  Inject<::CV::Framework::Core::Signals::ISignalSender> SignalSender;
 
  private:
   std::weak_ptr<::CV::Framework::Core::IWindowController> _missionsPopUpController;

@@ -13,9 +13,9 @@
 namespace Nio {
 class NioClient;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 
 namespace CV::Framework::PlatformNetClient {
 

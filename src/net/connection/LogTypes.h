@@ -14,7 +14,7 @@ DESCRIBE_ENUM(LogType, Connection, Ping)
 
 namespace Nio {
 
-using CV::Framework::Core::CVLog;
+using CV::Framework::Core::Logger::CVLog;
 using CV::Framework::PlatformNetClient::LogType;
 using CV::Framework::PlatformNetClient::PlatformNetClientLogType;
 

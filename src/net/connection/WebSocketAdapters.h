@@ -9,9 +9,9 @@
 namespace Platform {
 class WebSocket;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 
 namespace CV::Framework::PlatformNetClient {
 

@@ -5,9 +5,9 @@
 #include "net/connection/NetworkState.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 
 namespace CV::Framework::PlatformNetClient {
 

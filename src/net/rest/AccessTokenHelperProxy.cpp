@@ -8,7 +8,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/reflection/LogText.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 namespace {
 
 /// In seconds. No answer can then overflow the expiry.
@@ -72,4 +72,4 @@ void AccessTokenHelperProxy::Accept(const AccessTokenResponseDto& answer, std::i
   SignalSender->Send(AccessTokenUpdatedSignal{.AccessToken = answer.AccessToken, .ExpireIn = answer.ExpireIn});
 }
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

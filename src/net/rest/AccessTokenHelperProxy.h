@@ -6,9 +6,11 @@ namespace CV::Framework::RemoteConfig {
 class IRemoteConfigManager;
 }
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
+namespace Services {
 class IAccessTokenService;
+}  // namespace Services
 
 struct AccessTokenResponseDto {
   DESCRIBE(AccessTokenResponseDto, (), (Result, Error, AccessToken, ExpireIn))
@@ -43,10 +45,10 @@ class AccessTokenHelperProxy final : public RestProxy {
   bool ForcesRenewCache() const;
   void Accept(const AccessTokenResponseDto& answer, std::int64_t requestTime);
 
-  Inject<IAccessTokenService> _accessTokenService;
+  Inject<Services::IAccessTokenService> _accessTokenService;
   Inject<WebAuthInfo> _webAuthInfo;
   InjectOptional<RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
   int _tokenRequestAttempt = 0;
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

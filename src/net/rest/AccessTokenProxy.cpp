@@ -2,7 +2,7 @@
 
 #include "net/rest/AccessTokenService.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
 bool AccessTokenProxy::IsTokenError(const ErrorInfo& errorInfo) {
   return errorInfo.Type == ErrorType::Data || errorInfo.HttpStatusCode == TokenInvalidCode ||
@@ -34,4 +34,4 @@ void AccessTokenProxy::AddTokenParameter(Request& request) const {
   }
 }
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

@@ -3,9 +3,11 @@
 #include "net/rest/RestProxy.h"
 #include "net/rest/WebAuthInfo.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
+namespace Services {
 class IAccessTokenService;
+}  // namespace Services
 
 /// The base of the proxies whose calls carry the access token. A call "with token" first makes sure that there is
 /// one; after a token error it renews the token and is repeated, once.
@@ -61,7 +63,7 @@ class AccessTokenProxy : public RestProxy {
   Task<std::optional<ErrorInfo>> Perform(Request request) override;
   void AddTokenParameter(Request& request) const;
 
-  Inject<IAccessTokenService> _accessTokenService;
+  Inject<Services::IAccessTokenService> _accessTokenService;
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

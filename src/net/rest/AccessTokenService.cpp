@@ -7,10 +7,10 @@
 #include "net/rest/LogType.h"
 #include "platform/tasks/Waits.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest::Services {
 
 void AccessTokenService::Initialize() {
-  _accessTokenData = _persistenceDataService->TryLoad<AccessTokenData>();
+  _accessTokenData = _persistenceDataService->TryLoad<Data::AccessTokenData>();
   if (_accessTokenData) _webAuthInfo->SetAccessToken(_accessTokenData->AccessToken);
   _signalSubscriber->Subscribe(_listening, this, &AccessTokenService::OnUserDataUpdated);
   _signalSubscriber->Subscribe(_listening, this, &AccessTokenService::OnAccessTokenResponse);
@@ -57,4 +57,4 @@ void AccessTokenService::OnAccessTokenResponse(const AccessTokenResponseSignal& 
     CVLog::Log(LogType::RestRequests, "Error while get access token: {0}", signal.ErrorInfo->ToString());
 }
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest::Services

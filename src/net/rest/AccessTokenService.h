@@ -12,7 +12,7 @@ namespace CV::Framework::Core {
 class IPersistenceDataService;
 }
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest::Data {
 
 struct AccessTokenData {
   DESCRIBE(AccessTokenData, (), (AccessToken, ExpirationDate, UserId))
@@ -26,6 +26,10 @@ struct AccessTokenData {
   std::int64_t ExpirationDate = 0;
   std::int64_t UserId = 0;
 };
+
+}  // namespace CV::Framework::HttpClient::Rest::Data
+
+namespace CV::Framework::HttpClient::Rest::Services {
 
 class IAccessTokenService {
  public:
@@ -60,10 +64,10 @@ class AccessTokenService final : public Object, public IAccessTokenService, publ
   Inject<IPersistenceDataService> _persistenceDataService;
   Inject<WebAuthInfo> _webAuthInfo;
 
-  std::optional<AccessTokenData> _accessTokenData;
+  std::optional<Data::AccessTokenData> _accessTokenData;
   bool _waitingAccessToken = false;
   bool _success = false;
   Scope _listening{this};
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest::Services

@@ -7,7 +7,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
 enum class ErrorType {
   /// The request never left.
@@ -39,4 +39,4 @@ struct ErrorInfo {
 /// The type's name for records that call their member `ErrorInfo`.
 using IErrorInfo = ErrorInfo;
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

@@ -10,20 +10,20 @@ namespace CV::Framework::HttpClient {
 
 void InstallWebClient(Container& container, std::int32_t gameId, const Uri& host) {
   container.Bind<RestConfig>(host);
-  container.Bind<AccessTokenService>().NonLazy();
-  container.Bind<AccessTokenHelperProxy>().NonLazy();
+  container.Bind<Rest::Services::AccessTokenService>().NonLazy();
+  container.Bind<Rest::AccessTokenHelperProxy>().NonLazy();
   container.Bind<EngineWebRequestHttpClient>().OnlyInto<RequestRateLimitHttpClientProxy>();
   container.Bind<EncryptedPasswordUpdateHandler>();
   container.Bind<RequestRateLimitHttpClientProxy>();
-  container.Bind<JsonSerializer>();
+  container.Bind<Serialization::JsonSerializer>();
   container.Bind<WebAuthInfo>(gameId).NonLazy();
 }
 
 void HttpClientInstaller::InstallServices(Container& container, std::int32_t gameId) {
-  container.Bind<AccessTokenHelperProxy>().NonLazy();
-  container.Bind<AccessTokenService>().NonLazy();
+  container.Bind<Rest::AccessTokenHelperProxy>().NonLazy();
+  container.Bind<Rest::Services::AccessTokenService>().NonLazy();
   container.Bind<EngineWebRequestHttpClient>();
-  container.Bind<JsonSerializer>();
+  container.Bind<Serialization::JsonSerializer>();
   container.Bind<WebAuthInfo>(gameId).NonLazy();
   container.Bind<EncryptedPasswordUpdateHandler>();
 }

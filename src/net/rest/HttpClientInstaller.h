@@ -7,7 +7,9 @@
 
 namespace CV::Framework::HttpClient {
 
+namespace Rest {
 class IRestProxy;
+}  // namespace Rest
 
 /// Binds the web client as the game uses it, behind the rate limiter. Each feature binds its own proxies.
 void InstallWebClient(Container& container, std::int32_t gameId, const Uri& host);
@@ -18,7 +20,7 @@ class HttpClientInstaller {
   template <class... Proxies>
   static void Install(Container& container, std::int32_t gameId) {
     InstallServices(container, gameId);
-    (container.Bind<Proxies>().template Only<IRestProxy, IInitializable, IDisposable>().NonLazy(), ...);
+    (container.Bind<Proxies>().template Only<Rest::IRestProxy, IInitializable, IDisposable>().NonLazy(), ...);
   }
 
  private:

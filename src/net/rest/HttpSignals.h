@@ -21,7 +21,7 @@ struct IHttpResponseSignal : IHttpSignal {
   DESCRIBE(IHttpResponseSignal, (IHttpSignal), (Success, ErrorInfo))
 
   bool Success = false;
-  std::optional<IErrorInfo> ErrorInfo;
+  std::optional<Rest::IErrorInfo> ErrorInfo;
 };
 
 /// The base of the signals that ask a proxy for a call.
@@ -41,7 +41,7 @@ struct HttpResponseSignal : IHttpResponseSignal {
 
 /// A response signal that tells of this error, or of success when there is none. Its own members are still to fill.
 template <InFamily<HttpResponseSignal> T>
-T ResponseFor(const std::optional<ErrorInfo>& error) {
+T ResponseFor(const std::optional<Rest::ErrorInfo>& error) {
   T signal{};
   signal.Success = !error;
   signal.ErrorInfo = error;

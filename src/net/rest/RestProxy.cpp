@@ -12,7 +12,7 @@
 #include "platform/host/Application.h"
 #include "platform/text/Encoding.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 namespace {
 
 constexpr std::size_t CorrelationIdBytes = 16;
@@ -22,7 +22,7 @@ ErrorType TransportErrorType(const IErrorResponse& response) {
   return response.IsNetworkError() ? ErrorType::Network : ErrorType::Unknown;
 }
 
-ApiErrorResponse::ErrorData ReadErrorDocument(const ISerializer& serializer, const std::string& text) {
+ApiErrorResponse::ErrorData ReadErrorDocument(const Serialization::ISerializer& serializer, const std::string& text) {
   const auto current = serializer.Deserialize<ApiErrorResponse>(text);
   if (!current) throw JsonError("The error document holds no object");
   if (current->Data) return *current->Data;
@@ -164,4 +164,4 @@ void RestProxy::LogFailure(const Request& request, const Uri& url, const ErrorIn
   }
 }
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

@@ -16,9 +16,11 @@ class ISessionInfo;
 }
 
 namespace CV::Framework::HttpClient {
-
 class IRestConfig;
 class WebAuthInfo;
+}  // namespace CV::Framework::HttpClient
+
+namespace CV::Framework::HttpClient::Rest {
 
 /// Marks a client of the web API.
 class IRestProxy {
@@ -159,9 +161,9 @@ class RestProxy : public Object, public IRestProxy, public IInitializable, publi
 
   Inject<IHttpClient> _httpClient;
   Inject<IRestConfig> _restConfig;
-  Inject<ISerializer> _serializer;
+  Inject<Serialization::ISerializer> _serializer;
   InjectOptional<ISessionInfo> _sessionInfo;
   Inject<WebAuthInfo> _webAuthInfo;
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

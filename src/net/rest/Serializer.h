@@ -8,7 +8,7 @@
 #include "platform/json/JsonMapping.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Serialization {
 
 /// Between described records and the texts of the web API.
 class ISerializer {
@@ -40,4 +40,4 @@ class JsonSerializer final : public ISerializer {
   Json Read(std::string_view text) const override { return IsBlank(text) ? Json() : Json::Parse(text); }
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Serialization

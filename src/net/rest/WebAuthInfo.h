@@ -8,10 +8,10 @@
 #include "framework/core/Namespaces.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals
 
 namespace CV::Framework::HttpClient {
 

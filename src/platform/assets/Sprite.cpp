@@ -21,6 +21,7 @@
 #include "platform/assets/ImageEncoders.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/crypto/Gzip.h"
 #include "platform/qt/Conversions.h"
 #include "platform/storage/Files.h"
 
@@ -44,7 +45,7 @@ std::optional<Path> KeptPixelsOf(const Path& drawing, const QSize& pixels) {
   std::string name = drawing.lexically_relative(Paths::Content() / "sprites").replace_extension().generic_string();
   std::ranges::replace(name, '/', '-');
   return Paths::Data() / "painted" /
-         fmt::format("{}-{}x{}-{}-{:x}.png", name, pixels.width(), pixels.height(), size, changed);
+         fmt::format("{}-{}x{}-{}-{:x}.pixels.gz", name, pixels.width(), pixels.height(), size, changed);
 }
 
 /// The size that a drawing gives itself in its first element, if it is a plain number of pixels. Reading that alone
@@ -68,6 +69,27 @@ std::optional<QSize> DeclaredSizeOf(const Path& file) {
   return QSizeF(*width, *height).toSize();
 }
 
+/// Kept pixels are the painted image's own bytes, packed. A scene that comes in unpacks dozens of them before its first
+/// frame, and that is many times quicker than decoding as many PNG images.
+std::optional<QImage> ReadKept(const Path& kept, const QSize& pixels) {
+  const std::optional<std::string> packed = Files::TryRead(kept);
+  if (!packed) return std::nullopt;
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  const std::span bytes(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
+  // A file that has been cut short or garbled does not unpack to the size of the picture.
+  if (!Gzip::DecompressInto(AsBytes(*packed), bytes)) return std::nullopt;
+  return image;
+}
+
+bool WriteKept(const QImage& image, const Path& file) {
+  const ByteView bytes(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+  const Bytes packed = Gzip::Compress(bytes, Gzip::Packing::Quick);
+  QFile written(ToQt(file.native()));
+  return written.open(QIODevice::WriteOnly) &&
+         written.write(reinterpret_cast<const char*>(packed.data()), std::ssize(packed)) == std::ssize(packed) &&
+         written.flush();
+}
+
 QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -80,11 +102,8 @@ QImage Painted(QSvgRenderer& drawing, const QSize& pixels) {
 /// only: what Qt makes of a drawing takes many times the file's size, and sprites may be held for as long as the game
 /// runs, while their pixels are kept by those who show them.
 QImage PaintedOrKept(const Path& file, const QSize& pixels, const std::optional<Path>& kept) {
-  if (kept && Files::Exists(*kept)) {
-    QImage image(ToQt(kept->native()), "PNG");
-    // A file that has been cut short or garbled is painted again, and replaced.
-    if (image.size() == pixels) return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  }
+  // A file that cannot be read is painted again, and replaced.
+  if (std::optional<QImage> image = kept ? ReadKept(*kept, pixels) : std::nullopt) return *std::move(image);
 
   const auto started = std::chrono::steady_clock::now();
   QSvgRenderer drawing(ToQt(file.native()));
@@ -96,7 +115,7 @@ QImage PaintedOrKept(const Path& file, const QSize& pixels, const std::optional<
   // the main thread while another thread paints it ahead, so each paint writes a file of its own.
   static std::atomic<unsigned> paints = 0;
   const Path written = Path(*kept).concat(fmt::format(".{}.part", paints++));
-  if (error || !image.save(ToQt(written.native()), "PNG")) {
+  if (error || !WriteKept(image, written)) {
     std::filesystem::remove(written, error);
     static std::atomic<bool> warned = false;
     if (warned.exchange(true)) return image;

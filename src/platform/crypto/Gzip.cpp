@@ -1,6 +1,7 @@
 #include "platform/crypto/Gzip.h"
 
 #include <array>
+#include <limits>
 #include <new>
 
 #define ZLIB_CONST
@@ -16,9 +17,10 @@ z_stream StreamOver(ByteView input) { return {.next_in = input.data(), .avail_in
 
 }  // namespace
 
-Bytes Compress(ByteView data) {
+Bytes Compress(ByteView data, Packing packing) {
   z_stream stream = StreamOver(data);
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipFormat, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK) {
+  const int level = packing == Packing::Quick ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
+  if (deflateInit2(&stream, level, Z_DEFLATED, GzipFormat, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::bad_alloc();
   }
   Bytes packed(deflateBound(&stream, data.size()));
@@ -45,6 +47,18 @@ std::optional<Bytes> Decompress(ByteView packed, std::size_t limit) {
   }
   inflateEnd(&stream);
   return status == Z_STREAM_END && data.size() <= limit ? std::optional(std::move(data)) : std::nullopt;
+}
+
+bool DecompressInto(ByteView packed, std::span<std::uint8_t> into) {
+  if (into.size() > std::numeric_limits<uInt>::max()) return false;
+  z_stream stream = StreamOver(packed);
+  if (inflateInit2(&stream, GzipFormat) != Z_OK) throw std::bad_alloc();
+  stream.next_out = into.data();
+  stream.avail_out = static_cast<uInt>(into.size());
+  const int status = inflate(&stream, Z_FINISH);
+  const bool filled = status == Z_STREAM_END && stream.avail_out == 0 && stream.avail_in == 0;
+  inflateEnd(&stream);
+  return filled;
 }
 
 }  // namespace Platform::Gzip

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <future>
 #include <memory>
 #include <stdexcept>
 
@@ -29,6 +30,13 @@ using Owned = std::unique_ptr<T, Deleter<Free>>;
 QList<QSslCertificate>& AlsoTrusted() {
   static auto* const certificates = new QList<QSslCertificate>;
   return *certificates;
+}
+
+/// The system's certificates, read once. Reading them takes a good part of a second on a busy machine; the first
+/// call says whether that is done on a thread of its own at once or by whoever first needs them.
+std::shared_future<QList<QSslCertificate>> SystemCertificates(std::launch how) {
+  static const auto certificates = std::async(how, &QSslConfiguration::systemCaCertificates).share();
+  return certificates;
 }
 
 void Check(bool succeeded) {
@@ -90,13 +98,13 @@ Identity Identity::ForLoopback() {
   };
 }
 
+void ReadSystemCertificatesAhead() { SystemCertificates(std::launch::async); }
+
 QSslConfiguration ClientConfiguration() {
   QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-  if (!AlsoTrusted().isEmpty()) {
-    // Naming any certificate stops Qt from looking up the system's on demand.
-    static const auto system = QSslConfiguration::systemCaCertificates();
-    configuration.setCaCertificates(system + AlsoTrusted());
-  }
+  // Naming any certificate stops Qt from looking up the system's on demand.
+  if (!AlsoTrusted().isEmpty())
+    configuration.setCaCertificates(SystemCertificates(std::launch::deferred).get() + AlsoTrusted());
   return configuration;
 }
 

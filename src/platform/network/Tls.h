@@ -13,6 +13,9 @@ namespace Platform::Tls {
 void Trust(std::string_view pem);
 /// The same for a file, which must be readable.
 void TrustFile(const std::filesystem::path& file);
+/// Reads the system's certificates on another thread, for a process that trusts more than those: its first
+/// connection would otherwise wait for them.
+void ReadSystemCertificatesAhead();
 
 /// What a server shows to its clients, both as PEM.
 struct Identity {

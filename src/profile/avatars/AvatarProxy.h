@@ -6,7 +6,7 @@
 namespace CV::Framework::Avatars {
 
 /// Answers the requests to upload and to remove the player's avatar.
-class AvatarProxy final : public HttpClient::AccessTokenProxy {
+class AvatarProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(AvatarProxy, AccessTokenProxy)
 

@@ -28,7 +28,7 @@ Access AccessTo(IPictureSource& source, std::string_view sourceName, std::string
   return Access::JustRefused;
 }
 
-void LogFailure(std::string_view action, const std::optional<HttpClient::ErrorInfo>& error) {
+void LogFailure(std::string_view action, const std::optional<HttpClient::Rest::ErrorInfo>& error) {
   CVLog::LogError(LogType::Avatar, "Failed to {0} avatar. Error {1}: {2}.", action,
                   error ? std::to_string(error->Code) : "", error ? error->Message : std::nullopt);
 }

@@ -56,7 +56,9 @@ Task<Sprite> FbAvatarLoader::LoadAvatar(Seconds timeout) {
 }
 
 Task<> FbAvatarLoader::OnAccountCreated(Login::AccountCreatedSignal signal) {
-  if (signal.RegistrationMethod != Login::LoginMethod::Facebook || !co_await WaitForLogin(NewAccountTimeout)) co_return;
+  if (signal.RegistrationMethod != Login::Login2::Providers::LoginMethod::Facebook ||
+      !co_await WaitForLogin(NewAccountTimeout))
+    co_return;
   if (const Sprite picture = co_await LoadAvatar(NewAccountTimeout)) {
     _avatarService->UploadAvatar({picture}, {.TypesToProcess = TypeToProcess::All});
   } else {

@@ -25,9 +25,9 @@
 namespace CV::Framework::Avatars {
 class IAvatarService;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
@@ -88,7 +88,7 @@ class ProfileController : public WindowController<TView, TModel> {
   Inject<ISignalSender> SignalSender;
   Inject<ISignalSubscriber> SignalSubscriber;
   Inject<Avatars::IAvatarService> AvatarService;
-  Inject<Core::IUserModel> UserModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> UserModel;
 };
 
 /// A window model with nothing of its own.
@@ -139,7 +139,7 @@ class MiniProfileController final : public WindowController<MiniProfileView, Min
   void OnOpen() override;
   void OnDispose() override { _mirroring.Renew(); }
 
-  Inject<Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Scope _mirroring{this};
 };
 

@@ -30,7 +30,7 @@ bool IsEmptyField(const std::string& value) {
   return value.empty() || value == CompleteProfilePopupView::EmptyUserFieldValue;
 }
 
-std::string MessageOf(const std::optional<HttpClient::ErrorInfo>& error) {
+std::string MessageOf(const std::optional<HttpClient::Rest::ErrorInfo>& error) {
   return error ? error->Message.value_or("") : "";
 }
 

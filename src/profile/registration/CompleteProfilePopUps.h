@@ -160,7 +160,7 @@ class CompleteProfilePopupController final
   Inject<IRegistrationBonusServiceModel> _serviceModel;
   Inject<IRegistrationBonusService> _service;
   Inject<IRegistrationBonusManager> _manager;
-  Inject<Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Inject<ICountryInfoManager> _countryInfo;
   Inject<Login::ILoginManager> _loginManager;
   Inject<ISignalSubscriber> _signalSubscriber;

@@ -113,7 +113,7 @@ class PTDRegistrationBonusManager final : public Object,
   Inject<FTRBConfig> _config;
   Inject<Gifts::IGiftServiceModel> _giftModel;
   Inject<IPTDRegistrationBonusServiceModel> _serviceModel;
-  Inject<Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Inject<RegistrationBonusUserConfigObject> _userConfig;
   Inject<ISignalSender> _signalSender;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;

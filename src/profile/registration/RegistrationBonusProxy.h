@@ -10,7 +10,7 @@ class WebAuthInfo;
 namespace CV::Framework::RegistrationBonus {
 
 /// Stores the profile's fields, and asks for verification mails, for the player who is signed in.
-class RegistrationBonusProxy final : public HttpClient::AccessTokenProxy {
+class RegistrationBonusProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(RegistrationBonusProxy, AccessTokenProxy)
 

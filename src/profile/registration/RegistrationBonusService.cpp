@@ -59,8 +59,8 @@ void RegistrationBonusService::Initialize() {
     SignalSender->Send(SetCommonUserInfoFailedSignal{.Errors = response.Errors});
   });
   SignalSubscriber->Subscribe<VerifyEmailResponse>(_listening, [this](const auto&) { RefreshUserInfo(); });
-  Core::PauseManager::OnPauseStatusChange().Subscribe(
-      _listening, [this](Core::PauseStatus status) { OnPauseStatusChange(status); });
+  Core::Pause::PauseManager::OnPauseStatusChange().Subscribe(
+      _listening, [this](Core::Pause::PauseStatus status) { OnPauseStatusChange(status); });
   OnInitialize();
 }
 
@@ -74,8 +74,8 @@ void RegistrationBonusService::RefreshUserInfo() {
   SignalSender->Send(Users::UserInfoRequest{.UserId = WebAuthInfo->UserId});
 }
 
-void RegistrationBonusService::OnPauseStatusChange(Core::PauseStatus status) {
-  if (status == Core::PauseStatus::Unpause) RefreshUserInfo();
+void RegistrationBonusService::OnPauseStatusChange(Core::Pause::PauseStatus status) {
+  if (status == Core::Pause::PauseStatus::Unpause) RefreshUserInfo();
 }
 
 void RegistrationBonusService::OnUserInfo(const Users::UserInfoResponse& response) {

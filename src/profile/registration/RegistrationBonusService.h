@@ -18,10 +18,12 @@
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
-namespace CV::Framework::Core {
-class IUserModel;
+namespace CV::Framework::Core::Pause {
 enum class PauseStatus;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Pause
+namespace CV::Framework::SharedModels::User {
+class IUserModel;
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::Gifts {
 class IGiftServiceModel;
 }
@@ -141,7 +143,7 @@ class RegistrationBonusService : public Object,
 
  private:
   void OnUserInfo(const Users::UserInfoResponse& response);
-  void OnPauseStatusChange(Core::PauseStatus status);
+  void OnPauseStatusChange(Core::Pause::PauseStatus status);
 
   std::unique_ptr<IProfileParameterConverter> _countryConverter;
   std::unique_ptr<IProfileParameterConverter> _birthConverter;
@@ -173,7 +175,7 @@ class PtdRegistrationBonusService final : public RegistrationBonusService, publi
 
   Inject<IPTDRegistrationBonusServiceModel> _model;
   Inject<RegistrationBonusUserConfigObject> _userConfig;
-  Inject<Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   InjectOptional<Plumtide::Services::FTUE::IFtueService> _ftueService;
   Inject<Gifts::IGiftServiceModel> _giftModel;
   int _roundEndsAfterTutorial = 0;

@@ -14,9 +14,9 @@
 namespace CV::Framework::Avatars {
 class IAvatarService;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 namespace Plumtide::Profile::Avatars {
 class IPtdBotAvatarService;
 class IPTDFbAvatarLoader;
@@ -88,7 +88,7 @@ class ChangeAvatarDialogPresenter final : public WindowController<ChangeAvatarDi
   Inject<Profile::Avatars::IPtdBotAvatarService> _botAvatarService;
   Inject<Profile::Avatars::IPTDFbAvatarLoader> _fbAvatarLoader;
   Inject<ISignalSender> _signalSender;
-  Inject<CV::Framework::Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   int _defaultAvatarIndex = 0;
   std::vector<Sprite> _loadedAvatars;
   Sprite _oldAvatar;

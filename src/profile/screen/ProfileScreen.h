@@ -21,9 +21,9 @@
 namespace CV::Framework::Avatars {
 class IAvatarService;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
@@ -201,7 +201,7 @@ class PTDProfileScreenManager final : public CV::Framework::Profile::ProfileMana
   void Fetch(std::int64_t userId, std::string userName, bool isOwner);
 
   Inject<Plumtide::Profile::IPTDProfileService> _profileService;
-  Inject<CV::Framework::Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Inject<ISignalSubscriber> _signalSubscriber;
   Scope _listening{this};
 };

@@ -18,9 +18,9 @@ namespace CV::Framework::Users {
 struct UserRenameResponseSignal;
 struct UserRenameInfoResponse;
 }  // namespace CV::Framework::Users
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
@@ -157,7 +157,7 @@ class UserRenameManager final : public Object, public IUserRenameManager, public
 
   Inject<IUserRenameService> _renameService;
   Inject<IUserRenameServiceModel> _model;
-  Inject<CV::Framework::Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IWindowManager> _windowManager;
   Scope _listening{this};

@@ -19,8 +19,8 @@ void PTDSettingsService::OnInjected() {
   }
   if (const auto data = _persistenceData->TryLoad<PTDSettingsServiceData>()) _model->Init(*data);
 
-  PauseManager::OnPauseStatusChange().Subscribe(this, [this](PauseStatus status) {
-    if (status == PauseStatus::Unpause) OnResumed();
+  Pause::PauseManager::OnPauseStatusChange().Subscribe(this, [this](Pause::PauseStatus status) {
+    if (status == Pause::PauseStatus::Unpause) OnResumed();
   });
 }
 

@@ -8,7 +8,7 @@
 namespace Plumtide::Scenes::Generic::Settings {
 
 void LogOutWithGuestWarning(const CV::Framework::Profile::IAccountInfo& accountInfo,
-                            CV::Framework::Core::ISignalSender& signalSender, Lifetime owner,
+                            CV::Framework::Core::Signals::ISignalSender& signalSender, Lifetime owner,
                             const OpenGuestLogoutWarning& openWarning) {
   if (*accountInfo.IsGuestAccount() != true) return signalSender.SendEmpty<Project::LogoutSignal>();
 

@@ -6,9 +6,9 @@
 #include "framework/core/windows/WindowModel.h"
 #include "platform/core/Lifetime.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Profile {
 class IAccountInfo;
 }
@@ -26,7 +26,7 @@ using OpenGuestLogoutWarning =
 /// button logs out; a registered player, or one whose kind is not known yet, is logged out at once. The answer is
 /// dropped once `owner` has gone.
 void LogOutWithGuestWarning(const CV::Framework::Profile::IAccountInfo& accountInfo,
-                            CV::Framework::Core::ISignalSender& signalSender, Lifetime owner,
+                            CV::Framework::Core::Signals::ISignalSender& signalSender, Lifetime owner,
                             const OpenGuestLogoutWarning& openWarning);
 
 }  // namespace Plumtide::Scenes::Generic::Settings

@@ -10,9 +10,9 @@
 namespace CV::Framework::RegistrationBonus {
 class IPTDRegistrationBonusManager;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Facebook {
 class IFacebookProxy;
 }

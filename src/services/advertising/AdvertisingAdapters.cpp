@@ -123,8 +123,8 @@ void IronSourceAdapter::OnInjected() {
     InterstitialAdShowFailedEvent(error.Description, error.Code);
   });
   _network->InterstitialClosed.Subscribe(_listening, [this] { InterstitialAdClosedEvent(); });
-  Core::PauseManager::OnPauseStatusChange().Subscribe(_listening,
-                                                      [this](Core::PauseStatus status) { OnPause(status); });
+  Core::Pause::PauseManager::OnPauseStatusChange().Subscribe(
+      _listening, [this](Core::Pause::PauseStatus status) { OnPause(status); });
 }
 
 void IronSourceAdapter::Dispose() { _listening.Renew(); }
@@ -170,8 +170,8 @@ void IronSourceAdapter::ShowInterstitial(const std::string& placementName, const
   _network->ShowInterstitial(placementName);
 }
 
-void IronSourceAdapter::OnPause(Core::PauseStatus status) {
-  _network->OnApplicationPause(status == Core::PauseStatus::Pause);
+void IronSourceAdapter::OnPause(Core::Pause::PauseStatus status) {
+  _network->OnApplicationPause(status == Core::Pause::PauseStatus::Pause);
 }
 
 std::vector<std::shared_ptr<IAdvertisingAdapter>> IronSourceAdvertisingFactory::GetAdapterList() {

@@ -8,9 +8,9 @@ namespace Platform {
 class IAdNetwork;
 struct AdNetworkError;
 }  // namespace Platform
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Pause {
 enum class PauseStatus;
-}
+}  // namespace CV::Framework::Core::Pause
 
 namespace CV::Framework::Advertising {
 
@@ -88,7 +88,7 @@ class IronSourceAdapter final : public AdvertisingAdapter {
   void ShowRewardedVideo(const std::string& placementName, const ExternalDataPtr& externalData) override;
   void ShowInterstitial(const std::string& placementName, const ExternalDataPtr& externalData) override;
   void OnApplyExternalData(ExternalDataPtr externalData) override;
-  void OnPause(Core::PauseStatus status);
+  void OnPause(Core::Pause::PauseStatus status);
 
   IronSourceConfig _config;
   Inject<Platform::IAdNetwork> _network;

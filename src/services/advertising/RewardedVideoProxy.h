@@ -46,7 +46,7 @@ struct GetRewardInfoResponse : HttpClient::HttpResponseSignal {
 };
 
 /// What watching a video on a placement pays, and how long the placement then rests.
-class RewardedVideoProxy final : public HttpClient::AccessTokenProxy {
+class RewardedVideoProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(RewardedVideoProxy, AccessTokenProxy)
 

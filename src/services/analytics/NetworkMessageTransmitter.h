@@ -18,12 +18,13 @@ struct UserSessionEventNotify : MessageNotify, EventDto {
 /// pause or at the end waits in a file for the next start, so an event arrives at least once.
 class NetworkMessageTransmitter final : public Object,
                                         public INetworkMessageTransmitter,
-                                        public IApplicationPauseHandler,
+                                        public Core::InjectionExtension::IApplicationPauseHandler,
                                         public IInitializable,
                                         public ITickable,
                                         public IDisposable {
  public:
-  DESCRIBE_BASES(NetworkMessageTransmitter, INetworkMessageTransmitter, IApplicationPauseHandler)
+  DESCRIBE_BASES(NetworkMessageTransmitter, INetworkMessageTransmitter,
+                 Core::InjectionExtension::IApplicationPauseHandler)
   static constexpr std::string_view FileName = "UserSessionEventQueue";
 
   void Initialize() override;

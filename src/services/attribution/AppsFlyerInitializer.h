@@ -11,9 +11,9 @@
 namespace Platform {
 class IAttributionService;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedSignals::UserSignals {
 struct UserIdentifiedSignal;
-}
+}  // namespace CV::Framework::SharedSignals::UserSignals
 namespace CV::Framework::Notifications {
 class OneSignalNotificationsFactory;
 }

@@ -9,9 +9,9 @@
 #include "platform/outside/CrashReporter.h"
 #include "services/crashlytics/ICrashlyticsManager.h"
 
-namespace CV::Framework::Firebase {
+namespace CV::Framework::Firebase::Core {
 class IFirebaseManager;
-}
+}  // namespace CV::Framework::Firebase::Core
 
 namespace CV::Framework::Crashlytics {
 
@@ -51,7 +51,7 @@ class CrashlyticsManager : public Object, public ICrashlyticsManager, public IIn
   void Flush();
   void OnLoginOk(const LoginOkSync& sync);
 
-  Inject<Firebase::IFirebaseManager> _firebaseManager;
+  Inject<Firebase::Core::IFirebaseManager> _firebaseManager;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<ICrashReporter> _reporter;
   Scope _listening{this};

@@ -30,7 +30,7 @@ Task<> FirebaseCloudMessaging::OnFirebaseInitialized(std::optional<bool> usable)
 void FirebaseCloudMessaging::SaveToken(const std::string& token) {
   Preferences::SetString(FirebaseTokenKey, token);
   CVLog::Log(LogType::Firebase, "Received Firebase push token: ***");
-  _signalSender->Send(FirebasePushTokenReceivedSignal{.PushToken = token});
+  _signalSender->Send(FirebaseSignals::FirebasePushTokenReceivedSignal{.PushToken = token});
 }
 
 }  // namespace CV::Framework::Firebase

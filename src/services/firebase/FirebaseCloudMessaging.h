@@ -3,7 +3,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "services/firebase/FirebaseManager.h"
 
-namespace CV::Framework::Firebase {
+namespace CV::Framework::FirebaseSignals {
 
 struct FirebasePushTokenReceivedSignal : Signal {
   DESCRIBE(FirebasePushTokenReceivedSignal, (Signal), (PushToken))
@@ -11,6 +11,10 @@ struct FirebasePushTokenReceivedSignal : Signal {
 };
 
 /// Push messages that carry data for the game.
+}  // namespace CV::Framework::FirebaseSignals
+
+namespace CV::Framework::CloudMessaging::Core {
+
 class ICloudMessaging {
  public:
   struct Message {
@@ -26,7 +30,13 @@ class ICloudMessaging {
 };
 
 /// Becomes ready once Firebase is, and the device has a push token.
-class FirebaseCloudMessaging final : public Object, public ICloudMessaging, public IInitializable {
+}  // namespace CV::Framework::CloudMessaging::Core
+
+namespace CV::Framework::Firebase {
+
+class FirebaseCloudMessaging final : public Object,
+                                     public CloudMessaging::Core::ICloudMessaging,
+                                     public IInitializable {
  public:
   DESCRIBE_BASES(FirebaseCloudMessaging, ICloudMessaging)
   /// The stored preference that holds the token.
@@ -42,7 +52,7 @@ class FirebaseCloudMessaging final : public Object, public ICloudMessaging, publ
   void SaveToken(const std::string& token);
 
   Inject<ISignalSender> _signalSender;
-  Inject<IFirebaseManager> _firebaseManager;
+  Inject<Core::IFirebaseManager> _firebaseManager;
   Inject<IFirebaseService> _firebase;
   ReactiveProperty<std::optional<bool>> _initialized;
 };

@@ -12,6 +12,10 @@ namespace CV::Framework::Firebase {
 enum class LogType { Firebase };
 DESCRIBE_ENUM(LogType, Firebase)
 
+}  // namespace CV::Framework::Firebase
+
+namespace CV::Framework::Firebase::Core {
+
 class IFirebaseManager {
  public:
   virtual ~IFirebaseManager() = default;
@@ -20,7 +24,11 @@ class IFirebaseManager {
 };
 
 /// Starts Firebase, once for the process.
-class FirebaseManager final : public Object, public IFirebaseManager, public IInitializable {
+}  // namespace CV::Framework::Firebase::Core
+
+namespace CV::Framework::Firebase {
+
+class FirebaseManager final : public Object, public Core::IFirebaseManager, public IInitializable {
  public:
   DESCRIBE_BASES(FirebaseManager, IFirebaseManager)
 

@@ -21,7 +21,8 @@ Task<> FirebaseRemoteConfigManager::OnMessagingInitialized(std::optional<bool> r
   _cloudMessaging->MessageReceived.Subscribe(this, &FirebaseRemoteConfigManager::OnCloudMessageReceived);
 }
 
-void FirebaseRemoteConfigManager::OnCloudMessageReceived(const ICloudMessaging::Message& message) {
+void FirebaseRemoteConfigManager::OnCloudMessageReceived(
+    const CloudMessaging::Core::ICloudMessaging::Message& message) {
   if (!message.Data) return CVLog::Log(RemoteConfig::LogType::RemoteConfig, "Received message data is empty");
   if (const std::string* state = Find(*message.Data, ConfigStateKey)) Preferences::SetString(ConfigStateKey, *state);
 }

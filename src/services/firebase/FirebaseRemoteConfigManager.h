@@ -33,11 +33,11 @@ class FirebaseRemoteConfigManager final : public Object,
 
  private:
   Task<> OnMessagingInitialized(std::optional<bool> ready);
-  void OnCloudMessageReceived(const ICloudMessaging::Message& message);
+  void OnCloudMessageReceived(const CloudMessaging::Core::ICloudMessaging::Message& message);
 
-  Inject<IFirebaseManager> _firebaseManager;
+  Inject<Core::IFirebaseManager> _firebaseManager;
   Inject<IRemoteConfigService> _service;
-  InjectOptional<ICloudMessaging> _cloudMessaging;
+  InjectOptional<CloudMessaging::Core::ICloudMessaging> _cloudMessaging;
 };
 
 }  // namespace CV::Framework::Firebase

@@ -44,8 +44,8 @@ HelpshiftUserData::HelpshiftUserData(const std::map<std::string, std::string>& v
 
 void HelpshiftService::Initialize() {
   _signalSubscriber->Subscribe(_listening, [this](const Configs::EndParamsSignal&) { Install(); });
-  _signalSubscriber->Subscribe(_listening,
-                               [this](const Firebase::FirebasePushTokenReceivedSignal&) { RegisterPushToken(); });
+  _signalSubscriber->Subscribe(
+      _listening, [this](const FirebaseSignals::FirebasePushTokenReceivedSignal&) { RegisterPushToken(); });
 }
 
 void HelpshiftService::Dispose() {

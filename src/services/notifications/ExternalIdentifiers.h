@@ -13,9 +13,9 @@
 #include "net/rest/AccessTokenProxy.h"
 #include "net/rest/HttpSignals.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedSignals::UserSignals {
 struct UserIdentifiedSignal;
-}
+}  // namespace CV::Framework::SharedSignals::UserSignals
 namespace Platform {
 struct PushSubscriptionState;
 class IPushService;
@@ -66,7 +66,7 @@ struct GetUsersByExternalIdSuccessSignal : Signal {
 };
 
 /// Makes the two web calls that the observer asks for.
-class ExternalIdentifiersProxy final : public HttpClient::AccessTokenProxy {
+class ExternalIdentifiersProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(ExternalIdentifiersProxy, AccessTokenProxy)
 

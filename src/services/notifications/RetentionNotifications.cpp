@@ -16,8 +16,8 @@ namespace Plumtide::Scenes::Generic::PushNotifications {
 namespace {
 
 using namespace CV::Framework::Notifications;
-using CV::Framework::Core::PauseManager;
-using CV::Framework::Core::PauseStatus;
+using CV::Framework::Core::Pause::PauseManager;
+using CV::Framework::Core::Pause::PauseStatus;
 using CV::Framework::Localization::LocalizationManager;
 
 /// Month, day, year and the time of day, as the stored time of the last pause is written.
@@ -49,17 +49,17 @@ CardReplenishConfig::CardReplenishConfig() {
 }
 
 void PTDNotificationsManager::Initialize() {
-  PauseManager::OnPauseStatusChange().Subscribe(this, &PTDNotificationsManager::OnPauseStatusChange);
+  Pause::PauseManager::OnPauseStatusChange().Subscribe(this, &PTDNotificationsManager::OnPauseStatusChange);
   // A start is a return too.
   UserReturnInGame();
 }
 
 void PTDNotificationsManager::Dispose() {
-  PauseManager::OnPauseStatusChange().Unsubscribe(this, &PTDNotificationsManager::OnPauseStatusChange);
+  Pause::PauseManager::OnPauseStatusChange().Unsubscribe(this, &PTDNotificationsManager::OnPauseStatusChange);
 }
 
-void PTDNotificationsManager::OnPauseStatusChange(PauseStatus status) {
-  if (status != PauseStatus::Pause) return UserReturnInGame();
+void PTDNotificationsManager::OnPauseStatusChange(Pause::PauseStatus status) {
+  if (status != Pause::PauseStatus::Pause) return UserReturnInGame();
 
   Preferences::SetString(LastLogoutPrefsKey, LocalText(Time::UtcNow()));
   using Keys = PTDNotificationLocalizationKeys;

@@ -62,7 +62,7 @@ class PTDNotificationsManager final : public Object, public IInitializable, publ
   void Dispose() override;
 
  private:
-  void OnPauseStatusChange(CV::Framework::Core::PauseStatus status);
+  void OnPauseStatusChange(CV::Framework::Core::Pause::PauseStatus status);
   void UserReturnInGame();
   void CancelAllNotification();
   void CancelNotification(std::string_view key);

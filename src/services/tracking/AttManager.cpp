@@ -11,7 +11,7 @@ void AttManager::Initialize() {
   OnInitialize();
 }
 
-void AttManager::SetStatus(AttStatus status) {
+void AttManager::SetStatus(Core::AttStatus status) {
   _status = status;
   CVLog::Log(LogType::Att, LogLevel::Info, "AuthorizationStatus: {0}", status);
 }
@@ -23,7 +23,7 @@ void AttManager::SetIdentifierForAdvertising(std::optional<std::string> identifi
   CVLog::Log(LogType::Att, LogLevel::Info, "IDFA: {0}", known ? SecretMask : "");
 }
 
-Task<> AndroidAttManager::ReadIdentifier() {
+Task<> Android::Managers::AndroidAttManager::ReadIdentifier() {
   const AdvertisingIdInfo info = co_await _provider->Request();
   if (!info.TrackingEnabled) CVLog::LogError(LogType::Att, "Android IDFA error: {0}", info.ErrorMessage);
   SetIdentifierForAdvertising(info.AdvertisingId);
@@ -31,7 +31,7 @@ Task<> AndroidAttManager::ReadIdentifier() {
 
 void InstallAtt(Container& container) {
 #ifdef __ANDROID__
-  container.Bind<AndroidAttManager>();
+  container.Bind<Android::Managers::AndroidAttManager>();
 #else
   container.Bind<UnsupportedPlatformAttManager>();
 #endif

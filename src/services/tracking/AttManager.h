@@ -9,30 +9,34 @@ enum class LogType { Att };
 DESCRIBE_ENUM(LogType, Att)
 
 /// The base of each platform's manager.
-class AttManager : public Object, public IAttManager, public IInitializable, public IDisposable {
+class AttManager : public Object, public Core::Managers::IAttManager, public IInitializable, public IDisposable {
  public:
   void Initialize() override;
   void Dispose() override { OnDispose(); }
 
-  const ReactiveProperty<AttStatus>& Status() const override { return _status; }
+  const ReactiveProperty<Core::AttStatus>& Status() const override { return _status; }
   const ReactiveProperty<std::optional<std::string>>& IdentifierForAdvertising() const override { return _identifier; }
 
  protected:
   virtual void OnInitialize() = 0;
   virtual void OnDispose() = 0;
 
-  void SetStatus(AttStatus status);
+  void SetStatus(Core::AttStatus status);
   void SetIdentifierForAdvertising(std::optional<std::string> identifier);
 
  private:
-  ReactiveProperty<AttStatus> _status{AttStatus::NotDetermined};
+  ReactiveProperty<Core::AttStatus> _status{Core::AttStatus::NotDetermined};
   ReactiveProperty<std::optional<std::string>> _identifier;
 };
 
 /// Reads the id once, at the start. Android has no prompt, so the status stays undetermined.
+}  // namespace CV::Framework::AppTrackingTransparency
+
+namespace CV::Framework::AppTrackingTransparency::Android::Managers {
+
 class AndroidAttManager final : public AttManager {
  public:
-  DESCRIBE_BASES(AndroidAttManager, IAttManager)
+  DESCRIBE_BASES(AndroidAttManager, Core::Managers::IAttManager)
 
   void RequestAtt() override {}
 
@@ -44,9 +48,13 @@ class AndroidAttManager final : public AttManager {
   Inject<AdvertisingIdProvider> _provider;
 };
 
+}  // namespace CV::Framework::AppTrackingTransparency::Android::Managers
+
+namespace CV::Framework::AppTrackingTransparency {
+
 class UnsupportedPlatformAttManager final : public AttManager {
  public:
-  DESCRIBE_BASES(UnsupportedPlatformAttManager, IAttManager)
+  DESCRIBE_BASES(UnsupportedPlatformAttManager, Core::Managers::IAttManager)
 
   void RequestAtt() override {}
 

@@ -7,12 +7,16 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::AppTrackingTransparency {
+namespace CV::Framework::AppTrackingTransparency::Core {
 
 enum class AttStatus { NotDetermined, Restricted, Denied, Authorized };
 DESCRIBE_ENUM(AttStatus, NotDetermined, Restricted, Denied, Authorized)
 
 /// The device's advertising id, and the player's consent to being tracked by it.
+}  // namespace CV::Framework::AppTrackingTransparency::Core
+
+namespace CV::Framework::AppTrackingTransparency::Core::Managers {
+
 class IAttManager {
  public:
   virtual ~IAttManager() = default;
@@ -24,4 +28,4 @@ class IAttManager {
   virtual void RequestAtt() = 0;
 };
 
-}  // namespace CV::Framework::AppTrackingTransparency
+}  // namespace CV::Framework::AppTrackingTransparency::Core::Managers

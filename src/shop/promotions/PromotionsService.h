@@ -102,7 +102,7 @@ class PromotionsService : public Object, public IPromotionsService, public IInit
 };
 
 /// Fetches the player's promotions and reports their status words.
-class PromotionsProxy : public HttpClient::AccessTokenProxy {
+class PromotionsProxy : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(PromotionsProxy, AccessTokenProxy)
 

@@ -141,7 +141,7 @@ void PaidPurchases::RequestToken(const std::string& productId, const BuyInfo& in
 
 void PaidPurchases::OnPaymentResponse(const Purchasing::PaymentResponse& response) {
   if (!response.Success) {
-    const HttpClient::ErrorInfo error = response.ErrorInfo.value_or(HttpClient::ErrorInfo());
+    const HttpClient::Rest::ErrorInfo error = response.ErrorInfo.value_or(HttpClient::Rest::ErrorInfo());
     CVLog::LogError(ShopLogType::Purchasing, "IAP failed: {0}", error.ToString());
     return Fail(response.ProductID, {error.Code, error.Message.value_or("")});
   }

@@ -7,7 +7,7 @@
 namespace CV::Framework::Purchasing {
 namespace {
 
-using HttpClient::ErrorType;
+using HttpClient::Rest::ErrorType;
 constexpr auto Responses = HttpClient::LogType::RestResponses;
 
 struct PaymentResponseDto {
@@ -65,7 +65,7 @@ HttpClient::Parameters PaymentsProxy::ParametersOf(const PaymentRequest& request
   return parameters;
 }
 
-void PaymentsProxy::Fail(HttpClient::ErrorInfo error, std::string productId) {
+void PaymentsProxy::Fail(HttpClient::Rest::ErrorInfo error, std::string productId) {
   auto response = HttpClient::ResponseFor<PaymentResponse>(std::move(error));
   // So that the purchase that failed is known.
   response.ProductID = std::move(productId);

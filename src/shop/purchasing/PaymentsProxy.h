@@ -6,7 +6,7 @@
 namespace CV::Framework::Purchasing {
 
 /// Answers a PaymentRequest. Only a reply that says so and carries a token is a success.
-class PaymentsProxy final : public HttpClient::AccessTokenProxy {
+class PaymentsProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(PaymentsProxy, AccessTokenProxy)
   static constexpr const char* ChannelPayment = "native";
@@ -16,13 +16,13 @@ class PaymentsProxy final : public HttpClient::AccessTokenProxy {
   void OnDispose() override { _listening.Renew(); }
   Task<> OnRequest(PaymentRequest request);
   HttpClient::Parameters ParametersOf(const PaymentRequest& request) const;
-  void Fail(HttpClient::ErrorInfo error, std::string productId);
+  void Fail(HttpClient::Rest::ErrorInfo error, std::string productId);
 
   Scope _listening{this};
 };
 
 /// Answers a GetIapProductsRequestSignal with the store products that are set up for the user.
-class PurchaseProxy final : public HttpClient::AccessTokenProxy {
+class PurchaseProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(PurchaseProxy, AccessTokenProxy)
 

@@ -3,9 +3,9 @@
 #include "platform/container/Inject.h"
 #include "shop/purchasing/IPurchaseService.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 
 namespace CV::Framework::Purchasing {
 

@@ -12,9 +12,9 @@
 #include "ui/currency/CurrencyType.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
@@ -124,7 +124,7 @@ class PTDShopWindowController final
   Inject<IRewardedVideoBundleFactory> _rewardedVideoBundleFactory;
   Inject<ISignalSender> _signalSender;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-  Inject<CV::Framework::Core::IUserModel> _ptdProfileModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _ptdProfileModel;
 
   Scope _disposable{this};
   Scope _purchase{this};

@@ -11,10 +11,12 @@
 #include "social/friendlist/UserListContainer.h"
 #include "social/friends/FriendListServiceModel.h"
 
-namespace CV::Framework::Core {
-class ISignalSender;
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::User
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Friends {
 class IFriendListService;
 struct GetUsersResponse;
@@ -198,7 +200,7 @@ class CurrentFriendsTabFactory : public Core::Factory, public ICurrentFriendsTab
   void OnInjected() override;
   void OnWindowClosed();
 
-  Inject<Core::ISignalSubscriber> _signalSubscriber;
+  Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<IFriendListServiceModel> _friendListServiceModel;
   std::vector<std::shared_ptr<TabController>> _disposable;
   Scope _subscription{this};
@@ -410,11 +412,11 @@ class InvitesTabController : public TabController {
 
   std::shared_ptr<InvitesTabModel> _model;
   Ref<InvitesTabView> _view;
-  Inject<Core::ISignalSender> _signalSender;
-  Inject<Core::ISignalSubscriber> _signalSubscriber;
+  Inject<Core::Signals::ISignalSender> _signalSender;
+  Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<IFriendListServiceModel> _friendListServiceModel;
   Inject<Friends::IFriendListService> _friendListService;
-  Inject<Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Scope _viewSubscriptions{this};
   /// The answers to the searches, from the first search until a cancel.
   Scope _searching{this};
@@ -444,7 +446,7 @@ class InvitesTabFactory : public Core::Factory, public IInvitesTabFactory, publi
   void OnInjected() override;
   void OnWindowClosed();
 
-  Inject<Core::ISignalSubscriber> _signalSubscriber;
+  Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   std::vector<std::shared_ptr<TabController>> _disposable;
   Scope _subscription{this};
 };

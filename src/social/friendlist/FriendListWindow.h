@@ -112,7 +112,7 @@ class FriendListWindowController : public WindowController<FriendListWindowView,
   Inject<ICurrentFriendsTabFactory> _currentFriendsTabFactory;
   Inject<IInvitesTabFactory> _invitesTabFactoryTabFactory;
   Inject<RequestsTabFactory> _requestsTabFactory;
-  Inject<Core::ISignalSender> _signalSender;
+  Inject<Core::Signals::ISignalSender> _signalSender;
   Inject<IFacebookService> _facebook;
   Scope _viewSubscriptions{this};
 };

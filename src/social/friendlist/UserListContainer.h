@@ -18,9 +18,9 @@
 #include "social/friends/User.h"
 #include "ui/lists/ListController.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
-}
+}  // namespace CV::Framework::Core::Signals
 
 namespace CV::Framework::FriendList {
 
@@ -211,7 +211,7 @@ class UserListContainerFactory final : public Core::Factory, public IUserListCon
   void OnInjected() override;
   void OnWindowClosed();
 
-  Inject<Core::ISignalSubscriber> _signalSubscriber;
+  Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   std::vector<std::shared_ptr<UserListContainerController>> _disposable;
   Scope _subscription{this};
 };

@@ -52,7 +52,7 @@ void FacebookConnectionController::OnLoginError() {
 
 void FacebookConnectionController::OnConnected() {
   _netClient->Disconnect(DisconnectReason::Regular);
-  _signalSender->SendEmpty<ClearSignal>();
+  _signalSender->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
   _signalSender->SendEmpty<Scenes::Login::SignedInSignal>();
   StopHearingErrors(1);
 }

@@ -11,9 +11,9 @@
 #include "social/friends/Friend.h"
 #include "ui/topbar/LevelVisualizerComponent.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace Plumtide::Profile {
 class IPTDProfileService;
 }
@@ -54,7 +54,7 @@ class FriendAvatarComponentView final : public Engine::Components::UI::Component
   Wired<Scenes::Generic::LevelImageComponent> _levelFillComponent{this, "levelFillComponent"};
   Wired<Node> _experienceContainer{this, "experienceContainer"};
   Wired<Label> _experienceText{this, "experienceText"};
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<Profile::IPTDProfileService> _profileService;
 };
 

@@ -8,6 +8,7 @@ namespace CV::Framework::Friends {
 namespace {
 
 using namespace HttpClient;
+using namespace HttpClient::Rest;
 
 struct GetUsersResponseDto {
   DESCRIBE(GetUsersResponseDto, (), (Users))

@@ -6,7 +6,7 @@
 namespace CV::Framework::Friends {
 
 /// Answers the signals of FriendWebSignals.h, unless the friend list is switched off.
-class FriendListProxy final : public HttpClient::AccessTokenProxy {
+class FriendListProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(FriendListProxy, AccessTokenProxy)
 

@@ -5,9 +5,9 @@
 #include "platform/reactive/ReactiveDictionary.h"
 #include "social/friends/User.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 
 namespace CV::Framework::FriendList {
 

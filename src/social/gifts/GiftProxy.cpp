@@ -7,6 +7,7 @@ namespace CV::Framework::Gifts {
 namespace {
 
 using namespace HttpClient;
+using namespace HttpClient::Rest;
 using PlatformNetClient::ConnectionSucceededSignal;
 
 struct WebGifts {

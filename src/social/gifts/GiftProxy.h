@@ -5,7 +5,7 @@
 namespace CV::Framework::Gifts {
 
 /// Answers each GiftRequest with a GiftResponse from the web API.
-class GiftProxy final : public HttpClient::AccessTokenProxy {
+class GiftProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
   DESCRIBE_BASES(GiftProxy, AccessTokenProxy)
 

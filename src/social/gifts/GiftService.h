@@ -4,10 +4,10 @@
 #include "social/gifts/GiftMessages.h"
 #include "social/gifts/IGiftService.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Network {
 class IMessageNotifySender;
 class IMessageSubscriber;

@@ -48,7 +48,7 @@ struct WebGiftsClaimedSignal : Signal {
 
   bool Success = false;
   std::vector<WebGift> Gifts;
-  std::optional<HttpClient::IErrorInfo> ErrorInfo;
+  std::optional<HttpClient::Rest::IErrorInfo> ErrorInfo;
 };
 
 struct GiftRequest : HttpClient::HttpRequestSignal {

@@ -4,9 +4,9 @@
 #include "platform/container/Inject.h"
 #include "platform/core/Event.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::RemoteConfig {
 class IRemoteConfigManager;
 }

@@ -6,9 +6,9 @@
 #include "social/inbox/InboxServiceModel.h"
 #include "social/inbox/MailFlagStore.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 
 namespace CV::Framework::Inbox {
 

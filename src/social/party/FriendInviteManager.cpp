@@ -86,7 +86,8 @@ void FriendInviteManager::RemoveInvite(std::int64_t userId, bool isNpc) {
 }
 
 Task<bool> FriendInviteManager::InviteFriend(std::int64_t userId, bool isNpc) {
-  AsyncMessageNotifySender<SendGameInviteNotify, SentGameInviteSync> sender(*_notifySender, *_messageSubscriber);
+  Messages::Async::AsyncMessageNotifySender<SendGameInviteNotify, SentGameInviteSync> sender(*_notifySender,
+                                                                                             *_messageSubscriber);
   SentGameInviteSync answer;
   try {
     answer =

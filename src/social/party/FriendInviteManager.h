@@ -7,9 +7,9 @@
 #include "social/messages/PartyBusMessages.h"
 #include "social/party/IFriendInviteManager.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 
 namespace Plumtide::Services::Friends {
 

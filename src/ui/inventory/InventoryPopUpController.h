@@ -3,9 +3,9 @@
 #include "framework/core/windows/WindowController.h"
 #include "ui/inventory/InventoryPopUpView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }

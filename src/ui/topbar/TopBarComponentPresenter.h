@@ -10,11 +10,15 @@
 #include "ui/topbar/TopBarComponentView.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
-class IUserModel;
 class IWindowController;
 class IWindowManager;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::SharedModels::User {
+class IUserModel;
+}  // namespace CV::Framework::SharedModels::User
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Profile {
 class IProfileManager;
 }

@@ -7,9 +7,9 @@
 #include "ui/currency/ReactiveCurrencyView.h"
 #include "ui/timers/TimerComponentView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 
 namespace Plumtide::Scenes::Generic::UI::TopBar::Components {
 

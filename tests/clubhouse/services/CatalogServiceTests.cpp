@@ -41,7 +41,7 @@ constexpr int Coins = 2, Diamonds = 6, Logs = 105, Glue = 107;
 struct ShopTest : DataFolder, WireTest {
   ShopTest() {
     InstallPersistenceData(*Services);
-    Services->Bind<ClearableManager>().NonLazy();
+    Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
     Services->Bind<SharedLoginModel>();
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
@@ -130,7 +130,7 @@ TEST_F(FurnitureCatalog, UnusableBundlesAndCollectionsAreLeftOutButUseUpTheirNum
   EXPECT_EQ(Entry(Chair).Item, chair);
   EXPECT_EQ(loaded.size(), 2u);
 
-  Signals->SendEmpty<ClearSignal>();
+  Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
   EXPECT_FALSE(Entry(Chair).Item);
   Server->Receive(shop.Message);
   SignIn();
@@ -271,7 +271,7 @@ TEST_F(Deliveries, WhatWaitsAtSignInCountsAsDeliveredAndLaterMailsNeedTheTruck) 
   EXPECT_EQ(std::pair(service->CountDeliveredItems(), service->CountVaultItems()), std::pair(2, 1));
   EXPECT_FALSE(service->DeliveryTruckActive);
 
-  Signals->SendEmpty<ClearSignal>();
+  Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
   EXPECT_EQ(std::pair(service->CountDeliveredItems(), *service->UnclaimedMailCount()), std::pair(0, 0));
 }
 

@@ -60,7 +60,7 @@ class ClubhouseServices : public SceneTest {
     Services->BindInstance(server);
     Services->BindInstance(crashes);
     Services->Bind<SharedLoginModel>();
-    Services->Bind<ClearableManager>();
+    Services->Bind<CV::Framework::Clearable::ClearableManager>();
     InstallPersistenceData(*Services);
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
@@ -140,7 +140,7 @@ class ClubhouseServices : public SceneTest {
   }
 
   void LogIn(std::initializer_list<int> built = {Hall}, const Placed& placed = {}) {
-    Signals->SendEmpty<ClearSignal>();
+    Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
     SendInventory({Chair, OtherChair, Sofa, Bar, Townsperson});
     SendRecords(built, placed);
     Signals->SendEmpty<CV::Framework::UserConfig::ClientLoadedSignal>();

@@ -211,9 +211,9 @@ TEST_F(TownScreens, ATapOnAModeReadsItsRulesAndPlayEntersItsLobby) {
   EXPECT_FALSE(player.Sees("pageDot0"));
   player.Screenshot("town-gamemode-rules-2");
 
-  connection->IsConnected = false;
+  connection->Connected = false;
   EXPECT_FALSE(player.Find("play")->GetComponent<Button>()->IsInteractable());
-  connection->IsConnected = true;
+  connection->Connected = true;
   player.Tap("play");
   ASSERT_EQ(lobbies.size(), 1);
   EXPECT_EQ(lobbies[0].SelectedGameModeId, Devade);

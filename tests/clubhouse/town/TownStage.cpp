@@ -27,7 +27,7 @@ TownStage::TownStage() {
   Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
   Services->Bind<Plumtide::Profile::PTDProfileModel>();
   Services->Bind<Services::GameModes::GameModeService>();
-  Services->Bind<Connection>();
+  Services->Bind<FakeConnection>();
   Services->Bind<PrizeLobby>();
   Services->Bind<Sections>();
   Services->Bind<TimerPool>().NonLazy();
@@ -35,7 +35,7 @@ TownStage::TownStage() {
   Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
   InstallTownMap(*Services);
   Services->Resolve<TownMapParamConfig>()->IsTownEnabled = true;
-  connection = Services->Resolve<Connection>();
+  connection = Services->Resolve<FakeConnection>();
   sections = Services->Resolve<Sections>();
   Enter(Town::InstallTownMapUi);
 }

@@ -2,7 +2,6 @@
 
 // A district of the town on a small map, with the real town service fed by the test, and the pop-ups of its nodes.
 
-#include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/sections/ClubhouseServiceModel.h"
 #include "clubhouse/town/TownMapService.h"
@@ -15,6 +14,7 @@
 #include "game/modes/messages/GameModesSync.h"
 #include "platform/text/Dates.h"
 #include "profile/player/PTDProfileModel.h"
+#include "support/FakeConnection.h"
 #include "support/FakeInventory.h"
 #include "ui/SharedUiTest.h"
 
@@ -23,20 +23,6 @@ namespace Testing {
 namespace Town = Plumtide::Scenes::Clubhouse::UI::Town;
 namespace TownServices = Plumtide::Clubhouse::Town;
 using Plumtide::Services::GameModes::GameModeData;
-
-/// Online until a test says otherwise.
-struct Connection final : Plumtide::Services::Connection::IConnectionMonitorService {
-  DESCRIBE_BASES(Connection, IConnectionMonitorService)
-
-  const ReactiveProperty<bool>& IsConnectedAndLoggedIn() const override { return IsConnected; }
-  const ReactiveProperty<bool>& IsLostConnection() const override { return IsLost; }
-  const ReactiveProperty<int>& AveragePing() const override { return Ping; }
-  const ReactiveProperty<int>& SecondsSinceLastPing() const override { return Ping; }
-
-  ReactiveProperty<bool> IsConnected{true};
-  ReactiveProperty<bool> IsLost;
-  ReactiveProperty<int> Ping;
-};
 
 /// Knows the prizes 17 and 25, as two pieces of bingo-hall furniture.
 struct PrizeLobby final : Plumtide::Services::Lobby::ILobbyService {
@@ -125,7 +111,7 @@ class TownStage : public SharedUiTest {
   }
 
   std::shared_ptr<FakeInventory> inventory;
-  std::shared_ptr<Connection> connection;
+  std::shared_ptr<FakeConnection> connection;
   std::shared_ptr<Sections> sections;
   std::shared_ptr<Town::TownMapPresenter> map;
   Ref<Node> world;

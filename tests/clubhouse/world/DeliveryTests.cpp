@@ -6,6 +6,7 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "profile/levelup/ILevelUpManager.h"
 #include "support/FakeClubhouse.h"
+#include "support/FakeConnection.h"
 #include "support/FakeDeliveries.h"
 #include "support/FakeFtue.h"
 #include "support/FakeWorld.h"
@@ -23,17 +24,6 @@ using CV::Framework::Core::LoginState;
 using CV::Framework::LevelUpUI::LevelUpPopUpState;
 using CV::Framework::ToastNotifications::ToastKind;
 using CV::Framework::ToastNotifications::ToastOpenData;
-
-struct Link final : Services::Connection::IConnectionMonitorService {
-  DESCRIBE_BASES(Link, IConnectionMonitorService)
-  const ReactiveProperty<bool>& IsConnectedAndLoggedIn() const override { return Connected; }
-  const ReactiveProperty<bool>& IsLostConnection() const override { return Lost; }
-  const ReactiveProperty<int>& AveragePing() const override { return Ping; }
-  const ReactiveProperty<int>& SecondsSinceLastPing() const override { return Ping; }
-  ReactiveProperty<bool> Connected{true};
-  ReactiveProperty<bool> Lost;
-  ReactiveProperty<int> Ping;
-};
 
 struct LevelUps final : Scenes::Generic::IPTDLevelUpManager {
   DESCRIBE_BASES(LevelUps, IPTDLevelUpManager)
@@ -120,7 +110,7 @@ class DeliveryInTheWorld : public SceneTest {
   }
   bool TruckDrives() const { return view->Truck()->IsActive(); }
 
-  std::shared_ptr<Link> link = std::make_shared<Link>();
+  std::shared_ptr<FakeConnection> link = std::make_shared<FakeConnection>();
   std::shared_ptr<FakeDeliveries> service = std::make_shared<FakeDeliveries>();
   std::shared_ptr<FakeFtue> ftue = std::make_shared<FakeFtue>();
   std::shared_ptr<FakeClubhouse> home = std::make_shared<FakeClubhouse>();

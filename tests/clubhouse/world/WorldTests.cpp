@@ -17,6 +17,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/world/Listener.h"
 #include "support/FakeClubhouse.h"
+#include "support/FakeConnection.h"
 #include "support/FakeDeliveries.h"
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
@@ -34,17 +35,6 @@ namespace Generic = Plumtide::Scenes::Generic;
 
 constexpr int Hall = 9, Lounge = 10, Market = 101, Casino = 3, Square = 100;
 
-struct Link final : Services::Connection::IConnectionMonitorService {
-  DESCRIBE_BASES(Link, IConnectionMonitorService)
-  const ReactiveProperty<bool>& IsConnectedAndLoggedIn() const override { return Connected; }
-  const ReactiveProperty<bool>& IsLostConnection() const override { return Lost; }
-  const ReactiveProperty<int>& AveragePing() const override { return Ping; }
-  const ReactiveProperty<int>& SecondsSinceLastPing() const override { return Ping; }
-  ReactiveProperty<bool> Connected{true};
-  ReactiveProperty<bool> Lost;
-  ReactiveProperty<int> Ping;
-};
-
 struct Music final : Engine::Audio::IMusicManager {
   DESCRIBE_BASES(Music, IMusicManager)
   void StopMusic() override {}
@@ -60,7 +50,7 @@ struct NoPeople final : ICharacterAnimationManager {
 };
 
 /// A player of level 4, who sees reward bubbles.
-struct Player4 final : CV::Framework::Core::IUserModel {
+struct Player4 final : CV::Framework::SharedModels::User::IUserModel {
   DESCRIBE_BASES(Player4, IUserModel)
   const ReactiveProperty<std::string>& UserName() const override { return Text; }
   const ReactiveProperty<int>& UserId() const override { return Number; }
@@ -204,7 +194,7 @@ class World : public SceneTest {
   }
 
   std::shared_ptr<FakeClubhouse> home = std::make_shared<FakeClubhouse>();
-  std::shared_ptr<Link> link = std::make_shared<Link>();
+  std::shared_ptr<FakeConnection> link = std::make_shared<FakeConnection>();
   std::shared_ptr<FakeDeliveries> deliveries = std::make_shared<FakeDeliveries>();
   std::shared_ptr<Music> music = std::make_shared<Music>();
   std::shared_ptr<Plumtide::Clubhouse::Town::TownMapParamConfig> town =

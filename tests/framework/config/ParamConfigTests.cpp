@@ -57,7 +57,7 @@ struct ParamConfigs : testing::Test, Buses {
     ConfigParser::InstallTypeHandlers(*Services);
     Services->Bind<FairConfig>();
     Services->Bind<HelpConfig>();
-    Services->Bind<ClearableManager>().NonLazy();
+    Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
     Services->Start();
     fair = Services->Resolve<FairConfig>();
   }
@@ -115,7 +115,7 @@ TEST_F(ParamConfigs, ReturnToTheirDefaultsWhenTheSessionIsCleared) {
   for (const char* key : {"VISITORS", "MOTTO", "MAIL", "REWARD_1"}) Receive(key, "6");
   EXPECT_EQ(Services->Resolve<HelpConfig>()->Mail, "6");
 
-  Signals->SendEmpty<ClearSignal>();
+  Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
 
   EXPECT_THAT(visitors, ElementsAre(6, 5));
   EXPECT_THAT(fair->Rewards, ElementsAre());

@@ -45,7 +45,7 @@ struct UserConfigs : testing::Test, Buses {
     ConfigParser::InstallTypeHandlers(*Services);
     Services->Bind<HabitsConfig>();
     Services->Bind<ObjectUserConfig<AlbumData>>().NonLazy();
-    Services->Bind<ClearableManager>().NonLazy();
+    Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
     Services->Start();
     habits = Services->Resolve<HabitsConfig>();
     album = Services->Resolve<ObjectUserConfig<AlbumData>>();
@@ -71,7 +71,7 @@ TEST_F(UserConfigs, PropertiesSendTheirChangesOnlyBetweenLoadingAndClearing) {
   habits->Lucky = {7};
   habits->Lucky = {7, 9};
   Messages->Send(CV::Framework::Configs::ParamSync{.Key = "USER_CFG_RATED", .Value = "true"});
-  Signals->SendEmpty<ClearSignal>();
+  Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
   EXPECT_FALSE(*habits->Rated);
   EXPECT_THAT(*habits->Lucky, ElementsAre());
   habits->Rated = true;
@@ -87,7 +87,7 @@ TEST_F(UserConfigs, AnObjectIsSentWhenSavedOrSetToSomethingElse) {
   album->Data().Stamps.insert(4);
   album->Save();
   album->Set({.Pages = 3});
-  Signals->SendEmpty<ClearSignal>();
+  Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
 
   EXPECT_THAT(sent, ElementsAre(R"(AlbumData={"Pages":2,"Stamps":[4]})", R"(AlbumData={"Pages":3,"Stamps":[]})"));
   EXPECT_EQ(album->Data().Pages, 1);

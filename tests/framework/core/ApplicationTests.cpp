@@ -22,6 +22,8 @@ namespace {
 
 using namespace Platform;
 using namespace CV::Framework::Core;
+using namespace CV::Framework::Core::InjectionExtension;
+using namespace CV::Framework::Core::Pause;
 using testing::ElementsAre;
 
 struct Saver final : Object, IApplicationPauseHandler {
@@ -40,7 +42,7 @@ struct FakeAdvertisingIds final : IAdvertisingIdClient {
 struct ApplicationTest : testing::Test {
   ApplicationTest() {
     InstallCore(*Services);
-    CV::Framework::Network::InstallMessages(*Services);
+    CV::Framework::Network::Messages::InstallMessages(*Services);
   }
 
   std::shared_ptr<Container> Services = Make<Container>();

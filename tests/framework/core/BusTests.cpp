@@ -195,7 +195,7 @@ TEST(LogTextTest, RecordsThatReferToEachOtherEnd) {
 }
 
 TEST_F(BusTest, TheFormatterOfTheNearestClassWinsOverAnInterface) {
-  const auto resolver = Services->Resolve<ILogFormatterResolver>();
+  const auto resolver = Services->Resolve<Messages::LogFormatter::ILogFormatterResolver>();
   BonusSignal bonus;
   bonus.Items = {4, 5, 6};
   const AnySignal signal(bonus);
@@ -236,7 +236,8 @@ TEST_F(BusTest, ARequestKeepsACopyOfTheFirstReplyEvenIfItComesAtOnce) {
   });
 
   const auto [answer, refusal] =
-      AsyncMessageNotifySender<AskNotify, AnswerSync, RefusalSync>(*Messages, *Messages).Send({.Id = 1});
+      Messages::Async::AsyncMessageNotifySender<AskNotify, AnswerSync, RefusalSync>(*Messages, *Messages)
+          .Send({.Id = 1});
 
   EXPECT_EQ(answer.Result().Text, "first");
   EXPECT_FALSE(refusal.IsCompleted());
@@ -245,7 +246,8 @@ TEST_F(BusTest, ARequestKeepsACopyOfTheFirstReplyEvenIfItComesAtOnce) {
 }
 
 TEST_F(BusTest, AReplyAfterTheCallerHasGivenUpIsHarmless) {
-  auto wait = TimeoutAfter(AsyncMessageNotifySender<AskNotify, AnswerSync>(*Messages, *Messages).Send({}), 3s);
+  auto wait =
+      TimeoutAfter(Messages::Async::AsyncMessageNotifySender<AskNotify, AnswerSync>(*Messages, *Messages).Send({}), 3s);
   StepFor(4s);
   EXPECT_THROW(wait.Result(), TimeoutException);
   wait = {};

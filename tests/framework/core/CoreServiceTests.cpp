@@ -81,12 +81,12 @@ TEST(ClearableManagerTest, ClearsTheRestWhenOneFailsUntilItIsDisposed) {
   Buses buses;
   buses.Services->Bind<Stubborn>();
   buses.Services->Bind<Wallet>();
-  buses.Services->Bind<ClearableManager>();
+  buses.Services->Bind<CV::Framework::Clearable::ClearableManager>();
   buses.Services->Start();
 
-  buses.Signals->SendEmpty<ClearSignal>();
-  buses.Services->Resolve<ClearableManager>()->Dispose();
-  buses.Signals->SendEmpty<ClearSignal>();
+  buses.Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
+  buses.Services->Resolve<CV::Framework::Clearable::ClearableManager>()->Dispose();
+  buses.Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
 
   EXPECT_EQ(buses.Services->Resolve<Wallet>()->Coins, 0);
   EXPECT_EQ(CountLogged("will not clear"), 1);

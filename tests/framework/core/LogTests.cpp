@@ -30,6 +30,7 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Core;
+using namespace CV::Framework::Core::Logger;
 using Logger::FileLogStrategy;
 using Plumtide::PTDLogType;
 using testing::ElementsAre;
@@ -83,7 +84,7 @@ TEST_F(LogTest, FilteredLinesAreNeverFormatted) {
   EXPECT_EQ(formats, 0);
 
   CVLog::LogError(PTDLogType::AppStateMachine, "error");
-  CVLog::Log(LogType::Windows, "same value, other enum");
+  CVLog::Log(CV::Framework::Core::LogType::Windows, "same value, other enum");
   CVLog::Log(PTDLogType::Lobby, LogLevel::Info, "info");
   CVLog::ResetMinLogLevel();
   CVLog::Log(PTDLogType::Lobby, "debug");

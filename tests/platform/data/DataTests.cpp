@@ -97,6 +97,30 @@ TEST(Gzip, UnpacksOnlyWholeStreamsWithinTheLimit) {
   EXPECT_FALSE(Gzip::Decompress(ByteView(packed).first(packed.size() - 1)));
 }
 
+TEST(Gzip, UnpacksIntoPlaceOnlyWhatFillsItExactly) {
+  Bytes data(100'000);
+  for (std::size_t at = 0; at < data.size(); ++at) data[at] = static_cast<std::uint8_t>(at * at % 251);
+  const Bytes packed = Gzip::Compress(data, Gzip::Packing::Quick);
+  EXPECT_EQ(Gzip::Decompress(packed), data);
+  struct Case {
+    std::string_view what;
+    ByteView packed;
+    std::size_t room;
+    bool fills;
+  };
+  for (const auto& [what, input, room, fills] : {
+           Case{"exactly", packed, data.size(), true},
+           Case{"too little room", packed, data.size() - 1, false},
+           Case{"room left over", packed, data.size() + 1, false},
+           Case{"cut short", ByteView(packed).first(packed.size() - 1), data.size(), false},
+           Case{"not packed", ByteView(data), data.size(), false},
+       }) {
+    Bytes into(room);
+    EXPECT_EQ(Gzip::DecompressInto(input, into), fills) << what;
+    if (fills) EXPECT_EQ(into, data) << what;
+  }
+}
+
 TEST(Paths, AnAddressCannotLeaveItsSection) {
   EXPECT_EQ(Paths::OfAddress("sprites", "Icons/coin.png", ".svg"), Paths::Content() / "sprites/Icons/coin.svg");
   EXPECT_FALSE(Paths::OfAddress("sprites", "Icons/../../x", ".svg"));

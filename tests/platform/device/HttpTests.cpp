@@ -94,6 +94,8 @@ TEST_F(HttpTest, ACallEndsWithItsOwner) {
 }
 
 TEST_F(HttpTest, ChecksCertificates) {
+  // As the game does: the system's certificates are read on another thread while the first call is made.
+  Tls::ReadSystemCertificatesAhead();
   FakeWebServer trusted(Loopback::TrustedIdentity());
   const FakeWebServer stranger(Tls::Identity::ForLoopback());
   trusted.On("/", {{}});

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "platform/assets/Sprite.h"
+#include "platform/crypto/Gzip.h"
 #include "platform/storage/Files.h"
 #include "support/stage/StageTest.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 std::vector<Path> KeptPixels() {
   const Path folder = Paths::Data() / "painted";
-  return Files::Exists(folder) ? Files::List(folder, ".png") : std::vector<Path>();
+  return Files::Exists(folder) ? Files::List(folder, ".pixels.gz") : std::vector<Path>();
 }
 
 using Sprites = StageTest;
@@ -25,10 +26,16 @@ TEST_F(Sprites, ALargeDrawingIsPaintedOnceAndItsPixelsServeTheNextStartUnlessGar
   ASSERT_EQ(KeptPixels().size(), 1u);
   EXPECT_EQ(tile.Render(pixels), painted);
 
-  for (const std::string garbled : {"", "not a picture at all"}) {
+  const auto whole = [&] {
+    const auto kept = Gzip::Decompress(AsBytes(Files::Read(KeptPixels().front())));
+    return kept && kept->size() == static_cast<std::size_t>(painted.sizeInBytes());
+  };
+  EXPECT_TRUE(whole());
+  const auto cutShort = Files::Read(KeptPixels().front()).substr(0, 1000);
+  for (const std::string& garbled : {std::string(), std::string("not a picture at all"), cutShort}) {
     Files::Write(KeptPixels().front(), garbled);
     EXPECT_EQ(tile.Render(pixels), painted);
-    EXPECT_EQ(QImage(QString::fromStdString(KeptPixels().front().string())).size(), pixels);
+    EXPECT_TRUE(whole()) << "painted again and kept";
   }
 
   // Small drawings are painted each time, as that is as quick.

@@ -25,6 +25,6 @@ void InGame::WaitUntilOnline(Seconds limit) {
   }
 }
 
-int InGame::UserId() { return *Get<CV::Framework::Core::IUserModel>().UserId(); }
+int InGame::UserId() { return *Get<CV::Framework::SharedModels::User::IUserModel>().UserId(); }
 
 }  // namespace Testing

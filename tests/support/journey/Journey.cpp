@@ -5,6 +5,7 @@
 
 #include "bootstrap/GlobalInstaller.h"
 #include "clubhouse/sections/SectionConfigHelper.h"
+#include "game/lobby/ILobbyService.h"
 #include "net/connection/NetworkConfig.h"
 #include "platform/host/Screen.h"
 #include "platform/json/ConfigAsset.h"
@@ -36,15 +37,39 @@ void Journey::Arrive(const Overrides& overrides) {
   player.WaitUntilGone("sceneCover");
 }
 
-void Journey::ArriveAtTheMap() {
-  Arrive();
+void Journey::ArriveAtTheMap(const Overrides& overrides) {
+  Arrive(overrides);
   player.WaitFor("world");
-  if (StepUntil([&] { return player.Sees("gameAnnouncement"); }, 6s)) {
-    player.WaitUntilGone("itemProgressToast", 10s);
-    player.Tap("gameAnnouncement/close");
-    player.WaitUntilGone("gameAnnouncement");
-  }
+  CloseTheAnnouncement();
   StepFor(1s);
+}
+
+bool Journey::CloseTheAnnouncement(Seconds within) const {
+  const auto shows = [&] { return player.Sees("gameAnnouncement"); };
+  if (!StepUntil(shows, within)) return false;
+  player.WaitUntilGone("itemProgressToast", 10s);
+  // A window that comes over it, such as a story, puts it away until that one has closed. Else the tap below says
+  // what is in the way, if anything still is.
+  const bool reached = StepUntil([&] { return !shows() || player.CanTap("gameAnnouncement/close"); }, 5s);
+  if (reached && !shows()) return false;
+  player.Tap("gameAnnouncement/close");
+  player.WaitUntilGone("gameAnnouncement");
+  return true;
+}
+
+void Journey::PlayARoundToItsResults(int cards) {
+  player.Tap("clubhouseHud/play", 20s);
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  auto& lobby = Get<Services::Lobby::ILobbyService>();
+  lobby.BuyCards((*lobby.CurrentGameMode())->Data->CardPackData.front(), cards, {});
+  if (!StepUntil([&] { return lobby.IsCardBought(); })) throw std::runtime_error("No card was bought");
+  StepFor(4s);
+  player.Tap("lobby/play");
+  WaitForState(AppState::Game, 60s);
+  WaitForState(AppState::ResultScreen, 400s);
+  player.WaitFor("resultsScreen");
 }
 
 std::uint32_t Journey::Seed() {

@@ -30,9 +30,15 @@ class Journey : public testing::Test, public InGame {
   void Launch(const Overrides& overrides = {});
   /// Starts the game, and waits until the player is in the clubhouse and may ask for another scene.
   void Arrive(const Overrides& overrides = {});
-  /// Arrives, and closes the game's announcement that a new device is shown soon after, once the toast of an item in
-  /// reach that may come with it has gone: the map is the player's.
-  void ArriveAtTheMap();
+  /// Arrives, and closes the game's announcement that a new device is shown soon after: the map is the player's.
+  void ArriveAtTheMap(const Overrides& overrides = {});
+  /// Closes the game's announcement ("What's new") if it shows within `within`, once the toast of an item in reach
+  /// that may lie over its close button has gone. Gives whether it closed it; false also when a window that came over
+  /// it put it away first. A story that expects it asserts on that.
+  bool CloseTheAnnouncement(Seconds within = 6s) const;
+  /// From the hub's play button through the lobby, with that many cards of its first pack bought, into a round that
+  /// the bots play to its end, and on to the results.
+  void PlayARoundToItsResults(int cards = 1);
   /// Ends the game. The device keeps its data for the next launch.
   void Quit();
 
@@ -55,7 +61,7 @@ class Journey : public testing::Test, public InGame {
 
   template <class T>
   static void Send(const T& signal = {}) {
-    Get<CV::Framework::Core::ISignalSender>().Send(signal);
+    Get<CV::Framework::Core::Signals::ISignalSender>().Send(signal);
   }
 
   /// Off, the window is drawn only for a screenshot, which makes the steps cheap.

@@ -18,6 +18,7 @@
 namespace Testing {
 
 using namespace CV::Framework::HttpClient;
+using namespace CV::Framework::HttpClient::Rest;
 
 /// The real web client in front of a FakeWebServer that hands out the token "fresh", with no window open. A fixture
 /// derives from this, binds its proxies, and starts the container.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "protocol/common/MailboxCommands.h"
 #include "server/economy/Wallet.h"
 #include "support/DataFolder.h"
 #include "support/LogWatch.h"
@@ -9,6 +10,15 @@
 #include "support/stage/Headless.h"
 
 namespace Testing {
+
+/// Claims the attachment of that mail, and gives the status of the claim: 0 when it is granted.
+inline std::int64_t ClaimMail(WirePlayer& player, std::int64_t id) {
+  return player
+      .Ask<Nio::SMailboxClaimAttachment>(
+          With<Nio::CMailboxClaimAttachment>([&](auto& claim) { claim.mailIds = std::vector{id}; }))
+      .responses->at(0)
+      .statusCode;
+}
 
 /// A test of the local server, with one guest who is signed in.
 class ServerTest : public testing::Test {

@@ -122,6 +122,11 @@ std::vector<Ref<Node>> Player::TappableButtons() const { return Tappable<Button>
 
 std::vector<Ref<Node>> Player::TappableFields() const { return Tappable<InputField>(); }
 
+bool Player::CanTap(std::string_view path) const {
+  Node::ForceLayout();
+  return Obstacle(Find(path)).empty();
+}
+
 void Player::Tap(std::string_view path, Seconds limit) const { TapAt(Reach(path, limit)); }
 
 Vector2 Player::Reach(std::string_view path, Seconds limit) const {

@@ -30,6 +30,8 @@ class Player {
   /// The text fields that are, in the same way.
   std::vector<Ref<Node>> TappableFields() const;
 
+  /// Whether the item is there, interactable and not covered, so that a tap would hit it now.
+  bool CanTap(std::string_view path) const;
   /// Waits until the item is there, interactable and not covered, then taps its middle.
   void Tap(std::string_view path, Seconds limit = 5s) const;
   /// Waits as Tap does, and gives the point that a tap would hit.

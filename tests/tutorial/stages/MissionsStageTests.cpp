@@ -53,9 +53,9 @@ class MissionsStage : public SceneTest {
   }
 
   std::shared_ptr<DailyMissionServiceModel> missions = Make<DailyMissionServiceModel>();
-  std::shared_ptr<Stories> stories = std::make_shared<Stories>();
+  std::shared_ptr<FakeStories> stories = std::make_shared<FakeStories>();
   std::shared_ptr<Manager> manager = std::make_shared<Manager>();
-  std::shared_ptr<Connection> connection = std::make_shared<Connection>();
+  std::shared_ptr<FakeConnection> connection = std::make_shared<FakeConnection>();
   std::shared_ptr<Hud> hud = std::make_shared<Hud>();
   Ref<MissionsFtueView> view;
 };
@@ -94,15 +94,15 @@ TEST_F(MissionsStage, AMissionThatIsNoLongerCompleteEndsTheStageWithinThreeSecon
 
 TEST_F(MissionsStage, ASignInPlaysTheSequenceAgainOnlyAfterTheConnectionWasLost) {
   GiveMission(true);
-  connection->IsOnline = false;
+  connection->Connected = false;
   const auto script = Start();
-  connection->IsOnline = true;
+  connection->Connected = true;
   StepFrames(2);
   EXPECT_THAT(stories->Told, ElementsAre("Missions_1")) << "the sign-in after the start";
 
-  connection->IsOnline = false;
+  connection->Connected = false;
   StepFrames(2);
-  connection->IsOnline = true;
+  connection->Connected = true;
   StepFrames(2);
   EXPECT_THAT(stories->Told, ElementsAre("Missions_1", "Missions_1"));
 }

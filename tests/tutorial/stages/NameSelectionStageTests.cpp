@@ -53,7 +53,7 @@ class NameSelectionStage : public SharedUiTest {
     player.Tap("dialog/first");
   }
 
-  std::shared_ptr<Stories> stories = std::make_shared<Stories>();
+  std::shared_ptr<FakeStories> stories = std::make_shared<FakeStories>();
   std::shared_ptr<Manager> manager = std::make_shared<Manager>();
   std::shared_ptr<StageFakes::Steps> steps = std::make_shared<StageFakes::Steps>();
   std::shared_ptr<Hud> hud = std::make_shared<Hud>();

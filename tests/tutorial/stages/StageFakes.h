@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
-#include "clubhouse/npc/INpcDialogService.h"
 #include "framework/core/windows/IWindowController.h"
+#include "support/FakeConnection.h"
+#include "support/FakeStories.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/IFtueService.h"
 
@@ -21,44 +21,12 @@ using namespace Plumtide;
 using namespace CV::Framework::Core;
 using Scenes::Clubhouse::ClubhouseFeatures;
 
-struct StoryWindow final : Object, IWindowController {
-  WindowLayer Layer() const override { return WindowLayer::PopUp; }
-  WindowState State() const override { return IsClosed ? WindowState::Close : WindowState::Open; }
-  void Close() override {
-    IsClosed = true;
-    OnCloseEvent.Raise(this);
-  }
-  void Dispose() override {}
-  bool IsClosed = false;
-};
-
-struct Stories final : Scenes::Generic::INpcDialogService {
-  DESCRIBE_BASES(Stories, INpcDialogService)
-  std::shared_ptr<IWindowController> ShowStory(const std::string& key) override {
-    Told.push_back(key);
-    return Windows.emplace_back(Make<StoryWindow>());
-  }
-  std::vector<std::string> Told;
-  std::vector<std::shared_ptr<StoryWindow>> Windows;
-};
-
 struct Manager final : Services::FTUE::IFtueManager {
   DESCRIBE_BASES(Manager, IFtueManager)
   void StartFtueOnCurrentState() override {}
   void NotifyCurrentStageCompleted() override { ++Reports; }
   void LoadResultScreen(Services::FTUE::FtueStage) override {}
   int Reports = 0;
-};
-
-struct Connection final : Services::Connection::IConnectionMonitorService {
-  DESCRIBE_BASES(Connection, IConnectionMonitorService)
-  const ReactiveProperty<bool>& IsConnectedAndLoggedIn() const override { return IsOnline; }
-  const ReactiveProperty<bool>& IsLostConnection() const override { return Lost; }
-  const ReactiveProperty<int>& AveragePing() const override { return Ping; }
-  const ReactiveProperty<int>& SecondsSinceLastPing() const override { return Ping; }
-  ReactiveProperty<bool> IsOnline{true};
-  ReactiveProperty<bool> Lost;
-  ReactiveProperty<int> Ping;
 };
 
 /// A clubhouse whose HUD has not come yet, and whose missions pop-up is not open.

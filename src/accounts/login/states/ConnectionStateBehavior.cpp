@@ -21,7 +21,7 @@ RoomConfig* ConnectionStateBehavior::FindRoom(std::int32_t port) const {
   return found == rooms.end() ? nullptr : &*found;
 }
 
-void ConnectionStateBehavior::FailWith(WebLoginFailedReason reason, LoginTrigger trigger) {
+void ConnectionStateBehavior::FailWith(Domain::WebLoginFailedReason reason, LoginTrigger trigger) {
   LoginModel->LoginFailedReason.emplace(reason);
   Fire(trigger);
 }

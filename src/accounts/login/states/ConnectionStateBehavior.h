@@ -32,7 +32,7 @@ class ConnectionStateBehavior : public StateBehavior<LoginState, LoginTrigger> {
   void SwitchServer(std::int32_t port, const std::string& address);
   /// Null if the platform config lists no such room.
   RoomConfig* FindRoom(std::int32_t port) const;
-  void FailWith(WebLoginFailedReason reason, LoginTrigger trigger);
+  void FailWith(Domain::WebLoginFailedReason reason, LoginTrigger trigger);
 
   Inject<Login::LoginModel> LoginModel;
   Inject<ISignalSender> SignalSender;

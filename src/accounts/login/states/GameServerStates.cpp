@@ -141,7 +141,7 @@ void SignInGameServerStateBehavior::OnEntry() {
   MessageSubscriber->Subscribe(WhileCurrent, this, &SignInGameServerStateBehavior::OnLoginFailed);
   MessageSubscriber->Subscribe<LoadedSync>(WhileCurrent, this, &SignInGameServerStateBehavior::OnLoaded);
 
-  const WebInfo& record = LoginModel->WebInfo.value();
+  const Domain::WebInfo& record = LoginModel->WebInfo.value();
   MessageSender->Send(LoginNotify{.User = record.Username,
                                   .Password = record.Password,
                                   .GameId = LoginModel->ConnectionConfig->GameId(),

@@ -11,7 +11,7 @@ namespace {
 using PlatformNetClient::PlatformNetClientLogType;
 
 bool RejectsCredentials(const LoginFailedReason& reason) {
-  return reason.Is(WebLoginFailedReason::LoginFailedAccessTokenExpired) ||
+  return reason.Is(Domain::WebLoginFailedReason::LoginFailedAccessTokenExpired) ||
          reason.Code == Nio::Protocol::LOGIN_FAILED_ACCESS_DENIED;
 }
 
@@ -44,7 +44,7 @@ void HandleConnectionFailureResponse::OnEntry() {
   if (reason && RejectsCredentials(*reason)) _loginManager->SetIsCached(false);
 
   LoginModel->DisconnectReason = DisconnectReason::Regular;
-  LoginModel->LoginFailedReason.emplace(WebLoginFailedReason::None);
+  LoginModel->LoginFailedReason.emplace(Domain::WebLoginFailedReason::None);
 }
 
 }  // namespace CV::Framework::Login

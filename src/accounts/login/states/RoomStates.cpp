@@ -43,7 +43,7 @@ Task<> QueryPlatformConfigStateBehavior::Query() {
   const std::string error = reply.Error->ToString();
   EngineLog::Error(error);
   SignalSender->Send(QueryPlatformConfigStateExitEventSignal{.Duration = Timer.ElapsedTime(), .Error = error});
-  FailWith(WebLoginFailedReason::LoginFailedWebIsUnreachable, LoginTrigger::ConnectToWebFailed);
+  FailWith(Domain::WebLoginFailedReason::LoginFailedWebIsUnreachable, LoginTrigger::ConnectToWebFailed);
 }
 
 void QueryPlatformConfigStateBehavior::Accept(const GameConfig& config) {
@@ -81,7 +81,7 @@ void QuerySuggestedRoomStateBehavior::OnResponse(const SuggestedRoomResponseSign
   LoginModel->SuggestedRoom = response.Success ? response.Port.value_or(0) : 0;
   if (response.Success) return Fire(LoginTrigger::ConnectToGameServer);
   CVLog::LogError(LoginLogType::General, "Query suggested room error: {0}", error.value_or(""));
-  FailWith(WebLoginFailedReason::LoginFailedAccessTokenExpired, LoginTrigger::ConnectToWebFailed);
+  FailWith(Domain::WebLoginFailedReason::LoginFailedAccessTokenExpired, LoginTrigger::ConnectToWebFailed);
 }
 
 }  // namespace CV::Framework::Login

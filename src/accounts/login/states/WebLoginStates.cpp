@@ -16,7 +16,7 @@ namespace {
 
 constexpr Seconds RemoteConfigTimeout = 10s;
 
-bool IsWrongLoginData(const std::optional<HttpClient::ErrorInfo>& error) {
+bool IsWrongLoginData(const std::optional<HttpClient::Rest::ErrorInfo>& error) {
   return error && (error->Code == 3103 || error->Code == 3140);
 }
 
@@ -76,7 +76,7 @@ void CheckForStoredLoginCredentialsStateBehavior::OnEntry() {
 
 void LoginWebStateBehavior::OnEntry() {
   SignalSubscriber->Subscribe(WhileCurrent, this, &LoginWebStateBehavior::OnLoginResponse);
-  const WebInfo& record = LoginModel->WebInfo.value();
+  const Domain::WebInfo& record = LoginModel->WebInfo.value();
   SignalSender->Send(LoginCVUserRequest{.Login = record.Username, .Password = record.Password});
 }
 
@@ -88,7 +88,7 @@ void LoginWebStateBehavior::OnLoginResponse(const LoginResponse& response) {
     _signInDataProvider->ClearData();
     Fire(LoginTrigger::Initialize);
   } else {
-    FailWith(WebLoginFailedReason::LoginFailedWebIsUnreachable, LoginTrigger::ConnectToGameServerFailed);
+    FailWith(Domain::WebLoginFailedReason::LoginFailedWebIsUnreachable, LoginTrigger::ConnectToGameServerFailed);
   }
 }
 

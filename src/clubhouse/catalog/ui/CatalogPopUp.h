@@ -8,9 +8,9 @@
 #include "ui/currency/CurrencyData.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 namespace CV::Framework::Shop {
 struct BuyCompleteSignal;
 }
@@ -87,7 +87,7 @@ class CatalogPopUpPresenter final : public WindowController<CatalogPopUpView, Ca
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-  Inject<CV::Framework::Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
 
   Scope _modelSubscriptions{this};

@@ -11,9 +11,9 @@
 #include "platform/container/Inject.h"
 #include "platform/core/Callback.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Network {
 class IMessageNotifySender;
 class IMessageSubscriber;

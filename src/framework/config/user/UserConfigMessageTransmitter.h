@@ -26,12 +26,13 @@ struct UserConfigValueSerializer {
 /// A transmitter that keeps values across restarts, and sends one a frame while the player is signed in. The game
 /// uses the direct one: this one's file has the same name as that of the analytics queue.
 class UserConfigMessageTransmitter final : public IUserConfigMessageTransmitter,
-                                           public IApplicationPauseHandler,
+                                           public Core::InjectionExtension::IApplicationPauseHandler,
                                            public IInitializable,
                                            public ITickable,
                                            public IDisposable {
  public:
-  DESCRIBE_BASES(UserConfigMessageTransmitter, IUserConfigMessageTransmitter, IApplicationPauseHandler)
+  DESCRIBE_BASES(UserConfigMessageTransmitter, IUserConfigMessageTransmitter,
+                 Core::InjectionExtension::IApplicationPauseHandler)
   static constexpr std::string_view FileName = "UserSessionEventQueue";
 
   void Initialize() override;

@@ -3,12 +3,12 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/signals/SignalBus.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Clearable {
 
 void ClearableManager::Dispose() { _listening.End(); }
 
 void ClearableManager::OnInjected() {
-  _signalSubscriber->Subscribe<ClearSignal>(_listening, this, &ClearableManager::ClearAll);
+  _signalSubscriber->Subscribe<Signals::ClearSignal>(_listening, this, &ClearableManager::ClearAll);
 }
 
 void ClearableManager::ClearAll() {
@@ -21,4 +21,4 @@ void ClearableManager::ClearAll() {
   }
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Clearable

@@ -3,9 +3,11 @@
 #include "framework/core/clearable/IClearable.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
-
+namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
+}  // namespace CV::Framework::Core::Signals
+
+namespace CV::Framework::Clearable {
 
 /// Answers a ClearSignal by clearing every IClearable of its container, in the order of their bindings.
 class ClearableManager final : public Object, public IDisposable {
@@ -16,14 +18,10 @@ class ClearableManager final : public Object, public IDisposable {
   void OnInjected() override;
   void ClearAll();
 
-  InjectAll<IClearable> _clearables;
-  Inject<ISignalSubscriber> _signalSubscriber;
+  InjectAll<Core::IClearable> _clearables;
+  Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   Scope _listening{this};
 };
-
-}  // namespace CV::Framework::Core
-
-namespace CV::Framework::Clearable {
 
 enum class LogType { ClearableSystem };
 DESCRIBE_ENUM(LogType, ClearableSystem)

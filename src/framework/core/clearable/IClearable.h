@@ -14,8 +14,12 @@ class IClearable {
 };
 
 /// Asks every IClearable to drop its state. Sent on log-out and on reconnect.
+}  // namespace CV::Framework::Core
+
+namespace CV::Framework::Clearable::Signals {
+
 struct ClearSignal : Signal {
   DESCRIBE_BASES(ClearSignal, Signal)
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Clearable::Signals

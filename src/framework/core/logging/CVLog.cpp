@@ -9,7 +9,7 @@
 #include "framework/core/logging/LogMediator.h"
 #include "platform/core/EngineLog.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Logger {
 namespace {
 
 using CommonType = Logger::LogType;
@@ -157,4 +157,4 @@ void CVLog::AddStrategy(std::shared_ptr<Logger::ILogStrategy> strategy, bool cle
 
 void CVLog::ClearStrategies() { GetLogger()->ClearStrategyList(); }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Logger

@@ -10,12 +10,10 @@
 #include "framework/core/logging/CustomLogType.h"
 #include "platform/text/OptionalFormat.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Logger {
 
-namespace Logger {
 class ILogMediator;
 class ILogStrategy;
-}  // namespace Logger
 
 /// Values that are logged side by side, without a format: `CVLog::Log(type, LogValues(name, count))`.
 template <class... Args>
@@ -104,4 +102,4 @@ class CVLog {
                     fmt::format_args args);
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Logger

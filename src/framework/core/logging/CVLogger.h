@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/CVLog.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Logger {
 
 /// CVLog, bound to one custom type.
 class CVLogger {
@@ -61,4 +61,4 @@ namespace LoggerFactory {
 constexpr CVLogger GetLogger(CustomLogType customType) { return CVLogger(customType); }
 
 }  // namespace LoggerFactory
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Logger

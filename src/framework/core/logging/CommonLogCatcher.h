@@ -4,7 +4,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/scene/Component.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Logger {
 
 /// Hears the engine's log for as long as it is enabled. By itself it does nothing with the lines.
 class CommonLogCatcher : public Component {
@@ -22,4 +22,4 @@ class CommonLogCatcher : public Component {
   Scope _listening{this};
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Logger

@@ -8,6 +8,14 @@
 
 namespace CV::Framework::Core {
 
+/// The core's own subjects.
+enum class LogType { Windows, PersistenceData, ConfigParser, AssetDownloader, Advertising };
+DESCRIBE_ENUM(LogType, Windows, PersistenceData, ConfigParser, AssetDownloader, Advertising)
+
+}  // namespace CV::Framework::Core
+
+namespace CV::Framework::Core::Logger {
+
 /// What a log line is about: a member of any described enum. Each feature declares its own, and members of two enums
 /// differ even if their names and values agree.
 class CustomLogType {
@@ -44,15 +52,8 @@ class CustomLogType {
 /// How much detail a plain line is.
 enum class LogLevel { Trace, Debug, Info };
 
-/// The core's own subjects.
-enum class LogType { Windows, PersistenceData, ConfigParser, AssetDownloader, Advertising };
-DESCRIBE_ENUM(LogType, Windows, PersistenceData, ConfigParser, AssetDownloader, Advertising)
-
-namespace Logger {
-
 /// How grave a line is: its common type.
 enum class LogType { Error, Assert, Warning, Log, Exception };
 DESCRIBE_ENUM(LogType, Error, Assert, Warning, Log, Exception)
 
-}  // namespace Logger
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Logger

@@ -7,7 +7,7 @@
 #include "framework/core/messages/MessageBus.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages::Async {
 
 /// Completes with a copy of the next sync of this type, whatever it holds. The task may be dropped.
 template <InFamily<IMessageSync> TSync>
@@ -48,4 +48,4 @@ class AsyncMessageNotifySender {
   IMessageSubscriber& _subscriber;
 };
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages::Async

@@ -2,7 +2,7 @@
 
 #include "platform/core/OrderedMap.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages::LogFormatter {
 
 std::optional<std::string> LogFormatterResolver::Resolve(const AnySignal& signal) const {
   for (const SignalType::Base& base : signal.Type().SpecificFirst) {
@@ -20,4 +20,4 @@ void LogFormatterResolver::SetFormatter(TypeId type, std::shared_ptr<const ILogF
   _formatters[type] = std::move(formatter);
 }
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages::LogFormatter

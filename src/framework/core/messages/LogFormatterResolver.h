@@ -5,7 +5,7 @@
 
 #include "framework/core/messages/LogFormatters.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages::LogFormatter {
 
 /// Chooses how a signal or message is logged: by its own class, else by its nearest base class, else by an interface.
 class ILogFormatterResolver {
@@ -42,4 +42,4 @@ class LogFormatterResolver final : public ILogFormatterResolver {
   std::shared_ptr<const ILogFormatter> _defaultFormatter = std::make_shared<DefaultLogFormatter>();
 };
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages::LogFormatter

@@ -15,17 +15,25 @@ namespace CV::Framework::Network {
 enum class NetworkLogType { Message, NetClient, Messaging };
 DESCRIBE_ENUM(NetworkLogType, Message, NetClient, Messaging)
 
+}  // namespace CV::Framework::Network
+
+namespace CV::Framework::Network::Messages::Domain {
+
 struct IMessage : ISignal {
   DESCRIBE_BASES(IMessage, ISignal)
 };
 
+namespace Notify {
 struct IMessageNotify : IMessage {
   DESCRIBE_BASES(IMessageNotify, IMessage)
 };
+}  // namespace Notify
 
+namespace Sync {
 struct IMessageSync : IMessage {
   DESCRIBE_BASES(IMessageSync, IMessage)
 };
+}  // namespace Sync
 
 struct Message : IMessage {
   DESCRIBE_BASES(Message, IMessage)
@@ -35,13 +43,13 @@ struct Message : IMessage {
 };
 
 /// Something that a feature wants said to the server.
-struct MessageNotify : Message, IMessageNotify {
-  DESCRIBE_BASES(MessageNotify, Message, IMessageNotify)
+struct MessageNotify : Message, Notify::IMessageNotify {
+  DESCRIBE_BASES(MessageNotify, Message, Notify::IMessageNotify)
 };
 
 /// Something that the server has said.
-struct MessageSync : Message, IMessageSync {
-  DESCRIBE_BASES(MessageSync, Message, IMessageSync)
+struct MessageSync : Message, Sync::IMessageSync {
+  DESCRIBE_BASES(MessageSync, Message, Sync::IMessageSync)
 };
 
 /// A notify whose wire message has no body.
@@ -54,4 +62,4 @@ struct EmptyMessageSync : MessageSync {
   DESCRIBE_BASES(EmptyMessageSync, MessageSync)
 };
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages::Domain

@@ -5,7 +5,7 @@
 #include "platform/container/Container.h"
 #include "platform/core/Time.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 
 void MessageManager::Dispose() {
   _messageNotifyPool.Clear();
@@ -39,8 +39,8 @@ void MessageManager::LogAndDispatch(const AnySignal& message) {
 }
 
 void InstallMessages(Container& container) {
-  container.Bind<LogFormatterResolver>().NonLazy();
+  container.Bind<LogFormatter::LogFormatterResolver>().NonLazy();
   container.Bind<MessageManager>().NonLazy();
 }
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages

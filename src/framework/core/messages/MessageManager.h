@@ -4,9 +4,11 @@
 #include "framework/core/signals/SignalDispatcher.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 
+namespace LogFormatter {
 class ILogFormatterResolver;
+}  // namespace LogFormatter
 
 /// The message bus. Features know it as IMessageNotifySender and IMessageSubscriber.
 class MessageManager final : public Object,
@@ -37,10 +39,10 @@ class MessageManager final : public Object,
   SignalDispatcher _messageDispatcher;
   SignalPool _messageNotifyPool;
   SignalPool _messageSyncPool;
-  Inject<ILogFormatterResolver> _logFormatterResolver;
+  Inject<LogFormatter::ILogFormatterResolver> _logFormatterResolver;
 };
 
 /// Binds the message bus, and the log formatters that it shares with the signal bus.
 void InstallMessages(Container& container);
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages

@@ -4,7 +4,7 @@
 
 #include "platform/host/Application.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::InjectionExtension {
 
 void ApplicationPauseHandlerManager::OnInjected() {
   for (const auto& handler : _boundHandlers.Get()) Add(*handler);
@@ -36,4 +36,4 @@ void ApplicationPauseHandlerManager::Notify(void (IApplicationPauseHandler::*met
   }
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::InjectionExtension

@@ -5,7 +5,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::InjectionExtension {
 
 /// A service with work to do when the game goes to the background. To be found, it names this among its described
 /// bases.
@@ -40,4 +40,4 @@ class ApplicationPauseHandlerManager final : public Object {
   std::vector<Entry> _handlers;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::InjectionExtension

@@ -2,7 +2,7 @@
 
 #include "platform/host/Application.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Pause {
 namespace {
 
 bool isPause = false;
@@ -21,4 +21,4 @@ bool PauseManager::IsPause() { return isPause; }
 
 const Event<PauseStatus>& PauseManager::OnPauseStatusChange() { return pauseStatusChanged; }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Pause

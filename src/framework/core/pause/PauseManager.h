@@ -3,7 +3,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/core/Event.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Pause {
 
 enum class PauseStatus { Pause, Unpause };
 
@@ -16,4 +16,4 @@ class PauseManager final : public Object {
   static const Event<PauseStatus>& OnPauseStatusChange();
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Pause

@@ -6,7 +6,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 
 /// The signed-in player, as the features may see them. The profile service keeps it up to date.
 class IUserModel {
@@ -35,4 +35,4 @@ class IUserModel {
   virtual std::int16_t GetLevelProgress() const = 0;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::User

@@ -4,7 +4,7 @@
 
 #include "framework/core/signals/Signal.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedSignals::LoginSignals {
 
 /// The login flow has left its state of connecting to the game server.
 struct ConnectToGameServerSignal : Signal {
@@ -26,4 +26,4 @@ struct LoginOkSignal : Signal {
   DESCRIBE_BASES(LoginOkSignal, Signal)
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedSignals::LoginSignals

@@ -7,7 +7,7 @@
 
 #include "framework/core/signals/Signal.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedSignals::UserSignals {
 
 struct UserIdentifiedSignal : Signal {
   DESCRIBE(UserIdentifiedSignal, (Signal), (UserId, Username))
@@ -25,4 +25,4 @@ struct UserRenamedSignal : Signal {
   std::string NewUserName;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedSignals::UserSignals

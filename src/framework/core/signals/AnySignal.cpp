@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 namespace {
 
 std::vector<SignalType::Base> ToOffsets(const std::vector<Facet>& walk, const void* signal) {
@@ -35,4 +35,4 @@ const void* AnySignal::Find(TypeId type) const {
   return base != _type->SpecificFirst.end() ? AddressAs(*base) : nullptr;
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

@@ -8,7 +8,7 @@
 #include "framework/core/signals/Signal.h"
 #include "platform/reflection/LogText.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 /// What the buses know of one concrete signal type. It is worked out when the first signal of the type is sent.
 struct SignalType {
@@ -62,4 +62,4 @@ class AnySignal {
   const void* _address;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

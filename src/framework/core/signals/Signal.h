@@ -15,7 +15,9 @@
 #include "framework/core/Namespaces.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
+
+namespace Domain {
 
 /// The root of all that the buses carry. A family of signals derives from it, not virtually:
 /// `struct IFtueSignal : ISignal { DESCRIBE_BASES(IFtueSignal, ISignal) };`.
@@ -28,7 +30,9 @@ struct Signal : ISignal {
   DESCRIBE_BASES(Signal, ISignal)
 };
 
+}  // namespace Domain
+
 template <class T, class Family>
 concept InFamily = std::is_base_of_v<Family, T>;
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

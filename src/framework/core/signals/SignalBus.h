@@ -8,14 +8,14 @@
 #include "framework/core/signals/SignalPool.h"
 #include "framework/core/signals/Subscriber.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages::Domain {
 struct IMessage;
-}
+}  // namespace CV::Framework::Network::Messages::Domain
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 template <class T>
-concept BusSignal = InFamily<T, ISignal> && !InFamily<T, Network::IMessage>;
+concept BusSignal = InFamily<T, ISignal> && !InFamily<T, Network::Messages::Domain::IMessage>;
 
 class ISignalSender {
  public:
@@ -56,4 +56,4 @@ using IsBusSignal = std::bool_constant<BusSignal<T>>;
 
 class ISignalSubscriber : public Subscriber<IsBusSignal> {};
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

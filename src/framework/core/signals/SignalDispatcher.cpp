@@ -4,7 +4,7 @@
 #include "framework/core/signals/AnySignal.h"
 #include "platform/core/OrderedMap.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 void SignalDispatcher::Dispatch(const AnySignal& signal) {
   try {
@@ -24,4 +24,4 @@ void SignalDispatcher::Remove(TypeId type, const HandlerIdentity& identity) {
   if (Subscriptions* list = Find(_subscriptions, type)) list->RemoveHandler(identity);
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

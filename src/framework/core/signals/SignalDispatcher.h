@@ -4,7 +4,7 @@
 
 #include "framework/core/signals/Subscriptions.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 /// Delivers a signal to the subscribers of its interfaces, then of its own type, then of its base classes.
 class SignalDispatcher {
@@ -18,4 +18,4 @@ class SignalDispatcher {
   std::unordered_map<TypeId, Subscriptions> _subscriptions;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

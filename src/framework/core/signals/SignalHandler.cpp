@@ -1,6 +1,6 @@
 #include "framework/core/signals/SignalHandler.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 SignalHandler::SignalHandler(const Lifetime& lifetime, HandlerIdentity identity, void* target, Call call, TypeId name)
     : _lifetime(lifetime), _identity(identity), _target(target), _call(call), _name(name) {}
@@ -16,4 +16,4 @@ bool SignalHandler::Is(const HandlerIdentity& identity) const {
 
 void SignalHandler::OwnTarget(void (*destroy)(void*)) { _ownedTarget.reset(_target, destroy); }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

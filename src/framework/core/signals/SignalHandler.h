@@ -9,7 +9,7 @@
 #include "platform/core/Callback.h"
 #include "platform/core/TypeId.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 class AnySignal;
 
@@ -119,4 +119,4 @@ class SignalHandler {
   TypeId _name;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

@@ -4,7 +4,7 @@
 #include "framework/core/messages/LogFormatterResolver.h"
 #include "platform/container/Container.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 void SignalManager::Send(const AnySignal& signal) {
   if (CVLog::IsLogIncluded(SignalsLogType::SignalDispatch)) {
@@ -27,4 +27,4 @@ void SignalManager::RemoveHandler(TypeId type, const HandlerIdentity& identity) 
 
 void InstallSignals(Container& container) { container.Bind<SignalManager>().NonLazy(); }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

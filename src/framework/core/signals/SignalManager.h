@@ -4,11 +4,11 @@
 #include "framework/core/signals/SignalDispatcher.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages::LogFormatter {
 class ILogFormatterResolver;
-}
+}  // namespace CV::Framework::Network::Messages::LogFormatter
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 /// The signal bus. Features know it as ISignalSender and ISignalSubscriber.
 class SignalManager final : public Object, public ISignalSender, public ISignalSubscriber, public IDisposable {
@@ -25,7 +25,7 @@ class SignalManager final : public Object, public ISignalSender, public ISignalS
   void AddHandler(TypeId type, const SignalHandler& handler) override;
   void RemoveHandler(TypeId type, const HandlerIdentity& identity) override;
 
-  Inject<Network::ILogFormatterResolver> _logFormatterResolver;
+  Inject<Network::Messages::LogFormatter::ILogFormatterResolver> _logFormatterResolver;
   SignalDispatcher _signalDispatcher;
   SignalPool _signalPool;
 };
@@ -33,4 +33,4 @@ class SignalManager final : public Object, public ISignalSender, public ISignalS
 /// The bus also needs the log formatters that InstallMessages binds.
 void InstallSignals(Container& container);
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

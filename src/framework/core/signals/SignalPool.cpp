@@ -1,6 +1,6 @@
 #include "framework/core/signals/SignalPool.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 SignalPool::SignalPool() = default;
 SignalPool::~SignalPool() = default;
@@ -17,4 +17,4 @@ void* SignalPool::TakeOldest(TypeId type) {
 
 void SignalPool::Append(TypeId type, void* signal, Destroy destroy) { _signalPool[type].emplace_back(signal, destroy); }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

@@ -7,7 +7,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/core/TypeId.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 /// The free signals of each concrete type, handed out again oldest first.
 class SignalPool {
@@ -40,4 +40,4 @@ class SignalPool {
   std::unordered_map<TypeId, std::vector<std::unique_ptr<void, Destroy>>> _signalPool;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

@@ -3,7 +3,7 @@
 #include "framework/core/signals/Signal.h"
 #include "framework/core/signals/SignalHandler.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 /// The listening side of a bus that carries what `Carries<T>` allows.
 ///
@@ -48,4 +48,4 @@ class Subscriber {
   }
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

@@ -5,7 +5,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "platform/core/EngineLog.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 namespace {
 
 auto IsHandler(const HandlerIdentity& identity) {
@@ -73,4 +73,4 @@ void Subscriptions::RemoveDeadHandlers() {
   std::erase_if(_handlers, [](const SignalHandler& handler) { return !handler.IsAlive(); });
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

@@ -5,7 +5,7 @@
 #include "framework/core/signals/SignalHandler.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 
 enum class SignalsLogType { SignalDispatch };
 DESCRIBE_ENUM(SignalsLogType, SignalDispatch)
@@ -34,4 +34,4 @@ class Subscriptions {
   int _invocationDepth = 0;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Signals

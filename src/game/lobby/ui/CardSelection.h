@@ -17,10 +17,14 @@
 #include "ui/currency/ReactiveCostData.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
 class IWindowManager;
-class IUserModel;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::SharedModels::User {
+class IUserModel;
+}  // namespace CV::Framework::SharedModels::User
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
@@ -162,9 +166,9 @@ class CardSelectionPanelPresenter final
   Inject<Services::GameModes::IGameModeService> _gameModeService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::Lobby::ILobbyService> _lobbyService;
-  Inject<CV::Framework::Core::IUserModel> _player;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _player;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Lobby::SelectedCardsData>> _selectedCardsData;
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Inject<Generic::UI::TopBar::IShopWindowOpener> _shopWindowOpener;
 

@@ -107,7 +107,7 @@ class CardBundleComponent final : public Component {
   WiredList<Node> _cardContainers{this, "cardContainers"};
   Wired<Animator> _bundleAnimator{this, "bundleAnimator"};
   Wired<Label> _cardAmountText{this, "cardAmountText"};
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   std::vector<Ref<CardComponent>> _currentCards;
   Scope _cardSubscriptions{this};
   Timer _pauseAnimatorTween;

@@ -20,9 +20,11 @@
 #include "social/party/FriendInParty.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
 class IWindowManager;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+}  // namespace CV::Framework::Core::Signals
 namespace Plumtide::Services::Friends {
 class FriendAvatarComponentView;
 class IFriendInviteManager;
@@ -190,7 +192,7 @@ class FriendsPanelPresenter final : public Engine::Core::PanelPresenter<FriendsP
 
   Services::Friends::IFriendInviteManager& _friendInviteManager;
   Inject<ILobbyUIFactory> _factory;
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::Core::IWindowManager> _windowManager;
   std::map<FriendInPartyPtr, std::unique_ptr<Scope>> _friendSubscriptions;
   Scope _modelSubscriptions{this};

@@ -122,7 +122,7 @@ void GameModePanel::Awake() {
 }
 
 void GameModePanel::OnModelApplied(const GameModePtr& model) {
-  const auto profile = Engine::DynamicInjection::TryResolve<CV::Framework::Core::IUserModel>();
+  const auto profile = Engine::DynamicInjection::TryResolve<CV::Framework::SharedModels::User::IUserModel>();
   const std::int64_t level = profile ? *profile->Level() : 0;
   const bool locked = level < model->Data->LevelRequirement;
   _selectButton->SetInteractable(!locked);

@@ -22,11 +22,13 @@
 #include "ui/topbar/TopBarComponentView.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
-class ISignalSubscriber;
 class ITimer;
 class TimerPool;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+class ISignalSubscriber;
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
@@ -169,9 +171,9 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   Inject<CV::Framework::LevelUpUI::ILevelUpManager> _levelUpManager;
   Inject<Services::Lobby::ILobbyService> _lobbyService;
   Inject<Engine::Audio::IMusicManager> _musicManager;
-  Inject<CV::Framework::Core::IUserModel> _profileModel;
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
-  Inject<CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _profileModel;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<Clubhouse::UI::PersonalPromotions::PTDPersonalPromotionsManager> _promotionsManager;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;

@@ -17,9 +17,9 @@
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/currency/ReactiveCostData.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
@@ -148,7 +148,7 @@ class PowerUpPanelPresenter final : public Engine::Core::PanelPresenter<PowerUpP
 
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<Services::Lobby::ILobbyService> _lobbyService;
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Scope _powerUpSubscription{this};
 };

@@ -9,9 +9,9 @@
 #include "platform/container/Lifecycle.h"
 #include "platform/widgets/Image.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace Plumtide::Services::Game {
 class IGameServiceModel;
 }
@@ -56,7 +56,7 @@ class RewardBagManager final : public Component, public IRewardBagManager, publi
   WiredList<RewardBagView> _orderedSupplyBags{this, "orderedSupplyBags"};
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<IGameUIFactory> _gameUIFactory;
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
 
   std::map<std::int64_t, std::shared_ptr<RewardBagModel>> _rewardBagModels;
   std::map<std::int64_t, Ref<RewardBagView>> _rewardBagViews;

@@ -4,9 +4,9 @@
 #include "game/round/cards/CardCellPresenter.h"
 #include "game/round/cards/CardComponentView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
 }

@@ -10,9 +10,9 @@
 #include "platform/reactive/ReactiveCollection.h"
 #include "platform/scene/Wired.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 
 namespace Plumtide::Scenes::Game {
 

@@ -38,7 +38,8 @@ class Card {
   int CellCount() const { return static_cast<int>(Cells.size()); }
   /// Null for an index that is not on the card.
   std::shared_ptr<CardCell> GetCell(int index) const;
-  /// Sets the cells' states in order. States beyond the last cell are logged and dropped.
+  /// Sets the cells' states in order. The states are never more than the cells: a card of a round's message comes
+  /// with all 25, and so do the tutorial's.
   void UpdateCardDaubState(std::span<const DaubState> daubStates);
 
   bool IsLocked() const { return _isLocked; }

@@ -7,9 +7,9 @@
 #include "game/round/patterns/PatternVisualizerComponentView.h"
 #include "platform/core/Timer.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 
 namespace Plumtide::Scenes::Game {
 
@@ -47,7 +47,7 @@ class PatternVisualizerComponentPresenter final
   void PlaySoundForPattern(const GamePattern& pattern);
 
   Ref<Node> _cardCanvas;
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   std::vector<std::shared_ptr<Timer>> _bingoWaitTweens;
   std::optional<Timer> _waitForNextTween;
 };

@@ -3,9 +3,9 @@
 #include "game/round/powerups/PowerUpComponentView.h"
 #include "platform/container/Lifecycle.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace Plumtide::Services::Game {
 class IGameService;
 struct TriggeredPowerUp;
@@ -43,7 +43,7 @@ class PowerUpComponentPresenter final
 
   Inject<Services::Game::IGameService> _gameService;
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   int _cachedPowerUpEnergy = 0;
   Seconds _lastOverrideTime{};
   Scope _serviceSubscriptions{this};

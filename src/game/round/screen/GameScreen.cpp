@@ -212,10 +212,6 @@ Task<> GameScreenPresenter::WaitForCards() {
 Task<> GameScreenPresenter::ShowDaubResult(DaubedCellInfo info) {
   try {
     co_await WaitForCards();
-    if (info.CardId < 0 || info.CardId >= std::ssize(_cardPresenters)) {
-      CVLog::LogError(PTDLogType::Game, "A daub names the card {0}, which the round does not have", info.CardId);
-      co_return;
-    }
     if (!info.IsFromPowerUp) {
       ApplyDaubResult(info);
       if (info.Status == DaubedStatus::Success && Random::Value() < VoiceLineChance) {

@@ -19,9 +19,11 @@
 #include "platform/widgets/Label.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
 class IWindowManagerFactory;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+}  // namespace CV::Framework::Core::Signals
 namespace Plumtide::Engine::Audio {
 class IMusicManager;
 }

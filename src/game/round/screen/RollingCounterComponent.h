@@ -8,9 +8,9 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Label.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 
 namespace Plumtide::Scenes::Game {
 

@@ -11,9 +11,9 @@ class IToastManager;
 namespace CV::Framework::Gifts {
 struct GiftsConfig;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Signals {
 class ISignalSender;
-}
+}  // namespace CV::Framework::Core::Signals
 namespace Plumtide::Social::Gifts {
 class IPTDGiftService;
 class IPTDGiftServiceModel;
@@ -64,7 +64,7 @@ class FriendListElementComponent final : public CV::Framework::FriendList::Frien
   Inject<IPTDFriendService> _friendService;
   Inject<IFriendServiceModel> _friendServiceModel;
   Inject<CV::Framework::Gifts::GiftsConfig> _giftsConfig;
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<Social::Gifts::IPTDGiftService> _ptdGiftService;
   Inject<Social::Gifts::IPTDGiftServiceModel> _ptdGiftServiceModel;
   std::shared_ptr<RealFriend> _realFriend;

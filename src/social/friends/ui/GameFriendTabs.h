@@ -88,7 +88,7 @@ class PTDRealFriendsTabController final : public FriendList::CurrentFriendsTabCo
   std::vector<int> EligibleFriends() const;
   int SentInAll() const;
 
-  Inject<CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
   Inject<IFriendServiceModel> _friendServiceModel;
   Inject<CV::Framework::Gifts::GiftsConfig> _giftsConfig;

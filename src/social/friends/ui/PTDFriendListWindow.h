@@ -116,8 +116,8 @@ class PTDFriendListWindowPresenter final : public FriendList::FriendListWindowCo
   Inject<CV::Framework::Network::IMessageSubscriber> _messageSubscriber;
   Inject<NpcFriendsTabFactory> _npcFriendsTabFactory;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
-  Inject<CV::Framework::Core::ISignalSubscriber> _signalSubscriber;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<Toasts::IToastManager> _toastManager;
   int _currentGiftOpenedCount = 0;
   int _currentGiftSendCount = 0;

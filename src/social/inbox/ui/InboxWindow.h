@@ -14,9 +14,11 @@
 #include "ui/lists/ListController.h"
 
 namespace CV::Framework::Core {
-class ISignalSubscriber;
 class IWindowRegistration;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSubscriber;
+}  // namespace CV::Framework::Core::Signals
 
 namespace CV::Framework::Inbox {
 
@@ -90,7 +92,7 @@ class InboxWindowController : public Core::WindowController<InboxWindowView, Inb
 
   Inject<IInboxService> InboxService;
   Inject<IInboxServiceModel> InboxServiceModel;
-  Inject<Core::ISignalSubscriber> SignalSubscriber;
+  Inject<Core::Signals::ISignalSubscriber> SignalSubscriber;
   Inject<IMailFactoryManager> MailFactoryManager;
   Scope Subscriptions{this};
 

@@ -13,9 +13,11 @@
 #include "ui/currency/RewardComponentView.h"
 
 namespace CV::Framework::Core {
-class ISignalSender;
 class IWindowManager;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::Signals {
+class ISignalSender;
+}  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Shop {
 class IShopModel;
 }
@@ -89,7 +91,7 @@ class PTDMailControllerView : public MailControllerView {
 
   Wired<Node> _rewardsParent{this, "rewardsParent", nullptr};
   Wired<Node> _rewardsOverview{this, "rewardsOverview", nullptr};
-  Inject<CV::Framework::Core::ISignalSender> _signalSender;
+  Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<PtdInboxRewardFactory> _rewardFactory;
   Inject<InboxViewConfig> _config;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;

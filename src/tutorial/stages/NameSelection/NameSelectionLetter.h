@@ -12,9 +12,9 @@
 #include "tutorial/stages/NameSelection/NameSelectionDialog.h"
 #include "ui/dialogs/DialogParameters.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::User {
 class IUserModel;
-}
+}  // namespace CV::Framework::SharedModels::User
 namespace Plumtide::Profile::Screen {
 class IUserRenameService;
 }
@@ -80,7 +80,7 @@ class NameSelectionLetterPresenter final : public WindowController<NameSelection
   void OnRenameSuccess(const std::string& name);
   void OnRenameFailed() { Model->IsLoadingActive = false; }
 
-  Inject<CV::Framework::Core::IUserModel> _userModel;
+  Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Inject<Profile::Screen::IUserRenameService> _renameUserService;
   Inject<IWindowManager> _windowManager;
   Scope _viewSubscriptions{this};
