@@ -33,7 +33,8 @@ class NoteView final : public WindowView<NoteModel> {
   }
 };
 
-template <WindowLayer OnLayer>
+/// Windows of one layer and another kind are told apart by their `Kind`.
+template <WindowLayer OnLayer, int Kind = 0>
 class NoteWindow final : public WindowController<NoteView, NoteModel> {
  public:
   WindowLayer Layer() const override { return OnLayer; }
@@ -51,6 +52,7 @@ class NoteWindow final : public WindowController<NoteView, NoteModel> {
 using ScreenNote = NoteWindow<WindowLayer::Screen>;
 using PopUpNote = NoteWindow<WindowLayer::PopUp>;
 using DialogNote = NoteWindow<WindowLayer::Dialog>;
+using OtherPopUpNote = NoteWindow<WindowLayer::PopUp, 1>;
 
 constexpr std::string_view NoteContent = R"(
     View { type: "NoteView"; property Item closeWindowButton: frame.closeButton; property bool closeOnClickOutside: true }
@@ -81,6 +83,7 @@ class WindowFixture : public SceneTest {
     Registration().Register<ScreenNote>(&stage, [this](Ref<Node> parent) { return CreateView(parent); });
     Registration().Register<PopUpNote>(&stage, [this](Ref<Node> parent) { return CreateView(parent); });
     Registration().Register<DialogNote>(&stage, [this](Ref<Node> parent) { return CreateView(parent); });
+    Registration().Register<OtherPopUpNote>(&stage, [this](Ref<Node> parent) { return CreateView(parent); });
   }
   ~WindowFixture() override { Scene::UnloadAll(); }
 
@@ -121,7 +124,7 @@ TEST_P(WindowsOfEachStyle, ASecondWindowHidesTheFirstUntilItIsClosed) {
   Windows().AllWindowsClosedEvent.Subscribe(&stage, [&] { ++allClosed; });
   Windows().Open<PopUpNote>(Named("a"));
   Settle();
-  const Ref<PopUpNote> second = Windows().Open<PopUpNote>(Named("b"));
+  const Ref<OtherPopUpNote> second = Windows().Open<OtherPopUpNote>(Named("b"));
   EXPECT_EQ(second->State(), WindowState::None);
   EXPECT_THAT(Settle(), ElementsAre("open b"));
   EXPECT_FALSE(player.Sees("a"));
@@ -140,7 +143,7 @@ TEST_P(WindowsOfEachStyle, ASecondWindowHidesTheFirstUntilItIsClosed) {
 
 TEST_P(WindowsOfEachStyle, ForceOpenClosesTheLayerAndDropsDeferredOpens) {
   Windows().Open<PopUpNote>(Named("a"));
-  Windows().Open<PopUpNote>(Named("b"));
+  Windows().Open<OtherPopUpNote>(Named("b"));
   EXPECT_THAT(Settle(), ElementsAre("open a", "open b"));
   Windows().DeferredOpen<PopUpNote>({}, true, Named("never"));
 
@@ -241,6 +244,32 @@ TEST_F(WindowSystem, DeferredWindowsOpenOneByOneTheLatestFirst) {
   EXPECT_THAT(called, ElementsAre("a", "c", "b"));
 }
 
+TEST_F(WindowSystem, AWalkThatComesRoundToAWindowAgainLeavesOneOfEach) {
+  for (const char* round : {"0", "1", "2", "3"}) {
+    Windows().Open<PopUpNote>(Named(fmt::format("profile{}", round)));
+    Settle();
+    Windows().Open<OtherPopUpNote>(Named(fmt::format("inventory{}", round)));
+    Settle();
+  }
+  EXPECT_EQ(Scene::Active()->Root()->GetComponentsInChildren<NoteView>().size(), 2u);
+  EXPECT_TRUE(player.Sees("inventory3"));
+
+  // The way back leads through the one copy of each that is left.
+  player.Tap("inventory3/close");
+  EXPECT_THAT(Settle(), ElementsAre("dispose inventory3", "open profile3", "gone inventory3"));
+  player.Tap("profile3/close");
+  EXPECT_THAT(Settle(), ElementsAre("dispose profile3", "gone profile3"));
+  EXPECT_FALSE(player.Sees("dimmer"));
+}
+
+TEST_F(WindowSystem, DialogsOfOneKindWaitBehindEachOther) {
+  Windows().Open<DialogNote>(Named("question"));
+  Windows().Open<DialogNote>(Named("follow-up"));
+  Settle();
+  player.Tap("follow-up/close");
+  EXPECT_THAT(Settle(), ElementsAre("dispose follow-up", "open question", "gone follow-up"));
+}
+
 TEST_F(WindowSystem, AWindowCanCloseWithTheOneAboveIt) {
   Windows().Open<PopUpNote>(Named("a", WindowActionState::Close));
   Windows().Open<DialogNote>(Named("b"));
@@ -263,7 +292,7 @@ TEST_F(WindowSystem, AWindowThatLosesItsTurnIsDisposedWithItsView) {
     Windows().Open<PopUpNote>(Named("a"));
     Settle();
     viewDelay = delay;
-    Windows().Open<PopUpNote>(Named("b"));
+    Windows().Open<OtherPopUpNote>(Named("b"));
     const Ref<PopUpNote> dropped = Windows().Open<PopUpNote>(Named("c"));
     if (const Ref<Node> waiting = player.Find("c")) EXPECT_EQ(waiting->Alpha(), 0);
 

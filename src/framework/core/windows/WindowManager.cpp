@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/windows/AutoCloseWindowView.h"
@@ -135,7 +136,8 @@ void WindowManager::TryOpenNextWindow() {
 
 void WindowManager::Show(const Info& info) {
   LayerState& layer = LayerOf(*info->Window);
-  if (std::ranges::count(layer.Active, info) == 0) {
+  const bool isFirstShowing = std::ranges::count(layer.Active, info) == 0;
+  if (isFirstShowing) {
     layer.Active.push_back(info);
     info->Window->SetLayer();
     _history.push_back(info);
@@ -147,6 +149,21 @@ void WindowManager::Show(const Info& info) {
   OnActiveWindowChanged();
   // The window may have closed itself by now, and its close has then seen to the blocker.
   if (LayerOf(*info->Window).Shown == info) UpdateBlocker(info.get());
+  if (isFirstShowing && info->Window->IsOpen()) CloseHiddenCopies(*info->Window);
+}
+
+// A screen or pop-up is a place: opened again, as a walk from one to the next comes round to it, it is shown anew,
+// and the copy that waits hidden below goes. Otherwise every round of the walk would leave one more behind. Dialogs
+// are questions that each wait for their own answer, and stay.
+void WindowManager::CloseHiddenCopies(const WindowControllerBase& shown) {
+  if (shown.Layer() >= WindowLayer::Dialog) return;
+  const auto isHiddenCopy = [&shown](const Info& other) {
+    const WindowControllerBase& window = *other->Window;
+    return &window != &shown && typeid(window) == typeid(shown) && window.State() == WindowState::Hide;
+  };
+  for (const Info& copy : std::vector(LayerOf(shown).Active)) {
+    if (isHiddenCopy(copy)) Close(*copy->Window);
+  }
 }
 
 void WindowManager::Drop(WindowOpenInfo& info) {

@@ -66,6 +66,7 @@ class WindowManager final : public Object,
   void ApplyView(WindowOpenInfo& info, Ref<IWindowView> view);
   void Show(const Info& info);
   void Drop(WindowOpenInfo& info);
+  void CloseHiddenCopies(const WindowControllerBase& shown);
 
   void OnClosingEnd(Ref<IWindowController> window, WindowState state);
   void OnClosed(const Info& info);
