@@ -148,7 +148,7 @@ struct Client : Window {
     Services->Bind<AccessTokenHelperProxy>().NonLazy();
     Services->Bind<JsonSerializer>();
     Services->Bind<WebAuthInfo>(45).NonLazy();
-    Services->Bind<Login::LoginModel>();
+    Services->Bind<Login::Login2::LoginModel>();
     Services->BindInstance(Answer);
     Services->BindInstance(Purchases);
     Services->Bind<Pictures>();
