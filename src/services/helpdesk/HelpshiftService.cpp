@@ -13,6 +13,8 @@
 #include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/helpdesk/HelpDeskScreens.h"
 
+using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
+
 namespace CV::Framework::Helpshift {
 namespace {
 

@@ -136,6 +136,8 @@ class IPTDPersonalPromotionsService {
   virtual void PromotionShowed(const PTDPromotionWithType& promotion) = 0;
 };
 
+namespace Service {
+
 /// Each promotion gets one tracker for as long as the service lives; one that the server stops sending, that has run
 /// out or been shown once is disabled, and never replaced until the next `Clear`.
 class PTDPersonalPromotionsService final : public CV::Framework::PersonalPromotions::PromotionsService,
@@ -162,6 +164,8 @@ class PTDPersonalPromotionsService final : public CV::Framework::PersonalPromoti
   bool _isInitialPromotionsRequest = false;
   TrackerMap _promotionTrackers;
 };
+
+}  // namespace Service
 
 /// Asks for the promotions after every login.
 class PTDPersonalPromotionsProxy final : public CV::Framework::PersonalPromotions::PromotionsProxy {
