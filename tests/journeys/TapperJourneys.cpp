@@ -518,7 +518,15 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
     }
   }
 
-  const std::uint32_t seed = SeedDecides() ? Seed() : Seed() / Kinds * Kinds + static_cast<std::uint32_t>(GetParam());
+  /// Drawn once for the program, so that the kinds of player, each a test of its own, agree on it and one of them
+  /// plays.
+  static std::uint32_t SeedOfTheRun() {
+    static const std::uint32_t seed = Seed();
+    return seed;
+  }
+
+  const std::uint32_t seed =
+      SeedDecides() ? SeedOfTheRun() : Seed() / Kinds * Kinds + static_cast<std::uint32_t>(GetParam());
   const Kind who = static_cast<Kind>(seed % Kinds);
   std::mt19937 random{seed};
   /// By path, and by family.
