@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
+#include <vector>
 
 #include "platform/host/Stage.h"
 #include "platform/scene/Scene.h"
@@ -50,8 +52,8 @@ Task<std::optional<Path>> FilePicker::PickImage(std::string title) {
 
   const auto file = picker->Get<std::string>("file");
   node->Destroy();
-  // The window would keep Qt's dialog, with its list of files, for as long as the game runs. Later: the answer comes
-  // from within the dialog.
+  // Else the window keeps Qt's dialog, with its list of files, for as long as the game runs. Not at once: the answer
+  // comes from within the dialog.
   if (qtDialog) qtDialog->deleteLater();
   co_return file.empty() ? std::nullopt : std::optional<Path>(file);
 }
