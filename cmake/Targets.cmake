@@ -7,11 +7,12 @@ function(collect_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# plumtide_library(<name> [QT] FOLDERS <folder>... [USES <target>...] [PRIVATE <target>...])
+# plumtide_library(<name> [QT] [FAST] FOLDERS <folder>... [USES <target>...] [PRIVATE <target>...])
 #
-# QT marks a library that includes Qt: its headers with Q_OBJECT go through moc.
+# QT marks a library that includes Qt: its headers with Q_OBJECT go through moc. FAST marks one that every frame runs
+# through, which is optimised even where the rest is not (see Compiler.cmake).
 function(plumtide_library name)
-  cmake_parse_arguments(arg "QT" "" "FOLDERS;USES;PRIVATE" ${ARGN})
+  cmake_parse_arguments(arg "QT;FAST" "" "FOLDERS;USES;PRIVATE" ${ARGN})
   collect_sources(sources ${arg_FOLDERS})
   if(NOT sources)
     add_library(${name} INTERFACE)
@@ -20,11 +21,15 @@ function(plumtide_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC plumtide_headers ${arg_USES} PRIVATE ${arg_PRIVATE})
+  set(fast "")
+  if(arg_FAST)
+    set(fast _FAST)
+  endif()
   if(arg_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_compile_options(${name} PRIVATE ${PRECOMPILED_QT})
+    target_compile_options(${name} PRIVATE ${PRECOMPILED_QT${fast}})
   else()
-    target_compile_options(${name} PRIVATE ${PRECOMPILED_STANDARD})
+    target_compile_options(${name} PRIVATE ${PRECOMPILED_STANDARD${fast}})
   endif()
 endfunction()
 
