@@ -33,16 +33,25 @@ function(plumtide_library name)
   endif()
 endfunction()
 
-# plumtide_tests(<folder> <target>...) builds tests/<folder> as the program <folder>_tests, slashes as underscores.
+# plumtide_tests(<folder> [COST <seconds>] <target>...) builds tests/<folder> as the program <folder>_tests, slashes
+# as underscores.
+#
+# COST is about how long one of its tests takes. CTest starts the costliest tests first, so that long ones do not
+# begin at the end of a run; once a build folder has run its tests, it goes by the times that it measured.
 function(plumtide_tests folder)
+  cmake_parse_arguments(arg "" "COST" "" ${ARGN})
   collect_sources(sources ${folder})
   if(NOT sources)
     return()
   endif()
   string(REPLACE / _ name ${folder}_tests)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE test_main ${ARGN})
+  target_link_libraries(${name} PRIVATE test_main ${arg_UNPARSED_ARGUMENTS})
   target_compile_options(${name} PRIVATE ${PRECOMPILED_TESTS})
+  set(cost 0)
+  if(DEFINED arg_COST)
+    set(cost ${arg_COST})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}/
-                       PROPERTIES TIMEOUT 600)
+                       PROPERTIES TIMEOUT 600 COST ${cost})
 endfunction()
