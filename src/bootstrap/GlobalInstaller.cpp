@@ -115,7 +115,7 @@ void BindEngine(Container& container) {
   container.Bind<Engine::PTDSceneLoader>().NonLazy();
   container.Bind<CV::Framework::Login::FSM::Dispatcher>();
   container.Bind<BundledAssets>();
-  container.Bind<Engine::PtdResourceManager>();
+  container.Bind<Engine::ResourceManager::PtdResourceManager>();
 }
 
 void InstallHttp(Container& container) {

@@ -48,6 +48,7 @@
 #include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Clubhouse {

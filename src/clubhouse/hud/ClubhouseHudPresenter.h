@@ -72,6 +72,8 @@ class IPTDLevelUpManager;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+using UI::HUD::Own::Domain::ClubhouseFeatures;
+
 struct ViewedCatalogCollectionsChanged;
 
 class BuildModePresenter;

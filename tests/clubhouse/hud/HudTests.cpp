@@ -27,7 +27,9 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Components::ViewedNewNotificationsData;
+using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
@@ -483,9 +485,9 @@ TEST_F(Hud, SparklesRiseFromTheSpritesShape) {
 
 TEST_F(Hud, TheAnnouncementWaitsThreeSecondsAfterTheFirstLoad) {
   world->AnnouncementDue = true;
-  Signals->Send(Engine::ClubhouseLoadedSignal{});
+  Signals->Send(ClubhouseLoadedSignal{});
   StepFor(2s);
-  Signals->Send(Engine::ClubhouseLoadedSignal{});
+  Signals->Send(ClubhouseLoadedSignal{});
   StepFor(900ms);
   EXPECT_FALSE(player.Sees("gameAnnouncement"));
   player.WaitFor("gameAnnouncement", 300ms);

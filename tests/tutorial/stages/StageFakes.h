@@ -19,7 +19,7 @@ namespace Testing::StageFakes {
 
 using namespace Plumtide;
 using namespace CV::Framework::Core;
-using Scenes::Clubhouse::ClubhouseFeatures;
+using Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 
 struct Manager final : Services::FTUE::IFtueManager {
   DESCRIBE_BASES(Manager, IFtueManager)

@@ -46,7 +46,7 @@ class CatalogFtuePresenter final : public ReconnectingFtuePresenter<CatalogFtueV
   Routine HideUnUsedUi() override;
   Routine PlaySequence() override;
 
-  void OnClubhouseEnabledFeaturesChanged(Clubhouse::ClubhouseFeatures features);
+  void OnClubhouseEnabledFeaturesChanged(Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures features);
   bool HasItemDelivered(std::int64_t itemId) const;
   bool IsNotOwned(std::int64_t itemId) const;
   Ref<Clubhouse::CatalogItemComponent> GetItemComponentForClubItem(std::int64_t itemId) const;
