@@ -85,7 +85,7 @@ def devade(d):
     bunting(d, 2560, RIGHT + 40, 20, 70, BINGO[1:] + BINGO[:1])
     for index, (x, y, radius) in enumerate(((150, 330, 62), (420, 560, 46), (2180, 330, 60), (2420, 600, 48),
                                             (260, 790, 38), (2260, 820, 40), (1700, 250, 34), (880, 270, 34),
-                                            (-220, 270, 50), (2770, 420, 54))):
+                                            (-330, 560, 48), (2800, 700, 50))):
         bingo_ball(d, x, y, radius, BINGO[index % len(BINGO)])
     town(d, rng, mix("#A2418F", "#FF9A76", 0.3), mix("#A2418F", "#47206B", 0.4))
     sea(d, rng, SEA)
@@ -99,7 +99,7 @@ def cookie(d):
     for x, y, r in ((1870, 85, 17), (1935, 130, 12), (1890, 150, 8)):
         d.circle(x, y, r, mix(CREAM, STONE, 0.5), edge=0)
     for x, y, size in ((260, 190, 38), (520, 380, 26), (1240, 90, 30), (1640, 60, 24), (2380, 560, 30),
-                       (120, 700, 26), (2450, 820, 24), (-180, 330, 32), (2790, 240, 28)):
+                       (120, 700, 26), (2450, 820, 24), (-180, 330, 32), (2790, 560, 28)):
         d.star(x, y, size, GOLD, tips=5, waist=0.45)
     d.line("M120 520 Q600 300 1100 430", CREAM, 0.5, 0.35)
     town(d, rng, mix(NAVY, BLUE, 0.35), mix(NAVY, "#1C1F5A", 0.5))
@@ -113,9 +113,9 @@ def donna(d):
     glow(d, 1280, 1000, 300, mix(GOLD, CREAM, 0.4))
     for x, y, radius, colour in ((170, 330, 80, PINK), (320, 520, 64, GOLD), (90, 640, 56, BLUE),
                                  (2200, 260, 76, RED), (2400, 470, 62, VIOLET), (2120, 620, 54, GREEN),
-                                 (-200, 430, 66, GREEN), (2780, 360, 64, PINK)):
+                                 (-330, 520, 60, GREEN), (2780, 580, 64, PINK)):
         balloon(d, x, y, radius, colour)
-    for x, y in ((820, 220), (1740, 160), (1500, 320), (-190, 180), (2750, 140)):
+    for x, y in ((820, 220), (1740, 160), (1500, 320), (-150, 260), (2700, 790)):
         with d.at(x, y):
             d.puffs([(-70, 10, 48), (0, -14, 62), (74, 8, 46)], mix(CREAM, CORAL, 0.25), edge=0)
     town(d, rng, mix(CORAL, PLUM, 0.3), mix(PLUM, INK, 0.2))
@@ -127,7 +127,7 @@ def gio(d):
     rng = random.Random(53)
     sky(d, rng, ("#20365E", mix("#20365E", SEA, 0.55), mix(SEA, MINT, 0.45), mix(MINT, GOLD, 0.45)), 50)
     glow(d, 700, 1030, 170, mix(GOLD, CREAM, 0.5))
-    for x, y in ((1900, 210), (400, 300), (-200, 170), (2770, 260)):
+    for x, y in ((1900, 210), (400, 300), (-150, 300), (2770, 520)):
         with d.at(x, y):
             d.puffs([(-80, 8, 44), (-10, -16, 58), (64, 6, 42)], mix(CREAM, MINT, 0.4), edge=0)
     town(d, rng, mix(SEA, "#20365E", 0.45), mix("#20365E", INK, 0.25))
