@@ -27,7 +27,8 @@ struct Login : Journey {
     StepFor(500ms);
   }
 
-  void CreateAccount() {
+  /// Shot, if asked, by one journey only: the others would save the same pictures.
+  void CreateAccount(bool shot = false) {
     player.Tap("loginMain/create");
     player.WaitFor("createAccount");
     player.Type("createAccount/name", Name);
@@ -35,10 +36,10 @@ struct Login : Journey {
     player.Type("createAccount/password", Password);
     player.Type("createAccount/repeatPassword", Password);
     StepFor(500ms);
-    player.Screenshot("login-create-account");
+    if (shot) player.Screenshot("login-create-account");
     player.Tap("createAccount/create");
     StepFor(500ms);
-    player.Screenshot("login-create-account-sent");
+    if (shot) player.Screenshot("login-create-account-sent");
   }
 
   /// Neither in the log nor in any file of the device.
@@ -66,7 +67,7 @@ TEST_F(Login, AnAccountIsCreatedSignedOutOfAndSignedInToAgain) {
   EXPECT_FALSE(player.Sees("loginHolder/back"));
   EXPECT_FALSE(player.Sees("loginMain/apple"));
 
-  CreateAccount();
+  CreateAccount(/*shot=*/true);
   WaitForState(AppState::Clubhouse, 40s);
   const int account = UserId();
   EXPECT_NE(account, guest);
