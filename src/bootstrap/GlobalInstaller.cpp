@@ -198,7 +198,7 @@ void BindFeatures(Container& container) {
 
   container.Bind<Services::Clubhouse::Catalog::CatalogService>();
   container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>();
-  container.Bind<Services::Clubhouse::Catalog::CatalogProxy>();
+  container.Bind<Services::Clubhouse::Catalog::Proxy::CatalogProxy>();
   container.Bind<Services::ItemProgress::ItemProgressProxy>();
 
   Services::Friends::InstallFriends(container);

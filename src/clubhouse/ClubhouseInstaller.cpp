@@ -49,6 +49,8 @@
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using Plumtide::Scenes::Clubhouse::UI::Components::Map::InputTapSystem;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 

@@ -15,7 +15,7 @@ class ClubhouseInstaller final : public SceneInstaller {
 
  private:
   Wired<WorldView> _worldView{this, "worldView"};
-  Wired<InputTapSystem> _inputSystem{this, "inputSystem"};
+  Wired<UI::Components::Map::InputTapSystem> _inputSystem{this, "inputSystem"};
   Wired<UI::Town::TownMapView> _townMapView{this, "townMapView"};
 };
 

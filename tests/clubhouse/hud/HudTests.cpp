@@ -43,7 +43,7 @@ using enum CurrencyType;
 using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Status = ClaimClubhouseRewardStatusCode;
 using Viewed = CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>;
-using GamesPlayed = CV::Framework::UserConfig::ObjectUserConfig<Services::Game::GamesPlayedData>;
+using GamesPlayed = CV::Framework::UserConfig::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>;
 
 /// The connection, the clubhouse and its rewards, as the HUD sees them.
 struct Surroundings final : Services::Connection::IConnectionMonitorService,
