@@ -85,7 +85,7 @@ def devade(d):
     bunting(d, 2560, RIGHT + 40, 20, 70, BINGO[1:] + BINGO[:1])
     for index, (x, y, radius) in enumerate(((150, 330, 62), (420, 560, 46), (2180, 330, 60), (2420, 600, 48),
                                             (260, 790, 38), (2260, 820, 40), (1700, 250, 34), (880, 270, 34),
-                                            (-330, 560, 48), (2800, 700, 50))):
+                                            (2800, 700, 50))):
         bingo_ball(d, x, y, radius, BINGO[index % len(BINGO)])
     town(d, rng, mix("#A2418F", "#FF9A76", 0.3), mix("#A2418F", "#47206B", 0.4))
     sea(d, rng, SEA)
@@ -113,7 +113,7 @@ def donna(d):
     glow(d, 1280, 1000, 300, mix(GOLD, CREAM, 0.4))
     for x, y, radius, colour in ((170, 330, 80, PINK), (320, 520, 64, GOLD), (90, 640, 56, BLUE),
                                  (2200, 260, 76, RED), (2400, 470, 62, VIOLET), (2120, 620, 54, GREEN),
-                                 (-330, 520, 60, GREEN), (2780, 580, 64, PINK)):
+                                 (2780, 580, 64, PINK)):
         balloon(d, x, y, radius, colour)
     for x, y in ((820, 220), (1740, 160), (1500, 320), (-150, 260), (2700, 790)):
         with d.at(x, y):
