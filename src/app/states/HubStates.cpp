@@ -5,6 +5,7 @@
 #include "clubhouse/sections/FriendClubhouseService.h"
 #include "clubhouse/town/TownMapService.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
 
 namespace Plumtide::Services::AppStates::StateBehaviors {
@@ -48,7 +49,7 @@ Task<> ClubhouseStateBehavior::VisitFriendClubhouseHandler(Scenes::Clubhouse::Vi
       .SceneName = SceneNamesConfig->ClubhouseSceneName(),
       .Token = GetCancellationTimeoutToken(RequestTimeout),
       .ExtraBindingsLate = {this, [signal](Container& container) { BindFriendServices(container, signal); }}};
-  if (co_await SwitchWhenReady<Engine::ClubhouseLoadedSignal>(request, signal.Finished)) {
+  if (co_await SwitchWhenReady<ClubhouseLoadedSignal>(request, signal.Finished)) {
     Fire(AppTrigger::FriendClubhouseLoaded);
   }
 }

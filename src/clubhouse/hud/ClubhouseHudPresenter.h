@@ -239,7 +239,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
                                                                            .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   Ref<CatalogPopUpPresenter> _catalogPresenter;
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Game::GamesPlayedData>> _gamesPlayed;
+  Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>> _gamesPlayed;
   Ref<FTUE::HighlightGlowComponent> _catalogHint;
   Scope _catalogHintTap{this};
   std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
