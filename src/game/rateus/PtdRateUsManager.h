@@ -33,7 +33,7 @@ class PtdRateUsManager final : public CV::Framework::RateUs::RateUsManager {
   Inject<Accounts::PlayerConfig> _playerConfig;
   Inject<RateUsPopUp::RateUsDataUserConfig> _rateUsDataConfig;
   Inject<CV::Framework::RateUs::IRateUsPopupManager> _rateUsPopupManager;
-  Inject<CV::Framework::RateUs::IFeedbackEmailSubjectStrategy> _strategy;
+  Inject<CV::Framework::Packages::RateUs::Runtime::Source::Strategies::IFeedbackEmailSubjectStrategy> _strategy;
 };
 
 }  // namespace Plumtide::Scenes::Generic

@@ -6,9 +6,9 @@
 
 #include "tutorial/framework/FtueControllerPresenter.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
-}
+}  // namespace CV::Framework::Core::WindowSystem::Factories
 namespace Plumtide::Scenes::Clubhouse {
 class CustomizableSectionView;
 class IClubhouseHudPresenter;
@@ -50,7 +50,7 @@ class SectionUnlockingFtuePresenter final
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Clubhouse::Mapper::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<Services::FTUE::IFtueManager> _ftueManager;
-  Inject<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
+  Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   Inject<Clubhouse::IWorldMapPresenter> _worldMap;
 
   Ref<Node> _canvasRect;

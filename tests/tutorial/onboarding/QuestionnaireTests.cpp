@@ -32,7 +32,7 @@ class Questionnaire : public SharedUiTest {
     ConfigParser::InstallTypeHandlers(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
     Services->Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
-    Services->Bind<CV::Framework::UserConfig::LoginPropertyUserConfig>();
+    Services->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
     Services->Bind<Accounts::PlayerConfig>();
     Services->Bind<PTDProfileModel>();
     Enter(Scenes::Generic::PtdRateUsInstaller::InstallBindings);
