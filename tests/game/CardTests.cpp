@@ -13,6 +13,8 @@
 
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
+    RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {
@@ -31,7 +33,7 @@ struct RecordingVisualizer final : Object, IPatternVisualizer {
   }
   void AddPattern(GamePattern, Ref<ICardComponentView>) override {}
   Seconds GetTimeForPatternAmount(int) const override { return 500ms; }
-  void AnimateBagRewards(CurrencyType currency, Generic::RewardParticleType, Vector2, int amount, Sprite) override {
+  void AnimateBagRewards(CurrencyType currency, RewardParticleType, Vector2, int amount, Sprite) override {
     Rewards.push_back(fmt::format("{} {}", amount, currency));
   }
   void AnimateBagRewards(CurrencyType, Ref<Generic::TargetedParticleEmitter>, int, Sprite) override {}

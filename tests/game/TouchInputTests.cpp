@@ -12,6 +12,8 @@
 
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
+    RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {
@@ -27,7 +29,7 @@ struct NoPatterns final : Object, IPatternVisualizer {
   void VisualizePatterns(std::vector<GamePattern>, Ref<ICardComponentView>, bool) override {}
   void AddPattern(GamePattern, Ref<ICardComponentView>) override {}
   Seconds GetTimeForPatternAmount(int) const override { return 0s; }
-  void AnimateBagRewards(CurrencyType, Generic::RewardParticleType, Vector2, int, Sprite) override {}
+  void AnimateBagRewards(CurrencyType, RewardParticleType, Vector2, int, Sprite) override {}
   void AnimateBagRewards(CurrencyType, Ref<Generic::TargetedParticleEmitter>, int, Sprite) override {}
 };
 

@@ -3,6 +3,10 @@
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
+    TransformParticleEmitSettings;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
+    RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {

@@ -33,6 +33,10 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
+    PositionParticleEmitSettings;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
+    RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
@@ -508,8 +512,8 @@ void ItemSwapMenuPresenter::ShowInSection(const ClubItemShowData& showData) {
 Task<> ItemSwapMenuPresenter::FlyIntoBox(std::shared_ptr<SwapMenuData> menu, Ref<CustomizableSectionView> section) {
   const Ref<ClubhouseEmptySectionBox> box = section ? section->SectionBox() : nullptr;
   if (!View || !box) co_return;
-  const Ref<Generic::TargetedParticleEmitter> emitter = co_await _genericUiFactory->RequestTargetedParticleEmitter(
-      Generic::RewardParticleType::ClubItems, &View->GetNode());
+  const Ref<Generic::TargetedParticleEmitter> emitter =
+      co_await _genericUiFactory->RequestTargetedParticleEmitter(RewardParticleType::ClubItems, &View->GetNode());
   if (!emitter) {
     if (box) box->IncrementCount();
     co_return;
@@ -529,7 +533,7 @@ Task<> ItemSwapMenuPresenter::FlyIntoBox(std::shared_ptr<SwapMenuData> menu, Ref
   const Node& centre = *component->CenterTransform();
   const Vector2 origin = View->GetNode().ScreenToWorld(centre.ScreenPosition());
   const Vector2 target = View->GetNode().ScreenToWorld(box->CenterTransform()->ScreenPosition());
-  auto settings = std::make_shared<Generic::PositionParticleEmitSettings>(origin, target);
+  auto settings = std::make_shared<PositionParticleEmitSettings>(origin, target);
   settings->ParticleAmount = 1;
   settings->Interval = 1s;
   settings->SortingLayer = WindowLayer::Screen;

@@ -9,6 +9,11 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
+    TransformParticleEmitSettings;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
+    RewardParticleType;
+
 namespace Plumtide::Services::Friends {
 
 using Engine::Audio::Signals::Rewards::RewardHearts;
@@ -70,10 +75,10 @@ Task<> FriendAvatarComponentView::FlyHearts(std::int64_t newExperience, std::int
   const auto factory = Engine::Core::DynamicInjection::TryResolve<Scenes::Generic::IGenericUiFactory>();
   if (!factory) co_return;
   const Ref<Scenes::Generic::TargetedParticleEmitter> emitter =
-      co_await factory->RequestTargetedParticleEmitter(Scenes::Generic::RewardParticleType::Hearts, &GetNode());
+      co_await factory->RequestTargetedParticleEmitter(RewardParticleType::Hearts, &GetNode());
   if (!emitter || !IsAlive()) co_return;
-  auto settings = std::make_shared<Scenes::Generic::TransformParticleEmitSettings>(
-      origin, _levelFillComponent->AnimationTargetTransform());
+  auto settings =
+      std::make_shared<TransformParticleEmitSettings>(origin, _levelFillComponent->AnimationTargetTransform());
   settings->ParticleAmount = count;
   settings->Interval = AnimationTime / count;
   settings->SortingLayer = animationLayer;

@@ -9,6 +9,8 @@
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
+    RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Generic {

@@ -9,6 +9,7 @@
 namespace Plumtide::Scenes::Generic {
 
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
+using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 
 class ParticleEmitterPool;
 

@@ -14,9 +14,14 @@ namespace Plumtide::Scenes::FTUE {
 class HighlightGlowComponent;
 }
 
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain {
+enum class RewardParticleType;
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain
+
 namespace Plumtide::Scenes::Generic {
 
-enum class RewardParticleType;
+using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
+
 enum class TextTooltipOriginDirection;
 class InventoryItemComponentView;
 class InventoryPopUpView;

@@ -4,8 +4,9 @@
 #include "platform/assets/Sprite.h"
 #include "platform/scene/Node.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain {
 
+/// The kinds of reward that fly, each with its own particle art and pool.
 enum class RewardParticleType {
   CardStream,
   CardExplosion,
@@ -26,6 +27,10 @@ enum class RewardParticleType {
 DESCRIBE_ENUM(RewardParticleType, CardStream, CardExplosion, CoinStream, CoinExplosion, Collectibles,
               CollectiblesExplosion, Consumables, Diamonds, DiamondsExplosion, Energy, Hearts, Stars, Supplies,
               SuppliesExplosion, ClubItems)
+
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain
+
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles {
 
 /// One run of a TargetedParticleEmitter. Positions are in the world of the emitter's parent.
 struct ITargetedParticleEmitSettings {
@@ -103,4 +108,4 @@ class MovingParticleEmitSettings final : public TransformParticleEmitSettings {
   Callback<Vector2()> _positionGetter;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles

@@ -5,6 +5,9 @@
 #include "platform/core/Random.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
+    ITargetedParticleEmitSettings;
+
 namespace Plumtide::Scenes::Generic {
 
 void TargetedParticleEmitter::Awake() {

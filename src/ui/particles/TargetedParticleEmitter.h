@@ -12,6 +12,9 @@
 
 namespace Plumtide::Scenes::Generic {
 
+using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::ITargetedParticleEmitSettings;
+using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
+
 class IGenericUiFactory;
 
 /// Shows a reward on its way somewhere. Each particle first moves as its template says, then curves onto the target,

@@ -16,6 +16,12 @@
 #include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/ITopBarFeed.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
+    ITargetedParticleEmitSettings;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
+    MovingParticleEmitSettings;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
+    RewardParticleType;
 using Plumtide::Scenes::Generic::UI::TopBar::Attaching::ITopBarAttachable;
 using Plumtide::Scenes::Generic::UI::TopBar::Attaching::ITopBarCustomAttachable;
 using Plumtide::Scenes::Generic::UI::TopBar::Attaching::ITopBarHider;

@@ -40,9 +40,9 @@ class TargetedParticleEmitter;
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 
 using Attaching::Domain::TopBarAttachmentSettings;
-
 using Domain::TopBarCurrencyType;
-
+using ParticleControllers::TargetedParticleEmitter::RewardParticles::ITargetedParticleEmitSettings;
+using ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 class IShopWindowOpener;

@@ -16,7 +16,7 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Scenes::Game::UI::Card {
 namespace {
 
-using Generic::RewardParticleType;
+using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 using Services::Game::BingoStatus;
 using Services::Game::DaubedStatus;
 

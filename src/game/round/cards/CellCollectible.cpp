@@ -4,6 +4,8 @@
 #include "platform/core/Random.h"
 #include "ui/particles/ParticleEmitSettings.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
+    RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {
@@ -39,7 +41,7 @@ void CollectiblePresenter::Collect() {
   _onCell.End();
   if (_patternVisualizer) {
     // All kinds of collectible share the bag of no currency.
-    _patternVisualizer->AnimateBagRewards(CurrencyType::None, Generic::RewardParticleType::Collectibles,
+    _patternVisualizer->AnimateBagRewards(CurrencyType::None, RewardParticleType::Collectibles,
                                           View->GetNode().Position(), _cardMultiplier, View->SelectedSprite());
   }
   View->ShowCollect();

@@ -10,13 +10,17 @@
 #include "platform/core/Time.h"
 #include "ui/currency/CurrencyType.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain {
 enum class RewardParticleType;
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain
+
+namespace Plumtide::Scenes::Generic {
 class TargetedParticleEmitter;
 }  // namespace Plumtide::Scenes::Generic
 
 namespace Plumtide::Scenes::Game {
 
+using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 class CardCellView;
@@ -41,8 +45,8 @@ class IPatternVisualizer {
   virtual void AddPattern(GamePattern pattern, Ref<ICardComponentView> card) = 0;
   virtual Seconds GetTimeForPatternAmount(int amountOfPatterns) const = 0;
   /// From a world position. Without a sprite the particles have their own.
-  virtual void AnimateBagRewards(CurrencyType rewardType, Generic::RewardParticleType effectType, Vector2 position,
-                                 int amount, Sprite sprite) = 0;
+  virtual void AnimateBagRewards(CurrencyType rewardType, RewardParticleType effectType, Vector2 position, int amount,
+                                 Sprite sprite) = 0;
   /// From an emitter that the caller holds, where it stands.
   virtual void AnimateBagRewards(CurrencyType rewardType, Ref<Generic::TargetedParticleEmitter> usedParticleEmitter,
                                  int amount, Sprite sprite) = 0;

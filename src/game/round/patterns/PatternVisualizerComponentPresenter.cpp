@@ -5,6 +5,8 @@
 #include "ui/particles/ParticleEmitSettings.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
+    RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {
@@ -62,9 +64,8 @@ void PatternVisualizerComponentPresenter::VisualizeNextPattern() {
   _waitForNextTween = After(View->TimeBetweenPatterns(), {this, [this] { VisualizeNextPattern(); }});
 }
 
-void PatternVisualizerComponentPresenter::AnimateBagRewards(CurrencyType rewardType,
-                                                            Generic::RewardParticleType effectType, Vector2 position,
-                                                            int amount, Sprite sprite) {
+void PatternVisualizerComponentPresenter::AnimateBagRewards(CurrencyType rewardType, RewardParticleType effectType,
+                                                            Vector2 position, int amount, Sprite sprite) {
   View->AnimateBagRewards(rewardType, effectType, position, amount, std::move(sprite));
 }
 
@@ -73,7 +74,7 @@ void PatternVisualizerComponentPresenter::AnimateBagRewards(CurrencyType rewardT
                                                             int amount, Sprite sprite) {
   if (!usedParticleEmitter) return;
   const Vector2 position = usedParticleEmitter->GetNode().Position();
-  View->AnimateBagRewards(rewardType, Generic::RewardParticleType::CardStream, position, amount, std::move(sprite),
+  View->AnimateBagRewards(rewardType, RewardParticleType::CardStream, position, amount, std::move(sprite),
                           std::move(usedParticleEmitter));
 }
 

@@ -13,6 +13,7 @@ class ISignalSender;
 
 namespace Plumtide::Scenes::Game {
 
+using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 /// Shows the patterns of the cards one after another, each with its sound. A bingo's patterns play as a set of their
@@ -32,7 +33,7 @@ class PatternVisualizerComponentPresenter final
   Seconds GetTimeForPatternAmount(int amountOfPatterns) const override {
     return View->GetTimeForPatternAmount(amountOfPatterns);
   }
-  void AnimateBagRewards(CurrencyType rewardType, Generic::RewardParticleType effectType, Vector2 position, int amount,
+  void AnimateBagRewards(CurrencyType rewardType, RewardParticleType effectType, Vector2 position, int amount,
                          Sprite sprite) override;
   void AnimateBagRewards(CurrencyType rewardType, Ref<Generic::TargetedParticleEmitter> usedParticleEmitter, int amount,
                          Sprite sprite) override;

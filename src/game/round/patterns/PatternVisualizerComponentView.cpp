@@ -12,11 +12,15 @@
 #include "ui/particles/ParticleEmitSettings.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
+    ITargetedParticleEmitSettings;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
+    PositionParticleEmitSettings;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {
 
-using Generic::RewardParticleType;
+using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 
 int PatternVisualizerComponentView::ParticlesFor(int amount) {
   if (amount <= LinearParticleCount) return amount;
@@ -85,11 +89,11 @@ Task<> PatternVisualizerComponentView::AnimateBagRewards(CurrencyType rewardType
     emitter = co_await _genericUiFactoryInjection->RequestTargetedParticleEmitter(effectType, _supplyParent);
   if (!emitter) co_return;
 
-  auto settings = std::make_shared<Generic::PositionParticleEmitSettings>(position, target);
+  auto settings = std::make_shared<PositionParticleEmitSettings>(position, target);
   settings->ParticleAmount = particles;
   settings->Interval = interval;
   settings->SortingLayer = WindowLayer::Screen;
-  settings->SortingOrder = Generic::ITargetedParticleEmitSettings::DefaultSortingOrder;
+  settings->SortingOrder = ITargetedParticleEmitSettings::DefaultSortingOrder;
   settings->Sprite = std::move(sprite);
   auto added = std::make_shared<float>(0);
   settings->OnParticleComplete = {

@@ -16,6 +16,8 @@ class IGenericUiFactory;
 
 namespace Plumtide::Scenes::Game {
 
+using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
+
 class IRewardBagManager;
 
 /// Draws a line through a pattern's cells, and flies rewards from the cards to their bags.
@@ -44,8 +46,8 @@ class PatternVisualizerComponentView final : public Engine::Core::PanelView<Patt
 
   void VisualizePattern(const GamePattern& gamePattern, ICardComponentView& card, int supplyAmount, bool asBingo);
   /// Without an emitter, one of the kind is fetched.
-  Task<> AnimateBagRewards(Services::Clubhouse::Catalog::Domain::CurrencyType rewardType,
-                           Generic::RewardParticleType effectType, Vector2 position, int amount, Sprite sprite,
+  Task<> AnimateBagRewards(Services::Clubhouse::Catalog::Domain::CurrencyType rewardType, RewardParticleType effectType,
+                           Vector2 position, int amount, Sprite sprite,
                            Ref<Generic::TargetedParticleEmitter> emitter = {});
 
  private:

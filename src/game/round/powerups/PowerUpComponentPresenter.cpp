@@ -8,6 +8,13 @@
 #include "ui/particles/ParticleEmitSettings.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
+    ITargetedParticleEmitSettings;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
+    TransformParticleEmitSettings;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
+    RewardParticleType;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 
@@ -61,13 +68,13 @@ void PowerUpComponentPresenter::PowerUpEnergyChange(int newEnergyAmount, Vector2
 
 Task<> PowerUpComponentPresenter::FlyEnergy(int amount, Vector2 startPosition, Ref<Node> container, Seconds emitted) {
   const Ref<Generic::TargetedParticleEmitter> emitter =
-      co_await _genericUiFactory->RequestTargetedParticleEmitter(Generic::RewardParticleType::Energy, container);
+      co_await _genericUiFactory->RequestTargetedParticleEmitter(RewardParticleType::Energy, container);
   if (!emitter || !View) co_return;
-  auto settings = std::make_shared<Generic::TransformParticleEmitSettings>(startPosition, View->GetNode());
+  auto settings = std::make_shared<TransformParticleEmitSettings>(startPosition, View->GetNode());
   settings->ParticleAmount = amount;
   settings->Interval = EnergyParticleInterval;
   settings->SortingLayer = WindowLayer::Screen;
-  settings->SortingOrder = Generic::ITargetedParticleEmitSettings::DefaultSortingOrder;
+  settings->SortingOrder = ITargetedParticleEmitSettings::DefaultSortingOrder;
   settings->OnParticleComplete = {this, [this, emitted](int) { OnPowerUpEnergyVisualized(emitted); }};
   emitter->ApplyModel(settings);
 }
