@@ -22,7 +22,9 @@ namespace {
 constexpr const char* GroupTintProperty = "groupTint";
 constexpr const char* NearbyProperty = "paintsOnlyNearby";
 constexpr int LargestSide = 4096;
-constexpr qsizetype CacheBytes = 16 << 20;
+/// Most of what the cache holds at a time shows as well, and is found through its picture; the rest is what a window
+/// or a walker's step let go of a moment ago.
+constexpr qsizetype CacheBytes = 4 << 20;
 constexpr qsizetype TintedBytes = 16 << 20;
 
 }  // namespace
