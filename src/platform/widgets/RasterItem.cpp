@@ -162,8 +162,11 @@ void BeginInItemUnits(QPainter& painter, QImage& image, const QRectF& rect) {
 
 RasterItem::RasterItem() {
   setFlag(ItemHasContents);
-  connect(this, &RasterItem::lookChanged, this, &RasterItem::Repaint);
-  connect(this, &RasterItem::lookChanged, this, &RasterItem::Rebake);
+  // One connection for both: a connection costs a hundred bytes, and the hub has thousands of raster items.
+  connect(this, &RasterItem::lookChanged, this, [this] {
+    Repaint();
+    Rebake();
+  });
   connect(this, &RasterItem::bakedChanged, this, [this] {
     Repaint();
     // Whoever painted it, or paints it now, has to know.
