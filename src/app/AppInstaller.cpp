@@ -20,7 +20,7 @@ void InstallAppStates(Container& container) {
 }
 
 void InstallConnectionMonitor(Container& container) {
-  container.Bind<Services::Connection::ConnectionMonitorConfig>();
+  container.Bind<Services::Connection::Config::ConnectionMonitorConfig>();
   container.Bind<Services::Connection::ConnectionMonitorService>();
   container.Bind<ConnectionMonitor::ConnectionMonitorFactory>();
 }

@@ -115,7 +115,7 @@ void BindEngine(Container& container) {
   container.Bind<Engine::PTDSceneLoader>().NonLazy();
   container.Bind<CV::Framework::Login::FSM::Dispatcher>();
   container.Bind<BundledAssets>();
-  container.Bind<Engine::PtdResourceManager>();
+  container.Bind<Engine::ResourceManager::PtdResourceManager>();
 }
 
 void InstallHttp(Container& container) {
@@ -198,7 +198,7 @@ void BindFeatures(Container& container) {
 
   container.Bind<Services::Clubhouse::Catalog::CatalogService>();
   container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>();
-  container.Bind<Services::Clubhouse::Catalog::CatalogProxy>();
+  container.Bind<Services::Clubhouse::Catalog::Proxy::CatalogProxy>();
   container.Bind<Services::ItemProgress::ItemProgressProxy>();
 
   Services::Friends::InstallFriends(container);

@@ -7,6 +7,8 @@
 #include "platform/container/Container.h"
 #include "social/party/FriendInviteManager.h"
 
+using Plumtide::Services::Game::Domain::GamesPlayedData;
+
 namespace Plumtide::Services::Game {
 
 using CV::Framework::UserConfig::ObjectUserConfig;

@@ -48,7 +48,7 @@ void DeviceTest::Launch() {
   InstallPersistenceData(*project);
   project->BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
   project->Bind<BundledAssets>();
-  project->Bind<Engine::PtdResourceManager>();
+  project->Bind<Engine::ResourceManager::PtdResourceManager>();
   Accounts::InstallAccountsWeb(*project);
   Services::Localization::InstallLocalization(*project);
   Services::Settings::InstallSettings(*project);

@@ -12,6 +12,8 @@
 
 using Plumtide::Engine::Core::Loader;
 using Plumtide::Engine::Core::PtdFactory;
+using Plumtide::Engine::Core::Pooling::AsyncComponentPool;
+using Plumtide::Engine::Core::Pooling::DumbPool;
 
 namespace Testing {
 namespace {

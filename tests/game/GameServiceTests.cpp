@@ -6,6 +6,8 @@
 #include "support/FakeAvatars.h"
 #include "support/GameFixture.h"
 
+using Plumtide::Services::Game::Domain::GamesPlayedData;
+
 namespace Plumtide::Services::Game {
 namespace {
 

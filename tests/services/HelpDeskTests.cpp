@@ -7,6 +7,8 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "support/PlayerFixture.h"
 
+using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
+
 namespace CV::Framework::Helpshift {
 namespace {
 
@@ -24,7 +26,7 @@ struct HelpDesk : PlayerFixture, DataFolder {
                                             .AndroidAppId = "app",
                                             .UnreadMessagesPingInterval = 60,
                                             .UnreadMessagesRequestAsync = true}));
-    Services->Bind<Plumtide::Services::Helpshift::PTDHelpshiftConfigProvider>();
+    Services->Bind<PTDHelpshiftConfigProvider>();
     Services->Bind<Plumtide::Services::Helpshift::PTDHelpshiftMetadataProvider>();
     Services->Bind<HelpshiftMainConfig>();
     Services->Bind<HelpshiftSdkConfig>();

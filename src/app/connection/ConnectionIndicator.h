@@ -9,8 +9,10 @@
 
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
-struct ConnectionMonitorConfig;
 }  // namespace Plumtide::Services::Connection
+namespace Plumtide::Services::Connection::Config {
+struct ConnectionMonitorConfig;
+}  // namespace Plumtide::Services::Connection::Config
 
 namespace Plumtide::Scenes::Generic::ConnectionMonitor {
 
@@ -42,7 +44,7 @@ class ConnectionIndicatorPresenter final
   ConnectionIndicatorState WarningAfter(int seconds) const;
   Routine ClearAfterLogin();
 
-  Inject<Services::Connection::ConnectionMonitorConfig> _connectionMonitorConfig;
+  Inject<Services::Connection::Config::ConnectionMonitorConfig> _connectionMonitorConfig;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitorService;
   Inject<ISharedLoginModel> _loginModel;
   Routines _waiting{this};

@@ -17,7 +17,7 @@ namespace Nio {
 class PingTimes;
 }
 
-namespace Plumtide::Services::Connection {
+namespace Plumtide::Services::Connection::Config {
 
 /// After how many seconds of silence the player is warned.
 struct ConnectionMonitorConfig final : CV::Framework::Configs::Config {
@@ -33,6 +33,10 @@ struct ConnectionMonitorConfig final : CV::Framework::Configs::Config {
   int SecondWarningSeconds = 10;
   int ReconnectAfterSeconds = 60;
 };
+
+}  // namespace Plumtide::Services::Connection::Config
+
+namespace Plumtide::Services::Connection {
 
 /// Polls the net client from its first connection on, and carries out a StopFastReconnectSignal.
 class ConnectionMonitorService final : public Object,

@@ -23,6 +23,8 @@ struct PreLoginConfig {
 
 }  // namespace
 
+namespace Factories {
+
 PTDDownloadFile::PTDDownloadFile(std::string id, Loader loader)
     : DownloadFile(std::move(id), loader, /*loadToMemory=*/true) {
   SpeedUnitStrings = {Localize("lbl_bytes"),     Localize("lbl_kilobytes"),  Localize("lbl_megabytes"),
@@ -70,21 +72,23 @@ Task<bool> PTDLoginManagerInitializeAndRestoreProgress::CreateGuest() {
   if (isRefused()) {
     // The login has not moved, so nobody else would offer the player to try again.
     const Login::LoginFailedReason reason(Login::Domain::WebLoginFailedReason::LoginFailedWebIsUnreachable);
-    SignalSender->Send(Login::LostConnectionToServerSignal{.LoginFailedReason = reason});
+    SignalSender->Send(Login::Login2::Signals::LostConnectionToServerSignal{.LoginFailedReason = reason});
     co_return false;
   }
   if (State() == LoginState::SignedInGameServerIdle) _ftueService->TriggeredLogin();
   co_return true;
 }
 
+}  // namespace Factories
+
 std::shared_ptr<SplashScreen::LoginManagerInitializeAndRestoreProgress>
 PTDLoadingProgressElementFactory::GetLoginManagerInitializeAndRestoreProgressElement() {
-  return Make<PTDLoginManagerInitializeAndRestoreProgress>();
+  return Make<Factories::PTDLoginManagerInitializeAndRestoreProgress>();
 }
 
 std::shared_ptr<SplashScreen::DownloadFile> PTDLoadingProgressElementFactory::CreateDownload(
     std::string path, SplashScreen::DownloadFile::Loader loader, bool) {
-  return Make<PTDDownloadFile>(std::move(path), loader);
+  return Make<Factories::PTDDownloadFile>(std::move(path), loader);
 }
 
 }  // namespace Plumtide::Scenes::Preloading

@@ -27,6 +27,8 @@ class PTDLoadingTaskManager final : public SplashScreen::LoadingTaskManager {
   Seconds ProgressUpdateTime() const override { return 300ms; }
 };
 
+namespace Factories {
+
 class PTDDownloadFile final : public SplashScreen::DownloadFile {
  public:
   PTDDownloadFile(std::string id, Loader loader);
@@ -49,6 +51,8 @@ class PTDLoginManagerInitializeAndRestoreProgress final
   Inject<Services::FTUE::IFtueService> _ftueService;
   Inject<CV::Framework::RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
 };
+
+}  // namespace Factories
 
 class PTDLoadingProgressElementFactory final : public SplashScreen::ILoadingProgressElementFactory {
  public:

@@ -14,6 +14,8 @@
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "ui/dialogs/DialogController.h"
 
+using Plumtide::Scenes::Preloading::Signals::PreloadingScreenFinished;
+
 namespace Plumtide::Scenes::Preloading {
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/SignalWithCallBack.h"
 
-namespace Plumtide::Scenes::Preloading {
+namespace Plumtide::Scenes::Preloading::Signals {
 
 /// Every loading task has succeeded.
 struct PreloadingScreenFinished : Engine::SignalWithCallBack {
   DESCRIBE_BASES(PreloadingScreenFinished, SignalWithCallBack)
 };
 
-}  // namespace Plumtide::Scenes::Preloading
+}  // namespace Plumtide::Scenes::Preloading::Signals

@@ -8,6 +8,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "game/lobby/ILobbyService.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
 
 namespace Plumtide::Services::AppStates::StateBehaviors {
@@ -81,8 +82,8 @@ Task<bool> AppStateBehavior::SwitchWhen(SceneRequest request, Callback<bool()> i
 }
 
 Task<bool> AppStateBehavior::SwitchToClubhouse(CancellationToken token, Report finished) {
-  return SwitchWhenReady<Engine::ClubhouseLoadedSignal>({SceneNamesConfig->ClubhouseSceneName(), std::move(token)},
-                                                        std::move(finished));
+  return SwitchWhenReady<ClubhouseLoadedSignal>({SceneNamesConfig->ClubhouseSceneName(), std::move(token)},
+                                                std::move(finished));
 }
 
 Task<bool> AppStateBehavior::SwitchToLobby(std::int64_t gameModeId, IfLoadEnded ifLoadEnded, Report finished) {

@@ -2,6 +2,7 @@
 
 #include "accounts/ui/SignedInSignal.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
 
 namespace Plumtide::Services::AppStates::StateBehaviors {
@@ -24,7 +25,7 @@ void FTUEStateBehavior::LoadIntroCinematicHandler(const FTUE::LoadIntroCinematic
 
 void FTUEStateBehavior::LoadFtueClubhouseHandler(const FTUE::LoadFTUEClubhouseSignal& signal) {
   if (SceneLoader->LoadInProgress()) return signal.Finished(false);
-  SwitchWhenReady<Engine::ClubhouseLoadedSignal>(
+  SwitchWhenReady<ClubhouseLoadedSignal>(
       {.SceneName = SceneNamesConfig->ClubhouseSceneName(), .ExtraBindings = signal.ExtraBindings}, signal.Finished);
 }
 

@@ -5,6 +5,7 @@
 #include "clubhouse/sections/FriendClubhouseService.h"
 #include "clubhouse/town/TownMapService.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
 
 namespace Plumtide::Services::AppStates::StateBehaviors {
@@ -13,7 +14,7 @@ namespace {
 void BindFriendServices(Container& container, const Scenes::Clubhouse::VisitFriendClubhouseSignal& visit) {
   container.Bind<Clubhouse::FriendClubhouseService>(visit.CustomizationGroupPlayerDataDto, visit.PlayerItems).NonLazy();
   container.Bind<Plumtide::Clubhouse::Town::FriendTownMapService>().Only<Plumtide::Clubhouse::Town::ITownMapService>();
-  container.Bind<Scenes::Clubhouse::FriendClubhouseStrategy>().NonLazy();
+  container.Bind<Scenes::Clubhouse::Installer::Strategies::FriendClubhouseStrategy>().NonLazy();
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ Task<> ClubhouseStateBehavior::VisitFriendClubhouseHandler(Scenes::Clubhouse::Vi
       .SceneName = SceneNamesConfig->ClubhouseSceneName(),
       .Token = GetCancellationTimeoutToken(RequestTimeout),
       .ExtraBindingsLate = {this, [signal](Container& container) { BindFriendServices(container, signal); }}};
-  if (co_await SwitchWhenReady<Engine::ClubhouseLoadedSignal>(request, signal.Finished)) {
+  if (co_await SwitchWhenReady<ClubhouseLoadedSignal>(request, signal.Finished)) {
     Fire(AppTrigger::FriendClubhouseLoaded);
   }
 }

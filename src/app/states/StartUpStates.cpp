@@ -15,6 +15,7 @@
 #include "services/tracking/IAttManager.h"
 #include "tutorial/IFtueService.h"
 
+using Plumtide::Scenes::Preloading::Signals::PreloadingScreenFinished;
 using Plumtide::Services::AppStates::Domain::AppState;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
 
@@ -76,8 +77,7 @@ void PreloadingStateBehavior::HandleLostConnection() {
   SignalSender->SendEmpty<PlatformClient::StopFastReconnectSignal>();
 }
 
-void PreloadingStateBehavior::PreloadingScreenFinishedHandler(
-    const Scenes::Preloading::PreloadingScreenFinished& signal) {
+void PreloadingStateBehavior::PreloadingScreenFinishedHandler(const PreloadingScreenFinished& signal) {
   _attManager->RequestAtt();
   const CancellationToken token = GetCancellationTimeoutToken(PreloadingTimeout);
   if (*_loginModel->State() != LoginState::SignedInGameServerIdle) {

@@ -50,7 +50,7 @@ class PreloadingStateBehavior final : public AppStateBehavior {
   void OnInitialize() override;
   void HandleLostConnection() override;
 
-  void PreloadingScreenFinishedHandler(const Scenes::Preloading::PreloadingScreenFinished& signal);
+  void PreloadingScreenFinishedHandler(const Scenes::Preloading::Signals::PreloadingScreenFinished& signal);
   Task<> ShowLogin(CancellationToken token, Report finished);
   Task<> ShowClubhouse(CancellationToken token, Report finished);
   Task<> AwaitUnfinishedGame(CancellationToken token);

@@ -9,12 +9,14 @@
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Canvas.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+
 namespace Plumtide::Scenes::Clubhouse::Factory::Catalog {
 
 using Services::AppStates::Domain::AppState;
 
 void CatalogFactory::Initialize() {
-  _signalSubscriber->Subscribe<Engine::ClubhouseLoadedSignal>(_loadedSubscription, [this](const auto&) {
+  _signalSubscriber->Subscribe<ClubhouseLoadedSignal>(_loadedSubscription, [this](const auto&) {
     _hasLoaded = true;
     _loadedSubscription.Renew();
   });

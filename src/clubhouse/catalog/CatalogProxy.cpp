@@ -6,7 +6,7 @@
 #include "platform/container/Container.h"
 #include "platform/tasks/Waits.h"
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
 
 void CatalogProxy::Initialize() {
   _signalSubscriber->Subscribe<CatalogEntitiesLoaded>(_listening, this, &CatalogProxy::BuildPages);
@@ -69,4 +69,4 @@ CatalogCollectionGroup CatalogProxy::LayOutBook(const std::shared_ptr<CatalogGro
   return book;
 }
 
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Proxy

@@ -8,7 +8,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
 
 /// Lays the built catalog out by the client config, which it loads at the start and then binds in its container.
 class CatalogProxy final : public Object,
@@ -44,4 +44,4 @@ class CatalogProxy final : public Object,
   bool _isInitialized = false;
 };
 
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Proxy

@@ -15,6 +15,8 @@
 #include "profile/settings/SettingsServiceModel.h"
 #include "tutorial/IFtueService.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+
 namespace Plumtide::Scenes::Clubhouse {
 
 void CharacterAnimationSpot::Start() {
@@ -95,7 +97,7 @@ void CharacterAnimationManager::Initialize() {
       settings && settings->OccupancyRate.size() == 2 ? settings->OccupancyRate : std::vector<float>{0.1f, 0.3f};
   _occupancyRate = Random::Range(rate[0], rate[1]);
 
-  _signalSubscriber->Subscribe<Engine::ClubhouseLoadedSignal>(_serviceSubscriptions, [this] {
+  _signalSubscriber->Subscribe<ClubhouseLoadedSignal>(_serviceSubscriptions, [this] {
     _isClubhouseFullyLoaded = true;
     if (_areAnimationsEnabled) Fill();
   });

@@ -16,6 +16,8 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
@@ -40,8 +42,7 @@ void DeliveryPresenter::Initialize() {
       _subscriptions, [this](const auto&) { _service->DeliveryBoxOpening = false; });
   _signalSubscriber->Subscribe<ShowDeliveryItemsClicked>(
       _subscriptions, [this](const auto&) { Model->UpdateRegularItems(_service->GetRegularItems()); });
-  _signalSubscriber->Subscribe<Engine::ClubhouseLoadedSignal>(_subscriptions,
-                                                              [this](const auto&) { OnClubhouseLoaded(); });
+  _signalSubscriber->Subscribe<ClubhouseLoadedSignal>(_subscriptions, [this](const auto&) { OnClubhouseLoaded(); });
   _loginModel->State().Changed().Subscribe(_subscriptions, [this](LoginState state) {
     if (state == LoginState::SignedInGameServerIdle) DropWhatIsClaimed();
   });

@@ -4,6 +4,8 @@
 #include "game/announcement/GameAnnouncementService.h"
 #include "platform/tasks/Waits.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+
 namespace Plumtide::Scenes::Clubhouse {
 
 void GameAnnouncementView::OnStartEvent() {
@@ -16,8 +18,8 @@ void GameAnnouncementView::OnApplyModel(GameAnnouncementModel&) {
 }
 
 void GameAnnouncementManager::Initialize() {
-  _signalSubscriber->Subscribe<Engine::ClubhouseLoadedSignal>(_loadedSubscription,
-                                                              [this](const auto&) { OnClubhouseLoaded(); });
+  _signalSubscriber->Subscribe<ClubhouseLoadedSignal>(_loadedSubscription,
+                                                      [this](const auto&) { OnClubhouseLoaded(); });
 }
 
 void GameAnnouncementManager::Dispose() {

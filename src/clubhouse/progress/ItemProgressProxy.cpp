@@ -10,6 +10,8 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/toasts/ToastController.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+
 namespace Plumtide::Services::ItemProgress {
 namespace {
 
@@ -21,7 +23,7 @@ constexpr Seconds ToastLifetime = 7.5s;
 }  // namespace
 
 void ItemProgressProxy::Initialize() {
-  _signalSubscriber->Subscribe<Engine::ClubhouseLoadedSignal>(this, &ItemProgressProxy::OnClubhouseLoaded);
+  _signalSubscriber->Subscribe<ClubhouseLoadedSignal>(this, &ItemProgressProxy::OnClubhouseLoaded);
 }
 
 void ItemProgressProxy::OnClubhouseLoaded() {

@@ -22,6 +22,8 @@
 #include "platform/tasks/Waits.h"
 #include "platform/world/Camera.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
@@ -67,7 +69,7 @@ void WorldPresenter::Initialize() {
 Task<> WorldPresenter::WaitUntilLoaded() {
   const auto monitor = _diContainer->Resolve<Services::Connection::IConnectionMonitorService>();
   while (!HasLoaded(*monitor)) co_await NextFrame();
-  _signalSender->SendEmpty<Engine::ClubhouseLoadedSignal>();
+  _signalSender->SendEmpty<ClubhouseLoadedSignal>();
 }
 
 bool WorldPresenter::HasLoaded(const Services::Connection::IConnectionMonitorService& monitor) const {

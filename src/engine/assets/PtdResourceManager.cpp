@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/CVLog.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::ResourceManager {
 
 Task<bool> PtdResourceManager::AssetExists(std::string assetAddress) {
   try {
@@ -17,4 +17,4 @@ Task<std::optional<std::string>> PtdResourceManager::AddressOf(std::string key) 
   return FromResult(std::optional(std::move(key)));
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::ResourceManager

@@ -2,7 +2,7 @@
 
 #include "framework/assets/ResourceManagerBase.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::ResourceManager {
 
 /// The game's resource manager: a key is the address, whatever the device and the language.
 class PtdResourceManager final : public CV::Framework::AssetsManager::ResourceManagerBase {
@@ -17,4 +17,4 @@ class PtdResourceManager final : public CV::Framework::AssetsManager::ResourceMa
   float RunningProgress(const AssetDownload& download) const override { return download.Percent; }
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::ResourceManager

@@ -7,7 +7,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/scene/Component.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Core::Pooling {
 
 /// Components for reuse that take time to make.
 template <class T>
@@ -100,4 +100,4 @@ class DumbPool : public Pool<T> {
   }
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core::Pooling

@@ -7,6 +7,15 @@
 #include "framework/core/signals/Signal.h"
 #include "platform/scene/Scene.h"
 
+namespace Plumtide::Engine::Core::SceneLoading::Signals {
+
+/// The clubhouse has its sections and objects in place, and the connection is up.
+struct ClubhouseLoadedSignal : Signal {
+  DESCRIBE_BASES(ClubhouseLoadedSignal, Signal)
+};
+
+}  // namespace Plumtide::Engine::Core::SceneLoading::Signals
+
 namespace Plumtide::Engine {
 
 class IPTDSceneLoader;
@@ -17,11 +26,6 @@ enum class ContainerMode { None, Child, Sibling };
 /// Another load is in progress.
 struct BusyException : std::runtime_error {
   BusyException() : std::runtime_error("BusyException") {}
-};
-
-/// The clubhouse has its sections and objects in place, and the connection is up.
-struct ClubhouseLoadedSignal : Signal {
-  DESCRIBE_BASES(ClubhouseLoadedSignal, Signal)
 };
 
 /// The handle of one load. Its caller ends it with either FinishLoad or CancelLoad.

@@ -37,9 +37,9 @@ class GameUIFactory final : public Engine::Core::PtdFactory, public IGameUIFacto
   Node& BingoBallPoolContainer();
   Node& PlayerPortraitPoolContainer();
 
-  Engine::DumbPool<Ref<BingoBallComponent>> _bingoBallPool;
+  Engine::Core::Pooling::DumbPool<Ref<BingoBallComponent>> _bingoBallPool;
   Ref<Node> _bingoBallPoolContainer;
-  Engine::DumbPool<Ref<PlayerPortraitComponent>> _playerPortraitPool;
+  Engine::Core::Pooling::DumbPool<Ref<PlayerPortraitComponent>> _playerPortraitPool;
   Ref<Node> _playerPortraitPoolContainer;
 };
 

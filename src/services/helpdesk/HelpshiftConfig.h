@@ -156,12 +156,16 @@ class IHelpshiftMetadataProvider {
 
 }  // namespace CV::Framework::Helpshift
 
-namespace Plumtide::Services::Helpshift {
+namespace Plumtide::Services::Helpshift::Providers {
 
 class PTDHelpshiftConfigProvider final : public CV::Framework::Helpshift::HelpshiftConfigProvider {
  public:
   DESCRIBE_BASES(PTDHelpshiftConfigProvider, IHelpshiftConfigProvider)
 };
+
+}  // namespace Plumtide::Services::Helpshift::Providers
+
+namespace Plumtide::Services::Helpshift {
 
 class PTDHelpshiftMetadataProvider final : public CV::Framework::Helpshift::IHelpshiftMetadataProvider {
  public:

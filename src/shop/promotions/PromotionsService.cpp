@@ -127,6 +127,8 @@ namespace Plumtide::Services::PersonalPromotions {
 
 using namespace CV::Framework::PersonalPromotions;
 
+namespace Service {
+
 void PTDPersonalPromotionsService::OnInitialize() {
   SignalSubscriber->Subscribe<SendUpdatePromotionsSignal>(Listening, [this](const SendUpdatePromotionsSignal& signal) {
     if (signal.IsInitialRequest) _isInitialPromotionsRequest = true;
@@ -225,6 +227,8 @@ void PTDPersonalPromotionsService::Clear() {
   _promotionTrackers.clear();
 }
 
+}  // namespace Service
+
 void PTDPersonalPromotionsProxy::OnInitialize() {
   PromotionsProxy::OnInitialize();
   _messageSubscriber->Subscribe(this, [this](const CV::Framework::Login::LoginOkSync&) {
@@ -234,7 +238,7 @@ void PTDPersonalPromotionsProxy::OnInitialize() {
 
 void InstallPersonalPromotions(Container& container) {
   container.Bind<PTDPromotionServiceModel>().NonLazy();
-  container.Bind<PTDPersonalPromotionsService>().NonLazy();
+  container.Bind<Service::PTDPersonalPromotionsService>().NonLazy();
   container.Bind<PTDPersonalPromotionsFactory>().NonLazy();
   container.Bind<PTDPersonalPromotionsProxy>().NonLazy();
 }

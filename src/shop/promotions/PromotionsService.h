@@ -17,9 +17,9 @@
 namespace Platform {
 class Container;
 }
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class LoginModel;
-}
+}  // namespace CV::Framework::Login::Login2
 namespace CV::Framework::Shop {
 class IShopService;
 }
@@ -115,7 +115,7 @@ class PromotionsProxy : public HttpClient::Rest::AccessTokenProxy {
  private:
   std::string ActivePort() const;
 
-  Inject<Login::LoginModel> _loginModel;
+  Inject<Login::Login2::LoginModel> _loginModel;
   Scope _listening{this};
 };
 
@@ -135,6 +135,8 @@ class IPTDPersonalPromotionsService {
   virtual std::vector<std::shared_ptr<PTDPromotionWithType>> GetPromotionsToShow() const = 0;
   virtual void PromotionShowed(const PTDPromotionWithType& promotion) = 0;
 };
+
+namespace Service {
 
 /// Each promotion gets one tracker for as long as the service lives; one that the server stops sending, that has run
 /// out or been shown once is disabled, and never replaced until the next `Clear`.
@@ -162,6 +164,8 @@ class PTDPersonalPromotionsService final : public CV::Framework::PersonalPromoti
   bool _isInitialPromotionsRequest = false;
   TrackerMap _promotionTrackers;
 };
+
+}  // namespace Service
 
 /// Asks for the promotions after every login.
 class PTDPersonalPromotionsProxy final : public CV::Framework::PersonalPromotions::PromotionsProxy {

@@ -34,7 +34,7 @@ const std::map<RewardParticleType, std::string> RewardParticleMap{
 
 }  // namespace
 
-class ParticleEmitterPool final : public Engine::AsyncComponentPool<TargetedParticleEmitter> {
+class ParticleEmitterPool final : public Engine::Core::Pooling::AsyncComponentPool<TargetedParticleEmitter> {
  public:
   ParticleEmitterPool(RewardParticleType particleType, Callback<Task<Ref<TargetedParticleEmitter>>()> createDelegate,
                       Callback<void(TargetedParticleEmitter&)> releaseDelegate, Ref<Node> inActiveParent)

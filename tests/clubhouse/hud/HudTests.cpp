@@ -27,7 +27,9 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Components::ViewedNewNotificationsData;
+using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
@@ -41,7 +43,7 @@ using enum CurrencyType;
 using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Status = ClaimClubhouseRewardStatusCode;
 using Viewed = CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>;
-using GamesPlayed = CV::Framework::UserConfig::ObjectUserConfig<Services::Game::GamesPlayedData>;
+using GamesPlayed = CV::Framework::UserConfig::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>;
 
 /// The connection, the clubhouse and its rewards, as the HUD sees them.
 struct Surroundings final : Services::Connection::IConnectionMonitorService,
@@ -483,9 +485,9 @@ TEST_F(Hud, SparklesRiseFromTheSpritesShape) {
 
 TEST_F(Hud, TheAnnouncementWaitsThreeSecondsAfterTheFirstLoad) {
   world->AnnouncementDue = true;
-  Signals->Send(Engine::ClubhouseLoadedSignal{});
+  Signals->Send(ClubhouseLoadedSignal{});
   StepFor(2s);
-  Signals->Send(Engine::ClubhouseLoadedSignal{});
+  Signals->Send(ClubhouseLoadedSignal{});
   StepFor(900ms);
   EXPECT_FALSE(player.Sees("gameAnnouncement"));
   player.WaitFor("gameAnnouncement", 300ms);

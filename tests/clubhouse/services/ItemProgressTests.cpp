@@ -11,6 +11,7 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/toasts/ToastController.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {
@@ -68,7 +69,7 @@ struct ItemProgress : SceneTest, CatalogSamples {
     std::vector<std::shared_ptr<Item>> shown;
     for (int i = 0; i < times; ++i) {
       toasts->Open = nullptr;
-      Signals->SendEmpty<Engine::ClubhouseLoadedSignal>();
+      Signals->SendEmpty<ClubhouseLoadedSignal>();
       const auto toast = std::dynamic_pointer_cast<ItemProgressToastOpenData>(toasts->Open);
       shown.push_back(toast ? toast->ItemProgress.CatalogItemEntity : nullptr);
     }

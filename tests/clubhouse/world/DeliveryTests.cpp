@@ -15,6 +15,8 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+
 namespace Testing {
 namespace {
 
@@ -105,7 +107,7 @@ class DeliveryInTheWorld : public SceneTest {
     return items;
   }
   void Load() {
-    Signals->SendEmpty<Engine::ClubhouseLoadedSignal>();
+    Signals->SendEmpty<ClubhouseLoadedSignal>();
     StepFrames(2);
   }
   bool TruckDrives() const { return view->Truck()->IsActive(); }

@@ -7,6 +7,8 @@
 #include "profile/settings/SettingsServiceModel.h"
 #include "support/scene/SceneTest.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+
 namespace Testing {
 namespace {
 
@@ -52,7 +54,7 @@ struct People : SceneTest {
   void Arrive(const std::string& spots) {
     world = Show("Item { " + spots + " }");
     StepFrames();
-    Signals->SendEmpty<Engine::ClubhouseLoadedSignal>();
+    Signals->SendEmpty<ClubhouseLoadedSignal>();
     StepFrames(5);
   }
 

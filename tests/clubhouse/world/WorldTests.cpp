@@ -24,6 +24,8 @@
 #include "ui/SharedUiInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
 
+using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+
 namespace Testing {
 namespace {
 
@@ -208,7 +210,7 @@ class World : public SceneTest {
   std::shared_ptr<PtdSectionEntity> hall, lounge, market, casino;
   Ref<WorldView> view;
   std::shared_ptr<WorldPresenter> presenter;
-  const std::vector<Engine::ClubhouseLoadedSignal>& loads = Record<Engine::ClubhouseLoadedSignal>();
+  const std::vector<ClubhouseLoadedSignal>& loads = Record<ClubhouseLoadedSignal>();
 };
 
 TEST_F(World, LoadsOnceEverySpotShowsItsItemAndThePlayerIsOnline) {
@@ -337,7 +339,8 @@ TEST_F(World, ARewardRemovedWhileItsBubbleIsMadeLeavesNoBubble) {
 }
 
 TEST_F(World, PlacedSoundsAreHeardFromTheCameraRatherThanFromTheUi) {
-  const Ref<Node> canvas = &Resolve<CV::Framework::Core::IWindowManagerFactory>()->GetMainCanvas()->GetNode();
+  const Ref<Node> canvas =
+      &Resolve<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory>()->GetMainCanvas()->GetNode();
   ASSERT_EQ(Listener::Current(), canvas->GetComponent<Listener>());
   Open();
   EXPECT_FALSE(canvas->GetComponent<Listener>()->IsEnabled());

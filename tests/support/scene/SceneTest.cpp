@@ -14,7 +14,7 @@ SceneTest::SceneTest() {
   Plumtide::Engine::RegisterEngineViews();
   Scene::Project()->SetContainer(Services);
   Services->Bind<BundledAssets>();
-  Services->Bind<Plumtide::Engine::PtdResourceManager>();
+  Services->Bind<Plumtide::Engine::ResourceManager::PtdResourceManager>();
   Services->Bind<Plumtide::Engine::PTDSceneLoader>();
 }
 

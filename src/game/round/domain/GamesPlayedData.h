@@ -2,7 +2,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Services::Game {
+namespace Plumtide::Services::Game::Domain {
 
 /// Stored for the player as a user config.
 struct GamesPlayedData {
@@ -13,4 +13,4 @@ struct GamesPlayedData {
   bool HasDoneCatalogOnBoarding = false;
 };
 
-}  // namespace Plumtide::Services::Game
+}  // namespace Plumtide::Services::Game::Domain
