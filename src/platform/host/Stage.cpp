@@ -136,7 +136,12 @@ void Stage::ReturnFreedMemory() {
   // after the hub would hold a third more than it uses. Once a scene has gone, the free memory goes back.
   const std::size_t scenes = Scene::All().size();
   if (scenes < std::exchange(_scenes, scenes)) _framesUntilTrim = FramesBeforeTrim;
-  if (_framesUntilTrim > 0 && --_framesUntilTrim == 0) malloc_trim(0);
+  if (_framesUntilTrim > 0 && --_framesUntilTrim == 0) {
+    // What the templates' scripts left behind while the scenes came and went lies in the script engine's heap, with
+    // what only it still refers to, until that heap next runs out of room: first it goes, then the free memory.
+    _engine->collectGarbage();
+    malloc_trim(0);
+  }
 }
 
 }  // namespace Platform

@@ -44,18 +44,20 @@ class SignalRelay final : public QObject {
  public:
   SignalRelay(QObject& source, Action action) : QObject(&source), _action(std::move(action)) {}
 
-  Q_SLOT void Call() {
-    // Exceptions must not travel through Qt.
-    try {
-      _action();
-    } catch (...) {
-      EngineLog::Exception(std::current_exception());
-    }
-  }
+  Q_SLOT void Call() { CallGuarded(_action); }
 
  private:
   Action _action;
 };
+
+void CallGuarded(const Action& action) {
+  // Exceptions must not travel through Qt.
+  try {
+    action();
+  } catch (...) {
+    EngineLog::Exception(std::current_exception());
+  }
+}
 
 QQuickItem* ParentOf(const QQuickItem& item) {
   const auto* proxy = qobject_cast<LiftProxy*>(item.parentItem());

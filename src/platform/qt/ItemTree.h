@@ -35,5 +35,7 @@ QQuickItem* PressTargetAt(QPointF inWindow);
 
 /// Calls the action whenever the object emits the signal of that name, which may be declared in QML.
 void OnSignal(QObject& object, const char* name, Action action);
+/// Calls the action for a connection of Qt's, and logs what it throws.
+void CallGuarded(const Action& action);
 
 }  // namespace Platform

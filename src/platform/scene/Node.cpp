@@ -31,9 +31,14 @@ Node* Existing(const QQuickItem* item) {
 }  // namespace
 
 Node::Node(QQuickItem& item) : _item(&item), _layout(std::make_unique<NodeLayout>(item)) {
-  OnSignal(item, "visibleChanged", {this, &Node::OnVisibleChanged});
-  OnSignal(item, "widthChanged", {this, [this] { SizeChanged.Raise(); }});
-  OnSignal(item, "heightChanged", {this, [this] { SizeChanged.Raise(); }});
+  // Connected by the signals' types, which takes no relay object of their own as a connection by name does: the hub
+  // has ten thousand nodes.
+  const auto on = [&item](auto signal, Action action) {
+    QObject::connect(&item, signal, &item, [action = std::move(action)] { CallGuarded(action); });
+  };
+  on(&QQuickItem::visibleChanged, {this, &Node::OnVisibleChanged});
+  on(&QQuickItem::widthChanged, {this, [this] { SizeChanged.Raise(); }});
+  on(&QQuickItem::heightChanged, {this, [this] { SizeChanged.Raise(); }});
 }
 
 Node::~Node() = default;

@@ -22,7 +22,9 @@ namespace {
 constexpr const char* GroupTintProperty = "groupTint";
 constexpr const char* NearbyProperty = "paintsOnlyNearby";
 constexpr int LargestSide = 4096;
-constexpr qsizetype CacheBytes = 16 << 20;
+/// Most of what the cache holds at a time shows as well, and is found through its picture; the rest is what a window
+/// or a walker's step let go of a moment ago.
+constexpr qsizetype CacheBytes = 4 << 20;
 constexpr qsizetype TintedBytes = 16 << 20;
 
 }  // namespace
@@ -160,8 +162,11 @@ void BeginInItemUnits(QPainter& painter, QImage& image, const QRectF& rect) {
 
 RasterItem::RasterItem() {
   setFlag(ItemHasContents);
-  connect(this, &RasterItem::lookChanged, this, &RasterItem::Repaint);
-  connect(this, &RasterItem::lookChanged, this, &RasterItem::Rebake);
+  // One connection for both: a connection costs a hundred bytes, and the hub has thousands of raster items.
+  connect(this, &RasterItem::lookChanged, this, [this] {
+    Repaint();
+    Rebake();
+  });
   connect(this, &RasterItem::bakedChanged, this, [this] {
     Repaint();
     // Whoever painted it, or paints it now, has to know.

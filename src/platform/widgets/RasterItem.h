@@ -37,11 +37,14 @@ class RasterItem : public QQuickItem {
   static qreal RasterScaleOf(QQuickItem& item);
 
   /// How far beyond the window's edges, in parts of its width and height, the raster items below a root that paints
-  /// only what is nearby are painted, ahead of the camera that comes to them.
-  static constexpr qreal NearbyReach = 0.5;
+  /// only what is nearby are painted, ahead of the camera that comes to them. An item is painted in the frame after it
+  /// comes that near, and the map looks around whenever the camera has moved by a sixteenth of a window, so a quarter
+  /// of a window is ample ahead of any pan. What is painted, and how often, does not depend on the reach; but each
+  /// further part of a window would hold the textures of the map's pictures there.
+  static constexpr qreal NearbyReach = 0.25;
   /// How far beyond the edges such an item that shows a picture keeps it, so that a camera that moves to and fro
   /// does not paint the same items again and again.
-  static constexpr qreal KeptReach = 0.75;
+  static constexpr qreal KeptReach = 0.5;
   /// Lets the raster items below `root` be painted only while they lie near the window, as a large map's are: the
   /// rest would hold many screens' worth of textures.
   static void PaintOnlyNearby(QQuickItem& root);

@@ -69,14 +69,15 @@ qreal WorldItem::RasterScaleFor(qreal zoom) {
 }
 
 void WorldItem::RefreshNearby(QPointF origin, qreal zoom) {
-  // Looked at again once the camera has moved by a small part of how far ahead the art is painted, and now and then
-  // for what moves by itself, such as a walker.
+  // Looked at again once the camera has moved by a quarter of how far ahead the art is painted, or zoomed by an eighth
+  // of a doubling, and now and then for what moves by itself, such as a walker.
   constexpr int FramesBetween = 30;
-  constexpr qreal Share = 8;
-  const QSizeF reach = (window() != nullptr ? window()->size() : QSizeF()) * RasterItem::NearbyReach / Share;
+  constexpr qreal MovedShare = 4;
+  constexpr qreal ZoomedShare = 8;
+  const QSizeF reach = (window() != nullptr ? window()->size() : QSizeF()) * RasterItem::NearbyReach / MovedShare;
   const QPointF moved = origin - _nearbyOrigin;
   const bool due = std::abs(moved.x()) > reach.width() || std::abs(moved.y()) > reach.height() ||
-                   std::abs(std::log2(zoom / _nearbyZoom)) > 1 / Share || ++_framesSinceNearby >= FramesBetween;
+                   std::abs(std::log2(zoom / _nearbyZoom)) > 1 / ZoomedShare || ++_framesSinceNearby >= FramesBetween;
   if (!due) return;
   _nearbyOrigin = origin;
   _nearbyZoom = zoom;

@@ -1,3 +1,5 @@
+#include <QPointer>
+
 #include "platform/container/Container.h"
 #include "platform/qt/ItemTree.h"
 #include "platform/scene/Scene.h"
@@ -221,6 +223,25 @@ TEST_F(Nodes, AScenesInstallersRunOnActivationBetweenTheExtraBindings) {
   EXPECT_FALSE(first);
   EXPECT_EQ(Scene::Active(), second);
   EXPECT_EQ(trace, "+early +own +late +own -late -own -early ");
+}
+
+TEST_F(Nodes, WhatOnlyTheScriptsOfAGoneSceneStillHeldIsLetGoSoonAfter) {
+  // An object that a script made without a parent is the script engine's, and lives until that engine collects it.
+  Files::Write(data / "Room.qml", R"(import Plumtide.Kit
+    Item {
+      property QtObject kept: keeper.createObject(null)
+      Component { id: keeper; QtObject {} }
+    })");
+  const Ref<Scene> room = Scene::Prepare("Room", Template(data / "Room.qml"));
+  room->Activate();
+  StepFrames();
+  ASSERT_EQ(room->Root()->Item().childItems().size(), 1);
+  const QPointer<QObject> kept = room->Root()->Item().childItems().front()->property("kept").value<QObject*>();
+  ASSERT_NE(kept, nullptr);
+
+  room->Unload();
+  StepFrames(40);
+  EXPECT_EQ(kept, nullptr);
 }
 
 }  // namespace

@@ -620,8 +620,8 @@ TEST_F(Widgets, AMapPaintsWhatLiesNearTheWindowAndLetsWhatHasGoneFarGo) {
   EXPECT_TRUE(painted("beside")) << "ahead of the camera";
   EXPECT_FALSE(painted("far"));
 
-  // "seen" ends 700 pixels beyond the left edge: farther than what is painted ahead, nearer than what is kept.
-  constexpr float between = 1 + 1340 / 72.0F;
+  // "seen" ends 480 pixels beyond the left edge: farther than what is painted ahead, nearer than what is kept.
+  constexpr float between = 1 + 1120 / 72.0F;
   lookAt(between);
   EXPECT_TRUE(painted("seen")) << "kept";
   const Pixels there = lookAt(31);
