@@ -130,7 +130,7 @@ void BindConfigs(Container& container) {
   CV::Framework::UserConfig::InstallUserConfigs(container);
   container.Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
-  container.Bind<Scenes::Generic::RateUsDataUserConfig>();
+  container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
   ConfigParser::InstallTypeHandlers(container);
   Services::Localization::InstallLocalization(container);

@@ -24,6 +24,8 @@
 #include "social/friends/FriendWebSignals.h"
 #include "tutorial/FtueSceneSignals.h"
 
+using Plumtide::Scenes::Project::LogFormatters::CollectionCollapsedLogFormatter;
+
 namespace Plumtide {
 namespace {
 

@@ -8,6 +8,8 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
+namespace Installer {
+
 /// Sets up the scene in which a player arrives after signing in: the player's clubhouse, or a friend's.
 class ClubhouseInstaller final : public SceneInstaller {
  public:
@@ -18,6 +20,8 @@ class ClubhouseInstaller final : public SceneInstaller {
   Wired<UI::Components::Map::InputTapSystem> _inputSystem{this, "inputSystem"};
   Wired<UI::Town::TownMapView> _townMapView{this, "townMapView"};
 };
+
+}  // namespace Installer
 
 void RegisterClubhouseViews();
 

@@ -17,7 +17,7 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/inventory/InventoryPopUpView.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::Mapper {
 
 void ClubhouseUIMapper::Initialize() {
   Register<ClubhouseHudPresenter>(&IClubhouseFactory::CreateMainHud, &_clubhouseHudView);
@@ -26,7 +26,7 @@ void ClubhouseUIMapper::Initialize() {
                                                        &Factory::Catalog::ICatalogFactory::GetCatalogPopUp);
   _windowRegistration->Register<CV::Framework::UI::DialogController>(_dialogViewFactory.Get(),
                                                                      &CV::Framework::UI::DialogViewFactory::CreateView);
-  _windowRegistration->Register<Generic::TopBarHidingDialogController>(
+  _windowRegistration->Register<Generic::UI::Dialog::TopBarHidingDialogController>(
       _dialogViewFactory.Get(), &CV::Framework::UI::DialogViewFactory::CreateView);
   _windowRegistration->Register<Generic::InventoryPopUpController>(_genericUiFactory.Get(),
                                                                    &Generic::IGenericUiFactory::CreateInventoryPopUp);
@@ -62,4 +62,4 @@ void ClubhouseUIMapper::Register(void (IClubhouseFactory::*create)(Ref<Node>, IC
        }});
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Mapper

@@ -11,6 +11,8 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/particles/ParticleEmitSettings.h"
 
+using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
+using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {

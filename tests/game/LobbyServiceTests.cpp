@@ -8,6 +8,8 @@
 #include "support/GameFixture.h"
 #include "ui/factories/IClubItemFactory.h"
 
+using Plumtide::Scenes::Lobby::Domain::SelectedCardsData;
+
 namespace Plumtide::Services::Lobby {
 namespace {
 

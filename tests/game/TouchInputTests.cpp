@@ -10,6 +10,8 @@
 #include "ui/SharedUiTest.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
+using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {

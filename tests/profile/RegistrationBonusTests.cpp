@@ -11,6 +11,8 @@
 #include "support/Buses.h"
 #include "support/FakeFtue.h"
 
+using Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig;
+
 namespace Testing {
 namespace {
 

@@ -31,7 +31,7 @@ class PtdRateUsManager final : public CV::Framework::RateUs::RateUsManager {
 
   Inject<IUserModel> _ptdProfileModel;
   Inject<Accounts::PlayerConfig> _playerConfig;
-  Inject<RateUsDataUserConfig> _rateUsDataConfig;
+  Inject<RateUsPopUp::RateUsDataUserConfig> _rateUsDataConfig;
   Inject<CV::Framework::RateUs::IRateUsPopupManager> _rateUsPopupManager;
   Inject<CV::Framework::Packages::RateUs::Runtime::Source::Strategies::IFeedbackEmailSubjectStrategy> _strategy;
 };

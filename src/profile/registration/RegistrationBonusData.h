@@ -47,15 +47,6 @@ struct RegistrationBonusConfig final : Configs::Config {
   std::int32_t CompleteProfileCooldown = 0;
 };
 
-/// Stored on the server for the account. Change a member, then save the config that holds it.
-struct RegistrationBonusUserConfig {
-  DESCRIBE(RegistrationBonusUserConfig, (), (HasSeenFtrb, HasSendVerificationEmail))
-  /// A pop-up of the registration bonus has been opened once.
-  bool HasSeenFtrb = false;
-  /// A verification mail has been asked for once.
-  bool HasSendVerificationEmail = false;
-};
-
 /// What the complete-profile form gives. Empty is not given.
 struct ProfileParameters {
   std::string FirstName;
@@ -115,3 +106,16 @@ struct SetCommonUserInfoFailedSignal : Signal {
 };
 
 }  // namespace CV::Framework::RegistrationBonus
+
+namespace Plumtide::Services::ProfileScreen::RegistrationBonus {
+
+/// Stored on the server for the account. Change a member, then save the config that holds it.
+struct RegistrationBonusUserConfig {
+  DESCRIBE(RegistrationBonusUserConfig, (), (HasSeenFtrb, HasSendVerificationEmail))
+  /// A pop-up of the registration bonus has been opened once.
+  bool HasSeenFtrb = false;
+  /// A verification mail has been asked for once.
+  bool HasSendVerificationEmail = false;
+};
+
+}  // namespace Plumtide::Services::ProfileScreen::RegistrationBonus

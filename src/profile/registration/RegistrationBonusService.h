@@ -36,7 +36,8 @@ class IFtueService;
 
 namespace CV::Framework::RegistrationBonus {
 
-using RegistrationBonusUserConfigObject = UserConfig::ObjectUserConfig<RegistrationBonusUserConfig>;
+using RegistrationBonusUserConfigObject =
+    UserConfig::ObjectUserConfig<Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig>;
 
 class IRegistrationBonusServiceModel {
  public:

@@ -126,7 +126,7 @@ class SectionOnboardingPresenter : public Scenes::FTUE::OnboardingControllerPres
 
   Inject<Scenes::Clubhouse::IClubhouseHudPresenter> _hudPresenter;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
-  Inject<Scenes::Clubhouse::IClubhouseUIMapper> _uiMapper;
+  Inject<Scenes::Clubhouse::Mapper::IClubhouseUIMapper> _uiMapper;
   Inject<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
 };
 

@@ -10,6 +10,8 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using Plumtide::Scenes::Project::LogFormatters::CollectionCollapsedLogFormatter;
+
 namespace Testing {
 namespace {
 

@@ -11,10 +11,6 @@ std::optional<std::string> DefaultLogFormatter::Format(const AnySignal& signal) 
   }
 }
 
-std::optional<std::string> CollectionCollapsedLogFormatter::Format(const AnySignal& signal) const {
-  return fmt::format("{}{}", signal.Type().Id.Name(), signal.ToJson(LogTextWriter::Collections::Count));
-}
-
 std::optional<std::string> NameOnlyLogFormatter::Format(const AnySignal& signal) const {
   return std::string(signal.Type().Id.Name());
 }
@@ -22,3 +18,11 @@ std::optional<std::string> NameOnlyLogFormatter::Format(const AnySignal& signal)
 std::optional<std::string> EmptyFormatter::Format(const AnySignal&) const { return std::nullopt; }
 
 }  // namespace CV::Framework::Network
+
+namespace Plumtide::Scenes::Project::LogFormatters {
+
+std::optional<std::string> CollectionCollapsedLogFormatter::Format(const AnySignal& signal) const {
+  return fmt::format("{}{}", signal.Type().Id.Name(), signal.ToJson(LogTextWriter::Collections::Count));
+}
+
+}  // namespace Plumtide::Scenes::Project::LogFormatters

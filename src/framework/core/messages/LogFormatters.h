@@ -20,12 +20,6 @@ class DefaultLogFormatter final : public ILogFormatter {
   std::optional<std::string> Format(const AnySignal& signal) const override;
 };
 
-/// The same with a count in place of each list, for messages that would fill pages.
-class CollectionCollapsedLogFormatter final : public ILogFormatter {
- public:
-  std::optional<std::string> Format(const AnySignal& signal) const override;
-};
-
 /// The class's name alone, for messages that carry whole files.
 class NameOnlyLogFormatter final : public ILogFormatter {
  public:
@@ -38,3 +32,13 @@ class EmptyFormatter final : public ILogFormatter {
 };
 
 }  // namespace CV::Framework::Network
+
+namespace Plumtide::Scenes::Project::LogFormatters {
+
+/// The default text with a count in place of each list, for messages that would fill pages.
+class CollectionCollapsedLogFormatter final : public CV::Framework::Network::ILogFormatter {
+ public:
+  std::optional<std::string> Format(const AnySignal& signal) const override;
+};
+
+}  // namespace Plumtide::Scenes::Project::LogFormatters

@@ -13,7 +13,7 @@
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card {
 namespace {
 
 using Generic::RewardParticleType;
@@ -233,4 +233,4 @@ void CardComponentPresenter::LockCard() {
   _glows->HideAll();
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card

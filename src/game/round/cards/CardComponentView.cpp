@@ -6,6 +6,8 @@
 #include "platform/core/Random.h"
 #include "platform/text/Dates.h"
 
+using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 

@@ -36,6 +36,9 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
+using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 

@@ -38,9 +38,14 @@ namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 
+namespace Plumtide::Scenes::Game::UI::Card {
+class CardComponentPresenter;
+}  // namespace Plumtide::Scenes::Game::UI::Card
+
 namespace Plumtide::Scenes::Game {
 
-class CardComponentPresenter;
+using UI::Card::CardComponentPresenter;
+
 class CardComponentView;
 class GameOverlayComponent;
 class GameScreenInputHandler;

@@ -11,9 +11,11 @@ namespace Plumtide::Scenes::Clubhouse {
 class CatalogBookView;
 class CatalogItemComponent;
 class IClubhouseHudPresenter;
-class IClubhouseUIMapper;
 class IWorldMapPresenter;
 }  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Scenes::Clubhouse::Mapper {
+class IClubhouseUIMapper;
+}  // namespace Plumtide::Scenes::Clubhouse::Mapper
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
 }
@@ -61,7 +63,7 @@ class CatalogFtuePresenter final : public ReconnectingFtuePresenter<CatalogFtueV
   Routine OpenDeliveryBox();
 
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
-  Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
+  Inject<Clubhouse::Mapper::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
