@@ -1,8 +1,9 @@
 // A player who taps whatever button is there, at random, from a seed that a failure prints and PLUMTIDE_SEED sets.
 // PLUMTIDE_TAPPING_MINUTES lengthens the stretch of stepped time for a long run. Each minute of it prints the resident
-// memory, with the state, the number of nodes and what the allocator has handed out; at its end it prints the growth
-// from the first minute on, which bench/run reads, and what it reached: the game's states and its windows, and how
-// often the missions' re-roll and the questionnaire were among them.
+// memory, with the state, the number of nodes and what the allocator has handed out; at its end it prints the hourly
+// growth over the samples taken in the clubhouse once it had settled (see Memory), which bench/run reads, and what it
+// reached: the game's states and its windows, and how often the missions' re-roll and the questionnaire were among
+// them.
 //
 // Besides the buttons, it taps what lies on the map, such as a district's lock or a building of the town, while no
 // pop-up covers the map, and the cells of its cards in a round. It types into the fields it taps, mostly what the form
@@ -76,6 +77,9 @@ namespace {
 constexpr Seconds DeadEnd = 60s;
 /// A window that stays in front of all the taps for this long is one that the player cannot leave.
 constexpr Seconds Trap = 10min;
+/// A memory sample waits for so many gestures since the clubhouse came: the first ones after it has loaded make what
+/// its stay then keeps, some 9 MB.
+constexpr int GesturesBeforeASample = 10;
 /// Of a hundred gestures, so many hold a piece of furniture, so many drag and so many watch; the others tap.
 constexpr int HoldsInAHundred = 4;
 constexpr int DragsInAHundred = 5;
@@ -161,7 +165,7 @@ double AllocatedMegabytes() {
 }
 
 /// The slope of the straight line that fits the figures, by their minutes, best.
-double SlopeOf(const std::vector<int>& minutes, const std::vector<double>& figures) {
+double SlopeOf(const std::vector<double>& minutes, const std::vector<double>& figures) {
   const auto n = static_cast<double>(figures.size());
   double meanX = 0;
   double meanY = 0;
@@ -178,37 +182,37 @@ double SlopeOf(const std::vector<int>& minutes, const std::vector<double>& figur
   return variance > 0 ? covariance / variance : 0;
 }
 
-/// The memory at the end of each minute, and the growth from the first on.
+/// The memory at settled points, and the hourly growth that fits them.
+///
+/// A sample taken wherever a minute ends measures where the game happens to be as much as how it grows: a window in
+/// front holds memory of its own (the friend list some 15 MB, all of which goes when it closes), the lobby and a round
+/// some 60 MB less than the clubhouse, and a clubhouse that has just loaded often some 9 MB less than after its
+/// first gestures. So once a minute has ended, the next sample waits until the clubhouse
+/// has settled (see Settling) and no file dialog is open. The free pages go back first, so that the resident figure
+/// counts what is held. The hourly figure is the slope of the straight line that fits all those samples, by the stepped
+/// time they were taken at. The first minute gives none: the renderer's first frame and whatever the first screens
+/// load come within it, and a game played for an hour has long left those behind.
 struct Memory {
-  void Measure() {
+  /// Takes a sample now, at the given minute of stepped time.
+  void Measure(double minute) {
+    malloc_trim(0);
+    minutes.push_back(minute);
     resident.push_back(ResidentMegabytes());
     allocated.push_back(AllocatedMegabytes());
-    // The lobby and a round hold some 60 MB less than the clubhouse, which would swamp the growth.
-    if (InGame::State() != AppState::Clubhouse) return;
-    inClubhouse.push_back(static_cast<int>(resident.size()));
-    clubhouseResident.push_back(resident.back());
-    clubhouseAllocated.push_back(allocated.back());
   }
 
-  /// The renderer's first frame, and whatever the first screens load, come within the first minute, which a game that
-  /// has been played for an hour has long behind it: the growth is measured from its end, over the minutes that
-  /// ended in the clubhouse.
   std::string Growth() const {
-    if (resident.size() < 2 || inClubhouse.size() < 2) return "";
+    if (minutes.size() < 2) return "";
     return fmt::format(
-        "tapper growth from minute 1 to minute {}: {:.1f} MB allocated ({:.1f} MB an hour), {:.1f} MB resident ({:.1f} "
-        "MB an hour)\n",
-        resident.size(), clubhouseAllocated.back() - clubhouseAllocated.front(),
-        SlopeOf(inClubhouse, clubhouseAllocated) * 60, clubhouseResident.back() - clubhouseResident.front(),
-        SlopeOf(inClubhouse, clubhouseResident) * 60);
+        "tapper growth from minute {:.0f} to minute {:.0f}: {:.1f} MB allocated ({:.1f} MB an hour), {:.1f} MB "
+        "resident ({:.1f} MB an hour), over {} settled samples\n",
+        minutes.front(), minutes.back(), allocated.back() - allocated.front(), SlopeOf(minutes, allocated) * 60,
+        resident.back() - resident.front(), SlopeOf(minutes, resident) * 60, minutes.size());
   }
 
+  std::vector<double> minutes;
   std::vector<double> resident;
   std::vector<double> allocated;
-  /// The minutes that ended in the clubhouse, and the figures of those.
-  std::vector<int> inClubhouse;
-  std::vector<double> clubhouseResident;
-  std::vector<double> clubhouseAllocated;
 };
 
 /// The node and all below it.
@@ -268,6 +272,29 @@ class Reached {
  private:
   std::vector<Ref<Scene>> _watched;
   Scope _watching;
+};
+
+/// Whether the clubhouse has settled, for a memory sample: it is the active scene, no other scene comes or goes, only
+/// its HUD is in front, and the player has made some gestures in it since it came.
+class Settling {
+ public:
+  /// After each gesture.
+  void Gestured() { ++_gestures; }
+
+  bool Settled() {
+    const Ref<Scene> active = Scene::Active();
+    const std::size_t scenes = Scene::All().size();
+    if (active != _scene || scenes != _scenes) _gestures = 0;
+    _scene = active;
+    _scenes = scenes;
+    return active->Name() == "Clubhouse" && _gestures >= GesturesBeforeASample &&
+           Reached::Front().ends_with("ClubhouseHudPresenter");
+  }
+
+ private:
+  Ref<Scene> _scene;
+  std::size_t _scenes = 0;
+  int _gestures = 0;
 };
 
 /// Some of the targets on the screen, and their weights in all.
@@ -579,16 +606,26 @@ TEST_P(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
   Seconds inFront{};
   int tapped = 0;
   int minutes = 0;
+  bool sampleDue = false;
+  Settling settling;
+  const Seconds start = Time::Now(TimeKind::Unscaled);
   const Deadline end(stretch, TimeKind::Unscaled);
   for (Deadline minute(60s, TimeKind::Unscaled); !end.HasPassed();) {
     if (minute.HasPassed()) {
-      memory.Measure();
       // What is shown beside the memory, for a growth that comes with a screen.
       std::printf("tapper: minute %d: %.1f MB in %s, %s in front, %lld nodes on the stage, %.1f MB allocated\n",
-                  ++minutes, memory.resident.back(), std::string(EnumName(State())).c_str(), Reached::Front().c_str(),
-                  static_cast<long long>(CountBelow(*Node::Of(&Stage::Current().Root()))), memory.allocated.back());
+                  ++minutes, ResidentMegabytes(), std::string(EnumName(State())).c_str(), Reached::Front().c_str(),
+                  static_cast<long long>(CountBelow(*Node::Of(&Stage::Current().Root()))), AllocatedMegabytes());
       std::fflush(stdout);
       minute.Postpone(60s);
+      sampleDue = minutes > 1;
+    }
+    if (settling.Settled() && sampleDue && !AFileDialogIsOpen()) {
+      const double untrimmed = ResidentMegabytes();
+      memory.Measure(std::chrono::duration<double, std::ratio<60>>(Time::Now(TimeKind::Unscaled) - start).count());
+      sampleDue = false;
+      std::printf("tapper: settled sample at minute %.1f: %.1f MB allocated, %.1f MB resident (%.1f untrimmed)\n",
+                  memory.minutes.back(), memory.allocated.back(), memory.resident.back(), untrimmed);
     }
     reached.Look();
     if (const std::string now = Reached::Front(); now != front) {
@@ -616,6 +653,7 @@ TEST_P(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
     idle = {};
     if (taps.size() > 20) taps.pop_front();
     ++tapped;
+    settling.Gestured();
     const auto pause = std::chrono::duration_cast<Seconds>(std::uniform_real_distribution(0.1, 1.5)(random) * 1s);
     StepFor(pause);
     inFront += pause;
