@@ -15,6 +15,7 @@ namespace {
 
 using namespace Testing;
 using AppStates::Domain::AppState;
+using Friends::FriendInvite::FriendInviteManager;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -46,13 +47,13 @@ struct LobbyServiceTest : GameFixture {
   LobbyServiceTest() {
     Services->Bind<Surroundings>();
     Services->Bind<StoredChoice>();
-    Services->Bind<Friends::FriendInviteManager>();
+    Services->Bind<FriendInviteManager>();
     Services->Bind<LobbyService>();
     Services->Start();
   }
 
   ILobbyService& Lobby() { return Get<ILobbyService>(); }
-  Friends::FriendInviteManager& Party() { return Get<Friends::FriendInviteManager>(); }
+  FriendInviteManager& Party() { return Get<FriendInviteManager>(); }
   GameModes::GameModeData& ShownMode() { return *(*Lobby().CurrentGameMode())->Data; }
 
   std::shared_ptr<ReconnectLobbyData> Enter(std::int64_t modeId = -1, const EnterToLobbySync& answer = {}) {
