@@ -6,6 +6,8 @@
 #include "platform/core/Random.h"
 #include "platform/text/Dates.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 

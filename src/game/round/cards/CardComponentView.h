@@ -14,6 +14,8 @@ class IGameServiceModel;
 
 namespace Plumtide::Scenes::Game {
 
+using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+
 /// One bingo card: its cells, its call button, and how it pulses, shakes and turns over.
 class CardComponentView final : public Engine::Core::PanelView<CardComponentModel>, public ICardComponentView {
  public:

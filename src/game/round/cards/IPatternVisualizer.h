@@ -17,6 +17,8 @@ class TargetedParticleEmitter;
 
 namespace Plumtide::Scenes::Game {
 
+using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 class CardCellView;

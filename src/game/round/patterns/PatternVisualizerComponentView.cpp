@@ -12,6 +12,7 @@
 #include "ui/particles/ParticleEmitSettings.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {

@@ -36,6 +36,8 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 

@@ -40,6 +40,8 @@ class IPTDProfileModel;
 
 namespace Plumtide::Scenes::Game {
 
+using PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+
 class CardComponentPresenter;
 class CardComponentView;
 class GameOverlayComponent;
@@ -169,8 +171,8 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   void OnBingosLeft(int count);
   void OnFirstBingo();
 
-  Task<> OnGameEnded(Services::Game::FinishReason reason);
-  Task<> CreateEndOverlay(Services::Game::FinishReason reason);
+  Task<> OnGameEnded(FinishReason reason);
+  Task<> CreateEndOverlay(FinishReason reason);
   void OnEndOverlayEnded();
 
   void OpenSettingsMenu();
