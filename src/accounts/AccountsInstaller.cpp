@@ -31,6 +31,20 @@
 #include "net/rest/HttpClientInstaller.h"
 #include "platform/scene/ViewTypes.h"
 
+using CV::Framework::Login::Login2::ConnectionConfig;
+using CV::Framework::Login::Login2::EncryptedPasswordUpdateHandler;
+using CV::Framework::Login::Login2::LoginConfig;
+using CV::Framework::Login::Login2::LoginManager;
+using CV::Framework::Login::Login2::LoginModel;
+using CV::Framework::Login::Login2::LoginStateBehaviorFactory;
+using CV::Framework::Login::Login2::Providers::AppleLoginProvider;
+using CV::Framework::Login::Login2::Providers::CvLoginProvider;
+using CV::Framework::Login::Login2::Providers::FbLoginProvider;
+using CV::Framework::Login::Login2::Providers::GuestLoginProvider;
+using CV::Framework::Login::Login2::Providers::LoginProxyAccessManager;
+using CV::Framework::Login::Login2::Providers::SignInDataProvider;
+using CV::Framework::Login2::InGameComConfig;
+
 namespace Plumtide::Accounts {
 
 using namespace CV::Framework;

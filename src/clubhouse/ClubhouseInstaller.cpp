@@ -49,6 +49,12 @@
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using Plumtide::Scenes::Clubhouse::Installer::ClubhouseInstaller;
+using Plumtide::Scenes::Clubhouse::Installer::Strategies::IClubhouseStrategy;
+using Plumtide::Scenes::Clubhouse::Installer::Strategies::OwnClubhouseStrategy;
+using Plumtide::Scenes::Clubhouse::Mapper::ClubhouseUIMapper;
+using Plumtide::Scenes::Clubhouse::UI::Components::Map::InputTapSystem;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
@@ -82,6 +88,8 @@ class ClubhouseBootstrap final : public Engine::Bootstrap {
 };
 
 }  // namespace
+
+namespace Installer {
 
 void ClubhouseInstaller::InstallBindings(Container& container) {
   CVLog::Log(PTDLogType::Clubhouse, "InstallBindings");
@@ -121,6 +129,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   container.Bind<Services::Support::PTDEmailSettings>();
   container.Bind<ClubhouseBootstrap>().Only<IInitializable, IDisposable>().NonLazy().ExecutionOrder(BootstrapOrder);
 }
+
+}  // namespace Installer
 
 void RegisterClubhouseViews() {
   ViewTypes::Register<ClubhouseInstaller, WorldView, CustomizableSectionView, ItemSpotView, ClubItemView>();

@@ -8,6 +8,8 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
+namespace Installer {
+
 /// Sets up the scene in which a player arrives after signing in: the player's clubhouse, or a friend's.
 class ClubhouseInstaller final : public SceneInstaller {
  public:
@@ -15,9 +17,11 @@ class ClubhouseInstaller final : public SceneInstaller {
 
  private:
   Wired<WorldView> _worldView{this, "worldView"};
-  Wired<InputTapSystem> _inputSystem{this, "inputSystem"};
+  Wired<UI::Components::Map::InputTapSystem> _inputSystem{this, "inputSystem"};
   Wired<UI::Town::TownMapView> _townMapView{this, "townMapView"};
 };
+
+}  // namespace Installer
 
 void RegisterClubhouseViews();
 

@@ -5,7 +5,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/IWindowManager.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::Installer::Strategies {
 
 std::shared_ptr<IWindowController> OwnClubhouseStrategy::OpenHud() {
   CVLog::Log(PTDLogType::Clubhouse, "Open Own clubhouse HUD");
@@ -17,4 +17,4 @@ std::shared_ptr<IWindowController> FriendClubhouseStrategy::OpenHud() {
   return OpenFriendClubhouseHud(*_container->Resolve<IWindowManager>(), *_container);
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Installer::Strategies

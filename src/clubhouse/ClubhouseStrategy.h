@@ -5,7 +5,7 @@
 #include "framework/core/windows/IWindowController.h"
 #include "platform/container/Inject.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::Installer::Strategies {
 
 /// Whether the scene shows the player's own clubhouse or a friend's, which opens its own HUD.
 class IClubhouseStrategy {
@@ -33,4 +33,4 @@ class FriendClubhouseStrategy final : public Object, public IClubhouseStrategy {
   Inject<Container> _container;
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Installer::Strategies

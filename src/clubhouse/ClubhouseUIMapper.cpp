@@ -17,7 +17,7 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/inventory/InventoryPopUpView.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::Mapper {
 
 void ClubhouseUIMapper::Initialize() {
   Register<ClubhouseHudPresenter>(&IClubhouseFactory::CreateMainHud, &_clubhouseHudView);
@@ -62,4 +62,4 @@ void ClubhouseUIMapper::Register(void (IClubhouseFactory::*create)(Ref<Node>, IC
        }});
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Mapper

@@ -22,7 +22,7 @@ namespace Plumtide::Scenes::Clubhouse::Factory::Town {
 class ITownMapUiFactory;
 }
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::Mapper {
 
 /// The views of the clubhouse's windows that tutorials and hints point at. None until the window has been made in
 /// this scene; then the latest.
@@ -66,4 +66,4 @@ class ClubhouseUIMapper final : public Object, public IClubhouseUIMapper, public
   Ref<IWindowView> _townTradePopUpView;
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Mapper

@@ -7,9 +7,9 @@
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "tutorial/IFtueService.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
-}
+}  // namespace CV::Framework::Login::Login2
 
 namespace Plumtide::Services::FTUE {
 
@@ -40,7 +40,7 @@ class FtueService final : public Object, public IFtueService {
   void StoreStage(FtueStage stage);
 
   Inject<IAnalyticsSignalSender> _analytics;
-  Inject<CV::Framework::Login::ILoginManager> _loginManager;
+  Inject<CV::Framework::Login::Login2::ILoginManager> _loginManager;
   Inject<IMessageNotifySender> _notifySender;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<IUserModel> _userModel;

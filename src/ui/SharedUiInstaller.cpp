@@ -26,6 +26,8 @@
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencySlotComponent;
+using Plumtide::Scenes::Generic::UI::TopBar::LevelVisualizer::LevelImageComponent;
+using Plumtide::Scenes::Generic::UI::TopBar::LevelVisualizer::LevelSliderComponent;
 
 namespace Plumtide::Scenes::Generic {
 

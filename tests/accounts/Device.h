@@ -18,7 +18,9 @@ using namespace CV;
 using namespace CV::Framework::Core;
 using namespace CV::Framework::Login;
 using namespace CV::Framework::Login::Domain;
+using namespace CV::Framework::Login::Login2;
 using namespace CV::Framework::Login::Login2::Providers;
+using namespace CV::Framework::Login::Login2::Signals;
 using CV::Framework::Network::DisconnectReason;
 
 /// The client's accounts and network, without the rest of the game, in front of the local server.

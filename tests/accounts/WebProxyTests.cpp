@@ -9,6 +9,8 @@
 #include "support/LogWatch.h"
 #include "support/network/WebApi.h"
 
+using CV::Framework::Login::Login2::GameConfig;
+
 namespace Testing {
 namespace {
 

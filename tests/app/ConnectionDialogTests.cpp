@@ -6,6 +6,8 @@
 #include "net/connection/ConnectionSignals.h"
 #include "ui/SharedUiTest.h"
 
+using CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal;
+
 namespace Testing {
 namespace {
 

@@ -18,7 +18,7 @@ using namespace CV::Framework::Core;
 /// The game's services without its scenes, signed in as a guest at the local server.
 class SignedInTest : public StageTest {
  protected:
-  using ILoginManager = CV::Framework::Login::ILoginManager;
+  using ILoginManager = CV::Framework::Login::Login2::ILoginManager;
 
   SignedInTest() {
     OverrideConfigAsset("Framework/Configs/Login/ConnectionConfig", "_webApiEndpoint", server->WebUrl());

@@ -360,9 +360,9 @@ TEST_F(Overlays, AnElementLivesUnderTheMainCanvasUntilItIsClosed) {
     scene.Bind<MVC::ControllerFactory>();
     scene.Bind<MVC::ViewManager>();
   });
-  const auto views = Resolve<MVC::IViewManager>();
+  const auto views = Resolve<MVC::Managers::IViewManager>();
   views->Register<Row>(
-      {&stage, [this](Ref<Node> parent, std::shared_ptr<MVC::IParameters>, MVC::ViewCallback done) {
+      {&stage, [this](Ref<Node> parent, std::shared_ptr<MVC::Parameters::IParameters>, MVC::ViewCallback done) {
          done(Show(R"(Item { objectName: "row"; View { type: "RowView" } })", parent)->GetComponent<RowView>());
        }});
 

@@ -116,9 +116,11 @@ struct Pictures final : Object, AssetDownloading::IAssetDownloader<Sprite> {
   DESCRIBE_BASES(Pictures, IAssetDownloader<Sprite>)
   using Result = AssetDownloading::DownloadDataResult<Sprite>;
 
-  Task<Result> Download(std::string) override { return FromResult(Result(AssetDownloading::FailResult())); }
+  Task<Result> Download(std::string) override {
+    return FromResult(Result(AssetDownloading::ResultModels::FailResult()));
+  }
   void Download(std::string, Callback<void(const Result&)> callback) override {
-    callback(Result(AssetDownloading::FailResult()));
+    callback(Result(AssetDownloading::ResultModels::FailResult()));
   }
   void RemoveFromCache(const std::vector<std::string>&) override {}
 };
@@ -148,7 +150,7 @@ struct Client : Window {
     Services->Bind<AccessTokenHelperProxy>().NonLazy();
     Services->Bind<JsonSerializer>();
     Services->Bind<WebAuthInfo>(45).NonLazy();
-    Services->Bind<Login::LoginModel>();
+    Services->Bind<Login::Login2::LoginModel>();
     Services->BindInstance(Answer);
     Services->BindInstance(Purchases);
     Services->Bind<Pictures>();

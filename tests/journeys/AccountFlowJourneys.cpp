@@ -51,7 +51,7 @@ TEST_F(AccountFlows, AnAccountIsRemovedAfterTwoConfirmationsAndTheDeviceForgetsI
   EXPECT_THAT(Dialog(), HasSubstr("Delete your account?"));
   Answer("second");
   ASSERT_EQ(results, std::vector{AccountRemoval::RemovalResult::Canceled});
-  EXPECT_TRUE(CV::Framework::Login::GuestCredentials::Exist());
+  EXPECT_TRUE(CV::Framework::Login::Login2::Providers::GuestCredentials::Exist());
 
   removal.StartAccountRemovalFlow({scope, [&](AccountRemoval::RemovalResult result) { results.push_back(result); }});
   EXPECT_THAT(Dialog(), HasSubstr("Delete your account?"));
@@ -66,7 +66,7 @@ TEST_F(AccountFlows, AnAccountIsRemovedAfterTwoConfirmationsAndTheDeviceForgetsI
   Answer("first");
   EXPECT_EQ(results.back(), AccountRemoval::RemovalResult::Succeeded);
   EXPECT_EQ(removal.State().Value(), AccountRemoval::AccountRemovalState::Idle);
-  EXPECT_FALSE(CV::Framework::Login::GuestCredentials::Exist());
+  EXPECT_FALSE(CV::Framework::Login::Login2::Providers::GuestCredentials::Exist());
   EXPECT_FALSE(Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().has_value());
 
   // What the account settings do with the result.
@@ -80,7 +80,7 @@ TEST_F(AccountFlows, AnAccountIsRemovedAfterTwoConfirmationsAndTheDeviceForgetsI
 TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPassword) {
   Arrive();
   const int account = UserId();
-  auto& login = Get<CV::Framework::Login::ILoginManager>();
+  auto& login = Get<CV::Framework::Login::Login2::ILoginManager>();
   login.FbLogin();
   player.Tap("consent/allow");
   ASSERT_TRUE(

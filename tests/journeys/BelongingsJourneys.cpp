@@ -208,7 +208,7 @@ TEST_F(Belongings, FurnitureBoughtFromTheCatalogIsPaidOnceAndArrivesByTruckEvenA
   auto& hud = Get<Scenes::Clubhouse::ClubhouseHudPresenter>();
   ASSERT_TRUE(StepUntil(
       [&] {
-        return *hud.EnabledClubhouseFeatures() == Scenes::Clubhouse::ClubhouseFeatures::All &&
+        return *hud.EnabledClubhouseFeatures() == Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures::All &&
                *hud.HudModel().IsBottomBarVisible && !hud.TopBarPresenter()->IsManual();
       },
       10s));

@@ -22,6 +22,7 @@
 #include "support/journey/WithFaults.h"
 #include "ui/events/GameEventSignal.h"
 
+using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {

@@ -12,6 +12,9 @@
 #include "platform/world/Camera.h"
 #include "support/journey/Journey.h"
 
+using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
+using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
+
 namespace Testing {
 namespace {
 

@@ -32,10 +32,10 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
-using Scenes::Clubhouse::ClubhouseFeatures;
 using Scenes::Clubhouse::ClubhouseHudPresenter;
 using Scenes::Clubhouse::ClubItemView;
 using Scenes::Clubhouse::IWorldMapPresenter;
+using Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 
 class Deliveries : public Journey {

@@ -27,7 +27,8 @@ struct Login : Journey {
     StepFor(500ms);
   }
 
-  void CreateAccount() {
+  /// Fills in the form and sends it; with a name, the form is shot before and after it is sent.
+  void CreateAccount(std::string_view shots = {}) {
     player.Tap("loginMain/create");
     player.WaitFor("createAccount");
     player.Type("createAccount/name", Name);
@@ -35,10 +36,10 @@ struct Login : Journey {
     player.Type("createAccount/password", Password);
     player.Type("createAccount/repeatPassword", Password);
     StepFor(500ms);
-    player.Screenshot("login-create-account");
+    if (!shots.empty()) player.Screenshot(shots);
     player.Tap("createAccount/create");
     StepFor(500ms);
-    player.Screenshot("login-create-account-sent");
+    if (!shots.empty()) player.Screenshot(fmt::format("{}-sent", shots));
   }
 
   /// Neither in the log nor in any file of the device.
@@ -66,7 +67,7 @@ TEST_F(Login, AnAccountIsCreatedSignedOutOfAndSignedInToAgain) {
   EXPECT_FALSE(player.Sees("loginHolder/back"));
   EXPECT_FALSE(player.Sees("loginMain/apple"));
 
-  CreateAccount();
+  CreateAccount("login-create-account");
   WaitForState(AppState::Clubhouse, 40s);
   const int account = UserId();
   EXPECT_NE(account, guest);

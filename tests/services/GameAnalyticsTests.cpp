@@ -133,17 +133,17 @@ TEST_F(GameAnalytics, ASectionIsReportedWhetherItWasBuiltOrNot) {
 TEST_F(GameAnalytics, TheOtherEventsCarryWhatTheirSignalsSay) {
   Report(Social::Inbox::MailReadAnalyticSignal{.MailId = 9000000001,
                                                .MailType = Nio::MailboxMessage::MessageType::reward});
-  Report(CV::Framework::Login::AccountCreatedSignal{.RegistrationMethod =
-                                                        CV::Framework::Login::Login2::Providers::LoginMethod::Guest});
+  Report(CV::Framework::Login::Login2::Signals::AccountCreatedSignal{
+      .RegistrationMethod = CV::Framework::Login::Login2::Providers::LoginMethod::Guest});
   Report(CV::Framework::Profile::LevelUpSignal{.Parameters = {.Level = 3}});
   Report<FTUE::FtueCompletedSignal>();
-  Report(CV::Framework::Login::LoginBeginEventSignal{
+  Report(CV::Framework::Login2::Events::LoginBeginEventSignal{
       .LoginMethod = CV::Framework::Login::Login2::Providers::LoginMethod::Corvane});
-  Report(CV::Framework::Login::QuerySuggestedRoomStateExitEventSignal{.Success = true, .Duration = 0.5F});
-  Report(CV::Framework::Login::ConnectToGameServerStateExitEventSignal{.Duration = 2, .Error = "refused"});
-  Report(CV::Framework::Login::QueryParamsStateExitEventSignal{.Duration = 0.25F});
-  Report(CV::Framework::Login::LoginGameServerResponseEventSignal{.Duration = 1, .ErrorInfo = "timeout"});
-  Report(CV::Framework::Login::LoginGameServerResponseEventSignal{.Success = true, .Duration = 0.5F});
+  Report(CV::Framework::Login2::Events::QuerySuggestedRoomStateExitEventSignal{.Success = true, .Duration = 0.5F});
+  Report(CV::Framework::Login2::Events::ConnectToGameServerStateExitEventSignal{.Duration = 2, .Error = "refused"});
+  Report(CV::Framework::Login2::Events::QueryParamsStateExitEventSignal{.Duration = 0.25F});
+  Report(CV::Framework::Login2::Events::LoginGameServerResponseEventSignal{.Duration = 1, .ErrorInfo = "timeout"});
+  Report(CV::Framework::Login2::Events::LoginGameServerResponseEventSignal{.Success = true, .Duration = 0.5F});
   EXPECT_THAT(Taken(),
               ElementsAre(fmt::format(R"(session mailbox/readMail/9000000001/reward )"
                                       R"({{"UserUtcDateTime":"2025-01-15T12:00:00Z","SessionId":"{}"}})",

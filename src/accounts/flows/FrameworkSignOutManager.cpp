@@ -14,10 +14,10 @@ constexpr auto Flow = AccountRemovalLogType::AccountRemovalFlow;
 }  // namespace
 
 void FrameworkSignOutManager::ClearCachedCredentials() {
-  if (Login::GuestCredentials::Exist()) {
+  if (Login::Login2::Providers::GuestCredentials::Exist()) {
     try {
-      const auto guest = Login::GuestCredentials::Load();
-      if (guest && guest->UserId == _webAuthInfo->UserId) Login::GuestCredentials::Delete();
+      const auto guest = Login::Login2::Providers::GuestCredentials::Load();
+      if (guest && guest->UserId == _webAuthInfo->UserId) Login::Login2::Providers::GuestCredentials::Delete();
     } catch (const std::exception& error) {
       CVLog::LogError(Flow, fmt::format("The stored guest could not be read: {0}", error.what()));
     }

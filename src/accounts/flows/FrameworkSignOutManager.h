@@ -6,10 +6,12 @@
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 class ISignInDataProvider;
+}  // namespace CV::Framework::Login::Login2::Providers
+namespace CV::Framework::Login::Login2 {
 class LoginModel;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::Users::AccountRemoval {
 
@@ -26,8 +28,8 @@ class FrameworkSignOutManager final : public Object, public ISignOutManager {
   void ClearCachedCredentials() override;
 
  private:
-  Inject<Login::LoginModel> _loginModel;
-  Inject<Login::ISignInDataProvider> _signInDataProvider;
+  Inject<Login::Login2::LoginModel> _loginModel;
+  Inject<Login::Login2::Providers::ISignInDataProvider> _signInDataProvider;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
 };
 

@@ -7,6 +7,10 @@
 #include "accounts/login/PrivacyAndTerms.h"
 #include "accounts/messages/ServerTimeSynchronizer.h"
 
+using CV::Framework::Login::Login2::EncryptedPasswordUpdateHandler;
+using CV::Framework::Login::Login2::PrivacyAndTermsProviderDecorator;
+using CV::Framework::Login::Login2::WebPrivacyAndTermsProvider;
+
 namespace CV::Framework::Login::Installers {
 
 void LoginInstaller::Install(Container& container) {

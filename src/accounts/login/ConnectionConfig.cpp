@@ -6,7 +6,7 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 std::shared_ptr<ConnectionConfig> ConnectionConfig::Load() {
   const auto asset = ReadConfigAsset(AssetAddress);
@@ -29,4 +29,4 @@ bool ConnectionConfig::IsSuggestedRoomHostOverridden() const {
   return IsSuggestedRoomOverridden() && !IsBlank(_overriddenRoomHost);
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

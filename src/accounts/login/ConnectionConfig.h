@@ -11,7 +11,7 @@ namespace Platform {
 class Json;
 }
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 /// Where the game finds its servers, and what it does when it loses them.
 class IConnectionConfig {
@@ -76,4 +76,4 @@ class ConnectionConfig final : public IConnectionConfig, public IWritableConnect
   bool _autoFastReconnect = false;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -5,7 +5,7 @@
 #include "accounts/login/LoginModel.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 void EncryptedPasswordUpdateHandler::Initialize() {
   _signalSubscriber->Subscribe(this, [this](const Users::EncryptedPasswordUpdatedSignal& signal) {
@@ -40,4 +40,4 @@ void EncryptedPasswordUpdateHandler::UpdateStoredRecord(const Users::EncryptedPa
                                      .AccessToken = existing ? existing->AccessToken : ""});
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -9,7 +9,7 @@ namespace CV::Framework::Core {
 class IPersistenceDataService;
 }
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 class LoginManager;
 class LoginModel;
@@ -29,4 +29,4 @@ class EncryptedPasswordUpdateHandler final : public Object, public IInitializabl
   Inject<LoginManager> _loginManager;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -10,7 +10,7 @@
 #include "platform/core/Namespaces.h"
 #include "platform/json/JsonMapping.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 struct RoomConfig {
   DESCRIBE(RoomConfig, (), (Name, Players, Port, Machine))
@@ -40,8 +40,8 @@ struct GameConfig {
   std::string VarName;
   std::int32_t Players = 0;
   std::vector<RoomConfig> Rooms;
-  std::optional<Login::FeatureStates> FeatureStates;
+  std::optional<Login::Login2::FeatureStates> FeatureStates;
   std::string MinClientVersion;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -9,9 +9,10 @@
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace CV::Framework::Login {
-
 struct LoginCVData;
+}  // namespace CV::Framework::Login
 
+namespace CV::Framework::Login::Login2 {
 /// The one handle on signing in. How far that has come is in ISharedLoginModel.
 ///
 /// SignIn, SignOut and Reconnect throw an InvalidTriggerError in a state that does not allow them.
@@ -54,4 +55,4 @@ class ILoginManager {
   Event<bool, std::optional<HttpClient::Rest::ErrorInfo>> RegisterGuestResultEvent;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -2,7 +2,7 @@
 
 #include "platform/json/ConfigAsset.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 LoginConfig::LoginConfig() {
   const Json settings = ReadConfigAsset("Settings/CV Core/AppSettings").value_or(Json());
@@ -10,4 +10,4 @@ LoginConfig::LoginConfig() {
   Map("TERMS_AND_CONDITIONS_URL", TermsAndConditionsUrl);
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -6,7 +6,7 @@
 
 #include "framework/config/params/Config.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 struct LoginConfig final : Configs::Config {
   DESCRIBE_BASES(LoginConfig, Config)
@@ -15,6 +15,10 @@ struct LoginConfig final : Configs::Config {
   std::string TermsAndConditionsUrl;
 };
 
+}  // namespace CV::Framework::Login::Login2
+
+namespace CV::Framework::Login2 {
+
 struct InGameComConfig final : Configs::Config {
   DESCRIBE_BASES(InGameComConfig, Config)
   InGameComConfig() { Map("INGAMECOM_PARAM", InGameComParam); }
@@ -22,4 +26,4 @@ struct InGameComConfig final : Configs::Config {
   std::string InGameComParam;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login2

@@ -11,7 +11,7 @@
 #include "framework/core/signals/Signal.h"
 #include "net/client/INetClient.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Signals {
 
 struct AccountCreatedSignal : Signal {
   DESCRIBE(AccountCreatedSignal, (Signal), (RegistrationMethod, UserId, Username))
@@ -37,4 +37,4 @@ struct FastReconnectSignal : Signal {
   DESCRIBE_BASES(FastReconnectSignal, Signal)
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Signals

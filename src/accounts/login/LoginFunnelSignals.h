@@ -8,7 +8,7 @@
 #include "accounts/login/LoginMethod.h"
 #include "framework/core/signals/Signal.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login2::Events {
 
 struct BaseLoginSignal : Signal {
   DESCRIBE_BASES(BaseLoginSignal, Signal)
@@ -97,4 +97,4 @@ struct GameServerLoadedResponseEventSignal : BaseLoginSignal {
   float Duration = 0;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login2::Events

@@ -14,7 +14,13 @@
 #include "net/client/IPlatformNetClient.h"
 #include "net/rest/WebAuthInfo.h"
 
-namespace CV::Framework::Login {
+using CV::Framework::Login::Login2::Providers::GuestRegistration;
+using CV::Framework::Login::Login2::Providers::LogInResult;
+using CV::Framework::Login::Login2::Signals::AccountCreatedSignal;
+using CV::Framework::Login2::Events::LoginBeginEventSignal;
+using CV::Framework::Login2::Events::SignedInWebEventSignal;
+
+namespace CV::Framework::Login::Login2 {
 
 void LoginManager::Initialize() {
   _stateMachine->Transitioned.Subscribe(this, &LoginManager::OnTransitioned);
@@ -129,7 +135,7 @@ void LoginManager::OnLogInResult(const LogInResult& result) {
 
   const LoginCVData& data = *result.LoginData;
   _isGuest = result.LoginMethod == Login2::Providers::LoginMethod::Guest;
-  if (result.LoginMethod != Login2::Providers::LoginMethod::Guest) GuestCredentials::DeleteIfOf(data.UserId);
+  if (result.LoginMethod != Login2::Providers::LoginMethod::Guest) Providers::GuestCredentials::DeleteIfOf(data.UserId);
   _webAuthInfo->SetAuthData(data.UserId, data.EncryptedPassword, data.AccessToken);
   if (result.NewAccount) {
     _signalSender->Send(AccountCreatedSignal{
@@ -147,7 +153,7 @@ void LoginManager::OnLogInFailed(const LogInResult& result) {
 
 void LoginManager::RegisterGuestResultHandler(const GuestRegistration& result) {
   if (result.Success) {
-    GuestCredentials::Delete();
+    Providers::GuestCredentials::Delete();
     _webAuthInfo->SetPassword(result.EncryptedPassword);
     _dataService->Save(_loginModel->TakeCredentials(*_webAuthInfo));
     _isGuest = false;
@@ -161,4 +167,4 @@ void LoginManager::OnUserRenamed(const UserRenamedSignal& signal) {
   if (record && record->UserId == signal.UserId) record->Username = signal.NewUserName;
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

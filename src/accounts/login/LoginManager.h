@@ -21,16 +21,20 @@ namespace CV::Framework::PlatformNetClient {
 class IPlatformNetClient;
 }
 
-namespace CV::Framework::Login {
-
+namespace CV::Framework::Login::Login2::Providers {
 class AppleLoginProvider;
 class CvLoginProvider;
 struct GuestRegistration;
 class FbLoginProvider;
 class GuestLoginProvider;
 class ISignInDataProvider;
-class LoginModel;
 struct LogInResult;
+}  // namespace CV::Framework::Login::Login2::Providers
+
+namespace CV::Framework::Login::Login2 {
+
+using Providers::LogInResult;
+class LoginModel;
 
 /// Owns the login state machine, passes the player's choice to its provider, and signs in with the result.
 class LoginManager final : public Object, public ILoginManager, public IInitializable {
@@ -68,18 +72,18 @@ class LoginManager final : public Object, public ILoginManager, public IInitiali
   void AnnounceLoginBegin(Login2::Providers::LoginMethod method);
   void OnLogInResult(const LogInResult& result);
   void OnLogInFailed(const LogInResult& result);
-  void RegisterGuestResultHandler(const GuestRegistration& result);
+  void RegisterGuestResultHandler(const Providers::GuestRegistration& result);
   void OnUserRenamed(const UserRenamedSignal& signal);
 
-  Inject<GuestLoginProvider> _guestLoginProvider;
-  Inject<CvLoginProvider> _cvLoginProvider;
-  Inject<FbLoginProvider> _fbLoginProvider;
-  Inject<AppleLoginProvider> _appleLoginProvider;
+  Inject<Providers::GuestLoginProvider> _guestLoginProvider;
+  Inject<Providers::CvLoginProvider> _cvLoginProvider;
+  Inject<Providers::FbLoginProvider> _fbLoginProvider;
+  Inject<Providers::AppleLoginProvider> _appleLoginProvider;
   Inject<IPersistenceDataService> _dataService;
   Inject<LoginModel> _loginModel;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<ISignInDataProvider> _signInDataProvider;
+  Inject<Providers::ISignInDataProvider> _signInDataProvider;
   Inject<LoginStateBehaviorFactory> _behaviorFactory;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
   Inject<PlatformNetClient::IPlatformNetClient> _netClient;
@@ -92,4 +96,4 @@ class LoginManager final : public Object, public ILoginManager, public IInitiali
   ReactiveProperty<std::optional<bool>> _isGuest;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -2,7 +2,7 @@
 
 #include "net/rest/WebAuthInfo.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 const Domain::WebInfo& LoginModel::TakeCredentials(const HttpClient::WebAuthInfo& webAuthInfo) {
   if (!WebInfo) WebInfo.emplace();
@@ -12,4 +12,4 @@ const Domain::WebInfo& LoginModel::TakeCredentials(const HttpClient::WebAuthInfo
   return *WebInfo;
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

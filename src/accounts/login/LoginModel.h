@@ -15,7 +15,7 @@ namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 /// What the states of the login flow hand on to each other.
 class LoginModel final : public Object {
@@ -24,7 +24,7 @@ class LoginModel final : public Object {
   const Login::Domain::WebInfo& TakeCredentials(const HttpClient::WebAuthInfo& webAuthInfo);
 
   Inject<IConnectionConfig> ConnectionConfig;
-  std::optional<Login::GameConfig> GameConfig;
+  std::optional<Login::Login2::GameConfig> GameConfig;
   std::optional<Login::Domain::WebInfo> WebInfo;
   /// A port; 0 when the web API has suggested none.
   std::int32_t SuggestedRoom = 0;
@@ -38,4 +38,4 @@ class LoginModel final : public Object {
   bool UpdateRequired = false;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -5,7 +5,7 @@
 #include "accounts/login/states/RoomStates.h"
 #include "accounts/login/states/WebLoginStates.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 namespace {
 
 using State = LoginState;
@@ -120,4 +120,4 @@ void ConfigureLoginStates(LoginStateMachine& machine, LoginStateBehaviorFactory&
   ConfigureSession(states);
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

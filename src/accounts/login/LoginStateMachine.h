@@ -3,7 +3,7 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/states/StateBehavior.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 enum class LoginTrigger {
   Initialize,
@@ -39,4 +39,4 @@ class LoginStateBehaviorFactory final : public StateBehaviorFactory<LoginState, 
 void ConfigureLoginStates(LoginStateMachine& machine, LoginStateBehaviorFactory& factory,
                           const LoginStateMachine::Guard& isLinkingFacebook);
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -5,7 +5,7 @@
 #include "platform/container/Inject.h"
 #include "platform/device/Browser.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 struct PrivacyAndTermsClickSignal : Signal {
   DESCRIBE_BASES(PrivacyAndTermsClickSignal, Signal)
@@ -44,4 +44,4 @@ class PrivacyAndTermsProviderDecorator final : public Object, public IPrivacyAnd
   Inject<ISignalSender> _signalSender;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

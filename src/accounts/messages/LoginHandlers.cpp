@@ -21,6 +21,9 @@
 #include "protocol/common/LoginCommands.h"
 #include "protocol/common/SessionCommands.h"
 
+using CV::Framework::Login::Login2::LoginModel;
+using CV::Framework::Login2::InGameComConfig;
+
 namespace CV::Framework::Login {
 namespace {
 

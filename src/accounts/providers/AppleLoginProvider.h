@@ -7,7 +7,7 @@ namespace CV::Framework::SignInApple {
 class ISignInAppleProxy;
 }
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 
 struct AppleLoginCredentials {};
 
@@ -24,4 +24,4 @@ class AppleLoginProvider final : public LoginProvider, public ISignInProvider<Ap
   Inject<SignInApple::ISignInAppleProxy> _signInAppleProxy;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

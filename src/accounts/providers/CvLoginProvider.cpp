@@ -7,7 +7,7 @@
 #include "platform/json/JsonMapping.h"
 #include "platform/network/Http.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 namespace {
 
 struct UserIdInfo {
@@ -81,4 +81,4 @@ Task<std::int64_t> CvLoginProvider::LookUpUserId(std::string name, std::string a
   co_return found.Users.front().UserId;
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

@@ -7,7 +7,7 @@ namespace CV::Framework::HttpClient {
 class IRestConfig;
 }
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 
 struct CvLoginCredentials {
   /// A name or an e-mail address.
@@ -53,4 +53,4 @@ class CvLoginProvider final : public LoginProvider,
   std::string _signUpName;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

@@ -5,7 +5,7 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "net/rest/WebAuthInfo.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 
 Task<> FbLoginProvider::Authorize() {
   BeginAttempt();
@@ -28,4 +28,4 @@ std::string FbLoginProvider::AccountToLink() const {
   return isSignedIn && _webAuthInfo->UserId != 0 ? std::to_string(_webAuthInfo->UserId) : "";
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

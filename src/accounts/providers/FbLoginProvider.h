@@ -13,7 +13,7 @@ namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 
 struct FbLoginCredentials {};
 
@@ -35,4 +35,4 @@ class FbLoginProvider final : public LoginProvider, public ISignInProvider<FbLog
   Inject<ISharedLoginModel> _sharedLoginModel;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

@@ -9,7 +9,7 @@
 #include "platform/reflection/LogText.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 namespace {
 
 using HttpClient::Rest::ErrorType;
@@ -87,4 +87,4 @@ void GuestLoginProvider::OnUserRenamed(const UserRenamedSignal& signal) {
   }
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

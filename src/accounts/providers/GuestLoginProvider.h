@@ -6,7 +6,7 @@ namespace CV::Framework::SharedSignals::UserSignals {
 struct UserRenamedSignal;
 }  // namespace CV::Framework::SharedSignals::UserSignals
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 
 struct GuestRegInfo {
   std::string Name;
@@ -26,4 +26,4 @@ class GuestLoginProvider final : public LoginProvider, public ISignUpProvider<Gu
   void OnUserRenamed(const UserRenamedSignal& signal);
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

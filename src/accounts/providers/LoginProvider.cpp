@@ -4,7 +4,7 @@
 
 #include "accounts/login/ConnectionConfig.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 
 void LoginProvider::Initialize() {
   SignalSubscriber->Subscribe(this, &LoginProvider::LoginResponseHandler);
@@ -46,4 +46,4 @@ void LoginProvider::ReportFailure(std::string errorMessage) {
 
 void LoginProvider::ReportCancellation() { LogInResult.Raise({.Cancelled = true, .LoginMethod = _method}); }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

@@ -10,10 +10,11 @@
 #include "platform/container/Lifecycle.h"
 #include "platform/core/Event.h"
 
-namespace CV::Framework::Login {
-
+namespace CV::Framework::Login::Login2 {
 class IConnectionConfig;
+}  // namespace CV::Framework::Login::Login2
 
+namespace CV::Framework::Login::Login2::Providers {
 /// How an attempt to sign in has ended.
 struct LogInResult {
   bool Success = false;
@@ -41,7 +42,7 @@ class ILoginProvider {
   /// Providers are active while the login flow waits for the player.
   virtual void SetActivate(bool active) = 0;
 
-  Event<Login::LogInResult> LogInResult;
+  Event<Login::Login2::Providers::LogInResult> LogInResult;
 };
 
 template <class Credentials>
@@ -101,4 +102,4 @@ class LoginProvider : public Object, public ILoginProvider, public IInitializabl
   bool _awaitsLoginResponse = false;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

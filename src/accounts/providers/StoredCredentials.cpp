@@ -7,7 +7,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 
 std::optional<Domain::WebInfo> SignInDataProvider::TryLoad() { return _dataService->TryLoad<Domain::WebInfo>(); }
 
@@ -55,4 +55,4 @@ void DeleteIfOf(std::int64_t userId) {
 }
 
 }  // namespace GuestCredentials
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

@@ -15,7 +15,7 @@ namespace CV::Framework::Core {
 class IPersistenceDataService;
 }
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Providers {
 
 /// The record of whoever is signed in. Signing out deletes it.
 class ISignInDataProvider {
@@ -51,4 +51,4 @@ void Delete();
 void DeleteIfOf(std::int64_t userId);
 
 }  // namespace GuestCredentials
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2::Providers

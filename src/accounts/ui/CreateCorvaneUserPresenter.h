@@ -10,10 +10,10 @@
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
 class IPrivacyAndTermsProvider;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::Login::UI {
 
@@ -56,8 +56,8 @@ class CreateCorvaneUserPresenter final : public WindowController<CreateCorvaneUs
   void OnCreate();
   bool CheckInput();
 
-  Inject<ILoginManager> _loginManager;
-  Inject<IPrivacyAndTermsProvider> _privacyAndTermsProvider;
+  Inject<Login2::ILoginManager> _loginManager;
+  Inject<Login2::IPrivacyAndTermsProvider> _privacyAndTermsProvider;
   Inject<ISignalSender> _signalSender;
   Scope _whileShown{this};
 };

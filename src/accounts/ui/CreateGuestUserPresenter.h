@@ -10,9 +10,9 @@
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::Login::UI {
 
@@ -42,7 +42,7 @@ class CreateGuestUserPresenter final : public WindowController<CreateGuestUserVi
   void OnCloseView(CreateGuestUserView&) override;
   void Send(Signals::LoginGuestClickType clickType);
 
-  Inject<ILoginManager> _loginManager;
+  Inject<Login2::ILoginManager> _loginManager;
   Inject<ISignalSender> _signalSender;
   Scope _whileShown{this};
 };

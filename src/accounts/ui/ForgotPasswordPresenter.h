@@ -13,10 +13,12 @@ namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Login {
-class ILoginManager;
 struct PasswordResetResponse;
 struct UsernameRecoveryResponse;
 }  // namespace CV::Framework::Login
+namespace CV::Framework::Login::Login2 {
+class ILoginManager;
+}  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::Login::UI {
 
@@ -58,7 +60,7 @@ class ForgotPasswordPresenter final : public WindowController<ForgotPasswordView
   void OnUsernameRecovery(const UsernameRecoveryResponse& response);
   void ShowNotice(std::string title, std::string message);
 
-  Inject<ILoginManager> _loginManager;
+  Inject<Login2::ILoginManager> _loginManager;
   Inject<ISignalSubscriber> _signalSubscriber;
   Scope _whileShown{this};
 };

@@ -12,9 +12,9 @@
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::Login::UI {
 
@@ -52,7 +52,7 @@ class LoginCVPresenter final : public WindowController<LoginCVView, LoginCVModel
   void OnForgotPassword();
   void Send(Signals::LoginCVClickType clickType);
 
-  Inject<ILoginManager> _loginManager;
+  Inject<Login2::ILoginManager> _loginManager;
   Inject<IWindowManager> _windowManager;
   Inject<ISignalSender> _signalSender;
   Scope _whileShown{this};

@@ -53,6 +53,8 @@ struct InvalidInputErrorSignal : Signal {
 
 namespace CV::Framework::Login::UI::Events {
 
+using Framework::Login2::Events::BaseLoginSignal;
+
 struct LoginTypeSelectedEventSignal : BaseLoginSignal {
   DESCRIBE(LoginTypeSelectedEventSignal, (BaseLoginSignal), (LoginMethod, SignInCvAccount))
   Login::Login2::Providers::LoginMethod LoginMethod = Login::Login2::Providers::LoginMethod::Undefined;

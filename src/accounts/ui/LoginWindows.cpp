@@ -13,6 +13,8 @@
 
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
+
+using CV::Framework::Login::Login2::LoginManager;
 #endif
 
 namespace CV::Framework::Login::UI {

@@ -21,12 +21,14 @@ class ISignalSender;
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
 class IPrivacyAndTermsProvider;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::Login::UI {
+
+using Login2::ILoginManager;
 
 class LoginHolderModel final : public WindowModel {
  public:
@@ -116,7 +118,7 @@ class LoginMainPresenter : public WindowController<LoginMainView, LoginMainModel
   void OnCloseView(LoginMainView&) override { _whileShown.Renew(); }
   void OnClick(Signals::LoginMainClickType clickType, Login2::Providers::LoginMethod method, bool signInCvAccount);
 
-  Inject<IPrivacyAndTermsProvider> _privacyAndTermsProvider;
+  Inject<Login2::IPrivacyAndTermsProvider> _privacyAndTermsProvider;
   Inject<ISignalSender> _signalSender;
   Scope _whileShown{this};
 };

@@ -7,7 +7,7 @@
 namespace Plumtide::Scenes::Login {
 
 /// Shows the terms and the privacy notice in the player's language, over the login scene.
-class PTDPrivacyAndTermsProvider final : public Object, public CV::Framework::Login::IPrivacyAndTermsProvider {
+class PTDPrivacyAndTermsProvider final : public Object, public CV::Framework::Login::Login2::IPrivacyAndTermsProvider {
  public:
   DESCRIBE_BASES(PTDPrivacyAndTermsProvider, IPrivacyAndTermsProvider)
   void ShowPrivacyAndTerms() override;

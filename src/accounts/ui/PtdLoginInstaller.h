@@ -11,9 +11,9 @@
 namespace CV::Framework::Analytics {
 class IAnalyticsSignalSender;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
-}
+}  // namespace CV::Framework::Core::WindowSystem::Factories
 namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
@@ -53,7 +53,7 @@ class LoginInitializer final : public Object, public IInitializable {
 
  private:
   Inject<CV::Framework::Analytics::IAnalyticsSignalSender> _analyticsManager;
-  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
 };
 
 class PtdLoginInstaller final : public LoginInstaller {

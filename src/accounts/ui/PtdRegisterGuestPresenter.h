@@ -5,9 +5,9 @@
 #include "accounts/ui/RegisterGuestPresenter.h"
 #include "accounts/ui/WithErrorTooltips.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
-}
+}  // namespace CV::Framework::Login::Login2
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 
@@ -25,7 +25,7 @@ class PtdRegisterGuestPresenter final
   void OnApplyView(PtdRegisterGuestView& view) override;
   void OnResult(bool success, const std::optional<CV::Framework::HttpClient::Rest::ErrorInfo>& errorInfo);
 
-  Inject<CV::Framework::Login::ILoginManager> _loginManager;
+  Inject<CV::Framework::Login::Login2::ILoginManager> _loginManager;
 };
 
 }  // namespace Plumtide::Services::AccountRemovalAndSsoUnlinking

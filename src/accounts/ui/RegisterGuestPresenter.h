@@ -4,9 +4,9 @@
 
 #include "accounts/ui/SignUpWithEmailPasswordPresenter.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
-}
+}  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::Login::UI {
 
@@ -23,7 +23,7 @@ class RegisterGuestPresenter final
   void OnApplyView(RegisterGuestView& view) override;
   void OnResult(bool success, const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo);
 
-  Inject<ILoginManager> _loginManager;
+  Inject<Login2::ILoginManager> _loginManager;
 };
 
 }  // namespace CV::Framework::Login::UI

@@ -1,5 +1,7 @@
 #include "accounts/web/PlatformConfigProxy.h"
 
+using CV::Framework::Login::Login2::GameConfig;
+
 namespace CV::Framework::Login {
 namespace {
 

@@ -10,7 +10,7 @@ class PlatformConfigProxy final : public HttpClient::Rest::RestProxy {
   DESCRIBE_BASES(PlatformConfigProxy, RestProxy)
 
   /// Gives either a config or an error. The context headers say which game is meant.
-  HttpClient::Rest::RestCall<GameConfig> RequestConfig(std::optional<std::string> language = {});
+  HttpClient::Rest::RestCall<Login2::GameConfig> RequestConfig(std::optional<std::string> language = {});
 
  private:
   std::string RootRoute() const override { return ""; }

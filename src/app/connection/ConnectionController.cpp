@@ -16,6 +16,8 @@
 #include "platform/core/OrderedMap.h"
 #include "ui/dialogs/DialogController.h"
 
+using CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal;
+
 namespace Plumtide::Scenes::Project {
 namespace {
 

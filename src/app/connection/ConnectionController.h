@@ -13,9 +13,9 @@ namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Signals {
 struct LostConnectionToServerSignal;
-}
+}  // namespace CV::Framework::Login::Login2::Signals
 namespace CV::Framework::Network {
 class IMessageSubscriber;
 }
@@ -34,7 +34,8 @@ class ConnectionController final : public Object, public IInitializable {
   using Dialog = CV::Framework::UI::DialogController;
 
   void OnConnectionFailed();
-  void ServerDroppedConnectionSignalHandler(const CV::Framework::Login::LostConnectionToServerSignal& signal);
+  void ServerDroppedConnectionSignalHandler(
+      const CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal& signal);
   void OnConnectionToBankLost();
   void OnConnectionToBankRestored();
 

@@ -72,7 +72,7 @@ Task<bool> PTDLoginManagerInitializeAndRestoreProgress::CreateGuest() {
   if (isRefused()) {
     // The login has not moved, so nobody else would offer the player to try again.
     const Login::LoginFailedReason reason(Login::Domain::WebLoginFailedReason::LoginFailedWebIsUnreachable);
-    SignalSender->Send(Login::LostConnectionToServerSignal{.LoginFailedReason = reason});
+    SignalSender->Send(Login::Login2::Signals::LostConnectionToServerSignal{.LoginFailedReason = reason});
     co_return false;
   }
   if (State() == LoginState::SignedInGameServerIdle) _ftueService->TriggeredLogin();

@@ -8,9 +8,9 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/tasks/Waits.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
-}
+}  // namespace CV::Framework::Login::Login2
 namespace Plumtide::Services::Lobby {
 class ILobbyService;
 }
@@ -94,7 +94,7 @@ class AppStateBehavior : public StateBehavior<Domain::AppState, AppTrigger> {
   Task<bool> SwitchWhen(SceneRequest request, Callback<bool()> isReady, Report finished);
   Task<bool> EnterLobby(ScenePtr scene, std::int64_t gameModeId, IfLoadEnded ifLoadEnded, CancellationToken token);
 
-  Inject<CV::Framework::Login::ILoginManager> _loginManager;
+  Inject<CV::Framework::Login::Login2::ILoginManager> _loginManager;
   /// Hands out the requests' tokens, and cancels them all when the connection is lost.
   Scope _tokenSources{this};
 };

@@ -14,7 +14,7 @@ namespace {
 void BindFriendServices(Container& container, const Scenes::Clubhouse::VisitFriendClubhouseSignal& visit) {
   container.Bind<Clubhouse::FriendClubhouseService>(visit.CustomizationGroupPlayerDataDto, visit.PlayerItems).NonLazy();
   container.Bind<Plumtide::Clubhouse::Town::FriendTownMapService>().Only<Plumtide::Clubhouse::Town::ITownMapService>();
-  container.Bind<Scenes::Clubhouse::FriendClubhouseStrategy>().NonLazy();
+  container.Bind<Scenes::Clubhouse::Installer::Strategies::FriendClubhouseStrategy>().NonLazy();
 }
 
 }  // namespace

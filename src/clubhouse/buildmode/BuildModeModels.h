@@ -13,6 +13,8 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
+using UI::HUD::Own::Domain::ClubhouseFeatures;
+
 class CustomizableSectionView;
 class ItemSpotView;
 

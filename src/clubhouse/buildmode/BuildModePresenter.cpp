@@ -18,6 +18,9 @@
 #include "framework/core/signals/SignalBus.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
+using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 

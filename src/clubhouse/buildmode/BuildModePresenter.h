@@ -22,6 +22,8 @@ class TopBarComponentPresenter;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+using UI::Components::Map::Domain::LongPressable;
+
 class CameraController;
 class ClubItemView;
 class ClubhouseEmptySectionBox;
@@ -68,7 +70,7 @@ class BuildModePresenter final : public Engine::Core::PanelPresenter<BuildModeVi
   void OnEmptyClubhouseBoxesClicked(const ClubhouseEmptySectionBox& sectionBox);
 
  private:
-  using Views = Hits<ClubItemView>;
+  using Views = UI::Components::Map::Domain::Hits<ClubItemView>;
 
   void OnInjected() override { Initialize(); }
   void Initialize();
@@ -101,7 +103,7 @@ class BuildModePresenter final : public Engine::Core::PanelPresenter<BuildModeVi
 
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   std::shared_ptr<Clubhouse::ItemSwapMenuPresenter> _itemSwapMenuPresenter;
-  std::shared_ptr<IInputSystem> _inputSystem;
+  std::shared_ptr<UI::Components::Map::IInputSystem> _inputSystem;
   LongPressable<ClubItemView>::Handler _longPressed;
   LongPressable<ClubItemView>::Handler _fingerDown;
   LongPressable<ClubItemView>::Handler _pressStarted;

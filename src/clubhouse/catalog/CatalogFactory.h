@@ -63,7 +63,7 @@ class CatalogFactory final : public Engine::Core::PtdFactory, public ICatalogFac
   /// Makes the view once the hub has taken over from the loading screen.
   Task<> MakeOnceTheHubShows();
 
-  Inject<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
+  Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<Services::AppStates::IAppStateService> _appStates;
   Scope _loadedSubscription;

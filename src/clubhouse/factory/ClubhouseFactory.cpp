@@ -13,6 +13,8 @@
 #include "platform/core/Random.h"
 #include "platform/tasks/Waits.h"
 
+using Plumtide::Scenes::Clubhouse::Domain::CarDirection;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 

@@ -34,7 +34,7 @@ class ClubhouseFactory final : public Engine::Core::PtdFactory, public IClubhous
   Task<Ref<SectionUnlockDialogItemView>> CreateUnlockDialogItem(Ref<Node> parent) override;
   void CreateShopWindow(Ref<Node> parent, WindowCallback callback) override;
   void CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) override;
-  void LoadRandomCarSprite(CarDirection direction, Callback<void(Sprite)> callback) override;
+  void LoadRandomCarSprite(Domain::CarDirection direction, Callback<void(Sprite)> callback) override;
   void CreateAnimationCharacter(Ref<Node> parent, const CharacterAnimationSpotEntry& entry,
                                 Callback<void(Ref<AnimationCharacterComponent>)> callback) override;
   void CreateRegisterGuestView(Ref<Node> parent, WindowCallback callback) override;

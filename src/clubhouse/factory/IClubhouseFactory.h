@@ -18,9 +18,13 @@ class UnboxClubItemComponentView;
 class UtilityItemBubbleView;
 struct CharacterAnimationSpotEntry;
 
+namespace Domain {
+
 /// Which way a car on the map faces.
 enum class CarDirection { Up, Down, Left, Right };
 DESCRIBE_ENUM(CarDirection, Up, Down, Left, Right)
+
+}  // namespace Domain
 
 /// Makes the views of the clubhouse scene. What is made is injected from the scene, and handed to the callback, or
 /// none if it could not be made.
@@ -44,7 +48,7 @@ class IClubhouseFactory {
   virtual void CreateShopWindow(Ref<Node> parent, WindowCallback callback) = 0;
   virtual void CreateGiftRewardOverview(Ref<Node> parent, WindowCallback callback) = 0;
   /// One of the cars, at random, seen from that side.
-  virtual void LoadRandomCarSprite(CarDirection direction, Callback<void(Sprite)> callback) = 0;
+  virtual void LoadRandomCarSprite(Domain::CarDirection direction, Callback<void(Sprite)> callback) = 0;
   /// The entry's person, under the spot.
   virtual void CreateAnimationCharacter(Ref<Node> parent, const CharacterAnimationSpotEntry& entry,
                                         Callback<void(Ref<AnimationCharacterComponent>)> callback) = 0;

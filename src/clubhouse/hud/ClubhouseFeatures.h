@@ -4,7 +4,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain {
 
 /// What the player may do in the clubhouse at present. Tutorials, deliveries and unboxing narrow it.
 enum class ClubhouseFeatures : std::uint8_t {
@@ -32,4 +32,4 @@ constexpr bool HasFeature(ClubhouseFeatures features, ClubhouseFeatures feature)
          static_cast<std::uint8_t>(feature);
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain

@@ -6,6 +6,8 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
+using UI::HUD::Own::Domain::ClubhouseFeatures;
+
 /// What the hub's HUD shows and allows.
 class ClubhouseHudModel final : public WindowModel {
  public:

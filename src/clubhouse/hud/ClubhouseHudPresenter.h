@@ -72,6 +72,10 @@ class IPTDLevelUpManager;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+using UI::Components::Map::Domain::Hits;
+
+using UI::HUD::Own::Domain::ClubhouseFeatures;
+
 struct ViewedCatalogCollectionsChanged;
 
 class BuildModePresenter;
@@ -243,7 +247,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   ReactiveProperty<bool> _canMoveCamera{true};
   Ref<SectionUnlockDialogPresenter> _sectionDialog;
   Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> _missionsPopUp;
-  std::shared_ptr<IInputSystem> _inputSystem;
+  std::shared_ptr<UI::Components::Map::IInputSystem> _inputSystem;
   std::shared_ptr<CompassPresenter> _compassPresenter;
   std::shared_ptr<UnBoxingPresenter> _unBoxingPresenter;
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;

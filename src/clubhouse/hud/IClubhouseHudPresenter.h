@@ -13,6 +13,8 @@ class PTDMissionsPopUpController;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+using UI::HUD::Own::Domain::ClubhouseFeatures;
+
 class CatalogPopUpPresenter;
 class IItemSwapMenuPresenter;
 

@@ -13,9 +13,9 @@
 #include "platform/world/Collider.h"
 #include "platform/world/Listener.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
-}
+}  // namespace CV::Framework::Core::WindowSystem::Factories
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -88,7 +88,7 @@ class CameraController final : public Component {
   WiredList<Platform::Camera> _cameras{this, "cameras"};
 
   /// Without a window system there is no UI to take the ears from.
-  InjectOptional<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
+  InjectOptional<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
 
   Vector2 _remainingDelta;
   float _remainingScale = 5;

@@ -4,7 +4,10 @@
 
 #include "platform/world/Collider.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::ILongPressable;
+using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::ITapableInfo;
+
+namespace Plumtide::Scenes::Clubhouse::UI::Components::Map {
 namespace {
 
 template <class Record>
@@ -138,4 +141,4 @@ void InputTapSystem::Clear() {
   _currentLongPressComponents.clear();
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Components::Map

@@ -11,7 +11,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain {
 
 /// The components of one type that lie under a finger.
 template <class T>
@@ -95,6 +95,16 @@ struct LongPressable final : ILongPressable {
     if (handler) handler(OfType<T>(components), finger);
   }
 };
+
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain
+
+namespace Plumtide::Scenes::Clubhouse::UI::Components::Map {
+
+using Domain::Hits;
+using Domain::ILongPressable;
+using Domain::ITapableInfo;
+using Domain::LongPressable;
+using Domain::TapableInfo;
 
 /// Taps and long presses on the map's objects, for those who have registered a component type. Of all the
 /// registrations whose type lies under the finger, the one of the highest priority wins, and of equal ones the first.
@@ -227,4 +237,4 @@ class InputTapSystem final : public Component, public IInputSystem {
   Scope _fingerEvents{this};
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Components::Map

@@ -15,7 +15,7 @@ class CarRandomizer final : public Component {
   Task<> SetRandomSprite();
 
  private:
-  Wired<CarDirection> _carDirection{this, "carDirection"};
+  Wired<Domain::CarDirection> _carDirection{this, "carDirection"};
   Wired<Image> _carRenderer{this, "carRenderer"};
   Wired<Node> _carBody{this, "carBody"};
   /// From 0 to 1.

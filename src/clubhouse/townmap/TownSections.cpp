@@ -14,6 +14,8 @@
 #include "platform/host/Screen.h"
 #include "platform/world/Camera.h"
 
+using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 void TownSectionView::Awake() {

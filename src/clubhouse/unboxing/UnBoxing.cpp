@@ -15,6 +15,8 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 

@@ -3,9 +3,9 @@
 #include "framework/core/Namespaces.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
-}
+}  // namespace CV::Framework::Core::WindowSystem::Factories
 
 namespace Plumtide::Engine {
 
@@ -18,7 +18,7 @@ class Bootstrap : public Object, public IInitializable, public IDisposable {
   static float GetCanvasWidthHeightMatch();
 
  private:
-  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
 };
 
 }  // namespace Plumtide::Engine

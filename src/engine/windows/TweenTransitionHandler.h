@@ -19,7 +19,8 @@ struct TweenAnimationInfo {
 
 /// Shows and hides a view with its template's tweens, and has the pop-up sounds played. A transition ends with the
 /// longest of its tweens.
-class TweenTransitionHandler final : public Component, public ITransitionController {
+class TweenTransitionHandler final : public Component,
+                                     public CV::Framework::Core::WindowSystem::Animation::ITransitionController {
  public:
   void Init(ITransitionHandler& transitionHandler) override { _transitionHandler = &transitionHandler; }
   void Dispose() override { _transitionHandler = nullptr; }

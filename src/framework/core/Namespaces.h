@@ -13,32 +13,26 @@ namespace CV::Framework::Network::Messages::Domain::Notify {}
 namespace CV::Framework::Network::Messages::Domain::Sync {}
 
 // Like the platform's, the vocabulary of the core, its log and the message bus (CVLog, Signal, MessageSync,
-// IClearable, ...) is used unqualified by everything above it.
+// IClearable, ...) is used unqualified by everything above it. It is listed once, and the list is nominated into both
+// CV and Plumtide (a namespace nominated brings along what it nominates).
+namespace CV::Framework::Vocabulary {
+using namespace ::CV::Framework::Core;
+using namespace ::CV::Framework::Core::Logger;
+using namespace ::CV::Framework::Core::Signals;
+using namespace ::CV::Framework::Core::Signals::Domain;
+using namespace ::CV::Framework::Network;
+using namespace ::CV::Framework::Network::Messages;
+using namespace ::CV::Framework::Network::Messages::Domain;
+using namespace ::CV::Framework::Network::Messages::Domain::Notify;
+using namespace ::CV::Framework::Network::Messages::Domain::Sync;
+using namespace ::CV::Framework::SharedModels::User;
+using namespace ::CV::Framework::SharedSignals::LoginSignals;
+using namespace ::CV::Framework::SharedSignals::UserSignals;
+}  // namespace CV::Framework::Vocabulary
+
 namespace CV {
-using namespace Framework::Core;
-using namespace Framework::Core::Logger;
-using namespace Framework::Core::Signals;
-using namespace Framework::Core::Signals::Domain;
-using namespace Framework::Network;
-using namespace Framework::Network::Messages;
-using namespace Framework::Network::Messages::Domain;
-using namespace Framework::Network::Messages::Domain::Notify;
-using namespace Framework::Network::Messages::Domain::Sync;
-using namespace Framework::SharedModels::User;
-using namespace Framework::SharedSignals::LoginSignals;
-using namespace Framework::SharedSignals::UserSignals;
+using namespace Framework::Vocabulary;
 }  // namespace CV
 namespace Plumtide {
-using namespace CV::Framework::Core;
-using namespace CV::Framework::Core::Logger;
-using namespace CV::Framework::Core::Signals;
-using namespace CV::Framework::Core::Signals::Domain;
-using namespace CV::Framework::Network;
-using namespace CV::Framework::Network::Messages;
-using namespace CV::Framework::Network::Messages::Domain;
-using namespace CV::Framework::Network::Messages::Domain::Notify;
-using namespace CV::Framework::Network::Messages::Domain::Sync;
-using namespace CV::Framework::SharedModels::User;
-using namespace CV::Framework::SharedSignals::LoginSignals;
-using namespace CV::Framework::SharedSignals::UserSignals;
+using namespace CV::Framework::Vocabulary;
 }  // namespace Plumtide

@@ -203,7 +203,7 @@ void DailyMissionManager::OnMissionFinished(const Core::MissionFinishedSignal& s
 }
 
 std::shared_ptr<CoreUI::IMissionListItemController> DailyMissionItemManager::OpenMissionItem(
-    Ref<Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::IParameters> inputData,
+    Ref<Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters> inputData,
     CoreUI::ItemCreated onViewCreatedCallback) {
   return _viewManager->Open<DefaultDailyMissionListItemController>(
       std::move(inputData), std::move(parent),
@@ -225,8 +225,9 @@ Task<> DailyMissionListItemFactory::CreateInto(Ref<Node> parent, ::CV::Framework
 void DailyMissionItemMapper::Initialize() {
   DailyMissionListItemFactory& factory = *_factory;
   _viewManager->Register<DefaultDailyMissionListItemController>(
-      {&factory, [&factory](Ref<Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::IParameters> /*input*/,
-                            ::CV::Framework::Core::MVC::ViewCallback created) {
+      {&factory,
+       [&factory](Ref<Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters> /*input*/,
+                  ::CV::Framework::Core::MVC::ViewCallback created) {
          factory.CreateInto(std::move(parent), std::move(created));
        }});
 }

@@ -178,11 +178,11 @@ class DailyMissionItemManager final : public Object, public CoreUI::IDailyMissio
   DESCRIBE_BASES(DailyMissionItemManager, CoreUI::IDailyMissionItemManager, CoreUI::IMissionListItemManager)
 
   std::shared_ptr<CoreUI::IMissionListItemController> OpenMissionItem(
-      Ref<Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::IParameters> inputData,
+      Ref<Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters> inputData,
       CoreUI::ItemCreated onViewCreatedCallback) override;
 
  private:
-  Inject<::CV::Framework::Core::MVC::IViewManager> _viewManager;
+  Inject<::CV::Framework::Core::MVC::Managers::IViewManager> _viewManager;
 };
 
 class DailyMissionListItemFactory final : public Plumtide::Engine::Core::PtdFactory {
@@ -199,7 +199,7 @@ class DailyMissionItemMapper final : public Object, public IInitializable {
   void Initialize() override;
 
  private:
-  Inject<::CV::Framework::Core::MVC::IViewManager> _viewManager;
+  Inject<::CV::Framework::Core::MVC::Managers::IViewManager> _viewManager;
   Inject<DailyMissionListItemFactory> _factory;
 };
 

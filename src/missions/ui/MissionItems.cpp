@@ -31,7 +31,7 @@ namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 namespace {
 
 using Services::Missions::PTDMissionData;
-using MVCParameters = std::shared_ptr<CV::Framework::Core::MVC::IParameters>;
+using MVCParameters = std::shared_ptr<CV::Framework::Core::MVC::Parameters::IParameters>;
 
 constexpr int ReRollLevel = 2;
 constexpr Seconds SpeechBubbleDelay = 3s;

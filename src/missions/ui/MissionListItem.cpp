@@ -55,7 +55,8 @@ MissionGroupPtr GroupOf(const MissionGroups& groups, const MissionPtr& mission) 
   return found != groups.end() ? *found : nullptr;
 }
 
-void MissionListItemModel::SetParameters(const std::shared_ptr<::CV::Framework::Core::MVC::IParameters>& parameters) {
+void MissionListItemModel::SetParameters(
+    const std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters>& parameters) {
   if (const auto data = std::dynamic_pointer_cast<IMissionListItemData>(parameters))
     CachedMissionData = data->MissionData();
 }

@@ -45,7 +45,7 @@ class MissionListItemModel : public ::CV::Framework::Core::MVC::Model {
  public:
   static constexpr const char* PreviousMissionProgressKeyTemplate = "mission_{0}_progress";
 
-  void SetParameters(const std::shared_ptr<::CV::Framework::Core::MVC::IParameters>& parameters) override;
+  void SetParameters(const std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters>& parameters) override;
 
   /// 0 without a mission.
   std::int64_t MissionIdentifier() const { return CachedMissionData ? CachedMissionData->Identifier() : 0; }

@@ -36,7 +36,7 @@ namespace Plumtide::Scenes::Generic::Missions {
 namespace {
 
 using namespace MissionItems;
-using CV::Framework::Core::MVC::IParameters;
+using CV::Framework::Core::MVC::Parameters::IParameters;
 
 constexpr const char* InputError = "inputData is not IMissionListItemData in PTDMissionItemFactory";
 
@@ -50,7 +50,7 @@ Core::MissionPtr MissionOf(const std::shared_ptr<IParameters>& parameters) {
 }
 
 template <class TController>
-void RegisterItem(CV::Framework::Core::MVC::IViewManager& views, PTDMissionItemFactory& factory) {
+void RegisterItem(CV::Framework::Core::MVC::Managers::IViewManager& views, PTDMissionItemFactory& factory) {
   views.Register<TController>({&factory, [&factory](Ref<Node> parent, std::shared_ptr<IParameters> input,
                                                     CV::Framework::Core::MVC::ViewCallback created) {
                                  factory.CreateInto(std::move(parent), std::move(input), std::move(created));

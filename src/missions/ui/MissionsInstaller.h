@@ -30,20 +30,20 @@ class PTDMissionItemManager final : public Object, public MissionsUI::IDailyMiss
   DESCRIBE_BASES(PTDMissionItemManager, MissionsUI::IDailyMissionItemManager, MissionsUI::IMissionListItemManager)
 
   std::shared_ptr<MissionsUI::IMissionListItemController> OpenMissionItem(
-      Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::IParameters> inputData,
+      Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::Parameters::IParameters> inputData,
       MissionsUI::ItemCreated onViewCreatedCallback) override;
 
  private:
-  Inject<CV::Framework::Core::MVC::IViewManager> _viewManager;
+  Inject<CV::Framework::Core::MVC::Managers::IViewManager> _viewManager;
 };
 
 class PTDMissionItemFactory final : public Engine::Core::PtdFactory {
  public:
   /// The template that fits the mission's type.
   Task<Ref<MissionItems::PTDMissionListItemView>> CreateMissionListItem(
-      Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::IParameters> parameters);
+      Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::Parameters::IParameters> parameters);
   /// Hands the view, or none, to the view manager.
-  Task<> CreateInto(Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::IParameters> parameters,
+  Task<> CreateInto(Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::Parameters::IParameters> parameters,
                     CV::Framework::Core::MVC::ViewCallback created);
 };
 
@@ -52,7 +52,7 @@ class PTDMissionItemMapper final : public Object, public IInitializable {
   void Initialize() override;
 
  private:
-  Inject<CV::Framework::Core::MVC::IViewManager> _viewManager;
+  Inject<CV::Framework::Core::MVC::Managers::IViewManager> _viewManager;
   Inject<PTDMissionItemFactory> _factory;
 };
 

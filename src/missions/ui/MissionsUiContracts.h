@@ -22,7 +22,7 @@ enum class LogType : std::int32_t { MissionsCoreUI };
 DESCRIBE_ENUM(LogType, MissionsCoreUI)
 
 /// The input of one row: the mission that it shows.
-struct IMissionListItemData : ::CV::Framework::Core::MVC::IParameters {
+struct IMissionListItemData : ::CV::Framework::Core::MVC::Parameters::IParameters {
   virtual MissionPtr& MissionData() = 0;
 };
 
@@ -77,7 +77,8 @@ class IMissionListItemManager {
   virtual ~IMissionListItemManager() = default;
   /// The controller at once, or none for input of another kind; the callback when its view exists.
   virtual std::shared_ptr<IMissionListItemController> OpenMissionItem(
-      Platform::Ref<Platform::Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::IParameters> inputData,
+      Platform::Ref<Platform::Node> parent,
+      std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters> inputData,
       ItemCreated onViewCreatedCallback) = 0;
 };
 

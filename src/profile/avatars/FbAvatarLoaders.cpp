@@ -55,7 +55,7 @@ Task<Sprite> FbAvatarLoader::LoadAvatar(Seconds timeout) {
   co_return picture.Succeeded() ? Sprite::Decode(picture.Body) : Sprite();
 }
 
-Task<> FbAvatarLoader::OnAccountCreated(Login::AccountCreatedSignal signal) {
+Task<> FbAvatarLoader::OnAccountCreated(Login::Login2::Signals::AccountCreatedSignal signal) {
   if (signal.RegistrationMethod != Login::Login2::Providers::LoginMethod::Facebook ||
       !co_await WaitForLogin(NewAccountTimeout))
     co_return;

@@ -5,9 +5,9 @@
 #include "platform/container/Inject.h"
 #include "platform/outside/FacebookService.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Signals {
 struct AccountCreatedSignal;
-}
+}  // namespace CV::Framework::Login::Login2::Signals
 namespace CV::Framework::Users {
 class ISsoInfoService;
 }
@@ -36,7 +36,7 @@ class FbAvatarLoader final : public Object, public IFbAvatarLoader, public IInit
  private:
   Task<> StartFacebook();
   Task<bool> WaitForLogin(Seconds timeout);
-  Task<> OnAccountCreated(Login::AccountCreatedSignal signal);
+  Task<> OnAccountCreated(Login::Login2::Signals::AccountCreatedSignal signal);
 
   Inject<IFacebookService> _facebook;
   Inject<IAvatarService> _avatarService;

@@ -12,9 +12,9 @@ class ISharedLoginModel;
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
-}
+}  // namespace CV::Framework::Login::Login2
 namespace CV::Framework::Users {
 struct UserInfoResponse;
 }
@@ -39,7 +39,7 @@ class AccountInfo final : public Object, public IAccountInfo {
   const ReactiveProperty<std::optional<bool>>& IsGuestAccount() const override;
 
  private:
-  Inject<Login::ILoginManager> _loginManager;
+  Inject<Login::Login2::ILoginManager> _loginManager;
   ReactiveProperty<std::optional<bool>> _isCvAccount;
 };
 
@@ -56,7 +56,7 @@ class AccountInfoService final : public Object, public IInitializable, public ID
   void OnUserInfoResponse(const Users::UserInfoResponse& response);
 
   Inject<IAccountInfo> _accountInfo;
-  Inject<Login::ILoginManager> _loginManager;
+  Inject<Login::Login2::ILoginManager> _loginManager;
   Inject<ISharedLoginModel> _sharedLoginModel;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
   Inject<ISignalSender> _signalSender;

@@ -23,9 +23,11 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace CV::Framework::Login {
-class ILoginManager;
 struct RegisterGuestUserResponse;
 }  // namespace CV::Framework::Login
+namespace CV::Framework::Login::Login2 {
+class ILoginManager;
+}  // namespace CV::Framework::Login::Login2
 namespace CV::Framework::Gifts {
 class IGiftService;
 struct WebGiftsClaimedSignal;
@@ -162,7 +164,7 @@ class CompleteProfilePopupController final
   Inject<IRegistrationBonusManager> _manager;
   Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Inject<ICountryInfoManager> _countryInfo;
-  Inject<Login::ILoginManager> _loginManager;
+  Inject<Login::Login2::ILoginManager> _loginManager;
   Inject<ISignalSubscriber> _signalSubscriber;
   InjectOptional<ToastNotifications::IToastManager> _toastManager;
   /// Present while a submission runs.

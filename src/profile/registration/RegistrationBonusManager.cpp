@@ -161,9 +161,9 @@ Task<> PTDRegistrationBonusManager::WaitUntilSceneIsEntered() {
 }
 
 Task<> PTDRegistrationBonusManager::WaitUntilHubIsFree() {
-  using Plumtide::Scenes::Clubhouse::ClubhouseFeatures;
   using Plumtide::Scenes::Clubhouse::IClubhouseHudPresenter;
   using Plumtide::Scenes::Clubhouse::IWorldMapPresenter;
+  using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
   namespace Dynamic = Plumtide::Engine::Core::DynamicInjection;
   // The town's and the districts' introductions hold the hub while they run; the invitation comes after them.
   if (const auto onboarding = Dynamic::TryResolve<Plumtide::Scenes::Onboarding::IOnboardingManager>())

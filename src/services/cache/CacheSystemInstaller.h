@@ -4,18 +4,18 @@
 
 namespace Plumtide::Services::CacheSystem {
 
-class PTDCacheSystem final : public AssetDownloading::CacheSystem {
+class PTDCacheSystem final : public AssetDownloading::Cache::CacheSystem {
  public:
-  DESCRIBE_BASES(PTDCacheSystem, AssetDownloading::CacheSystem)
+  DESCRIBE_BASES(PTDCacheSystem, AssetDownloading::Cache::CacheSystem)
 
  private:
   std::string FolderNameForAssets() const override { return "CacheFolder"; }
 };
 
 /// The game asks the server for each picture anew. Its cache only clears away what earlier runs have stored.
-class PTDLoaderTextureSystem final : public AssetDownloading::LoaderTextureSystem {
+class PTDLoaderTextureSystem final : public AssetDownloading::DownloadTextures::LoaderTextureSystem {
  public:
-  DESCRIBE_BASES(PTDLoaderTextureSystem, AssetDownloading::LoaderTextureSystem)
+  DESCRIBE_BASES(PTDLoaderTextureSystem, AssetDownloading::DownloadTextures::LoaderTextureSystem)
 
  private:
   bool UseCache() const override { return false; }

@@ -193,7 +193,7 @@ void InstallPTDHelpshift(Container& container) {
   // Made when the service first asks, once the web API's address is known: the local server plays the help desk's.
   container.BindFactory<Platform::LocalHelpDesk>([](Container& services) {
     auto desk = services.Create<Platform::LocalHelpDesk>();
-    desk->ServerUrl = services.Resolve<CV::Framework::Login::IConnectionConfig>()->WebApiEndpoint();
+    desk->ServerUrl = services.Resolve<CV::Framework::Login::Login2::IConnectionConfig>()->WebApiEndpoint();
     return desk;
   });
   container.Bind<HelpshiftConversationStatusObserver>().NonLazy().ExecutionOrder(1);

@@ -11,9 +11,9 @@
 #include "shop/ShopSignals.h"
 #include "shop/promotions/PromotionRecords.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
-}
+}  // namespace CV::Framework::Core::WindowSystem::Factories
 namespace CV::Framework::Shop {
 class IShopModel;
 }
@@ -99,7 +99,7 @@ class PTDPersonalPromotionsManager final : public Object,
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IWindowManager> _windowManager;
-  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   Inject<Services::Shop::IPTDPurchaseService> _ptdPurchaseService;
 
   Ref<Engine::Core::Loader> _loader;

@@ -17,9 +17,9 @@
 namespace Platform {
 class Container;
 }
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class LoginModel;
-}
+}  // namespace CV::Framework::Login::Login2
 namespace CV::Framework::Shop {
 class IShopService;
 }
@@ -115,7 +115,7 @@ class PromotionsProxy : public HttpClient::Rest::AccessTokenProxy {
  private:
   std::string ActivePort() const;
 
-  Inject<Login::LoginModel> _loginModel;
+  Inject<Login::Login2::LoginModel> _loginModel;
   Scope _listening{this};
 };
 

@@ -6,9 +6,9 @@
 namespace CV::Framework::Core {
 class ISharedLoginModel;
 }
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
-}
+}  // namespace CV::Framework::Login::Login2
 namespace CV::Framework::PlatformNetClient {
 class IPlatformNetClient;
 }
@@ -28,7 +28,7 @@ class FacebookConnectionController final : public Object, public IInitializable,
   /// Removes that many of the error handlers that the presses added.
   void StopHearingErrors(int handlers);
 
-  Inject<CV::Framework::Login::ILoginManager> _loginManager;
+  Inject<CV::Framework::Login::Login2::ILoginManager> _loginManager;
   Inject<ISharedLoginModel> _sharedLoginModel;
   Inject<CV::Framework::PlatformNetClient::IPlatformNetClient> _netClient;
   Inject<ISignalSender> _signalSender;

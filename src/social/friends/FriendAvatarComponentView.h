@@ -30,7 +30,9 @@ class FriendAvatarComponentView final : public Engine::Components::UI::Component
   /// How many hearts fly for a rise of experience.
   static int HeartsFor(std::int64_t difference);
 
-  Scenes::Generic::LevelImageComponent& LevelFillComponent() const { return *_levelFillComponent; }
+  Scenes::Generic::UI::TopBar::LevelVisualizer::LevelImageComponent& LevelFillComponent() const {
+    return *_levelFillComponent;
+  }
 
   /// Gives how long the bar takes. Without an origin, or for a fall, the bar moves without hearts.
   Seconds AnimateFriendshipLevel(std::int64_t newExperience, WindowLayer animationLayer, Ref<Node> origin);
@@ -51,7 +53,8 @@ class FriendAvatarComponentView final : public Engine::Components::UI::Component
   Wired<Node> _npcAvatarContainer{this, "npcAvatarContainer"};
   Wired<Label> _nameText{this, "nameText", nullptr};
   Wired<Image> _namePlateImage{this, "namePlateImage", nullptr};
-  Wired<Scenes::Generic::LevelImageComponent> _levelFillComponent{this, "levelFillComponent"};
+  Wired<Scenes::Generic::UI::TopBar::LevelVisualizer::LevelImageComponent> _levelFillComponent{this,
+                                                                                               "levelFillComponent"};
   Wired<Node> _experienceContainer{this, "experienceContainer"};
   Wired<Label> _experienceText{this, "experienceText"};
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;

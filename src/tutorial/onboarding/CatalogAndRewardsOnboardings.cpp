@@ -20,8 +20,8 @@ namespace {
 
 using Scenes::Clubhouse::CatalogBookView;
 using Scenes::Clubhouse::CatalogPopUpView;
-using Scenes::Clubhouse::ClubhouseFeatures;
 using Scenes::Clubhouse::ItemSpotView;
+using Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 
 constexpr int PointerOrder = 300;
 

@@ -36,7 +36,7 @@ class CollectiblesCatalogOnboardingPresenter final
   Routine PlaySequence() override;
   Routine CheckToDestroyHighlight(Ref<Node> book);
 
-  Inject<Scenes::Clubhouse::IClubhouseUIMapper> _uiMapper;
+  Inject<Scenes::Clubhouse::Mapper::IClubhouseUIMapper> _uiMapper;
   Ref<Scenes::FTUE::HighlightGlowComponent> _highlight;
 };
 
@@ -73,7 +73,7 @@ class ClubhouseRewardsOnboardingPresenter final
   Vector2 BubbleOnTheHud(const Ref<Scenes::Clubhouse::ItemSpotView>& spot) const;
 
   Inject<Scenes::Clubhouse::IClubhouseHudPresenter> _hudPresenter;
-  Inject<Scenes::Clubhouse::IClubhouseUIMapper> _uiMapper;
+  Inject<Scenes::Clubhouse::Mapper::IClubhouseUIMapper> _uiMapper;
   Inject<Services::Clubhouse::ISectionRewardServiceModel> _sectionRewards;
   Inject<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
 };

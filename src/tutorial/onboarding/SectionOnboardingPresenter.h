@@ -18,7 +18,7 @@
 
 namespace Plumtide::Scenes::Onboarding {
 
-using Scenes::Clubhouse::ClubhouseFeatures;
+using Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 
 /// Where a point of the world shows on the HUD, or the origin without a camera or a point. The hand takes the origin
 /// for no target, so a point that the camera has brought to the very middle of the screen is nudged off it.
@@ -126,7 +126,7 @@ class SectionOnboardingPresenter : public Scenes::FTUE::OnboardingControllerPres
 
   Inject<Scenes::Clubhouse::IClubhouseHudPresenter> _hudPresenter;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
-  Inject<Scenes::Clubhouse::IClubhouseUIMapper> _uiMapper;
+  Inject<Scenes::Clubhouse::Mapper::IClubhouseUIMapper> _uiMapper;
   Inject<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
 };
 

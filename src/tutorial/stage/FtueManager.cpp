@@ -24,8 +24,8 @@
 namespace Plumtide::Services::FTUE {
 
 using enum FtueStage;
-using CV::Framework::Core::IWindowManagerFactory;
 using CV::Framework::Core::WindowLayer;
+using CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory;
 using Scenes::FTUE::CardSelection::UI::CardSelectionFtuePresenter;
 using Scenes::FTUE::Catalog::UI::CatalogFtuePresenter;
 using Scenes::FTUE::EstablishingScene::UI::EstablishingScenePresenter;

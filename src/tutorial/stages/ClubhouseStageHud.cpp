@@ -11,7 +11,7 @@
 
 namespace Plumtide::Scenes::FTUE {
 
-Ref<Clubhouse::ClubhouseHudView> HudViewOf(const Clubhouse::IClubhouseUIMapper& mapper) {
+Ref<Clubhouse::ClubhouseHudView> HudViewOf(const Clubhouse::Mapper::IClubhouseUIMapper& mapper) {
   const Ref<IWindowView> view = mapper.ClubhouseHudView();
   return view ? dynamic_cast<Clubhouse::ClubhouseHudView*>(view.Get()) : nullptr;
 }

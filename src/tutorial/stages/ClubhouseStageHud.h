@@ -9,8 +9,10 @@
 namespace Plumtide::Scenes::Clubhouse {
 class ClubhouseHudView;
 class IClubhouseHudPresenter;
-class IClubhouseUIMapper;
 }  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Scenes::Clubhouse::Mapper {
+class IClubhouseUIMapper;
+}  // namespace Plumtide::Scenes::Clubhouse::Mapper
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentView;
 }
@@ -20,7 +22,7 @@ namespace Plumtide::Scenes::FTUE {
 class TutorialSteps;
 
 /// The HUD's view; none until the clubhouse has made it in this scene.
-Ref<Clubhouse::ClubhouseHudView> HudViewOf(const Clubhouse::IClubhouseUIMapper& mapper);
+Ref<Clubhouse::ClubhouseHudView> HudViewOf(const Clubhouse::Mapper::IClubhouseUIMapper& mapper);
 
 /// The HUD is a window; its presenter is known to the scripts by its interface.
 void CloseHud(Clubhouse::IClubhouseHudPresenter* hud);

@@ -17,7 +17,7 @@
 
 namespace Plumtide::Scenes::FTUE::EstablishingScene::UI {
 
-using Clubhouse::ClubhouseFeatures;
+using Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Engine::Tracking::FtueEventCategoryTypes;
 using Engine::Tracking::FtueEventStepTypes;
 

@@ -11,9 +11,11 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 class IClubhouseHudPresenter;
-class IClubhouseUIMapper;
 class IWorldMapPresenter;
 }  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Scenes::Clubhouse::Mapper {
+class IClubhouseUIMapper;
+}  // namespace Plumtide::Scenes::Clubhouse::Mapper
 namespace Plumtide::Services::FTUE {
 class IFtueManager;
 }
@@ -51,7 +53,7 @@ class EstablishingScenePresenter final : public FtueControllerPresenter<Establis
   void SetColorOfInsideSections(bool shouldBeDark);
 
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
-  Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
+  Inject<Clubhouse::Mapper::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Clubhouse::IWorldMapPresenter> _worldMap;
 

@@ -95,7 +95,8 @@ void IntroCinematicPresenter::CompleteStage() {
 }
 
 // The film is not resumed: the connection's handling leaves this scene or starts it again.
-void IntroCinematicPresenter::OnLostConnection(const CV::Framework::Login::LostConnectionToServerSignal& /*signal*/) {
+void IntroCinematicPresenter::OnLostConnection(
+    const CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal& /*signal*/) {
   if (View) View->PauseVideo();
 }
 

@@ -15,9 +15,9 @@
 namespace CV::Framework::Core {
 class IWindowRegistration;
 }
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2::Signals {
 struct LostConnectionToServerSignal;
-}
+}  // namespace CV::Framework::Login::Login2::Signals
 namespace CV::Framework::UI {
 class DialogViewFactory;
 }
@@ -88,7 +88,7 @@ class IntroCinematicPresenter final : public FtueControllerPresenter<IntroCinema
   void OnVideoEnded();
   void OnDoubleClick();
   void CompleteStage();
-  void OnLostConnection(const CV::Framework::Login::LostConnectionToServerSignal& signal);
+  void OnLostConnection(const CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal& signal);
 
   Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Engine::Audio::IMusicManager> _musicManager;

@@ -20,7 +20,7 @@
 
 namespace Plumtide::Scenes::FTUE::SectionUnlocking::UI {
 
-using Clubhouse::ClubhouseFeatures;
+using Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Engine::Tracking::FtueEventCategoryTypes;
 using Engine::Tracking::FtueEventStepTypes;
 namespace SectionTypes = Services::Clubhouse::SectionTypes;

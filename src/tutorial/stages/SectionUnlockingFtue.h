@@ -6,15 +6,17 @@
 
 #include "tutorial/framework/FtueControllerPresenter.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
-}
+}  // namespace CV::Framework::Core::WindowSystem::Factories
 namespace Plumtide::Scenes::Clubhouse {
 class CustomizableSectionView;
 class IClubhouseHudPresenter;
-class IClubhouseUIMapper;
 class IWorldMapPresenter;
 }  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Scenes::Clubhouse::Mapper {
+class IClubhouseUIMapper;
+}  // namespace Plumtide::Scenes::Clubhouse::Mapper
 namespace Plumtide::Services::FTUE {
 class IFtueManager;
 }
@@ -46,9 +48,9 @@ class SectionUnlockingFtuePresenter final
   Vector2 PlayButtonPosition() const;
 
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
-  Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
+  Inject<Clubhouse::Mapper::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<Services::FTUE::IFtueManager> _ftueManager;
-  Inject<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
+  Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   Inject<Clubhouse::IWorldMapPresenter> _worldMap;
 
   Ref<Node> _canvasRect;

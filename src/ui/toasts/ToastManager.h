@@ -7,9 +7,9 @@
 #include "platform/container/Inject.h"
 #include "ui/toasts/IToastManager.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
-}
+}  // namespace CV::Framework::Core::WindowSystem::Factories
 
 namespace CV::Framework::ToastNotifications {
 
@@ -43,7 +43,7 @@ class ToastManager final : public Object, public IToastManager, public IClearabl
   void UpdateOrders();
 
   Inject<Container> _diContainer;
-  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
 
   std::map<TypeId, ToastKind> _kinds;
   /// By priority, then by the time of the request.

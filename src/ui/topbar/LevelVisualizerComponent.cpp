@@ -4,7 +4,7 @@
 #include "protocol/common/LevelCommands.h"
 #include "ui/topbar/ILevelStrategy.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar::LevelVisualizer {
 namespace {
 
 constexpr Seconds ScaleTime = 0.25s;
@@ -106,4 +106,4 @@ void LevelVisualizerComponent::EndCount() {
   _scaleTween = Tweens::Scale(*_levelUpScaleTransform, {1, 1}, ScaleTime);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar::LevelVisualizer

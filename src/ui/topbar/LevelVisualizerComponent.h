@@ -16,7 +16,7 @@ namespace CV::Framework::Profile {
 class ILevelStrategy;
 }
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::TopBar::LevelVisualizer {
 
 /// A level's number, and a bar of the way to the next. It can count up through any number of levels.
 class LevelVisualizerComponent : public Component {
@@ -97,4 +97,4 @@ class LevelSliderComponent final : public LevelVisualizerComponent {
   Wired<Slider> _levelFillSlider{this, "levelFillSlider"};
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar::LevelVisualizer

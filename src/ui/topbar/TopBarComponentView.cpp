@@ -8,6 +8,7 @@
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
+using Plumtide::Scenes::Generic::UI::TopBar::LevelVisualizer::LevelImageComponent;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
 

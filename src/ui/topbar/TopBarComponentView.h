@@ -9,6 +9,8 @@
 
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 
+using LevelVisualizer::LevelImageComponent;
+
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 /// The view of a `TopBar`: the player's level, a row of currency slots, and the inventory and settings buttons.

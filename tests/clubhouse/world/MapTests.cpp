@@ -7,6 +7,9 @@
 #include "platform/widgets/Label.h"
 #include "support/stage/StageTest.h"
 
+using Plumtide::Scenes::Clubhouse::UI::Components::Map::InputTapSystem;
+using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
+
 namespace Testing {
 namespace {
 

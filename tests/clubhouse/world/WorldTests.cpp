@@ -339,7 +339,8 @@ TEST_F(World, ARewardRemovedWhileItsBubbleIsMadeLeavesNoBubble) {
 }
 
 TEST_F(World, PlacedSoundsAreHeardFromTheCameraRatherThanFromTheUi) {
-  const Ref<Node> canvas = &Resolve<CV::Framework::Core::IWindowManagerFactory>()->GetMainCanvas()->GetNode();
+  const Ref<Node> canvas =
+      &Resolve<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory>()->GetMainCanvas()->GetNode();
   ASSERT_EQ(Listener::Current(), canvas->GetComponent<Listener>());
   Open();
   EXPECT_FALSE(canvas->GetComponent<Listener>()->IsEnabled());

@@ -143,7 +143,7 @@ TEST_F(IntroCinematic, AFilmThatCannotBeShownEndsTheStageAtOnce) {
 TEST_F(IntroCinematic, ALostConnectionPausesTheFilm) {
   Load();
   StepFor(5s);
-  Signals->Send(CV::Framework::Login::LostConnectionToServerSignal{});
+  Signals->Send(CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal{});
   StepFor(60s);
   EXPECT_EQ(manager->Completions, 0);
   EXPECT_FALSE(player.Find("introScreen")->GetComponentInChildren<VideoPlayer>()->IsPlaying());

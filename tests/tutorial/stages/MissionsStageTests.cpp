@@ -11,7 +11,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace CV::Framework::Missions::Core;
-using Scenes::Clubhouse::ClubhouseFeatures;
+using Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Scenes::FTUE::Missions::UI::MissionsFtueModel;
 using Scenes::FTUE::Missions::UI::MissionsFtuePresenter;
 using Scenes::FTUE::Missions::UI::MissionsFtueView;

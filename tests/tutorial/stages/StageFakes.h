@@ -19,7 +19,7 @@ namespace Testing::StageFakes {
 
 using namespace Plumtide;
 using namespace CV::Framework::Core;
-using Scenes::Clubhouse::ClubhouseFeatures;
+using Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 
 struct Manager final : Services::FTUE::IFtueManager {
   DESCRIBE_BASES(Manager, IFtueManager)
@@ -30,7 +30,7 @@ struct Manager final : Services::FTUE::IFtueManager {
 };
 
 /// A clubhouse whose HUD has not come yet, and whose missions pop-up is not open.
-struct Hud final : Scenes::Clubhouse::IClubhouseHudPresenter, Scenes::Clubhouse::IClubhouseUIMapper {
+struct Hud final : Scenes::Clubhouse::IClubhouseHudPresenter, Scenes::Clubhouse::Mapper::IClubhouseUIMapper {
   DESCRIBE_BASES(Hud, IClubhouseHudPresenter, IClubhouseUIMapper)
   const ReactiveProperty<bool>& IsBuildModeActive() const override { return BuildMode; }
   const ReactiveProperty<ClubhouseFeatures>& EnabledClubhouseFeatures() const override { return Features; }

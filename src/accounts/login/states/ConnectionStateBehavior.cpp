@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 void ConnectionStateBehavior::SwitchServer(std::int32_t port, const std::string& address) {
   if (!LoginModel->GameConfig) LoginModel->GameConfig.emplace();
@@ -26,4 +26,4 @@ void ConnectionStateBehavior::FailWith(Domain::WebLoginFailedReason reason, Logi
   Fire(trigger);
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -9,7 +9,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/core/Time.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login2 {
 
 /// A stopwatch in real seconds.
 class Timer {
@@ -21,6 +21,10 @@ class Timer {
  private:
   Seconds _start{};
 };
+
+}  // namespace CV::Framework::Login2
+
+namespace CV::Framework::Login::Login2 {
 
 /// The base of every state of the login flow.
 class ConnectionStateBehavior : public StateBehavior<LoginState, LoginTrigger> {
@@ -34,14 +38,14 @@ class ConnectionStateBehavior : public StateBehavior<LoginState, LoginTrigger> {
   RoomConfig* FindRoom(std::int32_t port) const;
   void FailWith(Domain::WebLoginFailedReason reason, LoginTrigger trigger);
 
-  Inject<Login::LoginModel> LoginModel;
+  Inject<Login::Login2::LoginModel> LoginModel;
   Inject<ISignalSender> SignalSender;
   Inject<ISignalSubscriber> SignalSubscriber;
   Inject<IMessageNotifySender> MessageSender;
   Inject<IMessageSubscriber> MessageSubscriber;
-  Login::Timer Timer;
+  Framework::Login2::Timer Timer;
   /// Owns what the state listens to.
   Scope WhileCurrent{this};
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

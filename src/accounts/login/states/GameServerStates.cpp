@@ -16,7 +16,17 @@
 #include "platform/reflection/LogText.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Login {
+using CV::Framework::Login2::Timer;
+using CV::Framework::Login2::Events::ConnectToGameServerStateEntryEventSignal;
+using CV::Framework::Login2::Events::ConnectToGameServerStateExitEventSignal;
+using CV::Framework::Login2::Events::GameServerLoadedRequestEventSignal;
+using CV::Framework::Login2::Events::GameServerLoadedResponseEventSignal;
+using CV::Framework::Login2::Events::LoginGameServerRequestEventSignal;
+using CV::Framework::Login2::Events::LoginGameServerResponseEventSignal;
+using CV::Framework::Login2::Events::QueryParamsStateEntryEventSignal;
+using CV::Framework::Login2::Events::QueryParamsStateExitEventSignal;
+
+namespace CV::Framework::Login::Login2 {
 
 using PlatformNetClient::ConnectionFailedSignal;
 using PlatformNetClient::ConnectionSucceededSignal;
@@ -191,4 +201,4 @@ void SignOutGameServerStateBehavior::SignOutLocally() {
   Fire(LoginTrigger::Reconnect);
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -18,12 +18,16 @@ struct LoginPropertyUserConfig;
 }
 
 namespace CV::Framework::Login {
-
-class ISignInDataProvider;
-class LoginManager;
 struct LoginFailedSync;
 struct LoginOkSync;
 struct SwitchServerSync;
+}  // namespace CV::Framework::Login
+namespace CV::Framework::Login::Login2::Providers {
+class ISignInDataProvider;
+}  // namespace CV::Framework::Login::Login2::Providers
+
+namespace CV::Framework::Login::Login2 {
+class LoginManager;
 
 /// Opens the socket, and waits for the server to speak first.
 class ConnectToGameServerStateBehavior final : public ConnectionStateBehavior {
@@ -87,8 +91,8 @@ class SignOutGameServerStateBehavior final : public ConnectionStateBehavior {
 
   Inject<PlatformNetClient::IPlatformNetClient> _netClient;
   Inject<Facebook::IFacebookProxy> _facebookProxy;
-  Inject<ISignInDataProvider> _signInDataProvider;
+  Inject<Providers::ISignInDataProvider> _signInDataProvider;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -5,7 +5,11 @@
 #include "net/codec/Protocol.h"
 #include "net/connection/LogTypes.h"
 
-namespace CV::Framework::Login {
+using CV::Framework::Login::Login2::Signals::FastReconnectSignal;
+using CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal;
+using CV::Framework::Login::Login2::Signals::StartFastReconnectToServerSignal;
+
+namespace CV::Framework::Login::Login2 {
 namespace {
 
 using PlatformNetClient::PlatformNetClientLogType;
@@ -47,4 +51,4 @@ void HandleConnectionFailureResponse::OnEntry() {
   LoginModel->LoginFailedReason.emplace(Domain::WebLoginFailedReason::None);
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -4,7 +4,7 @@
 
 #include "accounts/login/states/ConnectionStateBehavior.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 class LoginManager;
 
@@ -33,4 +33,4 @@ class HandleConnectionFailureResponse final : public ConnectionStateBehavior {
   Inject<LoginManager> _loginManager;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -9,7 +9,13 @@
 #include "platform/core/EngineLog.h"
 #include "platform/host/Application.h"
 
-namespace CV::Framework::Login {
+using CV::Framework::Login2::Timer;
+using CV::Framework::Login2::Events::QueryPlatformConfigStateEntryEventSignal;
+using CV::Framework::Login2::Events::QueryPlatformConfigStateExitEventSignal;
+using CV::Framework::Login2::Events::QuerySuggestedRoomStateEntryEventSignal;
+using CV::Framework::Login2::Events::QuerySuggestedRoomStateExitEventSignal;
+
+namespace CV::Framework::Login::Login2 {
 namespace {
 
 void ApplyFeatures(const FeatureStates& states) {
@@ -84,4 +90,4 @@ void QuerySuggestedRoomStateBehavior::OnResponse(const SuggestedRoomResponseSign
   FailWith(Domain::WebLoginFailedReason::LoginFailedAccessTokenExpired, LoginTrigger::ConnectToWebFailed);
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -6,10 +6,11 @@
 #include "platform/tasks/Task.h"
 
 namespace CV::Framework::Login {
-
 class PlatformConfigProxy;
 struct SuggestedRoomResponseSignal;
+}  // namespace CV::Framework::Login
 
+namespace CV::Framework::Login::Login2 {
 /// Reads the rooms and the feature switches. A client that is too old stays here for good.
 class QueryPlatformConfigStateBehavior final : public ConnectionStateBehavior {
  public:
@@ -31,4 +32,4 @@ class QuerySuggestedRoomStateBehavior final : public ConnectionStateBehavior {
   void OnResponse(const SuggestedRoomResponseSignal& response);
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

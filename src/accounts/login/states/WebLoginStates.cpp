@@ -11,7 +11,11 @@
 #include "framework/core/shared/UserSignals.h"
 #include "net/rest/WebAuthInfo.h"
 
-namespace CV::Framework::Login {
+using CV::Framework::Login2::Events::CheckForStoredLoginCredentialsStateEntryEventSignal;
+using CV::Framework::Login2::Events::InitializationStateEntryEventSignal;
+using CV::Framework::Login2::Events::WaitForSignInWebStateEventSignalEntry;
+
+namespace CV::Framework::Login::Login2 {
 namespace {
 
 constexpr Seconds RemoteConfigTimeout = 10s;
@@ -107,4 +111,4 @@ void SaveLoginCredentialsStateBehavior::OnEntry() {
   Fire(LoginTrigger::GetRoomData);
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -19,11 +19,17 @@ class IRemoteConfigManager;
 }
 
 namespace CV::Framework::Login {
-
+struct LoginResponse;
+}  // namespace CV::Framework::Login
+namespace CV::Framework::Login::Login2::Providers {
 class ILoginProvider;
 class ISignInDataProvider;
+}  // namespace CV::Framework::Login::Login2::Providers
+
+namespace CV::Framework::Login::Login2 {
+
+using Providers::ISignInDataProvider;
 class LoginManager;
-struct LoginResponse;
 
 /// Sees to it that a device on which nobody is signed in has no Facebook user either.
 class InitializationStateBehavior final : public ConnectionStateBehavior {
@@ -80,7 +86,7 @@ class WaitForSignInStateBehavior final : public ConnectionStateBehavior {
  private:
   void ActivateProviders(bool active);
 
-  InjectAll<ILoginProvider> _loginProviders;
+  InjectAll<Providers::ILoginProvider> _loginProviders;
 };
 
 class SaveLoginCredentialsStateBehavior final : public ConnectionStateBehavior {
@@ -93,4 +99,4 @@ class SaveLoginCredentialsStateBehavior final : public ConnectionStateBehavior {
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -44,7 +44,7 @@ Task<bool> LoginManagerInitializeAndRestoreProgress::AwaitLogin(std::function<bo
   CVLog::LogError(SplashScreenLoading, "The login did not come to rest within {0}s: it stayed in {1}",
                   LoginWaitLimit.count(), State());
   const Login::LoginFailedReason reason(Login::Domain::WebLoginFailedReason::LoginFailedWebIsUnreachable);
-  SignalSender->Send(Login::LostConnectionToServerSignal{.LoginFailedReason = reason});
+  SignalSender->Send(Login::Login2::Signals::LostConnectionToServerSignal{.LoginFailedReason = reason});
   co_return false;
 }
 

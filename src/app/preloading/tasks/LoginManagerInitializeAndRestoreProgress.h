@@ -5,10 +5,10 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 class ILoginManager;
 class LoginModel;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::SplashScreen {
 
@@ -40,8 +40,8 @@ class LoginManagerInitializeAndRestoreProgress : public ILoadingProgressElement 
   /// LoginWaitLimit: then the player is offered to try again, as for a server that cannot be reached (false).
   Task<bool> AwaitLogin(std::function<bool()> isDone);
 
-  Inject<Login::ILoginManager> LoginManager;
-  Inject<Login::LoginModel> _loginFlow;
+  Inject<Login::Login2::ILoginManager> LoginManager;
+  Inject<Login::Login2::LoginModel> _loginFlow;
   Inject<ISharedLoginModel> LoginModel;
   Inject<ISignalSender> SignalSender;
 

@@ -10,6 +10,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "ui/toasts/ErrorToastData.h"
 
+using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {

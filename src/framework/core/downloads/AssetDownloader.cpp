@@ -21,30 +21,32 @@ Task<DownloadDataResult<Bytes>> CachingDownloader::Get(std::string uri) {
     response = co_await Http::Send(this, GetHttpRequest(uri));
   } catch (const std::exception& error) {
     CVLog::LogError(LogType::AssetDownloader, error.what());
-    co_return FailResult{.IsNetworkError = true, .ErrorMessage = error.what()};
+    co_return ResultModels::FailResult{.IsNetworkError = true, .ErrorMessage = error.what()};
   }
-  if (!response.Succeeded()) co_return FailResult{response.IsNetworkError, response.IsHttpError(), response.Error};
-  co_return SuccessResult<Bytes>{UseCache() ? ExchangeWithCache(uri, std::move(response)) : std::move(response.Body)};
+  if (!response.Succeeded())
+    co_return ResultModels::FailResult{response.IsNetworkError, response.IsHttpError(), response.Error};
+  co_return ResultModels::SuccessResult<Bytes>{UseCache() ? ExchangeWithCache(uri, std::move(response))
+                                                          : std::move(response.Body)};
 }
 
 HttpRequest CachingDownloader::GetHttpRequest(const std::string& uri) {
   HttpRequest request{.Address = uri};
-  const std::optional<CacheEntry> cached = UseCache() ? _cacheSystem->Load(uri) : std::nullopt;
+  const std::optional<Cache::CacheEntry> cached = UseCache() ? _cacheSystem->Load(uri) : std::nullopt;
   if (cached && cached->ETag && !cached->ETag->empty()) request.Headers.Set(RequestHeader, *cached->ETag);
   return request;
 }
 
 Bytes CachingDownloader::ExchangeWithCache(const std::string& uri, HttpResponse response) {
   if (response.StatusCode == ResponseUnmodifiedCode) {
-    CVLog::Log(TypeLog::AssetDownloader, "Load from cache: {0}", uri);
-    std::optional<CacheEntry> cached = _cacheSystem->Load(uri);
+    CVLog::Log(Log::TypeLog::AssetDownloader, "Load from cache: {0}", uri);
+    std::optional<Cache::CacheEntry> cached = _cacheSystem->Load(uri);
     if (!cached) throw std::runtime_error("The server refers to a download that the cache does not hold");
     return std::move(cached->Data);
   }
   if (response.StatusCode == ResponseSuccess) {
-    CVLog::Log(TypeLog::AssetDownloader, "Save cache and load from server");
+    CVLog::Log(Log::TypeLog::AssetDownloader, "Save cache and load from server");
     const std::optional<std::string> tag = response.Headers.Get(ETagHeaderName);
-    if (tag && !IsBlank(*tag)) _cacheSystem->Save(CacheEntry{uri, tag, response.Body});
+    if (tag && !IsBlank(*tag)) _cacheSystem->Save(Cache::CacheEntry{uri, tag, response.Body});
   }
   return std::move(response.Body);
 }

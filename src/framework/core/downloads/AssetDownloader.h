@@ -15,9 +15,11 @@ struct HttpRequest;
 struct HttpResponse;
 }  // namespace Platform
 
-namespace CV::Framework::Core::AssetDownloading {
-
+namespace CV::Framework::Core::AssetDownloading::Cache {
 class ICacheSystem;
+}  // namespace CV::Framework::Core::AssetDownloading::Cache
+
+namespace CV::Framework::Core::AssetDownloading::ResultModels {
 
 template <class TData>
 struct SuccessResult {
@@ -30,10 +32,14 @@ struct FailResult {
   std::string ErrorMessage;
 };
 
+}  // namespace CV::Framework::Core::AssetDownloading::ResultModels
+
+namespace CV::Framework::Core::AssetDownloading {
+
 template <class TData>
-struct DownloadDataResult : FailResult {
-  DownloadDataResult(SuccessResult<TData> success) : Data(std::move(success.Data)), Success(true) {}
-  DownloadDataResult(FailResult failure) : FailResult(std::move(failure)) {}
+struct DownloadDataResult : ResultModels::FailResult {
+  DownloadDataResult(ResultModels::SuccessResult<TData> success) : Data(std::move(success.Data)), Success(true) {}
+  DownloadDataResult(ResultModels::FailResult failure) : ResultModels::FailResult(std::move(failure)) {}
 
   TData Data{};
   bool Success = false;
@@ -62,7 +68,7 @@ class CachingDownloader : public Object {
   HttpRequest GetHttpRequest(const std::string& uri);
   Bytes ExchangeWithCache(const std::string& uri, HttpResponse response);
 
-  Inject<ICacheSystem> _cacheSystem;
+  Inject<Cache::ICacheSystem> _cacheSystem;
 };
 
 template <class TData>
@@ -73,7 +79,7 @@ class AssetDownloader : public CachingDownloader, public IAssetDownloader<TData>
 
   Task<Result> Download(std::string url) override {
     const DownloadDataResult<Bytes> body = co_await Get(std::move(url));
-    co_return body.Success ? Decode(body.Data) : Result(static_cast<const FailResult&>(body));
+    co_return body.Success ? Decode(body.Data) : Result(static_cast<const ResultModels::FailResult&>(body));
   }
 
   void Download(std::string url, Callback<void(const Result&)> callback) override {

@@ -6,7 +6,7 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Core::AssetDownloading {
+namespace CV::Framework::Core::AssetDownloading::Cache {
 namespace {
 
 /// The name becomes part of a path that is read and deleted, so only what the cache itself writes will do.
@@ -35,7 +35,7 @@ void CacheSystem::LoadLinkFile() {
       if (!IsGuid(link->Guid)) throw JsonError("A record of the cache's index names no file of the cache");
       _urlToLinkMap[link->Url] = *link;
     } catch (const JsonError& error) {
-      CVLog::LogError(TypeLog::CacheSystem, error.what());
+      CVLog::LogError(Log::TypeLog::CacheSystem, error.what());
     }
   }
 }
@@ -64,7 +64,7 @@ void CacheSystem::Delete(const std::vector<std::string>& urls) {
 void CacheSystem::TryDelete(const LinkModel& link) const {
   const Path file = GetFilePath(link.Guid);
   if (!Files::Exists(file)) return;
-  CVLog::Log(TypeLog::CacheSystem, "Remove file from cache: {0}", file.string());
+  CVLog::Log(Log::TypeLog::CacheSystem, "Remove file from cache: {0}", file.string());
   Files::Delete(file);
 }
 
@@ -79,14 +79,14 @@ void CacheSystem::UpdateLinkFile() const {
 }
 
 void CacheSystem::Save(const std::optional<CacheEntry>& entry) {
-  if (!entry) return CVLog::LogError(TypeLog::CacheSystem, "File info is null");
+  if (!entry) return CVLog::LogError(Log::TypeLog::CacheSystem, "File info is null");
   const LinkModel* known = Find(_urlToLinkMap, entry->Url);
   const LinkModel link{entry->Url, known != nullptr ? known->Guid : Crypto::NewGuid(), entry->ETag};
   try {
     SaveLinkFile(link);
     Files::Write(GetFilePath(link.Guid), ToText(entry->Data));
   } catch (const std::filesystem::filesystem_error& error) {
-    CVLog::LogError(TypeLog::CacheSystem, "Save file error: {0}", error.what());
+    CVLog::LogError(Log::TypeLog::CacheSystem, "Save file error: {0}", error.what());
     CVLog::LogException(error);
   }
 }
@@ -113,4 +113,4 @@ std::optional<CacheEntry> CacheSystem::Load(const std::string& url) {
   }
 }
 
-}  // namespace CV::Framework::Core::AssetDownloading
+}  // namespace CV::Framework::Core::AssetDownloading::Cache

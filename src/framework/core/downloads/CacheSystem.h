@@ -12,10 +12,14 @@
 #include "platform/reflection/Describe.h"
 #include "platform/storage/Paths.h"
 
-namespace CV::Framework::Core::AssetDownloading {
+namespace CV::Framework::Core::AssetDownloading::Log {
 
 enum class TypeLog { CacheSystem, AssetDownloader };
 DESCRIBE_ENUM(TypeLog, CacheSystem, AssetDownloader)
+
+}  // namespace CV::Framework::Core::AssetDownloading::Log
+
+namespace CV::Framework::Core::AssetDownloading::Cache {
 
 struct CacheEntry {
   std::string Url;
@@ -68,4 +72,4 @@ class CacheSystem : public Object, public ICacheSystem {
   OrderedMap<std::string, LinkModel> _urlToLinkMap;
 };
 
-}  // namespace CV::Framework::Core::AssetDownloading
+}  // namespace CV::Framework::Core::AssetDownloading::Cache

@@ -7,7 +7,7 @@
 namespace CV::Framework::Core::AssetDownloading {
 
 /// Binds a picture loader, and a cache that only the loader sees. Both are made at the start.
-template <class TCache, class TLoader = LoaderTextureSystem>
+template <class TCache, class TLoader = DownloadTextures::LoaderTextureSystem>
 void InstallDownloads(Container& container) {
   container.Bind<TCache>().template OnlyInto<TLoader>().NonLazy();
   container.Bind<TLoader>().NonLazy();

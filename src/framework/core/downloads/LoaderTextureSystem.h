@@ -3,7 +3,7 @@
 #include "framework/core/downloads/AssetDownloader.h"
 #include "platform/assets/Sprite.h"
 
-namespace CV::Framework::Core::AssetDownloading {
+namespace CV::Framework::Core::AssetDownloading::DownloadTextures {
 
 /// Downloads pictures. Bytes that are no picture are a failure, though neither of the network nor of HTTP.
 class LoaderTextureSystem : public AssetDownloader<Sprite> {
@@ -14,9 +14,9 @@ class LoaderTextureSystem : public AssetDownloader<Sprite> {
   bool UseCache() const override { return true; }
 
   Result Decode(const Bytes& body) override {
-    if (Sprite sprite = Sprite::Decode(body)) return SuccessResult<Sprite>{std::move(sprite)};
-    return FailResult{.ErrorMessage = "The download is not an image"};
+    if (Sprite sprite = Sprite::Decode(body)) return ResultModels::SuccessResult<Sprite>{std::move(sprite)};
+    return ResultModels::FailResult{.ErrorMessage = "The download is not an image"};
   }
 };
 
-}  // namespace CV::Framework::Core::AssetDownloading
+}  // namespace CV::Framework::Core::AssetDownloading::DownloadTextures

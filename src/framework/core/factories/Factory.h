@@ -25,15 +25,23 @@ Ref<T> ComponentOf(Node& node) {
   }
 }
 
+}  // namespace CV::Framework::Core
+
+namespace CV::Framework::Core::Factories {
+
 class IFactory {
  public:
   virtual ~IFactory() = default;
 };
 
+}  // namespace CV::Framework::Core::Factories
+
+namespace CV::Framework::Core {
+
 /// The base of the factories that make nodes from templates and inject them from the factory's own container.
-class Factory : public Object, public IFactory {
+class Factory : public Object, public Factories::IFactory {
  public:
-  DESCRIBE_BASES(Factory, IFactory)
+  DESCRIBE_BASES(Factory, Factories::IFactory)
 
  protected:
   /// T is a component of the template, on its root or below it, or `Node`. Without a parent the node goes to the active

@@ -6,6 +6,8 @@
 
 namespace CV::Framework::Core::MVC {
 
+using Parameters::IParameters;
+
 class IController {
  public:
   virtual ~IController() = default;

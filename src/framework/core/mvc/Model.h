@@ -12,10 +12,20 @@ namespace CV::Framework::Core::MVC {
 
 enum class State { None, Open, Close, Hide };
 
+}  // namespace CV::Framework::Core::MVC
+
+namespace CV::Framework::Core::MVC::Parameters {
+
 /// The base of the data that an element is opened with.
 struct IParameters {
   virtual ~IParameters() = default;
 };
+
+}  // namespace CV::Framework::Core::MVC::Parameters
+
+namespace CV::Framework::Core::MVC {
+
+using Parameters::IParameters;
 
 class IModel {
  public:

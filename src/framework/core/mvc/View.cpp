@@ -2,6 +2,8 @@
 
 #include "framework/core/windows/DefaultTransitionController.h"
 
+using CV::Framework::Core::WindowSystem::Animation::ITransitionController;
+
 namespace CV::Framework::Core::MVC {
 
 void ViewBase::ApplyModel(const std::shared_ptr<IModel>& model) {

@@ -40,9 +40,9 @@ class ViewBase : public Component, public IView, public ITransitionHandler {
   void Start() final { OnStartEvent(); }
   void OnDestroy() final;
   void ApplyState(State state);
-  ITransitionController& TransitionController();
+  WindowSystem::Animation::ITransitionController& TransitionController();
 
-  std::shared_ptr<ITransitionController> _transitionController;
+  std::shared_ptr<WindowSystem::Animation::ITransitionController> _transitionController;
   Scope _modelSubscription{this};
   bool _hidden = false;
 };

@@ -6,6 +6,8 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/widgets/Canvas.h"
 
+using CV::Framework::Core::MVC::Parameters::IParameters;
+
 namespace CV::Framework::Core::MVC {
 
 void ControllerFactory::InjectInto(Object& controller) { _diContainer->InjectInto(controller); }

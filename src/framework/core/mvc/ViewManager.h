@@ -5,11 +5,11 @@
 
 #include "framework/core/mvc/Controller.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
-}
+}  // namespace CV::Framework::Core::WindowSystem::Factories
 
-namespace CV::Framework::Core::MVC {
+namespace CV::Framework::Core::MVC::Factories {
 
 class IControllerFactory {
  public:
@@ -26,6 +26,12 @@ class IControllerFactory {
   virtual void InjectInto(Object& controller) = 0;
 };
 
+}  // namespace CV::Framework::Core::MVC::Factories
+
+namespace CV::Framework::Core::MVC {
+
+using Factories::IControllerFactory;
+
 class ControllerFactory final : public Object, public IControllerFactory {
  public:
   DESCRIBE_BASES(ControllerFactory, IControllerFactory)
@@ -38,7 +44,14 @@ class ControllerFactory final : public Object, public IControllerFactory {
 
 /// Takes the view that was made, or none if that failed.
 using ViewCallback = Callback<void(Ref<IView>)>;
-using ViewCreator = Callback<void(Ref<Node> parent, std::shared_ptr<IParameters> inputData, ViewCallback onCreated)>;
+using ViewCreator =
+    Callback<void(Ref<Node> parent, std::shared_ptr<Parameters::IParameters> inputData, ViewCallback onCreated)>;
+
+}  // namespace CV::Framework::Core::MVC
+
+namespace CV::Framework::Core::MVC::Managers {
+
+using Parameters::IParameters;
 
 /// Opens elements by the class of their controller.
 class IViewManager {
@@ -61,11 +74,17 @@ class IViewManager {
   }
 
  protected:
-  virtual IControllerFactory& Controllers() = 0;
+  virtual Factories::IControllerFactory& Controllers() = 0;
   virtual void AddViewCreator(TypeId controllerType, ViewCreator creator) = 0;
   virtual void CreateView(TypeId controllerType, std::shared_ptr<IController> controller,
                           std::shared_ptr<IParameters> inputData, Ref<Node> parent, Action onCreated) = 0;
 };
+
+}  // namespace CV::Framework::Core::MVC::Managers
+
+namespace CV::Framework::Core::MVC {
+
+using Managers::IViewManager;
 
 class ViewManager : public Object, public virtual IViewManager {
  public:
@@ -75,10 +94,10 @@ class ViewManager : public Object, public virtual IViewManager {
   IControllerFactory& Controllers() final { return *_controllerFactory; }
   void AddViewCreator(TypeId controllerType, ViewCreator creator) final;
   void CreateView(TypeId controllerType, std::shared_ptr<IController> controller,
-                  std::shared_ptr<IParameters> inputData, Ref<Node> parent, Action onCreated) final;
+                  std::shared_ptr<Parameters::IParameters> inputData, Ref<Node> parent, Action onCreated) final;
 
   Inject<IControllerFactory> _controllerFactory;
-  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   std::map<TypeId, ViewCreator> _viewCreators;
 };
 

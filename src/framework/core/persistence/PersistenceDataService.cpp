@@ -8,7 +8,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyStore.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 namespace {
 
 Bytes Decrypt(ByteView stored) {
@@ -20,11 +20,9 @@ Bytes Decrypt(ByteView stored) {
 
 }  // namespace
 
-Bytes PersistenceData::BinarySerializer::Serialize(const Json& data) const {
-  return Gzip::Compress(AsBytes(data.Dump()));
-}
+Bytes Serializers::BinarySerializer::Serialize(const Json& data) const { return Gzip::Compress(AsBytes(data.Dump())); }
 
-Json PersistenceData::BinarySerializer::Deserialize(ByteView bytes) const {
+Json Serializers::BinarySerializer::Deserialize(ByteView bytes) const {
   const auto text = Gzip::Decompress(bytes);
   if (!text) throw std::runtime_error("The stored data is damaged");
   return Json::Parse(ToText(*text));
@@ -61,9 +59,13 @@ void PersistenceDataService::Delete(StoredFile file) {
   }
 }
 
+}  // namespace CV::Framework::Core::PersistenceData
+
+namespace CV::Framework::Core {
+
 void InstallPersistenceData(Container& container) {
-  container.Bind<PersistenceData::BinarySerializer>().OnlyInto<PersistenceDataService>();
-  container.Bind<PersistenceDataService>().NonLazy();
+  container.Bind<PersistenceData::Serializers::BinarySerializer>().OnlyInto<PersistenceData::PersistenceDataService>();
+  container.Bind<PersistenceData::PersistenceDataService>().NonLazy();
 }
 
 }  // namespace CV::Framework::Core

@@ -4,8 +4,7 @@
 #include "platform/container/Inject.h"
 #include "platform/core/Bytes.h"
 
-namespace CV::Framework::Core {
-namespace PersistenceData {
+namespace CV::Framework::Core::PersistenceData::Serializers {
 
 /// The byte layout of the stored files.
 class ISerializer {
@@ -26,7 +25,9 @@ class BinarySerializer final : public ISerializer {
   Json Deserialize(ByteView bytes) const override;
 };
 
-}  // namespace PersistenceData
+}  // namespace CV::Framework::Core::PersistenceData::Serializers
+
+namespace CV::Framework::Core::PersistenceData {
 
 class PersistenceDataService final : public IPersistenceDataService {
  public:
@@ -37,8 +38,12 @@ class PersistenceDataService final : public IPersistenceDataService {
   void Write(StoredFile file, const Callback<Json()>& convert) override;
   void Delete(StoredFile file) override;
 
-  Inject<PersistenceData::ISerializer> _serializer;
+  Inject<Serializers::ISerializer> _serializer;
 };
+
+}  // namespace CV::Framework::Core::PersistenceData
+
+namespace CV::Framework::Core {
 
 void InstallPersistenceData(Container& container);
 

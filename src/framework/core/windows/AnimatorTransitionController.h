@@ -7,7 +7,7 @@
 namespace CV::Framework::Core {
 
 /// Shows and hides a view through an animator with a bool parameter "Open" and the states "Open" and "Closed".
-class AnimatorTransitionController final : public Component, public ITransitionController {
+class AnimatorTransitionController final : public Component, public WindowSystem::Animation::ITransitionController {
  public:
   void Init(ITransitionHandler& transitionHandler) override { _transitionHandler = &transitionHandler; }
   void Dispose() override { _transitionHandler = nullptr; }

@@ -25,7 +25,8 @@ class AutoCloseWindowView final : public Object, public IWindowView, public ITra
   void ApplyState(WindowState state);
   void Close();
 
-  std::shared_ptr<ITransitionController> _transitionController = Make<DefaultTransitionController>();
+  std::shared_ptr<WindowSystem::Animation::ITransitionController> _transitionController =
+      Make<DefaultTransitionController>();
   std::shared_ptr<IWindowModel> _model;
   bool _initialized = false;
   bool _hidden = false;

@@ -3,6 +3,8 @@
 #include "platform/scene/Node.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::Core::WindowSystem::Animation::ITransitionController;
+
 namespace CV::Framework::Core {
 
 Task<> DefaultTransitionController::RunShow() {

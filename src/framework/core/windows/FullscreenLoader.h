@@ -4,9 +4,11 @@
 
 #include "framework/core/factories/Factory.h"
 
-namespace CV::Framework::Core {
-
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
+}  // namespace CV::Framework::Core::WindowSystem::Factories
+
+namespace CV::Framework::Core {
 
 class ILoadersFactory {
  public:
@@ -21,7 +23,7 @@ class DefaultLoadersFactory final : public Factory, public ILoadersFactory {
   Ref<Node> GetFullscreenLoader() override;
 
  private:
-  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   Ref<Node> _fullscreenLoader;
 };
 

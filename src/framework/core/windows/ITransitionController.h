@@ -17,6 +17,10 @@ class ITransitionHandler {
 };
 
 /// Animates a view in and out. A hide must report its end whatever happens, as the window manager waits for it.
+}  // namespace CV::Framework::Core
+
+namespace CV::Framework::Core::WindowSystem::Animation {
+
 class ITransitionController : public virtual IDisposable {
  public:
   virtual void Init(ITransitionHandler& transitionHandler) = 0;
@@ -24,4 +28,4 @@ class ITransitionController : public virtual IDisposable {
   virtual void Hide() = 0;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Animation

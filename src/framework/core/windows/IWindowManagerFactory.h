@@ -11,8 +11,10 @@ class Canvas;
 }  // namespace Platform
 
 namespace CV::Framework::Core {
-
 class IBlocker;
+}  // namespace CV::Framework::Core
+
+namespace CV::Framework::Core::WindowSystem::Factories {
 
 /// Makes what a scene's window system is built of. The canvas and the blockers are made once, and again only if they
 /// have been destroyed.
@@ -33,4 +35,4 @@ class IWindowManagerFactory {
   virtual Ref<Button> CreateOutsideAreaButton(Node& view) = 0;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Factories

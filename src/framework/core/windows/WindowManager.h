@@ -84,7 +84,7 @@ class WindowManager final : public Object,
   void UpdateBlocker(const WindowOpenInfo* info);
   Node& MainCanvas();
 
-  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   Inject<ICommandFactory> _commandFactory;
 
   std::map<TypeId, ViewCreator> _viewCreators;

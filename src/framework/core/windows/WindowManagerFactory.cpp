@@ -6,7 +6,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 namespace {
 
 constexpr std::string_view WindowsManagerPath = "Prefabs/Windows/MainCanvas";
@@ -59,4 +59,4 @@ Ref<Button> WindowManagerFactory::CreateOutsideAreaButton(Node& view) {
   return button;
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Factories

@@ -3,7 +3,7 @@
 #include "framework/core/factories/Factory.h"
 #include "framework/core/windows/IWindowManagerFactory.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 
 class WindowManagerFactory final : public Factory, public IWindowManagerFactory {
  public:
@@ -22,4 +22,4 @@ class WindowManagerFactory final : public Factory, public IWindowManagerFactory 
   Ref<Node> _foregroundBlocker;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Factories

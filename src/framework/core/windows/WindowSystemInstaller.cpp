@@ -8,6 +8,8 @@
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 
+using CV::Framework::Core::WindowSystem::Factories::WindowManagerFactory;
+
 namespace CV::Framework::Core {
 
 void InstallWindowSystem(Container& container) {

@@ -6,6 +6,8 @@
 #include "framework/core/windows/WindowChrome.h"
 #include "platform/reflection/TypeName.h"
 
+using CV::Framework::Core::WindowSystem::Animation::ITransitionController;
+
 namespace CV::Framework::Core {
 
 WindowViewBase::WindowViewBase() = default;

@@ -8,9 +8,11 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Button.h"
 
-namespace CV::Framework::Core {
-
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
+}  // namespace CV::Framework::Core::WindowSystem::Factories
+
+namespace CV::Framework::Core {
 
 /// The part of a WindowView that does not depend on its model's class.
 ///
@@ -66,9 +68,9 @@ class WindowViewBase : public Component, public IWindowView, public ITransitionH
   void Conceal();
   void Reveal();
   void SetTapsBlocked(bool blocked);
-  ITransitionController& TransitionController();
+  WindowSystem::Animation::ITransitionController& TransitionController();
 
-  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   /// The node that takes the window's layer, if that is not the view's own.
   Wired<Node> _canvas{this, "canvas", nullptr};
   Wired<Button> _closeWindowButton{this, "closeWindowButton", nullptr};
@@ -77,7 +79,7 @@ class WindowViewBase : public Component, public IWindowView, public ITransitionH
   std::shared_ptr<IWindowModel> _model;
   /// Ends when another model comes, for a view that serves several windows one after another.
   Scope _modelSubscriptions{this};
-  std::shared_ptr<ITransitionController> _transitionController;
+  std::shared_ptr<WindowSystem::Animation::ITransitionController> _transitionController;
   Ref<Button> _outsideAreaButton;
   /// The foreground blocker, while this view's transition has it up.
   Ref<Node> _raisedBlocker;

@@ -15,9 +15,9 @@
 #include "platform/widgets/Label.h"
 #include "ui/currency/ReactiveCurrencyView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
-}
+}  // namespace CV::Framework::Core::WindowSystem::Factories
 namespace Plumtide::Services::Game {
 class IGameServiceModel;
 }
@@ -159,7 +159,7 @@ class ResultsCardOverviewPresenter final : public ResultPresenter<ResultsCardOve
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<IResultsUIFactory> _resultsUIFactory;
-  Inject<CV::Framework::Core::IWindowManagerFactory> _windowManagerFactory;
+  Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   std::vector<std::shared_ptr<CardResultPresenter>> _cardResultPresenters;
   std::shared_ptr<Game::PatternVisualizerComponentPresenter> _patternVisualizer;
   int _missingCards = 0;

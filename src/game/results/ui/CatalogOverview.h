@@ -89,7 +89,9 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
   Ref<ResultsSectionCard> SectionCard() const { return _sectionCard; }
   /// An entry is empty until its card has come.
   const std::vector<Ref<ResultsCatalogCard>>& Cards() const { return _cards; }
-  Generic::LevelSliderComponent& LevelSliderComponent() const { return *_levelSliderComponent; }
+  Generic::UI::TopBar::LevelVisualizer::LevelSliderComponent& LevelSliderComponent() const {
+    return *_levelSliderComponent;
+  }
   int MaxDisplayedCards() const { return *_maxDisplayedCards; }
   int DesiredProgressCards() const { return *_desiredProgressCards; }
 
@@ -112,7 +114,7 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
   Wired<Node> _catalogCardsParent{this, "catalogCardsParent"};
   Wired<Animator> _animator{this, "animator"};
   Wired<Animator> _progressBarAnimator{this, "progressBarAnimator"};
-  Wired<Generic::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
+  Wired<Generic::UI::TopBar::LevelVisualizer::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
   Wired<Node> _hasItemsContainer{this, "hasItemsContainer"};
   Wired<Node> _needToLevelUpText{this, "needToLevelUpText"};
   Wired<Node> _needToUnpackText{this, "needToUnpackText"};

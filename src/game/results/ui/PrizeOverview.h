@@ -52,7 +52,7 @@ class ResultsPrizeOverviewView final : public ResultView<ResultsPrizeOverviewMod
   Wired<Seconds> _timeBetweenHideAndNext{this, "timeBetweenHideAndNext", 2s};
   Wired<Image> _prizeImage{this, "prizeImage"};
   Wired<Animator> _progressBarAnimator{this, "progressBarAnimator"};
-  Wired<Generic::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
+  Wired<Generic::UI::TopBar::LevelVisualizer::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
   Wired<CV::Framework::Localization::LocalizedText> _prizeMessageText{this, "prizeMessageText"};
   Wired<Animator> _animator{this, "animator"};
   Inject<Generic::IClubItemFactory> _clubItemFactory;

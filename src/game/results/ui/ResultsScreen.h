@@ -74,7 +74,7 @@ class ResultsScreenView final : public WindowView<ResultsScreenModel> {
 
   Wired<Image> _backgroundImage{this, "backgroundImage"};
   Wired<Generic::UI::TopBar::TopBarComponentView> _topBarComponentView{this, "topBarComponentView"};
-  Wired<Generic::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
+  Wired<Generic::UI::TopBar::LevelVisualizer::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
   Wired<Slider> _currentLevelSlider{this, "currentLevelSlider"};
   Wired<Node> _levelUpEffectContainer{this, "levelUpEffectContainer"};
   Wired<TweenAnimation> _levelUpTweenComponent{this, "levelUpTweenComponent"};

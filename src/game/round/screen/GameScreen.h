@@ -18,9 +18,9 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Factories
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
@@ -188,7 +188,7 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   Inject<ISignalSender> _signalSender;
   InjectOptional<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Container> _diContainer;
-  Inject<IWindowManagerFactory> _windowManagerFactory;
+  Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
 
   Scope _presenters{this};
   Scope _serviceSubscriptions{this};

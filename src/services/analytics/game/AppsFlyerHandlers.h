@@ -27,10 +27,10 @@ class PlainAppsFlyerHandler final : public CV::Framework::Analytics::AppsFlyerAn
 using LoginAppsFlyerHandler = PlainAppsFlyerHandler<Engine::Tracking::AppLoadingLoggedInSignal, "af_login">;
 using FtueCompleteAppsFlyerHandler = PlainAppsFlyerHandler<FTUE::FtueCompletedSignal, "ftue_complete">;
 
-class CompleteRegistrationAppsFlyerHandler final
-    : public CV::Framework::Analytics::AppsFlyerAnalyticsHandler<CV::Framework::Login::AccountCreatedSignal> {
+class CompleteRegistrationAppsFlyerHandler final : public CV::Framework::Analytics::AppsFlyerAnalyticsHandler<
+                                                       CV::Framework::Login::Login2::Signals::AccountCreatedSignal> {
   std::string EventName() const override { return "af_complete_registration"; }
-  void FillData(const CV::Framework::Login::AccountCreatedSignal& signal,
+  void FillData(const CV::Framework::Login::Login2::Signals::AccountCreatedSignal& signal,
                 IAppsFlyerEventParametersWriter& writer) override {
     writer.AddParameter("af_registration_method", EnumName(signal.RegistrationMethod));
   }

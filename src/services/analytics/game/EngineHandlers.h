@@ -54,46 +54,56 @@ using AppLoadingClubhouseScreenEngineHandler =
     PlainEngineHandler<Engine::Tracking::AppLoadingClubhouseScreenSignal, "appLoadingClubhouseScreen">;
 
 using CheckForStoredLoginCredentialsStateEntryEngineHandler =
-    PlainEngineHandler<Login::CheckForStoredLoginCredentialsStateEntryEventSignal,
+    PlainEngineHandler<CV::Framework::Login2::Events::CheckForStoredLoginCredentialsStateEntryEventSignal,
                        "checkForStoredLoginCredentialsStateEntry">;
 using ConnectToGameServerStateEntryEngineHandler =
-    PlainEngineHandler<Login::ConnectToGameServerStateEntryEventSignal, "connectToGameServerStateEntry">;
+    PlainEngineHandler<CV::Framework::Login2::Events::ConnectToGameServerStateEntryEventSignal,
+                       "connectToGameServerStateEntry">;
 using ConnectToGameServerStateExitEventHandler =
-    StepExitEngineHandler<Login::ConnectToGameServerStateExitEventSignal, "connectToGameServerStateExit">;
+    StepExitEngineHandler<CV::Framework::Login2::Events::ConnectToGameServerStateExitEventSignal,
+                          "connectToGameServerStateExit">;
 using GameServerLoadedRequestEngineHandler =
-    PlainEngineHandler<Login::GameServerLoadedRequestEventSignal, "gameServerLoadedRequest">;
+    PlainEngineHandler<CV::Framework::Login2::Events::GameServerLoadedRequestEventSignal, "gameServerLoadedRequest">;
 using GameServerLoadedResponseEngineHandler =
-    DurationEngineHandler<Login::GameServerLoadedResponseEventSignal, "gameServerLoadedResponse">;
+    DurationEngineHandler<CV::Framework::Login2::Events::GameServerLoadedResponseEventSignal,
+                          "gameServerLoadedResponse">;
 using InitializationStateEntryEngineHandler =
-    PlainEngineHandler<Login::InitializationStateEntryEventSignal, "initializationStateEntry">;
+    PlainEngineHandler<CV::Framework::Login2::Events::InitializationStateEntryEventSignal, "initializationStateEntry">;
 using LoginGameServerRequestEngineHandler =
-    PlainEngineHandler<Login::LoginGameServerRequestEventSignal, "loginGameServerRequest">;
+    PlainEngineHandler<CV::Framework::Login2::Events::LoginGameServerRequestEventSignal, "loginGameServerRequest">;
 using QueryParamsStateEntryEngineHandler =
-    PlainEngineHandler<Login::QueryParamsStateEntryEventSignal, "queryParamsStateEntry">;
+    PlainEngineHandler<CV::Framework::Login2::Events::QueryParamsStateEntryEventSignal, "queryParamsStateEntry">;
 using QueryParamsStateExitEngineHandler =
-    DurationEngineHandler<Login::QueryParamsStateExitEventSignal, "queryParamsStateExit">;
+    DurationEngineHandler<CV::Framework::Login2::Events::QueryParamsStateExitEventSignal, "queryParamsStateExit">;
 using QueryPlatformConfigStateEntryEngineHandler =
-    PlainEngineHandler<Login::QueryPlatformConfigStateEntryEventSignal, "queryPlatformConfigStateEntry">;
+    PlainEngineHandler<CV::Framework::Login2::Events::QueryPlatformConfigStateEntryEventSignal,
+                       "queryPlatformConfigStateEntry">;
 using QueryPlatformConfigStateExitEngineHandler =
-    StepExitEngineHandler<Login::QueryPlatformConfigStateExitEventSignal, "queryPlatformConfigStateExit">;
+    StepExitEngineHandler<CV::Framework::Login2::Events::QueryPlatformConfigStateExitEventSignal,
+                          "queryPlatformConfigStateExit">;
 using QuerySuggestedRoomStateEntryEngineHandler =
-    PlainEngineHandler<Login::QuerySuggestedRoomStateEntryEventSignal, "querySuggestedRoomStateEntry">;
+    PlainEngineHandler<CV::Framework::Login2::Events::QuerySuggestedRoomStateEntryEventSignal,
+                       "querySuggestedRoomStateEntry">;
 using QuerySuggestedRoomStateExitEngineHandler =
-    StepExitEngineHandler<Login::QuerySuggestedRoomStateExitEventSignal, "querySuggestedRoomStateExit">;
-using SignedInWebEngineHandler = PlainEngineHandler<Login::SignedInWebEventSignal, "signedInWeb">;
+    StepExitEngineHandler<CV::Framework::Login2::Events::QuerySuggestedRoomStateExitEventSignal,
+                          "querySuggestedRoomStateExit">;
+using SignedInWebEngineHandler =
+    PlainEngineHandler<CV::Framework::Login2::Events::SignedInWebEventSignal, "signedInWeb">;
 using WaitForSignInWebStateEntryEngineHandler =
-    PlainEngineHandler<Login::WaitForSignInWebStateEventSignalEntry, "waitForSignInWebStateEntry">;
+    PlainEngineHandler<CV::Framework::Login2::Events::WaitForSignInWebStateEventSignalEntry,
+                       "waitForSignInWebStateEntry">;
 
 class LoginBeginEngineHandler final
-    : public CV::Framework::Analytics::EngineAnalyticsHandler<Login::LoginBeginEventSignal> {
+    : public CV::Framework::Analytics::EngineAnalyticsHandler<CV::Framework::Login2::Events::LoginBeginEventSignal> {
   std::string EventName() const override { return "loginBegin"; }
-  void FillData(const Login::LoginBeginEventSignal& signal, IEngineEventParametersWriter& writer) override {
+  void FillData(const CV::Framework::Login2::Events::LoginBeginEventSignal& signal,
+                IEngineEventParametersWriter& writer) override {
     writer.AddParameter("loginMethod", EnumName(signal.LoginMethod));
   }
 };
 
 using LoginGameServerResponseEngineHandler =
-    StepExitEngineHandler<Login::LoginGameServerResponseEventSignal, "loginGameServerResponse",
-                          &Login::LoginGameServerResponseEventSignal::ErrorInfo, "errorInfo">;
+    StepExitEngineHandler<CV::Framework::Login2::Events::LoginGameServerResponseEventSignal, "loginGameServerResponse",
+                          &CV::Framework::Login2::Events::LoginGameServerResponseEventSignal::ErrorInfo, "errorInfo">;
 
 }  // namespace Plumtide::Services::Analytics

@@ -27,6 +27,7 @@ namespace Plumtide::Scenes::FTUE::Catalog::UI {
 namespace {
 
 using namespace Clubhouse;
+using Clubhouse::Mapper::IClubhouseUIMapper;
 using Engine::Tracking::FtueEventStepTypes;
 
 constexpr int HandOrder = 300;

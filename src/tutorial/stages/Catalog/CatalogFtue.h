@@ -11,9 +11,11 @@ namespace Plumtide::Scenes::Clubhouse {
 class CatalogBookView;
 class CatalogItemComponent;
 class IClubhouseHudPresenter;
-class IClubhouseUIMapper;
 class IWorldMapPresenter;
 }  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Scenes::Clubhouse::Mapper {
+class IClubhouseUIMapper;
+}  // namespace Plumtide::Scenes::Clubhouse::Mapper
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
 }
@@ -46,7 +48,7 @@ class CatalogFtuePresenter final : public ReconnectingFtuePresenter<CatalogFtueV
   Routine HideUnUsedUi() override;
   Routine PlaySequence() override;
 
-  void OnClubhouseEnabledFeaturesChanged(Clubhouse::ClubhouseFeatures features);
+  void OnClubhouseEnabledFeaturesChanged(Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures features);
   bool HasItemDelivered(std::int64_t itemId) const;
   bool IsNotOwned(std::int64_t itemId) const;
   Ref<Clubhouse::CatalogItemComponent> GetItemComponentForClubItem(std::int64_t itemId) const;
@@ -61,7 +63,7 @@ class CatalogFtuePresenter final : public ReconnectingFtuePresenter<CatalogFtueV
   Routine OpenDeliveryBox();
 
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
-  Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
+  Inject<Clubhouse::Mapper::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Services::Inventory::IInventoryService> _inventoryService;

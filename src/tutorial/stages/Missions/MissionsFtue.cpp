@@ -65,7 +65,7 @@ Routine MissionsFtuePresenter::KeepAllMissionButtonsDisabled(std::shared_ptr<Mis
 Routine MissionsFtuePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
   const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
-  _clubhouseHudPresenter->SetClubhouseInteractable(Clubhouse::ClubhouseFeatures::None);
+  _clubhouseHudPresenter->SetClubhouseInteractable(Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures::None);
   for (Routine& keep : HideHudButTheBalances(*this, *hud)) StartRoutine(std::move(keep));
 }
 

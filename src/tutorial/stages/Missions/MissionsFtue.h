@@ -9,8 +9,10 @@ class IDailyMissionServiceModel;
 }
 namespace Plumtide::Scenes::Clubhouse {
 class IClubhouseHudPresenter;
-class IClubhouseUIMapper;
 }  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Scenes::Clubhouse::Mapper {
+class IClubhouseUIMapper;
+}  // namespace Plumtide::Scenes::Clubhouse::Mapper
 namespace Plumtide::Scenes::Generic::Missions {
 class PTDMissionsMapper;
 }
@@ -51,7 +53,7 @@ class MissionsFtuePresenter final : public ReconnectingFtuePresenter<MissionsFtu
   Routine KeepAllMissionButtonsDisabled(std::shared_ptr<MissionItem> exceptionItem);
 
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
-  Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
+  Inject<Clubhouse::Mapper::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Generic::Missions::PTDMissionsMapper> _missionsMapper;
   Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _missionsServiceModel;

@@ -29,7 +29,7 @@ std::string NameSelectionFtuePresenter::AnalyticsCategory() const {
 Routine NameSelectionFtuePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
   const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
-  _clubhouseHudPresenter->SetClubhouseInteractable(Clubhouse::ClubhouseFeatures::None);
+  _clubhouseHudPresenter->SetClubhouseInteractable(Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures::None);
   for (Routine& keep : HideHudButTheBalances(*this, *hud)) StartRoutine(std::move(keep));
 }
 

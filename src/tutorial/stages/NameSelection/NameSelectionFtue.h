@@ -10,8 +10,10 @@ class IWindowRegistration;
 }
 namespace Plumtide::Scenes::Clubhouse {
 class IClubhouseHudPresenter;
-class IClubhouseUIMapper;
 }  // namespace Plumtide::Scenes::Clubhouse
+namespace Plumtide::Scenes::Clubhouse::Mapper {
+class IClubhouseUIMapper;
+}  // namespace Plumtide::Scenes::Clubhouse::Mapper
 namespace Plumtide::Services::FTUE {
 class IFtueManager;
 }
@@ -42,7 +44,7 @@ class NameSelectionFtuePresenter final : public FtueControllerPresenter<NameSele
   void OnSignClicked();
 
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
-  Inject<Clubhouse::IClubhouseUIMapper> _clubhouseUiMapper;
+  Inject<Clubhouse::Mapper::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<IFtueFactory> _ftueFactory;
   Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<CV::Framework::Core::IWindowManager> _windowManager;
