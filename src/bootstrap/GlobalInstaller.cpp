@@ -128,9 +128,9 @@ void InstallHttp(Container& container) {
 void BindConfigs(Container& container) {
   CV::Framework::Configs::InstallConfigs(container);
   CV::Framework::UserConfig::InstallUserConfigs(container);
-  container.Bind<CV::Framework::UserConfig::LoginPropertyUserConfig>();
+  container.Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
-  container.Bind<Scenes::Generic::RateUsDataUserConfig>();
+  container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
   ConfigParser::InstallTypeHandlers(container);
   Services::Localization::InstallLocalization(container);

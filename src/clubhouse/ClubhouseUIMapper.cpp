@@ -26,7 +26,7 @@ void ClubhouseUIMapper::Initialize() {
                                                        &Factory::Catalog::ICatalogFactory::GetCatalogPopUp);
   _windowRegistration->Register<CV::Framework::UI::DialogController>(_dialogViewFactory.Get(),
                                                                      &CV::Framework::UI::DialogViewFactory::CreateView);
-  _windowRegistration->Register<Generic::TopBarHidingDialogController>(
+  _windowRegistration->Register<Generic::UI::Dialog::TopBarHidingDialogController>(
       _dialogViewFactory.Get(), &CV::Framework::UI::DialogViewFactory::CreateView);
   _windowRegistration->Register<Generic::InventoryPopUpController>(_genericUiFactory.Get(),
                                                                    &Generic::IGenericUiFactory::CreateInventoryPopUp);

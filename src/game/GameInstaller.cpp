@@ -16,7 +16,7 @@ using CV::Framework::UserConfig::ObjectUserConfig;
 void InstallLobbyService(Container& container) {
   container.Bind<Friends::FriendInviteManager>().NonLazy();
   container.Bind<Lobby::LobbyService>().NonLazy();
-  container.Bind<ObjectUserConfig<Lobby::SelectedCardsData>>().NonLazy();
+  container.Bind<ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>().NonLazy();
 }
 
 void InstallGameServices(Container& container) {

@@ -15,6 +15,8 @@
 #include "shop/purchasing/PurchasingInitializer.h"
 #include "shop/purchasing/StoreSheet.h"
 
+using CV::Framework::Purchasing::EngineIap::Purchaser;
+
 namespace Plumtide::Services::Shop {
 
 using namespace CV::Framework::Purchasing;

@@ -52,7 +52,7 @@ void DeviceTest::Launch() {
   Accounts::InstallAccountsWeb(*project);
   Services::Localization::InstallLocalization(*project);
   Services::Settings::InstallSettings(*project);
-  project->Bind<UserConfig::LoginPropertyUserConfig>();
+  project->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   project->Bind<Users::SsoInfoService>();
   project->Bind<Users::DefaultSsoController>();
   InstallCore(*project);

@@ -3,6 +3,8 @@
 #include "app/splash/SceneTransitionUtils.h"
 #include "support/scene/SceneTest.h"
 
+using CV::Framework::SplashScreen::Preloading::Domain::DownloadFile;
+
 namespace Testing {
 namespace {
 

@@ -18,6 +18,8 @@
 #include "platform/storage/Paths.h"
 #include "services/notifications/NotificationQueue.h"
 
+using CV::Framework::Notifications::Queue::NotificationQueueData;
+
 namespace {
 
 using namespace Platform;

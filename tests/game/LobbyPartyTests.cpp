@@ -13,8 +13,8 @@ namespace Plumtide::Scenes::Lobby {
 namespace {
 
 using namespace Testing;
-using CV::Framework::Customization::GameItemDto;
 using CV::Framework::Customization::GameItemUserDataDto;
+using CV::Framework::Customization::InventoryPart::DataPart::GameItemDto;
 
 constexpr std::string_view Slots = R"(
 Item {

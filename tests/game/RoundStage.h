@@ -17,6 +17,7 @@
 namespace Plumtide::Scenes::Game {
 
 using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using UI::Card::CardComponentPresenter;
 
 using namespace Testing;
 using namespace Services::Game;
@@ -60,8 +61,8 @@ class RoundRewards : public SharedUiTest {
     const auto slot = Show("Item { x: 560; y: 560; scale: 0.85 }", canvas);
     card = Make<CardComponentPresenter>(
         Await(Resolve<IGameUIFactory>()->CreateCardView(CardType::Gold, slot)),
-        std::make_shared<CardComponentModel>(game->Model().GetCard(0), game->Model().DrawnBalls()), visualizer, *game,
-        *Resolve<IGameUIFactory>(), *Signals, *Resolve<Generic::IGenericUiFactory>());
+        std::make_shared<UI::Card::CardComponentModel>(game->Model().GetCard(0), game->Model().DrawnBalls()),
+        visualizer, *game, *Resolve<IGameUIFactory>(), *Signals, *Resolve<Generic::IGenericUiFactory>());
     StepFor(3s);
   }
 

@@ -117,7 +117,7 @@ class Results : public Journey {
   bool skipsAtOnce = false;
 
   static IGameServiceModel& Round() { return Get<IGameService>().Model(); }
-  static Scenes::Game::CardComponentPresenter& CardOnScreen(int card) {
+  static Scenes::Game::UI::Card::CardComponentPresenter& CardOnScreen(int card) {
     return *Get<Scenes::Game::GameScreenPresenter>().CardPresenters().at(card);
   }
 

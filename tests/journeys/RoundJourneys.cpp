@@ -81,7 +81,7 @@ struct Round : Journey {
 
   static std::string CellPath(int card, int cell) { return fmt::format("gameScreen/cardSlot{}/cell{}", card, cell); }
 
-  static Scenes::Game::CardComponentPresenter& CardOnScreen(int card) {
+  static Scenes::Game::UI::Card::CardComponentPresenter& CardOnScreen(int card) {
     return *Get<Scenes::Game::GameScreenPresenter>().CardPresenters().at(card);
   }
 

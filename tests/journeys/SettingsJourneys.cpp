@@ -11,7 +11,7 @@ namespace Testing {
 namespace {
 
 using CV::Framework::Settings::ISettingsServiceModel;
-using Plumtide::Services::Settings::SettingsServiceData;
+using CV::Framework::Settings::SettingsServiceData;
 
 struct Settings : Journey {
   void OpenSettings() {

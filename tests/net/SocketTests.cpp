@@ -18,6 +18,8 @@
 #include "support/network/Loopback.h"
 #include "support/stage/Headless.h"
 
+using CV::Framework::PlatformNetClient::Extras::WebSocketFactory;
+
 namespace Testing {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "support/DataFolder.h"
 #include "support/WireTest.h"
 
+using CV::Framework::AppsflyerOneSignalIntegration::Integrators::AppsflyerOneSignalIntegrator;
+
 namespace CV::Framework::Appsflyer {
 namespace {
 

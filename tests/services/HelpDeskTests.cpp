@@ -7,6 +7,9 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "support/PlayerFixture.h"
 
+using CV::Framework::Helpshift::Data::HelpshiftUserData;
+using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
+using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
 
 namespace CV::Framework::Helpshift {

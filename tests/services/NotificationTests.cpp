@@ -19,6 +19,9 @@
 #include "services/notifications/RetentionNotifications.h"
 #include "support/PlayerFixture.h"
 
+using CV::Framework::Notifications::Signals::GetUsersByExternalIdSuccessSignal;
+using CV::Framework::Source::Observers::OneSignalExternalIdObserver;
+
 namespace CV::Framework::Notifications {
 namespace {
 

@@ -17,7 +17,7 @@ struct DeviceProxyTest : WebApiTest {
   DeviceProxyTest() {
     FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
     Services->Bind<Advertising::RewardedVideoProxy>();
-    Services->Bind<Notifications::ExternalIdentifiersProxy>();
+    Services->Bind<Notifications::Proxy::ExternalIdentifiersProxy>();
     Services->Start();
     Auth().SetAuthData(7, "secret");
   }
@@ -42,7 +42,8 @@ TEST_F(DeviceProxyTest, APlacementRestsByItsFirstRewardAfterAVideoOrUntilItIsOff
 TEST_F(DeviceProxyTest, ThePushIdIsLookedUpWithoutATokenAndLinkedWithOne) {
   using namespace Notifications;
   web.On("/externalidentifier/push-1/party/oneSignal/usernames", {{.Body = R"({"Known":true,"Usernames":["Nell"]})"}});
-  const auto found = Ask<GetUsersByExternalIdSuccessSignal>(UsersByExternalIdentifiersRequest{.Identifier = "push-1"});
+  const auto found = Ask<Notifications::Signals::GetUsersByExternalIdSuccessSignal>(
+      UsersByExternalIdentifiersRequest{.Identifier = "push-1"});
   EXPECT_THAT(*found.Usernames, ElementsAre("Nell"));
 
   web.On("/users/7/externalIdentifiers/oneSignal", {{.Body = R"({"Result":true})"}});

@@ -60,7 +60,7 @@ class FriendLevelUps : public SharedUiTest {
 
   NpcFriendPtr Befriend(int typeId, std::string assetName, int instanceId, int lastClaimed, int level) {
     auto& model = *Services->Resolve<FriendServiceModel>();
-    CV::Framework::Customization::GameItemDto definition;
+    CV::Framework::Customization::InventoryPart::DataPart::GameItemDto definition;
     definition.Id = typeId;
     definition.TypeId = typeId;
     definition.AssetName = std::move(assetName);

@@ -45,7 +45,7 @@ class FakeInventory final : public Plumtide::IInventoryService {
   Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount GetCurrencyProperty(CurrencyType currency) override {
     return Purse(currency);
   }
-  const CV::Framework::Customization::CollectableComponentDto* GetCollectableComponentById(
+  const CV::Framework::Customization::InventoryPart::CollectableComponentDto* GetCollectableComponentById(
       std::int64_t) const override {
     return nullptr;
   }

@@ -106,8 +106,8 @@ TEST_F(TutorialScript, PlaysItsStepsFrameByFrame) {
 }
 
 TEST(TutorialDialogs, WaitOutTheSettingsTheRoundsMenuAndADialogThatHidesTheTopBar) {
-  EXPECT_TRUE(
-      TutorialSteps::IsAwaitedWindowForDialog(*Make<Plumtide::Scenes::Generic::TopBarHidingDialogController>()));
+  EXPECT_TRUE(TutorialSteps::IsAwaitedWindowForDialog(
+      *Make<Plumtide::Scenes::Generic::UI::Dialog::TopBarHidingDialogController>()));
   EXPECT_FALSE(TutorialSteps::IsAwaitedWindowForDialog(*Make<Plumtide::DialogController>()));
   EXPECT_FALSE(TutorialSteps::IsAwaitedWindowForDialog(StoryWindow()));
 }

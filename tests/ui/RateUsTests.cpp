@@ -18,7 +18,8 @@ namespace {
 using namespace Plumtide;
 using namespace CV::Framework::RateUs;
 using namespace Scenes::Generic;
-using CV::Framework::UserConfig::LoginPropertyUserConfig;
+using CV::Framework::SharedUserConfigs::LoginPropertyUserConfig;
+using Scenes::Generic::RateUsPopUp::RateUsDataUserConfig;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -9,6 +9,7 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Generic::UI::Dialog::TopBarHidingDialogController;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentModel;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;

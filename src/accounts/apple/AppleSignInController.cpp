@@ -1,5 +1,7 @@
 #include "accounts/apple/AppleSignInController.h"
 
+using CV::Framework::SignInApple::PluginWrapper::AppleSignInController;
+
 namespace CV::Framework::SignInApple {
 namespace {
 

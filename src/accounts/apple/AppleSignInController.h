@@ -32,6 +32,10 @@ struct LoginError {
   bool IsCancellation = false;
 };
 
+}  // namespace CV::Framework::SignInApple
+
+namespace CV::Framework::SignInApple::PluginWrapper {
+
 /// Drives the service's client, and turns its answers into the game's own types.
 class AppleSignInController final : public Component {
  public:
@@ -50,4 +54,4 @@ class AppleSignInController final : public Component {
   std::shared_ptr<IAppleAuthService> _client;
 };
 
-}  // namespace CV::Framework::SignInApple
+}  // namespace CV::Framework::SignInApple::PluginWrapper

@@ -5,6 +5,8 @@
 #include "platform/json/JsonMapping.h"
 #include "platform/scene/Scene.h"
 
+using CV::Framework::SignInApple::PluginWrapper::AppleSignInController;
+
 namespace CV::Framework::SignInApple {
 
 enum class LogType { SignInApple };

@@ -13,9 +13,13 @@ namespace Platform {
 class IAppleAuthService;
 }
 
+namespace CV::Framework::SignInApple::PluginWrapper {
+class AppleSignInController;
+}  // namespace CV::Framework::SignInApple::PluginWrapper
+
 namespace CV::Framework::SignInApple {
 
-class AppleSignInController;
+using PluginWrapper::AppleSignInController;
 
 struct SuccessSignInAppleResult {
   /// Apple's identity token.

@@ -3,6 +3,9 @@
 #include "framework/core/logging/CVLog.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::Facebook::Domain::FacebookLoginResult;
+using CV::Framework::Facebook::Signals::FbInitializedSignal;
+
 namespace CV::Framework::Facebook {
 
 enum class LogType { Facebook };

@@ -23,6 +23,10 @@ struct FacebookAccessToken : FacebookToken {
   std::string AppId;
 };
 
+}  // namespace CV::Framework::Facebook
+
+namespace CV::Framework::Facebook::Domain {
+
 struct FacebookLoginResult {
   bool Success() const { return AccessToken && !AccessToken->TokenString.empty(); }
 
@@ -31,9 +35,19 @@ struct FacebookLoginResult {
   bool Cancelled = false;
 };
 
+}  // namespace CV::Framework::Facebook::Domain
+
+namespace CV::Framework::Facebook::Signals {
+
 struct FbInitializedSignal : Signal {
   DESCRIBE_BASES(FbInitializedSignal, Signal)
 };
+
+}  // namespace CV::Framework::Facebook::Signals
+
+namespace CV::Framework::Facebook {
+
+using Domain::FacebookLoginResult;
 
 /// The game's one door to Facebook. Nothing here throws: failures are logged, and come back as results.
 class IFacebookProxy {

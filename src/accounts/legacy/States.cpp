@@ -120,7 +120,7 @@ void LoginFacebookState::OnStart() {
 }
 
 Task<> LoginFacebookState::Authorize() {
-  const Facebook::FacebookLoginResult result = co_await _facebookProxy->Authorize(/*debug=*/false);
+  const Facebook::Domain::FacebookLoginResult result = co_await _facebookProxy->Authorize(/*debug=*/false);
   if (!result.Error.empty()) {
     CVLog::LogError(LoginLogType::LoginFB, "Error: {0}", result.Error);
     co_return Fail(result.Error);

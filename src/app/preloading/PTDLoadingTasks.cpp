@@ -81,13 +81,13 @@ Task<bool> PTDLoginManagerInitializeAndRestoreProgress::CreateGuest() {
 
 }  // namespace Factories
 
-std::shared_ptr<SplashScreen::LoginManagerInitializeAndRestoreProgress>
+std::shared_ptr<SplashScreen::Preloading::Domain::LoginManagerInitializeAndRestoreProgress>
 PTDLoadingProgressElementFactory::GetLoginManagerInitializeAndRestoreProgressElement() {
   return Make<Factories::PTDLoginManagerInitializeAndRestoreProgress>();
 }
 
-std::shared_ptr<SplashScreen::DownloadFile> PTDLoadingProgressElementFactory::CreateDownload(
-    std::string path, SplashScreen::DownloadFile::Loader loader, bool) {
+std::shared_ptr<SplashScreen::Preloading::Domain::DownloadFile> PTDLoadingProgressElementFactory::CreateDownload(
+    std::string path, SplashScreen::Preloading::Domain::DownloadFile::Loader loader, bool) {
   return Make<Factories::PTDDownloadFile>(std::move(path), loader);
 }
 

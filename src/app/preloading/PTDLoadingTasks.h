@@ -29,7 +29,7 @@ class PTDLoadingTaskManager final : public SplashScreen::LoadingTaskManager {
 
 namespace Factories {
 
-class PTDDownloadFile final : public SplashScreen::DownloadFile {
+class PTDDownloadFile final : public SplashScreen::Preloading::Domain::DownloadFile {
  public:
   PTDDownloadFile(std::string id, Loader loader);
 
@@ -40,7 +40,7 @@ class PTDDownloadFile final : public SplashScreen::DownloadFile {
 
 /// Spares a new player the login screen by making them a guest, unless the remote config says not to.
 class PTDLoginManagerInitializeAndRestoreProgress final
-    : public SplashScreen::LoginManagerInitializeAndRestoreProgress {
+    : public SplashScreen::Preloading::Domain::LoginManagerInitializeAndRestoreProgress {
  private:
   Task<bool> OnFinishedWaiting() override;
   std::string GetTitleForState(LoginState loginState) const override;
@@ -58,13 +58,13 @@ class PTDLoadingProgressElementFactory final : public SplashScreen::ILoadingProg
  public:
   DESCRIBE_BASES(PTDLoadingProgressElementFactory, ILoadingProgressElementFactory)
 
-  std::shared_ptr<SplashScreen::LoginManagerInitializeAndRestoreProgress>
+  std::shared_ptr<SplashScreen::Preloading::Domain::LoginManagerInitializeAndRestoreProgress>
   GetLoginManagerInitializeAndRestoreProgressElement() override;
 
  private:
   /// Always loads to memory.
-  std::shared_ptr<SplashScreen::DownloadFile> CreateDownload(std::string path,
-                                                             SplashScreen::DownloadFile::Loader loader, bool) override;
+  std::shared_ptr<SplashScreen::Preloading::Domain::DownloadFile> CreateDownload(
+      std::string path, SplashScreen::Preloading::Domain::DownloadFile::Loader loader, bool) override;
 };
 
 }  // namespace Plumtide::Scenes::Preloading

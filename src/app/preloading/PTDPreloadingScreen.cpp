@@ -19,7 +19,7 @@ using Plumtide::Scenes::Preloading::Signals::PreloadingScreenFinished;
 namespace Plumtide::Scenes::Preloading {
 namespace {
 
-using SplashScreen::DownloadFile;
+using SplashScreen::Preloading::Domain::DownloadFile;
 
 constexpr std::string_view CopyrightLocalizationKey = "lbl_copyright";
 constexpr auto DefaultContent = "default";

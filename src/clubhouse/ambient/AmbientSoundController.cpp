@@ -3,11 +3,11 @@
 #include "framework/audio/IAudioManager.h"
 #include "platform/json/ConfigAsset.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::AmbientSounds {
 namespace {
 
 AmbientSoundSettings SettingsOf(int sectionType) {
-  const auto sounds = LoadConfigAsset<AmbientSounds>(AmbientSounds::Address);
+  const auto sounds = LoadConfigAsset<AmbientSoundKinds>(AmbientSoundKinds::Address);
   const std::string* kind = sounds ? Find(sounds->Sections, sectionType) : nullptr;
   return kind != nullptr ? sounds->Kinds.at(*kind) : AmbientSoundSettings();
 }
@@ -61,4 +61,4 @@ void AmbientSoundController::OnSoundEnded() {
   if (_isInRange) ScheduleNextSound();
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::AmbientSounds

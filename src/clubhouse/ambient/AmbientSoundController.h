@@ -10,7 +10,7 @@ namespace CV::Framework::Audio {
 class IAudioManager;
 }
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::AmbientSounds {
 
 /// Plays a built section's sounds while the camera is over it. A sound that has begun plays to its end.
 class AmbientSoundController final
@@ -35,4 +35,4 @@ class AmbientSoundController final
   Timer _playSoundWait;
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::AmbientSounds

@@ -4,7 +4,7 @@
 #include "framework/audio/IAudioManager.h"
 #include "platform/scene/ViewTypes.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::AmbientSounds {
 namespace {
 
 constexpr Seconds TransitionTime = 500ms;
@@ -22,6 +22,12 @@ void AmbientSoundManager::OnActiveWindowChanged(const Ref<IWindowController>& wi
                               TransitionTime);
 }
 
-void RegisterAmbientViews() { ViewTypes::Register<AmbientSoundController, AmbientSoundManager>(); }
+}  // namespace Plumtide::Scenes::Clubhouse::AmbientSounds
+
+namespace Plumtide::Scenes::Clubhouse {
+
+void RegisterAmbientViews() {
+  ViewTypes::Register<AmbientSounds::AmbientSoundController, AmbientSounds::AmbientSoundManager>();
+}
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -8,7 +8,7 @@ namespace CV::Framework::Audio {
 class IAudioManager;
 }
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::AmbientSounds {
 
 /// Softens the ambient sounds while a pop-up or a dialog covers the world.
 class AmbientSoundManager final : public Component {
@@ -20,6 +20,10 @@ class AmbientSoundManager final : public Component {
   Inject<CV::Framework::Audio::IAudioManager> _audioManager;
   Inject<IWindowManager> _windowManager;
 };
+
+}  // namespace Plumtide::Scenes::Clubhouse::AmbientSounds
+
+namespace Plumtide::Scenes::Clubhouse {
 
 void RegisterAmbientViews();
 

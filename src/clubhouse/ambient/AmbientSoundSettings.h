@@ -7,14 +7,21 @@
 #include "engine/extensions/RandomChoice.h"
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::AmbientSounds::Domain {
 
+/// One sound that a kind of section may play, and its weight among the others.
 struct SoundConfigPossibility {
   /// The name of the sound's settings.
   std::string AudioSettings;
   int Possibility = 1;
   DESCRIBE(SoundConfigPossibility, (), (AudioSettings, Possibility))
 };
+
+}  // namespace Plumtide::Scenes::Clubhouse::AmbientSounds::Domain
+
+namespace Plumtide::Scenes::Clubhouse::AmbientSounds {
+
+using Domain::SoundConfigPossibility;
 
 /// What is heard, now and then, in one kind of section.
 struct AmbientSoundSettings {
@@ -33,13 +40,14 @@ struct AmbientSoundSettings {
   DESCRIBE(AmbientSoundSettings, (), (MaximumSimultaneousVoices, MinSoundInterval, MaxSoundInterval, PossibleSounds))
 };
 
-struct AmbientSounds {
+/// The sounds of every kind of section, and which kind each section is.
+struct AmbientSoundKinds {
   static constexpr const char* Address = "Plumtide/Ambient/AmbientSounds";
 
   std::map<std::string, AmbientSoundSettings> Kinds;
   /// The kind of each section that has sounds, by its type.
   std::map<int, std::string> Sections;
-  DESCRIBE(AmbientSounds, (), (Kinds, Sections))
+  DESCRIBE(AmbientSoundKinds, (), (Kinds, Sections))
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::AmbientSounds

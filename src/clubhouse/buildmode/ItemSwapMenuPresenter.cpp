@@ -41,7 +41,7 @@ namespace {
 
 using Services::Clubhouse::ClubItemData;
 using Services::Clubhouse::ClubItemEntity;
-using Status = CV::Framework::Customization::GameItemDto::StatusType;
+using Status = CV::Framework::Customization::InventoryPart::DataPart::GameItemDto::StatusType;
 namespace BuildModeAudio = Signals::Audio::BuildMode;
 
 constexpr Color White{1, 1, 1, 1};

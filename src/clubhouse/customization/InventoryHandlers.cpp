@@ -5,6 +5,9 @@
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/common/InventoryCommands.h"
 
+using CV::Framework::Customization::InventoryPart::CollectableComponentDto;
+using CV::Framework::Customization::InventoryPart::DataPart::GameItemDto;
+
 namespace CV::Framework::Customization {
 namespace {
 

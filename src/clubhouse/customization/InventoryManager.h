@@ -14,6 +14,10 @@ class IMessageSubscriber;
 
 namespace CV::Framework::Customization {
 
+using InventoryPart::CollectableComponentDto;
+
+using InventoryPart::DataPart::GameItemDto;
+
 struct AddCollectableComponentSync;
 struct AddGameItemSync;
 struct CollectionInfoPackSync;

@@ -7,8 +7,8 @@ namespace CV::Framework::Customization {
 
 struct CollectionInfoPackSync : MessageSync {
   DESCRIBE(CollectionInfoPackSync, (MessageSync), (AllItems, AllComponents))
-  std::vector<GameItemDto> AllItems;
-  std::vector<CollectableComponentDto> AllComponents;
+  std::vector<InventoryPart::DataPart::GameItemDto> AllItems;
+  std::vector<InventoryPart::CollectableComponentDto> AllComponents;
 };
 
 struct InventorySync : MessageSync {

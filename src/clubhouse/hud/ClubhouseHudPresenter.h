@@ -31,9 +31,11 @@ class IFriendListServiceModel;
 }
 namespace CV::Framework::Helpshift {
 class IHelpshiftService;
-class HelpshiftServiceModel;
 struct HelpshiftMainConfig;
 }  // namespace CV::Framework::Helpshift
+namespace CV::Framework::Helpshift::Models {
+class HelpshiftServiceModel;
+}  // namespace CV::Framework::Helpshift::Models
 namespace CV::Framework::RegistrationBonus {
 class IPTDRegistrationBonusManager;
 }
@@ -225,7 +227,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
   Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
-  Inject<CV::Framework::Helpshift::HelpshiftServiceModel> _helpshiftModel;
+  Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftModel;
   Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<UI::HUD::Own::Components::ViewedNewNotificationsData>>
       _viewedNotifications;

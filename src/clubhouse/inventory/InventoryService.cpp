@@ -13,6 +13,8 @@
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 
+using CV::Framework::Customization::InventoryPart::CollectableComponentDto;
+using CV::Framework::Customization::InventoryPart::DataPart::GameItemDto;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyOfAssetName;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;

@@ -18,9 +18,11 @@ class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
 namespace CV::Framework::Customization {
 class InventoryManager;
-struct GameItemDto;
 struct GameItemUserDataDto;
 }  // namespace CV::Framework::Customization
+namespace CV::Framework::Customization::InventoryPart::DataPart {
+struct GameItemDto;
+}  // namespace CV::Framework::Customization::InventoryPart::DataPart
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 class IUtilityItemServiceModel;
@@ -61,14 +63,15 @@ class InventoryService final : public Object,
   LiveAmount GetCurrencyProperty(CurrencyType currencyType) override;
   using IInventoryService::GetCurrencyType;
   CurrencyType GetCurrencyType(std::int64_t type) const override;
-  const CV::Framework::Customization::CollectableComponentDto* GetCollectableComponentById(
+  const CV::Framework::Customization::InventoryPart::CollectableComponentDto* GetCollectableComponentById(
       std::int64_t id) const override;
 
  private:
   using Count = ReactiveProperty<std::int64_t>;
 
   void GetAllItems();
-  std::shared_ptr<ClubItemData> ConfigurationOf(const CV::Framework::Customization::GameItemDto& item) const;
+  std::shared_ptr<ClubItemData> ConfigurationOf(
+      const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto& item) const;
   Routine CheckAllClientAssets();
   Task<> CheckClientAssets(std::shared_ptr<ClubItemData> item);
   void RequestInventory();

@@ -7,7 +7,7 @@ constexpr std::string_view ThumbnailPrefix = "tn_";
 
 }  // namespace
 
-void Fill(ClubItemData& item, const CV::Framework::Customization::GameItemDto& gameItem) {
+void Fill(ClubItemData& item, const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto& gameItem) {
   item.Id = gameItem.Id;
   item.Type = gameItem.TypeId;
   item.AssetName = gameItem.AssetName;
@@ -24,7 +24,7 @@ std::string GetThumbnail(const ClubItemData& item) {
 }
 
 bool ShouldExcludeItemFromCatalog(const ClubItemData& item) {
-  using Status = CV::Framework::Customization::GameItemDto::StatusType;
+  using Status = CV::Framework::Customization::InventoryPart::DataPart::GameItemDto::StatusType;
   const auto status = static_cast<Status>(item.Status);
   return !item.HasClientAssets || status == Status::Hidden || status == Status::Secret;
 }

@@ -8,7 +8,7 @@
 namespace Plumtide::Services::Clubhouse::ClubItemDataExtension {
 
 /// Copies what the server says of the item.
-void Fill(ClubItemData& item, const CV::Framework::Customization::GameItemDto& gameItem);
+void Fill(ClubItemData& item, const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto& gameItem);
 
 // The addresses of its assets.
 std::string GetPrefabId(const ClubItemData& item);

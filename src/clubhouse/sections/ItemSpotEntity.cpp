@@ -5,7 +5,8 @@
 namespace Plumtide::Services::Clubhouse {
 
 std::vector<std::shared_ptr<ClubItemData>> ItemSpotData::PlacableItems() const {
-  constexpr int hidden = static_cast<int>(CV::Framework::Customization::GameItemDto::StatusType::Hidden);
+  constexpr int hidden =
+      static_cast<int>(CV::Framework::Customization::InventoryPart::DataPart::GameItemDto::StatusType::Hidden);
   auto items = AvailableSpotToItems;
   std::erase_if(items, [](const auto& item) { return item->Status == hidden; });
   return items;

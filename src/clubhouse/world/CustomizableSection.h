@@ -77,7 +77,7 @@ class CustomizableSectionView final : public Engine::Core::PanelView<Customizabl
   WiredList<Image> _backgroundSpriteRenderers{this, "backgroundSpriteRenderers", {}};
   Wired<ClubhouseSectionLockedComponent> _lockedComponent{this, "lockedComponent", nullptr};
   Wired<ClubhouseEmptySectionBox> _sectionBox{this, "sectionBox", nullptr};
-  Wired<AmbientSoundController> _ambientSoundController{this, "ambientSoundController", nullptr};
+  Wired<AmbientSounds::AmbientSoundController> _ambientSoundController{this, "ambientSoundController", nullptr};
   WiredList<ItemSpotView> _itemSpotViews{this, "itemSpotViews", {}};
   /// Of its own type, so not yet complete for WiredList.
   WiredValue<std::vector<Ref<CustomizableSectionView>>> _sectionViews{this, "sectionViews", {}};

@@ -15,7 +15,7 @@ namespace {
 
 using Services::Clubhouse::ClubItemData;
 using Services::Clubhouse::ClubItemEntity;
-using Status = CV::Framework::Customization::GameItemDto::StatusType;
+using Status = CV::Framework::Customization::InventoryPart::DataPart::GameItemDto::StatusType;
 
 constexpr float PreviewAlpha = 0.5f;
 

@@ -7,6 +7,8 @@
 #include "ui/rateus/RateUsPopUpFactory.h"
 #include "ui/rateus/RateUsPopupManager.h"
 
+using CV::Framework::Packages::RateUs::Runtime::Source::Strategies::IFeedbackEmailSubjectStrategy;
+
 namespace Plumtide::Scenes::Generic::PtdRateUsInstaller {
 namespace {
 

@@ -31,9 +31,9 @@ class PtdRateUsManager final : public CV::Framework::RateUs::RateUsManager {
 
   Inject<IUserModel> _ptdProfileModel;
   Inject<Accounts::PlayerConfig> _playerConfig;
-  Inject<RateUsDataUserConfig> _rateUsDataConfig;
+  Inject<RateUsPopUp::RateUsDataUserConfig> _rateUsDataConfig;
   Inject<CV::Framework::RateUs::IRateUsPopupManager> _rateUsPopupManager;
-  Inject<CV::Framework::RateUs::IFeedbackEmailSubjectStrategy> _strategy;
+  Inject<CV::Framework::Packages::RateUs::Runtime::Source::Strategies::IFeedbackEmailSubjectStrategy> _strategy;
 };
 
 }  // namespace Plumtide::Scenes::Generic

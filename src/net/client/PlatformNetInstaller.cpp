@@ -5,6 +5,8 @@
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::PlatformNetClient::Extras::WebSocketFactory;
+
 namespace CV::Framework::PlatformNetClient {
 
 void PlatformNetInstaller::Install(Container& container) {

@@ -3,6 +3,8 @@
 #include "net/connection/LogTypes.h"
 #include "net/connection/WebSocketAdapters.h"
 
+using CV::Framework::PlatformNetClient::Extras::WebSocketFactory;
+
 namespace CV::Framework::PlatformNetClient {
 
 using namespace NetworkState;

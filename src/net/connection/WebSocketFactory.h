@@ -13,6 +13,10 @@ namespace CV::Framework::PlatformNetClient {
 
 enum class WebSocketLibrary { WebSocketLib, AltHttp };
 
+}  // namespace CV::Framework::PlatformNetClient
+
+namespace CV::Framework::PlatformNetClient::Extras {
+
 /// Makes the game's sockets. Binding a WebSocketLibrary chooses their kind.
 class WebSocketFactory final : public Object, public Nio::IWebSocketFactory {
  public:
@@ -26,6 +30,10 @@ class WebSocketFactory final : public Object, public Nio::IWebSocketFactory {
   InjectOptional<WebSocketLibrary> _forcedLibrary;
   Inject<ISignalSender> _signalSender;
 };
+
+}  // namespace CV::Framework::PlatformNetClient::Extras
+
+namespace CV::Framework::PlatformNetClient {
 
 /// Closes a socket when the device leaves the network that it was opened on, which would otherwise go unnoticed
 /// until the keepalive gives up.

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -29,8 +30,18 @@ namespace Platform {
 namespace {
 
 /// Drawings that take longer than this to paint are kept as pixels in the data folder, so that the next start finds
-/// them ready: a large drawing can take half a second on a slow machine.
-constexpr std::chrono::milliseconds WorthKeeping{30};
+/// them ready: a large drawing can take half a second on a slow machine. Reading the pixels back is many times quicker
+/// than painting them for all but the smallest drawings, and a scene that comes in paints a hundred drawings of a few
+/// milliseconds each, which side by side hold up its first frame as long as a few large ones would.
+constexpr std::chrono::milliseconds WorthKeeping{2};
+
+/// What the calling thread has spent on the processor: what a paint costs, whatever else the machine runs meanwhile,
+/// so that the drawings that are kept do not depend on the load.
+std::chrono::nanoseconds ThreadTime() {
+  timespec spent{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+  return std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec);
+}
 
 QSize PixelsOf(const Sprite& sprite) { return {RoundToInt(sprite.Size().X), RoundToInt(sprite.Size().Y)}; }
 
@@ -105,10 +116,10 @@ QImage PaintedOrKept(const Path& file, const QSize& pixels, const std::optional<
   // A file that cannot be read is painted again, and replaced.
   if (std::optional<QImage> image = kept ? ReadKept(*kept, pixels) : std::nullopt) return *std::move(image);
 
-  const auto started = std::chrono::steady_clock::now();
+  const auto started = ThreadTime();
   QSvgRenderer drawing(ToQt(file.native()));
   QImage image = Painted(drawing, pixels);
-  if (!kept || std::chrono::steady_clock::now() - started < WorthKeeping) return image;
+  if (!kept || ThreadTime() - started < WorthKeeping) return image;
   std::error_code error;
   std::filesystem::create_directories(kept->parent_path(), error);
   // Written beside, then moved, so that a game that ends meanwhile leaves no half file. A drawing may be painted on

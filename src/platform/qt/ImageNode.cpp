@@ -51,34 +51,37 @@ ImageNode::Blocks ImageNode::Divide(const QImage& given) {
   const QImage image = isRead ? given : given.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const int width = image.width(), height = image.height();
   Blocks blocks;
-  std::vector<uchar> least(width), most(width), lining(width);
+  // Of each column of a strip, the bits that all its pixels have and those that any of them has: it is opaque where
+  // all have the whole alpha, and clear where none has any. Whole pixels are combined, several at a time, rather than
+  // their alpha picked out one by one, which is a few times slower: a picture is divided in the frame that first shows
+  // it, and the hub's first frame divides a hundred.
+  std::vector<QRgb> all(width), any(width);
   std::vector<Run> runs;
   // The blocks that the strip above ended with, and where they are in their list.
   std::vector<std::pair<Run, std::size_t>> above, below;
   for (int top = 0; top < height; top += StripHeight) {
     const int bottom = std::min(top + StripHeight, height);
-    std::ranges::fill(least, 255);
-    std::ranges::fill(most, 0);
+    std::ranges::fill(all, ~QRgb(0));
+    std::ranges::fill(any, QRgb(0));
     // A covering block is drawn without blending, and a smooth scale mixes into its edge the pixels just outside, so
     // the row above and the row below the strip must be opaque too.
-    std::ranges::fill(lining, 255);
     for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, height); ++y) {
       const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      const bool inside = y >= top && y < bottom;
-      for (int x = 0; x < width; ++x) {
-        const auto alpha = static_cast<uchar>(qAlpha(line[x]));
-        lining[x] = std::min(lining[x], alpha);
-        if (!inside) continue;
-        least[x] = std::min(least[x], alpha);
-        most[x] = std::max(most[x], alpha);
+      if (y >= top && y < bottom) {
+        for (int x = 0; x < width; ++x) {
+          any[x] |= line[x];
+          all[x] &= line[x];
+        }
+      } else {
+        for (int x = 0; x < width; ++x) all[x] &= line[x];
       }
     }
+    const auto isOpaque = [&](int x) { return qAlpha(all[x]) == 255; };
     runs.clear();
     for (int x = 0; x < width; ++x) {
       // The same holds for the columns beside.
-      const bool opaque =
-          lining[x] == 255 && (x == 0 || lining[x - 1] == 255) && (x + 1 == width || lining[x + 1] == 255);
-      const Cover kind = most[x] == 0 ? Cover::None : opaque ? Cover::Whole : Cover::Part;
+      const bool opaque = isOpaque(x) && (x == 0 || isOpaque(x - 1)) && (x + 1 == width || isOpaque(x + 1));
+      const Cover kind = qAlpha(any[x]) == 0 ? Cover::None : opaque ? Cover::Whole : Cover::Part;
       if (!runs.empty() && runs.back().Kind == kind)
         runs.back().End = x + 1;
       else

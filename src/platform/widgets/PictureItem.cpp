@@ -50,6 +50,12 @@ void PictureItem::Paint(QPainter& painter) const {
   painter.drawImage(SpriteRect(), image);
 }
 
+QImage PictureItem::PaintedAsIs(const QRectF& rect, QSize pixels) const {
+  // Only a whole sprite, neither sliced nor rounded nor cut by the item's edges, is painted pixel for pixel.
+  if (_mode == Sliced || _radius > 0 || SpriteRect() != rect) return {};
+  return _sprite.Render(pixels);
+}
+
 void PictureItem::PaintRounded(QPainter& painter, const QImage& image) const {
   // A brush, since the edge of a clip is not smoothed.
   const QRectF rect = SpriteRect();

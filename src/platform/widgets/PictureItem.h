@@ -39,6 +39,7 @@ class PictureItem : public RasterItem {
   void Paint(QPainter& painter) const override;
   bool Prepare(const QTransform& toPixels) const override;
   std::optional<QPainterPath> VisiblePart() const override;
+  QImage PaintedAsIs(const QRectF& rect, QSize pixels) const override;
   /// Where the sprite is painted whole, before it is sliced or cut to the item.
   QRectF RenderedRect() const;
   void PaintRounded(QPainter& painter, const QImage& image) const;

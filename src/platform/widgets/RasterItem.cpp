@@ -477,12 +477,17 @@ RasterItem::Painting RasterItem::Painted(const QRectF& rect, QSize pixels, bool 
   };
   if (const Painting* cached = Cache().object(key)) return placed(*cached);
 
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter;
-  BeginInItemUnits(painter, image, rect);
-  PaintWhole(painter);
-  painter.end();
+  // The hub's first frame shows a hundred pictures, the ground's tiles among them, that would otherwise each be copied
+  // once more on the main thread.
+  QImage image = BakedBelow().empty() ? PaintedAsIs(rect, pixels) : QImage();
+  if (image.size() != pixels || image.format() != QImage::Format_ARGB32_Premultiplied) {
+    image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter;
+    BeginInItemUnits(painter, image, rect);
+    PaintWhole(painter);
+    painter.end();
+  }
   // Clear margins cost the renderer as much as what shows, and text has wide ones.
   Painting painting{image, QRectF(QPointF(), rect.size()), key};
   if (trimmed) {

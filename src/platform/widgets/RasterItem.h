@@ -77,6 +77,9 @@ class RasterItem : public QQuickItem {
   virtual bool Prepare(const QTransform& /*toPixels*/) const { return true; }
   /// The part that shows, if not all of it does. It changes without a new Paint.
   virtual std::optional<QPainterPath> VisiblePart() const { return std::nullopt; }
+  /// What Paint would paint into a clear picture of `pixels` that covers `rect`, if that is an image as it stands, as a
+  /// picture's sprite that fills what it paints is: then it is taken as it is rather than painted over. Null if not.
+  virtual QImage PaintedAsIs(const QRectF& /*rect*/, QSize /*pixels*/) const { return {}; }
 
   void geometryChange(const QRectF& geometry, const QRectF& previous) override;
   void itemChange(ItemChange change, const ItemChangeData& value) override;

@@ -6,6 +6,8 @@
 #include "platform/device/SystemInfo.h"
 #include "profile/settings/SettingsServiceModel.h"
 
+using CV::Framework::Settings::SettingsServiceData;
+
 namespace Plumtide::Services::Settings {
 
 bool PTDSettingsService::AreAnimationsRecommended() {

@@ -4,6 +4,8 @@
 #include "platform/device/SystemInfo.h"
 #include "profile/settings/SettingsService.h"
 
+using CV::Framework::Settings::SettingsServiceData;
+
 namespace Plumtide::Services::Settings {
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Services::Settings {
+namespace CV::Framework::Settings {
 
 struct SettingsServiceData {
   static constexpr std::string_view StoredName = "CV.Framework.Settings.SettingsServiceData";
@@ -16,6 +16,10 @@ struct SettingsServiceData {
   std::string LanguageCode;
   DESCRIBE(SettingsServiceData, (), (MusicActive, SoundActive, NotificationsActive, LanguageCode))
 };
+
+}  // namespace CV::Framework::Settings
+
+namespace Plumtide::Services::Settings {
 
 struct PTDSettingsServiceData {
   static constexpr std::string_view StoredName = "Plumtide.Services.Settings.PTDSettingsServiceData";
@@ -47,7 +51,7 @@ class PTDSettingsServiceModel final : public IPTDSettingsServiceModel {
  private:
   friend class PTDSettingsService;
 
-  void Init(const SettingsServiceData& data);
+  void Init(const CV::Framework::Settings::SettingsServiceData& data);
   void Init(const PTDSettingsServiceData& data) { _areAnimationsEnabled = data.AreAnimationsEnabled; }
 
   ReactiveProperty<bool> _musicActive{true};

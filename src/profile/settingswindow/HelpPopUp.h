@@ -16,9 +16,11 @@
 
 namespace CV::Framework::Helpshift {
 class IHelpshiftService;
-class HelpshiftServiceModel;
 struct HelpshiftMainConfig;
 }  // namespace CV::Framework::Helpshift
+namespace CV::Framework::Helpshift::Models {
+class HelpshiftServiceModel;
+}  // namespace CV::Framework::Helpshift::Models
 namespace CV::Framework::Support {
 struct TakingScreenshotSignal;
 }
@@ -122,7 +124,7 @@ class PTDHelpPopUpController final : public HelpPopUpController<PTDHelpPopUpView
 
   Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshiftService;
-  Inject<CV::Framework::Helpshift::HelpshiftServiceModel> _helpshiftServiceModel;
+  Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftServiceModel;
 };
 
 }  // namespace Plumtide::Scenes::Generic::Settings

@@ -5,9 +5,9 @@
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
 
-namespace Plumtide::Services::Localization {
+namespace CV::Framework::SettingsWindow::Samples {
 struct LanguageNameConfig;
-}
+}  // namespace CV::Framework::SettingsWindow::Samples
 namespace Plumtide::Services::Settings {
 class ISettingsService;
 }
@@ -45,7 +45,7 @@ class ChooseLanguagePopUpController : public WindowController<ChooseLanguagePopU
   void OnItemClicked(const std::string& code);
 
   Inject<IItemManager> _itemManager;
-  Inject<Plumtide::Services::Localization::LanguageNameConfig> _languageNameConfig;
+  Inject<CV::Framework::SettingsWindow::Samples::LanguageNameConfig> _languageNameConfig;
   Inject<Plumtide::Services::Settings::ISettingsService> _settingsService;
   Scope _whileOpen{this};
 };

@@ -15,6 +15,8 @@
 #include "tutorial/IFtueService.h"
 #include "ui/dialogs/DialogController.h"
 
+using Plumtide::Scenes::Generic::UI::Dialog::TopBarHidingDialogController;
+
 namespace CV::Framework::SettingsWindow {
 
 void SettingsPopUpView::OnStartEvent() {

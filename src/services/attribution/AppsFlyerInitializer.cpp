@@ -30,6 +30,10 @@ void AppsFlyerInitializer::OnUserIdentified(const UserIdentifiedSignal& signal) 
   _attribution->SetCustomerUserId(std::to_string(signal.UserId));
 }
 
+}  // namespace CV::Framework::Appsflyer
+
+namespace CV::Framework::AppsflyerOneSignalIntegration::Integrators {
+
 void AppsflyerOneSignalIntegrator::OnInjected() { _initializer->SetAutoInitEnabled(false); }
 
 void AppsflyerOneSignalIntegrator::Initialize() {
@@ -41,4 +45,4 @@ void AppsflyerOneSignalIntegrator::Initialize() {
   _initializer->Init(adapter->GetOneSignalUserId());
 }
 
-}  // namespace CV::Framework::Appsflyer
+}  // namespace CV::Framework::AppsflyerOneSignalIntegration::Integrators

@@ -69,6 +69,10 @@ class AppsFlyerInitializer final : public Object,
   bool _autoInitEnabled = true;
 };
 
+}  // namespace CV::Framework::Appsflyer
+
+namespace CV::Framework::AppsflyerOneSignalIntegration::Integrators {
+
 /// Decides when attribution starts: with the device's push id, where the game has the push service that gives one.
 class AppsflyerOneSignalIntegrator final : public Object, public IInitializable {
  public:
@@ -76,8 +80,8 @@ class AppsflyerOneSignalIntegrator final : public Object, public IInitializable 
   void Initialize() override;
 
  private:
-  Inject<IAppsFlyerInitializer> _initializer;
+  Inject<Appsflyer::IAppsFlyerInitializer> _initializer;
   InjectOptional<Notifications::OneSignalNotificationsFactory> _pushFactory;
 };
 
-}  // namespace CV::Framework::Appsflyer
+}  // namespace CV::Framework::AppsflyerOneSignalIntegration::Integrators

@@ -2,6 +2,9 @@
 
 #include "platform/outside/HelpDesk.h"
 
+using CV::Framework::Helpshift::Provider::HelpshiftConfigProvider;
+using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
+
 namespace CV::Framework::Helpshift {
 namespace {
 

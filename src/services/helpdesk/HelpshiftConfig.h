@@ -57,6 +57,10 @@ struct HelpshiftInitializationSettingsData {
   bool UnreadMessagesRequestAsync = false;
 };
 
+}  // namespace CV::Framework::Helpshift
+
+namespace CV::Framework::Helpshift::Settings {
+
 /// The asset "Settings/CV Helpshift/HelpshiftInitializationSettings", with the install's own identity key: the key is
 /// no content of the game, which anybody could read.
 class HelpshiftInitializationSettings final : public IHelpshiftInitializationSettings {
@@ -77,6 +81,10 @@ class HelpshiftInitializationSettings final : public IHelpshiftInitializationSet
  private:
   HelpshiftInitializationSettingsData _data;
 };
+
+}  // namespace CV::Framework::Helpshift::Settings
+
+namespace CV::Framework::Helpshift {
 
 struct HelpshiftMainConfig final : Configs::Config {
   DESCRIBE_BASES(HelpshiftMainConfig, Config)
@@ -127,6 +135,10 @@ class IHelpshiftConfigProvider {
   virtual Json* GetCustomConfig(const std::string& name) = 0;
 };
 
+}  // namespace CV::Framework::Helpshift
+
+namespace CV::Framework::Helpshift::Provider {
+
 class HelpshiftConfigProvider : public Object, public IHelpshiftConfigProvider {
  public:
   void Initialize() override { OnSetupCustomConfigs(); }
@@ -147,6 +159,10 @@ class HelpshiftConfigProvider : public Object, public IHelpshiftConfigProvider {
   std::map<std::string, Json> _customConfigs;
 };
 
+}  // namespace CV::Framework::Helpshift::Provider
+
+namespace CV::Framework::Helpshift {
+
 class IHelpshiftMetadataProvider {
  public:
   virtual ~IHelpshiftMetadataProvider() = default;
@@ -158,7 +174,7 @@ class IHelpshiftMetadataProvider {
 
 namespace Plumtide::Services::Helpshift::Providers {
 
-class PTDHelpshiftConfigProvider final : public CV::Framework::Helpshift::HelpshiftConfigProvider {
+class PTDHelpshiftConfigProvider final : public CV::Framework::Helpshift::Provider::HelpshiftConfigProvider {
  public:
   DESCRIBE_BASES(PTDHelpshiftConfigProvider, IHelpshiftConfigProvider)
 };

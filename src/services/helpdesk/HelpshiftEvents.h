@@ -116,6 +116,10 @@ struct HelpshiftRequestUnreadMessagesSignal : Signal {
   bool IsAsync = false;
 };
 
+}  // namespace CV::Framework::Helpshift
+
+namespace CV::Framework::Helpshift::Models {
+
 /// What the game shows of the help desk.
 class HelpshiftServiceModel final {
  public:
@@ -123,6 +127,12 @@ class HelpshiftServiceModel final {
   ReactiveProperty<std::optional<bool>> IsConversationOpen;
   ReactiveProperty<int> UnreadMessages{0};
 };
+
+}  // namespace CV::Framework::Helpshift::Models
+
+namespace CV::Framework::Helpshift {
+
+using Models::HelpshiftServiceModel;
 
 /// Hears the help desk, on whichever thread it speaks, and tells the game on the main thread.
 class HelpshiftListener final : public Object {

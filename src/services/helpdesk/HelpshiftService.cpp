@@ -13,6 +13,9 @@
 #include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/helpdesk/HelpDeskScreens.h"
 
+using CV::Framework::Helpshift::Data::HelpshiftUserData;
+using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
+using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
 
 namespace CV::Framework::Helpshift {

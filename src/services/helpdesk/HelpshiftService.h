@@ -19,7 +19,7 @@ namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 
-namespace CV::Framework::Helpshift {
+namespace CV::Framework::Helpshift::Data {
 
 /// The player as the help desk's login takes it. It holds the token, so it is never logged.
 class HelpshiftUserData {
@@ -37,6 +37,10 @@ class HelpshiftUserData {
  private:
   std::map<std::string, std::string> _map;
 };
+
+}  // namespace CV::Framework::Helpshift::Data
+
+namespace CV::Framework::Helpshift {
 
 class IHelpshiftService {
  public:

@@ -7,6 +7,13 @@
 #include "platform/outside/PushService.h"
 #include "services/notifications/Notification.h"
 
+using CV::Framework::Notifications::ExternalIdentifiersRequest;
+using CV::Framework::Notifications::LoadedSync;
+using CV::Framework::Notifications::UsersByExternalIdentifiersRequest;
+using CV::Framework::Notifications::Data::CorvaneApiExternalIdentifiers;
+using CV::Framework::Notifications::Proxy::ExternalIdentifiersProxy;
+using CV::Framework::Notifications::Signals::GetUsersByExternalIdSuccessSignal;
+
 namespace CV::Framework::Notifications {
 
 void ExternalIdentifiersProxy::OnInitialize() {
@@ -42,6 +49,10 @@ Task<> ExternalIdentifiersProxy::Link(std::string identifier, CorvaneApiExternal
   }
   CVLog::Log(LogType::Notifications, "{0} result: {1}", "OnExternalIdentifiersRequestSucceed", reply.Value->Result);
 }
+
+}  // namespace CV::Framework::Notifications
+
+namespace CV::Framework::Source::Observers {
 
 void OneSignalExternalIdObserver::Initialize() {
   _messageSubscriber->Subscribe(this, &OneSignalExternalIdObserver::OnLoaded);
@@ -93,4 +104,4 @@ void OneSignalExternalIdObserver::OnUsers(const GetUsersByExternalIdSuccessSigna
 
 void OneSignalExternalIdObserver::Detach() { _watchingPushes.Renew(); }
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Source::Observers

@@ -21,10 +21,16 @@ struct PushSubscriptionState;
 class IPushService;
 }  // namespace Platform
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Data {
 
 enum class CorvaneApiExternalIdentifiers { idfa, oneSignal, iosGameCenter, googlePlayGames, editorGameCenter };
 DESCRIBE_ENUM(CorvaneApiExternalIdentifiers, idfa, oneSignal, iosGameCenter, googlePlayGames, editorGameCenter)
+
+}  // namespace CV::Framework::Notifications::Data
+
+namespace CV::Framework::Notifications {
+
+using Data::CorvaneApiExternalIdentifiers;
 
 /// The game server's answer that the client is loaded, as the notifications hear it.
 struct LoadedSync : EmptyMessageSync {
@@ -58,12 +64,20 @@ struct ExternalIdentifiersResponse {
   bool Result = false;
 };
 
+}  // namespace CV::Framework::Notifications
+
+namespace CV::Framework::Notifications::Signals {
+
 struct GetUsersByExternalIdSuccessSignal : Signal {
   DESCRIBE(GetUsersByExternalIdSuccessSignal, (Signal), (Usernames))
   void Clear() { Usernames.reset(); }
   /// None when nobody has the id.
   std::optional<std::vector<std::string>> Usernames;
 };
+
+}  // namespace CV::Framework::Notifications::Signals
+
+namespace CV::Framework::Notifications::Proxy {
 
 /// Makes the two web calls that the observer asks for.
 class ExternalIdentifiersProxy final : public HttpClient::Rest::AccessTokenProxy {
@@ -79,6 +93,10 @@ class ExternalIdentifiersProxy final : public HttpClient::Rest::AccessTokenProxy
   Scope _listening{this};
 };
 
+}  // namespace CV::Framework::Notifications::Proxy
+
+namespace CV::Framework::Source::Observers {
+
 /// Decides, after each sign-in to the game server, whether the push id must be linked to the player.
 class OneSignalExternalIdObserver final : public Object, public IInitializable, public IDisposable {
  public:
@@ -86,9 +104,9 @@ class OneSignalExternalIdObserver final : public Object, public IInitializable, 
   void Dispose() override;
 
  private:
-  void OnLoaded(const LoadedSync& sync);
+  void OnLoaded(const Notifications::LoadedSync& sync);
   void OnUserIdentified(const UserIdentifiedSignal& signal);
-  void OnUsers(const GetUsersByExternalIdSuccessSignal& signal);
+  void OnUsers(const Notifications::Signals::GetUsersByExternalIdSuccessSignal& signal);
   void OnSubscriptionChanged(const Platform::PushSubscriptionState& current);
   void AskForUsers(const std::string& userId);
   void Detach();
@@ -103,4 +121,4 @@ class OneSignalExternalIdObserver final : public Object, public IInitializable, 
   Scope _watchingPushes{this};
 };
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Source::Observers

@@ -41,6 +41,10 @@ struct Notification {
 
 using NotificationPtr = std::shared_ptr<Notification>;
 
+}  // namespace CV::Framework::Notifications
+
+namespace CV::Framework::Notifications::Queue {
+
 struct NotificationQueueData {
   DESCRIBE(NotificationQueueData, (), (ScheduledNotificationList, LatestShownNotificationList))
   static constexpr std::string_view StoredName = "CV.Framework.Notifications.Queue.NotificationQueueData";
@@ -50,6 +54,10 @@ struct NotificationQueueData {
   /// Whose time has passed, in the order in which they were moved here.
   std::vector<NotificationPtr> LatestShownNotificationList;
 };
+
+}  // namespace CV::Framework::Notifications::Queue
+
+namespace CV::Framework::Notifications {
 
 enum class ScheduleError { None, LowPriority, ScheduleTimeInPast, MaxNotificationIsZero };
 DESCRIBE_ENUM(ScheduleError, None, LowPriority, ScheduleTimeInPast, MaxNotificationIsZero)

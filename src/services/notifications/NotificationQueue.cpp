@@ -5,6 +5,8 @@
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/core/time/Epoch.h"
 
+using CV::Framework::Notifications::Queue::NotificationQueueData;
+
 namespace CV::Framework::Notifications {
 namespace {
 

@@ -12,6 +12,8 @@ class IPersistenceDataService;
 
 namespace CV::Framework::Notifications {
 
+using Queue::NotificationQueueData;
+
 /// The notifications of one period around a time, each in the order of their times.
 struct NearestNotifications {
   std::vector<NotificationPtr> Past;

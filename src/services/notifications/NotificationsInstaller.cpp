@@ -13,6 +13,9 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/RetentionNotifications.h"
 
+using CV::Framework::Notifications::Proxy::ExternalIdentifiersProxy;
+using CV::Framework::Source::Observers::OneSignalExternalIdObserver;
+
 namespace CV::Framework::Notifications {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "platform/tasks/Waits.h"
 #include "protocol/common/CBugReport.h"
 
+using CV::Framework::Support::PlatformClient::Handlers::Notify::SendConsoleNotifyHandler;
+
 namespace CV::Framework::Support {
 namespace {
 
@@ -127,8 +129,8 @@ void RequestConsoleNotifyHandler::OnMessageSend(const std::string& /*description
   SignalSender->Send(RequestConsoleSendSuccessSignal());
 }
 
-template class SendConsoleNotifyHandler<BugReportNotify>;
-template class SendConsoleNotifyHandler<RequestConsoleNotify>;
+template class PlatformClient::Handlers::Notify::SendConsoleNotifyHandler<BugReportNotify>;
+template class PlatformClient::Handlers::Notify::SendConsoleNotifyHandler<RequestConsoleNotify>;
 
 void BindLogReportHandlers(Container& container) {
   BindHandlers<BugReportNotifyHandler, RequestConsoleNotifyHandler, RequestConsoleSyncHandler>(container);

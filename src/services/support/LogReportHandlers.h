@@ -19,6 +19,10 @@ namespace CV::Framework::Support {
 
 enum class ImageEncodingFormat { PNG, JPG, EXR, TGA };
 
+}  // namespace CV::Framework::Support
+
+namespace CV::Framework::Support::Managers {
+
 /// A capture of the whole screen at the end of the frame, bracketed by TakingScreenshotSignal.
 class IScreenshotManager {
  public:
@@ -26,6 +30,12 @@ class IScreenshotManager {
   virtual Task<Bytes> GetScreenshotBytes(ImageEncodingFormat encodingFormat) = 0;
   virtual Task<Sprite> GetScreenshot() = 0;
 };
+
+}  // namespace CV::Framework::Support::Managers
+
+namespace CV::Framework::Support {
+
+using Managers::IScreenshotManager;
 
 class ScreenshotManager final : public Object, public IScreenshotManager {
  public:
@@ -37,6 +47,10 @@ class ScreenshotManager final : public Object, public IScreenshotManager {
  private:
   Inject<ISignalSender> _signalSender;
 };
+
+}  // namespace CV::Framework::Support
+
+namespace CV::Framework::Support::PlatformClient::Handlers::Notify {
 
 /// Turns a report's notify into the chunks of one wire message.
 template <class TMessage>
@@ -53,7 +67,7 @@ class SendConsoleNotifyHandler : public MessageHandler {
 
   Inject<ISignalSender> SignalSender;
   Inject<ISignalSubscriber> SignalSubscriber;
-  InjectOptional<IScreenshotManager> ScreenshotManager;
+  InjectOptional<Managers::IScreenshotManager> ScreenshotManager;
 
  private:
   void Subscribe() final;
@@ -64,6 +78,12 @@ class SendConsoleNotifyHandler : public MessageHandler {
 
   bool _cancelled = false;
 };
+
+}  // namespace CV::Framework::Support::PlatformClient::Handlers::Notify
+
+namespace CV::Framework::Support {
+
+using PlatformClient::Handlers::Notify::SendConsoleNotifyHandler;
 
 class BugReportNotifyHandler final : public SendConsoleNotifyHandler<BugReportNotify> {
  public:

@@ -4,6 +4,8 @@
 #include "services/support/LogReportHandlers.h"
 #include "services/support/SupportService.h"
 
+using CV::Framework::Packages::Support::Runtime::Source::SupportConfig;
+
 namespace Plumtide::Services::Support {
 
 void InstallPtdSupport(Container& container) {

@@ -20,16 +20,24 @@ struct SupportConfigDefaultValues {
   std::optional<std::string> FeedBackEmailAddress;
 };
 
+}  // namespace CV::Framework::Support
+
+namespace CV::Framework::Packages::Support::Runtime::Source {
+
 struct SupportConfig final : Configs::Config {
   DESCRIBE_BASES(SupportConfig, Config)
 
   SupportConfig();
-  explicit SupportConfig(const std::optional<SupportConfigDefaultValues>& defaults);
+  explicit SupportConfig(const std::optional<Framework::Support::SupportConfigDefaultValues>& defaults);
 
   /// None until the server names them.
   std::optional<std::string> MailToSupport;
   std::optional<std::string> FeedBackEmailAddress;
 };
+
+}  // namespace CV::Framework::Packages::Support::Runtime::Source
+
+namespace CV::Framework::Support {
 
 /// The help pop-up's support button, with its include-log toggle.
 struct SupportSendSignal : Signal {

@@ -21,19 +21,27 @@ std::string AsAscii(std::string text) {
 }
 
 }  // namespace
+}  // namespace CV::Framework::Support
+
+namespace CV::Framework::Packages::Support::Runtime::Source {
 
 SupportConfig::SupportConfig() {
   Map("BUG_REPORT_MAIL_TO_SUPPORT", MailToSupport);
   Map("FEEDBACK_EMAIL_ADDRESS", FeedBackEmailAddress);
 }
 
-SupportConfig::SupportConfig(const std::optional<SupportConfigDefaultValues>& defaults) : SupportConfig() {
+SupportConfig::SupportConfig(const std::optional<Framework::Support::SupportConfigDefaultValues>& defaults)
+    : SupportConfig() {
   if (!defaults) return;
   if (defaults->MailToSupport && !defaults->MailToSupport->empty()) MailToSupport = defaults->MailToSupport;
   if (defaults->FeedBackEmailAddress && !defaults->FeedBackEmailAddress->empty()) {
     FeedBackEmailAddress = defaults->FeedBackEmailAddress;
   }
 }
+
+}  // namespace CV::Framework::Packages::Support::Runtime::Source
+
+namespace CV::Framework::Support {
 
 void SupportService::Initialize() {
   _signalSubscriber->Subscribe(this, &SupportService::OnSupportSend);

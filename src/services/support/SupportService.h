@@ -88,7 +88,7 @@ class SupportService : public Object, public ISupportService, public IInitializa
   Inject<IMessageNotifySender> _notifySender;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<IUrlHelper> _urlHelper;
-  Inject<SupportConfig> _config;
+  Inject<Packages::Support::Runtime::Source::SupportConfig> _config;
   std::shared_ptr<Core::Logger::FileLogStrategy> _fileLogStrategy;
   std::shared_ptr<IEmailSubjectStrategy> _subjectStrategy;
   std::shared_ptr<IEmailParamsStrategy> _paramsStrategy;

@@ -20,7 +20,10 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
-namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
+using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowController;
+using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowParameters;
+
+namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers {
 
 using namespace CV::Framework::Shop;
 using namespace Services::PersonalPromotions;
@@ -149,8 +152,8 @@ void PTDPersonalPromotionsManager::OnSuccess(const BuyCompleteSignal& signal) {
   }
   _signalSender->SendEmpty<Clubhouse::Signals::Audio::Shop::ShopPurchaseSuccessful>();
   _signalSender->SendEmpty<Generic::Signals::Audio::Stingers::ShopPurchaseSuccessful>();
-  const auto rewards = _windowManager->Open<Shop::PtdShopRewardOverviewWindowController>(
-      std::make_shared<Shop::PtdShopRewardOverviewWindowParameters>(bundle, bundle->Content()), true);
+  const auto rewards = _windowManager->Open<PtdShopRewardOverviewWindowController>(
+      std::make_shared<PtdShopRewardOverviewWindowParameters>(bundle, bundle->Content()), true);
   rewards->SetTopBarOperationHandle(std::exchange(_topBarOperationHandle, 0));
   rewards->ClosingEndEvent.Subscribe(_listening, [this](const auto&, WindowState state) {
     if (state == WindowState::Close) TryOpenPromotionWindow();
@@ -179,4 +182,4 @@ void PTDPersonalPromotionsManager::OnFailure(const BuyCompleteSignal& signal) {
       true);
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions
+}  // namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers

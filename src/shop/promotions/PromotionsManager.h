@@ -61,6 +61,8 @@ class IPTDPromotionsManager {
       IPromotionsManager::OnOpened onOpened = {}) = 0;
 };
 
+namespace Managers {
+
 class PTDPersonalPromotionsManager final : public Object,
                                            public IPromotionsManager,
                                            public IPTDPromotionsManager,
@@ -111,5 +113,7 @@ class PTDPersonalPromotionsManager final : public Object,
   Scope _windowEvents{this};
   Scope _loaderCreation{this};
 };
+
+}  // namespace Managers
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions

@@ -10,6 +10,8 @@
 #include "shop/promotions/PromotionTrackers.h"
 #include "shop/ui/ShopWindow.h"
 
+using CV::Framework::PersonalPromotions::Services::PromotionsService;
+
 namespace CV::Framework::PersonalPromotions {
 
 void PromotionsService::Initialize() {

@@ -67,6 +67,10 @@ class IPromotionsService {
   virtual void Buy(const std::shared_ptr<Promotion>& promotion) = 0;
 };
 
+}  // namespace CV::Framework::PersonalPromotions
+
+namespace CV::Framework::PersonalPromotions::Services {
+
 /// The framework's default: a fetch replaces the list, and the end of a purchase of a promotion's bundle is reported.
 class PromotionsService : public Object, public IPromotionsService, public IInitializable, public IDisposable {
  public:
@@ -100,6 +104,10 @@ class PromotionsService : public Object, public IPromotionsService, public IInit
   void BuyCompleteHandler(const Shop::BuyCompleteSignal& signal);
   Task<> LoadImage(std::shared_ptr<Promotion> promotion);
 };
+
+}  // namespace CV::Framework::PersonalPromotions::Services
+
+namespace CV::Framework::PersonalPromotions {
 
 /// Fetches the player's promotions and reports their status words.
 class PromotionsProxy : public HttpClient::Rest::AccessTokenProxy {
@@ -140,7 +148,7 @@ namespace Service {
 
 /// Each promotion gets one tracker for as long as the service lives; one that the server stops sending, that has run
 /// out or been shown once is disabled, and never replaced until the next `Clear`.
-class PTDPersonalPromotionsService final : public CV::Framework::PersonalPromotions::PromotionsService,
+class PTDPersonalPromotionsService final : public CV::Framework::PersonalPromotions::Services::PromotionsService,
                                            public IPTDPersonalPromotionsService,
                                            public IClearable {
  public:

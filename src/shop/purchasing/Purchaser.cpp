@@ -4,6 +4,8 @@
 #include "framework/core/shared/AnalyticsSignals.h"
 #include "framework/core/signals/SignalBus.h"
 
+using CV::Framework::Purchasing::EngineIap::Purchaser;
+
 namespace CV::Framework::Purchasing {
 
 void Purchaser::Initialize(std::vector<ProductDefinition> productDefinitions, Ref<IPurchaserListener> listener) {

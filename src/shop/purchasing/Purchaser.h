@@ -29,6 +29,10 @@ class IPurchaser {
   virtual void CompletePurchase(const std::string& productId) = 0;
 };
 
+}  // namespace CV::Framework::Purchasing
+
+namespace CV::Framework::Purchasing::EngineIap {
+
 /// The only code that talks to the store. It tells one listener of every outcome, and retries nothing.
 class Purchaser final : public Object, public IPurchaser {
  public:
@@ -61,4 +65,4 @@ class Purchaser final : public Object, public IPurchaser {
   bool _initialized = false;
 };
 
-}  // namespace CV::Framework::Purchasing
+}  // namespace CV::Framework::Purchasing::EngineIap

@@ -10,6 +10,9 @@
 #include "shop/ui/ShopWindow.h"
 #include "ui/toasts/ErrorToastData.h"
 
+using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowController;
+using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowView;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
 using namespace CV::Framework::Shop;

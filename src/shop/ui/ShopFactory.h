@@ -18,7 +18,10 @@ namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
 class PTDRewardedVideoBundleView;
 class PTDShopWindow;
+
+namespace RewardOverviewWindow {
 class PtdShopRewardOverviewWindowView;
+}  // namespace RewardOverviewWindow
 
 class IShopFactory {
  public:
@@ -54,7 +57,7 @@ class ShopFactory final : public Engine::Core::PtdFactory,
   Task<Ref<CV::Framework::Shop::UI::CategoryView>> CreateCategory(
       std::shared_ptr<CV::Framework::Shop::Category> category, Ref<Node> parent) override;
   Task<Ref<PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) override;
-  Task<Ref<PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
+  Task<Ref<RewardOverviewWindow::PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
   Task<Ref<PTDShopWindow>> CreateShopScreen(Ref<Node> parent);
 };
 

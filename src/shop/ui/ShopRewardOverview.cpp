@@ -7,7 +7,7 @@
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Clubhouse::UI::Shop {
+namespace Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow {
 
 using namespace CV::Framework::Shop;
 
@@ -16,7 +16,7 @@ void PtdShopRewardOverviewWindowView::SetItemData(const std::string& title, Spri
   _itemImage->SetSprite(std::move(image));
 }
 
-const Shop::Bundle& PtdShopRewardOverviewWindowController::Bundle() const {
+const CV::Framework::Shop::Bundle& PtdShopRewardOverviewWindowController::Bundle() const {
   return *static_cast<const PtdShopRewardOverviewWindowParameters&>(*Model->Parameters).Bundle;
 }
 
@@ -47,4 +47,4 @@ std::vector<CurrencyType> PtdShopRewardOverviewWindowController::GetDisplayedCur
   return currencies;
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow

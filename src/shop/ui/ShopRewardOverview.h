@@ -10,6 +10,10 @@ namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 class IShopFactory;
 struct PTDShopBundleIconsConfig;
 
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+
+namespace Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow {
+
 struct PtdShopRewardOverviewWindowParameters : CV::Framework::Inventory::RewardOverviewWindowParameters {
   PtdShopRewardOverviewWindowParameters(std::shared_ptr<CV::Framework::Shop::Bundle> bundle,
                                         CV::Framework::Inventory::BundleContent bundleContent)
@@ -41,4 +45,4 @@ class PtdShopRewardOverviewWindowController final : public Generic::PtdRewardOve
   Inject<IShopFactory> _shopFactory;
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow

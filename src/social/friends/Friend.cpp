@@ -9,7 +9,7 @@ namespace Plumtide::Services::Friends {
 RealFriend::RealFriend(UserPtr user, std::shared_ptr<FriendshipLevel> friendship)
     : Friend(std::move(friendship)), User(std::move(user)), LastLoadedAvatarVersion(User->AvatarVersion) {}
 
-NpcFriend::NpcFriend(const CV::Framework::Customization::GameItemDto& definition,
+NpcFriend::NpcFriend(const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto& definition,
                      const CV::Framework::Customization::GameItemUserDataDto& instance,
                      std::shared_ptr<FriendshipLevel> friendship, Platform::Color color)
     : Friend(std::move(friendship)),

@@ -14,9 +14,11 @@ namespace Nio {
 struct Segment;
 }
 namespace CV::Framework::Customization {
-struct GameItemDto;
 struct GameItemUserDataDto;
 }  // namespace CV::Framework::Customization
+namespace CV::Framework::Customization::InventoryPart::DataPart {
+struct GameItemDto;
+}  // namespace CV::Framework::Customization::InventoryPart::DataPart
 
 namespace Plumtide::Services::Friends {
 
@@ -77,7 +79,7 @@ class RealFriend final : public Friend {
 /// A townsperson, whom the player owns as a game item.
 class NpcFriend final : public Friend {
  public:
-  NpcFriend(const CV::Framework::Customization::GameItemDto& definition,
+  NpcFriend(const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto& definition,
             const CV::Framework::Customization::GameItemUserDataDto& instance,
             std::shared_ptr<FriendshipLevel> friendship, Platform::Color color);
 

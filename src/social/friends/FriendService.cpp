@@ -12,8 +12,8 @@
 
 namespace Plumtide::Services::Friends {
 
-using CV::Framework::Customization::GameItemDto;
 using CV::Framework::Customization::GameItemUserDataDto;
+using CV::Framework::Customization::InventoryPart::DataPart::GameItemDto;
 
 void FriendService::VisitFriend(int userId) { MessageNotifySender->Send(VisitClubhouseNotify{.UserId = userId}); }
 

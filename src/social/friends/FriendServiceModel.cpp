@@ -64,7 +64,7 @@ void FriendServiceModel::ClearFriends() {
   _npcByTypeId.clear();
 }
 
-void FriendServiceModel::AddNpc(const CV::Framework::Customization::GameItemDto& definition,
+void FriendServiceModel::AddNpc(const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto& definition,
                                 const CV::Framework::Customization::GameItemUserDataDto& instance, Task<Sprite> avatar,
                                 const Nio::Segment* segment) {
   // Every inventory lists the townspeople again: one already known keeps the level that the server has told.

@@ -45,7 +45,7 @@ class FriendServiceModel final : public CV::Framework::FriendList::FriendListSer
   bool IsNpc(const CV::Framework::Friends::User& user) const { return _npc.ContainsKey(user.UserId); }
 
   /// Replaces an earlier object of that instance, and starts at the first level. The segment may be null.
-  void AddNpc(const CV::Framework::Customization::GameItemDto& definition,
+  void AddNpc(const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto& definition,
               const CV::Framework::Customization::GameItemUserDataDto& instance, Task<Sprite> avatar,
               const Nio::Segment* segment);
   void SetAvatar(std::int64_t userId, Sprite avatar);

@@ -28,7 +28,7 @@ bool IsA(const IWindowController& window) {
 
 const std::array<TutorialSteps::WindowTest, 3> TutorialSteps::AwaitedWindowsForDialog{
     IsA<Generic::Settings::PTDSettingsPopUpController>, IsA<Scenes::Game::GameSettingsMenuPresenter>,
-    IsA<Generic::TopBarHidingDialogController>};
+    IsA<Generic::UI::Dialog::TopBarHidingDialogController>};
 
 bool TutorialSteps::IsAwaitedWindowForDialog(const IWindowController& window) {
   return std::ranges::any_of(AwaitedWindowsForDialog, [&](WindowTest isOfType) { return isOfType(window); });

@@ -66,8 +66,9 @@ void FtueGameService::InitializeGame() {
     dealt.DaubStates[FreeCell] = DaubState::Daubed;
     // The screen shows nothing for a name that the inventory lacks; the card below logs it.
     for (const FtueCollectibleCell& cell : card.CollectibleIndexes) {
-      const auto found = std::ranges::find(_inventoryManager->AllCollectableComponents(), cell.AssetName,
-                                           &CV::Framework::Customization::CollectableComponentDto::AssetName);
+      const auto found =
+          std::ranges::find(_inventoryManager->AllCollectableComponents(), cell.AssetName,
+                            &CV::Framework::Customization::InventoryPart::CollectableComponentDto::AssetName);
       if (found != _inventoryManager->AllCollectableComponents().end()) dealt.Collectibles[cell.CellIndex] = found->Id;
     }
   }

@@ -35,8 +35,9 @@ namespace Plumtide {
 using CV::Framework::UI::DialogController;
 }
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Dialog {
 
-class TopBarHidingDialogController final : public DialogController, public UI::TopBar::Attaching::ITopBarHider {};
+/// A dialog that hides the top bar while it is shown.
+class TopBarHidingDialogController final : public DialogController, public TopBar::Attaching::ITopBarHider {};
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Dialog

@@ -14,7 +14,7 @@ class WindowMapper final : public Object, public IInitializable {
  public:
   void Initialize() override {
     Register<DialogController>();
-    Register<Plumtide::Scenes::Generic::TopBarHidingDialogController>();
+    Register<Plumtide::Scenes::Generic::UI::Dialog::TopBarHidingDialogController>();
   }
 
  private:

@@ -10,9 +10,9 @@
 #include "ui/currency/ReactiveCostData.h"
 #include "ui/inventory/ClubItemEntity.h"
 
-namespace CV::Framework::Customization {
+namespace CV::Framework::Customization::InventoryPart {
 struct CollectableComponentDto;
-}
+}  // namespace CV::Framework::Customization::InventoryPart
 namespace Plumtide::Services::Clubhouse {
 struct PtdSectionData;
 }
@@ -62,7 +62,7 @@ class IInventoryService {
     return Clubhouse::Catalog::Domain::CurrencyOfAssetName(currencyName);
   }
   /// Null if there is none. It holds until the server sends the catalogue again.
-  virtual const CV::Framework::Customization::CollectableComponentDto* GetCollectableComponentById(
+  virtual const CV::Framework::Customization::InventoryPart::CollectableComponentDto* GetCollectableComponentById(
       std::int64_t id) const = 0;
 
   /// The server has added an instance of the game item with this id.

@@ -10,7 +10,7 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Customization {
+namespace CV::Framework::Customization::InventoryPart::DataPart {
 
 /// A piece of furniture, a townsperson, or anything else of which a player owns single instances.
 struct GameItemDto {
@@ -43,6 +43,10 @@ struct GameItemDto {
             Description, BundleId, TypeId, GameId, ProductId, AssetName, InitialLevel, LpsId, IsUnique))
 };
 
+}  // namespace CV::Framework::Customization::InventoryPart::DataPart
+
+namespace CV::Framework::Customization::InventoryPart {
+
 /// Something that is counted, such as a building material.
 struct CollectableComponentDto {
   int Id = 0;
@@ -55,6 +59,10 @@ struct CollectableComponentDto {
   std::int16_t BundleId = 0;
   DESCRIBE(CollectableComponentDto, (), (Id, Name, Price, AskFriends, FBObjectId, ProductId, AssetName, BundleId))
 };
+
+}  // namespace CV::Framework::Customization::InventoryPart
+
+namespace CV::Framework::Customization {
 
 /// One owned instance of a game item.
 struct GameItemUserDataDto {

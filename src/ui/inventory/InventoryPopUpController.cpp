@@ -19,7 +19,8 @@ constexpr Vector2 TooltipPosition{0, 60};
 constexpr int TooltipSortingOrder = 250;
 
 bool IsInStorage(const Services::Clubhouse::ClubItemEntity& entity) {
-  constexpr int hidden = static_cast<int>(CV::Framework::Customization::GameItemDto::StatusType::Hidden);
+  constexpr int hidden =
+      static_cast<int>(CV::Framework::Customization::InventoryPart::DataPart::GameItemDto::StatusType::Hidden);
   return *entity.ItemState() != Services::Clubhouse::ClubItemState::Placed && entity.Data->Status != hidden;
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/core/shared/AnalyticsSignals.h"
 
+using CV::Framework::Packages::RateUs::Runtime::Source::Strategies::IFeedbackEmailSubjectStrategy;
+
 namespace CV::Framework::RateUs {
 
 void RateUsManager::Initialize() {

@@ -5,13 +5,19 @@
 #include "ui/rateus/RateUsSignals.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
-namespace CV::Framework::RateUs {
+namespace CV::Framework::Packages::RateUs::Runtime::Source::Strategies {
 
 class IFeedbackEmailSubjectStrategy {
  public:
   virtual ~IFeedbackEmailSubjectStrategy() = default;
   virtual std::string GetEmailSubject() const = 0;
 };
+
+}  // namespace CV::Framework::Packages::RateUs::Runtime::Source::Strategies
+
+namespace CV::Framework::RateUs {
+
+using Packages::RateUs::Runtime::Source::Strategies::IFeedbackEmailSubjectStrategy;
 
 class IRateUsManager {
  public:

@@ -38,7 +38,7 @@ class RateUsPopupManager : public Object, public IRateUsPopupManager, public IIn
   Inject<RateUsSettings> _rateUsSettings;
   Inject<RateUsDataConfig> _rateUsDataConfig;
   Inject<RateUsPropertyUserConfig> _rateUsPropertyUserConfig;
-  Inject<UserConfig::LoginPropertyUserConfig> _loginPropertyUserConfig;
+  Inject<SharedUserConfigs::LoginPropertyUserConfig> _loginPropertyUserConfig;
   Scope _listening{this};
 };
 

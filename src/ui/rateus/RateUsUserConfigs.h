@@ -17,7 +17,7 @@ struct RateUsPropertyUserConfig : UserConfig::PropertyUserConfig {
 
 }  // namespace CV::Framework::RateUs
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::RateUsPopUp {
 
 /// It does not describe the framework's config as a base, since that has an instance of its own.
 struct RateUsDataUserConfig final : CV::Framework::RateUs::RateUsPropertyUserConfig {
@@ -31,4 +31,4 @@ struct RateUsDataUserConfig final : CV::Framework::RateUs::RateUsPropertyUserCon
   ReactiveProperty<int> PopUpShowedAmount;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::RateUsPopUp

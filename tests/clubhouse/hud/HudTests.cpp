@@ -152,7 +152,7 @@ class Hud : public SharedUiTest {
     Services->Resolve<GamesPlayed>()->Data().AmountOfGamesPlayed = roundsPlayed;
     Services->Bind<CV::Framework::Missions::Core::DailyMissionServiceModel>();
     Services->BindInstance(helpDesk);
-    Services->Bind<CV::Framework::Helpshift::HelpshiftServiceModel>();
+    Services->Bind<CV::Framework::Helpshift::Models::HelpshiftServiceModel>();
     Services->Bind<CV::Framework::Helpshift::HelpshiftMainConfig>();
     services.SetExperiencePoints(0);
     Held(Coins) = 1000;
@@ -610,7 +610,7 @@ TEST_F(HudOverDeliveries, AVaultOfCoinsAloneWaitsForEachCurrencyInTurnAndGivesTh
 }
 
 TEST_F(Hud, TheLiveChatIsOfferedWhileAConversationIsOpenOrItsAnswersWaitUnread) {
-  auto& desk = *Resolve<CV::Framework::Helpshift::HelpshiftServiceModel>();
+  auto& desk = *Resolve<CV::Framework::Helpshift::Models::HelpshiftServiceModel>();
   StepFrames(2);
   EXPECT_FALSE(player.Sees("clubhouseHud/liveChat"));
   desk.UnreadMessages = 2;

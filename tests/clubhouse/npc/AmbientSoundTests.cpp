@@ -6,6 +6,8 @@
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
 
+using Plumtide::Scenes::Clubhouse::AmbientSounds::AmbientSoundController;
+
 namespace Testing {
 namespace {
 

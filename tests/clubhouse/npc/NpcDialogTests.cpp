@@ -51,7 +51,8 @@ struct TwoTownspeople final : CV::Framework::FriendList::FriendListServiceModel,
     if (typeId != Devade && typeId != Agnes) return nullptr;
     const auto friendship = typeId == Devade ? std::make_shared<FriendshipLevel>(nullptr) : nullptr;
     if (friendship) friendship->Level = 3;
-    const CV::Framework::Customization::GameItemDto item{.AssetName = typeId == Devade ? "npc_devade" : "npc_agnes"};
+    const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto item{
+        .AssetName = typeId == Devade ? "npc_devade" : "npc_agnes"};
     return std::make_shared<NpcFriend>(item, CV::Framework::Customization::GameItemUserDataDto(), friendship, Color());
   }
   const ReactiveDictionary<std::int64_t, NpcFriendPtr>& Npc() const override { return NoNpcs; }

@@ -41,6 +41,9 @@ TEST_F(Sprites, ALargeDrawingIsPaintedOnceAndItsPixelsServeTheNextStartUnlessGar
   // Small drawings are painted each time, as that is as quick.
   EXPECT_FALSE(Sprite::Load("Currencies/Coins").Render({16, 16}).isNull());
   EXPECT_EQ(KeptPixels().size(), 1u);
+  // A room as the hub shows it takes a few milliseconds: the hub paints a hundred such, and keeps them too.
+  EXPECT_FALSE(Sprite::Load("BaseWorldSprites/Rooms/BingoHall").Render({452, 311}).isNull());
+  EXPECT_EQ(KeptPixels().size(), 2u);
 }
 
 TEST_F(Sprites, DrawingsAskedForTogetherArePaintedAheadAndEachIsTakenOnceWithThePixelsOfAPaintOfItsOwn) {

@@ -265,6 +265,37 @@ TEST_F(Widgets, APictureWithClearMarginsShowsWhatItHasWhereItWas) {
     EXPECT_LT(qRed(shown.At(area.Center() + corner)), 100);
 }
 
+TEST_F(Widgets, APictureShowsItsWholeSpriteWhereItFitsAndOnlyItsMiddleWhereTheItemCutsIt) {
+  Show(R"(Item {
+    Picture { objectName: "fitted"; x: 100; y: 100; width: 300; height: 100 }
+    Picture { objectName: "covering"; x: 500; y: 100; width: 100; height: 100; mode: Picture.Cover }
+    Picture { objectName: "rounded"; x: 700; y: 100; width: 300; height: 100; radius: 50 }
+  })");
+  // Three stripes side by side: red, green and blue.
+  QImage stripes(30, 10, QImage::Format_ARGB32_Premultiplied);
+  for (int x = 0; x < 30; ++x) {
+    const QRgb colour = std::array{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}[x / 10];
+    for (int y = 0; y < 10; ++y) stripes.setPixel(x, y, colour);
+  }
+  for (const char* name : {"fitted", "covering", "rounded"})
+    player.Find(name)->GetComponent<Image>()->SetSprite(Sprite(stripes));
+  StepFrames();
+  const Pixels shown;
+  const auto at = [&](const char* name, float across, float down) {
+    const Rect area = player.Find(name)->ScreenRect();
+    return shown.At(area.Min + Vector2{area.Size.X * across, area.Size.Y * down});
+  };
+  EXPECT_EQ(at("fitted", 0.1F, 0.5F), qRgb(255, 0, 0));
+  EXPECT_EQ(at("fitted", 0.5F, 0.5F), qRgb(0, 255, 0));
+  EXPECT_EQ(at("fitted", 0.9F, 0.5F), qRgb(0, 0, 255));
+  // The item holds only the middle stripe of the sprite that covers it.
+  EXPECT_EQ(at("covering", 0.1F, 0.5F), qRgb(0, 255, 0));
+  EXPECT_EQ(at("covering", 0.9F, 0.5F), qRgb(0, 255, 0));
+  // Rounded corners leave what lies behind them.
+  EXPECT_EQ(at("rounded", 0.5F, 0.5F), qRgb(0, 255, 0));
+  EXPECT_NE(at("rounded", 0.01F, 0.02F), qRgb(255, 0, 0));
+}
+
 /// The texture that the item is drawn from, whichever renderer draws it.
 QSGTexture* TextureOf(Node& node) {
   const QSGNode* shown = QQuickItemPrivate::get(&node.Item())->paintNode;
@@ -669,6 +700,9 @@ TEST_F(Zooming, APictureThatLooksOtherwiseWhileTheZoomGoesOnIsPaintedAtOnce) {
   StepFrames();
   Draw();
   EXPECT_EQ(Sharp({changed}), 1);
+  // The drawing's sharper pixels, painted ahead on another thread meanwhile, are taken here: left for the next test,
+  // which zooms as far, they would be there before it asks for them.
+  EXPECT_TRUE(DrawnUntilSharp({"drawing"}));
 }
 
 TEST_F(Zooming, ADrawingIsPaintedAfreshOnAnotherThreadWhileItKeepsItsPicture) {

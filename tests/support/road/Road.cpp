@@ -32,7 +32,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 IGameServiceModel& Round() { return Road::Get<IGameService>().Model(); }
 
-Scenes::Game::CardComponentModel& Card(int card) {
+Scenes::Game::UI::Card::CardComponentModel& Card(int card) {
   return *Road::Get<Scenes::Game::GameScreenPresenter>().CardPresenters().at(card)->Model;
 }
 

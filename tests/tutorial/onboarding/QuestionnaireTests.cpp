@@ -31,8 +31,8 @@ class Questionnaire : public SharedUiTest {
     CV::Framework::UserConfig::InstallUserConfigs(*Services);
     ConfigParser::InstallTypeHandlers(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
-    Services->Bind<Scenes::Generic::RateUsDataUserConfig>();
-    Services->Bind<CV::Framework::UserConfig::LoginPropertyUserConfig>();
+    Services->Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
+    Services->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
     Services->Bind<Accounts::PlayerConfig>();
     Services->Bind<PTDProfileModel>();
     Enter(Scenes::Generic::PtdRateUsInstaller::InstallBindings);

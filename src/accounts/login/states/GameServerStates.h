@@ -13,9 +13,9 @@ class WebAuthInfo;
 namespace CV::Framework::PlatformNetClient {
 class IPlatformNetClient;
 }
-namespace CV::Framework::UserConfig {
+namespace CV::Framework::SharedUserConfigs {
 struct LoginPropertyUserConfig;
-}
+}  // namespace CV::Framework::SharedUserConfigs
 
 namespace CV::Framework::Login {
 struct LoginFailedSync;
@@ -78,7 +78,7 @@ class SignInGameServerStateBehavior final : public ConnectionStateBehavior {
   void OnLoaded();
 
   Inject<LoginManager> _loginManager;
-  Inject<UserConfig::LoginPropertyUserConfig> _loginUserConfig;
+  Inject<SharedUserConfigs::LoginPropertyUserConfig> _loginUserConfig;
 };
 
 /// Forgets the player once the server has answered, or can no longer answer.

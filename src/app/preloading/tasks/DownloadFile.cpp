@@ -1,5 +1,7 @@
 #include "app/preloading/tasks/DownloadFile.h"
 
+using CV::Framework::SplashScreen::Preloading::Domain::DownloadFile;
+
 namespace CV::Framework::SplashScreen {
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/preloading/tasks/ILoadingProgressElement.h"
 #include "framework/assets/IResourceManager.h"
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading::Domain {
 
 /// Brings one key of the content up to date, and tells in one line how much has come and how fast.
 class DownloadFile : public DownloadFileBase {
@@ -61,4 +61,4 @@ class DownloadFile : public DownloadFileBase {
   float _startProgress = 0;
 };
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading::Domain

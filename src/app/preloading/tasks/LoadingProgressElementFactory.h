@@ -5,6 +5,9 @@
 
 namespace CV::Framework::SplashScreen {
 
+using Preloading::Domain::DownloadFile;
+using Preloading::Domain::LoginManagerInitializeAndRestoreProgress;
+
 /// Makes the loading tasks, which are injected when they are registered.
 class ILoadingProgressElementFactory {
  public:

@@ -7,6 +7,8 @@
 #include "accounts/login/LoginModel.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::SplashScreen::Preloading::Domain::LoginManagerInitializeAndRestoreProgress;
+
 namespace CV::Framework::SplashScreen {
 
 using enum SplashScreenLogType;

@@ -10,7 +10,7 @@ class ILoginManager;
 class LoginModel;
 }  // namespace CV::Framework::Login::Login2
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading::Domain {
 
 /// Starts the login and shows its steps, until the player is signed in, must sign in by hand, or cannot be connected.
 /// Only the last is a failure, as are a game that must be updated first and a login that does not come to rest.
@@ -50,4 +50,4 @@ class LoginManagerInitializeAndRestoreProgress : public ILoadingProgressElement 
   std::string _progressTitle = "Initializing";
 };
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading::Domain

@@ -4,7 +4,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Services::Lobby {
+namespace Plumtide::Scenes::Lobby::Domain {
 
 /// The player's last choice in a lobby. The server stores it under this type's name.
 struct SelectedCardsData {
@@ -16,4 +16,4 @@ struct SelectedCardsData {
   int AmountOfCards = 0;
 };
 
-}  // namespace Plumtide::Services::Lobby
+}  // namespace Plumtide::Scenes::Lobby::Domain

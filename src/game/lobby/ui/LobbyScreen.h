@@ -51,7 +51,7 @@ namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentView;
 }
 
-namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
+namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers {
 class PTDPersonalPromotionsManager;
 }
 namespace Plumtide::Scenes::Lobby {
@@ -174,10 +174,10 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   Inject<CV::Framework::SharedModels::User::IUserModel> _profileModel;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
-  Inject<Clubhouse::UI::PersonalPromotions::PTDPersonalPromotionsManager> _promotionsManager;
+  Inject<Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager> _promotionsManager;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Lobby::SelectedCardsData>> _selectedCardsData;
+  Inject<CV::Framework::UserConfig::ObjectUserConfig<Domain::SelectedCardsData>> _selectedCardsData;
 
   Scope _viewSubscriptions{this};
   Scope _serviceSubscriptions{this};

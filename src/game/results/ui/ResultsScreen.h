@@ -29,7 +29,7 @@ namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
 
-namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
+namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers {
 class PTDPersonalPromotionsManager;
 }
 namespace Plumtide::Scenes::Results {
@@ -131,7 +131,7 @@ class ResultsScreenPresenter final : public WindowController<ResultsScreenView, 
   Inject<Engine::Audio::IMusicManager> _musicManager;
   Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  Inject<Clubhouse::UI::PersonalPromotions::PTDPersonalPromotionsManager> _promotionsManager;
+  Inject<Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager> _promotionsManager;
   Inject<ISignalSender> _signalSender;
 
   Scope _clickSubscriptions{this};

@@ -2,9 +2,9 @@
 
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card {
 
-CardComponentModel::CardComponentModel(std::shared_ptr<Card> card, const ReactiveCollection<int>& drawnBalls)
+CardComponentModel::CardComponentModel(std::shared_ptr<Game::Card> card, const ReactiveCollection<int>& drawnBalls)
     : DrawnBalls(drawnBalls), _card(std::move(card)), _isCardLocked(_card->IsLocked()) {
   for (int i = 0; i < CellsPerCard; ++i) _cardCells.push_back(Make<CardCellModel>(_card->Cells.at(i)));
   // A card that comes through a reconnect has won these already.
@@ -16,4 +16,4 @@ void CardComponentModel::AddBingoCalled(const GamePattern& pattern) {
   OccuredPatterns.insert(pattern.PatternMask);
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card

@@ -4,13 +4,13 @@
 #include "game/round/domain/PatternChecker.h"
 #include "platform/reactive/ReactiveCollection.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card {
 
 /// A card on the round's screen, with the state of its bingo calls.
 class CardComponentModel final : public Engine::Core::PanelModel {
  public:
   /// The balls must outlive it.
-  CardComponentModel(std::shared_ptr<Card> card, const ReactiveCollection<int>& drawnBalls);
+  CardComponentModel(std::shared_ptr<Game::Card> card, const ReactiveCollection<int>& drawnBalls);
 
   const std::vector<std::shared_ptr<CardCellModel>>& CardCells() const { return _cardCells; }
   Services::Lobby::CardType CardType() const { return _card->CardType; }
@@ -27,9 +27,9 @@ class CardComponentModel final : public Engine::Core::PanelModel {
   PatternChecker::OccurredMasks OccuredPatterns;
 
  private:
-  std::shared_ptr<Card> _card;
+  std::shared_ptr<Game::Card> _card;
   std::vector<std::shared_ptr<CardCellModel>> _cardCells;
   ReactiveProperty<bool> _isCardLocked;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card

@@ -14,7 +14,7 @@
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card {
 namespace {
 
 using Generic::RewardParticleType;
@@ -234,4 +234,4 @@ void CardComponentPresenter::LockCard() {
   _glows->HideAll();
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card

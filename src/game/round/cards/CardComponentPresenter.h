@@ -12,10 +12,12 @@ class IGenericUiFactory;
 }
 
 namespace Plumtide::Scenes::Game {
+class PatternGlows;
+}  // namespace Plumtide::Scenes::Game
+
+namespace Plumtide::Scenes::Game::UI::Card {
 
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
-
-class PatternGlows;
 
 /// Runs one card: shows the server's verdicts on it, and finds what could be called. Comes from `Make`.
 class CardComponentPresenter final : public Engine::Core::PanelPresenter<CardComponentView, CardComponentModel> {
@@ -67,4 +69,4 @@ class CardComponentPresenter final : public Engine::Core::PanelPresenter<CardCom
   Tween _cardCooldownTween;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card

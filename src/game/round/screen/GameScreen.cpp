@@ -37,6 +37,8 @@
 #include "ui/factories/IGenericUiFactory.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
+using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
 
 namespace Plumtide::Scenes::Game {
 namespace {

@@ -38,11 +38,15 @@ namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 
+namespace Plumtide::Scenes::Game::UI::Card {
+class CardComponentPresenter;
+}  // namespace Plumtide::Scenes::Game::UI::Card
+
 namespace Plumtide::Scenes::Game {
 
 using PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using UI::Card::CardComponentPresenter;
 
-class CardComponentPresenter;
 class CardComponentView;
 class GameOverlayComponent;
 class GameScreenInputHandler;

@@ -80,7 +80,7 @@ void PtdAnalyticsInstaller::Install(Container& container) {
   container.Bind<AnalyticsInitializer>().NonLazy();
   container.Bind<AnalyticsDataConfig>();
   container.Bind<CV::Framework::Appsflyer::AppsFlyerInitializer>().NonLazy();
-  container.Bind<CV::Framework::Appsflyer::AppsflyerOneSignalIntegrator>().NonLazy();
+  container.Bind<CV::Framework::AppsflyerOneSignalIntegration::Integrators::AppsflyerOneSignalIntegrator>().NonLazy();
 }
 
 }  // namespace Plumtide::Services::Analytics
