@@ -77,3 +77,14 @@ precompile_header(PRECOMPILED_STANDARD)
 precompile_header(PRECOMPILED_TESTS -DPRECOMPILE_TESTS -DGTEST_HAS_PTHREAD=1)
 set(qt_headers /usr/include/${CMAKE_LIBRARY_ARCHITECTURE}/qt6)
 precompile_header(PRECOMPILED_QT -DPRECOMPILE_QT -DQT_NO_KEYWORDS -isystem${qt_headers})
+
+# The platform's code runs under every test, many times a frame, and unoptimised with the sanitizers it took most of
+# a journey's time. Builds that leave the rest unoptimised compile it at -O1, which the sanitizers' reports read as
+# well; libraries marked FAST take these in place of the two above.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(PRECOMPILED_STANDARD_FAST ${PRECOMPILED_STANDARD})
+  set(PRECOMPILED_QT_FAST ${PRECOMPILED_QT})
+else()
+  precompile_header(PRECOMPILED_STANDARD_FAST -O1)
+  precompile_header(PRECOMPILED_QT_FAST -O1 -DPRECOMPILE_QT -DQT_NO_KEYWORDS -isystem${qt_headers})
+endif()

@@ -207,9 +207,10 @@ def bar(d):
     d.rect(0, 0, 280, 32, WHITE, radius=16, edge=0)
 
 
-def skyline(d, rng, colour, tallest, windows):
-    x = -40
-    while x < WIDTH:
+def skyline(d, rng, colour, tallest, windows, left=0, right=WIDTH):
+    """A row of houses along the shore, from a little before `left` to at least `right`."""
+    x = left - 40
+    while x < right:
         width, height = rng.randint(110, 210), rng.randint(tallest // 3, tallest)
         top, roof = SHORE - height, rng.choice(("flat", "pitched", "dome"))
         d.rect(x, top, width, height, colour, edge=0)

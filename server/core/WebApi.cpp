@@ -1,5 +1,7 @@
 #include "server/core/WebApi.h"
 
+#include <algorithm>
+
 #include "platform/core/EngineLog.h"
 #include "platform/core/Timer.h"
 #include "platform/network/Traffic.h"

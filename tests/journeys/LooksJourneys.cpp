@@ -118,20 +118,11 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
     StepFor(500ms);
   }
 
-  /// The game shows what is new on a device soon after the start, also over an onboarding.
-  void CloseTheAnnouncement() const {
-    if (!player.Sees("gameAnnouncement/close")) return;
-    StepFor(600ms);
-    if (!player.Sees("gameAnnouncement/close")) return;
-    player.Tap("gameAnnouncement/close");
-    player.WaitUntilGone("gameAnnouncement");
-  }
-
   /// Taps through one of Devade's dialogs, shot if named, past the announcement that may come over it.
   void ReadTheOnboardingsStory(std::string_view screen) const {
     ASSERT_TRUE(StepUntil(
         [&] {
-          CloseTheAnnouncement();
+          CloseTheAnnouncement(0s);
           return player.Sees("story");
         },
         20s));
@@ -373,7 +364,7 @@ TEST_P(Looks, TheTownHoldsItsShapeAndLanguage) {
   ReadTheOnboardingsStory("town-lock");
   player.WaitFor("handPointer", 5s);
   StepFor(500ms);
-  CloseTheAnnouncement();
+  CloseTheAnnouncement(0s);
   Shoot("town-hand-on-lock");
   player.Tap("lock_Market");
   player.WaitFor("sectionUnlockDialog");
@@ -395,7 +386,7 @@ TEST_P(Looks, TheTownHoldsItsShapeAndLanguage) {
   ReadTheOnboardingsStory("town-traded");
   player.WaitFor("clubhouseHud/play");
   StepFor(1s);
-  CloseTheAnnouncement();
+  CloseTheAnnouncement(0s);
   Shoot("town-traded-hub");
 
   // Some levels later, the market's game mode may be played.
@@ -409,7 +400,7 @@ TEST_P(Looks, TheTownHoldsItsShapeAndLanguage) {
   bool levelledUp = false;
   EXPECT_TRUE(StepUntil(
       [&] {
-        CloseTheAnnouncement();
+        CloseTheAnnouncement(0s);
         if (!levelledUp && player.Sees("levelUp/claim")) {
           StepFor(1s);
           Shoot("level-up");
@@ -420,7 +411,7 @@ TEST_P(Looks, TheTownHoldsItsShapeAndLanguage) {
         return levelledUp && !player.Sees("gameAnnouncement");
       },
       20s));
-  if (StepUntil([&] { return player.Sees("gameAnnouncement/close"); }, 4s)) CloseTheAnnouncement();
+  CloseTheAnnouncement(4s);
   LookAt("gameSpot1/gameModeNodeButton");
   StepFor(1s);
   Shoot("town-market");

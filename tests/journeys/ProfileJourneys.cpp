@@ -1,6 +1,8 @@
 // The player's profile screen, by taps in the real game against the local server.
 
 #include "framework/core/shared/IUserModel.h"
+#include "platform/host/Stage.h"
+#include "platform/widgets/FilePicker.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "server/core/Account.h"
@@ -97,6 +99,45 @@ TEST_F(Profile, APresetAvatarIsChosenUploadedAndShownAtOnce) {
   EXPECT_TRUE(shown());
   EXPECT_NE(shown(), before);
   player.Screenshot("profile-new-avatar");
+}
+
+TEST_F(Profile, TheDialogForAPictureOfTheOwnCoversTheGameUntilItIsCancelled) {
+  ArriveAtTheMap();
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  player.Tap("profileScreen/editAvatar");
+  player.WaitFor("changeAvatar");
+  StepFor(800ms);
+  const auto pickers = [] {
+    return Node::Of(&Stage::Current().Root())->GetComponentsInChildren<Platform::FilePicker>().size();
+  };
+  const Vector2 pick = player.Reach("changeAvatar/pick");
+  const Vector2 close = player.Reach("changeAvatar/close");
+
+  player.TapAt(pick);
+  StepFor(800ms);
+  player.Screenshot("change-avatar-file-dialog");
+  EXPECT_EQ(pickers(), 1u);
+  EXPECT_FALSE(player.CanTap("changeAvatar/pick"));
+  EXPECT_FALSE(player.CanTap("changeAvatar/close"));
+  // The "+" lies under the dialog, and the close beside it: the one tap lands on the dialog, the other cancels it,
+  // and neither reaches the window behind.
+  player.TapAt(pick);
+  StepFor(500ms);
+  EXPECT_EQ(pickers(), 1u);
+  player.TapAt(close);
+  StepFor(500ms);
+  EXPECT_EQ(pickers(), 0u);
+  EXPECT_TRUE(player.Sees("changeAvatar"));
+
+  player.Tap("changeAvatar/pick");
+  StepFor(800ms);
+  EXPECT_TRUE(player.TapQtButton("Cancel"));
+  StepFor(500ms);
+  EXPECT_EQ(pickers(), 0u);
+  player.Tap("changeAvatar/close");
+  player.WaitUntilGone("changeAvatar");
 }
 
 TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {

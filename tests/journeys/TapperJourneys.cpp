@@ -13,7 +13,9 @@
 // slots, the HUD's missions (and so their re-roll) beside the clubhouse's fifty things. It seldom leaves a round before
 // its end, nor the lobby's countdown to one, which the results and what comes with them (the newcomer's questionnaire)
 // need. Now and then it holds a piece of furniture, as a player who looks for build mode does, drags, which pans the
-// map and scrolls the lists, or only watches, as the lobby's countdown asks.
+// map and scrolls the lists, or only watches, as the lobby's countdown asks. The file dialog for a picture of its own
+// covers the game and takes every tap, so it cancels that, by the dialog's "Cancel" or by a tap beside it: a file that
+// it chose would be one of the disk of the machine that runs it.
 //
 // Who plays follows from the seed (its line says who): a new guest who has played a round since the tutorial; a
 // veteran, with levels and a friendship to claim, mail, the offers of a player of two days and the coins that the
@@ -52,6 +54,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Strings.h"
+#include "platform/widgets/FilePicker.h"
 #include "platform/widgets/InputField.h"
 #include "platform/world/Collider.h"
 #include "server/accounts/Registration.h"
@@ -440,6 +443,25 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
     return path;
   }
 
+  /// Cancels the file dialog in front, as a player who changes their mind: by its "Cancel", or by a tap beside it, in a
+  /// corner of the screen.
+  std::string CancelTheFileDialog() {
+    std::string gesture = "cancel the file dialog";
+    if (std::uniform_int_distribution(1, 2)(random) == 1 || !player.TapQtButton("Cancel")) {
+      const Vector2 size = Screen::Size();
+      const auto side = [&](float length) { return std::uniform_int_distribution(0, 1)(random) == 0 ? 1 : length - 1; };
+      const Vector2 corner{side(size.X), side(size.Y)};
+      player.TapAt(corner);
+      gesture = fmt::format("tap beside the file dialog at {:.0f},{:.0f}", corner.X, corner.Y);
+    }
+    if (!AFileDialogIsOpen()) ++fileDialogsCancelled;
+    return gesture;
+  }
+
+  static bool AFileDialogIsOpen() {
+    return !Node::Of(&Stage::Current().Root())->GetComponentsInChildren<Platform::FilePicker>().empty();
+  }
+
   /// A player of level 9 with three level-ups to claim, a townsperson's friendship a level up, three mails (two with
   /// a gift), and the age and the diamonds that the offers ask for; with the coins for the town's first district, or
   /// with the district built.
@@ -496,7 +518,15 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
     }
   }
 
-  const std::uint32_t seed = SeedDecides() ? Seed() : Seed() / Kinds * Kinds + static_cast<std::uint32_t>(GetParam());
+  /// Drawn once for the program, so that the kinds of player, each a test of its own, agree on it and one of them
+  /// plays.
+  static std::uint32_t SeedOfTheRun() {
+    static const std::uint32_t seed = Seed();
+    return seed;
+  }
+
+  const std::uint32_t seed =
+      SeedDecides() ? SeedOfTheRun() : Seed() / Kinds * Kinds + static_cast<std::uint32_t>(GetParam());
   const Kind who = static_cast<Kind>(seed % Kinds);
   std::mt19937 random{seed};
   /// By path, and by family.
@@ -504,6 +534,7 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
   std::map<std::string, int> familyTaps;
   /// The addresses typed so far, which each new one is numbered after.
   int addresses = 0;
+  int fileDialogsCancelled = 0;
   Memory memory;
   /// The latest gestures, for the report of a failure.
   std::deque<std::string> taps;
@@ -514,7 +545,8 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
     if (IsSkipped()) return;
     std::printf("%s", memory.Growth().c_str());
     std::printf("%s", reached.Report().c_str());
-    std::printf("tapper tapped %zu different buttons\n", timesTapped.size());
+    std::printf("tapper tapped %zu different buttons and cancelled %d file dialogs\n", timesTapped.size(),
+                fileDialogsCancelled);
   }
 };
 
@@ -566,18 +598,22 @@ TEST_P(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
       player.Screenshot("tapper-trap");
       FAIL() << fmt::format("{} stayed in front of every tap for {} minutes {}", front, Trap / 1min, trail());
     }
-    std::vector<Ref<Node>> buttons = player.TappableButtons();
-    std::ranges::move(player.TappableFields(), std::back_inserter(buttons));
-    if (buttons.empty()) {
-      StepFor(250ms);
-      idle += 250ms;
-      if (idle < DeadEnd) continue;
-      player.Screenshot("tapper-dead-end");
-      FAIL() << fmt::format("No button works in {} {}", State(), trail());
+    if (AFileDialogIsOpen()) {
+      taps.push_back(CancelTheFileDialog());
+    } else {
+      std::vector<Ref<Node>> buttons = player.TappableButtons();
+      std::ranges::move(player.TappableFields(), std::back_inserter(buttons));
+      if (buttons.empty()) {
+        StepFor(250ms);
+        idle += 250ms;
+        if (idle < DeadEnd) continue;
+        player.Screenshot("tapper-dead-end");
+        FAIL() << fmt::format("No button works in {} {}", State(), trail());
+      }
+      std::ranges::move(OtherTargets(), std::back_inserter(buttons));
+      taps.push_back(Gesture(buttons));
     }
     idle = {};
-    std::ranges::move(OtherTargets(), std::back_inserter(buttons));
-    taps.push_back(Gesture(buttons));
     if (taps.size() > 20) taps.pop_front();
     ++tapped;
     const auto pause = std::chrono::duration_cast<Seconds>(std::uniform_real_distribution(0.1, 1.5)(random) * 1s);

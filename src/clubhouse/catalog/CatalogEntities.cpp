@@ -1,6 +1,7 @@
 #include "clubhouse/catalog/CatalogEntities.h"
 
 #include <algorithm>
+#include <functional>
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;

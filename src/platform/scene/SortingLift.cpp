@@ -10,6 +10,7 @@ namespace Platform {
 namespace {
 
 std::vector<SortingLift*> lifts;
+constexpr qreal OrdersPerLayer = 1'000'000;
 
 }  // namespace
 
@@ -45,10 +46,9 @@ SortingLift::~SortingLift() {
   delete _proxy;
 }
 
-qreal SortingLift::DepthOf(Sorting sorting) {
-  constexpr qreal ordersPerLayer = 1'000'000;
-  return static_cast<int>(sorting.Layer) * ordersPerLayer + sorting.Order;
-}
+qreal SortingLift::DepthOf(Sorting sorting) { return static_cast<int>(sorting.Layer) * OrdersPerLayer + sorting.Order; }
+
+qreal SortingLift::OverEveryLayer() { return DepthOf({SortingLayer::Transition, 0}) + OrdersPerLayer; }
 
 void SortingLift::SetSorting(Sorting sorting) {
   _sorting = sorting;

@@ -38,6 +38,8 @@ class SortingLift {
 
   /// The z of a top-level item with this sorting.
   static qreal DepthOf(Sorting sorting);
+  /// A z over every layer's, for what the desktop itself shows over the game.
+  static qreal OverEveryLayer();
   /// Lets every proxy catch up with its parent. Once a frame, before it is drawn.
   static void FollowAll();
 

@@ -1,5 +1,7 @@
 #include "services/helpdesk/HelpshiftEvents.h"
 
+#include <algorithm>
+
 #include "framework/core/logging/CVLog.h"
 #include "platform/core/FrameLoop.h"
 #include "services/helpdesk/HelpshiftConfig.h"

@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTextureMaterial>
 #include <ranges>
@@ -14,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/FilePicker.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
@@ -67,6 +69,47 @@ TEST_F(Widgets, TheGalleryWorksByTouch) {
 
   EXPECT_EQ(trace, "play typed ");
   EXPECT_EQ(The<InputField>("name")->Text(), "Ilvara");
+}
+
+/// Qt's own file dialogs that the window holds, open or answered.
+int QtFileDialogs() {
+  return static_cast<int>(std::ranges::count_if(Stage::Current().Window().children(),
+                                                [](const QObject* child) { return child->inherits("QQuickPopup"); }));
+}
+
+TEST_F(Widgets, QtsFileDialogCoversTheGameUntilItIsAnsweredAndThenGoes) {
+  Scene::Prepare("Gallery")->Activate();
+  Show(R"(Item {
+    anchors.fill: parent
+    SlabButton { objectName: "under"; text: "Under"; anchors.centerIn: parent; width: 270 }
+    SlabButton { objectName: "beside"; text: "Beside"; x: 20; y: 20; width: 200 }
+  })");
+  The<Button>("under")->Clicked.Subscribe(&stage, Note("under"));
+  The<Button>("beside")->Clicked.Subscribe(&stage, Note("beside"));
+
+  for (const bool byTheBackKey : {false, true}) {
+    const Task<std::optional<Path>> choice = FilePicker::PickImage("Your picture");
+    StepFor(500ms);
+    EXPECT_EQ(QtFileDialogs(), 1);
+    // On the dialog, over the middle of the game.
+    player.TapAt(Middle("under"));
+    StepFor(300ms);
+    EXPECT_FALSE(choice.IsCompleted());
+    // Beside it, as on the desktop: the tap cancels it, and the game behind does not hear it; nor the back key.
+    if (byTheBackKey) {
+      player.PressBack();
+    } else {
+      player.TapAt(Middle("beside"));
+    }
+    StepFor(300ms);
+    EXPECT_EQ(trace, "");
+    ASSERT_TRUE(choice.IsCompleted());
+    EXPECT_EQ(choice.Result(), std::nullopt);
+    EXPECT_EQ(QtFileDialogs(), 0);
+  }
+  player.Tap("beside");
+  player.Tap("under");
+  EXPECT_EQ(trace, "beside under ");
 }
 
 TEST_F(Widgets, TogglesSlidersListsAndPagersFollowTheFinger) {

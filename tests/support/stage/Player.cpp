@@ -142,6 +142,17 @@ void Player::TapAt(Vector2 screen) const {
   Release(screen);
 }
 
+bool Player::TapQtButton(std::string_view text) const {
+  QQuickItem* found = nullptr;
+  AnyInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
+    const bool shown = item.isVisible() && item.isEnabled() && item.inherits("QQuickAbstractButton");
+    if (shown && item.property("text").toString() == ToQt(text)) found = &item;
+    return found != nullptr;
+  });
+  if (found != nullptr) TapAt(ToScreen(found->mapToScene(found->boundingRect().center())));
+  return found != nullptr;
+}
+
 void Player::Press(Vector2 screen) const { SendMouse(QEvent::MouseButtonPress, screen); }
 
 void Player::Release(Vector2 screen) const { SendMouse(QEvent::MouseButtonRelease, screen); }

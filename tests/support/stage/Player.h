@@ -37,6 +37,9 @@ class Player {
   /// Waits as Tap does, and gives the point that a tap would hit.
   Vector2 Reach(std::string_view path, Seconds limit = 5s) const;
   void TapAt(Vector2 screen) const;
+  /// Taps the button of Qt's own that shows the text, which has no name: one of the file dialog that Qt shows where
+  /// the desktop has none of its own. Whether one was shown and enabled.
+  bool TapQtButton(std::string_view text) const;
   /// The halves of a tap, each followed by a frame.
   void Press(Vector2 screen) const;
   void Release(Vector2 screen) const;

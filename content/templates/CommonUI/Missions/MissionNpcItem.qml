@@ -53,10 +53,12 @@ Item {
         id: bubble
 
         objectName: "speechBubble"
-        anchors { left: parent.right; leftMargin: -20; bottom: parent.top; bottomMargin: -30 }
-        width: 230
-        height: 90
-        radius: 40
+        // Beside the giver's head, within the mission's row, so that a list does not cut it off, and clear of the
+        // row's objective.
+        anchors { left: parent.right; leftMargin: -30; top: parent.top; topMargin: -20 }
+        width: 210
+        height: 70
+        radius: 35
         color: Theme.white
         visible: false
 

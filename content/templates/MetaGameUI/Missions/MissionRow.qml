@@ -60,9 +60,11 @@ Item {
         lip: 8
         color: Theme.white
 
+        // Above the picture, which the giver's cheer may cover.
         Item {
             id: giverRoot
             x: 28; y: 25; width: 150; height: 150
+            z: 1
         }
         Well {
             x: 200; y: 30; width: 140; height: 140

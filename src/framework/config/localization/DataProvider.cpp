@@ -1,5 +1,7 @@
 #include "framework/config/localization/DataProvider.h"
 
+#include <algorithm>
+
 #include "platform/text/Strings.h"
 
 namespace CV::Framework::Localization {

@@ -1,5 +1,7 @@
 #include "framework/config/localization/StringFormatters.h"
 
+#include <algorithm>
+
 #include <fmt/args.h>
 
 #include "framework/config/localization/LocalizationManager.h"

@@ -1,5 +1,7 @@
 #include "framework/config/parsing/Parsers.h"
 
+#include <algorithm>
+
 #include "framework/core/logging/CVLog.h"
 #include "platform/text/Numbers.h"
 

@@ -210,7 +210,6 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   std::shared_ptr<GameSettingsMenuPresenter> _settingsMenuPresenter;
   Timer _setReadyRoutine;
   bool _initialized = false;
-  bool _cardsRequested = false;
   bool _sawFirstBingo = false;
   bool _shouldLoadLobbyAfterLeave = false;
 };
