@@ -9,8 +9,8 @@
 #include "ui/factories/IClubItemFactory.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
-using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
 using Plumtide::Scenes::Lobby::Domain::SelectedCardsData;
 
 namespace Plumtide::Services::Lobby {
