@@ -8,6 +8,9 @@
 #include "support/GameFixture.h"
 #include "ui/factories/IClubItemFactory.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
 using Plumtide::Scenes::Lobby::Domain::SelectedCardsData;
 
 namespace Plumtide::Services::Lobby {
@@ -54,14 +57,14 @@ struct LobbyServiceTest : GameFixture {
 
   ILobbyService& Lobby() { return Get<ILobbyService>(); }
   FriendInviteManager& Party() { return Get<FriendInviteManager>(); }
-  GameModes::GameModeData& ShownMode() { return *(*Lobby().CurrentGameMode())->Data; }
+  GameModeData& ShownMode() { return *(*Lobby().CurrentGameMode())->Data; }
 
   std::shared_ptr<ReconnectLobbyData> Enter(std::int64_t modeId = -1, const EnterToLobbySync& answer = {}) {
     const auto entering = Lobby().EnterLobby(modeId, {});
     Deliver(answer);
     StepFrames(2);
     EXPECT_FALSE(Lobby().IsInitialized());
-    Deliver(GameModes::GameModesSync());
+    Deliver(GameModesSync());
     StepFrames(3);
     EXPECT_TRUE(Lobby().IsInitialized());
     return entering.Result();
@@ -96,7 +99,7 @@ TEST_F(LobbyServiceTest, AnEntryThatTakesTooLongIsCancelledButStillHappens) {
   request.End();
   StepFrames(2);
   EXPECT_THROW(entering.Result(), OperationCanceledException);
-  Deliver(GameModes::GameModesSync());
+  Deliver(GameModesSync());
   Deliver(EnterToLobbySync());
   StepFrames();
   EXPECT_TRUE(Lobby().IsInitialized());

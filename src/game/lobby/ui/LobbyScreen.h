@@ -148,7 +148,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   void UpdateDisplayedCurrencies();
   void CreatePowerUpPanel();
   void OnCardsBought(const CardPackEntityPtr& entry);
-  void OnPurchaseResponse(Services::Lobby::CardPackBoughtStatus status,
+  void OnPurchaseResponse(PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus status,
                           const std::vector<Services::Lobby::CardType>& cardTypes);
   void OnPlayClicked();
   void TellWhyThisMode();
