@@ -24,6 +24,7 @@
 #include "social/friends/FriendWebSignals.h"
 #include "tutorial/FtueSceneSignals.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Scenes::Project::LogFormatters::CollectionCollapsedLogFormatter;
 
 namespace Plumtide {
@@ -45,8 +46,8 @@ void RegisterFormatters(Messages::LogFormatter::ILogFormatterResolver& resolver)
   using namespace CV::Framework;
   LogCountsOfLists<Shop::GameShopProductsSync, Customization::CollectionInfoPackSync, Profile::LpsDataSync,
                    Customization::InventorySync, Customization::CustomizationCfgSync,
-                   Customization::CustomizationPlayerDataSync, Services::GameModes::GameModesSync,
-                   Friends::SuggestedFriendsResponse, Missions::Core::MissionGroupsUpdatedSignal>(resolver);
+                   Customization::CustomizationPlayerDataSync, GameModesSync, Friends::SuggestedFriendsResponse,
+                   Missions::Core::MissionGroupsUpdatedSignal>(resolver);
   resolver.SetEmptyFormatterFor<Configs::ParamSync>();
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
   resolver.SetEmptyFormatterFor<Analytics::IAnalyticsSignal>();

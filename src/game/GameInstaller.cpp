@@ -14,7 +14,7 @@ namespace Plumtide::Services::Game {
 using CV::Framework::UserConfig::ObjectUserConfig;
 
 void InstallLobbyService(Container& container) {
-  container.Bind<Friends::FriendInviteManager>().NonLazy();
+  container.Bind<Friends::FriendInvite::FriendInviteManager>().NonLazy();
   container.Bind<Lobby::LobbyService>().NonLazy();
   container.Bind<ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>().NonLazy();
 }

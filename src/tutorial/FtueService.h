@@ -13,6 +13,8 @@ class ILoginManager;
 
 namespace Plumtide::Services::FTUE {
 
+using PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
+
 using FtueSaveConfig = CV::Framework::UserConfig::ObjectUserConfig<Domain::FtueSaveData>;
 
 /// Keeps the tutorial's progress with the account. A stage counts as done only once the server has answered its claim,

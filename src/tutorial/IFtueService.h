@@ -28,7 +28,9 @@ class IFtueService {
   /// true.
   virtual Task<bool> NotifyCurrentFtueStageCompleted() = 0;
   /// The callback gets the status of the next answer to any claim. The stage stays.
-  virtual void ClaimFtueReward(std::string rewardName, Callback<void(FtueRewardStatus)> callback = {}) = 0;
+  virtual void ClaimFtueReward(
+      std::string rewardName,
+      Callback<void(PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus)> callback = {}) = 0;
   /// Stores the first stage if none is stored yet.
   virtual FtueStage GetCurrentStage() = 0;
   virtual bool HasUnfinishedFtue() const = 0;

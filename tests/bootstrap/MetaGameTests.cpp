@@ -12,6 +12,7 @@
 #include "tutorial/IFtueService.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Testing {

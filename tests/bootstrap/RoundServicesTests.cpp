@@ -8,6 +8,7 @@
 #include "social/party/IFriendInviteManager.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {
@@ -59,7 +60,7 @@ TEST_F(RoundServices, ARoundWithAnNpcFriendPaysWhatTheResultsSay) {
   ASSERT_TRUE(StepUntil([&] { return lobby.IsCardBought(); }));
   EXPECT_EQ(Finish(lobby.ReRoll()).BuyStatus, RerollPowerUpsStatus::Success);
   const std::int64_t npc = Get<Services::Friends::IFriendServiceModel>().Npc().Keys().at(0);
-  EXPECT_TRUE(Finish(Get<Services::Friends::IFriendInviteManager>().InviteFriend(npc, true)));
+  EXPECT_TRUE(Finish(Get<Services::Friends::FriendInvite::IFriendInviteManager>().InviteFriend(npc, true)));
   lobby.EnterMatchmaking();
   ASSERT_TRUE(StepUntil([&] { return game.IsInitialized(); }, 60s, 100ms));
   EXPECT_EQ(game.Model().CountCards(), 2);

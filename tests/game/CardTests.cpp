@@ -11,6 +11,8 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/particles/ParticleEmitSettings.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
@@ -89,7 +91,7 @@ class Cards : public SharedUiTest {
     return dynamic_cast<ClickableCardCellView&>(*card->View->Cells().at(index));
   }
 
-  std::shared_ptr<Services::GameModes::GameModeData> rules = std::make_shared<Services::GameModes::GameModeData>();
+  std::shared_ptr<GameModeData> rules = std::make_shared<GameModeData>();
   CardData dealt{.DaubStates = std::vector<DaubState>(CellsPerCard)};
   std::optional<StillRound> game;
   std::shared_ptr<RecordingVisualizer> visualizer = Make<RecordingVisualizer>();

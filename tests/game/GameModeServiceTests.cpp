@@ -11,6 +11,9 @@
 #include "support/FakeFtue.h"
 #include "support/LogWatch.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+
 namespace Testing {
 namespace {
 

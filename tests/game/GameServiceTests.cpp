@@ -6,6 +6,8 @@
 #include "support/FakeAvatars.h"
 #include "support/GameFixture.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::Services::Game::Domain::GamesPlayedData;
 
 namespace Plumtide::Services::Game {
@@ -45,7 +47,7 @@ struct GameServiceTest : GameFixture {
   IGameServiceModel& Model() { return Game().Model(); }
   Plumtide::Game::Results::IResultService& Result() { return Get<Plumtide::Game::Results::IResultService>(); }
 
-  GameModes::GameModeData& Mode = AddMode(1);
+  GameModeData& Mode = AddMode(1);
 };
 
 TEST_F(GameServiceTest, ALoadedRoundFillsTheModel) {

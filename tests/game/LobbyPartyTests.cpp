@@ -91,7 +91,7 @@ TEST_F(PartySlots, AReconnectGivesBackOnlyTheMembersThatThePartyLacks) {
   ReactiveProperty<UserPtr> inviter;
   ReactiveProperty<LobbyState> state{LobbyState::Lobby};
   auto model = std::make_shared<FriendsPanelModel>(party, most, inviter, state);
-  Services::Friends::FriendInviteManager manager;
+  Services::Friends::FriendInvite::FriendInviteManager manager;
   FriendsPanelPresenter presenter(nullptr, model, manager);
 
   presenter.SetFriends({Townsperson(1, "npc_agnes"), nullptr, Townsperson(2, "npc_cookie")});

@@ -8,6 +8,9 @@
 #include "support/GameFixture.h"
 #include "ui/factories/IClubItemFactory.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
 using Plumtide::Scenes::Lobby::Domain::SelectedCardsData;
 
 namespace Plumtide::Services::Lobby {
@@ -15,6 +18,7 @@ namespace {
 
 using namespace Testing;
 using AppStates::Domain::AppState;
+using Friends::FriendInvite::FriendInviteManager;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -46,21 +50,21 @@ struct LobbyServiceTest : GameFixture {
   LobbyServiceTest() {
     Services->Bind<Surroundings>();
     Services->Bind<StoredChoice>();
-    Services->Bind<Friends::FriendInviteManager>();
+    Services->Bind<FriendInviteManager>();
     Services->Bind<LobbyService>();
     Services->Start();
   }
 
   ILobbyService& Lobby() { return Get<ILobbyService>(); }
-  Friends::FriendInviteManager& Party() { return Get<Friends::FriendInviteManager>(); }
-  GameModes::GameModeData& ShownMode() { return *(*Lobby().CurrentGameMode())->Data; }
+  FriendInviteManager& Party() { return Get<FriendInviteManager>(); }
+  GameModeData& ShownMode() { return *(*Lobby().CurrentGameMode())->Data; }
 
   std::shared_ptr<ReconnectLobbyData> Enter(std::int64_t modeId = -1, const EnterToLobbySync& answer = {}) {
     const auto entering = Lobby().EnterLobby(modeId, {});
     Deliver(answer);
     StepFrames(2);
     EXPECT_FALSE(Lobby().IsInitialized());
-    Deliver(GameModes::GameModesSync());
+    Deliver(GameModesSync());
     StepFrames(3);
     EXPECT_TRUE(Lobby().IsInitialized());
     return entering.Result();
@@ -95,7 +99,7 @@ TEST_F(LobbyServiceTest, AnEntryThatTakesTooLongIsCancelledButStillHappens) {
   request.End();
   StepFrames(2);
   EXPECT_THROW(entering.Result(), OperationCanceledException);
-  Deliver(GameModes::GameModesSync());
+  Deliver(GameModesSync());
   Deliver(EnterToLobbySync());
   StepFrames();
   EXPECT_TRUE(Lobby().IsInitialized());

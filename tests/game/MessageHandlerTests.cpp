@@ -9,6 +9,9 @@
 #include "protocol/game/GameModeMessages.h"
 #include "support/WireTest.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+
 namespace Testing {
 namespace {
 

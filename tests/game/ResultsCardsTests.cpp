@@ -9,6 +9,8 @@
 #include "game/round/domain/CardGeometry.h"
 #include "ui/SharedUiTest.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Results {
@@ -33,9 +35,9 @@ struct FixedResults final : Plumtide::Game::Results::IResultService {
   std::optional<Plumtide::Game::Results::FriendsRewardInfo> Friends;
 };
 
-const Game::GamePattern Diagonal{
+const GamePattern Diagonal{
     .Name = "Diagonal Bingo", .OccurredCellIndexes = {0, 6, 12, 18, 24}, .PatternMask = 0x1041041};
-const Game::GamePattern TopRow{.Name = "Line", .OccurredCellIndexes = {0, 5, 10, 15, 20}, .PatternMask = 0x108421};
+const GamePattern TopRow{.Name = "Line", .OccurredCellIndexes = {0, 5, 10, 15, 20}, .PatternMask = 0x108421};
 
 class ResultCards : public SharedUiTest {
  protected:
@@ -96,7 +98,7 @@ class ResultCards : public SharedUiTest {
     StepFrames(5);
   }
 
-  std::shared_ptr<Services::GameModes::GameModeData> rules = std::make_shared<Services::GameModes::GameModeData>();
+  std::shared_ptr<GameModeData> rules = std::make_shared<GameModeData>();
   std::shared_ptr<FixedResults> results = std::make_shared<FixedResults>();
   std::shared_ptr<ResultsCardOverviewPresenter> presenter;
   Object owner;

@@ -4,6 +4,7 @@
 #include "game/RoundStage.h"
 #include "game/round/RoundAudioSignals.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {

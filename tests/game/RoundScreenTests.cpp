@@ -18,6 +18,9 @@
 #include "support/ScriptedRound.h"
 #include "ui/SharedUiTest.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 
@@ -83,7 +86,7 @@ class RoundScreen : public SharedUiTest {
   /// Whether the round service has the round when the scene opens.
   bool initialized = true;
   std::shared_ptr<RecordingMusic> music = Make<RecordingMusic>();
-  std::shared_ptr<Services::GameModes::GameModeData> rules = std::make_shared<Services::GameModes::GameModeData>();
+  std::shared_ptr<GameModeData> rules = std::make_shared<GameModeData>();
 };
 
 TEST_F(RoundScreen, ItOpensOnceTheRoundIsThereWithItsCardsAndTheStartOverlay) {

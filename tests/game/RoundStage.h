@@ -16,6 +16,7 @@
 
 namespace Plumtide::Scenes::Game {
 
+using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using UI::Card::CardComponentPresenter;
 
 using namespace Testing;
@@ -67,7 +68,7 @@ class RoundRewards : public SharedUiTest {
 
   std::string Total(int currency) { return player.TextOf(fmt::format("bag{}/total", currency)); }
 
-  std::shared_ptr<Services::GameModes::GameModeData> rules = std::make_shared<Services::GameModes::GameModeData>();
+  std::shared_ptr<GameModeData> rules = std::make_shared<GameModeData>();
   std::vector<int> powerUps;
   CardData dealt{.DaubStates = std::vector<DaubState>(CellsPerCard)};
   std::optional<StillRound> game;

@@ -34,7 +34,7 @@ struct StillRound final : IGameService {
 
 /// Rules in which the diagonal is the one pattern and calls a bingo, with one card pack in which every card type
 /// pays three times the consumables and twice the prize pool. The patterns are the round's, which outlast the test.
-inline void UseDiagonalRules(GameModes::GameModeData& rules) {
+inline void UseDiagonalRules(PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData& rules) {
   auto diagonal = std::make_shared<Scenes::Game::Pattern>();
   diagonal->Layout = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
   diagonal->IsCallable = true;

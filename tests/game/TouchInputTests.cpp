@@ -10,6 +10,8 @@
 #include "ui/SharedUiTest.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
@@ -44,7 +46,7 @@ class TouchInput : public SharedUiTest {
     Services->Resolve<ScriptedRound>()->Initialized = true;
     Enter([](Container& scene) { scene.Bind<GameUIFactory>(); });
 
-    auto rules = std::make_shared<Services::GameModes::GameModeData>();
+    auto rules = std::make_shared<GameModeData>();
     rules->BingoCallConfig.EnableCallButton = true;
     rules->CardPackData.emplace_back();
     GameLoadedSync round;

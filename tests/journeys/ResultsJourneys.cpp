@@ -32,6 +32,7 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {
@@ -70,7 +71,7 @@ class Results : public Journey {
       // Of the townsperson, on the server alone: the round's result tells the game.
       server->Change(UserId(),
                      [&](Server::Account& account) { account.Friendships[npc].Experience += friendshipBefore; });
-      const Task<bool> invited = Get<Services::Friends::IFriendInviteManager>().InviteFriend(npc, true);
+      const Task<bool> invited = Get<Services::Friends::FriendInvite::IFriendInviteManager>().InviteFriend(npc, true);
       ASSERT_TRUE(StepUntil([&] { return invited.IsCompleted(); }));
     }
     for (const CurrencyType currency : {CurrencyType::Coins, CurrencyType::Diamonds, CurrencyType::Energy}) {

@@ -21,6 +21,8 @@
 #include "support/journey/Journey.h"
 #include "support/journey/PlayedScenes.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+
 namespace Testing {
 namespace {
 

@@ -11,6 +11,9 @@
 #include "support/FakeNetClient.h"
 #include "support/server/ServerTest.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+
 namespace Testing {
 namespace {
 
@@ -27,7 +30,7 @@ TEST_F(ClientFit, TheModesAndAWholeRoundReachTheClientsBus) {
   Lobby::BindLobbyHandlers(*client.Services);
   Game::BindRoundHandlers(*client.Services);
   client.Services->Start();
-  const auto& rules = client.Record<GameModes::GameModesSync>();
+  const auto& rules = client.Record<GameModesSync>();
   const auto& rounds = client.Record<Game::GameLoadedSync>();
   const auto& results = client.Record<Game::GameOverSync>();
 
@@ -47,7 +50,7 @@ TEST_F(ClientFit, TheModesAndAWholeRoundReachTheClientsBus) {
     EXPECT_EQ(mode->BingoPatternConfig.Patterns.at(0)->BitMasks().at(0), 0x108421);
   }
   EXPECT_EQ(rounds.at(0).Cards.size(), 2u);
-  EXPECT_EQ(results.at(0).FinishReason, Game::FinishReason::NoBallsLeft);
+  EXPECT_EQ(results.at(0).FinishReason, FinishReason::NoBallsLeft);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "support/PlayerFixture.h"
 #include "ui/SharedUiTest.h"
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::FriendInvite {
 namespace {
 
 using namespace Testing;
@@ -155,7 +155,7 @@ TEST_F(InviteToastTest, AnInvitationStaysUntilItIsAnswered) {
   const auto& rejections = Record<GameInviteRejectedNotify>();
   const auto& acceptances = Record<GameInviteAcceptedNotify>();
   const auto& readiness = Record<PlayerReadyNotify>();
-  const auto& lobbyRequests = Record<InviteAcceptedSignal>();
+  const auto& lobbyRequests = Record<Signals::InviteAcceptedSignal>();
   Deliver(ReceiveGameInviteSync{.InviterUserId = 99});
   Deliver(ReceiveGameInviteSync{.InviterUserId = 10});
   StepFor(8s);
@@ -182,4 +182,4 @@ TEST_F(InviteToastTest, AnInvitationStaysUntilItIsAnswered) {
 }
 
 }  // namespace
-}  // namespace Plumtide::Services::Friends
+}  // namespace Plumtide::Services::Friends::FriendInvite

@@ -11,7 +11,7 @@ namespace Testing {
 class FakeFtue final : public Plumtide::IFtueService {
  public:
   using FtueStage = Plumtide::Services::FTUE::FtueStage;
-  using RewardStatus = Plumtide::Services::FTUE::FtueRewardStatus;
+  using RewardStatus = Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
   DESCRIBE_BASES(FakeFtue, IFtueService)
 
   Platform::Task<bool> NotifyCurrentFtueStageCompleted() override { return Platform::FromResult(false); }

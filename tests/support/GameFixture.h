@@ -40,9 +40,10 @@ struct GameFixture : PlayerFixture {
 
   /// It has 5 bingos, power-ups that cost 3 of at most 5 energy, and the packs 1 and 2. Their gold cards multiply
   /// coins by 10 and 20.
-  Plumtide::Services::GameModes::GameModeData& AddMode(std::int64_t id, std::string name = "") {
+  Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData& AddMode(std::int64_t id,
+                                                                                 std::string name = "") {
     using namespace Plumtide::Services;
-    const auto mode = std::make_shared<GameModes::GameModeData>();
+    const auto mode = std::make_shared<Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData>();
     mode->Id = id;
     mode->Name = std::move(name);
     mode->MaxBingos = 5;

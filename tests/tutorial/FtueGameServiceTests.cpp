@@ -11,6 +11,7 @@
 #include "tutorial/rounds/FtueResultService.h"
 #include "tutorial/rounds/FtueRoundServices.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::FTUE {
@@ -20,7 +21,6 @@ using namespace Testing;
 using Game::BingoStatus;
 using Game::DaubedCellInfo;
 using Game::DaubedStatus;
-using Game::FinishReason;
 using Lobby::CardType;
 using Lobby::PowerUpType;
 using Scenes::Game::DaubState;

@@ -8,11 +8,13 @@
 #include "tutorial/rounds/FtueLobbyService.h"
 #include "ui/factories/IClubItemFactory.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
+
 namespace Plumtide::Services::FTUE {
 namespace {
 
 using namespace Testing;
-using Lobby::CardPackBoughtStatus;
 using Lobby::CardType;
 using Lobby::PowerUpType;
 using testing::ElementsAre;
@@ -39,7 +41,7 @@ struct TutorialLobby : GameFixture {
 
   /// A server's mode with one pack, whose gold cards multiply coins by `coins`.
   void AddServerMode(std::int64_t id, std::string name, int coins) {
-    GameModes::GameModeData& mode = AddMode(id, std::move(name));
+    GameModeData& mode = AddMode(id, std::move(name));
     mode.CardPackData = {{.Id = 7, .CardConfigs = {{CardType::Gold, {.MultiplierCoins = coins}}}}};
   }
 

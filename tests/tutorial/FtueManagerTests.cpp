@@ -11,6 +11,8 @@
 #include "tutorial/GreetingScript.h"
 #include "tutorial/stage/FtueManager.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
+
 namespace Testing {
 namespace {
 

@@ -12,6 +12,7 @@
 #include "game/round/messages/RoundNotifies.h"
 #include "game/round/messages/RoundSyncs.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
 
 namespace Plumtide::Services::AppStates::StateBehaviors {
@@ -37,7 +38,7 @@ void LobbyStateBehavior::OnEntry() {
   LobbyService->MatchmakingLeft.Subscribe(Visit, [this] { OnMatchmakingLeft(); });
   MessageSubscriber->Subscribe<Game::GameLoadedSync>(Visit, this, &LobbyStateBehavior::GameLoadedSyncHandler);
   MessageSubscriber->Subscribe(Visit, this, &LobbyStateBehavior::UnfinishedGameSyncHandler);
-  MessageSubscriber->Subscribe<GameModes::GameModesSync>(Visit, this, &LobbyStateBehavior::GameModesSyncHandler);
+  MessageSubscriber->Subscribe<GameModesSync>(Visit, this, &LobbyStateBehavior::GameModesSyncHandler);
   SignalSubscriber->Subscribe(Visit, this, &LobbyStateBehavior::LeaveLobbyClickedHandler);
   SignalSubscriber->Subscribe(Visit, this, &LobbyStateBehavior::EnterToLobbyHandler);
   // Linking Facebook from the lobby's profile signs the player in anew, and has already closed the connection: the

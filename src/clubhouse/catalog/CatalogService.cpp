@@ -14,6 +14,8 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "social/friends/IFriendServiceModel.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+
 namespace Plumtide::Services::Clubhouse::Catalog {
 namespace {
 
@@ -40,9 +42,8 @@ void CatalogService::Initialize() {
   _signalSubscriber->Subscribe(_listening, this, &CatalogService::OnBuyComplete);
   _signalSubscriber->Subscribe<CV::Framework::UserConfig::ClientLoadedSignal>(_listening, this,
                                                                               &CatalogService::OnClientLoaded);
-  _messageSubscriber->Subscribe(_listening, [this](const GameModes::GameModesSync& sync) {
-    ApplyPrizePools(Nio::OrEmpty(sync.PrizePoolConfigs));
-  });
+  _messageSubscriber->Subscribe(
+      _listening, [this](const GameModesSync& sync) { ApplyPrizePools(Nio::OrEmpty(sync.PrizePoolConfigs)); });
   _inventoryService->GameItemAdded.Subscribe(_listening, [this](std::int64_t id) { OnGameItemAdded(id); });
 }
 

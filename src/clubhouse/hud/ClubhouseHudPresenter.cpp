@@ -52,6 +52,7 @@ using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Friends::FriendInvite::Signals::InviteAcceptedSignal;
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
@@ -146,8 +147,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   _helpshiftModel->IsConversationOpen.Subscribe(_viewSubscriptions, [this](const auto&) { RefreshLiveChat(); });
   _helpshiftModel->UnreadMessages.Subscribe(_viewSubscriptions, [this](const auto&) { RefreshLiveChat(); });
   RegisterTaps();
-  _signalSubscriber->Subscribe<Services::Friends::InviteAcceptedSignal>(_viewSubscriptions,
-                                                                        [this](const auto&) { EnterToLobby(false); });
+  _signalSubscriber->Subscribe<InviteAcceptedSignal>(_viewSubscriptions, [this](const auto&) { EnterToLobby(false); });
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
   RefreshMailNotifyMarker();
   RefreshMissionsNotifyMarker();

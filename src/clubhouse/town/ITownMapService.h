@@ -26,8 +26,9 @@ class ITownMapService {
   virtual const ITownMapServiceModel& Model() const = 0;
   /// Asks the server for that many trades, unchecked. The next reply answers every trade that is under way, so keep one
   /// at a time; without a reply the callback is never called.
-  virtual void UseTradeOption(int nodeId, int optionIndex, int tradedAmount,
-                              Callback<void(TownMapTradeStatus)> callback) = 0;
+  virtual void UseTradeOption(
+      int nodeId, int optionIndex, int tradedAmount,
+      Callback<void(PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus)> callback) = 0;
 };
 
 }  // namespace Plumtide::Clubhouse::Town

@@ -10,6 +10,8 @@
 #include "platform/container/Container.h"
 #include "platform/tasks/Waits.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
+
 namespace Plumtide::Clubhouse::Town {
 namespace {
 

@@ -10,6 +10,8 @@
 
 namespace Plumtide::Clubhouse::Town {
 
+using PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
+
 class TownMapServiceModel final : public ITownMapServiceModel {
  public:
   DESCRIBE_BASES(TownMapServiceModel, ITownMapServiceModel)

@@ -15,6 +15,8 @@ class TownMapTradeNodeView;
 
 namespace Plumtide::Scenes::Clubhouse::Factory::Town {
 
+using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+
 /// Makes the town's node views and the views of its pop-ups. Each creation hands its view, or none, to the callback.
 class ITownMapUiFactory {
  public:
@@ -29,7 +31,7 @@ class ITownMapUiFactory {
   virtual void CreateTradePopUpPresenter(Ref<Node> parent, ViewCallback callback) = 0;
   /// Nothing reports on the town: never calls back.
   virtual void CreateReportPopupPresenter(Ref<Node> parent, ViewCallback callback) = 0;
-  virtual void CreateGameModeNode(std::shared_ptr<const Services::GameModes::GameModeData> gameMode, Ref<Node> parent,
+  virtual void CreateGameModeNode(std::shared_ptr<const GameModeData> gameMode, Ref<Node> parent,
                                   Callback<void(Ref<Scenes::Clubhouse::UI::Town::TownMapGameNodeView>)> callback) = 0;
   virtual void CreateTradeNode(Ref<Node> parent,
                                Callback<void(Ref<Scenes::Clubhouse::UI::Town::TownMapTradeNodeView>)> callback) = 0;
@@ -37,7 +39,7 @@ class ITownMapUiFactory {
   virtual void LoadCardPackSprite(int packId, Callback<void(Sprite)> callback) = 0;
 
   /// The mode whose pop-up opens next; its node sets it.
-  std::shared_ptr<const Services::GameModes::GameModeData> CurrentPopUpGameModeData;
+  std::shared_ptr<const GameModeData> CurrentPopUpGameModeData;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse::Factory::Town

@@ -6,6 +6,8 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "game/modes/GameModeClientConfig.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+
 namespace Plumtide::Scenes::Clubhouse::Factory::Town {
 
 using namespace Scenes::Clubhouse::UI::Town;
@@ -14,7 +16,7 @@ const std::map<int, std::string> TownMapUiFactory::_packIdToSpritePathMap{{1, "b
 
 namespace {
 
-std::string TownNodePathOf(const Services::GameModes::GameModeData* mode) {
+std::string TownNodePathOf(const GameModeData* mode) {
   return mode && mode->ClientConfig ? mode->ClientConfig->TownNodePath : std::string();
 }
 
@@ -37,8 +39,8 @@ void TownMapUiFactory::CreateTradePopUpPresenter(Ref<Node> parent, ViewCallback 
                                                std::move(callback));
 }
 
-void TownMapUiFactory::CreateGameModeNode(std::shared_ptr<const Services::GameModes::GameModeData> gameMode,
-                                          Ref<Node> parent, Callback<void(Ref<TownMapGameNodeView>)> callback) {
+void TownMapUiFactory::CreateGameModeNode(std::shared_ptr<const GameModeData> gameMode, Ref<Node> parent,
+                                          Callback<void(Ref<TownMapGameNodeView>)> callback) {
   Create<TownMapGameNodeView, Ref<TownMapGameNodeView>>(
       "MetaGame/Town/Nodes/GameMode" + TownNodePathOf(gameMode.get()) + "Node.prefab", std::move(parent),
       std::move(callback));

@@ -15,7 +15,8 @@ class TownMapUiFactory final : public Engine::Core::PtdFactory, public ITownMapU
   void CreateMissionPopUpPresenter(Ref<Node> /*parent*/, ViewCallback /*callback*/) override {}
   void CreateTradePopUpPresenter(Ref<Node> parent, ViewCallback callback) override;
   void CreateReportPopupPresenter(Ref<Node> /*parent*/, ViewCallback /*callback*/) override {}
-  void CreateGameModeNode(std::shared_ptr<const Services::GameModes::GameModeData> gameMode, Ref<Node> parent,
+  void CreateGameModeNode(std::shared_ptr<const PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData> gameMode,
+                          Ref<Node> parent,
                           Callback<void(Ref<Scenes::Clubhouse::UI::Town::TownMapGameNodeView>)> callback) override;
   void CreateTradeNode(Ref<Node> parent,
                        Callback<void(Ref<Scenes::Clubhouse::UI::Town::TownMapTradeNodeView>)> callback) override;

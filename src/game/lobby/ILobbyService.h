@@ -15,7 +15,8 @@ namespace Plumtide::Services::Lobby {
 
 using PrizePtr = std::shared_ptr<PrizeData>;
 using PrizesByPackId = OrderedMap<int, PrizePtr>;
-using PurchaseResponse = Callback<void(CardPackBoughtStatus status, const std::vector<CardType>& cardTypes)>;
+using PurchaseResponse = Callback<void(PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus status,
+                                       const std::vector<CardType>& cardTypes)>;
 
 /// The road into a round: the mode, the cards, the power-ups and matchmaking. The tutorial has a scripted one.
 class ILobbyService {

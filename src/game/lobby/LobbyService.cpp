@@ -18,6 +18,9 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
+
 namespace Plumtide::Services::Lobby {
 namespace {
 
@@ -152,7 +155,7 @@ void LobbyService::OnCardsBought(const CardPackBoughtSync& sync, const PurchaseR
 
 Task<bool> LobbyService::Enter(std::int64_t selectedGameModeId) {
   _isInitialized = false;
-  Messages::Async::AsyncMessageNotifySender<EnterToLobbyNotify, EnterToLobbySync, GameModes::GameModesSync> sender(
+  Messages::Async::AsyncMessageNotifySender<EnterToLobbyNotify, EnterToLobbySync, GameModesSync> sender(
       *_notifySender, *_messageSubscriber);
   const auto [answer, modeList] = sender.Send({.Inviter = InviterId()});
   const EnterToLobbySync visit = co_await answer;

@@ -22,9 +22,11 @@ namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
 namespace Plumtide::Services::Friends {
-class IFriendInviteManager;
 class IFriendServiceModel;
 }  // namespace Plumtide::Services::Friends
+namespace Plumtide::Services::Friends::FriendInvite {
+class IFriendInviteManager;
+}  // namespace Plumtide::Services::Friends::FriendInvite
 namespace Plumtide::Services::GameModes {
 class IGameModeService;
 }
@@ -93,7 +95,7 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   std::int64_t InviterId() const;
 
   Inject<Scenes::Generic::IClubItemFactory> _clubItemFactory;
-  Inject<Friends::IFriendInviteManager> _inviteManager;
+  Inject<Friends::FriendInvite::IFriendInviteManager> _inviteManager;
   Inject<Friends::IFriendServiceModel> _friendModel;
   Inject<GameModes::IGameModeService> _gameModeService;
   Inject<Inventory::IInventoryService> _inventory;

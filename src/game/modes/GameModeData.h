@@ -10,8 +10,10 @@
 #include "game/modes/GameModeRules.h"
 
 namespace Plumtide::Services::GameModes {
-
 struct GameModeClientConfig;
+}  // namespace Plumtide::Services::GameModes
+
+namespace Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain {
 
 struct Range {
   int Min = 0;
@@ -34,22 +36,22 @@ struct GameModeData {
   int MaxBingos = 0;
   Range PlayerCountRange;
   bool AreNumbersSorted = false;
-  std::vector<Lobby::CardPackData> CardPackData;
-  GameModes::BallDispenseConfig BallDispenseConfig;
-  GameModes::DaubConfig DaubConfig;
-  GameModes::BingoPatternConfig BingoPatternConfig;
-  GameModes::BingoCallConfig BingoCallConfig;
-  GameModes::BingoRewardConfig BingoRewardConfig;
-  GameModes::PowerUpConfig PowerUpConfig;
-  GameModes::PowerUpRollConfig PowerUpRollConfig;
-  BingoWinConfig WinConfig;
+  std::vector<Services::Lobby::CardPackData> CardPackData;
+  Services::GameModes::BallDispenseConfig BallDispenseConfig;
+  Services::GameModes::DaubConfig DaubConfig;
+  Services::GameModes::BingoPatternConfig BingoPatternConfig;
+  Services::GameModes::BingoCallConfig BingoCallConfig;
+  Services::GameModes::BingoRewardConfig BingoRewardConfig;
+  Services::GameModes::PowerUpConfig PowerUpConfig;
+  Services::GameModes::PowerUpRollConfig PowerUpRollConfig;
+  Services::GameModes::BingoWinConfig WinConfig;
   /// The mode daubs by itself.
   bool IsAutoPlayEnabled = false;
 
   // The game-mode service fills these in.
-  std::shared_ptr<const GameModeClientConfig> ClientConfig;
+  std::shared_ptr<const Services::GameModes::GameModeClientConfig> ClientConfig;
   /// The mode is always on offer, not only while a town node has it.
   bool IsLobbyMode = false;
 };
 
-}  // namespace Plumtide::Services::GameModes
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain

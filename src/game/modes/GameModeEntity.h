@@ -7,6 +7,8 @@
 
 namespace Plumtide::Services::GameModes {
 
+using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+
 /// A game mode as the client holds it.
 struct GameModeEntity {
   explicit GameModeEntity(std::shared_ptr<GameModeData> data) : Data(std::move(data)), IsActive(Data->IsLobbyMode) {}

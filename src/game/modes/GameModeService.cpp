@@ -8,6 +8,9 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+
 namespace Plumtide::Services::GameModes {
 
 void GameModeService::Initialize() {

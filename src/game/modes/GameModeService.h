@@ -26,8 +26,8 @@ class GameModeService final : public Object, public IGameModeService, public IIn
   std::shared_ptr<GameModeEntity> GetFirstGameMode() const override;
 
  private:
-  void OnGameModes(const GameModesSync& sync);
-  void AssignLook(GameModeData& mode) const;
+  void OnGameModes(const PlatformClient::Messages::Sync::Lobby::GameModesSync& sync);
+  void AssignLook(PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData& mode) const;
 
   Inject<IMessageSubscriber> _messageSubscriber;
   Scope _listening{this};

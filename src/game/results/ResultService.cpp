@@ -6,6 +6,8 @@
 #include "social/friends/FriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Game::Results {
@@ -28,7 +30,7 @@ void ResultService::OnGameOver(const Services::Game::GameOverSync& sync) {
   if (sync.FriendshipRewards) AddReward(*sync.FriendshipRewards);
 }
 
-void ResultService::AddReward(const Services::Game::GameReward& reward) {
+void ResultService::AddReward(const GameReward& reward) {
   if (reward.Coins > 0) _currencies[CurrencyType::Coins] += reward.Coins;
   if (reward.Gems > 0) _currencies[CurrencyType::Diamonds] += reward.Gems;
   if (reward.Energy > 0) _currencies[CurrencyType::Energy] += reward.Energy;
@@ -43,9 +45,9 @@ void ResultService::FindItemPrize(std::int64_t productId) {
   }
 }
 
-void ResultService::ApplyFriendships(const std::vector<Services::Friends::FriendshipLevelDto>& records) {
+void ResultService::ApplyFriendships(const std::vector<FriendshipLevelDto>& records) {
   Results::FriendsRewardInfo info;
-  for (const Services::Friends::FriendshipLevelDto& record : records) {
+  for (const FriendshipLevelDto& record : records) {
     // The model logs those that it cannot update.
     const Services::Friends::FriendPtr changed = _friendModel->GetFriend(record.FriendId);
     if (!changed || !changed->Friendship) continue;

@@ -39,9 +39,9 @@ class ResultService final : public Object, public IResultService, public IInitia
 
  private:
   void OnGameOver(const Services::Game::GameOverSync& sync);
-  void AddReward(const Services::Game::GameReward& reward);
+  void AddReward(const PlatformClient::Handlers::Sync::Game::Domain::GameReward& reward);
   void FindItemPrize(std::int64_t productId);
-  void ApplyFriendships(const std::vector<Services::Friends::FriendshipLevelDto>& records);
+  void ApplyFriendships(const std::vector<PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto>& records);
 
   Inject<Services::Friends::FriendServiceModel> _friendModel;
   Inject<Services::Inventory::IInventoryService> _inventory;

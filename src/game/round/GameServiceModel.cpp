@@ -2,6 +2,7 @@
 
 #include "framework/core/logging/PTDLogType.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::Game {
@@ -128,8 +129,7 @@ void GameServiceModel::UpdatePowerUpEnergy() {
   _powerUpEnergy = std::min(_powerUpEnergy + config.PowerUpEnergyCost, config.PowerUpEnergyLimit);
 }
 
-void GameServiceModel::BingoCalled(int cardIndex, const std::vector<Scenes::Game::GamePattern>& patterns,
-                                   int bingoRank) {
+void GameServiceModel::BingoCalled(int cardIndex, const std::vector<GamePattern>& patterns, int bingoRank) {
   const CardPtr card = GetCard(cardIndex);
   if (!card) return;
   for (int i = 0; i < std::ssize(patterns); ++i) card->BingoRanks.push_back(bingoRank + i);

@@ -49,7 +49,9 @@ class GameServiceModel final : public Object, public IGameServiceModel {
   /// Gives that cost back.
   void UpdatePowerUpEnergy();
 
-  void BingoCalled(int cardIndex, const std::vector<Scenes::Game::GamePattern>& patterns, int bingoRank);
+  void BingoCalled(int cardIndex,
+                   const std::vector<PlatformClient::Messages::Sync::Game::Domain::GamePattern>& patterns,
+                   int bingoRank);
   /// A number that is no ball is logged and dropped.
   void AddNewBall(int ballValue);
   void AddBingoRankData(const BingoRankData& bingoRankData);

@@ -8,7 +8,7 @@
 
 namespace Plumtide::Services::Game {
 
-using GamePatterns = std::vector<Scenes::Game::GamePattern>;
+using GamePatterns = std::vector<PlatformClient::Messages::Sync::Game::Domain::GamePattern>;
 
 /// The server's answer to the player's bingo call.
 struct BingoAnswer {
@@ -80,7 +80,7 @@ class IGameService {
   /// The server has accepted a PerformPowerUp.
   Event<Lobby::PowerUpData> PowerUpUsed;
   /// At most once in a round.
-  Event<FinishReason> GameEnded;
+  Event<PlatformClient::Handlers::Sync::Game::Domain::FinishReason> GameEnded;
   Event<> GameAborted;
 };
 

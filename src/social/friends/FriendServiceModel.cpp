@@ -5,6 +5,8 @@
 #include "profile/player/LevelStrategy.h"
 #include "ui/inventory/InventoryDtos.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
+
 namespace Plumtide::Services::Friends {
 namespace {
 

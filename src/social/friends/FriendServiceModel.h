@@ -15,6 +15,8 @@ class IPTDProfileModel;
 
 namespace Plumtide::Services::Friends {
 
+using PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
+
 struct FriendLpsConfig final : CV::Framework::Configs::Config {
   DESCRIBE_BASES(FriendLpsConfig, CV::Framework::Configs::Config)
 

@@ -14,6 +14,8 @@
 
 namespace Plumtide::Services::Friends {
 
+using PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
+
 enum class FriendClaimLevelUpGiftStatus {
   Success = 0,
   InternalError = 1,
@@ -35,7 +37,7 @@ struct UpdateListFriendshipLevelMessageSync : MessageSync {
 struct UpdateFriendshipLevelMessageSync : MessageSync {
   DESCRIBE(UpdateFriendshipLevelMessageSync, (MessageSync), (FriendshipLevelDto))
 
-  Friends::FriendshipLevelDto FriendshipLevelDto;
+  PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto FriendshipLevelDto;
 };
 
 struct FriendshipUpdateSync : MessageSync {

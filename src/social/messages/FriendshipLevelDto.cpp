@@ -2,6 +2,8 @@
 
 #include "protocol/game/FriendshipData.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
+
 namespace Plumtide::Services::Friends {
 
 FriendshipLevelDto FriendshipLevelOf(const Nio::FriendshipData& data) {

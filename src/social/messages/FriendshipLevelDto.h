@@ -8,7 +8,7 @@ namespace Nio {
 struct FriendshipData;
 }
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::PlatformClient::Messages::Sync::Lobby::Domain {
 
 /// How far the friendship with one friend has come.
 struct FriendshipLevelDto {
@@ -20,6 +20,10 @@ struct FriendshipLevelDto {
   int LastClaimedLevel = 0;
 };
 
-FriendshipLevelDto FriendshipLevelOf(const Nio::FriendshipData& data);
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Lobby::Domain
+
+namespace Plumtide::Services::Friends {
+
+PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto FriendshipLevelOf(const Nio::FriendshipData& data);
 
 }  // namespace Plumtide::Services::Friends

@@ -10,7 +10,7 @@
 #include "social/party/GameInviteToast.h"
 #include "ui/toasts/ErrorToastData.h"
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::FriendInvite {
 namespace {
 
 constexpr Seconds InviteTimeLimit = 3s;
@@ -117,7 +117,7 @@ Task<> FriendInviteManager::LoadNpcFriends() {
 }
 
 void FriendInviteManager::AcceptInvite(UserPtr inviter) {
-  _signalSender->SendEmpty<InviteAcceptedSignal>();
+  _signalSender->SendEmpty<Signals::InviteAcceptedSignal>();
   _inviterUser = inviter;
   _acceptedSinceReset = true;
   _notifySender->Send(GameInviteAcceptedNotify{.InvitedUserId = inviter->UserId});
@@ -199,4 +199,4 @@ void FriendInviteManager::SaveNpcFriends() {
   }
 }
 
-}  // namespace Plumtide::Services::Friends
+}  // namespace Plumtide::Services::Friends::FriendInvite

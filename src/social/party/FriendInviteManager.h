@@ -11,7 +11,7 @@ namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::FriendInvite {
 
 /// Follows the server's team messages, and sends the player's invitations and answers. The project has one, and the
 /// lobby's scene another for its own panels. The scene's starts from what the project's knows, since the team list
@@ -77,4 +77,4 @@ class FriendInviteManager final : public Object,
   bool _acceptedSinceReset = false;
 };
 
-}  // namespace Plumtide::Services::Friends
+}  // namespace Plumtide::Services::Friends::FriendInvite

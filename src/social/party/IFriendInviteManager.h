@@ -5,12 +5,16 @@
 #include "platform/tasks/Task.h"
 #include "social/party/FriendInParty.h"
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::FriendInvite::Signals {
 
 /// The player has accepted a friend's invitation, and should be taken to the lobby.
 struct InviteAcceptedSignal : Signal {
   DESCRIBE_BASES(InviteAcceptedSignal, Signal)
 };
+
+}  // namespace Plumtide::Services::Friends::FriendInvite::Signals
+
+namespace Plumtide::Services::Friends::FriendInvite {
 
 /// The party with which the player goes into the next round. It lasts from round to round.
 class IFriendInviteManager {
@@ -34,4 +38,4 @@ class IFriendInviteManager {
   virtual Task<> LoadNpcFriends() = 0;
 };
 
-}  // namespace Plumtide::Services::Friends
+}  // namespace Plumtide::Services::Friends::FriendInvite

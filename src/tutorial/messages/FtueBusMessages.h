@@ -6,15 +6,19 @@
 
 #include "framework/core/messages/Message.h"
 
-namespace Plumtide::Services::FTUE {
+namespace Plumtide::PlatformClient::Messages::Sync::Ftue::Domain {
 
 enum class FtueRewardStatus { Success, AlreadyClaimed, Absent };
 DESCRIBE_ENUM(FtueRewardStatus, Success, AlreadyClaimed, Absent)
 
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Ftue::Domain
+
+namespace Plumtide::Services::FTUE {
+
 struct FtueRewardClaimSync : MessageSync {
   DESCRIBE(FtueRewardClaimSync, (MessageSync), (FtueRewardStatus, FtueStageName))
 
-  FTUE::FtueRewardStatus FtueRewardStatus{};
+  PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus FtueRewardStatus{};
   std::string FtueStageName;
 };
 

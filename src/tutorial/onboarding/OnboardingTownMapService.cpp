@@ -4,6 +4,8 @@
 #include "framework/core/time/Epoch.h"
 #include "shop/catalog/ShopModel.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
+using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Scenes::Onboarding {
@@ -79,7 +81,7 @@ void OnboardingTownMapService::UseTradeOption(int nodeId, int optionIndex, int t
                                               Callback<void(TownMapTradeStatus)> callback) {
   _ftueService->ClaimFtueReward(
       std::string(EnumName(OnboardingReward::TownTrade)),
-      {this, [this, nodeId, optionIndex, tradedAmount, callback](Services::FTUE::FtueRewardStatus /*status*/) {
+      {this, [this, nodeId, optionIndex, tradedAmount, callback](FtueRewardStatus /*status*/) {
          OnTradeClaimed(nodeId, optionIndex, tradedAmount);
          if (callback) callback(TownMapTradeStatus::Success);
        }});

@@ -27,8 +27,9 @@ class OnboardingTownMapService final : public Object,
 
   const Plumtide::Clubhouse::Town::ITownMapServiceModel& Model() const override { return *_serviceModel; }
   /// Any answer to the claim counts as a trade.
-  void UseTradeOption(int nodeId, int optionIndex, int tradedAmount,
-                      Callback<void(Plumtide::Clubhouse::Town::TownMapTradeStatus)> callback) override;
+  void UseTradeOption(
+      int nodeId, int optionIndex, int tradedAmount,
+      Callback<void(Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus)> callback) override;
   /// Builds the node, or logs why it cannot.
   void Initialize() override;
 

@@ -3,12 +3,12 @@
 #include "game/modes/GameModeClientConfig.h"
 #include "platform/json/ConfigAsset.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::FTUE {
 namespace {
 
-using GameModes::GameModeData;
 using GameModes::GameModeEntity;
 using Lobby::CardType;
 using Lobby::PowerUpType;

@@ -138,6 +138,6 @@ class FtueSecondGameConfig final : public FtueBaseGameConfig {
 };
 
 /// Gives the mode the look whose identifier is its name, from the looks of all game modes; none if none has it.
-void AttachClientConfig(GameModes::GameModeData& mode);
+void AttachClientConfig(PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData& mode);
 
 }  // namespace Plumtide::Services::FTUE

@@ -11,13 +11,13 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::FTUE {
 namespace {
 
 using Game::CardData;
-using Game::FinishReason;
 using Scenes::Game::Collectible;
 using Scenes::Game::DaubState;
 

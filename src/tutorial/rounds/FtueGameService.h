@@ -105,7 +105,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   void RollNewBall();
   void StartBotTimer(const FtueBotBingo& bot);
   void OnBotBingo(int timerId, const std::string& botName);
-  void GameOver(Game::FinishReason finishReason);
+  void GameOver(PlatformClient::Handlers::Sync::Game::Domain::FinishReason finishReason);
   void StopTimers();
   void FillResults();
 
@@ -115,7 +115,8 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   void FindCombos(int cardIndex, int cellIndex, bool forceDaub);
   void CallBingos(int cardIndex, const PatternMatches& patterns);
   PatternMatches FindCallablePatterns(int cardIndex) const;
-  Scenes::Game::GamePattern ToGamePattern(const Scenes::Game::PatternMatch& match, Lobby::CardType cardType) const;
+  PlatformClient::Messages::Sync::Game::Domain::GamePattern ToGamePattern(const Scenes::Game::PatternMatch& match,
+                                                                          Lobby::CardType cardType) const;
   void PlacePowerUp(const Lobby::PowerUpData& powerUp, FtueSimulationCard::PowerUpEffect effect);
   std::optional<FtueCardCell> TryGetRandomFavoredFreeCell() const;
   std::optional<FtueCardCell> TryGetRandomFreeCell() const;
@@ -127,7 +128,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   void PerformFreeReward(const Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
   bool HasScriptedPowerUpsLeft() const;
   int Multiplier() const { return *_model->CurrentMultiplier; }
-  const GameModes::GameModeData& Rules() const { return *_gameMode->Data; }
+  const PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData& Rules() const { return *_gameMode->Data; }
   // These log what the round does not have.
   bool HasCard(int cardIndex) const;
   bool HasCell(int cardIndex, int cellIndex) const;

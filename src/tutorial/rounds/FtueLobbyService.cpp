@@ -11,6 +11,8 @@
 #include "tutorial/rounds/FtueGameConfig.h"
 #include "ui/factories/IClubItemFactory.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
+
 namespace Plumtide::Services::FTUE {
 namespace {
 
@@ -114,7 +116,7 @@ void FtueLobbyService::BuyCards(const Lobby::CardPackData& cardPack, int cardAmo
   // Whatever was chosen, the round deals its script's cards, and nothing is paid.
   std::vector<Lobby::CardType> cardTypes;
   for (const FtueCardData& card : _gameConfig->Cards()) cardTypes.push_back(card.CardType);
-  onResponse(Lobby::CardPackBoughtStatus::Success, cardTypes);
+  onResponse(CardPackBoughtStatus::Success, cardTypes);
 }
 
 PrizePtr FtueLobbyService::GetPrizeData(int packId) const {

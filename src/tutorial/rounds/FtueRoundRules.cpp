@@ -7,6 +7,8 @@
 #include "tutorial/rounds/FtueGameService.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::FTUE {
@@ -14,11 +16,9 @@ namespace {
 
 using Game::BingoStatus;
 using Game::DaubedStatus;
-using Game::FinishReason;
 using Lobby::PowerUpData;
 using Lobby::PowerUpType;
 using Scenes::Game::DaubState;
-using Scenes::Game::GamePattern;
 using Scenes::Game::Pattern;
 using Scenes::Game::PatternMatch;
 namespace PatternChecker = Scenes::Game::PatternChecker;

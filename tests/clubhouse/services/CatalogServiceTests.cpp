@@ -18,6 +18,7 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {
@@ -197,7 +198,7 @@ TEST_F(FurnitureCatalog, PrizesGetTheirConditionsFromEarlierGameModesAndAreCount
   }
   const Nio::PrizePoolConfig pool{
       .prizes = {{{.gameItem = Chair}, {.gameItem = Trophy, .playerLvl = 7, .npc = 661, .npcLvl = 2}}}};
-  Receive(Plumtide::Services::GameModes::GameModesSync{.PrizePoolConfigs = {{pool}}});
+  Receive(GameModesSync{.PrizePoolConfigs = {{pool}}});
   Load({shop.Category(PTDCategoryType::PrizePool, {Collection({Offer(Trophy, {}, 3, 3)})})});
 
   const auto trophy = Entry(Trophy).Item;

@@ -6,6 +6,7 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {

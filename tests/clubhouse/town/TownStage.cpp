@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "support/Frames.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {
@@ -98,7 +99,7 @@ std::shared_ptr<Sections::Section> TownStage::Market(bool built) {
 }
 
 void TownStage::ReceiveModes(std::vector<std::shared_ptr<GameModeData>> modes) {
-  Receive(Services::GameModes::GameModesSync{.GameModes = std::move(modes)});
+  Receive(GameModesSync{.GameModes = std::move(modes)});
 }
 
 void TownStage::ReceiveNodes(const TownMapNodesSync& nodes) {

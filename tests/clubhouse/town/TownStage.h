@@ -22,7 +22,7 @@ namespace Testing {
 
 namespace Town = Plumtide::Scenes::Clubhouse::UI::Town;
 namespace TownServices = Plumtide::Clubhouse::Town;
-using Plumtide::Services::GameModes::GameModeData;
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 
 /// Knows the prizes 17 and 25, as two pieces of bingo-hall furniture.
 struct PrizeLobby final : Plumtide::Services::Lobby::ILobbyService {

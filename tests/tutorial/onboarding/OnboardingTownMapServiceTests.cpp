@@ -7,6 +7,8 @@
 #include "support/PlayerFixture.h"
 #include "tutorial/onboarding/OnboardingTownMapService.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
+
 namespace Testing {
 namespace {
 

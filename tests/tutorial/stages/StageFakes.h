@@ -53,7 +53,8 @@ struct Hud final : Scenes::Clubhouse::IClubhouseHudPresenter, Scenes::Clubhouse:
 struct Steps final : IFtueService {
   DESCRIBE_BASES(Steps, IFtueService)
   Task<bool> NotifyCurrentFtueStageCompleted() override { return FromResult(true); }
-  void ClaimFtueReward(std::string, Callback<void(Services::FTUE::FtueRewardStatus)>) override {}
+  void ClaimFtueReward(
+      std::string, Callback<void(Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus)>) override {}
   Services::FTUE::FtueStage GetCurrentStage() override { return Services::FTUE::FtueStage::NameSelection; }
   bool HasUnfinishedFtue() const override { return true; }
   void StartFtue() override {}

@@ -29,7 +29,9 @@ class StepRecordingFtue final : public Plumtide::IFtueService {
   DESCRIBE_BASES(StepRecordingFtue, IFtueService)
 
   Platform::Task<bool> NotifyCurrentFtueStageCompleted() override { return Platform::FromResult(true); }
-  void ClaimFtueReward(std::string, Platform::Callback<void(Plumtide::Services::FTUE::FtueRewardStatus)>) override {}
+  void ClaimFtueReward(
+      std::string,
+      Platform::Callback<void(Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus)>) override {}
   FtueStage GetCurrentStage() override { return FtueStage::IntroScene; }
   bool HasUnfinishedFtue() const override { return true; }
   void StartFtue() override {}

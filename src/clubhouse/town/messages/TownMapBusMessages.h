@@ -8,7 +8,7 @@
 #include "framework/core/messages/Message.h"
 #include "protocol/game/TownMapMessages.h"
 
-namespace Plumtide::Clubhouse::Town {
+namespace Plumtide::PlatformClient::Messages::Sync::Town::Domain {
 
 enum class TownMapTradeStatus {
   Success = 0,
@@ -18,6 +18,10 @@ enum class TownMapTradeStatus {
   PurchaseLimitReached = 5
 };
 DESCRIBE_ENUM(TownMapTradeStatus, Success, IllegalRequest, NotEnoughMoney, NotUnlocked, PurchaseLimitReached)
+
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Town::Domain
+
+namespace Plumtide::Clubhouse::Town {
 
 struct TownMapNodesSync : MessageSync {
   DESCRIBE(TownMapNodesSync, (MessageSync), (GameNodes, TradeNodes))
@@ -41,7 +45,7 @@ struct TownMapNewTradeNodeSync : MessageSync {
 struct TownMapTradeSync : MessageSync {
   DESCRIBE(TownMapTradeSync, (MessageSync), (Status))
 
-  TownMapTradeStatus Status{};
+  PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus Status{};
 };
 
 struct TownTradeNotify : MessageNotify {

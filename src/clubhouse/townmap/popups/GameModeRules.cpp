@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace Plumtide::Scenes::Clubhouse::UI::Town {
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 
-using Services::GameModes::GameModeData;
+namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 bool GameModeRuleComponent::Show(std::string_view key, CV::Framework::Localization::TextArguments args) {
   SetActive(true);

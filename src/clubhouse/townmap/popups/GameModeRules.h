@@ -10,10 +10,12 @@
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
+using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+
 class GameModeRuleComponent : public Component {
  public:
   /// False, with its object hidden, when the rule does not apply to the mode.
-  virtual bool InitRuleData(const Services::GameModes::GameModeData& mode) = 0;
+  virtual bool InitRuleData(const GameModeData& mode) = 0;
 
  protected:
   bool Show(std::string_view key, CV::Framework::Localization::TextArguments args = {});
@@ -30,7 +32,7 @@ class GameModeRuleWinCondition final : public GameModeRuleComponent {
   static constexpr std::string_view LocaKeyGameRuleFirstPatterns = "lbl_gamemoderule_wincondition_02";
   static constexpr std::string_view LocaKeyGameRuleFirstFullCard = "lbl_gamemoderule_wincondition_03";
   static constexpr std::string_view LocaKeyGameRuleFirstFullCards = "lbl_gamemoderule_wincondition_04";
-  bool InitRuleData(const Services::GameModes::GameModeData& mode) override;
+  bool InitRuleData(const GameModeData& mode) override;
 
  private:
   Wired<Node> _firstFullCardIcon{this, "firstFullCardIcon"};
@@ -41,7 +43,7 @@ class GameModeRuleWinCondition final : public GameModeRuleComponent {
 class GameModeRuleBingoCounter final : public GameModeRuleComponent {
  public:
   static constexpr std::string_view LocaKeyGameRuleBingoCounter = "lbl_gamemoderule_bingocounter";
-  bool InitRuleData(const Services::GameModes::GameModeData& mode) override;
+  bool InitRuleData(const GameModeData& mode) override;
 
  private:
   Wired<Label> _bingoCountText{this, "bingoCountText"};
@@ -53,7 +55,7 @@ class GameModeRuleCardLocking final : public GameModeRuleComponent {
   static constexpr std::string_view LocaKeyGameRuleSingleBingo = "lbl_gamemoderule_calllockscard_02";
   static constexpr std::string_view LocaKeyGameRuleFreezeCard = "lbl_gamemoderule_calllockscard_03";
   static constexpr std::string_view LocaKeyGameRuleBadCall = "lbl_gamemoderule_calllockscard_04";
-  bool InitRuleData(const Services::GameModes::GameModeData& mode) override;
+  bool InitRuleData(const GameModeData& mode) override;
 
  private:
   Wired<Node> _freezeCardIcon{this, "freezeCardIcon"};
@@ -66,7 +68,7 @@ class GameModeRuleFalseDaubing final : public GameModeRuleComponent {
  public:
   static constexpr std::string_view LocaKeyGameRuleCorrectableDaubs = "lbl_gamemoderule_falsedaub_01";
   static constexpr std::string_view LocaKeyGameRulePermanentDaubs = "lbl_gamemoderule_falsedaub_02";
-  bool InitRuleData(const Services::GameModes::GameModeData& mode) override;
+  bool InitRuleData(const GameModeData& mode) override;
 
  private:
   Wired<Node> _correctableDaubsIcon{this, "correctableDaubsIcon"};
@@ -76,19 +78,19 @@ class GameModeRuleFalseDaubing final : public GameModeRuleComponent {
 class GameModeRulePlayerCount final : public GameModeRuleComponent {
  public:
   static constexpr std::string_view LocaKeyGameRulePlayerCount = "lbl_gamemoderule_playercount";
-  bool InitRuleData(const Services::GameModes::GameModeData& mode) override;
+  bool InitRuleData(const GameModeData& mode) override;
 };
 
 class GameModeRuleSpawnDelay final : public GameModeRuleComponent {
  public:
   static constexpr std::string_view LocaKeyGameRuleSpawnDelay = "lbl_gamemoderule_spawndelay";
-  bool InitRuleData(const Services::GameModes::GameModeData& mode) override;
+  bool InitRuleData(const GameModeData& mode) override;
 };
 
 class GameModeRuleAutoDaub final : public GameModeRuleComponent {
  public:
   static constexpr std::string_view LocaKeyGameRuleAutoDaub = "lbl_gamemoderule_autodaub";
-  bool InitRuleData(const Services::GameModes::GameModeData& mode) override;
+  bool InitRuleData(const GameModeData& mode) override;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::Town

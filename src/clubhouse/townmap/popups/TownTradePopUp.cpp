@@ -11,12 +11,12 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 using namespace std::chrono_literals;
-using Plumtide::Clubhouse::Town::TownMapTradeStatus;
 
 // The amounts.
 

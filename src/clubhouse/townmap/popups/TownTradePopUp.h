@@ -17,8 +17,10 @@
 
 namespace Plumtide::Clubhouse::Town {
 class ITownMapService;
-enum class TownMapTradeStatus;
 }  // namespace Plumtide::Clubhouse::Town
+namespace Plumtide::PlatformClient::Messages::Sync::Town::Domain {
+enum class TownMapTradeStatus;
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Town::Domain
 namespace CV::Framework::ToastNotifications {
 class IToastManager;
 }
@@ -150,7 +152,8 @@ class TownTradePopUpPresenter final : public TownPopUpPresenter<TownTradePopUpVi
   void ViewOnTradeOptionSelected(const TradeOption& option);
   void ShowOptionCurrencies();
   int CountCap() const;
-  Routine OnTradeCompleted(Plumtide::Clubhouse::Town::TownMapTradeStatus status, TradeOption option);
+  Routine OnTradeCompleted(Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus status,
+                           TradeOption option);
   void ReturnHandle();
 
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;

@@ -12,7 +12,7 @@
 #include "platform/core/OrderedMap.h"
 #include "protocol/game/LobbyMessages.h"
 
-namespace Plumtide::Services::Lobby {
+namespace Plumtide::PlatformClient::Messages::Sync::Lobby::Domain {
 
 enum class CardPackBoughtStatus {
   Success = 0,
@@ -24,6 +24,10 @@ enum class CardPackBoughtStatus {
 };
 DESCRIBE_ENUM(CardPackBoughtStatus, Success, InternalServerError, NotEnoughMoney, ServerError, AlreadyBought,
               UnknownPackId)
+
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Lobby::Domain
+
+namespace Plumtide::Services::Lobby {
 
 struct EnterToLobbySync : MessageSync {
   DESCRIBE(EnterToLobbySync, (MessageSync), (GameModeId, CardTypes, PowerUpIds, Prize, TeamMembers))
@@ -39,7 +43,7 @@ struct EnterToLobbySync : MessageSync {
 struct CardPackBoughtSync : MessageSync {
   DESCRIBE(CardPackBoughtSync, (MessageSync), (Status, CardType))
 
-  CardPackBoughtStatus Status{};
+  PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus Status{};
   /// Of each card.
   std::vector<Lobby::CardType> CardType;
 };

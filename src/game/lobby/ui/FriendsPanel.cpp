@@ -212,7 +212,7 @@ void FriendsPanelView::OnFriendClicked(const FriendClick& click) {
 }
 
 FriendsPanelPresenter::FriendsPanelPresenter(Ref<FriendsPanelView> view, std::shared_ptr<FriendsPanelModel> model,
-                                             Services::Friends::IFriendInviteManager& friendInviteManager)
+                                             IFriendInviteManager& friendInviteManager)
     : PanelPresenter(std::move(view), std::move(model)), _friendInviteManager(friendInviteManager) {}
 
 void FriendsPanelPresenter::OnCreated() {

@@ -27,8 +27,10 @@ class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
 namespace Plumtide::Services::Friends {
 class FriendAvatarComponentView;
-class IFriendInviteManager;
 }  // namespace Plumtide::Services::Friends
+namespace Plumtide::Services::Friends::FriendInvite {
+class IFriendInviteManager;
+}  // namespace Plumtide::Services::Friends::FriendInvite
 
 namespace Plumtide::Scenes::Lobby {
 
@@ -36,6 +38,7 @@ using Services::Friends::FriendInParty;
 using Services::Friends::FriendInPartyPtr;
 using Services::Friends::InvitationState;
 using Services::Friends::UserPtr;
+using Services::Friends::FriendInvite::IFriendInviteManager;
 
 class ILobbyUIFactory;
 class InviteFriendListPopupPresenter;
@@ -173,7 +176,7 @@ class FriendsPanelView final : public Engine::Core::PanelView<FriendsPanelModel>
 class FriendsPanelPresenter final : public Engine::Core::PanelPresenter<FriendsPanelView, FriendsPanelModel> {
  public:
   FriendsPanelPresenter(Ref<FriendsPanelView> view, std::shared_ptr<FriendsPanelModel> model,
-                        Services::Friends::IFriendInviteManager& friendInviteManager);
+                        IFriendInviteManager& friendInviteManager);
 
   /// After a reconnect, with the party that the server remembers.
   void SetFriends(const std::vector<FriendInPartyPtr>& friends);
@@ -190,7 +193,7 @@ class FriendsPanelPresenter final : public Engine::Core::PanelPresenter<FriendsP
   void OnPopupOnFriendAdded(std::int64_t userId, bool isNpc);
   void OnRemoveFriendPopupOnFriendRemoved(std::int64_t userId, bool isNpc);
 
-  Services::Friends::IFriendInviteManager& _friendInviteManager;
+  IFriendInviteManager& _friendInviteManager;
   Inject<ILobbyUIFactory> _factory;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::Core::IWindowManager> _windowManager;

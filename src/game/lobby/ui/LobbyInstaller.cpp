@@ -59,7 +59,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   CV::Framework::Inventory::InstallInventoryWindows(container);
   container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();
   // The scene's own party, for its panels; the project keeps the other.
-  container.Bind<Services::Friends::FriendInviteManager>().NonLazy();
+  container.Bind<Services::Friends::FriendInvite::FriendInviteManager>().NonLazy();
   Generic::InstallInventoryPopUp(container);
 
   container.Bind<LobbyUIFactory>().NonLazy();

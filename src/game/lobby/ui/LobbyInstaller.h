@@ -12,7 +12,7 @@ class IWindowRegistration;
 namespace CV::Framework::UI {
 class DialogViewFactory;
 }
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::FriendInvite {
 class IFriendInviteManager;
 }
 namespace Plumtide::Services::Lobby {
@@ -60,7 +60,7 @@ class LobbyBootstrap final : public Engine::Bootstrap {
   void OpenLobbyScreen();
 
   Inject<Container> _container;
-  Inject<Services::Friends::IFriendInviteManager> _friendInviteManager;
+  Inject<Services::Friends::FriendInvite::IFriendInviteManager> _friendInviteManager;
   Inject<Services::Lobby::ILobbyService> _lobbyService;
   Inject<CV::Framework::Core::IWindowManager> _windowManager;
   std::shared_ptr<LobbyScreenPresenter> _lobbyScreenPresenter;

@@ -44,7 +44,7 @@ class IMusicManager;
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::FriendInvite {
 class IFriendInviteManager;
 }
 namespace Plumtide::Scenes::Generic::UI::TopBar {
@@ -148,7 +148,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   void UpdateDisplayedCurrencies();
   void CreatePowerUpPanel();
   void OnCardsBought(const CardPackEntityPtr& entry);
-  void OnPurchaseResponse(Services::Lobby::CardPackBoughtStatus status,
+  void OnPurchaseResponse(PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus status,
                           const std::vector<Services::Lobby::CardType>& cardTypes);
   void OnPlayClicked();
   void TellWhyThisMode();
@@ -166,7 +166,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   Inject<CV::Framework::Avatars::IAvatarService> _avatarService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Container> _container;
-  Inject<Services::Friends::IFriendInviteManager> _friendInviteManager;
+  Inject<Services::Friends::FriendInvite::IFriendInviteManager> _friendInviteManager;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<CV::Framework::LevelUpUI::ILevelUpManager> _levelUpManager;
   Inject<Services::Lobby::ILobbyService> _lobbyService;

@@ -71,7 +71,7 @@ class InviteFriendListPopupPresenter final
   void OnFriendAdded(std::int64_t userId, bool isNpc);
   void OnCancelled() { Close(); }
 
-  Inject<Services::Friends::IFriendInviteManager> _friendInviteManager;
+  Inject<Services::Friends::FriendInvite::IFriendInviteManager> _friendInviteManager;
   Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
   Inject<CV::Framework::AssetsManager::IComponentFactory> _componentFactory;
   Scope _whileOpen{this};

@@ -4,6 +4,7 @@
 #include "protocol/Conversions.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 

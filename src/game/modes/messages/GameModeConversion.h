@@ -11,6 +11,7 @@ namespace Plumtide::Services::GameModes {
 
 /// The client's form of a mode's rules; the inventory knows the currencies of the payouts. Throws for a mode that
 /// lacks something that it cannot be played without.
-GameModeData GetGameModeFromDto(const Nio::SGameModes::GameMode& mode, Inventory::IInventoryService& inventory);
+PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData GetGameModeFromDto(const Nio::SGameModes::GameMode& mode,
+                                                                               Inventory::IInventoryService& inventory);
 
 }  // namespace Plumtide::Services::GameModes

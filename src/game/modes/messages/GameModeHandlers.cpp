@@ -6,6 +6,9 @@
 #include "protocol/Conversions.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+
 namespace Plumtide::Services::GameModes {
 namespace {
 

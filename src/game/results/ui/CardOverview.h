@@ -28,7 +28,7 @@ class IResultService;
 namespace Plumtide::Scenes::Results {
 
 class IResultsUIFactory;
-using Game::GamePattern;
+using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 
 class CardResultModel final : public Engine::Core::PanelModel {
  public:

@@ -1,5 +1,7 @@
 #include "game/round/cards/CardComponentModel.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+
 namespace Plumtide::Scenes::Game::UI::Card {
 
 CardComponentModel::CardComponentModel(std::shared_ptr<Game::Card> card, const ReactiveCollection<int>& drawnBalls)

@@ -17,7 +17,7 @@ class CardComponentModel final : public Engine::Core::PanelModel {
   /// It takes no more calls in this round.
   const ReactiveProperty<bool>& IsCardLocked() const { return _isCardLocked; }
   void SetLocked() { _isCardLocked = true; }
-  void AddBingoCalled(const GamePattern& pattern);
+  void AddBingoCalled(const PlatformClient::Messages::Sync::Game::Domain::GamePattern& pattern);
 
   const ReactiveCollection<int>& DrawnBalls;
   /// Of the penalty for a false call.

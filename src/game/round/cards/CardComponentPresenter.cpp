@@ -11,6 +11,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/particles/ParticleEmitSettings.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game::UI::Card {

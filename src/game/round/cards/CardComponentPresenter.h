@@ -17,6 +17,8 @@ class PatternGlows;
 
 namespace Plumtide::Scenes::Game::UI::Card {
 
+using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+
 /// Runs one card: shows the server's verdicts on it, and finds what could be called. Comes from `Make`.
 class CardComponentPresenter final : public Engine::Core::PanelPresenter<CardComponentView, CardComponentModel> {
  public:
@@ -61,7 +63,7 @@ class CardComponentPresenter final : public Engine::Core::PanelPresenter<CardCom
   ISignalSender& _signalSender;
   Generic::IGenericUiFactory& _genericUiFactory;
   /// As they were when the round began.
-  std::shared_ptr<const Services::GameModes::GameModeData> _rules;
+  std::shared_ptr<const PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData> _rules;
   std::vector<std::shared_ptr<CardCellPresenter>> _cardCellPresenters;
   std::shared_ptr<PatternGlows> _glows;
   Tween _cardCooldownTween;

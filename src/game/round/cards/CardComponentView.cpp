@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/text/Dates.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 
 namespace Plumtide::Scenes::Game {

@@ -14,6 +14,7 @@ class IGameServiceModel;
 
 namespace Plumtide::Scenes::Game {
 
+using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using UI::Card::CardComponentModel;
 
 /// One bingo card: its cells, its call button, and how it pulses, shakes and turns over.

@@ -21,6 +21,7 @@ class TargetedParticleEmitter;
 namespace Plumtide::Scenes::Game {
 
 using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
+using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 class CardCellView;

@@ -48,7 +48,7 @@ class Card {
   const std::vector<std::shared_ptr<CardCell>> Cells;
   const Services::Lobby::CardType CardType;
   /// In the order in which they were claimed.
-  std::vector<GamePattern> CalledBingos;
+  std::vector<PlatformClient::Messages::Sync::Game::Domain::GamePattern> CalledBingos;
   std::vector<int> BingoRanks;
 
  private:

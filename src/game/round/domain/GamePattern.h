@@ -5,7 +5,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::PlatformClient::Messages::Sync::Game::Domain {
 
 /// A pattern that the server has confirmed on a card.
 struct GamePattern {
@@ -17,4 +17,4 @@ struct GamePattern {
   int Points = 0;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Game::Domain

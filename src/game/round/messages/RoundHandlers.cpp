@@ -12,6 +12,9 @@
 #include "protocol/game/RoundMessages.h"
 #include "ui/currency/CurrencyType.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::Game {
@@ -21,7 +24,6 @@ namespace Protocol = Nio::Protocol;
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
 
 using Nio::Required;
-using Scenes::Game::GamePattern;
 
 std::vector<GamePattern> GetGamePatterns(const Nio::List<Nio::SPatternMsg::Pattern>& patterns) {
   return Nio::ConvertAll(Nio::OrEmpty(patterns), [](const Nio::SPatternMsg::Pattern& pattern) {

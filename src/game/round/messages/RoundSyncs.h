@@ -14,16 +14,7 @@
 #include "platform/core/OrderedMap.h"
 #include "social/messages/FriendshipLevelDto.h"
 
-namespace Plumtide::Services::Game {
-
-enum class DaubedStatus { Success, WrongRequest, FalseDaub, UnDaub, InCorrect };
-DESCRIBE_ENUM(DaubedStatus, Success, WrongRequest, FalseDaub, UnDaub, InCorrect)
-
-enum class BingoStatus { Success, WrongRequest, FalseBingo };
-DESCRIBE_ENUM(BingoStatus, Success, WrongRequest, FalseBingo)
-
-enum class PowerUpPlacedStatus { Success, NotEnoughEnergy, WrongRequest };
-DESCRIBE_ENUM(PowerUpPlacedStatus, Success, NotEnoughEnergy, WrongRequest)
+namespace Plumtide::PlatformClient::Handlers::Sync::Game::Domain {
 
 enum class FinishReason { AllCardsLocked, NoBingosLeft, NoBallsLeft };
 DESCRIBE_ENUM(FinishReason, AllCardsLocked, NoBingosLeft, NoBallsLeft)
@@ -39,6 +30,22 @@ struct GameReward {
   std::int64_t GameItemId = 0;
   std::optional<OrderedMap<std::int64_t, std::int64_t>> Collectibles;
 };
+
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Game::Domain
+
+namespace Plumtide::Services::Game {
+
+using PlatformClient::Handlers::Sync::Game::Domain::GameReward;
+using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+
+enum class DaubedStatus { Success, WrongRequest, FalseDaub, UnDaub, InCorrect };
+DESCRIBE_ENUM(DaubedStatus, Success, WrongRequest, FalseDaub, UnDaub, InCorrect)
+
+enum class BingoStatus { Success, WrongRequest, FalseBingo };
+DESCRIBE_ENUM(BingoStatus, Success, WrongRequest, FalseBingo)
+
+enum class PowerUpPlacedStatus { Success, NotEnoughEnergy, WrongRequest };
+DESCRIBE_ENUM(PowerUpPlacedStatus, Success, NotEnoughEnergy, WrongRequest)
 
 /// A round begins, or is rejoined.
 struct GameLoadedSync : MessageSync {
@@ -86,7 +93,7 @@ struct OwnBingoCalledSync : MessageSync {
   std::int8_t CardId = 0;
   int BingoRank = 0;
   std::int8_t PowerUpEnergy = 0;
-  std::vector<Scenes::Game::GamePattern> Patterns;
+  std::vector<GamePattern> Patterns;
 };
 
 struct ComboMadeSync : MessageSync {
@@ -95,7 +102,7 @@ struct ComboMadeSync : MessageSync {
   int CardId = 0;
   /// Always 0: the server gives points for each pattern.
   int Points = 0;
-  std::vector<Scenes::Game::GamePattern> Patterns;
+  std::vector<GamePattern> Patterns;
   int PowerUpEnergy = 0;
 };
 
@@ -151,9 +158,9 @@ struct GameOverSync : MessageSync {
   int Diamonds = 0;
   int Energy = 0;
   std::optional<OrderedMap<std::int64_t, std::int64_t>> Collectibles;
-  std::vector<Services::Friends::FriendshipLevelDto> Friends;
+  std::vector<PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto> Friends;
   std::optional<std::vector<int>> CardRanks;
-  Game::FinishReason FinishReason{};
+  PlatformClient::Handlers::Sync::Game::Domain::FinishReason FinishReason{};
   std::int64_t FirstPlaceRewardProductId = 0;
   std::optional<GameReward> ConsolationReward;
   std::optional<GameReward> FriendshipRewards;

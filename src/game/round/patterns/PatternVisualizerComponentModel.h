@@ -9,7 +9,7 @@ namespace Plumtide::Scenes::Game {
 
 /// A combo waiting to be shown, with the supplies that it pays.
 struct QueuedPattern {
-  GamePattern Pattern;
+  PlatformClient::Messages::Sync::Game::Domain::GamePattern Pattern;
   Ref<ICardComponentView> Card;
   int Amount = 0;
 };

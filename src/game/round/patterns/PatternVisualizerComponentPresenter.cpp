@@ -5,6 +5,7 @@
 #include "ui/particles/ParticleEmitSettings.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
     RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

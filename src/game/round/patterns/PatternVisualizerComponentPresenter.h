@@ -14,6 +14,7 @@ class ISignalSender;
 namespace Plumtide::Scenes::Game {
 
 using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
+using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 /// Shows the patterns of the cards one after another, each with its sound. A bingo's patterns play as a set of their

@@ -44,7 +44,8 @@ class PatternVisualizerComponentView final : public Engine::Core::PanelView<Patt
   /// As a share of the canvas, from its lower left corner.
   Vector2 GetViewportPosition(Vector2 world) const;
 
-  void VisualizePattern(const GamePattern& gamePattern, ICardComponentView& card, int supplyAmount, bool asBingo);
+  void VisualizePattern(const PlatformClient::Messages::Sync::Game::Domain::GamePattern& gamePattern,
+                        ICardComponentView& card, int supplyAmount, bool asBingo);
   /// Without an emitter, one of the kind is fetched.
   Task<> AnimateBagRewards(Services::Clubhouse::Catalog::Domain::CurrencyType rewardType, RewardParticleType effectType,
                            Vector2 position, int amount, Sprite sprite,

@@ -7,10 +7,11 @@
 #include "game/modes/GameModeClientConfig.h"
 #include "game/modes/GameModeData.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+
 namespace Plumtide::Scenes::Game {
 namespace {
-
-using Services::Game::FinishReason;
 
 constexpr auto RoundStartText = "lbl_roundstart_header";
 constexpr auto RoundEndText = "lbl_roundover_header";
@@ -28,7 +29,7 @@ void GameOverlayComponent::SetIsRoundStart(bool isRoundStart) {
   _overlayTitle->SetTextKey(isRoundStart ? RoundStartText : RoundEndText);
 }
 
-void GameOverlayComponent::SetGameModeData(const Services::GameModes::GameModeData& gameModeData) {
+void GameOverlayComponent::SetGameModeData(const GameModeData& gameModeData) {
   if (_isRoundStart) ShowWinCondition(gameModeData);
   const auto& look = gameModeData.ClientConfig;
   if (!look) return;
@@ -36,7 +37,7 @@ void GameOverlayComponent::SetGameModeData(const Services::GameModes::GameModeDa
   ShowPose(look->NpcSpritePath);
 }
 
-void GameOverlayComponent::ShowWinCondition(const Services::GameModes::GameModeData& gameModeData) {
+void GameOverlayComponent::ShowWinCondition(const GameModeData& gameModeData) {
   const int callable = gameModeData.WinConfig.AmountOfCallablePatterns;
   const int fullCard = gameModeData.WinConfig.AmountOfFullCardPatterns;
   if (callable >= 1 && fullCard >= 1) {

@@ -5,7 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/widgets/Image.h"
 
-namespace Plumtide::Services::GameModes {
+namespace Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain {
 struct GameModeData;
 }
 namespace Plumtide::Services::NPC {
@@ -14,6 +14,8 @@ class INpcFactory;
 
 namespace Plumtide::Scenes::Game {
 
+using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+
 /// The banner at the start and at the end of a round. It is set up in the order of these methods.
 class GameOverlayComponent final : public Component {
  public:
@@ -21,8 +23,8 @@ class GameOverlayComponent final : public Component {
 
   void SetIsRoundStart(bool isRoundStart);
   /// The mode's colour and character and, at the start, what wins.
-  void SetGameModeData(const Services::GameModes::GameModeData& gameModeData);
-  void SetFinishReason(Services::Game::FinishReason finishReason);
+  void SetGameModeData(const GameModeData& gameModeData);
+  void SetFinishReason(PlatformClient::Handlers::Sync::Game::Domain::FinishReason finishReason);
   /// It is gone after this time, or as soon as it can disappear. Only the first call counts.
   void SetShowTime(Seconds time);
 
@@ -32,7 +34,7 @@ class GameOverlayComponent final : public Component {
  private:
   void OnDestroy() override { AnimationEnded.Raise(); }
 
-  void ShowWinCondition(const Services::GameModes::GameModeData& gameModeData);
+  void ShowWinCondition(const GameModeData& gameModeData);
   Task<> ShowPose(std::string path);
   Task<> DisappearWithin(Seconds time);
 

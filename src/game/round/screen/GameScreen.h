@@ -44,6 +44,7 @@ class CardComponentPresenter;
 
 namespace Plumtide::Scenes::Game {
 
+using PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using UI::Card::CardComponentPresenter;
 
 class CardComponentView;
@@ -174,8 +175,8 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   void OnBingosLeft(int count);
   void OnFirstBingo();
 
-  Task<> OnGameEnded(Services::Game::FinishReason reason);
-  Task<> CreateEndOverlay(Services::Game::FinishReason reason);
+  Task<> OnGameEnded(FinishReason reason);
+  Task<> CreateEndOverlay(FinishReason reason);
   void OnEndOverlayEnded();
 
   void OpenSettingsMenu();
