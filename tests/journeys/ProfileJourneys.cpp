@@ -119,6 +119,7 @@ TEST_F(Profile, TheDialogForAPictureOfTheOwnCoversTheGameUntilItIsCancelled) {
   StepFor(800ms);
   player.Screenshot("change-avatar-file-dialog");
   EXPECT_EQ(pickers(), 1u);
+  EXPECT_TRUE(player.SeesQtText("Choose a picture for your avatar"));
   EXPECT_FALSE(player.CanTap("changeAvatar/pick"));
   EXPECT_FALSE(player.CanTap("changeAvatar/close"));
   // The "+" lies under the dialog, and the close beside it: the one tap lands on the dialog, the other cancels it,

@@ -7,6 +7,7 @@ Item {
     id: picker
 
     property alias title: dialog.title
+    property alias folder: dialog.currentFolder
     property string file
 
     signal closed

@@ -22,7 +22,8 @@ class ComponentView : public Component {
     }
   }
 
-  TModel Model{};
+  /// Until the first model comes, an enum model holds a value that names nothing; it is only read once applied.
+  TModel Model{};  // NOLINT(bugprone-invalid-enum-default-initialization)
 
  protected:
   virtual void OnModelApplied(const TModel& model) = 0;
@@ -44,7 +45,9 @@ class ComponentView : public Component {
 
   void OnDestroy() final {
     OnDestroyEvent();
-    Model = {};
+    // Lets go of what the model holds. An enum model is left at a value that names nothing, and a destroyed view's
+    // model is never read.
+    Model = {};  // NOLINT(bugprone-invalid-enum-default-initialization)
   }
 };
 

@@ -34,7 +34,7 @@ struct BestCardRevealed : Signal, Engine::Audio::IAudioSignal {
   std::string SettingName() const;
   void Clear() { *this = {}; }
 
-  Services::Lobby::CardType BestCardType{};
+  Services::Lobby::CardType BestCardType = Services::Lobby::CardType::Basic;
 };
 
 }  // namespace CardRevealing

@@ -1,14 +1,18 @@
 #include "platform/widgets/FilePicker.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
+#include <QUrl>
 #include <algorithm>
 #include <vector>
 
 #include "platform/host/Stage.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SortingLift.h"
+#include "platform/widgets/Label.h"
 
 namespace Platform {
 namespace {
@@ -33,6 +37,19 @@ void CoverTheGame(QObject& dialog) {
   }
 }
 
+/// The player's pictures, where the desktop keeps them; else their home.
+std::string PicturesFolder() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QString folder = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+  return QUrl::fromLocalFile(folder).toString().toStdString();
+}
+
+/// Callers name the title by its text key; without texts, the key is all there is to show.
+std::string TitleText(const std::string& title) {
+  const Label::Lookup& lookup = *Label::Localizer();
+  return title.empty() || !lookup ? title : lookup(title);
+}
+
 }  // namespace
 
 Task<std::optional<Path>> FilePicker::PickImage(std::string title) {
@@ -40,7 +57,8 @@ Task<std::optional<Path>> FilePicker::PickImage(std::string title) {
   const Ref<FilePicker> picker = node->GetComponent<FilePicker>();
   const TaskCompletionSource<> closed;
   picker->On("closed", {picker.Get(), [closed] { closed.TrySetResult(); }});
-  picker->Set("title", title);
+  picker->Set("title", TitleText(title));
+  picker->Set("folder", PicturesFolder());
   const std::vector<QObject*> before = QtFileDialogs();
   picker->Call("open");
   QPointer<QObject> qtDialog;

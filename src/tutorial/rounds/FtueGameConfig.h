@@ -41,7 +41,8 @@ struct FtueBotBingo {
 };
 
 struct FtueScriptedPowerUp {
-  Lobby::PowerUpType Id{};
+  /// Each script names its power-ups, so none keeps this placeholder.
+  Lobby::PowerUpType Id{};  // NOLINT(bugprone-invalid-enum-default-initialization)
   /// The cells that a daub power-up daubs, all of them whatever its amount. Without them it picks its own.
   std::optional<std::vector<FtueCardCell>> Cells;
 };

@@ -153,6 +153,12 @@ bool Player::TapQtButton(std::string_view text) const {
   return found != nullptr;
 }
 
+bool Player::SeesQtText(std::string_view text) const {
+  return AnyInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
+    return item.isVisible() && item.inherits("QQuickText") && item.property("text").toString() == ToQt(text);
+  });
+}
+
 void Player::Press(Vector2 screen) const { SendMouse(QEvent::MouseButtonPress, screen); }
 
 void Player::Release(Vector2 screen) const { SendMouse(QEvent::MouseButtonRelease, screen); }

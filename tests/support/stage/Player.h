@@ -40,6 +40,8 @@ class Player {
   /// Taps the button of Qt's own that shows the text, which has no name: one of the file dialog that Qt shows where
   /// the desktop has none of its own. Whether one was shown and enabled.
   bool TapQtButton(std::string_view text) const;
+  /// Whether a text of Qt's own controls (its file dialog's title, say) is shown.
+  bool SeesQtText(std::string_view text) const;
   /// The halves of a tap, each followed by a frame.
   void Press(Vector2 screen) const;
   void Release(Vector2 screen) const;

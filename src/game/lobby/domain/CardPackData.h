@@ -20,7 +20,7 @@ struct CardConfig {
   int MultiplierSupplies = 0;
   int MultiplierConsumables = 0;
   int MultiplierPrizePool = 0;
-  CardType Type{};
+  CardType Type = CardType::Basic;
 };
 
 /// A kind of cards that a game mode sells.

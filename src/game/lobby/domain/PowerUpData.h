@@ -29,7 +29,8 @@ DESCRIBE_ENUM(PowerUpType, SingleDaub, DoubleDaub, TripleDaub, InstantBingo, Dou
 struct PowerUpData {
   bool operator==(const PowerUpData&) const = default;
 
-  PowerUpType Id{};
+  /// Every power-up that the game knows is listed with its id, so none keeps this placeholder.
+  PowerUpType Id{};  // NOLINT(bugprone-invalid-enum-default-initialization)
   std::string TitleLocalizationKey;
   PowerUpRarity Rarity = PowerUpRarity::Common;
   std::string ImagePath;

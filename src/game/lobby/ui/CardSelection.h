@@ -93,8 +93,8 @@ using CardPackEntityPtr = std::shared_ptr<CardPackEntity>;
 
 /// A revealed card: what it turned out to be, and what its pack promises.
 struct CardComponentData {
-  Services::Lobby::CardType CardType{};
-  Services::Lobby::CardType BaseCardType{};
+  Services::Lobby::CardType CardType = Services::Lobby::CardType::Basic;
+  Services::Lobby::CardType BaseCardType = Services::Lobby::CardType::Basic;
 };
 
 class CardSelectionPanelModel final : public Engine::Core::PanelModel {
