@@ -80,7 +80,9 @@ Stage::Stage(StageOptions options)
   QObject::connect(
       _window.get(), &QQuickWindow::beforeSynchronizing, _window.get(),
       [window = _window.get()] { RasterItem::PrepareFrame(*window); }, Qt::DirectConnection);
-  _window->show();
+  // The window comes with the first frame: opening it loads the graphics driver, which takes longer than anything
+  // else before it, and what starts the game meanwhile need not wait for that.
+  FrameLoop::Post({this, [this] { _window->show(); }});
 
   FrameLoop::On(Phase::Update).Subscribe(this, [this] { _animations->advance(); });
   FrameLoop::On(Phase::EndOfFrame).Subscribe(this, &Stage::EndFrame);
