@@ -11,6 +11,7 @@
 #include "platform/host/Stage.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/network/Tls.h"
+#include "platform/storage/CompiledTemplates.h"
 
 namespace Plumtide {
 namespace {
@@ -38,7 +39,8 @@ void ApplyNetworkOptions(const Options& options) {
 
 void Play(const Options& options, const std::function<void()>& drive) {
   if (options.DataFolder) Paths::SetData(*options.DataFolder);
-  Application::Initialize();
+  Application::Initialize(
+      CompiledTemplates::Prepare({Paths::Content() / "qml", Paths::Content() / "templates", Paths::Program()}));
   ApplyNetworkOptions(options);
   KeyStore::UseService(std::make_shared<DesktopKeyService>());
 
