@@ -1,18 +1,9 @@
 #pragma once
 
-// Makes the shop's views from their templates, registers its windows, and opens the shop window.
+// Makes the shop's views from their templates.
 
 #include "engine/core/PtdFactory.h"
-#include "framework/core/windows/IWindowRegistration.h"
 #include "shop/ui/ShopWindowKit.h"
-#include "ui/topbar/IShopWindowOpener.h"
-
-namespace CV::Framework::ToastNotifications {
-class IToastManager;
-}
-namespace Plumtide::Services::Shop {
-class IPTDPurchaseService;
-}
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
@@ -60,23 +51,5 @@ class ShopFactory final : public Engine::Core::PtdFactory,
   Task<Ref<RewardOverviewWindow::PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
   Task<Ref<PTDShopWindow>> CreateShopScreen(Ref<Node> parent);
 };
-
-/// Opens the shop window from the top bar and the card selection, if the store sells.
-class ShopWindowOpener final : public Object, public Generic::UI::TopBar::IShopWindowOpener {
- public:
-  DESCRIBE_BASES(ShopWindowOpener, IShopWindowOpener)
-  void OpenShop() override;
-
- private:
-  Inject<Services::Shop::IPTDPurchaseService> _purchaseService;
-  Inject<ISignalSender> _signalSender;
-  Inject<IWindowManager> _windowManager;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-};
-
-/// The shop's windows in a scene: the reward overview in every scene that shows rewards of purchases, and with
-/// `withShopWindow` the shop window and its opener too.
-void InstallShopWindows(Container& container, bool withShopWindow);
-void RegisterShopViews();
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
