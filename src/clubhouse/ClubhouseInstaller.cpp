@@ -49,6 +49,7 @@
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
 using Plumtide::Scenes::Clubhouse::Installer::ClubhouseInstaller;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::IClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::OwnClubhouseStrategy;

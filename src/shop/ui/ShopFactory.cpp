@@ -4,9 +4,13 @@
 #include "shop/ui/ShopTiles.h"
 #include "shop/ui/ShopWindow.h"
 
+using Plumtide::Scenes::Clubhouse::UI::Shop::PTDBundleView;
+using Plumtide::Scenes::Clubhouse::UI::Shop::PTDCategoryView;
+using Plumtide::Scenes::Clubhouse::UI::Shop::PTDRewardedVideoBundleView;
+using Plumtide::Scenes::Clubhouse::UI::Shop::PTDShopWindow;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowView;
 
-namespace Plumtide::Scenes::Clubhouse::UI::Shop {
+namespace Plumtide::Scenes::Clubhouse::Factory {
 
 using namespace CV::Framework::Shop;
 using namespace CV::Framework::Shop::UI;
@@ -35,4 +39,4 @@ Task<Ref<PTDShopWindow>> ShopFactory::CreateShopScreen(Ref<Node> parent) {
   return InstantiateObject<PTDShopWindow>(ShopScreenPath, std::move(parent));
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+}  // namespace Plumtide::Scenes::Clubhouse::Factory

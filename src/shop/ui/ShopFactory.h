@@ -27,11 +27,16 @@ class IRewardedVideoBundleFactory {
   virtual Task<Ref<PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) = 0;
 };
 
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+
+namespace Plumtide::Scenes::Clubhouse::Factory {
+
+/// The shop's tiles and windows, for the shop and for the scene's window system.
 class ShopFactory final : public Engine::Core::PtdFactory,
                           public CV::Framework::Shop::UI::IBundleViewFactory,
                           public CV::Framework::Shop::UI::ICategoryViewFactory,
-                          public IRewardedVideoBundleFactory,
-                          public IShopFactory {
+                          public UI::Shop::IRewardedVideoBundleFactory,
+                          public UI::Shop::IShopFactory {
  public:
   DESCRIBE_BASES(ShopFactory, PtdFactory, IBundleViewFactory, ICategoryViewFactory, IRewardedVideoBundleFactory,
                  IShopFactory)
@@ -47,9 +52,9 @@ class ShopFactory final : public Engine::Core::PtdFactory,
                                                               Ref<Node> parent) override;
   Task<Ref<CV::Framework::Shop::UI::CategoryView>> CreateCategory(
       std::shared_ptr<CV::Framework::Shop::Category> category, Ref<Node> parent) override;
-  Task<Ref<PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) override;
-  Task<Ref<RewardOverviewWindow::PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
-  Task<Ref<PTDShopWindow>> CreateShopScreen(Ref<Node> parent);
+  Task<Ref<UI::Shop::PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) override;
+  Task<Ref<UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
+  Task<Ref<UI::Shop::PTDShopWindow>> CreateShopScreen(Ref<Node> parent);
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+}  // namespace Plumtide::Scenes::Clubhouse::Factory

@@ -9,10 +9,10 @@ namespace Plumtide::Scenes::Clubhouse::Mapper {
 
 void ShopMapper::Initialize() {
   _windowRegistration->Register<UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowController>(
-      _shopFactory.Get(), &UI::Shop::ShopFactory::CreateRewardOverview);
+      _shopFactory.Get(), &Factory::ShopFactory::CreateRewardOverview);
   if (_contentBuilder) {
     _windowRegistration->Register<UI::Shop::PTDShopWindowController>(_shopFactory.Get(),
-                                                                     &UI::Shop::ShopFactory::CreateShopScreen);
+                                                                     &Factory::ShopFactory::CreateShopScreen);
   }
 }
 

@@ -10,7 +10,7 @@ class IWindowRegistration;
 namespace CV::Framework::Shop::UI {
 class IShopWindowContentBuilder;
 }
-namespace Plumtide::Scenes::Clubhouse::UI::Shop {
+namespace Plumtide::Scenes::Clubhouse::Factory {
 class ShopFactory;
 }
 
@@ -23,7 +23,7 @@ class ShopMapper final : public Object, public IInitializable {
   void Initialize() override;
 
  private:
-  Inject<UI::Shop::ShopFactory> _shopFactory;
+  Inject<Factory::ShopFactory> _shopFactory;
   Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
   InjectOptional<CV::Framework::Shop::UI::IShopWindowContentBuilder> _contentBuilder;
 };

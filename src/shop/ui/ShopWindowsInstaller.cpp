@@ -10,6 +10,7 @@
 #include "shop/ui/ShopWindow.h"
 #include "shop/ui/ShopWindowOpener.h"
 
+using Plumtide::Scenes::Clubhouse::Factory::ShopFactory;
 using Plumtide::Scenes::Clubhouse::Mapper::ShopMapper;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowView;
 
