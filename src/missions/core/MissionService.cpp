@@ -24,6 +24,7 @@ void WalkFromTheEnd(
     MissionGroups& groups, Matches matches, Step step, GroupDone groupDone = [](const MissionGroupPtr&) {}) {
   for (std::size_t g = groups.size(); g-- > 0;) {
     if (g >= groups.size()) continue;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a step may take the group out of the list
     const MissionGroupPtr group = groups[g];
     auto& missions = group->MissionDataList();
     for (std::size_t m = missions.size(); m-- > 0;) {
