@@ -45,10 +45,12 @@ void Play(const Options& options, const std::function<void()>& drive) {
   KeyStore::UseService(std::make_shared<DesktopKeyService>());
 
   const auto speakers = AudioDevice::OpenSpeakers();
-  const Stage stage({.Width = options.Width, .Height = options.Height});
+  Stage stage({.Width = options.Width, .Height = options.Height, .Shown = false});
   // The screen never sleeps while the game runs.
   const ScreenSaverInhibition awake("Plumtide", "A game of bingo is being played");
+  // The splash's shortest time starts with the project, and the window opens while it runs.
   StartProject();
+  stage.Show();
   drive();
 }
 

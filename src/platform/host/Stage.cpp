@@ -80,9 +80,7 @@ Stage::Stage(StageOptions options)
   QObject::connect(
       _window.get(), &QQuickWindow::beforeSynchronizing, _window.get(),
       [window = _window.get()] { RasterItem::PrepareFrame(*window); }, Qt::DirectConnection);
-  // The window comes with the first frame: opening it loads the graphics driver, which takes longer than anything
-  // else before it, and what starts the game meanwhile need not wait for that.
-  FrameLoop::Post({this, [this] { _window->show(); }});
+  if (options.Shown) Show();
 
   FrameLoop::On(Phase::Update).Subscribe(this, [this] { _animations->advance(); });
   FrameLoop::On(Phase::EndOfFrame).Subscribe(this, &Stage::EndFrame);
@@ -108,6 +106,8 @@ void Stage::Resize(int width, int height) {
   _window->resize(width, height);
   Root().setSize(QSizeF(width, height));
 }
+
+void Stage::Show() { _window->show(); }
 
 void Stage::OnWindowResized() { Resized.Raise(); }
 
