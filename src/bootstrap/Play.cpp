@@ -4,6 +4,7 @@
 
 #include "bootstrap/GlobalInstaller.h"
 #include "net/connection/NetworkConfig.h"
+#include "platform/assets/KeptPixels.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/device/DesktopKeyService.h"
 #include "platform/device/ScreenSaver.h"
@@ -41,6 +42,7 @@ void Play(const Options& options, const std::function<void()>& drive) {
   if (options.DataFolder) Paths::SetData(*options.DataFolder);
   Application::Initialize(
       CompiledTemplates::Prepare({Paths::Content() / "qml", Paths::Content() / "templates", Paths::Program()}));
+  KeptPixels::PruneAhead();
   ApplyNetworkOptions(options);
   KeyStore::UseService(std::make_shared<DesktopKeyService>());
 
