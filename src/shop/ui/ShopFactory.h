@@ -48,10 +48,10 @@ class ShopFactory final : public Engine::Core::PtdFactory,
   static constexpr const char* RewardOverviewPath = "CommonUI/Shop/ShopRewardOverlay";
 
   Task<Sprite> LoadBundleIcon(const Engine::AssetReferenceSprite& sprite) override { return LoadSprite(sprite); }
-  Task<Ref<CV::Framework::Shop::UI::BundleView>> CreateBundle(std::shared_ptr<CV::Framework::Shop::Bundle> bundle,
-                                                              Ref<Node> parent) override;
+  Task<Ref<CV::Framework::Shop::UI::BundleView>> CreateBundle(
+      std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> bundle, Ref<Node> parent) override;
   Task<Ref<CV::Framework::Shop::UI::CategoryView>> CreateCategory(
-      std::shared_ptr<CV::Framework::Shop::Category> category, Ref<Node> parent) override;
+      std::shared_ptr<CV::Framework::Shop::Data::Entities::Category> category, Ref<Node> parent) override;
   Task<Ref<UI::Shop::PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) override;
   Task<Ref<UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
   Task<Ref<UI::Shop::PTDShopWindow>> CreateShopScreen(Ref<Node> parent);

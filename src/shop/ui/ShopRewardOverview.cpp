@@ -5,6 +5,7 @@
 #include "shop/ui/ShopHelper.h"
 #include "ui/inventory/IInventoryService.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow {
@@ -16,7 +17,7 @@ void PtdShopRewardOverviewWindowView::SetItemData(const std::string& title, Spri
   _itemImage->SetSprite(std::move(image));
 }
 
-const CV::Framework::Shop::Bundle& PtdShopRewardOverviewWindowController::Bundle() const {
+const CV::Framework::Shop::Data::Entities::Bundle& PtdShopRewardOverviewWindowController::Bundle() const {
   return *static_cast<const PtdShopRewardOverviewWindowParameters&>(*Model->Parameters).Bundle;
 }
 

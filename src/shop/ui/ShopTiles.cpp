@@ -15,6 +15,11 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::Category;
+using CV::Framework::Shop::Data::Entities::EntityList;
+using CV::Framework::Shop::Data::Entities::Item;
+using CV::Framework::Shop::Data::Entities::Tag;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
