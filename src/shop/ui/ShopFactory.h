@@ -33,8 +33,8 @@ namespace Plumtide::Scenes::Clubhouse::Factory {
 
 /// The shop's tiles and windows, for the shop and for the scene's window system.
 class ShopFactory final : public Engine::Core::PtdFactory,
-                          public CV::Framework::Shop::UI::IBundleViewFactory,
-                          public CV::Framework::Shop::UI::ICategoryViewFactory,
+                          public CV::Framework::Shop::UI::Creation::IBundleViewFactory,
+                          public CV::Framework::Shop::UI::Creation::ICategoryViewFactory,
                           public UI::Shop::IRewardedVideoBundleFactory,
                           public UI::Shop::IShopFactory {
  public:

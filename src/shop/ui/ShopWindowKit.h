@@ -92,6 +92,8 @@ class ShopWindow : public WindowView<TModel>, public IShopWindow {
   Wired<Node> _content{this, "content"};
 };
 
+namespace Creation {
+
 class IBundleViewFactory {
  public:
   virtual ~IBundleViewFactory() = default;
@@ -106,6 +108,8 @@ class ICategoryViewFactory {
   virtual Task<Ref<CategoryView>> CreateCategory(std::shared_ptr<Shop::Data::Entities::Category> category,
                                                  Ref<Node> parent) = 0;
 };
+
+}  // namespace Creation
 
 class IShopWindowContentBuilder {
  public:
@@ -130,8 +134,8 @@ class ShopWindowContentBuilder final : public Object, public IShopWindowContentB
   Task<Ref<BundleView>> AddBundle(std::shared_ptr<Shop::Data::Entities::Bundle> bundle, BundleViewSize size) override;
 
  private:
-  Inject<IBundleViewFactory> _bundleViewFactory;
-  Inject<ICategoryViewFactory> _categoryViewFactory;
+  Inject<Creation::IBundleViewFactory> _bundleViewFactory;
+  Inject<Creation::ICategoryViewFactory> _categoryViewFactory;
   int _categoryItemCounter = 0;
   Ref<CategoryView> _currentCategory;
   Ref<Node> _container;
