@@ -108,7 +108,7 @@ namespace {
 constexpr int TargetFrameRate = 60;
 
 void BindEngine(Container& container) {
-  CV::Framework::PlatformNetClient::PlatformNetInstaller::Install(container);
+  CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
 
   container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
   InstallPersistenceData(container);
