@@ -205,7 +205,7 @@ void CardSelectionPrizeComponent::SetVisuals(const PrizePtr& prize) {
   _timer = _timerPool->Get();
   _timer->TimeLeftUpdatedEvent.Subscribe(_prizeSubscriptions, [this](std::int64_t left) { ShowTimeLeft(left); });
   _timer->StartTimer(prize->ChangeTimestamp, {_prizeSubscriptions, [this] { StopCountdown(); }});
-  ShowTimeLeft(prize->ChangeTimestamp - CV::Framework::Core::Epoch::Current());
+  ShowTimeLeft(prize->ChangeTimestamp - CV::Framework::Core::Timers::Epoch::Current());
 }
 
 void CardSelectionPrizeComponent::ShowTimeLeft(std::int64_t secondsLeft) {
