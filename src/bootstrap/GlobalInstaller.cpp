@@ -102,6 +102,10 @@
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::NonExistentFeatureHandling;
+
 namespace Plumtide {
 namespace {
 

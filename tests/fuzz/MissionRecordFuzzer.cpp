@@ -27,6 +27,10 @@
 #include "support/FakeInventory.h"
 #include "support/FakeNetClient.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::NonExistentFeatureHandling;
+
 namespace {
 
 using namespace Testing;

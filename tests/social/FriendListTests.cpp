@@ -23,6 +23,10 @@
 #include "support/FakeAvatars.h"
 #include "ui/SharedUiTest.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::NonExistentFeatureHandling;
+
 namespace Testing {
 namespace {
 

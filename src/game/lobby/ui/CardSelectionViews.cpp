@@ -15,6 +15,8 @@
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Scenes::Lobby {
