@@ -5,6 +5,7 @@
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "protocol/common/ShopCommands.h"
 #include "server/economy/Wallet.h"
+#include "social/friends/FriendAvatarComponentView.h"
 #include "support/journey/WithFaults.h"
 #include "ui/inventory/IInventoryService.h"
 
@@ -228,7 +229,11 @@ TEST_F(Catalog, AnItemForARoomNotYetBuiltAsksFirst) {
 TEST_F(Catalog, APrizeLockedByLevelOrByAFriendshipSaysSo) {
   ReachLevelWith(700);
   // The hidden catalog's places make the avatar of a townsperson only when they first show a prize of friendship.
-  EXPECT_FALSE(player.Find("townsperson"));
+  const auto avatars = [] {
+    return Node::Of(&Stage::Current().Root())
+        ->GetComponentsInChildren<Plumtide::Services::Friends::FriendAvatarComponentView>();
+  };
+  EXPECT_THAT(avatars(), testing::IsEmpty());
   Open();
   EXPECT_TRUE(player.Sees("catalog/filterPrizes"));
   SelectCollection("catalog_collection_name_3001");
