@@ -41,7 +41,7 @@
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "services/support/SupportService.h"
 #include "shop/promotions/PromotionWindows.h"
-#include "shop/ui/ShopFactory.h"
+#include "shop/ui/ShopWindowsInstaller.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/ui/PTDInboxWindow.h"
@@ -49,6 +49,7 @@
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
 using Plumtide::Scenes::Clubhouse::Installer::ClubhouseInstaller;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::IClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::OwnClubhouseStrategy;

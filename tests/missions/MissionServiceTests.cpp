@@ -134,6 +134,12 @@ TEST_F(SignedInMissionTest, AnUncollectedRewardExpiresAndIsNoLongerCounted) {
   EXPECT_EQ(expired[0].PtdMissionData->Identifier(), 1);
   EXPECT_THAT(HeldIds(), ElementsAre(2));
   EXPECT_EQ(*Model().UnclaimedRewardCount(), 0);
+
+  // A group whose last mission expires goes with it.
+  Server->Receive(List({{.LogId = 3, .Progress = 10, .GrantId = 41, .GrantExpiresIn = 60}}));
+  StepFor(90s, 1s);
+  EXPECT_THAT(expired, SizeIs(2));
+  EXPECT_THAT(Model().MissionGroupDataList(), IsEmpty());
 }
 
 TEST_F(SignedInMissionTest, ALaterGrantMakesAMissionClaimable) {

@@ -15,7 +15,7 @@
 
 using Plumtide::Scenes::Clubhouse::Domain::CarDirection;
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::Factory {
 namespace {
 
 constexpr std::string_view DirectionWord(CarDirection direction) {
@@ -193,4 +193,4 @@ Task<> ClubhouseFactory::LoadCarSprite(std::string key, std::string address, Cal
   if (callback) callback(*_carSpriteCache[key]);
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Factory

@@ -7,7 +7,7 @@
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "engine/core/PtdFactory.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::Factory {
 
 /// Makes the views of the clubhouse scene from their templates.
 class ClubhouseFactory final : public Engine::Core::PtdFactory, public IClubhouseFactory {
@@ -55,4 +55,4 @@ class ClubhouseFactory final : public Engine::Core::PtdFactory, public IClubhous
   int _countTasksInProgress = 0;
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Factory

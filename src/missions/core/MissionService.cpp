@@ -16,6 +16,24 @@ constexpr std::int8_t Ended = 5;
 
 constexpr std::int8_t ContributionTarget = 2;
 
+/// Calls `step` for each mission that `matches`, from the last group's last mission to the first group's first, so
+/// that a step may take missions out of their groups as it goes; then `groupDone` for each group, once its missions
+/// have been walked.
+template <class Matches, class Step, class GroupDone = void (*)(const MissionGroupPtr&)>
+void WalkFromTheEnd(
+    MissionGroups& groups, Matches matches, Step step, GroupDone groupDone = [](const MissionGroupPtr&) {}) {
+  for (std::size_t g = groups.size(); g-- > 0;) {
+    if (g >= groups.size()) continue;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a step may take the group out of the list
+    const MissionGroupPtr group = groups[g];
+    auto& missions = group->MissionDataList();
+    for (std::size_t m = missions.size(); m-- > 0;) {
+      if (m < missions.size() && matches(*missions[m])) step(group, MissionPtr(missions[m]));
+    }
+    groupDone(group);
+  }
+}
+
 }  // namespace
 
 void MissionService::Initialize() {
@@ -221,38 +239,32 @@ void MissionService::OnMissionRewardGainedSync(const MissionRewardGainedSync& sy
 
 void MissionService::OnMissionClaimRewardSync(const MissionClaimRewardSync& sync) {
   if (sync.StatusCode == MissionClaimRewardResult::Success) {
-    const auto matches = [&](const MissionPtr& mission) {
+    const auto matches = [&](const IMissionData& mission) {
       if (ServiceType() == MissionsGroupType::Team)
-        return mission->MainMissionIdentifier() == sync.MissionIdentifier && mission->MissionId() == sync.MissionId;
-      return mission->Identifier() == sync.MissionIdentifier;
+        return mission.MainMissionIdentifier() == sync.MissionIdentifier && mission.MissionId() == sync.MissionId;
+      return mission.Identifier() == sync.MissionIdentifier;
     };
-    MissionGroups& groups = ServiceModel().MissionGroupDataList();
-    for (std::size_t g = groups.size(); g-- > 0;) {
-      if (g >= groups.size()) continue;
-      const MissionGroupPtr group = groups[g];
-      auto& missions = group->MissionDataList();
-      for (std::size_t m = missions.size(); m-- > 0;) {
-        if (m >= missions.size() || !matches(missions[m])) continue;
-        const MissionPtr mission = missions[m];
-        // A collected reward cannot expire any more.
-        ReturnExpiryCountdown(mission);
-        mission->IsCollected() = true;
-        MissionRewardClaimedSignal signal{.MissionsGroupType = ServiceType(), .MissionData = mission};
-        if (ShouldRemoveAfterCollect()) {
+    const auto collect = [&](const MissionGroupPtr& group, const MissionPtr& mission) {
+      // A collected reward cannot expire any more.
+      ReturnExpiryCountdown(mission);
+      mission->IsCollected() = true;
+      MissionRewardClaimedSignal signal{.MissionsGroupType = ServiceType(), .MissionData = mission};
+      const auto& missions = group->MissionDataList();
+      if (ShouldRemoveAfterCollect()) {
+        RemoveMission(mission);
+        signal.IsNeedToDelete = true;
+      } else if (std::ssize(missions) > group->MaxActiveMissionsAtOnce()) {
+        const auto active = std::ranges::count_if(missions, [&](const MissionPtr& other) {
+          return other != mission && !*other->IsCompleted() && !*other->IsCollected();
+        });
+        if (active >= group->MaxActiveMissionsAtOnce()) {
           RemoveMission(mission);
           signal.IsNeedToDelete = true;
-        } else if (std::ssize(missions) > group->MaxActiveMissionsAtOnce()) {
-          const auto active = std::ranges::count_if(missions, [&](const MissionPtr& other) {
-            return other != mission && !*other->IsCompleted() && !*other->IsCollected();
-          });
-          if (active >= group->MaxActiveMissionsAtOnce()) {
-            RemoveMission(mission);
-            signal.IsNeedToDelete = true;
-          }
         }
-        SignalSender->Send(signal);
       }
-    }
+      SignalSender->Send(signal);
+    };
+    WalkFromTheEnd(ServiceModel().MissionGroupDataList(), matches, collect);
   }
   RecountUnclaimedRewards();
   OnMissionClaimReward(sync);
@@ -281,18 +293,15 @@ void MissionService::ReturnExpiryCountdown(const MissionPtr& mission) {
 
 void MissionService::RewardExpired(std::int64_t identifier) {
   MissionGroups& groups = ServiceModel().MissionGroupDataList();
-  for (std::size_t g = groups.size(); g-- > 0;) {
-    if (g >= groups.size()) continue;
-    const MissionGroupPtr group = groups[g];
-    auto& missions = group->MissionDataList();
-    for (std::size_t m = missions.size(); m-- > 0;) {
-      if (m >= missions.size() || missions[m]->Identifier() != identifier) continue;
-      const MissionPtr mission = missions[m];
-      RemoveMission(mission);
-      OnRewardExpired(mission);
-    }
+  const auto expire = [&](const MissionGroupPtr&, const MissionPtr& mission) {
+    RemoveMission(mission);
+    OnRewardExpired(mission);
+  };
+  const auto dropIfEmpty = [&](const MissionGroupPtr& group) {
     if (group->MissionDataList().empty()) std::erase(groups, group);
-  }
+  };
+  WalkFromTheEnd(
+      groups, [&](const IMissionData& mission) { return mission.Identifier() == identifier; }, expire, dropIfEmpty);
   // The expired reward no longer waits to be claimed.
   RecountUnclaimedRewards();
   MissionGroupsUpdated();

@@ -7,10 +7,15 @@
 #include "framework/core/Namespaces.h"
 #include "platform/outside/Store.h"
 
-namespace CV::Framework::Purchasing {
+namespace CV::Framework::Purchasing::Core {
 
 enum class LogType { Purchasing };
 DESCRIBE_ENUM(LogType, Purchasing)
+
+}  // namespace CV::Framework::Purchasing::Core
+
+// What the purchase service, the store and the shop's tiles say of a product, whatever the store.
+namespace CV::Framework::Purchasing::Core::Products {
 
 using ProductType = StoreProductType;
 using ProductDefinition = StoreProductDefinition;
@@ -19,8 +24,17 @@ using ProductMetadata = StoreProductMetadata;
 /// A product that the game has registered and the store knows.
 struct Product {
   ProductDefinition Definition;
-  Purchasing::ProductMetadata ProductMetadata;
+  Products::ProductMetadata ProductMetadata;
 };
+
+}  // namespace CV::Framework::Purchasing::Core::Products
+
+// Inside this namespace, `Core` is the purchasing's own: the framework's core is written `CV::Framework::Core`.
+namespace CV::Framework::Purchasing {
+
+using Core::LogType;
+using Core::Products::Product;
+using Core::Products::ProductDefinition;
 
 class IPurchaseListener {
  public:

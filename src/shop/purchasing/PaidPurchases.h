@@ -83,7 +83,7 @@ class PaidPurchases final : public Object,
  private:
   /// What the payments call needs that is not saved.
   struct Payment {
-    Purchasing::ProductMetadata Metadata;
+    Purchasing::Core::Products::ProductMetadata Metadata;
     std::string Receipt;
   };
 

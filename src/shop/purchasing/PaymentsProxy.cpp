@@ -72,6 +72,10 @@ void PaymentsProxy::Fail(HttpClient::Rest::ErrorInfo error, std::string productI
   SignalSender->Send(response);
 }
 
+}  // namespace CV::Framework::Purchasing
+
+namespace CV::Framework::Purchasing::Core::Proxy {
+
 void PurchaseProxy::OnInitialize() {
   SignalSubscriber->Subscribe<GetIapProductsRequestSignal>(_listening, this, &PurchaseProxy::OnRequest);
 }
@@ -84,4 +88,4 @@ Task<> PurchaseProxy::OnRequest() {
   SignalSender->Send(result);
 }
 
-}  // namespace CV::Framework::Purchasing
+}  // namespace CV::Framework::Purchasing::Core::Proxy

@@ -21,6 +21,10 @@ class PaymentsProxy final : public HttpClient::Rest::AccessTokenProxy {
   Scope _listening{this};
 };
 
+}  // namespace CV::Framework::Purchasing
+
+namespace CV::Framework::Purchasing::Core::Proxy {
+
 /// Answers a GetIapProductsRequestSignal with the store products that are set up for the user.
 class PurchaseProxy final : public HttpClient::Rest::AccessTokenProxy {
  public:
@@ -34,4 +38,4 @@ class PurchaseProxy final : public HttpClient::Rest::AccessTokenProxy {
   Scope _listening{this};
 };
 
-}  // namespace CV::Framework::Purchasing
+}  // namespace CV::Framework::Purchasing::Core::Proxy

@@ -1,18 +1,9 @@
 #pragma once
 
-// Makes the shop's views from their templates, registers its windows, and opens the shop window.
+// Makes the shop's views from their templates.
 
 #include "engine/core/PtdFactory.h"
-#include "framework/core/windows/IWindowRegistration.h"
 #include "shop/ui/ShopWindowKit.h"
-#include "ui/topbar/IShopWindowOpener.h"
-
-namespace CV::Framework::ToastNotifications {
-class IToastManager;
-}
-namespace Plumtide::Services::Shop {
-class IPTDPurchaseService;
-}
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
@@ -36,11 +27,16 @@ class IRewardedVideoBundleFactory {
   virtual Task<Ref<PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) = 0;
 };
 
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+
+namespace Plumtide::Scenes::Clubhouse::Factory {
+
+/// The shop's tiles and windows, for the shop and for the scene's window system.
 class ShopFactory final : public Engine::Core::PtdFactory,
                           public CV::Framework::Shop::UI::IBundleViewFactory,
                           public CV::Framework::Shop::UI::ICategoryViewFactory,
-                          public IRewardedVideoBundleFactory,
-                          public IShopFactory {
+                          public UI::Shop::IRewardedVideoBundleFactory,
+                          public UI::Shop::IShopFactory {
  public:
   DESCRIBE_BASES(ShopFactory, PtdFactory, IBundleViewFactory, ICategoryViewFactory, IRewardedVideoBundleFactory,
                  IShopFactory)
@@ -56,27 +52,9 @@ class ShopFactory final : public Engine::Core::PtdFactory,
                                                               Ref<Node> parent) override;
   Task<Ref<CV::Framework::Shop::UI::CategoryView>> CreateCategory(
       std::shared_ptr<CV::Framework::Shop::Category> category, Ref<Node> parent) override;
-  Task<Ref<PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) override;
-  Task<Ref<RewardOverviewWindow::PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
-  Task<Ref<PTDShopWindow>> CreateShopScreen(Ref<Node> parent);
+  Task<Ref<UI::Shop::PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) override;
+  Task<Ref<UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
+  Task<Ref<UI::Shop::PTDShopWindow>> CreateShopScreen(Ref<Node> parent);
 };
 
-/// Opens the shop window from the top bar and the card selection, if the store sells.
-class ShopWindowOpener final : public Object, public Generic::UI::TopBar::IShopWindowOpener {
- public:
-  DESCRIBE_BASES(ShopWindowOpener, IShopWindowOpener)
-  void OpenShop() override;
-
- private:
-  Inject<Services::Shop::IPTDPurchaseService> _purchaseService;
-  Inject<ISignalSender> _signalSender;
-  Inject<IWindowManager> _windowManager;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-};
-
-/// The shop's windows in a scene: the reward overview in every scene that shows rewards of purchases, and with
-/// `withShopWindow` the shop window and its opener too.
-void InstallShopWindows(Container& container, bool withShopWindow);
-void RegisterShopViews();
-
-}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+}  // namespace Plumtide::Scenes::Clubhouse::Factory

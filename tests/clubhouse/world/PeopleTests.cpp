@@ -8,6 +8,7 @@
 #include "support/scene/SceneTest.h"
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
 
 namespace Testing {
 namespace {

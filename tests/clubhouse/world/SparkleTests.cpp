@@ -10,6 +10,8 @@
 #include "support/scene/SceneTest.h"
 #include "ui/SharedUiInstaller.h"
 
+using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
+
 namespace Testing {
 namespace {
 

@@ -25,6 +25,7 @@
 #include "ui/effects/StencilIndexManager.h"
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
 
 namespace Testing {
 namespace {

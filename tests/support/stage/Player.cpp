@@ -33,6 +33,17 @@ QQuickItem* FindBelow(QQuickItem& root, std::span<const std::string> names) {
   return found;
 }
 
+/// The first shown item of Qt's own class `qtClass` (Qt's controls have no names) whose text is `text`, or none.
+QQuickItem* FindQtItem(const char* qtClass, std::string_view text) {
+  const QString wanted = ToQt(text);
+  QQuickItem* found = nullptr;
+  AnyInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
+    if (item.isVisible() && item.inherits(qtClass) && item.property("text").toString() == wanted) found = &item;
+    return found != nullptr;
+  });
+  return found;
+}
+
 /// Why a tap on the node would not work; empty if it would.
 std::string Obstacle(const Ref<Node>& node) {
   if (!node) return "it is not there";
@@ -143,21 +154,13 @@ void Player::TapAt(Vector2 screen) const {
 }
 
 bool Player::TapQtButton(std::string_view text) const {
-  QQuickItem* found = nullptr;
-  AnyInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
-    const bool shown = item.isVisible() && item.isEnabled() && item.inherits("QQuickAbstractButton");
-    if (shown && item.property("text").toString() == ToQt(text)) found = &item;
-    return found != nullptr;
-  });
-  if (found != nullptr) TapAt(ToScreen(found->mapToScene(found->boundingRect().center())));
-  return found != nullptr;
+  QQuickItem* const button = FindQtItem("QQuickAbstractButton", text);
+  if (button == nullptr || !button->isEnabled()) return false;
+  TapAt(ToScreen(button->mapToScene(button->boundingRect().center())));
+  return true;
 }
 
-bool Player::SeesQtText(std::string_view text) const {
-  return AnyInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
-    return item.isVisible() && item.inherits("QQuickText") && item.property("text").toString() == ToQt(text);
-  });
-}
+bool Player::SeesQtText(std::string_view text) const { return FindQtItem("QQuickText", text) != nullptr; }
 
 void Player::Press(Vector2 screen) const { SendMouse(QEvent::MouseButtonPress, screen); }
 

@@ -29,7 +29,7 @@
 #include "profile/screen/ProfileScreen.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "shop/promotions/PromotionWindows.h"
-#include "shop/ui/ShopFactory.h"
+#include "shop/ui/ShopWindowsInstaller.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/ui/PTDFriendListWindow.h"

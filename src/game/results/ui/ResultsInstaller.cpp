@@ -14,7 +14,7 @@
 #include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "shop/promotions/PromotionWindows.h"
-#include "shop/ui/ShopFactory.h"
+#include "shop/ui/ShopWindowsInstaller.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
