@@ -4,10 +4,13 @@
 
 #include "game/round/domain/Pattern.h"
 #include "platform/core/Random.h"
+#include "protocol/game/CardsAndPowerUps.h"
 #include "server/game/BingoCard.h"
 
 namespace Plumtide::Server {
 namespace {
+
+static_assert(static_cast<int>(PowerUp::FreeCollectibles) == Nio::LastPowerUp, "the client knows each power-up");
 
 void Require(bool holds, std::string_view fault) {
   if (!holds) throw std::runtime_error(fmt::format("the rules are faulty: {}", fault));
@@ -82,6 +85,7 @@ std::shared_ptr<Rulebook> Rulebook::Load(const World& world) {
 
 void Rulebook::Check(const World& world) const {
   Require(PrizeSeconds > 0, "prizes must stay for some time");
+  Require(!CardTypes.empty() && std::ssize(CardTypes) <= Nio::LastCardType, "the client knows four card types");
   for (const PackInfo& pack : Packs) {
     Require(pack.Weights.size() == CardTypes.size() && Sum(pack.Weights) > 0,
             pack.Name + " needs a weight for each card type");

@@ -4,6 +4,7 @@
 
 #include "bootstrap/GlobalInstaller.h"
 #include "net/connection/NetworkConfig.h"
+#include "platform/assets/KeptPixels.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/device/DesktopKeyService.h"
 #include "platform/device/ScreenSaver.h"
@@ -39,6 +40,7 @@ void ApplyNetworkOptions(const Options& options) {
 void Play(const Options& options, const std::function<void()>& drive) {
   if (options.DataFolder) Paths::SetData(*options.DataFolder);
   Application::Initialize();
+  KeptPixels::PruneAhead();
   ApplyNetworkOptions(options);
   KeyStore::UseService(std::make_shared<DesktopKeyService>());
 

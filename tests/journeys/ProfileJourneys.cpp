@@ -137,7 +137,16 @@ TEST_F(Profile, TheDialogForAPictureOfTheOwnCoversTheGameUntilItIsCancelled) {
   EXPECT_TRUE(player.TapQtButton("Cancel"));
   StepFor(500ms);
   EXPECT_EQ(pickers(), 0u);
-  player.Tap("changeAvatar/close");
+
+  // The back key answers the dialog alone; the next one closes the window.
+  player.Tap("changeAvatar/pick");
+  StepFor(800ms);
+  EXPECT_EQ(pickers(), 1u);
+  player.PressBack();
+  StepFor(500ms);
+  EXPECT_EQ(pickers(), 0u);
+  EXPECT_TRUE(player.Sees("changeAvatar"));
+  player.PressBack();
   player.WaitUntilGone("changeAvatar");
 }
 

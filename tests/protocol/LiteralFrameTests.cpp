@@ -15,6 +15,8 @@
 #include "protocol/common/InventoryCommands.h"
 #include "protocol/common/LevelCommands.h"
 #include "protocol/common/LoginCommands.h"
+#include "protocol/game/GameModeMessages.h"
+#include "protocol/game/LobbyMessages.h"
 #include "protocol/game/PlumtidePlayerMsgFactory.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "protocol/game/RoundMessages.h"
@@ -196,11 +198,13 @@ TEST(LiteralFrames, MalformedOnesFail) {
   }
 }
 
-/// A round of one card, with a collectible on `cell` and the balls 1 and `ball` called.
-std::string NewRound(const std::string& cell, const std::string& ball) {
-  return "00 01 00000001 01 00000001 00000000 00 FFFFFFFF FFFFFFFF 00000001 " + cell +
-         " 00000063 FFFFFFFF 00000002 01 " + ball + " FFFFFFFF 00 00000000 00000000 0000 FFFFFFFF FFFFFFFF 00 00" +
-         Zeros(16);
+/// A round of one card of `cardType`, with a collectible on `cell`, the balls 1 and `ball` called and the list of
+/// `powerUps` to come.
+std::string NewRound(const std::string& cell, const std::string& ball, const std::string& cardType = "01",
+                     const std::string& powerUps = "FFFFFFFF") {
+  return "00 01 00000001 " + cardType + " 00000001 00000000 00 FFFFFFFF FFFFFFFF 00000001 " + cell +
+         " 00000063 FFFFFFFF 00000002 01 " + ball + " FFFFFFFF 00 00000000 00000000 0000 FFFFFFFF " + powerUps +
+         " 00 00" + Zeros(16);
 }
 
 TEST(LiteralFrames, ACardCellOrBallOutsideItsRangeFailsToDecode) {
@@ -245,6 +249,76 @@ TEST(LiteralFrames, ACardCellOrBallOutsideItsRangeFailsToDecode) {
       EXPECT_THAT([&] { Decode(frame); }, testing::ThrowsMessage<OutOfRangeException>(HasSubstr("is outside")));
     }
   }
+}
+
+TEST(LiteralFrames, ACardTypeOrPowerUpThatTheGameDoesNotKnowFailsToDecode) {
+  struct RangeCase {
+    int Id;
+    std::string Body;
+    bool IsKnown;
+  };
+  const RangeCase cases[] = {
+      // Bought cards: diamond is the last card type.
+      {404, "00 00 00000002 01 04", true},
+      {404, "00 00 00000002 01 05", false},
+      {404, "00 02 00000001 00", false},
+      // The lobby after a reconnect: its cards and power-ups, and a party member's invitation.
+      {405, "00 0000000000000001 00000001 04 00000002 00000001 00000008 0000000000000000", true},
+      {405, "00 0000000000000001 00000001 FF FFFFFFFF 0000000000000000", false},
+      {405, "00 0000000000000001 FFFFFFFF 00000001 00000009 0000000000000000", false},
+      {405, "01 0000000000000001 FFFFFFFF FFFFFFFF 0000000000000000 00000001 00000006 'player' 0000000000000007 02",
+       true},
+      {405, "01 0000000000000001 FFFFFFFF FFFFFFFF 0000000000000000 00000001 00000006 'player' 0000000000000007 03",
+       false},
+      // A re-roll.
+      {406, "00 00 00000002 0001 0008", true},
+      {406, "00 00 00000001 0000", false},
+      {406, "00 00 00000001 0009", false},
+      // A power-up used, and one refused, which names none.
+      {408, "00 00 01 00000008 18", true},
+      {408, "00 01 00 00000000 00", true},
+      {408, "00 00 01 00000009 18", false},
+      {409, "00 00000000 00 00000000 00000000 00000000 FFFFFFFF", false},
+      {409, "00 00000009 00 00000000 00000000 00000000 FFFFFFFF", false},
+      // A round's cards and its power-ups to come.
+      {160, NewRound("18", "4B", "04", "00000002 00000001 00000008"), true},
+      {160, NewRound("18", "4B", "00"), false},
+      {160, NewRound("18", "4B", "05"), false},
+      {160, NewRound("18", "4B", "01", "00000001 00000009"), false},
+      {160, NewRound("18", "4B", "01", "00000001 80000000"), false},
+  };
+  for (const RangeCase& literal : cases) {
+    SCOPED_TRACE(literal.Id);
+    SCOPED_TRACE(literal.Body);
+    const Bytes frame = HexFrame(literal.Id, literal.Body);
+    if (literal.IsKnown) {
+      EXPECT_EQ(EncodeFrame(*Decode(frame)), frame);
+    } else {
+      EXPECT_THAT([&] { Decode(frame); }, testing::ThrowsMessage<OutOfRangeException>(HasSubstr("is outside")));
+    }
+  }
+}
+
+TEST(LiteralFrames, AGameModeWithACardTypeThatTheGameDoesNotKnowIsNeitherWrittenNorRead) {
+  SGameModes modes;
+  auto& mode = modes.modes.emplace().emplace_back();
+  mode.cardPackConfigs.emplace().emplace_back().cardConfigs.emplace().push_back({.name = "Violet", .id = 5});
+  EXPECT_THAT([&] { EncodeFrame(modes); }, testing::ThrowsMessage<EncodingException>(HasSubstr("5 is outside 1 to 4")));
+
+  // The same mode with the gold card and with the diamond card differ in the type's byte alone; raised once more, it
+  // names no card type.
+  auto& card = mode.cardPackConfigs->front().cardConfigs->front();
+  card.id = 3;
+  const Bytes gold = EncodeFrame(modes);
+  card.id = 4;
+  Bytes frame = EncodeFrame(modes);
+  EXPECT_EQ(Decode<SGameModes>(frame)->modes->front().cardPackConfigs->front().cardConfigs->front().id, 4);
+  ASSERT_EQ(frame.size(), gold.size());
+  const auto type = std::ranges::mismatch(frame, gold).in1;
+  ASSERT_NE(type, frame.end());
+  EXPECT_EQ(*type, 4);
+  *type = 5;
+  EXPECT_THAT([&] { Decode(frame); }, testing::ThrowsMessage<OutOfRangeException>(HasSubstr("5 is outside 1 to 4")));
 }
 
 TEST(LiteralFrames, ACardCellOrBallOutsideItsRangeIsNotWritten) {

@@ -10,16 +10,18 @@ PopUpWindow {
         property Item inputFieldRepeatPassword: repeatPassword.field
     }
 
+    // The tallest of the login's forms: it keeps clear of the line at the bottom of the screen that says what went
+    // wrong, at the widest shape too.
     PopUpFrame {
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 270 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 250 }
         width: 1000
-        height: 730
+        height: 710
         titleKey: "login_create_title"
         closable: false
 
         Column {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 36 }
-            spacing: 16
+            spacing: 14
 
             FormField { id: inputFieldUsername; objectName: "name"; width: 700; placeholderKey: "login_field_name" }
             FormField { id: inputFieldEmail; objectName: "email"; width: 700; placeholderKey: "login_field_email" }

@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include "platform/assets/ImageEncoders.h"
+#include "platform/assets/KeptPixels.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/crypto/Gzip.h"
@@ -44,20 +45,6 @@ std::chrono::nanoseconds ThreadTime() {
 }
 
 QSize PixelsOf(const Sprite& sprite) { return {RoundToInt(sprite.Size().X), RoundToInt(sprite.Size().Y)}; }
-
-/// Where the pixels of a drawing at one size are kept. The name changes with the drawing's file, so that an edited
-/// drawing is painted afresh.
-std::optional<Path> KeptPixelsOf(const Path& drawing, const QSize& pixels) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(drawing, error);
-  if (error) return std::nullopt;
-  const auto changed = std::filesystem::last_write_time(drawing, error).time_since_epoch().count();
-  if (error) return std::nullopt;
-  std::string name = drawing.lexically_relative(Paths::Content() / "sprites").replace_extension().generic_string();
-  std::ranges::replace(name, '/', '-');
-  return Paths::Data() / "painted" /
-         fmt::format("{}-{}x{}-{}-{:x}.pixels.gz", name, pixels.width(), pixels.height(), size, changed);
-}
 
 /// The size that a drawing gives itself in its first element, if it is a plain number of pixels. Reading that alone
 /// is many times quicker than reading the whole drawing, which is read again when it is painted.
@@ -335,14 +322,14 @@ QImage Sprite::Render(const QSize& pixels) const {
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
   if (auto ahead = PaintedAhead().Take({_data->Key, {pixels.width(), pixels.height()}})) return *std::move(ahead);
-  return PaintedOrKept(_data->Key, pixels, KeptPixelsOf(_data->Key, pixels));
+  return PaintedOrKept(_data->Key, pixels, KeptPixels::FileOf(_data->Key, pixels.width(), pixels.height()));
 }
 
 bool Sprite::Prepare(const QSize& pixels) const {
   if (!_data || !_data->DrawingSize || pixels.isEmpty()) return true;
   // Where the pixels are kept is found here, on the thread that may change the data folder.
   return PaintedAhead().Ask({_data->Key, {pixels.width(), pixels.height()}}, Path(_data->Key), pixels,
-                            KeptPixelsOf(_data->Key, pixels));
+                            KeptPixels::FileOf(_data->Key, pixels.width(), pixels.height()));
 }
 
 }  // namespace Platform

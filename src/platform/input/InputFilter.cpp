@@ -16,6 +16,14 @@ constexpr float SpreadPerWheelNotch = 1.12f;
 
 auto FindFinger(int id) { return std::ranges::find(Input::Fingers(), id, &Finger::Id); }
 
+/// Where the desktop has no dialog of its own, Qt shows one of its own as a pop-up of the window. Its keys are its
+/// own: Escape closes it, and the game behind it does not hear a back key.
+bool AQtPopUpIsOpen(const QObject& window) {
+  return std::ranges::any_of(window.children(), [](const QObject* child) {
+    return child->inherits("QQuickPopup") && child->property("visible").toBool();
+  });
+}
+
 }  // namespace
 
 InputFilter::InputFilter(QObject& window) {
@@ -28,7 +36,7 @@ InputFilter::InputFilter(QObject& window) {
 
 InputFilter::~InputFilter() { Input::Fingers().clear(); }
 
-bool InputFilter::eventFilter(QObject*, QEvent* event) {
+bool InputFilter::eventFilter(QObject* window, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -47,7 +55,8 @@ bool InputFilter::eventFilter(QObject*, QEvent* event) {
       OnWheel(static_cast<QWheelEvent&>(*event));
       break;
     case QEvent::KeyPress:
-      if (const auto& key = static_cast<QKeyEvent&>(*event); key.key() == Qt::Key_Escape && !key.isAutoRepeat()) {
+      if (const auto& key = static_cast<QKeyEvent&>(*event);
+          key.key() == Qt::Key_Escape && !key.isAutoRepeat() && !AQtPopUpIsOpen(*window)) {
         Input::BackPressed().RaiseGuarded();
       }
       break;

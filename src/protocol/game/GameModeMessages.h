@@ -4,6 +4,7 @@
 
 #include "net/codec/Msg.h"
 #include "net/codec/WireTypes.h"
+#include "protocol/game/CardsAndPowerUps.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "protocol/game/PrizePoolConfig.h"
 
@@ -28,7 +29,7 @@ struct Range {
 
 struct CardConfig {
   String name;
-  /// 1 basic, 2 silver, 3 gold, 4 diamond.
+  /// The card type.
   std::int8_t id = 0;
   std::int32_t weight = 0;
   std::int32_t multiplierCoins = 0;
@@ -36,7 +37,7 @@ struct CardConfig {
   std::int32_t multiplierConsumables = 0;
   std::int32_t multiplierPrizePool = 0;
 
-  WIRE_FIELDS(name, id, weight, multiplierCoins, multiplierSupplies, multiplierConsumables,
+  WIRE_FIELDS(name, CardTypeId(id), weight, multiplierCoins, multiplierSupplies, multiplierConsumables,
               Since<1>(multiplierPrizePool))
 };
 

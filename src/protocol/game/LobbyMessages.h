@@ -5,6 +5,7 @@
 #include "net/codec/Msg.h"
 #include "net/codec/ResultMsg.h"
 #include "net/codec/WireTypes.h"
+#include "protocol/game/CardsAndPowerUps.h"
 #include "protocol/game/FriendType.h"
 #include "protocol/game/PlumtideProtocol.h"
 
@@ -26,7 +27,7 @@ struct SEnterLobby : Msg {
     /// 0 pending, 1 accepted, 2 declined.
     std::int8_t status = 0;
 
-    WIRE_FIELDS(type, friendId, status)
+    WIRE_FIELDS(type, friendId, InRange<0, 2>(status))
   };
 
   SEnterLobby() : Msg(PlumtideProtocol::S_ENTER_LOBBY, 1) {}
@@ -38,7 +39,7 @@ struct SEnterLobby : Msg {
   std::int64_t prize = 0;
   List<TeamMember> teamMembers;
 
-  WIRE_BODY(Msg, gameModeId, cardTypes, powerUps, prize, Since<1>(teamMembers))
+  WIRE_BODY(Msg, gameModeId, CardTypeId(cardTypes), PowerUpId(powerUps), prize, Since<1>(teamMembers))
 };
 
 struct CLeftLobby : Msg {
@@ -73,7 +74,7 @@ struct SBuyCardPack : ResultMsg {
 
   List<std::int8_t> cardTypes;
 
-  WIRE_BODY(ResultMsg, cardTypes)
+  WIRE_BODY(ResultMsg, CardTypeId(cardTypes))
 };
 
 struct SPowerUpRoll : Msg {
@@ -82,7 +83,7 @@ struct SPowerUpRoll : Msg {
   std::int8_t statusCode = 0;
   List<std::int16_t> powerUps;
 
-  WIRE_BODY(Msg, statusCode, powerUps)
+  WIRE_BODY(Msg, statusCode, PowerUpId(powerUps))
 };
 
 struct SPrizePool : Msg {

@@ -8,6 +8,7 @@
 #include "net/codec/Msg.h"
 #include "net/codec/Protocol.h"
 #include "net/codec/WireTypes.h"
+#include "protocol/game/CardsAndPowerUps.h"
 #include "protocol/game/FriendshipData.h"
 #include "protocol/game/PlumtideProtocol.h"
 
@@ -66,8 +67,9 @@ struct SNewRound : Msg {
   std::int64_t gameModeId = 0;
   std::int64_t cardPackConfigId = 0;
 
-  WIRE_BODY(Msg, cardCount, cardTypes, cards, BallNumber(balls), Full(collectibles), roundStartCooldown, bingoCounter,
-            maxBingos, players, winners, powerUps, currentPowerUp, powerUpEnergy, gameModeId, cardPackConfigId)
+  WIRE_BODY(Msg, cardCount, CardTypeId(cardTypes), cards, BallNumber(balls), Full(collectibles), roundStartCooldown,
+            bingoCounter, maxBingos, players, winners, PowerUpId(powerUps), currentPowerUp, powerUpEnergy, gameModeId,
+            cardPackConfigId)
 };
 
 struct SBall : Msg {
@@ -160,7 +162,7 @@ struct SPowerUp : Msg {
   std::int32_t powerUpId = 0;
   std::int8_t index = 0;
 
-  WIRE_BODY(Msg, status, CardIndex(cardId), powerUpId, CellIndex(index))
+  WIRE_BODY(Msg, status, CardIndex(cardId), PowerUpIdOrNone(powerUpId), CellIndex(index))
 };
 
 struct SPowerUpReward : Msg {
@@ -178,7 +180,7 @@ struct SPowerUpReward : Msg {
   std::int32_t currencyAmount = 0;
   std::int32_t rewardAmount = 0;
 
-  WIRE_BODY(Msg, powerUpId, energy, rewardId, coins, points, Full(collectibles), Since<1>(CardIndex(cardId)),
+  WIRE_BODY(Msg, PowerUpId(powerUpId), energy, rewardId, coins, points, Full(collectibles), Since<1>(CardIndex(cardId)),
             Since<1>(CellIndex(cell)), Since<1>(currencyType), Since<1>(currencyAmount), Since<1>(rewardAmount))
 };
 

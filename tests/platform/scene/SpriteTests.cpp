@@ -1,6 +1,8 @@
 #include <QImage>
+#include <QThreadPool>
 #include <thread>
 
+#include "platform/assets/KeptPixels.h"
 #include "platform/assets/Sprite.h"
 #include "platform/crypto/Gzip.h"
 #include "platform/storage/Files.h"
@@ -76,6 +78,43 @@ TEST_F(Sprites, DrawingsAskedForTogetherArePaintedAheadAndEachIsTakenOnceWithThe
   }
   for (std::size_t index = 0; index < drawings.size(); ++index)
     EXPECT_EQ(drawings[index].first.Render(drawings[index].second), alone[index]) << index;
+}
+
+TEST_F(Sprites, AStartRemovesWhatOtherContentKeptAndKeepsEverySizeOfEachDrawingAsItStands) {
+  const Path tile = Paths::Content() / "sprites/BaseWorldSprites/Ground/tile_1_1.svg";
+  const Path hand = Paths::Content() / "sprites/FTUE/hand.svg";
+  const std::vector<Path> current = {*KeptPixels::FileOf(tile, 1516, 1664), *KeptPixels::FileOf(tile, 758, 832),
+                                     *KeptPixels::FileOf(hand, 64, 64)};
+  const Path folder = Paths::Data() / "painted";
+  const Path cutShort = current[0].string() + ".3.part";
+  const std::vector<Path> stale = {
+      // The tile and the hand as other content drew them, and a drawing that the content no longer has.
+      folder / "BaseWorldSprites-Ground-tile_1_1-1516x1664-4096--40617c007929abba.pixels.gz",
+      folder / "FTUE-hand-64x64-512-1f.pixels.gz",
+      folder / "FTUE-glove-64x64-512-1f.pixels.gz",
+      // A picture that an older game kept, and the half of one that a paint of an earlier start left.
+      folder / "BaseWorldSprites-Ground-tile_1_1-1516x1664-4096--40617c007929abba.png",
+      cutShort,
+  };
+  for (const Path& file : current) Files::Write(file, "kept");
+  for (const Path& file : stale) Files::Write(file, "stale");
+  std::filesystem::last_write_time(cutShort, std::filesystem::file_time_type::clock::now() - 1h);
+  const auto started = std::filesystem::file_time_type::clock::now() - 1min;
+  // Being written by a paint of this start, and nothing of the game's.
+  const std::vector<Path> others = {current[1].string() + ".4.part", folder / "notes.txt"};
+  for (const Path& file : others) Files::Write(file, "other");
+
+  EXPECT_EQ(KeptPixels::Prune(started), std::ssize(stale));
+  for (const Path& file : current) EXPECT_TRUE(Files::Exists(file)) << file;
+  for (const Path& file : others) EXPECT_TRUE(Files::Exists(file)) << file;
+  for (const Path& file : stale) EXPECT_FALSE(Files::Exists(file)) << file;
+
+  // The game's start leaves it to another thread.
+  Files::Write(stale[1], "stale");
+  KeptPixels::PruneAhead();
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_FALSE(Files::Exists(stale[1]));
+  EXPECT_TRUE(Files::Exists(current[2]));
 }
 
 }  // namespace

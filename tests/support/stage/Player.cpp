@@ -5,6 +5,7 @@
 #include <map>
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/host/Screen.h"
 #include "platform/host/Stage.h"
@@ -71,10 +72,15 @@ void SendMouse(QEvent::Type type, Vector2 screen) {
   StepFrames();
 }
 
+/// As the desktop hands a key to the game: to its window, which has the focus then, through Qt's shortcuts first, and
+/// from the window on to the item that has the focus (the field being typed in, or a dialog of Qt's own).
 void SendKey(Qt::Key key, const QString& text = {}) {
+  using Delivery = QWindowSystemInterface::SynchronousDelivery;
+  QWindow& window = Stage::Current().Window();
+  if (QGuiApplication::focusWindow() != &window) QWindowSystemInterface::handleWindowActivated<Delivery>(&window);
   for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, key, Qt::NoModifier, text);
-    Send(event);
+    QWindowSystemInterface::handleKeyEvent<Delivery>(&window, static_cast<ulong>(Time::Unscaled() / 1ms), type, key,
+                                                     Qt::NoModifier, text);
   }
   StepFrames();
 }

@@ -51,9 +51,9 @@ Item {
     IconButton { id: backButton; objectName: "menu"; x: 40; y: 36; width: 112; icon: "menu" }
 
     // The called balls: the newest rolls down the chute at the right end of the rail.
-    // The rail starts clear of the menu button, and its chute rises clear of the player count. The rail's top lies above
-    // the screen's top edge, so that the chute is not seen as a step over it.
-    BallDispenser { id: dispenser; x: 290; y: -140 }
+    // The rail starts clear of the menu button, and its chute rises clear of the player count. The rail lies wholly on
+    // the screen, level with the counters.
+    BallDispenser { id: dispenser; x: 290; y: -95 }
 
     // How many bingos the round has left, and how many play. The power-up meter takes the corner to their right.
     Slab {

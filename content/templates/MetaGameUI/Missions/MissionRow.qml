@@ -23,12 +23,13 @@ Item {
     readonly property Item scaled: card
     property bool givesAway: false
 
+    // The figure stands clear of the buttons below, which lie in the same column.
     component RewardSlot: Item {
         id: slot
 
         readonly property Item image: rewardImage
         width: 104
-        height: 120
+        height: 98
 
         View {
             type: "PTDMissionReward"
@@ -37,16 +38,16 @@ Item {
             property Item rewardCurrencyView: currency
         }
 
-        Picture { id: rewardImage; anchors.horizontalCenter: parent.horizontalCenter; width: 68; height: 68 }
+        Picture { id: rewardImage; anchors.horizontalCenter: parent.horizontalCenter; width: 60; height: 60 }
         Item {
             id: currency
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 68; height: 68
+            width: 60; height: 60
             View { type: "CurrencyComponentView"; property Item currencyImage: currencyImage; property Item currencyAmount: currencyAmount }
             Picture { id: currencyImage; anchors.fill: parent }
             Item { id: currencyAmount; visible: false; Heading { anchors.fill: parent } }
         }
-        Heading { id: rewardAmount; objectName: "rewardAmount"; y: 70; width: parent.width; height: 44; size: 32 }
+        Heading { id: rewardAmount; objectName: "rewardAmount"; y: 60; width: parent.width; height: 38; size: 32 }
     }
 
     width: 1180
@@ -109,7 +110,7 @@ Item {
             BodyText { id: timeLeft; objectName: "timeLeft"; width: 200; height: 30; size: 26; align: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.plum }
         }
         Row {
-            x: 810; y: 20
+            x: 810; y: 16
             spacing: 0
             RewardSlot { id: reward0; objectName: "reward0" }
             RewardSlot { id: reward1; objectName: "reward1" }

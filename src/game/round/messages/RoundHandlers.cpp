@@ -1,5 +1,7 @@
 #include "game/round/messages/RoundHandlers.h"
 
+#include "game/lobby/domain/CardType.h"
+#include "game/lobby/domain/PowerUpData.h"
 #include "game/round/domain/CardGeometry.h"
 #include "game/round/messages/RoundNotifies.h"
 #include "game/round/messages/RoundSyncs.h"
@@ -35,6 +37,9 @@ std::vector<GamePattern> GetGamePatterns(const Nio::List<Nio::SPatternMsg::Patte
 }
 
 static_assert(Nio::LastCellIndex + 1 == Scenes::Game::CellsPerCard && Nio::LastBallNumber == Scenes::Game::BallCount);
+// The wire names no card type or power-up that these lack.
+static_assert(static_cast<int>(Lobby::CardType::Diamond) == Nio::LastCardType &&
+              static_cast<int>(Lobby::PowerUpType::FreeCollectibles) == Nio::LastPowerUp);
 
 /// Every cell that the wire can name is on every card.
 template <class T>
