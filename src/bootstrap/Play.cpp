@@ -12,6 +12,7 @@
 #include "platform/host/Stage.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/network/Tls.h"
+#include "platform/storage/CompiledTemplates.h"
 
 namespace Plumtide {
 namespace {
@@ -39,16 +40,19 @@ void ApplyNetworkOptions(const Options& options) {
 
 void Play(const Options& options, const std::function<void()>& drive) {
   if (options.DataFolder) Paths::SetData(*options.DataFolder);
-  Application::Initialize();
+  Application::Initialize(
+      CompiledTemplates::Prepare({Paths::Content() / "qml", Paths::Content() / "templates", Paths::Program()}));
   KeptPixels::PruneAhead();
   ApplyNetworkOptions(options);
   KeyStore::UseService(std::make_shared<DesktopKeyService>());
 
   const auto speakers = AudioDevice::OpenSpeakers();
-  const Stage stage({.Width = options.Width, .Height = options.Height});
+  Stage stage({.Width = options.Width, .Height = options.Height, .Shown = false});
   // The screen never sleeps while the game runs.
   const ScreenSaverInhibition awake("Plumtide", "A game of bingo is being played");
+  // The splash's shortest time starts with the project, and the window opens while it runs.
   StartProject();
+  stage.Show();
   drive();
 }
 

@@ -12,7 +12,7 @@ const Nio::Segment* TopBarFeed::PlayerLevelSegment() const { return _playerModel
 std::int64_t TopBarFeed::UnclaimedExperience() const {
   std::int64_t experience = 0;
   for (const auto& mail : _deliveryItemsService->GetAllUnclaimedMails()) {
-    const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Bundle>(mail->RewardProductId);
+    const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Data::Entities::Bundle>(mail->RewardProductId);
     if (!bundle) continue;
     for (const auto& item : bundle->Items()) {
       if (item->Type == CV::Framework::Inventory::MerchandiseType::Experience) experience += item->Amount;

@@ -7,6 +7,8 @@
 
 namespace CV::Framework::Shop {
 
+using Data::Entities::Bundle;
+
 /// Where in the game a purchase is made.
 namespace ShopLocations {
 inline constexpr const char* Clubhouse = "clubHouseScreen";
@@ -35,7 +37,7 @@ class IShopService {
 
   /// The outcome is a BuyCompleteSignal. A request without a usable bundle or price is only logged.
   virtual void Buy(const std::shared_ptr<Bundle>& bundle, const BuyOptions& options) = 0;
-  virtual void Buy(const Bundle& bundle, const Price& price, const BuyOptions& options) = 0;
+  virtual void Buy(const Bundle& bundle, const Data::Entities::Price& price, const BuyOptions& options) = 0;
   virtual void Buy(std::int64_t bundleId, const BuyOptions& options) = 0;
   virtual void Buy(std::int64_t bundleId, std::int64_t priceId, const BuyOptions& options) = 0;
 };

@@ -6,6 +6,8 @@
 #include "shop/ShopMessages.h"
 #include "shop/catalog/ShopModelConverter.h"
 
+using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
+
 namespace CV::Framework::Shop {
 namespace {
 

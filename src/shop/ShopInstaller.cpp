@@ -16,6 +16,8 @@
 #include "shop/purchasing/StoreSheet.h"
 
 using CV::Framework::Purchasing::EngineIap::Purchaser;
+using CV::Framework::Shop::Data::Conversion::EntityFactory;
+using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
 
 namespace Plumtide::Services::Shop {
 

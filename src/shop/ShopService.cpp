@@ -7,6 +7,9 @@
 #include "shop/purchasing/PaidPurchases.h"
 #include "shop/purchasing/PriceResolver.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::Price;
+
 namespace CV::Framework::Shop {
 
 std::string FailureReasonOf(const GameShopBuyErrorInfo& error) {

@@ -6,12 +6,17 @@
 #include "platform/container/Inject.h"
 #include "shop/IShopService.h"
 
+namespace CV::Framework::Shop::Data::Conversion {
+class ShopModelConverter;
+}  // namespace CV::Framework::Shop::Data::Conversion
+
 namespace CV::Framework::Shop {
+
+using Data::Entities::Bundle;
 
 class IPriceResolver;
 class IShopModel;
 class PaidPurchases;
-class ShopModelConverter;
 struct GameShopBuySync;
 struct GameShopProductsSync;
 struct GameShopUpdateSync;
@@ -31,7 +36,7 @@ class ShopService final : public Object,
 
   const ReactiveProperty<bool>& Initialized() const override { return _initialized; }
   void Buy(const std::shared_ptr<Bundle>& bundle, const BuyOptions& options) override;
-  void Buy(const Bundle& bundle, const Price& price, const BuyOptions& options) override;
+  void Buy(const Bundle& bundle, const Data::Entities::Price& price, const BuyOptions& options) override;
   void Buy(std::int64_t bundleId, const BuyOptions& options) override;
   void Buy(std::int64_t bundleId, std::int64_t priceId, const BuyOptions& options) override;
 
@@ -47,7 +52,7 @@ class ShopService final : public Object,
   Inject<IMessageNotifySender> _messageNotifySender;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<ISignalSender> _signalSender;
-  Inject<ShopModelConverter> _shopModelConverter;
+  Inject<Data::Conversion::ShopModelConverter> _shopModelConverter;
   Inject<IShopModel> _shopModel;
   Inject<IPriceResolver> _priceResolver;
   Inject<PaidPurchases> _paidPurchases;

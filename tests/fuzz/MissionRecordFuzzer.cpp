@@ -58,8 +58,8 @@ struct Player : Buses {
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<CV::Framework::Shop::ShopConfig>();
     Services->Bind<CV::Framework::Shop::ShopModel>();
-    Services->Bind<CV::Framework::Shop::ShopModelConverter>();
-    Services->Bind<CV::Framework::Shop::EntityFactory>();
+    Services->Bind<CV::Framework::Shop::Data::Conversion::ShopModelConverter>();
+    Services->Bind<CV::Framework::Shop::Data::Conversion::EntityFactory>();
     Services->Bind<TimerPool>();
     Plumtide::Services::Missions::InstallMissions(*Services);
     Services->Start();

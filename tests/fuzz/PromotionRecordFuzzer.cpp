@@ -97,9 +97,10 @@ struct Shop final : Object, Framework::Shop::IShopService {
   DESCRIBE_BASES(Shop, IShopService)
 
   const ReactiveProperty<bool>& Initialized() const override { return _initialized; }
-  void Buy(const std::shared_ptr<Framework::Shop::Bundle>&, const Framework::Shop::BuyOptions&) override {}
-  void Buy(const Framework::Shop::Bundle&, const Framework::Shop::Price&, const Framework::Shop::BuyOptions&) override {
-  }
+  void Buy(const std::shared_ptr<Framework::Shop::Data::Entities::Bundle>&,
+           const Framework::Shop::BuyOptions&) override {}
+  void Buy(const Framework::Shop::Data::Entities::Bundle&, const Framework::Shop::Data::Entities::Price&,
+           const Framework::Shop::BuyOptions&) override {}
   void Buy(std::int64_t bundleId, const Framework::Shop::BuyOptions&) override { Bought.push_back(bundleId); }
   void Buy(std::int64_t bundleId, std::int64_t, const Framework::Shop::BuyOptions&) override {
     Bought.push_back(bundleId);

@@ -215,7 +215,7 @@ TEST_F(GameServiceTest, TheResultsSumWhatTheServerPaid) {
   MeetNpc(501, "npc_lo");
   ShopCatalog catalog;
   const auto prize = catalog.Bundle({});
-  catalog.Root(CV::Framework::Shop::CategoryType::Rewards, {prize});
+  catalog.Root(CV::Framework::Shop::Data::Raw::CategoryType::Rewards, {prize});
   Stock(catalog);
 
   ExpectError("non-existing friend with id: 99");

@@ -131,7 +131,7 @@ TEST_F(LobbyServiceTest, PrizesGoToThePacksByPosition) {
   ShopCatalog catalog;
   const auto sofa = catalog.Bundle({catalog.Line(ShopCatalog::Kind::GameItem, 40, 1)});
   const auto coins = catalog.Bundle({catalog.Line(ShopCatalog::Kind::PlayMoney, 2, 100)});
-  const auto category = catalog.Root(CV::Framework::Shop::CategoryType::Rewards, {sofa, coins});
+  const auto category = catalog.Root(CV::Framework::Shop::Data::Raw::CategoryType::Rewards, {sofa, coins});
   Stock(catalog);
   const auto item = Get<FakeInventory>().Items[40] = std::make_shared<Clubhouse::ClubItemData>(*Inventory::Safe());
   AddMode(1).Prizes = {0, sofa, category};

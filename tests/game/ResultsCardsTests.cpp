@@ -25,7 +25,7 @@ struct FixedResults final : Plumtide::Game::Results::IResultService {
 
   const std::vector<std::vector<int>>& BingoRanksPerCard() const override { return Ranks; }
   const OrderedMap<CurrencyType, std::int64_t>& Currencies() const override { return Won; }
-  std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const override { return nullptr; }
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::ShopEntity> ItemPrizeBundle() const override { return nullptr; }
   const std::optional<Plumtide::Game::Results::FriendsRewardInfo>& FriendsRewardInfo() const override {
     return Friends;
   }

@@ -276,7 +276,8 @@ TEST(MimeMapping, GoesByTheLongestKnownExtensionOfTheLastName) {
                                                        {"film.ivf", "video/x-ivf"},
                                                        {"a.txt/readme", "application/octet-stream"},
                                                        {"data.json", "application/octet-stream"}};
-  for (const auto& [name, type] : cases) EXPECT_EQ(MimeMapping::GetMimeMapping(name), type) << name;
+  for (const auto& [name, type] : cases)
+    EXPECT_EQ(CV::Framework::HttpClient::Utils::MimeMapping::GetMimeMapping(name), type) << name;
 }
 
 }  // namespace

@@ -9,6 +9,17 @@
 #include "support/LogWatch.h"
 #include "support/ShopCatalog.h"
 
+using CV::Framework::Shop::Data::Constraints::GetRequiredLevelRange;
+using CV::Framework::Shop::Data::Constraints::GetRequiredMembershipRange;
+using CV::Framework::Shop::Data::Constraints::IsLimitReached;
+using CV::Framework::Shop::Data::Constraints::IsMeetAllConstraints;
+using CV::Framework::Shop::Data::Conversion::EntityFactory;
+using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::EntityList;
+using CV::Framework::Shop::Data::Entities::Item;
+using CV::Framework::Shop::Data::Entities::Price;
+
 namespace Testing {
 namespace {
 
@@ -45,7 +56,7 @@ TEST_F(ShopCatalogs, SharedNodesAndCyclesAreLinkedOnceAndOutliveTheNextCatalog) 
   const auto outer = catalog.Bundle({heavy, inner, light, 999});
   catalog[inner].children->push_back(outer);
   const auto first = catalog.Category(7, {outer}), second = catalog.Category(8, {outer});
-  catalog.Root(CategoryType::Rewards, {first, second});
+  catalog.Root(Data::Raw::CategoryType::Rewards, {first, second});
   ExpectError("There is no product 999");
   Convert();
 
@@ -61,7 +72,7 @@ TEST_F(ShopCatalogs, SharedNodesAndCyclesAreLinkedOnceAndOutliveTheNextCatalog) 
 TEST_F(ShopCatalogs, AnUpdateRemovesAddsAndRelinksInPlace) {
   const auto a = Coins(0), b = Coins(0), gone = Coins(0);
   const auto id = catalog.Bundle({a, b, gone});
-  catalog.Root(CategoryType::Rewards, {id});
+  catalog.Root(Data::Raw::CategoryType::Rewards, {id});
   Convert();
   const auto bundle = Shop().TryGetEntity<Bundle>(id);
 
@@ -77,7 +88,7 @@ TEST_F(ShopCatalogs, AnUpdateRemovesAddsAndRelinksInPlace) {
 
 TEST_F(ShopCatalogs, OddRecordsAreLoggedAndTheRestIsBuilt) {
   const auto odd = catalog.Add(9, 4), line = catalog.Add(2, 22), simple = catalog.Add(3, 0);
-  catalog.Root(CategoryType::Rewards, {odd, line, simple});
+  catalog.Root(Data::Raw::CategoryType::Rewards, {odd, line, simple});
   ExpectError("Unexpected product type in game shop product { id: 1, type: 9, subtype: 4 }");
   ExpectError("Merchandise type not defined 22 in product 2");
   ExpectError("Gameshop price with id 3 not marked as container");
@@ -91,9 +102,9 @@ TEST_F(ShopCatalogs, OddRecordsAreLoggedAndTheRestIsBuilt) {
 }
 
 TEST_F(ShopCatalogs, TheShopIsLookedForInTheLargestRootFirst) {
-  catalog.Root(CategoryType::GameShop, {catalog.Category(10200, {})});
+  catalog.Root(Data::Raw::CategoryType::GameShop, {catalog.Category(10200, {})});
   const auto wanted = catalog.Category(10200, {});
-  const auto larger = catalog.Root(CategoryType::GameShop, {catalog.Category(1, {}), wanted});
+  const auto larger = catalog.Root(Data::Raw::CategoryType::GameShop, {catalog.Category(1, {}), wanted});
   Convert();
   EXPECT_EQ(Shop().InGameShopRootCategory()->Id, larger);
   converter->Convert({}, {});
@@ -106,7 +117,7 @@ TEST_F(ShopCatalogs, ConstraintsNarrowEachOther) {
   const auto id = catalog.Bundle({});
   catalog[id].constraint = {
       {Constraint{level, 5, 10}, std::nullopt, Constraint{level, 8, 20}, Constraint{membership, 50, 350}}};
-  catalog.Root(CategoryType::Rewards, {id});
+  catalog.Root(Data::Raw::CategoryType::Rewards, {id});
   Convert();
   const auto bundle = Shop().TryGetEntity<Bundle>(id);
   EXPECT_THAT(GetRequiredLevelRange(*bundle), testing::Optional(testing::Pair(8, 10)));
@@ -117,7 +128,7 @@ TEST_F(ShopCatalogs, ConstraintsNarrowEachOther) {
 }
 
 TEST(RawProducts, AreEqualWhateverTheOrderOfTheirChildren) {
-  using namespace EqualityComparers;
+  using namespace Data::Conversion::EqualityComparers;
   const RawProduct product{.id = 1, .children = {{2, 3}}}, shuffled{.id = 1, .children = {{3, 2}}};
   EXPECT_TRUE(Equals(product, shuffled));
   EXPECT_EQ(GetHashCode(product), GetHashCode(shuffled));

@@ -76,7 +76,7 @@ class Purchases : public StageTest {
     FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
     web.On("/accesstokens", {{.Body = R"({"accessToken":"fresh","expireIn":3600})"}});
     web.On("/payments", {{.Body = Accepted}});
-    catalog.Root(CategoryType::GameShop, {catalog.Category(10200, {forCoins, paid, offer, otherStore})});
+    catalog.Root(Data::Raw::CategoryType::GameShop, {catalog.Category(10200, {forCoins, paid, offer, otherStore})});
     catalog.Message.realmoneyPrices = {{{1, 1, "elsewhere"}, {1, 2, StoreProduct}, {2, 1, "elsewhere"}}};
     Restart();
   }

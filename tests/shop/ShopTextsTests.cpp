@@ -21,9 +21,12 @@ namespace {
 using CV::Framework::Shop::GameShopBuyErrorInfo;
 
 TEST(ShopTexts, KeysPadTheirNumberToFiveDigitsAndKeepLongerOnesWhole) {
-  EXPECT_EQ(PTDShopHelper::GetPaddedName(PTDShopHelper::ShopBundleTitleTemplate, 42), "shop_bundle_title_00042");
-  EXPECT_EQ(PTDShopHelper::GetPaddedName(PTDShopHelper::ShopBundleTitleTemplate, 123456), "shop_bundle_title_123456");
-  EXPECT_EQ(PTDShopHelper::GetPaddedName(PTDShopHelper::ShopBundleTagTemplate, "3"), "shop_bundle_tag_00003");
+  EXPECT_EQ(Helper::PTDShopHelper::GetPaddedName(Helper::PTDShopHelper::ShopBundleTitleTemplate, 42),
+            "shop_bundle_title_00042");
+  EXPECT_EQ(Helper::PTDShopHelper::GetPaddedName(Helper::PTDShopHelper::ShopBundleTitleTemplate, 123456),
+            "shop_bundle_title_123456");
+  EXPECT_EQ(Helper::PTDShopHelper::GetPaddedName(Helper::PTDShopHelper::ShopBundleTagTemplate, "3"),
+            "shop_bundle_tag_00003");
   EXPECT_EQ(FirstNumberIn("Best value 20% and 5"), "20");
   EXPECT_EQ(FirstNumberIn("-60%"), "60");
   EXPECT_EQ(FirstNumberIn("none"), "");

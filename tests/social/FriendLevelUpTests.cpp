@@ -17,6 +17,9 @@
 #include "ui/SharedUiTest.h"
 #include "ui/inventory/InventoryDtos.h"
 
+using CV::Framework::Shop::Data::Conversion::EntityFactory;
+using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
+
 namespace Testing {
 namespace {
 
@@ -47,7 +50,7 @@ class FriendLevelUps : public SharedUiTest {
     const auto second = shop.Bundle({coins, shop.Line(MerchandiseType::PlayMoney, 6, 5)});
     const auto third = shop.Bundle(
         {shop.Line(MerchandiseType::PlayMoney, 2, 40), shop.Bundle({shop.Line(MerchandiseType::PlayMoney, 2, 60)})});
-    shop.Root(CategoryType::Rewards, {second, third});
+    shop.Root(Data::Raw::CategoryType::Rewards, {second, third});
     Services->Create<ShopModelConverter>()->Convert(*shop.Message.rootCategories, *shop.Message.products);
     segment.levels.emplace();
     for (const auto& [level, gift] : {std::pair{1, 0L}, {2, second}, {3, third}}) {

@@ -80,7 +80,7 @@ class FriendList : public SharedUiTest {
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<CV::Framework::Shop::ShopConfig>();
     Services->Bind<CV::Framework::Shop::ShopModel>();
-    Services->Bind<CV::Framework::Shop::EntityFactory>();
+    Services->Bind<CV::Framework::Shop::Data::Conversion::EntityFactory>();
     Services->Bind<CV::Framework::FriendList::FriendsConfig>();
     Services->Bind<FriendLpsConfig>();
     Services->Bind<FriendServiceModel>();

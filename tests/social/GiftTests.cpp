@@ -107,7 +107,7 @@ TEST_F(GiftTest, TheGiftableBundlesAreLookedForUntilThereAreSome) {
   ShopCatalog catalog;
   const auto bundle = catalog.Bundle({catalog.Line(ShopCatalog::Kind::PlayMoney, 2, 100)});
   const auto category = catalog.Category(0, {bundle});
-  catalog.Root(CV::Framework::Shop::CategoryType::Gifts, {category});
+  catalog.Root(CV::Framework::Shop::Data::Raw::CategoryType::Gifts, {category});
   Stock(catalog);
   Get<PTDGiftConfig>().FriendGiftsCategoryId = 99;
   ExpectError("No friend gifting category found with id: 99");

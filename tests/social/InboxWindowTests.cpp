@@ -46,7 +46,7 @@ class MailRows : public SharedUiTest {
     Services->Bind<FakeInventory>();
     Services->Bind<Services::NPC::NpcFactory>();
     Services->Bind<CV::Framework::Shop::ShopModel>();
-    Services->Bind<CV::Framework::Shop::EntityFactory>();
+    Services->Bind<CV::Framework::Shop::Data::Conversion::EntityFactory>();
     Services->BindInstance(std::make_shared<CV::Framework::Shop::ShopConfig>());
     Enter([](Container& scene) {
       scene.BindInstance(std::make_shared<InboxViewConfig>());

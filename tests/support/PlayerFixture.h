@@ -32,8 +32,8 @@ struct PlayerFixture : WireTest {
     Services->Bind<Profile>();
     Services->Bind<CV::Framework::Shop::ShopConfig>();
     Services->Bind<CV::Framework::Shop::ShopModel>();
-    Services->Bind<CV::Framework::Shop::ShopModelConverter>();
-    Services->Bind<CV::Framework::Shop::EntityFactory>();
+    Services->Bind<CV::Framework::Shop::Data::Conversion::ShopModelConverter>();
+    Services->Bind<CV::Framework::Shop::Data::Conversion::EntityFactory>();
     Services->Bind<CV::Framework::FriendList::FriendsConfig>();
     Services->Bind<Plumtide::Services::Friends::FriendLpsConfig>();
     Services->Bind<FriendModel>();
@@ -63,7 +63,8 @@ struct PlayerFixture : WireTest {
   }
 
   void Stock(const ShopCatalog& catalog) {
-    Get<CV::Framework::Shop::ShopModelConverter>().Convert(*catalog.Message.rootCategories, *catalog.Message.products);
+    Get<CV::Framework::Shop::Data::Conversion::ShopModelConverter>().Convert(*catalog.Message.rootCategories,
+                                                                             *catalog.Message.products);
   }
 
   DataFolder Data;

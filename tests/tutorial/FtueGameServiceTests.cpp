@@ -81,7 +81,7 @@ struct TutorialRound : GameFixture {
       catalog[id].info.tags = std::vector<Nio::Tag>{{.type = 80000, .value = std::move(tag)}};
       return id;
     };
-    catalog.Root(CV::Framework::Shop::CategoryType::Rewards,
+    catalog.Root(CV::Framework::Shop::Data::Raw::CategoryType::Rewards,
                  {bundle("FirstCoreGame"), bundle("SecondGame"), bundle("SecondGameVault")});
     Stock(catalog);
     Services->Start();
@@ -291,7 +291,7 @@ TEST_F(SecondRound, BotsWinOnTheirBallsUntilNoBingoIsLeftAndThePlayerWinsTheVaul
   EXPECT_EQ(*Model().CountBingosLeft, 0);
   EXPECT_THAT(ftue->Claims, ElementsAre("SecondGame"));
   // A card that has called no bingo wins the vault.
-  const auto vault = std::dynamic_pointer_cast<CV::Framework::Shop::Bundle>(results->ItemPrizeBundle());
+  const auto vault = std::dynamic_pointer_cast<CV::Framework::Shop::Data::Entities::Bundle>(results->ItemPrizeBundle());
   ASSERT_TRUE(vault);
   EXPECT_EQ(vault->Tags.at(0).Value, "SecondGameVault");
   EXPECT_EQ(results->FtueInstantBundle()->Tags.at(0).Value, "SecondGame");

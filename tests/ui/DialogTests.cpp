@@ -73,8 +73,8 @@ TEST_F(Dialogs, ADialogThatIsShownAgainKeepsItsOneContent) {
 TEST_F(Dialogs, TheSystemsDialogRunsTheChosenAction) {
   int yes = 0;
   for (const char* answer : {"MobileDialogConfirm/no", "MobileDialogConfirm/yes"}) {
-    CV::Framework::UI::NativeWindow::OpenDialog("Camera", "Open the settings to allow the camera?", "Settings",
-                                                "Not now", {&stage, [&] { ++yes; }}, {});
+    CV::Framework::NativeDialog::Dialog::NativeWindow::OpenDialog("Camera", "Open the settings to allow the camera?",
+                                                                  "Settings", "Not now", {&stage, [&] { ++yes; }}, {});
     player.Screenshot("dialog-system");
     player.Tap(answer);
     player.WaitUntilGone("MobileDialogConfirm", 1s);

@@ -16,7 +16,7 @@ namespace {
 
 using CV::Framework::Inventory::MerchandiseType;
 
-std::int64_t UnlockLevelOf(const CV::Framework::Shop::Category& collection) {
+std::int64_t UnlockLevelOf(const CV::Framework::Shop::Data::Entities::Category& collection) {
   const auto level = TryFirst(collection.Constraints,
                               [](const auto& constraint) { return constraint.type == Nio::ConstraintType::level; });
   return level ? level->min : 0;
@@ -92,7 +92,7 @@ CatalogItemPtr CatalogBuilder::BuildItem(const Bundle& bundle, int sectionType) 
 }
 
 std::shared_ptr<ClubItemData> CatalogBuilder::ClubItemOf(const Bundle& bundle) const {
-  const auto gameItem = CV::Framework::Shop::FirstOfType(bundle.Items(), MerchandiseType::GameItem);
+  const auto gameItem = CV::Framework::Shop::Data::Entities::FirstOfType(bundle.Items(), MerchandiseType::GameItem);
   if (!gameItem) {
     EngineLog::Error(fmt::format("Catalog bundle {} holds no game item", bundle.Id));
     return nullptr;

@@ -16,11 +16,11 @@ class CatalogBuilder {
   CatalogBuilder(IInventoryService& inventory, const PlayerLevel& playerLevel)
       : _inventory(inventory), _playerLevel(playerLevel) {}
 
-  CatalogSectionMap Build(const CV::Framework::Shop::Category& catalog) const;
+  CatalogSectionMap Build(const CV::Framework::Shop::Data::Entities::Category& catalog) const;
 
  private:
-  using Bundle = CV::Framework::Shop::Bundle;
-  using Category = CV::Framework::Shop::Category;
+  using Bundle = CV::Framework::Shop::Data::Entities::Bundle;
+  using Category = CV::Framework::Shop::Data::Entities::Category;
 
   std::shared_ptr<CatalogSectionEntity> BuildSection(const Category& section) const;
   CatalogCollectionPtr BuildCollection(const Category& collection, int sectionType, int number) const;

@@ -32,7 +32,7 @@ CatalogItemPtr FindItem(const std::vector<CatalogCollectionPtr>& collections, co
 }
 
 bool IsGameItem(const Shop::RawProduct& product) {
-  return product.info.type == Shop::ProductType::Merchandise &&
+  return product.info.type == Shop::Data::Raw::ProductType::Merchandise &&
          product.info.subtype == static_cast<int>(Shop::MerchandiseType::GameItem);
 }
 
@@ -58,9 +58,9 @@ Task<> CatalogService::OnClientLoaded() {
   _signalSender->SendEmpty<CatalogEntitiesLoaded>();
 }
 
-std::shared_ptr<Shop::Category> CatalogService::FindCatalogCategory() const {
+std::shared_ptr<Shop::Data::Entities::Category> CatalogService::FindCatalogCategory() const {
   for (const auto& root : _shopModel->RootCategories()) {
-    if (root->Type != Shop::CategoryType::GameShop) continue;
+    if (root->Type != Shop::Data::Raw::CategoryType::GameShop) continue;
     const auto isCatalog = [](const auto& category) { return category->Type == PTDCategoryType::Catalog; };
     if (auto catalog = FirstOrNull(root->Subcategories(), isCatalog)) return catalog;
   }

@@ -30,7 +30,7 @@ class CatalogService final : public Object, public ICatalogService, public IInit
 
  private:
   Task<> OnClientLoaded();
-  std::shared_ptr<CV::Framework::Shop::Category> FindCatalogCategory() const;
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::Category> FindCatalogCategory() const;
   void OnBuyComplete(const CV::Framework::Shop::BuyCompleteSignal& signal);
   void CountPurchase(const CV::Framework::Shop::BuyCompleteSignal& signal);
   Task<> ApplyPrizePools(std::vector<Nio::PrizePoolConfig> pools);

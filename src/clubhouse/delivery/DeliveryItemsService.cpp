@@ -46,7 +46,7 @@ std::vector<std::shared_ptr<ClubItemData>> DeliveryItemsService::GetRegularItems
   std::vector<std::shared_ptr<ClubItemData>> items;
   for (const InboxMailPtr& mail : GetAllUnclaimedMails()) {
     if (PackagingOf(*mail) != Packaging::Box) continue;
-    const auto gameItem = Shop::FirstOfType(BundleOf(*mail)->Items(), MerchandiseType::GameItem);
+    const auto gameItem = Shop::Data::Entities::FirstOfType(BundleOf(*mail)->Items(), MerchandiseType::GameItem);
     items.push_back(_inventoryService->GetItemById(gameItem->ExternalItemId));
   }
   return items;
@@ -73,14 +73,15 @@ Task<bool> DeliveryItemsService::OpenDeliveryBox(bool inBackground) {
   co_return answered;
 }
 
-std::shared_ptr<Shop::Bundle> DeliveryItemsService::BundleOf(const InboxMail& mail) const {
-  return _shopModel->TryGetEntity<Shop::Bundle>(mail.RewardProductId);
+std::shared_ptr<Shop::Data::Entities::Bundle> DeliveryItemsService::BundleOf(const InboxMail& mail) const {
+  return _shopModel->TryGetEntity<Shop::Data::Entities::Bundle>(mail.RewardProductId);
 }
 
 DeliveryItemsService::Packaging DeliveryItemsService::PackagingOf(const InboxMail& mail) const {
   const auto bundle = BundleOf(mail);
   if (!bundle) return Packaging::None;
-  return Shop::FirstOfType(bundle->Items(), MerchandiseType::GameItem) ? Packaging::Box : Packaging::Vault;
+  return Shop::Data::Entities::FirstOfType(bundle->Items(), MerchandiseType::GameItem) ? Packaging::Box
+                                                                                       : Packaging::Vault;
 }
 
 std::vector<std::int64_t> DeliveryItemsService::MailIdsOf(Packaging packaging) const {
@@ -138,8 +139,10 @@ void DeliveryItemsService::AddContent(const InboxMail& mail, DeliveryOpenData& d
       const auto item = std::make_shared<DeliveryItemData>(_inventoryService->GetItemById(line->ExternalItemId));
       for (std::int64_t copy = 0; copy < line->Amount; ++copy) delivery.ChangedItems.push_back(item);
     } else if (line->Type == MerchandiseType::PlayMoney) {
-      if (line->ExternalItemId == Shop::PlayMoneyType::Coins) delivery.CoinReward += line->Amount;
-      if (line->ExternalItemId == Shop::PlayMoneyType::Gems) delivery.DiamondReward += line->Amount;
+      if (line->ExternalItemId == Shop::Data::Entities::Types::PlayMoneyType::Coins)
+        delivery.CoinReward += line->Amount;
+      if (line->ExternalItemId == Shop::Data::Entities::Types::PlayMoneyType::Gems)
+        delivery.DiamondReward += line->Amount;
     } else if (line->Type == MerchandiseType::Experience) {
       delivery.ExperienceReward += line->Amount;
     }

@@ -41,7 +41,7 @@ class DeliveryItemsService final : public Object,
  private:
   enum class Packaging { None, Box, Vault };
 
-  std::shared_ptr<CV::Framework::Shop::Bundle> BundleOf(const InboxMail& mail) const;
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> BundleOf(const InboxMail& mail) const;
   Packaging PackagingOf(const InboxMail& mail) const;
   std::vector<std::int64_t> MailIdsOf(Packaging packaging) const;
   int Count(Packaging packaging) const { return static_cast<int>(MailIdsOf(packaging).size()); }

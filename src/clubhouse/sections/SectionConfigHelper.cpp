@@ -5,6 +5,8 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "shop/catalog/ShopModel.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::Category;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Services::Clubhouse::SectionConfigHelper {
@@ -22,7 +24,7 @@ const std::shared_ptr<SectionMap>& Sections() {
 
 Bundles GetSectionPrices(const IShopModel& shopModel) {
   const auto roots = shopModel.RootCategories();
-  const auto stakes = std::ranges::find(roots, CategoryType::Stakes, &Category::Type);
+  const auto stakes = std::ranges::find(roots, Data::Raw::CategoryType::Stakes, &Category::Type);
   Bundles prices;
   if (stakes == roots.end()) return prices;
   for (const auto& category : (*stakes)->Subcategories()) {

@@ -9,6 +9,11 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "shop/catalog/ShopModel.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::EntityList;
+using CV::Framework::Shop::Data::Entities::FirstOfType;
+using CV::Framework::Shop::Data::Entities::Price;
+
 namespace Plumtide::Services::Clubhouse {
 namespace {
 
@@ -75,7 +80,7 @@ void UtilityItemService::ReadBundles() {
   _utilityItemIdToBundle.clear();
   for (const auto& root : _shopModel->RootCategories()) {
     for (const auto& category : root->Subcategories()) {
-      if (root->Type != CategoryType::GameShop || category->Type != PTDCategoryType::UtilityItems) continue;
+      if (root->Type != Data::Raw::CategoryType::GameShop || category->Type != PTDCategoryType::UtilityItems) continue;
       for (const auto& bundle : category->Bundles()) {
         if (const auto itemId = ItemIdOf(*bundle)) _utilityItemIdToBundle.emplace(*itemId, bundle);
       }

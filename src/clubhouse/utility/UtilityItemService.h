@@ -12,8 +12,10 @@
 namespace CV::Framework::Customization {
 class InventoryManager;
 }
-namespace CV::Framework::Shop {
+namespace CV::Framework::Shop::Data::Entities {
 class Bundle;
+}
+namespace CV::Framework::Shop {
 class IShopModel;
 class IShopService;
 struct BuyCompleteSignal;
@@ -56,7 +58,7 @@ class UtilityItemService final : public Object, public IUtilityItemService, publ
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
   Scope _listening{this};
-  std::map<std::int64_t, std::shared_ptr<CV::Framework::Shop::Bundle>> _utilityItemIdToBundle;
+  std::map<std::int64_t, std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle>> _utilityItemIdToBundle;
   /// By bundle id, oldest first.
   std::map<std::int64_t, std::deque<Callback<void(bool)>>> _useCallbacks;
 };

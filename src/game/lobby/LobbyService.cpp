@@ -18,6 +18,8 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::FirstOfType;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
 

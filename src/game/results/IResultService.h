@@ -7,7 +7,7 @@
 #include "social/friends/Friend.h"
 #include "ui/currency/CurrencyType.h"
 
-namespace CV::Framework::Shop {
+namespace CV::Framework::Shop::Data::Entities {
 class ShopEntity;
 }
 
@@ -30,7 +30,7 @@ class IResultService {
   /// Only those of which something was won.
   virtual const OrderedMap<Services::Clubhouse::Catalog::Domain::CurrencyType, std::int64_t>& Currencies() const = 0;
   /// Null unless the player has won the prize of first place.
-  virtual std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const = 0;
+  virtual std::shared_ptr<CV::Framework::Shop::Data::Entities::ShopEntity> ItemPrizeBundle() const = 0;
   virtual const std::optional<Results::FriendsRewardInfo>& FriendsRewardInfo() const = 0;
 };
 

@@ -31,7 +31,9 @@ class ResultService final : public Object, public IResultService, public IInitia
 
   const std::vector<std::vector<int>>& BingoRanksPerCard() const override { return _bingoRanksPerCard; }
   const OrderedMap<CurrencyType, std::int64_t>& Currencies() const override { return _currencies; }
-  std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const override { return _itemPrizeBundle; }
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::ShopEntity> ItemPrizeBundle() const override {
+    return _itemPrizeBundle;
+  }
   const std::optional<Results::FriendsRewardInfo>& FriendsRewardInfo() const override { return _friendsRewardInfo; }
 
   /// For the game service, which has the cards.
@@ -50,7 +52,7 @@ class ResultService final : public Object, public IResultService, public IInitia
   Scope _listening{this};
   std::vector<std::vector<int>> _bingoRanksPerCard;
   OrderedMap<CurrencyType, std::int64_t> _currencies;
-  std::shared_ptr<CV::Framework::Shop::ShopEntity> _itemPrizeBundle;
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::ShopEntity> _itemPrizeBundle;
   std::optional<Results::FriendsRewardInfo> _friendsRewardInfo;
 };
 

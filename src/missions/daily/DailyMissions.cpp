@@ -85,7 +85,7 @@ void MissionRewardsFiller::FillRewards(const Core::MissionPtr& missionData, cons
     return;
   }
   if (!_shopModel) return CVLog::LogError(LogType::MissionsDailyUI, "{0} injection is required", "_shopModel");
-  const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Bundle>(mission.rewardValue);
+  const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Data::Entities::Bundle>(mission.rewardValue);
   if (!bundle) return;
   for (const auto& item : bundle->Items())
     missionData->RewardList().push_back(std::make_shared<Core::MissionRewardData>(item->ExternalItemId, item->Amount));
@@ -100,7 +100,7 @@ bool MissionsShopManager::TryGetSkipMissionPrice(const Core::MissionGroupPtr& mi
   const std::int64_t bundleId = missionsGroup && skipped >= 0 && skipped < std::ssize(prices)
                                     ? prices[skipped]
                                     : _missionsConfig->MissionGiveUpDefaultPrice;
-  const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Bundle>(bundleId);
+  const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Data::Entities::Bundle>(bundleId);
   if (!bundle) return false;
   for (const auto& price : bundle->Prices()) {
     const auto items = price->Items();

@@ -4,7 +4,7 @@
 
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Utils {
 namespace {
 
 constexpr auto Wildcard = ".*";
@@ -252,4 +252,4 @@ void MimeMappingDictionaryClassic::PopulateMappings() {
   }
 }
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Utils

@@ -7,7 +7,7 @@
 
 #include "platform/core/Namespaces.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Utils {
 
 namespace MimeMapping {
 
@@ -37,4 +37,4 @@ class MimeMappingDictionaryClassic final : public MimeMappingDictionaryBase {
   void PopulateMappings() override;
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Utils

@@ -45,7 +45,7 @@ void WatchWindow(QWindow& window, QObject& context) {
 
 }  // namespace
 
-void Initialize() {
+void Initialize(const std::optional<Path>& compiledTemplates) {
   if (QCoreApplication::instance() != nullptr) return;
 #ifdef __GLIBC__
   // Each thread that paints drawings would otherwise keep the memory it freed in an arena of its own, and the game
@@ -55,11 +55,19 @@ void Initialize() {
   qInstallMessageHandler(ForwardToLog);
   // Items are drawn from the main thread's data, on the main thread's clock.
   qputenv("QSG_RENDER_LOOP", "basic");
+  // Else Qt makes a throwaway OpenGL context before the window's, only to learn whether another thread may draw, which
+  // the basic loop never asks. On software OpenGL that context costs some 20 ms of the start.
+  qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
   // A window that has changed is drawn as soon as the frame's logic is done. Qt waits 5 ms by default, which leaves a
   // frame of logic and drawing too little of its 16.7 ms.
   if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-  // Qt 6.4 keeps using a cached template after a type whose properties it aliases has changed, and fails to load it.
-  qputenv("QML_DISABLE_DISK_CACHE", "1");
+  // Qt 6.4 keeps using a cached template after a type whose properties it aliases has changed, and fails to load it:
+  // only a folder that is made anew whenever any template changes may hold them.
+  if (compiledTemplates) {
+    qputenv("QML_DISK_CACHE_PATH", QByteArray(compiledTemplates->c_str()));
+  } else {
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+  }
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen") QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
   static int argumentCount = 1;

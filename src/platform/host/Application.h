@@ -1,15 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/storage/Paths.h"
 
 /// The process: its start, its main loop and its end.
 namespace Platform::Application {
 
 /// Sets Qt up and routes its messages to the engine's log. Comes before any other use of the platform that needs
-/// Qt; later calls do nothing.
-void Initialize();
+/// Qt; later calls do nothing. Templates are compiled afresh in each run, unless a folder is given to keep them in.
+void Initialize(const std::optional<Path>& compiledTemplates = std::nullopt);
 
 /// Steps the frame loop in real time until Quit, until the window is closed, or until SIGTERM or SIGINT.
 void Run();

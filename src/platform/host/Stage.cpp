@@ -80,7 +80,7 @@ Stage::Stage(StageOptions options)
   QObject::connect(
       _window.get(), &QQuickWindow::beforeSynchronizing, _window.get(),
       [window = _window.get()] { RasterItem::PrepareFrame(*window); }, Qt::DirectConnection);
-  _window->show();
+  if (options.Shown) Show();
 
   FrameLoop::On(Phase::Update).Subscribe(this, [this] { _animations->advance(); });
   FrameLoop::On(Phase::EndOfFrame).Subscribe(this, &Stage::EndFrame);
@@ -106,6 +106,8 @@ void Stage::Resize(int width, int height) {
   _window->resize(width, height);
   Root().setSize(QSizeF(width, height));
 }
+
+void Stage::Show() { _window->show(); }
 
 void Stage::OnWindowResized() { Resized.Raise(); }
 

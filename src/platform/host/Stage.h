@@ -20,6 +20,9 @@ struct StageOptions {
   int Height = 720;
   /// Off, the window is drawn only for a capture, which makes stepped frames cheap.
   bool DrawsFrames = true;
+  /// Off, the window opens only with `Show`. Opening it loads the graphics driver, which takes longer than anything
+  /// else before the splash, and what starts the game need not wait for that.
+  bool Shown = true;
 };
 
 /// The window with all that it shows. There is one at a time, and it follows the frame loop's clock, as do the
@@ -33,6 +36,8 @@ class Stage final : public Object {
   static bool Exists();
 
   void Resize(int width, int height);
+  /// Opens the window, if the options kept it closed.
+  void Show();
   Event<> Resized;
 
   // For the platform layer and for test drivers.

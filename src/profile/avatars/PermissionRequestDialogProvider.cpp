@@ -7,8 +7,8 @@ namespace CV::Framework::Avatars {
 
 void DefaultPermissionRequestDialogProvider::Show(IPictureSource& source, const PermissionDialogData& data) {
   if (!source.CanOpenSettings()) return CVLog::LogError(LogType::Avatar, "Can't open settings");
-  UI::NativeWindow::OpenDialog(data.Title, data.Message, data.OkButtonText, data.CancelButtonText,
-                               {this, [&source] { source.OpenSettings(); }}, nullptr);
+  NativeDialog::Dialog::NativeWindow::OpenDialog(data.Title, data.Message, data.OkButtonText, data.CancelButtonText,
+                                                 {this, [&source] { source.OpenSettings(); }}, nullptr);
 }
 
 }  // namespace CV::Framework::Avatars

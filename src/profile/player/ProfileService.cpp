@@ -16,7 +16,7 @@ namespace {
 
 constexpr int TickSeconds = 1;
 
-void AddReward(std::vector<LevelUpRewardData>& rewards, const Shop::Item& item) {
+void AddReward(std::vector<LevelUpRewardData>& rewards, const Shop::Data::Entities::Item& item) {
   const std::int64_t currency = static_cast<std::int16_t>(item.ExternalItemId);
   const auto known = std::ranges::find(rewards, currency, &LevelUpRewardData::Currency);
   if (known == rewards.end()) return rewards.push_back({currency, item.Amount});
@@ -103,13 +103,13 @@ void ProfileService::CheckNewLevel() {
   _signalSender->Send(LevelUpSignal{.Parameters = std::move(parameters)});
 }
 
-std::shared_ptr<Shop::Bundle> ProfileService::GiftOf(int level) const {
+std::shared_ptr<Shop::Data::Entities::Bundle> ProfileService::GiftOf(int level) const {
   const Nio::Segment* segment = Model->OwnSegment();
   if (segment == nullptr) return nullptr;
   const auto& levels = Nio::OrEmpty(segment->levels);
   const auto entry = std::ranges::find(levels, level, &Nio::Level::num);
   if (entry == levels.end() || Nio::OrEmpty(entry->settings).empty()) return nullptr;
-  return _shopModel->TryGetEntity<Shop::Bundle>(entry->settings->front().levelUpGift);
+  return _shopModel->TryGetEntity<Shop::Data::Entities::Bundle>(entry->settings->front().levelUpGift);
 }
 
 void ProfileService::ClaimLevelUpGift() {

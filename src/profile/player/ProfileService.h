@@ -8,8 +8,10 @@
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
-namespace CV::Framework::Shop {
+namespace CV::Framework::Shop::Data::Entities {
 class Bundle;
+}
+namespace CV::Framework::Shop {
 class IShopModel;
 }  // namespace CV::Framework::Shop
 
@@ -48,7 +50,7 @@ class ProfileService : public Object, public virtual IProfileService, public IIn
   void OnStatisticsSync(const StatisticsSync& sync);
   void OnLevelUpGiftClaimedSync(const LevelUpGiftClaimedSync& sync);
   void OnUpdatePlayerRatingSync(const UpdatePlayerRatingSync& sync);
-  std::shared_ptr<Shop::Bundle> GiftOf(int level) const;
+  std::shared_ptr<Shop::Data::Entities::Bundle> GiftOf(int level) const;
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;

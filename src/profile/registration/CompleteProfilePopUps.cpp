@@ -258,7 +258,8 @@ void RegistrationSuccessfulPopupController::OnClaimed(const Gifts::WebGiftsClaim
     _toastManager->OpenToast(ErrorToastData("Claiming gift failed: " + MessageOf(claimed.ErrorInfo)));
 
   const auto gift = std::ranges::find_if(claimed.Gifts, [](const Gifts::WebGift& each) { return each.BundleId > 0; });
-  const auto bundle = gift != claimed.Gifts.end() ? _shopModel->TryGetEntity<Shop::Bundle>(gift->BundleId) : nullptr;
+  const auto bundle =
+      gift != claimed.Gifts.end() ? _shopModel->TryGetEntity<Shop::Data::Entities::Bundle>(gift->BundleId) : nullptr;
   if (bundle && manager) {
     const auto overview = manager->Open<RegistrationRewardOverviewController>(
         std::make_shared<Inventory::RewardOverviewWindowParameters>(

@@ -1,6 +1,9 @@
 #include "shop/catalog/Availability.h"
 
-namespace CV::Framework::Shop {
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::ConstrainableEntity;
+
+namespace CV::Framework::Shop::Data::Constraints {
 namespace {
 
 using Range = std::pair<std::int64_t, std::int64_t>;
@@ -55,4 +58,4 @@ UtcTime GetLimitResetDateTime(const Bundle& bundle) {
   return UtcTime(std::chrono::seconds(IsLimited(bundle) ? bundle.PurchaseLimit->resetDate : 0));
 }
 
-}  // namespace CV::Framework::Shop
+}  // namespace CV::Framework::Shop::Data::Constraints

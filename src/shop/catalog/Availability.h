@@ -13,6 +13,13 @@ namespace CV::Framework::Shop {
 enum class Membership { None = 0, Guest = 100, Normal = 200, Vip = 300, SVip = 400, Admin = 500, Employee = 600 };
 DESCRIBE_ENUM(Membership, None, Guest, Normal, Vip, SVip, Admin, Employee)
 
+}  // namespace CV::Framework::Shop
+
+namespace CV::Framework::Shop::Data::Constraints {
+
+using Entities::Bundle;
+using Entities::ConstrainableEntity;
+
 bool IsMeetLevelConstraints(const ConstrainableEntity& entity, std::int64_t userLevel);
 bool IsMeetMembershipConstraints(const ConstrainableEntity& entity, Membership userMembership);
 bool IsMeetAllConstraints(const ConstrainableEntity& entity, std::int64_t userLevel, Membership userMembership);
@@ -26,4 +33,4 @@ inline bool IsLimitReached(const Bundle& bundle) { return IsLimited(bundle) && b
 /// The Unix epoch for a bundle without a limit.
 UtcTime GetLimitResetDateTime(const Bundle& bundle);
 
-}  // namespace CV::Framework::Shop
+}  // namespace CV::Framework::Shop::Data::Constraints

@@ -2,7 +2,19 @@
 
 #include "framework/core/logging/CVLog.h"
 
-namespace CV::Framework::Shop {
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::Category;
+using CV::Framework::Shop::Data::Entities::ConstrainableEntity;
+using CV::Framework::Shop::Data::Entities::Item;
+using CV::Framework::Shop::Data::Entities::LineEntity;
+using CV::Framework::Shop::Data::Entities::Price;
+using CV::Framework::Shop::Data::Entities::Requirement;
+using CV::Framework::Shop::Data::Entities::ShopEntity;
+using CV::Framework::Shop::Data::Entities::Tag;
+using CV::Framework::Shop::Data::Entities::UnknownProduct;
+using CV::Framework::Shop::Data::Entities::VisualEntity;
+
+namespace CV::Framework::Shop::Data::Conversion {
 namespace {
 
 void FillLine(LineEntity& line, const RawProduct& product) {
@@ -31,18 +43,18 @@ std::unique_ptr<ShopEntity> EntityFactory::Create(const RawProduct& product) con
 std::unique_ptr<ShopEntity> EntityFactory::CreateShopEntity(const RawProduct& product) const {
   const bool isContainer = product.info.subtype == static_cast<int>(MerchandiseType::Container);
   switch (product.info.type) {
-    case ProductType::Category:
+    case Raw::ProductType::Category:
       return Create<Category>(product);
-    case ProductType::Merchandise:
+    case Raw::ProductType::Merchandise:
       return isContainer ? Create<Bundle>(product) : Create<Item>(product);
-    case ProductType::Price:
+    case Raw::ProductType::Price:
       if (!isContainer) {
         CVLog::LogError(ShopLogType::DataConversion,
                         "Gameshop price with id {0} not marked as container, client doesn't support simple prices",
                         product.id);
       }
       return Create<Price>(product);
-    case ProductType::Requirement:
+    case Raw::ProductType::Requirement:
       return Create<Requirement>(product);
     default:
       CVLog::LogError(ShopLogType::DataConversion,
@@ -85,4 +97,4 @@ void EntityFactory::FillLooks(VisualEntity& entity, const Nio::ProductInfo& info
   std::ranges::stable_sort(entity.Tags, {}, &Tag::SortWeight);
 }
 
-}  // namespace CV::Framework::Shop
+}  // namespace CV::Framework::Shop::Data::Conversion

@@ -3,7 +3,9 @@
 #include "platform/container/Inject.h"
 #include "shop/catalog/ShopEntities.h"
 
-namespace CV::Framework::Shop {
+namespace CV::Framework::Shop::Data::Conversion {
+
+using Entities::ShopEntity;
 
 class ILocalizationKeyResolver {
  public:
@@ -27,10 +29,10 @@ class EntityFactory final : public Object {
  private:
   template <class T>
   std::unique_ptr<ShopEntity> Create(const RawProduct& product) const;
-  void FillLooks(VisualEntity& entity, const Nio::ProductInfo& info) const;
+  void FillLooks(Entities::VisualEntity& entity, const Nio::ProductInfo& info) const;
 
   InjectOptional<INameKeyResolver> _nameKeyResolver;
   InjectOptional<IDescriptionKeyResolver> _descriptionKeyResolver;
 };
 
-}  // namespace CV::Framework::Shop
+}  // namespace CV::Framework::Shop::Data::Conversion

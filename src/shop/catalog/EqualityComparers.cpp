@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-namespace CV::Framework::Shop::EqualityComparers {
+namespace CV::Framework::Shop::Data::Conversion::EqualityComparers {
 namespace {
 
 using Period = Nio::SGameShopProducts::Lifetime;
@@ -72,4 +72,4 @@ std::uint32_t GetHashCode(const Limit& limit) { return HashOf(KeyOf(limit)); }
 std::uint32_t GetHashCode(const Nio::ProductInfo& info) { return HashOf(KeyOf(info)); }
 std::uint32_t GetHashCode(const RawProduct& product) { return HashOf(KeyOf(product)); }
 
-}  // namespace CV::Framework::Shop::EqualityComparers
+}  // namespace CV::Framework::Shop::Data::Conversion::EqualityComparers

@@ -5,7 +5,7 @@
 #include "shop/catalog/ShopEntities.h"
 
 /// Compares the server's records by value. Tags take no part, nor does the order of children and constraints.
-namespace CV::Framework::Shop::EqualityComparers {
+namespace CV::Framework::Shop::Data::Conversion::EqualityComparers {
 
 bool Equals(const Constraint& a, const Constraint& b);
 bool Equals(const Nio::SGameShopProducts::Lifetime& a, const Nio::SGameShopProducts::Lifetime& b);
@@ -19,4 +19,4 @@ std::uint32_t GetHashCode(const Nio::SGameShopProducts::PurchaseLimit& limit);
 std::uint32_t GetHashCode(const Nio::ProductInfo& info);
 std::uint32_t GetHashCode(const RawProduct& product);
 
-}  // namespace CV::Framework::Shop::EqualityComparers
+}  // namespace CV::Framework::Shop::Data::Conversion::EqualityComparers

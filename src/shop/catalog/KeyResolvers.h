@@ -10,12 +10,12 @@ class DecimalKeyResolver final : public TResolver {
  public:
   DESCRIBE_BASES(DecimalKeyResolver, TResolver)
 
-  std::string Resolve(const CV::Framework::Shop::ShopEntity&, std::int64_t keyId) const override {
+  std::string Resolve(const CV::Framework::Shop::Data::Entities::ShopEntity&, std::int64_t keyId) const override {
     return std::to_string(keyId);
   }
 };
 
-using PTDNameKeyResolver = DecimalKeyResolver<CV::Framework::Shop::INameKeyResolver>;
-using PTDDescriptionKeyResolver = DecimalKeyResolver<CV::Framework::Shop::IDescriptionKeyResolver>;
+using PTDNameKeyResolver = DecimalKeyResolver<CV::Framework::Shop::Data::Conversion::INameKeyResolver>;
+using PTDDescriptionKeyResolver = DecimalKeyResolver<CV::Framework::Shop::Data::Conversion::IDescriptionKeyResolver>;
 
 }  // namespace Plumtide::Services::Shop

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace CV::Framework::Shop {
+namespace CV::Framework::Shop::Data::Entities {
 namespace {
 
 template <class T>
@@ -60,4 +60,4 @@ EntityList<Bundle> Category::Bundles() const { return Sorted(ChildrenOfKind<Bund
 EntityList<Category> Category::Subcategories() const { return Sorted(ChildrenOfKind<Category>(*this)); }
 EntityList<Category> Root::Categories() const { return ChildrenOfKind<Category>(*this); }
 
-}  // namespace CV::Framework::Shop
+}  // namespace CV::Framework::Shop::Data::Entities

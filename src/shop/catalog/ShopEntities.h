@@ -21,6 +21,13 @@ using Constraint = Nio::SGameShopProducts::Constraint;
 enum class ShopLogType { DataConversion, InGameShop, InputData, Purchasing };
 DESCRIBE_ENUM(ShopLogType, DataConversion, InGameShop, InputData, Purchasing)
 
+enum class PriceSelectionType { Unknown, Any, First, None };
+
+}  // namespace CV::Framework::Shop
+
+/// The codes of the server's records.
+namespace CV::Framework::Shop::Data::Raw {
+
 /// What a raw product is.
 namespace ProductType {
 inline constexpr int Category = 1;
@@ -38,6 +45,10 @@ inline constexpr int Rewards = 4;
 inline constexpr int Achievements = 5;
 }  // namespace CategoryType
 
+}  // namespace CV::Framework::Shop::Data::Raw
+
+namespace CV::Framework::Shop::Data::Entities::Types {
+
 /// The external ids of play-money lines.
 namespace PlayMoneyType {
 inline constexpr int Coins = 2;
@@ -48,7 +59,9 @@ inline constexpr int Stamp = 8;
 inline constexpr int Booklet = 9;
 }  // namespace PlayMoneyType
 
-enum class PriceSelectionType { Unknown, Any, First, None };
+}  // namespace CV::Framework::Shop::Data::Entities::Types
+
+namespace CV::Framework::Shop::Data::Entities {
 
 class ShopGraph;
 
@@ -175,4 +188,4 @@ std::shared_ptr<TLine> FirstOfType(const EntityList<TLine>& lines, MerchandiseTy
   return nullptr;
 }
 
-}  // namespace CV::Framework::Shop
+}  // namespace CV::Framework::Shop::Data::Entities

@@ -1,6 +1,6 @@
 #include "shop/catalog/ShopGraph.h"
 
-namespace CV::Framework::Shop {
+namespace CV::Framework::Shop::Data::Entities {
 
 std::shared_ptr<ShopGraph> ShopGraph::Create() {
   auto graph = std::make_shared<ShopGraph>();
@@ -34,4 +34,4 @@ void ShopGraph::Unlink(ShopEntity& parent, ShopEntity& child) {
   std::erase(child._parents, &parent);
 }
 
-}  // namespace CV::Framework::Shop
+}  // namespace CV::Framework::Shop::Data::Entities

@@ -6,7 +6,7 @@
 
 #include "shop/catalog/ShopEntities.h"
 
-namespace CV::Framework::Shop {
+namespace CV::Framework::Shop::Data::Entities {
 
 /// Owns the nodes of one catalog, and keeps their links symmetric.
 class ShopGraph : public std::enable_shared_from_this<ShopGraph> {
@@ -29,4 +29,4 @@ class ShopGraph : public std::enable_shared_from_this<ShopGraph> {
   std::unordered_map<std::int64_t, ShopEntity*> _entities;
 };
 
-}  // namespace CV::Framework::Shop
+}  // namespace CV::Framework::Shop::Data::Entities

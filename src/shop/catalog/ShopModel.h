@@ -5,6 +5,11 @@
 
 namespace CV::Framework::Shop {
 
+using Data::Entities::Category;
+using Data::Entities::EntityList;
+using Data::Entities::ShopEntity;
+using Data::Entities::ShopGraph;
+
 struct ShopConfig {
   /// The type of the category that the shop window shows.
   int InGameShopCategoryType = 0;
@@ -15,7 +20,7 @@ class IShopModel {
  public:
   virtual ~IShopModel() = default;
 
-  virtual std::shared_ptr<Shop::Root> Root() const = 0;
+  virtual std::shared_ptr<Data::Entities::Root> Root() const = 0;
   virtual EntityList<Category> RootCategories() const = 0;
   virtual std::shared_ptr<Category> InGameShopRootCategory() const = 0;
   virtual std::shared_ptr<Category> InGameShopCategory() const = 0;
@@ -36,7 +41,7 @@ class ShopModel final : public Object, public IShopModel {
  public:
   DESCRIBE_BASES(ShopModel, IShopModel)
 
-  std::shared_ptr<Shop::Root> Root() const override;
+  std::shared_ptr<Data::Entities::Root> Root() const override;
   EntityList<Category> RootCategories() const override;
   std::shared_ptr<Category> InGameShopRootCategory() const override { return _inGameShopRootCategory; }
   std::shared_ptr<Category> InGameShopCategory() const override { return _inGameShopCategory; }

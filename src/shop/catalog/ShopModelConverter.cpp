@@ -4,7 +4,11 @@
 #include "shop/catalog/EntityFactory.h"
 #include "shop/catalog/ShopModel.h"
 
-namespace CV::Framework::Shop {
+using CV::Framework::Shop::Data::Entities::EntityList;
+using CV::Framework::Shop::Data::Entities::ShopEntity;
+using CV::Framework::Shop::Data::Entities::ShopGraph;
+
+namespace CV::Framework::Shop::Data::Conversion {
 namespace {
 
 void LogMissing(std::int64_t id) { CVLog::LogError(ShopLogType::DataConversion, "There is no product {0}", id); }
@@ -92,4 +96,4 @@ std::shared_ptr<ShopEntity> ShopModelConverter::FindOrLog(std::int64_t id) const
   return entity;
 }
 
-}  // namespace CV::Framework::Shop
+}  // namespace CV::Framework::Shop::Data::Conversion

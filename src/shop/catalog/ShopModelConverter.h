@@ -6,9 +6,15 @@
 #include "shop/catalog/ShopGraph.h"
 
 namespace CV::Framework::Shop {
+class IShopModel;
+}  // namespace CV::Framework::Shop
+
+namespace CV::Framework::Shop::Data::Conversion {
+
+using Entities::ShopEntity;
+using Entities::ShopGraph;
 
 class EntityFactory;
-class IShopModel;
 
 /// Turns the server's flat list of products into the shop model's catalog. An id that does not fit is logged and
 /// skipped.
@@ -34,4 +40,4 @@ class ShopModelConverter final : public Object {
   std::shared_ptr<ShopGraph> _graph = ShopGraph::Create();
 };
 
-}  // namespace CV::Framework::Shop
+}  // namespace CV::Framework::Shop::Data::Conversion

@@ -17,6 +17,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::Price;
 using Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::RewardData;

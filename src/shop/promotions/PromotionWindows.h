@@ -93,7 +93,7 @@ using CV::Framework::PersonalPromotions::PromotionWindowModel;
 using CV::Framework::PersonalPromotions::PromotionWindowParameters;
 
 struct PTDPromotionWindowParameters : PromotionWindowParameters {
-  std::shared_ptr<CV::Framework::Shop::Bundle> Bundle;
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> Bundle;
   /// One for each of the bundle's items.
   std::vector<Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData> CurrencyData;
 };
@@ -138,8 +138,8 @@ class PTDPromotionWindowController : public CV::Framework::PersonalPromotions::P
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> TopBar() const override { return _topBarComponentPresenter; }
   void CloseWindow() override { this->Close(); }
 
-  std::shared_ptr<CV::Framework::Shop::Price> Price;
-  std::shared_ptr<CV::Framework::Shop::Bundle> Bundle;
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::Price> Price;
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> Bundle;
 
  protected:
   const PTDPromotionWindowParameters& Parameters() const {

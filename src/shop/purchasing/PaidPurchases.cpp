@@ -9,6 +9,11 @@
 #include "shop/purchasing/PaymentSignals.h"
 #include "shop/purchasing/PriceResolver.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::Category;
+using CV::Framework::Shop::Data::Entities::EntityList;
+using CV::Framework::Shop::Data::Entities::Price;
+
 namespace CV::Framework::Shop {
 namespace {
 

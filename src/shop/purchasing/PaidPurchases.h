@@ -65,7 +65,7 @@ class PaidPurchases final : public Object,
   void Initialize() override;
   void Dispose() override { _listening.Renew(); }
 
-  void Begin(const Bundle& bundle, const Price& price, const BuyOptions& options);
+  void Begin(const Data::Entities::Bundle& bundle, const Data::Entities::Price& price, const BuyOptions& options);
   /// Takes any buy reply, and ends the purchase whose final answer it is.
   void OnAnswer(const GameShopBuySync& sync);
   /// A new session has begun, in which earlier requests will not be answered: the deliveries that were asked for are

@@ -3,6 +3,10 @@
 #include "framework/core/messages/MessageBus.h"
 #include "shop/ShopMessages.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::FirstOfType;
+using CV::Framework::Shop::Data::Entities::Price;
+
 namespace CV::Framework::Shop {
 
 bool IsRealMoneyPrice(const Price& price) { return FirstOfType(price.Items(), MerchandiseType::RealMoney) != nullptr; }

@@ -13,6 +13,9 @@ class IMessageSubscriber;
 
 namespace CV::Framework::Shop {
 
+using Data::Entities::Bundle;
+using Data::Entities::Price;
+
 /// The store whose price tiers count for this client.
 inline constexpr std::int16_t PlatformStoreId = 2;
 

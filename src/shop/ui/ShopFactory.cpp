@@ -4,6 +4,8 @@
 #include "shop/ui/ShopTiles.h"
 #include "shop/ui/ShopWindow.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::Category;
 using Plumtide::Scenes::Clubhouse::UI::Shop::PTDBundleView;
 using Plumtide::Scenes::Clubhouse::UI::Shop::PTDCategoryView;
 using Plumtide::Scenes::Clubhouse::UI::Shop::PTDRewardedVideoBundleView;

@@ -33,8 +33,8 @@ namespace Plumtide::Scenes::Clubhouse::Factory {
 
 /// The shop's tiles and windows, for the shop and for the scene's window system.
 class ShopFactory final : public Engine::Core::PtdFactory,
-                          public CV::Framework::Shop::UI::IBundleViewFactory,
-                          public CV::Framework::Shop::UI::ICategoryViewFactory,
+                          public CV::Framework::Shop::UI::Creation::IBundleViewFactory,
+                          public CV::Framework::Shop::UI::Creation::ICategoryViewFactory,
                           public UI::Shop::IRewardedVideoBundleFactory,
                           public UI::Shop::IShopFactory {
  public:
@@ -48,10 +48,10 @@ class ShopFactory final : public Engine::Core::PtdFactory,
   static constexpr const char* RewardOverviewPath = "CommonUI/Shop/ShopRewardOverlay";
 
   Task<Sprite> LoadBundleIcon(const Engine::AssetReferenceSprite& sprite) override { return LoadSprite(sprite); }
-  Task<Ref<CV::Framework::Shop::UI::BundleView>> CreateBundle(std::shared_ptr<CV::Framework::Shop::Bundle> bundle,
-                                                              Ref<Node> parent) override;
+  Task<Ref<CV::Framework::Shop::UI::BundleView>> CreateBundle(
+      std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> bundle, Ref<Node> parent) override;
   Task<Ref<CV::Framework::Shop::UI::CategoryView>> CreateCategory(
-      std::shared_ptr<CV::Framework::Shop::Category> category, Ref<Node> parent) override;
+      std::shared_ptr<CV::Framework::Shop::Data::Entities::Category> category, Ref<Node> parent) override;
   Task<Ref<UI::Shop::PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) override;
   Task<Ref<UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
   Task<Ref<UI::Shop::PTDShopWindow>> CreateShopScreen(Ref<Node> parent);

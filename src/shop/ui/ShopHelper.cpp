@@ -4,13 +4,13 @@
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
-std::string PTDShopHelper::GetPaddedName(std::string_view textTemplate, std::string_view number) {
+std::string Helper::PTDShopHelper::GetPaddedName(std::string_view textTemplate, std::string_view number) {
   std::string padded(number);
   if (padded.size() < ShopBundlePadLength) padded.insert(0, ShopBundlePadLength - padded.size(), '0');
   return fmt::format(fmt::runtime(textTemplate), padded);
 }
 
-std::string PTDShopHelper::GetPaddedName(std::string_view textTemplate, std::int64_t number) {
+std::string Helper::PTDShopHelper::GetPaddedName(std::string_view textTemplate, std::int64_t number) {
   return GetPaddedName(textTemplate, std::to_string(number));
 }
 

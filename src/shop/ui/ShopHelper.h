@@ -13,7 +13,7 @@
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
-namespace PTDShopHelper {
+namespace Helper::PTDShopHelper {
 inline constexpr const char* ShopBundleCategoryTemplate = "shop_category_title_{0}";
 inline constexpr const char* ShopBundleTitleTemplate = "shop_bundle_title_{0}";
 inline constexpr const char* ShopBundleTagTemplate = "shop_bundle_tag_{0}";
@@ -22,7 +22,7 @@ inline constexpr int ShopBundlePadLength = 5;
 /// The template with the number padded by zeros to five digits: shop_bundle_title_00042. Longer ones stay whole.
 std::string GetPaddedName(std::string_view textTemplate, std::string_view number);
 std::string GetPaddedName(std::string_view textTemplate, std::int64_t number);
-}  // namespace PTDShopHelper
+}  // namespace Helper::PTDShopHelper
 
 /// The pattern for a countdown with this much left: days, hours, minutes or seconds first.
 std::string GetTimerFormat(Seconds timeLeft);

@@ -5,6 +5,7 @@
 #include "shop/ui/ShopHelper.h"
 #include "ui/inventory/IInventoryService.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow {
@@ -16,7 +17,7 @@ void PtdShopRewardOverviewWindowView::SetItemData(const std::string& title, Spri
   _itemImage->SetSprite(std::move(image));
 }
 
-const CV::Framework::Shop::Bundle& PtdShopRewardOverviewWindowController::Bundle() const {
+const CV::Framework::Shop::Data::Entities::Bundle& PtdShopRewardOverviewWindowController::Bundle() const {
   return *static_cast<const PtdShopRewardOverviewWindowParameters&>(*Model->Parameters).Bundle;
 }
 
@@ -27,7 +28,7 @@ void PtdShopRewardOverviewWindowController::OnApplyView(CV::Framework::Inventory
 
 Task<> PtdShopRewardOverviewWindowController::ShowBundle(Ref<PtdShopRewardOverviewWindowView> view) {
   const std::string title = CV::Framework::Localization::LocalizationManager::Instance()->GetTextOrKey(
-      PTDShopHelper::GetPaddedName(PTDShopHelper::ShopBundleTitleTemplate, Bundle().NameKey));
+      Helper::PTDShopHelper::GetPaddedName(Helper::PTDShopHelper::ShopBundleTitleTemplate, Bundle().NameKey));
   const auto* icon = _bundleIconsConfig->GetIcon(Bundle().IconId);
   // Without a picture the template's own title and picture stay.
   if (icon == nullptr) co_return;

@@ -15,11 +15,11 @@ struct PTDShopBundleIconsConfig;
 namespace Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow {
 
 struct PtdShopRewardOverviewWindowParameters : CV::Framework::Inventory::RewardOverviewWindowParameters {
-  PtdShopRewardOverviewWindowParameters(std::shared_ptr<CV::Framework::Shop::Bundle> bundle,
+  PtdShopRewardOverviewWindowParameters(std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> bundle,
                                         CV::Framework::Inventory::BundleContent bundleContent)
       : RewardOverviewWindowParameters(std::move(bundleContent)), Bundle(std::move(bundle)) {}
 
-  const std::shared_ptr<CV::Framework::Shop::Bundle> Bundle;
+  const std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> Bundle;
 };
 
 class PtdShopRewardOverviewWindowView final : public Generic::PtdRewardOverviewWindowView {
@@ -39,7 +39,7 @@ class PtdShopRewardOverviewWindowController final : public Generic::PtdRewardOve
 
  private:
   Task<> ShowBundle(Ref<PtdShopRewardOverviewWindowView> view);
-  const CV::Framework::Shop::Bundle& Bundle() const;
+  const CV::Framework::Shop::Data::Entities::Bundle& Bundle() const;
 
   Inject<PTDShopBundleIconsConfig> _bundleIconsConfig;
   Inject<IShopFactory> _shopFactory;

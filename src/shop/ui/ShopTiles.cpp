@@ -15,6 +15,11 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::Category;
+using CV::Framework::Shop::Data::Entities::EntityList;
+using CV::Framework::Shop::Data::Entities::Item;
+using CV::Framework::Shop::Data::Entities::Tag;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
@@ -29,13 +34,15 @@ std::string FirstNumberIn(std::string_view text) {
 }
 
 void PTDCategoryView::OnInit() {
-  _title->UpdateValue(PTDShopHelper::GetPaddedName(PTDShopHelper::ShopBundleCategoryTemplate, Category()->NameKey));
+  _title->UpdateValue(
+      Helper::PTDShopHelper::GetPaddedName(Helper::PTDShopHelper::ShopBundleCategoryTemplate, Category()->NameKey));
 }
 
 void PTDBundleView::OnInit() {
   const auto& bundle = *Bundle();
   GetNode().SetName("bundle_" + bundle.NameKey);
-  _nameLocalizedText->UpdateValue(PTDShopHelper::GetPaddedName(PTDShopHelper::ShopBundleTitleTemplate, bundle.NameKey));
+  _nameLocalizedText->UpdateValue(
+      Helper::PTDShopHelper::GetPaddedName(Helper::PTDShopHelper::ShopBundleTitleTemplate, bundle.NameKey));
   const auto items = bundle.Items();
   AmountText().SetText(items.empty() ? "" : Engine::NumberUtils::ToFormattedString(items.front()->Amount));
   PriceText().SetText(PriceLabel());
@@ -129,7 +136,7 @@ void PTDBundleView::ShowTag() {
   _highlightContainer->SetActive(sale);
   if (!sale) return;
   const Tag& tag = Bundle()->Tags.front();
-  _tagText->UpdateValue(PTDShopHelper::GetPaddedName(PTDShopHelper::ShopBundleTagTemplate, tag.Type),
+  _tagText->UpdateValue(Helper::PTDShopHelper::GetPaddedName(Helper::PTDShopHelper::ShopBundleTagTemplate, tag.Type),
                         {{"tagValue", FirstNumberIn(tag.Value)}});
 }
 

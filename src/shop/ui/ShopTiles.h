@@ -43,7 +43,7 @@ class PTDCategoryView final : public CV::Framework::Shop::UI::CategoryView {
 class PTDBundleView final : public CV::Framework::Shop::UI::BundleView {
  public:
   /// The price that the tile shows, which a purchase from it pays.
-  const std::shared_ptr<CV::Framework::Shop::Price>& Price() const { return _price; }
+  const std::shared_ptr<CV::Framework::Shop::Data::Entities::Price>& Price() const { return _price; }
   bool IsSaleBundle() const { return Bundle() && !Bundle()->Tags.empty(); }
   void SetBundleSize(BundleViewSize bundleSize);
   void ReturnTimer();
@@ -52,7 +52,7 @@ class PTDBundleView final : public CV::Framework::Shop::UI::BundleView {
   void OnInit() override;
   void OnDestroy() override { ReturnTimer(); }
   std::string PriceLabel();
-  void AddItemPanel(const CV::Framework::Shop::Item& item);
+  void AddItemPanel(const CV::Framework::Shop::Data::Entities::Item& item);
   Task<> ShowIcon();
   Task<> ShowPriceCurrency();
   void StartCountdown();
@@ -82,7 +82,7 @@ class PTDBundleView final : public CV::Framework::Shop::UI::BundleView {
 
   std::shared_ptr<CV::Framework::Core::ITimer> _timer;
   std::shared_ptr<CV::Framework::UI::RichTimerText> _timerText;
-  std::shared_ptr<CV::Framework::Shop::Price> _price;
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::Price> _price;
 };
 
 /// A tile that would pay a reward for watching a video. The game sells no videos, so nothing makes it.

@@ -19,6 +19,10 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::Category;
+using CV::Framework::Shop::Data::Entities::ConstrainableEntity;
+using CV::Framework::Shop::Data::Entities::Price;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowController;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowParameters;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -91,8 +91,8 @@ class PTDShopWindowController final
   void OnAdvertisingErrorOccurred(const std::string& errorDescription);
 
  private:
-  using Bundle = CV::Framework::Shop::Bundle;
-  using Price = CV::Framework::Shop::Price;
+  using Bundle = CV::Framework::Shop::Data::Entities::Bundle;
+  using Price = CV::Framework::Shop::Data::Entities::Price;
 
   void OnApplyView(PTDShopWindow& view) override;
   void OnCloseView(PTDShopWindow& view) override;
@@ -104,10 +104,10 @@ class PTDShopWindowController final
   void OnBuyComplete(const CV::Framework::Shop::BuyCompleteSignal& signal) override;
   void OnBundleClick(Ref<CV::Framework::Shop::UI::BundleView> bundleView) override;
 
-  bool PassesLevel(const CV::Framework::Shop::ConstrainableEntity& entity) const;
-  bool IsShown(const CV::Framework::Shop::Category& category) const;
+  bool PassesLevel(const CV::Framework::Shop::Data::Entities::ConstrainableEntity& entity) const;
+  bool IsShown(const CV::Framework::Shop::Data::Entities::Category& category) const;
   bool IsSoldOut(const Bundle& bundle) const;
-  void DestroyCategory(const CV::Framework::Shop::Category& category);
+  void DestroyCategory(const CV::Framework::Shop::Data::Entities::Category& category);
   void DestroyBundle(std::int64_t bundleId);
   bool HasBundleTile(std::int64_t bundleId) const;
   void ConfirmPurchase(Ref<CV::Framework::Shop::UI::BundleView> bundleView);

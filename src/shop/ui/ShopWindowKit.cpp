@@ -8,12 +8,12 @@ void BundleView::Awake() {
   _clickArea->Clicked.Subscribe(this, [this] { Clicked.Raise(this); });
 }
 
-void BundleView::Init(std::shared_ptr<Shop::Bundle> bundle) {
+void BundleView::Init(std::shared_ptr<Shop::Data::Entities::Bundle> bundle) {
   _bundle = std::move(bundle);
   OnInit();
 }
 
-void CategoryView::Init(std::shared_ptr<Shop::Category> category) {
+void CategoryView::Init(std::shared_ptr<Shop::Data::Entities::Category> category) {
   _category = std::move(category);
   OnInit();
 }
@@ -34,14 +34,16 @@ void ShopWindowContentBuilder::Complete() {
   _container = nullptr;
 }
 
-Task<Ref<CategoryView>> ShopWindowContentBuilder::AddCategory(std::shared_ptr<Shop::Category> category) {
+Task<Ref<CategoryView>> ShopWindowContentBuilder::AddCategory(
+    std::shared_ptr<Shop::Data::Entities::Category> category) {
   Ref<CategoryView> tile = co_await _categoryViewFactory->CreateCategory(std::move(category), _container);
   _currentCategory = tile;
   _categoryItemCounter = 0;
   co_return tile;
 }
 
-Task<Ref<BundleView>> ShopWindowContentBuilder::AddBundle(std::shared_ptr<Shop::Bundle> bundle, BundleViewSize size) {
+Task<Ref<BundleView>> ShopWindowContentBuilder::AddBundle(std::shared_ptr<Shop::Data::Entities::Bundle> bundle,
+                                                          BundleViewSize size) {
   if (size == BundleViewSize::Undefined)
     size = _categoryItemCounter < 1 ? BundleViewSize::Large : BundleViewSize::Small;
   if (!_currentCategory) throw std::logic_error("A bundle was added before its category");

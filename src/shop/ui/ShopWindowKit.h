@@ -35,11 +35,11 @@ class ShopWindowElement : public Component {
 
 class BundleView : public ShopWindowElement {
  public:
-  const std::shared_ptr<Shop::Bundle>& Bundle() const { return _bundle; }
+  const std::shared_ptr<Shop::Data::Entities::Bundle>& Bundle() const { return _bundle; }
   Label& AmountText() const { return *_amountText; }
   Label& NameText() const { return *_nameText; }
   Label& PriceText() const { return *_priceText; }
-  void Init(std::shared_ptr<Shop::Bundle> bundle);
+  void Init(std::shared_ptr<Shop::Data::Entities::Bundle> bundle);
 
   Event<Ref<BundleView>> Clicked;
 
@@ -52,15 +52,15 @@ class BundleView : public ShopWindowElement {
   Wired<Label> _nameText{this, "nameText"};
   Wired<Label> _priceText{this, "priceText"};
   Wired<Button> _clickArea{this, "clickArea"};
-  std::shared_ptr<Shop::Bundle> _bundle;
+  std::shared_ptr<Shop::Data::Entities::Bundle> _bundle;
 };
 
 class CategoryView : public ShopWindowElement {
  public:
   Node& SmallBundleContainer() const { return *_smallBundleContainer; }
   Node& LargeBundleContainer() const { return *_largeBundleContainer; }
-  const std::shared_ptr<Shop::Category>& Category() const { return _category; }
-  void Init(std::shared_ptr<Shop::Category> category);
+  const std::shared_ptr<Shop::Data::Entities::Category>& Category() const { return _category; }
+  void Init(std::shared_ptr<Shop::Data::Entities::Category> category);
 
  protected:
   virtual void OnInit() {}
@@ -68,7 +68,7 @@ class CategoryView : public ShopWindowElement {
  private:
   Wired<Node> _largeBundleContainer{this, "largeBundleContainer"};
   Wired<Node> _smallBundleContainer{this, "smallBundleContainer"};
-  std::shared_ptr<Shop::Category> _category;
+  std::shared_ptr<Shop::Data::Entities::Category> _category;
 };
 
 class IShopWindowModel {
@@ -92,18 +92,24 @@ class ShopWindow : public WindowView<TModel>, public IShopWindow {
   Wired<Node> _content{this, "content"};
 };
 
+namespace Creation {
+
 class IBundleViewFactory {
  public:
   virtual ~IBundleViewFactory() = default;
   /// Made under the parent, and initialised with the bundle.
-  virtual Task<Ref<BundleView>> CreateBundle(std::shared_ptr<Shop::Bundle> bundle, Ref<Node> parent) = 0;
+  virtual Task<Ref<BundleView>> CreateBundle(std::shared_ptr<Shop::Data::Entities::Bundle> bundle,
+                                             Ref<Node> parent) = 0;
 };
 
 class ICategoryViewFactory {
  public:
   virtual ~ICategoryViewFactory() = default;
-  virtual Task<Ref<CategoryView>> CreateCategory(std::shared_ptr<Shop::Category> category, Ref<Node> parent) = 0;
+  virtual Task<Ref<CategoryView>> CreateCategory(std::shared_ptr<Shop::Data::Entities::Category> category,
+                                                 Ref<Node> parent) = 0;
 };
+
+}  // namespace Creation
 
 class IShopWindowContentBuilder {
  public:
@@ -111,9 +117,10 @@ class IShopWindowContentBuilder {
   /// Destroys what the container holds, and builds into it from now on.
   virtual void Begin(Ref<Node> container) = 0;
   virtual void Complete() = 0;
-  virtual Task<Ref<CategoryView>> AddCategory(std::shared_ptr<Shop::Category> category) = 0;
+  virtual Task<Ref<CategoryView>> AddCategory(std::shared_ptr<Shop::Data::Entities::Category> category) = 0;
   /// Into the latest category. `Undefined` makes its first bundle large and the others small.
-  virtual Task<Ref<BundleView>> AddBundle(std::shared_ptr<Shop::Bundle> bundle, BundleViewSize size) = 0;
+  virtual Task<Ref<BundleView>> AddBundle(std::shared_ptr<Shop::Data::Entities::Bundle> bundle,
+                                          BundleViewSize size) = 0;
 };
 
 /// One build at a time, for every shop window of its scene.
@@ -123,12 +130,12 @@ class ShopWindowContentBuilder final : public Object, public IShopWindowContentB
 
   void Begin(Ref<Node> container) override;
   void Complete() override;
-  Task<Ref<CategoryView>> AddCategory(std::shared_ptr<Shop::Category> category) override;
-  Task<Ref<BundleView>> AddBundle(std::shared_ptr<Shop::Bundle> bundle, BundleViewSize size) override;
+  Task<Ref<CategoryView>> AddCategory(std::shared_ptr<Shop::Data::Entities::Category> category) override;
+  Task<Ref<BundleView>> AddBundle(std::shared_ptr<Shop::Data::Entities::Bundle> bundle, BundleViewSize size) override;
 
  private:
-  Inject<IBundleViewFactory> _bundleViewFactory;
-  Inject<ICategoryViewFactory> _categoryViewFactory;
+  Inject<Creation::IBundleViewFactory> _bundleViewFactory;
+  Inject<Creation::ICategoryViewFactory> _categoryViewFactory;
   int _categoryItemCounter = 0;
   Ref<CategoryView> _currentCategory;
   Ref<Node> _container;
@@ -142,14 +149,15 @@ class ShopWindowController : public WindowController<TView, TModel> {
   virtual Nio::DeliveryType DeliveryType() const { return Nio::DeliveryType::direct; }
   virtual Task<> CreateContent();
   virtual void Buy(Ref<BundleView> bundleView);
-  virtual void OnBuyStart(const std::shared_ptr<Shop::Bundle>& /*bundle*/, const std::shared_ptr<Price>& /*price*/,
-                          Nio::DeliveryType /*deliveryType*/) {}
+  virtual void OnBuyStart(const std::shared_ptr<Shop::Data::Entities::Bundle>& /*bundle*/,
+                          const std::shared_ptr<Data::Entities::Price>& /*price*/, Nio::DeliveryType /*deliveryType*/) {
+  }
   virtual void OnBuyComplete(const BuyCompleteSignal& /*signal*/) { _purchaseInProgress = false; }
 
   void OnApplyView(TView& view) override;
   void OnCloseView(TView& view) override;
 
-  Task<Ref<CategoryView>> CreateCategoryView(std::shared_ptr<Shop::Category> category);
+  Task<Ref<CategoryView>> CreateCategoryView(std::shared_ptr<Shop::Data::Entities::Category> category);
   /// Whether the fill that was numbered so is still the latest.
   bool IsCurrentFill(int fill) const { return fill == _fill && this->View; }
   int CurrentFill() const { return _fill; }
@@ -199,7 +207,7 @@ Task<> ShopWindowController<TView, TModel>::FillShopContent() {
 
 template <class TView, class TModel>
 Task<Ref<CategoryView>> ShopWindowController<TView, TModel>::CreateCategoryView(
-    std::shared_ptr<Shop::Category> category) {
+    std::shared_ptr<Shop::Data::Entities::Category> category) {
   const int fill = _fill;
   Ref<CategoryView> tile = co_await ContentBuilder->AddCategory(std::move(category));
   if (!IsCurrentFill(fill)) {

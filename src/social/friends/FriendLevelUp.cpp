@@ -84,8 +84,8 @@ std::vector<LevelUpRewardData> FriendLevelUpService::GiftOf(const FriendshipLeve
     for (const auto& entry : *friendship.LpsSegment->levels) {
       if (entry.num != level) continue;
       if (entry.settings && !entry.settings->empty()) {
-        if (const auto bundle =
-                _shopModel->TryGetEntity<CV::Framework::Shop::Bundle>(entry.settings->front().levelUpGift)) {
+        if (const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Data::Entities::Bundle>(
+                entry.settings->front().levelUpGift)) {
           for (const auto& item : bundle->Items()) table[item->ExternalItemId] += item->Amount;
         }
       }

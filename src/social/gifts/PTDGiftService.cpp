@@ -6,7 +6,7 @@
 
 namespace Plumtide::Social::Gifts {
 
-using CV::Framework::Shop::Category;
+using CV::Framework::Shop::Data::Entities::Category;
 
 const std::vector<std::int64_t>& PTDGiftService::GetAvailableGiftIds() {
   if (_availableGiftIds.empty()) _availableGiftIds = FindGiftableBundles();
@@ -29,7 +29,7 @@ std::vector<std::int64_t> PTDGiftService::FindGiftableBundles() const {
     return {};
   }
   const auto roots = _shopModel->RootCategories();
-  const auto gifts = std::ranges::find(roots, CV::Framework::Shop::CategoryType::Gifts, &Category::Type);
+  const auto gifts = std::ranges::find(roots, CV::Framework::Shop::Data::Raw::CategoryType::Gifts, &Category::Type);
   if (gifts == roots.end()) return {};
 
   const auto subcategories = (*gifts)->Subcategories();

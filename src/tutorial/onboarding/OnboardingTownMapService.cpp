@@ -4,6 +4,10 @@
 #include "framework/core/time/Epoch.h"
 #include "shop/catalog/ShopModel.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::EntityList;
+using CV::Framework::Shop::Data::Entities::Item;
+using CV::Framework::Shop::Data::Entities::Tag;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
 using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
@@ -27,7 +31,7 @@ bool IsTownTradeBundle(const Bundle& bundle) {
 
 std::shared_ptr<Bundle> FindTownTradeBundle(const IShopModel& shop) {
   for (const auto& category : shop.RootCategories()) {
-    if (category->Type != CategoryType::Rewards) continue;
+    if (category->Type != Data::Raw::CategoryType::Rewards) continue;
     for (const auto& bundle : category->Bundles()) {
       if (IsTownTradeBundle(*bundle)) return bundle;
     }

@@ -25,7 +25,7 @@ constexpr int FreeCell = 12;
 constexpr std::int8_t RoundStartCooldownSeconds = 5;
 constexpr int RewardBundleTagType = 80000;
 
-bool HasTag(const CV::Framework::Shop::Bundle& bundle, std::string_view value) {
+bool HasTag(const CV::Framework::Shop::Data::Entities::Bundle& bundle, std::string_view value) {
   return std::ranges::any_of(bundle.Tags,
                              [&](const auto& tag) { return tag.Type == RewardBundleTagType && tag.Value == value; });
 }
@@ -193,12 +193,12 @@ void FtueGameService::GameOver(FinishReason finishReason) {
 }
 
 void FtueGameService::FillResults() {
-  using CV::Framework::Shop::Bundle;
+  using CV::Framework::Shop::Data::Entities::Bundle;
   const std::string stage = EnumName(_gameConfig->LinkedFtueStage());
   std::shared_ptr<Bundle> instantBundle;
   std::shared_ptr<Bundle> vaultBundle;
   for (const auto& category : _shopModel->RootCategories()) {
-    if (category->Type != CV::Framework::Shop::CategoryType::Rewards) continue;
+    if (category->Type != CV::Framework::Shop::Data::Raw::CategoryType::Rewards) continue;
     for (const auto& bundle : category->Bundles()) {
       if (!instantBundle && HasTag(*bundle, stage)) instantBundle = bundle;
       if (!vaultBundle && HasTag(*bundle, stage + "Vault")) vaultBundle = bundle;

@@ -2,7 +2,7 @@
 
 #include "game/results/IResultService.h"
 
-namespace CV::Framework::Shop {
+namespace CV::Framework::Shop::Data::Entities {
 class Bundle;
 }
 
@@ -18,32 +18,36 @@ class FtueResultService final : public Object, public Plumtide::Game::Results::I
 
   const std::vector<std::vector<int>>& BingoRanksPerCard() const override { return _bingoRanksPerCard; }
   const OrderedMap<CurrencyType, std::int64_t>& Currencies() const override { return _currencies; }
-  std::shared_ptr<CV::Framework::Shop::ShopEntity> ItemPrizeBundle() const override { return _itemPrizeBundle; }
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::ShopEntity> ItemPrizeBundle() const override {
+    return _itemPrizeBundle;
+  }
   /// The tutorial makes no friends.
   const std::optional<Plumtide::Game::Results::FriendsRewardInfo>& FriendsRewardInfo() const override {
     return _friendsRewardInfo;
   }
   /// The bundle that the stage's claim pays, whose items the results script compares with the currencies.
-  const std::shared_ptr<CV::Framework::Shop::Bundle>& FtueInstantBundle() const { return _ftueInstantBundle; }
+  const std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle>& FtueInstantBundle() const {
+    return _ftueInstantBundle;
+  }
 
   void SetBingoRanksPerCard(std::vector<std::vector<int>> ranks) { _bingoRanksPerCard = std::move(ranks); }
   void SetCurrencies(OrderedMap<CurrencyType, std::int64_t> currencies) { _currencies = std::move(currencies); }
-  void SetItemPrizeBundle(std::shared_ptr<CV::Framework::Shop::ShopEntity> bundle) {
+  void SetItemPrizeBundle(std::shared_ptr<CV::Framework::Shop::Data::Entities::ShopEntity> bundle) {
     _itemPrizeBundle = std::move(bundle);
   }
   void SetFriendsRewardInfo(std::optional<Plumtide::Game::Results::FriendsRewardInfo> info) {
     _friendsRewardInfo = std::move(info);
   }
-  void SetFtueInstantBundle(std::shared_ptr<CV::Framework::Shop::Bundle> bundle) {
+  void SetFtueInstantBundle(std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> bundle) {
     _ftueInstantBundle = std::move(bundle);
   }
 
  private:
   std::vector<std::vector<int>> _bingoRanksPerCard;
   OrderedMap<CurrencyType, std::int64_t> _currencies;
-  std::shared_ptr<CV::Framework::Shop::ShopEntity> _itemPrizeBundle;
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::ShopEntity> _itemPrizeBundle;
   std::optional<Plumtide::Game::Results::FriendsRewardInfo> _friendsRewardInfo;
-  std::shared_ptr<CV::Framework::Shop::Bundle> _ftueInstantBundle;
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> _ftueInstantBundle;
 };
 
 }  // namespace Plumtide::Services::FTUE

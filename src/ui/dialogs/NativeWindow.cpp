@@ -2,7 +2,9 @@
 
 #include "platform/scene/Scene.h"
 
-namespace CV::Framework::UI::NativeWindow {
+using CV::Framework::UI::MobileDialogConfirm;
+
+namespace CV::Framework::NativeDialog::Dialog::NativeWindow {
 namespace {
 
 void SetUpAnswer(Node& dialog, Button& button, std::string_view text, Action action) {
@@ -25,4 +27,4 @@ void OpenDialog(std::string_view title, std::string_view message, std::string_vi
   SetUpAnswer(dialog, *view.No, noText, std::move(noAction));
 }
 
-}  // namespace CV::Framework::UI::NativeWindow
+}  // namespace CV::Framework::NativeDialog::Dialog::NativeWindow

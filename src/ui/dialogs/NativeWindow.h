@@ -18,11 +18,12 @@ class MobileDialogConfirm final : public Component {
   Wired<Button> No{this, "no"};
 };
 
-namespace NativeWindow {
+}  // namespace CV::Framework::UI
+
+namespace CV::Framework::NativeDialog::Dialog::NativeWindow {
 
 /// Either action may be empty.
 void OpenDialog(std::string_view title, std::string_view message, std::string_view yesText, std::string_view noText,
                 Action yesAction, Action noAction);
 
-}  // namespace NativeWindow
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::NativeDialog::Dialog::NativeWindow

@@ -5,6 +5,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/crypto/Gzip.h"
 #include "platform/json/JsonMapping.h"
+#include "platform/storage/CompiledTemplates.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyStore.h"
 #include "platform/storage/Preferences.h"
@@ -125,6 +126,39 @@ TEST(Paths, AnAddressCannotLeaveItsSection) {
   EXPECT_EQ(Paths::OfAddress("sprites", "Icons/coin.png", ".svg"), Paths::Content() / "sprites/Icons/coin.svg");
   EXPECT_FALSE(Paths::OfAddress("sprites", "Icons/../../x", ".svg"));
   EXPECT_FALSE(Paths::OfAddress("sprites", "/etc/x", ".svg"));
+}
+
+TEST(CompiledTemplates, AreKeptApartForEachVersionOfTheTemplatesAndTheProgram) {
+  const DataFolder data;
+  const Path templates = data / "content/templates", program = data / "program";
+  Files::Write(templates / "Scenes/Hub.qml", "Item {}");
+  Files::Write(templates / "Kit/Button.qml", "Item { property int size }");
+  Files::Write(program, "1");
+  const auto prepare = [&] { return CompiledTemplates::Prepare({templates, program}); };
+
+  const Path first = prepare();
+  EXPECT_EQ(first.parent_path(), data / "compiled");
+  EXPECT_EQ(prepare(), first);
+  Files::Write(first / "Hub.qmlc", "compiled");
+  EXPECT_EQ(prepare(), first);
+  EXPECT_TRUE(Files::Exists(first / "Hub.qmlc"));
+
+  // A type that a template uses changes: the templates that were compiled against it are not used again.
+  Files::Write(templates / "Kit/Button.qml", "Item { property real size }");
+  const Path second = prepare();
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(Files::Exists(first));
+  const auto changed = [&](const char* what, auto change) {
+    const Path before = prepare();
+    change();
+    EXPECT_NE(prepare(), before) << what;
+  };
+  changed("a new template", [&] { Files::Write(templates / "Kit/Card.qml", "Item {}"); });
+  changed("a template removed", [&] { Files::Delete(templates / "Kit/Card.qml"); });
+  changed("the program", [&] { Files::Write(program, "2"); });
+  changed("a template touched", [&] {
+    std::filesystem::last_write_time(templates / "Scenes/Hub.qml", std::filesystem::file_time_type::clock::now() + 1h);
+  });
 }
 
 TEST(Files, AFailedWriteLeavesTheOldContent) {

@@ -13,6 +13,9 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+using CV::Framework::Shop::Data::Conversion::EntityFactory;
+using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
+
 namespace Testing {
 namespace {
 
@@ -63,7 +66,7 @@ class Profiles : public WireTest {
     const auto second = shop.Bundle({shop.Line(MerchandiseType::PlayMoney, 2, 100)});
     const auto third =
         shop.Bundle({shop.Line(MerchandiseType::PlayMoney, 6, 5), shop.Line(MerchandiseType::PlayMoney, 2, 50)});
-    shop.Root(CategoryType::Rewards, {second, third});
+    shop.Root(Data::Raw::CategoryType::Rewards, {second, third});
     Services->Create<ShopModelConverter>()->Convert(*shop.Message.rootCategories, *shop.Message.products);
     Nio::SLpsData levels;
     levels.segments.emplace().emplace(0, SegmentOf({{0, 0}, {10, second}, {30, third}}));

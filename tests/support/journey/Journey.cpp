@@ -26,8 +26,11 @@ void Journey::Launch(const Overrides& overrides) {
   OverrideConfigAsset("Framework/Configs/Login/ConnectionConfig", "_webApiEndpoint", _webUrl);
   OverrideConfigAsset(Nio::NetworkConfig::AssetAddress, "OverrideWsTemplate", true);
   OverrideConfigAsset(Nio::NetworkConfig::AssetAddress, "OverridenWsTemplate", _socketTemplate);
-  Stage& stage = _stage.emplace(StageOptions{.Width = windowWidth, .Height = windowHeight, .DrawsFrames = drawsFrames});
+  // In the game's order: the project starts before the window opens.
+  Stage& stage = _stage.emplace(
+      StageOptions{.Width = windowWidth, .Height = windowHeight, .DrawsFrames = drawsFrames, .Shown = false});
   StartProject(overrides ? Callback<void(Container&)>(&stage, overrides) : nullptr);
+  stage.Show();
 }
 
 void Journey::Arrive(const Overrides& overrides) {

@@ -14,7 +14,7 @@ namespace {
 
 using namespace Plumtide::Scenes::Onboarding;
 using namespace Plumtide::Clubhouse::Town;
-using CV::Framework::Shop::CategoryType::Rewards;
+using CV::Framework::Shop::Data::Raw::CategoryType::Rewards;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Kind = ShopCatalog::Kind;
 using testing::ElementsAre;
@@ -55,7 +55,7 @@ struct SimulatedTownTrade : PlayerFixture {
 
 TEST_F(SimulatedTownTrade, OffersTheFirstTownTradeBundleOfTheRewardsForItsPrice) {
   const auto elsewhere = Tagged(catalog.Bundle({Planks(9), catalog.Price({Coins(1)})}), "TownTrade");
-  catalog.Root(CV::Framework::Shop::CategoryType::GameShop, {elsewhere});
+  catalog.Root(CV::Framework::Shop::Data::Raw::CategoryType::GameShop, {elsewhere});
   const auto otherReward = Tagged(catalog.Bundle({Planks(8), catalog.Price({Coins(2)})}), "SecondGame");
   const auto trade = Tagged(catalog.Bundle({Planks(3), Coins(5), catalog.Price({Coins(100), Planks(1)})}), "TownTrade");
   const auto later = Tagged(catalog.Bundle({Planks(7), catalog.Price({Coins(3)})}), "TownTrade");

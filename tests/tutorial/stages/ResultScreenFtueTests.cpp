@@ -5,6 +5,10 @@
 #include "tutorial/rounds/FtueResultService.h"
 #include "tutorial/stages/ResultScreenFtue.h"
 
+using CV::Framework::Shop::Data::Entities::Bundle;
+using CV::Framework::Shop::Data::Entities::Item;
+using CV::Framework::Shop::Data::Entities::ShopGraph;
+
 namespace Testing {
 namespace {
 

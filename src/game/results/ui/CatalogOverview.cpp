@@ -37,7 +37,7 @@ std::int64_t UnclaimedExperience(const Services::Clubhouse::Delivery::IDeliveryI
   std::int64_t experience = 0;
   for (const auto& mail : deliveries.GetAllUnclaimedMails()) {
     if (exceptProductId != 0 && mail->RewardProductId == exceptProductId) continue;
-    const auto bundle = shop.TryGetEntity<CV::Framework::Shop::Bundle>(mail->RewardProductId);
+    const auto bundle = shop.TryGetEntity<CV::Framework::Shop::Data::Entities::Bundle>(mail->RewardProductId);
     if (!bundle) continue;
     for (const auto& item : bundle->Items()) {
       if (item->Type == MerchandiseType::Experience) experience += item->Amount;
@@ -197,7 +197,7 @@ void ResultsCatalogOverviewPresenter::BuyItem(Ref<ResultsCatalogCard> card) {
                                 return;
                               }
                               OnBuySuccessful(*card);
-                              const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Bundle>(
+                              const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Data::Entities::Bundle>(
                                   card->Data()->CatalogItemData.BundleId);
                               if (!bundle || !View) return;
                               for (const auto& item : bundle->Items()) {

@@ -15,8 +15,8 @@ using CV::Framework::Inventory::MerchandiseType;
 
 namespace {
 
-std::shared_ptr<CV::Framework::Shop::Item> FirstOfType(const CV::Framework::Shop::Bundle& bundle,
-                                                       MerchandiseType type) {
+std::shared_ptr<CV::Framework::Shop::Data::Entities::Item> FirstOfType(
+    const CV::Framework::Shop::Data::Entities::Bundle& bundle, MerchandiseType type) {
   for (const auto& item : bundle.Items()) {
     if (item->Type == type) return item;
   }
@@ -32,7 +32,8 @@ std::int64_t ResultsPrizeOverviewModel::ExperienceAmount() const {
 }
 
 void ResultsPrizeOverviewPresenter::OnApplyInputData() {
-  Model->ItemPrizeBundle = std::dynamic_pointer_cast<CV::Framework::Shop::Bundle>(_resultService->ItemPrizeBundle());
+  Model->ItemPrizeBundle =
+      std::dynamic_pointer_cast<CV::Framework::Shop::Data::Entities::Bundle>(_resultService->ItemPrizeBundle());
   if (!Model->ItemPrizeBundle) return;
   const auto item = FirstOfType(*Model->ItemPrizeBundle, MerchandiseType::GameItem);
   Model->PrizeClubItemData = item ? _inventoryService->GetItemById(item->ExternalItemId) : Services::Inventory::Safe();

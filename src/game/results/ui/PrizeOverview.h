@@ -8,7 +8,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/topbar/LevelVisualizerComponent.h"
 
-namespace CV::Framework::Shop {
+namespace CV::Framework::Shop::Data::Entities {
 class Bundle;
 }
 namespace Plumtide::Services::Clubhouse {
@@ -30,7 +30,7 @@ class IClubItemFactory;
 namespace Plumtide::Scenes::Results {
 
 struct ResultsPrizeOverviewModel final : Engine::Core::PanelModel {
-  std::shared_ptr<CV::Framework::Shop::Bundle> ItemPrizeBundle;
+  std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> ItemPrizeBundle;
   std::shared_ptr<Services::Clubhouse::ClubItemData> PrizeClubItemData;
 
   /// Of the bundle's first experience line; 0 without one.

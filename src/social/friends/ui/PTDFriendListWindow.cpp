@@ -140,14 +140,14 @@ void PTDFriendListWindowPresenter::OnGiftClaim(const CV::Framework::Gifts::GiftC
     _isOpeningGifts = false;
     return;
   }
-  std::vector<std::shared_ptr<CV::Framework::Shop::Bundle>> bundles;
+  std::vector<std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle>> bundles;
   int opened = 0;
   for (const auto& [giftId, result] : signal.StatusCodes) {
     if (result != GiftClaimResult::Success) continue;
     ++opened;
     const auto gift = signal.Gifts.find(giftId);
     if (gift == signal.Gifts.end() || gift->second == nullptr) continue;
-    if (auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Bundle>(gift->second->ProductId)) {
+    if (auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Data::Entities::Bundle>(gift->second->ProductId)) {
       bundles.push_back(std::move(bundle));
     }
   }

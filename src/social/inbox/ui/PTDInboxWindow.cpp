@@ -106,12 +106,13 @@ Task<> PTDInboxWindowController::OnClaimedMails(ClaimedMailsSignal signal) {
   }
 
   // Only the mails whose claim succeeded have paid.
-  std::vector<std::shared_ptr<CV::Framework::Shop::Bundle>> bundles;
+  std::vector<std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle>> bundles;
   for (std::size_t index = 0; index < mails.size(); ++index) {
     if (!mails[index] || index >= statusCodes.size() || statusCodes[index] != ClaimMailAttachmentResultCode::Success) {
       continue;
     }
-    if (auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Bundle>(mails[index]->RewardProductId)) {
+    if (auto bundle =
+            _shopModel->TryGetEntity<CV::Framework::Shop::Data::Entities::Bundle>(mails[index]->RewardProductId)) {
       bundles.push_back(std::move(bundle));
     }
   }

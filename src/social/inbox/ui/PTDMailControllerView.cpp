@@ -77,7 +77,7 @@ void PTDMailControllerView::ReleaseRewards() {
 
 Task<> PTDMailControllerView::SetRewards(std::int64_t rewardProductId) {
   const Lifetime applied = _applied;
-  const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Bundle>(rewardProductId);
+  const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Data::Entities::Bundle>(rewardProductId);
   if (!bundle) {
     CVLog::LogError(PTDLogType::Mail, fmt::format("Cant unable to find shop entity with id {0}", rewardProductId));
     co_return;
