@@ -6,6 +6,7 @@
 #include "clubhouse/progress/IItemProgressProxy.h"
 #include "protocol/common/ShopCommands.h"
 #include "server/economy/Wallet.h"
+#include "social/friends/FriendAvatarComponentView.h"
 #include "support/journey/WithFaults.h"
 #include "ui/inventory/IInventoryService.h"
 
@@ -228,6 +229,12 @@ TEST_F(Catalog, AnItemForARoomNotYetBuiltAsksFirst) {
 
 TEST_F(Catalog, APrizeLockedByLevelOrByAFriendshipSaysSo) {
   ReachLevelWith(700);
+  // The hidden catalog's places make the avatar of a townsperson only when they first show a prize of friendship.
+  const auto avatars = [] {
+    return Node::Of(&Stage::Current().Root())
+        ->GetComponentsInChildren<Plumtide::Services::Friends::FriendAvatarComponentView>();
+  };
+  EXPECT_THAT(avatars(), testing::IsEmpty());
   Open();
   EXPECT_TRUE(player.Sees("catalog/filterPrizes"));
   SelectCollection("catalog_collection_name_3001");
@@ -239,6 +246,8 @@ TEST_F(Catalog, APrizeLockedByLevelOrByAFriendshipSaysSo) {
   EXPECT_EQ(player.TextOf("prizeBook/page2/place1/unlockLevel"), "7");
   EXPECT_TRUE(player.Sees("prizeBook/page2/place2/friendLock"));
   EXPECT_EQ(player.TextOf("prizeBook/page2/place2/friendLevel"), "3");
+  EXPECT_TRUE(player.Sees("prizeBook/page2/place2/friend/townsperson"));
+  EXPECT_FALSE(player.Find("prizeBook/page2/place1/friend/townsperson"));
   EXPECT_FALSE(player.Sees("prizeBook/page2/place0/levelLock"));
   player.Screenshot("catalog-prizes-locked");
 }

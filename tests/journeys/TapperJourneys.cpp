@@ -215,13 +215,6 @@ struct Memory {
   std::vector<double> allocated;
 };
 
-/// The node and all below it.
-std::int64_t CountBelow(const Node& node) {
-  std::int64_t count = 1;
-  for (const Ref<Node>& child : node.Children()) count += CountBelow(*child);
-  return count;
-}
-
 /// What the tapper has reached: each state of the game (and build mode), and each window by the class of its
 /// controller.
 class Reached {
@@ -615,7 +608,7 @@ TEST_P(RandomTapper, PlaysWithoutACrashAnErrorOrADeadEnd) {
       // What is shown beside the memory, for a growth that comes with a screen.
       std::printf("tapper: minute %d: %.1f MB in %s, %s in front, %lld nodes on the stage, %.1f MB allocated\n",
                   ++minutes, ResidentMegabytes(), std::string(EnumName(State())).c_str(), Reached::Front().c_str(),
-                  static_cast<long long>(CountBelow(*Node::Of(&Stage::Current().Root()))), AllocatedMegabytes());
+                  static_cast<long long>(ItemsOnTheStage()), AllocatedMegabytes());
       std::fflush(stdout);
       minute.Postpone(60s);
       sampleDue = minutes > 1;

@@ -20,6 +20,11 @@ using SteadyClock = std::chrono::steady_clock;
 /// After a stall, animations go on from where they were rather than jump to their end.
 constexpr Seconds LongestFrame = 333ms;
 
+#ifdef __GLIBC__
+/// The size from which the allocator maps a block of its own, which goes back to the system when it is freed.
+constexpr int LargeBlock = 128 * 1024;
+#endif
+
 Seconds frameLength = Seconds(1) / 60;
 volatile std::sig_atomic_t quitRequested = 0;
 
@@ -51,6 +56,11 @@ void Initialize(const std::optional<Path>& compiledTemplates) {
   // Each thread that paints drawings would otherwise keep the memory it freed in an arena of its own, and the game
   // would grow by tens of megabytes over its first rounds.
   mallopt(M_ARENA_MAX, 2);
+  // A picture's pixels, as painted and as the software renderer keeps them for a texture, are blocks of a megabyte
+  // and more that come and go as the map pans. Left to itself, the allocator raises the size from which it maps such
+  // blocks on their own to the largest one freed so far, and the heap then keeps the holes they leave. With the size
+  // fixed at its usual start, each of them goes back to the system when it is freed: the hub keeps about 10 MB less.
+  mallopt(M_MMAP_THRESHOLD, LargeBlock);
 #endif
   qInstallMessageHandler(ForwardToLog);
   // Items are drawn from the main thread's data, on the main thread's clock.

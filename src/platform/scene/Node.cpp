@@ -30,15 +30,19 @@ Node* Existing(const QQuickItem* item) {
 
 }  // namespace
 
-Node::Node(QQuickItem& item) : _item(&item), _layout(std::make_unique<NodeLayout>(item)) {
+Node::Node(QQuickItem& item) : _item(&item) {
   // Connected by the signals' types, which takes no relay object of their own as a connection by name does: the hub
   // has ten thousand nodes.
   const auto on = [&item](auto signal, Action action) {
     QObject::connect(&item, signal, &item, [action = std::move(action)] { CallGuarded(action); });
   };
+  const auto resized = [this] {
+    if (_layout) _layout->OnResized();
+    SizeChanged.Raise();
+  };
   on(&QQuickItem::visibleChanged, {this, &Node::OnVisibleChanged});
-  on(&QQuickItem::widthChanged, {this, [this] { SizeChanged.Raise(); }});
-  on(&QQuickItem::heightChanged, {this, [this] { SizeChanged.Raise(); }});
+  on(&QQuickItem::widthChanged, {this, resized});
+  on(&QQuickItem::heightChanged, {this, resized});
 }
 
 Node::~Node() = default;
@@ -61,6 +65,12 @@ Ref<Node> Node::Of(QQuickItem* item) {
 QQuickItem& Node::Item() const {
   if (_item == nullptr) ThrowDeadReference();
   return *_item;
+}
+
+NodeLayout& Node::Layout() const {
+  // Made when code first moves or measures the node: most of the nodes of a scene stay as their template lays them out.
+  if (!_layout) _layout = std::make_unique<NodeLayout>(Item());
+  return *_layout;
 }
 
 Ref<Node> Node::Create(std::string_view name, Ref<Node> parent) {
@@ -131,7 +141,7 @@ void Node::SetParent(Node& parent, Keep keep) {
   const std::optional<Sorting> sorting = _lift ? std::optional(_lift->GetSorting()) : std::nullopt;
 
   ClearSortingOverride();
-  _layout->Place(AnchoredPosition(), SizeDelta());
+  Layout().Place(AnchoredPosition(), SizeDelta());
   Item().setParentItem(&parent.Item());
   Item().setParent(&parent.Item());
   if (sorting) OverrideSorting(sorting->Layer, sorting->Order);
@@ -179,46 +189,46 @@ void Node::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max())
 
 Vector2 Node::Size() const { return FromQt(Item().size()); }
 void Node::SetSize(Vector2 size) { SetSizeDelta(SizeDelta() + size - Size()); }
-Vector2 Node::Pivot() const { return _layout->Pivot; }
-Vector2 Node::AnchorMin() const { return _layout->AnchorMin; }
-Vector2 Node::AnchorMax() const { return _layout->AnchorMax; }
-Vector2 Node::SizeDelta() const { return _layout->SizeDelta(); }
-void Node::SetSizeDelta(Vector2 delta) { _layout->Place(AnchoredPosition(), delta); }
-Vector2 Node::AnchoredPosition() const { return _layout->AnchoredPosition(); }
-void Node::SetAnchoredPosition(Vector2 position) { _layout->Place(position, SizeDelta()); }
-Vector2 Node::Scale() const { return _layout->Scale; }
-float Node::Rotation() const { return _layout->Rotation; }
+Vector2 Node::Pivot() const { return Layout().Pivot; }
+Vector2 Node::AnchorMin() const { return Layout().AnchorMin; }
+Vector2 Node::AnchorMax() const { return Layout().AnchorMax; }
+Vector2 Node::SizeDelta() const { return Layout().SizeDelta(); }
+void Node::SetSizeDelta(Vector2 delta) { Layout().Place(AnchoredPosition(), delta); }
+Vector2 Node::AnchoredPosition() const { return Layout().AnchoredPosition(); }
+void Node::SetAnchoredPosition(Vector2 position) { Layout().Place(position, SizeDelta()); }
+Vector2 Node::Scale() const { return Layout().Scale; }
+float Node::Rotation() const { return Layout().Rotation; }
 
 void Node::SetPivot(Vector2 pivot) {
   const Vector2 position = AnchoredPosition();
-  _layout->Pivot = pivot;
+  Layout().Pivot = pivot;
   SetAnchoredPosition(position);
-  _layout->UpdateTransform();
+  Layout().UpdateTransform();
 }
 
 void Node::SetAnchors(Vector2 min, Vector2 max) {
   const Vector2 position = AnchoredPosition();
   const Vector2 delta = SizeDelta();
-  _layout->AnchorMin = min;
-  _layout->AnchorMax = max;
-  _layout->Place(position, delta);
+  Layout().AnchorMin = min;
+  Layout().AnchorMax = max;
+  Layout().Place(position, delta);
 }
 
 Vector2 Node::LocalPosition() const {
   const Ref<Node> parent = Of(ParentOf(Item()));
-  return AnchoredPosition() + _layout->AnchorPoint() - parent->Size() * parent->Pivot();
+  return AnchoredPosition() + Layout().AnchorPoint() - parent->Size() * parent->Pivot();
 }
 
 void Node::SetLocalPosition(Vector2 position) { SetAnchoredPosition(AnchoredPosition() + position - LocalPosition()); }
 
 void Node::SetScale(Vector2 scale) {
-  _layout->Scale = scale;
-  _layout->UpdateTransform();
+  Layout().Scale = scale;
+  Layout().UpdateTransform();
 }
 
 void Node::SetRotation(float degrees) {
-  _layout->Rotation = degrees;
-  _layout->UpdateTransform();
+  Layout().Rotation = degrees;
+  Layout().UpdateTransform();
 }
 
 Vector2 Node::Position() const { return ScreenToWorld(ScreenPosition()); }
@@ -226,11 +236,11 @@ void Node::SetPosition(Vector2 world) { SetScreenPosition(WorldToScreen(world));
 void Node::SetScreenPosition(Vector2 screen) { SetLocalPosition(Of(ParentOf(Item()))->ScreenToLocal(screen)); }
 
 Vector2 Node::LocalToScreen(Vector2 local) const {
-  return ToScreen(ItemToWindow(Item()).map(_layout->PivotInItem() + QPointF(local.X, -local.Y)));
+  return ToScreen(ItemToWindow(Item()).map(Layout().PivotInItem() + QPointF(local.X, -local.Y)));
 }
 
 Vector2 Node::ScreenToLocal(Vector2 screen) const {
-  const Vector2 local = FromQt(ItemToWindow(Item()).inverted().map(ToWindow(screen)) - _layout->PivotInItem());
+  const Vector2 local = FromQt(ItemToWindow(Item()).inverted().map(ToWindow(screen)) - Layout().PivotInItem());
   return {local.X, -local.Y};
 }
 

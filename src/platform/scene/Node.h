@@ -154,13 +154,14 @@ class Node final : public Object {
   static void DestroyMarked();
 
  private:
+  NodeLayout& Layout() const;
   void OnVisibleChanged();
   void EndComponents();
   void Silence();
   void DestroyNow();
 
   QQuickItem* _item;
-  std::unique_ptr<NodeLayout> _layout;
+  mutable std::unique_ptr<NodeLayout> _layout;
   std::unique_ptr<SortingLift> _lift;
   std::vector<std::shared_ptr<Object>> _components;
   Color _tint;

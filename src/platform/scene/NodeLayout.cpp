@@ -38,8 +38,6 @@ NodeLayout::NodeLayout(QQuickItem& item) : _item(item) {
   ReadPoint(item, "anchorMin", AnchorMin);
   AnchorMax = AnchorMin;
   ReadPoint(item, "anchorMax", AnchorMax);
-  connect(&item, &QQuickItem::widthChanged, this, &NodeLayout::OnResized);
-  connect(&item, &QQuickItem::heightChanged, this, &NodeLayout::OnResized);
 }
 
 Vector2 NodeLayout::ParentSize() const {

@@ -23,6 +23,8 @@ class NodeLayout final : public QObject {
   /// Takes the item over from its template, and keeps it at this place from now on.
   void Place(Vector2 anchoredPosition, Vector2 sizeDelta);
   void UpdateTransform();
+  /// Keeps a node that code has placed at its place when it changes its size.
+  void OnResized();
 
   Vector2 AnchorMin{0.5f, 0.5f};
   Vector2 AnchorMax{0.5f, 0.5f};
@@ -33,7 +35,6 @@ class NodeLayout final : public QObject {
  private:
   Vector2 ParentSize() const;
   void WatchParent();
-  void OnResized();
   void Apply();
 
   QQuickItem& _item;

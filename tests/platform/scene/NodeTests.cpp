@@ -129,6 +129,26 @@ TEST_F(Nodes, HaveYUpAndFollowTheirAnchorsWhenTheWindowChanges) {
   EXPECT_THAT(box->Position(), IsAt(0, 510 / 108.0));
 }
 
+// As a label does when its text grows: a node that code has placed and turned grows around its pivot, which the
+// template set.
+TEST_F(Nodes, APlacedNodeThatChangesItsSizeGrowsAroundItsPivot) {
+  const Ref<Node> canvas = Show(
+      R"(ScreenCanvas { Item { objectName: "tag"; property point pivot: Qt.point(1, 0); width: 200; height: 100 } })");
+  const Ref<Node> tag = canvas->Find("tag");
+  tag->SetAnchoredPosition({100, 50});
+  tag->SetRotation(90);
+  const Vector2 pivot = tag->ScreenPosition();
+  const float pixels = (tag->LocalToScreen({0, 100}) - pivot).Length() / 100;
+
+  tag->Item().setWidth(400);
+  tag->Item().setHeight(150);
+
+  EXPECT_THAT(tag->ScreenPosition(), IsAt(pivot.X, pivot.Y));
+  EXPECT_THAT(tag->AnchoredPosition(), IsAt(100, 50));
+  // Its lower left corner, turned about the pivot, lies straight below it.
+  EXPECT_THAT(tag->LocalToScreen({-400, 0}) - pivot, IsAt(0, -400 * pixels));
+}
+
 TEST_F(Nodes, KeepTheirPlaceOnScreenWhenReparentedWithIt) {
   const Ref<Node> canvas = Show("ScreenCanvas {}");
   const Ref<Node> turned = Node::Create("turned", canvas);

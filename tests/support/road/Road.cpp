@@ -10,6 +10,7 @@
 #include "game/round/domain/PatternChecker.h"
 #include "game/round/screen/GameScreen.h"
 #include "platform/host/Stage.h"
+#include "platform/qt/ItemTree.h"
 #include "platform/storage/Files.h"
 #include "platform/tasks/Waits.h"
 #include "platform/text/Numbers.h"
@@ -70,6 +71,8 @@ double ResidentMegabytes() {
   }
   return 0;
 }
+
+std::int64_t ItemsOnTheStage() { return Platform::Subtree(Platform::Stage::Current().Root()).size(); }
 
 void Road::Arrive(Seconds limit) const {
   player.WaitFor("splash", limit);

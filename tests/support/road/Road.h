@@ -39,6 +39,10 @@ struct RoundReport {
 
 /// The resident memory of this process, in megabytes.
 double ResidentMegabytes();
+/// The items on the stage. They are counted as items, since a node is made for an item when code first asks for it
+/// and lives as long as the item: asking each one for its node would make thousands of nodes that the game never asks
+/// for, some 3,500 in the clubhouse with 7 MB in all, and they would stay for the rest of the scene.
+std::int64_t ItemsOnTheStage();
 
 /// The road that every player takes, by taps: from the start of the game to the hub, and from there through the
 /// lobby into a round, which it plays to its end, and through the results back home. It keeps to the clock of

@@ -1,5 +1,4 @@
 import Plumtide.Kit
-import "../../CoreGameUI/Lobby/Friends"
 
 // One place on a catalog page: the item, where it goes, what it costs, and the two taps that buy it.
 Item {
@@ -18,7 +17,8 @@ Item {
     View {
         type: "CatalogItemComponent"
         property Item buyItemButtonImage: buyItemButton.label
-        property Item friendAvatarComponentView: friendAvatar
+        property string friendAvatarTemplate: "MetaGameUI/Catalog/CatalogItemFriend"
+        property Item friendAvatarHolder: friendAvatarHolder
         property var colorableGraphics: [ribbon]
         property var costViews: [firstCost, secondCost]
     }
@@ -206,8 +206,8 @@ Item {
             }
             Heading { id: npcUnlockLevelText; objectName: "friendLevel"; y: 60; width: parent.width; height: 56; size: 44 }
         }
-        // The townsperson whose friendship wins the prize.
-        FriendAvatar { id: friendAvatar; objectName: "friend"; x: 14; y: 62; width: 90; height: 90 }
+        // Where the townsperson whose friendship wins the prize is shown.
+        Item { id: friendAvatarHolder; objectName: "friend"; x: 14; y: 62; width: 90; height: 90 }
         Item {
             id: stamp
 

@@ -60,12 +60,12 @@ void CatalogItemComponent::OnModelApplied(const CatalogItemModelPtr& model) {
   _clubItemFactory->GetSprite(clubItem, {this, [this](Sprite sprite) {
                                            if (sprite) _itemImage->SetSprite(std::move(sprite));
                                          }});
-  if (_friendAvatarComponentView) {
-    const auto npc = *item->NpcFriend();
-    _friendAvatarComponentView->GetNode().SetActive(npc != nullptr);
+  const auto npc = *item->NpcFriend();
+  if (const auto avatar = npc ? FriendAvatar() : _friendAvatarComponentView) {
+    avatar->GetNode().SetActive(npc != nullptr);
     if (npc) {
-      _friendAvatarComponentView->ApplyModel(npc);
-      _friendAvatarComponentView->LevelFillComponent().SetToLevel(*item->NpcUnlockLevel());
+      avatar->ApplyModel(npc);
+      avatar->LevelFillComponent().SetToLevel(*item->NpcUnlockLevel());
     }
   }
   if (const auto location = _catalogProxy->GetConfigForLocation(clubItem->SectionType)) {
@@ -90,6 +90,14 @@ void CatalogItemComponent::OnModelApplied(const CatalogItemModelPtr& model) {
 void CatalogItemComponent::OnNullModel() {
   _unlockedAmountContainer->SetActive(false);
   RefreshAnimatorState();
+}
+
+Ref<Services::Friends::FriendAvatarComponentView> CatalogItemComponent::FriendAvatar() {
+  if (!_friendAvatarComponentView && *_friendAvatarTemplate && _friendAvatarHolder) {
+    _friendAvatarComponentView = _friendAvatarTemplate->Instantiate(_friendAvatarHolder)
+                                     ->GetComponent<Services::Friends::FriendAvatarComponentView>();
+  }
+  return _friendAvatarComponentView;
 }
 
 bool CatalogItemComponent::IsNpcLocked() const {

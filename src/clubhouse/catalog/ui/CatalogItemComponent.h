@@ -7,6 +7,7 @@
 #include "engine/views/ComponentView.h"
 #include "framework/config/localization/LocalizedText.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/Template.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -68,6 +69,7 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   void OnUnlockedChanged();
   void RefreshAnimatorState();
   bool IsNpcLocked() const;
+  Ref<Services::Friends::FriendAvatarComponentView> FriendAvatar();
 
   Wired<CV::Framework::Localization::LocalizedText> _nameLocalizationText{this, "nameLocalizationText"};
   Wired<Image> _itemImage{this, "itemImage"};
@@ -79,8 +81,11 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   Wired<Button> _unavailableItemButton{this, "unavailableItemButton", nullptr};
   Wired<Node> _unlockedAmountContainer{this, "unlockedAmountContainer"};
   Wired<Label> _unlockedAmountText{this, "unlockedAmountText"};
-  Wired<Services::Friends::FriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView",
-                                                                                 nullptr};
+  /// The townsperson's avatar, made in its holder when the place first shows a prize of friendship: most places never
+  /// show one, and an avatar is a good many items.
+  Wired<Template> _friendAvatarTemplate{this, "friendAvatarTemplate", Template()};
+  Wired<Node> _friendAvatarHolder{this, "friendAvatarHolder", nullptr};
+  Ref<Services::Friends::FriendAvatarComponentView> _friendAvatarComponentView;
   Wired<Node> _npcLevelLockContainer{this, "npcLevelLockContainer"};
   Wired<Label> _npcUnlockLevelText{this, "npcUnlockLevelText", nullptr};
   Wired<Node> _playerLevelLockContainer{this, "playerLevelLockContainer"};
