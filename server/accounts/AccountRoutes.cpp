@@ -80,6 +80,11 @@ Json AccountRoutes::PlatformConfig(const WebRequest&) {
   const Json room = Json::Object({{"port", _sockets->Port()}, {"machine", "127.0.0.1"}});
   Json games = Json::Object({{"rooms", Json::Array({room})}});
   if (!_settings->MinClientVersion.empty()) games.Set("minClientVersion", _settings->MinClientVersion);
+  if (!_settings->FeaturesOff.empty()) {
+    Json features = Json::Object();
+    for (const std::string& feature : _settings->FeaturesOff) features.Set(feature, false);
+    games.Set("features", features);
+  }
   return Json::Object({{"success", true}, {"games", games}});
 }
 

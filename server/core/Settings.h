@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/network/Tls.h"
@@ -32,6 +33,9 @@ struct Settings {
   bool PlayersWinFirst = false;
   /// The oldest version of the game that the platform config lets in; empty lets every one in.
   std::string MinClientVersion;
+  /// The feature switches that the platform config turns off, by their names there ("missions", "friendlist"); the
+  /// game keeps every other one on.
+  std::set<std::string> FeaturesOff;
   /// Loopback tells no country, so the players' records name this one, whose dialling code the profile form offers.
   std::string CountryCode = "GB";
 };

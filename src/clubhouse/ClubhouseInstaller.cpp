@@ -26,6 +26,7 @@
 #include "clubhouse/world/WorldPresenter.h"
 #include "engine/core/Bootstrap.h"
 #include "framework/core/CurrentContainer.h"
+#include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
@@ -105,7 +106,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
   Generic::InstallPTDToasts(container);
-  Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Social::Inbox::PtdInboxInstaller::InstallBindings(container);
   UI::Town::InstallTownMapUi(container);

@@ -2,8 +2,10 @@
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "missions/core/MissionService.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/widgets/Button.h"
 #include "server/core/Account.h"
+#include "server/core/Settings.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/WithFaults.h"
 #include "support/road/Road.h"
@@ -127,6 +129,37 @@ TEST_F(Missions, TheHubsButtonOpensTheDaysMissionsWithTheirGivers) {
   player.WaitUntilGone("missionsPopUp");
   // Seen, and nothing to collect.
   EXPECT_FALSE(HasMarker());
+}
+
+TEST_F(Missions, SwitchedOffOnTheServerTheyAreNowhereFromTheHubThroughARoundAndItsResultsBackHome) {
+  server->Get<Server::Settings>().FeaturesOff = {"missions"};
+  Scope watching;
+  std::set<AppState> scenes;
+  std::set<AppState> withMissions;
+  BeforeEachFrame().Subscribe(watching, [&] {
+    const auto scene = Platform::Scene::Active();
+    if (!scene || !scene->GetContainer()) return;
+    scenes.insert(State());
+    if (scene->GetContainer()->TryResolve<Scenes::Generic::Missions::PTDMissionsMapper>()) {
+      withMissions.insert(State());
+    }
+  });
+  Arrive();
+  CloseTheAnnouncement();
+  player.WaitFor("clubhouseHud/play");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("clubhouseHud/missions"));
+  player.Screenshot("missions_off_hub");
+
+  Road road;
+  road.PlayRound();
+  WaitForState(AppState::Clubhouse, 60s);
+  player.WaitFor("clubhouseHud/play");
+  EXPECT_FALSE(player.Sees("clubhouseHud/missions"));
+  for (const AppState state : {AppState::Clubhouse, AppState::Lobby, AppState::Game, AppState::ResultScreen}) {
+    EXPECT_TRUE(scenes.contains(state)) << EnumName(state);
+  }
+  EXPECT_THAT(withMissions, testing::IsEmpty());
 }
 
 TEST_F(Missions, ACompletedMissionPaysItsRewardAndFriendshipAndANewOneTakesItsPlace) {

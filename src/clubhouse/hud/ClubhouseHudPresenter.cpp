@@ -69,6 +69,8 @@ std::shared_ptr<IWorldMapPresenter> World() { return Engine::Core::DynamicInject
 
 std::string StatusName(ClaimClubhouseRewardStatusCode status) { return EnumName(status); }
 
+bool MissionsEnabled() { return CV::Framework::FeaturesConfig::MissionsEnabled(); }
+
 }  // namespace
 
 const std::vector<CurrencyType>& ClubhouseHudPresenter::HudCurrencies() {
@@ -88,10 +90,12 @@ Ref<IItemSwapMenuPresenter> ClubhouseHudPresenter::ItemSwapMenuPresenter() const
 void ClubhouseHudPresenter::OnInjected() {
   // Lets the scene's objects find the HUD.
   _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
-  _dailyMissions->UnclaimedRewardCount().Changed().Subscribe(_subscriptions,
-                                                             [this](const auto&) { RefreshMissionsNotifyMarker(); });
-  _signalSubscriber->Subscribe<CV::Framework::Missions::Core::MissionGroupsUpdatedSignal>(
-      _subscriptions, [this](const auto&) { RefreshMissionsNotifyMarker(); });
+  if (MissionsEnabled()) {
+    _dailyMissions->UnclaimedRewardCount().Changed().Subscribe(_subscriptions,
+                                                               [this](const auto&) { RefreshMissionsNotifyMarker(); });
+    _signalSubscriber->Subscribe<CV::Framework::Missions::Core::MissionGroupsUpdatedSignal>(
+        _subscriptions, [this](const auto&) { RefreshMissionsNotifyMarker(); });
+  }
   _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
                                                                     [this](const auto&) { RefreshMailNotifyMarker(); });
   FollowDeliveries();
@@ -435,7 +439,7 @@ void ClubhouseHudPresenter::OnInboxButtonClicked() {
 }
 
 void ClubhouseHudPresenter::OnMissionButtonClicked() {
-  if (!IsConnectedAndLoggedIn()) return;
+  if (!_missionManager || !IsConnectedAndLoggedIn()) return;
   _missionsPopUp = std::dynamic_pointer_cast<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController>(
                        _missionManager->OpenMissionsPopUp())
                        .get();
@@ -450,6 +454,7 @@ void ClubhouseHudPresenter::OnMissionButtonClicked() {
 }
 
 void ClubhouseHudPresenter::RefreshMissionsNotifyMarker() {
+  if (!MissionsEnabled()) return;
   const auto& viewed = _viewedNotifications->Data().LastViewedMissionIds;
   bool fresh = false;
   for (const auto& group : _dailyMissions->MissionGroupDataList()) {

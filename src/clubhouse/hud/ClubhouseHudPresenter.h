@@ -231,7 +231,8 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<UI::HUD::Own::Components::ViewedNewNotificationsData>>
       _viewedNotifications;
-  Inject<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
+  // Bound, and used, only while the server has missions on.
+  InjectOptional<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
   Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
   InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
 

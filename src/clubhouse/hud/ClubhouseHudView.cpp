@@ -16,7 +16,7 @@ void ClubhouseHudView::OnStartEvent() {
 }
 
 void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
-  _missionButton->SetActive(true);
+  _missionButton->SetActive(CV::Framework::FeaturesConfig::MissionsEnabled());
   _socialButton->SetActive(CV::Framework::FeaturesConfig::FriendListEnabled());
   model.RegistrationButtonActive.Subscribe(this, [this](bool active) { _registrationButton->SetActive(active); });
 

@@ -64,7 +64,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   container.Bind<ResultsUIMapper>().NonLazy();
   container.Bind<ResultsBootstrap>().ExecutionOrder(1000);
   Generic::PtdRateUsInstaller::InstallBindings(container);
-  Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
 }
 
 void RegisterResultsViews() {

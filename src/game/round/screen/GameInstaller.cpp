@@ -3,6 +3,7 @@
 #include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "framework/core/CurrentContainer.h"
+#include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "game/round/GameUIFactory.h"
@@ -23,7 +24,7 @@ void GameInstaller::InstallBindings(Container& container) {
   container.Bind<GameUIMapper>().NonLazy();
   container.Bind<GameBootstrap>().NonLazy().ExecutionOrder(GameBootstrap::ExecutionOrder);
   InstallDialogs(container);
-  Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
 }
 
 void GameBootstrap::Initialize() {
