@@ -102,13 +102,17 @@
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::NonExistentFeatureHandling;
+
 namespace Plumtide {
 namespace {
 
 constexpr int TargetFrameRate = 60;
 
 void BindEngine(Container& container) {
-  CV::Framework::PlatformNetClient::PlatformNetInstaller::Install(container);
+  CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
 
   container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
   InstallPersistenceData(container);

@@ -27,6 +27,10 @@
 #include "support/FakeInventory.h"
 #include "support/FakeNetClient.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::NonExistentFeatureHandling;
+
 namespace {
 
 using namespace Testing;
@@ -116,7 +120,7 @@ void Append(Bytes& run, std::int16_t id, Nio::Msg&& message) {
 
 /// A daily list of one mission with a grant, an update of its progress, and a reward that it gains.
 void WriteSeeds(const std::filesystem::path& folder) {
-  const auto now = static_cast<std::int32_t>(CV::Framework::Core::Epoch::Current());
+  const auto now = static_cast<std::int32_t>(CV::Framework::Core::Timers::Epoch::Current());
   Nio::SMissions list;
   list.gameId = 45;
   list.groups = {{Nio::MissionGroup{.id = 1, .gameId = 45, .type = 1, .minActiveMissions = 3, .maxActiveMissions = 3}}};

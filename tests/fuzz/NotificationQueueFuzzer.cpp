@@ -52,7 +52,7 @@ struct Folder {
 };
 
 NotificationQueueData Read(NotificationQueue& queue) {
-  const std::int64_t now = Core::Epoch::Current();
+  const std::int64_t now = Core::Timers::Epoch::Current();
   for (const std::int64_t time : {now, now - 3600, now + 3600, std::int64_t{0}})
     queue.FillNearestNotificationsList(time);
   auto later = std::make_shared<Notification>();

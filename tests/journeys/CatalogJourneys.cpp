@@ -3,6 +3,7 @@
 #include "clubhouse/catalog/ui/CatalogPopUp.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "clubhouse/progress/IItemProgressProxy.h"
 #include "protocol/common/ShopCommands.h"
 #include "server/economy/Wallet.h"
 #include "social/friends/FriendAvatarComponentView.h"
@@ -329,6 +330,43 @@ TEST_F(CatalogOnArrival, ATapOnAnItemsToastOpensTheCatalogAtIt) {
       std::ranges::find_if(pages, [&](const auto& each) { return std::ranges::count(each->Items, target) > 0; });
   EXPECT_EQ(Spread(), static_cast<int>(page - pages.begin()) / 2);
   player.Screenshot("catalog-from-toast");
+}
+
+// A type that the player switched off at an earlier opening comes back for the item that a toast asks for.
+TEST_F(Catalog, AToastOpensTheCatalogAtItsItemThoughThePlayerSwitchedItsTypeOff) {
+  // As when the clubhouse loads again, with an item nearer to being bought.
+  auto& progress = Get<Plumtide::Services::ItemProgress::IItemProgressProxy>();
+  progress.TryOpenToast();
+  const auto target = progress.LastShownItem();
+  ASSERT_TRUE(target);
+  player.WaitFor("itemProgressToast");
+  Open();
+  const auto holds = [&](const Ref<CatalogCarouselItem>& entry) {
+    return entry->Data() && std::ranges::count(entry->Data()->CatalogCollectionEntity->CatalogItemEntities, target) > 0;
+  };
+  const auto& shown = Popup().GetView()->FilteredCatalogCarouselItems();
+  const auto holder = std::ranges::find_if(shown, holds);
+  ASSERT_NE(holder, shown.end());
+  const std::map<int, std::string> filters{{10101, "filterClubhouse"}, {10102, "filterRoyal"}};
+  const std::string& filter = filters.at((*holder)->Data()->CatalogClientSectionConfig->CatalogType);
+  player.Tap("catalog/" + filter);
+  StepFor(300ms);
+  ASSERT_TRUE(std::ranges::none_of(shown, holds));
+  player.Tap("catalog/close");
+  player.WaitUntilGone("catalog/carousel", 10s);
+
+  player.Tap("itemProgressToast");
+  player.WaitFor("catalog/carousel");
+  StepFor(2s);
+  const auto book = Popup().GetActiveBook();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(std::ranges::count((*book->Model->PageCollection)->CatalogCollectionEntity->CatalogItemEntities, target),
+            1);
+  EXPECT_TRUE(std::ranges::any_of(shown, holds));
+  const auto& buttons = Popup().GetView()->Filter()->SelectorItems();
+  EXPECT_TRUE(std::ranges::all_of(
+      buttons, [&](const auto& button) { return button->GetNode().Name() != filter || button->IsActive(); }));
+  player.Screenshot("catalog-from-toast-past-a-filter");
 }
 
 /// The connection struck while an item is bought from the catalog, before or after the server sells it.

@@ -69,7 +69,7 @@ class StockDailyMissions : public SharedUiTest {
     group->SetMaxActiveMissionsAtOnce(3);
     group->SetPeriod(Time::UtcNow() - 1h, Time::UtcNow() + 2h);
     Model().MissionGroupDataList() = {group};
-    Model().UpdateMissionsTimestamp() = Epoch::Current() + 7200;
+    Model().UpdateMissionsTimestamp() = Timers::Epoch::Current() + 7200;
   }
 
   static Core::IMissionServiceModel& Model() { return *Resolve<Core::IDailyMissionServiceModel>(); }
@@ -86,7 +86,7 @@ class StockDailyMissions : public SharedUiTest {
     // Judged against the objective at each change of the progress, as the server's first report does.
     mission->Progress().SetAndForceNotify(progress);
     mission->DeleteAvailable() = true;
-    mission->EndOfLifeTimestamp() = static_cast<std::int32_t>(Epoch::Current() + 7200);
+    mission->EndOfLifeTimestamp() = static_cast<std::int32_t>(Timers::Epoch::Current() + 7200);
     mission->RewardList() = {std::make_shared<Core::MissionRewardData>(Coins, 250),
                              std::make_shared<Core::MissionRewardData>(77, 1)};
     group->MissionDataList().push_back(mission);

@@ -59,7 +59,7 @@ struct MissionFixture : PlayerFixture {
                                       .minActiveMissions = 3,
                                       .maxActiveMissions = 3,
                                       .maxSkippedMissionsPerPhase = 2}}};
-    const auto now = static_cast<std::int32_t>(Epoch::Current());
+    const auto now = static_cast<std::int32_t>(Timers::Epoch::Current());
     list.groupPhaseData = {{{.id = PhaseId,
                              .groupId = GroupId,
                              .startDate = now - 3600,
@@ -98,7 +98,7 @@ struct MissionFixture : PlayerFixture {
         {.missionId = sub, .mainMissionLogId = row.LogId, .groupLogId = link, .value = row.Progress});
     list.groupData->push_back({.id = link, .groupPhaseLogId = PhaseId, .missionId = main});
     if (row.GrantId != 0) {
-      const auto expires = row.GrantExpiresIn != 0 ? Epoch::Current() + row.GrantExpiresIn : 0;
+      const auto expires = row.GrantExpiresIn != 0 ? Timers::Epoch::Current() + row.GrantExpiresIn : 0;
       list.rewardData->push_back(Nio::MissionRewardData{
           .id = row.GrantId, .mainMissionLogId = row.LogId, .expirationDate = static_cast<std::int32_t>(expires)});
     }

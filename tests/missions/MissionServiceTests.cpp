@@ -179,7 +179,7 @@ TEST_F(SignedInMissionTest, AReRollPutsTheNewMissionInTheOldOnesPlace) {
 TEST_F(SignedInMissionTest, ANewPhasesListCountsDownToItsOwnChange) {
   Server->Receive(List({{.LogId = 1}}));
   const std::int64_t today = *Model().UpdateMissionsTimestamp();
-  EXPECT_EQ(today, Epoch::Current() + 3600);
+  EXPECT_EQ(today, Timers::Epoch::Current() + 3600);
   // A later list of the same phase changes later still, and keeps the earlier time.
   Nio::SMissions later = List({{.LogId = 2}});
   later.groupPhaseData->at(0).endDate += 600;

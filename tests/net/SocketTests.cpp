@@ -115,7 +115,7 @@ SCompressedMsg Chunk(SCompressedMsg whole, int from, int to) {
 class SocketTest : public testing::Test, protected Buses {
  protected:
   SocketTest() {
-    PlatformNetInstaller::Install(*Services);
+    Installer::PlatformNetInstaller::Install(*Services);
     Services->Bind<ClientFactory>();
     Services->Bind<NetClient>();
     Services->Bind<Listener>();

@@ -8,6 +8,9 @@
 #include "ui/rateus/FeedbackWindow.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::NonExistentFeatureHandling;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentModel;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;

@@ -22,7 +22,7 @@ using testing::IsEmpty;
 
 struct Ads : testing::Test, DataFolder, Buses {
   Ads() {
-    Core::FeaturesConfig::Init({}, Core::NonExistentFeatureHandling::Enabled);
+    FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
     IronSourceAdapter::ForgetInitialization();
     Services->BindInstance(network);
     Services->Bind<IronSourceAdvertisingFactory>();

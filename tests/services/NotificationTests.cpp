@@ -294,12 +294,12 @@ TEST_F(Retention, NewMissionsAreRemindedOfWhenTheirTimeLiesAhead) {
   const auto missions = std::make_shared<CV::Framework::Missions::Core::MissionServiceModel>();
   Services->BindInstance<CV::Framework::Missions::Core::IMissionServiceModel>(missions);
   Start(9);
-  missions->UpdateMissionsTimestamp() = CV::Framework::Core::Epoch::Current() + 600;
+  missions->UpdateMissionsTimestamp() = CV::Framework::Core::Timers::Epoch::Current() + 600;
   Pause(50);
   EXPECT_THAT(Reminders(),
               ElementsAre("The tide is in! in 86400s", "Devade is waiting in 259200s", "New missions in 600s"));
   Return(std::chrono::hours(1));
-  missions->UpdateMissionsTimestamp() = CV::Framework::Core::Epoch::Current() - 1;
+  missions->UpdateMissionsTimestamp() = CV::Framework::Core::Timers::Epoch::Current() - 1;
   Pause(50);
   EXPECT_THAT(Reminders(), SizeIs(2));
 }

@@ -17,6 +17,10 @@
 #include "support/network/FakeWebServer.h"
 #include "support/stage/StageTest.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::NonExistentFeatureHandling;
+
 namespace Testing {
 namespace {
 

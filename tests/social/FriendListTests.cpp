@@ -23,6 +23,10 @@
 #include "support/FakeAvatars.h"
 #include "ui/SharedUiTest.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::NonExistentFeatureHandling;
+
 namespace Testing {
 namespace {
 
@@ -273,8 +277,8 @@ TEST_F(FriendList, AUserWhoLeavesWhileTheRowsAreMadeGetsNone) {
 
 TEST_F(FriendList, TheLastOnlineTextCountsTheLargestWholeUnit) {
   Open();
-  const std::int64_t now =
-      CV::Framework::Core::Epoch::ConvertToTimestamp(Services->Resolve<CV::Framework::Core::IServerTime>()->Time());
+  const std::int64_t now = CV::Framework::Core::Timers::Epoch::ConvertToTimestamp(
+      Services->Resolve<CV::Framework::Core::IServerTime>()->Time());
   const std::pair<std::int64_t, std::string> cases[]{
       {30, "Here now"},
       {45 * 60, "45 minutes ago"},
@@ -338,7 +342,7 @@ TEST_F(FriendList, SendAllTakesFriendsWhileTheTotalAllowsAndOpensEveryGift) {
 // A title with an apostrophe stays out of the time's pattern, where a quote would end the literal text.
 TEST_F(FriendList, TheResetCountdownShowsTheHoursOfTheDayAndATitleWithAQuote) {
   auto& gifts = *Services->Resolve<Social::Gifts::PTDGiftServiceModel>();
-  gifts.SetGiftResetTimestamp(CV::Framework::Core::Epoch::Current() + 26 * 3600);
+  gifts.SetGiftResetTimestamp(CV::Framework::Core::Timers::Epoch::Current() + 26 * 3600);
   Open();
   StepFor(1500ms);
   EXPECT_EQ(std::regex_replace(player.TextOf("friendList/friends/giftReset"), std::regex("<[^>]*>"), ""),

@@ -10,6 +10,10 @@
 #include "support/FakeAvatars.h"
 #include "support/PlayerFixture.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::NonExistentFeatureHandling;
+
 namespace Plumtide::Services::Friends {
 namespace {
 

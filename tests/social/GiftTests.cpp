@@ -45,7 +45,7 @@ TEST_F(GiftTest, GiftsAreKnownBySenderUntilTheyAreClaimed) {
   ReceiveList({Nio::GiftDto{.id = 9, .senderId = 30}});
   ReceiveList({Nio::GiftDto{.id = 1, .senderId = 10}, std::nullopt, Nio::GiftDto{.id = 2, .senderId = 10},
                Nio::GiftDto{.id = 3, .senderId = 20}});
-  EXPECT_EQ(*Model().GiftResetTimestamp(), Epoch::Current() + 60);
+  EXPECT_EQ(*Model().GiftResetTimestamp(), Timers::Epoch::Current() + 60);
   EXPECT_THAT(Model().UserIdToGiftsMap().Keys(), ElementsAre(10, 20));
   EXPECT_THAT(*Model().UserIdToGiftsMap().At(10), ElementsAre(1, 2));
 

@@ -38,7 +38,7 @@ Nio::MailboxMessage News(std::int64_t id) { return {.id = id, .title = "News", .
 Nio::MailboxMessage Reward(std::int64_t id) { return {.id = id, .type = MailType::reward, .rewardProductId = 50}; }
 
 Nio::MailboxMessage Expiring(std::int64_t id, int seconds) {
-  return {.id = id, .expirationDate = static_cast<std::int32_t>(Epoch::Current() + seconds)};
+  return {.id = id, .expirationDate = static_cast<std::int32_t>(Timers::Epoch::Current() + seconds)};
 }
 
 struct InboxTest : PlayerFixture {

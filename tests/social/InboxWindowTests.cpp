@@ -119,7 +119,7 @@ TEST_F(MailRows, TheCountdownShowsTheLargestUnitsOfTheTimeLeftAfterTheLocalizedW
                                     {59min + 30s, "Expires in 59m"}}) {
     auto mail = ReadMail(5, "Sale");
     mail->ExpirationTimer = Services->Resolve<CV::Framework::Core::TimerPool>()->Get();
-    mail->ExpirationTimer->StartTimer(CV::Framework::Core::Epoch::ConvertToTimestamp(Time::UtcNow()) +
+    mail->ExpirationTimer->StartTimer(CV::Framework::Core::Timers::Epoch::ConvertToTimestamp(Time::UtcNow()) +
                                           std::chrono::duration_cast<Seconds>(left).count(),
                                       nullptr);
     row->Init(mail);

@@ -27,7 +27,7 @@ struct PlayerFixture : WireTest {
   static constexpr int Confirmed = 1;
 
   PlayerFixture() {
-    FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
+    CV::Framework::FeaturesConfig::Init({}, CV::Framework::NonExistentFeatureHandling::Enabled);
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Profile>();
     Services->Bind<CV::Framework::Shop::ShopConfig>();

@@ -108,7 +108,7 @@ TEST_F(TutorialLobby, OnlyTheSecondPackHasAPrizeTheVaultForTwoOrThreeDays) {
   const auto prize = Lobby().GetPrizeData(2);
   ASSERT_TRUE(prize);
   EXPECT_EQ(prize->ClubItemData(), Inventory::Safe());
-  const std::int64_t fromNow = prize->ChangeTimestamp - CV::Framework::Core::Epoch::Current();
+  const std::int64_t fromNow = prize->ChangeTimestamp - CV::Framework::Core::Timers::Epoch::Current();
   EXPECT_GE(fromNow, 48 * 3600);
   EXPECT_LT(fromNow, 72 * 3600);
 }

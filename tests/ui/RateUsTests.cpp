@@ -117,7 +117,7 @@ TEST_F(RateUs, AWinOffersItThreeTimesWithGrowingPauses) {
   const auto offers = Resolve<RateUsDataUserConfig>();
   Resolve<LoginPropertyUserConfig>()->AppLaunchCount = 3;
   const auto isOffered = [&](int place, int secondsSinceLast) {
-    const int last = static_cast<int>(Epoch::Current()) - secondsSinceLast;
+    const int last = static_cast<int>(Timers::Epoch::Current()) - secondsSinceLast;
     Resolve<Accounts::PlayerConfig>()->UserCreateTimestamp = *offers->PopUpShowedAmount == 0 ? last : 1;
     if (*offers->PopUpShowedAmount > 0) offers->LastShowedPopUpTimestamp = last;
     Signals->Send(Scenes::Results::ResultScreenShownSignal{.Place = place});
@@ -128,7 +128,7 @@ TEST_F(RateUs, AWinOffersItThreeTimesWithGrowingPauses) {
     EXPECT_FALSE(isOffered(1, pause));
     EXPECT_FALSE(isOffered(2, pause + 1));
     EXPECT_TRUE(isOffered(1, pause + 1));
-    EXPECT_NEAR(*offers->LastShowedPopUpTimestamp, Epoch::Current(), 3);
+    EXPECT_NEAR(*offers->LastShowedPopUpTimestamp, Timers::Epoch::Current(), 3);
   }
   EXPECT_FALSE(isOffered(1, 9'000'000));
 

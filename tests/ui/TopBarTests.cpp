@@ -9,6 +9,9 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::NonExistentFeatureHandling;
 using Plumtide::Scenes::Generic::UI::Dialog::TopBarHidingDialogController;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentModel;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;

@@ -423,7 +423,7 @@ void ClubhouseHudPresenter::OnViewedCatalogCollectionsChanged(const ViewedCatalo
 }
 
 void ClubhouseHudPresenter::OnSocialButtonClicked() {
-  if (!CV::Framework::Core::FeaturesConfig::FriendListEnabled() || !IsConnectedAndLoggedIn()) return;
+  if (!CV::Framework::FeaturesConfig::FriendListEnabled() || !IsConnectedAndLoggedIn()) return;
   WindowManager->Open<Services::Friends::PTDFriendListWindowPresenter>(nullptr, true);
 }
 

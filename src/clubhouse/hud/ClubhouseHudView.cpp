@@ -17,7 +17,7 @@ void ClubhouseHudView::OnStartEvent() {
 
 void ClubhouseHudView::OnApplyModel(ClubhouseHudModel& model) {
   _missionButton->SetActive(true);
-  _socialButton->SetActive(CV::Framework::Core::FeaturesConfig::FriendListEnabled());
+  _socialButton->SetActive(CV::Framework::FeaturesConfig::FriendListEnabled());
   model.RegistrationButtonActive.Subscribe(this, [this](bool active) { _registrationButton->SetActive(active); });
 
   // The compass closes whenever build mode comes or goes.

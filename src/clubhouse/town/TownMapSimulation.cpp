@@ -48,7 +48,7 @@ LocalTime StartOfWeek(LocalTime date) {
 }
 
 std::int64_t FinishAt(std::chrono::seconds left) {
-  return std::chrono::milliseconds(std::chrono::seconds(Epoch::Current()) + left).count();
+  return std::chrono::milliseconds(std::chrono::seconds(Timers::Epoch::Current()) + left).count();
 }
 
 }  // namespace

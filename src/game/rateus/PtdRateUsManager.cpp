@@ -21,7 +21,7 @@ std::string PtdRateUsManager::AddExtraMailInfo(const std::string& mailBody) {
 
 void PtdRateUsManager::OnResultScreenShown(const Results::ResultScreenShownSignal& result) {
   if (result.Place != MinPlaceForShowPopUp || !IsOfferDue()) return;
-  _rateUsDataConfig->LastShowedPopUpTimestamp = static_cast<int>(Epoch::Current());
+  _rateUsDataConfig->LastShowedPopUpTimestamp = static_cast<int>(Timers::Epoch::Current());
   _rateUsDataConfig->PopUpShowedAmount = PopUpShowAmount() + 1;
   _rateUsPopupManager->TryShowRateUsPopup(CV::Framework::RateUs::InternalPopupBehaviour::ShowNativePopup);
 }
@@ -29,7 +29,7 @@ void PtdRateUsManager::OnResultScreenShown(const Results::ResultScreenShownSigna
 bool PtdRateUsManager::IsOfferDue() const {
   const int offers = PopUpShowAmount();
   if (offers < 0 || offers >= std::ssize(SecondsBetweenShowPopUpList)) return false;
-  return Epoch::Current() - LastShowPopUpTimestamp() > SecondsBetweenShowPopUpList[offers];
+  return Timers::Epoch::Current() - LastShowPopUpTimestamp() > SecondsBetweenShowPopUpList[offers];
 }
 
 }  // namespace Plumtide::Scenes::Generic

@@ -12,7 +12,7 @@ namespace CV::Framework::Missions::Core {
 
 UtcTime FromUnixSeconds(std::int64_t seconds) { return UtcTime(std::chrono::seconds(seconds)); }
 
-std::int64_t ToUnixSeconds(UtcTime time) { return Epoch::ConvertToTimestamp(time); }
+std::int64_t ToUnixSeconds(UtcTime time) { return Timers::Epoch::ConvertToTimestamp(time); }
 
 MissionRewardData::MissionRewardData(std::int32_t type, std::int32_t description, std::int32_t icon,
                                      std::int64_t amount, std::string settings)
@@ -67,7 +67,7 @@ void MissionGroupData::AddMissionDataToList(MissionPtr missionData) {
   _missionDataList.push_back(missionData);
   const std::int64_t endOfLife = *missionData->EndOfLifeTimestamp();
   if (!*missionData->IsCompleted() &&
-      (_updateTimestamp == 0 || _updateTimestamp < Epoch::Current() || endOfLife < _updateTimestamp)) {
+      (_updateTimestamp == 0 || _updateTimestamp < Timers::Epoch::Current() || endOfLife < _updateTimestamp)) {
     _updateTimestamp = endOfLife;
     return;
   }
@@ -85,7 +85,7 @@ void MissionGroupData::SetPeriod(UtcTime startDate, UtcTime endDate) {
   }
   _startDate = startDate;
   _endDate = endDate;
-  const std::int64_t now = Epoch::Current();
+  const std::int64_t now = Timers::Epoch::Current();
   const std::int64_t start = ToUnixSeconds(startDate);
   const std::int64_t end = ToUnixSeconds(endDate);
   _isActive = start < now && end > now;
@@ -130,7 +130,7 @@ void MissionServiceModel::Clear() {
 namespace MissionExtensions {
 
 std::int32_t GetUpdateTimestamp(const std::vector<MissionPtr>& missions) {
-  const std::int64_t now = Epoch::Current();
+  const std::int64_t now = Timers::Epoch::Current();
   std::int32_t earliest = 0;
   for (const MissionPtr& mission : missions) {
     const std::int32_t end = *mission->EndOfLifeTimestamp();
@@ -140,7 +140,7 @@ std::int32_t GetUpdateTimestamp(const std::vector<MissionPtr>& missions) {
 }
 
 std::int64_t GetUpdateTimestamp(const MissionGroups& groups) {
-  const std::int64_t now = Epoch::Current();
+  const std::int64_t now = Timers::Epoch::Current();
   std::int64_t earliest = 0;
   for (const MissionGroupPtr& group : groups) {
     const std::int64_t end = ToUnixSeconds(group->EndDate());

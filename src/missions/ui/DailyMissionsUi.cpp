@@ -143,7 +143,7 @@ void DailyMissionsPopupController::StopCountdown() {
 
 void DailyMissionsPopupController::OnUpdateMissionTimestamp(std::int64_t timestamp) {
   StopCountdown();
-  if (timestamp < Epoch::Current()) return;
+  if (timestamp < Timers::Epoch::Current()) return;
   _timer = TimerPool->Get();
   _timer->StartTimer(timestamp, {this, [this] { StopCountdown(); }});
   if (!View || !View->TimerTextField()) return;

@@ -182,7 +182,7 @@ void PTDMissionsPopUpController::StopCountdown() {
 
 void PTDMissionsPopUpController::OnUpdateMissionTimestamp(std::int64_t timestamp) {
   StopCountdown();
-  const std::int64_t now = Epoch::Current();
+  const std::int64_t now = Timers::Epoch::Current();
   if (timestamp >= now) {
     _timer = _timerPool->Get();
     _timer->StartTimer(timestamp, {this, [this] { StopCountdown(); }});

@@ -19,7 +19,7 @@ ScheduleResult NotificationManager::ScheduleNotification(NotificationPtr notific
   const auto max = static_cast<std::size_t>(std::max(0, _settings->MaxNotificationsForPeriod()));
   _queue->UpdateQueue();
   const NearestNotifications nearest =
-      _queue->FillNearestNotificationsList(Epoch::ConvertToTimestamp(notification->DateTime));
+      _queue->FillNearestNotificationsList(Timers::Epoch::ConvertToTimestamp(notification->DateTime));
   if (nearest.Past.size() < max && nearest.Future.size() < max) {
     _queue->AddNotificationInQueue(notification);
     Send(*notification);

@@ -11,7 +11,7 @@ namespace CV::Framework::Notifications {
 namespace {
 
 std::int64_t TimestampOf(const NotificationPtr& notification) {
-  return Epoch::ConvertToTimestamp(notification->DateTime);
+  return Timers::Epoch::ConvertToTimestamp(notification->DateTime);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void NotificationQueue::Initialize() {
 }
 
 void NotificationQueue::UpdateQueue() {
-  const std::int64_t now = Epoch::Current();
+  const std::int64_t now = Timers::Epoch::Current();
   auto& scheduled = _data.ScheduledNotificationList;
   for (auto entry = scheduled.rbegin(); entry != scheduled.rend();) {
     if (TimestampOf(*entry) < now) {

@@ -72,7 +72,7 @@ void PTDNotificationsManager::OnPauseStatusChange(Pause::PauseStatus status) {
                                   SecondRetentionNotificationGuidKey);
   }
   if (_missionsModel) {
-    const std::int64_t refresh = *_missionsModel->UpdateMissionsTimestamp() - Epoch::Current();
+    const std::int64_t refresh = *_missionsModel->UpdateMissionsTimestamp() - Timers::Epoch::Current();
     if (refresh > 0) {
       ScheduleRetentionNotification(Seconds(refresh), 5, Keys::NewMissionsTitle, Keys::NewMissionsContent,
                                     MissionsRefreshedNotificationGuidKey);

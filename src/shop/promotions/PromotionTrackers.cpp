@@ -20,7 +20,7 @@ void PromotionTracker::Enable(std::shared_ptr<PTDPromotionWithType> promotion) {
   Promotion = std::move(promotion);
   _timer = _timerPool->Get();
   // A timer acts at the first tick with less than a second left.
-  _timer->StartTimer(CV::Framework::Core::Epoch::Current() + Promotion->RemainingTime,
+  _timer->StartTimer(CV::Framework::Core::Timers::Epoch::Current() + Promotion->RemainingTime,
                      {WhileEnabled, [this] { TimerFinished(); }});
 }
 

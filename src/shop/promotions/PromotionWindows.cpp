@@ -58,7 +58,7 @@ void PTDPromotionWindowView::SetTimer(CV::Framework::Core::ITimer& timer, CV::Fr
   timerText.SetCustomTimerTemplate(&GetTimerFormat);
   timerText.Init(timer, &*_lifetimeText);
   // Every opening counts the whole lifetime again.
-  timer.StartTimer(CV::Framework::Core::Epoch::Current() + remainingTime, std::move(returnTimer));
+  timer.StartTimer(CV::Framework::Core::Timers::Epoch::Current() + remainingTime, std::move(returnTimer));
 }
 
 template <class TView>

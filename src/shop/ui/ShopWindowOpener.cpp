@@ -5,6 +5,8 @@
 #include "shop/ui/ShopWindow.h"
 #include "ui/toasts/ErrorToastData.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
 void ShopWindowOpener::OpenShop() {

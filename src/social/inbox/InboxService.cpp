@@ -107,7 +107,7 @@ void InboxService::AddMail(const InboxMailPtr& mail) {
   }
   if (mail->Expirable) {
     mail->ExpirationTimer = _timerPool->Get();
-    mail->ExpirationTimer->StartTimer(Epoch::ConvertToTimestamp(mail->ExpirationDate),
+    mail->ExpirationTimer->StartTimer(Timers::Epoch::ConvertToTimestamp(mail->ExpirationDate),
                                       {this, &InboxService::ExpireTimerTriggered});
   }
   Model->Add(mail);

@@ -73,7 +73,7 @@ std::shared_ptr<TownNodeEntityTrade> OnboardingTownMapService::BuildTradeNode() 
                                        // Undiscounted: the town shows a multiplier of 0 as free, and this trade is
                                        // paid.
                                        .CostMultiplier = 1};
-  const std::int64_t now = Epoch::Current();
+  const std::int64_t now = Timers::Epoch::Current();
   TownNodeDataTrade data{
       {.NodeId = OnboardingNodeId, .FinishAt = now + FinishesAfter, .StartedAt = now - StartedBefore}, {option}};
   auto optionEntity = std::make_shared<TownNodeTradeOptionEntity>(

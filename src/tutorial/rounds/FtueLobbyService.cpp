@@ -47,7 +47,7 @@ void FtueLobbyService::CreatePrize() {
     _clubItemFactory->GetSprite(item, std::move(loaded));
   };
   const std::int64_t changeTime =
-      CV::Framework::Core::Epoch::Current() +
+      CV::Framework::Core::Timers::Epoch::Current() +
       Random::Range(static_cast<int>(PrizeChangeMinSeconds), static_cast<int>(PrizeChangeMaxSeconds));
   _prizeData = Lobby::PrizesByPackId{
       {PrizePackId, Make<Lobby::PrizeData>(PrizePackId, Inventory::Safe(), loadSprite, changeTime)}};

@@ -5,6 +5,8 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "platform/animation/Tweens.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;

@@ -138,7 +138,7 @@ std::shared_ptr<GameModeData> TownStage::Mode(int id, std::string key, int level
 }
 
 std::int64_t TownStage::In(Seconds offset) {
-  return (CV::Framework::Core::Epoch::Current() + static_cast<std::int64_t>(offset.count())) * 1000;
+  return (CV::Framework::Core::Timers::Epoch::Current() + static_cast<std::int64_t>(offset.count())) * 1000;
 }
 
 }  // namespace Testing

@@ -7,6 +7,11 @@
 #include "framework/core/ui/SafeAreaAutoFitContainer.h"
 #include "support/stage/StageTest.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::FeatureStateHandler;
+using CV::Framework::NonExistentFeatureHandling;
+
 namespace Testing {
 namespace {
 

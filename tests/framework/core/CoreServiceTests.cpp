@@ -16,6 +16,11 @@
 #include "support/Buses.h"
 #include "support/LogWatch.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
+using CV::Framework::Feature;
+using CV::Framework::NonExistentFeatureHandling;
+
 namespace Testing {
 namespace {
 

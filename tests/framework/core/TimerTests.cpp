@@ -21,11 +21,11 @@ struct TimerTest : testing::Test {
     Services->BindInstance(IntervalTimers);
     Services->Start();
   }
-  ~TimerTest() override { Epoch::SetOffset(0); }
+  ~TimerTest() override { Timers::Epoch::SetOffset(0); }
 
   std::shared_ptr<ITimer> Start(int seconds, std::function<void()> callback) {
     auto timer = Timers->Get();
-    timer->StartTimer(Epoch::Current() + seconds, {Owner, std::move(callback)});
+    timer->StartTimer(Timers::Epoch::Current() + seconds, {Owner, std::move(callback)});
     return timer;
   }
 
@@ -50,7 +50,7 @@ TEST_F(TimerTest, ReportsEachSecondAndCallsBackOnce) {
 
 TEST_F(TimerTest, ACallbackMayStartItsTimerAgain) {
   std::shared_ptr<ITimer> timer;
-  timer = Start(1, [&] { timer->StartTimer(Epoch::Current() + 2, {Owner, [&] { ++Finishes; }}); });
+  timer = Start(1, [&] { timer->StartTimer(Timers::Epoch::Current() + 2, {Owner, [&] { ++Finishes; }}); });
   StepFor(2.5s);
   EXPECT_EQ(Finishes, 0);
   StepFor(1s);
@@ -81,7 +81,7 @@ TEST_F(TimerTest, ASyncMovesTheClockAndTheRunningTimers) {
 
   EXPECT_EQ(timer->TimeLeft(), 50);
   EXPECT_EQ(server.Time(), Time::UtcNow() + 10900ms);
-  EXPECT_EQ(Epoch::ConvertToTimestamp(Epoch::StartPoint - 500ms), 0);
+  EXPECT_EQ(Timers::Epoch::ConvertToTimestamp(Timers::Epoch::StartPoint - 500ms), 0);
 }
 
 TEST_F(TimerTest, AnIntervalTimerReportsAtOnceThenAtItsIntervalButNotTheEnd) {

@@ -60,7 +60,7 @@ TEST_F(SimulatedTownTrade, OffersTheFirstTownTradeBundleOfTheRewardsForItsPrice)
   const auto trade = Tagged(catalog.Bundle({Planks(3), Coins(5), catalog.Price({Coins(100), Planks(1)})}), "TownTrade");
   const auto later = Tagged(catalog.Bundle({Planks(7), catalog.Price({Coins(3)})}), "TownTrade");
   catalog.Root(Rewards, {otherReward, trade, later});
-  const std::int64_t now = CV::Framework::Core::Epoch::Current();
+  const std::int64_t now = CV::Framework::Core::Timers::Epoch::Current();
 
   const auto node = Node(*Build());
 

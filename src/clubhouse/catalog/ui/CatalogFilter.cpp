@@ -124,4 +124,11 @@ bool CatalogFilter::CheckAllFilters(const CatalogCarouselItem& entry) const {
   return std::ranges::all_of(*_selectorItems, [&](const auto& item) { return item->CheckFilter(entry); });
 }
 
+bool CatalogFilter::LetThrough(const CatalogCarouselItem& entry) {
+  for (const auto& item : *_selectorItems) {
+    if (!item->CheckFilter(entry) && !item->IsActive() && item->GetNode().IsActiveSelf()) item->SetActive(true);
+  }
+  return CheckAllFilters(entry);
+}
+
 }  // namespace Plumtide::Scenes::Clubhouse

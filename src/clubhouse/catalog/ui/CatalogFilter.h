@@ -73,6 +73,8 @@ class CatalogFilter final : public Engine::Components::UI::ComponentView<Catalog
   void SetAvailableActive();
   /// Every button passes it, shown or not.
   bool CheckAllFilters(const CatalogCarouselItem& entry) const;
+  /// Switches on the shown buttons that keep the entry out. Whether every button passes it now.
+  bool LetThrough(const CatalogCarouselItem& entry);
   const std::vector<Ref<CatalogBaseFilterItem>>& SelectorItems() const { return *_selectorItems; }
 
   Event<Ref<CatalogBaseFilterItem>> ItemSelected;

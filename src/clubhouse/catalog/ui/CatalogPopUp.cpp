@@ -114,10 +114,15 @@ void CatalogPopUpPresenter::OnForceOpenTargetChanged(const CatalogItemPtr& targe
   View->OnShowEnd();
   const auto& entries = View->FilteredCatalogCarouselItems();
   if (target) {
-    const auto holder = std::ranges::find_if(entries, [&](const auto& entry) {
-      return entry->Data() &&
-             std::ranges::count(entry->Data()->CatalogCollectionEntity->CatalogItemEntities, target) > 0;
-    });
+    const auto findHolder = [&] {
+      return std::ranges::find_if(entries, [&](const auto& entry) {
+        return entry->Data() &&
+               std::ranges::count(entry->Data()->CatalogCollectionEntity->CatalogItemEntities, target) > 0;
+      });
+    };
+    auto holder = findHolder();
+    // A toast or a mission asks for the item: a type that the player switched off at an earlier opening comes back.
+    if (holder == entries.end() && View->RevealCollectionOf(target)) holder = findHolder();
     if (holder != entries.end()) {
       View->JumpToPage(static_cast<int>(holder - entries.begin()));
       return OpenBook(target);

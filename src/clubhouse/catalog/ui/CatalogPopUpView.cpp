@@ -179,6 +179,16 @@ Task<> CatalogPopUpView::ApplyFilters() {
   _carouselScroller->JumpToPage(std::max(selection, 0));
 }
 
+bool CatalogPopUpView::RevealCollectionOf(const Catalog::CatalogItemPtr& item) {
+  const auto holder = std::ranges::find_if(_all, [&](const Ref<CatalogCarouselItem>& entry) {
+    return entry && entry->Data() &&
+           std::ranges::count(entry->Data()->CatalogCollectionEntity->CatalogItemEntities, item) > 0;
+  });
+  if (holder == _all.end() || !_filter->LetThrough(**holder)) return false;
+  ApplyFilters();
+  return std::ranges::count(_filtered, *holder) > 0;
+}
+
 // Selection.
 
 void CatalogPopUpView::OnScrollSelectedItemChanged(int index) {

@@ -66,6 +66,9 @@ class CatalogPopUpView final : public WindowView<CatalogPopUpModel> {
   const Event<>& OpenCatalogButtonClicked() const { return _openCatalogButton->Clicked; }
 
   Task<> ApplyFilters();
+  /// Brings the collection that holds the item back into the carousel when a filter that the player switched off
+  /// keeps it out. Whether the carousel shows it now.
+  bool RevealCollectionOf(const Services::Clubhouse::Catalog::CatalogItemPtr& item);
   /// Closes the open book, then the window.
   Task<> CloseCatalog();
   /// For the tutorials: neither the close button nor a tap outside closes it.

@@ -18,7 +18,7 @@ void DirectUserConfigMessageTransmitter::Enqueue(const UserConfigDto& dto) {
 }
 
 void UserConfigChannel::Send(std::string key, std::string value, bool isCommon) const {
-  const std::int64_t now = Epoch::Current();
+  const std::int64_t now = Timers::Epoch::Current();
   _userConfigModel->UpdateLastModifiedTimestamp(key, now);
   _userConfigMessageTransmitter->Enqueue({std::move(key), std::move(value), now, isCommon});
 }

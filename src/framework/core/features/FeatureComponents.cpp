@@ -1,6 +1,6 @@
 #include "framework/core/features/FeatureComponents.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework {
 
 void ActivationByFeatureState::Start() {
   _switched = _target ? _target.Get() : &GetNode();
@@ -23,4 +23,4 @@ void FeatureStateHandler::Apply() {
   FeatureStateChangedInverse.Raise(!enabled);
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework

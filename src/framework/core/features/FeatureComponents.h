@@ -3,7 +3,7 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "platform/scene/Wired.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework {
 
 /// Shows a node (its own, unless `target` names another) only while a feature is on, or with `inverted`, off.
 class ActivationByFeatureState final : public Component {
@@ -30,4 +30,4 @@ class FeatureStateHandler final : public Component {
   Wired<Feature> _feature{this, "feature"};
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework

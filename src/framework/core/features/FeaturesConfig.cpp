@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace CV::Framework::Core::FeaturesConfig {
+namespace CV::Framework::FeaturesConfig {
 namespace {
 
 std::map<Feature, bool> featureStates;
@@ -38,4 +38,4 @@ bool IsFeatureEnabled(Feature feature) {
   return state != featureStates.end() && state->second;
 }
 
-}  // namespace CV::Framework::Core::FeaturesConfig
+}  // namespace CV::Framework::FeaturesConfig

@@ -6,7 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework {
 
 enum class Feature { Payments, RewardedVideo, Missions, FriendList, Rename, Inbox, InboxMails, InboxRewards, InboxP2P };
 DESCRIBE_ENUM(Feature, Payments, RewardedVideo, Missions, FriendList, Rename, Inbox, InboxMails, InboxRewards, InboxP2P)
@@ -32,4 +32,4 @@ inline bool InboxMailsEnabled() { return InboxEnabled() && IsFeatureEnabled(Feat
 inline bool InboxDeliveryTruckEnabled() { return InboxEnabled() && IsFeatureEnabled(Feature::InboxRewards); }
 
 }  // namespace FeaturesConfig
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework

@@ -1,6 +1,6 @@
 #include "framework/core/time/Epoch.h"
 
-namespace CV::Framework::Core::Epoch {
+namespace CV::Framework::Core::Timers::Epoch {
 namespace {
 
 std::int64_t offset = 0;
@@ -15,4 +15,4 @@ std::int64_t ConvertToTimestamp(UtcTime time) {
 
 void SetOffset(std::int64_t seconds) { offset = seconds; }
 
-}  // namespace CV::Framework::Core::Epoch
+}  // namespace CV::Framework::Core::Timers::Epoch

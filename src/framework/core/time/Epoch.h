@@ -6,7 +6,7 @@
 #include "platform/core/Time.h"
 
 /// Unix time in whole seconds, corrected to the game server's clock.
-namespace CV::Framework::Core::Epoch {
+namespace CV::Framework::Core::Timers::Epoch {
 
 constexpr UtcTime StartPoint{};
 
@@ -16,4 +16,4 @@ std::int64_t ConvertToTimestamp(UtcTime time);
 /// How far the server is ahead of the device.
 void SetOffset(std::int64_t seconds);
 
-}  // namespace CV::Framework::Core::Epoch
+}  // namespace CV::Framework::Core::Timers::Epoch

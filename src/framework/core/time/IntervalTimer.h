@@ -19,7 +19,7 @@ class IntervalTimer {
 
   void StartTimer(std::int64_t seconds, T parameter, int interval, Action onFinish) {
     _onFinish = std::move(onFinish);
-    _finishTimestamp = Epoch::Current() + seconds;
+    _finishTimestamp = Timers::Epoch::Current() + seconds;
     _timeLeft = seconds;
     _interval = interval;
     _prevTimeLeft = seconds + interval;
@@ -27,7 +27,7 @@ class IntervalTimer {
   }
 
   void Tick() {
-    _timeLeft = _finishTimestamp - Epoch::Current();
+    _timeLeft = _finishTimestamp - Timers::Epoch::Current();
     if (_timeLeft > 0 && _timeLeft != _prevTimeLeft && _prevTimeLeft - _timeLeft >= _interval) {
       _prevTimeLeft = _timeLeft;
       _timeLeftUpdatedEvent.Raise(T(_parameter), std::int64_t(_timeLeft));

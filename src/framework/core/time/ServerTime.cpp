@@ -9,7 +9,7 @@ UtcTime ServerTime::Time() const { return _syncServerTime + (Time::UtcNow() - _s
 void ServerTime::Sync(UtcTime serverTime) {
   _syncServerTime = serverTime;
   _syncDeviceTime = Time::UtcNow();
-  Epoch::SetOffset(std::chrono::duration_cast<std::chrono::seconds>(_syncServerTime - _syncDeviceTime).count());
+  Timers::Epoch::SetOffset(std::chrono::duration_cast<std::chrono::seconds>(_syncServerTime - _syncDeviceTime).count());
 }
 
 }  // namespace CV::Framework::Core

@@ -21,7 +21,7 @@ class Timer final : public ITimer {
 
   void StartTimer(std::int64_t finishTimestamp, Action callback) override {
     _finishTimestamp = finishTimestamp;
-    _timeLeft = finishTimestamp - Epoch::Current();
+    _timeLeft = finishTimestamp - Timers::Epoch::Current();
     _callback = std::move(callback);
   }
 
@@ -45,7 +45,7 @@ class Timer final : public ITimer {
 }  // namespace
 
 void TimerPool::Tick() {
-  ForEachActive([now = Epoch::Current()](ITimer& timer) { timer.Tick(now); });
+  ForEachActive([now = Timers::Epoch::Current()](ITimer& timer) { timer.Tick(now); });
 }
 
 std::shared_ptr<ITimer> TimerPool::CreateItem() { return std::make_shared<Timer>(); }

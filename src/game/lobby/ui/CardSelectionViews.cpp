@@ -15,6 +15,8 @@
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
 
+namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Scenes::Lobby {
@@ -205,7 +207,7 @@ void CardSelectionPrizeComponent::SetVisuals(const PrizePtr& prize) {
   _timer = _timerPool->Get();
   _timer->TimeLeftUpdatedEvent.Subscribe(_prizeSubscriptions, [this](std::int64_t left) { ShowTimeLeft(left); });
   _timer->StartTimer(prize->ChangeTimestamp, {_prizeSubscriptions, [this] { StopCountdown(); }});
-  ShowTimeLeft(prize->ChangeTimestamp - CV::Framework::Core::Epoch::Current());
+  ShowTimeLeft(prize->ChangeTimestamp - CV::Framework::Core::Timers::Epoch::Current());
 }
 
 void CardSelectionPrizeComponent::ShowTimeLeft(std::int64_t secondsLeft) {

@@ -305,7 +305,8 @@ void LobbyScreenPresenter::OnGameAboutToStart(float seconds) {
   _matchCountdownTimer = _timerPool->Get();
   _matchCountdownTimer->TimeLeftUpdatedEvent.Subscribe(_countdownSubscription,
                                                        [this](std::int64_t left) { OnCountdownTick(left); });
-  _matchCountdownTimer->StartTimer(CV::Framework::Core::Epoch::Current() + whole, {this, [this] { StopCountdown(); }});
+  _matchCountdownTimer->StartTimer(CV::Framework::Core::Timers::Epoch::Current() + whole,
+                                   {this, [this] { StopCountdown(); }});
   if (View) View->BackButton().SetInteractable(false);
 }
 
