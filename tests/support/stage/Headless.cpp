@@ -11,10 +11,14 @@
 namespace Testing {
 
 Headless::Headless() {
+  Start();
+  BeforeEachFrame().Subscribe(_scope, Settle);
+}
+
+void Headless::Start(const std::optional<Platform::Path>& compiledTemplates) {
   // A benchmark may draw on a display, with the renderer of a real game.
   if (!qEnvironmentVariableIsSet("PLUMTIDE_ON_DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  Application::Initialize();
-  BeforeEachFrame().Subscribe(_scope, Settle);
+  Application::Initialize(compiledTemplates);
 }
 
 void Headless::Settle() {
