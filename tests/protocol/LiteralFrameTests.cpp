@@ -1,5 +1,7 @@
 // Frames worked out by hand, since a round trip cannot see a mistake that reading and writing share.
 
+#include <span>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -198,6 +200,27 @@ TEST(LiteralFrames, MalformedOnesFail) {
   }
 }
 
+/// A frame of message `Id` with `Body`, and whether each of its values lies in its range.
+struct RangeCase {
+  int Id;
+  std::string Body;
+  bool IsInRange;
+};
+
+/// A frame in range decodes and encodes to itself; any other fails while it is decoded, naming the value outside.
+void ExpectEachDecodesOrIsOutOfRange(std::span<const RangeCase> cases) {
+  for (const RangeCase& literal : cases) {
+    SCOPED_TRACE(literal.Id);
+    SCOPED_TRACE(literal.Body);
+    const Bytes frame = HexFrame(literal.Id, literal.Body);
+    if (literal.IsInRange) {
+      EXPECT_EQ(EncodeFrame(*Decode(frame)), frame);
+    } else {
+      EXPECT_THAT([&] { Decode(frame); }, testing::ThrowsMessage<OutOfRangeException>(HasSubstr("is outside")));
+    }
+  }
+}
+
 /// A round of one card of `cardType`, with a collectible on `cell`, the balls 1 and `ball` called and the list of
 /// `powerUps` to come.
 std::string NewRound(const std::string& cell, const std::string& ball, const std::string& cardType = "01",
@@ -208,11 +231,6 @@ std::string NewRound(const std::string& cell, const std::string& ball, const std
 }
 
 TEST(LiteralFrames, ACardCellOrBallOutsideItsRangeFailsToDecode) {
-  struct RangeCase {
-    int Id;
-    std::string Body;
-    bool IsInRange;
-  };
   const RangeCase cases[] = {
       {400, "00 01", true},
       {400, "00 4B", true},
@@ -239,24 +257,10 @@ TEST(LiteralFrames, ACardCellOrBallOutsideItsRangeFailsToDecode) {
       {160, NewRound("19", "4B"), false},
       {160, NewRound("00", "4C"), false},
   };
-  for (const RangeCase& literal : cases) {
-    SCOPED_TRACE(literal.Id);
-    SCOPED_TRACE(literal.Body);
-    const Bytes frame = HexFrame(literal.Id, literal.Body);
-    if (literal.IsInRange) {
-      EXPECT_EQ(EncodeFrame(*Decode(frame)), frame);
-    } else {
-      EXPECT_THAT([&] { Decode(frame); }, testing::ThrowsMessage<OutOfRangeException>(HasSubstr("is outside")));
-    }
-  }
+  ExpectEachDecodesOrIsOutOfRange(cases);
 }
 
 TEST(LiteralFrames, ACardTypeOrPowerUpThatTheGameDoesNotKnowFailsToDecode) {
-  struct RangeCase {
-    int Id;
-    std::string Body;
-    bool IsKnown;
-  };
   const RangeCase cases[] = {
       // Bought cards: diamond is the last card type.
       {404, "00 00 00000002 01 04", true},
@@ -287,16 +291,7 @@ TEST(LiteralFrames, ACardTypeOrPowerUpThatTheGameDoesNotKnowFailsToDecode) {
       {160, NewRound("18", "4B", "01", "00000001 00000009"), false},
       {160, NewRound("18", "4B", "01", "00000001 80000000"), false},
   };
-  for (const RangeCase& literal : cases) {
-    SCOPED_TRACE(literal.Id);
-    SCOPED_TRACE(literal.Body);
-    const Bytes frame = HexFrame(literal.Id, literal.Body);
-    if (literal.IsKnown) {
-      EXPECT_EQ(EncodeFrame(*Decode(frame)), frame);
-    } else {
-      EXPECT_THAT([&] { Decode(frame); }, testing::ThrowsMessage<OutOfRangeException>(HasSubstr("is outside")));
-    }
-  }
+  ExpectEachDecodesOrIsOutOfRange(cases);
 }
 
 TEST(LiteralFrames, AGameModeWithACardTypeThatTheGameDoesNotKnowIsNeitherWrittenNorRead) {

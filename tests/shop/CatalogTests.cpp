@@ -9,21 +9,13 @@
 #include "support/LogWatch.h"
 #include "support/ShopCatalog.h"
 
-using CV::Framework::Shop::Data::Constraints::GetRequiredLevelRange;
-using CV::Framework::Shop::Data::Constraints::GetRequiredMembershipRange;
-using CV::Framework::Shop::Data::Constraints::IsLimitReached;
-using CV::Framework::Shop::Data::Constraints::IsMeetAllConstraints;
-using CV::Framework::Shop::Data::Conversion::EntityFactory;
-using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
-using CV::Framework::Shop::Data::Entities::Bundle;
-using CV::Framework::Shop::Data::Entities::EntityList;
-using CV::Framework::Shop::Data::Entities::Item;
-using CV::Framework::Shop::Data::Entities::Price;
-
 namespace Testing {
 namespace {
 
 using namespace CV::Framework::Shop;
+using namespace CV::Framework::Shop::Data::Conversion;
+using namespace CV::Framework::Shop::Data::Constraints;
+using namespace CV::Framework::Shop::Data::Entities;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

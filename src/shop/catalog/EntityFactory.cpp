@@ -2,17 +2,8 @@
 
 #include "framework/core/logging/CVLog.h"
 
-using CV::Framework::Shop::Data::Entities::Bundle;
-using CV::Framework::Shop::Data::Entities::Category;
-using CV::Framework::Shop::Data::Entities::ConstrainableEntity;
-using CV::Framework::Shop::Data::Entities::Item;
-using CV::Framework::Shop::Data::Entities::LineEntity;
-using CV::Framework::Shop::Data::Entities::Price;
-using CV::Framework::Shop::Data::Entities::Requirement;
-using CV::Framework::Shop::Data::Entities::ShopEntity;
-using CV::Framework::Shop::Data::Entities::Tag;
-using CV::Framework::Shop::Data::Entities::UnknownProduct;
-using CV::Framework::Shop::Data::Entities::VisualEntity;
+// The factory makes every kind of node.
+using namespace CV::Framework::Shop::Data::Entities;
 
 namespace CV::Framework::Shop::Data::Conversion {
 namespace {
