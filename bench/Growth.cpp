@@ -8,8 +8,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/host/Stage.h"
-#include "platform/qt/ItemTree.h"
 #include "platform/text/Numbers.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
@@ -28,8 +26,7 @@ TEST_F(Growth, OverManyRounds) {
   Arrive();
   const Road road;
   CheckLogSoFar();
-  fmt::print("growth: round 0: {:.1f} MB, {} items\n", ResidentMegabytes(),
-             Platform::Subtree(Platform::Stage::Current().Root()).size());
+  fmt::print("growth: round 0: {:.1f} MB, {} items\n", ResidentMegabytes(), ItemsOnTheStage());
   for (int round = 1; round <= rounds; ++round) {
     // Enough for the dearest cards, which the bots' luck would soon leave the player without.
     server->Change(UserId(), [&](Plumtide::Server::Account& account) {
@@ -40,8 +37,7 @@ TEST_F(Growth, OverManyRounds) {
     // game's.
     StepFor(2s);
     CheckLogSoFar();
-    fmt::print("growth: round {}: {:.1f} MB, {} items\n", round, ResidentMegabytes(),
-               Platform::Subtree(Platform::Stage::Current().Root()).size());
+    fmt::print("growth: round {}: {:.1f} MB, {} items\n", round, ResidentMegabytes(), ItemsOnTheStage());
     std::fflush(stdout);
   }
   // For a heap profiler, which then sees what the game holds after the last round as never freed.
