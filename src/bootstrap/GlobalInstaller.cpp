@@ -136,7 +136,7 @@ void BindConfigs(Container& container) {
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
-  ConfigParser::InstallTypeHandlers(container);
+  ConfigParser::TypeHandlers::InstallTypeHandlers(container);
   Services::Localization::InstallLocalization(container);
 }
 

@@ -29,7 +29,7 @@ class RateUs : public SharedUiTest {
     PtdRateUsInstaller::RegisterViews();
     PtdRateUsInstaller::InstallSettings(*Services);
     CV::Framework::UserConfig::InstallUserConfigs(*Services);
-    ConfigParser::InstallTypeHandlers(*Services);
+    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<UrlHelper>();
     Services->Bind<RateUsPropertyUserConfig>();
     Services->Bind<RateUsDataUserConfig>();

@@ -42,7 +42,7 @@ struct HabitsConfig final : PropertyUserConfig {
 struct UserConfigs : testing::Test, Buses {
   UserConfigs() {
     InstallUserConfigs(*Services);
-    ConfigParser::InstallTypeHandlers(*Services);
+    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<HabitsConfig>();
     Services->Bind<ObjectUserConfig<AlbumData>>().NonLazy();
     Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();

@@ -29,7 +29,7 @@ class Questionnaire : public SharedUiTest {
     Scenes::Generic::PtdRateUsInstaller::RegisterViews();
     Scenes::Generic::PtdRateUsInstaller::InstallSettings(*Services);
     CV::Framework::UserConfig::InstallUserConfigs(*Services);
-    ConfigParser::InstallTypeHandlers(*Services);
+    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
     Services->Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
     Services->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();

@@ -6,6 +6,8 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Container.h"
 
+using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
+
 namespace CV::Framework::UserConfig {
 
 using namespace ConfigParser;
