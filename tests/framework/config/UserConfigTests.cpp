@@ -14,6 +14,9 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::UserConfig::PropertyBased::InstallUserConfigs;
+using CV::Framework::UserConfig::PropertyBased::PropertyUserConfig;
+
 namespace Testing {
 namespace {
 

@@ -28,7 +28,7 @@ class Questionnaire : public SharedUiTest {
   Questionnaire() {
     Scenes::Generic::PtdRateUsInstaller::RegisterViews();
     Scenes::Generic::PtdRateUsInstaller::InstallSettings(*Services);
-    CV::Framework::UserConfig::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
     ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
     Services->Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();

@@ -8,7 +8,7 @@
 
 using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
 
-namespace CV::Framework::UserConfig {
+namespace CV::Framework::UserConfig::PropertyBased {
 
 using namespace ConfigParser;
 
@@ -102,4 +102,4 @@ void InstallUserConfigs(Container& container) {
   container.Bind<UserConfigModel>();
 }
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::PropertyBased

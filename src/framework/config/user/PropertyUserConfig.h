@@ -8,7 +8,7 @@
 #include "platform/container/Inject.h"
 #include "platform/json/JsonMapping.h"
 
-namespace CV::Framework::UserConfig {
+namespace CV::Framework::UserConfig::PropertyBased {
 
 using Core::ConfigParser::TypeHandlers::ITypeHandler;
 using Core::ConfigParser::TypeHandlers::BaseTypeParsers::Parsers::BaseType;
@@ -73,4 +73,4 @@ class PropertyUserConfig : public Object {
 /// Binds what both forms of user config need, and what feeds every bound PropertyUserConfig.
 void InstallUserConfigs(Container& container);
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::PropertyBased
