@@ -10,7 +10,7 @@
 #include "ui/toasts/ErrorToast.h"
 #include "ui/toasts/ToastManager.h"
 
-using CV::Framework::ToastNotifications::ToastManager;
+using CV::Framework::ToastNotifications::Managers::ToastManager;
 using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastController;
 using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
 

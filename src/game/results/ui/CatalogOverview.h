@@ -19,7 +19,7 @@ class ILevelStrategy;
 namespace CV::Framework::Core {
 class IWindowManager;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::Clubhouse {
@@ -164,7 +164,7 @@ class ResultsCatalogOverviewPresenter final
   Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;
   Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<IWindowManager> _windowManager;
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
   Scope _buying{this};
