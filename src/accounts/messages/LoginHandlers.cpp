@@ -23,6 +23,13 @@
 
 using CV::Framework::Login::Login2::LoginModel;
 using CV::Framework::Login2::InGameComConfig;
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 
 namespace CV::Framework::Login {
 namespace {

@@ -9,6 +9,9 @@
 #include "net/handlers/HandlerInstaller.h"
 #include "platform/outside/EngineAnalytics.h"
 
+using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace CV::Framework::SessionInfoProvider {
 namespace {
 

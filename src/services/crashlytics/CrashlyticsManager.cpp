@@ -6,6 +6,10 @@
 #include "protocol/common/LoginCommands.h"
 #include "services/firebase/FirebaseManager.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace CV::Framework::Crashlytics {
 namespace {
 
