@@ -17,6 +17,8 @@
 #include "platform/text/Strings.h"
 #include "platform/widgets/Canvas.h"
 
+using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentModel;
+using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentPresenter;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
 
@@ -170,11 +172,11 @@ void ResultsCardOverviewPresenter::OnApplyInputData() {
 
 void ResultsCardOverviewPresenter::OnApplyView(ResultsCardOverviewView& view) {
   // One visualizer of patterns for all the cards, which draws its lines on the main canvas.
-  if (const Ref<Game::PatternVisualizerComponentView> visualizer = view.PatternVisualizer()) {
+  if (const Ref<PatternVisualizerComponentView> visualizer = view.PatternVisualizer()) {
     const auto canvas = _windowManagerFactory->GetMainCanvas();
-    _patternVisualizer = Make<Game::PatternVisualizerComponentPresenter>(
-        visualizer, std::make_shared<Game::PatternVisualizerComponentModel>(),
-        canvas ? Ref<Node>(&canvas->GetNode()) : Ref<Node>(&view.GetNode()));
+    _patternVisualizer =
+        Make<PatternVisualizerComponentPresenter>(visualizer, std::make_shared<PatternVisualizerComponentModel>(),
+                                                  canvas ? Ref<Node>(&canvas->GetNode()) : Ref<Node>(&view.GetNode()));
     if (Container* container = Engine::Core::DynamicInjection::GetSceneContainer())
       container->InjectInto(*_patternVisualizer);
   }

@@ -28,6 +28,7 @@ class IResultService;
 namespace Plumtide::Scenes::Results {
 
 class IResultsUIFactory;
+using Game::UI::PatternVisualizer::PatternVisualizerComponentView;
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 
 class CardResultModel final : public Engine::Core::PanelModel {
@@ -121,7 +122,7 @@ class ResultsCardOverviewView final : public ResultView<ResultsCardOverviewModel
 
   void SetVisualizePatternDelegate(VisualizePatternDelegate callback) { _visualizePatternDelegate = callback; }
   const std::vector<Ref<Node>>& CardParents() const { return *_cardParents; }
-  Ref<Game::PatternVisualizerComponentView> PatternVisualizer() const { return _patternVisualizer.Get(); }
+  Ref<PatternVisualizerComponentView> PatternVisualizer() const { return _patternVisualizer.Get(); }
   /// Empty until every card has come.
   const std::vector<Ref<CardResultView>>& CardResultViews() const { return _cardResultViews; }
   void SetCardResultViews(std::vector<Ref<CardResultView>> views) { _cardResultViews = std::move(views); }
@@ -129,7 +130,7 @@ class ResultsCardOverviewView final : public ResultView<ResultsCardOverviewModel
  private:
   Wired<Animator> _animator{this, "animator"};
   WiredList<Node> _cardParents{this, "cardParents"};
-  Wired<Game::PatternVisualizerComponentView> _patternVisualizer{this, "patternVisualizer"};
+  Wired<PatternVisualizerComponentView> _patternVisualizer{this, "patternVisualizer"};
   Wired<Seconds> _timeBetweenAppearAndHighlight{this, "timeBetweenAppearAndHighlight", 1500ms};
   Wired<Seconds> _timeBetweenHighlightAndPatterns{this, "timeBetweenHighlightAndPatterns", 500ms};
   Wired<Seconds> _extraTimeAfterPatterns{this, "extraTimeAfterPatterns", 500ms};
@@ -161,7 +162,7 @@ class ResultsCardOverviewPresenter final : public ResultPresenter<ResultsCardOve
   Inject<IResultsUIFactory> _resultsUIFactory;
   Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   std::vector<std::shared_ptr<CardResultPresenter>> _cardResultPresenters;
-  std::shared_ptr<Game::PatternVisualizerComponentPresenter> _patternVisualizer;
+  std::shared_ptr<Game::UI::PatternVisualizer::PatternVisualizerComponentPresenter> _patternVisualizer;
   int _missingCards = 0;
 };
 
