@@ -22,8 +22,10 @@ using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentP
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview {
 
+using Cards::CardResultModel;
+using Cards::CardResultPresenter;
 using Services::Lobby::CardType;
 
 namespace {
@@ -35,6 +37,8 @@ constexpr Seconds PatternTime = 2s;
 }  // namespace
 
 // The card.
+
+namespace Cards {
 
 void CardResultView::Awake() {
   _cellList = *_cells;
@@ -135,6 +139,8 @@ void CardResultPresenter::OnDispose() {
   for (const auto& cell : _cardCellPresenters) cell->Dispose();
   _cardCellPresenters.clear();
 }
+
+}  // namespace Cards
 
 // The section.
 
@@ -263,4 +269,4 @@ void ResultsCardOverviewPresenter::OnDispose() {
   _cardResultPresenters.clear();
 }
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview

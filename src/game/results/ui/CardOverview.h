@@ -24,11 +24,12 @@ class IGameServiceModel;
 namespace Plumtide::Game::Results {
 class IResultService;
 }
-
 namespace Plumtide::Scenes::Results {
-
 class IResultsUIFactory;
-using Game::UI::PatternVisualizer::PatternVisualizerComponentView;
+}
+
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::Cards {
+
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 
 class CardResultModel final : public Engine::Core::PanelModel {
@@ -107,6 +108,14 @@ class CardResultPresenter final : public Engine::Core::PanelPresenter<CardResult
   std::vector<std::shared_ptr<Game::CardCellPresenter>> _cardCellPresenters;
 };
 
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::Cards
+
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview {
+
+using Cards::CardResultView;
+using Game::UI::PatternVisualizer::PatternVisualizerComponentView;
+using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+
 struct ResultsCardOverviewModel final : Engine::Core::PanelModel {
   std::vector<Services::Lobby::CardType> CardTypes;
   std::vector<std::vector<int>> CardRanks;
@@ -155,15 +164,15 @@ class ResultsCardOverviewPresenter final : public ResultPresenter<ResultsCardOve
   void OnDispose() override;
   void CreateCards();
   Task<> CreateCard(int index, std::shared_ptr<std::vector<Ref<CardResultView>>> views);
-  std::shared_ptr<CardResultModel> MakeCardModel(int index) const;
+  std::shared_ptr<Cards::CardResultModel> MakeCardModel(int index) const;
 
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<IResultsUIFactory> _resultsUIFactory;
   Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
-  std::vector<std::shared_ptr<CardResultPresenter>> _cardResultPresenters;
+  std::vector<std::shared_ptr<Cards::CardResultPresenter>> _cardResultPresenters;
   std::shared_ptr<Game::UI::PatternVisualizer::PatternVisualizerComponentPresenter> _patternVisualizer;
   int _missingCards = 0;
 };
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview
