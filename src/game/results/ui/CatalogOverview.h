@@ -46,14 +46,26 @@ class TopBarComponentPresenter;
 }
 
 namespace Plumtide::Scenes::Results {
-
-using Services::Clubhouse::Catalog::Domain::CurrencyType;
-
 class IResultsUIFactory;
-using Services::Clubhouse::Catalog::CatalogItemPtr;
+}
+
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Domain {
 
 enum class CatalogItemProgressState { None = 0, Progressed = 1, AlreadyBuyable = 2, NewBuyable = 3 };
 enum class ResultsCatalogEmptyReason { None = 0, NeedToLevelUp = 1, NeedToUnpack = 2, CompletedCatalog = 3 };
+
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Domain
+
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview {
+
+using Components::CostList;
+using Components::IResultBuyableCard;
+using Components::ResultsCatalogCard;
+using Components::ResultsSectionCard;
+using Domain::CatalogItemProgressState;
+using Domain::ResultsCatalogEmptyReason;
+using Services::Clubhouse::Catalog::CatalogItemPtr;
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 /// The experience in the bundles of the deliveries that wait to be unpacked, but for that of `exceptProductId`.
 std::int64_t UnclaimedExperience(const Services::Clubhouse::Delivery::IDeliveryItemsService& deliveries,
@@ -170,4 +182,4 @@ class ResultsCatalogOverviewPresenter final
   Scope _buying{this};
 };
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview
