@@ -11,6 +11,11 @@
 #include "platform/storage/Files.h"
 #include "support/scene/SceneTest.h"
 
+using CV::Framework::Core::WindowSystem::FullscreenLoader::DefaultLoadersFactory;
+using CV::Framework::Core::WindowSystem::FullscreenLoader::FullscreenLoaderExceptionHandler;
+using CV::Framework::Core::WindowSystem::FullscreenLoader::FullscreenLoaderManager;
+using CV::Framework::Core::WindowSystem::FullscreenLoader::IFullscreenLoaderManager;
+
 namespace Testing {
 namespace {
 

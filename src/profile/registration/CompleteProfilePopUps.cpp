@@ -24,7 +24,7 @@
 namespace CV::Framework::RegistrationBonus {
 namespace {
 
-using Plumtide::Scenes::Generic::ErrorToastData;
+using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastData;
 
 bool IsEmptyField(const std::string& value) {
   return value.empty() || value == CompleteProfilePopupView::EmptyUserFieldValue;

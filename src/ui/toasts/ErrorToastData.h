@@ -4,7 +4,7 @@
 
 #include "ui/toasts/IToastManager.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ErrorToast {
 
 /// Reports a failure in one line of text.
 struct ErrorToastData : CV::Framework::ToastNotifications::ToastOpenData {
@@ -16,8 +16,8 @@ struct ErrorToastData : CV::Framework::ToastNotifications::ToastOpenData {
   bool IsLocalized;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ErrorToast
 
 namespace Plumtide {
-using Scenes::Generic::ErrorToastData;
+using Scenes::Generic::UI::ErrorToast::ErrorToastData;
 }

@@ -9,15 +9,17 @@
 #include "platform/tasks/Task.h"
 #include "ui/toasts/ToastOpenData.h"
 
-namespace CV::Framework::ToastNotifications {
-
+namespace CV::Framework::ToastNotifications::Toast {
 class ToastControllerBase;
 class ToastViewBase;
+}  // namespace CV::Framework::ToastNotifications::Toast
+
+namespace CV::Framework::ToastNotifications {
 
 /// How the toasts for one class of open data are made.
 struct ToastKind {
-  std::shared_ptr<ToastControllerBase> (*Construct)() = nullptr;
-  Callback<Task<Ref<ToastViewBase>>(Ref<Node> parent, const ToastOpenData& data)> CreateView;
+  std::shared_ptr<Toast::ToastControllerBase> (*Construct)() = nullptr;
+  Callback<Task<Ref<Toast::ToastViewBase>>(Ref<Node> parent, const ToastOpenData& data)> CreateView;
 };
 
 /// A scene's queue of the small notices that slide in at its edge.
@@ -35,7 +37,7 @@ class IToastManager {
   /// of the view. A later registration replaces an earlier one.
   template <class TController, class TOpenData, class TFactory, Method CreateMethod>
   void RegisterToast(TFactory* factory, CreateMethod createMethod) {
-    const auto construct = []() -> std::shared_ptr<ToastControllerBase> { return Make<TController>(); };
+    const auto construct = []() -> std::shared_ptr<Toast::ToastControllerBase> { return Make<TController>(); };
     const auto createView = [=](Ref<Node> parent, [[maybe_unused]] const ToastOpenData& data) {
       if constexpr (std::invocable<CreateMethod, TFactory*, Ref<Node>>) {
         return AsToastView(std::invoke(createMethod, factory, parent));
@@ -62,7 +64,7 @@ class IToastManager {
 
  private:
   template <class TView>
-  static Task<Ref<ToastViewBase>> AsToastView(Task<Ref<TView>> creation) {
+  static Task<Ref<Toast::ToastViewBase>> AsToastView(Task<Ref<TView>> creation) {
     co_return co_await creation;
   }
 };

@@ -4,7 +4,7 @@
 
 #include "ui/toasts/ToastView.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Toast {
 
 /// One toast, as its queue and its click action see it.
 class IToastController {
@@ -86,4 +86,4 @@ class ToastController : public ToastControllerBase {
   }
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Toast

@@ -11,6 +11,11 @@
 #include "platform/widgets/Canvas.h"
 #include "ui/toasts/ToastController.h"
 
+using CV::Framework::ToastNotifications::Toast::IToastController;
+using CV::Framework::ToastNotifications::Toast::ToastControllerBase;
+using CV::Framework::ToastNotifications::Toast::ToastState;
+using CV::Framework::ToastNotifications::Toast::ToastViewBase;
+
 namespace CV::Framework::ToastNotifications {
 
 void ToastManager::Enqueue(TypeId dataType, std::shared_ptr<ToastOpenData> data) {

@@ -39,7 +39,7 @@ class ToastManager final : public Object, public IToastManager, public IClearabl
   void CheckToastQueue();
   Task<> CreateToast(Request request);
   Task<> CreateAndOpen(Request request);
-  void OnOpenToast(const std::shared_ptr<ToastControllerBase>& toast);
+  void OnOpenToast(const std::shared_ptr<Toast::ToastControllerBase>& toast);
   void UpdateOrders();
 
   Inject<Container> _diContainer;
@@ -49,7 +49,7 @@ class ToastManager final : public Object, public IToastManager, public IClearabl
   /// By priority, then by the time of the request.
   std::vector<Request> _scheduledToastList;
   /// The newest first.
-  std::vector<std::shared_ptr<ToastControllerBase>> _toastList;
+  std::vector<std::shared_ptr<Toast::ToastControllerBase>> _toastList;
   Ref<Node> _parent;
   bool _isToastCreating = false;
 };

@@ -23,6 +23,8 @@ using namespace Plumtide::Services::Clubhouse;
 using namespace CV::Framework::ToastNotifications;
 using Plumtide::Services::ItemProgress::ItemProgressProxy;
 using testing::ElementsAre;
+using Toast::IToastController;
+using Toast::ToastState;
 
 struct Toasts final : IToastManager, IToastController {
   DESCRIBE_BASES(Toasts, IToastManager)

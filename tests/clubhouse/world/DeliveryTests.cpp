@@ -44,8 +44,7 @@ struct Toasts final : CV::Framework::ToastNotifications::IToastManager {
 
  protected:
   void Enqueue(TypeId, std::shared_ptr<ToastOpenData> data) override {
-    if (const auto* error = dynamic_cast<const Scenes::Generic::ErrorToastData*>(data.get()))
-      Errors.push_back(error->ErrorMessage);
+    if (const auto* error = dynamic_cast<const ErrorToastData*>(data.get())) Errors.push_back(error->ErrorMessage);
   }
   void AddKind(TypeId, ToastKind) override {}
 };

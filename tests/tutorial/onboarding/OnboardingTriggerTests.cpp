@@ -44,7 +44,7 @@ struct NotedViews final : Object, IOnboardingFactory {
 
 struct OnboardingTriggers : PlayerFixture {
   OnboardingTriggers() {
-    CV::Framework::UserConfig::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
     Services->Bind<FakeFtue>();
     Services->Bind<FakeInventory>();
     Services->Bind<FakeClubhouse>();

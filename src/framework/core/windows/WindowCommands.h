@@ -31,6 +31,10 @@ class IWindowManagerManipulation {
   virtual void Close(const WindowOpenInfo& windowOpenInfo) = 0;
 };
 
+}  // namespace CV::Framework::Core
+
+namespace CV::Framework::Core::WindowSystem::Commands {
+
 class IWindowCommand {
  public:
   virtual ~IWindowCommand() = default;
@@ -58,4 +62,4 @@ class CommandFactory final : public Object, public ICommandFactory {
   Inject<IWindowManagerManipulation> _windowManager;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Commands

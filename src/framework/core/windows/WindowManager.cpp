@@ -12,6 +12,8 @@
 #include "platform/input/Input.h"
 #include "platform/reflection/TypeName.h"
 
+using CV::Framework::Core::WindowSystem::Commands::IWindowCommand;
+
 namespace CV::Framework::Core {
 namespace {
 

@@ -75,7 +75,7 @@ class WindowManager final : public Object,
   void OpenLatest(std::vector<DeferredRequest> waiting);
   void Defer(const IWindowController& parent, const std::vector<DeferredRequest>& requests);
 
-  void AddCommand(std::unique_ptr<IWindowCommand> command);
+  void AddCommand(std::unique_ptr<WindowSystem::Commands::IWindowCommand> command);
   void ExecuteNextCommand();
 
   LayerState& LayerOf(const IWindowController& window) { return _layers[window.Layer()]; }
@@ -85,7 +85,7 @@ class WindowManager final : public Object,
   Node& MainCanvas();
 
   Inject<WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
-  Inject<ICommandFactory> _commandFactory;
+  Inject<WindowSystem::Commands::ICommandFactory> _commandFactory;
 
   std::map<TypeId, ViewCreator> _viewCreators;
   std::map<WindowLayer, LayerState> _layers;
@@ -95,7 +95,7 @@ class WindowManager final : public Object,
   std::map<const IWindowController*, std::vector<DeferredRequest>> _deferredOpenWindows;
   /// Opened and not yet closing, in the order of their first opening.
   std::vector<Info> _history;
-  std::vector<std::unique_ptr<IWindowCommand>> _windowCommands;
+  std::vector<std::unique_ptr<WindowSystem::Commands::IWindowCommand>> _windowCommands;
   Ref<Node> _mainCanvas;
   Scope _following{this};
 };
