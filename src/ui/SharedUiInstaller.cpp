@@ -25,6 +25,9 @@
 
 using CV::Framework::ToastNotifications::MoveControllers::DefaultMoveController;
 using CV::Framework::ToastNotifications::Swipe::DefaultSwipeController;
+using CV::Framework::UI::Colors::CanvasNestedColorChanger;
+using CV::Framework::UI::Timers::RichIntervalTimerTextPool;
+using CV::Framework::UI::Timers::RichTimerTextPool;
 using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
