@@ -28,7 +28,7 @@ namespace {
 using namespace Services::Lobby;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 // Once in a run of the game.
 bool HasShownSwipeTip = false;
