@@ -120,7 +120,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::InstallInventoryPopUp(container);
   container.Bind<ClubhouseUIMapper>().NonLazy();
   InstallClubhouseHud(container);
-  container.Bind<Generic::StencilIndexManager>().NonLazy();
+  container.Bind<Generic::UI::Effects::StencilIndexManager>().NonLazy();
   container.Bind<CharacterAnimationManager>().NonLazy();
   UI::Shop::InstallShopWindows(container, true);
   UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
