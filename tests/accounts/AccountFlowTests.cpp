@@ -13,6 +13,8 @@
 #include "support/LogWatch.h"
 #include "support/network/WebApi.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+
 namespace Testing {
 namespace {
 

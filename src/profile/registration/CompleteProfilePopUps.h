@@ -41,6 +41,10 @@ class IToastManager;
 
 namespace CV::Framework::RegistrationBonus {
 
+using WindowSystem::Windows::WindowController;
+using WindowSystem::Windows::WindowModel;
+using WindowSystem::Windows::WindowView;
+
 class ICountryInfoManager;
 using Plumtide::Scenes::Settings::ErrorTooltip;
 
@@ -183,7 +187,7 @@ struct VerifyEmailPopupParameters final : IWindowParameters, IVerifyEmailPopupPa
   std::string Template;
 };
 
-class VerifyEmailPopupModel final : public ParameterizedWindowModel<VerifyEmailPopupParameters> {
+class VerifyEmailPopupModel final : public WindowSystem::Windows::ParameterizedWindowModel<VerifyEmailPopupParameters> {
  public:
   ReactiveProperty<VerifyEmailPopupState> State{VerifyEmailPopupState::Idle};
 };

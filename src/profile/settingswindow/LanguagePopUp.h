@@ -16,9 +16,9 @@ namespace CV::Framework::SettingsWindow {
 
 class IItemManager;
 
-using ChooseLanguagePopUpModel = WindowModel;
+using ChooseLanguagePopUpModel = WindowSystem::Windows::WindowModel;
 
-class ChooseLanguagePopUpView : public WindowView<ChooseLanguagePopUpModel> {
+class ChooseLanguagePopUpView : public WindowSystem::Windows::WindowView<ChooseLanguagePopUpModel> {
  public:
   Ref<Node> GetItemParent() const { return _itemParent; }
   Ref<Node> GetToggleGroup() const { return _toggleGroup; }
@@ -35,7 +35,8 @@ class ChooseLanguagePopUpView : public WindowView<ChooseLanguagePopUpModel> {
   Wired<Node> _toggleGroup{this, "toggleGroup"};
 };
 
-class ChooseLanguagePopUpController : public WindowController<ChooseLanguagePopUpView, ChooseLanguagePopUpModel> {
+class ChooseLanguagePopUpController
+    : public WindowSystem::Windows::WindowController<ChooseLanguagePopUpView, ChooseLanguagePopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

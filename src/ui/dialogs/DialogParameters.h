@@ -72,7 +72,7 @@ class DialogParameters : public IWindowParameters {
   std::vector<ButtonConfig> _buttonConfigs;
 };
 
-using DialogModel = ParameterizedWindowModel<DialogParameters>;
+using DialogModel = WindowSystem::Windows::ParameterizedWindowModel<DialogParameters>;
 
 }  // namespace CV::Framework::UI
 
