@@ -23,6 +23,9 @@
 #include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/TopBarComponentView.h"
 
+using CV::Framework::ToastNotifications::MoveControllers::DefaultMoveController;
+using CV::Framework::ToastNotifications::Swipe::DefaultSwipeController;
+using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencySlotComponent;
@@ -47,7 +50,7 @@ void RegisterSharedUiViews() {
   ViewTypes::Register<MaterialController, MaterialSwitcher>();
   ViewTypes::Register<FXColorChange, FXGrayScale, FXHSV, FXPlasmaRainbow, FXShinyReflect, ShinyReflectOnce>();
   ViewTypes::Register<TestExpandCollapse, TestRtChange>();
-  ViewTypes::Register<ErrorToastView, Toasts::DefaultMoveController, Toasts::DefaultSwipeController>();
+  ViewTypes::Register<ErrorToastView, DefaultMoveController, DefaultSwipeController>();
   ViewTypes::Register<FTUE::HandPointerComponent, FTUE::HighlightGlowComponent>();
   ViewTypes::Register<TargetedParticleEmitter, TextTooltipView, TimerComponentView>();
   ViewTypes::Register<TopBarComponentView, TopBarCurrencyComponent, TopBarCurrencySlotComponent>();

@@ -14,6 +14,8 @@
 #include "support/network/WebApi.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Users::Common::ISsoController;
+using CV::Framework::Users::Common::SsoSignOutResult;
 
 namespace Testing {
 namespace {

@@ -10,6 +10,10 @@
 #include "ui/toasts/ErrorToast.h"
 #include "ui/toasts/ToastManager.h"
 
+using CV::Framework::ToastNotifications::Managers::ToastManager;
+using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastController;
+using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
+
 namespace Plumtide::Scenes::Generic {
 namespace {
 
@@ -80,6 +84,11 @@ class ToastFactory final : public Engine::Core::PtdFactory {
   std::shared_ptr<CatalogClientConfig> _catalogConfig;
 };
 
+}  // namespace
+
+namespace Mappers {
+namespace {
+
 class PTDToastMapper final : public Object, public IInitializable {
  public:
   void Initialize() override {
@@ -105,11 +114,12 @@ class PTDToastMapper final : public Object, public IInitializable {
 };
 
 }  // namespace
+}  // namespace Mappers
 
 void InstallPTDToasts(Container& container) {
-  container.Bind<Toasts::ToastManager>().NonLazy();
+  container.Bind<ToastManager>().NonLazy();
   container.Bind<ToastFactory>().NonLazy();
-  container.Bind<PTDToastMapper>();
+  container.Bind<Mappers::PTDToastMapper>();
   container.Resolve<IToastManager>()->MaxToastCount = ToastsShownAtOnce;
 }
 

@@ -605,7 +605,7 @@ void ClubhouseHudPresenter::OnSectionBought(const Services::Clubhouse::SectionBo
   if (signal.IsSuccess) {
     _signalSender->SendEmpty<Signals::Audio::ClubhouseSectionUnlocked>();
   } else {
-    _toastManager->OpenToast(Generic::ErrorToastData("error_section_building_toast", true));
+    _toastManager->OpenToast(ErrorToastData("error_section_building_toast", true));
   }
 }
 
@@ -614,7 +614,7 @@ void ClubhouseHudPresenter::OnSectionRewardComponentClicked(
   if (!HasFeature(*Model->EnabledClubhouseFeatures, ClubhouseFeatures::ClubhouseRewards)) return;
   if (!IsConnectedAndLoggedIn()) {
     CVLog::Log(PTDLogType::Clubhouse, LogLevel::Debug, "Tried claiming clubhouse reward without connection");
-    _toastManager->OpenToast(Generic::ErrorToastData("error_noconnection_title", true));
+    _toastManager->OpenToast(ErrorToastData("error_noconnection_title", true));
     return;
   }
   if (_claimPending || !_topBar) return;
@@ -636,13 +636,13 @@ Task<> ClubhouseHudPresenter::OnRewardClaimed(ClaimClubhouseRewardStatusCode sta
   if (status != ClaimClubhouseRewardStatusCode::Success) {
     topBar->ReturnManualOperationHandle(handle);
     CVLog::LogError(PTDLogType::Clubhouse, "Error claiming clubhouse reward with status code: " + StatusName(status));
-    _toastManager->OpenToast(Generic::ErrorToastData("Error claiming reward:\n" + StatusName(status)));
+    _toastManager->OpenToast(ErrorToastData("Error claiming reward:\n" + StatusName(status)));
     co_return;
   }
   if (!reward) {
     topBar->ReturnManualOperationHandle(handle);
     CVLog::LogError(PTDLogType::Clubhouse, "Reward from claiming clubhouse reward is null");
-    _toastManager->OpenToast(Generic::ErrorToastData("error_no_reward_toast", true));
+    _toastManager->OpenToast(ErrorToastData("error_no_reward_toast", true));
     co_return;
   }
 

@@ -26,7 +26,7 @@ using CV::Framework::Core::WindowSystem::Windows::WindowState;
 namespace CV::Framework::RegistrationBonus {
 namespace {
 
-using Plumtide::Scenes::Generic::ErrorToastData;
+using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastData;
 
 bool IsEmptyField(const std::string& value) {
   return value.empty() || value == CompleteProfilePopupView::EmptyUserFieldValue;

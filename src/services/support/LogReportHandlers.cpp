@@ -10,6 +10,9 @@
 #include "platform/tasks/Waits.h"
 #include "protocol/common/CBugReport.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using CV::Framework::Support::PlatformClient::Handlers::Notify::SendConsoleNotifyHandler;
 
 namespace CV::Framework::Support {

@@ -36,6 +36,8 @@ const std::map<RewardParticleType, std::string> RewardParticleMap{
 
 }  // namespace
 
+namespace Factories::ObjectPools {
+
 class ParticleEmitterPool final : public Engine::Core::Pooling::AsyncComponentPool<TargetedParticleEmitter> {
  public:
   ParticleEmitterPool(RewardParticleType particleType, Callback<Task<Ref<TargetedParticleEmitter>>()> createDelegate,
@@ -51,6 +53,8 @@ class ParticleEmitterPool final : public Engine::Core::Pooling::AsyncComponentPo
 
   RewardParticleType _particleType;
 };
+
+}  // namespace Factories::ObjectPools
 
 ParticleEmitterPool& GenericUiFactory::PoolOf(RewardParticleType particleType) {
   auto& pool = _particleObjectPoolMap[particleType];

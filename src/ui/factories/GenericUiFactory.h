@@ -6,12 +6,15 @@
 #include "engine/core/PtdFactory.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+namespace Plumtide::Scenes::Generic::Factories::ObjectPools {
+class ParticleEmitterPool;
+}
+
 namespace Plumtide::Scenes::Generic {
 
+using Factories::ObjectPools::ParticleEmitterPool;
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
-
-class ParticleEmitterPool;
 
 /// Lasts as long as the process, and so do its idle emitters and its sprites.
 class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFactory {

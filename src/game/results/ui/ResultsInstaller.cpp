@@ -19,6 +19,8 @@
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::RewardsOverview::Slots::ResultsRewardSlot;
+
 namespace Plumtide::Scenes::Results {
 namespace {
 

@@ -97,8 +97,7 @@ Task<> PTDInboxWindowController::OnClaimedMails(ClaimedMailsSignal signal) {
       anySucceeded = true;
       continue;
     }
-    _toastManager->OpenToast(
-        Scenes::Generic::ErrorToastData("Error occurred claiming mail reward with code: " + EnumName(status)));
+    _toastManager->OpenToast(ErrorToastData("Error occurred claiming mail reward with code: " + EnumName(status)));
   }
   if (!anySucceeded) {
     if (handle && topBar) topBar->ReturnManualOperationHandle(*handle);
