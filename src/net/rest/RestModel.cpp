@@ -4,6 +4,8 @@
 #include "framework/core/extensions/LanguageExtensions.h"
 #include "platform/device/SystemInfo.h"
 
+using CV::Framework::Core::Extensions::ToTwoLetterCode;
+
 namespace CV::Framework::HttpClient {
 
 std::string RestModel::Language() { return ToTwoLetterCode(SystemInfo::Language()); }
