@@ -9,6 +9,11 @@
 #include "net/handlers/HandlerInstaller.h"
 #include "platform/outside/EngineAnalytics.h"
 
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
+using CV::Framework::Core::ApplicationInfo::SessionChange;
+using CV::Framework::Core::ApplicationInfo::SessionInfo;
+using CV::Framework::Core::ApplicationInfo::SessionState;
+
 namespace CV::Framework::SessionInfoProvider {
 namespace {
 

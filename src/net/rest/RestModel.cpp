@@ -4,6 +4,7 @@
 #include "framework/core/extensions/LanguageExtensions.h"
 #include "platform/device/SystemInfo.h"
 
+namespace CvAppInfo = CV::Framework::Core::ApplicationInfo::CvAppInfo;
 using CV::Framework::Core::Extensions::ToTwoLetterCode;
 
 namespace CV::Framework::HttpClient {
