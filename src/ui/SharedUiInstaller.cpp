@@ -25,6 +25,7 @@
 
 using CV::Framework::ToastNotifications::MoveControllers::DefaultMoveController;
 using CV::Framework::ToastNotifications::Swipe::DefaultSwipeController;
+using Plumtide::Scenes::Generic::Factories::GenericUiFactory;
 using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;

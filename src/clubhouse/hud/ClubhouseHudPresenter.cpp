@@ -522,7 +522,7 @@ void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localiza
   const Ref<Node> parent = &View->GetNode();
   [](Ref<Node> parent, Generic::LocalizationKeyBundle text, Vector2 screen,
      // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): called before the first wait only
-     Generic::IGenericUiFactory& factory) -> Task<> {
+     Generic::Factories::IGenericUiFactory& factory) -> Task<> {
     const Ref<Generic::TextTooltipView> tooltip =
         co_await factory.CreateTextTooltip(parent, Generic::TextTooltipOriginDirection::Bottom);
     if (tooltip && parent) tooltip->ApplyModel(Generic::TextTooltipData{text, parent->ScreenToLocal(screen)});

@@ -29,9 +29,11 @@ class IWindowManager;
 }  // namespace CV::Framework::Core
 
 namespace Plumtide::Scenes::Generic {
-class IGenericUiFactory;
 class INpcDialogService;
 }  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::Factories {
+class IGenericUiFactory;
+}  // namespace Plumtide::Scenes::Generic::Factories
 
 namespace Plumtide::Scenes::FTUE {
 
@@ -110,7 +112,7 @@ class TutorialSteps {
 
   Inject<Generic::INpcDialogService> DialogService;
   Inject<IFtueFactory> FtueFactory;
-  Inject<Generic::IGenericUiFactory> GenericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> GenericUiFactory;
   Inject<ISignalSubscriber> SignalSubscriber;
   Inject<CV::Framework::Core::IWindowManager> WindowManager;
 

@@ -28,6 +28,10 @@ class InventoryPopUpView;
 class TargetedParticleEmitter;
 class TextTooltipView;
 
+}  // namespace Plumtide::Scenes::Generic
+
+namespace Plumtide::Scenes::Generic::Factories {
+
 /// Makes the pieces of UI that many screens share. What cannot be made is none, after an error line.
 class IGenericUiFactory {
  public:
@@ -49,4 +53,4 @@ class IGenericUiFactory {
   virtual Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) = 0;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::Factories

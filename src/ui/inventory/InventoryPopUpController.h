@@ -34,7 +34,7 @@ class InventoryPopUpController final : public WindowController<InventoryPopUpVie
   void ViewOnTabClicked(int tabIndex);
   Task<> ViewOnItemClicked(Ref<InventoryItemComponentView> slot);
 
-  Inject<IGenericUiFactory> _genericUiFactory;
+  Inject<Factories::IGenericUiFactory> _genericUiFactory;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<ISignalSender> _signalSender;
   Scope _untilClosed{this};
