@@ -24,6 +24,11 @@
 #include "social/friends/FriendWebSignals.h"
 #include "tutorial/FtueSceneSignals.h"
 
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
+using CV::Framework::Core::Logger::Strategies::Loggly::ErrorTriggeredWithContextSendingStrategy;
+using CV::Framework::Core::Logger::Strategies::Loggly::LogglyConfig;
+using CV::Framework::Core::Logger::Strategies::Loggly::LogglyStrategy;
+using CV::Framework::Core::Logger::Strategies::Loggly::Sender;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Scenes::Project::LogFormatters::CollectionCollapsedLogFormatter;
 
@@ -52,7 +57,8 @@ void RegisterFormatters(Messages::LogFormatter::ILogFormatterResolver& resolver)
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
   resolver.SetEmptyFormatterFor<Analytics::IAnalyticsSignal>();
   // A log report carries the log itself.
-  resolver.SetFormatter<Support::SendConsoleNotify>(std::make_shared<NameOnlyLogFormatter>());
+  resolver.SetFormatter<Support::PlatformClient::Messages::Notify::SendConsoleNotify>(
+      std::make_shared<NameOnlyLogFormatter>());
   resolver.SetEmptyFormatterFor<Services::FTUE::IFtueSignal>();
 }
 

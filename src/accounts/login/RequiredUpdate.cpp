@@ -42,7 +42,7 @@ void ShowUpdateRequiredDialog(Lifetime owner) {
   const auto windows = Plumtide::Engine::Core::DynamicInjection::TryResolve<IWindowManager>();
   if (!windows) return;
   const auto dialog =
-      UI::DialogParameters()
+      UI::Dialog::Configuration::DialogParameters()
           .WithTitle("UPDATE REQUIRED")
           .WithMessage(Application::ProductName() + " needs an update! To use this app, download the latest version.")
           .WithCloseButtonActive(false)
@@ -51,7 +51,7 @@ void ShowUpdateRequiredDialog(Lifetime owner) {
   windows->Open<UI::DialogController>(dialog)->SetResultCallback(
       {owner, [owner](UI::DialogButton button) {
          if (button != UI::DialogButton::First) return;
-         const std::string url = Core::AppUpdateUrlResolver::Resolve().value_or("");
+         const std::string url = Core::ApplicationInfo::AppUpdateUrlResolver::Resolve().value_or("");
          if (url.empty()) {
            EngineLog::Warning("app url is empty");
          } else {

@@ -21,6 +21,8 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+
 namespace CV::Framework::RegistrationBonus {
 namespace {
 
@@ -122,7 +124,7 @@ void CompleteProfilePopupController::OnApplyInputData() {
 
 void CompleteProfilePopupController::OnApplyView(CompleteProfilePopupView& view) {
   view.ConfirmClicked.Subscribe(_whileOpen, [this](const ProfileParameters& parameters) { Confirm(parameters); });
-  const std::string language = ToUpper(Core::ToTwoLetterCode(Platform::SystemInfo::Language()));
+  const std::string language = ToUpper(Core::Extensions::ToTwoLetterCode(Platform::SystemInfo::Language()));
   view.SetPhoneNumberPlaceholder(_countryInfo->GetPhoneCodeByCountryCode(language));
 }
 
@@ -292,9 +294,9 @@ Task<Ref<VerifyEmailPopupView>> CompleteProfilePopupFactory::CreateVerifyEmailPo
                                                  std::move(parent));
 }
 
-Task<Ref<Plumtide::Scenes::Generic::PtdRewardOverviewWindowView>>
+Task<Ref<Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView>>
 CompleteProfilePopupFactory::CreateRegistrationRewardOverview(Ref<Node> parent) {
-  return InstantiateObject<Plumtide::Scenes::Generic::PtdRewardOverviewWindowView>(
+  return InstantiateObject<Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView>(
       "CommonUI/Profile/CompleteProfile/RegistrationRewardOverlay", std::move(parent));
 }
 

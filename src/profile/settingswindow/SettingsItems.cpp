@@ -3,7 +3,10 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/settings/ISettingsServiceModel.h"
 
-namespace CV::Framework::SettingsWindow {
+using CV::Framework::SettingsWindow::ItemOpenData::HelpOpenData;
+using CV::Framework::SettingsWindow::ItemOpenData::LanguageItemOpenData;
+
+namespace CV::Framework::SettingsWindow::Items {
 
 void HelpItem::Open(const IItemOpenData& data) {
   const auto& help = dynamic_cast<const HelpOpenData&>(data);
@@ -34,6 +37,10 @@ void LanguageItem::Open(const IItemOpenData& data) {
   _languageToggle->ValueChanged.Subscribe(_listening, [this](bool) { _clickEvent(_languageCode); });
 }
 
+}  // namespace CV::Framework::SettingsWindow::Items
+
+namespace CV::Framework::SettingsWindow::Managers {
+
 Task<> ItemManager::Open(TypeId type, Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) {
   const auto found = _itemCreators.find(type);
   if (found == _itemCreators.end()) throw std::logic_error("no creator for a settings item");
@@ -41,4 +48,4 @@ Task<> ItemManager::Open(TypeId type, Ref<Node> parent, std::shared_ptr<const II
   if (item) item->Open(*inputData);
 }
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::Managers

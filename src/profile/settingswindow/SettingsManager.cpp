@@ -11,7 +11,17 @@
 #include "profile/settingswindow/SettingsWindowSignals.h"
 #include "ui/rateus/IRateUsPopupManager.h"
 
-namespace CV::Framework::SettingsWindow {
+using CV::Framework::SettingsWindow::HelpPopUpSettings;
+using CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpView;
+using CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpView;
+using CV::Framework::SettingsWindow::PopUps::SettingsPopUp::SettingsPopUpView;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp::PTDHelpPopUpView;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp::PTDLanguagePopUpController;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp::PTDLanguagePopUpView;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PTDSettingsPopUpController;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PTDSettingsPopUpView;
+
+namespace CV::Framework::SettingsWindow::Factories {
 namespace {
 
 class SettingsFactory final : public AssetsManager::ViewFactory {
@@ -32,6 +42,19 @@ class SettingsFactory final : public AssetsManager::ViewFactory {
     return CreateView<ChooseLanguagePopUpView>(ChooseLanguagePopUpPath, std::move(parent));
   }
 };
+
+}  // namespace
+}  // namespace CV::Framework::SettingsWindow::Factories
+
+namespace CV::Framework::SettingsWindow::Mappers {
+namespace {
+
+using Factories::ItemFactory;
+using Factories::SettingsFactory;
+using Items::HelpItem;
+using Items::Item;
+using Items::LanguageItem;
+using Managers::IItemManager;
 
 /// Registers the framework's three pop-ups; a game's mapper registers its own controllers in their place.
 class SettingsMapper : public Object, public IInitializable {
@@ -89,6 +112,12 @@ class ItemsMapper : public Object, public IInitializable {
   Inject<IItemManager> _itemManager;
 };
 
+}  // namespace
+}  // namespace CV::Framework::SettingsWindow::Mappers
+
+namespace CV::Framework::SettingsWindow::Installers {
+namespace {
+
 /// Binds a scene's settings window. A game's installer replaces the mapper, the manager and the items' manager and
 /// mapper with its own.
 class SettingsInstaller {
@@ -96,22 +125,22 @@ class SettingsInstaller {
   virtual ~SettingsInstaller() = default;
 
   void InstallBindings(Container& container) {
-    container.Bind<SettingsFactory>();
+    container.Bind<Factories::SettingsFactory>();
     BindSettingsMapper(container);
     BindSettingsManager(container);
-    container.Bind<ItemFactory>();
+    container.Bind<Factories::ItemFactory>();
     BindItemManager(container);
     BindItemsMapper(container);
     OnInstalled(container);
   }
 
  protected:
-  virtual void BindSettingsMapper(Container& container) { container.Bind<SettingsMapper>().NonLazy(); }
+  virtual void BindSettingsMapper(Container& container) { container.Bind<Mappers::SettingsMapper>().NonLazy(); }
   virtual void BindSettingsManager(Container& container) {
     container.Bind<SettingsManager<DefaultHelpPopUpController>>().NonLazy();
   }
-  virtual void BindItemManager(Container& container) { container.Bind<ItemManager>(); }
-  virtual void BindItemsMapper(Container& container) { container.Bind<ItemsMapper>().NonLazy(); }
+  virtual void BindItemManager(Container& container) { container.Bind<Managers::ItemManager>(); }
+  virtual void BindItemsMapper(Container& container) { container.Bind<Mappers::ItemsMapper>().NonLazy(); }
   virtual void OnInstalled(Container&) {}
 };
 
@@ -119,10 +148,16 @@ class SettingsInstaller {
 class DefaultSettingsInstaller final : public SettingsInstaller {};
 
 }  // namespace
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::Installers
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::Mappers {
 namespace {
+
+using CV::Framework::SettingsWindow::Factories::SettingsFactory;
+using CV::Framework::SettingsWindow::Mappers::ItemsMapper;
+using CV::Framework::SettingsWindow::Mappers::SettingsMapper;
+using PTDItems::PTDHelpItem;
+using PTDItems::PTDLanguageItem;
 
 /// In a game scene only the game's controllers have a view.
 class PTDSettingsPopUpMapper final : public SettingsMapper {
@@ -147,21 +182,36 @@ class PTDItemsMapper final : public ItemsMapper {
   void RegisterLanguageItem() override { Register<PTDLanguageItem>(&PTDItemsMapper::CreateLanguageItem); }
 };
 
-class PTDSettingsInstaller final : public SettingsInstaller {
+}  // namespace
+}  // namespace Plumtide::Scenes::Generic::Settings::Mappers
+
+namespace Plumtide::Scenes::Generic::Settings::Installers {
+namespace {
+
+class PTDSettingsInstaller final : public CV::Framework::SettingsWindow::Installers::SettingsInstaller {
  public:
   static constexpr std::string_view HelpPopUpSettingsPath = "Settings/CV SettingsWindow/HelpPopUpSettings";
 
  private:
-  void BindSettingsMapper(Container& container) override { container.Bind<PTDSettingsPopUpMapper>().NonLazy(); }
+  void BindSettingsMapper(Container& container) override {
+    container.Bind<Mappers::PTDSettingsPopUpMapper>().NonLazy();
+  }
   void BindSettingsManager(Container& container) override { container.Bind<PTDSettingsManager>().NonLazy(); }
-  void BindItemManager(Container& container) override { container.Bind<PTDItemManager>(); }
-  void BindItemsMapper(Container& container) override { container.Bind<PTDItemsMapper>().NonLazy(); }
+  void BindItemManager(Container& container) override { container.Bind<Managers::PTDItemManager>(); }
+  void BindItemsMapper(Container& container) override { container.Bind<Mappers::PTDItemsMapper>().NonLazy(); }
   void OnInstalled(Container& container) override {
     container.BindInstance(LoadConfigAsset<HelpPopUpSettings>(HelpPopUpSettingsPath));
   }
 };
 
 }  // namespace
+}  // namespace Plumtide::Scenes::Generic::Settings::Installers
+
+namespace Plumtide::Scenes::Generic::Settings {
+
+using CV::Framework::SettingsWindow::GridLayoutGroup;
+using CV::Framework::SettingsWindow::Items::HelpItem;
+using CV::Framework::SettingsWindow::Items::LanguageItem;
 
 std::shared_ptr<SettingsPopUpController> PTDSettingsManager::ShowSettingsPopUp() {
   return WindowManager->Open<PTDSettingsPopUpController>();
@@ -184,9 +234,11 @@ void PTDSettingsManager::OnInitialize() {
   });
 }
 
-void InstallSettingsWindow(Container& container) { PTDSettingsInstaller().InstallBindings(container); }
+void InstallSettingsWindow(Container& container) { Installers::PTDSettingsInstaller().InstallBindings(container); }
 
-void InstallDefaultSettingsWindow(Container& container) { DefaultSettingsInstaller().InstallBindings(container); }
+void InstallDefaultSettingsWindow(Container& container) {
+  CV::Framework::SettingsWindow::Installers::DefaultSettingsInstaller().InstallBindings(container);
+}
 
 void RegisterSettingsWindowViews() {
   ViewTypes::Register<GridLayoutGroup, PTDSettingsPopUpView, PTDLanguagePopUpView, PTDHelpPopUpView, HelpItem,

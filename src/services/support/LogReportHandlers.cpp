@@ -14,6 +14,14 @@ using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using CV::Framework::Support::PlatformClient::Handlers::Notify::SendConsoleNotifyHandler;
+using CV::Framework::Support::PlatformClient::Messages::Sync::RequestConsoleSync;
+
+namespace CV::Framework::Support::PlatformClient::Handlers::Sync {
+
+using RequestConsoleSyncHandler = CopySyncHandler<RequestConsoleSync, Nio::Msg::Str, Nio::Protocol::S_REQ_JAVACONSOLE,
+                                                  Copy<&Nio::Msg::Str::value, &RequestConsoleSync::Email>>;
+
+}  // namespace CV::Framework::Support::PlatformClient::Handlers::Sync
 
 namespace CV::Framework::Support {
 namespace {
@@ -21,9 +29,6 @@ namespace {
 using namespace Nio::Protocol;
 
 constexpr Seconds ChunkPause = 25ms;
-
-using RequestConsoleSyncHandler = CopySyncHandler<RequestConsoleSync, Nio::Msg::Str, S_REQ_JAVACONSOLE,
-                                                  Copy<&Nio::Msg::Str::value, &RequestConsoleSync::Email>>;
 
 }  // namespace
 
@@ -92,7 +97,7 @@ Task<> SendConsoleNotifyHandler<TMessage>::SendMsgAsync(TMessage message) {
       message.LogText.erase(0, message.LogText.size() - LimitTextLength);
     const std::string console = description + message.LogText;
 
-    const Bytes compressed = co_await Core::ZipExtension::Zip(console);
+    const Bytes compressed = co_await Core::Extensions::ZipExtension::Zip(console);
     Bytes report = compressed;
     if (ScreenshotManager) {
       const Bytes screenshot = co_await ScreenshotManager->GetScreenshotBytes(ImageEncodingFormat::PNG);
@@ -136,7 +141,8 @@ template class PlatformClient::Handlers::Notify::SendConsoleNotifyHandler<BugRep
 template class PlatformClient::Handlers::Notify::SendConsoleNotifyHandler<RequestConsoleNotify>;
 
 void BindLogReportHandlers(Container& container) {
-  BindHandlers<BugReportNotifyHandler, RequestConsoleNotifyHandler, RequestConsoleSyncHandler>(container);
+  BindHandlers<BugReportNotifyHandler, RequestConsoleNotifyHandler,
+               PlatformClient::Handlers::Sync::RequestConsoleSyncHandler>(container);
 }
 
 }  // namespace CV::Framework::Support

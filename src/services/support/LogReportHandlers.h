@@ -84,6 +84,8 @@ class SendConsoleNotifyHandler : public Network::Handlers::MessageHandler {
 namespace CV::Framework::Support {
 
 using PlatformClient::Handlers::Notify::SendConsoleNotifyHandler;
+using PlatformClient::Messages::Notify::BugReportNotify;
+using PlatformClient::Messages::Notify::RequestConsoleNotify;
 
 class BugReportNotifyHandler final : public SendConsoleNotifyHandler<BugReportNotify> {
  public:
