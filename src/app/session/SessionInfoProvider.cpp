@@ -13,6 +13,10 @@ using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 using CV::Framework::Core::ApplicationInfo::SessionChange;
 using CV::Framework::Core::ApplicationInfo::SessionInfo;
 using CV::Framework::Core::ApplicationInfo::SessionState;
+using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::SessionInfoProvider::Network::Messages::SessionPauseNotify;
+using CV::Framework::SessionInfoProvider::Network::Messages::SessionUpdateNotify;
 
 namespace CV::Framework::SessionInfoProvider {
 namespace {
@@ -67,6 +71,12 @@ class SessionStateNotifier final : public Object, public IInitializable {
   Inject<ISessionInfo> _sessionInfo;
 };
 
+}  // namespace
+}  // namespace CV::Framework::SessionInfoProvider
+
+namespace CV::Framework::SessionInfoProvider::Network::Handlers {
+namespace {
+
 template <class TNotify, std::int16_t Id>
 class SessionNotifyHandler final : public PlatformNotifyHandler<TNotify, Nio::Msg::Str, Id> {
   void Handle(const TNotify& notify) override {
@@ -80,11 +90,14 @@ using SessionUpdateNotifyHandler = SessionNotifyHandler<SessionUpdateNotify, Nio
 using SessionPauseNotifyHandler = SessionNotifyHandler<SessionPauseNotify, Nio::Protocol::C_PAUSE_AWSMA_SESSION>;
 
 }  // namespace
+}  // namespace CV::Framework::SessionInfoProvider::Network::Handlers
+
+namespace CV::Framework::SessionInfoProvider {
 
 void InstallSessionInfoProvider(Container& container) {
   container.Bind<SessionInfoProvider>();
   container.Bind<SessionStateNotifier>();
-  BindHandlers<SessionUpdateNotifyHandler, SessionPauseNotifyHandler>(container);
+  BindHandlers<Network::Handlers::SessionUpdateNotifyHandler, Network::Handlers::SessionPauseNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::SessionInfoProvider

@@ -23,12 +23,12 @@
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview {
 
 using CV::Framework::Inventory::MerchandiseType;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 using Services::Clubhouse::Catalog::CatalogItemEntity;
 using State = CatalogItemProgressState;
 
@@ -326,4 +326,4 @@ void ResultsCatalogOverviewView::OnDestroy() {
   if (_sectionCard) _sectionCard->ApplyModel(nullptr);
 }
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview
