@@ -25,7 +25,19 @@
 
 using CV::Framework::ToastNotifications::MoveControllers::DefaultMoveController;
 using CV::Framework::ToastNotifications::Swipe::DefaultSwipeController;
+using CV::Framework::UI::Colors::CanvasNestedColorChanger;
+using CV::Framework::UI::Timers::RichIntervalTimerTextPool;
+using CV::Framework::UI::Timers::RichTimerTextPool;
+using Plumtide::Scenes::Generic::UI::Effects::MaterialController;
+using Plumtide::Scenes::Generic::UI::Effects::MaterialSwitcher;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXColorChange;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXGrayScale;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXHSV;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXPlasmaRainbow;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXShinyReflect;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::ShinyReflectOnce;
 using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
+using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencySlotComponent;

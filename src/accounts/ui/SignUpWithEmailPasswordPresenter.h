@@ -75,9 +75,9 @@ class SignUpWithEmailPasswordPresenter : public WindowController<TView, TModel> 
 
   /// The notice on how the sign-up went, in the texts above; a failure's message ends with the server's reason. The
   /// player can close it only by its button or a tap outside.
-  Framework::UI::DialogParameters SignUpResultDialog(
+  Framework::UI::Dialog::Configuration::DialogParameters SignUpResultDialog(
       bool success, const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo) const {
-    Framework::UI::DialogParameters parameters;
+    Framework::UI::Dialog::Configuration::DialogParameters parameters;
     if (success) {
       parameters.WithTitle(SuccessfulRegistrationMessageBoxTitle())
           .WithMessage(SuccessfulRegistrationMessageBoxMessage())

@@ -34,7 +34,7 @@ class PreloadingScreenController : public WindowController<PreloadingScreenView,
 
   virtual std::shared_ptr<LoadingTaskManager> CreateLoadingTaskManager(AssetsManager::IResourceManager& resources);
   /// The size is in megabytes.
-  virtual UI::DialogParameters GetPreloadingDialogParameters(int size) const;
+  virtual UI::Dialog::Configuration::DialogParameters GetPreloadingDialogParameters(int size) const;
   virtual Task<> RegisterStandardTasks();
   virtual Task<> RegisterLoadingTask(LoadingTaskManager::Element element);
   virtual void FinishPreloadingScreen();

@@ -51,6 +51,10 @@
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
+using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::LocalizationKeyBundle;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Friends::FriendInvite::Signals::InviteAcceptedSignal;
 
@@ -520,12 +524,11 @@ void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localiza
                                         Vector2 screenPosition) {
   if (!View) return;
   const Ref<Node> parent = &View->GetNode();
-  [](Ref<Node> parent, Generic::LocalizationKeyBundle text, Vector2 screen,
+  [](Ref<Node> parent, LocalizationKeyBundle text, Vector2 screen,
      // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): called before the first wait only
      Generic::IGenericUiFactory& factory) -> Task<> {
-    const Ref<Generic::TextTooltipView> tooltip =
-        co_await factory.CreateTextTooltip(parent, Generic::TextTooltipOriginDirection::Bottom);
-    if (tooltip && parent) tooltip->ApplyModel(Generic::TextTooltipData{text, parent->ScreenToLocal(screen)});
+    const Ref<TextTooltipView> tooltip = co_await factory.CreateTextTooltip(parent, TextTooltipOriginDirection::Bottom);
+    if (tooltip && parent) tooltip->ApplyModel(TextTooltipData{text, parent->ScreenToLocal(screen)});
   }(parent, {std::move(key), std::move(arguments)}, screenPosition, *_genericUiFactory);
 }
 

@@ -116,7 +116,7 @@ class PTDMissionsPopUpController final : public WindowController<PTDMissionsPopU
   Inject<IPTDMissionFactory> _missionFactory;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
-  Inject<CV::Framework::UI::RichTimerTextPool> _richTimerTextPool;
+  Inject<CV::Framework::UI::Timers::RichTimerTextPool> _richTimerTextPool;
 
   std::vector<std::shared_ptr<IPTDMissionListItemController>> _missionItems;
   /// Opened, with or without their views.
@@ -130,7 +130,7 @@ class PTDMissionsPopUpController final : public WindowController<PTDMissionsPopU
   std::vector<const IPTDMissionListItemController*> _animating;
   bool _isClosing = false;
   std::shared_ptr<CV::Framework::Core::ITimer> _timer;
-  std::shared_ptr<CV::Framework::UI::RichTimerText> _timerText;
+  std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
   Scope _whileShown{this};
   Scope _heldChanges{this};
 };

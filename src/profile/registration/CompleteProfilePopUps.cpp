@@ -292,9 +292,9 @@ Task<Ref<VerifyEmailPopupView>> CompleteProfilePopupFactory::CreateVerifyEmailPo
                                                  std::move(parent));
 }
 
-Task<Ref<Plumtide::Scenes::Generic::PtdRewardOverviewWindowView>>
+Task<Ref<Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView>>
 CompleteProfilePopupFactory::CreateRegistrationRewardOverview(Ref<Node> parent) {
-  return InstantiateObject<Plumtide::Scenes::Generic::PtdRewardOverviewWindowView>(
+  return InstantiateObject<Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView>(
       "CommonUI/Profile/CompleteProfile/RegistrationRewardOverlay", std::move(parent));
 }
 

@@ -42,6 +42,8 @@ class IToastManager;
 namespace CV::Framework::RegistrationBonus {
 
 class ICountryInfoManager;
+using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowController;
+using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
 using Plumtide::Scenes::Settings::ErrorTooltip;
 
 class RegistrationBonusPopupView final : public WindowView<WindowModel> {
@@ -281,7 +283,7 @@ class RegistrationSuccessfulPopupController final
 };
 
 /// The registration's rewards, in a template of their own.
-class RegistrationRewardOverviewController final : public Plumtide::Scenes::Generic::PtdRewardOverviewWindowController {
+class RegistrationRewardOverviewController final : public PtdRewardOverviewWindowController {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
 };
@@ -293,8 +295,7 @@ class ICompleteProfilePopupFactory {
   virtual Task<Ref<RegistrationBonusPopupView>> CreateRegistrationBonusPopup(Ref<Node> parent) = 0;
   virtual Task<Ref<RegistrationSuccessfulPopupView>> CreateRegistrationSuccessfulPopup(Ref<Node> parent) = 0;
   virtual Task<Ref<VerifyEmailPopupView>> CreateVerifyEmailPopup(Ref<Node> parent) = 0;
-  virtual Task<Ref<Plumtide::Scenes::Generic::PtdRewardOverviewWindowView>> CreateRegistrationRewardOverview(
-      Ref<Node> parent) = 0;
+  virtual Task<Ref<PtdRewardOverviewWindowView>> CreateRegistrationRewardOverview(Ref<Node> parent) = 0;
 };
 
 class CompleteProfilePopupFactory final : public Plumtide::Engine::Core::PtdFactory,
@@ -306,8 +307,7 @@ class CompleteProfilePopupFactory final : public Plumtide::Engine::Core::PtdFact
   Task<Ref<RegistrationBonusPopupView>> CreateRegistrationBonusPopup(Ref<Node> parent) override;
   Task<Ref<RegistrationSuccessfulPopupView>> CreateRegistrationSuccessfulPopup(Ref<Node> parent) override;
   Task<Ref<VerifyEmailPopupView>> CreateVerifyEmailPopup(Ref<Node> parent) override;
-  Task<Ref<Plumtide::Scenes::Generic::PtdRewardOverviewWindowView>> CreateRegistrationRewardOverview(
-      Ref<Node> parent) override;
+  Task<Ref<PtdRewardOverviewWindowView>> CreateRegistrationRewardOverview(Ref<Node> parent) override;
 };
 
 /// Registers the five windows with the scene's window system.

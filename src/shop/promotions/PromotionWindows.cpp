@@ -53,8 +53,9 @@ void FollowPicture(const Promotion& promotion, Image& background, Lifetime owner
 
 }  // namespace
 
-void PTDPromotionWindowView::SetTimer(CV::Framework::Core::ITimer& timer, CV::Framework::UI::RichTimerText& timerText,
-                                      std::int64_t remainingTime, Action returnTimer) {
+void PTDPromotionWindowView::SetTimer(CV::Framework::Core::ITimer& timer,
+                                      CV::Framework::UI::Timers::RichTimerText& timerText, std::int64_t remainingTime,
+                                      Action returnTimer) {
   timerText.SetCustomTimerTemplate(&GetTimerFormat);
   timerText.Init(timer, &*_lifetimeText);
   // Every opening counts the whole lifetime again.

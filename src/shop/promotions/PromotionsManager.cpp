@@ -29,7 +29,7 @@ namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers {
 using namespace CV::Framework::Shop;
 using namespace Services::PersonalPromotions;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 void PTDPersonalPromotionsManager::Initialize() {
   _signalSubscriber->Subscribe<CV::Framework::PersonalPromotions::PromotionsUpdatedSignal>(_listening,

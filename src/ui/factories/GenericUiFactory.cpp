@@ -9,6 +9,9 @@
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
+
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
     RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -27,7 +27,8 @@ class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFacto
   void ReturnTargetedParticleEmitter(TargetedParticleEmitter& emitter) override;
   Task<Ref<InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) override;
   Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) override;
-  Task<Ref<TextTooltipView>> CreateTextTooltip(Ref<Node> parent, TextTooltipOriginDirection direction) override;
+  Task<Ref<UI::Tooltip::TextTooltipView>> CreateTextTooltip(
+      Ref<Node> parent, UI::Tooltip::Domain::TextTooltipOriginDirection direction) override;
   Task<Ref<Engine::Core::Loader>> CreateLoader(Ref<Node> parent) override;
   Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) override;
 

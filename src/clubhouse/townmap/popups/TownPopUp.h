@@ -106,9 +106,9 @@ class TownPopUpView : public WindowView<TModel> {
 
  private:
   Inject<CV::Framework::Core::TimerPool> _timerPool;
-  Inject<CV::Framework::UI::RichTimerTextPool> _timerTextPool;
+  Inject<CV::Framework::UI::Timers::RichTimerTextPool> _timerTextPool;
   std::shared_ptr<CV::Framework::Core::ITimer> _nodeTimer;
-  std::shared_ptr<CV::Framework::UI::RichTimerText> _timerTextBinding;
+  std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerTextBinding;
   Scope _timerSubscription{this};
 };
 

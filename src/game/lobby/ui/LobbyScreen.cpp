@@ -46,7 +46,7 @@ namespace Plumtide::Scenes::Lobby {
 using namespace Services::Lobby;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 const std::vector<CurrencyType> LobbyScreenPresenter::DefaultCurrencies{CurrencyType::Coins, CurrencyType::Diamonds,
                                                                         CurrencyType::Energy};

@@ -28,7 +28,7 @@ namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogO
 using CV::Framework::Inventory::MerchandiseType;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 using Services::Clubhouse::Catalog::CatalogItemEntity;
 using State = CatalogItemProgressState;
 

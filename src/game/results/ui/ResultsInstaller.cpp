@@ -56,7 +56,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  Generic::InstallPTDToasts(container);
+  Generic::Installers::InstallPTDToasts(container);
   InstallDialogs(container);
   Generic::InstallInventoryPopUp(container);
   Clubhouse::UI::Shop::InstallShopWindows(container, false);

@@ -10,11 +10,11 @@ namespace CV::Framework::Core {
 class ITimer;
 class TimerPool;
 }  // namespace CV::Framework::Core
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::Timers {
 class RichTimerText;
 template <class TText>
 class TimerTextPool;
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::Timers
 namespace CV::Framework::Gifts {
 struct GiftsConfig;
 }
@@ -95,13 +95,13 @@ class PTDRealFriendsTabController final : public FriendList::CurrentFriendsTabCo
   Inject<Social::Gifts::IPTDGiftService> _ptdGiftService;
   Inject<Social::Gifts::IPTDGiftServiceModel> _ptdGiftServiceModel;
   Inject<CV::Framework::Core::TimerPool> TimerPool;
-  Inject<CV::Framework::UI::TimerTextPool<CV::Framework::UI::RichTimerText>> RichTimerTextPool;
+  Inject<CV::Framework::UI::Timers::TimerTextPool<CV::Framework::UI::Timers::RichTimerText>> RichTimerTextPool;
   Scope _disposables{this};
   Scope _viewSubscriptions{this};
   std::shared_ptr<PTDRealFriendsTabModel> _ptdModel;
   Ref<PTDRealFriendsTabView> _view;
   std::shared_ptr<CV::Framework::Core::ITimer> _timer;
-  std::shared_ptr<CV::Framework::UI::RichTimerText> _timerText;
+  std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
 };
 
 class PTDRealFriendsTabFactory final : public FriendList::CurrentFriendsTabFactory {

@@ -22,7 +22,7 @@ namespace Plumtide::Social::Inbox {
 using namespace CV::Framework::Inbox;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 void PTDInboxWindowController::OnApplyView(InboxWindowView& view) {
   InboxWindowController::OnApplyView(view);

@@ -25,24 +25,25 @@ class IToastManager;
 namespace Plumtide::Social::Inbox {
 
 using CV::Framework::Inbox::ClaimedMailsSignal;
+using Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowController;
+using Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
 
 class PTDInboxWindowView final : public CV::Framework::Inbox::InboxWindowView {};
 
-class PtdInboxRewardOverviewController final : public Scenes::Generic::PtdRewardOverviewWindowController {};
+class PtdInboxRewardOverviewController final : public PtdRewardOverviewWindowController {};
 
 class IPtdInboxFactory {
  public:
   virtual ~IPtdInboxFactory() = default;
-  virtual Task<Ref<Scenes::Generic::PtdRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent) = 0;
+  virtual Task<Ref<PtdRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent) = 0;
 };
 
 class PtdInboxFactory final : public CV::Framework::Inbox::InboxWindowFactory, public IPtdInboxFactory {
  public:
   DESCRIBE_BASES(PtdInboxFactory, InboxWindowFactory, IPtdInboxFactory)
 
-  Task<Ref<Scenes::Generic::PtdRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent) override {
-    return InstantiateObject<Scenes::Generic::PtdRewardOverviewWindowView>("Inbox/InboxRewardOverlay.prefab",
-                                                                           std::move(parent));
+  Task<Ref<PtdRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent) override {
+    return InstantiateObject<PtdRewardOverviewWindowView>("Inbox/InboxRewardOverlay.prefab", std::move(parent));
   }
 };
 

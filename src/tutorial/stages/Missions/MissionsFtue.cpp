@@ -13,6 +13,8 @@
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/effects/Effects.h"
 
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXGrayScale;
+
 namespace Plumtide::Scenes::FTUE::Missions::UI {
 
 using namespace CV::Framework::Missions::Core;
@@ -81,7 +83,7 @@ Routine MissionsFtuePresenter::PlaySequence() {
 
   const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   const Ref<Button> missionButton = hud->MissionButton();
-  const Ref<Generic::FXGrayScale> fade = missionButton->GetNode().GetComponent<Generic::FXGrayScale>();
+  const Ref<FXGrayScale> fade = missionButton->GetNode().GetComponent<FXGrayScale>();
   *fade->Alpha = 0;
   missionButton->SetActive(true);
   fade->FadeAlpha(1, 0.5s);
