@@ -19,6 +19,7 @@ namespace {
 using namespace Testing;
 using CV::Framework::Analytics::UserSession::Delivery::EventDto;
 using CV::Framework::Analytics::UserSession::Delivery::INetworkMessageTransmitter;
+using CV::Framework::Core::ApplicationInfo::SessionInfo;
 using Engine::Tracking::FtueEventStepTypes;
 using testing::ElementsAre;
 

@@ -18,9 +18,9 @@ class IItemManager;
 
 namespace CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp {
 
-using ChooseLanguagePopUpModel = WindowModel;
+using ChooseLanguagePopUpModel = WindowSystem::Windows::WindowModel;
 
-class ChooseLanguagePopUpView : public WindowView<ChooseLanguagePopUpModel> {
+class ChooseLanguagePopUpView : public WindowSystem::Windows::WindowView<ChooseLanguagePopUpModel> {
  public:
   Ref<Node> GetItemParent() const { return _itemParent; }
   Ref<Node> GetToggleGroup() const { return _toggleGroup; }
@@ -37,7 +37,8 @@ class ChooseLanguagePopUpView : public WindowView<ChooseLanguagePopUpModel> {
   Wired<Node> _toggleGroup{this, "toggleGroup"};
 };
 
-class ChooseLanguagePopUpController : public WindowController<ChooseLanguagePopUpView, ChooseLanguagePopUpModel> {
+class ChooseLanguagePopUpController
+    : public WindowSystem::Windows::WindowController<ChooseLanguagePopUpView, ChooseLanguagePopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

@@ -7,7 +7,7 @@
 #include "services/analytics/AnalyticsHandlers.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::ApplicationInfo {
 class ISessionInfo;
 }
 namespace CV::Framework::Shop {
@@ -19,6 +19,8 @@ class IPTDProfileModel;
 }
 
 namespace Plumtide::Services::Analytics {
+
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 
 /// Per account, so that it follows the player to another device.
 struct AnalyticsData {

@@ -15,6 +15,7 @@ using CV::Framework::Analytics::EventText;
 using CV::Framework::Analytics::FixedEventName;
 using CV::Framework::Analytics::IUserSessionEventParametersWriter;
 using CV::Framework::Analytics::UserSession::Delivery::INetworkMessageTransmitter;
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 
 template <class TSignal>
 class PtdUserSessionAnalyticsHandler : public CV::Framework::Analytics::UserSessionAnalyticsHandler<TSignal> {
