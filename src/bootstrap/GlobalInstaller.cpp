@@ -160,7 +160,7 @@ void FrameworkBinding(Container& container) {
 
   container.Bind<UrlHelper>().NonLazy();
 
-  Scenes::Generic::PTDLevelUpInstaller::InstallSettings(container);
+  Scenes::Generic::LevelUp::PTDLevelUpInstaller::InstallSettings(container);
 
   container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
       Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
@@ -312,7 +312,7 @@ void RegisterViews() {
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
-  Scenes::Generic::PTDLevelUpInstaller::RegisterViews();
+  Scenes::Generic::LevelUp::PTDLevelUpInstaller::RegisterViews();
   Scenes::Generic::PtdRateUsInstaller::RegisterViews();
   Services::NPC::RegisterNpcViews();
   Scenes::Clubhouse::RegisterAmbientViews();

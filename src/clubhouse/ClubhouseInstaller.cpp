@@ -109,7 +109,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallDialogs(container);
   Generic::InstallPTDToasts(container);
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
-  Generic::PTDLevelUpInstaller::InstallBindings(container);
+  Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Social::Inbox::PtdInboxInstaller::InstallBindings(container);
   UI::Town::InstallTownMapUi(container);
   CV::Framework::Profile::InstallClubhouseProfilePopUp(container);

@@ -69,8 +69,10 @@ class IInventoryService;
 }
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
-class IPTDLevelUpManager;
 }  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::LevelUp {
+class IPTDLevelUpManager;
+}  // namespace Plumtide::Scenes::Generic::LevelUp
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -222,7 +224,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
-  InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
+  InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
   Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;

@@ -5,7 +5,7 @@
 #include "profile/levelup/LevelUpInstaller.h"
 #include "profile/levelup/PTDLevelUpPopUp.h"
 
-namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller {
+namespace Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller {
 namespace {
 
 using namespace CV::Framework::LevelUpUI;
@@ -45,6 +45,6 @@ void InstallBindings(Container& container) {
   LevelUpInstaller<PTDLevelUpFactory, PTDLevelUpPopUpController, PTDLevelUpManager>::InstallBindings(container);
 }
 
-void RegisterViews() { ViewTypes::Register<LevelUpPopUpView, LevelUpReward, PTDLevelUpPopUpView>(); }
+void RegisterViews() { ViewTypes::Register<LevelUpPopUpView, PopUp::LevelUpReward, PTDLevelUpPopUpView>(); }
 
-}  // namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller
+}  // namespace Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller
