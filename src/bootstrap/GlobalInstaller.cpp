@@ -218,8 +218,8 @@ void BindFeatures(Container& container) {
   Services::FTUE::InstallFtueService(container);
   Scenes::Onboarding::InstallOnboarding(container);
 
-  container.Bind<Scenes::Generic::GameEventManager>();
-  container.Bind<Scenes::Generic::GameEventMapper>();
+  container.Bind<Scenes::Generic::GameEvents::GameEventManager>();
+  container.Bind<Scenes::Generic::GameEvents::GameEventMapper>();
 
   Services::Clubhouse::InstallClubhouseServices(container);
 

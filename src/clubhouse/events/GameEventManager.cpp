@@ -9,7 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/tasks/Waits.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::GameEvents {
 namespace {
 
 /// None in a scene that tells no stories.
@@ -68,4 +68,4 @@ Task<> GameEventManager::ShowDialog(std::string key) {
   if (world) world->SetEventAvailable(true);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::GameEvents
