@@ -143,7 +143,7 @@ void RegisterClubhouseViews() {
                       BackButtonWithCallbacks>();
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
-  ViewTypes::Register<Generic::ItemProgressToastView, Generic::SectionToastView>();
+  ViewTypes::Register<Generic::ItemProgress::ItemProgressToastView, Generic::ItemProgress::SectionToastView>();
   ViewTypes::Register<CatalogPopUpView, CatalogTitleIndicator, CatalogBookView, CatalogPageComponent, CatalogPagePool,
                       CatalogItemComponent, CatalogCarouselItem, CatalogCollectionCover, CatalogTypeFilterItem,
                       CatalogCompletedFilterItem, CatalogFilter>();
