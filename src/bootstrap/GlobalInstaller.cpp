@@ -229,7 +229,7 @@ void BindFeatures(Container& container) {
 
   container.Bind<Engine::GameInfo>();
 
-  container.Bind<CV::Framework::Users::DefaultSsoController>();
+  container.Bind<CV::Framework::Users::Common::DefaultSsoController>();
 }
 
 void BindCore(Container& container) {

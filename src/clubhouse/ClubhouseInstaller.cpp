@@ -107,7 +107,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
-  Generic::InstallPTDToasts(container);
+  Generic::Installers::InstallPTDToasts(container);
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Social::Inbox::PtdInboxInstaller::InstallBindings(container);

@@ -8,6 +8,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace CV::Framework::ToastNotifications;
+using ExternalData::ToastOpenData;
 using QueuePriorityElement::DefaultToastPriority;
 using Scenes::Generic::UI::ErrorToast::ErrorToastView;
 using testing::ElementsAre;

@@ -12,9 +12,11 @@ namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
 namespace CV::Framework::Users {
-class ISsoController;
 struct UserInfoResponse;
 }  // namespace CV::Framework::Users
+namespace CV::Framework::Users::Common {
+class ISsoController;
+}  // namespace CV::Framework::Users::Common
 namespace CV::Framework::Users::SigningUpWithEmail {
 class IUiProvider;
 }
@@ -54,7 +56,7 @@ class SigningOutSsoStateBehavior final : public AccountRemovalStateBehavior {
   Task<> SignOut();
   Task<bool> SignOutBoth();
 
-  Inject<ISsoController> _ssoController;
+  Inject<Common::ISsoController> _ssoController;
 };
 
 class MarkingForRemovalStateBehavior final : public AccountRemovalStateBehavior {

@@ -10,7 +10,7 @@
 #include "ui/toasts/ErrorToast.h"
 #include "ui/toasts/ToastManager.h"
 
-using CV::Framework::ToastNotifications::ToastManager;
+using CV::Framework::ToastNotifications::Managers::ToastManager;
 using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastController;
 using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastOpenData;
 using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastView;
@@ -27,6 +27,12 @@ using namespace Services::Friends;
 using Services::Clubhouse::Catalog::CatalogClientConfig;
 
 constexpr int ToastsShownAtOnce = 3;
+
+}  // namespace
+
+namespace Factories {
+namespace {
+
 constexpr auto ErrorToastPath = "CommonUI/Toasters/ErrorToast";
 constexpr auto GameInviteToastPath = "CommonUI/Toasters/GameInviteToast.prefab";
 constexpr auto GiftsOpenedToastPath = "FriendList/OpenAmountToast.prefab";
@@ -91,9 +97,12 @@ class ToastFactory final : public Engine::Core::PtdFactory {
 };
 
 }  // namespace
+}  // namespace Factories
 
 namespace Mappers {
 namespace {
+
+using Factories::ToastFactory;
 
 class PTDToastMapper final : public Object, public IInitializable {
  public:
@@ -122,11 +131,15 @@ class PTDToastMapper final : public Object, public IInitializable {
 }  // namespace
 }  // namespace Mappers
 
+namespace Installers {
+
 void InstallPTDToasts(Container& container) {
   container.Bind<ToastManager>().NonLazy();
-  container.Bind<ToastFactory>().NonLazy();
+  container.Bind<Factories::ToastFactory>().NonLazy();
   container.Bind<Mappers::PTDToastMapper>();
   container.Resolve<IToastManager>()->MaxToastCount = ToastsShownAtOnce;
 }
+
+}  // namespace Installers
 
 }  // namespace Plumtide::Scenes::Generic

@@ -23,7 +23,7 @@ class IPromotionsManager;
 namespace Plumtide::Services::Shop {
 class IPTDPurchaseService;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace CV::Framework::FriendList {
@@ -223,7 +223,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;

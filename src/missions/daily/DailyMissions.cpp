@@ -125,7 +125,8 @@ std::int64_t MissionServiceUtility::CheckAndFillMissionGiver(
 }
 
 void PTDMissionsService::ShowError(std::string text, bool isLocalized) {
-  const auto toasts = Engine::Core::DynamicInjection::TryResolve<CV::Framework::ToastNotifications::IToastManager>();
+  const auto toasts =
+      Engine::Core::DynamicInjection::TryResolve<CV::Framework::ToastNotifications::Managers::IToastManager>();
   if (toasts) toasts->OpenToast(ErrorToastData(std::move(text), isLocalized));
 }
 

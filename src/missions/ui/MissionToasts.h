@@ -24,7 +24,7 @@ using ToastNotifications::Toast::ToastController;
 using ToastNotifications::Toast::ToastModel;
 using ToastNotifications::Toast::ToastView;
 
-struct PTDMissionToastOpenData : ToastNotifications::ToastOpenData {
+struct PTDMissionToastOpenData : ToastNotifications::ExternalData::ToastOpenData {
   Services::Missions::PTDMissionPtr MissionData;
 };
 
@@ -121,7 +121,7 @@ class DailyMissionToastMapper final : public Object, public IInitializable {
   void Initialize() override;
 
  private:
-  Inject<ToastNotifications::IToastManager> _toastManager;
+  Inject<ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<DailyMissionToastFactory> _factory;
 };
 
@@ -144,7 +144,7 @@ class DailyMissionToastHandler final : public Object, public IInitializable, pub
   Inject<IWindowManager> _windowManager;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<MissionsUI::IMissionManager> _missionManager;
-  Inject<ToastNotifications::IToastManager> _toastManager;
+  Inject<ToastNotifications::Managers::IToastManager> _toastManager;
   Scope _listening{this};
 };
 

@@ -35,7 +35,7 @@ struct WebGiftsClaimedSignal;
 namespace CV::Framework::Shop {
 class IShopModel;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 
@@ -168,7 +168,7 @@ class CompleteProfilePopupController final
   Inject<ICountryInfoManager> _countryInfo;
   Inject<Login::Login2::ILoginManager> _loginManager;
   Inject<ISignalSubscriber> _signalSubscriber;
-  InjectOptional<ToastNotifications::IToastManager> _toastManager;
+  InjectOptional<ToastNotifications::Managers::IToastManager> _toastManager;
   /// Present while a submission runs.
   std::optional<ProfileParameters> _cachedParameters;
   Scope _whileOpen{this};
@@ -269,7 +269,7 @@ class RegistrationSuccessfulPopupController final
   Inject<Gifts::IGiftService> _giftService;
   Inject<Shop::IShopModel> _shopModel;
   Inject<ISignalSubscriber> _signalSubscriber;
-  InjectOptional<ToastNotifications::IToastManager> _toastManager;
+  InjectOptional<ToastNotifications::Managers::IToastManager> _toastManager;
   Ref<Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   std::optional<std::uint32_t> _topBarOperationHandle;
   std::shared_ptr<Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarSettings =

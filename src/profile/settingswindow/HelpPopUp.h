@@ -51,6 +51,10 @@ class HelpPopUpSettings final : public IHelpPopUpSettings {
   DESCRIBE(HelpPopUpSettings, (IHelpPopUpSettings), (_faqLocalizationKeyList))
 };
 
+}  // namespace CV::Framework::SettingsWindow
+
+namespace CV::Framework::SettingsWindow::PopUps::HelpPopUp {
+
 class HelpPopUpModel : public WindowModel {};
 
 class HelpPopUpView : public WindowView<HelpPopUpModel> {
@@ -92,11 +96,13 @@ class HelpPopUpController : public WindowController<TView, TWindowModel> {
   Scope _whileOpen{this};
 };
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::PopUps::HelpPopUp
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp {
 
-using namespace CV::Framework::SettingsWindow;
+using CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpController;
+using CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpModel;
+using CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpView;
 
 class PTDHelpPopUpModel final : public HelpPopUpModel {
  public:
@@ -127,4 +133,4 @@ class PTDHelpPopUpController final : public HelpPopUpController<PTDHelpPopUpView
   Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftServiceModel;
 };
 
-}  // namespace Plumtide::Scenes::Generic::Settings
+}  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp

@@ -13,8 +13,10 @@ class ISettingsService;
 }
 
 namespace CV::Framework::SettingsWindow {
-
 class IItemManager;
+}
+
+namespace CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp {
 
 using ChooseLanguagePopUpModel = WindowModel;
 
@@ -50,12 +52,16 @@ class ChooseLanguagePopUpController : public WindowController<ChooseLanguagePopU
   Scope _whileOpen{this};
 };
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp {
 
-using PTDLanguagePopUpModel = CV::Framework::SettingsWindow::ChooseLanguagePopUpModel;
-class PTDLanguagePopUpView final : public CV::Framework::SettingsWindow::ChooseLanguagePopUpView {};
-class PTDLanguagePopUpController final : public CV::Framework::SettingsWindow::ChooseLanguagePopUpController {};
+using CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpController;
+using CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpModel;
+using CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpView;
 
-}  // namespace Plumtide::Scenes::Generic::Settings
+using PTDLanguagePopUpModel = ChooseLanguagePopUpModel;
+class PTDLanguagePopUpView final : public ChooseLanguagePopUpView {};
+class PTDLanguagePopUpController final : public ChooseLanguagePopUpController {};
+
+}  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp

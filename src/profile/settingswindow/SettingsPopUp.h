@@ -43,6 +43,10 @@ class GridLayoutGroup final : public Widget {
   void SetConstraintCount(int columns) { Set("columns", columns); }
 };
 
+}  // namespace CV::Framework::SettingsWindow
+
+namespace CV::Framework::SettingsWindow::PopUps::SettingsPopUp {
+
 using SettingsPopUpModel = WindowModel;
 
 class SettingsPopUpView : public WindowView<SettingsPopUpModel> {
@@ -103,11 +107,13 @@ class SettingsPopUpController : public WindowController<SettingsPopUpView, Setti
   Scope _subscriptions{this};
 };
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::PopUps::SettingsPopUp
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp {
 
-using namespace CV::Framework::SettingsWindow;
+using CV::Framework::SettingsWindow::GridLayoutGroup;
+using CV::Framework::SettingsWindow::PopUps::SettingsPopUp::SettingsPopUpController;
+using CV::Framework::SettingsWindow::PopUps::SettingsPopUp::SettingsPopUpView;
 
 class PTDSettingsPopUpView final : public SettingsPopUpView {
  public:
@@ -162,4 +168,4 @@ class PTDSettingsPopUpController final : public SettingsPopUpController {
   Scope _gameSubscriptions{this};
 };
 
-}  // namespace Plumtide::Scenes::Generic::Settings
+}  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp

@@ -15,7 +15,7 @@
 namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::Connection {
@@ -123,7 +123,7 @@ class PTDShopWindowController final
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<IRewardedVideoBundleFactory> _rewardedVideoBundleFactory;
   Inject<ISignalSender> _signalSender;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<CV::Framework::SharedModels::User::IUserModel> _ptdProfileModel;
 
   Scope _disposable{this};

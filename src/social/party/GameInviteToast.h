@@ -16,7 +16,7 @@ namespace Plumtide::Services::Friends {
 
 namespace Toasts = CV::Framework::ToastNotifications;
 
-struct GameInviteToastData : Toasts::TwoButtonToastOpenData {
+struct GameInviteToastData : Toasts::ExternalData::TwoButtonToastOpenData {
   using Answer = Callback<void(UserPtr)>;
 
   /// Ahead of the ordinary toasts.

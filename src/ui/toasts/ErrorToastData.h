@@ -7,7 +7,7 @@
 namespace Plumtide::Scenes::Generic::UI::ErrorToast {
 
 /// Reports a failure in one line of text.
-struct ErrorToastData : CV::Framework::ToastNotifications::ToastOpenData {
+struct ErrorToastData : CV::Framework::ToastNotifications::ExternalData::ToastOpenData {
   explicit ErrorToastData(std::string errorMessage, bool isLocalized = false)
       : ErrorMessage(std::move(errorMessage)), IsLocalized(isLocalized) {}
 

@@ -14,12 +14,12 @@ class ToastControllerBase;
 class ToastViewBase;
 }  // namespace CV::Framework::ToastNotifications::Toast
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 
 /// How the toasts for one class of open data are made.
 struct ToastKind {
   std::shared_ptr<Toast::ToastControllerBase> (*Construct)() = nullptr;
-  Callback<Task<Ref<Toast::ToastViewBase>>(Ref<Node> parent, const ToastOpenData& data)> CreateView;
+  Callback<Task<Ref<Toast::ToastViewBase>>(Ref<Node> parent, const ExternalData::ToastOpenData& data)> CreateView;
 };
 
 /// A scene's queue of the small notices that slide in at its edge.
@@ -28,7 +28,7 @@ class IToastManager {
   virtual ~IToastManager() = default;
 
   /// Queues a toast behind those of the same or a lower priority: `OpenToast(ErrorToastData("error_key", true))`.
-  template <std::derived_from<ToastOpenData> TOpenData>
+  template <std::derived_from<ExternalData::ToastOpenData> TOpenData>
   void OpenToast(TOpenData inputData) {
     Enqueue(TypeId::Of<TOpenData>(), std::make_shared<TOpenData>(std::move(inputData)));
   }
@@ -38,7 +38,7 @@ class IToastManager {
   template <class TController, class TOpenData, class TFactory, Method CreateMethod>
   void RegisterToast(TFactory* factory, CreateMethod createMethod) {
     const auto construct = []() -> std::shared_ptr<Toast::ToastControllerBase> { return Make<TController>(); };
-    const auto createView = [=](Ref<Node> parent, [[maybe_unused]] const ToastOpenData& data) {
+    const auto createView = [=](Ref<Node> parent, [[maybe_unused]] const ExternalData::ToastOpenData& data) {
       if constexpr (std::invocable<CreateMethod, TFactory*, Ref<Node>>) {
         return AsToastView(std::invoke(createMethod, factory, parent));
       } else {
@@ -59,7 +59,7 @@ class IToastManager {
   int MaxToastCount = 1;
 
  protected:
-  virtual void Enqueue(TypeId dataType, std::shared_ptr<ToastOpenData> data) = 0;
+  virtual void Enqueue(TypeId dataType, std::shared_ptr<ExternalData::ToastOpenData> data) = 0;
   virtual void AddKind(TypeId dataType, ToastKind kind) = 0;
 
  private:
@@ -69,8 +69,8 @@ class IToastManager {
   }
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Managers
 
 namespace Plumtide {
-using CV::Framework::ToastNotifications::IToastManager;
+using CV::Framework::ToastNotifications::Managers::IToastManager;
 }

@@ -7,7 +7,7 @@
 
 namespace CV::Framework::ToastNotifications::Toast {
 
-void ToastControllerBase::Open(ToastViewBase& view, const std::shared_ptr<ToastOpenData>& openData) {
+void ToastControllerBase::Open(ToastViewBase& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData) {
   _model = TakeInputData(openData);
   _view = &view;
   view.ApplyModel(_model);

@@ -16,6 +16,10 @@ namespace CV::Framework::ToastNotifications {
 enum class LogType { ToastNotification };
 DESCRIBE_ENUM(LogType, ToastNotification)
 
+}  // namespace CV::Framework::ToastNotifications
+
+namespace CV::Framework::ToastNotifications::Managers {
+
 /// Starts one toast at a time, and only while the open ones are at rest. The newest takes the top of the stack.
 class ToastManager final : public Object, public IToastManager, public IClearable {
  public:
@@ -30,10 +34,10 @@ class ToastManager final : public Object, public IToastManager, public IClearabl
   struct Request {
     int Priority;
     TypeId DataType;
-    std::shared_ptr<ToastOpenData> Data;
+    std::shared_ptr<ExternalData::ToastOpenData> Data;
   };
 
-  void Enqueue(TypeId dataType, std::shared_ptr<ToastOpenData> data) override;
+  void Enqueue(TypeId dataType, std::shared_ptr<ExternalData::ToastOpenData> data) override;
   void AddKind(TypeId dataType, ToastKind kind) override { _kinds[dataType] = std::move(kind); }
 
   void CheckToastQueue();
@@ -54,4 +58,4 @@ class ToastManager final : public Object, public IToastManager, public IClearabl
   bool _isToastCreating = false;
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Managers

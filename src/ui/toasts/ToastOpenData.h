@@ -22,7 +22,7 @@ constexpr int DefaultToastPriority = 5;
 
 }  // namespace CV::Framework::ToastNotifications::QueuePriorityElement
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::ExternalData {
 
 /// The base of what a toast is requested with. Its class chooses the kind of toast.
 struct ToastOpenData {
@@ -45,4 +45,4 @@ struct TwoButtonToastOpenData : ToastOpenData {
   Action SecondButtonClickEvent;
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::ExternalData

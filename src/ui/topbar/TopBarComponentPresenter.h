@@ -25,7 +25,7 @@ class IProfileManager;
 namespace CV::Framework::SettingsWindow {
 class ISettingsManager;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::Inventory {
@@ -146,7 +146,7 @@ class TopBarComponentPresenter final : public Engine::Core::PanelPresenter<TopBa
   Inject<IWindowManager> _windowManager;
   InjectOptional<CV::Framework::SettingsWindow::ISettingsManager> _settingsManager;
   InjectOptional<CV::Framework::Profile::IProfileManager> _profileManager;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   /// Where the scene has a shop window.
   InjectOptional<IShopWindowOpener> _shopWindowOpener;
 

@@ -22,6 +22,8 @@ using namespace Plumtide;
 using namespace Plumtide::Scenes::Generic;
 using namespace Plumtide::Services::Clubhouse;
 using namespace CV::Framework::ToastNotifications;
+using ExternalData::ToastOpenData;
+using Managers::ToastKind;
 using Plumtide::Services::ItemProgress::ItemProgressProxy;
 using testing::ElementsAre;
 using Toast::IToastController;

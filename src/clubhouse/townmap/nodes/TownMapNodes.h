@@ -19,7 +19,7 @@
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Scenes::Clubhouse {
@@ -146,7 +146,7 @@ class TownMapNodePresenterBase : public ITownMapNodePresenter {
   const ReactiveProperty<bool>& ConnectedAndLoggedIn() const;
 
  protected:
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   InjectOptional<IWorldMapPresenter> _worldMapPresenter;
   InjectOptional<IClubhouseHudPresenter> _hudPresenter;
   Inject<IWindowManager> _windowManager;

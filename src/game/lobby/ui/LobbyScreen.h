@@ -29,7 +29,7 @@ namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace CV::Framework::Avatars {
@@ -176,7 +176,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager> _promotionsManager;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Domain::SelectedCardsData>> _selectedCardsData;
 
   Scope _viewSubscriptions{this};

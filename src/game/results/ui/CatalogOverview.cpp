@@ -23,7 +23,7 @@
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview {
 
 using CV::Framework::Inventory::MerchandiseType;
 using CV::Framework::UI::DialogButton;
@@ -326,4 +326,4 @@ void ResultsCatalogOverviewView::OnDestroy() {
   if (_sectionCard) _sectionCard->ApplyModel(nullptr);
 }
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview

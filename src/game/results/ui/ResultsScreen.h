@@ -34,6 +34,11 @@ class PTDPersonalPromotionsManager;
 }
 namespace Plumtide::Scenes::Results {
 
+using UI::ResultsScreen::ResultSections::IResultPresenter;
+using UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewView;
+using UI::ResultsScreen::ResultSections::CatalogOverview::ResultsCatalogOverviewView;
+using UI::ResultsScreen::ResultSections::RewardsOverview::ResultsRewardsOverviewView;
+
 class ResultsScreenModel final : public WindowModel {
  public:
   ReactiveProperty<bool> HasFinishedShowing{false};

@@ -37,8 +37,12 @@
 #include "ui/factories/IGenericUiFactory.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentModel;
+using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentPresenter;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
+using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentModel;
+using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentPresenter;
 
 namespace Plumtide::Scenes::Game {
 namespace {

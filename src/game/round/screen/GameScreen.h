@@ -41,11 +41,16 @@ class IPTDProfileModel;
 namespace Plumtide::Scenes::Game::UI::Card {
 class CardComponentPresenter;
 }  // namespace Plumtide::Scenes::Game::UI::Card
+namespace Plumtide::Scenes::Game::UI::PatternVisualizer {
+class PatternVisualizerComponentPresenter;
+}  // namespace Plumtide::Scenes::Game::UI::PatternVisualizer
 
 namespace Plumtide::Scenes::Game {
 
 using PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using UI::BallDispenser::BallDispenserComponentView;
 using UI::Card::CardComponentPresenter;
+using UI::PatternVisualizer::PatternVisualizerComponentView;
 
 class CardComponentView;
 class GameOverlayComponent;
@@ -54,7 +59,6 @@ class GameSettingsMenuPresenter;
 class IGameUIFactory;
 class HighScoreComponentPresenter;
 class IPatternVisualizer;
-class PatternVisualizerComponentPresenter;
 class PowerUpComponentPresenter;
 
 class GameScreenModel final : public WindowModel {
@@ -199,9 +203,9 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   Scope _viewSubscriptions{this};
   Scope _bingoCalledCallbacks{this};
   std::vector<std::shared_ptr<CardComponentPresenter>> _cardPresenters;
-  std::shared_ptr<BallDispenserComponentPresenter> _dispenserPresenter;
+  std::shared_ptr<UI::BallDispenser::BallDispenserComponentPresenter> _dispenserPresenter;
   std::shared_ptr<GameScreenInputHandler> _inputHandler;
-  std::shared_ptr<PatternVisualizerComponentPresenter> _patternVisualizerComponentPresenter;
+  std::shared_ptr<UI::PatternVisualizer::PatternVisualizerComponentPresenter> _patternVisualizerComponentPresenter;
   std::shared_ptr<PowerUpComponentPresenter> _powerUpComponentPresenter;
   std::shared_ptr<HighScoreComponentPresenter> _highScoreComponentPresenter;
   Ref<IPatternVisualizer> _patternVisualizer;

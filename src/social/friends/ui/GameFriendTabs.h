@@ -18,7 +18,7 @@ class TimerTextPool;
 namespace CV::Framework::Gifts {
 struct GiftsConfig;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Social::Gifts {
@@ -89,7 +89,7 @@ class PTDRealFriendsTabController final : public FriendList::CurrentFriendsTabCo
   int SentInAll() const;
 
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<IFriendServiceModel> _friendServiceModel;
   Inject<CV::Framework::Gifts::GiftsConfig> _giftsConfig;
   Inject<Social::Gifts::IPTDGiftService> _ptdGiftService;

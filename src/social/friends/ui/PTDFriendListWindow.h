@@ -32,13 +32,14 @@ namespace Plumtide::Services::Friends {
 
 namespace Toasts = CV::Framework::ToastNotifications;
 using Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
+using Toasts::ExternalData::ToastOpenData;
 using Toasts::Toast::ToastController;
 using Toasts::Toast::ToastModel;
 using Toasts::Toast::ToastView;
 
 // The toasts.
 
-struct GiftsOpenedToastData : Toasts::ToastOpenData {
+struct GiftsOpenedToastData : ToastOpenData {
   explicit GiftsOpenedToastData(int giftsOpenedAmount) : GiftsOpenedAmount(giftsOpenedAmount) {}
   int GiftsOpenedAmount;
 };
@@ -58,7 +59,7 @@ class GiftsOpenedToastView final : public ToastView<GiftsOpenedToastModel> {
 class GiftsOpenedToastController final
     : public ToastController<GiftsOpenedToastView, GiftsOpenedToastModel, GiftsOpenedToastData> {};
 
-struct GiftsSentToastData : Toasts::ToastOpenData {
+struct GiftsSentToastData : ToastOpenData {
   explicit GiftsSentToastData(int giftSentAmount) : GiftSentAmount(giftSentAmount) {}
   int GiftSentAmount;
 };
@@ -121,7 +122,7 @@ class PTDFriendListWindowPresenter final : public FriendList::FriendListWindowCo
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
-  Inject<Toasts::IToastManager> _toastManager;
+  Inject<Toasts::Managers::IToastManager> _toastManager;
   int _currentGiftOpenedCount = 0;
   int _currentGiftSendCount = 0;
   bool _isOpeningGifts = false;

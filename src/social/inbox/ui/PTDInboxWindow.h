@@ -18,7 +18,7 @@
 namespace CV::Framework::Shop {
 class IShopModel;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 
@@ -72,7 +72,7 @@ class PTDInboxWindowController final : public CV::Framework::Inbox::InboxWindowC
   void ReturnTopBarHandles();
 
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Ref<Scenes::Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
   std::deque<std::uint32_t> _topBarOperationHandles;
   std::shared_ptr<CV::Framework::Inbox::ClaimAllWindowController> _window;

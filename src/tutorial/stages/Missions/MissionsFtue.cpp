@@ -25,6 +25,8 @@ Ref<Node> MissionsFtuePresenter::HandParent() const {
 }
 
 bool MissionsFtuePresenter::IsFtueStagePlayable() const {
+  // The clubhouse binds the missions windows only while their switch is on.
+  if (!_missionsMapper) return false;
   const MissionGroups& groups = _missionsServiceModel->MissionGroupDataList();
   return static_cast<bool>(MissionExtensions::GetMissionDataByPredicate(
       groups, [](const MissionPtr& mission) { return *mission->IsCompleted(); }));
