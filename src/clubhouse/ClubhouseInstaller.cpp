@@ -50,6 +50,7 @@
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
 using Plumtide::Scenes::Clubhouse::Installer::ClubhouseInstaller;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::IClubhouseStrategy;

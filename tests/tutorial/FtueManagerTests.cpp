@@ -11,6 +11,7 @@
 #include "tutorial/GreetingScript.h"
 #include "tutorial/stage/FtueManager.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
 
 namespace Testing {

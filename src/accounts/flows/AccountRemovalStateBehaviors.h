@@ -23,6 +23,8 @@ class IUiProvider;
 
 namespace CV::Framework::Users::AccountRemoval::StateBehaviors {
 
+using WindowSystem::Windows::IWindowController;
+
 class Confirmation1StateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   Inject<UI::IUiProvider> _uiProvider;

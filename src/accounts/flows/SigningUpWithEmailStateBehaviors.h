@@ -96,7 +96,7 @@ class FailureHandlingStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override { Open(); }
   Task<> Open();
   Inject<IUiProvider> _uiProvider;
-  std::shared_ptr<IWindowController> _dialog;
+  std::shared_ptr<WindowSystem::Windows::IWindowController> _dialog;
 };
 
 class CancelHandlingStateBehavior final : public SignUpWithEmailStateBehavior {

@@ -21,6 +21,8 @@ enum class SignUpResult;
 
 namespace CV::Framework::Users::SsoUnlinking::StateBehaviors {
 
+using WindowSystem::Windows::IWindowController;
+
 class Confirmation1StateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Open(); }
   Task<> Open();

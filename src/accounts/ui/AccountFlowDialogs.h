@@ -12,6 +12,8 @@
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 
+using WindowSystem::Windows::IWindowController;
+
 using namespace CV::Framework::Users;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;

@@ -13,7 +13,8 @@ class ILoadingProgressElementFactory;
 
 /// Registers the loading tasks, asks before it downloads a megabyte or more, and runs them. A product derives its own
 /// to change the texts, the tasks, and what comes afterwards.
-class PreloadingScreenController : public WindowController<PreloadingScreenView, PreloadingScreenModel> {
+class PreloadingScreenController
+    : public WindowSystem::Windows::WindowController<PreloadingScreenView, PreloadingScreenModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::Screen; }
 

@@ -48,6 +48,7 @@
 #include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;

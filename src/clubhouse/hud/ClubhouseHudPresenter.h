@@ -93,7 +93,7 @@ class UnBoxingPresenter;
 
 /// The HUD of the player's own clubhouse: the hub's screen window. It decides which of the clubhouse's interactions
 /// are allowed, leads to the lobby and the features, offers to build sections, and claims the reward bubbles.
-class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, ClubhouseHudModel>,
+class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowController<ClubhouseHudView, ClubhouseHudModel>,
                                     public IClubhouseHudPresenter,
                                     public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
                                     public Generic::UI::TopBar::Attaching::ITopBarInteractable {
@@ -174,7 +174,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnSectionLockComponentsClicked(const Hits<ClubhouseSectionLockedComponent>& locks);
   void OnEmptySectionBoxesClicked(const Hits<ClubhouseEmptySectionBox>& boxes);
   void OnSectionRewardComponentsClicked(const Hits<SectionRewardComponent>& bubbles);
-  void OnActiveWindowChanged(Ref<IWindowController> window);
+  void OnActiveWindowChanged(Ref<WindowSystem::Windows::IWindowController> window);
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
   void CreatePanels(ClubhouseHudView& view);

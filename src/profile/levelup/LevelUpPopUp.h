@@ -11,7 +11,7 @@
 
 namespace CV::Framework::LevelUpUI {
 
-class LevelUpPopUpModel final : public WindowModel {
+class LevelUpPopUpModel final : public WindowSystem::Windows::WindowModel {
  public:
   /// May come again while the window is open. The level never goes down; the rewards are replaced.
   void SetParameters(const WindowParameters& parameters) override;
@@ -43,7 +43,7 @@ class LevelUpReward final : public Component {
 
 namespace CV::Framework::LevelUpUI {
 
-class LevelUpPopUpView : public WindowView<LevelUpPopUpModel> {
+class LevelUpPopUpView : public WindowSystem::Windows::WindowView<LevelUpPopUpModel> {
  public:
   Event<> ClaimEvent;
 
@@ -62,7 +62,7 @@ class LevelUpPopUpView : public WindowView<LevelUpPopUpModel> {
   Wired<Button> _claimButton{this, "claimButton"};
 };
 
-class LevelUpPopUpController : public WindowController<LevelUpPopUpView, LevelUpPopUpModel> {
+class LevelUpPopUpController : public WindowSystem::Windows::WindowController<LevelUpPopUpView, LevelUpPopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

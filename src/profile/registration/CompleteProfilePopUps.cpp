@@ -21,6 +21,8 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+
 namespace CV::Framework::RegistrationBonus {
 namespace {
 
@@ -122,7 +124,7 @@ void CompleteProfilePopupController::OnApplyInputData() {
 
 void CompleteProfilePopupController::OnApplyView(CompleteProfilePopupView& view) {
   view.ConfirmClicked.Subscribe(_whileOpen, [this](const ProfileParameters& parameters) { Confirm(parameters); });
-  const std::string language = ToUpper(Core::ToTwoLetterCode(Platform::SystemInfo::Language()));
+  const std::string language = ToUpper(Core::Extensions::ToTwoLetterCode(Platform::SystemInfo::Language()));
   view.SetPhoneNumberPlaceholder(_countryInfo->GetPhoneCodeByCountryCode(language));
 }
 

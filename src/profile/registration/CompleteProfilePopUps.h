@@ -41,6 +41,10 @@ class IToastManager;
 
 namespace CV::Framework::RegistrationBonus {
 
+using WindowSystem::Windows::WindowController;
+using WindowSystem::Windows::WindowModel;
+using WindowSystem::Windows::WindowView;
+
 class ICountryInfoManager;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowController;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
@@ -185,7 +189,7 @@ struct VerifyEmailPopupParameters final : IWindowParameters, IVerifyEmailPopupPa
   std::string Template;
 };
 
-class VerifyEmailPopupModel final : public ParameterizedWindowModel<VerifyEmailPopupParameters> {
+class VerifyEmailPopupModel final : public WindowSystem::Windows::ParameterizedWindowModel<VerifyEmailPopupParameters> {
  public:
   ReactiveProperty<VerifyEmailPopupState> State{VerifyEmailPopupState::Idle};
 };

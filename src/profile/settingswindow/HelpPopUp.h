@@ -25,9 +25,11 @@ namespace CV::Framework::Support {
 struct TakingScreenshotSignal;
 }
 
-namespace CV::Framework::SettingsWindow {
-
+namespace CV::Framework::SettingsWindow::Managers {
 class IItemManager;
+}
+
+namespace CV::Framework::SettingsWindow {
 
 struct FaqLocalizationKeys {
   std::string QuestionKey;
@@ -55,9 +57,9 @@ class HelpPopUpSettings final : public IHelpPopUpSettings {
 
 namespace CV::Framework::SettingsWindow::PopUps::HelpPopUp {
 
-class HelpPopUpModel : public WindowModel {};
+class HelpPopUpModel : public WindowSystem::Windows::WindowModel {};
 
-class HelpPopUpView : public WindowView<HelpPopUpModel> {
+class HelpPopUpView : public WindowSystem::Windows::WindowView<HelpPopUpModel> {
  public:
   Ref<Node> GetItemParent() const { return _itemParent; }
   /// What a screenshot must not show.
@@ -77,7 +79,7 @@ class HelpPopUpView : public WindowView<HelpPopUpModel> {
 };
 
 template <class TView, class TWindowModel>
-class HelpPopUpController : public WindowController<TView, TWindowModel> {
+class HelpPopUpController : public WindowSystem::Windows::WindowController<TView, TWindowModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
@@ -91,7 +93,7 @@ class HelpPopUpController : public WindowController<TView, TWindowModel> {
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<IItemManager> _itemManager;
+  Inject<Managers::IItemManager> _itemManager;
   Inject<IHelpPopUpSettings> _helpPopUpSettings;
   Scope _whileOpen{this};
 };

@@ -12,15 +12,15 @@ namespace Plumtide::Services::Settings {
 class ISettingsService;
 }
 
-namespace CV::Framework::SettingsWindow {
+namespace CV::Framework::SettingsWindow::Managers {
 class IItemManager;
 }
 
 namespace CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp {
 
-using ChooseLanguagePopUpModel = WindowModel;
+using ChooseLanguagePopUpModel = WindowSystem::Windows::WindowModel;
 
-class ChooseLanguagePopUpView : public WindowView<ChooseLanguagePopUpModel> {
+class ChooseLanguagePopUpView : public WindowSystem::Windows::WindowView<ChooseLanguagePopUpModel> {
  public:
   Ref<Node> GetItemParent() const { return _itemParent; }
   Ref<Node> GetToggleGroup() const { return _toggleGroup; }
@@ -37,7 +37,8 @@ class ChooseLanguagePopUpView : public WindowView<ChooseLanguagePopUpModel> {
   Wired<Node> _toggleGroup{this, "toggleGroup"};
 };
 
-class ChooseLanguagePopUpController : public WindowController<ChooseLanguagePopUpView, ChooseLanguagePopUpModel> {
+class ChooseLanguagePopUpController
+    : public WindowSystem::Windows::WindowController<ChooseLanguagePopUpView, ChooseLanguagePopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
@@ -46,7 +47,7 @@ class ChooseLanguagePopUpController : public WindowController<ChooseLanguagePopU
   void OnCloseView(ChooseLanguagePopUpView&) override { _whileOpen.Renew(); }
   void OnItemClicked(const std::string& code);
 
-  Inject<IItemManager> _itemManager;
+  Inject<Managers::IItemManager> _itemManager;
   Inject<CV::Framework::SettingsWindow::Samples::LanguageNameConfig> _languageNameConfig;
   Inject<Plumtide::Services::Settings::ISettingsService> _settingsService;
   Scope _whileOpen{this};

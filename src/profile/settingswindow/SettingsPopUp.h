@@ -47,9 +47,9 @@ class GridLayoutGroup final : public Widget {
 
 namespace CV::Framework::SettingsWindow::PopUps::SettingsPopUp {
 
-using SettingsPopUpModel = WindowModel;
+using SettingsPopUpModel = WindowSystem::Windows::WindowModel;
 
-class SettingsPopUpView : public WindowView<SettingsPopUpModel> {
+class SettingsPopUpView : public WindowSystem::Windows::WindowView<SettingsPopUpModel> {
  public:
   /// Set in the ordinary way: the toggle's change also raises its click event.
   void SetMusicToggle(bool isOn) { _musicToggle->SetIsOn(isOn); }
@@ -88,7 +88,7 @@ class SettingsPopUpView : public WindowView<SettingsPopUpModel> {
   Wired<Button> _closeButton{this, "closeButton"};
 };
 
-class SettingsPopUpController : public WindowController<SettingsPopUpView, SettingsPopUpModel> {
+class SettingsPopUpController : public WindowSystem::Windows::WindowController<SettingsPopUpView, SettingsPopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

@@ -17,6 +17,7 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowView;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::Price;
 using Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager;

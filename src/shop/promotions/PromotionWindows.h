@@ -40,9 +40,9 @@ struct PromotionWindowParameters : IWindowParameters {
   std::shared_ptr<PersonalPromotions::Promotion> Promotion;
 };
 
-using PromotionWindowModel = ParameterizedWindowModel<PromotionWindowParameters>;
+using PromotionWindowModel = WindowSystem::Windows::ParameterizedWindowModel<PromotionWindowParameters>;
 
-class PromotionWindowView : public WindowView<PromotionWindowModel> {
+class PromotionWindowView : public WindowSystem::Windows::WindowView<PromotionWindowModel> {
  public:
   Button& BuyButton() const { return *_buyButton; }
 
@@ -59,7 +59,7 @@ class PromotionWindowView : public WindowView<PromotionWindowModel> {
 };
 
 template <class TView>
-class PromotionWindowController : public WindowController<TView, PromotionWindowModel> {
+class PromotionWindowController : public WindowSystem::Windows::WindowController<TView, PromotionWindowModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

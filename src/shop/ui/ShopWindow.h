@@ -44,7 +44,8 @@ namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 class IRewardedVideoBundleFactory;
 class PTDRewardedVideoBundleView;
 
-class PTDShopWindowModel final : public WindowModel, public CV::Framework::Shop::UI::IShopWindowModel {};
+class PTDShopWindowModel final : public WindowSystem::Windows::WindowModel,
+                                 public CV::Framework::Shop::UI::IShopWindowModel {};
 
 class PTDShopWindow final : public CV::Framework::Shop::UI::ShopWindow<PTDShopWindowModel> {
  public:

@@ -15,7 +15,7 @@
 
 namespace Plumtide::Scenes::FTUE {
 
-using CV::Framework::Core::IWindowController;
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 
 namespace {
 

@@ -80,7 +80,7 @@ class DialogParameters : public IWindowParameters {
 
 namespace CV::Framework::UI {
 
-using DialogModel = ParameterizedWindowModel<Dialog::Configuration::DialogParameters>;
+using DialogModel = WindowSystem::Windows::ParameterizedWindowModel<Dialog::Configuration::DialogParameters>;
 
 }  // namespace CV::Framework::UI
 

@@ -7,7 +7,7 @@
 
 namespace CV::Framework::UI {
 
-class DialogView final : public WindowView<DialogModel> {
+class DialogView final : public WindowSystem::Windows::WindowView<DialogModel> {
  public:
   Event<DialogButton> ButtonClicked;
 

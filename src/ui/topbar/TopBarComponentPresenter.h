@@ -10,9 +10,11 @@
 #include "ui/topbar/TopBarComponentView.h"
 
 namespace CV::Framework::Core {
-class IWindowController;
 class IWindowManager;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::WindowSystem::Windows {
+class IWindowController;
+}  // namespace CV::Framework::Core::WindowSystem::Windows
 namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
@@ -125,7 +127,7 @@ class TopBarComponentPresenter final : public Engine::Core::PanelPresenter<TopBa
   const ReactiveProperty<std::int64_t>& RealValue(TopBarCurrencyType currency) const;
   void Mirror(TopBarCurrencyType currency);
   void Resync();
-  void OnActiveWindowChanged(Ref<IWindowController> window);
+  void OnActiveWindowChanged(Ref<WindowSystem::Windows::IWindowController> window);
 
   void HideAfter(CurrencyType currency, Seconds time);
   void StopHiding(CurrencyType currency);

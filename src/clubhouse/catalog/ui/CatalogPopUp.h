@@ -32,7 +32,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-class CatalogPopUpPresenter final : public WindowController<CatalogPopUpView, CatalogPopUpModel>,
+class CatalogPopUpPresenter final : public WindowSystem::Windows::WindowController<CatalogPopUpView, CatalogPopUpModel>,
                                     public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
                                     public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:

@@ -33,6 +33,8 @@ class ITownMapUiFactory;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
+using WindowSystem::Windows::IWindowController;
+
 class ITownMapNodeModel {
  public:
   virtual ~ITownMapNodeModel() = default;

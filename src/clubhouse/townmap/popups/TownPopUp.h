@@ -16,6 +16,8 @@
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
+using WindowSystem::Windows::WindowModel;
+
 class ITownPopUpModel {
  public:
   virtual ~ITownPopUpModel() = default;
@@ -63,14 +65,14 @@ class TownPopUpModel : public WindowModel, public ITownPopUpModel {
 };
 
 template <class TView, class TModel>
-class TownPopUpPresenter : public WindowController<TView, TModel> {};
+class TownPopUpPresenter : public WindowSystem::Windows::WindowController<TView, TModel> {};
 
 /// The format of a node's time left: days and hours, hours and minutes, or minutes and seconds.
 std::string GetTimerFormat(Seconds timeLeft);
 
 /// Counts down to the end of the node, in a text and a fill that shrinks.
 template <class TModel>
-class TownPopUpView : public WindowView<TModel> {
+class TownPopUpView : public WindowSystem::Windows::WindowView<TModel> {
  protected:
   void OnApplyModel(TModel& model) override {
     ReturnTimer();

@@ -10,14 +10,14 @@ namespace CV::Framework::Core {
 
 /// The manager's record of one window, from its creation until it has closed.
 struct WindowOpenInfo {
-  std::shared_ptr<WindowControllerBase> Window;
+  std::shared_ptr<WindowSystem::Windows::WindowControllerBase> Window;
   /// Given again each time the window is shown.
   WindowParameters Parameters;
   bool EnableBlocker = true;
 
-  Ref<IWindowView> View;
+  Ref<WindowSystem::Windows::IWindowView> View;
   /// Holds the view if it is a stand-in, which has no node to live on.
-  std::shared_ptr<IWindowView> StandIn;
+  std::shared_ptr<WindowSystem::Windows::IWindowView> StandIn;
   /// The window lost its turn, and will never be shown.
   bool IsDropped = false;
 };

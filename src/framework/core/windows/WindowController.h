@@ -10,7 +10,7 @@ namespace CV::Framework::Core::WindowSystem::FullscreenLoader {
 class IFullscreenLoaderManager;
 }  // namespace CV::Framework::Core::WindowSystem::FullscreenLoader
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Windows {
 
 /// The part of a WindowController that does not depend on its view's and its model's classes.
 class WindowControllerBase : public Object, public virtual IWindowController, public IWindowManipulation {
@@ -58,7 +58,7 @@ class WindowControllerBase : public Object, public virtual IWindowController, pu
 
   bool HasFullscreenLoader() const;
 
-  InjectOptional<WindowSystem::FullscreenLoader::IFullscreenLoaderManager> _fullscreenLoaderManager;
+  InjectOptional<FullscreenLoader::IFullscreenLoaderManager> _fullscreenLoaderManager;
   std::shared_ptr<IWindowModel> _model;
   Scope _viewSubscriptions{this};
 };
@@ -89,4 +89,4 @@ class WindowController : public WindowControllerBase {
   }
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Windows

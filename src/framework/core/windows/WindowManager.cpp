@@ -13,6 +13,11 @@
 #include "platform/reflection/TypeName.h"
 
 using CV::Framework::Core::WindowSystem::Commands::IWindowCommand;
+using CV::Framework::Core::WindowSystem::Windows::AutoCloseWindowView;
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Core::WindowSystem::Windows::IWindowView;
+using CV::Framework::Core::WindowSystem::Windows::WindowControllerBase;
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
 
 namespace CV::Framework::Core {
 namespace {

@@ -59,7 +59,7 @@ namespace Plumtide::Scenes::Lobby {
 class CardSelectionPanelPresenter;
 class ILobbyUIFactory;
 
-class LobbyScreenModel final : public WindowModel {
+class LobbyScreenModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters : IWindowParameters {
     const ReactiveProperty<UserPtr>* Inviter = nullptr;
@@ -82,7 +82,7 @@ class LobbyScreenModel final : public WindowModel {
   ReactiveProperty<Sprite> PlayerAvatarTexture;
 };
 
-class LobbyScreenView final : public WindowView<LobbyScreenModel> {
+class LobbyScreenView final : public WindowSystem::Windows::WindowView<LobbyScreenModel> {
  public:
   Lobby::PowerUpPanelView& PowerUpPanelView() const { return *_powerUpPanelView; }
   Lobby::CardSelectionPanelView& CardSelectionPanelView() const { return *_cardSelectionPanelView; }
@@ -120,7 +120,7 @@ class LobbyScreenView final : public WindowView<LobbyScreenModel> {
   bool _hasGameMode = false;
 };
 
-class LobbyScreenPresenter final : public WindowController<LobbyScreenView, LobbyScreenModel>,
+class LobbyScreenPresenter final : public WindowSystem::Windows::WindowController<LobbyScreenView, LobbyScreenModel>,
                                    public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
                                    public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:

@@ -36,6 +36,8 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowController;
+using CV::Framework::Core::WindowSystem::Windows::WindowModel;
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentModel;
 using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentPresenter;

@@ -61,7 +61,7 @@ class HighScoreComponentPresenter;
 class IPatternVisualizer;
 class PowerUpComponentPresenter;
 
-class GameScreenModel final : public WindowModel {
+class GameScreenModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters final : IWindowParameters {
     /// The round model's; it must outlive the screen.
@@ -78,7 +78,7 @@ class GameScreenModel final : public WindowModel {
   const ReactiveProperty<int>* BingosLeftCount = nullptr;
 };
 
-class GameScreenView final : public WindowView<GameScreenModel> {
+class GameScreenView final : public WindowSystem::Windows::WindowView<GameScreenModel> {
  public:
   /// The count of bingos left has come down to its alert.
   Event<> BingoCounterAlert;
@@ -132,7 +132,7 @@ class GameScreenView final : public WindowView<GameScreenModel> {
 
 /// Runs the round's screen: hands the round's verdicts to the cards and the other parts, and the player's taps to the
 /// round. It leaves the round for the results, the lobby or the clubhouse.
-class GameScreenPresenter final : public WindowController<GameScreenView, GameScreenModel> {
+class GameScreenPresenter final : public WindowSystem::Windows::WindowController<GameScreenView, GameScreenModel> {
  public:
   static constexpr float VoiceLineChance = 0.1f;
   static constexpr Seconds BingoShowAnimationBaseTime = 3s;
