@@ -201,7 +201,8 @@ void GenericPersonalPromotionController::OnApplyView(GenericPersonalPromotionVie
 void EnergyLowPersonalPromotionController::OnApplyView(EnergyLowPersonalPromotionView& view) {
   PTDPromotionWindowController::OnApplyView(view);
   const auto items = Bundle->Items();
-  view.AmountText().SetText(items.empty() ? "x" : "x" + Engine::NumberUtils::ToFormattedString(items.front()->Amount));
+  view.AmountText().SetText(items.empty() ? "x"
+                                          : "x" + Engine::Utils::NumberUtils::ToFormattedString(items.front()->Amount));
 }
 
 template <class TView>
