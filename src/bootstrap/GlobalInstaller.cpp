@@ -107,6 +107,7 @@ namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
 using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
+using CV::Framework::Core::Url::UrlHelper;
 
 namespace Plumtide {
 namespace {

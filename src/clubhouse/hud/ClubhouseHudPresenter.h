@@ -68,9 +68,11 @@ namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
 namespace Plumtide::Scenes::Generic {
-class IGenericUiFactory;
 class IPTDLevelUpManager;
 }  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::Factories {
+class IGenericUiFactory;
+}  // namespace Plumtide::Scenes::Generic::Factories
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -220,7 +222,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Inject<Services::Clubhouse::ISectionRewardService> _sectionRewardService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;

@@ -7,7 +7,7 @@
 
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 
 using namespace Services::Clubhouse;
 
@@ -47,4 +47,4 @@ Task<> ClubItemFactory::Deliver(Engine::AssetReferenceSprite reference, Callback
   if (onComplete) onComplete(co_await LoadSprite(reference));
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::Factories

@@ -42,7 +42,7 @@ class ItemProgressToastController final
   void OnApplyView(ItemProgressToastView& view) override;
   void RunProgress();
 
-  Inject<IClubItemFactory> _clubItemFactory;
+  Inject<Factories::IClubItemFactory> _clubItemFactory;
   Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
   Inject<ISignalSender> _signalSender;
 };

@@ -25,7 +25,7 @@ class SectionToastController final
  private:
   void OnApplyView(SectionToastView& view) override;
 
-  Inject<IClubItemFactory> _clubItemFactory;
+  Inject<Factories::IClubItemFactory> _clubItemFactory;
   Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
   Inject<ISignalSender> _signalSender;
 };

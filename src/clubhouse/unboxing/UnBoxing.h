@@ -16,9 +16,11 @@
 #include "platform/widgets/Image.h"
 
 namespace Plumtide::Scenes::Generic {
-class IClubItemFactory;
 class IPTDLevelUpManager;
 }  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::Factories {
+class IClubItemFactory;
+}  // namespace Plumtide::Scenes::Generic::Factories
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic::UI::TopBar
@@ -44,7 +46,7 @@ class UnboxClubItemComponentView final
   Wired<Image> _clubItemImage{this, "clubItemImage"};
   Wired<Node> _canvasGroup{this, "canvasGroup"};
   Wired<Seconds> _animateTime{this, "animateTime", 350ms};
-  Inject<Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
   Tween _move;
   Tween _fade;
 };

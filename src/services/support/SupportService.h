@@ -12,9 +12,9 @@
 #include "platform/tasks/Task.h"
 #include "services/support/SupportMessages.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Url {
 class IUrlHelper;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Url
 namespace CV::Framework::Core::Logger {
 class FileLogStrategy;
 }
@@ -87,7 +87,7 @@ class SupportService : public Object, public ISupportService, public IInitializa
   Inject<ISignalSender> _signalSender;
   Inject<IMessageNotifySender> _notifySender;
   Inject<IMessageSubscriber> _messageSubscriber;
-  Inject<IUrlHelper> _urlHelper;
+  Inject<Url::IUrlHelper> _urlHelper;
   Inject<Packages::Support::Runtime::Source::SupportConfig> _config;
   std::shared_ptr<Core::Logger::FileLogStrategy> _fileLogStrategy;
   std::shared_ptr<IEmailSubjectStrategy> _subjectStrategy;
