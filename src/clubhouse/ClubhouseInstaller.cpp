@@ -57,6 +57,9 @@ using Plumtide::Scenes::Clubhouse::Installer::Strategies::IClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::OwnClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Mapper::ClubhouseUIMapper;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::InputTapSystem;
+using Plumtide::Scenes::Clubhouse::UI::Scenery::CarRandomizer;
+using Plumtide::Scenes::Clubhouse::UI::Scenery::RandomAnimation;
+using Plumtide::Scenes::Clubhouse::UI::Scenery::RandomAnimationVehicles;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowItem;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
 
