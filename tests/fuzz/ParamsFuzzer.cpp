@@ -15,6 +15,8 @@ namespace {
 
 using namespace CV;
 using namespace CV::Framework::Configs;
+using CV::Framework::Configs::Configs::Config;
+using CV::Framework::Configs::Configs::InstallConfigs;
 using namespace CV::Framework::Core;
 using namespace CV::Framework::Network;
 

@@ -48,7 +48,7 @@ DESCRIBE_ENUM(RemovalResult, Succeeded, Failed, Canceled, Interrupted)
 enum class AccountRemovalLogType { AccountRemovalFlow };
 DESCRIBE_ENUM(AccountRemovalLogType, AccountRemovalFlow)
 
-struct AccountRemovalLocalizationConfig final : Configs::Config {
+struct AccountRemovalLocalizationConfig final : Configs::Configs::Config {
   DESCRIBE_BASES(AccountRemovalLocalizationConfig, Config)
   AccountRemovalLocalizationConfig() {
     Map("LB_ACCOUNT_REMOVAL_CONFIRM_1", Dialog1Message);

@@ -6,8 +6,10 @@
 
 namespace CV::Framework::Users::AccountSettings {
 
+using Configs::Configs::Config;
+
 /// The server's switches of the account settings: delete and unlink are offered only while they are on.
-struct AccountSettingsConfig final : Configs::Config {
+struct AccountSettingsConfig final : Config {
   DESCRIBE_BASES(AccountSettingsConfig, Config)
   AccountSettingsConfig() {
     Map("ENABLE_ACCOUNT_SETTINGS_IOS", EnableAccountSettingsIos);
@@ -19,7 +21,7 @@ struct AccountSettingsConfig final : Configs::Config {
 };
 
 /// Texts of the account settings, for a screen that takes them from the server.
-struct AccountSettingsLocalizationConfig final : Configs::Config {
+struct AccountSettingsLocalizationConfig final : Config {
   DESCRIBE_BASES(AccountSettingsLocalizationConfig, Config)
   AccountSettingsLocalizationConfig() {
     Map("LB_ACCOUNT_SETTINGS_BUTTON", AccountSettingsButtonLabel);

@@ -68,7 +68,7 @@ class SignUpWithEmailOptions final : public Object, public ISignUpWithEmailOptio
   bool _suppressResultPopup;
 };
 
-struct SigningUpWithEmailLocalizationConfig final : Configs::Config {
+struct SigningUpWithEmailLocalizationConfig final : Configs::Configs::Config {
   DESCRIBE_BASES(SigningUpWithEmailLocalizationConfig, Config)
   SigningUpWithEmailLocalizationConfig() {
     Map("LB_SSO_REMOVAL_SIGN_UP_FAILED", ResultDialogFailureMessage);

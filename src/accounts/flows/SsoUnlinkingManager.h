@@ -52,7 +52,7 @@ DESCRIBE_ENUM(SsoProvider, Undefined, Facebook, Apple)
 enum class SsoUnlinkingLogType { SsoUnlinkingFlow };
 DESCRIBE_ENUM(SsoUnlinkingLogType, SsoUnlinkingFlow)
 
-struct SsoUnlinkingLocalizationConfig final : Configs::Config {
+struct SsoUnlinkingLocalizationConfig final : Configs::Configs::Config {
   DESCRIBE_BASES(SsoUnlinkingLocalizationConfig, Config)
   SsoUnlinkingLocalizationConfig() {
     Map("LB_SSO_REMOVAL_CONFIRM_1", Dialog1Message);

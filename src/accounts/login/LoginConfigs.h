@@ -8,7 +8,9 @@
 
 namespace CV::Framework::Login::Login2 {
 
-struct LoginConfig final : Configs::Config {
+using Configs::Configs::Config;
+
+struct LoginConfig final : Config {
   DESCRIBE_BASES(LoginConfig, Config)
   LoginConfig();
 
@@ -19,7 +21,7 @@ struct LoginConfig final : Configs::Config {
 
 namespace CV::Framework::Login2 {
 
-struct InGameComConfig final : Configs::Config {
+struct InGameComConfig final : Configs::Configs::Config {
   DESCRIBE_BASES(InGameComConfig, Config)
   InGameComConfig() { Map("INGAMECOM_PARAM", InGameComParam); }
 

@@ -4,7 +4,7 @@
 
 namespace Plumtide::Accounts {
 
-struct PlayerConfig final : CV::Framework::Configs::Config {
+struct PlayerConfig final : CV::Framework::Configs::Configs::Config {
   DESCRIBE_BASES(PlayerConfig, Config)
   PlayerConfig() { Map("MY_REG_DATE", UserCreateTimestamp); }
 

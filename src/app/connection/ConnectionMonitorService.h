@@ -20,7 +20,7 @@ class PingTimes;
 namespace Plumtide::Services::Connection::Config {
 
 /// After how many seconds of silence the player is warned.
-struct ConnectionMonitorConfig final : CV::Framework::Configs::Config {
+struct ConnectionMonitorConfig final : CV::Framework::Configs::Configs::Config {
   DESCRIBE_BASES(ConnectionMonitorConfig, Config)
 
   ConnectionMonitorConfig() {

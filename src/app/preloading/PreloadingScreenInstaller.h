@@ -11,7 +11,7 @@
 
 namespace CV::Framework::SplashScreen {
 
-struct PreloadingConfig final : Configs::Config {
+struct PreloadingConfig final : Configs::Configs::Config {
   DESCRIBE_BASES(PreloadingConfig, Config)
   PreloadingConfig() { Map("LB_COPYRIGHT", Copyright); }
 

@@ -9,7 +9,7 @@
 #include "shop/catalog/PTDCategoryType.h"
 
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
-using CV::Framework::Core::Extensions::TryFirst;
+using Plumtide::PlatformClient::Extensions::TryFirst;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 

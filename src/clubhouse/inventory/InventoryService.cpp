@@ -14,9 +14,9 @@
 #include "framework/core/signals/SignalBus.h"
 
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
-using CV::Framework::Core::Extensions::Convert;
 using CV::Framework::Customization::InventoryPart::CollectableComponentDto;
 using CV::Framework::Customization::InventoryPart::DataPart::GameItemDto;
+using Plumtide::PlatformClient::Extensions::Convert;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyOfAssetName;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;

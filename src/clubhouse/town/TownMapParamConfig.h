@@ -5,7 +5,7 @@
 namespace Plumtide::Clubhouse::Town {
 
 /// The server's switch for the town.
-struct TownMapParamConfig final : CV::Framework::Configs::Config {
+struct TownMapParamConfig final : CV::Framework::Configs::Configs::Config {
   DESCRIBE_BASES(TownMapParamConfig, Config)
   TownMapParamConfig() { Map("ENABLE_TOWN_MAP", IsTownEnabled); }
 

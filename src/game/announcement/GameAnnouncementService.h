@@ -10,7 +10,7 @@ class IFtueService;
 
 namespace Plumtide::Services::GameAnnouncement {
 
-struct GameAnnouncementConfig final : CV::Framework::Configs::Config {
+struct GameAnnouncementConfig final : CV::Framework::Configs::Configs::Config {
   DESCRIBE_BASES(GameAnnouncementConfig, Config)
   GameAnnouncementConfig();
 

@@ -11,8 +11,10 @@
 
 namespace CV::Framework::Missions::Core {
 
-struct MissionsConfig final : Configs::Config {
-  DESCRIBE_BASES(MissionsConfig, Configs::Config)
+using Configs::Configs::Config;
+
+struct MissionsConfig final : Config {
+  DESCRIBE_BASES(MissionsConfig, Config)
 
   MissionsConfig();
 

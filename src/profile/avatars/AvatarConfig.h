@@ -8,7 +8,7 @@
 namespace CV::Framework::Avatars {
 
 /// Where the server keeps the avatars.
-struct AvatarConfig final : Configs::Config {
+struct AvatarConfig final : Configs::Configs::Config {
   DESCRIBE_BASES(AvatarConfig, Config)
 
   AvatarConfig() {

@@ -16,6 +16,7 @@
 
 namespace CV::Framework::RegistrationBonus {
 
+using Configs::Configs::Config;
 using Users::ProfileState;
 
 enum class FTRBState { Unavailable, Start, EmailVerification, GiftClaiming, Completed };
@@ -24,7 +25,7 @@ DESCRIBE_ENUM(FTRBState, Unavailable, Start, EmailVerification, GiftClaiming, Co
 enum class LogType { RegistrationBonus };
 DESCRIBE_ENUM(LogType, RegistrationBonus)
 
-struct FTRBConfig final : Configs::Config {
+struct FTRBConfig final : Config {
   DESCRIBE_BASES(FTRBConfig, Config)
   FTRBConfig() { Map("ENABLE_FTRB", IsEnabled); }
 
@@ -32,7 +33,7 @@ struct FTRBConfig final : Configs::Config {
 };
 
 /// The switches and cooldowns of the information pop-ups, in seconds.
-struct RegistrationBonusConfig final : Configs::Config {
+struct RegistrationBonusConfig final : Config {
   DESCRIBE_BASES(RegistrationBonusConfig, Config)
   RegistrationBonusConfig() {
     Map("ENABLE_CONFIRM_EMAIL", EnableConfirmEmail);

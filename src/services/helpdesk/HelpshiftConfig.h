@@ -86,7 +86,9 @@ class HelpshiftInitializationSettings final : public IHelpshiftInitializationSet
 
 namespace CV::Framework::Helpshift {
 
-struct HelpshiftMainConfig final : Configs::Config {
+using Configs::Configs::Config;
+
+struct HelpshiftMainConfig final : Config {
   DESCRIBE_BASES(HelpshiftMainConfig, Config)
   HelpshiftMainConfig();
 
@@ -96,7 +98,7 @@ struct HelpshiftMainConfig final : Configs::Config {
 };
 
 /// Each is "yes" or "no".
-struct HelpshiftSdkConfig final : Configs::Config {
+struct HelpshiftSdkConfig final : Config {
   DESCRIBE_BASES(HelpshiftSdkConfig, Config)
   HelpshiftSdkConfig();
 
@@ -109,7 +111,7 @@ struct HelpshiftSdkConfig final : Configs::Config {
   std::string DisableErrorReporting = "no";
 };
 
-struct HelpshiftConversationConfig final : Configs::Config {
+struct HelpshiftConversationConfig final : Config {
   DESCRIBE_BASES(HelpshiftConversationConfig, Config)
   HelpshiftConversationConfig();
 

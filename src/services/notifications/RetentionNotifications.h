@@ -23,7 +23,7 @@ class IMissionServiceModel;
 namespace Plumtide::Scenes::Generic::PushNotifications {
 
 /// How the energy comes back, from the server's parameters.
-struct CardReplenishConfig final : CV::Framework::Configs::Config {
+struct CardReplenishConfig final : CV::Framework::Configs::Configs::Config {
   DESCRIBE_BASES(CardReplenishConfig, Config)
 
   CardReplenishConfig();

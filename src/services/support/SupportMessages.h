@@ -24,7 +24,7 @@ struct SupportConfigDefaultValues {
 
 namespace CV::Framework::Packages::Support::Runtime::Source {
 
-struct SupportConfig final : Configs::Config {
+struct SupportConfig final : Configs::Configs::Config {
   DESCRIBE_BASES(SupportConfig, Config)
 
   SupportConfig();

@@ -11,12 +11,13 @@ class IUserModel;
 
 namespace CV::Framework::FriendList {
 
+using Configs::Configs::Config;
 using Friends::UserPtr;
 using UserTable = ReactiveDictionary<int, UserPtr>;
 
 /// How many friends each class of account may have.
-struct FriendsConfig final : Configs::Config {
-  DESCRIBE_BASES(FriendsConfig, Configs::Config)
+struct FriendsConfig final : Config {
+  DESCRIBE_BASES(FriendsConfig, Config)
 
   FriendsConfig();
 

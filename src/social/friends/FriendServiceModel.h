@@ -15,10 +15,11 @@ class IPTDProfileModel;
 
 namespace Plumtide::Services::Friends {
 
+using CV::Framework::Configs::Configs::Config;
 using PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
 
-struct FriendLpsConfig final : CV::Framework::Configs::Config {
-  DESCRIBE_BASES(FriendLpsConfig, CV::Framework::Configs::Config)
+struct FriendLpsConfig final : Config {
+  DESCRIBE_BASES(FriendLpsConfig, Config)
 
   FriendLpsConfig() { Map("FRIENDSHIP_LPS_ID", RealFriendLpsId); }
 

@@ -9,8 +9,10 @@
 
 namespace CV::Framework::Gifts {
 
-struct GiftsConfig final : Configs::Config {
-  DESCRIBE_BASES(GiftsConfig, Configs::Config)
+using Configs::Configs::Config;
+
+struct GiftsConfig final : Config {
+  DESCRIBE_BASES(GiftsConfig, Config)
 
   GiftsConfig();
 
@@ -24,8 +26,8 @@ struct GiftsConfig final : Configs::Config {
   std::int64_t DefaultProductId = 0;
 };
 
-struct GiftRequestsConfig final : Configs::Config {
-  DESCRIBE_BASES(GiftRequestsConfig, Configs::Config)
+struct GiftRequestsConfig final : Config {
+  DESCRIBE_BASES(GiftRequestsConfig, Config)
 
   GiftRequestsConfig();
 

@@ -12,8 +12,10 @@ class IFriendServiceModel;
 
 namespace Plumtide::Social::Gifts {
 
-struct PTDGiftConfig final : CV::Framework::Configs::Config {
-  DESCRIBE_BASES(PTDGiftConfig, CV::Framework::Configs::Config)
+using CV::Framework::Configs::Configs::Config;
+
+struct PTDGiftConfig final : Config {
+  DESCRIBE_BASES(PTDGiftConfig, Config)
 
   PTDGiftConfig() { Map("GAME_SHOP_GIFTS_FRIEND_GIFTS_SUBCATEGORY", FriendGiftsCategoryId); }
 

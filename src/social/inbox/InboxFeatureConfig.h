@@ -13,8 +13,10 @@ class IRemoteConfigManager;
 
 namespace CV::Framework::Inbox {
 
-struct InboxServerConfig final : Configs::Config {
-  DESCRIBE_BASES(InboxServerConfig, Configs::Config)
+using Configs::Configs::Config;
+
+struct InboxServerConfig final : Config {
+  DESCRIBE_BASES(InboxServerConfig, Config)
 
   InboxServerConfig();
 

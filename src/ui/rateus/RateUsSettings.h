@@ -7,6 +7,8 @@
 
 namespace CV::Framework::RateUs {
 
+using Configs::Configs::Config;
+
 enum class LogType { RateUs };
 DESCRIBE_ENUM(LogType, RateUs)
 
@@ -22,8 +24,8 @@ struct RateUsSettings {
            (EditorIdentifier, IosIdentifier, FacebookIdentifier, DefaultStarEnabledInPopup, IsFeedbackPopupAvailable))
 };
 
-struct RateUsDataConfig final : Configs::Config {
-  DESCRIBE_BASES(RateUsDataConfig, Configs::Config)
+struct RateUsDataConfig final : Config {
+  DESCRIBE_BASES(RateUsDataConfig, Config)
   RateUsDataConfig() {
     Map("APP_LAUNCH_COUNT_NEEDED_TO_RATE_APP", AppLaunchCountNeededToRateApp);
     Map("PLAYED_GAMES_IN_A_ROW_NEEDED_TO_RATE_APP", PlayedGamesInARowNeededToRateApp);
@@ -35,8 +37,8 @@ struct RateUsDataConfig final : Configs::Config {
   int MinimumStarsForStoreRedirect = 4;
 };
 
-struct RateUsConfig final : Configs::Config {
-  DESCRIBE_BASES(RateUsConfig, Configs::Config)
+struct RateUsConfig final : Config {
+  DESCRIBE_BASES(RateUsConfig, Config)
   RateUsConfig() { Map("FEEDBACK_EMAIL_ADDRESS", FeedBackEmailAddress); }
 
   std::string FeedBackEmailAddress;

@@ -15,6 +15,8 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Configs;
+using CV::Framework::Configs::Configs::Config;
+using CV::Framework::Configs::Configs::InstallConfigs;
 using testing::ElementsAre;
 using testing::Pair;
 

@@ -60,14 +60,14 @@ class ParamValuesResetter final : public ValuesResetter {
 }  // namespace
 }  // namespace CV::Framework::Configs::Configs::Params
 
-namespace CV::Framework::Configs {
+namespace CV::Framework::Configs::Configs {
 
 void InstallConfigs(Container& container) {
-  using namespace Configs::Params;
+  using namespace Params;
   container.Bind<ParamFactory>().NonLazy();
   container.Bind<ParamConfigMapper>();
   container.Bind<ParamConfigListener>().NonLazy();
   container.Bind<ParamValuesResetter>();
 }
 
-}  // namespace CV::Framework::Configs
+}  // namespace CV::Framework::Configs::Configs

@@ -10,6 +10,10 @@ namespace CV::Framework::Configs {
 enum class LogType { Config, ConfigParam, ConfigMissing };
 DESCRIBE_ENUM(LogType, Config, ConfigParam, ConfigMissing)
 
+}  // namespace CV::Framework::Configs
+
+namespace CV::Framework::Configs::Configs {
+
 /// The base of the objects through which features read the server's parameters. Its constructor maps the members to
 /// their keys, and the feature's installer binds it:
 ///
@@ -49,4 +53,4 @@ class Config {
 /// Binds what feeds every bound Config.
 void InstallConfigs(Container& container);
 
-}  // namespace CV::Framework::Configs
+}  // namespace CV::Framework::Configs::Configs
