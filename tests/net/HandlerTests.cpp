@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/messages/NetMessagePool.h"
+#include "net/codec/MsgFactory.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "net/handlers/MessageMapper.h"
 #include "support/Buses.h"
@@ -122,6 +124,20 @@ TEST_F(HandlerTest, DisposedHandlersHearNothing) {
 
   EXPECT_TRUE(balls.empty());
   EXPECT_TRUE(Server->Sent.empty());
+}
+
+// A message handed to the socket may still wait in its queue: the pool never hands it out again.
+TEST(NetMessagePool, MakesEveryMessageAfreshEvenOneGivenBack) {
+  const CV::Framework::Network::Messaging::NetMessagePool<Nio::IMsgFactory> pool(
+      std::make_shared<const Nio::MsgFactory>());
+
+  const auto first = pool.GetMessage(BallId);
+  pool.Recycle(*first);
+  const auto second = pool.GetMessage(BallId);
+
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(second->getId(), BallId);
 }
 
 }  // namespace

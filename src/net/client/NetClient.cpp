@@ -14,6 +14,7 @@ namespace CV::Framework::PlatformNetClient {
 using Nio::Msg;
 
 void NetClient::OnInjected() {
+  _netMessagePool.emplace(_netClientFactory->GetMessageFactory());
   _receiving.Renew();
   _netClientFactory->GetMessageReceiver().MessageReceivedEvent().Subscribe(
       _receiving, [this](const Msg& message) { OnMessageReceived(message); });
@@ -42,6 +43,7 @@ void NetClient::CreateConnection(const std::shared_ptr<Nio::INetworkConfig>& con
   _client = _netClientFactory->GetClient(config);
   _msgFormatter.AddToProtocol(_netClientFactory->GetConstants());
   _msgFormatter.AddToProtocol(_netClientFactory->GetCommonConstants());
+  _netMessagePool.emplace(_netClientFactory->GetMessageFactory());
   Nio::SBatchMsg::SetMsgFactory(_netClientFactory->GetMessageFactory());
 }
 
@@ -81,7 +83,7 @@ void NetClient::Send(Nio::MsgPtr message) {
   if (IsConnected()) _client->SendMsg(*message);
 }
 
-Nio::MsgPtr NetClient::CreateMessage(std::int16_t id) { return _netClientFactory->GetMessageFactory()->create(id); }
+Nio::MsgPtr NetClient::CreateMessage(std::int16_t id) { return _netMessagePool->GetMessage(id); }
 
 void NetClient::FixedTick() {
   if (_wasConnected && !IsConnected()) {

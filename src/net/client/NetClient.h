@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "framework/core/messages/NetMessagePool.h"
 #include "net/client/IPlatformNetClient.h"
 #include "net/client/MsgFormatter.h"
+#include "net/codec/MsgFactory.h"
 #include "net/connection/NetworkConfig.h"
 #include "platform/container/Inject.h"
 #include "platform/network/Uri.h"
@@ -73,6 +75,9 @@ class NetClient : public Object,
   Inject<Nio::INetworkConfig> _networkConfig;
 
   NetMessageDispatcher<Nio::Msg> _messageDispatcher;
+  /// Replaced at every connection, as the protocol's factory may be; made at once, so that handlers can prepare a
+  /// message before the first one.
+  std::optional<Network::Messaging::NetMessagePool<Nio::IMsgFactory>> _netMessagePool;
   MsgFormatter _msgFormatter;
   std::shared_ptr<Nio::NioClient> _client;
   bool _wasConnected = false;
