@@ -22,7 +22,7 @@ void InstallClubhouseServices(Container& container) {
   container.Bind<ClubhouseServiceModel>();
   container.Bind<ClubhouseService>();
   container.Bind<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>>().NonLazy();
-  container.Bind<Scenes::Generic::ClubItemFactory>().NonLazy();
+  container.Bind<Scenes::Generic::Factories::ClubItemFactory>().NonLazy();
 }
 
 }  // namespace Plumtide::Services::Clubhouse

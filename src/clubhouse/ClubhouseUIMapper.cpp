@@ -28,8 +28,8 @@ void ClubhouseUIMapper::Initialize() {
                                                                      &CV::Framework::UI::DialogViewFactory::CreateView);
   _windowRegistration->Register<Generic::UI::Dialog::TopBarHidingDialogController>(
       _dialogViewFactory.Get(), &CV::Framework::UI::DialogViewFactory::CreateView);
-  _windowRegistration->Register<Generic::InventoryPopUpController>(_genericUiFactory.Get(),
-                                                                   &Generic::IGenericUiFactory::CreateInventoryPopUp);
+  _windowRegistration->Register<Generic::InventoryPopUpController>(
+      _genericUiFactory.Get(), &Generic::Factories::IGenericUiFactory::CreateInventoryPopUp);
   Register<FriendClubhouseHudPresenter>(&IClubhouseFactory::CreateFriendMainHud);
   Register<PtdGiftRewardOverviewController>(&IClubhouseFactory::CreateGiftRewardOverview);
   // Guest registration and the e-mail-and-password window come with the account flows, and the account settings

@@ -12,7 +12,7 @@ class IWindowRegistration;
 namespace CV::Framework::UI {
 class DialogViewFactory;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 namespace Plumtide::Scenes::Clubhouse::Factory::Catalog {
@@ -58,7 +58,7 @@ class ClubhouseUIMapper final : public Object, public IClubhouseUIMapper, public
 
   Inject<IClubhouseFactory> _clubhouseFactory;
   Inject<Factory::Catalog::ICatalogFactory> _catalogFactory;
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::Core::WindowSystem::IWindowRegistration> _windowRegistration;
   Inject<CV::Framework::UI::DialogViewFactory> _dialogViewFactory;
   Inject<Factory::Town::ITownMapUiFactory> _townMapUiFactory;

@@ -5,7 +5,7 @@
 #include "framework/core/CurrentContainer.h"
 #include "ui/inventory/IInventoryService.h"
 
-namespace Plumtide::Services::Shop::ShopExtensions {
+namespace Plumtide::PlatformClient::Extensions::ShopExtensions {
 namespace {
 
 using CV::Framework::Inventory::MerchandiseType;
@@ -33,4 +33,4 @@ std::string GetRewardedItemInfo(const BundleContentItem& item) {
                      item.Amount);
 }
 
-}  // namespace Plumtide::Services::Shop::ShopExtensions
+}  // namespace Plumtide::PlatformClient::Extensions::ShopExtensions

@@ -8,7 +8,7 @@
 
 #include "framework/inventory/BundleContent.h"
 
-namespace Plumtide::Services::Shop::ShopExtensions {
+namespace Plumtide::PlatformClient::Extensions::ShopExtensions {
 
 using CV::Framework::Inventory::BundleContent;
 using CV::Framework::Inventory::BundleContentItem;
@@ -34,4 +34,4 @@ std::optional<BundleContent> GetBundleContent(const std::optional<Bundles>& bund
 /// For the log: "Coins, 100". It asks the active scene's inventory.
 std::string GetRewardedItemInfo(const BundleContentItem& item);
 
-}  // namespace Plumtide::Services::Shop::ShopExtensions
+}  // namespace Plumtide::PlatformClient::Extensions::ShopExtensions

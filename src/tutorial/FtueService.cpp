@@ -12,6 +12,8 @@
 #include "platform/tasks/Waits.h"
 #include "tutorial/IFtueManager.h"
 
+using Plumtide::PlatformClient::Messages::Notify::Ftue::FtueClaimRewardNotify;
+using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
 
 namespace Plumtide::Services::FTUE {

@@ -35,7 +35,7 @@ class FtueService final : public Object, public IFtueService {
   bool IsStepReported(const std::string& step) const override;
   void ReportStep(const std::string& step, const AnySignal& signal) override;
 
-  Task<FtueRewardClaimSync> Claim(std::string rewardName);
+  Task<PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync> Claim(std::string rewardName);
   Task<> ClaimAndReport(std::string rewardName, Callback<void(FtueRewardStatus)> callback);
   void StoreStage(FtueStage stage);
 

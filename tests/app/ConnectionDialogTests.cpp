@@ -7,6 +7,8 @@
 #include "ui/SharedUiTest.h"
 
 using CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal;
+using Plumtide::PlatformClient::Messages::Sync::Common::ServerLostConnectionToBankSync;
+using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
 
 namespace Testing {
 namespace {
@@ -60,7 +62,7 @@ TEST_F(ConnectionDialogs, ALostConnectionInsistsAcrossScenesUntilItIsAnswered) {
   Dialog();
   ChangeScene();
   EXPECT_THAT(Dialog(), testing::HasSubstr("another device"));
-  Messages->Send(PlatformClient::ServerRestoredConnectionToBankSync());
+  Messages->Send(ServerRestoredConnectionToBankSync());
   EXPECT_THAT(Dialog(), testing::HasSubstr("another device"));
   player.Tap("dialog/first");
   EXPECT_EQ(Dialog(), "");
@@ -74,11 +76,11 @@ TEST_F(ConnectionDialogs, ALostConnectionInsistsAcrossScenesUntilItIsAnswered) {
 
 TEST_F(ConnectionDialogs, TheBanksDialogNeverStandsInTheWay) {
   const auto loseBank = [this] {
-    Messages->Send(PlatformClient::ServerLostConnectionToBankSync());
+    Messages->Send(ServerLostConnectionToBankSync());
     EXPECT_THAT(Dialog(), testing::HasSubstr("short break"));
   };
   loseBank();
-  Messages->Send(PlatformClient::ServerRestoredConnectionToBankSync());
+  Messages->Send(ServerRestoredConnectionToBankSync());
   EXPECT_EQ(Dialog(), "");
 
   loseBank();

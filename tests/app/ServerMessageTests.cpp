@@ -7,8 +7,12 @@
 namespace Testing {
 namespace {
 
-using namespace Plumtide::PlatformClient;
-using namespace Plumtide::Services::FTUE;
+using namespace Plumtide::PlatformClient::Messages::Sync::Common;
+using namespace Plumtide::PlatformClient::Messages::Notify::Common;
+using Plumtide::PlatformClient::BindServerHandlers;
+using Plumtide::PlatformClient::Messages::Notify::Ftue::FtueClaimRewardNotify;
+using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
+using Plumtide::Services::FTUE::BindFtueHandlers;
 using testing::HasSubstr;
 using testing::StartsWith;
 

@@ -8,6 +8,8 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Services::Clubhouse;
+using Plumtide::PlatformClient::Messages::Notify::Clubhouse::ClubhouseReward::ClaimClubhouseRewardNotify;
+using Plumtide::PlatformClient::Messages::Sync::Clubhouse::ClubhouseReward::ClaimClubhouseRewardSync;
 using namespace Plumtide::Clubhouse::Town;
 using testing::HasSubstr;
 

@@ -71,7 +71,7 @@ class Cards : public SharedUiTest {
       cards.push_back(Make<CardComponentPresenter>(
           Await(Resolve<IGameUIFactory>()->CreateCardView(types[i], slot)),
           std::make_shared<CardComponentModel>(game->Model().GetCard(i), game->Model().DrawnBalls()), visualizer, *game,
-          *Resolve<IGameUIFactory>(), *Signals, *Resolve<Generic::IGenericUiFactory>()));
+          *Resolve<IGameUIFactory>(), *Signals, *Resolve<Generic::Factories::IGenericUiFactory>()));
     }
     card = cards.front();
     StepFor(3s);

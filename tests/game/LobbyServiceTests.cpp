@@ -28,7 +28,7 @@ using StoredChoice = CV::Framework::UserConfig::ObjectUserConfig<SelectedCardsDa
 
 struct Surroundings final : Connection::IConnectionMonitorService,
                             AppStates::IAppStateService,
-                            Scenes::Generic::IClubItemFactory {
+                            Scenes::Generic::Factories::IClubItemFactory {
   DESCRIBE_BASES(Surroundings, IConnectionMonitorService, IAppStateService, IClubItemFactory)
 
   const ReactiveProperty<bool>& IsConnectedAndLoggedIn() const override { return IsConnected; }

@@ -65,7 +65,7 @@ class RoundRewards : public SharedUiTest {
     card = Make<CardComponentPresenter>(
         Await(Resolve<IGameUIFactory>()->CreateCardView(CardType::Gold, slot)),
         std::make_shared<UI::Card::CardComponentModel>(game->Model().GetCard(0), game->Model().DrawnBalls()),
-        visualizer, *game, *Resolve<IGameUIFactory>(), *Signals, *Resolve<Generic::IGenericUiFactory>());
+        visualizer, *game, *Resolve<IGameUIFactory>(), *Signals, *Resolve<Generic::Factories::IGenericUiFactory>());
     StepFor(3s);
   }
 

@@ -63,7 +63,8 @@ class TouchInput : public SharedUiTest {
       const auto view = Await(Resolve<IGameUIFactory>()->CreateCardView(CardType::Basic, slot));
       cards.push_back(Make<CardComponentPresenter>(
           view, std::make_shared<CardComponentModel>(Model().GetCard(i), Model().DrawnBalls()), visualizer,
-          *Resolve<IGameService>(), *Resolve<IGameUIFactory>(), *Signals, *Resolve<Generic::IGenericUiFactory>()));
+          *Resolve<IGameService>(), *Resolve<IGameUIFactory>(), *Signals,
+          *Resolve<Generic::Factories::IGenericUiFactory>()));
       views.push_back(view);
     }
     StepFor(1s);

@@ -52,11 +52,11 @@ TEST_F(Device, AMailToSupportGoesWithTheLogAndTheScreenAndTheServerAsksForTheLog
   Platform::Browser::Intercept({Lifetime::Forever(), [links](const std::string& url) { links->push_back(url); }});
   const std::vector<std::string>& opened = *links;
 
-  Send(CV::Framework::Support::SupportSendSignal{.IncludeLog = false});
+  Send(CV::Framework::Support::Signals::SupportSendSignal{.IncludeLog = false});
   ASSERT_EQ(opened.size(), 1U);
   EXPECT_EQ(opened[0], "mailto:support@plumtide.example?subject=Plumtide%20bingo%20support%20letter&body=");
 
-  Send(CV::Framework::Support::SupportSendSignal{.IncludeLog = true});
+  Send(CV::Framework::Support::Signals::SupportSendSignal{.IncludeLog = true});
   ASSERT_TRUE(StepUntil([&] { return opened.size() == 2; }));
   const std::string& mail = opened[1];
   const std::size_t guid = mail.find("Log%20guid%3A%20");

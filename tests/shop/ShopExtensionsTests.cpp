@@ -5,7 +5,7 @@
 #include "shop/ShopExtensions.h"
 #include "support/FakeInventory.h"
 
-namespace Plumtide::Services::Shop::ShopExtensions {
+namespace Plumtide::PlatformClient::Extensions::ShopExtensions {
 namespace {
 
 using enum CV::Framework::Inventory::MerchandiseType;
@@ -26,7 +26,8 @@ TEST(ShopExtensions, NamesARewardAsTheInventoryDoes) {
   const auto scene = Make<Platform::Container>();
   CurrentContainer::DiContainer = scene;
   scene->Bind<Testing::FakeInventory>();
-  const auto chair = scene->Resolve<Testing::FakeInventory>()->Items[7] = std::make_shared<Clubhouse::ClubItemData>();
+  const auto chair = scene->Resolve<Testing::FakeInventory>()->Items[7] =
+      std::make_shared<Services::Clubhouse::ClubItemData>();
   chair->AssetName = "chair";
 
   EXPECT_EQ(GetRewardedItemInfo({CollectableComponent, 202, 3}), "Dice, 3");
@@ -35,4 +36,4 @@ TEST(ShopExtensions, NamesARewardAsTheInventoryDoes) {
 }
 
 }  // namespace
-}  // namespace Plumtide::Services::Shop::ShopExtensions
+}  // namespace Plumtide::PlatformClient::Extensions::ShopExtensions

@@ -19,7 +19,7 @@ using Lobby::CardType;
 using Lobby::PowerUpType;
 using testing::ElementsAre;
 
-struct NoClubItemPictures final : Scenes::Generic::IClubItemFactory {
+struct NoClubItemPictures final : Scenes::Generic::Factories::IClubItemFactory {
   DESCRIBE_BASES(NoClubItemPictures, IClubItemFactory)
   void GetSprite(std::shared_ptr<Clubhouse::ClubItemData>, Callback<void(Sprite)>) override {}
   void LoadLocationSprite(const Location&, Callback<void(Sprite)>) override {}

@@ -12,6 +12,8 @@
 #include "tutorial/stage/FtueManager.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowView;
+using Plumtide::PlatformClient::Messages::Notify::Ftue::FtueClaimRewardNotify;
+using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
 
 namespace Testing {

@@ -9,6 +9,8 @@
 #include "support/Frames.h"
 #include "tutorial/FtueService.h"
 
+using Plumtide::PlatformClient::Messages::Notify::Ftue::FtueClaimRewardNotify;
+using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
 
 namespace Testing {

@@ -17,6 +17,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Generic;
+using namespace Plumtide::Scenes::Generic::Factories;
 using testing::ElementsAre;
 
 class UiFactories : public SharedUiTest {

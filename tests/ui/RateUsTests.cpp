@@ -18,6 +18,8 @@ namespace {
 using namespace Plumtide;
 using namespace CV::Framework::RateUs;
 using namespace Scenes::Generic;
+using CV::Framework::Core::Url::UrlHelper;
+using CV::Framework::SharedSignals::AnalyticsSignals::RatingSubmittedSignal;
 using CV::Framework::SharedUserConfigs::LoginPropertyUserConfig;
 using Scenes::Generic::RateUsPopUp::RateUsDataUserConfig;
 using testing::ElementsAre;

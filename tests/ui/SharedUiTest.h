@@ -17,7 +17,7 @@ class SharedUiTest : public SceneTest {
     Plumtide::Engine::RegisterCurrencyViews();
     Plumtide::Scenes::Generic::RegisterSharedUiViews();
     Plumtide::Scenes::Generic::InstallSharedUi(*Services);
-    Services->Bind<Plumtide::Scenes::Generic::ClubItemFactory>().NonLazy();
+    Services->Bind<Plumtide::Scenes::Generic::Factories::ClubItemFactory>().NonLazy();
     Speak("en");
   }
 

@@ -82,7 +82,7 @@ UserInfoResponse ReadUserInfo(const UserInfoResponseDto& dto, const std::string&
   }
   if (dto.Users.size() != 1) {
     const std::string text = fmt::format("user count = {0}, 1 is expected", dto.Users.size());
-    CVLog::LogError(Users::LogType::Users, "{0}: {1}", path, text);
+    CVLog::LogError(Source::LogType::Users, "{0}: {1}", path, text);
     return ResponseFor<UserInfoResponse>(ErrorInfo{.Type = ErrorType::Data, .Message = text});
   }
   auto response = ResponseFor<UserInfoResponse>(std::nullopt);

@@ -7,10 +7,17 @@ namespace CV::Framework::Core {
 class IPersistenceDataService;
 }
 
-namespace CV::Framework::Users {
+namespace CV::Framework::Source {
 
 enum class LogType { Users };
 DESCRIBE_ENUM(LogType, Users)
+/// For the account's removal and unlinking. Their flows log under types of their own, so no line uses these.
+enum class UserLogType { UserDelete, RemoveSso };
+DESCRIBE_ENUM(UserLogType, UserDelete, RemoveSso)
+
+}  // namespace CV::Framework::Source
+
+namespace CV::Framework::Users {
 
 /// The web API's calls on the player's own account. Each request signal gets exactly one response signal.
 class UsersProxy : public HttpClient::Rest::AccessTokenProxy {

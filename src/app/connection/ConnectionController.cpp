@@ -18,6 +18,8 @@
 
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal;
+using Plumtide::PlatformClient::Messages::Sync::Common::ServerLostConnectionToBankSync;
+using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
 
 namespace Plumtide::Scenes::Project {
 namespace {
@@ -73,10 +75,9 @@ ErrorTexts TextsForDisconnect(DisconnectReason reason) {
 }  // namespace
 
 void ConnectionController::Initialize() {
-  _messageSubscriber->Subscribe<PlatformClient::ServerLostConnectionToBankSync>(
-      this, &ConnectionController::OnConnectionToBankLost);
-  _messageSubscriber->Subscribe<PlatformClient::ServerRestoredConnectionToBankSync>(
-      this, &ConnectionController::OnConnectionToBankRestored);
+  _messageSubscriber->Subscribe<ServerLostConnectionToBankSync>(this, &ConnectionController::OnConnectionToBankLost);
+  _messageSubscriber->Subscribe<ServerRestoredConnectionToBankSync>(this,
+                                                                    &ConnectionController::OnConnectionToBankRestored);
   _signalSubscriber->Subscribe<CV::Framework::PlatformNetClient::ConnectionFailedSignal>(
       this, &ConnectionController::OnConnectionFailed);
   _signalSubscriber->Subscribe(this, &ConnectionController::ServerDroppedConnectionSignalHandler);

@@ -12,11 +12,16 @@ using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 
-namespace Plumtide::PlatformClient {
+namespace Plumtide::PlatformClient::Handlers::Sync::Common {
 namespace {
 
 namespace Protocol = Nio::Protocol;
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Messages::Sync::Common::ServerAskedToDieSync;
+using Messages::Sync::Common::ServerLostConnectionToBankSync;
+using Messages::Sync::Common::ServerRestoredConnectionToBankSync;
+using Messages::Sync::Common::ServerVersionSync;
+using Messages::Sync::Common::UserIdResponseSync;
 
 using ServerVersionSyncHandler = CopySyncHandler<ServerVersionSync, Nio::SVersion, Protocol::S_VERSION,
                                                  Copy<&Nio::SVersion::version, &ServerVersionSync::Version>,
@@ -35,16 +40,30 @@ using UserIdResponseSyncHandler = CopySyncHandler<UserIdResponseSync, Nio::SAckU
                                                   Copy<&Nio::SAckUserId::userId, &UserIdResponseSync::UserId>,
                                                   Copy<&Nio::SAckUserId::name, &UserIdResponseSync::Name>>;
 
+}  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Common
+
+namespace Plumtide::PlatformClient::Handlers::Notify::Common {
+namespace {
+
+namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Messages::Notify::Common::UserIdRequestNotify;
+
 using UserIdRequestNotifyHandler =
     CopyNotifyHandler<UserIdRequestNotify, Nio::CReqUserId, PlumtideProtocol::C_REQ_USER_ID,
                       Copy<&UserIdRequestNotify::Name, &Nio::CReqUserId::name>>;
 
 }  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Notify::Common
+
+namespace Plumtide::PlatformClient {
 
 void BindServerHandlers(Container& container) {
-  BindHandlers<ServerVersionSyncHandler, ServerAskedToDieSyncHandler, ServerLostConnectionToBankSyncHandler,
-               ServerRestoredConnectionToBankSyncHandler, UserIdResponseSyncHandler, UserIdRequestNotifyHandler>(
-      container);
+  namespace Sync = Handlers::Sync::Common;
+  namespace Notify = Handlers::Notify::Common;
+  BindHandlers<Sync::ServerVersionSyncHandler, Sync::ServerAskedToDieSyncHandler,
+               Sync::ServerLostConnectionToBankSyncHandler, Sync::ServerRestoredConnectionToBankSyncHandler,
+               Sync::UserIdResponseSyncHandler, Notify::UserIdRequestNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::PlatformClient

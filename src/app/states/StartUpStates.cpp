@@ -15,6 +15,7 @@
 #include "services/tracking/IAttManager.h"
 #include "tutorial/IFtueService.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
 using Plumtide::Scenes::Preloading::Signals::PreloadingScreenFinished;
 using Plumtide::Services::AppStates::Domain::AppState;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
@@ -61,7 +62,7 @@ void PreloadingStateBehavior::OnEntry() {
   AppStateBehavior::OnEntry();
   SignalSubscriber->Subscribe(Visit, this, &PreloadingStateBehavior::PreloadingScreenFinishedHandler);
   MessageSubscriber->Subscribe<Game::GameLoadedSync>(Visit, this, &PreloadingStateBehavior::GameLoadedSyncHandler);
-  MessageSubscriber->Subscribe<PlatformClient::ServerRestoredConnectionToBankSync>(
+  MessageSubscriber->Subscribe<ServerRestoredConnectionToBankSync>(
       Visit, this, &PreloadingStateBehavior::OnConnectionToBankRestored);
   if (_gameId > 0) JoinUnfinishedGame(_gameId);
 }

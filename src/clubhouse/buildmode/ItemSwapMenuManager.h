@@ -8,7 +8,7 @@
 namespace Plumtide::Services::Clubhouse::Catalog {
 class ICatalogServiceModel;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
 
@@ -44,7 +44,7 @@ class ItemSwapMenuManager final : public Object, public IItemSwapMenuManager {
 
   Inject<Services::Clubhouse::Catalog::ICatalogServiceModel> _catalogServiceModel;
   Inject<IClubhouseFactory> _clubhouseFactory;
-  Inject<Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
   Inject<IInventoryService> _inventoryService;
   Inject<IWorldMapPresenter> _worldMapPresenter;
 };

@@ -21,10 +21,12 @@ class ICatalogProxy;
 class ICatalogService;
 }  // namespace Plumtide::Services::Clubhouse::Catalog
 namespace Plumtide::Scenes::Generic {
-class IClubItemFactory;
-class IGenericUiFactory;
 class TargetedParticleEmitter;
 }  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::Factories {
+class IClubItemFactory;
+class IGenericUiFactory;
+}  // namespace Plumtide::Scenes::Generic::Factories
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic::UI::TopBar
@@ -101,8 +103,8 @@ class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwap
   Inject<Services::Clubhouse::Catalog::ICatalogService> _catalogService;
   Inject<IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
-  Inject<Generic::IClubItemFactory> _clubItemFactory;
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<IInventoryService> _inventoryService;
   Inject<ISignalSender> _signalSender;
   Inject<IItemSwapMenuManager> _itemSwapMenuManager;

@@ -527,7 +527,7 @@ void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localiza
   const Ref<Node> parent = &View->GetNode();
   [](Ref<Node> parent, LocalizationKeyBundle text, Vector2 screen,
      // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): called before the first wait only
-     Generic::IGenericUiFactory& factory) -> Task<> {
+     Generic::Factories::IGenericUiFactory& factory) -> Task<> {
     const Ref<TextTooltipView> tooltip = co_await factory.CreateTextTooltip(parent, TextTooltipOriginDirection::Bottom);
     if (tooltip && parent) tooltip->ApplyModel(TextTooltipData{text, parent->ScreenToLocal(screen)});
   }(parent, {std::move(key), std::move(arguments)}, screenPosition, *_genericUiFactory);

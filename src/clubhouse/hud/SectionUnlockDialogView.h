@@ -11,7 +11,7 @@
 #include "platform/widgets/Label.h"
 #include "ui/currency/ReactiveCurrencyView.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
 
@@ -45,7 +45,7 @@ class SectionUnlockDialogItemView final
 
   Wired<Image> _itemImage{this, "itemImage"};
   Wired<Label> _countText{this, "countText"};
-  Inject<Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
 };
 
 /// What a section costs against what the player holds, the items that wait for it, and a button to build it.

@@ -5,7 +5,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/core/OrderedMap.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 
 using namespace Services::Clubhouse;
 
@@ -45,4 +45,4 @@ Task<> ClubItemFactory::Deliver(Engine::AssetReferenceSprite reference, Callback
   if (onComplete) onComplete(co_await LoadSprite(reference));
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::Factories

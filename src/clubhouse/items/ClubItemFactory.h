@@ -6,7 +6,7 @@
 #include "engine/core/PtdFactory.h"
 #include "ui/factories/IClubItemFactory.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 
 class ClubItemFactory final : public Engine::Core::PtdFactory, public IClubItemFactory {
  public:
@@ -24,4 +24,4 @@ class ClubItemFactory final : public Engine::Core::PtdFactory, public IClubItemF
   std::map<std::string, Sprite> _spritesMap;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::Factories

@@ -4,7 +4,7 @@
 #include "engine/core/PtdFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 
@@ -24,7 +24,7 @@ class NpcFactory final : public Engine::Core::PtdFactory, public INpcFactory {
   Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node> parent) override;
 
  private:
-  Inject<Scenes::Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Scenes::Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<IInventoryService> _inventoryService;
 };
 

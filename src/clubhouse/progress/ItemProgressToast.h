@@ -9,7 +9,7 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/toasts/ToastController.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::ItemProgress {
 
 /// A tap opens the catalog at the item.
 using ItemProgressToastModel = CV::Framework::ToastNotifications::Toast::ToastModel<ItemProgressToastOpenData>;
@@ -42,9 +42,9 @@ class ItemProgressToastController final
   void OnApplyView(ItemProgressToastView& view) override;
   void RunProgress();
 
-  Inject<IClubItemFactory> _clubItemFactory;
+  Inject<Factories::IClubItemFactory> _clubItemFactory;
   Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
   Inject<ISignalSender> _signalSender;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::ItemProgress

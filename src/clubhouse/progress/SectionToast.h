@@ -8,7 +8,7 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/toasts/ToastController.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::ItemProgress {
 
 using SectionToastModel = CV::Framework::ToastNotifications::Toast::ToastModel<SectionToastOpenData>;
 
@@ -25,9 +25,9 @@ class SectionToastController final
  private:
   void OnApplyView(SectionToastView& view) override;
 
-  Inject<IClubItemFactory> _clubItemFactory;
+  Inject<Factories::IClubItemFactory> _clubItemFactory;
   Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
   Inject<ISignalSender> _signalSender;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::ItemProgress

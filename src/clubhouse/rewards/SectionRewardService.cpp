@@ -4,6 +4,11 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/core/Random.h"
 
+using Plumtide::PlatformClient::Messages::Notify::Clubhouse::ClubhouseReward::ClaimClubhouseRewardNotify;
+using Plumtide::PlatformClient::Messages::Sync::Clubhouse::ClubhouseReward::ClaimClubhouseRewardSync;
+using Plumtide::PlatformClient::Messages::Sync::Clubhouse::ClubhouseReward::ClubhouseNewRewardSync;
+using Plumtide::PlatformClient::Messages::Sync::Clubhouse::ClubhouseReward::ClubhouseRewardsSync;
+
 namespace Plumtide::Services::Clubhouse {
 namespace {
 

@@ -15,10 +15,12 @@
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Image.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
+}  // namespace Plumtide::Scenes::Generic::Factories
+namespace Plumtide::Scenes::Generic::LevelUp {
 class IPTDLevelUpManager;
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::LevelUp
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic::UI::TopBar
@@ -44,7 +46,7 @@ class UnboxClubItemComponentView final
   Wired<Image> _clubItemImage{this, "clubItemImage"};
   Wired<Node> _canvasGroup{this, "canvasGroup"};
   Wired<Seconds> _animateTime{this, "animateTime", 350ms};
-  Inject<Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
   Tween _move;
   Tween _fade;
 };
@@ -100,7 +102,7 @@ class UnBoxingPresenter final : public Engine::Core::PanelPresenter<UnBoxingView
 
   Inject<IClubhouseFactory> _clubhouseFactory;
   Inject<IClubhouseHudPresenter> _hudPresenter;
-  InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
+  InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IWorldMapPresenter> _worldMapPresenter;

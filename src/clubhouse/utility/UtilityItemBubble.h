@@ -17,7 +17,7 @@
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/currency/ReactiveCostData.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 namespace Plumtide::Services::Clubhouse {
@@ -74,7 +74,7 @@ class UtilityItemBubbleView final : public Engine::Core::PanelView<UtilityItemBu
   Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _generatedCurrencyView{
       this, "generatedCurrencyView"};
   Wired<Seconds> _idleTimeForClose{this, "idleTimeForClose", 2.5s};
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Scope _modelSubscriptions{this};
 };
 

@@ -6,7 +6,7 @@
 #include "platform/widgets/Label.h"
 #include "ui/inventory/ClubItemData.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
 
@@ -21,7 +21,7 @@ class ClubItemInfoComponentView
  private:
   Wired<Label> _itemNameText{this, "itemNameText", nullptr};
   Wired<Image> _itemImage{this, "itemImage"};
-  Inject<Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
 };
 
 /// Also how many of the item there are.

@@ -8,7 +8,7 @@
 
 #include "framework/core/messages/Message.h"
 
-namespace Plumtide::PlatformClient {
+namespace Plumtide::PlatformClient::Messages::Sync::Common {
 
 struct ServerVersionSync : MessageSync {
   DESCRIBE(ServerVersionSync, (MessageSync), (Version, GameId))
@@ -40,10 +40,14 @@ struct UserIdResponseSync : MessageSync {
   std::string Name;
 };
 
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Common
+
+namespace Plumtide::PlatformClient::Messages::Notify::Common {
+
 struct UserIdRequestNotify : MessageNotify {
   DESCRIBE(UserIdRequestNotify, (MessageNotify), (Name))
 
   std::string Name;
 };
 
-}  // namespace Plumtide::PlatformClient
+}  // namespace Plumtide::PlatformClient::Messages::Notify::Common

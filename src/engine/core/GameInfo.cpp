@@ -4,11 +4,13 @@
 #include "framework/core/messages/MessageBus.h"
 #include "platform/host/Application.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Common::ServerVersionSync;
+
 namespace Plumtide::Engine {
 
 void GameInfo::Initialize() {
-  _messageSubscriber->Subscribe(
-      this, [this](const PlatformClient::ServerVersionSync& sync) { ServerVersion = sync.Version.value_or(""); });
+  _messageSubscriber->Subscribe(this,
+                                [this](const ServerVersionSync& sync) { ServerVersion = sync.Version.value_or(""); });
 }
 
 std::string GameInfo::GameVersion() { return Application::Version(); }

@@ -12,7 +12,7 @@ class IUserModel;
 namespace CV::Framework::Shop {
 class IShopModel;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
 namespace Plumtide::Services::AppStates {
@@ -94,7 +94,7 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   void ShowPrizesOfCurrentMode();
   std::int64_t InviterId() const;
 
-  Inject<Scenes::Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Scenes::Generic::Factories::IClubItemFactory> _clubItemFactory;
   Inject<Friends::FriendInvite::IFriendInviteManager> _inviteManager;
   Inject<Friends::IFriendServiceModel> _friendModel;
   Inject<GameModes::IGameModeService> _gameModeService;

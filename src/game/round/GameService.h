@@ -12,7 +12,7 @@
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 namespace Plumtide::Services::GameModes {
@@ -86,7 +86,7 @@ class GameService final : public Object,
   Inject<Plumtide::Game::Results::ResultService> _resultService;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Domain::GamesPlayedData>> _gamesPlayedConfig;
   Inject<Inventory::IInventoryService> _inventoryService;
-  Inject<Scenes::Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Scenes::Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Scope _listening{this};
   /// Keeps a winner whose picture is awaited out of the next round.
   Scope _round{this};

@@ -4,7 +4,7 @@
 
 #include "framework/core/messages/Message.h"
 
-namespace Plumtide::Profile {
+namespace Plumtide::PlatformClient::Messages::Sync::ProfileScreen {
 
 struct UpdateUserNameSync : MessageSync {
   DESCRIBE(UpdateUserNameSync, (MessageSync), (UserName))
@@ -12,8 +12,12 @@ struct UpdateUserNameSync : MessageSync {
   std::string UserName;
 };
 
+}  // namespace Plumtide::PlatformClient::Messages::Sync::ProfileScreen
+
+namespace Plumtide::PlatformClient::Messages::Notify::ProfileScreen {
+
 struct UpdateUserNotify : EmptyMessageNotify {
   DESCRIBE_BASES(UpdateUserNotify, EmptyMessageNotify)
 };
 
-}  // namespace Plumtide::Profile
+}  // namespace Plumtide::PlatformClient::Messages::Notify::ProfileScreen

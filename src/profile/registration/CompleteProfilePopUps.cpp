@@ -265,7 +265,7 @@ void RegistrationSuccessfulPopupController::OnClaimed(const Gifts::WebGiftsClaim
   if (bundle && manager) {
     const auto overview = manager->Open<RegistrationRewardOverviewController>(
         std::make_shared<Inventory::RewardOverviewWindowParameters>(
-            Plumtide::Services::Shop::ShopExtensions::GetBundleContent(std::vector{bundle})),
+            Plumtide::PlatformClient::Extensions::ShopExtensions::GetBundleContent(std::vector{bundle})),
         true);
     if (handle) overview->SetTopBarOperationHandle(*handle);
     return;

@@ -30,7 +30,7 @@ class IPTDProfileModel;
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
 namespace CV::Framework::Friends {
@@ -153,7 +153,7 @@ class PTDProfileScreenView final : public CV::Framework::Profile::ProfileView<PT
   Wired<Button> _completeProfileButton{this, "completeProfileButton"};
 
   Inject<Services::Inventory::IInventoryService> _inventoryService;
-  InjectOptional<Scenes::Generic::IClubItemFactory> _clubItemFactory;
+  InjectOptional<Scenes::Generic::Factories::IClubItemFactory> _clubItemFactory;
   InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
   bool _isOwner = false;
 };

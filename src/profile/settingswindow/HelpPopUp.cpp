@@ -22,12 +22,13 @@ void HelpPopUpView::OnStartEvent() {
 template <class TView, class TWindowModel>
 void HelpPopUpController<TView, TWindowModel>::ApplyHelpView(HelpPopUpView& view) {
   // The pop-up keeps out of the screenshot that goes with a support mail.
-  _signalSubscriber->template Subscribe<Support::TakingScreenshotSignal>(
-      _whileOpen, [&view](const Support::TakingScreenshotSignal& signal) {
+  _signalSubscriber->template Subscribe<Support::Signals::TakingScreenshotSignal>(
+      _whileOpen, [&view](const Support::Signals::TakingScreenshotSignal& signal) {
         view.CanvasNode().SetAlpha(signal.Started ? 0.0F : 1.0F);
       });
-  view.SupportClickEvent.Subscribe(
-      _whileOpen, [this] { _signalSender->Send(Support::SupportSendSignal{.IncludeLog = IsIncludeLogInSupportMail}); });
+  view.SupportClickEvent.Subscribe(_whileOpen, [this] {
+    _signalSender->Send(Support::Signals::SupportSendSignal{.IncludeLog = IsIncludeLogInSupportMail});
+  });
   view.CloseClickEvent.Subscribe(_whileOpen, [this] { this->Close(); });
   for (const auto& faq : _helpPopUpSettings->FaqLocalizationKeyList()) {
     _itemManager->OpenHelpItem(view.GetItemParent(), std::make_shared<HelpOpenData>(faq.QuestionKey, faq.AnswerKey));

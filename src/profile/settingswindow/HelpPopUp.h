@@ -21,7 +21,7 @@ struct HelpshiftMainConfig;
 namespace CV::Framework::Helpshift::Models {
 class HelpshiftServiceModel;
 }  // namespace CV::Framework::Helpshift::Models
-namespace CV::Framework::Support {
+namespace CV::Framework::Support::Signals {
 struct TakingScreenshotSignal;
 }
 

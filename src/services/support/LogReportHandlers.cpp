@@ -15,6 +15,11 @@ using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using CV::Framework::Support::PlatformClient::Handlers::Notify::SendConsoleNotifyHandler;
 using CV::Framework::Support::PlatformClient::Messages::Sync::RequestConsoleSync;
+using CV::Framework::Support::Signals::RequestConsoleSendSuccessSignal;
+using CV::Framework::Support::Signals::SupportSendBugCancelSignal;
+using CV::Framework::Support::Signals::SupportSendBugFailedSignal;
+using CV::Framework::Support::Signals::SupportSendBugSuccessSignal;
+using CV::Framework::Support::Signals::TakingScreenshotSignal;
 
 namespace CV::Framework::Support::PlatformClient::Handlers::Sync {
 

@@ -73,7 +73,7 @@ class SendConsoleNotifyHandler : public Network::Handlers::MessageHandler {
   void Subscribe() final;
   void Unsubscribe() final;
   void Handle(const TMessage& message);
-  void OnCancel(const SupportSendBugCancelSignal& signal);
+  void OnCancel(const Signals::SupportSendBugCancelSignal& signal);
   Task<> SendMsgAsync(TMessage message);
 
   bool _cancelled = false;

@@ -37,7 +37,7 @@ struct SupportConfig final : Configs::Config {
 
 }  // namespace CV::Framework::Packages::Support::Runtime::Source
 
-namespace CV::Framework::Support {
+namespace CV::Framework::Support::Signals {
 
 /// The help pop-up's support button, with its include-log toggle.
 struct SupportSendSignal : Signal {
@@ -70,7 +70,7 @@ struct TakingScreenshotSignal : Signal {
   bool Started = false;
 };
 
-}  // namespace CV::Framework::Support
+}  // namespace CV::Framework::Support::Signals
 
 namespace CV::Framework::Support::PlatformClient::Messages::Notify {
 

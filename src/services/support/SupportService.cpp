@@ -12,6 +12,9 @@
 using CV::Framework::Support::PlatformClient::Messages::Notify::BugReportNotify;
 using CV::Framework::Support::PlatformClient::Messages::Notify::RequestConsoleNotify;
 using CV::Framework::Support::PlatformClient::Messages::Sync::RequestConsoleSync;
+using CV::Framework::Support::Signals::SupportSendBugFailedSignal;
+using CV::Framework::Support::Signals::SupportSendBugSuccessSignal;
+using CV::Framework::Support::Signals::SupportSendSignal;
 
 namespace CV::Framework::Support {
 namespace {
@@ -45,7 +48,7 @@ SupportConfig::SupportConfig(const std::optional<Framework::Support::SupportConf
 
 }  // namespace CV::Framework::Packages::Support::Runtime::Source
 
-namespace CV::Framework::Support {
+namespace CV::Framework::Support::Services {
 
 void SupportService::Initialize() {
   _signalSubscriber->Subscribe(this, &SupportService::OnSupportSend);
@@ -122,7 +125,7 @@ std::string SupportService::GetMailUrl(const std::string& body) const {
                      _urlHelper->MyEscapeURL(subject), _urlHelper->MyEscapeURL(body));
 }
 
-}  // namespace CV::Framework::Support
+}  // namespace CV::Framework::Support::Services
 
 namespace Plumtide::Services::Support {
 

@@ -12,9 +12,9 @@
 #include "platform/tasks/Task.h"
 #include "services/support/SupportMessages.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Url {
 class IUrlHelper;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Url
 namespace CV::Framework::Core::Logger {
 class FileLogStrategy;
 }
@@ -22,7 +22,7 @@ namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
 
-namespace CV::Framework::Support {
+namespace CV::Framework::Support::Strategies {
 
 class IEmailSubjectStrategy {
  public:
@@ -39,6 +39,13 @@ class IEmailParamsStrategy {
   virtual std::string GetLanguage() const = 0;
 };
 
+}  // namespace CV::Framework::Support::Strategies
+
+namespace CV::Framework::Support {
+
+using Strategies::IEmailParamsStrategy;
+using Strategies::IEmailSubjectStrategy;
+
 class ISupportService {
  public:
   virtual ~ISupportService() = default;
@@ -46,6 +53,10 @@ class ISupportService {
   virtual void RegisterEmailSubjectStrategy(std::shared_ptr<IEmailSubjectStrategy> strategy) = 0;
   virtual void RegisterParamsSubjectStrategy(std::shared_ptr<IEmailParamsStrategy> strategy) = 0;
 };
+
+}  // namespace CV::Framework::Support
+
+namespace CV::Framework::Support::Services {
 
 class SupportService : public Object, public ISupportService, public IInitializable, public IDisposable {
  public:
@@ -74,8 +85,8 @@ class SupportService : public Object, public ISupportService, public IInitializa
   virtual std::string AddExtraMailInfo(std::string mailBody) const { return mailBody; }
 
  private:
-  void OnSupportSend(const SupportSendSignal& signal);
-  void OnBugSent(const SupportSendBugSuccessSignal& signal);
+  void OnSupportSend(const Signals::SupportSendSignal& signal);
+  void OnBugSent(const Signals::SupportSendBugSuccessSignal& signal);
   void OnRequestConsole(const PlatformClient::Messages::Sync::RequestConsoleSync& sync);
   Task<> SendSupportEmail();
   template <class Notify>
@@ -87,19 +98,19 @@ class SupportService : public Object, public ISupportService, public IInitializa
   Inject<ISignalSender> _signalSender;
   Inject<IMessageNotifySender> _notifySender;
   Inject<IMessageSubscriber> _messageSubscriber;
-  Inject<IUrlHelper> _urlHelper;
+  Inject<Url::IUrlHelper> _urlHelper;
   Inject<Packages::Support::Runtime::Source::SupportConfig> _config;
   std::shared_ptr<Core::Logger::FileLogStrategy> _fileLogStrategy;
   std::shared_ptr<IEmailSubjectStrategy> _subjectStrategy;
   std::shared_ptr<IEmailParamsStrategy> _paramsStrategy;
 };
 
-}  // namespace CV::Framework::Support
+}  // namespace CV::Framework::Support::Services
 
 namespace Plumtide::Services::Support {
 
 /// The game's: the mail also names the player.
-class PtdSupportService final : public CV::Framework::Support::SupportService {
+class PtdSupportService final : public CV::Framework::Support::Services::SupportService {
  public:
   DESCRIBE_BASES(PtdSupportService, SupportService)
 
@@ -110,8 +121,8 @@ class PtdSupportService final : public CV::Framework::Support::SupportService {
 };
 
 /// The game's subject of a support mail.
-class PTDEmailSettings final : public CV::Framework::Support::IEmailSubjectStrategy,
-                               public CV::Framework::Support::IEmailParamsStrategy {
+class PTDEmailSettings final : public CV::Framework::Support::Strategies::IEmailSubjectStrategy,
+                               public CV::Framework::Support::Strategies::IEmailParamsStrategy {
  public:
   DESCRIBE_BASES(PTDEmailSettings, IEmailSubjectStrategy, IEmailParamsStrategy)
 

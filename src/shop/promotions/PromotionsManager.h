@@ -20,9 +20,9 @@ class IShopModel;
 namespace Plumtide::Engine::Core {
 class Loader;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::Factories
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic::UI::TopBar
@@ -96,7 +96,7 @@ class PTDPersonalPromotionsManager final : public Object,
   void HideLoader();
   IPTDPromotionWindowController* CurrentWindow() const;
 
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::PersonalPromotions::IPTDPersonalPromotionsService> _promotionsService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;

@@ -5,6 +5,7 @@
 #include "framework/core/signals/SignalBus.h"
 
 using CV::Framework::Purchasing::EngineIap::Purchaser;
+using CV::Framework::SharedSignals::AnalyticsSignals::PurchaseVerificationReceivedSignal;
 
 namespace CV::Framework::Purchasing {
 

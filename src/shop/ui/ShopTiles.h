@@ -20,7 +20,7 @@ class IPurchaseService;
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 
@@ -77,7 +77,7 @@ class PTDBundleView final : public CV::Framework::Shop::UI::BundleView {
   Inject<CV::Framework::Purchasing::IPurchaseService> _purchaseService;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
   Inject<CV::Framework::UI::Timers::RichTimerTextPool> _timerTextPool;
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<IShopFactory> _shopFactory;
 
   std::shared_ptr<CV::Framework::Core::ITimer> _timer;

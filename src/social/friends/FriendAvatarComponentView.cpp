@@ -72,7 +72,7 @@ Seconds FriendAvatarComponentView::AnimateFriendshipLevel(std::int64_t newExperi
 
 Task<> FriendAvatarComponentView::FlyHearts(std::int64_t newExperience, std::int64_t difference, int count,
                                             WindowLayer animationLayer, Vector2 origin) {
-  const auto factory = Engine::Core::DynamicInjection::TryResolve<Scenes::Generic::IGenericUiFactory>();
+  const auto factory = Engine::Core::DynamicInjection::TryResolve<Scenes::Generic::Factories::IGenericUiFactory>();
   if (!factory) co_return;
   const Ref<Scenes::Generic::TargetedParticleEmitter> emitter =
       co_await factory->RequestTargetedParticleEmitter(RewardParticleType::Hearts, &GetNode());

@@ -31,9 +31,11 @@ class IWindowController;
 }  // namespace CV::Framework::Core::WindowSystem::Windows
 
 namespace Plumtide::Scenes::Generic {
-class IGenericUiFactory;
 class INpcDialogService;
 }  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::Factories {
+class IGenericUiFactory;
+}  // namespace Plumtide::Scenes::Generic::Factories
 
 namespace Plumtide::Scenes::FTUE {
 
@@ -112,7 +114,7 @@ class TutorialSteps {
 
   Inject<Generic::INpcDialogService> DialogService;
   Inject<IFtueFactory> FtueFactory;
-  Inject<Generic::IGenericUiFactory> GenericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> GenericUiFactory;
   Inject<ISignalSubscriber> SignalSubscriber;
   Inject<CV::Framework::Core::WindowSystem::IWindowManager> WindowManager;
 

@@ -13,14 +13,18 @@ DESCRIBE_ENUM(FtueRewardStatus, Success, AlreadyClaimed, Absent)
 
 }  // namespace Plumtide::PlatformClient::Messages::Sync::Ftue::Domain
 
-namespace Plumtide::Services::FTUE {
+namespace Plumtide::PlatformClient::Messages::Sync::Ftue {
 
 struct FtueRewardClaimSync : MessageSync {
   DESCRIBE(FtueRewardClaimSync, (MessageSync), (FtueRewardStatus, FtueStageName))
 
-  PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus FtueRewardStatus{};
+  Domain::FtueRewardStatus FtueRewardStatus{};
   std::string FtueStageName;
 };
+
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Ftue
+
+namespace Plumtide::PlatformClient::Messages::Notify::Ftue {
 
 struct FtueClaimRewardNotify : MessageNotify {
   DESCRIBE(FtueClaimRewardNotify, (MessageNotify), (FtueStageName))
@@ -28,4 +32,4 @@ struct FtueClaimRewardNotify : MessageNotify {
   std::string FtueStageName;
 };
 
-}  // namespace Plumtide::Services::FTUE
+}  // namespace Plumtide::PlatformClient::Messages::Notify::Ftue

@@ -20,7 +20,7 @@ class InventoryManager;
 namespace CV::Framework::Shop {
 class IShopModel;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 namespace Plumtide::Profile::Avatars {
@@ -140,7 +140,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   Inject<Inventory::IInventoryService> _inventoryService;
   Inject<CV::Framework::Customization::InventoryManager> _inventoryManager;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  Inject<Scenes::Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Scenes::Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<Profile::Avatars::IPtdBotAvatarService> _botAvatarService;
   Inject<Profile::IPTDProfileModel> _profileModel;
 

@@ -5,7 +5,7 @@
 #include "platform/math/Curve.h"
 #include "platform/tweens/Tween.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
 namespace Plumtide::Services::GameModes {
@@ -72,7 +72,7 @@ class FtueLobbyService final : public Object, public Lobby::ILobbyService, publi
 
   Inject<IFtueGameConfig> _gameConfig;
   Inject<GameModes::IGameModeService> _gameModeService;
-  Inject<Scenes::Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Scenes::Generic::Factories::IClubItemFactory> _clubItemFactory;
 
   ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>> _currentGameMode;
   ReactiveProperty<std::shared_ptr<Lobby::PowerUpSetData>> _currentPowerUpSet;

@@ -17,7 +17,7 @@ void CurrencyDisplay::ShowAmount(std::string_view first, std::string_view second
 }
 
 Task<Sprite> LoadCurrencySprite(CurrencyType currency) {
-  const auto factory = Core::DynamicInjection::TryResolve<Scenes::Generic::IGenericUiFactory>();
+  const auto factory = Core::DynamicInjection::TryResolve<Scenes::Generic::Factories::IGenericUiFactory>();
   return factory ? factory->GetCurrencySprite(currency) : FromResult(Sprite());
 }
 

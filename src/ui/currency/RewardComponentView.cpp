@@ -23,7 +23,7 @@ void RewardComponentView::OnModelApplied(const std::optional<RewardData>& model)
   }
   const auto item = inventory->GetItemById(id);
   if (!item) return CVLog::LogError(PTDLogType::Inventory, "Can not find item with {0} id", id);
-  if (const auto factory = Core::DynamicInjection::TryResolve<Scenes::Generic::IClubItemFactory>()) {
+  if (const auto factory = Core::DynamicInjection::TryResolve<Scenes::Generic::Factories::IClubItemFactory>()) {
     factory->GetSprite(item, {this, [this, id](const Sprite& sprite) { OnItemSprite(sprite, id); }});
   }
 }

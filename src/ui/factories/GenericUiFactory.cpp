@@ -39,7 +39,8 @@ const std::map<RewardParticleType, std::string> RewardParticleMap{
 
 }  // namespace
 
-namespace Factories::ObjectPools {
+namespace Factories {
+namespace ObjectPools {
 
 class ParticleEmitterPool final : public Engine::Core::Pooling::AsyncComponentPool<TargetedParticleEmitter> {
  public:
@@ -57,7 +58,7 @@ class ParticleEmitterPool final : public Engine::Core::Pooling::AsyncComponentPo
   RewardParticleType _particleType;
 };
 
-}  // namespace Factories::ObjectPools
+}  // namespace ObjectPools
 
 ParticleEmitterPool& GenericUiFactory::PoolOf(RewardParticleType particleType) {
   auto& pool = _particleObjectPoolMap[particleType];
@@ -126,4 +127,5 @@ Task<> GenericUiFactory::LoadCurrencySprites() {
   for (const auto& [currency, load] : loads) _currencySprites[currency] = co_await load;
 }
 
+}  // namespace Factories
 }  // namespace Plumtide::Scenes::Generic

@@ -16,6 +16,8 @@ using Factories::ObjectPools::ParticleEmitterPool;
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 
+namespace Factories {
+
 /// Lasts as long as the process, and so do its idle emitters and its sprites.
 class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFactory {
  public:
@@ -41,5 +43,7 @@ class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFacto
   std::map<CurrencyType, Sprite> _currencySprites;
   std::optional<Task<>> _currencySpritesLoad;
 };
+
+}  // namespace Factories
 
 }  // namespace Plumtide::Scenes::Generic

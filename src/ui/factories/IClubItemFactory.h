@@ -7,7 +7,7 @@
 #include "ui/inventory/CatalogItemLocationConfig.h"
 #include "ui/inventory/ClubItemData.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 
 /// Serves the pictures of club items and of their locations.
 class IClubItemFactory {
@@ -25,4 +25,4 @@ class IClubItemFactory {
   virtual void LoadSectionPreviewSprite(const Location& locationConfig, Callback<void(Sprite)> onComplete) = 0;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::Factories

@@ -33,6 +33,10 @@ class InventoryItemComponentView;
 class InventoryPopUpView;
 class TargetedParticleEmitter;
 
+}  // namespace Plumtide::Scenes::Generic
+
+namespace Plumtide::Scenes::Generic::Factories {
+
 /// Makes the pieces of UI that many screens share. What cannot be made is none, after an error line.
 class IGenericUiFactory {
  public:
@@ -55,4 +59,4 @@ class IGenericUiFactory {
   virtual Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) = 0;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::Factories

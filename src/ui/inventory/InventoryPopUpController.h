@@ -35,7 +35,7 @@ class InventoryPopUpController final
   void ViewOnTabClicked(int tabIndex);
   Task<> ViewOnItemClicked(Ref<InventoryItemComponentView> slot);
 
-  Inject<IGenericUiFactory> _genericUiFactory;
+  Inject<Factories::IGenericUiFactory> _genericUiFactory;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<ISignalSender> _signalSender;
   Scope _untilClosed{this};

@@ -7,10 +7,12 @@
 #include "ui/inventory/InventoryItemComponentView.h"
 #include "ui/inventory/InventoryPopUpModel.h"
 
-namespace Plumtide::Scenes::Generic {
-
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 class IGenericUiFactory;
+}  // namespace Plumtide::Scenes::Generic::Factories
+
+namespace Plumtide::Scenes::Generic {
 
 /// A grid of slots under two tabs. It starts with the slots of its template, and adds whole rows as they are needed.
 class InventoryPopUpView final : public WindowSystem::Windows::WindowView<InventoryPopUpModel> {
@@ -30,8 +32,8 @@ class InventoryPopUpView final : public WindowSystem::Windows::WindowView<Invent
   std::size_t ShownSlotCount() const;
   void RefreshSlots();
 
-  Inject<IClubItemFactory> _clubItemFactory;
-  Inject<IGenericUiFactory> _genericUiFactory;
+  Inject<Factories::IClubItemFactory> _clubItemFactory;
+  Inject<Factories::IGenericUiFactory> _genericUiFactory;
   Wired<Label> _titleLocaText{this, "titleLocaText"};
   Wired<Node> _currencyContainer{this, "currencyContainer"};
   Wired<int> _itemsPerRow{this, "itemsPerRow"};

@@ -10,12 +10,14 @@
 #include "platform/tweens/Tween.h"
 #include "ui/particles/ParticleEmitSettings.h"
 
+namespace Plumtide::Scenes::Generic::Factories {
+class IGenericUiFactory;
+}
+
 namespace Plumtide::Scenes::Generic {
 
 using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::ITargetedParticleEmitSettings;
 using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
-
-class IGenericUiFactory;
 
 /// Shows a reward on its way somewhere. Each particle first moves as its template says, then curves onto the target,
 /// where it arrives at the end of its life. Applying settings starts a run.
@@ -48,7 +50,7 @@ class TargetedParticleEmitter final
   void OnArrived(const Particle& particle);
   void EndRun();
 
-  Inject<IGenericUiFactory> _genericUiFactory;
+  Inject<Factories::IGenericUiFactory> _genericUiFactory;
   Wired<ParticleSystem> _particleSystem{this, "particleSystem"};
   /// The share of its life after which a particle homes.
   Wired<float> _activationThreshold{this, "activationThreshold", 0};

@@ -38,7 +38,7 @@ class RateUsAdapter : public Object, public IRateUsAdapter {
 
  private:
   InjectOptional<RateUsConfig> _rateUsConfig;
-  Inject<IUrlHelper> _urlHelper;
+  Inject<Url::IUrlHelper> _urlHelper;
 };
 
 class AndroidRateUsAdapter : public RateUsAdapter {

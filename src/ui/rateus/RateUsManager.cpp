@@ -3,6 +3,7 @@
 #include "framework/core/shared/AnalyticsSignals.h"
 
 using CV::Framework::Packages::RateUs::Runtime::Source::Strategies::IFeedbackEmailSubjectStrategy;
+using CV::Framework::SharedSignals::AnalyticsSignals::RatingSubmittedSignal;
 
 namespace CV::Framework::RateUs {
 

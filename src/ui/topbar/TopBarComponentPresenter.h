@@ -35,9 +35,11 @@ class IInventoryService;
 }
 
 namespace Plumtide::Scenes::Generic {
-class IGenericUiFactory;
 class TargetedParticleEmitter;
 }  // namespace Plumtide::Scenes::Generic
+namespace Plumtide::Scenes::Generic::Factories {
+class IGenericUiFactory;
+}  // namespace Plumtide::Scenes::Generic::Factories
 
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 
@@ -140,7 +142,7 @@ class TopBarComponentPresenter final : public Engine::Core::PanelPresenter<TopBa
   void OnSettingsButtonClicked();
   void OnInventoryButtonClicked();
 
-  Inject<IGenericUiFactory> _genericUiFactory;
+  Inject<Factories::IGenericUiFactory> _genericUiFactory;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<IUserModel> _playerModel;
   Inject<ITopBarFeed> _feed;

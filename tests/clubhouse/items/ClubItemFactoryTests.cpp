@@ -22,7 +22,7 @@ TEST_F(ClubItemSprites, SpritesAreLoadedOnce) {
   ExpectError("Can't find sprite for ClubItemSprites/missing.png");
   for (const char* name : {"", "missing", "Delivery/c_delivery_safe", "Delivery/c_delivery_safe"}) {
     item->AssetName = name;
-    Resolve<Scenes::Generic::IClubItemFactory>()->GetSprite(item, note);
+    Resolve<Scenes::Generic::Factories::IClubItemFactory>()->GetSprite(item, note);
     StepFrames(2);
   }
   EXPECT_THAT(delivered, ElementsAre(false, true, true));

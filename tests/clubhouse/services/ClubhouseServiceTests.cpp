@@ -29,6 +29,8 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Services::Clubhouse;
+using Plumtide::PlatformClient::Messages::Sync::Clubhouse::ClubhouseReward::ClaimClubhouseRewardSync;
+using Plumtide::PlatformClient::Messages::Sync::Clubhouse::ClubhouseReward::ClubhouseRewardsSync;
 using namespace CV::Framework::Customization;
 using Kind = ShopCatalog::Kind;
 using testing::ElementsAre;

@@ -24,6 +24,7 @@ using namespace Platform;
 using namespace CV::Framework::Core;
 using namespace CV::Framework::Core::ApplicationInfo;
 using namespace CV::Framework::Core::Extensions;
+using CV::Framework::Core::Url::UrlHelper;
 using namespace CV::Framework::Core::InjectionExtension;
 using namespace CV::Framework::Core::Pause;
 using testing::ElementsAre;

@@ -17,6 +17,7 @@ namespace {
 
 using namespace CV::Framework::Core;
 using namespace CV::Framework::Core::Extensions;
+using CV::Framework::Core::JsonConverters::ComponentJsonConverter;
 using testing::ElementsAre;
 
 struct CoreComponentTest : StageTest {

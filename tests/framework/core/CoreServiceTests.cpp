@@ -22,6 +22,8 @@ using CV::Framework::Core::Extensions::GetOrDefault;
 using CV::Framework::Core::Extensions::IntersectAll;
 using CV::Framework::Core::Extensions::NullIfWhiteSpace;
 using CV::Framework::Core::Extensions::UnionAll;
+using CV::Framework::Core::JsonConverters::MicrosecondEpochConverter;
+using CV::Framework::Core::JsonConverters::MillisecondEpochConverter;
 using CV::Framework::Core::Toolkit::IdMapping::ManualIdMapper;
 
 using CV::Framework::Feature;

@@ -37,7 +37,7 @@ class CurrencyViews : public SceneTest {
   }
 
   /// Coins take longer than the others.
-  struct SlowSprites final : Scenes::Generic::GenericUiFactory {
+  struct SlowSprites final : Scenes::Generic::Factories::GenericUiFactory {
     DESCRIBE_BASES(SlowSprites, GenericUiFactory)
     Task<Sprite> GetCurrencySprite(CurrencyType currency) override {
       co_await DelayFrames(currency == CurrencyType::Coins ? 5 : 1);

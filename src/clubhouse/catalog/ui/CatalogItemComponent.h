@@ -17,7 +17,7 @@
 namespace Plumtide::Services::Clubhouse::Catalog {
 class ICatalogProxy;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
 
@@ -96,7 +96,7 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   WiredList<Image> _colorableGraphics{this, "colorableGraphics"};
 
   Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
-  Inject<Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

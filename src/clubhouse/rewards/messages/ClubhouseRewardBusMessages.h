@@ -27,6 +27,10 @@ struct SectionReward {
   std::int64_t Exp = 0;
 };
 
+}  // namespace Plumtide::Services::Clubhouse
+
+namespace Plumtide::PlatformClient::Messages::Sync::Clubhouse::ClubhouseReward {
+
 struct ClubhouseRewardsSync : MessageSync {
   DESCRIBE(ClubhouseRewardsSync, (MessageSync), (SectionsRewardsCount))
 
@@ -44,10 +48,14 @@ struct ClubhouseNewRewardSync : MessageSync {
 struct ClaimClubhouseRewardSync : MessageSync {
   DESCRIBE(ClaimClubhouseRewardSync, (MessageSync), (StatusCode, CustomizationPlayerGroupId, Reward))
 
-  ClaimClubhouseRewardStatusCode StatusCode{};
+  Services::Clubhouse::ClaimClubhouseRewardStatusCode StatusCode{};
   std::int64_t CustomizationPlayerGroupId = 0;
-  std::optional<SectionReward> Reward;
+  std::optional<Services::Clubhouse::SectionReward> Reward;
 };
+
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Clubhouse::ClubhouseReward
+
+namespace Plumtide::PlatformClient::Messages::Notify::Clubhouse::ClubhouseReward {
 
 struct ClaimClubhouseRewardNotify : MessageNotify {
   DESCRIBE(ClaimClubhouseRewardNotify, (MessageNotify), (CustomizationPlayerGroupId, RewardAmount))
@@ -56,4 +64,4 @@ struct ClaimClubhouseRewardNotify : MessageNotify {
   std::int16_t RewardAmount = 0;
 };
 
-}  // namespace Plumtide::Services::Clubhouse
+}  // namespace Plumtide::PlatformClient::Messages::Notify::Clubhouse::ClubhouseReward

@@ -12,12 +12,17 @@ using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using Plumtide::Services::Clubhouse::ClaimClubhouseRewardStatusCode;
+using Plumtide::Services::Clubhouse::SectionReward;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Services::Clubhouse {
+namespace Plumtide::PlatformClient::Handlers::Sync::Clubhouse::ClubhouseReward {
 namespace {
 
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Messages::Sync::Clubhouse::ClubhouseReward::ClaimClubhouseRewardSync;
+using Messages::Sync::Clubhouse::ClubhouseReward::ClubhouseNewRewardSync;
+using Messages::Sync::Clubhouse::ClubhouseReward::ClubhouseRewardsSync;
 
 ClaimClubhouseRewardStatusCode ConvertToClaimStatusCode(std::int8_t code) {
   const auto status = static_cast<ClaimClubhouseRewardStatusCode>(code);
@@ -67,6 +72,16 @@ class ClaimClubhouseRewardSyncHandler final
   Inject<IInventoryService> _inventoryService;
 };
 
+}  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Clubhouse::ClubhouseReward
+
+namespace Plumtide::PlatformClient::Handlers::Notify::Clubhouse::ClubhouseReward {
+namespace {
+
+namespace PlumtideProtocol = Nio::PlumtideProtocol;
+
+using Messages::Notify::Clubhouse::ClubhouseReward::ClaimClubhouseRewardNotify;
+
 using ClaimClubhouseRewardNotifyHandler =
     CopyNotifyHandler<ClaimClubhouseRewardNotify, Nio::CClaimClubhouseReward,
                       PlumtideProtocol::C_CLAIM_CLUBHOUSE_REWARD,
@@ -75,10 +90,15 @@ using ClaimClubhouseRewardNotifyHandler =
                       Copy<&ClaimClubhouseRewardNotify::RewardAmount, &Nio::CClaimClubhouseReward::claimedCount>>;
 
 }  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Notify::Clubhouse::ClubhouseReward
+
+namespace Plumtide::Services::Clubhouse {
 
 void BindClubhouseRewardHandlers(Container& container) {
-  BindHandlers<ClubhouseRewardsSyncHandler, ClubhouseNewRewardSyncHandler, ClaimClubhouseRewardSyncHandler,
-               ClaimClubhouseRewardNotifyHandler>(container);
+  namespace Sync = PlatformClient::Handlers::Sync::Clubhouse::ClubhouseReward;
+  namespace Notify = PlatformClient::Handlers::Notify::Clubhouse::ClubhouseReward;
+  BindHandlers<Sync::ClubhouseRewardsSyncHandler, Sync::ClubhouseNewRewardSyncHandler,
+               Sync::ClaimClubhouseRewardSyncHandler, Notify::ClaimClubhouseRewardNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::Services::Clubhouse

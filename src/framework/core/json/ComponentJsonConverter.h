@@ -6,7 +6,7 @@
 #include "platform/json/Json.h"
 #include "platform/scene/Component.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::JsonConverters {
 
 /// Writes a node or a component as a text that names it, or as null once it is gone. It cannot be read back.
 struct ComponentJsonConverter {
@@ -22,4 +22,4 @@ struct ComponentJsonConverter {
   }
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::JsonConverters

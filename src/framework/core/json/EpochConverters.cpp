@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::JsonConverters {
 namespace {
 
 using std::chrono::milliseconds;
@@ -34,4 +34,4 @@ Json MicrosecondEpochConverter::WriteJson(std::optional<UtcTime> time) { return 
 
 std::optional<UtcTime> MicrosecondEpochConverter::ReadJson(const Json& json) { return ReadTicks(json, 1000); }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::JsonConverters

@@ -9,7 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/json/Json.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::JsonConverters {
 
 struct MillisecondEpochConverter {
   static Json WriteJson(std::optional<UtcTime> time);
@@ -22,4 +22,4 @@ struct MicrosecondEpochConverter {
   static std::optional<UtcTime> ReadJson(const Json& json);
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::JsonConverters

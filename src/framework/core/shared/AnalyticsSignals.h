@@ -7,7 +7,7 @@
 
 #include "framework/core/signals/Signal.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedSignals::AnalyticsSignals {
 
 struct PurchaseVerificationReceivedSignal : Signal {
   DESCRIBE(PurchaseVerificationReceivedSignal, (Signal),
@@ -98,4 +98,4 @@ struct WheelOfFortuneSpinSignal : Signal {
   std::string WheelName;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedSignals::AnalyticsSignals

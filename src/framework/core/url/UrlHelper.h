@@ -6,7 +6,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Url {
 
 class IUrlHelper {
  public:
@@ -26,4 +26,4 @@ class UrlHelper final : public IUrlHelper {
   std::string MyEscapeURL(std::string_view url) const override;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Url

@@ -37,9 +37,9 @@ class IInventoryService;
 namespace Plumtide::Services::Lobby {
 class ILobbyService;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::Factories
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 class IShopWindowOpener;
 class TopBarComponentPresenter;
@@ -161,7 +161,7 @@ class CardSelectionPanelPresenter final
   void CheckAlternateCurrencyTip(const CostPtr& cost);
   bool MayShowTip() const;
 
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::Core::WindowSystem::IWindowManager> _windowManager;
   Inject<Services::GameModes::IGameModeService> _gameModeService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;

@@ -18,7 +18,7 @@ class IFriendInviteManager;
 namespace Plumtide::Services::Lobby {
 class ILobbyService;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 
@@ -44,7 +44,7 @@ class LobbyUIMapper final : public Object, public IInitializable {
  private:
   Task<Ref<Lobby::LobbyScreenView>> CreateLobbyScreen(Ref<Node> parent);
 
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<ILobbyUIFactory> _lobbyUIFactory;
   Inject<CV::Framework::Core::WindowSystem::IWindowRegistration> _windowRegistration;
 };

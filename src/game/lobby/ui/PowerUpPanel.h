@@ -26,7 +26,7 @@ class IToastManager;
 namespace Plumtide::Services::Lobby {
 class ILobbyService;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 
@@ -146,7 +146,7 @@ class PowerUpPanelPresenter final : public Engine::Core::PanelPresenter<PowerUpP
   Task<> ShowTooltip(Ref<PowerUpComponent> slot, std::string key);
   void OnPowerUpRevealed();
 
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<Services::Lobby::ILobbyService> _lobbyService;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;

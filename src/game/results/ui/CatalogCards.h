@@ -17,7 +17,7 @@ namespace Plumtide::Services::Clubhouse::Catalog {
 class ICatalogProxy;
 struct CatalogItemLocationConfig;
 }  // namespace Plumtide::Services::Clubhouse::Catalog
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
 
@@ -66,7 +66,7 @@ class ResultsBuyableCard : public Engine::Components::UI::ComponentView<TModel>,
   void OnEnable() override;
 
   Inject<Services::Clubhouse::Catalog::ICatalogProxy> CatalogProxy;
-  Inject<Generic::IClubItemFactory> ClubItemFactory;
+  Inject<Generic::Factories::IClubItemFactory> ClubItemFactory;
 
  private:
   void OnProgressChanged(float progress);

@@ -23,7 +23,7 @@ class IPTDProfileModel;
 namespace Plumtide::Game::Results {
 class IResultService;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
 
@@ -55,7 +55,7 @@ class ResultsPrizeOverviewView final : public UI::ResultsScreen::ResultSections:
   Wired<Generic::UI::TopBar::LevelVisualizer::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
   Wired<CV::Framework::Localization::LocalizedText> _prizeMessageText{this, "prizeMessageText"};
   Wired<Animator> _animator{this, "animator"};
-  Inject<Generic::IClubItemFactory> _clubItemFactory;
+  Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
   Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;
 };
 

@@ -46,7 +46,7 @@ CardComponentPresenter::CardComponentPresenter(Ref<CardComponentView> view, std:
                                                Ref<IPatternVisualizer> patternVisualizer,
                                                Services::Game::IGameService& gameService, IGameUIFactory& gameUiFactory,
                                                ISignalSender& signalSender,
-                                               Generic::IGenericUiFactory& genericUiFactory)
+                                               Generic::Factories::IGenericUiFactory& genericUiFactory)
     : PanelPresenter(std::move(view), std::move(model)),
       _patternVisualizer(std::move(patternVisualizer)),
       _gameService(gameService),

@@ -7,7 +7,7 @@
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 
@@ -25,7 +25,7 @@ class CardComponentPresenter final : public Engine::Core::PanelPresenter<CardCom
   CardComponentPresenter(Ref<CardComponentView> view, std::shared_ptr<CardComponentModel> model,
                          Ref<IPatternVisualizer> patternVisualizer, Services::Game::IGameService& gameService,
                          IGameUIFactory& gameUiFactory, ISignalSender& signalSender,
-                         Generic::IGenericUiFactory& genericUiFactory);
+                         Generic::Factories::IGenericUiFactory& genericUiFactory);
 
   // These throw for a status that they do not know.
   void DaubCell(int index, Services::Game::DaubedStatus status);
@@ -61,7 +61,7 @@ class CardComponentPresenter final : public Engine::Core::PanelPresenter<CardCom
   Services::Game::IGameService& _gameService;
   IGameUIFactory& _gameUiFactory;
   ISignalSender& _signalSender;
-  Generic::IGenericUiFactory& _genericUiFactory;
+  Generic::Factories::IGenericUiFactory& _genericUiFactory;
   /// As they were when the round began.
   std::shared_ptr<const PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData> _rules;
   std::vector<std::shared_ptr<CardCellPresenter>> _cardCellPresenters;

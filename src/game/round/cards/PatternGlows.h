@@ -8,7 +8,7 @@
 namespace Platform {
 class Node;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 
@@ -17,7 +17,7 @@ namespace Plumtide::Scenes::Game {
 /// The outlines that show which placements on a card could be called: one along a line, or else one on each cell.
 class PatternGlows final : public Object {
  public:
-  PatternGlows(Ref<ICardComponentView> card, Generic::IGenericUiFactory& factory)
+  PatternGlows(Ref<ICardComponentView> card, Generic::Factories::IGenericUiFactory& factory)
       : _card(std::move(card)), _factory(factory) {}
 
   /// Does nothing for a placement that glows already.
@@ -30,7 +30,7 @@ class PatternGlows final : public Object {
   Task<> AddGlow(int mask, int cellIndex, int lineStep);
 
   Ref<ICardComponentView> _card;
-  Generic::IGenericUiFactory& _factory;
+  Generic::Factories::IGenericUiFactory& _factory;
   std::map<int, std::vector<Ref<Node>>> _currentHighlightingPatterns;
 };
 

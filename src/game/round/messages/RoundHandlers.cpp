@@ -26,6 +26,23 @@ using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
+namespace Plumtide::PlatformClient::Extensions::GamePatternExtension {
+namespace {
+
+using Scenes::Game::ConvertBitMaskToIndexes;
+
+std::vector<GamePattern> GetGamePatterns(const Nio::List<Nio::SPatternMsg::Pattern>& patterns) {
+  return Nio::ConvertAll(Nio::OrEmpty(patterns), [](const Nio::SPatternMsg::Pattern& pattern) {
+    return GamePattern{.Name = pattern.name.value_or(""),
+                       .OccurredCellIndexes = ConvertBitMaskToIndexes(pattern.cellMask),
+                       .PatternMask = pattern.cellMask,
+                       .Points = pattern.points};
+  });
+}
+
+}  // namespace
+}  // namespace Plumtide::PlatformClient::Extensions::GamePatternExtension
+
 namespace Plumtide::Services::Game {
 namespace {
 
@@ -33,15 +50,7 @@ namespace Protocol = Nio::Protocol;
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
 
 using Nio::Required;
-
-std::vector<GamePattern> GetGamePatterns(const Nio::List<Nio::SPatternMsg::Pattern>& patterns) {
-  return Nio::ConvertAll(Nio::OrEmpty(patterns), [](const Nio::SPatternMsg::Pattern& pattern) {
-    return GamePattern{.Name = pattern.name.value_or(""),
-                       .OccurredCellIndexes = Scenes::Game::ConvertBitMaskToIndexes(pattern.cellMask),
-                       .PatternMask = pattern.cellMask,
-                       .Points = pattern.points};
-  });
-}
+using PlatformClient::Extensions::GamePatternExtension::GetGamePatterns;
 
 static_assert(Nio::LastCellIndex + 1 == Scenes::Game::CellsPerCard && Nio::LastBallNumber == Scenes::Game::BallCount);
 // The wire names no card type or power-up that these lack.

@@ -10,7 +10,7 @@
 namespace Plumtide::Services::Game {
 class IGameServiceModel;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 
@@ -63,7 +63,7 @@ class PatternVisualizerComponentView final : public Engine::Core::PanelView<Patt
   Wired<Template> _lineMaterial{this, "lineMaterial"};
   Wired<Node> _supplyParent{this, "supplyParent"};
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
-  Inject<Generic::IGenericUiFactory> _genericUiFactoryInjection;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactoryInjection;
   Inject<IRewardBagManager> _rewardBagManager;
 
   std::vector<Tween> _lineFadeTweens;

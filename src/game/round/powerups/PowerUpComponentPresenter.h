@@ -10,7 +10,7 @@ namespace Plumtide::Services::Game {
 class IGameService;
 struct TriggeredPowerUp;
 }  // namespace Plumtide::Services::Game
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 
@@ -42,7 +42,7 @@ class PowerUpComponentPresenter final
   void OnPowerUpEnergyVisualized(Seconds emitted);
 
   Inject<Services::Game::IGameService> _gameService;
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   int _cachedPowerUpEnergy = 0;
   Seconds _lastOverrideTime{};

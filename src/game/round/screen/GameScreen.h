@@ -27,7 +27,7 @@ class ISignalSender;
 namespace Plumtide::Engine::Audio {
 class IMusicManager;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 namespace Plumtide::Services::FTUE {
@@ -190,7 +190,7 @@ class GameScreenPresenter final : public WindowSystem::Windows::WindowController
   Inject<Services::FTUE::IFtueService> _ftueService;
   Inject<Services::Game::IGameService> _gameService;
   Inject<IGameUIFactory> _gameUiFactory;
-  Inject<Generic::IGenericUiFactory> _genericUiFactory;
+  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<Engine::Audio::IMusicManager> _musicManager;
   Inject<Plumtide::Profile::IPTDProfileModel> _profileModel;
   Inject<ISignalSender> _signalSender;

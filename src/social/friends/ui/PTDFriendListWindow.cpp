@@ -22,6 +22,8 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+namespace ShopExtensions = Plumtide::PlatformClient::Extensions::ShopExtensions;
+
 namespace Plumtide::Services::Friends {
 
 using CV::Framework::Gifts::GiftClaimResult;
@@ -153,7 +155,7 @@ void PTDFriendListWindowPresenter::OnGiftClaim(const CV::Framework::Gifts::GiftC
   }
   const auto overview = WindowManager->Open<Scenes::Clubhouse::PtdGiftRewardOverviewController>(
       std::make_shared<CV::Framework::Inventory::RewardOverviewWindowParameters>(
-          Shop::ShopExtensions::GetBundleContent(bundles)),
+          ShopExtensions::GetBundleContent(bundles)),
       true);
   if (handle) overview->SetTopBarOperationHandle(*handle);
   _currentGiftOpenedCount = opened;

@@ -17,6 +17,8 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+namespace ShopExtensions = Plumtide::PlatformClient::Extensions::ShopExtensions;
+
 namespace Plumtide::Social::Inbox {
 
 using namespace CV::Framework::Inbox;
@@ -117,7 +119,7 @@ Task<> PTDInboxWindowController::OnClaimedMails(ClaimedMailsSignal signal) {
   }
   const auto overview = WindowManager->Open<PtdInboxRewardOverviewController>(
       std::make_shared<CV::Framework::Inventory::RewardOverviewWindowParameters>(
-          Services::Shop::ShopExtensions::GetBundleContent(bundles)),
+          ShopExtensions::GetBundleContent(bundles)),
       true);
   if (handle) overview->SetTopBarOperationHandle(*handle);
 }
