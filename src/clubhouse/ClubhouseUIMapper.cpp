@@ -38,7 +38,7 @@ void ClubhouseUIMapper::Initialize() {
   // and so initialises first. The trade pop-up is registered again here, as a later creator replaces an earlier one,
   // so that its view is kept for the town's onboarding.
   _windowRegistration->Register<UI::Town::TownTradePopUpPresenter>(
-      {this, [this](Ref<Node> parent, CV::Framework::Core::ViewCallback onCreated) {
+      {this, [this](Ref<Node> parent, CV::Framework::Core::WindowSystem::ViewCallback onCreated) {
          _townMapUiFactory->CreateTradePopUpPresenter(std::move(parent),
                                                       {this, [this, onCreated](Ref<IWindowView> view) {
                                                          _townTradePopUpView = view;
@@ -54,7 +54,7 @@ template <class TController>
 void ClubhouseUIMapper::Register(void (IClubhouseFactory::*create)(Ref<Node>, IClubhouseFactory::WindowCallback),
                                  Ref<IWindowView>* kept) {
   _windowRegistration->Register<TController>(
-      {this, [this, create, kept](Ref<Node> parent, CV::Framework::Core::ViewCallback onCreated) {
+      {this, [this, create, kept](Ref<Node> parent, CV::Framework::Core::WindowSystem::ViewCallback onCreated) {
          ((*_clubhouseFactory).*create)(std::move(parent), {this, [kept, onCreated](Ref<IWindowView> view) {
                                                               if (kept != nullptr) *kept = view;
                                                               onCreated(view);

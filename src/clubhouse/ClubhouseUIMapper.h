@@ -6,7 +6,7 @@
 #include "platform/container/Lifecycle.h"
 #include "platform/scene/Node.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowRegistration;
 }
 namespace CV::Framework::UI {
@@ -59,7 +59,7 @@ class ClubhouseUIMapper final : public Object, public IClubhouseUIMapper, public
   Inject<IClubhouseFactory> _clubhouseFactory;
   Inject<Factory::Catalog::ICatalogFactory> _catalogFactory;
   Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
-  Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
+  Inject<CV::Framework::Core::WindowSystem::IWindowRegistration> _windowRegistration;
   Inject<CV::Framework::UI::DialogViewFactory> _dialogViewFactory;
   Inject<Factory::Town::ITownMapUiFactory> _townMapUiFactory;
 

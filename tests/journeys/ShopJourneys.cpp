@@ -110,7 +110,7 @@ TEST_F(Shop, AVideoThatCannotBeShownIsExplainedInADialog) {
   TapTopBarAdd("slot2");
   player.WaitFor("shop/bundle_201");
   auto* shop = dynamic_cast<Scenes::Clubhouse::UI::Shop::PTDShopWindowController*>(
-      Get<CV::Framework::Core::IWindowManager>().GetActiveWindow().Get());
+      Get<CV::Framework::Core::WindowSystem::IWindowManager>().GetActiveWindow().Get());
   ASSERT_NE(shop, nullptr);
   shop->OnAdvertisingErrorOccurred("no fill");
   player.WaitFor("dialog");

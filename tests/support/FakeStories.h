@@ -12,7 +12,9 @@ namespace Testing {
 
 /// A story's window, open until the test closes it as the player would.
 struct StoryWindow final : Platform::Object, CV::Framework::Core::WindowSystem::Windows::IWindowController {
-  CV::Framework::Core::WindowLayer Layer() const override { return CV::Framework::Core::WindowLayer::PopUp; }
+  CV::Framework::Core::WindowSystem::WindowLayer Layer() const override {
+    return CV::Framework::Core::WindowSystem::WindowLayer::PopUp;
+  }
   CV::Framework::Core::WindowSystem::Windows::WindowState State() const override {
     return IsClosed ? CV::Framework::Core::WindowSystem::Windows::WindowState::Close
                     : CV::Framework::Core::WindowSystem::Windows::WindowState::Open;

@@ -4,9 +4,9 @@
 
 #include "platform/container/Container.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 namespace CV::Framework::Core::WindowSystem::Windows {
 class IWindowController;
 }  // namespace CV::Framework::Core::WindowSystem::Windows
@@ -21,9 +21,9 @@ void RegisterHudViews();
 
 /// The player's own HUD, on the screen layer.
 std::shared_ptr<CV::Framework::Core::WindowSystem::Windows::IWindowController> OpenOwnClubhouseHud(
-    CV::Framework::Core::IWindowManager& windowManager);
+    CV::Framework::Core::WindowSystem::IWindowManager& windowManager);
 /// That of the friend whom the player is visiting.
 std::shared_ptr<CV::Framework::Core::WindowSystem::Windows::IWindowController> OpenFriendClubhouseHud(
-    CV::Framework::Core::IWindowManager& windowManager, Container& container);
+    CV::Framework::Core::WindowSystem::IWindowManager& windowManager, Container& container);
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -3,7 +3,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
 }
 

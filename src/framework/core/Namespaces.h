@@ -5,6 +5,7 @@
 namespace CV::Framework::Core {}
 namespace CV::Framework::Core::Logger {}
 namespace CV::Framework::Core::Signals::Domain {}
+namespace CV::Framework::Core::WindowSystem {}
 namespace CV::Framework::Network {}
 namespace CV::Framework::SharedModels::User {}
 namespace CV::Framework::SharedSignals::LoginSignals {}
@@ -13,14 +14,15 @@ namespace CV::Framework::Network::Messages::Domain::Notify {}
 namespace CV::Framework::Network::Messages::Domain::Sync {}
 namespace CV::Framework::PlatformNetClient::Messaging::Messages {}
 
-// Like the platform's, the vocabulary of the core, its log and the message bus (CVLog, Signal, MessageSync,
-// IClearable, ...) is used unqualified by everything above it. It is listed once, and the list is nominated into both
-// CV and Plumtide (a namespace nominated brings along what it nominates).
+// Like the platform's, the vocabulary of the core, its log, the message bus and the window manager (CVLog, Signal,
+// MessageSync, IClearable, IWindowManager, WindowLayer, ...) is used unqualified by everything above it. It is listed
+// once, and the list is nominated into both CV and Plumtide (a namespace nominated brings along what it nominates).
 namespace CV::Framework::Vocabulary {
 using namespace ::CV::Framework::Core;
 using namespace ::CV::Framework::Core::Logger;
 using namespace ::CV::Framework::Core::Signals;
 using namespace ::CV::Framework::Core::Signals::Domain;
+using namespace ::CV::Framework::Core::WindowSystem;
 using namespace ::CV::Framework::Network;
 using namespace ::CV::Framework::Network::Messages;
 using namespace ::CV::Framework::Network::Messages::Domain;

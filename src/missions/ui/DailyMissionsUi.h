@@ -87,7 +87,9 @@ class DailyMissionsPopupController final
     : public ::CV::Framework::Core::WindowSystem::Windows::WindowController<DailyMissionsPopupView,
                                                                             DailyMissionsPopupModel> {
  public:
-  ::CV::Framework::Core::WindowLayer Layer() const override { return ::CV::Framework::Core::WindowLayer::PopUp; }
+  ::CV::Framework::Core::WindowSystem::WindowLayer Layer() const override {
+    return ::CV::Framework::Core::WindowSystem::WindowLayer::PopUp;
+  }
   /// The rows whose views exist, in the order in which they came.
   const std::vector<std::shared_ptr<CoreUI::IMissionListItemController>>& MissionItemsList() const {
     return _missionItemsList;
@@ -150,7 +152,9 @@ class GiveUpDailyPopupController final
                                                                             GiveUpDailyPopupModel>,
       public CoreUI::IGiveUpPopupController {
  public:
-  ::CV::Framework::Core::WindowLayer Layer() const override { return ::CV::Framework::Core::WindowLayer::Dialog; }
+  ::CV::Framework::Core::WindowSystem::WindowLayer Layer() const override {
+    return ::CV::Framework::Core::WindowSystem::WindowLayer::Dialog;
+  }
   bool HasGivenUpMission() const override { return _hasGivenUpMission; }
 
  private:
@@ -226,7 +230,7 @@ class MissionsMapper final : public Object, public IInitializable {
   void Initialize() override;
 
  private:
-  Inject<::CV::Framework::Core::IWindowRegistration> _registration;
+  Inject<::CV::Framework::Core::WindowSystem::IWindowRegistration> _registration;
   Inject<MissionsPopUpFactory> _factory;
 };
 

@@ -44,7 +44,7 @@ class MissionManager : public Object, public virtual IMissionManager, public IIn
   /// Opens the missions popup and remembers it.
   void OnMissionCallback();
 
-  Inject<::CV::Framework::Core::IWindowManager> WindowManager;
+  Inject<::CV::Framework::Core::WindowSystem::IWindowManager> WindowManager;
   Inject<::CV::Framework::Core::Signals::ISignalSubscriber> SignalSubscriber;
   Inject<::CV::Framework::Core::Signals::ISignalSender> SignalSender;
 

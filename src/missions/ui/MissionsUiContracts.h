@@ -34,7 +34,7 @@ struct MissionListItemData final : IMissionListItemData {
   MissionPtr _mission;
 };
 
-struct GiveUpPopupParameters final : ::CV::Framework::Core::IWindowParameters {
+struct GiveUpPopupParameters final : ::CV::Framework::Core::WindowSystem::IWindowParameters {
   explicit GiveUpPopupParameters(MissionPtr mission) : MissionData(std::move(mission)) {}
   MissionPtr MissionData;
 };

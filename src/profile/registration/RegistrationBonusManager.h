@@ -15,7 +15,7 @@
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/registration/RegistrationBonusService.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
 }
 namespace Plumtide::Services::AppStates {
@@ -117,7 +117,7 @@ class PTDRegistrationBonusManager final : public Object,
   Inject<RegistrationBonusUserConfigObject> _userConfig;
   Inject<ISignalSender> _signalSender;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
-  Inject<Core::IWindowManager> _windowManager;
+  Inject<Core::WindowSystem::IWindowManager> _windowManager;
   Scope _subscriptions{this};
   bool _isTryingToShow = false;
   ReactiveProperty<FTRBState> _state{FTRBState::Unavailable};

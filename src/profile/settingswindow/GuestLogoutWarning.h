@@ -19,8 +19,8 @@ class DialogController;
 namespace Plumtide::Scenes::Generic::Settings {
 
 /// Opens the warning from its parameters, in the way and on the layer that the asking window wants it.
-using OpenGuestLogoutWarning =
-    std::function<std::shared_ptr<CV::Framework::UI::DialogController>(CV::Framework::Core::WindowParameters)>;
+using OpenGuestLogoutWarning = std::function<std::shared_ptr<CV::Framework::UI::DialogController>(
+    CV::Framework::Core::WindowSystem::WindowParameters)>;
 
 /// Logs the player out. A guest loses the account with it, so a guest is warned first and only the warning's second
 /// button logs out; a registered player, or one whose kind is not known yet, is logged out at once. The answer is

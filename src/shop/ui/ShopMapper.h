@@ -4,7 +4,7 @@
 #include "platform/container/Lifecycle.h"
 #include "platform/core/Object.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowRegistration;
 }
 namespace CV::Framework::Shop::UI {
@@ -24,7 +24,7 @@ class ShopMapper final : public Object, public IInitializable {
 
  private:
   Inject<Factory::ShopFactory> _shopFactory;
-  Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
+  Inject<CV::Framework::Core::WindowSystem::IWindowRegistration> _windowRegistration;
   InjectOptional<CV::Framework::Shop::UI::IShopWindowContentBuilder> _contentBuilder;
 };
 

@@ -75,7 +75,7 @@ class FriendListElement : public UserListElement {
 
   Friends::IFriendListService& FriendListService() const { return *_friendListService; }
   Avatars::IAvatarService& AvatarService() const { return *_avatarService; }
-  Core::IWindowManager& WindowManager() const { return *_windowManager; }
+  Core::WindowSystem::IWindowManager& WindowManager() const { return *_windowManager; }
   const Core::IServerTime& ServerTime() const { return *_serverTime; }
   const Ref<Image>& Avatar() const { return _avatar; }
   const Ref<Label>& FriendNameText() const { return _friendNameText; }
@@ -94,7 +94,7 @@ class FriendListElement : public UserListElement {
 
   Inject<Friends::IFriendListService> _friendListService;
   Inject<Avatars::IAvatarService> _avatarService;
-  Inject<Core::IWindowManager> _windowManager;
+  Inject<Core::WindowSystem::IWindowManager> _windowManager;
   Inject<Core::IServerTime> _serverTime;
   Wired<Image> _avatar{this, "avatar", nullptr};
   Wired<Label> _friendNameText{this, "friendNameText", nullptr};

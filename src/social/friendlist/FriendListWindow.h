@@ -12,7 +12,7 @@
 namespace Platform {
 class IFacebookService;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowRegistration;
 }
 
@@ -138,7 +138,7 @@ class FriendListWindowsMapper final : public Object,
 
  private:
   Inject<FriendList::IFriendListWindowsFactory> _factory;
-  Inject<Core::IWindowRegistration> _windowRegistration;
+  Inject<Core::WindowSystem::IWindowRegistration> _windowRegistration;
 };
 
 }  // namespace CV::Framework::WindowsSystem

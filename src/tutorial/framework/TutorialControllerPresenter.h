@@ -23,9 +23,9 @@
 #include "platform/tasks/Routine.h"
 #include "platform/widgets/Widget.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 namespace CV::Framework::Core::WindowSystem::Windows {
 class IWindowController;
 }  // namespace CV::Framework::Core::WindowSystem::Windows
@@ -43,7 +43,7 @@ class HandPointerComponent;
 class HighlightGlowComponent;
 class IFtueFactory;
 
-using CV::Framework::Core::WindowLayer;
+using CV::Framework::Core::WindowSystem::WindowLayer;
 
 /// The base of the models of scripts.
 class TutorialControllerModel : public Engine::Core::PanelModel {};
@@ -116,7 +116,7 @@ class TutorialSteps {
   Inject<IFtueFactory> FtueFactory;
   Inject<Generic::Factories::IGenericUiFactory> GenericUiFactory;
   Inject<ISignalSubscriber> SignalSubscriber;
-  Inject<CV::Framework::Core::IWindowManager> WindowManager;
+  Inject<CV::Framework::Core::WindowSystem::IWindowManager> WindowManager;
 
   /// The NPC dialog window that was opened last.
   Ref<CV::Framework::Core::WindowSystem::Windows::IWindowController> CurrentDialog;

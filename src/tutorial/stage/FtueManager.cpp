@@ -24,7 +24,7 @@
 namespace Plumtide::Services::FTUE {
 
 using enum FtueStage;
-using CV::Framework::Core::WindowLayer;
+using CV::Framework::Core::WindowSystem::WindowLayer;
 using CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory;
 using Scenes::FTUE::CardSelection::UI::CardSelectionFtuePresenter;
 using Scenes::FTUE::Catalog::UI::CatalogFtuePresenter;

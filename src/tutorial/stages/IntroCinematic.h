@@ -12,7 +12,7 @@
 #include "platform/widgets/Button.h"
 #include "tutorial/framework/FtueControllerPresenter.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowRegistration;
 }
 namespace CV::Framework::Login::Login2::Signals {
@@ -123,7 +123,7 @@ class IntroCinematicUIMapper final : public Object, public IInitializable {
   void Initialize() override;
 
  private:
-  Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
+  Inject<CV::Framework::Core::WindowSystem::IWindowRegistration> _windowRegistration;
   Inject<CV::Framework::UI::DialogViewFactory> _dialogViewFactory;
 };
 

@@ -9,9 +9,9 @@
 #include "ui/particles/ParticleEmitSettings.h"
 #include "ui/topbar/TopBarComponentView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 namespace CV::Framework::Core::WindowSystem::Windows {
 class IWindowController;
 }  // namespace CV::Framework::Core::WindowSystem::Windows

@@ -136,7 +136,7 @@ void TutorialJourney::PlayNameSelection(const std::string& name) {
 void TutorialJourney::ListenToTheStory(const std::string& screenshot) {
   player.WaitFor("story", 40s);
   const Ref<CV::Framework::Core::WindowSystem::Windows::IWindowController> story =
-      Get<CV::Framework::Core::IWindowManager>().GetActiveWindow();
+      Get<CV::Framework::Core::WindowSystem::IWindowManager>().GetActiveWindow();
   const auto isOpen = [&] {
     return story && story->State() != CV::Framework::Core::WindowSystem::Windows::WindowState::Close;
   };

@@ -3,12 +3,12 @@
 #include "framework/core/windows/WindowModel.h"
 #include "platform/container/Lifecycle.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 
 /// What a window wants when the one that was opened after it has closed.
 enum class WindowActionState { Close, Open };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 
 namespace CV::Framework::Core::WindowSystem::Windows {
 

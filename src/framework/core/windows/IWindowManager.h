@@ -11,19 +11,21 @@ class WindowControllerBase;
 }  // namespace CV::Framework::Core::WindowSystem::Windows
 
 namespace CV::Framework::Core {
-
 struct WindowSystemConfig;
+}  // namespace CV::Framework::Core
+
+namespace CV::Framework::Core::WindowSystem {
 
 /// A controller class, for the code that need not know it when it is compiled.
 struct WindowType {
-  template <std::derived_from<WindowSystem::Windows::WindowControllerBase> TController>
+  template <std::derived_from<Windows::WindowControllerBase> TController>
   static WindowType Of() {
     return {TypeId::Of<TController>(),
-            []() -> std::shared_ptr<WindowSystem::Windows::WindowControllerBase> { return Make<TController>(); }};
+            []() -> std::shared_ptr<Windows::WindowControllerBase> { return Make<TController>(); }};
   }
 
   TypeId Id;
-  std::shared_ptr<WindowSystem::Windows::WindowControllerBase> (*Construct)() = nullptr;
+  std::shared_ptr<Windows::WindowControllerBase> (*Construct)() = nullptr;
 };
 
 /// A window that had to wait for its layer, and has now been created.
@@ -33,8 +35,8 @@ struct DeferredWindowInfo {
     return std::dynamic_pointer_cast<TController>(Controller);
   }
 
-  Core::WindowParameters WindowParameters;
-  std::shared_ptr<WindowSystem::Windows::IWindowController> Controller;
+  WindowSystem::WindowParameters WindowParameters;
+  std::shared_ptr<Windows::IWindowController> Controller;
 };
 
 /// Opens and closes the windows of one scene. An open returns the controller at once; its view comes later.
@@ -67,14 +69,14 @@ class IWindowManager {
     DeferOpenWindow(WindowType::Of<TController>(), std::move(onOpenWindow), enableBlocker, std::move(parameters));
   }
 
-  virtual void Close(const WindowSystem::Windows::IWindowController& windowController) = 0;
+  virtual void Close(const Windows::IWindowController& windowController) = 0;
   virtual void CloseWindows(WindowLayer windowLayer) = 0;
   virtual void CloseWindows(bool includingDeferred) = 0;
-  virtual void ClearDeferredList(const WindowSystem::Windows::IWindowController& parentWindowController) = 0;
+  virtual void ClearDeferredList(const Windows::IWindowController& parentWindowController) = 0;
   virtual void ClearDeferredList() = 0;
 
   /// The topmost window that is shown and not closing, or none.
-  virtual Ref<WindowSystem::Windows::IWindowController> GetActiveWindow() const = 0;
+  virtual Ref<Windows::IWindowController> GetActiveWindow() const = 0;
 
   /// Whether the main canvas is drawn.
   virtual bool UiEnabled() = 0;
@@ -82,23 +84,21 @@ class IWindowManager {
   virtual void SetCanvasConfig(const WindowSystemConfig& config) = 0;
 
   /// A window starts to open; its state is not `Open` yet.
-  Event<Ref<WindowSystem::Windows::IWindowController>> WindowOpenedEvent;
+  Event<Ref<Windows::IWindowController>> WindowOpenedEvent;
   /// A window's view has finished hiding for good.
-  Event<Ref<WindowSystem::Windows::IWindowController>> WindowClosedEvent;
+  Event<Ref<Windows::IWindowController>> WindowClosedEvent;
   /// The last window has closed, and none waits.
   Event<> AllWindowsClosedEvent;
   /// The shown window of some layer has changed. Carries GetActiveWindow().
-  Event<Ref<WindowSystem::Windows::IWindowController>> ActiveWindowChangedEvent;
+  Event<Ref<Windows::IWindowController>> ActiveWindowChangedEvent;
 
  protected:
-  virtual std::shared_ptr<WindowSystem::Windows::WindowControllerBase> OpenWindow(WindowType type,
-                                                                                  WindowParameters parameters,
-                                                                                  bool enableBlocker) = 0;
-  virtual std::shared_ptr<WindowSystem::Windows::WindowControllerBase> ForceOpenWindow(WindowType type,
-                                                                                       WindowParameters parameters,
-                                                                                       bool enableBlocker) = 0;
+  virtual std::shared_ptr<Windows::WindowControllerBase> OpenWindow(WindowType type, WindowParameters parameters,
+                                                                    bool enableBlocker) = 0;
+  virtual std::shared_ptr<Windows::WindowControllerBase> ForceOpenWindow(WindowType type, WindowParameters parameters,
+                                                                         bool enableBlocker) = 0;
   virtual void DeferOpenWindow(WindowType type, DeferredCallback onOpenWindow, bool enableBlocker,
                                WindowParameters parameters) = 0;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem

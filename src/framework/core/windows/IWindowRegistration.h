@@ -7,10 +7,10 @@
 #include "platform/scene/Node.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 
 /// Takes the view that was made, or none if that failed.
-using ViewCallback = Callback<void(Ref<WindowSystem::Windows::IWindowView>)>;
+using ViewCallback = Callback<void(Ref<Windows::IWindowView>)>;
 /// Makes a window's view under the parent, and calls back at once or later.
 using ViewCreator = Callback<void(Ref<Node> parent, ViewCallback onCreated)>;
 
@@ -50,4 +50,4 @@ class IWindowRegistration {
   }
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem

@@ -6,18 +6,18 @@
 
 #include "framework/core/windows/WindowController.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 
 /// The manager's record of one window, from its creation until it has closed.
 struct WindowOpenInfo {
-  std::shared_ptr<WindowSystem::Windows::WindowControllerBase> Window;
+  std::shared_ptr<Windows::WindowControllerBase> Window;
   /// Given again each time the window is shown.
   WindowParameters Parameters;
   bool EnableBlocker = true;
 
-  Ref<WindowSystem::Windows::IWindowView> View;
+  Ref<Windows::IWindowView> View;
   /// Holds the view if it is a stand-in, which has no node to live on.
-  std::shared_ptr<WindowSystem::Windows::IWindowView> StandIn;
+  std::shared_ptr<Windows::IWindowView> StandIn;
   /// The window lost its turn, and will never be shown.
   bool IsDropped = false;
 };
@@ -31,7 +31,7 @@ class IWindowManagerManipulation {
   virtual void Close(const WindowOpenInfo& windowOpenInfo) = 0;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 
 namespace CV::Framework::Core::WindowSystem::Commands {
 

@@ -19,7 +19,7 @@ using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 using CV::Framework::Core::WindowSystem::Windows::WindowControllerBase;
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 namespace {
 
 std::shared_ptr<WindowOpenInfo> InfoOf(const IWindowController& window,
@@ -350,4 +350,4 @@ void WindowManager::SetCanvasConfig(const WindowSystemConfig& config) {
   _windowManagerFactory->GetBackgroundBlocker()->ApplyConfig(config.BlockerConfig);
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem

@@ -9,7 +9,7 @@
 #include "framework/core/windows/IWindowRegistration.h"
 #include "framework/core/windows/WindowCommands.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 
 /// Decides which window each layer of a scene shows. Opens, hides and closes go through a list of commands, the
 /// latest first, which moves on when a view has finished hiding. Any step may open or close further windows.
@@ -21,12 +21,12 @@ class WindowManager final : public Object,
  public:
   DESCRIBE_BASES(WindowManager, IWindowManager, IWindowManagerManipulation, IWindowRegistration)
 
-  void Close(const WindowSystem::Windows::IWindowController& windowController) override;
+  void Close(const Windows::IWindowController& windowController) override;
   void CloseWindows(WindowLayer windowLayer) override;
   void CloseWindows(bool includingDeferred) override;
-  void ClearDeferredList(const WindowSystem::Windows::IWindowController& parentWindowController) override;
+  void ClearDeferredList(const Windows::IWindowController& parentWindowController) override;
   void ClearDeferredList() override { _deferredOpenWindows.clear(); }
-  Ref<WindowSystem::Windows::IWindowController> GetActiveWindow() const override;
+  Ref<Windows::IWindowController> GetActiveWindow() const override;
 
   bool UiEnabled() override;
   void SetUiEnabled(bool enabled) override;
@@ -55,50 +55,49 @@ class WindowManager final : public Object,
   void OnCreated() override;
   void OnBackPressed();
   void AddViewCreator(TypeId controller, ViewCreator creator) override;
-  std::shared_ptr<WindowSystem::Windows::WindowControllerBase> OpenWindow(WindowType type, WindowParameters parameters,
-                                                                          bool enableBlocker) override;
-  std::shared_ptr<WindowSystem::Windows::WindowControllerBase> ForceOpenWindow(WindowType type,
-                                                                               WindowParameters parameters,
-                                                                               bool enableBlocker) override;
+  std::shared_ptr<Windows::WindowControllerBase> OpenWindow(WindowType type, WindowParameters parameters,
+                                                            bool enableBlocker) override;
+  std::shared_ptr<Windows::WindowControllerBase> ForceOpenWindow(WindowType type, WindowParameters parameters,
+                                                                 bool enableBlocker) override;
   void DeferOpenWindow(WindowType type, DeferredCallback onOpenWindow, bool enableBlocker,
                        WindowParameters parameters) override;
 
   Info CreateWindow(WindowType type, WindowParameters parameters, bool force, bool enableBlocker);
-  void ApplyView(WindowOpenInfo& info, Ref<WindowSystem::Windows::IWindowView> view);
+  void ApplyView(WindowOpenInfo& info, Ref<Windows::IWindowView> view);
   void Show(const Info& info);
   void Drop(WindowOpenInfo& info);
-  void CloseHiddenCopies(const WindowSystem::Windows::WindowControllerBase& shown);
+  void CloseHiddenCopies(const Windows::WindowControllerBase& shown);
 
-  void OnClosingEnd(Ref<WindowSystem::Windows::IWindowController> window, WindowSystem::Windows::WindowState state);
+  void OnClosingEnd(Ref<Windows::IWindowController> window, Windows::WindowState state);
   void OnClosed(const Info& info);
   bool StopShowing(const Info& info);
   void ReturnToPreviousWindow();
   void OpenLatest(std::vector<DeferredRequest> waiting);
-  void Defer(const WindowSystem::Windows::IWindowController& parent, const std::vector<DeferredRequest>& requests);
+  void Defer(const Windows::IWindowController& parent, const std::vector<DeferredRequest>& requests);
 
-  void AddCommand(std::unique_ptr<WindowSystem::Commands::IWindowCommand> command);
+  void AddCommand(std::unique_ptr<Commands::IWindowCommand> command);
   void ExecuteNextCommand();
 
-  LayerState& LayerOf(const WindowSystem::Windows::IWindowController& window) { return _layers[window.Layer()]; }
+  LayerState& LayerOf(const Windows::IWindowController& window) { return _layers[window.Layer()]; }
   Info OpenWindowOn(WindowLayer layer);
   void OnActiveWindowChanged();
   void UpdateBlocker(const WindowOpenInfo* info);
   Node& MainCanvas();
 
-  Inject<WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
-  Inject<WindowSystem::Commands::ICommandFactory> _commandFactory;
+  Inject<Factories::IWindowManagerFactory> _windowManagerFactory;
+  Inject<Commands::ICommandFactory> _commandFactory;
 
   std::map<TypeId, ViewCreator> _viewCreators;
   std::map<WindowLayer, LayerState> _layers;
   /// Created and waiting to be shown; taken from the back.
   std::deque<Info> _deferredWindows;
   /// The opens that wait for a window to close. A key goes when its window has closed.
-  std::map<const WindowSystem::Windows::IWindowController*, std::vector<DeferredRequest>> _deferredOpenWindows;
+  std::map<const Windows::IWindowController*, std::vector<DeferredRequest>> _deferredOpenWindows;
   /// Opened and not yet closing, in the order of their first opening.
   std::vector<Info> _history;
-  std::vector<std::unique_ptr<WindowSystem::Commands::IWindowCommand>> _windowCommands;
+  std::vector<std::unique_ptr<Commands::IWindowCommand>> _windowCommands;
   Ref<Node> _mainCanvas;
   Scope _following{this};
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem

@@ -5,7 +5,7 @@
 #include "framework/core/windows/WindowLayer.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 
 /// The base of the data that a window is opened with.
 struct IWindowParameters {
@@ -15,7 +15,7 @@ struct IWindowParameters {
 /// Null means no parameters.
 using WindowParameters = std::shared_ptr<IWindowParameters>;
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 
 namespace CV::Framework::Core::WindowSystem::Windows {
 

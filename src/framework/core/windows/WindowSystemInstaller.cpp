@@ -11,7 +11,7 @@
 using CV::Framework::Core::WindowSystem::Commands::CommandFactory;
 using CV::Framework::Core::WindowSystem::Factories::WindowManagerFactory;
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 
 void InstallWindowSystem(Container& container) {
   container.Bind<WindowManagerFactory>().NonLazy();
@@ -21,4 +21,4 @@ void InstallWindowSystem(Container& container) {
 
 void RegisterWindowSystemViews() { ViewTypes::Register<AnimatorTransitionController, Blocker, WindowChrome>(); }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem

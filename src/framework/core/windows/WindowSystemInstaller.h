@@ -6,7 +6,7 @@ namespace Platform {
 class Container;
 }
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 
 /// Gives a scene its own window manager, main canvas and blockers.
 void InstallWindowSystem(Container& container);
@@ -14,4 +14,4 @@ void InstallWindowSystem(Container& container);
 /// The views that the window system's templates name.
 void RegisterWindowSystemViews();
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem

@@ -16,9 +16,9 @@
 #include "platform/core/Timer.h"
 #include "ui/currency/ReactiveCostData.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
@@ -162,7 +162,7 @@ class CardSelectionPanelPresenter final
   bool MayShowTip() const;
 
   Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
-  Inject<CV::Framework::Core::IWindowManager> _windowManager;
+  Inject<CV::Framework::Core::WindowSystem::IWindowManager> _windowManager;
   Inject<Services::GameModes::IGameModeService> _gameModeService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::Lobby::ILobbyService> _lobbyService;

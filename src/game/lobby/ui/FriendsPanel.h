@@ -19,9 +19,9 @@
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/party/FriendInParty.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
@@ -196,7 +196,7 @@ class FriendsPanelPresenter final : public Engine::Core::PanelPresenter<FriendsP
   IFriendInviteManager& _friendInviteManager;
   Inject<ILobbyUIFactory> _factory;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
-  Inject<CV::Framework::Core::IWindowManager> _windowManager;
+  Inject<CV::Framework::Core::WindowSystem::IWindowManager> _windowManager;
   std::map<FriendInPartyPtr, std::unique_ptr<Scope>> _friendSubscriptions;
   Scope _modelSubscriptions{this};
   Scope _popUpSubscription{this};

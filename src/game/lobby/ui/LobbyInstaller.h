@@ -5,10 +5,10 @@
 #include "engine/core/Bootstrap.h"
 #include "platform/scene/Scene.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
 class IWindowRegistration;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 namespace CV::Framework::UI {
 class DialogViewFactory;
 }
@@ -46,7 +46,7 @@ class LobbyUIMapper final : public Object, public IInitializable {
 
   Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<ILobbyUIFactory> _lobbyUIFactory;
-  Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
+  Inject<CV::Framework::Core::WindowSystem::IWindowRegistration> _windowRegistration;
 };
 
 /// Opens the lobby screen as soon as the lobby service has entered the lobby.
@@ -62,7 +62,7 @@ class LobbyBootstrap final : public Engine::Bootstrap {
   Inject<Container> _container;
   Inject<Services::Friends::FriendInvite::IFriendInviteManager> _friendInviteManager;
   Inject<Services::Lobby::ILobbyService> _lobbyService;
-  Inject<CV::Framework::Core::IWindowManager> _windowManager;
+  Inject<CV::Framework::Core::WindowSystem::IWindowManager> _windowManager;
   std::shared_ptr<LobbyScreenPresenter> _lobbyScreenPresenter;
 };
 

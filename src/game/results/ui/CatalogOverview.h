@@ -16,7 +16,7 @@ class IShopModel;
 namespace CV::Framework::Profile {
 class ILevelStrategy;
 }
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
 }
 namespace CV::Framework::ToastNotifications::Managers {

@@ -4,7 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowRegistration;
 }
 
@@ -25,7 +25,7 @@ class ResultsUIMapper final : public Object, public IInitializable {
   Task<Ref<Scenes::Results::ResultsScreenView>> CreateResultsScreen(Ref<Node> parent);
 
   Inject<IResultsUIFactory> _resultsUIFactory;
-  Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
+  Inject<CV::Framework::Core::WindowSystem::IWindowRegistration> _windowRegistration;
 };
 
 /// Sets up the scene that follows each round.

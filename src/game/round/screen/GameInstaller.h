@@ -5,10 +5,10 @@
 #include "engine/core/Bootstrap.h"
 #include "platform/scene/Scene.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
 class IWindowRegistration;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 namespace Plumtide::Services::Game {
 class IGameService;
 }

@@ -144,7 +144,7 @@ class PTDFriendListWindowsMapper final : public Object,
 
  private:
   Inject<FriendList::IFriendListWindowsFactory> _factory;
-  Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
+  Inject<CV::Framework::Core::WindowSystem::IWindowRegistration> _windowRegistration;
 };
 
 /// The game's friend list window, its tabs and lists, for the clubhouse.

@@ -7,7 +7,7 @@
 #include "framework/core/windows/WindowView.h"
 #include "platform/container/Lifecycle.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowRegistration;
 }
 
@@ -78,7 +78,7 @@ class ClaimAllWindowMapper final : public Object, public IClaimAllWindowMapper, 
  private:
   void Register();
 
-  Inject<Core::IWindowRegistration> _windowRegistration;
+  Inject<Core::WindowSystem::IWindowRegistration> _windowRegistration;
   Inject<IClaimAllWindowFactory> Factory;
 };
 

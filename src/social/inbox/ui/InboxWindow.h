@@ -13,9 +13,9 @@
 #include "social/inbox/ui/MailControllerView.h"
 #include "ui/lists/ListController.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowRegistration;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
@@ -136,7 +136,7 @@ class InboxWindowMapper : public Object, public IInitializable {
  protected:
   virtual void Register();
 
-  Inject<Core::IWindowRegistration> WindowRegistration;
+  Inject<Core::WindowSystem::IWindowRegistration> WindowRegistration;
   Inject<IInboxWindowFactory> Factory;
 };
 

@@ -12,9 +12,9 @@
 #include "social/inbox/ui/MailControllerView.h"
 #include "ui/currency/RewardComponentView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
@@ -95,7 +95,7 @@ class PTDMailControllerView : public MailControllerView {
   Inject<PtdInboxRewardFactory> _rewardFactory;
   Inject<InboxViewConfig> _config;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  Inject<CV::Framework::Core::IWindowManager> _windowManager;
+  Inject<CV::Framework::Core::WindowSystem::IWindowManager> _windowManager;
 
   Ref<PTDMailControllerViewExtension> _extension;
   std::map<std::int64_t, Ref<Engine::Components::UI::RewardComponents::RewardComponentView>> _rewards;

@@ -5,7 +5,7 @@
 
 #include "tutorial/framework/FtueControllerPresenter.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IWindowRegistration;
 }
 namespace Plumtide::Scenes::Clubhouse {
@@ -47,8 +47,8 @@ class NameSelectionFtuePresenter final : public FtueControllerPresenter<NameSele
   Inject<Clubhouse::Mapper::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<IFtueFactory> _ftueFactory;
   Inject<Services::FTUE::IFtueManager> _ftueManager;
-  Inject<CV::Framework::Core::IWindowManager> _windowManager;
-  Inject<CV::Framework::Core::IWindowRegistration> _windowRegistration;
+  Inject<CV::Framework::Core::WindowSystem::IWindowManager> _windowManager;
+  Inject<CV::Framework::Core::WindowSystem::IWindowRegistration> _windowRegistration;
 
   bool _hasChosenValidName = false;
   std::shared_ptr<Letter::NameSelectionLetterPresenter> _letter;
