@@ -34,9 +34,9 @@ namespace Factories {
 namespace {
 
 constexpr auto ErrorToastPath = "CommonUI/Toasters/ErrorToast";
-constexpr auto GameInviteToastPath = "CommonUI/Toasters/GameInviteToast.prefab";
-constexpr auto GiftsOpenedToastPath = "FriendList/OpenAmountToast.prefab";
-constexpr auto GiftsSentToastPath = "FriendList/SendAmountToast.prefab";
+constexpr auto GameInviteToastPath = "CommonUI/Toasters/GameInviteToast";
+constexpr auto OpenedGiftsToastPath = "FriendList/OpenAmountToast";
+constexpr auto SentGiftsToastPath = "FriendList/SendAmountToast";
 constexpr std::string_view ItemProgressToastPath = "CommonUI/Toasters/ItemProgressToast{0}";
 constexpr std::string_view SectionToastPath = "CommonUI/Toasters/SectionProgressToast{0}";
 
@@ -46,12 +46,12 @@ class ToastFactory final : public Engine::Core::PtdFactory {
     return InstantiateObject<GameInviteToastView>(GameInviteToastPath, parent);
   }
 
-  Task<Ref<GiftsOpenedToastView>> CreateGiftsOpenedToast(Ref<Node> parent) {
-    return InstantiateObject<GiftsOpenedToastView>(GiftsOpenedToastPath, parent);
+  Task<Ref<GiftsOpenedToastView>> CreateOpenedGiftsToast(Ref<Node> parent) {
+    return InstantiateObject<GiftsOpenedToastView>(OpenedGiftsToastPath, parent);
   }
 
-  Task<Ref<GiftsSentToastView>> CreateGiftsSentToast(Ref<Node> parent) {
-    return InstantiateObject<GiftsSentToastView>(GiftsSentToastPath, parent);
+  Task<Ref<GiftsSentToastView>> CreateSentGiftsToast(Ref<Node> parent) {
+    return InstantiateObject<GiftsSentToastView>(SentGiftsToastPath, parent);
   }
 
   Task<Ref<ErrorToastView>> CreateErrorToast(Ref<Node> parent) {
@@ -111,9 +111,9 @@ class PTDToastMapper final : public Object, public IInitializable {
                                                                                  &ToastFactory::CreateGameInviteToast);
 
     _toastManager->RegisterToast<GiftsOpenedToastController, GiftsOpenedToastData>(
-        _windowsFactory.Get(), &ToastFactory::CreateGiftsOpenedToast);
+        _windowsFactory.Get(), &ToastFactory::CreateOpenedGiftsToast);
     _toastManager->RegisterToast<GiftsSentToastController, GiftsSentToastData>(_windowsFactory.Get(),
-                                                                               &ToastFactory::CreateGiftsSentToast);
+                                                                               &ToastFactory::CreateSentGiftsToast);
 
     _toastManager->RegisterToast<ErrorToastController, ErrorToastData>(_windowsFactory.Get(),
                                                                        &ToastFactory::CreateErrorToast);
