@@ -22,7 +22,7 @@ constexpr Seconds LongestFrame = 333ms;
 
 #ifdef __GLIBC__
 /// The size from which the allocator maps a block of its own, which goes back to the system when it is freed.
-constexpr int LargeBlock = 128 * 1024;
+constexpr int LargeBlock = 1024 * 1024;
 #endif
 
 Seconds frameLength = Seconds(1) / 60;
@@ -59,7 +59,9 @@ void Initialize(const std::optional<Path>& compiledTemplates) {
   // A picture's pixels, as painted and as the software renderer keeps them for a texture, are blocks of a megabyte
   // and more that come and go as the map pans. Left to itself, the allocator raises the size from which it maps such
   // blocks on their own to the largest one freed so far, and the heap then keeps the holes they leave. With the size
-  // fixed at its usual start, each of them goes back to the system when it is freed: the hub keeps about 10 MB less.
+  // fixed, each of them goes back to the system when it is freed: the hub keeps 10 to 20 MB less. A megabyte keeps
+  // all of that; the smaller blocks that the start makes and drops by the thousand stay in the heap, where mapping
+  // each of them afresh would cost the start some 30 ms.
   mallopt(M_MMAP_THRESHOLD, LargeBlock);
 #endif
   qInstallMessageHandler(ForwardToLog);

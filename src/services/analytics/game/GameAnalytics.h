@@ -34,6 +34,8 @@ using AnalyticsDataConfig = CV::Framework::UserConfig::ObjectUserConfig<Analytic
 
 namespace Plumtide::Engine::Tracking::Adapters {
 
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
+
 /// The game server's events: the tutorial's milestones, the app-loading funnel and the read mails.
 class PTDUserSessionAnalyticsAdapter final : public CV::Framework::Analytics::UserSessionAnalyticsAdapter {
  public:
