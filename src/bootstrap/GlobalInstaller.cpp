@@ -163,7 +163,7 @@ void FrameworkBinding(Container& container) {
 
   container.Bind<UrlHelper>().NonLazy();
 
-  Scenes::Generic::PTDLevelUpInstaller::InstallSettings(container);
+  Scenes::Generic::LevelUp::PTDLevelUpInstaller::InstallSettings(container);
 
   container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
       Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
@@ -221,8 +221,8 @@ void BindFeatures(Container& container) {
   Services::FTUE::InstallFtueService(container);
   Scenes::Onboarding::InstallOnboarding(container);
 
-  container.Bind<Scenes::Generic::GameEventManager>();
-  container.Bind<Scenes::Generic::GameEventMapper>();
+  container.Bind<Scenes::Generic::GameEvents::GameEventManager>();
+  container.Bind<Scenes::Generic::GameEvents::GameEventMapper>();
 
   Services::Clubhouse::InstallClubhouseServices(container);
 
@@ -315,7 +315,7 @@ void RegisterViews() {
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
-  Scenes::Generic::PTDLevelUpInstaller::RegisterViews();
+  Scenes::Generic::LevelUp::PTDLevelUpInstaller::RegisterViews();
   Scenes::Generic::PtdRateUsInstaller::RegisterViews();
   Services::NPC::RegisterNpcViews();
   Scenes::Clubhouse::RegisterAmbientViews();

@@ -57,6 +57,9 @@ using Plumtide::Scenes::Clubhouse::Installer::Strategies::IClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::OwnClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Mapper::ClubhouseUIMapper;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::InputTapSystem;
+using Plumtide::Scenes::Clubhouse::UI::Scenery::CarRandomizer;
+using Plumtide::Scenes::Clubhouse::UI::Scenery::RandomAnimation;
+using Plumtide::Scenes::Clubhouse::UI::Scenery::RandomAnimationVehicles;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowItem;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
 
@@ -110,7 +113,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallDialogs(container);
   Generic::Installers::InstallPTDToasts(container);
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
-  Generic::PTDLevelUpInstaller::InstallBindings(container);
+  Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Social::Inbox::PtdInboxInstaller::InstallBindings(container);
   UI::Town::InstallTownMapUi(container);
   CV::Framework::Profile::InstallClubhouseProfilePopUp(container);
@@ -144,7 +147,7 @@ void RegisterClubhouseViews() {
                       BackButtonWithCallbacks>();
   ViewTypes::Register<CameraController, CameraBounds, InputTapSystem, CarRandomizer, RandomAnimation,
                       RandomAnimationVehicles>();
-  ViewTypes::Register<Generic::ItemProgressToastView, Generic::SectionToastView>();
+  ViewTypes::Register<Generic::ItemProgress::ItemProgressToastView, Generic::ItemProgress::SectionToastView>();
   ViewTypes::Register<CatalogPopUpView, CatalogTitleIndicator, CatalogBookView, CatalogPageComponent, CatalogPagePool,
                       CatalogItemComponent, CatalogCarouselItem, CatalogCollectionCover, CatalogTypeFilterItem,
                       CatalogCompletedFilterItem, CatalogFilter>();

@@ -18,6 +18,7 @@
 #include "platform/scene/ViewTypes.h"
 
 using Plumtide::Engine::Core::Loader;
+using Plumtide::Engine::Utils::MeshSortingUtility;
 
 namespace Plumtide::Engine {
 

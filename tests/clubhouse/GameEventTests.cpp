@@ -6,6 +6,10 @@
 #include "support/FakeWorld.h"
 #include "ui/SharedUiTest.h"
 
+using Plumtide::Scenes::Generic::GameEvents::GameEventManager;
+using Plumtide::Scenes::Generic::GameEvents::GameEventMapper;
+using Plumtide::Scenes::Generic::GameEvents::ItemObtainedEvent;
+
 namespace Testing {
 namespace {
 

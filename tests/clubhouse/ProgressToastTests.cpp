@@ -9,6 +9,11 @@
 #include "ui/SharedUiTest.h"
 #include "ui/toasts/IToastManager.h"
 
+using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastOpenData;
+using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastView;
+using Plumtide::Scenes::Generic::ItemProgress::SectionToastOpenData;
+using Plumtide::Scenes::Generic::ItemProgress::SectionToastView;
+
 namespace Testing {
 namespace {
 

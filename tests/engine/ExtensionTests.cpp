@@ -10,6 +10,8 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Engine;
+using namespace Plumtide::Engine::Core::Extensions;
+using namespace Plumtide::Engine::Utils;
 
 TEST(Numbers, AmountsAreGroupedInThrees) {
   for (const auto& [number, text] : {std::pair<std::int64_t, const char*>{0, "0"},

@@ -23,6 +23,7 @@
 #include "ui/events/GameEventSignal.h"
 
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
+using Plumtide::Scenes::Generic::GameEvents::ItemObtainedEvent;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {

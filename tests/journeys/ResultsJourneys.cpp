@@ -188,7 +188,7 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
             before[CurrencyType::Coins]);
   StepFor(700ms);
   EXPECT_EQ(player.TextOf("rewardsSection/coinSlot/amount"),
-            "x" + Engine::NumberUtils::ToFormattedString(paid.at(CurrencyType::Coins)));
+            "x" + Engine::Utils::NumberUtils::ToFormattedString(paid.at(CurrencyType::Coins)));
   player.Screenshot("results-rewards");
   ASSERT_TRUE(StepUntil([&] { return TopBar().IsAnimating(); }, 20s));
   player.Screenshot("results-rewards-flying");

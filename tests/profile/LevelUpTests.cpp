@@ -8,6 +8,9 @@
 #include "ui/rateus/FeedbackWindow.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Generic::LevelUp::IPTDLevelUpManager;
+namespace PTDLevelUpInstaller = Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller;
+
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;

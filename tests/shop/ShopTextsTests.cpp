@@ -15,6 +15,8 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using Plumtide::Services::PersonalPromotions::Trackers::LoginPromotionTracker;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 namespace {
 

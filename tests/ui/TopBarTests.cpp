@@ -31,6 +31,7 @@ namespace {
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Generic;
 using namespace CV::Framework::Inventory;
+using namespace CV::Framework::Inventory::UI::RewardOverview;
 using enum CurrencyType;
 using testing::ElementsAre;
 

@@ -5,6 +5,9 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::SplashScreen::Preloading::LoginProgress::LoginProgressConfig;
+using CV::Framework::SplashScreen::Preloading::LoginProgress::LoginProgressStage;
+
 namespace CV::Framework::SplashScreen {
 namespace {
 

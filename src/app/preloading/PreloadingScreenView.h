@@ -23,6 +23,8 @@ class PreloadingScreenModel final : public WindowSystem::Windows::WindowModel {
   std::string CopyrightText;
 };
 
+namespace Preloading::LoginProgress {
+
 /// A step of the login, with its share of the bar.
 struct LoginProgressStage {
   Core::LoginState LoginState = Core::LoginState::Entry;
@@ -38,6 +40,8 @@ struct LoginProgressConfig {
   DESCRIBE(LoginProgressConfig, (), (Stages))
 };
 
+}  // namespace Preloading::LoginProgress
+
 /// The bar and its text follow both the model and the steps of the login, whichever has changed last.
 class PreloadingScreenView final : public WindowSystem::Windows::WindowView<PreloadingScreenModel> {
  private:
@@ -50,7 +54,7 @@ class PreloadingScreenView final : public WindowSystem::Windows::WindowView<Prel
   Wired<Label> _loadingProgressMessage{this, "loadingProgressMessage"};
   Wired<Label> _copyrightText{this, "copyrightText"};
   Inject<ISharedLoginModel> _sharedLoginModel;
-  std::shared_ptr<LoginProgressConfig> _loginProgressConfig;
+  std::shared_ptr<Preloading::LoginProgress::LoginProgressConfig> _loginProgressConfig;
   float _overallProgressWeight = 0;
 };
 

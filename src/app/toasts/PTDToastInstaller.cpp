@@ -11,6 +11,12 @@
 #include "ui/toasts/ToastManager.h"
 
 using CV::Framework::ToastNotifications::Managers::ToastManager;
+using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastController;
+using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastOpenData;
+using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastView;
+using Plumtide::Scenes::Generic::ItemProgress::SectionToastController;
+using Plumtide::Scenes::Generic::ItemProgress::SectionToastOpenData;
+using Plumtide::Scenes::Generic::ItemProgress::SectionToastView;
 using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastController;
 using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
 

@@ -28,7 +28,7 @@ struct AmbientSoundSettings {
   bool HasSounds() const { return !PossibleSounds.empty(); }
   /// By weight. Empty if no sound has any.
   std::string GetRandomAudioSettings() const {
-    const auto* sound = Engine::GetRandomWeightedElement(PossibleSounds, &SoundConfigPossibility::Possibility);
+    const auto* sound = Engine::Utils::GetRandomWeightedElement(PossibleSounds, &SoundConfigPossibility::Possibility);
     return sound != nullptr ? sound->AudioSettings : "";
   }
 

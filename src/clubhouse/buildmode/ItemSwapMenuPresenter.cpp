@@ -33,6 +33,7 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
+using Plumtide::Scenes::Generic::GameEvents::ItemObtainedEvent;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
     PositionParticleEmitSettings;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::

@@ -156,7 +156,7 @@ void CharacterAnimationManager::Fill() {
     if (!isUsed) candidates.push_back(character);
   }
   while (_usedAnimationCharacters.size() < target) {
-    const auto* picked = Engine::GetRandomWeightedElement(candidates, [](const auto& c) { return c->Weight; });
+    const auto* picked = Engine::Utils::GetRandomWeightedElement(candidates, [](const auto& c) { return c->Weight; });
     if (picked == nullptr) return;
     const std::shared_ptr<const AnimationCharacter> character = *picked;
     std::erase(candidates, character);
@@ -170,7 +170,7 @@ void CharacterAnimationManager::Fill() {
         }
       }
       if (fitting.empty()) continue;
-      const auto* spot = Engine::GetRandomWeightedElement(fitting, [&](const Ref<CharacterAnimationSpot>& each) {
+      const auto* spot = Engine::Utils::GetRandomWeightedElement(fitting, [&](const Ref<CharacterAnimationSpot>& each) {
         return each->GetEntryForCharacter(*character)->Weight * each->SpotMultiplier();
       });
       if (spot != nullptr) Place(*spot, character, *(*spot)->GetEntryForCharacter(*character));

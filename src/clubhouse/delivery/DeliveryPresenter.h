@@ -11,7 +11,7 @@ class ISharedLoginModel;
 namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::LevelUp {
 class IPTDLevelUpManager;
 }
 namespace Plumtide::Services::Clubhouse {
@@ -68,7 +68,7 @@ class DeliveryPresenter final : public Engine::Core::PanelPresenter<DeliveryView
 
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::FTUE::IFtueService> _ftueService;
-  InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
+  InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Core::ISharedLoginModel> _loginModel;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _service;
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;

@@ -12,7 +12,7 @@
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::GameEvents {
 namespace {
 
 /// None in a scene that tells no stories.
@@ -71,4 +71,4 @@ Task<> GameEventManager::ShowDialog(std::string key) {
   if (world) world->SetEventAvailable(true);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::GameEvents

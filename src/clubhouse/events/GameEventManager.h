@@ -13,7 +13,7 @@ namespace Plumtide::Engine {
 class IPTDSceneNamesConfig;
 }
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::GameEvents {
 
 /// The keys of the stories that events start.
 struct GameEventsConfig {
@@ -71,4 +71,4 @@ class GameEventMapper final : public Object, public IInitializable {
   Inject<ISignalSubscriber> _signalSubscriber;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::GameEvents

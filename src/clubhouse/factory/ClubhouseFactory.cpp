@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/tasks/Waits.h"
 
+namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 using Plumtide::Scenes::Clubhouse::Domain::CarDirection;
 
@@ -58,7 +59,7 @@ void ClubhouseFactory::CreateFriendMainHud(Ref<Node> parent, WindowCallback call
 Task<Ref<ClubItemView>> ClubhouseFactory::CreateClubhouseItem(std::shared_ptr<Services::Clubhouse::ClubItemData> data,
                                                               Ref<Node> parent) {
   const Counting counting(_countTasksInProgress);
-  const std::string address = Services::Clubhouse::ClubItemDataExtension::GetPrefabId(*data);
+  const std::string address = ClubItemDataExtension::GetPrefabId(*data);
   const Ref<ClubItemView> view = co_await InstantiateObject<ClubItemView>(address, std::move(parent));
   if (!view) throw std::runtime_error("No club item view at " + address);
   view->ApplyModel(std::move(data));

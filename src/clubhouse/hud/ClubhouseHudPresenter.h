@@ -67,12 +67,12 @@ class IConnectionMonitorService;
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
-namespace Plumtide::Scenes::Generic {
-class IPTDLevelUpManager;
-}  // namespace Plumtide::Scenes::Generic
 namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }  // namespace Plumtide::Scenes::Generic::Factories
+namespace Plumtide::Scenes::Generic::LevelUp {
+class IPTDLevelUpManager;
+}  // namespace Plumtide::Scenes::Generic::LevelUp
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -224,7 +224,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
-  InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
+  InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
   Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;

@@ -24,8 +24,10 @@ Task<Ref<GameAnnouncementView>> HudFactory::CreateGameAnnouncement(Ref<Node> par
   return InstantiateObject<GameAnnouncementView>(GameAnnouncementPath, parent);
 }
 
-Task<Ref<CV::Framework::Inventory::RewardOverviewWindowView>> HudFactory::CreateGiftRewardOverview(Ref<Node> parent) {
-  return InstantiateObject<CV::Framework::Inventory::RewardOverviewWindowView>(GiftRewardOverviewPath, parent);
+Task<Ref<CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowView>> HudFactory::CreateGiftRewardOverview(
+    Ref<Node> parent) {
+  return InstantiateObject<CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowView>(
+      GiftRewardOverviewPath, parent);
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -8,7 +8,7 @@ class ClubhouseHudView;
 class FriendClubhouseHudView;
 class GameAnnouncementView;
 }  // namespace Plumtide::Scenes::Clubhouse
-namespace CV::Framework::Inventory {
+namespace CV::Framework::Inventory::UI::RewardOverview {
 class RewardOverviewWindowView;
 }
 namespace Plumtide::Scenes::Clubhouse {
@@ -29,7 +29,8 @@ class HudFactory final : public Engine::Core::PtdFactory {
   Task<Ref<FriendClubhouseHudView>> CreateFriendClubhouseHud(Ref<Node> parent);
   Task<Ref<SectionUnlockDialogView>> CreateSectionUnlockDialog(Ref<Node> parent);
   Task<Ref<GameAnnouncementView>> CreateGameAnnouncement(Ref<Node> parent);
-  Task<Ref<CV::Framework::Inventory::RewardOverviewWindowView>> CreateGiftRewardOverview(Ref<Node> parent);
+  Task<Ref<CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowView>> CreateGiftRewardOverview(
+      Ref<Node> parent);
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

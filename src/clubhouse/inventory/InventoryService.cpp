@@ -13,6 +13,7 @@
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 
+namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 using CV::Framework::Customization::InventoryPart::CollectableComponentDto;
 using CV::Framework::Customization::InventoryPart::DataPart::GameItemDto;
 using Plumtide::PlatformClient::Extensions::Convert;

@@ -1,6 +1,6 @@
 #include "clubhouse/items/ClubItemDataExtension.h"
 
-namespace Plumtide::Services::Clubhouse::ClubItemDataExtension {
+namespace Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension {
 namespace {
 
 constexpr std::string_view ThumbnailPrefix = "tn_";
@@ -29,4 +29,4 @@ bool ShouldExcludeItemFromCatalog(const ClubItemData& item) {
   return !item.HasClientAssets || status == Status::Hidden || status == Status::Secret;
 }
 
-}  // namespace Plumtide::Services::Clubhouse::ClubItemDataExtension
+}  // namespace Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension

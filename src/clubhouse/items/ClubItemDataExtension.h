@@ -5,7 +5,9 @@
 #include "ui/inventory/ClubItemData.h"
 #include "ui/inventory/InventoryDtos.h"
 
-namespace Plumtide::Services::Clubhouse::ClubItemDataExtension {
+namespace Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension {
+
+using Services::Clubhouse::ClubItemData;
 
 /// Copies what the server says of the item.
 void Fill(ClubItemData& item, const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto& gameItem);
@@ -17,4 +19,4 @@ std::string GetThumbnail(const ClubItemData& item);
 
 bool ShouldExcludeItemFromCatalog(const ClubItemData& item);
 
-}  // namespace Plumtide::Services::Clubhouse::ClubItemDataExtension
+}  // namespace Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension

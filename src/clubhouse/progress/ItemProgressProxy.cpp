@@ -94,13 +94,13 @@ void ItemProgressProxy::OpenToast(TOpenData data, TSignal onClick) {
 }
 
 void ItemProgressProxy::OpenSectionToast(std::shared_ptr<PtdSectionEntity> section) {
-  OpenToast(Scenes::Generic::SectionToastOpenData(section),
+  OpenToast(Scenes::Generic::ItemProgress::SectionToastOpenData(section),
             Clubhouse::StartUnlockSectionSignal{.SectionEntity = section});
 }
 
 void ItemProgressProxy::OpenItemToast(Item item) {
   const ItemProgressInfo progress{*item->OldProgress(), *item->NewProgress(), item};
-  OpenToast(Scenes::Generic::ItemProgressToastOpenData(progress),
+  OpenToast(Scenes::Generic::ItemProgress::ItemProgressToastOpenData(progress),
             Clubhouse::Catalog::OpenCatalogSignal{.ItemEntityToOpenTo = item});
 }
 

@@ -4,7 +4,7 @@
 
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::ItemProgress {
 namespace {
 
 constexpr Seconds ProgressTime = 500ms;
@@ -51,4 +51,4 @@ void ItemProgressToastController::RunProgress() {
   if (to >= 1) tween.OnComplete({View.Get(), &ItemProgressToastView::PlayCompletedAnimation});
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::ItemProgress

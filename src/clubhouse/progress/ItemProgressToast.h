@@ -9,7 +9,7 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/toasts/ToastController.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::ItemProgress {
 
 /// A tap opens the catalog at the item.
 using ItemProgressToastModel = CV::Framework::ToastNotifications::Toast::ToastModel<ItemProgressToastOpenData>;
@@ -47,4 +47,4 @@ class ItemProgressToastController final
   Inject<ISignalSender> _signalSender;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::ItemProgress

@@ -6,7 +6,7 @@
 #include "clubhouse/sections/PtdSectionEntity.h"
 #include "ui/toasts/ToastOpenData.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::ItemProgress {
 
 /// Tells how far the player's materials go towards a catalog item.
 struct ItemProgressToastOpenData final : CV::Framework::ToastNotifications::ExternalData::ToastOpenData {
@@ -30,4 +30,4 @@ struct SectionToastOpenData final : CV::Framework::ToastNotifications::ExternalD
   std::shared_ptr<Services::Clubhouse::PtdSectionEntity> SectionEntity;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::ItemProgress

@@ -2,7 +2,7 @@
 
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::ItemProgress {
 
 void SectionToastController::OnApplyView(SectionToastView& view) {
   if (const auto location = _catalogProxy->GetConfigForLocation(Model->OpenData->SectionEntity->Data()->Type)) {
@@ -13,4 +13,4 @@ void SectionToastController::OnApplyView(SectionToastView& view) {
   _signalSender->SendEmpty<Clubhouse::Signals::Audio::Catalog::ItemProgressToastAppeared>();
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::ItemProgress

@@ -8,7 +8,7 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/toasts/ToastController.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::ItemProgress {
 
 using SectionToastModel = CV::Framework::ToastNotifications::Toast::ToastModel<SectionToastOpenData>;
 
@@ -30,4 +30,4 @@ class SectionToastController final
   Inject<ISignalSender> _signalSender;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::ItemProgress

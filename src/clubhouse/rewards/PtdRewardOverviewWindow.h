@@ -16,11 +16,14 @@ class IInventoryService;
 
 namespace Plumtide::Scenes::Generic::UI::RewardOverview {
 
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowController;
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowItem;
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowView;
 using TopBar::Attaching::Domain::TopBarAttachmentSettings;
 
 using TopBar::TopBarComponentPresenter;
 
-class PtdRewardOverviewWindowItem final : public CV::Framework::Inventory::RewardOverviewWindowItem {
+class PtdRewardOverviewWindowItem final : public RewardOverviewWindowItem {
  public:
   void Init(const CV::Framework::Inventory::BundleContentItem& item) override;
   /// Starts the pop-in, the later the higher the index.
@@ -38,16 +41,16 @@ class PtdRewardOverviewWindowItem final : public CV::Framework::Inventory::Rewar
   Wired<Seconds> _startDelayPerItem{this, "startDelayPerItem", 0.5s};
 };
 
-class PtdRewardOverviewWindowView : public CV::Framework::Inventory::RewardOverviewWindowView {
+class PtdRewardOverviewWindowView : public RewardOverviewWindowView {
  public:
   Event<Ref<PtdRewardOverviewWindowItem>, int> ItemFinishedAnimating;
 
  private:
-  void OnRewardItemCreated(CV::Framework::Inventory::RewardOverviewWindowItem& item) override;
+  void OnRewardItemCreated(RewardOverviewWindowItem& item) override;
 };
 
 /// Each flow that shows rewards derives its own, and registers it with `RewardOverviewWindowFactory::CreateWindow`.
-class PtdRewardOverviewWindowController : public CV::Framework::Inventory::RewardOverviewWindowController,
+class PtdRewardOverviewWindowController : public RewardOverviewWindowController,
                                           public TopBar::Attaching::ITopBarInteractable,
                                           public TopBar::Attaching::ITopBarCustomAttachable {
  public:
@@ -61,8 +64,8 @@ class PtdRewardOverviewWindowController : public CV::Framework::Inventory::Rewar
   /// Those of the bundle.
   virtual std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType> GetDisplayedCurrencies();
 
-  void OnApplyView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;
-  void OnCloseView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;
+  void OnApplyView(RewardOverviewWindowView& view) override;
+  void OnCloseView(RewardOverviewWindowView& view) override;
   void OnDispose() override;
 
   Inject<Services::Inventory::IInventoryService> InventoryService;

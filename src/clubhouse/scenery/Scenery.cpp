@@ -4,7 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/tasks/Waits.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::UI::Scenery {
 
 Task<> CarRandomizer::SetRandomSprite() {
   const bool shown = Random::Value() >= *_chanceOfNoCar;
@@ -64,4 +64,4 @@ void RandomAnimationVehicles::RandomizeCar(int index) {
   }
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Scenery

@@ -7,7 +7,7 @@
 #include "platform/widgets/Image.h"
 
 // What makes the map look lived in: parked cars of random looks, and animations that change at random moments.
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::UI::Scenery {
 
 /// A car that is there or not, and of a random colour.
 class CarRandomizer final : public Component {
@@ -59,4 +59,4 @@ class RandomAnimationVehicles final : public RandomAnimation {
   WiredList<CarRandomizer> _carRandomizers{this, "carRandomizers", {}};
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Scenery

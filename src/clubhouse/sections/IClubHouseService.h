@@ -6,6 +6,8 @@
 
 namespace Plumtide::Services::Clubhouse {
 
+using Scenes::Generic::GameEvents::GameEventSignal;
+
 /// A request to build a section has ended.
 struct SectionBought : GameEventSignal {
   DESCRIBE(SectionBought, (GameEventSignal), (SectionType, IsSuccess))

@@ -15,12 +15,12 @@
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Image.h"
 
-namespace Plumtide::Scenes::Generic {
-class IPTDLevelUpManager;
-}  // namespace Plumtide::Scenes::Generic
 namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }  // namespace Plumtide::Scenes::Generic::Factories
+namespace Plumtide::Scenes::Generic::LevelUp {
+class IPTDLevelUpManager;
+}  // namespace Plumtide::Scenes::Generic::LevelUp
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic::UI::TopBar
@@ -102,7 +102,7 @@ class UnBoxingPresenter final : public Engine::Core::PanelPresenter<UnBoxingView
 
   Inject<IClubhouseFactory> _clubhouseFactory;
   Inject<IClubhouseHudPresenter> _hudPresenter;
-  InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
+  InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IWorldMapPresenter> _worldMapPresenter;

@@ -9,6 +9,7 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "shop/catalog/ShopModel.h"
 
+namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::EntityList;
 using CV::Framework::Shop::Data::Entities::FirstOfType;

@@ -5,13 +5,17 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Button.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Animation::Type {
 
 enum class AnimationReferenceType { Self, SpecifiedObject };
 DESCRIBE_ENUM(AnimationReferenceType, Self, SpecifiedObject)
 
 enum class AnimationTriggerType { OnStart, OnEnable, OnButtonClick };
 DESCRIBE_ENUM(AnimationTriggerType, OnStart, OnEnable, OnButtonClick)
+
+}  // namespace Plumtide::Engine::Animation::Type
+
+namespace Plumtide::Engine::Animation {
 
 /// An animation that reports its moments as numbered events.
 class IAnimation {
@@ -23,6 +27,13 @@ class IAnimation {
   virtual void ClearActions() = 0;
   virtual void Invoke(int id) = 0;
 };
+
+}  // namespace Plumtide::Engine::Animation
+
+namespace Plumtide::Engine {
+using Animation::IAnimation;
+using Animation::Type::AnimationReferenceType;
+using Animation::Type::AnimationTriggerType;
 
 /// What the components share that let a template start animations without code, and let code wait for them.
 class AnimationComponentBase : public Component, public IAnimation {

@@ -7,10 +7,17 @@
 #include "engine/animation/AnimationComponentBase.h"
 #include "platform/animation/Animator.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Animation::Type {
 
 enum class AnimatorParameterType { SetTrigger, SetBoolean, SetInteger, SetFloat, PlayClip };
 DESCRIBE_ENUM(AnimatorParameterType, SetTrigger, SetBoolean, SetInteger, SetFloat, PlayClip)
+
+}  // namespace Plumtide::Engine::Animation::Type
+
+namespace Plumtide::Engine::Animation::Info {
+using Type::AnimationReferenceType;
+using Type::AnimationTriggerType;
+using Type::AnimatorParameterType;
 
 /// Fires an event when a clip reaches a frame, at 60 frames a second. The id -1 is reserved for completion.
 struct CustomAnimatorCallbackInfo {
@@ -43,6 +50,13 @@ struct AnimatorActionInfo {
            (ReferenceType, Animator, AnimationTrigger, Button, Parameter, ParameterName, FloatValue, BoolValue,
             IntValue, TriggerValue, ClipValue, LastAnimationClip, Events))
 };
+
+}  // namespace Plumtide::Engine::Animation::Info
+
+namespace Plumtide::Engine {
+using Animation::Info::AnimatorActionInfo;
+using Animation::Info::CustomAnimatorCallbackInfo;
+using Animation::Type::AnimatorParameterType;
 
 /// Drives an animator as its template's `actions` say. It hears the cues of its own animator: the one on its node,
 /// or else the first below it.

@@ -5,13 +5,20 @@
 #include "engine/animation/AnimationComponentBase.h"
 #include "platform/animation/TweenAnimation.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Animation::Type {
 
 enum class TweenCallbackActionType { OnStart, OnPlay, OnPause, OnRewind, OnComplete, OnStepComplete, OnKill };
 DESCRIBE_ENUM(TweenCallbackActionType, OnStart, OnPlay, OnPause, OnRewind, OnComplete, OnStepComplete, OnKill)
 
 enum class TweenCallType { Play, Pause, Restart, Rewind, Kill };
 DESCRIBE_ENUM(TweenCallType, Play, Pause, Restart, Rewind, Kill)
+
+}  // namespace Plumtide::Engine::Animation::Type
+
+namespace Plumtide::Engine::Animation::Info {
+using Type::AnimationTriggerType;
+using Type::TweenCallbackActionType;
+using Type::TweenCallType;
 
 struct CustomTweenCallbackInfo {
   TweenCallbackActionType CallbackTrigger = TweenCallbackActionType::OnStart;
@@ -38,6 +45,14 @@ struct TweenAnimationActionInfo {
   DESCRIBE(TweenAnimationActionInfo, (),
            (Animation, AnimationTrigger, Button, TweenCall, IncludeDelay, ChangedDelay, CompleteKill, Events))
 };
+
+}  // namespace Plumtide::Engine::Animation::Info
+
+namespace Plumtide::Engine {
+using Animation::Info::CustomTweenCallbackInfo;
+using Animation::Info::TweenAnimationActionInfo;
+using Animation::Type::TweenCallbackActionType;
+using Animation::Type::TweenCallType;
 
 /// Drives the tweens of a template as its `actions` say, and turns their callbacks into numbered events.
 class TweenAnimationComponent final : public AnimationComponentBase {

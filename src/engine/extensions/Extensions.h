@@ -9,13 +9,17 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/tasks/Waits.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Utils::CustomYields {
 
 /// Ends when the predicate holds or the time is up, whichever comes first.
 template <class Predicate>
 auto WaitForSecondsOrUntil(Seconds time, Predicate predicate) {
   return WaitUntil(std::move(predicate), time);
 }
+
+}  // namespace Plumtide::Engine::Utils::CustomYields
+
+namespace Plumtide::Engine::Core::Extensions {
 
 /// Calls `onSubscribe` with the present value, and gives the later changes to subscribe to: a counter shows its first
 /// value at once, and animates the others.
@@ -33,4 +37,4 @@ std::optional<typename Map::mapped_type> SafeGet(const Map& dictionary, const ty
 
 inline void CopyToClipboard(const std::string& text) { Clipboard::SetText(text); }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core::Extensions

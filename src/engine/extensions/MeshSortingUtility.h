@@ -2,7 +2,7 @@
 
 #include "platform/scene/Wired.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Utils {
 
 /// Puts its node on a sorting layer each time it is enabled.
 class MeshSortingUtility final : public Component {
@@ -16,4 +16,4 @@ class MeshSortingUtility final : public Component {
   Wired<int> _sortingOrder{this, "sortingOrder", 0};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Utils

@@ -2,7 +2,7 @@
 
 #include "framework/config/localization/LocalizationManager.h"
 
-namespace Plumtide::Engine::NumberUtils {
+namespace Plumtide::Engine::Utils::NumberUtils {
 
 std::string ToFormattedString(std::int64_t number) {
   constexpr std::size_t groupSize = 3;
@@ -24,4 +24,4 @@ std::string AddOrdinal(int number) {
   return std::to_string(number) + Localize(fmt::format("lbl_position_{}", suffix));
 }
 
-}  // namespace Plumtide::Engine::NumberUtils
+}  // namespace Plumtide::Engine::Utils::NumberUtils

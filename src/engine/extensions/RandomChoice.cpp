@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Utils {
 
 std::size_t WeightedIndexAt(const std::vector<float>& weights, float roll) {
   std::size_t lastPositive = 0;
@@ -22,6 +22,10 @@ std::optional<std::size_t> GetRandomWeightedIndex(const std::vector<float>& weig
   return WeightedIndexAt(weights, Random::Range(0.0f, total));
 }
 
+}  // namespace Plumtide::Engine::Utils
+
+namespace Plumtide::Engine::Core::Extensions {
+
 std::vector<int> RandomSubsetOfRange(int min, int max, int length) {
   std::vector<int> subset;
   for (std::int64_t number = min; number <= max && length > 0; ++number) {
@@ -34,4 +38,4 @@ std::vector<int> RandomSubsetOfRange(int min, int max, int length) {
   return subset;
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core::Extensions

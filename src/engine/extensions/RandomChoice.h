@@ -7,7 +7,7 @@
 
 #include "platform/core/Random.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Utils {
 
 /// The index at which a roll between 0 and the sum of the weights lands. At least one weight must be positive.
 std::size_t WeightedIndexAt(const std::vector<float>& weights, float roll);
@@ -23,6 +23,10 @@ auto* GetRandomWeightedElement(List& source, GetWeight getWeight) {
   return index ? &*std::ranges::next(source.begin(), *index) : nullptr;
 }
 
+}  // namespace Plumtide::Engine::Utils
+
+namespace Plumtide::Engine::Core::Extensions {
+
 /// `length` of the numbers from `min` to `max`, both included, in rising order; all of them if there are no more.
 std::vector<int> RandomSubsetOfRange(int min, int max, int length);
 
@@ -36,4 +40,4 @@ std::vector<T> RandomSubset(const std::vector<T>& collection, int length) {
   return subset;
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Core::Extensions

@@ -1,6 +1,6 @@
 #include "engine/extensions/TweenExtensions.h"
 
-namespace Plumtide::Engine::TweenExtensions {
+namespace Plumtide::Engine::Core::Extensions::TweenExtensions {
 namespace {
 
 /// `axes` is 1 for each coordinate that follows.
@@ -24,4 +24,4 @@ Tween DOLocalMove(Node& node, Node& target, Seconds duration) { return Chase(nod
 Tween DOLocalMoveX(Node& node, Node& target, Seconds duration) { return Chase(node, &target, duration, {1, 0}); }
 Tween DOLocalMoveY(Node& node, Node& target, Seconds duration) { return Chase(node, &target, duration, {0, 1}); }
 
-}  // namespace Plumtide::Engine::TweenExtensions
+}  // namespace Plumtide::Engine::Core::Extensions::TweenExtensions

@@ -4,10 +4,10 @@
 #include "platform/tweens/Tween.h"
 
 /// Tweens that lead a node to another, and end exactly on it even if that moves meanwhile.
-namespace Plumtide::Engine::TweenExtensions {
+namespace Plumtide::Engine::Core::Extensions::TweenExtensions {
 
 Tween DOLocalMove(Node& node, Node& target, Seconds duration);
 Tween DOLocalMoveX(Node& node, Node& target, Seconds duration);
 Tween DOLocalMoveY(Node& node, Node& target, Seconds duration);
 
-}  // namespace Plumtide::Engine::TweenExtensions
+}  // namespace Plumtide::Engine::Core::Extensions::TweenExtensions

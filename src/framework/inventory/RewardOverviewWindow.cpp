@@ -2,7 +2,7 @@
 
 #include "framework/inventory/RewardOverviewWindowFactory.h"
 
-namespace CV::Framework::Inventory {
+namespace CV::Framework::Inventory::UI::RewardOverview {
 
 void RewardOverviewWindowView::OnStartEvent() {
   _closeButton->Clicked.Subscribe(this, &RewardOverviewWindowView::OnCloseButtonClick);
@@ -28,4 +28,4 @@ void RewardOverviewWindowController::OnApplyView(RewardOverviewWindowView& view)
   view.CloseButtonClicked.Subscribe(_whileOpen, [this] { Close(); });
 }
 
-}  // namespace CV::Framework::Inventory
+}  // namespace CV::Framework::Inventory::UI::RewardOverview

@@ -10,7 +10,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
-namespace CV::Framework::Inventory {
+namespace CV::Framework::Inventory::UI::RewardOverview {
 
 class RewardOverviewWindowFactory;
 
@@ -68,4 +68,4 @@ class RewardOverviewWindowController
   Scope _whileOpen{this};
 };
 
-}  // namespace CV::Framework::Inventory
+}  // namespace CV::Framework::Inventory::UI::RewardOverview

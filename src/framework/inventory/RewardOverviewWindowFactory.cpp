@@ -4,7 +4,12 @@
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 
-namespace CV::Framework::Inventory {
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowController;
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowItem;
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowView;
+
+namespace CV::Framework::Inventory::UI {
 namespace {
 
 class WindowMapper final : public Object, public IInitializable {
@@ -19,6 +24,9 @@ class WindowMapper final : public Object, public IInitializable {
 };
 
 }  // namespace
+}  // namespace CV::Framework::Inventory::UI
+
+namespace CV::Framework::Inventory::UI::RewardOverview {
 
 template <class T>
 Task<Ref<T>> RewardOverviewWindowFactory::DownloadAndCreate(std::string key, Ref<Node> parent) {
@@ -36,9 +44,13 @@ Task<Ref<RewardOverviewWindowItem>> RewardOverviewWindowFactory::CreateItem(Bund
   co_return line;
 }
 
+}  // namespace CV::Framework::Inventory::UI::RewardOverview
+
+namespace CV::Framework::Inventory {
+
 void InstallInventoryWindows(Container& container) {
   container.Bind<RewardOverviewWindowFactory>();
-  container.Bind<WindowMapper>();
+  container.Bind<UI::WindowMapper>();
 }
 
 void RegisterInventoryViews() { ViewTypes::Register<RewardOverviewWindowItem, RewardOverviewWindowView>(); }

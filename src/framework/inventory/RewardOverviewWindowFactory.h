@@ -3,7 +3,7 @@
 #include "framework/assets/ViewFactory.h"
 #include "framework/inventory/RewardOverviewWindow.h"
 
-namespace CV::Framework::Inventory {
+namespace CV::Framework::Inventory::UI::RewardOverview {
 
 /// Each scene that shows rewards binds one.
 class RewardOverviewWindowFactory final : public AssetsManager::ViewFactory {
@@ -18,6 +18,10 @@ class RewardOverviewWindowFactory final : public AssetsManager::ViewFactory {
   template <class T>
   Task<Ref<T>> DownloadAndCreate(std::string key, Ref<Node> parent);
 };
+
+}  // namespace CV::Framework::Inventory::UI::RewardOverview
+
+namespace CV::Framework::Inventory {
 
 /// Gives a scene the plain window: its factory, and the creator of its view.
 void InstallInventoryWindows(Container& container);

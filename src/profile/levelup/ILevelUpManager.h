@@ -17,11 +17,11 @@ class ILevelUpManager {
 
 }  // namespace CV::Framework::LevelUpUI
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::LevelUp {
 
 class IPTDLevelUpManager : public virtual CV::Framework::LevelUpUI::ILevelUpManager {
  public:
   virtual CV::Framework::LevelUpUI::LevelUpPopUpState State() const = 0;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::LevelUp

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using CV::Framework::LevelUpUI::PopUp::LevelUpReward;
+
 namespace CV::Framework::LevelUpUI {
 
 void LevelUpPopUpModel::SetParameters(const WindowParameters& parameters) {
@@ -12,7 +14,7 @@ void LevelUpPopUpModel::SetParameters(const WindowParameters& parameters) {
   LevelUpdatedEvent.Raise();
 }
 
-void LevelUpReward::SetReward(std::int64_t currency, Sprite sprite, std::int64_t amount) {
+void PopUp::LevelUpReward::SetReward(std::int64_t currency, Sprite sprite, std::int64_t amount) {
   RewardCurrency = currency;
   _rewardImage->SetSprite(std::move(sprite));
   UpdateAmount(amount);

@@ -21,6 +21,10 @@ class LevelUpPopUpModel final : public WindowSystem::Windows::WindowModel {
   std::vector<Profile::LevelUpRewardData> RewardDataList;
 };
 
+}  // namespace CV::Framework::LevelUpUI
+
+namespace CV::Framework::LevelUpUI::PopUp {
+
 /// The slot of one reward.
 class LevelUpReward final : public Component {
  public:
@@ -35,6 +39,10 @@ class LevelUpReward final : public Component {
   Wired<Label> _rewardAmount{this, "rewardAmount"};
 };
 
+}  // namespace CV::Framework::LevelUpUI::PopUp
+
+namespace CV::Framework::LevelUpUI {
+
 class LevelUpPopUpView : public WindowSystem::Windows::WindowView<LevelUpPopUpModel> {
  public:
   Event<> ClaimEvent;
@@ -46,11 +54,11 @@ class LevelUpPopUpView : public WindowSystem::Windows::WindowView<LevelUpPopUpMo
 
  private:
   void Refresh();
-  Ref<LevelUpReward> SlotFor(std::int64_t currency) const;
+  Ref<PopUp::LevelUpReward> SlotFor(std::int64_t currency) const;
 
   Inject<LevelUpUISettings> _levelUpUISettings;
   Wired<Label> _levelText{this, "levelText"};
-  WiredList<LevelUpReward> _rewardList{this, "rewardList", {}};
+  WiredList<PopUp::LevelUpReward> _rewardList{this, "rewardList", {}};
   Wired<Button> _claimButton{this, "claimButton"};
 };
 

@@ -7,7 +7,7 @@
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 
-namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller {
+namespace Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller {
 namespace {
 
 using namespace CV::Framework::LevelUpUI;
@@ -47,6 +47,6 @@ void InstallBindings(Container& container) {
   LevelUpInstaller<PTDLevelUpFactory, PTDLevelUpPopUpController, PTDLevelUpManager>::InstallBindings(container);
 }
 
-void RegisterViews() { ViewTypes::Register<LevelUpPopUpView, LevelUpReward, PTDLevelUpPopUpView>(); }
+void RegisterViews() { ViewTypes::Register<LevelUpPopUpView, PopUp::LevelUpReward, PTDLevelUpPopUpView>(); }
 
-}  // namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller
+}  // namespace Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller

@@ -3,7 +3,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/container/Container.h"
 
-namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller {
+namespace Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller {
 
 /// For the project.
 void InstallSettings(Container& container);
@@ -11,4 +11,4 @@ void InstallSettings(Container& container);
 void InstallBindings(Container& container);
 void RegisterViews();
 
-}  // namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller
+}  // namespace Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller

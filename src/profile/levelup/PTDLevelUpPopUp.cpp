@@ -9,7 +9,7 @@ using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::LevelUp {
 
 using namespace CV::Framework::LevelUpUI;
 
@@ -77,4 +77,4 @@ void PTDLevelUpPopUpController::ReleaseTopBar() {
   if (handle && _topBarComponentPresenter) _topBarComponentPresenter->ReturnManualOperationHandle(*handle);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::LevelUp

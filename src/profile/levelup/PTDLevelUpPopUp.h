@@ -12,7 +12,7 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::LevelUp {
 
 using UI::TopBar::TopBarComponentPresenter;
 
@@ -57,4 +57,4 @@ class PTDLevelUpPopUpController final : public CV::Framework::LevelUpUI::LevelUp
   Routines _flights{this};
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::LevelUp

@@ -264,7 +264,7 @@ void RegistrationSuccessfulPopupController::OnClaimed(const Gifts::WebGiftsClaim
       gift != claimed.Gifts.end() ? _shopModel->TryGetEntity<Shop::Data::Entities::Bundle>(gift->BundleId) : nullptr;
   if (bundle && manager) {
     const auto overview = manager->Open<RegistrationRewardOverviewController>(
-        std::make_shared<Inventory::RewardOverviewWindowParameters>(
+        std::make_shared<Inventory::UI::RewardOverview::RewardOverviewWindowParameters>(
             Plumtide::PlatformClient::Extensions::ShopExtensions::GetBundleContent(std::vector{bundle})),
         true);
     if (handle) overview->SetTopBarOperationHandle(*handle);

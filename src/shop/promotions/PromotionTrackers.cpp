@@ -11,7 +11,7 @@
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Services::PersonalPromotions {
+namespace Plumtide::Services::PersonalPromotions::Trackers {
 
 namespace ShopSignals = Scenes::Clubhouse::UI::Shop::Signals;
 using ReadySignal = Scenes::Clubhouse::UI::PersonalPromotions::Signals::PromotionReady;
@@ -103,4 +103,4 @@ void SectionUnlockPromotionTracker::OnSectionUnlockedHandler(bool unlocked) {
   if (!spot || !spot->HasItem()) SetPromotionReady();
 }
 
-}  // namespace Plumtide::Services::PersonalPromotions
+}  // namespace Plumtide::Services::PersonalPromotions::Trackers

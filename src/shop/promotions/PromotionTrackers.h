@@ -32,7 +32,7 @@ struct PromotionReady : Signal {
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Signals
 
-namespace Plumtide::Services::PersonalPromotions {
+namespace Plumtide::Services::PersonalPromotions::Trackers {
 
 class PromotionTracker : public Object {
  public:
@@ -123,4 +123,4 @@ class SectionUnlockPromotionTracker final : public PromotionTracker {
   std::weak_ptr<Clubhouse::PtdSectionEntity> _sectionEntity;
 };
 
-}  // namespace Plumtide::Services::PersonalPromotions
+}  // namespace Plumtide::Services::PersonalPromotions::Trackers

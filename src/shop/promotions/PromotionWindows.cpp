@@ -24,7 +24,7 @@ using Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers::PTDPersonal
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::RewardData;
 
-namespace CV::Framework::PersonalPromotions {
+namespace CV::Framework::PersonalPromotions::Window {
 
 void PromotionWindowView::OnStartEvent() {
   _buyButton->Clicked.Subscribe(this, [this] { BuyEvent.Raise(); });
@@ -35,7 +35,7 @@ void PromotionWindowView::Close() {
   WindowView::Close();
 }
 
-}  // namespace CV::Framework::PersonalPromotions
+}  // namespace CV::Framework::PersonalPromotions::Window
 
 namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
 
@@ -113,7 +113,7 @@ std::string PTDPromotionWindowController<TView>::PriceValue() {
 
 template <class TView>
 void PTDPromotionWindowController<TView>::OnApplyView(TView& view) {
-  CV::Framework::PersonalPromotions::PromotionWindowController<TView>::OnApplyView(view);
+  CV::Framework::PersonalPromotions::Window::PromotionWindowController<TView>::OnApplyView(view);
   Bundle = Parameters().Bundle;
   const std::string value = PriceValue();
   const std::string& priceTemplate = Parameters().Promotion->Price;
@@ -139,7 +139,7 @@ void PTDPromotionWindowController<TView>::OnBuy() {
 
 template <class TView>
 void PTDPromotionWindowController<TView>::OnCloseView(TView& view) {
-  CV::Framework::PersonalPromotions::PromotionWindowController<TView>::OnCloseView(view);
+  CV::Framework::PersonalPromotions::Window::PromotionWindowController<TView>::OnCloseView(view);
   // The countdown would write into a view that has gone.
   ReturnTimer();
   if (!_buyClicked) {
@@ -201,7 +201,8 @@ void GenericPersonalPromotionController::OnApplyView(GenericPersonalPromotionVie
 void EnergyLowPersonalPromotionController::OnApplyView(EnergyLowPersonalPromotionView& view) {
   PTDPromotionWindowController::OnApplyView(view);
   const auto items = Bundle->Items();
-  view.AmountText().SetText(items.empty() ? "x" : "x" + Engine::NumberUtils::ToFormattedString(items.front()->Amount));
+  view.AmountText().SetText(items.empty() ? "x"
+                                          : "x" + Engine::Utils::NumberUtils::ToFormattedString(items.front()->Amount));
 }
 
 template <class TView>

@@ -34,7 +34,7 @@ namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
 
-namespace CV::Framework::PersonalPromotions {
+namespace CV::Framework::PersonalPromotions::Window {
 
 struct PromotionWindowParameters : IWindowParameters {
   std::shared_ptr<PersonalPromotions::Promotion> Promotion;
@@ -84,13 +84,13 @@ class PromotionWindowController : public WindowSystem::Windows::WindowController
   Scope _viewEvents{this};
 };
 
-}  // namespace CV::Framework::PersonalPromotions
+}  // namespace CV::Framework::PersonalPromotions::Window
 
 namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
 
 using CV::Framework::PersonalPromotions::Promotion;
-using CV::Framework::PersonalPromotions::PromotionWindowModel;
-using CV::Framework::PersonalPromotions::PromotionWindowParameters;
+using CV::Framework::PersonalPromotions::Window::PromotionWindowModel;
+using CV::Framework::PersonalPromotions::Window::PromotionWindowParameters;
 
 struct PTDPromotionWindowParameters : PromotionWindowParameters {
   std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> Bundle;
@@ -108,7 +108,7 @@ class IPTDPromotionWindowController {
   Event<> BuyClicked;
 };
 
-class PTDPromotionWindowView : public CV::Framework::PersonalPromotions::PromotionWindowView {
+class PTDPromotionWindowView : public CV::Framework::PersonalPromotions::Window::PromotionWindowView {
  public:
   Label& PriceText() const { return *_priceText; }
   /// Counts the promotion's whole lifetime down from now; at the end `returnTimer` is called.
@@ -122,7 +122,7 @@ class PTDPromotionWindowView : public CV::Framework::PersonalPromotions::Promoti
 
 /// What the three windows share: the price, the countdown, the status words and the top bar.
 template <class TView>
-class PTDPromotionWindowController : public CV::Framework::PersonalPromotions::PromotionWindowController<TView>,
+class PTDPromotionWindowController : public CV::Framework::PersonalPromotions::Window::PromotionWindowController<TView>,
                                      public IPTDPromotionWindowController,
                                      public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
                                      public Generic::UI::TopBar::Attaching::ITopBarInteractable {

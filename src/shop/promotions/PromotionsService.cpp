@@ -12,6 +12,11 @@
 
 using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;
 using CV::Framework::PersonalPromotions::Services::PromotionsService;
+using Plumtide::Services::PersonalPromotions::Trackers::EnergyLowPromotionTracker;
+using Plumtide::Services::PersonalPromotions::Trackers::LoginPromotionTracker;
+using Plumtide::Services::PersonalPromotions::Trackers::SectionUnlockPromotionTracker;
+using Plumtide::Services::PersonalPromotions::Trackers::ShopClosedPromotionTracker;
+using Plumtide::Services::PersonalPromotions::Trackers::ShopOpenedPromotionTracker;
 
 namespace CV::Framework::PersonalPromotions {
 

@@ -129,10 +129,14 @@ class PromotionsProxy : public HttpClient::Rest::AccessTokenProxy {
 
 }  // namespace CV::Framework::PersonalPromotions
 
+namespace Plumtide::Services::PersonalPromotions::Trackers {
+class PromotionTracker;
+}  // namespace Plumtide::Services::PersonalPromotions::Trackers
+
 namespace Plumtide::Services::PersonalPromotions {
 
-class PromotionTracker;
 using CV::Framework::PersonalPromotions::Promotion;
+using Trackers::PromotionTracker;
 using TrackerMap = OrderedMap<PersonalPromotionHook, std::vector<std::shared_ptr<PromotionTracker>>>;
 
 class IPTDPersonalPromotionsService {

@@ -21,7 +21,8 @@ const CV::Framework::Shop::Data::Entities::Bundle& PtdShopRewardOverviewWindowCo
   return *static_cast<const PtdShopRewardOverviewWindowParameters&>(*Model->Parameters).Bundle;
 }
 
-void PtdShopRewardOverviewWindowController::OnApplyView(CV::Framework::Inventory::RewardOverviewWindowView& view) {
+void PtdShopRewardOverviewWindowController::OnApplyView(
+    CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowView& view) {
   PtdRewardOverviewWindowController::OnApplyView(view);
   if (auto* own = dynamic_cast<PtdShopRewardOverviewWindowView*>(&view)) ShowBundle(own);
 }

@@ -14,7 +14,8 @@ struct PTDShopBundleIconsConfig;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow {
 
-struct PtdShopRewardOverviewWindowParameters : CV::Framework::Inventory::RewardOverviewWindowParameters {
+struct PtdShopRewardOverviewWindowParameters
+    : CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowParameters {
   PtdShopRewardOverviewWindowParameters(std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> bundle,
                                         CV::Framework::Inventory::BundleContent bundleContent)
       : RewardOverviewWindowParameters(std::move(bundleContent)), Bundle(std::move(bundle)) {}
@@ -35,7 +36,7 @@ class PtdShopRewardOverviewWindowView final : public Generic::UI::RewardOverview
 class PtdShopRewardOverviewWindowController final
     : public Generic::UI::RewardOverview::PtdRewardOverviewWindowController {
  protected:
-  void OnApplyView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;
+  void OnApplyView(CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowView& view) override;
   std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType> GetDisplayedCurrencies() override;
 
  private:

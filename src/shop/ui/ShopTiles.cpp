@@ -44,7 +44,7 @@ void PTDBundleView::OnInit() {
   _nameLocalizedText->UpdateValue(
       Helper::PTDShopHelper::GetPaddedName(Helper::PTDShopHelper::ShopBundleTitleTemplate, bundle.NameKey));
   const auto items = bundle.Items();
-  AmountText().SetText(items.empty() ? "" : Engine::NumberUtils::ToFormattedString(items.front()->Amount));
+  AmountText().SetText(items.empty() ? "" : Engine::Utils::NumberUtils::ToFormattedString(items.front()->Amount));
   PriceText().SetText(PriceLabel());
 
   for (const auto& item : items) AddItemPanel(*item);

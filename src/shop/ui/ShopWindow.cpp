@@ -80,14 +80,14 @@ void PTDShopWindow::MoveToCategory(int index) {
   const auto tiles = Content().Children();
   // The template may have more toggles than the player's level shows categories.
   if (index < 0 || index >= std::ssize(tiles)) return;
-  ScrollTo(Engine::GetSnapToPositionToBringChildIntoView(*_scrollView, *tiles[index]).X);
+  ScrollTo(Engine::Core::Extensions::GetSnapToPositionToBringChildIntoView(*_scrollView, *tiles[index]).X);
 }
 
 void PTDShopWindow::SnapToNearestCategory() {
   const float offset = _scrollView->Offset().X;
   std::optional<float> nearest;
   for (const auto& tile : Content().Children()) {
-    const float x = Engine::GetSnapToPositionToBringChildIntoView(*_scrollView, *tile).X;
+    const float x = Engine::Core::Extensions::GetSnapToPositionToBringChildIntoView(*_scrollView, *tile).X;
     if (!nearest || std::abs(x - offset) < std::abs(*nearest - offset)) nearest = x;
   }
   if (nearest) ScrollTo(*nearest);

@@ -45,9 +45,9 @@ class IRewardedVideoBundleFactory;
 class PTDRewardedVideoBundleView;
 
 class PTDShopWindowModel final : public WindowSystem::Windows::WindowModel,
-                                 public CV::Framework::Shop::UI::IShopWindowModel {};
+                                 public CV::Framework::Shop::UI::Windows::IShopWindowModel {};
 
-class PTDShopWindow final : public CV::Framework::Shop::UI::ShopWindow<PTDShopWindowModel> {
+class PTDShopWindow final : public CV::Framework::Shop::UI::Windows::ShopWindow<PTDShopWindowModel> {
  public:
   Event<int> RequestMoveToCategory;
   Event<> WindowShowEnd;

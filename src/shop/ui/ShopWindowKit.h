@@ -71,6 +71,8 @@ class CategoryView : public ShopWindowElement {
   std::shared_ptr<Shop::Data::Entities::Category> _category;
 };
 
+namespace Windows {
+
 class IShopWindowModel {
  public:
   virtual ~IShopWindowModel() = default;
@@ -91,6 +93,8 @@ class ShopWindow : public WindowSystem::Windows::WindowView<TModel>, public ISho
  private:
   Wired<Node> _content{this, "content"};
 };
+
+}  // namespace Windows
 
 namespace Creation {
 

@@ -9,7 +9,7 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Engine {
 
 std::string CurrencyDisplay::GetFormattedAmount(std::int64_t amount) const {
-  return *UseGlobalNumberFormat ? NumberUtils::ToFormattedString(amount) : std::to_string(amount);
+  return *UseGlobalNumberFormat ? Utils::NumberUtils::ToFormattedString(amount) : std::to_string(amount);
 }
 
 void CurrencyDisplay::ShowAmount(std::string_view first, std::string_view second) const {

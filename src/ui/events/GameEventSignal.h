@@ -4,7 +4,7 @@
 
 #include "framework/core/signals/Signal.h"
 
-namespace Plumtide {
+namespace Plumtide::Scenes::Generic::GameEvents {
 
 /// The base of what happens in the game and may start a story, such as a section being built.
 struct GameEventSignal : Signal {
@@ -17,4 +17,4 @@ struct ItemObtainedEvent : GameEventSignal {
   std::string ItemAssetName;
 };
 
-}  // namespace Plumtide
+}  // namespace Plumtide::Scenes::Generic::GameEvents

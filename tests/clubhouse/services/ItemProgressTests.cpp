@@ -12,6 +12,7 @@
 #include "ui/toasts/ToastController.h"
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastOpenData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {

@@ -27,7 +27,7 @@ using CV::Framework::LevelUpUI::LevelUpPopUpState;
 using CV::Framework::ToastNotifications::ExternalData::ToastOpenData;
 using CV::Framework::ToastNotifications::Managers::ToastKind;
 
-struct LevelUps final : Scenes::Generic::IPTDLevelUpManager {
+struct LevelUps final : Scenes::Generic::LevelUp::IPTDLevelUpManager {
   DESCRIBE_BASES(LevelUps, IPTDLevelUpManager)
   bool PopUpAvailable() const override { return Available; }
   void SetPopUpAvailable(bool available) override { Available = available; }

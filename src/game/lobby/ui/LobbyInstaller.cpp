@@ -47,7 +47,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Generic::Settings::InstallSettingsWindow(container);
   // The own profile's account settings start these flows here too.
   Accounts::InstallAccountFlows(container);
-  Generic::PTDLevelUpInstaller::InstallBindings(container);
+  Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   Generic::Installers::InstallPTDToasts(container);
   Services::NPC::InstallNpcDialogs(container);

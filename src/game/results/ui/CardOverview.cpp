@@ -104,7 +104,7 @@ void CardResultView::SwitchTextFull() {
   _routines.StopAll();
   const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
   _bingoCountText->SetText(
-      localization.GetTextOrKey("lbl_results_rank_bingo", {{"rank", Engine::NumberUtils::AddOrdinal(rank)}}));
+      localization.GetTextOrKey("lbl_results_rank_bingo", {{"rank", Engine::Utils::NumberUtils::AddOrdinal(rank)}}));
   *_shownCurrencyAmount = 0;
   _rewardedCurrencyView->ApplyModel(std::make_shared<ReactiveCurrencyData>(payout.CurrencyType, _shownCurrencyAmount));
   _routines.Start(AddCoinsLater(payout.Amount));

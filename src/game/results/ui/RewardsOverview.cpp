@@ -36,7 +36,8 @@ void ResultsRewardSlot::Animate(int target, Seconds time) {
 }
 
 void ResultsRewardSlot::SetText(int amount) {
-  _amountText->SetText(fmt::format(fmt::runtime(*_amountTemplate), Engine::NumberUtils::ToFormattedString(amount)));
+  _amountText->SetText(
+      fmt::format(fmt::runtime(*_amountTemplate), Engine::Utils::NumberUtils::ToFormattedString(amount)));
 }
 
 }  // namespace Slots

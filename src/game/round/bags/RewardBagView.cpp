@@ -44,7 +44,7 @@ void RewardBagView::OnDestroyEvent() {
 
 void RewardBagView::OnTotalChanged(float total) {
   const int shown = Rounded(total);
-  const std::string text = Engine::NumberUtils::ToFormattedString(shown);
+  const std::string text = Engine::Utils::NumberUtils::ToFormattedString(shown);
   _rewardAmountText->SetText(text);
   const Vector2 size = _textLayoutElement->Size();
   _textLayoutElement->SetSize({*_digitSize * static_cast<float>(text.size()), size.Y});
@@ -54,7 +54,7 @@ void RewardBagView::OnTotalChanged(float total) {
   _punchTween = Tweens::PunchScale(*_bagImageTransform, {0.3f, 0.3f}, PunchTime);
   _updatedTextFadeTween.Complete();
   _updatedRewardText->SetText(fmt::format(fmt::runtime(*_updatedRewardFormat),
-                                          Engine::NumberUtils::ToFormattedString(shown - _previousAmount)));
+                                          Engine::Utils::NumberUtils::ToFormattedString(shown - _previousAmount)));
   _fadeOutUpdatedTextTime = Time::Now() + *_updatedTextShowTime;
   _updatedRewardCanvasGroup->SetAlpha(1);
   _updatedRewardCanvasGroup->SetActive(true);

@@ -23,7 +23,7 @@ void PlayerPortraitComponent::SetPortraitData(const std::optional<HighScoreEntry
   entry->ProfilePicture->Subscribe(_avatarSubscription, [this, rank](const Sprite& picture) {
     GetNode().SetActive(true);
     if (picture) _profileImage->SetSprite(picture);
-    _rankText->SetText(Engine::NumberUtils::AddOrdinal(rank));
+    _rankText->SetText(Engine::Utils::NumberUtils::AddOrdinal(rank));
   });
 }
 

@@ -154,7 +154,7 @@ void PTDFriendListWindowPresenter::OnGiftClaim(const CV::Framework::Gifts::GiftC
     }
   }
   const auto overview = WindowManager->Open<Scenes::Clubhouse::PtdGiftRewardOverviewController>(
-      std::make_shared<CV::Framework::Inventory::RewardOverviewWindowParameters>(
+      std::make_shared<CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowParameters>(
           ShopExtensions::GetBundleContent(bundles)),
       true);
   if (handle) overview->SetTopBarOperationHandle(*handle);

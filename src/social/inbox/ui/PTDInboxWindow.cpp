@@ -118,7 +118,7 @@ Task<> PTDInboxWindowController::OnClaimedMails(ClaimedMailsSignal signal) {
     }
   }
   const auto overview = WindowManager->Open<PtdInboxRewardOverviewController>(
-      std::make_shared<CV::Framework::Inventory::RewardOverviewWindowParameters>(
+      std::make_shared<CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowParameters>(
           ShopExtensions::GetBundleContent(bundles)),
       true);
   if (handle) overview->SetTopBarOperationHandle(*handle);
