@@ -131,12 +131,12 @@ void InstallHttp(Container& container) {
 
 void BindConfigs(Container& container) {
   CV::Framework::Configs::InstallConfigs(container);
-  CV::Framework::UserConfig::InstallUserConfigs(container);
+  CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(container);
   container.Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
-  ConfigParser::InstallTypeHandlers(container);
+  ConfigParser::TypeHandlers::InstallTypeHandlers(container);
   Services::Localization::InstallLocalization(container);
 }
 
@@ -229,7 +229,7 @@ void BindFeatures(Container& container) {
 
   container.Bind<Engine::GameInfo>();
 
-  container.Bind<CV::Framework::Users::DefaultSsoController>();
+  container.Bind<CV::Framework::Users::Common::DefaultSsoController>();
 }
 
 void BindCore(Container& container) {

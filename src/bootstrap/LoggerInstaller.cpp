@@ -52,7 +52,8 @@ void RegisterFormatters(Messages::LogFormatter::ILogFormatterResolver& resolver)
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
   resolver.SetEmptyFormatterFor<Analytics::IAnalyticsSignal>();
   // A log report carries the log itself.
-  resolver.SetFormatter<Support::SendConsoleNotify>(std::make_shared<NameOnlyLogFormatter>());
+  resolver.SetFormatter<Support::PlatformClient::Messages::Notify::SendConsoleNotify>(
+      std::make_shared<NameOnlyLogFormatter>());
   resolver.SetEmptyFormatterFor<Services::FTUE::IFtueSignal>();
 }
 

@@ -50,12 +50,15 @@
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
 using Plumtide::Scenes::Clubhouse::Installer::ClubhouseInstaller;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::IClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::OwnClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Mapper::ClubhouseUIMapper;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::InputTapSystem;
+using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowItem;
+using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
@@ -105,7 +108,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Accounts::InstallAccountFlows(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
-  Generic::InstallPTDToasts(container);
+  Generic::Installers::InstallPTDToasts(container);
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Social::Inbox::PtdInboxInstaller::InstallBindings(container);
@@ -118,7 +121,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::InstallInventoryPopUp(container);
   container.Bind<ClubhouseUIMapper>().NonLazy();
   InstallClubhouseHud(container);
-  container.Bind<Generic::StencilIndexManager>().NonLazy();
+  container.Bind<Generic::UI::Effects::StencilIndexManager>().NonLazy();
   container.Bind<CharacterAnimationManager>().NonLazy();
   UI::Shop::InstallShopWindows(container, true);
   UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
@@ -146,7 +149,7 @@ void RegisterClubhouseViews() {
                       CatalogItemComponent, CatalogCarouselItem, CatalogCollectionCover, CatalogTypeFilterItem,
                       CatalogCompletedFilterItem, CatalogFilter>();
   ViewTypes::Register<DeliveryView, DeliveryTruck, DeliveryBox, DeliveryVault>();
-  ViewTypes::Register<Generic::PtdRewardOverviewWindowItem, Generic::PtdRewardOverviewWindowView>();
+  ViewTypes::Register<PtdRewardOverviewWindowItem, PtdRewardOverviewWindowView>();
   RegisterHudViews();
   Social::Inbox::PtdInboxInstaller::RegisterViews();
 }

@@ -7,6 +7,8 @@
 
 namespace Plumtide::Scenes::Clubhouse::Installer::Strategies {
 
+using WindowSystem::Windows::IWindowController;
+
 /// Whether the scene shows the player's own clubhouse or a friend's, which opens its own HUD.
 class IClubhouseStrategy {
  public:

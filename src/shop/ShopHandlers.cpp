@@ -6,6 +6,11 @@
 #include "shop/ShopMessages.h"
 #include "shop/catalog/ShopModelConverter.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
 
 namespace CV::Framework::Shop {

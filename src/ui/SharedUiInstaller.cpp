@@ -23,6 +23,21 @@
 #include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/TopBarComponentView.h"
 
+using CV::Framework::ToastNotifications::MoveControllers::DefaultMoveController;
+using CV::Framework::ToastNotifications::Swipe::DefaultSwipeController;
+using CV::Framework::UI::Colors::CanvasNestedColorChanger;
+using CV::Framework::UI::Timers::RichIntervalTimerTextPool;
+using CV::Framework::UI::Timers::RichTimerTextPool;
+using Plumtide::Scenes::Generic::UI::Effects::MaterialController;
+using Plumtide::Scenes::Generic::UI::Effects::MaterialSwitcher;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXColorChange;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXGrayScale;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXHSV;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXPlasmaRainbow;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXShinyReflect;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::ShinyReflectOnce;
+using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
+using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencySlotComponent;
@@ -47,7 +62,7 @@ void RegisterSharedUiViews() {
   ViewTypes::Register<MaterialController, MaterialSwitcher>();
   ViewTypes::Register<FXColorChange, FXGrayScale, FXHSV, FXPlasmaRainbow, FXShinyReflect, ShinyReflectOnce>();
   ViewTypes::Register<TestExpandCollapse, TestRtChange>();
-  ViewTypes::Register<ErrorToastView, Toasts::DefaultMoveController, Toasts::DefaultSwipeController>();
+  ViewTypes::Register<ErrorToastView, DefaultMoveController, DefaultSwipeController>();
   ViewTypes::Register<FTUE::HandPointerComponent, FTUE::HighlightGlowComponent>();
   ViewTypes::Register<TargetedParticleEmitter, TextTooltipView, TimerComponentView>();
   ViewTypes::Register<TopBarComponentView, TopBarCurrencyComponent, TopBarCurrencySlotComponent>();

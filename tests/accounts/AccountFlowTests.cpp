@@ -13,6 +13,10 @@
 #include "support/LogWatch.h"
 #include "support/network/WebApi.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Users::Common::ISsoController;
+using CV::Framework::Users::Common::SsoSignOutResult;
+
 namespace Testing {
 namespace {
 

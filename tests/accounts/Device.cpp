@@ -54,7 +54,7 @@ void DeviceTest::Launch() {
   Services::Settings::InstallSettings(*project);
   project->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   project->Bind<Users::SsoInfoService>();
-  project->Bind<Users::DefaultSsoController>();
+  project->Bind<Users::Common::DefaultSsoController>();
   InstallCore(*project);
   Network::Messages::InstallMessages(*project);
   project->Bind<PlatformClient::PlumtideNetFactory>();

@@ -10,6 +10,8 @@
 #include "support/network/WebApi.h"
 
 using CV::Framework::Login::Login2::GameConfig;
+using CV::Framework::Users::Common::EmailValidator;
+using CV::Framework::Users::Common::PasswordStrengthChecker;
 
 namespace Testing {
 namespace {

@@ -41,7 +41,7 @@ class RoundServices : public SignedInTest {
       if (daub.Value.Status != DaubedStatus::Success) return;
       const CardPtr card = game.Model().GetCard(daub.Value.CardId);
       card->GetCell(daub.Value.CellIndex)->UpdateDaubState(DaubState::Daubed);
-      if (!PatternChecker::FindPatterns(*card, &Pattern::IsCallable).empty()) game.CallBingo(daub.Value.CardId);
+      if (!Utils::PatternChecker::FindPatterns(*card, &Pattern::IsCallable).empty()) game.CallBingo(daub.Value.CardId);
     });
   }
 

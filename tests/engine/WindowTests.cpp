@@ -11,6 +11,16 @@
 #include "platform/storage/Files.h"
 #include "support/scene/SceneTest.h"
 
+using CV::Framework::Core::WindowSystem::FullscreenLoader::DefaultLoadersFactory;
+using CV::Framework::Core::WindowSystem::FullscreenLoader::FullscreenLoaderExceptionHandler;
+using CV::Framework::Core::WindowSystem::FullscreenLoader::FullscreenLoaderManager;
+using CV::Framework::Core::WindowSystem::FullscreenLoader::IFullscreenLoaderManager;
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Core::WindowSystem::Windows::ParameterizedWindowModel;
+using CV::Framework::Core::WindowSystem::Windows::WindowController;
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+using CV::Framework::Core::WindowSystem::Windows::WindowView;
+
 namespace Testing {
 namespace {
 

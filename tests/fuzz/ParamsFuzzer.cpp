@@ -54,7 +54,7 @@ struct Receiver {
     InstallSignals(*Services);
     InstallMessages(*Services);
     InstallConfigs(*Services);
-    ConfigParser::InstallTypeHandlers(*Services);
+    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<EveryKind>().NonLazy();
     Services->Start();
     Messages = Services->Resolve<MessageManager>();

@@ -9,6 +9,10 @@
 #include "support/LogWatch.h"
 #include "ui/SharedUiTest.h"
 
+using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentModel;
+using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentPresenter;
+using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentView;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 

@@ -47,19 +47,20 @@ TEST(Pattern, IsPlacedDownEachColumnInTurn) {
 
 TEST(PatternChecker, FindsWhatIsWhollyDaubedAndUnclaimed) {
   const Layout column{{1}, {1}, {1}, {1}, {1}};
-  PatternChecker::SetPatterns({MakePattern("line", column), MakePattern("twin", column)});
+  Utils::PatternChecker::SetPatterns({MakePattern("line", column), MakePattern("twin", column)});
   Card card = MakeCard();
   card.UpdateCardDaubState(std::vector(15, DaubState::Daubed));
   card.GetCell(7)->UpdateDaubState(DaubState::FalseDaub);
 
-  EXPECT_THAT(Describe(PatternChecker::FindPatterns(card, Any)),
+  EXPECT_THAT(Describe(Utils::PatternChecker::FindPatterns(card, Any)),
               ElementsAre("line 1F", "line 7C00", "twin 1F", "twin 7C00"));
-  EXPECT_THAT(Describe(PatternChecker::FindPatterns(card.Cells, Any, {0x1F})), ElementsAre("line 7C00", "twin 7C00"));
-  EXPECT_THAT(Describe(PatternChecker::FindPatterns(std::vector(5, DaubState::Daubed),
-                                                    [](const Pattern& pattern) { return pattern.Name == "twin"; })),
+  EXPECT_THAT(Describe(Utils::PatternChecker::FindPatterns(card.Cells, Any, {0x1F})),
+              ElementsAre("line 7C00", "twin 7C00"));
+  EXPECT_THAT(Describe(Utils::PatternChecker::FindPatterns(
+                  std::vector(5, DaubState::Daubed), [](const Pattern& pattern) { return pattern.Name == "twin"; })),
               ElementsAre("twin 1F"));
-  EXPECT_THAT(Describe(PatternChecker::FindPatternsContainingCell(7, Any)), ElementsAre("line 3E0", "twin 3E0"));
-  EXPECT_THAT(PatternChecker::FindPatternsContainingCell(40, Any), IsEmpty());
+  EXPECT_THAT(Describe(Utils::PatternChecker::FindPatternsContainingCell(7, Any)), ElementsAre("line 3E0", "twin 3E0"));
+  EXPECT_THAT(Utils::PatternChecker::FindPatternsContainingCell(40, Any), IsEmpty());
 }
 
 TEST(Card, HasNoCellOffIt) {

@@ -6,7 +6,7 @@
 namespace Testing {
 namespace {
 
-using namespace Plumtide::Scenes::Results;
+using namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview;
 using State = CatalogItemProgressState;
 
 class CatalogChoice : public testing::Test {

@@ -5,6 +5,7 @@
 #include "game/round/RoundAudioSignals.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentView;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {

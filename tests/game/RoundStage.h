@@ -18,6 +18,9 @@ namespace Plumtide::Scenes::Game {
 
 using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using UI::Card::CardComponentPresenter;
+using UI::PatternVisualizer::PatternVisualizerComponentModel;
+using UI::PatternVisualizer::PatternVisualizerComponentPresenter;
+using UI::PatternVisualizer::PatternVisualizerComponentView;
 
 using namespace Testing;
 using namespace Services::Game;

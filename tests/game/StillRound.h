@@ -38,7 +38,7 @@ inline void UseDiagonalRules(PlatformClient::Handlers::Sync::Lobby::Domain::Game
   auto diagonal = std::make_shared<Scenes::Game::Pattern>();
   diagonal->Layout = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
   diagonal->IsCallable = true;
-  Scenes::Game::PatternChecker::SetPatterns({diagonal});
+  Scenes::Game::Utils::PatternChecker::SetPatterns({diagonal});
   rules.BingoCallConfig.EnableCallButton = true;
   rules.CardPackData.emplace_back();
   for (const auto& type : Enumerators<Lobby::CardType>) {

@@ -141,8 +141,8 @@ class Results : public Journey {
   }
 
   static bool HasBingo(int card) {
-    return !Scenes::Game::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
-                                                       &Scenes::Game::Pattern::IsCallable)
+    return !Scenes::Game::Utils::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
+                                                              &Scenes::Game::Pattern::IsCallable)
                 .empty();
   }
 

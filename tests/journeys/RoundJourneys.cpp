@@ -125,8 +125,8 @@ struct Round : Journey {
   }
 
   static bool HasBingo(int card) {
-    return !Scenes::Game::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
-                                                       &Scenes::Game::Pattern::IsCallable)
+    return !Scenes::Game::Utils::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
+                                                              &Scenes::Game::Pattern::IsCallable)
                 .empty();
   }
 
@@ -479,8 +479,8 @@ TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
               StepFrames(3);
             }
             const int bingos =
-                static_cast<int>(Scenes::Game::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
-                                                                            &Scenes::Game::Pattern::IsCallable)
+                static_cast<int>(Scenes::Game::Utils::PatternChecker::FindPatterns(
+                                     CardOnScreen(card).Model->CardCells(), &Scenes::Game::Pattern::IsCallable)
                                      .size());
             if (bingos > called[card] && !end.IsCompleted() &&
                 !player.Sees(fmt::format("gameScreen/cardSlot{}/cooldown", card))) {

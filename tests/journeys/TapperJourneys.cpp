@@ -70,6 +70,8 @@
 #include "tutorial/IFtueService.h"
 #include "tutorial/onboarding/Questionnaire.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+
 namespace Testing {
 namespace {
 
@@ -230,7 +232,7 @@ class Reached {
       const auto windowManager = scene->GetContainer()->TryResolve<CV::IWindowManager>();
       if (!windowManager) continue;
       _watched.push_back(scene);
-      windowManager->WindowOpenedEvent.Subscribe(_watching, [this](const Ref<CV::IWindowController>& window) {
+      windowManager->WindowOpenedEvent.Subscribe(_watching, [this](const Ref<IWindowController>& window) {
         if (window) ++windows[TypeNameOf(*window.Get())];
       });
     }
@@ -242,7 +244,7 @@ class Reached {
   static std::string Front() {
     Container* container = Scene::Active()->GetContainer();
     const auto windowManager = container != nullptr ? container->TryResolve<CV::IWindowManager>() : nullptr;
-    const Ref<CV::IWindowController> window = windowManager ? windowManager->GetActiveWindow() : nullptr;
+    const Ref<IWindowController> window = windowManager ? windowManager->GetActiveWindow() : nullptr;
     return window ? TypeNameOf(*window.Get()) : "";
   }
 

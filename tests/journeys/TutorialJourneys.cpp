@@ -5,7 +5,9 @@
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "engine/connection/ProjectSignals.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/json/Json.h"
+#include "platform/scene/Scene.h"
 #include "platform/text/Strings.h"
 #include "protocol/game/UserMessages.h"
 #include "server/accounts/Newcomers.h"
@@ -223,6 +225,45 @@ TEST_P(TutorialLegs, ANewPlayerPlaysItToTheHubOfAFinishedAccountWithAllThatItPai
 
 INSTANTIATE_TEST_SUITE_P(Journeys, TutorialLegs, testing::Values("IntroScene", "CardSelection", "Catalog", "Missions"),
                          [](const testing::TestParamInfo<std::string>& info) { return "From" + info.param; });
+
+// The server has the missions switched off: a new player's tutorial passes over their stage, which is claimed with
+// nothing shown, and the name selection follows in the same clubhouse, then the hub, where no missions are either.
+TEST_F(Tutorial, WithTheMissionsSwitchedOffANewPlayerPassesOverTheirStageToTheHub) {
+  server->Get<Server::Settings>().FeaturesOff = {"missions"};
+  server->Get<Server::Settings>().TutorialStage = "Catalog";
+  Scope watching;
+  bool missionsShown = false;
+  bool missionsBound = false;
+  BeforeEachFrame().Subscribe(watching, [&] {
+    const auto scene = Platform::Scene::Active();
+    if (!scene || !scene->GetContainer()) return;
+    missionsBound |=
+        static_cast<bool>(scene->GetContainer()->TryResolve<Scenes::Generic::Missions::PTDMissionsMapper>());
+    missionsShown |= player.Sees("clubhouseHud/missions") || player.Sees("missionsPopUp");
+  });
+  Mark();
+  Launch();
+  Play("Catalog");
+  const int stories = CountLogged("Open window DialogPresenter");
+  ASSERT_TRUE(StepUntil([&] { return HasStartedSinceTheMark("NameSelection"); }, 30s));
+  EXPECT_TRUE(HasStartedSinceTheMark("Missions"));
+  ExpectClaimed("Missions");
+  player.WaitFor("story", 40s);
+  EXPECT_EQ(CountLogged("Open window DialogPresenter"), stories + 1) << "the name selection's story comes next";
+  StepFor(2s);
+  player.Screenshot("tutorial-missions-off-name-story");
+  Play("NameSelection");
+  ExpectTheHubOfAFinishedAccount();
+  CloseTheAnnouncement();
+  StepFor(1s);
+  player.Screenshot("tutorial-missions-off-hub");
+
+  // Paid as a player placed at the end: the passed-over stage was claimed, and no mission was collected.
+  ExpectPaidAsIfPlacedAt("Completed");
+  EXPECT_FALSE(missionsShown);
+  EXPECT_FALSE(missionsBound);
+  server->Get<Server::Settings>().TutorialStage.clear();
+}
 
 // Each stage in turn: a player who has played up to it leaves the game there, before the stage is claimed, and starts
 // again on the same device, where the stage plays again and is paid once.

@@ -208,7 +208,7 @@ TEST_F(StockDailyMissions, AFinishedDailyMissionIsToldWithAWayToOpenThePopup) {
   const auto second = Manager().OpenMissionsPopUp();
   Manager().CloseMissionsPopUp();
   StepFor(1s);
-  EXPECT_EQ(second->State(), CV::Framework::Core::WindowState::Close);
+  EXPECT_EQ(second->State(), CV::Framework::Core::WindowSystem::Windows::WindowState::Close);
 }
 
 }  // namespace

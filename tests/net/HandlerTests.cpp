@@ -6,6 +6,13 @@
 #include "support/FakeNetClient.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformMultipleSyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace Testing {
 namespace {
 

@@ -19,6 +19,8 @@
 #include "services/notifications/RetentionNotifications.h"
 #include "support/PlayerFixture.h"
 
+using CV::Framework::Localization::Local::LocalDataProvider;
+using CV::Framework::Localization::Local::LocalizationConfig;
 using CV::Framework::Notifications::Signals::GetUsersByExternalIdSuccessSignal;
 using CV::Framework::Source::Observers::OneSignalExternalIdObserver;
 

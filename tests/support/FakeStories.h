@@ -11,10 +11,11 @@
 namespace Testing {
 
 /// A story's window, open until the test closes it as the player would.
-struct StoryWindow final : Platform::Object, CV::Framework::Core::IWindowController {
+struct StoryWindow final : Platform::Object, CV::Framework::Core::WindowSystem::Windows::IWindowController {
   CV::Framework::Core::WindowLayer Layer() const override { return CV::Framework::Core::WindowLayer::PopUp; }
-  CV::Framework::Core::WindowState State() const override {
-    return IsClosed ? CV::Framework::Core::WindowState::Close : CV::Framework::Core::WindowState::Open;
+  CV::Framework::Core::WindowSystem::Windows::WindowState State() const override {
+    return IsClosed ? CV::Framework::Core::WindowSystem::Windows::WindowState::Close
+                    : CV::Framework::Core::WindowSystem::Windows::WindowState::Open;
   }
   void Close() override {
     IsClosed = true;
@@ -28,7 +29,8 @@ struct StoryWindow final : Platform::Object, CV::Framework::Core::IWindowControl
 /// With `ClosesEachAtOnce`, each story's window closes in the next frame, as if the player had read it.
 struct FakeStories final : Plumtide::Scenes::Generic::INpcDialogService {
   DESCRIBE_BASES(FakeStories, INpcDialogService)
-  std::shared_ptr<CV::Framework::Core::IWindowController> ShowStory(const std::string& key) override {
+  std::shared_ptr<CV::Framework::Core::WindowSystem::Windows::IWindowController> ShowStory(
+      const std::string& key) override {
     Told.push_back(key);
     Window = Windows.emplace_back(Platform::Make<StoryWindow>());
     if (ClosesEachAtOnce) Platform::FrameLoop::Post({Window.get(), [window = Window] { window->Close(); }});

@@ -11,6 +11,7 @@
 #include "tutorial/GreetingScript.h"
 #include "tutorial/stage/FtueManager.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
 
 namespace Testing {
@@ -95,7 +96,7 @@ class TutorialManager : public SceneTest {
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
-    CV::Framework::UserConfig::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
     InstallFtueService(*Services);
     Services->Bind<Plumtide::Engine::SceneNameConfig>();
     Services->BindInstance(scenes);

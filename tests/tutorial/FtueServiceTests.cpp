@@ -24,7 +24,7 @@ struct TutorialProgress : testing::Test, DataFolder, Buses {
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<PTDProfileModel>();
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
-    CV::Framework::UserConfig::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
     InstallFtueService(*Services);
     Services->Start();
     service = Services->Resolve<IFtueService>();

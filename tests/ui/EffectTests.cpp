@@ -4,6 +4,11 @@
 #include "ui/effects/MaterialSwitcher.h"
 #include "ui/effects/StencilIndexManager.h"
 
+using Plumtide::Scenes::Generic::UI::Effects::MaterialController;
+using Plumtide::Scenes::Generic::UI::Effects::MaterialSwitcher;
+using Plumtide::Scenes::Generic::UI::Effects::StencilIndexManager;
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXBase;
+
 namespace Testing {
 namespace {
 

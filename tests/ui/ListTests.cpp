@@ -7,6 +7,8 @@
 #include "ui/lists/ListController.h"
 #include "ui/timers/RichTimerText.h"
 
+using CV::Framework::UI::Timers::RichTimerTextPool;
+
 namespace Testing {
 namespace {
 

@@ -28,8 +28,8 @@ class RateUs : public SharedUiTest {
   RateUs() {
     PtdRateUsInstaller::RegisterViews();
     PtdRateUsInstaller::InstallSettings(*Services);
-    CV::Framework::UserConfig::InstallUserConfigs(*Services);
-    ConfigParser::InstallTypeHandlers(*Services);
+    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
+    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<UrlHelper>();
     Services->Bind<RateUsPropertyUserConfig>();
     Services->Bind<RateUsDataUserConfig>();

@@ -8,8 +8,11 @@ namespace {
 
 using namespace Plumtide;
 using namespace CV::Framework::ToastNotifications;
-using Scenes::Generic::ErrorToastView;
+using ExternalData::ToastOpenData;
+using QueuePriorityElement::DefaultToastPriority;
+using Scenes::Generic::UI::ErrorToast::ErrorToastView;
 using testing::ElementsAre;
+using Toast::IToastController;
 
 class Toasts : public SharedUiTest {
  protected:

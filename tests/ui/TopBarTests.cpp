@@ -9,6 +9,10 @@
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowController;
+using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowItem;
+using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
+
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;

@@ -6,6 +6,8 @@
 #include "framework/core/signals/SignalBus.h"
 #include "net/rest/WebAuthInfo.h"
 
+using CV::Framework::Users::Common::SsoSignOutResult;
+
 namespace CV::Framework::Users::AccountRemoval::StateBehaviors {
 
 using Trigger = AccountRemovalTrigger;

@@ -12,14 +12,18 @@ namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
 namespace CV::Framework::Users {
-class ISsoController;
 struct UserInfoResponse;
 }  // namespace CV::Framework::Users
+namespace CV::Framework::Users::Common {
+class ISsoController;
+}  // namespace CV::Framework::Users::Common
 namespace CV::Framework::Users::SigningUpWithEmail {
 class IUiProvider;
 }
 
 namespace CV::Framework::Users::AccountRemoval::StateBehaviors {
+
+using WindowSystem::Windows::IWindowController;
 
 class Confirmation1StateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
@@ -54,7 +58,7 @@ class SigningOutSsoStateBehavior final : public AccountRemovalStateBehavior {
   Task<> SignOut();
   Task<bool> SignOutBoth();
 
-  Inject<ISsoController> _ssoController;
+  Inject<Common::ISsoController> _ssoController;
 };
 
 class MarkingForRemovalStateBehavior final : public AccountRemovalStateBehavior {

@@ -28,6 +28,8 @@ struct RemovalResponse {
 
 namespace CV::Framework::Users::AccountRemoval::UI {
 
+using WindowSystem::Windows::IWindowController;
+
 class IUiProvider {
  public:
   virtual ~IUiProvider() = default;

@@ -13,11 +13,13 @@ namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
 namespace CV::Framework::Users {
-class IEmailValidator;
-class IPasswordStrengthChecker;
 struct UserInfoResponse;
 struct UserInfoModifyResponse;
 }  // namespace CV::Framework::Users
+namespace CV::Framework::Users::Common {
+class IEmailValidator;
+class IPasswordStrengthChecker;
+}  // namespace CV::Framework::Users::Common
 
 namespace CV::Framework::Users::SigningUpWithEmail {
 
@@ -60,8 +62,8 @@ class EmailPasswordInputStateBehavior final : public SignUpWithEmailStateBehavio
  private:
   void Enter() override;
 
-  Inject<IEmailValidator> _emailValidator;
-  Inject<IPasswordStrengthChecker> _passwordStrengthChecker;
+  Inject<Common::IEmailValidator> _emailValidator;
+  Inject<Common::IPasswordStrengthChecker> _passwordStrengthChecker;
 };
 
 class UpdatingEmailPasswordStateBehavior final : public SignUpWithEmailStateBehavior {
@@ -94,7 +96,7 @@ class FailureHandlingStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override { Open(); }
   Task<> Open();
   Inject<IUiProvider> _uiProvider;
-  std::shared_ptr<IWindowController> _dialog;
+  std::shared_ptr<WindowSystem::Windows::IWindowController> _dialog;
 };
 
 class CancelHandlingStateBehavior final : public SignUpWithEmailStateBehavior {

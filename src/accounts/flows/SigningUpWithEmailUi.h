@@ -12,6 +12,8 @@
 
 namespace CV::Framework::Users::SigningUpWithEmail {
 
+using WindowSystem::Windows::IWindowController;
+
 /// The flow's side of the sign-up window.
 class ISignUpController {
  public:

@@ -8,9 +8,11 @@
 #include "accounts/flows/SsoUnlinkingProxy.h"
 
 namespace CV::Framework::Users {
-class ISsoController;
 struct SsoUnlinkResponse;
 }  // namespace CV::Framework::Users
+namespace CV::Framework::Users::Common {
+class ISsoController;
+}  // namespace CV::Framework::Users::Common
 namespace CV::Framework::Users::SigningUpWithEmail {
 class ISigningUpWithEmailManager;
 class ISignUpWithEmailOptions;
@@ -18,6 +20,8 @@ enum class SignUpResult;
 }  // namespace CV::Framework::Users::SigningUpWithEmail
 
 namespace CV::Framework::Users::SsoUnlinking::StateBehaviors {
+
+using WindowSystem::Windows::IWindowController;
 
 class Confirmation1StateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Open(); }
@@ -50,7 +54,7 @@ class SignOutSsoStateBehavior final : public SsoUnlinkingStateBehavior {
   Task<> SignOut();
   Task<bool> SignOutEach();
 
-  Inject<ISsoController> _ssoController;
+  Inject<Common::ISsoController> _ssoController;
 };
 
 class UnlinkingSsoStateBehavior final : public SsoUnlinkingStateBehavior {

@@ -12,6 +12,8 @@
 
 namespace CV::Framework::Users::SsoUnlinking::UI {
 
+using WindowSystem::Windows::IWindowController;
+
 class IUiProvider {
  public:
   virtual ~IUiProvider() = default;

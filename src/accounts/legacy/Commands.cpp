@@ -8,6 +8,15 @@
 #include "platform/core/Timer.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::Login::PlatformClient::Messages::Notify::LoadedNotify;
+using CV::Framework::Login::PlatformClient::Messages::Notify::LoginNotify;
+using CV::Framework::Login::PlatformClient::Messages::Notify::LogoutNotify;
+using CV::Framework::Login::PlatformClient::Messages::Notify::QueryParamsNotify;
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoginFailedSync;
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;
+using CV::Framework::Login::PlatformClient::Messages::Sync::LogoutSync;
+using CV::Framework::Login::PlatformClient::Messages::Sync::QueryLoginSync;
+
 namespace CV::Framework::Login::Manager {
 namespace {
 

@@ -19,9 +19,11 @@ class IPlatformNetClient;
 }
 namespace CV::Framework::Login {
 struct CreateGuestUserResponse;
-struct LoginOkSync;
 struct RegisterGuestUserResponse;
 }  // namespace CV::Framework::Login
+namespace CV::Framework::Login::PlatformClient::Messages::Sync {
+struct LoginOkSync;
+}  // namespace CV::Framework::Login::PlatformClient::Messages::Sync
 
 namespace CV::Framework::Login::Manager {
 
@@ -71,7 +73,7 @@ class LoginToCVServerCommand final : public StateCommandWithInput<LoginToCVServe
   void OnStart() override;
   void OnRun() override;
   void SignIn();
-  void OnLoginOk(const LoginOkSync& sync);
+  void OnLoginOk(const PlatformClient::Messages::Sync::LoginOkSync& sync);
   void End(LoginToCVServerOutput output, bool success);
 
   Inject<IMessageNotifySender> _messageNotifySender;

@@ -42,7 +42,7 @@ void ShowUpdateRequiredDialog(Lifetime owner) {
   const auto windows = Plumtide::Engine::Core::DynamicInjection::TryResolve<IWindowManager>();
   if (!windows) return;
   const auto dialog =
-      UI::DialogParameters()
+      UI::Dialog::Configuration::DialogParameters()
           .WithTitle("UPDATE REQUIRED")
           .WithMessage(Application::ProductName() + " needs an update! To use this app, download the latest version.")
           .WithCloseButtonActive(false)

@@ -22,7 +22,25 @@
 #include "protocol/common/SessionCommands.h"
 
 using CV::Framework::Login::Login2::LoginModel;
+using CV::Framework::Login::PlatformClient::Messages::Notify::LoadedNotify;
+using CV::Framework::Login::PlatformClient::Messages::Notify::LoginNotify;
+using CV::Framework::Login::PlatformClient::Messages::Notify::LogoutNotify;
+using CV::Framework::Login::PlatformClient::Messages::Notify::QueryParamsNotify;
+using CV::Framework::Login::PlatformClient::Messages::Sync::EndParamsSync;
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoadedSync;
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoginFailedSync;
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;
+using CV::Framework::Login::PlatformClient::Messages::Sync::LogoutSync;
+using CV::Framework::Login::PlatformClient::Messages::Sync::QueryLoginSync;
+using CV::Framework::Login::PlatformClient::Messages::Sync::SwitchServerSync;
 using CV::Framework::Login2::InGameComConfig;
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 
 namespace CV::Framework::Login {
 namespace {
@@ -54,8 +72,15 @@ void DescribeDevice(CLogin& login) {
   login.clientDeviceType = static_cast<std::int32_t>(CvAppInfo::DeviceSystem());
 }
 
-using QueryLoginSyncHandler = EmptySyncHandler<QueryLoginSync, S_QUERY_LOGIN>;
-using EndParamsSyncHandler = EmptySyncHandler<EndParamsSync, S_END_PARAMS>;
+}  // namespace
+}  // namespace CV::Framework::Login
+
+namespace CV::Framework::Login::PlatformClient::Handlers::Notify {
+namespace {
+
+using namespace Nio;
+using namespace Nio::Protocol;
+
 using LoadedPlatformNotifyHandler = EmptyNotifyHandler<LoadedNotify, C_LOADED>;
 using LogoutNotifyHandler = EmptyNotifyHandler<LogoutNotify, C_LOGOUT>;
 
@@ -107,6 +132,18 @@ class LoginPlatformNotifyHandler final : public PlatformNotifyHandler<LoginNotif
   Inject<LoginModel> _loginModel;
 };
 
+}  // namespace
+}  // namespace CV::Framework::Login::PlatformClient::Handlers::Notify
+
+namespace CV::Framework::Login::PlatformClient::Handlers::Sync {
+namespace {
+
+using namespace Nio;
+using namespace Nio::Protocol;
+
+using QueryLoginSyncHandler = EmptySyncHandler<QueryLoginSync, S_QUERY_LOGIN>;
+using EndParamsSyncHandler = EmptySyncHandler<EndParamsSync, S_END_PARAMS>;
+
 using LoginOkSyncHandler =
     CopySyncHandler<LoginOkSync, SLoginOK, S_LOGIN_OK, Copy<&SLoginOK::uid, &LoginOkSync::UserId>,
                     Copy<&SLoginOK::gameId, &LoginOkSync::GameId>, Copy<&SLoginOK::name, &LoginOkSync::Name>,
@@ -142,15 +179,28 @@ class LogoutSyncHandler final : public PlatformSyncHandler<LogoutSync, Msg, S_LO
   Inject<ISignalSender> _signalSender;
 };
 
-using SsoLoginResultHandler = CopySyncHandler<Users::SsoLoginResultSync, SSSOLoginResult, S_SSO_LOGIN_RESULT>;
+}  // namespace
+}  // namespace CV::Framework::Login::PlatformClient::Handlers::Sync
+
+namespace CV::Framework::Users::Network::Handlers {
+namespace {
+
+using SsoLoginResultHandler =
+    CopySyncHandler<Messages::SsoLoginResultSync, Nio::SSSOLoginResult, Nio::Protocol::S_SSO_LOGIN_RESULT>;
 
 }  // namespace
+}  // namespace CV::Framework::Users::Network::Handlers
+
+namespace CV::Framework::Login {
 
 void InstallLoginHandlers(Container& container) {
-  BindHandlers<QueryLoginSyncHandler, QueryParamsPlatformNotifyHandler, EndParamsSyncHandler,
-               LoginPlatformNotifyHandler, LoginOkSyncHandler, LoginFailedSyncHandler, LoadedPlatformNotifyHandler,
-               LoadedSyncHandler, SwitchServerSyncHandler, LogoutNotifyHandler, LogoutSyncHandler,
-               SsoLoginResultHandler>(container);
+  namespace Sync = PlatformClient::Handlers::Sync;
+  namespace Notify = PlatformClient::Handlers::Notify;
+  BindHandlers<Sync::QueryLoginSyncHandler, Notify::QueryParamsPlatformNotifyHandler, Sync::EndParamsSyncHandler,
+               Notify::LoginPlatformNotifyHandler, Sync::LoginOkSyncHandler, Sync::LoginFailedSyncHandler,
+               Notify::LoadedPlatformNotifyHandler, Sync::LoadedSyncHandler, Sync::SwitchServerSyncHandler,
+               Notify::LogoutNotifyHandler, Sync::LogoutSyncHandler, Users::Network::Handlers::SsoLoginResultHandler>(
+      container);
 }
 
 }  // namespace CV::Framework::Login

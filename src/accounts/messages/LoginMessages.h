@@ -1,6 +1,7 @@
 #pragma once
 
-// Signing in to the game server, in the order in which it happens.
+// Signing in to the game server: what the server says, then what the client says, each in the order in which it
+// happens.
 
 #include <cstdint>
 #include <optional>
@@ -11,33 +12,15 @@
 #include "framework/core/messages/Message.h"
 #include "platform/core/Time.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::PlatformClient::Messages::Sync {
 
 /// The server's first word on a new socket.
 struct QueryLoginSync : EmptyMessageSync {
   DESCRIBE_BASES(QueryLoginSync, EmptyMessageSync)
 };
 
-struct QueryParamsNotify : MessageNotify {
-  DESCRIBE(QueryParamsNotify, (MessageNotify), (Language, Platform))
-  std::optional<std::string> Language;
-  std::string Platform;
-};
-
 struct EndParamsSync : EmptyMessageSync {
   DESCRIBE_BASES(EndParamsSync, EmptyMessageSync)
-};
-
-struct LoginNotify : MessageNotify {
-  DESCRIBE(LoginNotify, (MessageNotify),
-           (User, Password, GameId, ClientVersion, InGameComPublishInfo, LoginInitiator, RoomSwitch))
-  std::string User;
-  std::string Password;
-  std::int32_t GameId = -1;
-  std::string ClientVersion;
-  std::string InGameComPublishInfo;
-  std::string LoginInitiator;
-  bool RoomSwitch = false;
 };
 
 struct LoginOkSync : MessageSync {
@@ -72,10 +55,6 @@ struct LoginFailedSync : MessageSync {
   std::int64_t StartDate = 0;
 };
 
-struct LoadedNotify : EmptyMessageNotify {
-  DESCRIBE_BASES(LoadedNotify, EmptyMessageNotify)
-};
-
 /// The server has sent all that the client needs to start.
 struct LoadedSync : EmptyMessageSync {
   DESCRIBE(LoadedSync, (EmptyMessageSync), (RestoreGame))
@@ -89,6 +68,36 @@ struct SwitchServerSync : MessageSync {
   std::string SettingsJson;
 };
 
+struct LogoutSync : EmptyMessageSync {
+  DESCRIBE_BASES(LogoutSync, EmptyMessageSync)
+};
+
+}  // namespace CV::Framework::Login::PlatformClient::Messages::Sync
+
+namespace CV::Framework::Login::PlatformClient::Messages::Notify {
+
+struct QueryParamsNotify : MessageNotify {
+  DESCRIBE(QueryParamsNotify, (MessageNotify), (Language, Platform))
+  std::optional<std::string> Language;
+  std::string Platform;
+};
+
+struct LoginNotify : MessageNotify {
+  DESCRIBE(LoginNotify, (MessageNotify),
+           (User, Password, GameId, ClientVersion, InGameComPublishInfo, LoginInitiator, RoomSwitch))
+  std::string User;
+  std::string Password;
+  std::int32_t GameId = -1;
+  std::string ClientVersion;
+  std::string InGameComPublishInfo;
+  std::string LoginInitiator;
+  bool RoomSwitch = false;
+};
+
+struct LoadedNotify : EmptyMessageNotify {
+  DESCRIBE_BASES(LoadedNotify, EmptyMessageNotify)
+};
+
 /// Its members are only logged.
 struct LogoutNotify : EmptyMessageNotify {
   DESCRIBE(LogoutNotify, (EmptyMessageNotify), (GameId, ClientVersion))
@@ -96,8 +105,4 @@ struct LogoutNotify : EmptyMessageNotify {
   std::string ClientVersion;
 };
 
-struct LogoutSync : EmptyMessageSync {
-  DESCRIBE_BASES(LogoutSync, EmptyMessageSync)
-};
-
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::PlatformClient::Messages::Notify

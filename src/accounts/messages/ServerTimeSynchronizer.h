@@ -12,7 +12,8 @@ namespace CV::Framework::Login {
 class ServerTimeSynchronizer final : public Object, public IInitializable {
  public:
   void Initialize() override {
-    _messageSubscriber->Subscribe(this, [this](const LoginOkSync& sync) { _serverTime->Sync(sync.ServerTime); });
+    _messageSubscriber->Subscribe(
+        this, [this](const PlatformClient::Messages::Sync::LoginOkSync& sync) { _serverTime->Sync(sync.ServerTime); });
   }
 
  private:

@@ -12,10 +12,12 @@
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 
+using WindowSystem::Windows::IWindowController;
+
 using namespace CV::Framework::Users;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 /// A dialog with a title and a message, and no close button.
 DialogParameters Notice(std::string titleKey, std::string messageKey);

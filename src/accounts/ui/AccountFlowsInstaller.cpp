@@ -17,6 +17,9 @@
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/scene/ViewTypes.h"
 
+using CV::Framework::Users::Common::EmailValidator;
+using CV::Framework::Users::Common::PasswordStrengthChecker;
+
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 
 using namespace CV::Framework::Users;

@@ -8,6 +8,8 @@
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 
+using WindowSystem::Windows::IWindowController;
+
 class AccountRemovalUiProvider final : public Object, public CV::Framework::Users::AccountRemoval::UI::IUiProvider {
  public:
   DESCRIBE_BASES(AccountRemovalUiProvider, IUiProvider)

@@ -10,7 +10,7 @@ namespace CV::Framework::Login::UI {
 using namespace Signals;
 using Framework::UI::DialogButton;
 using Framework::UI::DialogController;
-using Framework::UI::DialogParameters;
+using Framework::UI::Dialog::Configuration::DialogParameters;
 
 void CreateCorvaneUserView::Awake() {
   _buttonCreate->Clicked.Subscribe(this, [this] { CreateEvent.Raise(); });

@@ -17,7 +17,7 @@ class IPrivacyAndTermsProvider;
 
 namespace CV::Framework::Login::UI {
 
-class CreateCorvaneUserModel final : public WindowModel {
+class CreateCorvaneUserModel final : public WindowSystem::Windows::WindowModel {
  public:
   StringWithError Username;
   StringWithError Email;
@@ -25,7 +25,7 @@ class CreateCorvaneUserModel final : public WindowModel {
   StringWithError RepeatPassword;
 };
 
-class CreateCorvaneUserView final : public WindowView<CreateCorvaneUserModel> {
+class CreateCorvaneUserView final : public WindowSystem::Windows::WindowView<CreateCorvaneUserModel> {
  public:
   Event<> CreateEvent;
   Event<> TermsEvent;
@@ -44,7 +44,8 @@ class CreateCorvaneUserView final : public WindowView<CreateCorvaneUserModel> {
   Wired<InputFieldWithError> _inputFieldRepeatPassword{this, "inputFieldRepeatPassword"};
 };
 
-class CreateCorvaneUserPresenter final : public WindowController<CreateCorvaneUserView, CreateCorvaneUserModel> {
+class CreateCorvaneUserPresenter final
+    : public WindowSystem::Windows::WindowController<CreateCorvaneUserView, CreateCorvaneUserModel> {
  public:
   static constexpr bool SubscribedForNewsletter = true;
 

@@ -16,12 +16,12 @@ class ILoginManager;
 
 namespace CV::Framework::Login::UI {
 
-class CreateGuestUserModel final : public WindowModel {
+class CreateGuestUserModel final : public WindowSystem::Windows::WindowModel {
  public:
   StringWithError Username;
 };
 
-class CreateGuestUserView final : public WindowView<CreateGuestUserModel> {
+class CreateGuestUserView final : public WindowSystem::Windows::WindowView<CreateGuestUserModel> {
  public:
   Event<> CreateEvent;
 
@@ -33,7 +33,8 @@ class CreateGuestUserView final : public WindowView<CreateGuestUserModel> {
   Wired<InputFieldWithError> _inputFieldUsername{this, "inputFieldUsername"};
 };
 
-class CreateGuestUserPresenter final : public WindowController<CreateGuestUserView, CreateGuestUserModel> {
+class CreateGuestUserPresenter final
+    : public WindowSystem::Windows::WindowController<CreateGuestUserView, CreateGuestUserModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::Screen; }
 

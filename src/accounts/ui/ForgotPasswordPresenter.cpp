@@ -10,7 +10,7 @@ namespace CV::Framework::Login::UI {
 
 using Framework::UI::DialogButton;
 using Framework::UI::DialogController;
-using Framework::UI::DialogParameters;
+using Framework::UI::Dialog::Configuration::DialogParameters;
 
 void ForgotPasswordView::Awake() {
   _buttonSend->Clicked.Subscribe(this, [this] { SendEvent.Raise(); });

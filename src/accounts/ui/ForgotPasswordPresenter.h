@@ -22,12 +22,12 @@ class ILoginManager;
 
 namespace CV::Framework::Login::UI {
 
-class ForgotPasswordModel final : public WindowModel {
+class ForgotPasswordModel final : public WindowSystem::Windows::WindowModel {
  public:
   StringWithError Email;
 };
 
-class ForgotPasswordView final : public WindowView<ForgotPasswordModel> {
+class ForgotPasswordView final : public WindowSystem::Windows::WindowView<ForgotPasswordModel> {
  public:
   Event<> SendEvent;
 
@@ -39,7 +39,8 @@ class ForgotPasswordView final : public WindowView<ForgotPasswordModel> {
   Wired<InputFieldWithError> _inputFieldEmail{this, "inputFieldEmail"};
 };
 
-class ForgotPasswordPresenter final : public WindowController<ForgotPasswordView, ForgotPasswordModel> {
+class ForgotPasswordPresenter final
+    : public WindowSystem::Windows::WindowController<ForgotPasswordView, ForgotPasswordModel> {
  public:
   static constexpr std::string_view PasswordResetSuccessMessage =
       "A verification code has been sent.\nIf you do not receive an email within a few minutes, make sure to check "

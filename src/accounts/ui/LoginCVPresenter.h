@@ -18,13 +18,13 @@ class ILoginManager;
 
 namespace CV::Framework::Login::UI {
 
-class LoginCVModel final : public WindowModel {
+class LoginCVModel final : public WindowSystem::Windows::WindowModel {
  public:
   StringWithError Email;
   StringWithError Password;
 };
 
-class LoginCVView final : public WindowView<LoginCVModel> {
+class LoginCVView final : public WindowSystem::Windows::WindowView<LoginCVModel> {
  public:
   Event<> LoginEvent;
   Event<> ForgotPasswordEvent;
@@ -39,7 +39,7 @@ class LoginCVView final : public WindowView<LoginCVModel> {
   Wired<InputFieldWithError> _inputFieldPassword{this, "inputFieldPassword"};
 };
 
-class LoginCVPresenter final : public WindowController<LoginCVView, LoginCVModel> {
+class LoginCVPresenter final : public WindowSystem::Windows::WindowController<LoginCVView, LoginCVModel> {
  public:
   static constexpr std::string_view BlankDataErrorMessage = "Please fill in all required fields";
 

@@ -17,6 +17,8 @@
 using CV::Framework::Login::Login2::LoginManager;
 #endif
 
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+
 namespace CV::Framework::Login::UI {
 
 using namespace Signals;

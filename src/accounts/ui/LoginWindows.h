@@ -28,6 +28,11 @@ class IPrivacyAndTermsProvider;
 
 namespace CV::Framework::Login::UI {
 
+using WindowSystem::Windows::IWindowController;
+using WindowSystem::Windows::WindowController;
+using WindowSystem::Windows::WindowModel;
+using WindowSystem::Windows::WindowView;
+
 using Login2::ILoginManager;
 
 class LoginHolderModel final : public WindowModel {

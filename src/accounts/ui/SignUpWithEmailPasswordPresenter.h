@@ -15,7 +15,7 @@ namespace CV::Framework::Login::UI {
 
 // An e-mail address and a password, twice.
 
-class SignUpWithEmailPasswordModel : public WindowModel {
+class SignUpWithEmailPasswordModel : public WindowSystem::Windows::WindowModel {
  public:
   StringWithError Email;
   StringWithError Password;
@@ -23,7 +23,7 @@ class SignUpWithEmailPasswordModel : public WindowModel {
 };
 
 template <class TModel>
-class SignUpWithEmailPasswordView : public WindowView<TModel> {
+class SignUpWithEmailPasswordView : public WindowSystem::Windows::WindowView<TModel> {
  public:
   Event<> SignUpEvent;
 
@@ -49,7 +49,7 @@ class SignUpWithEmailPasswordView : public WindowView<TModel> {
 
 /// Marks what does not pass, and hands on what does.
 template <class TView, class TModel>
-class SignUpWithEmailPasswordPresenter : public WindowController<TView, TModel> {
+class SignUpWithEmailPasswordPresenter : public WindowSystem::Windows::WindowController<TView, TModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
@@ -75,9 +75,9 @@ class SignUpWithEmailPasswordPresenter : public WindowController<TView, TModel> 
 
   /// The notice on how the sign-up went, in the texts above; a failure's message ends with the server's reason. The
   /// player can close it only by its button or a tap outside.
-  Framework::UI::DialogParameters SignUpResultDialog(
+  Framework::UI::Dialog::Configuration::DialogParameters SignUpResultDialog(
       bool success, const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo) const {
-    Framework::UI::DialogParameters parameters;
+    Framework::UI::Dialog::Configuration::DialogParameters parameters;
     if (success) {
       parameters.WithTitle(SuccessfulRegistrationMessageBoxTitle())
           .WithMessage(SuccessfulRegistrationMessageBoxMessage())

@@ -4,6 +4,8 @@
 #include "accounts/ui/UpdateEmailPasswordWindowController.h"
 #include "accounts/ui/WaitingController.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 
 Task<std::shared_ptr<SigningUpWithEmail::ISignUpWindowController>>

@@ -15,8 +15,8 @@ class SigningUpWithEmailUiProvider final : public Object, public CV::Framework::
   Task<std::shared_ptr<CV::Framework::Users::SigningUpWithEmail::ISignUpWindowController>> OpenSignUpWithEmailWindow()
       override;
   std::shared_ptr<CV::Framework::Users::IWaitingController> GetWaitingController() override;
-  Task<std::shared_ptr<IWindowController>> OpenFailedResultDialog(Action confirmCallback,
-                                                                  const std::string& error) override;
+  Task<std::shared_ptr<WindowSystem::Windows::IWindowController>> OpenFailedResultDialog(
+      Action confirmCallback, const std::string& error) override;
 
  private:
   Inject<IWindowManager> _windowManager;

@@ -9,6 +9,8 @@
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 
+using WindowSystem::Windows::IWindowController;
+
 class SsoUnlinkingUiProvider final : public Object, public CV::Framework::Users::SsoUnlinking::UI::IUiProvider {
  public:
   DESCRIBE_BASES(SsoUnlinkingUiProvider, IUiProvider)

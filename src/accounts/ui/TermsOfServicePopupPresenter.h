@@ -21,7 +21,7 @@ struct TermsOfServicePopupParameters : IWindowParameters {
   std::string PrivacyNoticeText;
 };
 
-class TermsOfServicePopupModel final : public WindowModel {
+class TermsOfServicePopupModel final : public WindowSystem::Windows::WindowModel {
  public:
   using Parameters = TermsOfServicePopupParameters;
 
@@ -31,7 +31,7 @@ class TermsOfServicePopupModel final : public WindowModel {
   std::string PrivacyNoticeText;
 };
 
-class TermsOfServicePopupView final : public WindowView<TermsOfServicePopupModel> {
+class TermsOfServicePopupView final : public WindowSystem::Windows::WindowView<TermsOfServicePopupModel> {
  private:
   void Awake() override;
   void OnApplyModel(TermsOfServicePopupModel& model) override;
@@ -45,7 +45,8 @@ class TermsOfServicePopupView final : public WindowView<TermsOfServicePopupModel
   Wired<ScrollView> _scroll{this, "scroll"};
 };
 
-class TermsOfServicePopupPresenter final : public WindowController<TermsOfServicePopupView, TermsOfServicePopupModel> {
+class TermsOfServicePopupPresenter final
+    : public WindowSystem::Windows::WindowController<TermsOfServicePopupView, TermsOfServicePopupModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 };

@@ -3,6 +3,8 @@
 #include "accounts/ui/AccountFlowDialogs.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 
 void WaitingController::Show() {

@@ -8,7 +8,7 @@
 #include "platform/reflection/Describe.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::Common {
 
 class IEmailValidator {
  public:
@@ -45,4 +45,4 @@ class PasswordStrengthChecker final : public IPasswordStrengthChecker {
   }
 };
 
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::Common

@@ -5,7 +5,7 @@
 
 #include "accounts/facebook/FacebookProxy.h"
 
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::Common {
 
 struct SsoSignOutResult {
   static SsoSignOutResult CreateSuccessfulResult() { return {.Success = true}; }
@@ -42,4 +42,4 @@ class DefaultSsoController final : public Object, public ISsoController {
   Inject<Facebook::IFacebookProxy> _facebookProxy;
 };
 
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::Common

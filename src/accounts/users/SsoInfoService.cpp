@@ -6,6 +6,8 @@
 #include "framework/core/shared/LoginSignals.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::Users::Network::Messages::SsoLoginResultSync;
+
 namespace CV::Framework::Users {
 
 SsoConnectionInfo SsoConnectionInfo::From(const OrderedMap<std::string, bool>& connectionsStatuses) {

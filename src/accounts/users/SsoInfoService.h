@@ -11,14 +11,18 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Users {
-
-struct SsoConnectionsResponse;
+namespace CV::Framework::Users::Network::Messages {
 
 /// The game server has seen a single sign-on to this account.
 struct SsoLoginResultSync : MessageSync {
   DESCRIBE_BASES(SsoLoginResultSync, MessageSync)
 };
+
+}  // namespace CV::Framework::Users::Network::Messages
+
+namespace CV::Framework::Users {
+
+struct SsoConnectionsResponse;
 
 /// The single-sign-on providers to which an account is linked.
 struct SsoConnectionInfo {

@@ -16,6 +16,7 @@
 #include "platform/core/OrderedMap.h"
 #include "ui/dialogs/DialogController.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal;
 
 namespace Plumtide::Scenes::Project {

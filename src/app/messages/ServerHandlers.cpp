@@ -6,6 +6,12 @@
 #include "protocol/common/LoginCommands.h"
 #include "protocol/game/UserMessages.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace Plumtide::PlatformClient {
 namespace {
 

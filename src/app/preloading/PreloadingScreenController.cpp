@@ -55,8 +55,8 @@ std::shared_ptr<LoadingTaskManager> PreloadingScreenController::CreateLoadingTas
   return Make<LoadingTaskManager>(&resources);
 }
 
-UI::DialogParameters PreloadingScreenController::GetPreloadingDialogParameters(int size) const {
-  return UI::DialogParameters()
+UI::Dialog::Configuration::DialogParameters PreloadingScreenController::GetPreloadingDialogParameters(int size) const {
+  return UI::Dialog::Configuration::DialogParameters()
       .WithTitle("Download Required")
       .WithMessage(
           fmt::format("The game requires you to download {}MB of additional assets. Do you wish to continue?", size))
@@ -85,7 +85,7 @@ void PreloadingScreenController::FinishPreloadingScreen() {
 
 void PreloadingScreenController::DownloadingAssetsFailed() {
   const auto dialog =
-      UI::DialogParameters()
+      UI::Dialog::Configuration::DialogParameters()
           .WithTitle("Error")
           .WithMessage("Failed to download assets. Please check your internet connection and try again.")
           .WithButton("Retry");

@@ -13,7 +13,8 @@ class ILoadingProgressElementFactory;
 
 /// Registers the loading tasks, asks before it downloads a megabyte or more, and runs them. A product derives its own
 /// to change the texts, the tasks, and what comes afterwards.
-class PreloadingScreenController : public WindowController<PreloadingScreenView, PreloadingScreenModel> {
+class PreloadingScreenController
+    : public WindowSystem::Windows::WindowController<PreloadingScreenView, PreloadingScreenModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::Screen; }
 
@@ -34,7 +35,7 @@ class PreloadingScreenController : public WindowController<PreloadingScreenView,
 
   virtual std::shared_ptr<LoadingTaskManager> CreateLoadingTaskManager(AssetsManager::IResourceManager& resources);
   /// The size is in megabytes.
-  virtual UI::DialogParameters GetPreloadingDialogParameters(int size) const;
+  virtual UI::Dialog::Configuration::DialogParameters GetPreloadingDialogParameters(int size) const;
   virtual Task<> RegisterStandardTasks();
   virtual Task<> RegisterLoadingTask(LoadingTaskManager::Element element);
   virtual void FinishPreloadingScreen();

@@ -10,7 +10,7 @@
 
 namespace CV::Framework::SplashScreen {
 
-class PreloadingScreenModel final : public WindowModel {
+class PreloadingScreenModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Param : IWindowParameters {
     std::string Copyright;
@@ -39,7 +39,7 @@ struct LoginProgressConfig {
 };
 
 /// The bar and its text follow both the model and the steps of the login, whichever has changed last.
-class PreloadingScreenView final : public WindowView<PreloadingScreenModel> {
+class PreloadingScreenView final : public WindowSystem::Windows::WindowView<PreloadingScreenModel> {
  private:
   void OnApplyModel(PreloadingScreenModel& model) override;
   void OnDestroyEvent() override;

@@ -9,6 +9,11 @@
 #include "net/handlers/HandlerInstaller.h"
 #include "platform/outside/EngineAnalytics.h"
 
+using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::SessionInfoProvider::Network::Messages::SessionPauseNotify;
+using CV::Framework::SessionInfoProvider::Network::Messages::SessionUpdateNotify;
+
 namespace CV::Framework::SessionInfoProvider {
 namespace {
 
@@ -62,6 +67,12 @@ class SessionStateNotifier final : public Object, public IInitializable {
   Inject<ISessionInfo> _sessionInfo;
 };
 
+}  // namespace
+}  // namespace CV::Framework::SessionInfoProvider
+
+namespace CV::Framework::SessionInfoProvider::Network::Handlers {
+namespace {
+
 template <class TNotify, std::int16_t Id>
 class SessionNotifyHandler final : public PlatformNotifyHandler<TNotify, Nio::Msg::Str, Id> {
   void Handle(const TNotify& notify) override {
@@ -75,11 +86,14 @@ using SessionUpdateNotifyHandler = SessionNotifyHandler<SessionUpdateNotify, Nio
 using SessionPauseNotifyHandler = SessionNotifyHandler<SessionPauseNotify, Nio::Protocol::C_PAUSE_AWSMA_SESSION>;
 
 }  // namespace
+}  // namespace CV::Framework::SessionInfoProvider::Network::Handlers
+
+namespace CV::Framework::SessionInfoProvider {
 
 void InstallSessionInfoProvider(Container& container) {
   container.Bind<SessionInfoProvider>();
   container.Bind<SessionStateNotifier>();
-  BindHandlers<SessionUpdateNotifyHandler, SessionPauseNotifyHandler>(container);
+  BindHandlers<Network::Handlers::SessionUpdateNotifyHandler, Network::Handlers::SessionPauseNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::SessionInfoProvider

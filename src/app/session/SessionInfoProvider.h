@@ -10,7 +10,7 @@ namespace Platform {
 class Container;
 }
 
-namespace CV::Framework::SessionInfoProvider {
+namespace CV::Framework::SessionInfoProvider::Network::Messages {
 
 /// The session has started or is resumed.
 struct SessionUpdateNotify : MessageNotify {
@@ -23,6 +23,10 @@ struct SessionPauseNotify : MessageNotify {
   DESCRIBE(SessionPauseNotify, (MessageNotify), (SessionId))
   std::string SessionId;
 };
+
+}  // namespace CV::Framework::SessionInfoProvider::Network::Messages
+
+namespace CV::Framework::SessionInfoProvider {
 
 /// Binds what mirrors the analytics session into ISessionInfo, and what reports its changes while connected.
 void InstallSessionInfoProvider(Container& container);

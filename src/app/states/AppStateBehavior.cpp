@@ -8,6 +8,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "game/lobby/ILobbyService.h"
 
+using CV::Framework::Login::PlatformClient::Messages::Sync::LogoutSync;
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
 
@@ -24,7 +25,7 @@ Task<bool> FinishWhen(std::shared_ptr<Engine::PTDScene> scene, Callback<bool()> 
 void AppStateBehavior::OnEntry() {
   SignalSubscriber->Subscribe<Scenes::Project::LogoutSignal>(Visit, this, &AppStateBehavior::LogoutSignalHandler);
   SignalSubscriber->Subscribe<Scenes::Project::ReconnectSignal>(Visit, this, &AppStateBehavior::ReconnectSignalHandler);
-  MessageSubscriber->Subscribe<CV::Framework::Login::LogoutSync>(Visit, this, &AppStateBehavior::LogoutHandler);
+  MessageSubscriber->Subscribe<LogoutSync>(Visit, this, &AppStateBehavior::LogoutHandler);
   ConnectionMonitorService->IsLostConnection().Subscribe(Visit,
                                                          [this](bool isLost) { OnLostConnectionChanged(isLost); });
 }

@@ -10,6 +10,10 @@
 #include "ui/toasts/ErrorToast.h"
 #include "ui/toasts/ToastManager.h"
 
+using CV::Framework::ToastNotifications::Managers::ToastManager;
+using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastController;
+using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
+
 namespace Plumtide::Scenes::Generic {
 namespace {
 
@@ -17,6 +21,12 @@ using namespace Services::Friends;
 using Services::Clubhouse::Catalog::CatalogClientConfig;
 
 constexpr int ToastsShownAtOnce = 3;
+
+}  // namespace
+
+namespace Factories {
+namespace {
+
 constexpr auto ErrorToastPath = "CommonUI/Toasters/ErrorToast";
 constexpr auto GameInviteToastPath = "CommonUI/Toasters/GameInviteToast.prefab";
 constexpr auto GiftsOpenedToastPath = "FriendList/OpenAmountToast.prefab";
@@ -80,6 +90,14 @@ class ToastFactory final : public Engine::Core::PtdFactory {
   std::shared_ptr<CatalogClientConfig> _catalogConfig;
 };
 
+}  // namespace
+}  // namespace Factories
+
+namespace Mappers {
+namespace {
+
+using Factories::ToastFactory;
+
 class PTDToastMapper final : public Object, public IInitializable {
  public:
   void Initialize() override {
@@ -105,12 +123,17 @@ class PTDToastMapper final : public Object, public IInitializable {
 };
 
 }  // namespace
+}  // namespace Mappers
+
+namespace Installers {
 
 void InstallPTDToasts(Container& container) {
-  container.Bind<Toasts::ToastManager>().NonLazy();
-  container.Bind<ToastFactory>().NonLazy();
-  container.Bind<PTDToastMapper>();
+  container.Bind<ToastManager>().NonLazy();
+  container.Bind<Factories::ToastFactory>().NonLazy();
+  container.Bind<Mappers::PTDToastMapper>();
   container.Resolve<IToastManager>()->MaxToastCount = ToastsShownAtOnce;
 }
+
+}  // namespace Installers
 
 }  // namespace Plumtide::Scenes::Generic

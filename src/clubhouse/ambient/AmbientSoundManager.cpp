@@ -4,6 +4,8 @@
 #include "framework/audio/IAudioManager.h"
 #include "platform/scene/ViewTypes.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+
 namespace Plumtide::Scenes::Clubhouse::AmbientSounds {
 namespace {
 

@@ -13,7 +13,7 @@ namespace Plumtide::Scenes::Clubhouse::AmbientSounds {
 /// Softens the ambient sounds while a pop-up or a dialog covers the world.
 class AmbientSoundManager final : public Component {
   void Awake() override;
-  void OnActiveWindowChanged(const Ref<IWindowController>& window);
+  void OnActiveWindowChanged(const Ref<WindowSystem::Windows::IWindowController>& window);
 
   Wired<std::string> _ambientMixerAddress{this, "ambientMixer", "Audio/Mixers/Ambient"};
   std::shared_ptr<AudioMixer> _ambientMixer;

@@ -340,7 +340,7 @@ void ItemSwapMenuPresenter::OnItemBuyClicked(const SwapMenuEntry& entry) {
 Task<> ItemSwapMenuPresenter::OnItemBought(bool success, std::string errorMessage) {
   co_await CloseMenu();
   ItemBought.Raise(success);
-  if (!success) _toastManager->OpenToast(Generic::ErrorToastData("Buying error: " + errorMessage));
+  if (!success) _toastManager->OpenToast(ErrorToastData("Buying error: " + errorMessage));
 }
 
 void ItemSwapMenuPresenter::OnSelectedSectionViewChanged(const Ref<CustomizableSectionView>& sectionView) {

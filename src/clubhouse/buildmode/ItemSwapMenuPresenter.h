@@ -10,7 +10,7 @@
 #include "platform/container/Inject.h"
 #include "ui/inventory/IInventoryService.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::Clubhouse {
@@ -106,7 +106,7 @@ class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwap
   Inject<IInventoryService> _inventoryService;
   Inject<ISignalSender> _signalSender;
   Inject<IItemSwapMenuManager> _itemSwapMenuManager;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<IWorldMapPresenter> _worldMapPresenter;
 
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;

@@ -168,7 +168,7 @@ void DeliveryPresenter::OnVaultOpened() {
 
 void DeliveryPresenter::OnErrorOccurred() {
   _openingReported = true;
-  _toastManager->OpenToast(Generic::ErrorToastData("error_delivery_toast", true));
+  _toastManager->OpenToast(ErrorToastData("error_delivery_toast", true));
   RefreshModel();
   OnOpeningFailed();
 }

@@ -8,7 +8,7 @@
 namespace CV::Framework::Core {
 class ISharedLoginModel;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Scenes::Generic {
@@ -74,7 +74,7 @@ class DeliveryPresenter final : public Engine::Core::PanelPresenter<DeliveryView
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<IWorldMapPresenter> _worldMapPresenter;
   Inject<Container> _container;
 

@@ -9,6 +9,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+
 namespace Plumtide::Scenes::Generic {
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 using Plumtide::Scenes::Clubhouse::Domain::CarDirection;
 
 namespace Plumtide::Scenes::Clubhouse::Factory {

@@ -30,7 +30,7 @@ DESCRIBE_ENUM(CarDirection, Up, Down, Left, Right)
 /// none if it could not be made.
 class IClubhouseFactory {
  public:
-  using WindowCallback = Callback<void(Ref<IWindowView>)>;
+  using WindowCallback = Callback<void(Ref<WindowSystem::Windows::IWindowView>)>;
 
   virtual ~IClubhouseFactory() = default;
 

@@ -9,7 +9,7 @@ namespace Plumtide::Scenes::Clubhouse {
 using UI::HUD::Own::Domain::ClubhouseFeatures;
 
 /// What the hub's HUD shows and allows.
-class ClubhouseHudModel final : public WindowModel {
+class ClubhouseHudModel final : public WindowSystem::Windows::WindowModel {
  public:
   /// While a delivery or an opening hides the bottom bar, whatever window is active.
   bool IsBottomBarNotVisibleOverride = false;

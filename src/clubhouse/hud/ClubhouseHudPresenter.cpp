@@ -48,9 +48,14 @@
 #include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
+using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::LocalizationKeyBundle;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Friends::FriendInvite::Signals::InviteAcceptedSignal;
 
@@ -520,12 +525,11 @@ void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localiza
                                         Vector2 screenPosition) {
   if (!View) return;
   const Ref<Node> parent = &View->GetNode();
-  [](Ref<Node> parent, Generic::LocalizationKeyBundle text, Vector2 screen,
+  [](Ref<Node> parent, LocalizationKeyBundle text, Vector2 screen,
      // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): called before the first wait only
      Generic::IGenericUiFactory& factory) -> Task<> {
-    const Ref<Generic::TextTooltipView> tooltip =
-        co_await factory.CreateTextTooltip(parent, Generic::TextTooltipOriginDirection::Bottom);
-    if (tooltip && parent) tooltip->ApplyModel(Generic::TextTooltipData{text, parent->ScreenToLocal(screen)});
+    const Ref<TextTooltipView> tooltip = co_await factory.CreateTextTooltip(parent, TextTooltipOriginDirection::Bottom);
+    if (tooltip && parent) tooltip->ApplyModel(TextTooltipData{text, parent->ScreenToLocal(screen)});
   }(parent, {std::move(key), std::move(arguments)}, screenPosition, *_genericUiFactory);
 }
 
@@ -604,7 +608,7 @@ void ClubhouseHudPresenter::OnSectionBought(const Services::Clubhouse::SectionBo
   if (signal.IsSuccess) {
     _signalSender->SendEmpty<Signals::Audio::ClubhouseSectionUnlocked>();
   } else {
-    _toastManager->OpenToast(Generic::ErrorToastData("error_section_building_toast", true));
+    _toastManager->OpenToast(ErrorToastData("error_section_building_toast", true));
   }
 }
 
@@ -613,7 +617,7 @@ void ClubhouseHudPresenter::OnSectionRewardComponentClicked(
   if (!HasFeature(*Model->EnabledClubhouseFeatures, ClubhouseFeatures::ClubhouseRewards)) return;
   if (!IsConnectedAndLoggedIn()) {
     CVLog::Log(PTDLogType::Clubhouse, LogLevel::Debug, "Tried claiming clubhouse reward without connection");
-    _toastManager->OpenToast(Generic::ErrorToastData("error_noconnection_title", true));
+    _toastManager->OpenToast(ErrorToastData("error_noconnection_title", true));
     return;
   }
   if (_claimPending || !_topBar) return;
@@ -635,13 +639,13 @@ Task<> ClubhouseHudPresenter::OnRewardClaimed(ClaimClubhouseRewardStatusCode sta
   if (status != ClaimClubhouseRewardStatusCode::Success) {
     topBar->ReturnManualOperationHandle(handle);
     CVLog::LogError(PTDLogType::Clubhouse, "Error claiming clubhouse reward with status code: " + StatusName(status));
-    _toastManager->OpenToast(Generic::ErrorToastData("Error claiming reward:\n" + StatusName(status)));
+    _toastManager->OpenToast(ErrorToastData("Error claiming reward:\n" + StatusName(status)));
     co_return;
   }
   if (!reward) {
     topBar->ReturnManualOperationHandle(handle);
     CVLog::LogError(PTDLogType::Clubhouse, "Reward from claiming clubhouse reward is null");
-    _toastManager->OpenToast(Generic::ErrorToastData("error_no_reward_toast", true));
+    _toastManager->OpenToast(ErrorToastData("error_no_reward_toast", true));
     co_return;
   }
 

@@ -23,7 +23,7 @@ class IPromotionsManager;
 namespace Plumtide::Services::Shop {
 class IPTDPurchaseService;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace CV::Framework::FriendList {
@@ -91,7 +91,7 @@ class UnBoxingPresenter;
 
 /// The HUD of the player's own clubhouse: the hub's screen window. It decides which of the clubhouse's interactions
 /// are allowed, leads to the lobby and the features, offers to build sections, and claims the reward bubbles.
-class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, ClubhouseHudModel>,
+class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowController<ClubhouseHudView, ClubhouseHudModel>,
                                     public IClubhouseHudPresenter,
                                     public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
                                     public Generic::UI::TopBar::Attaching::ITopBarInteractable {
@@ -172,7 +172,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   void OnSectionLockComponentsClicked(const Hits<ClubhouseSectionLockedComponent>& locks);
   void OnEmptySectionBoxesClicked(const Hits<ClubhouseEmptySectionBox>& boxes);
   void OnSectionRewardComponentsClicked(const Hits<SectionRewardComponent>& bubbles);
-  void OnActiveWindowChanged(Ref<IWindowController> window);
+  void OnActiveWindowChanged(Ref<WindowSystem::Windows::IWindowController> window);
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
   void CreatePanels(ClubhouseHudView& view);
@@ -221,7 +221,7 @@ class ClubhouseHudPresenter final : public WindowController<ClubhouseHudView, Cl
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   InjectOptional<Generic::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;

@@ -12,7 +12,7 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 /// The hub's screen: the top bar, and the bottom bar with the buttons to the features and to the lobby.
-class ClubhouseHudView final : public WindowView<ClubhouseHudModel> {
+class ClubhouseHudView final : public WindowSystem::Windows::WindowView<ClubhouseHudModel> {
  public:
   /// Also the top bar's settings, shop, profile and inventory buttons.
   void SetTopBarInteractable(bool active);

@@ -18,7 +18,7 @@ struct GiftsConfig;
 
 namespace Plumtide::Scenes::Clubhouse {
 
-class FriendClubhouseHudModel final : public WindowModel {
+class FriendClubhouseHudModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters : IWindowParameters {
     Parameters(Services::Friends::FriendPtr visitedFriend,
@@ -47,7 +47,7 @@ class FriendClubhouseHudModel final : public WindowModel {
   Scope _giftSubscriptions{this};
 };
 
-class FriendClubhouseHudView final : public WindowView<FriendClubhouseHudModel> {
+class FriendClubhouseHudView final : public WindowSystem::Windows::WindowView<FriendClubhouseHudModel> {
  public:
   static constexpr const char* TitleText = "{0}'s Clubhouse";
   static constexpr const char* AmountText = "{0} gift(s) left to give!";
@@ -65,7 +65,8 @@ class FriendClubhouseHudView final : public WindowView<FriendClubhouseHudModel> 
   Scope _friendSubscriptions{this};
 };
 
-class FriendClubhouseHudPresenter final : public WindowController<FriendClubhouseHudView, FriendClubhouseHudModel> {
+class FriendClubhouseHudPresenter final
+    : public WindowSystem::Windows::WindowController<FriendClubhouseHudView, FriendClubhouseHudModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::Screen; }
 

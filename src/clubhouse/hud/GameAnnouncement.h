@@ -14,9 +14,9 @@ class IGameAnnouncementService;
 
 namespace Plumtide::Scenes::Clubhouse {
 
-using GameAnnouncementModel = WindowModel;
+using GameAnnouncementModel = WindowSystem::Windows::WindowModel;
 
-class GameAnnouncementView final : public WindowView<GameAnnouncementModel> {
+class GameAnnouncementView final : public WindowSystem::Windows::WindowView<GameAnnouncementModel> {
  public:
   static constexpr const char* AnnouncementTitleKey = "announcement_rework_title";
   static constexpr const char* AnnouncementMessageKey = "announcement_rework_desc";
@@ -32,7 +32,8 @@ class GameAnnouncementView final : public WindowView<GameAnnouncementModel> {
   Wired<Button> _closeButton{this, "closeButton"};
 };
 
-class GameAnnouncementPresenter final : public WindowController<GameAnnouncementView, GameAnnouncementModel> {
+class GameAnnouncementPresenter final
+    : public WindowSystem::Windows::WindowController<GameAnnouncementView, GameAnnouncementModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

@@ -20,6 +20,8 @@
 #include "tutorial/onboarding/EarlyGameHint.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 

@@ -5,9 +5,11 @@
 #include "platform/container/Container.h"
 
 namespace CV::Framework::Core {
-class IWindowController;
 class IWindowManager;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::WindowSystem::Windows {
+class IWindowController;
+}  // namespace CV::Framework::Core::WindowSystem::Windows
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -18,10 +20,10 @@ void InstallHudWindows(Container& container);
 void RegisterHudViews();
 
 /// The player's own HUD, on the screen layer.
-std::shared_ptr<CV::Framework::Core::IWindowController> OpenOwnClubhouseHud(
+std::shared_ptr<CV::Framework::Core::WindowSystem::Windows::IWindowController> OpenOwnClubhouseHud(
     CV::Framework::Core::IWindowManager& windowManager);
 /// That of the friend whom the player is visiting.
-std::shared_ptr<CV::Framework::Core::IWindowController> OpenFriendClubhouseHud(
+std::shared_ptr<CV::Framework::Core::WindowSystem::Windows::IWindowController> OpenFriendClubhouseHud(
     CV::Framework::Core::IWindowManager& windowManager, Container& container);
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -5,6 +5,6 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 /// The gifts just claimed from friends, as a window of their own; it behaves as every reward overview.
-class PtdGiftRewardOverviewController final : public Generic::PtdRewardOverviewWindowController {};
+class PtdGiftRewardOverviewController final : public Generic::UI::RewardOverview::PtdRewardOverviewWindowController {};
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -7,8 +7,9 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 /// Offers to build a locked section. The HUD answers its build button.
-class SectionUnlockDialogPresenter final : public WindowController<SectionUnlockDialogView, SectionUnlockDialogModel>,
-                                           public Generic::UI::TopBar::Attaching::ITopBarInteractable {
+class SectionUnlockDialogPresenter final
+    : public WindowSystem::Windows::WindowController<SectionUnlockDialogView, SectionUnlockDialogModel>,
+      public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
   /// Shows exactly the currencies of the price.

@@ -20,7 +20,7 @@ namespace Plumtide::Scenes::Clubhouse {
 class IClubhouseFactory;
 
 /// The section to build, and the player's items that belong in it.
-class SectionUnlockDialogModel final : public WindowModel {
+class SectionUnlockDialogModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters : IWindowParameters {
     Parameters(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> sectionEntity,
@@ -49,7 +49,7 @@ class SectionUnlockDialogItemView final
 };
 
 /// What a section costs against what the player holds, the items that wait for it, and a button to build it.
-class SectionUnlockDialogView final : public WindowView<SectionUnlockDialogModel> {
+class SectionUnlockDialogView final : public WindowSystem::Windows::WindowView<SectionUnlockDialogModel> {
  public:
   /// A tap outside no longer closes it.
   void RemoveOverlayClickSubscription() { SetCloseOnClickOutside(false); }

@@ -13,7 +13,7 @@ class INpcDialogService {
   virtual ~INpcDialogService() = default;
 
   /// Gives the dialog's window, which closes when the story ends.
-  virtual std::shared_ptr<IWindowController> ShowStory(const std::string& key) = 0;
+  virtual std::shared_ptr<WindowSystem::Windows::IWindowController> ShowStory(const std::string& key) = 0;
 };
 
 }  // namespace Plumtide::Scenes::Generic

@@ -5,6 +5,8 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+
 namespace Plumtide::Services::NPC {
 
 void NpcDialogService::Initialize() {

@@ -16,7 +16,7 @@ class NpcDialogService final : public Object, public Scenes::Generic::INpcDialog
 
   void Initialize() override;
   /// Throws, and opens nothing, for an unknown key.
-  std::shared_ptr<IWindowController> ShowStory(const std::string& key) override;
+  std::shared_ptr<WindowSystem::Windows::IWindowController> ShowStory(const std::string& key) override;
 
  private:
   Inject<IWindowManager> _windowManager;

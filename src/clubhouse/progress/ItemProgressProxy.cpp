@@ -16,7 +16,7 @@ namespace Plumtide::Services::ItemProgress {
 namespace {
 
 using Clubhouse::PtdSectionEntity;
-using CV::Framework::ToastNotifications::IToastController;
+using CV::Framework::ToastNotifications::Toast::IToastController;
 
 constexpr Seconds ToastLifetime = 7.5s;
 

@@ -12,9 +12,9 @@
 namespace Plumtide::Scenes::Generic {
 
 /// A tap opens the catalog at the item.
-using ItemProgressToastModel = CV::Framework::ToastNotifications::ToastModel<ItemProgressToastOpenData>;
+using ItemProgressToastModel = CV::Framework::ToastNotifications::Toast::ToastModel<ItemProgressToastOpenData>;
 
-class ItemProgressToastView final : public CV::Framework::ToastNotifications::ToastView<ItemProgressToastModel> {
+class ItemProgressToastView final : public CV::Framework::ToastNotifications::Toast::ToastView<ItemProgressToastModel> {
  public:
   /// 1 is complete.
   void SetProgress(float progress);
@@ -36,8 +36,8 @@ class ItemProgressToastView final : public CV::Framework::ToastNotifications::To
 
 /// Shows the old progress while the toast slides in, and then lets the bar run to the new.
 class ItemProgressToastController final
-    : public CV::Framework::ToastNotifications::ToastController<ItemProgressToastView, ItemProgressToastModel,
-                                                                ItemProgressToastOpenData> {
+    : public CV::Framework::ToastNotifications::Toast::ToastController<ItemProgressToastView, ItemProgressToastModel,
+                                                                       ItemProgressToastOpenData> {
  private:
   void OnApplyView(ItemProgressToastView& view) override;
   void RunProgress();

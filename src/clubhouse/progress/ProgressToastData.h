@@ -9,7 +9,7 @@
 namespace Plumtide::Scenes::Generic {
 
 /// Tells how far the player's materials go towards a catalog item.
-struct ItemProgressToastOpenData final : CV::Framework::ToastNotifications::ToastOpenData {
+struct ItemProgressToastOpenData final : CV::Framework::ToastNotifications::ExternalData::ToastOpenData {
   explicit ItemProgressToastOpenData(Services::ItemProgress::ItemProgressInfo itemProgress,
                                      decltype(ClickEvent) clickEvent = {})
       : ItemProgress(std::move(itemProgress)) {
@@ -20,7 +20,7 @@ struct ItemProgressToastOpenData final : CV::Framework::ToastNotifications::Toas
 };
 
 /// Tells that a section can now be built.
-struct SectionToastOpenData final : CV::Framework::ToastNotifications::ToastOpenData {
+struct SectionToastOpenData final : CV::Framework::ToastNotifications::ExternalData::ToastOpenData {
   explicit SectionToastOpenData(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section,
                                 decltype(ClickEvent) clickEvent = {})
       : SectionEntity(std::move(section)) {

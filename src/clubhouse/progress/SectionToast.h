@@ -10,9 +10,9 @@
 
 namespace Plumtide::Scenes::Generic {
 
-using SectionToastModel = CV::Framework::ToastNotifications::ToastModel<SectionToastOpenData>;
+using SectionToastModel = CV::Framework::ToastNotifications::Toast::ToastModel<SectionToastOpenData>;
 
-class SectionToastView final : public CV::Framework::ToastNotifications::ToastView<SectionToastModel> {
+class SectionToastView final : public CV::Framework::ToastNotifications::Toast::ToastView<SectionToastModel> {
  public:
   Wired<CV::Framework::Localization::LocalizedText> LocationNameText{this, "locationNameText"};
   Wired<Image> LocationIndicator{this, "locationIndicator"};
@@ -20,8 +20,8 @@ class SectionToastView final : public CV::Framework::ToastNotifications::ToastVi
 };
 
 class SectionToastController final
-    : public CV::Framework::ToastNotifications::ToastController<SectionToastView, SectionToastModel,
-                                                                SectionToastOpenData> {
+    : public CV::Framework::ToastNotifications::Toast::ToastController<SectionToastView, SectionToastModel,
+                                                                       SectionToastOpenData> {
  private:
   void OnApplyView(SectionToastView& view) override;
 

@@ -9,7 +9,7 @@ using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::RewardData;
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::RewardOverview {
 
 using namespace CV::Framework::Inventory;
 
@@ -81,4 +81,4 @@ void PtdRewardOverviewWindowController::ReleaseTopBar() {
   }
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::RewardOverview

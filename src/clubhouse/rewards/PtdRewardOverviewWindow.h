@@ -14,11 +14,11 @@ namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::RewardOverview {
 
-using UI::TopBar::Attaching::Domain::TopBarAttachmentSettings;
+using TopBar::Attaching::Domain::TopBarAttachmentSettings;
 
-using UI::TopBar::TopBarComponentPresenter;
+using TopBar::TopBarComponentPresenter;
 
 class PtdRewardOverviewWindowItem final : public CV::Framework::Inventory::RewardOverviewWindowItem {
  public:
@@ -48,8 +48,8 @@ class PtdRewardOverviewWindowView : public CV::Framework::Inventory::RewardOverv
 
 /// Each flow that shows rewards derives its own, and registers it with `RewardOverviewWindowFactory::CreateWindow`.
 class PtdRewardOverviewWindowController : public CV::Framework::Inventory::RewardOverviewWindowController,
-                                          public UI::TopBar::Attaching::ITopBarInteractable,
-                                          public UI::TopBar::Attaching::ITopBarCustomAttachable {
+                                          public TopBar::Attaching::ITopBarInteractable,
+                                          public TopBar::Attaching::ITopBarCustomAttachable {
  public:
   /// Takes over the opener's handle of the top bar, and returns it with the last reward or on closing.
   void SetTopBarOperationHandle(std::uint32_t handle) { _topBarOperationHandle = handle; }
@@ -79,4 +79,4 @@ class PtdRewardOverviewWindowController : public CV::Framework::Inventory::Rewar
   Routines _flyIns{_untilClosed};
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::RewardOverview

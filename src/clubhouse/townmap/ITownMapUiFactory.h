@@ -20,7 +20,7 @@ using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 /// Makes the town's node views and the views of its pop-ups. Each creation hands its view, or none, to the callback.
 class ITownMapUiFactory {
  public:
-  using ViewCallback = Callback<void(Ref<IWindowView>)>;
+  using ViewCallback = Callback<void(Ref<WindowSystem::Windows::IWindowView>)>;
 
   virtual ~ITownMapUiFactory() = default;
 

@@ -6,6 +6,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "game/modes/GameModeClientConfig.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 
 namespace Plumtide::Scenes::Clubhouse::Factory::Town {

@@ -11,6 +11,8 @@
 #include "ui/effects/MaterialSwitcher.h"
 #include "ui/effects/StencilIndexManager.h"
 
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::ShinyReflectOnce;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
@@ -24,11 +26,11 @@ constexpr auto PunchInterval = std::chrono::milliseconds(100);
 
 void ClubItemView::SetColor(Color color, bool asSilhouette) {
   SetIsSilhouette(asSilhouette);
-  for (const Ref<Generic::MaterialSwitcher>& switcher : *_spriteMaterialSwitchers) {
+  for (const Ref<MaterialSwitcher>& switcher : *_spriteMaterialSwitchers) {
     if (!switcher) continue;
     if (const Ref<Image> image = switcher->GetRenderer().GetNode().GetComponent<Image>()) image->SetColor(color);
   }
-  for (const Ref<Generic::MaterialSwitcher>& switcher : *_particleMaterialSwitchers) {
+  for (const Ref<MaterialSwitcher>& switcher : *_particleMaterialSwitchers) {
     if (!switcher) continue;
     if (const auto& material = switcher->GetRenderer().SharedMaterial()) {
       material->SetColor("_Color", asSilhouette ? color : Color{1, 1, 1, 1});
@@ -46,7 +48,7 @@ void ClubItemView::SetIsSilhouette(bool isSilhouette) {
 
   std::shared_ptr<Material> material;
   for (const auto* switchers : {&*_spriteMaterialSwitchers, &*_particleMaterialSwitchers}) {
-    for (const Ref<Generic::MaterialSwitcher>& switcher : *switchers) {
+    for (const Ref<MaterialSwitcher>& switcher : *switchers) {
       if (switcher) material = switcher->SetMaterialSwitched(isSilhouette);
     }
   }
@@ -56,7 +58,7 @@ void ClubItemView::SetIsSilhouette(bool isSilhouette) {
 void ClubItemView::CreatePlacementEffect() {
   const auto factory = Engine::Core::DynamicInjection::TryResolve<IClubhouseFactory>();
   if (!factory) return;
-  for (const Ref<Generic::MaterialSwitcher>& switcher : *_spriteMaterialSwitchers) {
+  for (const Ref<MaterialSwitcher>& switcher : *_spriteMaterialSwitchers) {
     if (!switcher) continue;
     const Ref<Image> sprite = switcher->GetRenderer().GetNode().GetComponent<Image>();
     if (!sprite) continue;
@@ -87,7 +89,7 @@ void ClubItemView::PunchItemScale() {
 }
 
 void ClubItemView::DoShine() {
-  for (const Ref<Generic::ShinyReflectOnce>& shine : *_reflectComponents) {
+  for (const Ref<ShinyReflectOnce>& shine : *_reflectComponents) {
     if (shine) shine->SetEnabled(true);
   }
 }

@@ -10,15 +10,17 @@
 #include "ui/effects/MaterialSwitcher.h"
 #include "ui/inventory/ClubItemData.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Effects {
 class StencilIndexManager;
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Effects
 
 namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 }
 
 namespace Plumtide::Scenes::Clubhouse {
+
+using Generic::UI::Effects::MaterialSwitcher;
 
 class ItemSpotView;
 
@@ -47,12 +49,12 @@ class ClubItemView final
   void CompleteScaleTweens();
 
   WiredList<Node> _scaleTransforms{this, "scaleTransforms", {}};
-  WiredList<Generic::ShinyReflectOnce> _reflectComponents{this, "reflectComponents", {}};
-  WiredList<Generic::MaterialSwitcher> _spriteMaterialSwitchers{this, "spriteMaterialSwitchers", {}};
-  WiredList<Generic::MaterialSwitcher> _particleMaterialSwitchers{this, "particleMaterialSwitchers", {}};
+  WiredList<Generic::UI::Effects::_2DEffects::ShinyReflectOnce> _reflectComponents{this, "reflectComponents", {}};
+  WiredList<MaterialSwitcher> _spriteMaterialSwitchers{this, "spriteMaterialSwitchers", {}};
+  WiredList<MaterialSwitcher> _particleMaterialSwitchers{this, "particleMaterialSwitchers", {}};
   WiredList<CharacterAnimationSpot> _characterAnimationSpots{this, "characterAnimationSpots", {}};
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
-  Inject<Generic::StencilIndexManager> _stencilIndexManager;
+  Inject<Generic::UI::Effects::StencilIndexManager> _stencilIndexManager;
 
   std::vector<Tween> _scaleTweens;
   std::optional<std::chrono::system_clock::time_point> _lastPunchTimestamp;

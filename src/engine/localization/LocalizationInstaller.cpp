@@ -8,6 +8,8 @@
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::Localization::Local::LocalDataProvider;
+using CV::Framework::Localization::Local::LocalizationConfig;
 using CV::Framework::SettingsWindow::Samples::LanguageNameConfig;
 
 namespace Plumtide::Services::Localization {

@@ -21,7 +21,7 @@ struct RewardOverviewWindowParameters : IWindowParameters {
   Inventory::BundleContent BundleContent;
 };
 
-using RewardOverviewWindowModel = ParameterizedWindowModel<RewardOverviewWindowParameters>;
+using RewardOverviewWindowModel = WindowSystem::Windows::ParameterizedWindowModel<RewardOverviewWindowParameters>;
 
 /// One line of the window. A derived class fills it.
 class RewardOverviewWindowItem : public Component {
@@ -32,7 +32,7 @@ class RewardOverviewWindowItem : public Component {
   Wired<Label> ItemName{this, "itemName", nullptr};
 };
 
-class RewardOverviewWindowView : public WindowView<RewardOverviewWindowModel> {
+class RewardOverviewWindowView : public WindowSystem::Windows::WindowView<RewardOverviewWindowModel> {
  public:
   Event<> CloseButtonClicked;
   /// In the order of the bundle's items.
@@ -55,7 +55,8 @@ class RewardOverviewWindowView : public WindowView<RewardOverviewWindowModel> {
   bool _hasContent = false;
 };
 
-class RewardOverviewWindowController : public WindowController<RewardOverviewWindowView, RewardOverviewWindowModel> {
+class RewardOverviewWindowController
+    : public WindowSystem::Windows::WindowController<RewardOverviewWindowView, RewardOverviewWindowModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
 

@@ -73,7 +73,7 @@ Task<> GameService::OnGameLoaded(GameLoadedSync round) {
     co_return;
   }
   _model->InitializeGame(mode, round);
-  Scenes::Game::PatternChecker::SetPatterns(mode->Data->BingoPatternConfig.Patterns);
+  Scenes::Game::Utils::PatternChecker::SetPatterns(mode->Data->BingoPatternConfig.Patterns);
 
   // All pictures are asked for at once, so that a rejoin waits for the slowest one only.
   std::vector<Task<BingoRankData>> winners;

@@ -9,9 +9,14 @@
 #include "platform/scene/Node.h"
 #include "platform/tasks/Task.h"
 
+namespace Plumtide::Scenes::Game::UI::BallDispenser::Components {
+class BingoBallComponent;
+}  // namespace Plumtide::Scenes::Game::UI::BallDispenser::Components
+
 namespace Plumtide::Scenes::Game {
 
-class BingoBallComponent;
+using UI::BallDispenser::Components::BingoBallComponent;
+
 class CardComponentView;
 class CollectibleView;
 class GameOverlayComponent;

@@ -13,6 +13,8 @@
 #include "game/round/powerups/PowerUpEffectComponent.h"
 #include "platform/scene/ViewTypes.h"
 
+using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentView;
+
 namespace Plumtide::Scenes::Game {
 
 void RegisterRoundViews() {

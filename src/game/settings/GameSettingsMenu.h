@@ -22,9 +22,9 @@ class ISettingsService;
 
 namespace Plumtide::Scenes::Game {
 
-using GameSettingsMenuModel = WindowModel;
+using GameSettingsMenuModel = WindowSystem::Windows::WindowModel;
 
-class GameSettingsMenuView final : public WindowView<GameSettingsMenuModel> {
+class GameSettingsMenuView final : public WindowSystem::Windows::WindowView<GameSettingsMenuModel> {
  public:
   static constexpr const char* Address = "CoreGameUI/SettingsMiniPopUp.prefab";
 
@@ -56,7 +56,8 @@ class GameSettingsMenuView final : public WindowView<GameSettingsMenuModel> {
 };
 
 /// The menu behind the back button of a round and of the lobby. Where the player may go from it is up to its opener.
-class GameSettingsMenuPresenter final : public WindowController<GameSettingsMenuView, GameSettingsMenuModel> {
+class GameSettingsMenuPresenter final
+    : public WindowSystem::Windows::WindowController<GameSettingsMenuView, GameSettingsMenuModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
 

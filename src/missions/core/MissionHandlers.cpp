@@ -6,12 +6,18 @@
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/common/LoginCommands.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace CV::Framework::Missions::Core {
 namespace {
 
 namespace Protocol = Nio::Protocol;
-using Network::PlatformNotifyHandler;
-using Network::PlatformSyncHandler;
 
 /// Missions of game 0 belong to the whole platform, and this game has none.
 constexpr std::int64_t GlobalMissionsGameId = 0;
@@ -94,7 +100,7 @@ using MissionGiveUpSyncHandler = CopySyncHandler<
     Copy<&Nio::SMissionGiveUp::formerMissionLogId, &MissionGiveUpSync::MissionIdentifier>>;
 
 using GiveAwayCollectableComponentSyncHandler =
-    Network::EmptySyncHandler<GiveAwayCollectableComponentSync, Protocol::S_GIVE_AWAY_COLLECTABLE_COMPONENT>;
+    EmptySyncHandler<GiveAwayCollectableComponentSync, Protocol::S_GIVE_AWAY_COLLECTABLE_COMPONENT>;
 
 using ClaimRewardNotifyHandler =
     CopyNotifyHandler<ClaimRewardNotify, Nio::CMissionClaimReward, Protocol::C_MISSION_CLAIM_REWARD,
@@ -116,10 +122,10 @@ using GiveAwayCollectableComponentNotifyHandler =
 }  // namespace
 
 void BindMissionHandlers(Container& container) {
-  Network::BindHandlers<LoginOkSyncHandler, MissionsSyncHandler, MissionInfoSyncHandler, MissionUpdateSyncHandler,
-                        MissionRewardGainedSyncHandlers, MissionClaimRewardSyncHandler, MissionGiveUpSyncHandler,
-                        GiveAwayCollectableComponentSyncHandler, ClaimRewardNotifyHandler, MissionGiveUpNotifyHandler,
-                        GiveAwayCollectableComponentNotifyHandler>(container);
+  BindHandlers<LoginOkSyncHandler, MissionsSyncHandler, MissionInfoSyncHandler, MissionUpdateSyncHandler,
+               MissionRewardGainedSyncHandlers, MissionClaimRewardSyncHandler, MissionGiveUpSyncHandler,
+               GiveAwayCollectableComponentSyncHandler, ClaimRewardNotifyHandler, MissionGiveUpNotifyHandler,
+               GiveAwayCollectableComponentNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::Missions::Core

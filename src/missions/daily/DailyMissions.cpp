@@ -125,8 +125,9 @@ std::int64_t MissionServiceUtility::CheckAndFillMissionGiver(
 }
 
 void PTDMissionsService::ShowError(std::string text, bool isLocalized) {
-  const auto toasts = Engine::Core::DynamicInjection::TryResolve<CV::Framework::ToastNotifications::IToastManager>();
-  if (toasts) toasts->OpenToast(Scenes::Generic::ErrorToastData(std::move(text), isLocalized));
+  const auto toasts =
+      Engine::Core::DynamicInjection::TryResolve<CV::Framework::ToastNotifications::Managers::IToastManager>();
+  if (toasts) toasts->OpenToast(ErrorToastData(std::move(text), isLocalized));
 }
 
 void PTDMissionsService::OnMissionClaimReward(const Core::MissionClaimRewardSync& sync) {

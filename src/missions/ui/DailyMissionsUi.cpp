@@ -14,7 +14,7 @@ namespace CV::Framework::Missions::Daily::UI {
 namespace {
 
 using Core::MissionState;
-using ::CV::Framework::Core::IWindowController;
+using ::CV::Framework::Core::WindowSystem::Windows::IWindowController;
 
 void CloseAll(std::vector<std::shared_ptr<CoreUI::IMissionListItemController>> items) {
   for (auto item = items.rbegin(); item != items.rend(); ++item) {

@@ -68,9 +68,10 @@ class DefaultDailyMissionListItemController final
   Inject<CoreUI::IDailyMissionManager> _dailyMissionManager;
 };
 
-class DailyMissionsPopupModel final : public ::CV::Framework::Core::WindowModel {};
+class DailyMissionsPopupModel final : public ::CV::Framework::Core::WindowSystem::Windows::WindowModel {};
 
-class DailyMissionsPopupView final : public ::CV::Framework::Core::WindowView<DailyMissionsPopupModel> {
+class DailyMissionsPopupView final
+    : public ::CV::Framework::Core::WindowSystem::Windows::WindowView<DailyMissionsPopupModel> {
  public:
   Ref<Node> MissionItemsParent() const { return _missionItemsParent; }
   Ref<Label> TimerTextField() const { return _timerTextField; }
@@ -83,7 +84,8 @@ class DailyMissionsPopupView final : public ::CV::Framework::Core::WindowView<Da
 /// The player's daily missions, one row each, completed ones first, padded with done rows up to each group's count,
 /// and the time until they change. The list follows the service while the popup is open.
 class DailyMissionsPopupController final
-    : public ::CV::Framework::Core::WindowController<DailyMissionsPopupView, DailyMissionsPopupModel> {
+    : public ::CV::Framework::Core::WindowSystem::Windows::WindowController<DailyMissionsPopupView,
+                                                                            DailyMissionsPopupModel> {
  public:
   ::CV::Framework::Core::WindowLayer Layer() const override { return ::CV::Framework::Core::WindowLayer::PopUp; }
   /// The rows whose views exist, in the order in which they came.
@@ -111,20 +113,21 @@ class DailyMissionsPopupController final
   Inject<Core::IDailyMissionServiceModel> _dailyMissionServiceModel;
   Inject<::CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<::CV::Framework::Core::TimerPool> TimerPool;
-  Inject<::CV::Framework::UI::RichTimerTextPool> RichTimerTextPool;
+  Inject<::CV::Framework::UI::Timers::RichTimerTextPool> RichTimerTextPool;
 
   std::vector<std::shared_ptr<CoreUI::IMissionListItemController>> _missionItemsList;
   /// Opened, with or without their views.
   std::vector<std::shared_ptr<CoreUI::IMissionListItemController>> _openedItems;
   std::shared_ptr<::CV::Framework::Core::ITimer> _timer;
-  std::shared_ptr<::CV::Framework::UI::RichTimerText> _timerText;
+  std::shared_ptr<::CV::Framework::UI::Timers::RichTimerText> _timerText;
   Scope _compositeDisposable{this};
 };
 
 class GiveUpDailyPopupModel final
-    : public ::CV::Framework::Core::ParameterizedWindowModel<CoreUI::GiveUpPopupParameters> {};
+    : public ::CV::Framework::Core::WindowSystem::Windows::ParameterizedWindowModel<CoreUI::GiveUpPopupParameters> {};
 
-class GiveUpDailyPopupView final : public ::CV::Framework::Core::WindowView<GiveUpDailyPopupModel> {
+class GiveUpDailyPopupView final
+    : public ::CV::Framework::Core::WindowSystem::Windows::WindowView<GiveUpDailyPopupModel> {
  public:
   Event<> ConfirmButtonClickEvent;
 
@@ -143,7 +146,8 @@ class GiveUpDailyPopupView final : public ::CV::Framework::Core::WindowView<Give
 
 /// Asks the player to confirm a re-roll, with its price as a plain number.
 class GiveUpDailyPopupController final
-    : public ::CV::Framework::Core::WindowController<GiveUpDailyPopupView, GiveUpDailyPopupModel>,
+    : public ::CV::Framework::Core::WindowSystem::Windows::WindowController<GiveUpDailyPopupView,
+                                                                            GiveUpDailyPopupModel>,
       public CoreUI::IGiveUpPopupController {
  public:
   ::CV::Framework::Core::WindowLayer Layer() const override { return ::CV::Framework::Core::WindowLayer::Dialog; }
@@ -166,8 +170,9 @@ class DailyMissionManager final : public CoreUI::MissionManager, public CoreUI::
   DESCRIBE_BASES(DailyMissionManager, CoreUI::IDailyMissionManager, CoreUI::IMissionManager)
 
  private:
-  std::shared_ptr<::CV::Framework::Core::IWindowController> GetNewMissionsPopUpController() override;
-  std::shared_ptr<::CV::Framework::Core::IWindowController> GetNewGiveUpPopupController(
+  std::shared_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> GetNewMissionsPopUpController()
+      override;
+  std::shared_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> GetNewGiveUpPopupController(
       std::shared_ptr<CoreUI::GiveUpPopupParameters> parameters) override;
   void OnMissionFinished(const Core::MissionFinishedSignal& signal) override;
 };

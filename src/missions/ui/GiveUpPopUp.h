@@ -22,9 +22,9 @@ using Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Core = CV::Framework::Missions::Core;
 namespace MissionsUI = CV::Framework::Missions::Core::UI;
 
-using GiveUpPopupModel = ParameterizedWindowModel<MissionsUI::GiveUpPopupParameters>;
+using GiveUpPopupModel = WindowSystem::Windows::ParameterizedWindowModel<MissionsUI::GiveUpPopupParameters>;
 
-class PTDGiveUpPopupView final : public WindowView<GiveUpPopupModel> {
+class PTDGiveUpPopupView final : public WindowSystem::Windows::WindowView<GiveUpPopupModel> {
  public:
   Event<> ConfirmButtonClickEvent;
 
@@ -44,9 +44,10 @@ class PTDGiveUpPopupView final : public WindowView<GiveUpPopupModel> {
 };
 
 /// Asks the player to confirm a re-roll, and shows its price against what the player has.
-class PTDGiveUpPopupController final : public WindowController<PTDGiveUpPopupView, GiveUpPopupModel>,
-                                       public MissionsUI::IGiveUpPopupController,
-                                       public UI::TopBar::Attaching::ITopBarInteractable {
+class PTDGiveUpPopupController final
+    : public WindowSystem::Windows::WindowController<PTDGiveUpPopupView, GiveUpPopupModel>,
+      public MissionsUI::IGiveUpPopupController,
+      public UI::TopBar::Attaching::ITopBarInteractable {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
   bool HasGivenUpMission() const override { return _hasGivenUpMission; }

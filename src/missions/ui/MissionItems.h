@@ -109,9 +109,9 @@ class MissionTimerComponent : public Component {
 
   Wired<Label> _missionUpdateTimerText{this, "missionUpdateTimerText", nullptr};
   Inject<CV::Framework::Core::TimerPool> _timerPool;
-  Inject<CV::Framework::UI::RichTimerTextPool> _timerTextPool;
+  Inject<CV::Framework::UI::Timers::RichTimerTextPool> _timerTextPool;
   std::shared_ptr<CV::Framework::Core::ITimer> _timer;
-  std::shared_ptr<CV::Framework::UI::RichTimerText> _timerText;
+  std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
   std::int32_t _timerEndTime = 0;
 };
 

@@ -2,7 +2,7 @@
 
 namespace CV::Framework::Missions::Core::UI {
 
-std::shared_ptr<::CV::Framework::Core::IWindowController> MissionManager::OpenMissionsPopUp() {
+std::shared_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> MissionManager::OpenMissionsPopUp() {
   auto popUp = GetNewMissionsPopUpController();
   _missionsPopUpController = popUp;
   return popUp;
@@ -12,7 +12,7 @@ void MissionManager::CloseMissionsPopUp() {
   if (const auto popUp = _missionsPopUpController.lock()) popUp->Close();
 }
 
-std::shared_ptr<::CV::Framework::Core::IWindowController> MissionManager::OpenGiveUpPopUp(
+std::shared_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> MissionManager::OpenGiveUpPopUp(
     std::shared_ptr<GiveUpPopupParameters> parameters) {
   auto popUp = GetNewGiveUpPopupController(std::move(parameters));
   _giveUpPopupController = popUp;

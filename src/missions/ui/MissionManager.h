@@ -27,17 +27,18 @@ struct NotifyMissionFinishedSignal : Signal {
 /// the kind of manager.
 class MissionManager : public Object, public virtual IMissionManager, public IInitializable, public IDisposable {
  public:
-  std::shared_ptr<::CV::Framework::Core::IWindowController> OpenMissionsPopUp() override;
+  std::shared_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> OpenMissionsPopUp() override;
   void CloseMissionsPopUp() override;
-  std::shared_ptr<::CV::Framework::Core::IWindowController> OpenGiveUpPopUp(
+  std::shared_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> OpenGiveUpPopUp(
       std::shared_ptr<GiveUpPopupParameters> parameters) override;
   void CloseGiveUpPopUp() override;
   void Initialize() override;
   void Dispose() override;
 
  protected:
-  virtual std::shared_ptr<::CV::Framework::Core::IWindowController> GetNewMissionsPopUpController() = 0;
-  virtual std::shared_ptr<::CV::Framework::Core::IWindowController> GetNewGiveUpPopupController(
+  virtual std::shared_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController>
+  GetNewMissionsPopUpController() = 0;
+  virtual std::shared_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> GetNewGiveUpPopupController(
       std::shared_ptr<GiveUpPopupParameters> parameters) = 0;
   virtual void OnMissionFinished(const MissionFinishedSignal& signal);
   /// Opens the missions popup and remembers it.
@@ -48,8 +49,8 @@ class MissionManager : public Object, public virtual IMissionManager, public IIn
   Inject<::CV::Framework::Core::Signals::ISignalSender> SignalSender;
 
  private:
-  std::weak_ptr<::CV::Framework::Core::IWindowController> _missionsPopUpController;
-  std::weak_ptr<::CV::Framework::Core::IWindowController> _giveUpPopupController;
+  std::weak_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> _missionsPopUpController;
+  std::weak_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> _giveUpPopupController;
   Scope _listening{this};
 };
 

@@ -20,8 +20,11 @@ namespace Plumtide::Scenes::Generic::Missions::Toasts {
 namespace Core = CV::Framework::Missions::Core;
 namespace MissionsUI = CV::Framework::Missions::Core::UI;
 namespace ToastNotifications = CV::Framework::ToastNotifications;
+using ToastNotifications::Toast::ToastController;
+using ToastNotifications::Toast::ToastModel;
+using ToastNotifications::Toast::ToastView;
 
-struct PTDMissionToastOpenData : ToastNotifications::ToastOpenData {
+struct PTDMissionToastOpenData : ToastNotifications::ExternalData::ToastOpenData {
   Services::Missions::PTDMissionPtr MissionData;
 };
 
@@ -29,8 +32,8 @@ struct MissionProgressToastOpenData final : PTDMissionToastOpenData {
   std::int64_t PreviousProgress = 0;
 };
 
-using MissionExpiredToastModel = ToastNotifications::ToastModel<PTDMissionToastOpenData>;
-using MissionProgressToastModel = ToastNotifications::ToastModel<MissionProgressToastOpenData>;
+using MissionExpiredToastModel = ToastModel<PTDMissionToastOpenData>;
+using MissionProgressToastModel = ToastModel<MissionProgressToastOpenData>;
 
 /// What both kinds show: the mission's picture, or the currency that a give-away asks for, and the giver.
 class PTDMissionToastContent final : public Component {
@@ -46,7 +49,7 @@ class PTDMissionToastContent final : public Component {
   Wired<Node> _npcAvatarRoot{this, "npcAvatarRoot"};
 };
 
-class MissionExpiredToastView final : public ToastNotifications::ToastView<MissionExpiredToastModel> {
+class MissionExpiredToastView final : public ToastView<MissionExpiredToastModel> {
  public:
   PTDMissionToastContent& Content() const { return *_content; }
 
@@ -54,7 +57,7 @@ class MissionExpiredToastView final : public ToastNotifications::ToastView<Missi
   Wired<PTDMissionToastContent> _content{this, "content"};
 };
 
-class MissionProgressToastView final : public ToastNotifications::ToastView<MissionProgressToastModel> {
+class MissionProgressToastView final : public ToastView<MissionProgressToastModel> {
  public:
   PTDMissionToastContent& Content() const { return *_content; }
   void SetProgress(float value, std::int32_t objective);
@@ -83,8 +86,7 @@ class PTDMissionToastDecorator final : public Object {
 };
 
 class MissionExpiredToastController final
-    : public ToastNotifications::ToastController<MissionExpiredToastView, MissionExpiredToastModel,
-                                                 PTDMissionToastOpenData> {
+    : public ToastController<MissionExpiredToastView, MissionExpiredToastModel, PTDMissionToastOpenData> {
  private:
   void OnApplyView(MissionExpiredToastView& view) override;
 
@@ -93,8 +95,7 @@ class MissionExpiredToastController final
 
 /// Fills the bar from the old progress to the new once the toast is in, and celebrates a completion.
 class MissionProgressToastController final
-    : public ToastNotifications::ToastController<MissionProgressToastView, MissionProgressToastModel,
-                                                 MissionProgressToastOpenData> {
+    : public ToastController<MissionProgressToastView, MissionProgressToastModel, MissionProgressToastOpenData> {
  public:
   static constexpr Seconds FillTime = 500ms;
 
@@ -120,7 +121,7 @@ class DailyMissionToastMapper final : public Object, public IInitializable {
   void Initialize() override;
 
  private:
-  Inject<ToastNotifications::IToastManager> _toastManager;
+  Inject<ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<DailyMissionToastFactory> _factory;
 };
 
@@ -143,7 +144,7 @@ class DailyMissionToastHandler final : public Object, public IInitializable, pub
   Inject<IWindowManager> _windowManager;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<MissionsUI::IMissionManager> _missionManager;
-  Inject<ToastNotifications::IToastManager> _toastManager;
+  Inject<ToastNotifications::Managers::IToastManager> _toastManager;
   Scope _listening{this};
 };
 

@@ -9,6 +9,8 @@
 
 namespace Plumtide::Scenes::Generic::Missions {
 
+using WindowSystem::Windows::IWindowController;
+
 namespace MissionsUI = CV::Framework::Missions::Core::UI;
 
 /// Opens the game's missions popup and re-roll popup.

@@ -11,6 +11,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowController;
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

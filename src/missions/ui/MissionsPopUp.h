@@ -34,9 +34,9 @@ class IPTDMissionFactory {
   virtual Task<Ref<Node>> GetNoMissionsObject(Ref<Node> parent) = 0;
 };
 
-class PTDMissionsPopUpModel final : public WindowModel {};
+class PTDMissionsPopUpModel final : public WindowSystem::Windows::WindowModel {};
 
-class PTDMissionsPopUpView final : public WindowView<PTDMissionsPopUpModel> {
+class PTDMissionsPopUpView final : public WindowSystem::Windows::WindowView<PTDMissionsPopUpModel> {
  public:
   Ref<Node> MissionItemsParent() const { return _missionItemsParent; }
   Ref<Label> TimerTextField() const { return _timerTextField; }
@@ -60,8 +60,9 @@ class PTDMissionsPopUpView final : public WindowView<PTDMissionsPopUpModel> {
 
 /// The player's missions, one row each: completed ones first, then those in process, then the collected. The list
 /// follows the service while the popup is open, but waits while a row shows its rewards flying in.
-class PTDMissionsPopUpController final : public WindowController<PTDMissionsPopUpView, PTDMissionsPopUpModel>,
-                                         public ITopBarInteractable {
+class PTDMissionsPopUpController final
+    : public WindowSystem::Windows::WindowController<PTDMissionsPopUpView, PTDMissionsPopUpModel>,
+      public ITopBarInteractable {
  public:
   DESCRIBE_BASES(PTDMissionsPopUpController, ITopBarInteractable)
 
@@ -116,7 +117,7 @@ class PTDMissionsPopUpController final : public WindowController<PTDMissionsPopU
   Inject<IPTDMissionFactory> _missionFactory;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
-  Inject<CV::Framework::UI::RichTimerTextPool> _richTimerTextPool;
+  Inject<CV::Framework::UI::Timers::RichTimerTextPool> _richTimerTextPool;
 
   std::vector<std::shared_ptr<IPTDMissionListItemController>> _missionItems;
   /// Opened, with or without their views.
@@ -130,7 +131,7 @@ class PTDMissionsPopUpController final : public WindowController<PTDMissionsPopU
   std::vector<const IPTDMissionListItemController*> _animating;
   bool _isClosing = false;
   std::shared_ptr<CV::Framework::Core::ITimer> _timer;
-  std::shared_ptr<CV::Framework::UI::RichTimerText> _timerText;
+  std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
   Scope _whileShown{this};
   Scope _heldChanges{this};
 };

@@ -50,9 +50,9 @@ class IGiveUpPopupController {
 class IMissionManager {
  public:
   virtual ~IMissionManager() = default;
-  virtual std::shared_ptr<::CV::Framework::Core::IWindowController> OpenMissionsPopUp() = 0;
+  virtual std::shared_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> OpenMissionsPopUp() = 0;
   virtual void CloseMissionsPopUp() = 0;
-  virtual std::shared_ptr<::CV::Framework::Core::IWindowController> OpenGiveUpPopUp(
+  virtual std::shared_ptr<::CV::Framework::Core::WindowSystem::Windows::IWindowController> OpenGiveUpPopUp(
       std::shared_ptr<GiveUpPopupParameters> parameters) = 0;
   virtual void CloseGiveUpPopUp() = 0;
 };

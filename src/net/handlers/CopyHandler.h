@@ -20,7 +20,7 @@
 
 #include "net/handlers/MessageHandler.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::PlatformNetClient::Handlers {
 
 template <auto... Members>
   requires(sizeof...(Members) > 0)
@@ -123,4 +123,4 @@ class CopyNotifyHandler final : public PlatformNotifyHandler<TMessage, TNetworkM
   }
 };
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::PlatformNetClient::Handlers

@@ -1,10 +1,10 @@
 #include "net/handlers/HandlerInstaller.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::PlatformNetClient::Mappers {
 
 void BindHandler(Container& container, HandlerFactory create) {
   constexpr int beforeServices = -100;
   container.BindFactory<MessageHandler>(create).Only<IInitializable, IDisposable>().ExecutionOrder(beforeServices);
 }
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::PlatformNetClient::Mappers

@@ -5,7 +5,9 @@
 #include "net/handlers/MessageHandler.h"
 #include "platform/container/Container.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::PlatformNetClient::Mappers {
+
+using Network::Handlers::MessageHandler;
 
 using HandlerFactory = std::shared_ptr<MessageHandler> (*)(Container& container);
 
@@ -19,4 +21,4 @@ void BindHandlers(Container& container) {
    ...);
 }
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::PlatformNetClient::Mappers

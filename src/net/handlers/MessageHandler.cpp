@@ -1,6 +1,6 @@
 #include "net/handlers/MessageHandler.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Handlers {
 
 MessageHandler::MessageHandler(std::int16_t networkMessageId) : _networkMessageId(networkMessageId) {}
 
@@ -26,4 +26,4 @@ void SyncHandler::Subscribe() { NetClient().Subscribe(NetworkMessageId(), this, 
 
 void SyncHandler::Unsubscribe() { NetClient().Unsubscribe(NetworkMessageId(), this, &SyncHandler::Receive); }
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Handlers

@@ -29,7 +29,7 @@
 #include "net/client/INetClient.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Handlers {
 
 /// Listens from its container's start to its end.
 class MessageHandler : public Object, public IInitializable, public IDisposable {
@@ -71,9 +71,13 @@ class SyncHandler : public MessageHandler {
   void Unsubscribe() final;
 };
 
+}  // namespace CV::Framework::Network::Handlers
+
+namespace CV::Framework::PlatformNetClient::Handlers {
+
 /// Turns a wire message into any number of syncs, of any types.
 template <class TNetworkMessage, std::int16_t Id>
-class PlatformMultipleSyncHandler : public SyncHandler {
+class PlatformMultipleSyncHandler : public Network::Handlers::SyncHandler {
  public:
   PlatformMultipleSyncHandler() : SyncHandler(Id) {}
 
@@ -112,7 +116,7 @@ class PlatformSyncHandler : public PlatformMultipleSyncHandler<TNetworkMessage, 
 
 /// Turns a notify into a wire message.
 template <InFamily<IMessageNotify> TMessage, class TNetworkMessage, std::int16_t Id>
-class PlatformNotifyHandler : public MessageHandler {
+class PlatformNotifyHandler : public Network::Handlers::MessageHandler {
  public:
   PlatformNotifyHandler() : MessageHandler(Id) {}
 
@@ -139,4 +143,4 @@ class EmptyNotifyHandler : public PlatformNotifyHandler<TMessage, Nio::Msg, Id> 
   void Handle(const TMessage&) override { this->Send(this->GetMessage()); }
 };
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::PlatformNetClient::Handlers

@@ -4,7 +4,7 @@
 #include "net/client/INetClient.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Mappers {
 
 /// Like a MessageHandler, but it makes its subscriptions itself, so it may serve any number of messages.
 class MessageMapper : public Object, public IInitializable, public IDisposable {
@@ -18,15 +18,19 @@ class MessageMapper : public Object, public IInitializable, public IDisposable {
   virtual void Unsubscribe() = 0;
 };
 
-class PlatformNotifyMapper : public MessageMapper {
+}  // namespace CV::Framework::Network::Mappers
+
+namespace CV::Framework::PlatformNetClient::Mappers {
+
+class PlatformNotifyMapper : public Network::Mappers::MessageMapper {
  protected:
   Inject<IMessageSubscriber> MessageSubscriber;
 };
 
-class PlatformSyncMapper : public MessageMapper {
+class PlatformSyncMapper : public Network::Mappers::MessageMapper {
  protected:
   Inject<INetClient> Client;
   Inject<IMessageSyncSender> MessageSyncSender;
 };
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::PlatformNetClient::Mappers

@@ -3,6 +3,8 @@
 #include "profile/levelup/LevelUpPopUp.h"
 #include "profile/player/ProfileMessages.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+
 namespace CV::Framework::LevelUpUI {
 
 void LevelUpManager::Initialize() {

@@ -28,7 +28,8 @@ class LevelUpManager : public Object,
   void SetPopUpAvailable(bool available) override;
 
  protected:
-  virtual std::shared_ptr<IWindowController> GetLevelUpController(const QueuedLevelUp& parameters);
+  virtual std::shared_ptr<WindowSystem::Windows::IWindowController> GetLevelUpController(
+      const QueuedLevelUp& parameters);
   virtual void ClaimLevelUpGiftOnClosePopup() { _profileService->ClaimLevelUpGift(); }
   virtual void ShowLevelUpPopUp(const QueuedLevelUp& parameters);
 

@@ -11,7 +11,7 @@
 
 namespace CV::Framework::LevelUpUI {
 
-class LevelUpPopUpModel final : public WindowModel {
+class LevelUpPopUpModel final : public WindowSystem::Windows::WindowModel {
  public:
   /// May come again while the window is open. The level never goes down; the rewards are replaced.
   void SetParameters(const WindowParameters& parameters) override;
@@ -35,7 +35,7 @@ class LevelUpReward final : public Component {
   Wired<Label> _rewardAmount{this, "rewardAmount"};
 };
 
-class LevelUpPopUpView : public WindowView<LevelUpPopUpModel> {
+class LevelUpPopUpView : public WindowSystem::Windows::WindowView<LevelUpPopUpModel> {
  public:
   Event<> ClaimEvent;
 
@@ -54,7 +54,7 @@ class LevelUpPopUpView : public WindowView<LevelUpPopUpModel> {
   Wired<Button> _claimButton{this, "claimButton"};
 };
 
-class LevelUpPopUpController : public WindowController<LevelUpPopUpView, LevelUpPopUpModel> {
+class LevelUpPopUpController : public WindowSystem::Windows::WindowController<LevelUpPopUpView, LevelUpPopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

@@ -5,6 +5,8 @@
 #include "profile/levelup/LevelUpInstaller.h"
 #include "profile/levelup/PTDLevelUpPopUp.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+
 namespace Plumtide::Scenes::Generic::PTDLevelUpInstaller {
 namespace {
 

@@ -11,6 +11,9 @@
 #include "profile/player/ProfileServiceModel.h"
 #include "shop/catalog/ShopModel.h"
 
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoadedSync;
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;
+
 namespace CV::Framework::Profile {
 namespace {
 
@@ -33,10 +36,10 @@ void ProfileService::Initialize() {
 }
 
 void ProfileService::ListenToGameServer() {
-  MessageSubscriber->Subscribe(_listening, [this](const Login::LoginOkSync& sync) { OnLogin(sync.UserId, sync.Name); });
+  MessageSubscriber->Subscribe(_listening, [this](const LoginOkSync& sync) { OnLogin(sync.UserId, sync.Name); });
   MessageSubscriber->Subscribe(_listening, this, &ProfileService::OnAddPlayerSync);
   MessageSubscriber->Subscribe(_listening, this, &ProfileService::OnLpsDataSync);
-  MessageSubscriber->Subscribe<Login::LoadedSync>(
+  MessageSubscriber->Subscribe<LoadedSync>(
       _listening, [this] { MessageSender->Send(StatisticsLoadNotify{.UserId = *Model->UserId()}); });
   MessageSubscriber->Subscribe(_listening, this, &ProfileService::OnStatisticsSync);
   MessageSubscriber->Subscribe(_listening, this, &ProfileService::OnLevelUpGiftClaimedSync);

@@ -34,6 +34,10 @@ class WebAuthInfo;
 
 namespace CV::Framework::Profile {
 
+using WindowSystem::Windows::WindowController;
+using WindowSystem::Windows::WindowModel;
+using WindowSystem::Windows::WindowView;
+
 /// The player went for a picture of their own. Nobody in the game listens to it.
 struct AvatarClickSignal : Signal {
   DESCRIBE_BASES(AvatarClickSignal, Signal)

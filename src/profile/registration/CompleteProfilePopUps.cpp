@@ -21,10 +21,12 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+
 namespace CV::Framework::RegistrationBonus {
 namespace {
 
-using Plumtide::Scenes::Generic::ErrorToastData;
+using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastData;
 
 bool IsEmptyField(const std::string& value) {
   return value.empty() || value == CompleteProfilePopupView::EmptyUserFieldValue;
@@ -292,9 +294,9 @@ Task<Ref<VerifyEmailPopupView>> CompleteProfilePopupFactory::CreateVerifyEmailPo
                                                  std::move(parent));
 }
 
-Task<Ref<Plumtide::Scenes::Generic::PtdRewardOverviewWindowView>>
+Task<Ref<Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView>>
 CompleteProfilePopupFactory::CreateRegistrationRewardOverview(Ref<Node> parent) {
-  return InstantiateObject<Plumtide::Scenes::Generic::PtdRewardOverviewWindowView>(
+  return InstantiateObject<Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView>(
       "CommonUI/Profile/CompleteProfile/RegistrationRewardOverlay", std::move(parent));
 }
 

@@ -35,13 +35,19 @@ struct WebGiftsClaimedSignal;
 namespace CV::Framework::Shop {
 class IShopModel;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 
 namespace CV::Framework::RegistrationBonus {
 
+using WindowSystem::Windows::WindowController;
+using WindowSystem::Windows::WindowModel;
+using WindowSystem::Windows::WindowView;
+
 class ICountryInfoManager;
+using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowController;
+using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
 using Plumtide::Scenes::Settings::ErrorTooltip;
 
 class RegistrationBonusPopupView final : public WindowView<WindowModel> {
@@ -166,7 +172,7 @@ class CompleteProfilePopupController final
   Inject<ICountryInfoManager> _countryInfo;
   Inject<Login::Login2::ILoginManager> _loginManager;
   Inject<ISignalSubscriber> _signalSubscriber;
-  InjectOptional<ToastNotifications::IToastManager> _toastManager;
+  InjectOptional<ToastNotifications::Managers::IToastManager> _toastManager;
   /// Present while a submission runs.
   std::optional<ProfileParameters> _cachedParameters;
   Scope _whileOpen{this};
@@ -183,7 +189,7 @@ struct VerifyEmailPopupParameters final : IWindowParameters, IVerifyEmailPopupPa
   std::string Template;
 };
 
-class VerifyEmailPopupModel final : public ParameterizedWindowModel<VerifyEmailPopupParameters> {
+class VerifyEmailPopupModel final : public WindowSystem::Windows::ParameterizedWindowModel<VerifyEmailPopupParameters> {
  public:
   ReactiveProperty<VerifyEmailPopupState> State{VerifyEmailPopupState::Idle};
 };
@@ -267,7 +273,7 @@ class RegistrationSuccessfulPopupController final
   Inject<Gifts::IGiftService> _giftService;
   Inject<Shop::IShopModel> _shopModel;
   Inject<ISignalSubscriber> _signalSubscriber;
-  InjectOptional<ToastNotifications::IToastManager> _toastManager;
+  InjectOptional<ToastNotifications::Managers::IToastManager> _toastManager;
   Ref<Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   std::optional<std::uint32_t> _topBarOperationHandle;
   std::shared_ptr<Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarSettings =
@@ -281,7 +287,7 @@ class RegistrationSuccessfulPopupController final
 };
 
 /// The registration's rewards, in a template of their own.
-class RegistrationRewardOverviewController final : public Plumtide::Scenes::Generic::PtdRewardOverviewWindowController {
+class RegistrationRewardOverviewController final : public PtdRewardOverviewWindowController {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
 };
@@ -293,8 +299,7 @@ class ICompleteProfilePopupFactory {
   virtual Task<Ref<RegistrationBonusPopupView>> CreateRegistrationBonusPopup(Ref<Node> parent) = 0;
   virtual Task<Ref<RegistrationSuccessfulPopupView>> CreateRegistrationSuccessfulPopup(Ref<Node> parent) = 0;
   virtual Task<Ref<VerifyEmailPopupView>> CreateVerifyEmailPopup(Ref<Node> parent) = 0;
-  virtual Task<Ref<Plumtide::Scenes::Generic::PtdRewardOverviewWindowView>> CreateRegistrationRewardOverview(
-      Ref<Node> parent) = 0;
+  virtual Task<Ref<PtdRewardOverviewWindowView>> CreateRegistrationRewardOverview(Ref<Node> parent) = 0;
 };
 
 class CompleteProfilePopupFactory final : public Plumtide::Engine::Core::PtdFactory,
@@ -306,8 +311,7 @@ class CompleteProfilePopupFactory final : public Plumtide::Engine::Core::PtdFact
   Task<Ref<RegistrationBonusPopupView>> CreateRegistrationBonusPopup(Ref<Node> parent) override;
   Task<Ref<RegistrationSuccessfulPopupView>> CreateRegistrationSuccessfulPopup(Ref<Node> parent) override;
   Task<Ref<VerifyEmailPopupView>> CreateVerifyEmailPopup(Ref<Node> parent) override;
-  Task<Ref<Plumtide::Scenes::Generic::PtdRewardOverviewWindowView>> CreateRegistrationRewardOverview(
-      Ref<Node> parent) override;
+  Task<Ref<PtdRewardOverviewWindowView>> CreateRegistrationRewardOverview(Ref<Node> parent) override;
 };
 
 /// Registers the five windows with the scene's window system.

@@ -4,8 +4,10 @@
 
 namespace CV::Framework::RegistrationBonus {
 
-struct RegistrationBonusPropertyUserConfig final : UserConfig::PropertyUserConfig {
-  DESCRIBE_BASES(RegistrationBonusPropertyUserConfig, UserConfig::PropertyUserConfig)
+using UserConfig::PropertyBased::PropertyUserConfig;
+
+struct RegistrationBonusPropertyUserConfig final : PropertyUserConfig {
+  DESCRIBE_BASES(RegistrationBonusPropertyUserConfig, PropertyUserConfig)
   RegistrationBonusPropertyUserConfig() { Map("USER_CFG_DISPLAYED_INFORMATION_DIALOGS", DisplayedInformationDialogs); }
 
   ReactiveProperty<std::string> DisplayedInformationDialogs;

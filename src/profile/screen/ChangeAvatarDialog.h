@@ -24,12 +24,12 @@ class IPTDFbAvatarLoader;
 
 namespace Plumtide::Profile::Screen {
 
-class ChangeAvatarDialogModel final : public WindowModel {
+class ChangeAvatarDialogModel final : public WindowSystem::Windows::WindowModel {
  public:
   ReactiveProperty<bool> IsLoadingAvatar{false};
 };
 
-class ChangeAvatarDialogView final : public WindowView<ChangeAvatarDialogModel> {
+class ChangeAvatarDialogView final : public WindowSystem::Windows::WindowView<ChangeAvatarDialogModel> {
  public:
   void UpdatePresetAvatarsPanel(int index, int count);
   void EnableFacebookHolder(bool enabled) { _facebookHolder->SetActive(enabled); }
@@ -65,7 +65,8 @@ class ChangeAvatarDialogView final : public WindowView<ChangeAvatarDialogModel> 
   Wired<Button> _facebookSelectButton{this, "facebookSelectButton"};
 };
 
-class ChangeAvatarDialogPresenter final : public WindowController<ChangeAvatarDialogView, ChangeAvatarDialogModel> {
+class ChangeAvatarDialogPresenter final
+    : public WindowSystem::Windows::WindowController<ChangeAvatarDialogView, ChangeAvatarDialogModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
 

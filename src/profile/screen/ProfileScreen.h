@@ -70,7 +70,7 @@ class UserProfileEntity {
   ReactiveProperty<std::int64_t> EstimatedWorth;
 };
 
-class PTDProfileScreenModel final : public WindowModel {
+class PTDProfileScreenModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters final : IWindowParameters {
     explicit Parameters(std::shared_ptr<UserProfileEntity> entity) : UserProfileEntity(std::move(entity)) {}

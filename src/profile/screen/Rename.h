@@ -29,7 +29,7 @@ namespace Plumtide::Profile::Screen {
 
 using CV::Framework::Users::RenameInfo;
 
-class EditFieldDialogModel final : public WindowModel {
+class EditFieldDialogModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters final : IWindowParameters {
     std::string Title;
@@ -50,7 +50,7 @@ class EditFieldDialogModel final : public WindowModel {
   std::string Message;
 };
 
-class EditFieldDialogView final : public WindowView<EditFieldDialogModel> {
+class EditFieldDialogView final : public WindowSystem::Windows::WindowView<EditFieldDialogModel> {
  public:
   void SetTitle(const std::string& text) { _titleText->SetText(text); }
   void SetEditText(const std::string& text) { _inputField->SetText(text); }
@@ -70,7 +70,8 @@ class EditFieldDialogView final : public WindowView<EditFieldDialogModel> {
   Wired<Button> _sendButton{this, "sendButton"};
 };
 
-class EditFieldDialogPresenter final : public WindowController<EditFieldDialogView, EditFieldDialogModel> {
+class EditFieldDialogPresenter final
+    : public WindowSystem::Windows::WindowController<EditFieldDialogView, EditFieldDialogModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
 

@@ -7,6 +7,8 @@
 #include "platform/tasks/Waits.h"
 #include "profile/settings/ConnectToFbClickSignal.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+
 namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDAccountSettingsPopUp {
 
 using CV::Framework::Users::AccountRemoval::RemovalResult;

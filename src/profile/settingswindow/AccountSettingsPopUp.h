@@ -38,13 +38,13 @@ namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDAccountSettingsPopUp {
 using CV::Framework::Users::SsoConnectionInfo;
 using CV::Framework::Users::SsoUnlinking::SsoProvider;
 
-class PTDAccountSettingsPopUpModel final : public WindowModel {
+class PTDAccountSettingsPopUpModel final : public WindowSystem::Windows::WindowModel {
  public:
   /// None until the server has told.
   ReactiveProperty<std::optional<SsoConnectionInfo>> SsoConnectionInfo;
 };
 
-class PTDAccountSettingsPopUpView final : public WindowView<PTDAccountSettingsPopUpModel> {
+class PTDAccountSettingsPopUpView final : public WindowSystem::Windows::WindowView<PTDAccountSettingsPopUpModel> {
  public:
   /// The template of the unlink buttons, for those made at run time.
   static constexpr const char* UnlinkButtonTemplate = "Settings/AccountSettingsUnlinkButton";
@@ -73,7 +73,7 @@ class PTDAccountSettingsPopUpView final : public WindowView<PTDAccountSettingsPo
 };
 
 class PTDAccountSettingsPopUpController final
-    : public WindowController<PTDAccountSettingsPopUpView, PTDAccountSettingsPopUpModel> {
+    : public WindowSystem::Windows::WindowController<PTDAccountSettingsPopUpView, PTDAccountSettingsPopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

@@ -9,7 +9,7 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "services/support/SupportMessages.h"
 
-namespace CV::Framework::SettingsWindow {
+namespace CV::Framework::SettingsWindow::PopUps::HelpPopUp {
 
 void HelpPopUpView::OnStartEvent() {
   _canvas = GetNode().GetComponent<Canvas>();
@@ -32,9 +32,9 @@ void HelpPopUpController<TView, TWindowModel>::ApplyHelpView(HelpPopUpView& view
   }
 }
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::PopUps::HelpPopUp
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp {
 
 void PTDHelpPopUpView::OnStartEvent() {
   _liveChatButton->Clicked.Subscribe(this, [this] { LiveChatClickEvent.Raise(); });
@@ -64,9 +64,11 @@ void PTDHelpPopUpController::OnApplyView(PTDHelpPopUpView& view) {
   ApplyHelpView(view);
 }
 
-}  // namespace Plumtide::Scenes::Generic::Settings
+}  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp
 
-template class CV::Framework::SettingsWindow::HelpPopUpController<
-    Plumtide::Scenes::Generic::Settings::PTDHelpPopUpView, Plumtide::Scenes::Generic::Settings::PTDHelpPopUpModel>;
-template class CV::Framework::SettingsWindow::HelpPopUpController<CV::Framework::SettingsWindow::HelpPopUpView,
-                                                                  CV::Framework::SettingsWindow::HelpPopUpModel>;
+template class CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpController<
+    Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp::PTDHelpPopUpView,
+    Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp::PTDHelpPopUpModel>;
+template class CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpController<
+    CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpView,
+    CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpModel>;

@@ -51,9 +51,13 @@ class HelpPopUpSettings final : public IHelpPopUpSettings {
   DESCRIBE(HelpPopUpSettings, (IHelpPopUpSettings), (_faqLocalizationKeyList))
 };
 
-class HelpPopUpModel : public WindowModel {};
+}  // namespace CV::Framework::SettingsWindow
 
-class HelpPopUpView : public WindowView<HelpPopUpModel> {
+namespace CV::Framework::SettingsWindow::PopUps::HelpPopUp {
+
+class HelpPopUpModel : public WindowSystem::Windows::WindowModel {};
+
+class HelpPopUpView : public WindowSystem::Windows::WindowView<HelpPopUpModel> {
  public:
   Ref<Node> GetItemParent() const { return _itemParent; }
   /// What a screenshot must not show.
@@ -73,7 +77,7 @@ class HelpPopUpView : public WindowView<HelpPopUpModel> {
 };
 
 template <class TView, class TWindowModel>
-class HelpPopUpController : public WindowController<TView, TWindowModel> {
+class HelpPopUpController : public WindowSystem::Windows::WindowController<TView, TWindowModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
@@ -92,11 +96,13 @@ class HelpPopUpController : public WindowController<TView, TWindowModel> {
   Scope _whileOpen{this};
 };
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::PopUps::HelpPopUp
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp {
 
-using namespace CV::Framework::SettingsWindow;
+using CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpController;
+using CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpModel;
+using CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpView;
 
 class PTDHelpPopUpModel final : public HelpPopUpModel {
  public:
@@ -127,4 +133,4 @@ class PTDHelpPopUpController final : public HelpPopUpController<PTDHelpPopUpView
   Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftServiceModel;
 };
 
-}  // namespace Plumtide::Scenes::Generic::Settings
+}  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp

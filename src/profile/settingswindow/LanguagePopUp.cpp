@@ -4,7 +4,7 @@
 #include "profile/settings/SettingsService.h"
 #include "profile/settingswindow/SettingsItems.h"
 
-namespace CV::Framework::SettingsWindow {
+namespace CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp {
 
 void ChooseLanguagePopUpController::OnApplyView(ChooseLanguagePopUpView& view) {
   view.CloseClickEvent.Subscribe(_whileOpen, [this] { Close(); });
@@ -19,4 +19,4 @@ void ChooseLanguagePopUpController::OnApplyView(ChooseLanguagePopUpView& view) {
 
 void ChooseLanguagePopUpController::OnItemClicked(const std::string& code) { _settingsService->SetLanguageCode(code); }
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp

@@ -13,12 +13,14 @@ class ISettingsService;
 }
 
 namespace CV::Framework::SettingsWindow {
-
 class IItemManager;
+}
 
-using ChooseLanguagePopUpModel = WindowModel;
+namespace CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp {
 
-class ChooseLanguagePopUpView : public WindowView<ChooseLanguagePopUpModel> {
+using ChooseLanguagePopUpModel = WindowSystem::Windows::WindowModel;
+
+class ChooseLanguagePopUpView : public WindowSystem::Windows::WindowView<ChooseLanguagePopUpModel> {
  public:
   Ref<Node> GetItemParent() const { return _itemParent; }
   Ref<Node> GetToggleGroup() const { return _toggleGroup; }
@@ -35,7 +37,8 @@ class ChooseLanguagePopUpView : public WindowView<ChooseLanguagePopUpModel> {
   Wired<Node> _toggleGroup{this, "toggleGroup"};
 };
 
-class ChooseLanguagePopUpController : public WindowController<ChooseLanguagePopUpView, ChooseLanguagePopUpModel> {
+class ChooseLanguagePopUpController
+    : public WindowSystem::Windows::WindowController<ChooseLanguagePopUpView, ChooseLanguagePopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
@@ -50,12 +53,16 @@ class ChooseLanguagePopUpController : public WindowController<ChooseLanguagePopU
   Scope _whileOpen{this};
 };
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp {
 
-using PTDLanguagePopUpModel = CV::Framework::SettingsWindow::ChooseLanguagePopUpModel;
-class PTDLanguagePopUpView final : public CV::Framework::SettingsWindow::ChooseLanguagePopUpView {};
-class PTDLanguagePopUpController final : public CV::Framework::SettingsWindow::ChooseLanguagePopUpController {};
+using CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpController;
+using CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpModel;
+using CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpView;
 
-}  // namespace Plumtide::Scenes::Generic::Settings
+using PTDLanguagePopUpModel = ChooseLanguagePopUpModel;
+class PTDLanguagePopUpView final : public ChooseLanguagePopUpView {};
+class PTDLanguagePopUpController final : public ChooseLanguagePopUpController {};
+
+}  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp

@@ -3,7 +3,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/settings/ISettingsServiceModel.h"
 
-namespace CV::Framework::SettingsWindow {
+namespace CV::Framework::SettingsWindow::Items {
 
 void HelpItem::Open(const IItemOpenData& data) {
   const auto& help = dynamic_cast<const HelpOpenData&>(data);
@@ -33,6 +33,10 @@ void LanguageItem::Open(const IItemOpenData& data) {
   _listening.Renew();
   _languageToggle->ValueChanged.Subscribe(_listening, [this](bool) { _clickEvent(_languageCode); });
 }
+
+}  // namespace CV::Framework::SettingsWindow::Items
+
+namespace CV::Framework::SettingsWindow {
 
 Task<> ItemManager::Open(TypeId type, Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) {
   const auto found = _itemCreators.find(type);

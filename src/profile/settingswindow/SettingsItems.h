@@ -27,18 +27,6 @@ class IItemOpenData {
   virtual ~IItemOpenData() = default;
 };
 
-class IItem {
- public:
-  virtual ~IItem() = default;
-  virtual void Open(const IItemOpenData& data) = 0;
-  virtual void Close() = 0;
-};
-
-class Item : public Component, public IItem {
- public:
-  DESCRIBE_BASES(Item, Component, IItem)
-};
-
 struct HelpOpenData final : IItemOpenData {
   HelpOpenData(std::string questionLocalizedKey, std::string answerLocalizedKey)
       : QuestionLocalizedKey(std::move(questionLocalizedKey)), AnswerLocalizedKey(std::move(answerLocalizedKey)) {}
@@ -57,6 +45,22 @@ struct LanguageItemOpenData final : IItemOpenData {
   std::string LanguageCode;
   Ref<Node> ToggleGroup;
   Callback<void(std::string)> ClickEvent;
+};
+
+}  // namespace CV::Framework::SettingsWindow
+
+namespace CV::Framework::SettingsWindow::Items {
+
+class IItem {
+ public:
+  virtual ~IItem() = default;
+  virtual void Open(const IItemOpenData& data) = 0;
+  virtual void Close() = 0;
+};
+
+class Item : public Component, public IItem {
+ public:
+  DESCRIBE_BASES(Item, Component, IItem)
 };
 
 /// One question, whose answer unfolds on a tap.
@@ -86,6 +90,14 @@ class LanguageItem : public Item {
   Callback<void(std::string)> _clickEvent;
   Scope _listening{this};
 };
+
+}  // namespace CV::Framework::SettingsWindow::Items
+
+namespace CV::Framework::SettingsWindow {
+
+using Items::HelpItem;
+using Items::Item;
+using Items::LanguageItem;
 
 /// The game's keys for the registrations; the items are the framework's.
 class PTDHelpItem final {};

@@ -11,6 +11,16 @@
 #include "profile/settingswindow/SettingsWindowSignals.h"
 #include "ui/rateus/IRateUsPopupManager.h"
 
+using CV::Framework::SettingsWindow::HelpPopUpSettings;
+using CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpView;
+using CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpView;
+using CV::Framework::SettingsWindow::PopUps::SettingsPopUp::SettingsPopUpView;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp::PTDHelpPopUpView;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp::PTDLanguagePopUpController;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp::PTDLanguagePopUpView;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PTDSettingsPopUpController;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PTDSettingsPopUpView;
+
 namespace CV::Framework::SettingsWindow {
 namespace {
 
@@ -121,8 +131,14 @@ class DefaultSettingsInstaller final : public SettingsInstaller {};
 }  // namespace
 }  // namespace CV::Framework::SettingsWindow
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::Mappers {
 namespace {
+
+using CV::Framework::SettingsWindow::ItemsMapper;
+using CV::Framework::SettingsWindow::PTDHelpItem;
+using CV::Framework::SettingsWindow::PTDLanguageItem;
+using CV::Framework::SettingsWindow::SettingsFactory;
+using CV::Framework::SettingsWindow::SettingsMapper;
 
 /// In a game scene only the game's controllers have a view.
 class PTDSettingsPopUpMapper final : public SettingsMapper {
@@ -147,15 +163,30 @@ class PTDItemsMapper final : public ItemsMapper {
   void RegisterLanguageItem() override { Register<PTDLanguageItem>(&PTDItemsMapper::CreateLanguageItem); }
 };
 
+}  // namespace
+}  // namespace Plumtide::Scenes::Generic::Settings::Mappers
+
+namespace Plumtide::Scenes::Generic::Settings {
+namespace {
+
+using CV::Framework::SettingsWindow::DefaultSettingsInstaller;
+using CV::Framework::SettingsWindow::GridLayoutGroup;
+using CV::Framework::SettingsWindow::PTDItemManager;
+using CV::Framework::SettingsWindow::SettingsInstaller;
+using CV::Framework::SettingsWindow::Items::HelpItem;
+using CV::Framework::SettingsWindow::Items::LanguageItem;
+
 class PTDSettingsInstaller final : public SettingsInstaller {
  public:
   static constexpr std::string_view HelpPopUpSettingsPath = "Settings/CV SettingsWindow/HelpPopUpSettings";
 
  private:
-  void BindSettingsMapper(Container& container) override { container.Bind<PTDSettingsPopUpMapper>().NonLazy(); }
+  void BindSettingsMapper(Container& container) override {
+    container.Bind<Mappers::PTDSettingsPopUpMapper>().NonLazy();
+  }
   void BindSettingsManager(Container& container) override { container.Bind<PTDSettingsManager>().NonLazy(); }
   void BindItemManager(Container& container) override { container.Bind<PTDItemManager>(); }
-  void BindItemsMapper(Container& container) override { container.Bind<PTDItemsMapper>().NonLazy(); }
+  void BindItemsMapper(Container& container) override { container.Bind<Mappers::PTDItemsMapper>().NonLazy(); }
   void OnInstalled(Container& container) override {
     container.BindInstance(LoadConfigAsset<HelpPopUpSettings>(HelpPopUpSettingsPath));
   }

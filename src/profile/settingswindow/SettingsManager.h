@@ -18,6 +18,9 @@ class IRateUsPopupManager;
 
 namespace CV::Framework::SettingsWindow {
 
+using PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpController;
+using PopUps::SettingsPopUp::SettingsPopUpController;
+
 /// Opens the settings pop-up, the help pop-up of that controller type, and the language pop-up.
 template <class THelpPopupController>
 class SettingsManager : public Object, public ISettingsManager, public IInitializable, public IDisposable {
@@ -50,11 +53,17 @@ class SettingsManager : public Object, public ISettingsManager, public IInitiali
   Scope _listening{this};
 };
 
-using DefaultHelpPopUpController = HelpPopUpController<HelpPopUpView, HelpPopUpModel>;
+using DefaultHelpPopUpController =
+    PopUps::HelpPopUp::HelpPopUpController<PopUps::HelpPopUp::HelpPopUpView, PopUps::HelpPopUp::HelpPopUpModel>;
 
 }  // namespace CV::Framework::SettingsWindow
 
 namespace Plumtide::Scenes::Generic::Settings {
+
+using CV::Framework::SettingsWindow::SettingsManager;
+using CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpController;
+using CV::Framework::SettingsWindow::PopUps::SettingsPopUp::SettingsPopUpController;
+using PopUps::PTDHelpPopUp::PTDHelpPopUpController;
 
 class PTDSettingsManager final : public SettingsManager<PTDHelpPopUpController> {
  public:

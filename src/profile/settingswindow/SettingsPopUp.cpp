@@ -17,7 +17,7 @@
 
 using Plumtide::Scenes::Generic::UI::Dialog::TopBarHidingDialogController;
 
-namespace CV::Framework::SettingsWindow {
+namespace CV::Framework::SettingsWindow::PopUps::SettingsPopUp {
 
 void SettingsPopUpView::OnStartEvent() {
   _musicToggle->ValueChanged.Subscribe(this, [this](bool isOn) { MusicClickEvent.Raise(isOn); });
@@ -56,9 +56,9 @@ void SettingsPopUpController::ConnectEvents(SettingsPopUpView& view) {
   view.CloseClickEvent.Subscribe(_subscriptions, [this] { Close(); });
 }
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::PopUps::SettingsPopUp
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp {
 
 void PTDSettingsPopUpView::OnStartEvent() {
   SettingsPopUpView::OnStartEvent();
@@ -122,4 +122,4 @@ void PTDSettingsPopUpController::SignUp() {
   WindowManager->Open<Services::AccountRemovalAndSsoUnlinking::PtdRegisterGuestPresenter>(nullptr, true);
 }
 
-}  // namespace Plumtide::Scenes::Generic::Settings
+}  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp

@@ -43,9 +43,13 @@ class GridLayoutGroup final : public Widget {
   void SetConstraintCount(int columns) { Set("columns", columns); }
 };
 
-using SettingsPopUpModel = WindowModel;
+}  // namespace CV::Framework::SettingsWindow
 
-class SettingsPopUpView : public WindowView<SettingsPopUpModel> {
+namespace CV::Framework::SettingsWindow::PopUps::SettingsPopUp {
+
+using SettingsPopUpModel = WindowSystem::Windows::WindowModel;
+
+class SettingsPopUpView : public WindowSystem::Windows::WindowView<SettingsPopUpModel> {
  public:
   /// Set in the ordinary way: the toggle's change also raises its click event.
   void SetMusicToggle(bool isOn) { _musicToggle->SetIsOn(isOn); }
@@ -84,7 +88,7 @@ class SettingsPopUpView : public WindowView<SettingsPopUpModel> {
   Wired<Button> _closeButton{this, "closeButton"};
 };
 
-class SettingsPopUpController : public WindowController<SettingsPopUpView, SettingsPopUpModel> {
+class SettingsPopUpController : public WindowSystem::Windows::WindowController<SettingsPopUpView, SettingsPopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
@@ -103,11 +107,13 @@ class SettingsPopUpController : public WindowController<SettingsPopUpView, Setti
   Scope _subscriptions{this};
 };
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::PopUps::SettingsPopUp
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp {
 
-using namespace CV::Framework::SettingsWindow;
+using CV::Framework::SettingsWindow::GridLayoutGroup;
+using CV::Framework::SettingsWindow::PopUps::SettingsPopUp::SettingsPopUpController;
+using CV::Framework::SettingsWindow::PopUps::SettingsPopUp::SettingsPopUpView;
 
 class PTDSettingsPopUpView final : public SettingsPopUpView {
  public:
@@ -162,4 +168,4 @@ class PTDSettingsPopUpController final : public SettingsPopUpController {
   Scope _gameSubscriptions{this};
 };
 
-}  // namespace Plumtide::Scenes::Generic::Settings
+}  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp

@@ -9,6 +9,10 @@
 #include "protocol/common/SessionCommands.h"
 #include "services/analytics/AnalyticsAdapter.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace CV::Framework::Analytics {
 namespace {
 

@@ -6,7 +6,13 @@
 #include "protocol/common/LoginCommands.h"
 #include "services/firebase/FirebaseManager.h"
 
-namespace CV::Framework::Crashlytics {
+using CV::Framework::Crashlytics::Messages::LoginOkSync;
+using CV::Framework::Crashlytics::Messages::VersionSync;
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
+namespace CV::Framework::Crashlytics::Handlers::Sync {
 namespace {
 
 using LoginOKSyncHandler =
@@ -17,6 +23,9 @@ using VersionSyncHandler = CopySyncHandler<VersionSync, Nio::SVersion, Nio::Prot
                                            Copy<&Nio::SVersion::version, &VersionSync::Version>>;
 
 }  // namespace
+}  // namespace CV::Framework::Crashlytics::Handlers::Sync
+
+namespace CV::Framework::Crashlytics {
 
 void CrashlyticsManager::Initialize() {
   _firebaseManager->Initialized().Subscribe(_listening, [this](std::optional<bool> ready) {
@@ -71,7 +80,7 @@ void CrashlyticsManager::OnLoginOk(const LoginOkSync& sync) {
 void InstallCrashlytics(Container& container) {
   container.Bind<LocalCrashReporter>();
   container.Bind<CrashlyticsManager>();
-  BindHandlers<LoginOKSyncHandler, VersionSyncHandler>(container);
+  BindHandlers<Handlers::Sync::LoginOKSyncHandler, Handlers::Sync::VersionSyncHandler>(container);
 }
 
 }  // namespace CV::Framework::Crashlytics

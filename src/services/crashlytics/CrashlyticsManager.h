@@ -18,6 +18,10 @@ namespace CV::Framework::Crashlytics {
 enum class LogType { Crashlytics };
 DESCRIBE_ENUM(LogType, Crashlytics)
 
+}  // namespace CV::Framework::Crashlytics
+
+namespace CV::Framework::Crashlytics::Messages {
+
 struct LoginOkSync : MessageSync {
   DESCRIBE(LoginOkSync, (MessageSync), (Login, UserId))
   std::string Login;
@@ -28,6 +32,10 @@ struct VersionSync : MessageSync {
   DESCRIBE(VersionSync, (MessageSync), (Version))
   std::string Version;
 };
+
+}  // namespace CV::Framework::Crashlytics::Messages
+
+namespace CV::Framework::Crashlytics {
 
 /// Feeds the crash reporter once Firebase is ready, and labels its reports with the player and the server's version.
 /// Log and LogException may be called from any thread.
@@ -49,7 +57,7 @@ class CrashlyticsManager : public Object, public ICrashlyticsManager, public IIn
 
  private:
   void Flush();
-  void OnLoginOk(const LoginOkSync& sync);
+  void OnLoginOk(const Messages::LoginOkSync& sync);
 
   Inject<Firebase::Core::IFirebaseManager> _firebaseManager;
   Inject<IMessageSubscriber> _messageSubscriber;

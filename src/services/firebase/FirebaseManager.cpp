@@ -31,7 +31,7 @@ void InstallFirebase(Container& container) {
   container.Bind<LocalFirebaseService>();
   container.Bind<LocalRemoteConfigService>();
   container.Bind<FirebaseManager>();
-  container.Bind<FirebaseRemoteConfigManager>();
+  CV::RemoteConfig::InstallRemoteConfig(container);
   container.Bind<FirebaseCloudMessaging>();
 }
 

@@ -1,6 +1,7 @@
 #include "services/firebase/FirebaseRemoteConfigManager.h"
 
 #include "framework/core/logging/CVLog.h"
+#include "platform/container/Container.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/storage/Preferences.h"
 
@@ -53,3 +54,9 @@ std::vector<std::string> FirebaseRemoteConfigManager::GetKeysByPrefix(std::strin
 }
 
 }  // namespace CV::Framework::Firebase
+
+namespace CV::RemoteConfig {
+
+void InstallRemoteConfig(Container& container) { container.Bind<Framework::Firebase::FirebaseRemoteConfigManager>(); }
+
+}  // namespace CV::RemoteConfig

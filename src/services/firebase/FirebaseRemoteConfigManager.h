@@ -41,3 +41,10 @@ class FirebaseRemoteConfigManager final : public Object,
 };
 
 }  // namespace CV::Framework::Firebase
+
+namespace CV::RemoteConfig {
+
+/// Binds the remote config's manager; after Firebase's own services, and before the cloud messaging.
+void InstallRemoteConfig(Container& container);
+
+}  // namespace CV::RemoteConfig

@@ -6,6 +6,10 @@
 #include "platform/core/FrameLoop.h"
 #include "services/helpdesk/HelpshiftConfig.h"
 
+using CV::Framework::Helpshift::Data::Events::HelpshiftConversationStatusEventData;
+using CV::Framework::Helpshift::Data::Events::HelpshiftCsatSubmitEventData;
+using CV::Framework::Helpshift::Data::Events::HelpshiftReceivedUnreadMessageCountEventData;
+
 namespace CV::Framework::Helpshift {
 namespace {
 

@@ -38,6 +38,10 @@ DESCRIBE_ENUM(HelpshiftEventType, None, WidgetToggle, ConversationStart, Message
               ConversationEnd, ConversationRejected, ConversationResolved, ConversationReopened,
               HelpshiftSessionStarted, HelpshiftSessionEnded, ReceivedUnreadMessageCount, UserAuthFailure)
 
+}  // namespace CV::Framework::Helpshift
+
+namespace CV::Framework::Helpshift::Data::Events {
+
 /// A typed view of an event's data; a key that is missing reads as the type's default.
 class HelpshiftEventData {
  public:
@@ -83,6 +87,10 @@ struct HelpshiftReceivedUnreadMessageCountEventData : HelpshiftEventData {
   bool FromCache() const { return GetValue<bool>(DATA_MESSAGE_COUNT_FROM_CACHE); }
 };
 
+}  // namespace CV::Framework::Helpshift::Data::Events
+
+namespace CV::Framework::Helpshift {
+
 struct HelpshiftDelegateSignal : Signal {
   DESCRIBE(HelpshiftDelegateSignal, (Signal), (EventType, Result))
   HelpshiftEventType EventType = HelpshiftEventType::None;
@@ -91,7 +99,7 @@ struct HelpshiftDelegateSignal : Signal {
 
 struct HelpshiftUserCompletedSurveySignal : Signal {
   DESCRIBE_BASES(HelpshiftUserCompletedSurveySignal, Signal)
-  HelpshiftCsatSubmitEventData Result;
+  Data::Events::HelpshiftCsatSubmitEventData Result;
 };
 
 struct HelpshiftAuthenticationFailedSignal : Signal {

@@ -14,6 +14,9 @@
 #include "services/notifications/RetentionNotifications.h"
 
 using CV::Framework::Notifications::Proxy::ExternalIdentifiersProxy;
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using CV::Framework::Source::Observers::OneSignalExternalIdObserver;
 
 namespace CV::Framework::Notifications {

@@ -10,7 +10,18 @@
 #include "platform/tasks/Waits.h"
 #include "protocol/common/CBugReport.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using CV::Framework::Support::PlatformClient::Handlers::Notify::SendConsoleNotifyHandler;
+using CV::Framework::Support::PlatformClient::Messages::Sync::RequestConsoleSync;
+
+namespace CV::Framework::Support::PlatformClient::Handlers::Sync {
+
+using RequestConsoleSyncHandler = CopySyncHandler<RequestConsoleSync, Nio::Msg::Str, Nio::Protocol::S_REQ_JAVACONSOLE,
+                                                  Copy<&Nio::Msg::Str::value, &RequestConsoleSync::Email>>;
+
+}  // namespace CV::Framework::Support::PlatformClient::Handlers::Sync
 
 namespace CV::Framework::Support {
 namespace {
@@ -18,9 +29,6 @@ namespace {
 using namespace Nio::Protocol;
 
 constexpr Seconds ChunkPause = 25ms;
-
-using RequestConsoleSyncHandler = CopySyncHandler<RequestConsoleSync, Nio::Msg::Str, S_REQ_JAVACONSOLE,
-                                                  Copy<&Nio::Msg::Str::value, &RequestConsoleSync::Email>>;
 
 }  // namespace
 
@@ -133,7 +141,8 @@ template class PlatformClient::Handlers::Notify::SendConsoleNotifyHandler<BugRep
 template class PlatformClient::Handlers::Notify::SendConsoleNotifyHandler<RequestConsoleNotify>;
 
 void BindLogReportHandlers(Container& container) {
-  BindHandlers<BugReportNotifyHandler, RequestConsoleNotifyHandler, RequestConsoleSyncHandler>(container);
+  BindHandlers<BugReportNotifyHandler, RequestConsoleNotifyHandler,
+               PlatformClient::Handlers::Sync::RequestConsoleSyncHandler>(container);
 }
 
 }  // namespace CV::Framework::Support

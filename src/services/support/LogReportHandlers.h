@@ -54,7 +54,7 @@ namespace CV::Framework::Support::PlatformClient::Handlers::Notify {
 
 /// Turns a report's notify into the chunks of one wire message.
 template <class TMessage>
-class SendConsoleNotifyHandler : public MessageHandler {
+class SendConsoleNotifyHandler : public Network::Handlers::MessageHandler {
  public:
   static constexpr std::int32_t LimitTextLength = 30'000'000;
 
@@ -84,6 +84,8 @@ class SendConsoleNotifyHandler : public MessageHandler {
 namespace CV::Framework::Support {
 
 using PlatformClient::Handlers::Notify::SendConsoleNotifyHandler;
+using PlatformClient::Messages::Notify::BugReportNotify;
+using PlatformClient::Messages::Notify::RequestConsoleNotify;
 
 class BugReportNotifyHandler final : public SendConsoleNotifyHandler<BugReportNotify> {
  public:

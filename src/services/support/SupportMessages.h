@@ -70,6 +70,10 @@ struct TakingScreenshotSignal : Signal {
   bool Started = false;
 };
 
+}  // namespace CV::Framework::Support
+
+namespace CV::Framework::Support::PlatformClient::Messages::Notify {
+
 /// The collected log, for the game server.
 struct SendConsoleNotify : MessageNotify {
   DESCRIBE(SendConsoleNotify, (MessageNotify), (LogText))
@@ -89,10 +93,14 @@ struct RequestConsoleNotify : SendConsoleNotify {
   std::string Description;
 };
 
+}  // namespace CV::Framework::Support::PlatformClient::Messages::Notify
+
+namespace CV::Framework::Support::PlatformClient::Messages::Sync {
+
 /// The game server asks for the log, to be sent for this address.
 struct RequestConsoleSync : MessageSync {
   DESCRIBE(RequestConsoleSync, (MessageSync), (Email))
   std::optional<std::string> Email;
 };
 
-}  // namespace CV::Framework::Support
+}  // namespace CV::Framework::Support::PlatformClient::Messages::Sync

@@ -9,6 +9,10 @@
 #include "platform/tasks/Waits.h"
 #include "profile/player/IPTDProfileModel.h"
 
+using CV::Framework::Support::PlatformClient::Messages::Notify::BugReportNotify;
+using CV::Framework::Support::PlatformClient::Messages::Notify::RequestConsoleNotify;
+using CV::Framework::Support::PlatformClient::Messages::Sync::RequestConsoleSync;
+
 namespace CV::Framework::Support {
 namespace {
 

@@ -76,7 +76,7 @@ class SupportService : public Object, public ISupportService, public IInitializa
  private:
   void OnSupportSend(const SupportSendSignal& signal);
   void OnBugSent(const SupportSendBugSuccessSignal& signal);
-  void OnRequestConsole(const RequestConsoleSync& sync);
+  void OnRequestConsole(const PlatformClient::Messages::Sync::RequestConsoleSync& sync);
   Task<> SendSupportEmail();
   template <class Notify>
   Task<> SendBugReport(Notify notify);

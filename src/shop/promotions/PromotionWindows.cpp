@@ -17,6 +17,7 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowView;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::Price;
 using Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager;
@@ -53,8 +54,9 @@ void FollowPicture(const Promotion& promotion, Image& background, Lifetime owner
 
 }  // namespace
 
-void PTDPromotionWindowView::SetTimer(CV::Framework::Core::ITimer& timer, CV::Framework::UI::RichTimerText& timerText,
-                                      std::int64_t remainingTime, Action returnTimer) {
+void PTDPromotionWindowView::SetTimer(CV::Framework::Core::ITimer& timer,
+                                      CV::Framework::UI::Timers::RichTimerText& timerText, std::int64_t remainingTime,
+                                      Action returnTimer) {
   timerText.SetCustomTimerTemplate(&GetTimerFormat);
   timerText.Init(timer, &*_lifetimeText);
   // Every opening counts the whole lifetime again.

@@ -40,9 +40,9 @@ struct PromotionWindowParameters : IWindowParameters {
   std::shared_ptr<PersonalPromotions::Promotion> Promotion;
 };
 
-using PromotionWindowModel = ParameterizedWindowModel<PromotionWindowParameters>;
+using PromotionWindowModel = WindowSystem::Windows::ParameterizedWindowModel<PromotionWindowParameters>;
 
-class PromotionWindowView : public WindowView<PromotionWindowModel> {
+class PromotionWindowView : public WindowSystem::Windows::WindowView<PromotionWindowModel> {
  public:
   Button& BuyButton() const { return *_buyButton; }
 
@@ -59,7 +59,7 @@ class PromotionWindowView : public WindowView<PromotionWindowModel> {
 };
 
 template <class TView>
-class PromotionWindowController : public WindowController<TView, PromotionWindowModel> {
+class PromotionWindowController : public WindowSystem::Windows::WindowController<TView, PromotionWindowModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
@@ -112,7 +112,7 @@ class PTDPromotionWindowView : public CV::Framework::PersonalPromotions::Promoti
  public:
   Label& PriceText() const { return *_priceText; }
   /// Counts the promotion's whole lifetime down from now; at the end `returnTimer` is called.
-  void SetTimer(CV::Framework::Core::ITimer& timer, CV::Framework::UI::RichTimerText& timerText,
+  void SetTimer(CV::Framework::Core::ITimer& timer, CV::Framework::UI::Timers::RichTimerText& timerText,
                 std::int64_t remainingTime, Action returnTimer);
 
  private:
@@ -160,14 +160,14 @@ class PTDPromotionWindowController : public CV::Framework::PersonalPromotions::P
   Inject<CV::Framework::Shop::IPriceResolver> _priceResolver;
   Inject<CV::Framework::Purchasing::IPurchaseService> _purchaseService;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
-  Inject<CV::Framework::UI::RichTimerTextPool> _timerTextPool;
+  Inject<CV::Framework::UI::Timers::RichTimerTextPool> _timerTextPool;
   Inject<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
   Inject<CV::Framework::PersonalPromotions::IPromotionsService> _promotionsService;
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;
   std::uint32_t _topBarOperationHandle = 0;
   bool _buyClicked = false;
   std::shared_ptr<CV::Framework::Core::ITimer> _timer;
-  std::shared_ptr<CV::Framework::UI::RichTimerText> _timerText;
+  std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
   std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarSettings =
       std::make_shared<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>(
           Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings{.ShopButtonsEnabled = false});

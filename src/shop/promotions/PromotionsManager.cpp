@@ -20,6 +20,7 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowController;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowParameters;
@@ -29,7 +30,7 @@ namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers {
 using namespace CV::Framework::Shop;
 using namespace Services::PersonalPromotions;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 void PTDPersonalPromotionsManager::Initialize() {
   _signalSubscriber->Subscribe<CV::Framework::PersonalPromotions::PromotionsUpdatedSignal>(_listening,

@@ -41,7 +41,7 @@ namespace CV::Framework::PersonalPromotions {
 class IPromotionsManager {
  public:
   virtual ~IPromotionsManager() = default;
-  using OnOpened = Callback<void(std::shared_ptr<IWindowController>)>;
+  using OnOpened = Callback<void(std::shared_ptr<WindowSystem::Windows::IWindowController>)>;
   /// Shows the best ready promotion, if there is one.
   virtual void TryOpenPromotionWindow(OnOpened onOpened = {}) = 0;
 };
@@ -49,6 +49,8 @@ class IPromotionsManager {
 }  // namespace CV::Framework::PersonalPromotions
 
 namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
+
+using WindowSystem::Windows::IWindowController;
 
 class IPTDPromotionWindowController;
 using CV::Framework::PersonalPromotions::IPromotionsManager;

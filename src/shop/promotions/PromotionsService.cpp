@@ -10,6 +10,7 @@
 #include "shop/promotions/PromotionTrackers.h"
 #include "shop/ui/ShopWindow.h"
 
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;
 using CV::Framework::PersonalPromotions::Services::PromotionsService;
 
 namespace CV::Framework::PersonalPromotions {
@@ -233,9 +234,8 @@ void PTDPersonalPromotionsService::Clear() {
 
 void PTDPersonalPromotionsProxy::OnInitialize() {
   PromotionsProxy::OnInitialize();
-  _messageSubscriber->Subscribe(this, [this](const CV::Framework::Login::LoginOkSync&) {
-    SignalSender->Send(SendUpdatePromotionsSignal{.IsInitialRequest = true});
-  });
+  _messageSubscriber->Subscribe(
+      this, [this](const LoginOkSync&) { SignalSender->Send(SendUpdatePromotionsSignal{.IsInitialRequest = true}); });
 }
 
 void InstallPersonalPromotions(Container& container) {

@@ -22,7 +22,7 @@ struct PtdShopRewardOverviewWindowParameters : CV::Framework::Inventory::RewardO
   const std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> Bundle;
 };
 
-class PtdShopRewardOverviewWindowView final : public Generic::PtdRewardOverviewWindowView {
+class PtdShopRewardOverviewWindowView final : public Generic::UI::RewardOverview::PtdRewardOverviewWindowView {
  public:
   void SetItemData(const std::string& title, Sprite image);
 
@@ -32,7 +32,8 @@ class PtdShopRewardOverviewWindowView final : public Generic::PtdRewardOverviewW
 };
 
 /// Shows in the top bar what was received and what was paid in play money.
-class PtdShopRewardOverviewWindowController final : public Generic::PtdRewardOverviewWindowController {
+class PtdShopRewardOverviewWindowController final
+    : public Generic::UI::RewardOverview::PtdRewardOverviewWindowController {
  protected:
   void OnApplyView(CV::Framework::Inventory::RewardOverviewWindowView& view) override;
   std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType> GetDisplayedCurrencies() override;

@@ -33,7 +33,7 @@ using namespace CV::Framework::Shop;
 using CV::Framework::Shop::UI::BundleView;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 namespace {
 

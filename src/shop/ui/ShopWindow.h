@@ -15,7 +15,7 @@
 namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::Connection {
@@ -44,7 +44,8 @@ namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 class IRewardedVideoBundleFactory;
 class PTDRewardedVideoBundleView;
 
-class PTDShopWindowModel final : public WindowModel, public CV::Framework::Shop::UI::IShopWindowModel {};
+class PTDShopWindowModel final : public WindowSystem::Windows::WindowModel,
+                                 public CV::Framework::Shop::UI::IShopWindowModel {};
 
 class PTDShopWindow final : public CV::Framework::Shop::UI::ShopWindow<PTDShopWindowModel> {
  public:
@@ -123,7 +124,7 @@ class PTDShopWindowController final
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<IRewardedVideoBundleFactory> _rewardedVideoBundleFactory;
   Inject<ISignalSender> _signalSender;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<CV::Framework::SharedModels::User::IUserModel> _ptdProfileModel;
 
   Scope _disposable{this};

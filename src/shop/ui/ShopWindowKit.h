@@ -84,7 +84,7 @@ class IShopWindow {
 };
 
 template <class TModel>
-class ShopWindow : public WindowView<TModel>, public IShopWindow {
+class ShopWindow : public WindowSystem::Windows::WindowView<TModel>, public IShopWindow {
  public:
   Node& Content() const override { return *_content; }
 
@@ -144,7 +144,7 @@ class ShopWindowContentBuilder final : public Object, public IShopWindowContentB
 /// Fills its window with a tile for each category of the in-game shop and each of their bundles, again whenever the
 /// catalog changes. A fill that a later one has overtaken stops, so the window shows the latest catalog once.
 template <class TView, class TModel>
-class ShopWindowController : public WindowController<TView, TModel> {
+class ShopWindowController : public WindowSystem::Windows::WindowController<TView, TModel> {
  protected:
   virtual Nio::DeliveryType DeliveryType() const { return Nio::DeliveryType::direct; }
   virtual Task<> CreateContent();

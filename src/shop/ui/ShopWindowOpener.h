@@ -8,7 +8,7 @@
 #include "platform/reflection/Describe.h"
 #include "ui/topbar/IShopWindowOpener.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::Shop {
@@ -27,7 +27,7 @@ class ShopWindowOpener final : public Object, public Generic::UI::TopBar::IShopW
   Inject<Services::Shop::IPTDPurchaseService> _purchaseService;
   Inject<ISignalSender> _signalSender;
   Inject<IWindowManager> _windowManager;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::Shop

@@ -105,7 +105,7 @@ void FriendListElement::UpdateButtons() {
 
 void FriendListElement::RequestRemoveFriend() {
   _windowManager
-      ->Open<UI::DialogController>(UI::DialogParameters()
+      ->Open<UI::DialogController>(UI::Dialog::Configuration::DialogParameters()
                                        .WithTitle("Removing friend confirm")
                                        .WithMessage("Confirm removing friend")
                                        .WithButton("Confirm")

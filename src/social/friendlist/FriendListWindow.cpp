@@ -6,6 +6,8 @@
 #include "platform/outside/FacebookService.h"
 #include "social/friends/IFriendListService.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowView;
+
 namespace CV::Framework::FriendList {
 
 void FriendListWindowView::Awake() {

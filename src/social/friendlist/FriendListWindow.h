@@ -34,9 +34,9 @@ class IFriendListView {
   virtual ~IFriendListView() = default;
 };
 
-class FriendListWindowModel final : public WindowModel, public IFriendListModel {};
+class FriendListWindowModel final : public WindowSystem::Windows::WindowModel, public IFriendListModel {};
 
-class FriendListWindowView : public WindowView<FriendListWindowModel>, public IFriendListView {
+class FriendListWindowView : public WindowSystem::Windows::WindowView<FriendListWindowModel>, public IFriendListView {
  public:
   /// Wires the close button, then tells the controller and the derived view. (`Init` is the window system's.)
   void InitView();
@@ -96,8 +96,9 @@ class FriendListWindowsFactory final : public Plumtide::Engine::Core::PtdFactory
   Template _friendListPrefab;
 };
 
-class FriendListWindowController : public WindowController<FriendListWindowView, FriendListWindowModel>,
-                                   public IFriendListController {
+class FriendListWindowController
+    : public WindowSystem::Windows::WindowController<FriendListWindowView, FriendListWindowModel>,
+      public IFriendListController {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

@@ -44,7 +44,7 @@ void FacebookConnectionController::StopHearingErrors(int handlers) {
 // The toasts belong to the scene that is open, not to this project-wide controller, so they are looked up each time.
 void FacebookConnectionController::OnLoginError() {
   if (const auto toasts =
-          Engine::Core::DynamicInjection::TryResolve<CV::Framework::ToastNotifications::IToastManager>()) {
+          Engine::Core::DynamicInjection::TryResolve<CV::Framework::ToastNotifications::Managers::IToastManager>()) {
     toasts->OpenToast(ErrorToastData("Linking Facebook Failed", false));
   } else {
     CVLog::LogError(PTDLogType::Friends, "Cannot create toaster popup, ToastManager not found");

@@ -12,6 +12,7 @@
 #include "social/messages/FriendshipBusMessages.h"
 #include "ui/inventory/IInventoryService.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Services::Friends {

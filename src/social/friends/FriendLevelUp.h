@@ -43,7 +43,7 @@ struct NpcLevelUpParameters final : IWindowParameters {
   std::shared_ptr<const ReactiveProperty<Sprite>> NpcPose;
 };
 
-class FriendLevelUpPopUpModel final : public WindowModel {
+class FriendLevelUpPopUpModel final : public WindowSystem::Windows::WindowModel {
  public:
   void SetParameters(const WindowParameters& parameters) override;
 
@@ -53,7 +53,7 @@ class FriendLevelUpPopUpModel final : public WindowModel {
   std::shared_ptr<const ReactiveProperty<Sprite>> NpcPose;
 };
 
-class FriendLevelUpPopUpView final : public WindowView<FriendLevelUpPopUpModel> {
+class FriendLevelUpPopUpView final : public WindowSystem::Windows::WindowView<FriendLevelUpPopUpModel> {
  public:
   Event<>& ClaimButtonClicked() const { return _claimButton->Clicked; }
 
@@ -70,8 +70,9 @@ class FriendLevelUpPopUpView final : public WindowView<FriendLevelUpPopUpModel> 
   Scope _modelSubscription{this};
 };
 
-class FriendLevelUpPopUpController final : public WindowController<FriendLevelUpPopUpView, FriendLevelUpPopUpModel>,
-                                           public Scenes::Generic::UI::TopBar::Attaching::ITopBarHider {
+class FriendLevelUpPopUpController final
+    : public WindowSystem::Windows::WindowController<FriendLevelUpPopUpView, FriendLevelUpPopUpModel>,
+      public Scenes::Generic::UI::TopBar::Attaching::ITopBarHider {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
   std::int64_t NpcId() const { return Model && Model->NpcFriend ? Model->NpcFriend->Id() : 0; }

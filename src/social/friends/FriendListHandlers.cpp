@@ -8,6 +8,13 @@
 #include "social/friends/FriendListMessages.h"
 #include "social/friends/UserParser.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformMultipleSyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace CV::Framework::Friends {
 namespace {
 

@@ -5,6 +5,10 @@
 #include "social/inbox/InboxFeatureConfig.h"
 #include "social/inbox/InboxMessages.h"
 
+using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace CV::Framework::Inbox {
 namespace {
 

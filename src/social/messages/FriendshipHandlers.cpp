@@ -6,6 +6,14 @@
 #include "protocol/game/FriendshipMessages.h"
 #include "social/messages/FriendshipBusMessages.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::Path;
+using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace Plumtide::Services::Friends {
 namespace {
 

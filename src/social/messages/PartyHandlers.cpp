@@ -6,6 +6,14 @@
 #include "protocol/game/PartyMessages.h"
 #include "social/messages/PartyBusMessages.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace Plumtide::Services::Friends {
 namespace {
 

@@ -16,7 +16,7 @@ namespace Plumtide::Services::Friends {
 
 namespace Toasts = CV::Framework::ToastNotifications;
 
-struct GameInviteToastData : Toasts::TwoButtonToastOpenData {
+struct GameInviteToastData : Toasts::ExternalData::TwoButtonToastOpenData {
   using Answer = Callback<void(UserPtr)>;
 
   /// Ahead of the ordinary toasts.
@@ -28,7 +28,7 @@ struct GameInviteToastData : Toasts::TwoButtonToastOpenData {
   UserPtr User;
 };
 
-class GameInviteToastModel final : public Toasts::ToastModel<GameInviteToastData> {
+class GameInviteToastModel final : public Toasts::Toast::ToastModel<GameInviteToastData> {
  public:
   Seconds DefaultLifetime() const override { return 0s; }
   bool IsClickable() const override { return false; }
@@ -37,7 +37,7 @@ class GameInviteToastModel final : public Toasts::ToastModel<GameInviteToastData
   ReactiveProperty<Sprite> AvatarImage;
 };
 
-class GameInviteToastView final : public Toasts::TwoButtonToastView<GameInviteToastModel> {
+class GameInviteToastView final : public Toasts::Toast::TwoButtonToast::TwoButtonToastView<GameInviteToastModel> {
  private:
   void AddListeners() override;
 
@@ -46,7 +46,8 @@ class GameInviteToastView final : public Toasts::TwoButtonToastView<GameInviteTo
 };
 
 class GameInviteToastController final
-    : public Toasts::TwoButtonToastController<GameInviteToastView, GameInviteToastModel, GameInviteToastData> {
+    : public Toasts::Toast::TwoButtonToast::TwoButtonToastController<GameInviteToastView, GameInviteToastModel,
+                                                                     GameInviteToastData> {
  private:
   void OnApplyView(GameInviteToastView& view) override;
   void OnFirstButtonClick() override { Close(); }

@@ -15,7 +15,7 @@
 
 namespace Plumtide::Scenes::FTUE {
 
-using CV::Framework::Core::IWindowController;
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 
 namespace {
 
@@ -27,8 +27,8 @@ bool IsA(const IWindowController& window) {
 }  // namespace
 
 const std::array<TutorialSteps::WindowTest, 3> TutorialSteps::AwaitedWindowsForDialog{
-    IsA<Generic::Settings::PTDSettingsPopUpController>, IsA<Scenes::Game::GameSettingsMenuPresenter>,
-    IsA<Generic::UI::Dialog::TopBarHidingDialogController>};
+    IsA<Generic::Settings::PopUps::PTDSettingsPopUp::PTDSettingsPopUpController>,
+    IsA<Scenes::Game::GameSettingsMenuPresenter>, IsA<Generic::UI::Dialog::TopBarHidingDialogController>};
 
 bool TutorialSteps::IsAwaitedWindowForDialog(const IWindowController& window) {
   return std::ranges::any_of(AwaitedWindowsForDialog, [&](WindowTest isOfType) { return isOfType(window); });

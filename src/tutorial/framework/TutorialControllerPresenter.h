@@ -24,9 +24,11 @@
 #include "platform/widgets/Widget.h"
 
 namespace CV::Framework::Core {
-class IWindowController;
 class IWindowManager;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::WindowSystem::Windows {
+class IWindowController;
+}  // namespace CV::Framework::Core::WindowSystem::Windows
 
 namespace Plumtide::Scenes::Generic {
 class IGenericUiFactory;
@@ -61,11 +63,11 @@ class TutorialSteps {
   TutorialSteps(const TutorialSteps&) = delete;
   TutorialSteps& operator=(const TutorialSteps&) = delete;
 
-  using WindowTest = bool (*)(const CV::Framework::Core::IWindowController&);
+  using WindowTest = bool (*)(const CV::Framework::Core::WindowSystem::Windows::IWindowController&);
   /// The windows that a dialog waits out, each by its type: the settings, the round's menu, and a dialog that hides
   /// the top bar.
   static const std::array<WindowTest, 3> AwaitedWindowsForDialog;
-  static bool IsAwaitedWindowForDialog(const CV::Framework::Core::IWindowController& window);
+  static bool IsAwaitedWindowForDialog(const CV::Framework::Core::WindowSystem::Windows::IWindowController& window);
 
   /// Shows the NPC story once no awaited window is the active one, and lasts until it has closed, and then for the
   /// extra delay.
@@ -115,7 +117,7 @@ class TutorialSteps {
   Inject<CV::Framework::Core::IWindowManager> WindowManager;
 
   /// The NPC dialog window that was opened last.
-  Ref<CV::Framework::Core::IWindowController> CurrentDialog;
+  Ref<CV::Framework::Core::WindowSystem::Windows::IWindowController> CurrentDialog;
 
  private:
   Lifetime ScriptLifetime() const { return _script; }

@@ -5,6 +5,11 @@
 #include "protocol/game/UserMessages.h"
 #include "tutorial/messages/FtueBusMessages.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace Plumtide::Services::FTUE {
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include "accounts/messages/LoginMessages.h"
 
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoadedSync;
+
 namespace Plumtide::Scenes::Onboarding {
 
 bool Domain::OnboardingSaveData::Has(std::int32_t eventId) const {
@@ -37,7 +39,7 @@ void OnboardingManager::Dispose() {
 
 void OnboardingManager::Clear() { UnsubscribeCheckers(); }
 
-void OnboardingManager::OnLoadedSync(const CV::Framework::Login::LoadedSync& /*sync*/) {
+void OnboardingManager::OnLoadedSync(const LoadedSync& /*sync*/) {
   if (!_ftueService->HasUnfinishedFtue()) return SubscribeAvailableTriggers();
   _waitingForTheTutorial.Renew();
   _signalSubscriber->Subscribe<Services::FTUE::FtueCompletedSignal>(_waitingForTheTutorial, this,

@@ -13,7 +13,7 @@
 #include "tutorial/onboarding/IOnboardingManager.h"
 #include "tutorial/onboarding/OnboardingTriggerChecker.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::PlatformClient::Messages::Sync {
 struct LoadedSync;
 }
 
@@ -43,7 +43,7 @@ class OnboardingManager final : public Object,
   const std::vector<std::shared_ptr<OnboardingTriggerChecker>>& Checkers() const { return _onboardingTriggerCheckers; }
 
  private:
-  void OnLoadedSync(const CV::Framework::Login::LoadedSync& sync);
+  void OnLoadedSync(const CV::Framework::Login::PlatformClient::Messages::Sync::LoadedSync& sync);
   void FtueServiceOnFtueCompleted();
   void SubscribeAvailableTriggers();
   void UnsubscribeCheckers();

@@ -17,15 +17,16 @@ struct GameOverSync;
 
 namespace Plumtide::Scenes::Onboarding {
 
-class QuestionnairePopupModel final : public WindowModel {};
+class QuestionnairePopupModel final : public WindowSystem::Windows::WindowModel {};
 
-class QuestionnairePopupView final : public WindowView<QuestionnairePopupModel> {
+class QuestionnairePopupView final : public WindowSystem::Windows::WindowView<QuestionnairePopupModel> {
  public:
   Wired<Button> QuestionnaireButton{this, "questionnaireButton"};
   Wired<std::string> QuestionnaireLink{this, "questionnaireLink"};
 };
 
-class QuestionnairePopupPresenter final : public WindowController<QuestionnairePopupView, QuestionnairePopupModel> {
+class QuestionnairePopupPresenter final
+    : public WindowSystem::Windows::WindowController<QuestionnairePopupView, QuestionnairePopupModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

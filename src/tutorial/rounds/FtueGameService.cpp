@@ -42,7 +42,7 @@ void FtueGameService::Initialize() {
 }
 
 void FtueGameService::InitializeGame() {
-  Scenes::Game::PatternChecker::SetPatterns(Rules().BingoPatternConfig.Patterns);
+  Scenes::Game::Utils::PatternChecker::SetPatterns(Rules().BingoPatternConfig.Patterns);
   _availableBalls.clear();
   for (int ball = 1; ball <= Scenes::Game::BallCount; ++ball) _availableBalls.push_back(ball);
   _currentBallIndex = 0;

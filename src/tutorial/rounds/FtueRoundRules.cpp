@@ -21,7 +21,7 @@ using Lobby::PowerUpType;
 using Scenes::Game::DaubState;
 using Scenes::Game::Pattern;
 using Scenes::Game::PatternMatch;
-namespace PatternChecker = Scenes::Game::PatternChecker;
+namespace PatternChecker = Scenes::Game::Utils::PatternChecker;
 
 /// Combos beyond these, found by one daub, count as occurred and pay nothing.
 constexpr int MaxCombosPerDaub = 3;

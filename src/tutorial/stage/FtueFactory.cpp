@@ -12,7 +12,7 @@
 namespace Plumtide::Scenes::FTUE {
 namespace {
 
-using CV::Framework::Core::IWindowView;
+using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 
 /// The name after the prefix of each stage's view. The second round's is not named after its stage.
 const std::map<std::string_view, std::string_view, std::less<>> FTUEObjectPathMap{

@@ -19,7 +19,8 @@ class FtueFactory final : public Engine::Core::PtdFactory, public IFtueFactory {
 
   Task<Ref<HighlightGlowComponent>> CreateOutlineGlowObject(Ref<Node> parent) override;
   Task<Ref<HandPointerComponent>> CreateHandPointer(Ref<Node> parent) override;
-  Task<Ref<CV::Framework::Core::IWindowView>> CreateNameSelectionLetter(Ref<Node> parent) override;
+  Task<Ref<CV::Framework::Core::WindowSystem::Windows::IWindowView>> CreateNameSelectionLetter(
+      Ref<Node> parent) override;
 
  private:
   Task<Ref<Object>> InstantiateStageView(TypeId viewType, Picker pick) override;

@@ -2,7 +2,7 @@
 
 #include "framework/core/factories/Factory.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Windows {
 class IWindowView;
 }
 
@@ -35,7 +35,8 @@ class IFtueFactory {
   /// Fails if it cannot be made, also when the parent is gone. Whoever asked for it gives it its target.
   virtual Task<Ref<HandPointerComponent>> CreateHandPointer(Ref<Node> parent) = 0;
   /// The welcome letter of the name selection, as the view of its letter window. None after an error line.
-  virtual Task<Ref<CV::Framework::Core::IWindowView>> CreateNameSelectionLetter(Ref<Node> parent) = 0;
+  virtual Task<Ref<CV::Framework::Core::WindowSystem::Windows::IWindowView>> CreateNameSelectionLetter(
+      Ref<Node> parent) = 0;
 
  protected:
   /// Finds the wanted component on a new node.

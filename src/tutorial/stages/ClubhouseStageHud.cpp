@@ -9,6 +9,8 @@
 #include "tutorial/framework/TutorialControllerPresenter.h"
 #include "ui/topbar/TopBarComponentView.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowView;
+
 namespace Plumtide::Scenes::FTUE {
 
 Ref<Clubhouse::ClubhouseHudView> HudViewOf(const Clubhouse::Mapper::IClubhouseUIMapper& mapper) {
@@ -17,7 +19,7 @@ Ref<Clubhouse::ClubhouseHudView> HudViewOf(const Clubhouse::Mapper::IClubhouseUI
 }
 
 void CloseHud(Clubhouse::IClubhouseHudPresenter* hud) {
-  if (auto* window = dynamic_cast<CV::Framework::Core::IWindowController*>(hud)) window->Close();
+  if (auto* window = dynamic_cast<CV::Framework::Core::WindowSystem::Windows::IWindowController*>(hud)) window->Close();
 }
 
 void HideItemSwapMenu(const Clubhouse::ClubhouseHudView& hud) {

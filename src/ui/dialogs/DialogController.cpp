@@ -1,5 +1,7 @@
 #include "ui/dialogs/DialogController.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+
 namespace CV::Framework::UI {
 
 DialogController& DialogController::WithResultCallback(ResultCallback callback) {

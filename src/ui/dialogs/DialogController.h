@@ -7,7 +7,7 @@
 namespace CV::Framework::UI {
 
 /// The window for every confirmation, warning and notice. See DialogParameters.
-class DialogController : public WindowController<DialogView, DialogModel> {
+class DialogController : public WindowSystem::Windows::WindowController<DialogView, DialogModel> {
  public:
   using ResultCallback = Callback<void(DialogButton)>;
 

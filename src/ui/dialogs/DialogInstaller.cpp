@@ -10,6 +10,11 @@ namespace {
 
 constexpr auto DialogWindowKey = "UI/DialogConfirm";
 
+}  // namespace
+
+namespace Dialog {
+namespace {
+
 class WindowMapper final : public Object, public IInitializable {
  public:
   void Initialize() override {
@@ -28,6 +33,7 @@ class WindowMapper final : public Object, public IInitializable {
 };
 
 }  // namespace
+}  // namespace Dialog
 
 Task<Ref<DialogView>> DialogViewFactory::CreateView(Ref<Node> parent) {
   return ViewFactory::CreateView<DialogView>(DialogWindowKey, std::move(parent));
@@ -35,7 +41,7 @@ Task<Ref<DialogView>> DialogViewFactory::CreateView(Ref<Node> parent) {
 
 void InstallDialogs(Container& container) {
   container.Bind<DialogViewFactory>();
-  container.Bind<WindowMapper>();
+  container.Bind<Dialog::WindowMapper>();
 }
 
 }  // namespace CV::Framework::UI

@@ -2,7 +2,7 @@
 
 #include "platform/core/EngineLog.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::Dialog::Configuration {
 
 DialogParameters& DialogParameters::WithButton(std::string label) {
   AddButton({.LabelText = std::move(label)});
@@ -30,4 +30,4 @@ bool DialogParameters::AddButton(ButtonConfig config) {
   return true;
 }
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::Dialog::Configuration

@@ -17,6 +17,10 @@ namespace CV::Framework::UI {
 enum class DialogButton { None, Close, First, Second, Third };
 DESCRIBE_ENUM(DialogButton, None, Close, First, Second, Third)
 
+}  // namespace CV::Framework::UI
+
+namespace CV::Framework::UI::Dialog::Configuration {
+
 /// The key wins if both are set.
 struct ButtonConfig {
   std::string LabelKey;
@@ -72,12 +76,16 @@ class DialogParameters : public IWindowParameters {
   std::vector<ButtonConfig> _buttonConfigs;
 };
 
-using DialogModel = ParameterizedWindowModel<DialogParameters>;
+}  // namespace CV::Framework::UI::Dialog::Configuration
+
+namespace CV::Framework::UI {
+
+using DialogModel = WindowSystem::Windows::ParameterizedWindowModel<Dialog::Configuration::DialogParameters>;
 
 }  // namespace CV::Framework::UI
 
 // Nearly every feature asks something.
 namespace Plumtide {
 using CV::Framework::UI::DialogButton;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 }  // namespace Plumtide

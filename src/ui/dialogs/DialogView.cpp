@@ -1,5 +1,8 @@
 #include "ui/dialogs/DialogView.h"
 
+using CV::Framework::UI::Dialog::Configuration::ButtonConfig;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
+
 namespace CV::Framework::UI {
 namespace {
 

@@ -7,7 +7,7 @@
 
 namespace CV::Framework::UI {
 
-class DialogView final : public WindowView<DialogModel> {
+class DialogView final : public WindowSystem::Windows::WindowView<DialogModel> {
  public:
   Event<DialogButton> ButtonClicked;
 
@@ -18,8 +18,8 @@ class DialogView final : public WindowView<DialogModel> {
   void CloseButtonClickHandler() override { ButtonClicked.Raise(DialogButton::Close); }
   void OutsideAreaClickHandler() override { ButtonClicked.Raise(DialogButton::Close); }
 
-  void ShowBlueprint(const DialogParameters& parameters);
-  void ShowButtons(const std::vector<ButtonConfig>& configs);
+  void ShowBlueprint(const Dialog::Configuration::DialogParameters& parameters);
+  void ShowButtons(const std::vector<Dialog::Configuration::ButtonConfig>& configs);
 
   WiredList<Button> _buttonItems{this, "buttonItems"};
   Wired<Node> _closeButton{this, "closeWindowButton"};

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Effects::_2DEffects {
 namespace {
 
 Curve DefaultLightCurve() {
@@ -86,4 +86,4 @@ void ShinyReflectOnce::LateUpdate() {
   if (ShinyLightCurveTime >= ShinyLightCurve->Keys.back().Time) SetEnabled(false);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Effects::_2DEffects

@@ -6,7 +6,7 @@
 #include "platform/math/Curve.h"
 #include "ui/effects/FXBase.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Effects::_2DEffects {
 
 class FXGrayScale final : public FXBase {
  public:
@@ -90,4 +90,4 @@ class ShinyReflectOnce final : public FXShinyReflect {
   void LateUpdate() override;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Effects::_2DEffects

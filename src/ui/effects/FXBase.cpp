@@ -1,6 +1,6 @@
 #include "ui/effects/FXBase.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Effects::_2DEffects {
 
 void FXBase::Awake() {
   _materialController = _wiredController;
@@ -47,4 +47,4 @@ void FXBase::LateUpdate() {
   SetMaterialProperties(*_effectMaterial);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Effects::_2DEffects

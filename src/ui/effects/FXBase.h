@@ -6,7 +6,7 @@
 #include "platform/tweens/Tween.h"
 #include "ui/effects/MaterialController.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Effects::_2DEffects {
 
 /// The base of the shader effects. While it is enabled, its material is on its renderer and follows its fields.
 class FXBase : public Component, public IMaterialChanger {
@@ -49,4 +49,4 @@ class FXBase : public Component, public IMaterialChanger {
   bool _isActive = false;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Effects::_2DEffects

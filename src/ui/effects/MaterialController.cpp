@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/PTDLogType.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Effects {
 
 void MaterialController::ApplyMaterialChanger(int priority, IMaterialChanger& changer) {
   if (!_activeMaterialChangers.emplace(priority, &changer).second) {
@@ -45,4 +45,4 @@ void MaterialController::OnDisable() {
   if (_originalMaterial) SetMaterial(*_originalMaterial);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Effects

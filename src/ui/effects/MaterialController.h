@@ -7,7 +7,7 @@
 #include "platform/effects/Renderer.h"
 #include "platform/scene/Wired.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Effects {
 
 class MaterialController;
 
@@ -48,4 +48,4 @@ class MaterialController final : public Component {
   std::optional<std::shared_ptr<Material>> _originalMaterial;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Effects

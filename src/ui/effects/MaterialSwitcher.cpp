@@ -1,6 +1,6 @@
 #include "ui/effects/MaterialSwitcher.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Effects {
 
 void MaterialSwitcher::Awake() {
   _materialController = _wiredController;
@@ -35,4 +35,4 @@ std::shared_ptr<Material> MaterialSwitcher::SetMaterialSwitched(bool switched) {
   return ChangedMaterial();
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Effects

@@ -4,7 +4,7 @@
 
 #include "ui/effects/MaterialController.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Effects {
 
 /// Switches a renderer between its own material and a prepared one.
 class MaterialSwitcher final : public Component, public IMaterialChanger {
@@ -40,4 +40,4 @@ class MaterialSwitcher final : public Component, public IMaterialChanger {
   bool _isSwitched = false;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Effects

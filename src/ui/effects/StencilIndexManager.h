@@ -3,7 +3,7 @@
 #include <deque>
 #include <numeric>
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Effects {
 
 /// Hands out the numbers that tell one silhouette from another, the one that has been free longest first.
 class StencilIndexManager {
@@ -26,4 +26,4 @@ class StencilIndexManager {
   std::deque<int> _availableStencilIndexes = std::deque<int>(LastIndex);
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Effects

@@ -9,6 +9,9 @@
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
+
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
     RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -36,6 +39,8 @@ const std::map<RewardParticleType, std::string> RewardParticleMap{
 
 }  // namespace
 
+namespace Factories::ObjectPools {
+
 class ParticleEmitterPool final : public Engine::Core::Pooling::AsyncComponentPool<TargetedParticleEmitter> {
  public:
   ParticleEmitterPool(RewardParticleType particleType, Callback<Task<Ref<TargetedParticleEmitter>>()> createDelegate,
@@ -51,6 +56,8 @@ class ParticleEmitterPool final : public Engine::Core::Pooling::AsyncComponentPo
 
   RewardParticleType _particleType;
 };
+
+}  // namespace Factories::ObjectPools
 
 ParticleEmitterPool& GenericUiFactory::PoolOf(RewardParticleType particleType) {
   auto& pool = _particleObjectPoolMap[particleType];

@@ -6,12 +6,15 @@
 #include "engine/core/PtdFactory.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+namespace Plumtide::Scenes::Generic::Factories::ObjectPools {
+class ParticleEmitterPool;
+}
+
 namespace Plumtide::Scenes::Generic {
 
+using Factories::ObjectPools::ParticleEmitterPool;
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
-
-class ParticleEmitterPool;
 
 /// Lasts as long as the process, and so do its idle emitters and its sprites.
 class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFactory {
@@ -24,7 +27,8 @@ class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFacto
   void ReturnTargetedParticleEmitter(TargetedParticleEmitter& emitter) override;
   Task<Ref<InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) override;
   Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) override;
-  Task<Ref<TextTooltipView>> CreateTextTooltip(Ref<Node> parent, TextTooltipOriginDirection direction) override;
+  Task<Ref<UI::Tooltip::TextTooltipView>> CreateTextTooltip(
+      Ref<Node> parent, UI::Tooltip::Domain::TextTooltipOriginDirection direction) override;
   Task<Ref<Engine::Core::Loader>> CreateLoader(Ref<Node> parent) override;
   Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) override;
 

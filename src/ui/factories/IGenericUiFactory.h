@@ -18,15 +18,20 @@ namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEm
 enum class RewardParticleType;
 }  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain
 
+namespace Plumtide::Scenes::Generic::UI::Tooltip {
+class TextTooltipView;
+}  // namespace Plumtide::Scenes::Generic::UI::Tooltip
+namespace Plumtide::Scenes::Generic::UI::Tooltip::Domain {
+enum class TextTooltipOriginDirection;
+}  // namespace Plumtide::Scenes::Generic::UI::Tooltip::Domain
+
 namespace Plumtide::Scenes::Generic {
 
 using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 
-enum class TextTooltipOriginDirection;
 class InventoryItemComponentView;
 class InventoryPopUpView;
 class TargetedParticleEmitter;
-class TextTooltipView;
 
 /// Makes the pieces of UI that many screens share. What cannot be made is none, after an error line.
 class IGenericUiFactory {
@@ -43,7 +48,8 @@ class IGenericUiFactory {
 
   virtual Task<Ref<InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) = 0;
   virtual Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) = 0;
-  virtual Task<Ref<TextTooltipView>> CreateTextTooltip(Ref<Node> parent, TextTooltipOriginDirection direction) = 0;
+  virtual Task<Ref<UI::Tooltip::TextTooltipView>> CreateTextTooltip(
+      Ref<Node> parent, UI::Tooltip::Domain::TextTooltipOriginDirection direction) = 0;
   virtual Task<Ref<Engine::Core::Loader>> CreateLoader(Ref<Node> parent) = 0;
   /// Fails if it cannot be made.
   virtual Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) = 0;

@@ -9,6 +9,8 @@
 #include "ui/inventory/InventoryDtos.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
 

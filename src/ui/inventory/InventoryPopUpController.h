@@ -13,8 +13,9 @@ class IInventoryService;
 namespace Plumtide::Scenes::Generic {
 
 /// Lists what the player owns: collectable currencies, and the club items that are not placed.
-class InventoryPopUpController final : public WindowController<InventoryPopUpView, InventoryPopUpModel>,
-                                       public UI::TopBar::Attaching::ITopBarCustomAttachable {
+class InventoryPopUpController final
+    : public WindowSystem::Windows::WindowController<InventoryPopUpView, InventoryPopUpModel>,
+      public UI::TopBar::Attaching::ITopBarCustomAttachable {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

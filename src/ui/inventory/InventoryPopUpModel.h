@@ -12,7 +12,7 @@ namespace Plumtide::Scenes::Generic {
 
 enum class InventoryTab { Currencies, ClubItems };
 
-class InventoryPopUpModel final : public WindowModel {
+class InventoryPopUpModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters : IWindowParameters {
     std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> CustomTopBarSettings;

@@ -13,7 +13,7 @@ class IClubItemFactory;
 class IGenericUiFactory;
 
 /// A grid of slots under two tabs. It starts with the slots of its template, and adds whole rows as they are needed.
-class InventoryPopUpView final : public WindowView<InventoryPopUpModel> {
+class InventoryPopUpView final : public WindowSystem::Windows::WindowView<InventoryPopUpModel> {
  public:
   Event<int> TabClicked;
   Event<Ref<InventoryItemComponentView>> ItemClicked;

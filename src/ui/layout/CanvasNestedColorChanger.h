@@ -3,7 +3,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/scene/Wired.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::Colors {
 
 /// Tints its node and all below it.
 class CanvasNestedColorChanger final : public Component {
@@ -23,4 +23,4 @@ class CanvasNestedColorChanger final : public Component {
   void Apply() { GetNode().SetTint(*Color); }
 };
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::Colors

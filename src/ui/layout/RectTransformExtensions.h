@@ -2,7 +2,7 @@
 
 #include "platform/scene/Node.h"
 
-namespace CV::Framework::UI {
+namespace CV::UI::Utils {
 
 /// The node's rectangle in world units.
 inline Rect GetWorldRect(const Node& node) {
@@ -11,4 +11,4 @@ inline Rect GetWorldRect(const Node& node) {
   return {min, node.ScreenToWorld(screen.Max()) - min};
 }
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::UI::Utils

@@ -10,9 +10,9 @@
 
 namespace CV::Framework::RateUs {
 
-using FeedbackModel = WindowModel;
+using FeedbackModel = WindowSystem::Windows::WindowModel;
 
-class FeedbackView final : public WindowView<FeedbackModel> {
+class FeedbackView final : public WindowSystem::Windows::WindowView<FeedbackModel> {
  public:
   Event<std::string> SendFeedbackButtonClickAction;
 
@@ -26,7 +26,7 @@ class FeedbackView final : public WindowView<FeedbackModel> {
   Wired<InputField> _feedbackInputField{this, "feedbackInputField", nullptr};
 };
 
-class FeedbackController final : public WindowController<FeedbackView, FeedbackModel> {
+class FeedbackController final : public WindowSystem::Windows::WindowController<FeedbackView, FeedbackModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

@@ -47,9 +47,9 @@ struct RateUsPopupParameters : IWindowParameters {
   RateUs::InternalPopupBehaviour InternalPopupBehaviour;
 };
 
-using RateUsPopUpModel = ParameterizedWindowModel<RateUsPopupParameters>;
+using RateUsPopUpModel = WindowSystem::Windows::ParameterizedWindowModel<RateUsPopupParameters>;
 
-class RateUsPopUpView final : public WindowView<RateUsPopUpModel> {
+class RateUsPopUpView final : public WindowSystem::Windows::WindowView<RateUsPopUpModel> {
  public:
   /// With the number of stars.
   Event<int> SubmitButtonClickAction;
@@ -62,7 +62,7 @@ class RateUsPopUpView final : public WindowView<RateUsPopUpModel> {
   Inject<RateUsSettings> _rateUsSettings;
 };
 
-class RateUsPopUpController : public WindowController<RateUsPopUpView, RateUsPopUpModel> {
+class RateUsPopUpController : public WindowSystem::Windows::WindowController<RateUsPopUpView, RateUsPopUpModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

@@ -4,8 +4,10 @@
 
 namespace CV::Framework::RateUs {
 
-struct RateUsPropertyUserConfig : UserConfig::PropertyUserConfig {
-  DESCRIBE_BASES(RateUsPropertyUserConfig, UserConfig::PropertyUserConfig)
+using UserConfig::PropertyBased::PropertyUserConfig;
+
+struct RateUsPropertyUserConfig : PropertyUserConfig {
+  DESCRIBE_BASES(RateUsPropertyUserConfig, PropertyUserConfig)
   RateUsPropertyUserConfig() {
     Map("USER_CFG_DONT_SHOW_RATING_POPUP", AppAlreadyRated);
     Map("USER_CFG_PLAYED_GAMES_IN_A_ROW", PlayedGamesInARow);
@@ -21,7 +23,7 @@ namespace Plumtide::Scenes::Generic::RateUsPopUp {
 
 /// It does not describe the framework's config as a base, since that has an instance of its own.
 struct RateUsDataUserConfig final : CV::Framework::RateUs::RateUsPropertyUserConfig {
-  DESCRIBE_BASES(RateUsDataUserConfig, CV::Framework::UserConfig::PropertyUserConfig)
+  DESCRIBE_BASES(RateUsDataUserConfig, CV::Framework::UserConfig::PropertyBased::PropertyUserConfig)
   RateUsDataUserConfig() {
     Map("USER_CFG_LAST_SHOWED_RATE_US_TIME", LastShowedPopUpTimestamp);
     Map("USER_CFG_RAT_US_SHOWED_AMOUNT", PopUpShowedAmount);

@@ -3,7 +3,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::Timers {
 
 void TimerTextBase::Reset() {
   _following.Renew();
@@ -41,4 +41,4 @@ void RichIntervalTimerText::Init(IntervalTimer<std::string>& timer, Ref<Label> t
                    }});
 }
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::Timers

@@ -10,7 +10,7 @@
 #include "framework/core/time/TimerPool.h"
 #include "platform/widgets/Label.h"
 
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::Timers {
 
 /// Writes a timer's time left into a label, as "01:02:05" unless it is told otherwise.
 class TimerTextBase : public Object {
@@ -70,4 +70,4 @@ class TimerTextPool final : public Pool<std::shared_ptr<TText>> {
 using RichTimerTextPool = TimerTextPool<RichTimerText>;
 using RichIntervalTimerTextPool = TimerTextPool<RichIntervalTimerText>;
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::Timers

@@ -5,7 +5,7 @@
 
 #include "ui/toasts/ToastController.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Toast::OneButtonToast {
 
 template <class TModel>
 class OneButtonToastView : public ToastView<TModel> {
@@ -29,6 +29,10 @@ class OneButtonToastController : public ToastController<TView, TModel, TData> {
     });
   }
 };
+
+}  // namespace CV::Framework::ToastNotifications::Toast::OneButtonToast
+
+namespace CV::Framework::ToastNotifications::Toast::TwoButtonToast {
 
 template <class TModel>
 class TwoButtonToastView : public ToastView<TModel> {
@@ -60,4 +64,4 @@ class TwoButtonToastController : public ToastController<TView, TModel, TData> {
   }
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Toast::TwoButtonToast

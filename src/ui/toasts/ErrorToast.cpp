@@ -2,7 +2,7 @@
 
 #include "framework/config/localization/LocalizationManager.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ErrorToast {
 
 void ErrorToastView::AddListeners() {
   ToastView::AddListeners();
@@ -12,4 +12,4 @@ void ErrorToastView::AddListeners() {
   _toastText->SetText(lookUp ? localization.GetTextOrKey(data.ErrorMessage) : data.ErrorMessage);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ErrorToast

@@ -4,19 +4,19 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/ToastController.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ErrorToast {
 
-namespace Toasts = CV::Framework::ToastNotifications;
+namespace Toast = CV::Framework::ToastNotifications::Toast;
 
-using ErrorToastModel = Toasts::ToastModel<ErrorToastData>;
+using ErrorToastModel = Toast::ToastModel<ErrorToastData>;
 
-class ErrorToastView final : public Toasts::ToastView<ErrorToastModel> {
+class ErrorToastView final : public Toast::ToastView<ErrorToastModel> {
  private:
   void AddListeners() override;
 
   Wired<Label> _toastText{this, "toastText"};
 };
 
-class ErrorToastController final : public Toasts::ToastController<ErrorToastView, ErrorToastModel, ErrorToastData> {};
+class ErrorToastController final : public Toast::ToastController<ErrorToastView, ErrorToastModel, ErrorToastData> {};
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ErrorToast

@@ -4,10 +4,10 @@
 
 #include "ui/toasts/IToastManager.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ErrorToast {
 
 /// Reports a failure in one line of text.
-struct ErrorToastData : CV::Framework::ToastNotifications::ToastOpenData {
+struct ErrorToastData : CV::Framework::ToastNotifications::ExternalData::ToastOpenData {
   explicit ErrorToastData(std::string errorMessage, bool isLocalized = false)
       : ErrorMessage(std::move(errorMessage)), IsLocalized(isLocalized) {}
 
@@ -16,8 +16,8 @@ struct ErrorToastData : CV::Framework::ToastNotifications::ToastOpenData {
   bool IsLocalized;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ErrorToast
 
 namespace Plumtide {
-using Scenes::Generic::ErrorToastData;
+using Scenes::Generic::UI::ErrorToast::ErrorToastData;
 }

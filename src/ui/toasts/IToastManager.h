@@ -9,15 +9,17 @@
 #include "platform/tasks/Task.h"
 #include "ui/toasts/ToastOpenData.h"
 
-namespace CV::Framework::ToastNotifications {
-
+namespace CV::Framework::ToastNotifications::Toast {
 class ToastControllerBase;
 class ToastViewBase;
+}  // namespace CV::Framework::ToastNotifications::Toast
+
+namespace CV::Framework::ToastNotifications::Managers {
 
 /// How the toasts for one class of open data are made.
 struct ToastKind {
-  std::shared_ptr<ToastControllerBase> (*Construct)() = nullptr;
-  Callback<Task<Ref<ToastViewBase>>(Ref<Node> parent, const ToastOpenData& data)> CreateView;
+  std::shared_ptr<Toast::ToastControllerBase> (*Construct)() = nullptr;
+  Callback<Task<Ref<Toast::ToastViewBase>>(Ref<Node> parent, const ExternalData::ToastOpenData& data)> CreateView;
 };
 
 /// A scene's queue of the small notices that slide in at its edge.
@@ -26,7 +28,7 @@ class IToastManager {
   virtual ~IToastManager() = default;
 
   /// Queues a toast behind those of the same or a lower priority: `OpenToast(ErrorToastData("error_key", true))`.
-  template <std::derived_from<ToastOpenData> TOpenData>
+  template <std::derived_from<ExternalData::ToastOpenData> TOpenData>
   void OpenToast(TOpenData inputData) {
     Enqueue(TypeId::Of<TOpenData>(), std::make_shared<TOpenData>(std::move(inputData)));
   }
@@ -35,8 +37,8 @@ class IToastManager {
   /// of the view. A later registration replaces an earlier one.
   template <class TController, class TOpenData, class TFactory, Method CreateMethod>
   void RegisterToast(TFactory* factory, CreateMethod createMethod) {
-    const auto construct = []() -> std::shared_ptr<ToastControllerBase> { return Make<TController>(); };
-    const auto createView = [=](Ref<Node> parent, [[maybe_unused]] const ToastOpenData& data) {
+    const auto construct = []() -> std::shared_ptr<Toast::ToastControllerBase> { return Make<TController>(); };
+    const auto createView = [=](Ref<Node> parent, [[maybe_unused]] const ExternalData::ToastOpenData& data) {
       if constexpr (std::invocable<CreateMethod, TFactory*, Ref<Node>>) {
         return AsToastView(std::invoke(createMethod, factory, parent));
       } else {
@@ -57,18 +59,18 @@ class IToastManager {
   int MaxToastCount = 1;
 
  protected:
-  virtual void Enqueue(TypeId dataType, std::shared_ptr<ToastOpenData> data) = 0;
+  virtual void Enqueue(TypeId dataType, std::shared_ptr<ExternalData::ToastOpenData> data) = 0;
   virtual void AddKind(TypeId dataType, ToastKind kind) = 0;
 
  private:
   template <class TView>
-  static Task<Ref<ToastViewBase>> AsToastView(Task<Ref<TView>> creation) {
+  static Task<Ref<Toast::ToastViewBase>> AsToastView(Task<Ref<TView>> creation) {
     co_return co_await creation;
   }
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Managers
 
 namespace Plumtide {
-using CV::Framework::ToastNotifications::IToastManager;
+using CV::Framework::ToastNotifications::Managers::IToastManager;
 }

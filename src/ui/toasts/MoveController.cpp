@@ -2,7 +2,7 @@
 
 #include "platform/animation/Tweens.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::MoveControllers {
 namespace {
 
 constexpr Seconds ChangeActiveAnimDuration = 0.5s;
@@ -68,4 +68,4 @@ Vector2 DefaultMoveController::GetOrderPosition(int order, float totalOffset) co
   return OpenedPosition - Vector2{0, totalOffset + HeightPadding * order};
 }
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::MoveControllers

@@ -4,7 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/tweens/Tween.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::MoveControllers {
 
 /// Slides a toast in, to its place in the stack, and out. One move runs at a time, and ends the one before it.
 class MoveController : public Component {
@@ -53,4 +53,4 @@ class DefaultMoveController final : public MoveController {
   Vector2 GetOrderPosition(int order, float totalOffset) const override;
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::MoveControllers

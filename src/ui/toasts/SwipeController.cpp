@@ -2,7 +2,7 @@
 
 #include "platform/widgets/Canvas.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Swipe {
 namespace {
 
 /// Screen pixels within which a press is still a click.
@@ -50,4 +50,4 @@ Vector2 DefaultSwipeController::GetPositionDelta(Vector2 movement) const {
   return {movement.X / (canvas ? canvas->ScaleFactor() : 1), 0};
 }
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Swipe

@@ -7,7 +7,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/scene/Component.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Swipe {
 
 /// Lets a toast follow the finger that came down on it.
 class SwipeController : public Component {
@@ -44,4 +44,4 @@ class DefaultSwipeController final : public SwipeController {
   float GetDragDelta(Vector2 beginPoint, Vector2 endPoint) const override { return endPoint.X - beginPoint.X; }
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Swipe

@@ -5,9 +5,9 @@
 #include "ui/toasts/MoveController.h"
 #include "ui/toasts/SwipeController.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Toast {
 
-void ToastControllerBase::Open(ToastViewBase& view, const std::shared_ptr<ToastOpenData>& openData) {
+void ToastControllerBase::Open(ToastViewBase& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData) {
   _model = TakeInputData(openData);
   _view = &view;
   view.ApplyModel(_model);
@@ -74,4 +74,4 @@ void ToastControllerBase::OnDragActiveChange(bool dragActive) {
   if (_closeTimerIsOver) Close();
 }
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Toast

@@ -4,7 +4,7 @@
 
 #include "ui/toasts/ToastView.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Toast {
 
 /// One toast, as its queue and its click action see it.
 class IToastController {
@@ -30,7 +30,7 @@ class IToastController {
 /// when its time is up, when it is clicked, and when it is swiped away.
 class ToastControllerBase : public Object, public IToastController {
  public:
-  void Open(ToastViewBase& view, const std::shared_ptr<ToastOpenData>& openData);
+  void Open(ToastViewBase& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData);
 
   void Close() final;
   void SetOrder(int newOrder, float totalOffset) final;
@@ -46,7 +46,8 @@ class ToastControllerBase : public Object, public IToastController {
   Scope UntilClosing{this};
 
  private:
-  virtual std::shared_ptr<ToastModelBase> TakeInputData(const std::shared_ptr<ToastOpenData>& openData) = 0;
+  virtual std::shared_ptr<ToastModelBase> TakeInputData(
+      const std::shared_ptr<ExternalData::ToastOpenData>& openData) = 0;
   virtual void TakeView(ToastViewBase& view) = 0;
   virtual void RunCloseViewHook() = 0;
 
@@ -71,7 +72,7 @@ class ToastController : public ToastControllerBase {
   std::shared_ptr<TModel> Model = Make<TModel>();
 
  private:
-  std::shared_ptr<ToastModelBase> TakeInputData(const std::shared_ptr<ToastOpenData>& openData) final {
+  std::shared_ptr<ToastModelBase> TakeInputData(const std::shared_ptr<ExternalData::ToastOpenData>& openData) final {
     Model->SetInputData(std::shared_ptr<TData>(openData, &dynamic_cast<TData&>(*openData)));
     return Model;
   }
@@ -86,4 +87,4 @@ class ToastController : public ToastControllerBase {
   }
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Toast

@@ -11,7 +11,13 @@
 #include "platform/widgets/Canvas.h"
 #include "ui/toasts/ToastController.h"
 
-namespace CV::Framework::ToastNotifications {
+using CV::Framework::ToastNotifications::ExternalData::ToastOpenData;
+using CV::Framework::ToastNotifications::Toast::IToastController;
+using CV::Framework::ToastNotifications::Toast::ToastControllerBase;
+using CV::Framework::ToastNotifications::Toast::ToastState;
+using CV::Framework::ToastNotifications::Toast::ToastViewBase;
+
+namespace CV::Framework::ToastNotifications::Managers {
 
 void ToastManager::Enqueue(TypeId dataType, std::shared_ptr<ToastOpenData> data) {
   const auto place = std::ranges::upper_bound(_scheduledToastList, data->Priority, {}, &Request::Priority);
@@ -84,4 +90,4 @@ void ToastManager::UpdateOrders() {
   }
 }
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Managers

@@ -16,6 +16,10 @@ namespace CV::Framework::ToastNotifications {
 enum class LogType { ToastNotification };
 DESCRIBE_ENUM(LogType, ToastNotification)
 
+}  // namespace CV::Framework::ToastNotifications
+
+namespace CV::Framework::ToastNotifications::Managers {
+
 /// Starts one toast at a time, and only while the open ones are at rest. The newest takes the top of the stack.
 class ToastManager final : public Object, public IToastManager, public IClearable {
  public:
@@ -30,16 +34,16 @@ class ToastManager final : public Object, public IToastManager, public IClearabl
   struct Request {
     int Priority;
     TypeId DataType;
-    std::shared_ptr<ToastOpenData> Data;
+    std::shared_ptr<ExternalData::ToastOpenData> Data;
   };
 
-  void Enqueue(TypeId dataType, std::shared_ptr<ToastOpenData> data) override;
+  void Enqueue(TypeId dataType, std::shared_ptr<ExternalData::ToastOpenData> data) override;
   void AddKind(TypeId dataType, ToastKind kind) override { _kinds[dataType] = std::move(kind); }
 
   void CheckToastQueue();
   Task<> CreateToast(Request request);
   Task<> CreateAndOpen(Request request);
-  void OnOpenToast(const std::shared_ptr<ToastControllerBase>& toast);
+  void OnOpenToast(const std::shared_ptr<Toast::ToastControllerBase>& toast);
   void UpdateOrders();
 
   Inject<Container> _diContainer;
@@ -49,9 +53,9 @@ class ToastManager final : public Object, public IToastManager, public IClearabl
   /// By priority, then by the time of the request.
   std::vector<Request> _scheduledToastList;
   /// The newest first.
-  std::vector<std::shared_ptr<ToastControllerBase>> _toastList;
+  std::vector<std::shared_ptr<Toast::ToastControllerBase>> _toastList;
   Ref<Node> _parent;
   bool _isToastCreating = false;
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Managers

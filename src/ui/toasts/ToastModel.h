@@ -6,7 +6,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "ui/toasts/ToastOpenData.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Toast {
 
 /// The part of a ToastModel that does not depend on its open data's class.
 class ToastModelBase : public Object {
@@ -49,4 +49,4 @@ class ToastModel : public ToastModelBase {
   std::shared_ptr<TOpenData> OpenData;
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Toast

@@ -7,14 +7,22 @@
 #include "platform/core/Time.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Toast {
 
 class IToastController;
 
 enum class ToastState { None, PreparationForOpening, Opening, Opened, ChangingOrder, Closing, Closed };
 DESCRIBE_ENUM(ToastState, None, PreparationForOpening, Opening, Opened, ChangingOrder, Closing, Closed)
 
+}  // namespace CV::Framework::ToastNotifications::Toast
+
+namespace CV::Framework::ToastNotifications::QueuePriorityElement {
+
 constexpr int DefaultToastPriority = 5;
+
+}  // namespace CV::Framework::ToastNotifications::QueuePriorityElement
+
+namespace CV::Framework::ToastNotifications::ExternalData {
 
 /// The base of what a toast is requested with. Its class chooses the kind of toast.
 struct ToastOpenData {
@@ -23,9 +31,9 @@ struct ToastOpenData {
   /// Takes the place of the kind's own. With 0 or less the toast stays until it is closed.
   std::optional<Seconds> Lifetime;
   /// Lower values are shown first.
-  int Priority = DefaultToastPriority;
+  int Priority = QueuePriorityElement::DefaultToastPriority;
   /// Runs when the toast is clicked, before it closes.
-  Callback<void(IToastController&)> ClickEvent;
+  Callback<void(Toast::IToastController&)> ClickEvent;
 };
 
 struct OneButtonToastOpenData : ToastOpenData {
@@ -37,4 +45,4 @@ struct TwoButtonToastOpenData : ToastOpenData {
   Action SecondButtonClickEvent;
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::ExternalData

@@ -3,7 +3,12 @@
 #include "ui/toasts/MoveController.h"
 #include "ui/toasts/SwipeController.h"
 
-namespace CV::Framework::ToastNotifications {
+using CV::Framework::ToastNotifications::MoveControllers::DefaultMoveController;
+using CV::Framework::ToastNotifications::MoveControllers::MoveController;
+using CV::Framework::ToastNotifications::Swipe::DefaultSwipeController;
+using CV::Framework::ToastNotifications::Swipe::SwipeController;
+
+namespace CV::Framework::ToastNotifications::Toast {
 
 void ToastViewBase::ApplyModel(std::shared_ptr<ToastModelBase> model) {
   KeepModel(model);
@@ -62,4 +67,4 @@ void ToastViewBase::OnDestroy() {
   if (_model) _model->State = ToastState::Closed;
 }
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Toast

@@ -6,10 +6,14 @@
 #include "platform/widgets/Button.h"
 #include "ui/toasts/ToastModel.h"
 
-namespace CV::Framework::ToastNotifications {
-
+namespace CV::Framework::ToastNotifications::MoveControllers {
 class MoveController;
+}
+namespace CV::Framework::ToastNotifications::Swipe {
 class SwipeController;
+}
+
+namespace CV::Framework::ToastNotifications::Toast {
 
 /// The part of a ToastView that does not depend on its model's class. It destroys itself when it has slid out.
 class ToastViewBase : public Component {
@@ -20,8 +24,8 @@ class ToastViewBase : public Component {
   void SetOrder(int newOrder, float totalOffset);
 
   /// The one on the view's node, which gets a default one if its template has none.
-  MoveController& GetMoveController();
-  SwipeController& GetSwipeController();
+  MoveControllers::MoveController& GetMoveController();
+  Swipe::SwipeController& GetSwipeController();
 
   Event<> PreparedForOpeningEvent;
   Event<> ToastClickEvent;
@@ -57,4 +61,4 @@ class ToastView : public ToastViewBase {
   }
 };
 
-}  // namespace CV::Framework::ToastNotifications
+}  // namespace CV::Framework::ToastNotifications::Toast

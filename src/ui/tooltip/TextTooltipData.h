@@ -6,7 +6,7 @@
 #include "framework/core/windows/WindowLayer.h"
 #include "platform/assets/Sprite.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Tooltip::Domain {
 
 /// The side of the bubble that points at the tapped element.
 enum class TextTooltipOriginDirection { Bottom, Left };
@@ -25,11 +25,11 @@ struct SortingInfo {
 };
 
 struct TextTooltipData {
-  Generic::LocalizationKeyBundle LocalizationKeyBundle;
+  Domain::LocalizationKeyBundle LocalizationKeyBundle;
   /// Where the bubble's tip is, as seen from the middle of its parent.
   Vector2 AnchoredPosition;
-  Generic::SortingInfo SortingInfo{true, WindowLayer::Screen, 2};
+  Domain::SortingInfo SortingInfo{true, WindowLayer::Screen, 2};
   Sprite OverridingBackground;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Tooltip::Domain

@@ -2,7 +2,10 @@
 
 #include "platform/input/Input.h"
 
-namespace Plumtide::Scenes::Generic {
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::SortingInfo;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
+
+namespace Plumtide::Scenes::Generic::UI::Tooltip {
 
 void TextTooltipView::OnModelApplied(const std::optional<TextTooltipData>& data) {
   Node& node = GetNode();
@@ -26,4 +29,4 @@ void TextTooltipView::OnModelApplied(const std::optional<TextTooltipData>& data)
   _transitionHandler->Show();
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Tooltip

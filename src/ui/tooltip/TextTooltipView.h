@@ -8,7 +8,9 @@
 #include "platform/widgets/Image.h"
 #include "ui/tooltip/TextTooltipData.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Tooltip {
+
+using Domain::TextTooltipData;
 
 /// A speech bubble beside a tapped element. It shows when it gets its data, and destroys itself once it has hidden.
 class TextTooltipView final : public Engine::Components::UI::ComponentView<std::optional<TextTooltipData>>,
@@ -30,4 +32,4 @@ class TextTooltipView final : public Engine::Components::UI::ComponentView<std::
   Wired<Engine::TweenTransitionHandler> _transitionHandler{this, "transitionHandler"};
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Tooltip

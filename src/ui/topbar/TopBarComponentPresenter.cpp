@@ -16,6 +16,8 @@
 #include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/ITopBarFeed.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
     ITargetedParticleEmitSettings;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::

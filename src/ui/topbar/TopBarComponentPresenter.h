@@ -10,9 +10,11 @@
 #include "ui/topbar/TopBarComponentView.h"
 
 namespace CV::Framework::Core {
-class IWindowController;
 class IWindowManager;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::Core::WindowSystem::Windows {
+class IWindowController;
+}  // namespace CV::Framework::Core::WindowSystem::Windows
 namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
@@ -25,7 +27,7 @@ class IProfileManager;
 namespace CV::Framework::SettingsWindow {
 class ISettingsManager;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::Inventory {
@@ -125,7 +127,7 @@ class TopBarComponentPresenter final : public Engine::Core::PanelPresenter<TopBa
   const ReactiveProperty<std::int64_t>& RealValue(TopBarCurrencyType currency) const;
   void Mirror(TopBarCurrencyType currency);
   void Resync();
-  void OnActiveWindowChanged(Ref<IWindowController> window);
+  void OnActiveWindowChanged(Ref<WindowSystem::Windows::IWindowController> window);
 
   void HideAfter(CurrencyType currency, Seconds time);
   void StopHiding(CurrencyType currency);
@@ -146,7 +148,7 @@ class TopBarComponentPresenter final : public Engine::Core::PanelPresenter<TopBa
   Inject<IWindowManager> _windowManager;
   InjectOptional<CV::Framework::SettingsWindow::ISettingsManager> _settingsManager;
   InjectOptional<CV::Framework::Profile::IProfileManager> _profileManager;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   /// Where the scene has a shop window.
   InjectOptional<IShopWindowOpener> _shopWindowOpener;
 

@@ -6,6 +6,9 @@
 #include "support/FakeInventory.h"
 #include "support/scene/SceneTest.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Core::WindowSystem::Windows::WindowController;
+using CV::Framework::Core::WindowSystem::Windows::WindowModel;
 using Plumtide::Scenes::Clubhouse::AmbientSounds::AmbientSoundController;
 
 namespace Testing {

@@ -11,6 +11,8 @@
 #include "ui/SharedUiTest.h"
 #include "ui/inventory/InventoryDtos.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+
 namespace Testing {
 namespace {
 

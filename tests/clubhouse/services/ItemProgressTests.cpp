@@ -21,8 +21,12 @@ using namespace Plumtide;
 using namespace Plumtide::Scenes::Generic;
 using namespace Plumtide::Services::Clubhouse;
 using namespace CV::Framework::ToastNotifications;
+using ExternalData::ToastOpenData;
+using Managers::ToastKind;
 using Plumtide::Services::ItemProgress::ItemProgressProxy;
 using testing::ElementsAre;
+using Toast::IToastController;
+using Toast::ToastState;
 
 struct Toasts final : IToastManager, IToastController {
   DESCRIBE_BASES(Toasts, IToastManager)

@@ -24,8 +24,8 @@ using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
 using CV::Framework::Core::LoginState;
 using CV::Framework::LevelUpUI::LevelUpPopUpState;
-using CV::Framework::ToastNotifications::ToastKind;
-using CV::Framework::ToastNotifications::ToastOpenData;
+using CV::Framework::ToastNotifications::ExternalData::ToastOpenData;
+using CV::Framework::ToastNotifications::Managers::ToastKind;
 
 struct LevelUps final : Scenes::Generic::IPTDLevelUpManager {
   DESCRIBE_BASES(LevelUps, IPTDLevelUpManager)
@@ -35,7 +35,7 @@ struct LevelUps final : Scenes::Generic::IPTDLevelUpManager {
   bool Available = true;
 };
 
-struct Toasts final : CV::Framework::ToastNotifications::IToastManager {
+struct Toasts final : CV::Framework::ToastNotifications::Managers::IToastManager {
   DESCRIBE_BASES(Toasts, IToastManager)
   void CloseToasts() override {}
   void ClearToastQueue() override {}
@@ -44,8 +44,7 @@ struct Toasts final : CV::Framework::ToastNotifications::IToastManager {
 
  protected:
   void Enqueue(TypeId, std::shared_ptr<ToastOpenData> data) override {
-    if (const auto* error = dynamic_cast<const Scenes::Generic::ErrorToastData*>(data.get()))
-      Errors.push_back(error->ErrorMessage);
+    if (const auto* error = dynamic_cast<const ErrorToastData*>(data.get())) Errors.push_back(error->ErrorMessage);
   }
   void AddKind(TypeId, ToastKind) override {}
 };

@@ -116,7 +116,7 @@ class World : public SceneTest {
     Services->BindInstance(rewards);
     EnterScene([](Container& scene) {
       scene.Bind<ClubhouseFactory>();
-      scene.Bind<Generic::StencilIndexManager>();
+      scene.Bind<Generic::UI::Effects::StencilIndexManager>();
       scene.Bind<NoPeople>();
     });
   }
@@ -355,7 +355,7 @@ TEST_F(World, PlacedSoundsAreHeardFromTheCameraRatherThanFromTheUi) {
 TEST_F(World, ASilhouetteHoldsOneStencilIndexAndGivesItBackWhenItGoes) {
   Open();
   StepFor(1s);
-  auto& stencils = *Scene::Active()->GetContainer()->Resolve<Generic::StencilIndexManager>();
+  auto& stencils = *Scene::Active()->GetContainer()->Resolve<Generic::UI::Effects::StencilIndexManager>();
   const Ref<ClubItemView> chairs = SpotView(Hall, 91)->ItemView();
   chairs->SetColor({1, 1, 1, 1}, true);
   chairs->SetIsSilhouette(true);

@@ -9,6 +9,12 @@
 #include "support/DataFolder.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Localization::Local::LocalDataProvider;
+using CV::Framework::Localization::Local::LocalizationConfig;
+using CV::Framework::Localization::Params::Provider::ParamsDataProvider;
+using CV::Framework::Localization::Params::Services::LocalizationService;
+using CV::Framework::Localization::Params::Storage::LocalizationStorage;
+
 namespace Testing {
 namespace {
 

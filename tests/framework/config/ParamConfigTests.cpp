@@ -54,7 +54,7 @@ struct HelpConfig final : Config {
 struct ParamConfigs : testing::Test, Buses {
   ParamConfigs() {
     InstallConfigs(*Services);
-    ConfigParser::InstallTypeHandlers(*Services);
+    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<FairConfig>();
     Services->Bind<HelpConfig>();
     Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();

@@ -14,6 +14,9 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::UserConfig::PropertyBased::InstallUserConfigs;
+using CV::Framework::UserConfig::PropertyBased::PropertyUserConfig;
+
 namespace Testing {
 namespace {
 
@@ -42,7 +45,7 @@ struct HabitsConfig final : PropertyUserConfig {
 struct UserConfigs : testing::Test, Buses {
   UserConfigs() {
     InstallUserConfigs(*Services);
-    ConfigParser::InstallTypeHandlers(*Services);
+    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<HabitsConfig>();
     Services->Bind<ObjectUserConfig<AlbumData>>().NonLazy();
     Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();

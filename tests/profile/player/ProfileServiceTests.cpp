@@ -13,6 +13,7 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;
 using CV::Framework::Shop::Data::Conversion::EntityFactory;
 using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
 
@@ -75,7 +76,7 @@ class Profiles : public WireTest {
   }
 
   void LogIn(int userId) {
-    static_cast<IMessageSyncSender&>(*Messages).Send(CV::Framework::Login::LoginOkSync{.UserId = userId});
+    static_cast<IMessageSyncSender&>(*Messages).Send(LoginOkSync{.UserId = userId});
     Nio::SAddPlayer player;
     player.info = {.uid = userId, .balance = 500};
     Server->Receive(player);

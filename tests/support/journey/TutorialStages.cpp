@@ -135,9 +135,11 @@ void TutorialJourney::PlayNameSelection(const std::string& name) {
 
 void TutorialJourney::ListenToTheStory(const std::string& screenshot) {
   player.WaitFor("story", 40s);
-  const Ref<CV::Framework::Core::IWindowController> story =
+  const Ref<CV::Framework::Core::WindowSystem::Windows::IWindowController> story =
       Get<CV::Framework::Core::IWindowManager>().GetActiveWindow();
-  const auto isOpen = [&] { return story && story->State() != CV::Framework::Core::WindowState::Close; };
+  const auto isOpen = [&] {
+    return story && story->State() != CV::Framework::Core::WindowSystem::Windows::WindowState::Close;
+  };
   StepFor(600ms);
   if (!screenshot.empty()) player.Screenshot(screenshot);
   for (int tap = 0; tap < 20 && isOpen(); ++tap) {

@@ -53,7 +53,8 @@ int CalledOpenCell(int card) {
 
 int CallableBingos(int card) {
   return static_cast<int>(
-      Scenes::Game::PatternChecker::FindPatterns(Card(card).CardCells(), &Scenes::Game::Pattern::IsCallable).size());
+      Scenes::Game::Utils::PatternChecker::FindPatterns(Card(card).CardCells(), &Scenes::Game::Pattern::IsCallable)
+          .size());
 }
 
 void Require(bool done, std::string_view what) {

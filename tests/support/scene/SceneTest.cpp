@@ -8,6 +8,9 @@
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
 
+using CV::Framework::Localization::Local::LocalDataProvider;
+using CV::Framework::Localization::Local::LocalizationConfig;
+
 namespace Testing {
 
 SceneTest::SceneTest() {

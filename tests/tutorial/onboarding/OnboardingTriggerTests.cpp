@@ -14,6 +14,8 @@
 #include "tutorial/onboarding/OnboardingManager.h"
 #include "tutorial/onboarding/TownOnboarding.h"
 
+using CV::Framework::Login::PlatformClient::Messages::Sync::LoadedSync;
+
 namespace Testing {
 namespace {
 
@@ -44,7 +46,7 @@ struct NotedViews final : Object, IOnboardingFactory {
 
 struct OnboardingTriggers : PlayerFixture {
   OnboardingTriggers() {
-    CV::Framework::UserConfig::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
     Services->Bind<FakeFtue>();
     Services->Bind<FakeInventory>();
     Services->Bind<FakeClubhouse>();
@@ -73,7 +75,7 @@ struct OnboardingTriggers : PlayerFixture {
     Get<FakeClubhouse>().Sections->SetSectionConfig(std::make_shared<SectionMap>(sections));
   }
 
-  void SignIn() { Deliver(CV::Framework::Login::LoadedSync()); }
+  void SignIn() { Deliver(LoadedSync()); }
   void Save(std::vector<std::int32_t> ids) { Get<OnboardingSaveConfig>().Data().OccuredOnboardingIds = std::move(ids); }
   std::vector<std::string>& Requested() { return Get<NotedViews>().Names; }
   OnboardingManager& Manager() { return Get<OnboardingManager>(); }

@@ -28,8 +28,8 @@ class Questionnaire : public SharedUiTest {
   Questionnaire() {
     Scenes::Generic::PtdRateUsInstaller::RegisterViews();
     Scenes::Generic::PtdRateUsInstaller::InstallSettings(*Services);
-    CV::Framework::UserConfig::InstallUserConfigs(*Services);
-    ConfigParser::InstallTypeHandlers(*Services);
+    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
+    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
     Services->Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
     Services->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();

@@ -1,6 +1,8 @@
-// The missions stage's ways out when there is no completed mission to teach, and its restart after a sign-in.
+// The missions stage's ways out when there is no completed mission to teach, or no missions while their switch is
+// off, and its restart after a sign-in.
 
 #include "missions/core/MissionService.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "support/scene/SceneTest.h"
 #include "tutorial/stages/FtueStageViews.h"
 #include "tutorial/stages/Missions/MissionsFtue.h"
@@ -15,6 +17,7 @@ using Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Scenes::FTUE::Missions::UI::MissionsFtueModel;
 using Scenes::FTUE::Missions::UI::MissionsFtuePresenter;
 using Scenes::FTUE::Missions::UI::MissionsFtueView;
+using Scenes::Generic::Missions::PTDMissionsMapper;
 using testing::ElementsAre;
 using namespace StageFakes;
 
@@ -28,6 +31,7 @@ class MissionsStage : public SceneTest {
       scene.BindInstance(manager);
       scene.BindInstance(connection);
       scene.BindInstance(hud);
+      scene.Bind<PTDMissionsMapper>();
     });
   }
 
@@ -62,8 +66,20 @@ class MissionsStage : public SceneTest {
 
 constexpr std::string_view NotPlayable = "Mission ftue stage not playable because of incorrect missions";
 
-TEST_F(MissionsStage, WithNothingCompletedItEndsAtOnceWithAWarning) {
-  GiveMission(false);
+struct NothingToTeach {
+  std::string_view name;
+  bool completed;
+  bool missionsOn;
+
+  friend void PrintTo(const NothingToTeach& nothing, std::ostream* out) { *out << nothing.name; }
+};
+
+class MissionsStageWithNothingToTeach : public MissionsStage, public testing::WithParamInterface<NothingToTeach> {};
+
+TEST_P(MissionsStageWithNothingToTeach, ItEndsAtOnceWithAWarning) {
+  GiveMission(GetParam().completed);
+  // The server had the missions switched off when the clubhouse was installed: it has no missions windows.
+  if (!GetParam().missionsOn) Scene::Active()->GetContainer()->Unbind<PTDMissionsMapper>();
   const auto script = Start();
   EXPECT_EQ(manager->Reports, 1);
   EXPECT_TRUE(stories->Told.empty());
@@ -71,6 +87,11 @@ TEST_F(MissionsStage, WithNothingCompletedItEndsAtOnceWithAWarning) {
   // The HUD is still locked while the manager moves on.
   EXPECT_EQ(hud->Features.Value(), ClubhouseFeatures::All);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MissionsStageWithNothingToTeach,
+                         testing::Values(NothingToTeach{"NothingCompleted", false, true},
+                                         NothingToTeach{"MissionsSwitchedOff", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MissionsStage, AMissionThatIsNoLongerCompleteEndsTheStageWithinThreeSeconds) {
   const auto mission = GiveMission(true);

@@ -17,6 +17,8 @@
 
 namespace Testing::StageFakes {
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowView;
+
 using namespace Plumtide;
 using namespace CV::Framework::Core;
 using Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;

@@ -17,16 +17,18 @@ namespace CV::Framework::SharedUserConfigs {
 struct LoginPropertyUserConfig;
 }  // namespace CV::Framework::SharedUserConfigs
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::PlatformClient::Messages::Sync {
 struct LoginFailedSync;
 struct LoginOkSync;
 struct SwitchServerSync;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::PlatformClient::Messages::Sync
 namespace CV::Framework::Login::Login2::Providers {
 class ISignInDataProvider;
 }  // namespace CV::Framework::Login::Login2::Providers
 
 namespace CV::Framework::Login::Login2 {
+using PlatformClient::Messages::Sync::SwitchServerSync;
+
 class LoginManager;
 
 /// Opens the socket, and waits for the server to speak first.
@@ -73,8 +75,8 @@ class SignInGameServerStateBehavior final : public ConnectionStateBehavior {
   void OnEntry() override;
 
  private:
-  void OnLoginOk(const LoginOkSync& sync);
-  void OnLoginFailed(const LoginFailedSync& sync);
+  void OnLoginOk(const PlatformClient::Messages::Sync::LoginOkSync& sync);
+  void OnLoginFailed(const PlatformClient::Messages::Sync::LoginFailedSync& sync);
   void OnLoaded();
 
   Inject<LoginManager> _loginManager;

@@ -197,13 +197,13 @@ void CatalogPopUpPresenter::OnBuyItemClicked(const Ref<CatalogItemComponent>& co
   const std::string message =
       Localize("lbl_unlocksection_confirmation", {{"sectionName", Localize(location->LocationNameKey)}});
   WindowManager
-      ->Open<DialogController>(
-          std::make_shared<CV::Framework::UI::DialogParameters>(CV::Framework::UI::DialogParameters()
-                                                                    .WithTitleKey("lbl_areyousure")
-                                                                    .WithMessage(message)
-                                                                    .WithLocalizedButton("btn_ok")
-                                                                    .WithLocalizedButton("btn_cancel")),
-          true)
+      ->Open<DialogController>(std::make_shared<CV::Framework::UI::Dialog::Configuration::DialogParameters>(
+                                   CV::Framework::UI::Dialog::Configuration::DialogParameters()
+                                       .WithTitleKey("lbl_areyousure")
+                                       .WithMessage(message)
+                                       .WithLocalizedButton("btn_ok")
+                                       .WithLocalizedButton("btn_cancel")),
+                               true)
       ->WithResultCallback({this, [this, component, callback](CV::Framework::UI::DialogButton button) {
                               if (button == CV::Framework::UI::DialogButton::First) return BuyItem(component, callback);
                               SetSelectedItem(component);

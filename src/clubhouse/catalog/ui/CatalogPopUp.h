@@ -14,7 +14,7 @@ class IUserModel;
 namespace CV::Framework::Shop {
 struct BuyCompleteSignal;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::Clubhouse {
@@ -32,7 +32,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-class CatalogPopUpPresenter final : public WindowController<CatalogPopUpView, CatalogPopUpModel>,
+class CatalogPopUpPresenter final : public WindowSystem::Windows::WindowController<CatalogPopUpView, CatalogPopUpModel>,
                                     public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
                                     public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
@@ -86,7 +86,7 @@ class CatalogPopUpPresenter final : public WindowController<CatalogPopUpView, Ca
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<CV::Framework::SharedModels::User::IUserModel> _userModel;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
 

@@ -21,7 +21,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 class CatalogBookPresenter;
 
-class CatalogPopUpModel final : public WindowModel {
+class CatalogPopUpModel final : public WindowSystem::Windows::WindowModel {
  public:
   ReactiveProperty<CatalogCollectionPtr> SelectedCatalog;
   ReactiveProperty<std::shared_ptr<CatalogBookPresenter>> ActiveBook;
@@ -51,7 +51,7 @@ class CatalogTitleIndicator final : public Engine::Components::UI::ComponentView
   float _shownAlpha = 1;
 };
 
-class CatalogPopUpView final : public WindowView<CatalogPopUpModel> {
+class CatalogPopUpView final : public WindowSystem::Windows::WindowView<CatalogPopUpModel> {
  public:
   static constexpr int MinimumCarouselItems = 6;
 

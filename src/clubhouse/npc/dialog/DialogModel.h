@@ -9,6 +9,8 @@
 #include "platform/tasks/Task.h"
 
 namespace Plumtide::Services::NPC::UI::Dialogs {
+
+using WindowSystem::Windows::WindowModel;
 namespace Domain {
 
 /// The townsperson on one side of the window.

@@ -20,7 +20,7 @@ class TextDialogComponent;
 }
 
 /// Plays a story. A tap completes the line that is being typed, or else goes on; after the last stage it closes.
-class DialogPresenter final : public WindowController<DialogView, DialogModel> {
+class DialogPresenter final : public WindowSystem::Windows::WindowController<DialogView, DialogModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
   /// Begins as soon as the view is there.

@@ -9,7 +9,7 @@
 namespace Plumtide::Services::NPC::UI::Dialogs {
 
 /// A townsperson on either side, and between them the place of the line.
-class DialogView final : public WindowView<DialogModel> {
+class DialogView final : public WindowSystem::Windows::WindowView<DialogModel> {
  public:
   /// The half second between two stages. With `force` everything leaves and comes back; else only the line changes.
   Routine ChangeContainer(bool force);

@@ -4,6 +4,12 @@
 #include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace Plumtide::Clubhouse::Town {
 namespace {
 

@@ -19,7 +19,7 @@
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Scenes::Clubhouse {
@@ -32,6 +32,8 @@ class ITownMapUiFactory;
 }
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
+
+using WindowSystem::Windows::IWindowController;
 
 class ITownMapNodeModel {
  public:
@@ -146,7 +148,7 @@ class TownMapNodePresenterBase : public ITownMapNodePresenter {
   const ReactiveProperty<bool>& ConnectedAndLoggedIn() const;
 
  protected:
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   InjectOptional<IWorldMapPresenter> _worldMapPresenter;
   InjectOptional<IClubhouseHudPresenter> _hudPresenter;
   Inject<IWindowManager> _windowManager;

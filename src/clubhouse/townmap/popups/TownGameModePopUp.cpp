@@ -13,6 +13,8 @@
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {

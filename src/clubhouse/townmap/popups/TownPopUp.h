@@ -16,6 +16,8 @@
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
+using WindowSystem::Windows::WindowModel;
+
 class ITownPopUpModel {
  public:
   virtual ~ITownPopUpModel() = default;
@@ -63,14 +65,14 @@ class TownPopUpModel : public WindowModel, public ITownPopUpModel {
 };
 
 template <class TView, class TModel>
-class TownPopUpPresenter : public WindowController<TView, TModel> {};
+class TownPopUpPresenter : public WindowSystem::Windows::WindowController<TView, TModel> {};
 
 /// The format of a node's time left: days and hours, hours and minutes, or minutes and seconds.
 std::string GetTimerFormat(Seconds timeLeft);
 
 /// Counts down to the end of the node, in a text and a fill that shrinks.
 template <class TModel>
-class TownPopUpView : public WindowView<TModel> {
+class TownPopUpView : public WindowSystem::Windows::WindowView<TModel> {
  protected:
   void OnApplyModel(TModel& model) override {
     ReturnTimer();
@@ -106,9 +108,9 @@ class TownPopUpView : public WindowView<TModel> {
 
  private:
   Inject<CV::Framework::Core::TimerPool> _timerPool;
-  Inject<CV::Framework::UI::RichTimerTextPool> _timerTextPool;
+  Inject<CV::Framework::UI::Timers::RichTimerTextPool> _timerTextPool;
   std::shared_ptr<CV::Framework::Core::ITimer> _nodeTimer;
-  std::shared_ptr<CV::Framework::UI::RichTimerText> _timerTextBinding;
+  std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerTextBinding;
   Scope _timerSubscription{this};
 };
 

@@ -21,7 +21,7 @@ class ITownMapService;
 namespace Plumtide::PlatformClient::Messages::Sync::Town::Domain {
 enum class TownMapTradeStatus;
 }  // namespace Plumtide::PlatformClient::Messages::Sync::Town::Domain
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 
@@ -156,7 +156,7 @@ class TownTradePopUpPresenter final : public TownPopUpPresenter<TownTradePopUpVi
                            TradeOption option);
   void ReturnHandle();
 
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<Plumtide::Clubhouse::Town::ITownMapService> _townMapService;
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   std::optional<std::uint32_t> _topBarOperationHandle;

@@ -6,7 +6,7 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Local {
 namespace {
 
 LanguageData ReadTable(const LanguageConfig& language) {
@@ -54,4 +54,4 @@ std::optional<std::string> LocalDataProvider::GetRawText(std::string_view key) c
   return std::nullopt;
 }
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Local

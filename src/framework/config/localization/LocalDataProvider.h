@@ -4,7 +4,7 @@
 
 #include "framework/config/localization/DataProvider.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Local {
 
 struct LanguageConfig {
   std::string LanguageCode;
@@ -43,4 +43,4 @@ class LocalDataProvider final : public DataProvider {
   std::optional<LanguageData> _languageData;
 };
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Local

@@ -6,7 +6,9 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Localization {
+using CV::Framework::Localization::Params::Signals::LocalizationParamSignal;
+
+namespace CV::Framework::Localization::Params::Services {
 
 void LocalizationService::Initialize() {
   _messageSubscriber->Subscribe(this, [this](const Configs::ParamSync& param) {
@@ -14,6 +16,10 @@ void LocalizationService::Initialize() {
       _signalSender->Send(LocalizationParamSignal{.Key = param.Key, .Text = param.Value});
   });
 }
+
+}  // namespace CV::Framework::Localization::Params::Services
+
+namespace CV::Framework::Localization::Params::Storage {
 
 void LocalizationStorage::SetDefaultLanguage(std::string_view code) {
   if (const LanguageStorage* language = GetLanguage(code)) return Apply(_defaultLocalLanguage = language);
@@ -61,6 +67,10 @@ void LocalizationStorage::Apply(const LanguageStorage* language) {
   for (const auto& [key, text] : *language) _signalSender->Send(LocalizationParamSignal{.Key = key, .Text = text});
 }
 
+}  // namespace CV::Framework::Localization::Params::Storage
+
+namespace CV::Framework::Localization::Params::Provider {
+
 void ParamsDataProvider::Initialize() {
   _signalSubscriber->Subscribe(
       this, [this](const LocalizationParamSignal& signal) { _localizationDictionary[signal.Key] = signal.Text; });
@@ -77,4 +87,4 @@ std::optional<std::string> ParamsDataProvider::GetRawText(std::string_view key) 
   return text != nullptr ? *text : std::string(key);
 }
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Params::Provider

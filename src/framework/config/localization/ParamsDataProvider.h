@@ -11,13 +11,17 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/storage/Paths.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Params::Signals {
 
 struct LocalizationParamSignal : Signal {
   DESCRIBE(LocalizationParamSignal, (Signal), (Key, Text))
   std::string Key;
   std::string Text;
 };
+
+}  // namespace CV::Framework::Localization::Params::Signals
+
+namespace CV::Framework::Localization::Params::Services {
 
 /// Announces each parameter that is a label text.
 class LocalizationService final : public Object, public IInitializable {
@@ -29,6 +33,10 @@ class LocalizationService final : public Object, public IInitializable {
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<ISignalSender> _signalSender;
 };
+
+}  // namespace CV::Framework::Localization::Params::Services
+
+namespace CV::Framework::Localization::Params::Storage {
 
 /// Announces the texts of a language, those of the default language first. Each has a folder of flat JSON tables.
 class LocalizationStorage final {
@@ -54,6 +62,10 @@ class LocalizationStorage final {
   const LanguageStorage* _currentLanguage = nullptr;
 };
 
+}  // namespace CV::Framework::Localization::Params::Storage
+
+namespace CV::Framework::Localization::Params::Provider {
+
 /// Gives the text that was announced last for a key, or else the key.
 class ParamsDataProvider final : public Object, public DataProvider, public IInitializable {
  public:
@@ -69,8 +81,8 @@ class ParamsDataProvider final : public Object, public DataProvider, public IIni
   std::optional<std::string> GetRawText(std::string_view key) const override;
 
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<LocalizationStorage> _localizationStorage;
+  Inject<Storage::LocalizationStorage> _localizationStorage;
   std::map<std::string, std::string, std::less<>> _localizationDictionary;
 };
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Params::Provider

@@ -5,7 +5,9 @@
 #include "framework/core/messages/MessageBus.h"
 #include "platform/container/Container.h"
 
-namespace CV::Framework::Configs {
+using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
+
+namespace CV::Framework::Configs::Configs::Params {
 namespace {
 
 using namespace ConfigParser;
@@ -56,8 +58,12 @@ class ParamValuesResetter final : public ValuesResetter {
 };
 
 }  // namespace
+}  // namespace CV::Framework::Configs::Configs::Params
+
+namespace CV::Framework::Configs {
 
 void InstallConfigs(Container& container) {
+  using namespace Configs::Params;
   container.Bind<ParamFactory>().NonLazy();
   container.Bind<ParamConfigMapper>();
   container.Bind<ParamConfigListener>().NonLazy();

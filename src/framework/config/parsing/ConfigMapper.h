@@ -3,7 +3,7 @@
 #include "framework/config/parsing/KeyTable.h"
 #include "framework/core/clearable/IClearable.h"
 
-namespace CV::Framework::Core::ConfigParser {
+namespace CV::Framework::Core::ConfigParser::Mappers {
 
 /// Writes values into the members that their keys feed.
 class ConfigMapper {
@@ -23,6 +23,10 @@ class ConfigMapper {
  protected:
   virtual std::vector<ParamContainer> ContainersOf(std::string_view key) const = 0;
 };
+
+}  // namespace CV::Framework::Core::ConfigParser::Mappers
+
+namespace CV::Framework::Core::ConfigParser {
 
 /// Returns configs to their defaults when the session is cleared.
 class ValuesResetter : public IClearable {

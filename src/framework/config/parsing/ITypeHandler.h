@@ -5,7 +5,7 @@
 
 #include "framework/config/parsing/PropertyInfo.h"
 
-namespace CV::Framework::Core::ConfigParser {
+namespace CV::Framework::Core::ConfigParser::TypeHandlers {
 
 /// Writes the text of a parameter into members of one type.
 class ITypeHandler {
@@ -25,4 +25,4 @@ class ITypeHandler {
 /// list with commas, or aggregated) and `OrderedMap<int, T>` (aggregated). A text may also be optional.
 void InstallTypeHandlers(Container& container);
 
-}  // namespace CV::Framework::Core::ConfigParser
+}  // namespace CV::Framework::Core::ConfigParser::TypeHandlers

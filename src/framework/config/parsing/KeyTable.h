@@ -9,6 +9,8 @@
 
 namespace CV::Framework::Core::ConfigParser {
 
+using TypeHandlers::ITypeHandler;
+
 /// One member that a key feeds, and the handler of its type.
 struct ParamContainer {
   const PropertyInfo* Property;

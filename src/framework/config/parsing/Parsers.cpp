@@ -5,7 +5,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "platform/text/Numbers.h"
 
-namespace CV::Framework::Core::ConfigParser {
+namespace CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers::Parsers {
 namespace {
 
 template <class T>
@@ -38,9 +38,14 @@ template class Parser<std::int32_t>;
 template class Parser<std::int64_t>;
 template class Parser<std::string>;
 
+}  // namespace CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers::Parsers
+
+namespace CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers {
+
 ParserFactory::ParserFactory()
-    : _parsers{std::make_shared<BoolParser>(), std::make_shared<DoubleParser>(), std::make_shared<FloatParser>(),
-               std::make_shared<IntParser>(),  std::make_shared<LongParser>(),   std::make_shared<StringParser>()} {}
+    : _parsers{std::make_shared<Parsers::BoolParser>(),  std::make_shared<Parsers::DoubleParser>(),
+               std::make_shared<Parsers::FloatParser>(), std::make_shared<Parsers::IntParser>(),
+               std::make_shared<Parsers::LongParser>(),  std::make_shared<Parsers::StringParser>()} {}
 
 std::vector<TypeId> ParserFactory::GetSupportedTypes() const {
   std::vector<TypeId> types;
@@ -53,4 +58,4 @@ const IParser* ParserFactory::Find(TypeId type) const {
   return found == _parsers.end() ? nullptr : found->get();
 }
 
-}  // namespace CV::Framework::Core::ConfigParser
+}  // namespace CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers

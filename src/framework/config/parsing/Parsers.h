@@ -11,7 +11,7 @@
 #include "platform/core/TypeId.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Core::ConfigParser {
+namespace CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers::Parsers {
 
 /// The types that have a parser.
 template <class T>
@@ -40,6 +40,14 @@ using IntParser = Parser<std::int32_t>;
 using LongParser = Parser<std::int64_t>;
 using StringParser = Parser<std::string>;
 
+}  // namespace CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers::Parsers
+
+namespace CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers {
+
+using Parsers::BaseType;
+using Parsers::IParser;
+using Parsers::Parser;
+
 class ParserFactory {
  public:
   ParserFactory();
@@ -57,4 +65,4 @@ class ParserFactory {
   std::vector<std::shared_ptr<IParser>> _parsers;
 };
 
-}  // namespace CV::Framework::Core::ConfigParser
+}  // namespace CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers

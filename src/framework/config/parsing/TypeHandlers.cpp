@@ -5,7 +5,10 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/text/Numbers.h"
 
-namespace CV::Framework::Core::ConfigParser {
+using CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers::ParserFactory;
+using CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers::Parsers::BaseType;
+
+namespace CV::Framework::Core::ConfigParser::TypeHandlers {
 namespace {
 
 /// A list grows up to the index that it is given, so the server cannot be allowed just any.
@@ -126,4 +129,4 @@ void InstallTypeHandlers(Container& container) {
   BindFamilies<bool, double, float, std::int32_t, std::int64_t, std::string>(container);
 }
 
-}  // namespace CV::Framework::Core::ConfigParser
+}  // namespace CV::Framework::Core::ConfigParser::TypeHandlers

@@ -4,8 +4,10 @@
 
 namespace CV::Framework::SharedUserConfigs {
 
-struct LoginPropertyUserConfig final : UserConfig::PropertyUserConfig {
-  DESCRIBE_BASES(LoginPropertyUserConfig, UserConfig::PropertyUserConfig)
+using UserConfig::PropertyBased::PropertyUserConfig;
+
+struct LoginPropertyUserConfig final : PropertyUserConfig {
+  DESCRIBE_BASES(LoginPropertyUserConfig, PropertyUserConfig)
   LoginPropertyUserConfig() { Map("USER_CFG_APP_LAUNCH_COUNT", AppLaunchCount); }
 
   /// The server counts; the client only reads.

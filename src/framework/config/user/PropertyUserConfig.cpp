@@ -6,7 +6,9 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Container.h"
 
-namespace CV::Framework::UserConfig {
+using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
+
+namespace CV::Framework::UserConfig::PropertyBased {
 
 using namespace ConfigParser;
 
@@ -100,4 +102,4 @@ void InstallUserConfigs(Container& container) {
   container.Bind<UserConfigModel>();
 }
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::PropertyBased

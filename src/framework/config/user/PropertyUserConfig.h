@@ -8,13 +8,16 @@
 #include "platform/container/Inject.h"
 #include "platform/json/JsonMapping.h"
 
-namespace CV::Framework::UserConfig {
+namespace CV::Framework::UserConfig::PropertyBased {
+
+using Core::ConfigParser::TypeHandlers::ITypeHandler;
+using Core::ConfigParser::TypeHandlers::BaseTypeParsers::Parsers::BaseType;
 
 class PropertySender;
 
 /// The handler of a setting whose type has no parser, and so travels as JSON.
 template <class T>
-class ReactiveJsonTypeHandler final : public ConfigParser::ITypeHandler {
+class ReactiveJsonTypeHandler final : public ITypeHandler {
  public:
   bool IsValid(TypeId type) const override { return type == TypeId::Of<ReactiveProperty<T>>(); }
 
@@ -32,7 +35,7 @@ template <class T>
 std::string ConvertValueToString(const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     return value ? "True" : "False";
-  } else if constexpr (ConfigParser::BaseType<T>) {
+  } else if constexpr (BaseType<T>) {
     return fmt::to_string(value);
   } else {
     return ToJson(value).Dump();
@@ -46,7 +49,7 @@ class PropertyUserConfig : public Object {
   struct Setting {
     ConfigParser::PropertyInfo Property;
     /// For a type that the common handlers do not know.
-    std::shared_ptr<ConfigParser::ITypeHandler> JsonHandler;
+    std::shared_ptr<ITypeHandler> JsonHandler;
   };
 
   const std::vector<Setting>& Settings() const { return _settings; }
@@ -56,8 +59,7 @@ class PropertyUserConfig : public Object {
   template <class T>
   void Map(const char* key, ReactiveProperty<T>& member, bool isCommon = false) {
     _settings.push_back({{{key}, member}});
-    if constexpr (!ConfigParser::BaseType<T>)
-      _settings.back().JsonHandler = std::make_shared<ReactiveJsonTypeHandler<T>>();
+    if constexpr (!BaseType<T>) _settings.back().JsonHandler = std::make_shared<ReactiveJsonTypeHandler<T>>();
     member.Changed().Subscribe(this, [=, this](const T& value) { Send(key, ConvertValueToString(value), isCommon); });
   }
 
@@ -71,4 +73,4 @@ class PropertyUserConfig : public Object {
 /// Binds what both forms of user config need, and what feeds every bound PropertyUserConfig.
 void InstallUserConfigs(Container& container);
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::PropertyBased

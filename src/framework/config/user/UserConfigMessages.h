@@ -42,8 +42,12 @@ struct UserConfigReadFromLocalStorageSignal : Signal {
   std::string Value;
 };
 
+}  // namespace CV::Framework::UserConfig
+
+namespace CV::Framework::UserConfig::PropertyBased {
+
 struct UserConfigResettingStartedSignal : Signal {
   DESCRIBE_BASES(UserConfigResettingStartedSignal, Signal)
 };
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::PropertyBased

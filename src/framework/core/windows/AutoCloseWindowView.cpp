@@ -1,6 +1,6 @@
 #include "framework/core/windows/AutoCloseWindowView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Windows {
 
 void AutoCloseWindowView::ApplyModel(const std::shared_ptr<IWindowModel>& model) {
   _model = model;
@@ -42,4 +42,4 @@ void AutoCloseWindowView::Close() {
   ViewDestroyedEvent.Raise();
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Windows

@@ -5,7 +5,7 @@
 #include "framework/core/windows/DefaultTransitionController.h"
 #include "framework/core/windows/IWindowView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Windows {
 
 /// Stands in for a view that could not be made. It shows nothing, and asks to be closed as soon as it is open.
 class AutoCloseWindowView final : public Object, public IWindowView, public ITransitionHandler {
@@ -32,4 +32,4 @@ class AutoCloseWindowView final : public Object, public IWindowView, public ITra
   bool _hidden = false;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Windows

@@ -5,7 +5,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/widgets/Canvas.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::FullscreenLoader {
 
 Ref<Node> DefaultLoadersFactory::GetFullscreenLoader() {
   constexpr std::string_view FullscreenLoaderPath = "Prefabs/Windows/FullscreenLoader";
@@ -25,4 +25,4 @@ void FullscreenLoaderExceptionHandler::Initialize() {
                      }});
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::FullscreenLoader

@@ -8,7 +8,7 @@ namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
 }  // namespace CV::Framework::Core::WindowSystem::Factories
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::FullscreenLoader {
 
 class ILoadersFactory {
  public:
@@ -23,7 +23,7 @@ class DefaultLoadersFactory final : public Factory, public ILoadersFactory {
   Ref<Node> GetFullscreenLoader() override;
 
  private:
-  Inject<WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
+  Inject<Factories::IWindowManagerFactory> _windowManagerFactory;
   Ref<Node> _fullscreenLoader;
 };
 
@@ -56,4 +56,4 @@ class FullscreenLoaderExceptionHandler final : public Object, public IInitializa
   Scope _listening{this};
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::FullscreenLoader

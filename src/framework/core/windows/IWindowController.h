@@ -5,6 +5,13 @@
 
 namespace CV::Framework::Core {
 
+/// What a window wants when the one that was opened after it has closed.
+enum class WindowActionState { Close, Open };
+
+}  // namespace CV::Framework::Core
+
+namespace CV::Framework::Core::WindowSystem::Windows {
+
 class IWindowView;
 
 /// A window as the rest of the game sees it.
@@ -24,9 +31,6 @@ class IWindowController : public virtual IDisposable {
   Event<Ref<IWindowController>, WindowState> ClosingEndEvent;
 };
 
-/// What a window wants when the one that was opened after it has closed.
-enum class WindowActionState { Close, Open };
-
 /// A window as the window manager drives it.
 class IWindowManipulation {
  public:
@@ -43,4 +47,4 @@ class IWindowManipulation {
   virtual void SetCovered(bool covered) = 0;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Windows

@@ -6,20 +6,24 @@
 #include "framework/core/windows/IWindowController.h"
 #include "platform/core/TypeId.h"
 
+namespace CV::Framework::Core::WindowSystem::Windows {
+class WindowControllerBase;
+}  // namespace CV::Framework::Core::WindowSystem::Windows
+
 namespace CV::Framework::Core {
 
-class WindowControllerBase;
 struct WindowSystemConfig;
 
 /// A controller class, for the code that need not know it when it is compiled.
 struct WindowType {
-  template <std::derived_from<WindowControllerBase> TController>
+  template <std::derived_from<WindowSystem::Windows::WindowControllerBase> TController>
   static WindowType Of() {
-    return {TypeId::Of<TController>(), []() -> std::shared_ptr<WindowControllerBase> { return Make<TController>(); }};
+    return {TypeId::Of<TController>(),
+            []() -> std::shared_ptr<WindowSystem::Windows::WindowControllerBase> { return Make<TController>(); }};
   }
 
   TypeId Id;
-  std::shared_ptr<WindowControllerBase> (*Construct)() = nullptr;
+  std::shared_ptr<WindowSystem::Windows::WindowControllerBase> (*Construct)() = nullptr;
 };
 
 /// A window that had to wait for its layer, and has now been created.
@@ -30,7 +34,7 @@ struct DeferredWindowInfo {
   }
 
   Core::WindowParameters WindowParameters;
-  std::shared_ptr<IWindowController> Controller;
+  std::shared_ptr<WindowSystem::Windows::IWindowController> Controller;
 };
 
 /// Opens and closes the windows of one scene. An open returns the controller at once; its view comes later.
@@ -63,14 +67,14 @@ class IWindowManager {
     DeferOpenWindow(WindowType::Of<TController>(), std::move(onOpenWindow), enableBlocker, std::move(parameters));
   }
 
-  virtual void Close(const IWindowController& windowController) = 0;
+  virtual void Close(const WindowSystem::Windows::IWindowController& windowController) = 0;
   virtual void CloseWindows(WindowLayer windowLayer) = 0;
   virtual void CloseWindows(bool includingDeferred) = 0;
-  virtual void ClearDeferredList(const IWindowController& parentWindowController) = 0;
+  virtual void ClearDeferredList(const WindowSystem::Windows::IWindowController& parentWindowController) = 0;
   virtual void ClearDeferredList() = 0;
 
   /// The topmost window that is shown and not closing, or none.
-  virtual Ref<IWindowController> GetActiveWindow() const = 0;
+  virtual Ref<WindowSystem::Windows::IWindowController> GetActiveWindow() const = 0;
 
   /// Whether the main canvas is drawn.
   virtual bool UiEnabled() = 0;
@@ -78,19 +82,21 @@ class IWindowManager {
   virtual void SetCanvasConfig(const WindowSystemConfig& config) = 0;
 
   /// A window starts to open; its state is not `Open` yet.
-  Event<Ref<IWindowController>> WindowOpenedEvent;
+  Event<Ref<WindowSystem::Windows::IWindowController>> WindowOpenedEvent;
   /// A window's view has finished hiding for good.
-  Event<Ref<IWindowController>> WindowClosedEvent;
+  Event<Ref<WindowSystem::Windows::IWindowController>> WindowClosedEvent;
   /// The last window has closed, and none waits.
   Event<> AllWindowsClosedEvent;
   /// The shown window of some layer has changed. Carries GetActiveWindow().
-  Event<Ref<IWindowController>> ActiveWindowChangedEvent;
+  Event<Ref<WindowSystem::Windows::IWindowController>> ActiveWindowChangedEvent;
 
  protected:
-  virtual std::shared_ptr<WindowControllerBase> OpenWindow(WindowType type, WindowParameters parameters,
-                                                           bool enableBlocker) = 0;
-  virtual std::shared_ptr<WindowControllerBase> ForceOpenWindow(WindowType type, WindowParameters parameters,
-                                                                bool enableBlocker) = 0;
+  virtual std::shared_ptr<WindowSystem::Windows::WindowControllerBase> OpenWindow(WindowType type,
+                                                                                  WindowParameters parameters,
+                                                                                  bool enableBlocker) = 0;
+  virtual std::shared_ptr<WindowSystem::Windows::WindowControllerBase> ForceOpenWindow(WindowType type,
+                                                                                       WindowParameters parameters,
+                                                                                       bool enableBlocker) = 0;
   virtual void DeferOpenWindow(WindowType type, DeferredCallback onOpenWindow, bool enableBlocker,
                                WindowParameters parameters) = 0;
 };

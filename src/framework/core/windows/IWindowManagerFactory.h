@@ -29,8 +29,8 @@ class IWindowManagerFactory {
   /// While active, swallows every tap.
   virtual Ref<Node> GetForegroundBlocker() = 0;
 
-  virtual std::shared_ptr<WindowControllerBase> CreateWindowController(WindowType type,
-                                                                       const WindowParameters& parameters) = 0;
+  virtual std::shared_ptr<Windows::WindowControllerBase> CreateWindowController(WindowType type,
+                                                                                const WindowParameters& parameters) = 0;
   /// An invisible button of the canvas's size, behind the view's content.
   virtual Ref<Button> CreateOutsideAreaButton(Node& view) = 0;
 };

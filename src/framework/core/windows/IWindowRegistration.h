@@ -10,7 +10,7 @@
 namespace CV::Framework::Core {
 
 /// Takes the view that was made, or none if that failed.
-using ViewCallback = Callback<void(Ref<IWindowView>)>;
+using ViewCallback = Callback<void(Ref<WindowSystem::Windows::IWindowView>)>;
 /// Makes a window's view under the parent, and calls back at once or later.
 using ViewCreator = Callback<void(Ref<Node> parent, ViewCallback onCreated)>;
 

@@ -4,7 +4,7 @@
 
 #include "framework/core/windows/WindowModel.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Windows {
 
 /// A window's view as the window manager drives it.
 class IWindowViewManipulation {
@@ -34,4 +34,4 @@ class IWindowView : public IWindowViewManipulation {
 /// Throws unless the state is one in which a view hides.
 void CheckStateAtHideEnd(WindowState state);
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Windows

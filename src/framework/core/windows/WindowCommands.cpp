@@ -1,6 +1,6 @@
 #include "framework/core/windows/WindowCommands.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Commands {
 namespace {
 
 class OpenNextWindowCommand final : public IWindowCommand {
@@ -46,4 +46,4 @@ std::unique_ptr<IWindowCommand> CommandFactory::GetHideWindowCommand(std::shared
   return std::make_unique<HideWindowCommand>(std::move(windowOpenInfo));
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Commands

@@ -10,14 +10,14 @@ namespace CV::Framework::Core {
 
 /// The manager's record of one window, from its creation until it has closed.
 struct WindowOpenInfo {
-  std::shared_ptr<WindowControllerBase> Window;
+  std::shared_ptr<WindowSystem::Windows::WindowControllerBase> Window;
   /// Given again each time the window is shown.
   WindowParameters Parameters;
   bool EnableBlocker = true;
 
-  Ref<IWindowView> View;
+  Ref<WindowSystem::Windows::IWindowView> View;
   /// Holds the view if it is a stand-in, which has no node to live on.
-  std::shared_ptr<IWindowView> StandIn;
+  std::shared_ptr<WindowSystem::Windows::IWindowView> StandIn;
   /// The window lost its turn, and will never be shown.
   bool IsDropped = false;
 };
@@ -30,6 +30,10 @@ class IWindowManagerManipulation {
   virtual void TryOpenNextWindow() = 0;
   virtual void Close(const WindowOpenInfo& windowOpenInfo) = 0;
 };
+
+}  // namespace CV::Framework::Core
+
+namespace CV::Framework::Core::WindowSystem::Commands {
 
 class IWindowCommand {
  public:
@@ -58,4 +62,4 @@ class CommandFactory final : public Object, public ICommandFactory {
   Inject<IWindowManagerManipulation> _windowManager;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Commands

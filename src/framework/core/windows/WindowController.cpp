@@ -3,7 +3,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/windows/FullscreenLoader.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Windows {
 
 WindowControllerBase::WindowControllerBase() = default;
 WindowControllerBase::~WindowControllerBase() = default;
@@ -66,4 +66,4 @@ void WindowControllerBase::HideFullscreenLoader() {
   if (HasFullscreenLoader()) _fullscreenLoaderManager->HideLoader();
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Windows

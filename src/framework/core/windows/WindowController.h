@@ -6,9 +6,11 @@
 #include "framework/core/windows/IWindowView.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
-
+namespace CV::Framework::Core::WindowSystem::FullscreenLoader {
 class IFullscreenLoaderManager;
+}  // namespace CV::Framework::Core::WindowSystem::FullscreenLoader
+
+namespace CV::Framework::Core::WindowSystem::Windows {
 
 /// The part of a WindowController that does not depend on its view's and its model's classes.
 class WindowControllerBase : public Object, public virtual IWindowController, public IWindowManipulation {
@@ -56,7 +58,7 @@ class WindowControllerBase : public Object, public virtual IWindowController, pu
 
   bool HasFullscreenLoader() const;
 
-  InjectOptional<IFullscreenLoaderManager> _fullscreenLoaderManager;
+  InjectOptional<FullscreenLoader::IFullscreenLoaderManager> _fullscreenLoaderManager;
   std::shared_ptr<IWindowModel> _model;
   Scope _viewSubscriptions{this};
 };
@@ -87,4 +89,4 @@ class WindowController : public WindowControllerBase {
   }
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Windows

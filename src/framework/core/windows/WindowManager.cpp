@@ -12,6 +12,13 @@
 #include "platform/input/Input.h"
 #include "platform/reflection/TypeName.h"
 
+using CV::Framework::Core::WindowSystem::Commands::IWindowCommand;
+using CV::Framework::Core::WindowSystem::Windows::AutoCloseWindowView;
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Core::WindowSystem::Windows::IWindowView;
+using CV::Framework::Core::WindowSystem::Windows::WindowControllerBase;
+using CV::Framework::Core::WindowSystem::Windows::WindowState;
+
 namespace CV::Framework::Core {
 namespace {
 

@@ -21,12 +21,12 @@ class WindowManager final : public Object,
  public:
   DESCRIBE_BASES(WindowManager, IWindowManager, IWindowManagerManipulation, IWindowRegistration)
 
-  void Close(const IWindowController& windowController) override;
+  void Close(const WindowSystem::Windows::IWindowController& windowController) override;
   void CloseWindows(WindowLayer windowLayer) override;
   void CloseWindows(bool includingDeferred) override;
-  void ClearDeferredList(const IWindowController& parentWindowController) override;
+  void ClearDeferredList(const WindowSystem::Windows::IWindowController& parentWindowController) override;
   void ClearDeferredList() override { _deferredOpenWindows.clear(); }
-  Ref<IWindowController> GetActiveWindow() const override;
+  Ref<WindowSystem::Windows::IWindowController> GetActiveWindow() const override;
 
   bool UiEnabled() override;
   void SetUiEnabled(bool enabled) override;
@@ -55,47 +55,48 @@ class WindowManager final : public Object,
   void OnCreated() override;
   void OnBackPressed();
   void AddViewCreator(TypeId controller, ViewCreator creator) override;
-  std::shared_ptr<WindowControllerBase> OpenWindow(WindowType type, WindowParameters parameters,
-                                                   bool enableBlocker) override;
-  std::shared_ptr<WindowControllerBase> ForceOpenWindow(WindowType type, WindowParameters parameters,
-                                                        bool enableBlocker) override;
+  std::shared_ptr<WindowSystem::Windows::WindowControllerBase> OpenWindow(WindowType type, WindowParameters parameters,
+                                                                          bool enableBlocker) override;
+  std::shared_ptr<WindowSystem::Windows::WindowControllerBase> ForceOpenWindow(WindowType type,
+                                                                               WindowParameters parameters,
+                                                                               bool enableBlocker) override;
   void DeferOpenWindow(WindowType type, DeferredCallback onOpenWindow, bool enableBlocker,
                        WindowParameters parameters) override;
 
   Info CreateWindow(WindowType type, WindowParameters parameters, bool force, bool enableBlocker);
-  void ApplyView(WindowOpenInfo& info, Ref<IWindowView> view);
+  void ApplyView(WindowOpenInfo& info, Ref<WindowSystem::Windows::IWindowView> view);
   void Show(const Info& info);
   void Drop(WindowOpenInfo& info);
-  void CloseHiddenCopies(const WindowControllerBase& shown);
+  void CloseHiddenCopies(const WindowSystem::Windows::WindowControllerBase& shown);
 
-  void OnClosingEnd(Ref<IWindowController> window, WindowState state);
+  void OnClosingEnd(Ref<WindowSystem::Windows::IWindowController> window, WindowSystem::Windows::WindowState state);
   void OnClosed(const Info& info);
   bool StopShowing(const Info& info);
   void ReturnToPreviousWindow();
   void OpenLatest(std::vector<DeferredRequest> waiting);
-  void Defer(const IWindowController& parent, const std::vector<DeferredRequest>& requests);
+  void Defer(const WindowSystem::Windows::IWindowController& parent, const std::vector<DeferredRequest>& requests);
 
-  void AddCommand(std::unique_ptr<IWindowCommand> command);
+  void AddCommand(std::unique_ptr<WindowSystem::Commands::IWindowCommand> command);
   void ExecuteNextCommand();
 
-  LayerState& LayerOf(const IWindowController& window) { return _layers[window.Layer()]; }
+  LayerState& LayerOf(const WindowSystem::Windows::IWindowController& window) { return _layers[window.Layer()]; }
   Info OpenWindowOn(WindowLayer layer);
   void OnActiveWindowChanged();
   void UpdateBlocker(const WindowOpenInfo* info);
   Node& MainCanvas();
 
   Inject<WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
-  Inject<ICommandFactory> _commandFactory;
+  Inject<WindowSystem::Commands::ICommandFactory> _commandFactory;
 
   std::map<TypeId, ViewCreator> _viewCreators;
   std::map<WindowLayer, LayerState> _layers;
   /// Created and waiting to be shown; taken from the back.
   std::deque<Info> _deferredWindows;
   /// The opens that wait for a window to close. A key goes when its window has closed.
-  std::map<const IWindowController*, std::vector<DeferredRequest>> _deferredOpenWindows;
+  std::map<const WindowSystem::Windows::IWindowController*, std::vector<DeferredRequest>> _deferredOpenWindows;
   /// Opened and not yet closing, in the order of their first opening.
   std::vector<Info> _history;
-  std::vector<std::unique_ptr<IWindowCommand>> _windowCommands;
+  std::vector<std::unique_ptr<WindowSystem::Commands::IWindowCommand>> _windowCommands;
   Ref<Node> _mainCanvas;
   Scope _following{this};
 };

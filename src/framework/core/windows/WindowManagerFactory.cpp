@@ -6,6 +6,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowControllerBase;
+
 namespace CV::Framework::Core::WindowSystem::Factories {
 namespace {
 

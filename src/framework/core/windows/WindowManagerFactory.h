@@ -12,8 +12,8 @@ class WindowManagerFactory final : public Factory, public IWindowManagerFactory 
   Ref<Canvas> GetMainCanvas() override;
   Ref<IBlocker> GetBackgroundBlocker() override;
   Ref<Node> GetForegroundBlocker() override;
-  std::shared_ptr<WindowControllerBase> CreateWindowController(WindowType type,
-                                                               const WindowParameters& parameters) override;
+  std::shared_ptr<Windows::WindowControllerBase> CreateWindowController(WindowType type,
+                                                                        const WindowParameters& parameters) override;
   Ref<Button> CreateOutsideAreaButton(Node& view) override;
 
  private:

@@ -7,10 +7,6 @@
 
 namespace CV::Framework::Core {
 
-/// `None` until the window is first shown; `Hide` while another window of its layer stands in front of it.
-enum class WindowState { None, Open, Close, Hide };
-DESCRIBE_ENUM(WindowState, None, Open, Close, Hide)
-
 /// The base of the data that a window is opened with.
 struct IWindowParameters {
   virtual ~IWindowParameters() = default;
@@ -18,6 +14,14 @@ struct IWindowParameters {
 
 /// Null means no parameters.
 using WindowParameters = std::shared_ptr<IWindowParameters>;
+
+}  // namespace CV::Framework::Core
+
+namespace CV::Framework::Core::WindowSystem::Windows {
+
+/// `None` until the window is first shown; `Hide` while another window of its layer stands in front of it.
+enum class WindowState { None, Open, Close, Hide };
+DESCRIBE_ENUM(WindowState, None, Open, Close, Hide)
 
 /// What a window's controller writes and its view follows.
 class IWindowModel {
@@ -48,4 +52,4 @@ class ParameterizedWindowModel : public WindowModel {
   std::shared_ptr<TParameters> Parameters;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Windows

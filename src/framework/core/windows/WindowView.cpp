@@ -8,7 +8,7 @@
 
 using CV::Framework::Core::WindowSystem::Animation::ITransitionController;
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Windows {
 
 WindowViewBase::WindowViewBase() = default;
 WindowViewBase::~WindowViewBase() = default;
@@ -157,4 +157,4 @@ ITransitionController& WindowViewBase::TransitionController() {
   return *_transitionController;
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Windows

@@ -12,7 +12,7 @@ namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;
 }  // namespace CV::Framework::Core::WindowSystem::Factories
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Windows {
 
 /// The part of a WindowView that does not depend on its model's class.
 ///
@@ -106,4 +106,4 @@ class WindowView : public WindowViewBase {
   }
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Windows

@@ -6,6 +6,13 @@
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/common/PlayerCommands.h"
 
+using CV::Framework::PlatformNetClient::Handlers::Copy;
+using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
+using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+
 namespace Plumtide::Services::Lobby {
 namespace {
 

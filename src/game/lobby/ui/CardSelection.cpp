@@ -20,6 +20,9 @@
 #include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 
 namespace Plumtide::Scenes::Lobby {
@@ -28,7 +31,7 @@ namespace {
 using namespace Services::Lobby;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 // Once in a run of the game.
 bool HasShownSwipeTip = false;
@@ -269,12 +272,12 @@ void CardSelectionPanelPresenter::OnCardClicked(Ref<CardComponent> card, int ind
 }
 
 Task<> CardSelectionPanelPresenter::ShowCardTooltip(Ref<CardComponent> card, CardType type, int multiplier) {
-  const Ref<Generic::TextTooltipView> tooltip =
-      co_await _genericUiFactory->CreateTextTooltip(&card->GetNode(), Generic::TextTooltipOriginDirection::Left);
+  const Ref<TextTooltipView> tooltip =
+      co_await _genericUiFactory->CreateTextTooltip(&card->GetNode(), TextTooltipOriginDirection::Left);
   if (!tooltip) co_return;
   const std::string key = "lbl_cardtype_" + ToLower(EnumName(type));
-  tooltip->ApplyModel(Generic::TextTooltipData{.LocalizationKeyBundle = {key, {{"cardMultiplier", multiplier}}},
-                                               .AnchoredPosition = {40, 40}});
+  tooltip->ApplyModel(
+      TextTooltipData{.LocalizationKeyBundle = {key, {{"cardMultiplier", multiplier}}}, .AnchoredPosition = {40, 40}});
 }
 
 void CardSelectionPanelPresenter::OnFinishedAutoScrolling() {

@@ -25,7 +25,7 @@ class IUserModel;
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::GameModes {
@@ -169,7 +169,7 @@ class CardSelectionPanelPresenter final
   Inject<CV::Framework::SharedModels::User::IUserModel> _player;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Domain::SelectedCardsData>> _selectedCardsData;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<Generic::UI::TopBar::IShopWindowOpener> _shopWindowOpener;
 
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;

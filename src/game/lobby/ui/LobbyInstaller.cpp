@@ -49,7 +49,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Accounts::InstallAccountFlows(container);
   Generic::PTDLevelUpInstaller::InstallBindings(container);
   Generic::PtdRateUsInstaller::InstallBindings(container);
-  Generic::InstallPTDToasts(container);
+  Generic::Installers::InstallPTDToasts(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Services::Friends::InstallKitFriendListWindows(container);

@@ -36,6 +36,8 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Core::WindowSystem::Windows::WindowModel;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -46,7 +48,7 @@ namespace Plumtide::Scenes::Lobby {
 using namespace Services::Lobby;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 const std::vector<CurrencyType> LobbyScreenPresenter::DefaultCurrencies{CurrencyType::Coins, CurrencyType::Diamonds,
                                                                         CurrencyType::Energy};

@@ -29,7 +29,7 @@ namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace CV::Framework::Avatars {
@@ -59,7 +59,7 @@ namespace Plumtide::Scenes::Lobby {
 class CardSelectionPanelPresenter;
 class ILobbyUIFactory;
 
-class LobbyScreenModel final : public WindowModel {
+class LobbyScreenModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters : IWindowParameters {
     const ReactiveProperty<UserPtr>* Inviter = nullptr;
@@ -82,7 +82,7 @@ class LobbyScreenModel final : public WindowModel {
   ReactiveProperty<Sprite> PlayerAvatarTexture;
 };
 
-class LobbyScreenView final : public WindowView<LobbyScreenModel> {
+class LobbyScreenView final : public WindowSystem::Windows::WindowView<LobbyScreenModel> {
  public:
   Lobby::PowerUpPanelView& PowerUpPanelView() const { return *_powerUpPanelView; }
   Lobby::CardSelectionPanelView& CardSelectionPanelView() const { return *_cardSelectionPanelView; }
@@ -120,7 +120,7 @@ class LobbyScreenView final : public WindowView<LobbyScreenModel> {
   bool _hasGameMode = false;
 };
 
-class LobbyScreenPresenter final : public WindowController<LobbyScreenView, LobbyScreenModel>,
+class LobbyScreenPresenter final : public WindowSystem::Windows::WindowController<LobbyScreenView, LobbyScreenModel>,
                                    public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
                                    public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
@@ -176,7 +176,7 @@ class LobbyScreenPresenter final : public WindowController<LobbyScreenView, Lobb
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager> _promotionsManager;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Domain::SelectedCardsData>> _selectedCardsData;
 
   Scope _viewSubscriptions{this};

@@ -17,6 +17,10 @@ class IFriendServiceModel;
 
 namespace Plumtide::Scenes::Lobby {
 
+using WindowSystem::Windows::WindowController;
+using WindowSystem::Windows::WindowModel;
+using WindowSystem::Windows::WindowView;
+
 using NpcDictionary = ReactiveDictionary<std::int64_t, FriendInPartyPtr>;
 
 class InviteFriendListPopupModel final : public WindowModel, public IDisposable {

@@ -14,6 +14,9 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
+using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 
@@ -214,9 +217,9 @@ void PowerUpPanelPresenter::ViewOnPowerUpClicked(Ref<PowerUpComponent> slot) {
 }
 
 Task<> PowerUpPanelPresenter::ShowTooltip(Ref<PowerUpComponent> slot, std::string key) {
-  const Ref<Generic::TextTooltipView> tooltip =
-      co_await _genericUiFactory->CreateTextTooltip(&slot->GetNode(), Generic::TextTooltipOriginDirection::Left);
-  if (tooltip) tooltip->ApplyModel(Generic::TextTooltipData{.LocalizationKeyBundle = {key, {}}});
+  const Ref<TextTooltipView> tooltip =
+      co_await _genericUiFactory->CreateTextTooltip(&slot->GetNode(), TextTooltipOriginDirection::Left);
+  if (tooltip) tooltip->ApplyModel(TextTooltipData{.LocalizationKeyBundle = {key, {}}});
 }
 
 void PowerUpPanelPresenter::OnPowerUpRevealed() {

@@ -20,7 +20,7 @@
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::Lobby {
@@ -149,7 +149,7 @@ class PowerUpPanelPresenter final : public Engine::Core::PanelPresenter<PowerUpP
   Inject<Generic::IGenericUiFactory> _genericUiFactory;
   Inject<Services::Lobby::ILobbyService> _lobbyService;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Scope _powerUpSubscription{this};
 };
 

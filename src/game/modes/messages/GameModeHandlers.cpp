@@ -6,6 +6,8 @@
 #include "protocol/Conversions.h"
 #include "ui/inventory/IInventoryService.h"
 
+using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
+using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 

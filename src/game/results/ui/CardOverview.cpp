@@ -17,11 +17,15 @@
 #include "platform/text/Strings.h"
 #include "platform/widgets/Canvas.h"
 
+using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentModel;
+using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentPresenter;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview {
 
+using Cards::CardResultModel;
+using Cards::CardResultPresenter;
 using Services::Lobby::CardType;
 
 namespace {
@@ -33,6 +37,8 @@ constexpr Seconds PatternTime = 2s;
 }  // namespace
 
 // The card.
+
+namespace Cards {
 
 void CardResultView::Awake() {
   _cellList = *_cells;
@@ -134,6 +140,8 @@ void CardResultPresenter::OnDispose() {
   _cardCellPresenters.clear();
 }
 
+}  // namespace Cards
+
 // The section.
 
 Routine ResultsCardOverviewView::Show() {
@@ -170,11 +178,11 @@ void ResultsCardOverviewPresenter::OnApplyInputData() {
 
 void ResultsCardOverviewPresenter::OnApplyView(ResultsCardOverviewView& view) {
   // One visualizer of patterns for all the cards, which draws its lines on the main canvas.
-  if (const Ref<Game::PatternVisualizerComponentView> visualizer = view.PatternVisualizer()) {
+  if (const Ref<PatternVisualizerComponentView> visualizer = view.PatternVisualizer()) {
     const auto canvas = _windowManagerFactory->GetMainCanvas();
-    _patternVisualizer = Make<Game::PatternVisualizerComponentPresenter>(
-        visualizer, std::make_shared<Game::PatternVisualizerComponentModel>(),
-        canvas ? Ref<Node>(&canvas->GetNode()) : Ref<Node>(&view.GetNode()));
+    _patternVisualizer =
+        Make<PatternVisualizerComponentPresenter>(visualizer, std::make_shared<PatternVisualizerComponentModel>(),
+                                                  canvas ? Ref<Node>(&canvas->GetNode()) : Ref<Node>(&view.GetNode()));
     if (Container* container = Engine::Core::DynamicInjection::GetSceneContainer())
       container->InjectInto(*_patternVisualizer);
   }
@@ -261,4 +269,4 @@ void ResultsCardOverviewPresenter::OnDispose() {
   _cardResultPresenters.clear();
 }
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview

@@ -24,10 +24,12 @@ class IGameServiceModel;
 namespace Plumtide::Game::Results {
 class IResultService;
 }
-
 namespace Plumtide::Scenes::Results {
-
 class IResultsUIFactory;
+}
+
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::Cards {
+
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 
 class CardResultModel final : public Engine::Core::PanelModel {
@@ -106,6 +108,14 @@ class CardResultPresenter final : public Engine::Core::PanelPresenter<CardResult
   std::vector<std::shared_ptr<Game::CardCellPresenter>> _cardCellPresenters;
 };
 
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::Cards
+
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview {
+
+using Cards::CardResultView;
+using Game::UI::PatternVisualizer::PatternVisualizerComponentView;
+using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+
 struct ResultsCardOverviewModel final : Engine::Core::PanelModel {
   std::vector<Services::Lobby::CardType> CardTypes;
   std::vector<std::vector<int>> CardRanks;
@@ -121,7 +131,7 @@ class ResultsCardOverviewView final : public ResultView<ResultsCardOverviewModel
 
   void SetVisualizePatternDelegate(VisualizePatternDelegate callback) { _visualizePatternDelegate = callback; }
   const std::vector<Ref<Node>>& CardParents() const { return *_cardParents; }
-  Ref<Game::PatternVisualizerComponentView> PatternVisualizer() const { return _patternVisualizer.Get(); }
+  Ref<PatternVisualizerComponentView> PatternVisualizer() const { return _patternVisualizer.Get(); }
   /// Empty until every card has come.
   const std::vector<Ref<CardResultView>>& CardResultViews() const { return _cardResultViews; }
   void SetCardResultViews(std::vector<Ref<CardResultView>> views) { _cardResultViews = std::move(views); }
@@ -129,7 +139,7 @@ class ResultsCardOverviewView final : public ResultView<ResultsCardOverviewModel
  private:
   Wired<Animator> _animator{this, "animator"};
   WiredList<Node> _cardParents{this, "cardParents"};
-  Wired<Game::PatternVisualizerComponentView> _patternVisualizer{this, "patternVisualizer"};
+  Wired<PatternVisualizerComponentView> _patternVisualizer{this, "patternVisualizer"};
   Wired<Seconds> _timeBetweenAppearAndHighlight{this, "timeBetweenAppearAndHighlight", 1500ms};
   Wired<Seconds> _timeBetweenHighlightAndPatterns{this, "timeBetweenHighlightAndPatterns", 500ms};
   Wired<Seconds> _extraTimeAfterPatterns{this, "extraTimeAfterPatterns", 500ms};
@@ -154,15 +164,15 @@ class ResultsCardOverviewPresenter final : public ResultPresenter<ResultsCardOve
   void OnDispose() override;
   void CreateCards();
   Task<> CreateCard(int index, std::shared_ptr<std::vector<Ref<CardResultView>>> views);
-  std::shared_ptr<CardResultModel> MakeCardModel(int index) const;
+  std::shared_ptr<Cards::CardResultModel> MakeCardModel(int index) const;
 
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<IResultsUIFactory> _resultsUIFactory;
   Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
-  std::vector<std::shared_ptr<CardResultPresenter>> _cardResultPresenters;
-  std::shared_ptr<Game::PatternVisualizerComponentPresenter> _patternVisualizer;
+  std::vector<std::shared_ptr<Cards::CardResultPresenter>> _cardResultPresenters;
+  std::shared_ptr<Game::UI::PatternVisualizer::PatternVisualizerComponentPresenter> _patternVisualizer;
   int _missingCards = 0;
 };
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview

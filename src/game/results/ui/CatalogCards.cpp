@@ -10,7 +10,7 @@
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components {
 
 using Services::Clubhouse::Catalog::CatalogItemLocationConfig;
 
@@ -161,4 +161,4 @@ void ResultsSectionCard::SetLocationConfig(const CatalogItemLocationConfig& conf
                                                      }});
 }
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components

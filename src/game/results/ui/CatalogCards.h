@@ -21,7 +21,7 @@ namespace Plumtide::Scenes::Generic {
 class IClubItemFactory;
 }
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components {
 
 using CostList = std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ReactiveCostData>>;
 template <class T>
@@ -124,4 +124,4 @@ class ResultsSectionCard final : public ResultsBuyableCard<std::shared_ptr<Servi
   mutable std::shared_ptr<ReactiveProperty<float>> _newProgress;
 };
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components

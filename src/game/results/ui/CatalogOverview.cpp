@@ -23,12 +23,12 @@
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview {
 
 using CV::Framework::Inventory::MerchandiseType;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 using Services::Clubhouse::Catalog::CatalogItemEntity;
 using State = CatalogItemProgressState;
 
@@ -173,13 +173,13 @@ void ResultsCatalogOverviewPresenter::ViewOnCardBuyClicked(IResultBuyableCard* c
                               }});
   } else if (auto* sectionCard = dynamic_cast<ResultsSectionCard*>(card)) {
     const Ref<ResultsSectionCard> built = sectionCard;
-    _clubHouseService->BuildSection(*Model->SectionEntity->Data(), {_buying, [this, built](bool success) {
-                                                                      if (!built) return;
-                                                                      built->OnBuyCallback(success);
-                                                                      if (success) return OnBuySuccessful(*built);
-                                                                      _toastManager->OpenToast(Generic::ErrorToastData(
-                                                                          "error_section_building_toast", true));
-                                                                    }});
+    _clubHouseService->BuildSection(*Model->SectionEntity->Data(),
+                                    {_buying, [this, built](bool success) {
+                                       if (!built) return;
+                                       built->OnBuyCallback(success);
+                                       if (success) return OnBuySuccessful(*built);
+                                       _toastManager->OpenToast(ErrorToastData("error_section_building_toast", true));
+                                     }});
   } else {
     throw std::out_of_range("card");
   }
@@ -193,7 +193,7 @@ void ResultsCatalogOverviewPresenter::BuyItem(Ref<ResultsCatalogCard> card) {
                               card->OnBuyCallback(answer.Success);
                               if (!answer.Success) {
                                 const std::string reason = answer.ErrorInfo ? answer.ErrorInfo->ErrorMessage : "";
-                                _toastManager->OpenToast(Generic::ErrorToastData("Buying error: " + reason));
+                                _toastManager->OpenToast(ErrorToastData("Buying error: " + reason));
                                 return;
                               }
                               OnBuySuccessful(*card);
@@ -326,4 +326,4 @@ void ResultsCatalogOverviewView::OnDestroy() {
   if (_sectionCard) _sectionCard->ApplyModel(nullptr);
 }
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview

@@ -19,7 +19,7 @@ class ILevelStrategy;
 namespace CV::Framework::Core {
 class IWindowManager;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Services::Clubhouse {
@@ -46,14 +46,26 @@ class TopBarComponentPresenter;
 }
 
 namespace Plumtide::Scenes::Results {
-
-using Services::Clubhouse::Catalog::Domain::CurrencyType;
-
 class IResultsUIFactory;
-using Services::Clubhouse::Catalog::CatalogItemPtr;
+}
+
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Domain {
 
 enum class CatalogItemProgressState { None = 0, Progressed = 1, AlreadyBuyable = 2, NewBuyable = 3 };
 enum class ResultsCatalogEmptyReason { None = 0, NeedToLevelUp = 1, NeedToUnpack = 2, CompletedCatalog = 3 };
+
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Domain
+
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview {
+
+using Components::CostList;
+using Components::IResultBuyableCard;
+using Components::ResultsCatalogCard;
+using Components::ResultsSectionCard;
+using Domain::CatalogItemProgressState;
+using Domain::ResultsCatalogEmptyReason;
+using Services::Clubhouse::Catalog::CatalogItemPtr;
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 /// The experience in the bundles of the deliveries that wait to be unpacked, but for that of `exceptProductId`.
 std::int64_t UnclaimedExperience(const Services::Clubhouse::Delivery::IDeliveryItemsService& deliveries,
@@ -164,10 +176,10 @@ class ResultsCatalogOverviewPresenter final
   Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;
   Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<IWindowManager> _windowManager;
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
   Scope _buying{this};
 };
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview

@@ -37,7 +37,7 @@ struct ResultsPrizeOverviewModel final : Engine::Core::PanelModel {
   std::int64_t ExperienceAmount() const;
 };
 
-class ResultsPrizeOverviewView final : public ResultView<ResultsPrizeOverviewModel> {
+class ResultsPrizeOverviewView final : public UI::ResultsScreen::ResultSections::ResultView<ResultsPrizeOverviewModel> {
  public:
   Routine Show() override;
   void Skip() override;
@@ -60,7 +60,7 @@ class ResultsPrizeOverviewView final : public ResultView<ResultsPrizeOverviewMod
 };
 
 class ResultsPrizeOverviewPresenter final
-    : public ResultPresenter<ResultsPrizeOverviewView, ResultsPrizeOverviewModel> {
+    : public UI::ResultsScreen::ResultSections::ResultPresenter<ResultsPrizeOverviewView, ResultsPrizeOverviewModel> {
  public:
   using ResultPresenter::ResultPresenter;
 

@@ -7,7 +7,7 @@
 #include "engine/views/PanelPresenter.h"
 #include "platform/tasks/Routine.h"
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections {
 
 class IResultPresenter {
  public:
@@ -50,4 +50,4 @@ class ResultPresenter : public Engine::Core::PanelPresenter<TView, TModel>, publ
   }
 };
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections

@@ -19,6 +19,8 @@
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::RewardsOverview::Slots::ResultsRewardSlot;
+
 namespace Plumtide::Scenes::Results {
 namespace {
 
@@ -54,7 +56,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  Generic::InstallPTDToasts(container);
+  Generic::Installers::InstallPTDToasts(container);
   InstallDialogs(container);
   Generic::InstallInventoryPopUp(container);
   Clubhouse::UI::Shop::InstallShopWindows(container, false);

@@ -30,6 +30,13 @@ namespace Plumtide::Scenes::Results {
 using Generic::UI::TopBar::TopBarComponentModel;
 using Generic::UI::TopBar::TopBarComponentPresenter;
 using Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings;
+using UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewModel;
+using UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewPresenter;
+using UI::ResultsScreen::ResultSections::CatalogOverview::ResultsCatalogOverviewModel;
+using UI::ResultsScreen::ResultSections::CatalogOverview::ResultsCatalogOverviewPresenter;
+using UI::ResultsScreen::ResultSections::CatalogOverview::UnclaimedExperience;
+using UI::ResultsScreen::ResultSections::RewardsOverview::ResultsRewardsOverviewModel;
+using UI::ResultsScreen::ResultSections::RewardsOverview::ResultsRewardsOverviewPresenter;
 
 namespace {
 

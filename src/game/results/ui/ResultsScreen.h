@@ -34,7 +34,12 @@ class PTDPersonalPromotionsManager;
 }
 namespace Plumtide::Scenes::Results {
 
-class ResultsScreenModel final : public WindowModel {
+using UI::ResultsScreen::ResultSections::IResultPresenter;
+using UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewView;
+using UI::ResultsScreen::ResultSections::CatalogOverview::ResultsCatalogOverviewView;
+using UI::ResultsScreen::ResultSections::RewardsOverview::ResultsRewardsOverviewView;
+
+class ResultsScreenModel final : public WindowSystem::Windows::WindowModel {
  public:
   ReactiveProperty<bool> HasFinishedShowing{false};
   /// The delivery service's own count, which the screen follows.
@@ -43,7 +48,7 @@ class ResultsScreenModel final : public WindowModel {
   std::int64_t UnclaimedXp = 0;
 };
 
-class ResultsScreenView final : public WindowView<ResultsScreenModel> {
+class ResultsScreenView final : public WindowSystem::Windows::WindowView<ResultsScreenModel> {
  public:
   Seconds TimeBeforeStart() const { return *_timeBeforeStart; }
   Seconds TimeAfterSkip() const { return *_timeAfterSkip; }
@@ -98,8 +103,9 @@ class ResultsScreenView final : public WindowView<ResultsScreenModel> {
   Scope _modelSubscriptions{this};
 };
 
-class ResultsScreenPresenter final : public WindowController<ResultsScreenView, ResultsScreenModel>,
-                                     public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable {
+class ResultsScreenPresenter final
+    : public WindowSystem::Windows::WindowController<ResultsScreenView, ResultsScreenModel>,
+      public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable {
  public:
   ResultsScreenPresenter();
 

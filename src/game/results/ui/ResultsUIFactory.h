@@ -15,12 +15,21 @@ namespace Plumtide::Services::Clubhouse::Catalog {
 struct CatalogClientConfig;
 }
 
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::Cards {
+class CardResultView;
+}
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components {
+class ResultsCatalogCard;
+class ResultsSectionCard;
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components
+
 namespace Plumtide::Scenes::Results {
 
-class CardResultView;
-class ResultsCatalogCard;
+using UI::ResultsScreen::ResultSections::CardOverview::Cards::CardResultView;
+using UI::ResultsScreen::ResultSections::CatalogOverview::Components::ResultsCatalogCard;
+using UI::ResultsScreen::ResultSections::CatalogOverview::Components::ResultsSectionCard;
+
 class ResultsScreenView;
-class ResultsSectionCard;
 
 /// Makes the views of the results scene from their templates. A view that cannot be made is none, after an error line.
 class IResultsUIFactory {

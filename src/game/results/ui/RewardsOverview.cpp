@@ -10,7 +10,7 @@
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::RewardsOverview {
 
 using Generic::UI::TopBar::Domain::ToTopBarCurrency;
 
@@ -24,6 +24,8 @@ constexpr int ParticleSortingOrder = 50;
 
 // A slot.
 
+namespace Slots {
+
 void ResultsRewardSlot::Animate(int target, Seconds time) {
   _amountTween.Kill();
   const int from = _currentAmount;
@@ -36,6 +38,8 @@ void ResultsRewardSlot::Animate(int target, Seconds time) {
 void ResultsRewardSlot::SetText(int amount) {
   _amountText->SetText(fmt::format(fmt::runtime(*_amountTemplate), Engine::NumberUtils::ToFormattedString(amount)));
 }
+
+}  // namespace Slots
 
 // The section.
 
@@ -239,4 +243,4 @@ Routine ResultsRewardsOverviewView::Hide() {
   co_await Delay(*_timeBetweenHideAndNext);
 }
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::RewardsOverview

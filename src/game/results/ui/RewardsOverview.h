@@ -18,7 +18,7 @@ namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::RewardsOverview::Slots {
 
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
@@ -49,6 +49,13 @@ class ResultsRewardSlot final : public Component {
   int _targetAmount = 0;
   Tween _amountTween;
 };
+
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::RewardsOverview::Slots
+
+namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::RewardsOverview {
+
+using Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Slots::ResultsRewardSlot;
 
 struct ResultsRewardsOverviewModel final : Engine::Core::PanelModel {
   OrderedMap<CurrencyType, std::int64_t> Currencies;
@@ -124,4 +131,4 @@ class ResultsRewardsOverviewPresenter final
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
 };
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::RewardsOverview

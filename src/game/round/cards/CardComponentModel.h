@@ -24,7 +24,7 @@ class CardComponentModel final : public Engine::Core::PanelModel {
   ReactiveProperty<int> CooldownSecondsLeft;
   ReactiveProperty<bool> IsNewBingoAvailable{true};
   /// The placements that have been confirmed as bingos.
-  PatternChecker::OccurredMasks OccuredPatterns;
+  Utils::PatternChecker::OccurredMasks OccuredPatterns;
 
  private:
   std::shared_ptr<Game::Card> _card;

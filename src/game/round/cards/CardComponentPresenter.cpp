@@ -114,7 +114,7 @@ void CardComponentPresenter::OnApplyView(CardComponentView& view) {
   }
   // The card was locked before the player rejoined the round.
   if (*Model->IsCardLocked()) {
-    view.VisuallyLockCard(!PatternChecker::FindPatterns(Model->CardCells(), &Pattern::IsCallable).empty());
+    view.VisuallyLockCard(!Utils::PatternChecker::FindPatterns(Model->CardCells(), &Pattern::IsCallable).empty());
   }
 }
 
@@ -143,7 +143,8 @@ void CardComponentPresenter::MarkCell(int index, DaubState state) {
 }
 
 void CardComponentPresenter::RefreshFoundPatterns() {
-  const auto found = PatternChecker::FindPatterns(Model->CardCells(), &Pattern::IsCallable, Model->OccuredPatterns);
+  const auto found =
+      Utils::PatternChecker::FindPatterns(Model->CardCells(), &Pattern::IsCallable, Model->OccuredPatterns);
   if (!_rules->BingoCallConfig.FalseBingoCall) Model->IsNewBingoAvailable = !found.empty();
   if (found.empty()) return;
 

@@ -11,13 +11,14 @@
 #include "game/round/dispenser/BingoBallComponent.h"
 #include "game/round/domain/CardGeometry.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::BallDispenser {
 
-std::vector<Vector2> BallDispenserCurveComponent::SampleCurvePoints(float sampleRadius) const {
+std::vector<Vector2> Components::BallDispenserCurveComponent::SampleCurvePoints(float sampleRadius) const {
   return SampleCurvePoints(GetNode().LocalPosition(), sampleRadius);
 }
 
-std::vector<Vector2> BallDispenserCurveComponent::SampleCurvePoints(Vector2 centre, float sampleRadius) const {
+std::vector<Vector2> Components::BallDispenserCurveComponent::SampleCurvePoints(Vector2 centre,
+                                                                                float sampleRadius) const {
   const int count = std::max(*_sampleCount, 2);
   std::vector<Vector2> points;
   for (int i = 0; i < count; ++i) {
@@ -140,4 +141,4 @@ void BallDispenserComponentPresenter::ViewOnBallStoppedRolling(int number) {
   _signalSender.SendEmpty<Signals::BallStoppedRolling>();
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::BallDispenser

@@ -15,21 +15,12 @@ class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
 
 namespace Plumtide::Scenes::Game {
+class IGameUIFactory;
+}  // namespace Plumtide::Scenes::Game
+
+namespace Plumtide::Scenes::Game::UI::BallDispenser::Components {
 
 class BingoBallComponent;
-class IGameUIFactory;
-
-class BallDispenserComponentModel final : public Engine::Core::PanelModel {
- public:
-  /// The balls must outlive it.
-  BallDispenserComponentModel(const ReactiveCollection<int>& ballNumbers,
-                              Services::GameModes::BallDispenseConfig config)
-      : BallDispenseConfig(std::move(config)), BallNumbers(ballNumbers) {}
-
-  const Services::GameModes::BallDispenseConfig BallDispenseConfig;
-  /// In the order in which they were drawn.
-  const ReactiveCollection<int>& BallNumbers;
-};
 
 /// The quarter circle down which a new ball rolls.
 class BallDispenserCurveComponent final : public Component {
@@ -42,6 +33,24 @@ class BallDispenserCurveComponent final : public Component {
  private:
   Wired<float> _radius{this, "radius", 100};
   Wired<int> _sampleCount{this, "sampleCount", 5};
+};
+
+}  // namespace Plumtide::Scenes::Game::UI::BallDispenser::Components
+
+namespace Plumtide::Scenes::Game::UI::BallDispenser {
+
+using Components::BingoBallComponent;
+
+class BallDispenserComponentModel final : public Engine::Core::PanelModel {
+ public:
+  /// The balls must outlive it.
+  BallDispenserComponentModel(const ReactiveCollection<int>& ballNumbers,
+                              Services::GameModes::BallDispenseConfig config)
+      : BallDispenseConfig(std::move(config)), BallNumbers(ballNumbers) {}
+
+  const Services::GameModes::BallDispenseConfig BallDispenseConfig;
+  /// In the order in which they were drawn.
+  const ReactiveCollection<int>& BallNumbers;
 };
 
 class BallDispenserComponentView final : public Engine::Core::PanelView<BallDispenserComponentModel> {
@@ -70,7 +79,7 @@ class BallDispenserComponentView final : public Engine::Core::PanelView<BallDisp
   Wired<float> _ballSize{this, "ballSize"};
   Wired<Node> _resizedRectTransform{this, "resizedRectTransform"};
   Wired<Node> _ballParent{this, "ballParent"};
-  Wired<BallDispenserCurveComponent> _curveComponent{this, "curveComponent"};
+  Wired<Components::BallDispenserCurveComponent> _curveComponent{this, "curveComponent"};
 
   std::shared_ptr<IGameUIFactory> _gameUIFactory;
   /// Oldest first.
@@ -106,4 +115,4 @@ class BallDispenserComponentPresenter final
   Scope _ballSubscription{this};
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::BallDispenser

@@ -7,7 +7,7 @@
 #include "game/round/domain/CardGeometry.h"
 #include "platform/animation/Tweens.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::BallDispenser::Components {
 namespace {
 
 constexpr auto NewBall = "newBall";
@@ -87,4 +87,4 @@ void BingoBallComponent::OnDestroy() {
   _rotateTween.Kill();
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::BallDispenser::Components

@@ -11,7 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::BallDispenser::Components {
 
 /// One drawn ball: its letter, its number and its colour. It rolls along a path and comes to rest upright.
 class BingoBallComponent final : public Component {
@@ -56,4 +56,4 @@ class BingoBallComponent final : public Component {
   Tween _rotateTween;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::BallDispenser::Components

@@ -2,7 +2,7 @@
 
 #include "game/round/domain/Card.h"
 
-namespace Plumtide::Scenes::Game::PatternChecker {
+namespace Plumtide::Scenes::Game::Utils::PatternChecker {
 namespace {
 
 std::vector<std::shared_ptr<const Pattern>> roundPatterns;
@@ -46,4 +46,4 @@ std::vector<PatternMatch> FindPatternsContainingCell(int cellIndex, const Filter
   return FindPlacements(filter, [&](int mask) { return (mask & MaskOfCell(cellIndex)) != 0; });
 }
 
-}  // namespace Plumtide::Scenes::Game::PatternChecker
+}  // namespace Plumtide::Scenes::Game::Utils::PatternChecker

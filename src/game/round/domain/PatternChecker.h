@@ -22,7 +22,7 @@ struct PatternMatch {
   int Mask = 0;
 };
 
-namespace PatternChecker {
+namespace Utils::PatternChecker {
 
 using Filter = std::function<bool(const Pattern&)>;
 /// The masks that have been claimed on a card already.
@@ -63,5 +63,5 @@ std::vector<PatternMatch> FindPatternsContainingCell(int cellIndex, const Filter
 
 using Game::ConvertBitMaskToIndexes;
 
-}  // namespace PatternChecker
+}  // namespace Utils::PatternChecker
 }  // namespace Plumtide::Scenes::Game

@@ -5,7 +5,7 @@
 #include "engine/views/PanelPresenter.h"
 #include "game/round/cards/IPatternVisualizer.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::PatternVisualizer {
 
 /// A combo waiting to be shown, with the supplies that it pays.
 struct QueuedPattern {
@@ -20,4 +20,4 @@ class PatternVisualizerComponentModel final : public Engine::Core::PanelModel {
   std::deque<QueuedPattern> PatternsToVisualize;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::PatternVisualizer

@@ -10,7 +10,7 @@ using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitte
     RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::PatternVisualizer {
 
 PatternVisualizerComponentPresenter::PatternVisualizerComponentPresenter(
     Ref<PatternVisualizerComponentView> view, std::shared_ptr<PatternVisualizerComponentModel> model,
@@ -104,4 +104,4 @@ void PatternVisualizerComponentPresenter::OnDispose() {
   _bingoWaitTweens.clear();
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::PatternVisualizer

@@ -11,7 +11,7 @@ namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::PatternVisualizer {
 
 using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
@@ -54,4 +54,4 @@ class PatternVisualizerComponentPresenter final
   std::optional<Timer> _waitForNextTween;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::PatternVisualizer

@@ -19,7 +19,7 @@ using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitte
     PositionParticleEmitSettings;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::PatternVisualizer {
 
 using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 
@@ -52,8 +52,8 @@ void PatternVisualizerComponentView::VisualizePattern(const GamePattern& gamePat
   }
   if (!asBingo && _canvas) DrawLine(viewportPoints);
   if (supplyAmount > 0 && !positions.empty()) {
-    AnimateBagRewards(CurrencyType::Supplies, RewardParticleType::Supplies, VectorHelper::GetAveragePosition(positions),
-                      supplyAmount, Sprite());
+    AnimateBagRewards(CurrencyType::Supplies, RewardParticleType::Supplies,
+                      Utils::VectorHelper::GetAveragePosition(positions), supplyAmount, Sprite());
   }
 }
 
@@ -117,4 +117,4 @@ void PatternVisualizerComponentView::OnDispose() {
   _lines.clear();
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::PatternVisualizer

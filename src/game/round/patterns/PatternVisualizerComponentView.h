@@ -15,10 +15,12 @@ class IGenericUiFactory;
 }
 
 namespace Plumtide::Scenes::Game {
+class IRewardBagManager;
+}  // namespace Plumtide::Scenes::Game
+
+namespace Plumtide::Scenes::Game::UI::PatternVisualizer {
 
 using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
-
-class IRewardBagManager;
 
 /// Draws a line through a pattern's cells, and flies rewards from the cards to their bags.
 class PatternVisualizerComponentView final : public Engine::Core::PanelView<PatternVisualizerComponentModel> {
@@ -70,4 +72,4 @@ class PatternVisualizerComponentView final : public Engine::Core::PanelView<Patt
   Vector2 _canvasSize;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::PatternVisualizer

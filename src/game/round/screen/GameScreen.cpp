@@ -36,9 +36,15 @@
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowController;
+using CV::Framework::Core::WindowSystem::Windows::WindowModel;
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentModel;
+using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentPresenter;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
+using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentModel;
+using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentPresenter;
 
 namespace Plumtide::Scenes::Game {
 namespace {

@@ -41,11 +41,16 @@ class IPTDProfileModel;
 namespace Plumtide::Scenes::Game::UI::Card {
 class CardComponentPresenter;
 }  // namespace Plumtide::Scenes::Game::UI::Card
+namespace Plumtide::Scenes::Game::UI::PatternVisualizer {
+class PatternVisualizerComponentPresenter;
+}  // namespace Plumtide::Scenes::Game::UI::PatternVisualizer
 
 namespace Plumtide::Scenes::Game {
 
 using PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using UI::BallDispenser::BallDispenserComponentView;
 using UI::Card::CardComponentPresenter;
+using UI::PatternVisualizer::PatternVisualizerComponentView;
 
 class CardComponentView;
 class GameOverlayComponent;
@@ -54,10 +59,9 @@ class GameSettingsMenuPresenter;
 class IGameUIFactory;
 class HighScoreComponentPresenter;
 class IPatternVisualizer;
-class PatternVisualizerComponentPresenter;
 class PowerUpComponentPresenter;
 
-class GameScreenModel final : public WindowModel {
+class GameScreenModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters final : IWindowParameters {
     /// The round model's; it must outlive the screen.
@@ -74,7 +78,7 @@ class GameScreenModel final : public WindowModel {
   const ReactiveProperty<int>* BingosLeftCount = nullptr;
 };
 
-class GameScreenView final : public WindowView<GameScreenModel> {
+class GameScreenView final : public WindowSystem::Windows::WindowView<GameScreenModel> {
  public:
   /// The count of bingos left has come down to its alert.
   Event<> BingoCounterAlert;
@@ -128,7 +132,7 @@ class GameScreenView final : public WindowView<GameScreenModel> {
 
 /// Runs the round's screen: hands the round's verdicts to the cards and the other parts, and the player's taps to the
 /// round. It leaves the round for the results, the lobby or the clubhouse.
-class GameScreenPresenter final : public WindowController<GameScreenView, GameScreenModel> {
+class GameScreenPresenter final : public WindowSystem::Windows::WindowController<GameScreenView, GameScreenModel> {
  public:
   static constexpr float VoiceLineChance = 0.1f;
   static constexpr Seconds BingoShowAnimationBaseTime = 3s;
@@ -199,9 +203,9 @@ class GameScreenPresenter final : public WindowController<GameScreenView, GameSc
   Scope _viewSubscriptions{this};
   Scope _bingoCalledCallbacks{this};
   std::vector<std::shared_ptr<CardComponentPresenter>> _cardPresenters;
-  std::shared_ptr<BallDispenserComponentPresenter> _dispenserPresenter;
+  std::shared_ptr<UI::BallDispenser::BallDispenserComponentPresenter> _dispenserPresenter;
   std::shared_ptr<GameScreenInputHandler> _inputHandler;
-  std::shared_ptr<PatternVisualizerComponentPresenter> _patternVisualizerComponentPresenter;
+  std::shared_ptr<UI::PatternVisualizer::PatternVisualizerComponentPresenter> _patternVisualizerComponentPresenter;
   std::shared_ptr<PowerUpComponentPresenter> _powerUpComponentPresenter;
   std::shared_ptr<HighScoreComponentPresenter> _highScoreComponentPresenter;
   Ref<IPatternVisualizer> _patternVisualizer;

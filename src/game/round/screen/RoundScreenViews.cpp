@@ -10,6 +10,10 @@
 #include "game/settings/GameSettingsMenu.h"
 #include "platform/scene/ViewTypes.h"
 
+using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentView;
+using Plumtide::Scenes::Game::UI::BallDispenser::Components::BallDispenserCurveComponent;
+using Plumtide::Scenes::Game::UI::BallDispenser::Components::BingoBallComponent;
+
 namespace Plumtide::Scenes::Game {
 
 void RegisterRoundScreenViews() {

@@ -161,7 +161,7 @@ std::string FriendListElementComponent::GetLastOnlineString(std::int64_t lastOnl
 void FriendListElementComponent::RequestRemoveFriend() {
   namespace UI = CV::Framework::UI;
   WindowManager()
-      .Open<UI::DialogController>(UI::DialogParameters()
+      .Open<UI::DialogController>(UI::Dialog::Configuration::DialogParameters()
                                       .WithTitleKey("friendlist_removefriend_title")
                                       .WithMessageKey("friendlist_removefriend_desc")
                                       .WithLocalizedButton("btn_confirm")

@@ -5,7 +5,7 @@
 
 #include "social/friendlist/FriendListElement.h"
 
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace CV::Framework::Gifts {
@@ -60,7 +60,7 @@ class FriendListElementComponent final : public CV::Framework::FriendList::Frien
   Wired<Node> _npcAvatarContainer{this, "npcAvatarContainer", nullptr};
   Wired<Image> _npcAvatarImage{this, "npcAvatarImage", nullptr};
   Wired<Button> _friendButton{this, "friendButton", nullptr};
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<IPTDFriendService> _friendService;
   Inject<IFriendServiceModel> _friendServiceModel;
   Inject<CV::Framework::Gifts::GiftsConfig> _giftsConfig;

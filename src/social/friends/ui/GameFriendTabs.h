@@ -10,15 +10,15 @@ namespace CV::Framework::Core {
 class ITimer;
 class TimerPool;
 }  // namespace CV::Framework::Core
-namespace CV::Framework::UI {
+namespace CV::Framework::UI::Timers {
 class RichTimerText;
 template <class TText>
 class TimerTextPool;
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::Timers
 namespace CV::Framework::Gifts {
 struct GiftsConfig;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 namespace Plumtide::Social::Gifts {
@@ -89,19 +89,19 @@ class PTDRealFriendsTabController final : public FriendList::CurrentFriendsTabCo
   int SentInAll() const;
 
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<IFriendServiceModel> _friendServiceModel;
   Inject<CV::Framework::Gifts::GiftsConfig> _giftsConfig;
   Inject<Social::Gifts::IPTDGiftService> _ptdGiftService;
   Inject<Social::Gifts::IPTDGiftServiceModel> _ptdGiftServiceModel;
   Inject<CV::Framework::Core::TimerPool> TimerPool;
-  Inject<CV::Framework::UI::TimerTextPool<CV::Framework::UI::RichTimerText>> RichTimerTextPool;
+  Inject<CV::Framework::UI::Timers::TimerTextPool<CV::Framework::UI::Timers::RichTimerText>> RichTimerTextPool;
   Scope _disposables{this};
   Scope _viewSubscriptions{this};
   std::shared_ptr<PTDRealFriendsTabModel> _ptdModel;
   Ref<PTDRealFriendsTabView> _view;
   std::shared_ptr<CV::Framework::Core::ITimer> _timer;
-  std::shared_ptr<CV::Framework::UI::RichTimerText> _timerText;
+  std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
 };
 
 class PTDRealFriendsTabFactory final : public FriendList::CurrentFriendsTabFactory {

@@ -32,48 +32,52 @@ namespace Plumtide::Services::Friends {
 
 namespace Toasts = CV::Framework::ToastNotifications;
 using Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
+using Toasts::ExternalData::ToastOpenData;
+using Toasts::Toast::ToastController;
+using Toasts::Toast::ToastModel;
+using Toasts::Toast::ToastView;
 
 // The toasts.
 
-struct GiftsOpenedToastData : Toasts::ToastOpenData {
+struct GiftsOpenedToastData : ToastOpenData {
   explicit GiftsOpenedToastData(int giftsOpenedAmount) : GiftsOpenedAmount(giftsOpenedAmount) {}
   int GiftsOpenedAmount;
 };
 
-class GiftsOpenedToastModel final : public Toasts::ToastModel<GiftsOpenedToastData> {
+class GiftsOpenedToastModel final : public ToastModel<GiftsOpenedToastData> {
  public:
   void SetInputData(std::shared_ptr<GiftsOpenedToastData> inputData) override;
   int GiftsOpenedAmount = 0;
 };
 
-class GiftsOpenedToastView final : public Toasts::ToastView<GiftsOpenedToastModel> {
+class GiftsOpenedToastView final : public ToastView<GiftsOpenedToastModel> {
  private:
   void AddListeners() override;
   Wired<CV::Framework::Localization::LocalizedText> _localizedText{this, "localizedText"};
 };
 
 class GiftsOpenedToastController final
-    : public Toasts::ToastController<GiftsOpenedToastView, GiftsOpenedToastModel, GiftsOpenedToastData> {};
+    : public ToastController<GiftsOpenedToastView, GiftsOpenedToastModel, GiftsOpenedToastData> {};
 
-struct GiftsSentToastData : Toasts::ToastOpenData {
+struct GiftsSentToastData : ToastOpenData {
   explicit GiftsSentToastData(int giftSentAmount) : GiftSentAmount(giftSentAmount) {}
   int GiftSentAmount;
 };
 
-class GiftsSentToastModel final : public Toasts::ToastModel<GiftsSentToastData> {
+class GiftsSentToastModel final : public ToastModel<GiftsSentToastData> {
  public:
   void SetInputData(std::shared_ptr<GiftsSentToastData> inputData) override;
   int GiftsSentAmount = 0;
 };
 
-class GiftsSentToastView final : public Toasts::ToastView<GiftsSentToastModel> {
+class GiftsSentToastView final : public ToastView<GiftsSentToastModel> {
  private:
   void AddListeners() override;
   Wired<CV::Framework::Localization::LocalizedText> _localizedText{this, "localizedText"};
 };
 
 class GiftsSentToastController final
-    : public Toasts::ToastController<GiftsSentToastView, GiftsSentToastModel, GiftsSentToastData> {};
+    : public ToastController<GiftsSentToastView, GiftsSentToastModel, GiftsSentToastData> {};
 
 // The window.
 
@@ -118,7 +122,7 @@ class PTDFriendListWindowPresenter final : public FriendList::FriendListWindowCo
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
-  Inject<Toasts::IToastManager> _toastManager;
+  Inject<Toasts::Managers::IToastManager> _toastManager;
   int _currentGiftOpenedCount = 0;
   int _currentGiftSendCount = 0;
   bool _isOpeningGifts = false;

@@ -4,6 +4,8 @@
 #include "framework/core/windows/IWindowRegistration.h"
 #include "social/inbox/InboxMail.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowController;
+
 namespace CV::Framework::Inbox {
 
 void ClaimAllWindowView::OnStartEvent() {

@@ -13,9 +13,9 @@ class IWindowRegistration;
 
 namespace CV::Framework::Inbox {
 
-class ClaimAllWindowModel final : public Core::WindowModel {};
+class ClaimAllWindowModel final : public Core::WindowSystem::Windows::WindowModel {};
 
-class ClaimAllWindowView final : public Core::WindowView<ClaimAllWindowModel> {
+class ClaimAllWindowView final : public Core::WindowSystem::Windows::WindowView<ClaimAllWindowModel> {
  public:
   void ApplyRewardsAmount() {}
 
@@ -27,7 +27,8 @@ class ClaimAllWindowView final : public Core::WindowView<ClaimAllWindowModel> {
   Wired<Button> _claimButton{this, "claimButton", nullptr};
 };
 
-class ClaimAllWindowController final : public Core::WindowController<ClaimAllWindowView, ClaimAllWindowModel> {
+class ClaimAllWindowController final
+    : public Core::WindowSystem::Windows::WindowController<ClaimAllWindowView, ClaimAllWindowModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
 

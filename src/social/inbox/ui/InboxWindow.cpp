@@ -6,6 +6,9 @@
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowRegistration.h"
 
+using CV::Framework::Core::WindowSystem::Windows::WindowController;
+using CV::Framework::Core::WindowSystem::Windows::WindowView;
+
 namespace CV::Framework::Inbox {
 
 void InboxVirtualList::Add(InboxMailPtr mail) {

@@ -22,7 +22,7 @@ class ISignalSubscriber;
 
 namespace CV::Framework::Inbox {
 
-class InboxWindowModel : public Core::WindowModel {
+class InboxWindowModel : public Core::WindowSystem::Windows::WindowModel {
  public:
   ReactiveProperty<bool> HasClaimableMails;
   ReactiveProperty<bool> HasDeletableMails;
@@ -48,7 +48,7 @@ class InboxVirtualList : public UI::VirtualList::ListController<InboxMail, MailC
   std::vector<InboxMailPtr> _mails;
 };
 
-class InboxWindowView : public Core::WindowView<InboxWindowModel> {
+class InboxWindowView : public Core::WindowSystem::Windows::WindowView<InboxWindowModel> {
  public:
   InboxVirtualList& MailList() const { return *_mailList; }
   Node& Container() const { return *_container; }
@@ -75,7 +75,7 @@ class InboxWindowView : public Core::WindowView<InboxWindowModel> {
   Scope _modelSubscriptions{this};
 };
 
-class InboxWindowController : public Core::WindowController<InboxWindowView, InboxWindowModel> {
+class InboxWindowController : public Core::WindowSystem::Windows::WindowController<InboxWindowView, InboxWindowModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 

@@ -61,7 +61,7 @@ class MailControllerView : public UI::VirtualList::ListItemView<InboxMail, MailC
   virtual bool ShouldGreyOut() const { return _model && *_model->Read; }
   virtual void SetGreyedOut(bool greyedOut);
   /// The format of the countdown for the time left.
-  virtual UI::TimerTextBase::TemplateSelector GetTimerFormat() const { return &DefaultTimerFormat; }
+  virtual UI::Timers::TimerTextBase::TemplateSelector GetTimerFormat() const { return &DefaultTimerFormat; }
   /// The text around the countdown, whose "{0}" takes the time; none for the time alone.
   virtual std::optional<std::string> GetTimerText() const { return std::nullopt; }
 
@@ -91,13 +91,13 @@ class MailControllerView : public UI::VirtualList::ListItemView<InboxMail, MailC
   Wired<Image> _iconImage{this, "iconImage", nullptr};
   Wired<Node> _greyPanel{this, "greyPanel", nullptr};
   Wired<Button> _claimRewardButton{this, "claimRewardButton", nullptr};
-  Inject<UI::RichTimerTextPool> _timerTextPool;
+  Inject<UI::Timers::RichTimerTextPool> _timerTextPool;
 
   Ref<Node> _bodyRectTransform;
   bool _expanded = false;
   bool _needsToBeExpanded = false;
   float _initialBodyHeight = 0;
-  std::shared_ptr<UI::RichTimerText> _tmpTimerText;
+  std::shared_ptr<UI::Timers::RichTimerText> _tmpTimerText;
   InboxMailPtr _model;
   Scope _buttonListeners{this};
   Scope _disposables{this};

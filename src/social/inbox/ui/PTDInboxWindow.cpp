@@ -22,7 +22,7 @@ namespace Plumtide::Social::Inbox {
 using namespace CV::Framework::Inbox;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 void PTDInboxWindowController::OnApplyView(InboxWindowView& view) {
   InboxWindowController::OnApplyView(view);
@@ -97,8 +97,7 @@ Task<> PTDInboxWindowController::OnClaimedMails(ClaimedMailsSignal signal) {
       anySucceeded = true;
       continue;
     }
-    _toastManager->OpenToast(
-        Scenes::Generic::ErrorToastData("Error occurred claiming mail reward with code: " + EnumName(status)));
+    _toastManager->OpenToast(ErrorToastData("Error occurred claiming mail reward with code: " + EnumName(status)));
   }
   if (!anySucceeded) {
     if (handle && topBar) topBar->ReturnManualOperationHandle(*handle);

@@ -18,31 +18,32 @@
 namespace CV::Framework::Shop {
 class IShopModel;
 }
-namespace CV::Framework::ToastNotifications {
+namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
 
 namespace Plumtide::Social::Inbox {
 
 using CV::Framework::Inbox::ClaimedMailsSignal;
+using Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowController;
+using Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
 
 class PTDInboxWindowView final : public CV::Framework::Inbox::InboxWindowView {};
 
-class PtdInboxRewardOverviewController final : public Scenes::Generic::PtdRewardOverviewWindowController {};
+class PtdInboxRewardOverviewController final : public PtdRewardOverviewWindowController {};
 
 class IPtdInboxFactory {
  public:
   virtual ~IPtdInboxFactory() = default;
-  virtual Task<Ref<Scenes::Generic::PtdRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent) = 0;
+  virtual Task<Ref<PtdRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent) = 0;
 };
 
 class PtdInboxFactory final : public CV::Framework::Inbox::InboxWindowFactory, public IPtdInboxFactory {
  public:
   DESCRIBE_BASES(PtdInboxFactory, InboxWindowFactory, IPtdInboxFactory)
 
-  Task<Ref<Scenes::Generic::PtdRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent) override {
-    return InstantiateObject<Scenes::Generic::PtdRewardOverviewWindowView>("Inbox/InboxRewardOverlay.prefab",
-                                                                           std::move(parent));
+  Task<Ref<PtdRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent) override {
+    return InstantiateObject<PtdRewardOverviewWindowView>("Inbox/InboxRewardOverlay.prefab", std::move(parent));
   }
 };
 
@@ -71,7 +72,7 @@ class PTDInboxWindowController final : public CV::Framework::Inbox::InboxWindowC
   void ReturnTopBarHandles();
 
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  Inject<CV::Framework::ToastNotifications::IToastManager> _toastManager;
+  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Ref<Scenes::Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
   std::deque<std::uint32_t> _topBarOperationHandles;
   std::shared_ptr<CV::Framework::Inbox::ClaimAllWindowController> _window;

@@ -22,7 +22,7 @@ namespace Plumtide::Social::Inbox {
 using CV::Framework::Inbox::InboxLogType;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::DialogParameters;
+using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
 Task<Ref<Engine::Components::UI::RewardComponents::RewardComponentView>> PtdInboxRewardFactory::Create(
     Ref<Node> parent) {

@@ -79,7 +79,7 @@ class PTDMailControllerView : public MailControllerView {
   void ClaimReward() override;
   void DeleteMail() override;
   void SetBodyCollapsedHeight() override;
-  CV::Framework::UI::TimerTextBase::TemplateSelector GetTimerFormat() const override { return &TimerEnding; }
+  CV::Framework::UI::Timers::TimerTextBase::TemplateSelector GetTimerFormat() const override { return &TimerEnding; }
   std::optional<std::string> GetTimerText() const override;
 
   Task<> SetRewards(std::int64_t rewardProductId);

@@ -23,6 +23,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentView.h"
 
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXGrayScale;
+
 namespace Plumtide::Scenes::FTUE::Catalog::UI {
 namespace {
 
@@ -159,7 +161,7 @@ Routine CatalogFtuePresenter::TeachFirstItem(std::int64_t itemId) {
     co_await TriggerDialog("CatalogFtue_2");
     SendDefaultAnalyticsEvent(std::string(FtueEventStepTypes::CatalogDialog2));
     const Ref<Button> catalogButton = hud->CatalogButton();
-    const Ref<Generic::FXGrayScale> fade = catalogButton->GetNode().GetComponent<Generic::FXGrayScale>();
+    const Ref<FXGrayScale> fade = catalogButton->GetNode().GetComponent<FXGrayScale>();
     *fade->Alpha = 0;
     catalogButton->SetActive(true);
     fade->FadeAlpha(1, 0.5s);

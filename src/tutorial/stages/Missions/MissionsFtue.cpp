@@ -13,6 +13,8 @@
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/effects/Effects.h"
 
+using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXGrayScale;
+
 namespace Plumtide::Scenes::FTUE::Missions::UI {
 
 using namespace CV::Framework::Missions::Core;
@@ -23,6 +25,8 @@ Ref<Node> MissionsFtuePresenter::HandParent() const {
 }
 
 bool MissionsFtuePresenter::IsFtueStagePlayable() const {
+  // The clubhouse binds the missions windows only while their switch is on.
+  if (!_missionsMapper) return false;
   const MissionGroups& groups = _missionsServiceModel->MissionGroupDataList();
   return static_cast<bool>(MissionExtensions::GetMissionDataByPredicate(
       groups, [](const MissionPtr& mission) { return *mission->IsCompleted(); }));
@@ -79,7 +83,7 @@ Routine MissionsFtuePresenter::PlaySequence() {
 
   const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   const Ref<Button> missionButton = hud->MissionButton();
-  const Ref<Generic::FXGrayScale> fade = missionButton->GetNode().GetComponent<Generic::FXGrayScale>();
+  const Ref<FXGrayScale> fade = missionButton->GetNode().GetComponent<FXGrayScale>();
   *fade->Alpha = 0;
   missionButton->SetActive(true);
   fade->FadeAlpha(1, 0.5s);

@@ -31,7 +31,7 @@ class MissionsFtueView final : public FtueControllerView<MissionsFtueModel> {};
 
 /// Teaches the daily missions: the HUD's missions button fades in, and the player collects a mission that is already
 /// complete. Without such a mission there is nothing to teach, and the stage ends at once, or as soon as that turns
-/// out.
+/// out. So it does while the server has switched the missions off, and the clubhouse has no missions windows.
 class MissionsFtuePresenter final : public ReconnectingFtuePresenter<MissionsFtueView, MissionsFtueModel> {
  public:
   using ReconnectingFtuePresenter::ReconnectingFtuePresenter;
@@ -55,7 +55,7 @@ class MissionsFtuePresenter final : public ReconnectingFtuePresenter<MissionsFtu
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Clubhouse::Mapper::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<Services::FTUE::IFtueManager> _ftueManager;
-  Inject<Generic::Missions::PTDMissionsMapper> _missionsMapper;
+  InjectOptional<Generic::Missions::PTDMissionsMapper> _missionsMapper;
   Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _missionsServiceModel;
 
   bool _shouldCheckPlayability = false;

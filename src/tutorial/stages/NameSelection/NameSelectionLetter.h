@@ -21,7 +21,7 @@ class IUserRenameService;
 
 namespace Plumtide::Scenes::FTUE::NameSelection::UI::Letter {
 
-class NameSelectionLetterModel final : public WindowModel {
+class NameSelectionLetterModel final : public WindowSystem::Windows::WindowModel {
  public:
   /// The sign button is shown.
   ReactiveProperty<bool> IsButtonEnabled{false};
@@ -33,7 +33,7 @@ class NameSelectionLetterModel final : public WindowModel {
 };
 
 /// The welcome letter: a sign button, the signature line, the name dialog and a loading overlay.
-class NameSelectionLetterView final : public WindowView<NameSelectionLetterModel> {
+class NameSelectionLetterView final : public WindowSystem::Windows::WindowView<NameSelectionLetterModel> {
  public:
   Ref<Dialog::NameSelectionDialog> NameSelectionDialog() const { return _nameSelectionDialog; }
   const Event<>& SignButtonClicked() const { return _signButton->Clicked; }
@@ -59,7 +59,8 @@ class NameSelectionLetterView final : public WindowView<NameSelectionLetterModel
 
 /// Lets the player sign the welcome letter with a name of their choice: the name dialog, a confirmation, and the
 /// rename on the server. The stage script opens and closes it, and hears of the accepted name.
-class NameSelectionLetterPresenter final : public WindowController<NameSelectionLetterView, NameSelectionLetterModel> {
+class NameSelectionLetterPresenter final
+    : public WindowSystem::Windows::WindowController<NameSelectionLetterView, NameSelectionLetterModel> {
  public:
   WindowLayer Layer() const override { return WindowLayer::PopUp; }
 
