@@ -102,9 +102,11 @@
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
+namespace AppUpdateUrlResolver = CV::Framework::Core::ApplicationInfo::AppUpdateUrlResolver;
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
+using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
 
 namespace Plumtide {
 namespace {

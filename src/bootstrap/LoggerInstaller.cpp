@@ -24,6 +24,11 @@
 #include "social/friends/FriendWebSignals.h"
 #include "tutorial/FtueSceneSignals.h"
 
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
+using CV::Framework::Core::Logger::Strategies::Loggly::ErrorTriggeredWithContextSendingStrategy;
+using CV::Framework::Core::Logger::Strategies::Loggly::LogglyConfig;
+using CV::Framework::Core::Logger::Strategies::Loggly::LogglyStrategy;
+using CV::Framework::Core::Logger::Strategies::Loggly::Sender;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Scenes::Project::LogFormatters::CollectionCollapsedLogFormatter;
 

@@ -24,6 +24,7 @@ namespace Testing {
 
 using namespace CV::Framework;
 using namespace Plumtide;
+using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
 
 DeviceTest::DeviceTest() {
   RegisterCoreViews();

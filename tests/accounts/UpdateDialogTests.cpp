@@ -6,7 +6,7 @@
 namespace Testing {
 namespace {
 
-namespace Resolver = CV::Framework::Core::AppUpdateUrlResolver;
+namespace Resolver = CV::Framework::Core::ApplicationInfo::AppUpdateUrlResolver;
 
 struct UpdateDialog : SharedUiTest {
   UpdateDialog() {

@@ -20,6 +20,7 @@ namespace {
 
 using namespace CV::Framework::AssetsManager;
 using namespace Plumtide::Engine;
+using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
 using testing::ElementsAre;
 
 constexpr auto ButtonAddress = "Prefabs/Windows/OutsideAreaButton.prefab";

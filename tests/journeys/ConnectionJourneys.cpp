@@ -13,6 +13,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 using Services::Connection::IConnectionMonitorService;
 
 struct Connection : Journey {

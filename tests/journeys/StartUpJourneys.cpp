@@ -104,7 +104,8 @@ TEST_F(StartUp, AGameOlderThanTheServerAsksForAnUpdateAndGoesNoFurther) {
   StepFor(500ms);
   EXPECT_TRUE(player.Sees("dialog")) << "a tap outside it does not close it";
   player.Tap("dialog/first");
-  EXPECT_THAT(opened, testing::ElementsAre(CV::Framework::Core::AppUpdateUrlResolver::Resolve().value()));
+  EXPECT_THAT(opened,
+              testing::ElementsAre(CV::Framework::Core::ApplicationInfo::AppUpdateUrlResolver::Resolve().value()));
   player.WaitFor("dialog/first");
 
   // The login stays where it is, and nothing else is offered in its place.

@@ -14,6 +14,7 @@
 namespace Testing {
 namespace {
 
+using namespace CV::Framework::Core::ApplicationInfo;
 using namespace CV::Framework::HttpClient::Rest::Data;
 using namespace CV::Framework::HttpClient::Rest::Services;
 using testing::HasSubstr;

@@ -11,6 +11,8 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Analytics;
+using CV::Framework::Analytics::UserSession::Delivery::EventDto;
+using CV::Framework::Analytics::UserSession::Delivery::NetworkMessageTransmitter;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -17,8 +17,9 @@ namespace Plumtide::Services::Analytics {
 namespace {
 
 using namespace Testing;
-using CV::Framework::Analytics::EventDto;
-using CV::Framework::Analytics::INetworkMessageTransmitter;
+using CV::Framework::Analytics::UserSession::Delivery::EventDto;
+using CV::Framework::Analytics::UserSession::Delivery::INetworkMessageTransmitter;
+using CV::Framework::Core::ApplicationInfo::SessionInfo;
 using Engine::Tracking::FtueEventStepTypes;
 using testing::ElementsAre;
 

@@ -30,6 +30,7 @@ namespace {
 using namespace Testing;
 using Plumtide::Scenes::Generic::PushNotifications::CardReplenishConfig;
 using Plumtide::Scenes::Generic::PushNotifications::PTDNotificationsManager;
+using Plumtide::Scenes::Generic::PushNotifications::Factories::PTDAndroidNotificationsFactory;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;

@@ -12,6 +12,7 @@ using namespace CV::Framework::AppTrackingTransparency;
 using CV::Framework::AppTrackingTransparency::Android::Managers::AndroidAttManager;
 using CV::Framework::AppTrackingTransparency::Core::AttStatus;
 using CV::Framework::AppTrackingTransparency::Core::Managers::IAttManager;
+using CV::Framework::Core::ApplicationInfo::AdvertisingIdProvider;
 
 struct Device final : IAdvertisingIdClient {
   DESCRIBE_BASES(Device, IAdvertisingIdClient)

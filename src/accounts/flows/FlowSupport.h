@@ -33,6 +33,8 @@
 
 namespace CV::Framework::Users {
 
+using Core::StateMachines::StateBehavior;
+
 /// Shows that the game waits for the server, and blocks the screen meanwhile.
 class IWaitingController {
  public:
@@ -185,7 +187,8 @@ class FlowRuns {
 
     for (const FlowTransition<TFlow>& row : flow.Transitions) machine.Configure(row.From).Permit(row.Trigger, row.To);
     for (int state = static_cast<int>(State::Idle) + 1; state < static_cast<int>(State::Completion); ++state) {
-      AssignBehavior(machine.Configure(static_cast<State>(state)), factory.CreateBehavior(static_cast<State>(state)));
+      Core::StateMachines::AssignBehavior(machine.Configure(static_cast<State>(state)),
+                                          factory.CreateBehavior(static_cast<State>(state)));
     }
     machine.Configure(State::Completion)
         .OnEntry({_alive, [this, current = run.get(), close = flow.Close,

@@ -5,6 +5,8 @@
 #include "accounts/login/states/RoomStates.h"
 #include "accounts/login/states/WebLoginStates.h"
 
+using CV::Framework::Core::StateMachines::AssignBehavior;
+
 namespace CV::Framework::Login::Login2 {
 namespace {
 

@@ -33,7 +33,7 @@ DESCRIBE_ENUM(LoginTrigger, Initialize, QueryPlatformConfig, ConnectToGameServer
               ConnectToWebFailed, StartFastReconnect, FastReconnect, Disconnect)
 
 using LoginStateMachine = StateMachine<LoginState, LoginTrigger>;
-class LoginStateBehaviorFactory final : public StateBehaviorFactory<LoginState, LoginTrigger> {};
+class LoginStateBehaviorFactory final : public StateMachines::StateBehaviorFactory<LoginState, LoginTrigger> {};
 
 /// Gives the machine its states, their transitions and their behaviours.
 void ConfigureLoginStates(LoginStateMachine& machine, LoginStateBehaviorFactory& factory,

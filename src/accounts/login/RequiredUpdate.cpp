@@ -51,7 +51,7 @@ void ShowUpdateRequiredDialog(Lifetime owner) {
   windows->Open<UI::DialogController>(dialog)->SetResultCallback(
       {owner, [owner](UI::DialogButton button) {
          if (button != UI::DialogButton::First) return;
-         const std::string url = Core::AppUpdateUrlResolver::Resolve().value_or("");
+         const std::string url = Core::ApplicationInfo::AppUpdateUrlResolver::Resolve().value_or("");
          if (url.empty()) {
            EngineLog::Warning("app url is empty");
          } else {

@@ -21,6 +21,10 @@
 #include "protocol/common/LoginCommands.h"
 #include "protocol/common/SessionCommands.h"
 
+namespace CvAppInfo = CV::Framework::Core::ApplicationInfo::CvAppInfo;
+using CV::Framework::Core::ApplicationInfo::AdvertisingIdInfo;
+using CV::Framework::Core::ApplicationInfo::AdvertisingIdProvider;
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 using CV::Framework::Login::Login2::LoginModel;
 using CV::Framework::Login::PlatformClient::Messages::Notify::LoadedNotify;
 using CV::Framework::Login::PlatformClient::Messages::Notify::LoginNotify;

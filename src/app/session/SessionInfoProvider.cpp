@@ -9,6 +9,10 @@
 #include "net/handlers/HandlerInstaller.h"
 #include "platform/outside/EngineAnalytics.h"
 
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
+using CV::Framework::Core::ApplicationInfo::SessionChange;
+using CV::Framework::Core::ApplicationInfo::SessionInfo;
+using CV::Framework::Core::ApplicationInfo::SessionState;
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using CV::Framework::SessionInfoProvider::Network::Messages::SessionPauseNotify;

@@ -21,7 +21,7 @@ using Domain::AppTrigger;
 
 /// What every state does: it follows a log-out and a request to reconnect, and gives up its scene requests when the
 /// connection is lost. It also has the ways of switching scenes that the states share.
-class AppStateBehavior : public StateBehavior<Domain::AppState, AppTrigger> {
+class AppStateBehavior : public StateMachines::StateBehavior<Domain::AppState, AppTrigger> {
  public:
   void OnEntry() override;
   void OnExit() override;

@@ -31,6 +31,6 @@ using Domain::AppState;
 using Domain::AppTrigger;
 
 using AppStateMachine = StateMachine<AppState, AppTrigger>;
-using AppStateBehaviorFactory = StateBehaviorFactory<AppState, AppTrigger>;
+using AppStateBehaviorFactory = StateMachines::StateBehaviorFactory<AppState, AppTrigger>;
 
 }  // namespace Plumtide::Services::AppStates

@@ -8,6 +8,7 @@
 #include "platform/core/EngineLog.h"
 #include "shop/catalog/PTDCategoryType.h"
 
+using CV::Framework::Core::Extensions::TryFirst;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 

@@ -14,6 +14,7 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "social/friends/IFriendServiceModel.h"
 
+using CV::Framework::Core::Extensions::FirstOrNull;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 
 namespace Plumtide::Services::Clubhouse::Catalog {

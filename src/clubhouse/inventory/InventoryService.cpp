@@ -13,6 +13,7 @@
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 
+using CV::Framework::Core::Extensions::Convert;
 using CV::Framework::Customization::InventoryPart::CollectableComponentDto;
 using CV::Framework::Customization::InventoryPart::DataPart::GameItemDto;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyOfAssetName;

@@ -7,6 +7,8 @@
 #include "framework/core/logging/CVLog.h"
 #include "platform/text/Strings.h"
 
+namespace TargetDeviceExtension = CV::Framework::Core::ApplicationInfo::TargetDeviceExtension;
+
 namespace CV::Framework::AssetsManager {
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "framework/assets/ResourceManagerBase.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::ApplicationInfo {
 enum class TargetDeviceType;
 }
 namespace CV::Framework::Localization {
@@ -28,7 +28,7 @@ class ResourceManager final : public ResourceManagerBase {
   std::string Language() const;
 
   InjectOptional<Localization::LocalizationManager> _localizationManager;
-  InjectOptional<TargetDeviceType> _targetDeviceType;
+  InjectOptional<ApplicationInfo::TargetDeviceType> _targetDeviceType;
 };
 
 }  // namespace CV::Framework::AssetsManager

@@ -16,6 +16,9 @@
 #include "platform/outside/EngineAnalytics.h"
 #include "platform/scene/ViewTypes.h"
 
+using CV::Framework::Core::ApplicationInfo::AdvertisingIdProvider;
+using CV::Framework::Core::ApplicationInfo::SessionInfo;
+
 namespace CV::Framework::Core {
 
 void InstallCore(Container& container) {

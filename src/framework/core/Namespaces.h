@@ -11,6 +11,7 @@ namespace CV::Framework::SharedSignals::LoginSignals {}
 namespace CV::Framework::SharedSignals::UserSignals {}
 namespace CV::Framework::Network::Messages::Domain::Notify {}
 namespace CV::Framework::Network::Messages::Domain::Sync {}
+namespace CV::Framework::PlatformNetClient::Messaging::Messages {}
 
 // Like the platform's, the vocabulary of the core, its log and the message bus (CVLog, Signal, MessageSync,
 // IClearable, ...) is used unqualified by everything above it. It is listed once, and the list is nominated into both
@@ -25,6 +26,7 @@ using namespace ::CV::Framework::Network::Messages;
 using namespace ::CV::Framework::Network::Messages::Domain;
 using namespace ::CV::Framework::Network::Messages::Domain::Notify;
 using namespace ::CV::Framework::Network::Messages::Domain::Sync;
+using namespace ::CV::Framework::PlatformNetClient::Messaging::Messages;
 using namespace ::CV::Framework::SharedModels::User;
 using namespace ::CV::Framework::SharedSignals::LoginSignals;
 using namespace ::CV::Framework::SharedSignals::UserSignals;

@@ -8,6 +8,7 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::Core::Extensions::FirstOrNull;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 

@@ -11,9 +11,9 @@
 
 namespace CV::Framework::Missions::Core {
 
-using Network::Messages::Domain::EmptyMessageSync;
 using Network::Messages::Domain::MessageNotify;
 using Network::Messages::Domain::MessageSync;
+using PlatformNetClient::Messaging::Messages::EmptyMessageSync;
 
 inline constexpr std::int64_t UnsetId = std::numeric_limits<std::int64_t>::min();
 inline constexpr std::int32_t UnsetNumber = std::numeric_limits<std::int32_t>::min();

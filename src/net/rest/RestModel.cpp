@@ -4,6 +4,9 @@
 #include "framework/core/extensions/LanguageExtensions.h"
 #include "platform/device/SystemInfo.h"
 
+namespace CvAppInfo = CV::Framework::Core::ApplicationInfo::CvAppInfo;
+using CV::Framework::Core::Extensions::ToTwoLetterCode;
+
 namespace CV::Framework::HttpClient {
 
 std::string RestModel::Language() { return ToTwoLetterCode(SystemInfo::Language()); }

@@ -11,7 +11,7 @@
 #include "net/rest/Serializer.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::ApplicationInfo {
 class ISessionInfo;
 }
 
@@ -162,7 +162,7 @@ class RestProxy : public Object, public IRestProxy, public IInitializable, publi
   Inject<IHttpClient> _httpClient;
   Inject<IRestConfig> _restConfig;
   Inject<Serialization::ISerializer> _serializer;
-  InjectOptional<ISessionInfo> _sessionInfo;
+  InjectOptional<ApplicationInfo::ISessionInfo> _sessionInfo;
   Inject<WebAuthInfo> _webAuthInfo;
 };
 

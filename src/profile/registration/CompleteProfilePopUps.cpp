@@ -124,7 +124,7 @@ void CompleteProfilePopupController::OnApplyInputData() {
 
 void CompleteProfilePopupController::OnApplyView(CompleteProfilePopupView& view) {
   view.ConfirmClicked.Subscribe(_whileOpen, [this](const ProfileParameters& parameters) { Confirm(parameters); });
-  const std::string language = ToUpper(Core::ToTwoLetterCode(Platform::SystemInfo::Language()));
+  const std::string language = ToUpper(Core::Extensions::ToTwoLetterCode(Platform::SystemInfo::Language()));
   view.SetPhoneNumberPlaceholder(_countryInfo->GetPhoneCodeByCountryCode(language));
 }
 

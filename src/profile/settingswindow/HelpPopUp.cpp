@@ -9,6 +9,8 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "services/support/SupportMessages.h"
 
+using CV::Framework::SettingsWindow::ItemOpenData::HelpOpenData;
+
 namespace CV::Framework::SettingsWindow::PopUps::HelpPopUp {
 
 void HelpPopUpView::OnStartEvent() {

@@ -25,9 +25,11 @@ namespace CV::Framework::Support {
 struct TakingScreenshotSignal;
 }
 
-namespace CV::Framework::SettingsWindow {
-
+namespace CV::Framework::SettingsWindow::Managers {
 class IItemManager;
+}
+
+namespace CV::Framework::SettingsWindow {
 
 struct FaqLocalizationKeys {
   std::string QuestionKey;
@@ -91,7 +93,7 @@ class HelpPopUpController : public WindowSystem::Windows::WindowController<TView
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<IItemManager> _itemManager;
+  Inject<Managers::IItemManager> _itemManager;
   Inject<IHelpPopUpSettings> _helpPopUpSettings;
   Scope _whileOpen{this};
 };

@@ -4,6 +4,8 @@
 #include "profile/settings/SettingsService.h"
 #include "profile/settingswindow/SettingsItems.h"
 
+using CV::Framework::SettingsWindow::ItemOpenData::LanguageItemOpenData;
+
 namespace CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp {
 
 void ChooseLanguagePopUpController::OnApplyView(ChooseLanguagePopUpView& view) {

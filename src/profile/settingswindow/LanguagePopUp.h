@@ -12,7 +12,7 @@ namespace Plumtide::Services::Settings {
 class ISettingsService;
 }
 
-namespace CV::Framework::SettingsWindow {
+namespace CV::Framework::SettingsWindow::Managers {
 class IItemManager;
 }
 
@@ -47,7 +47,7 @@ class ChooseLanguagePopUpController
   void OnCloseView(ChooseLanguagePopUpView&) override { _whileOpen.Renew(); }
   void OnItemClicked(const std::string& code);
 
-  Inject<IItemManager> _itemManager;
+  Inject<Managers::IItemManager> _itemManager;
   Inject<CV::Framework::SettingsWindow::Samples::LanguageNameConfig> _languageNameConfig;
   Inject<Plumtide::Services::Settings::ISettingsService> _settingsService;
   Scope _whileOpen{this};

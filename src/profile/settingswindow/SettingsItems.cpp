@@ -3,6 +3,9 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/settings/ISettingsServiceModel.h"
 
+using CV::Framework::SettingsWindow::ItemOpenData::HelpOpenData;
+using CV::Framework::SettingsWindow::ItemOpenData::LanguageItemOpenData;
+
 namespace CV::Framework::SettingsWindow::Items {
 
 void HelpItem::Open(const IItemOpenData& data) {
@@ -36,7 +39,7 @@ void LanguageItem::Open(const IItemOpenData& data) {
 
 }  // namespace CV::Framework::SettingsWindow::Items
 
-namespace CV::Framework::SettingsWindow {
+namespace CV::Framework::SettingsWindow::Managers {
 
 Task<> ItemManager::Open(TypeId type, Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) {
   const auto found = _itemCreators.find(type);
@@ -45,4 +48,4 @@ Task<> ItemManager::Open(TypeId type, Ref<Node> parent, std::shared_ptr<const II
   if (item) item->Open(*inputData);
 }
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::Managers

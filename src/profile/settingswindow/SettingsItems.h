@@ -19,7 +19,7 @@ namespace CV::Framework::Settings {
 class ISettingsServiceModel;
 }
 
-namespace CV::Framework::SettingsWindow {
+namespace CV::Framework::SettingsWindow::ItemOpenData {
 
 /// What an item is opened with.
 class IItemOpenData {
@@ -47,9 +47,11 @@ struct LanguageItemOpenData final : IItemOpenData {
   Callback<void(std::string)> ClickEvent;
 };
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::ItemOpenData
 
 namespace CV::Framework::SettingsWindow::Items {
+
+using ItemOpenData::IItemOpenData;
 
 class IItem {
  public:
@@ -93,15 +95,18 @@ class LanguageItem : public Item {
 
 }  // namespace CV::Framework::SettingsWindow::Items
 
-namespace CV::Framework::SettingsWindow {
-
-using Items::HelpItem;
-using Items::Item;
-using Items::LanguageItem;
+namespace Plumtide::Scenes::Generic::Settings::PTDItems {
 
 /// The game's keys for the registrations; the items are the framework's.
 class PTDHelpItem final {};
 class PTDLanguageItem final {};
+
+}  // namespace Plumtide::Scenes::Generic::Settings::PTDItems
+
+namespace CV::Framework::SettingsWindow::Factories {
+
+using Items::HelpItem;
+using Items::LanguageItem;
 
 class ItemFactory final : public AssetsManager::ViewFactory {
  public:
@@ -115,6 +120,13 @@ class ItemFactory final : public AssetsManager::ViewFactory {
     return CreateView<LanguageItem>(LanguagePopUpItemPath, parent);
   }
 };
+
+}  // namespace CV::Framework::SettingsWindow::Factories
+
+namespace CV::Framework::SettingsWindow::Managers {
+
+using ItemOpenData::IItemOpenData;
+using Items::Item;
 
 /// Makes list items by the type they were registered under.
 class IItemManager {
@@ -140,10 +152,10 @@ class ItemManager : public Object, public IItemManager {
   DESCRIBE_BASES(ItemManager, IItemManager)
 
   void OpenLanguageItem(Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) override {
-    Open(TypeId::Of<LanguageItem>(), std::move(parent), std::move(inputData));
+    Open(TypeId::Of<Items::LanguageItem>(), std::move(parent), std::move(inputData));
   }
   void OpenHelpItem(Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) override {
-    Open(TypeId::Of<HelpItem>(), std::move(parent), std::move(inputData));
+    Open(TypeId::Of<Items::HelpItem>(), std::move(parent), std::move(inputData));
   }
 
  protected:
@@ -156,17 +168,23 @@ class ItemManager : public Object, public IItemManager {
   std::map<TypeId, Creator> _itemCreators;
 };
 
+}  // namespace CV::Framework::SettingsWindow::Managers
+
+namespace Plumtide::Scenes::Generic::Settings::Managers {
+
+using CV::Framework::SettingsWindow::ItemOpenData::IItemOpenData;
+
 /// Opens the items under the game's keys.
-class PTDItemManager final : public ItemManager {
+class PTDItemManager final : public CV::Framework::SettingsWindow::Managers::ItemManager {
  public:
   DESCRIBE_BASES(PTDItemManager, ItemManager)
 
   void OpenLanguageItem(Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) override {
-    Open(TypeId::Of<PTDLanguageItem>(), std::move(parent), std::move(inputData));
+    Open(TypeId::Of<PTDItems::PTDLanguageItem>(), std::move(parent), std::move(inputData));
   }
   void OpenHelpItem(Ref<Node> parent, std::shared_ptr<const IItemOpenData> inputData) override {
-    Open(TypeId::Of<PTDHelpItem>(), std::move(parent), std::move(inputData));
+    Open(TypeId::Of<PTDItems::PTDHelpItem>(), std::move(parent), std::move(inputData));
   }
 };
 
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace Plumtide::Scenes::Generic::Settings::Managers

@@ -21,7 +21,7 @@ using Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp::PTDLanguage
 using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PTDSettingsPopUpController;
 using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PTDSettingsPopUpView;
 
-namespace CV::Framework::SettingsWindow {
+namespace CV::Framework::SettingsWindow::Factories {
 namespace {
 
 class SettingsFactory final : public AssetsManager::ViewFactory {
@@ -42,6 +42,19 @@ class SettingsFactory final : public AssetsManager::ViewFactory {
     return CreateView<ChooseLanguagePopUpView>(ChooseLanguagePopUpPath, std::move(parent));
   }
 };
+
+}  // namespace
+}  // namespace CV::Framework::SettingsWindow::Factories
+
+namespace CV::Framework::SettingsWindow::Mappers {
+namespace {
+
+using Factories::ItemFactory;
+using Factories::SettingsFactory;
+using Items::HelpItem;
+using Items::Item;
+using Items::LanguageItem;
+using Managers::IItemManager;
 
 /// Registers the framework's three pop-ups; a game's mapper registers its own controllers in their place.
 class SettingsMapper : public Object, public IInitializable {
@@ -99,6 +112,12 @@ class ItemsMapper : public Object, public IInitializable {
   Inject<IItemManager> _itemManager;
 };
 
+}  // namespace
+}  // namespace CV::Framework::SettingsWindow::Mappers
+
+namespace CV::Framework::SettingsWindow::Installers {
+namespace {
+
 /// Binds a scene's settings window. A game's installer replaces the mapper, the manager and the items' manager and
 /// mapper with its own.
 class SettingsInstaller {
@@ -106,22 +125,22 @@ class SettingsInstaller {
   virtual ~SettingsInstaller() = default;
 
   void InstallBindings(Container& container) {
-    container.Bind<SettingsFactory>();
+    container.Bind<Factories::SettingsFactory>();
     BindSettingsMapper(container);
     BindSettingsManager(container);
-    container.Bind<ItemFactory>();
+    container.Bind<Factories::ItemFactory>();
     BindItemManager(container);
     BindItemsMapper(container);
     OnInstalled(container);
   }
 
  protected:
-  virtual void BindSettingsMapper(Container& container) { container.Bind<SettingsMapper>().NonLazy(); }
+  virtual void BindSettingsMapper(Container& container) { container.Bind<Mappers::SettingsMapper>().NonLazy(); }
   virtual void BindSettingsManager(Container& container) {
     container.Bind<SettingsManager<DefaultHelpPopUpController>>().NonLazy();
   }
-  virtual void BindItemManager(Container& container) { container.Bind<ItemManager>(); }
-  virtual void BindItemsMapper(Container& container) { container.Bind<ItemsMapper>().NonLazy(); }
+  virtual void BindItemManager(Container& container) { container.Bind<Managers::ItemManager>(); }
+  virtual void BindItemsMapper(Container& container) { container.Bind<Mappers::ItemsMapper>().NonLazy(); }
   virtual void OnInstalled(Container&) {}
 };
 
@@ -129,16 +148,16 @@ class SettingsInstaller {
 class DefaultSettingsInstaller final : public SettingsInstaller {};
 
 }  // namespace
-}  // namespace CV::Framework::SettingsWindow
+}  // namespace CV::Framework::SettingsWindow::Installers
 
 namespace Plumtide::Scenes::Generic::Settings::Mappers {
 namespace {
 
-using CV::Framework::SettingsWindow::ItemsMapper;
-using CV::Framework::SettingsWindow::PTDHelpItem;
-using CV::Framework::SettingsWindow::PTDLanguageItem;
-using CV::Framework::SettingsWindow::SettingsFactory;
-using CV::Framework::SettingsWindow::SettingsMapper;
+using CV::Framework::SettingsWindow::Factories::SettingsFactory;
+using CV::Framework::SettingsWindow::Mappers::ItemsMapper;
+using CV::Framework::SettingsWindow::Mappers::SettingsMapper;
+using PTDItems::PTDHelpItem;
+using PTDItems::PTDLanguageItem;
 
 /// In a game scene only the game's controllers have a view.
 class PTDSettingsPopUpMapper final : public SettingsMapper {
@@ -166,17 +185,10 @@ class PTDItemsMapper final : public ItemsMapper {
 }  // namespace
 }  // namespace Plumtide::Scenes::Generic::Settings::Mappers
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::Installers {
 namespace {
 
-using CV::Framework::SettingsWindow::DefaultSettingsInstaller;
-using CV::Framework::SettingsWindow::GridLayoutGroup;
-using CV::Framework::SettingsWindow::PTDItemManager;
-using CV::Framework::SettingsWindow::SettingsInstaller;
-using CV::Framework::SettingsWindow::Items::HelpItem;
-using CV::Framework::SettingsWindow::Items::LanguageItem;
-
-class PTDSettingsInstaller final : public SettingsInstaller {
+class PTDSettingsInstaller final : public CV::Framework::SettingsWindow::Installers::SettingsInstaller {
  public:
   static constexpr std::string_view HelpPopUpSettingsPath = "Settings/CV SettingsWindow/HelpPopUpSettings";
 
@@ -185,7 +197,7 @@ class PTDSettingsInstaller final : public SettingsInstaller {
     container.Bind<Mappers::PTDSettingsPopUpMapper>().NonLazy();
   }
   void BindSettingsManager(Container& container) override { container.Bind<PTDSettingsManager>().NonLazy(); }
-  void BindItemManager(Container& container) override { container.Bind<PTDItemManager>(); }
+  void BindItemManager(Container& container) override { container.Bind<Managers::PTDItemManager>(); }
   void BindItemsMapper(Container& container) override { container.Bind<Mappers::PTDItemsMapper>().NonLazy(); }
   void OnInstalled(Container& container) override {
     container.BindInstance(LoadConfigAsset<HelpPopUpSettings>(HelpPopUpSettingsPath));
@@ -193,6 +205,13 @@ class PTDSettingsInstaller final : public SettingsInstaller {
 };
 
 }  // namespace
+}  // namespace Plumtide::Scenes::Generic::Settings::Installers
+
+namespace Plumtide::Scenes::Generic::Settings {
+
+using CV::Framework::SettingsWindow::GridLayoutGroup;
+using CV::Framework::SettingsWindow::Items::HelpItem;
+using CV::Framework::SettingsWindow::Items::LanguageItem;
 
 std::shared_ptr<SettingsPopUpController> PTDSettingsManager::ShowSettingsPopUp() {
   return WindowManager->Open<PTDSettingsPopUpController>();
@@ -215,9 +234,11 @@ void PTDSettingsManager::OnInitialize() {
   });
 }
 
-void InstallSettingsWindow(Container& container) { PTDSettingsInstaller().InstallBindings(container); }
+void InstallSettingsWindow(Container& container) { Installers::PTDSettingsInstaller().InstallBindings(container); }
 
-void InstallDefaultSettingsWindow(Container& container) { DefaultSettingsInstaller().InstallBindings(container); }
+void InstallDefaultSettingsWindow(Container& container) {
+  CV::Framework::SettingsWindow::Installers::DefaultSettingsInstaller().InstallBindings(container);
+}
 
 void RegisterSettingsWindowViews() {
   ViewTypes::Register<GridLayoutGroup, PTDSettingsPopUpView, PTDLanguagePopUpView, PTDHelpPopUpView, HelpItem,

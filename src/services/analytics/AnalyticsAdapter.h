@@ -6,12 +6,16 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Container.h"
 
+namespace CV::Framework::Analytics::UserSession::Delivery {
+class INetworkMessageTransmitter;
+}
+
 namespace CV::Framework::Analytics {
+
+using UserSession::Delivery::INetworkMessageTransmitter;
 
 enum class LogType { AnalyticsSystem, AnalyticsEvent };
 DESCRIBE_ENUM(LogType, AnalyticsSystem, AnalyticsEvent)
-
-class INetworkMessageTransmitter;
 
 class IAnalyticsAdapter {
  public:

@@ -10,6 +10,8 @@
 
 namespace CV::Framework::Analytics {
 
+using UserSession::Delivery::INetworkMessageTransmitter;
+
 template <class TSignal>
 class IEventHandler {
  public:

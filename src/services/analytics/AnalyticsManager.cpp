@@ -14,7 +14,7 @@ void AnalyticsManager::RegisterAdapter(std::shared_ptr<IAnalyticsAdapter> adapte
 }
 
 void InstallAnalytics(Container& container) {
-  InstallUserSessionAnalytics(container);
+  UserSession::InstallUserSessionAnalytics(container);
   container.Bind<LocalAttributionService>();
   container.Bind<AnalyticsManager>().NonLazy();
 }

@@ -10,6 +10,10 @@ namespace CV::Framework::Analytics {
 
 using EventText = std::optional<std::string>;
 
+}  // namespace CV::Framework::Analytics
+
+namespace CV::Framework::Analytics::UserSession::Delivery {
+
 /// One analytics event for the game server.
 struct EventDto {
   DESCRIBE(EventDto, (), (EventName, EventType, EventSubType, EventSubSubType, EventClientData))
@@ -29,4 +33,4 @@ class INetworkMessageTransmitter {
   virtual void Enqueue(EventDto eventDto) = 0;
 };
 
-}  // namespace CV::Framework::Analytics
+}  // namespace CV::Framework::Analytics::UserSession::Delivery

@@ -9,12 +9,12 @@
 #include "protocol/common/SessionCommands.h"
 #include "services/analytics/AnalyticsAdapter.h"
 
+using CV::Framework::Analytics::UserSession::Network::Messages::UserSessionEventNotify;
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 
-namespace CV::Framework::Analytics {
-namespace {
+namespace CV::Framework::Analytics::UserSession::Network::Handlers {
 
 using SessionEvent = UserSessionEventNotify;
 
@@ -25,6 +25,11 @@ using UserSessionEventNotifyHandler =
                       Copy<&SessionEvent::EventSubType, &Nio::CUserSessionEvent::eventSubType>,
                       Copy<&SessionEvent::EventSubSubType, &Nio::CUserSessionEvent::eventSubSubType>,
                       Copy<&SessionEvent::EventClientData, &Nio::CUserSessionEvent::eventClientData>>;
+
+}  // namespace CV::Framework::Analytics::UserSession::Network::Handlers
+
+namespace CV::Framework::Analytics::UserSession::Delivery {
+namespace {
 
 std::string ToLine(EventDto event) {
   ForEachMember(event, [](std::string_view, EventText& text) { text = text.value_or(""); });
@@ -75,9 +80,13 @@ void NetworkMessageTransmitter::Save() const {
   }
 }
 
+}  // namespace CV::Framework::Analytics::UserSession::Delivery
+
+namespace CV::Framework::Analytics::UserSession {
+
 void InstallUserSessionAnalytics(Container& container) {
-  container.Bind<NetworkMessageTransmitter>();
-  BindHandlers<UserSessionEventNotifyHandler>(container);
+  container.Bind<Delivery::NetworkMessageTransmitter>();
+  BindHandlers<Network::Handlers::UserSessionEventNotifyHandler>(container);
 }
 
-}  // namespace CV::Framework::Analytics
+}  // namespace CV::Framework::Analytics::UserSession

@@ -8,11 +8,15 @@
 #include "platform/storage/Paths.h"
 #include "services/analytics/INetworkMessageTransmitter.h"
 
-namespace CV::Framework::Analytics {
+namespace CV::Framework::Analytics::UserSession::Network::Messages {
 
-struct UserSessionEventNotify : MessageNotify, EventDto {
+struct UserSessionEventNotify : MessageNotify, Delivery::EventDto {
   DESCRIBE_BASES(UserSessionEventNotify, MessageNotify, EventDto)
 };
+
+}  // namespace CV::Framework::Analytics::UserSession::Network::Messages
+
+namespace CV::Framework::Analytics::UserSession::Delivery {
 
 /// Sends the queued events to the game server, one a frame while the player is signed in. What is still queued at a
 /// pause or at the end waits in a file for the next start, so an event arrives at least once.
@@ -43,7 +47,11 @@ class NetworkMessageTransmitter final : public Object,
   Inject<IMessageNotifySender> _notifySender;
 };
 
+}  // namespace CV::Framework::Analytics::UserSession::Delivery
+
+namespace CV::Framework::Analytics::UserSession {
+
 /// Binds the transmitter and its wire handler.
 void InstallUserSessionAnalytics(Container& container);
 
-}  // namespace CV::Framework::Analytics
+}  // namespace CV::Framework::Analytics::UserSession

@@ -139,10 +139,6 @@ std::shared_ptr<INotificationAdapter> AndroidNotificationsFactory::GetAdapter() 
   return _container->Create<AndroidNotificationAdapter>();
 }
 
-std::shared_ptr<INotificationAdapter> PTDAndroidNotificationsFactory::GetAdapter() {
-  return _container->Create<PTDAndroidNotificationAdapter>();
-}
-
 std::shared_ptr<INotificationAdapter> OneSignalNotificationsFactory::GetAdapter() {
   if (!_adapter) {
     _adapter = _container->Create<OneSignalNotificationAdapter>();
@@ -152,3 +148,11 @@ std::shared_ptr<INotificationAdapter> OneSignalNotificationsFactory::GetAdapter(
 }
 
 }  // namespace CV::Framework::Notifications
+
+namespace Plumtide::Scenes::Generic::PushNotifications::Factories {
+
+std::shared_ptr<CV::Framework::Notifications::INotificationAdapter> PTDAndroidNotificationsFactory::GetAdapter() {
+  return _container->Create<Adapters::PTDAndroidNotificationAdapter>();
+}
+
+}  // namespace Plumtide::Scenes::Generic::PushNotifications::Factories

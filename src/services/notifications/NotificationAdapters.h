@@ -64,15 +64,6 @@ class AndroidNotificationAdapter : public NotificationAdapter {
   Inject<Platform::ILocalNotifications> _device;
 };
 
-/// The game's, with its icon.
-class PTDAndroidNotificationAdapter final : public AndroidNotificationAdapter {
- public:
-  static constexpr std::string_view SmallIconId = "icon_default";
-
- private:
-  std::string SmallIcon() const override { return std::string(SmallIconId); }
-};
-
 class OneSignalNotificationAdapter final : public NotificationAdapter {
  public:
   static constexpr std::string_view OpenedPushAlias = "NotificationManagerOpenedPush";
@@ -113,12 +104,6 @@ class AndroidNotificationsFactory final : public NotificationsFactory {
   std::shared_ptr<INotificationAdapter> GetAdapter() override;
 };
 
-class PTDAndroidNotificationsFactory final : public NotificationsFactory {
- public:
-  DESCRIBE_BASES(PTDAndroidNotificationsFactory, INotificationsFactory)
-  std::shared_ptr<INotificationAdapter> GetAdapter() override;
-};
-
 /// Keeps the one push adapter of the process, which several parties ask for its id.
 class OneSignalNotificationsFactory final : public NotificationsFactory {
  public:
@@ -130,3 +115,26 @@ class OneSignalNotificationsFactory final : public NotificationsFactory {
 };
 
 }  // namespace CV::Framework::Notifications
+
+namespace Plumtide::Scenes::Generic::PushNotifications::Adapters {
+
+/// The game's, with its icon.
+class PTDAndroidNotificationAdapter final : public CV::Framework::Notifications::AndroidNotificationAdapter {
+ public:
+  static constexpr std::string_view SmallIconId = "icon_default";
+
+ private:
+  std::string SmallIcon() const override { return std::string(SmallIconId); }
+};
+
+}  // namespace Plumtide::Scenes::Generic::PushNotifications::Adapters
+
+namespace Plumtide::Scenes::Generic::PushNotifications::Factories {
+
+class PTDAndroidNotificationsFactory final : public CV::Framework::Notifications::NotificationsFactory {
+ public:
+  DESCRIBE_BASES(PTDAndroidNotificationsFactory, INotificationsFactory)
+  std::shared_ptr<CV::Framework::Notifications::INotificationAdapter> GetAdapter() override;
+};
+
+}  // namespace Plumtide::Scenes::Generic::PushNotifications::Factories

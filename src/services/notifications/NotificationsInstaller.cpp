@@ -59,7 +59,7 @@ void InstallPTDNotifications(Container& container) {
   container.BindInstance(std::make_shared<NotificationsSettings>(data ? *data : NotificationsSettingsData()));
   container.Bind<LocalNotifications>(std::cref(Application::PauseChanged()));
   container.Bind<LocalPushService>();
-  InstallWithLocalFactory<PTDAndroidNotificationsFactory>(container);
+  InstallWithLocalFactory<Factories::PTDAndroidNotificationsFactory>(container);
   container.Bind<CardReplenishConfig>();
   container.Bind<PTDNotificationsManager>().NonLazy();
 }

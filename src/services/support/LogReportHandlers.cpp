@@ -97,7 +97,7 @@ Task<> SendConsoleNotifyHandler<TMessage>::SendMsgAsync(TMessage message) {
       message.LogText.erase(0, message.LogText.size() - LimitTextLength);
     const std::string console = description + message.LogText;
 
-    const Bytes compressed = co_await Core::ZipExtension::Zip(console);
+    const Bytes compressed = co_await Core::Extensions::ZipExtension::Zip(console);
     Bytes report = compressed;
     if (ScreenshotManager) {
       const Bytes screenshot = co_await ScreenshotManager->GetScreenshotBytes(ImageEncodingFormat::PNG);

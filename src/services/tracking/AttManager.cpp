@@ -4,6 +4,8 @@
 #include "platform/container/Container.h"
 #include "platform/reflection/LogText.h"
 
+using CV::Framework::Core::ApplicationInfo::AdvertisingIdInfo;
+
 namespace CV::Framework::AppTrackingTransparency {
 
 void AttManager::Initialize() {

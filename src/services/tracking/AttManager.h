@@ -45,7 +45,7 @@ class AndroidAttManager final : public AttManager {
   void OnDispose() override {}
   Task<> ReadIdentifier();
 
-  Inject<AdvertisingIdProvider> _provider;
+  Inject<ApplicationInfo::AdvertisingIdProvider> _provider;
 };
 
 }  // namespace CV::Framework::AppTrackingTransparency::Android::Managers

@@ -58,7 +58,7 @@ Routine ResultScreenFtuePresenter::HideUnUsedUi() {
   StartRoutine(KeepSceneObjectInactive(&screen->DeliveryButton().GetNode()));
   screen->PlayButtonText().SetText(Localize("btn_continue"));
   // The screen's own handling of the button would start another round.
-  CV::Framework::Core::UIButtonExtensions::RemoveAllListeners(&screen->PlayAgainButton());
+  CV::Framework::Core::Extensions::UIButtonExtensions::RemoveAllListeners(&screen->PlayAgainButton());
   screen->PlayAgainButton().Clicked.Subscribe(this, &ResultScreenFtuePresenter::OnContinueClicked);
   _skipSubscription = screen->ObserveSkipButtonClicked().Subscribe(this, [this] { Model->HasSkipped = true; });
   if (const auto topBar = screen->TopBarComponentView()) {

@@ -50,7 +50,7 @@ Routine SectionUnlockingFtuePresenter::HideUnUsedUi() {
   const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   _clubhouseHudPresenter->SetClubhouseInteractable(ClubhouseFeatures::SectionUnlocking);
   // The HUD's own handler would ask for the lobby; the stage's end takes the button instead.
-  CV::Framework::Core::UIButtonExtensions::RemoveAllListeners(hud->PlayButton());
+  CV::Framework::Core::Extensions::UIButtonExtensions::RemoveAllListeners(hud->PlayButton());
   HideItemSwapMenu(*hud);
   const Ref<Generic::UI::TopBar::TopBarComponentView> topBar = hud->TopBarView();
   StartRoutine(KeepButtonNotInteractable(topBar->LevelButton.Get()));

@@ -22,6 +22,8 @@ namespace {
 
 using namespace Platform;
 using namespace CV::Framework::Core;
+using namespace CV::Framework::Core::ApplicationInfo;
+using namespace CV::Framework::Core::Extensions;
 using namespace CV::Framework::Core::InjectionExtension;
 using namespace CV::Framework::Core::Pause;
 using testing::ElementsAre;

@@ -16,6 +16,7 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Core;
+using namespace CV::Framework::Core::Extensions;
 using testing::ElementsAre;
 
 struct CoreComponentTest : StageTest {

@@ -17,6 +17,12 @@
 #include "support/LogWatch.h"
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+using CV::Framework::Core::Extensions::ExceptAll;
+using CV::Framework::Core::Extensions::GetOrDefault;
+using CV::Framework::Core::Extensions::IntersectAll;
+using CV::Framework::Core::Extensions::NullIfWhiteSpace;
+using CV::Framework::Core::Extensions::UnionAll;
+using CV::Framework::Core::Toolkit::IdMapping::ManualIdMapper;
 
 using CV::Framework::Feature;
 using CV::Framework::NonExistentFeatureHandling;

@@ -31,6 +31,8 @@ namespace {
 
 using namespace CV::Framework::Core;
 using namespace CV::Framework::Core::Logger;
+using CV::Framework::Core::ApplicationInfo::SessionInfo;
+using CV::Framework::Core::ApplicationInfo::SessionState;
 using Logger::FileLogStrategy;
 using Plumtide::PTDLogType;
 using testing::ElementsAre;

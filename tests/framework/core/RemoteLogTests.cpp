@@ -17,6 +17,7 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Core::Logger;
+using namespace CV::Framework::Core::Logger::Strategies::Loggly;
 using testing::_;
 using testing::ElementsAre;
 using testing::Pair;

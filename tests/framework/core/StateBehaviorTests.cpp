@@ -7,7 +7,7 @@ namespace Testing {
 namespace {
 
 using namespace Platform;
-using namespace CV::Framework::Core;
+using namespace CV::Framework::Core::StateMachines;
 using testing::ElementsAre;
 
 enum class Link { Off, Online, Loading, Idle };

@@ -4,6 +4,7 @@
 #include "ui/currency/CurrencyData.h"
 #include "ui/currency/ReactiveCostData.h"
 
+using CV::Framework::Core::Extensions::Convert;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CostData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

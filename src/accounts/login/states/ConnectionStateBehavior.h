@@ -27,7 +27,7 @@ class Timer {
 namespace CV::Framework::Login::Login2 {
 
 /// The base of every state of the login flow.
-class ConnectionStateBehavior : public StateBehavior<LoginState, LoginTrigger> {
+class ConnectionStateBehavior : public StateMachines::StateBehavior<LoginState, LoginTrigger> {
  public:
   void OnExit() override { WhileCurrent.Renew(); }
 

@@ -5,7 +5,7 @@
 #include "platform/reflection/LogText.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::ApplicationInfo {
 
 bool AdvertisingIdInfo::Retrieved() const { return AdvertisingId && !IsBlank(*AdvertisingId) && ErrorMessage.empty(); }
 
@@ -32,4 +32,4 @@ std::optional<std::string> AdvertisingIdProvider::ReadId() {
   }
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::ApplicationInfo

@@ -11,7 +11,7 @@ namespace Platform {
 class IAdvertisingIdClient;
 }
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::ApplicationInfo {
 
 struct AdvertisingIdInfo {
   /// Whether there is an id to use.
@@ -36,4 +36,4 @@ class AdvertisingIdProvider final : public Object {
   Inject<IAdvertisingIdClient> _client;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::ApplicationInfo

@@ -3,7 +3,7 @@
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
 
-namespace CV::Framework::Core::AppUpdateUrlResolver {
+namespace CV::Framework::Core::ApplicationInfo::AppUpdateUrlResolver {
 namespace {
 
 Callback<std::string()>& GetUrlFunc() {
@@ -25,4 +25,4 @@ std::string DefaultUrl() {
 #endif
 }
 
-}  // namespace CV::Framework::Core::AppUpdateUrlResolver
+}  // namespace CV::Framework::Core::ApplicationInfo::AppUpdateUrlResolver

@@ -4,7 +4,7 @@
 
 #include "platform/host/Screen.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::ApplicationInfo {
 
 bool CvAppInfo::IsTablet(Vector2 pixels, float dpi) {
   constexpr float largestPhoneInches = 6;
@@ -23,4 +23,4 @@ std::string_view TargetDeviceExtension::GetString(TargetDeviceType deviceType) {
   throw std::out_of_range("deviceType");
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::ApplicationInfo

@@ -6,7 +6,7 @@
 #include "platform/math/Geometry.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::ApplicationInfo {
 
 enum class DeviceTypes { Tablet, Phone, Browser, Standalone };
 DESCRIBE_ENUM(DeviceTypes, Tablet, Phone, Browser, Standalone)
@@ -46,4 +46,4 @@ namespace TargetDeviceExtension {
 std::string_view GetString(TargetDeviceType deviceType);
 
 }  // namespace TargetDeviceExtension
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::ApplicationInfo

@@ -2,7 +2,7 @@
 
 #include "platform/crypto/Crypto.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::ApplicationInfo {
 
 SessionInfo::SessionInfo() : _sessionId(std::to_string(Crypto::RandomInt64())) {}
 
@@ -13,4 +13,4 @@ void SessionInfo::ChangeState(SessionState sessionState, std::string sessionId) 
     SessionStateChanged.Raise({.State = sessionState, .SessionId = sessionId, .SessionIdChanged = idChanged});
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::ApplicationInfo

@@ -6,7 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::ApplicationInfo {
 
 enum class SessionState { Stopped, Started, Paused, Resumed };
 DESCRIBE_ENUM(SessionState, Stopped, Started, Paused, Resumed)
@@ -48,4 +48,4 @@ class SessionInfo final : public ISessionInfo {
   SessionState _sessionState = SessionState::Stopped;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::ApplicationInfo

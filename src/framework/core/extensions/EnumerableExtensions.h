@@ -7,7 +7,7 @@
 
 #include "framework/core/Namespaces.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Extensions {
 
 /// The position of the first element that matches, or -1.
 template <std::ranges::input_range Sequence, class Predicate>
@@ -33,4 +33,4 @@ std::ranges::range_value_t<Sequence> FirstOrNull(Sequence&& sequence, const Pred
   return TryFirst(sequence, matches).value_or(nullptr);
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Extensions

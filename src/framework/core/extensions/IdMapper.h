@@ -6,7 +6,7 @@
 
 #include "framework/core/Namespaces.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Toolkit::IdMapping {
 
 /// Items by id. The derived classes differ in where the ids come from.
 template <class TId, class TItem>
@@ -54,4 +54,4 @@ class ManualIdMapper : public IdMapper<TId, TItem> {
   void RegisterItem(const TId& id, TItem item) { this->Store(id, std::move(item)); }
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Toolkit::IdMapping

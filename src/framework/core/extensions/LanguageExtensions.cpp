@@ -5,7 +5,7 @@
 
 #include "platform/core/EngineLog.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Extensions {
 namespace {
 
 using enum SystemLanguage;
@@ -66,4 +66,4 @@ std::string ToTwoLetterCode(SystemLanguage language) {
   return "EN";
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Extensions

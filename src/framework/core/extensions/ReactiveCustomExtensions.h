@@ -8,7 +8,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Extensions {
 
 /// A number of another width that follows the source for as long as somebody holds it. A value that does not fit
 /// ends that, and throws.
@@ -29,4 +29,4 @@ std::shared_ptr<const ReactiveProperty<Out>> Convert(const ReactiveProperty<In>&
   return {follower, &follower->Value};
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Extensions

@@ -9,7 +9,7 @@
 
 #include "framework/core/Namespaces.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Extensions {
 
 /// Counts how often each value was added. It asks only for equality, so it is meant for short lists.
 template <class T, class Equal = std::equal_to<>>
@@ -79,4 +79,4 @@ std::vector<T> UnionAll(std::vector<T> first, const std::vector<T>& second, Equa
   return first;
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Extensions

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace CV::Framework::Core::TypeExtensions {
+namespace CV::Framework::Core::Extensions::TypeExtensions {
 namespace {
 
 enum class Kind { Class, Interface };
@@ -36,4 +36,4 @@ std::vector<Facet> GetTypesOrdered(const std::vector<Facet>& facets, bool includ
   return walk;
 }
 
-}  // namespace CV::Framework::Core::TypeExtensions
+}  // namespace CV::Framework::Core::Extensions::TypeExtensions

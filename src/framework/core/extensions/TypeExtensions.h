@@ -8,7 +8,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/container/Binding.h"
 
-namespace CV::Framework::Core::TypeExtensions {
+namespace CV::Framework::Core::Extensions::TypeExtensions {
 
 bool IsInterface(TypeId type);
 
@@ -25,4 +25,4 @@ std::vector<Facet> GetTypes(const std::vector<Facet>& facets, bool includeInterf
 /// The class itself and its base classes from the nearest up, then each interface once.
 std::vector<Facet> GetTypesOrdered(const std::vector<Facet>& facets, bool includeInterfaces);
 
-}  // namespace CV::Framework::Core::TypeExtensions
+}  // namespace CV::Framework::Core::Extensions::TypeExtensions

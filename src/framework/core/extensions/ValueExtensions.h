@@ -9,7 +9,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Extensions {
 
 template <class List>
 bool IsNullOrEmpty(const std::optional<List>& list) {
@@ -28,4 +28,4 @@ Map::mapped_type GetOrDefault(const Map& map, const typename Map::key_type& key)
   return found != map.end() ? found->second : typename Map::mapped_type();
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Extensions

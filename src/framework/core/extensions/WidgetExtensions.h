@@ -6,7 +6,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Extensions {
 
 /// For a button that a template may leave out: without one, these do nothing.
 namespace UIButtonExtensions {
@@ -35,4 +35,4 @@ inline Subscription OnValueChangedAsObservable(InputField& field, const Event<st
   return field.ValueChanged.Subscribe(handler);
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Extensions

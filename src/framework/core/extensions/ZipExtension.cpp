@@ -4,7 +4,7 @@
 
 #include "platform/crypto/Gzip.h"
 
-namespace CV::Framework::Core::ZipExtension {
+namespace CV::Framework::Core::Extensions::ZipExtension {
 
 Task<Bytes> Zip(std::string text) { co_return Gzip::Compress(AsBytes(text)); }
 
@@ -14,4 +14,4 @@ Task<std::string> Unzip(Bytes bytes) {
   co_return ToText(*unpacked);
 }
 
-}  // namespace CV::Framework::Core::ZipExtension
+}  // namespace CV::Framework::Core::Extensions::ZipExtension

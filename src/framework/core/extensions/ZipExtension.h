@@ -7,10 +7,10 @@
 #include "platform/tasks/Task.h"
 
 /// Texts to and from gzip.
-namespace CV::Framework::Core::ZipExtension {
+namespace CV::Framework::Core::Extensions::ZipExtension {
 
 Task<Bytes> Zip(std::string text);
 /// Fails for bytes that are not gzip.
 Task<std::string> Unzip(Bytes bytes);
 
-}  // namespace CV::Framework::Core::ZipExtension
+}  // namespace CV::Framework::Core::Extensions::ZipExtension

@@ -52,6 +52,10 @@ struct MessageSync : Message, Sync::IMessageSync {
   DESCRIBE_BASES(MessageSync, Message, Sync::IMessageSync)
 };
 
+}  // namespace CV::Framework::Network::Messages::Domain
+
+namespace CV::Framework::PlatformNetClient::Messaging::Messages {
+
 /// A notify whose wire message has no body.
 struct EmptyMessageNotify : MessageNotify {
   DESCRIBE_BASES(EmptyMessageNotify, MessageNotify)
@@ -62,4 +66,4 @@ struct EmptyMessageSync : MessageSync {
   DESCRIBE_BASES(EmptyMessageSync, MessageSync)
 };
 
-}  // namespace CV::Framework::Network::Messages::Domain
+}  // namespace CV::Framework::PlatformNetClient::Messaging::Messages

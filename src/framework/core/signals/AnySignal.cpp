@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 
+namespace TypeExtensions = CV::Framework::Core::Extensions::TypeExtensions;
+
 namespace CV::Framework::Core::Signals {
 namespace {
 

@@ -35,7 +35,8 @@ class AnySignal {
   explicit AnySignal(const T& signal) : _address(&signal) {
     static_assert(Described<T>, "A signal needs a DESCRIBE or DESCRIBE_BASES line of its own");
     static_assert(!std::is_abstract_v<T>, "A signal is sent as its concrete type");
-    static const SignalType& type = SignalType::Create(TypeExtensions::FacetsOf(const_cast<T*>(&signal)), &Write<T>);
+    static const SignalType& type =
+        SignalType::Create(Extensions::TypeExtensions::FacetsOf(const_cast<T*>(&signal)), &Write<T>);
     _type = &type;
   }
 

@@ -8,7 +8,7 @@
 #include "platform/container/Container.h"
 #include "platform/state/StateMachine.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::StateMachines {
 
 /// The work of one state. It is made once, hears each entry and exit, and ends its work by firing the next trigger.
 template <class TState, class TTrigger>
@@ -71,4 +71,4 @@ StateConfiguration& AssignBehavior(StateConfiguration& state, const std::shared_
                                                                                       }});
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::StateMachines

@@ -2,6 +2,8 @@
 
 #include "framework/core/extensions/WidgetExtensions.h"
 
+using CV::Framework::Core::Extensions::OnValueChangedAsObservable;
+
 namespace CV::Framework::Core {
 
 void InputFieldWithError::Bind(StringWithError& model) {

@@ -8,9 +8,11 @@
 #include "services/analytics/milestone/MilestoneHandlers.h"
 #include "services/attribution/AppsFlyerInitializer.h"
 
-namespace Plumtide::Services::Analytics {
+namespace Plumtide::Engine::Tracking::Adapters {
 
 void PTDUserSessionAnalyticsAdapter::Subscribe() {
+  using namespace Plumtide::Services::Analytics;
+  using namespace Plumtide::Services::Analytics::Handlers::Milestone;
   AddHandler<AppStartUpAnalyticsHandler>(MessageTransmitter());
   AddHandler<DefaultFtueStepAnalyticsHandler>(MessageTransmitter());
   AddHandler<FtueResultScreenEndAnalyticsHandler>(MessageTransmitter());
@@ -23,6 +25,10 @@ void PTDUserSessionAnalyticsAdapter::Subscribe() {
   AddHandler<AppLoadingClubhouseScreenHandler>(MessageTransmitter(), _sessionInfo);
   AddHandler<MailReadAnalyticsHandler>(MessageTransmitter(), _sessionInfo);
 }
+
+}  // namespace Plumtide::Engine::Tracking::Adapters
+
+namespace Plumtide::Services::Analytics::Adapters {
 
 void PtdAppsFlyerAnalyticsAdapter::Subscribe() {
   AddHandler<CompleteRegistrationAppsFlyerHandler>();
@@ -68,10 +74,16 @@ void PtdEngineAnalyticsAdapter::Subscribe() {
   AddHandler<WaitForSignInWebStateEntryEngineHandler>();
 }
 
+}  // namespace Plumtide::Services::Analytics::Adapters
+
+namespace Plumtide::Services::Analytics {
+
 void AnalyticsInitializer::Initialize() {
-  _manager->RegisterAdapter(_container->Create<PTDUserSessionAnalyticsAdapter>(*_transmitter, *_sessionInfo));
-  _manager->RegisterAdapter(_container->Create<PtdAppsFlyerAnalyticsAdapter>(*_analyticsData, *_profileModel));
-  _manager->RegisterAdapter(_container->Create<PtdEngineAnalyticsAdapter>());
+  _manager->RegisterAdapter(
+      _container->Create<Engine::Tracking::Adapters::PTDUserSessionAnalyticsAdapter>(*_transmitter, *_sessionInfo));
+  _manager->RegisterAdapter(
+      _container->Create<Adapters::PtdAppsFlyerAnalyticsAdapter>(*_analyticsData, *_profileModel));
+  _manager->RegisterAdapter(_container->Create<Adapters::PtdEngineAnalyticsAdapter>());
 }
 
 void PtdAnalyticsInstaller::Install(Container& container) {

@@ -7,7 +7,7 @@
 #include "services/analytics/AnalyticsHandlers.h"
 #include "services/analytics/AnalyticsManager.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::ApplicationInfo {
 class ISessionInfo;
 }
 namespace CV::Framework::Shop {
@@ -20,6 +20,8 @@ class IPTDProfileModel;
 
 namespace Plumtide::Services::Analytics {
 
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
+
 /// Per account, so that it follows the player to another device.
 struct AnalyticsData {
   DESCRIBE(AnalyticsData, (), (FirstPurchaseMade))
@@ -28,11 +30,16 @@ struct AnalyticsData {
 
 using AnalyticsDataConfig = CV::Framework::UserConfig::ObjectUserConfig<AnalyticsData>;
 
+}  // namespace Plumtide::Services::Analytics
+
+namespace Plumtide::Engine::Tracking::Adapters {
+
 /// The game server's events: the tutorial's milestones, the app-loading funnel and the read mails.
 class PTDUserSessionAnalyticsAdapter final : public CV::Framework::Analytics::UserSessionAnalyticsAdapter {
  public:
-  PTDUserSessionAnalyticsAdapter(CV::Framework::Analytics::INetworkMessageTransmitter& transmitter,
-                                 const ISessionInfo& sessionInfo)
+  PTDUserSessionAnalyticsAdapter(
+      CV::Framework::Analytics::UserSession::Delivery::INetworkMessageTransmitter& transmitter,
+      const ISessionInfo& sessionInfo)
       : UserSessionAnalyticsAdapter(transmitter), _sessionInfo(sessionInfo) {}
 
  private:
@@ -40,6 +47,10 @@ class PTDUserSessionAnalyticsAdapter final : public CV::Framework::Analytics::Us
 
   const ISessionInfo& _sessionInfo;
 };
+
+}  // namespace Plumtide::Engine::Tracking::Adapters
+
+namespace Plumtide::Services::Analytics::Adapters {
 
 class PtdAppsFlyerAnalyticsAdapter final : public CV::Framework::Analytics::AnalyticsAdapter {
  public:
@@ -61,6 +72,10 @@ class PtdEngineAnalyticsAdapter final : public CV::Framework::Analytics::EngineA
   void Subscribe() override;
 };
 
+}  // namespace Plumtide::Services::Analytics::Adapters
+
+namespace Plumtide::Services::Analytics {
+
 /// Registers the game's adapters with the manager.
 class AnalyticsInitializer final : public Object, public IInitializable {
  public:
@@ -71,7 +86,7 @@ class AnalyticsInitializer final : public Object, public IInitializable {
   Inject<CV::Framework::Analytics::IAnalyticsManager> _manager;
   Inject<Profile::IPTDProfileModel> _profileModel;
   Inject<ISessionInfo> _sessionInfo;
-  Inject<CV::Framework::Analytics::INetworkMessageTransmitter> _transmitter;
+  Inject<CV::Framework::Analytics::UserSession::Delivery::INetworkMessageTransmitter> _transmitter;
   Inject<Container> _container;
 };
 

@@ -13,8 +13,9 @@ namespace Plumtide::Services::Analytics {
 
 using CV::Framework::Analytics::EventText;
 using CV::Framework::Analytics::FixedEventName;
-using CV::Framework::Analytics::INetworkMessageTransmitter;
 using CV::Framework::Analytics::IUserSessionEventParametersWriter;
+using CV::Framework::Analytics::UserSession::Delivery::INetworkMessageTransmitter;
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 
 template <class TSignal>
 class PtdUserSessionAnalyticsHandler : public CV::Framework::Analytics::UserSessionAnalyticsHandler<TSignal> {

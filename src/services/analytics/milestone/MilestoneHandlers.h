@@ -6,7 +6,7 @@
 #include "services/analytics/FtueAnalyticsSignals.h"
 #include "services/analytics/milestone/FtueEventTypes.h"
 
-namespace Plumtide::Services::Analytics {
+namespace Plumtide::Services::Analytics::Handlers::Milestone {
 
 using CV::Framework::Analytics::EventText;
 using CV::Framework::Analytics::IUserSessionEventParametersWriter;
@@ -90,4 +90,4 @@ class AppStartUpAnalyticsHandler final : public MilestoneAnalyticsHandler<Engine
                 IUserSessionEventParametersWriter& /*writer*/) override {}
 };
 
-}  // namespace Plumtide::Services::Analytics
+}  // namespace Plumtide::Services::Analytics::Handlers::Milestone

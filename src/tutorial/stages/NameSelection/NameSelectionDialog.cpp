@@ -6,9 +6,9 @@ namespace Plumtide::Scenes::FTUE::NameSelection::UI::Dialog {
 
 void NameSelectionDialog::Start() {
   _acceptButton->Clicked.Subscribe(_disposable, [this] { OnSignButtonClicked(); });
-  CV::Framework::Core::OnValueChangedAsObservable(*_nameInputField, {_disposable, [this](const std::string& text) {
-                                                                       _acceptButton->SetInteractable(!text.empty());
-                                                                     }});
+  CV::Framework::Core::Extensions::OnValueChangedAsObservable(
+      *_nameInputField,
+      {_disposable, [this](const std::string& text) { _acceptButton->SetInteractable(!text.empty()); }});
 }
 
 void NameSelectionDialog::OnHideEnd() {

@@ -4,6 +4,9 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Dates.h"
 
+using CV::Framework::Core::ApplicationInfo::ISessionInfo;
+using CV::Framework::Core::ApplicationInfo::SessionChange;
+
 namespace CV::Framework::Core::Logger {
 namespace {
 

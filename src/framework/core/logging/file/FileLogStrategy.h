@@ -37,7 +37,7 @@ struct LogStrategySettings {
 /// within its own. What fails is reported on the console and otherwise ignored. It is made on the main thread.
 class FileLogStrategy final : public LogStrategy {
  public:
-  FileLogStrategy(const ISessionInfo& sessionInfo, LogStrategySettings logSettings,
+  FileLogStrategy(const ApplicationInfo::ISessionInfo& sessionInfo, LogStrategySettings logSettings,
                   std::string_view additionalFolder = {}, std::set<CustomLogType> excludeTypes = {});
 
   void LogFormat(LogType commonType, CustomLogType customType, std::string_view format, fmt::format_args args) override;
@@ -77,7 +77,7 @@ class FileLogStrategy final : public LogStrategy {
 namespace DefaultFileLogStrategyFactory {
 
 /// A strategy with the usual prefix, and the limits of the settings asset.
-std::shared_ptr<FileLogStrategy> GetFileLogStrategy(const ISessionInfo& sessionInfo,
+std::shared_ptr<FileLogStrategy> GetFileLogStrategy(const ApplicationInfo::ISessionInfo& sessionInfo,
                                                     std::string_view additionalFolder = {},
                                                     std::set<CustomLogType> excludeTypes = {});
 

@@ -5,7 +5,7 @@
 
 #include "framework/core/Namespaces.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Collections {
 
 /// A queue that keeps only its newest items. Whoever shares it between threads locks it.
 template <class T>
@@ -26,4 +26,4 @@ class FixedSizedQueue {
   std::deque<T> _items;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Collections

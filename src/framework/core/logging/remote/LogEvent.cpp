@@ -1,6 +1,6 @@
 #include "framework/core/logging/remote/LogEvent.h"
 
-namespace CV::Framework::Core::Logger {
+namespace CV::Framework::Core::Logger::Strategies::Loggly {
 
 FormFields LogEvent::ToWwwForm() const {
   FormFields form{{"level", EnumName(CommonType)}, {"type", CustomType}};
@@ -17,4 +17,4 @@ std::string LogEvent::ToUrlEncodedContent(std::size_t sizeLimit) const {
   return content.substr(0, sizeLimit - TruncatedPostfix.size()).append(TruncatedPostfix);
 }
 
-}  // namespace CV::Framework::Core::Logger
+}  // namespace CV::Framework::Core::Logger::Strategies::Loggly

@@ -6,7 +6,7 @@
 #include "framework/core/logging/CustomLogType.h"
 #include "platform/network/Uri.h"
 
-namespace CV::Framework::Core::Logger {
+namespace CV::Framework::Core::Logger::Strategies::Loggly {
 
 /// One log call, as the remote log service gets it.
 struct LogEvent {
@@ -22,4 +22,4 @@ struct LogEvent {
   FormFields ExtraData;
 };
 
-}  // namespace CV::Framework::Core::Logger
+}  // namespace CV::Framework::Core::Logger::Strategies::Loggly

@@ -9,7 +9,7 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/text/Dates.h"
 
-namespace CV::Framework::Core::Logger {
+namespace CV::Framework::Core::Logger::Strategies::Loggly {
 namespace {
 
 std::string ClassNameOf(const std::exception& exception) {
@@ -68,4 +68,4 @@ std::string FormatMessageLeniently(std::string_view format, fmt::format_args arg
   }
 }
 
-}  // namespace CV::Framework::Core::Logger
+}  // namespace CV::Framework::Core::Logger::Strategies::Loggly

@@ -9,7 +9,7 @@
 #include "framework/core/logging/remote/SendingStrategies.h"
 #include "platform/outside/EngineAnalytics.h"
 
-namespace CV::Framework::Core::Logger {
+namespace CV::Framework::Core::Logger::Strategies::Loggly {
 
 /// Turns each log call into an event for the remote log service, with the device's identity. It is made on the main
 /// thread.
@@ -39,4 +39,4 @@ class LogglyStrategy : public ILogStrategy {
 /// The formatted message or, if the arguments do not fit, the format with the arguments behind it.
 std::string FormatMessageLeniently(std::string_view format, fmt::format_args args);
 
-}  // namespace CV::Framework::Core::Logger
+}  // namespace CV::Framework::Core::Logger::Strategies::Loggly

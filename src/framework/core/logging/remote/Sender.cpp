@@ -9,7 +9,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Core::Logger {
+namespace CV::Framework::Core::Logger::Strategies::Loggly {
 namespace {
 
 constexpr std::string_view SingleEventEndpointFormat = "https://{}/inputs/{}";
@@ -116,4 +116,4 @@ void Sender::LogSendingResult(const HttpResponse& response) {
                   response.IsNetworkError, response.IsHttpError(), response.Error, text));
 }
 
-}  // namespace CV::Framework::Core::Logger
+}  // namespace CV::Framework::Core::Logger::Strategies::Loggly

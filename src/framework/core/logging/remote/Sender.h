@@ -9,7 +9,7 @@
 #include "framework/core/logging/remote/SendingStrategies.h"
 #include "platform/network/Http.h"
 
-namespace CV::Framework::Core::Logger {
+namespace CV::Framework::Core::Logger::Strategies::Loggly {
 
 struct LogglyConfig {
   std::string SingleEventEndpoint() const;
@@ -61,4 +61,4 @@ class Sender final : public ISender {
   Scope _scope;
 };
 
-}  // namespace CV::Framework::Core::Logger
+}  // namespace CV::Framework::Core::Logger::Strategies::Loggly

@@ -1,6 +1,6 @@
 #include "framework/core/logging/remote/SendingStrategies.h"
 
-namespace CV::Framework::Core::Logger {
+namespace CV::Framework::Core::Logger::Strategies::Loggly {
 
 TriggeredWithContextSendingStrategy::TriggeredWithContextSendingStrategy(std::shared_ptr<ISender> sender,
                                                                          int preEventCount, int postEventCount)
@@ -24,4 +24,4 @@ bool ErrorTriggeredWithContextSendingStrategy::IsTriggered(const LogEvent& event
   return event.CommonType == LogType::Error || event.CommonType == LogType::Exception;
 }
 
-}  // namespace CV::Framework::Core::Logger
+}  // namespace CV::Framework::Core::Logger::Strategies::Loggly

@@ -6,7 +6,7 @@
 #include "framework/core/logging/remote/FixedSizedQueue.h"
 #include "framework/core/logging/remote/LogEvent.h"
 
-namespace CV::Framework::Core::Logger {
+namespace CV::Framework::Core::Logger::Strategies::Loggly {
 
 /// Gets events to the service. Called from any thread.
 class ISender {
@@ -46,7 +46,7 @@ class TriggeredWithContextSendingStrategy : public ISendingStrategy {
   std::mutex _counterLock;
   int _postEventCount;
   std::shared_ptr<ISender> _sender;
-  FixedSizedQueue<LogEvent> _tailEventQueue;
+  Collections::FixedSizedQueue<LogEvent> _tailEventQueue;
   int _postEventCounter = 0;
 };
 
@@ -58,4 +58,4 @@ class ErrorTriggeredWithContextSendingStrategy final : public TriggeredWithConte
   bool IsTriggered(const LogEvent& event) const override;
 };
 
-}  // namespace CV::Framework::Core::Logger
+}  // namespace CV::Framework::Core::Logger::Strategies::Loggly
