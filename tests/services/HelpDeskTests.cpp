@@ -7,6 +7,7 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "support/PlayerFixture.h"
 
+using CV::Framework::Configs::Signals::EndParamsSignal;
 using CV::Framework::Helpshift::Data::HelpshiftUserData;
 using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
@@ -59,7 +60,7 @@ struct HelpDesk : PlayerFixture, DataFolder {
 TEST_F(HelpDesk, TheConversationInstallsTheHelpDeskOnceAndShowsWithTheServersSwitches) {
   Get<HelpshiftSdkConfig>().EnableLogging = "YES";
   Service().ShowConversation(std::string(HelpshiftConstants::DefaultConversationConfig));
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   EXPECT_THAT(desk->Calls,
               ElementsAre(R"(Install app desk.local {"enableInAppNotification":false,"enableLogging":false})",
                           "RequestUnreadMessageCount true", "RequestUnreadMessageCount true",
@@ -69,7 +70,7 @@ TEST_F(HelpDesk, TheConversationInstallsTheHelpDeskOnceAndShowsWithTheServersSwi
 TEST_F(HelpDesk, ThePlayerLogsInWithATokenOfThisInstallsKeyThatIsNeverLogged) {
   const auto& failures = Record<HelpshiftAuthenticationFailedSignal>();
   const auto& changes = Record<HelpshiftChangeUserSignal>();
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   Get<Profile>().SetUserId(12345);
   login->SetState(LoginState::SignedInGameServerIdle);
   StepFrames();
@@ -90,7 +91,7 @@ TEST_F(HelpDesk, ThePlayerLogsInWithATokenOfThisInstallsKeyThatIsNeverLogged) {
 }
 
 TEST_F(HelpDesk, AnOpenConversationPollsTheUnreadCountThatTheModelShows) {
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   Says("conversationStart", Json::Object({{"message", "hi"}}));
   EXPECT_EQ(*Model().IsConversationOpen, true);
   EXPECT_THAT(desk->Calls, ElementsAre("RequestUnreadMessageCount true"));

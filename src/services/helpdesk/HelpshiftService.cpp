@@ -13,6 +13,7 @@
 #include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/helpdesk/HelpDeskScreens.h"
 
+using CV::Framework::Configs::Signals::EndParamsSignal;
 using CV::Framework::Helpshift::Data::HelpshiftUserData;
 using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
@@ -48,7 +49,7 @@ HelpshiftUserData::HelpshiftUserData(const std::map<std::string, std::string>& v
 }
 
 void HelpshiftService::Initialize() {
-  _signalSubscriber->Subscribe(_listening, [this](const Configs::EndParamsSignal&) { Install(); });
+  _signalSubscriber->Subscribe(_listening, [this](const EndParamsSignal&) { Install(); });
   _signalSubscriber->Subscribe(
       _listening, [this](const FirebaseSignals::FirebasePushTokenReceivedSignal&) { RegisterPushToken(); });
 }
