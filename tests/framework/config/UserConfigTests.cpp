@@ -15,6 +15,8 @@
 #include "support/LogWatch.h"
 
 using CV::Framework::Configs::Messages::ParamSync;
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
 using CV::Framework::UserConfig::PropertyBased::InstallUserConfigs;
 using CV::Framework::UserConfig::PropertyBased::PropertyUserConfig;
 
