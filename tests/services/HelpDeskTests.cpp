@@ -7,6 +7,7 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "support/PlayerFixture.h"
 
+using CV::Framework::Configs::Signals::EndParamsSignal;
 using CV::Framework::Helpshift::Data::HelpshiftUserData;
 using CV::Framework::Helpshift::Data::Events::HelpshiftAuthFailureEventData;
 using CV::Framework::Helpshift::Data::Events::HelpshiftConversationStartEventData;
@@ -17,6 +18,8 @@ using CV::Framework::Helpshift::Data::Events::HelpshiftReceivedUnreadMessageCoun
 using CV::Framework::Helpshift::Data::Events::HelpshiftWidgetToggleEventData;
 using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
 
 namespace CV::Framework::Helpshift {
@@ -66,7 +69,7 @@ struct HelpDesk : PlayerFixture, DataFolder {
 TEST_F(HelpDesk, TheConversationInstallsTheHelpDeskOnceAndShowsWithTheServersSwitches) {
   Get<HelpshiftSdkConfig>().EnableLogging = "YES";
   Service().ShowConversation(std::string(HelpshiftConstants::DefaultConversationConfig));
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   EXPECT_THAT(desk->Calls,
               ElementsAre(R"(Install app desk.local {"enableInAppNotification":false,"enableLogging":false})",
                           "RequestUnreadMessageCount true", "RequestUnreadMessageCount true",
@@ -76,7 +79,7 @@ TEST_F(HelpDesk, TheConversationInstallsTheHelpDeskOnceAndShowsWithTheServersSwi
 TEST_F(HelpDesk, ThePlayerLogsInWithATokenOfThisInstallsKeyThatIsNeverLogged) {
   const auto& failures = Record<HelpshiftAuthenticationFailedSignal>();
   const auto& changes = Record<HelpshiftChangeUserSignal>();
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   Get<Profile>().SetUserId(12345);
   login->SetState(LoginState::SignedInGameServerIdle);
   StepFrames();
@@ -97,7 +100,7 @@ TEST_F(HelpDesk, ThePlayerLogsInWithATokenOfThisInstallsKeyThatIsNeverLogged) {
 }
 
 TEST_F(HelpDesk, AnOpenConversationPollsTheUnreadCountThatTheModelShows) {
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   Says("conversationStart", Json::Object({{"message", "hi"}}));
   EXPECT_EQ(*Model().IsConversationOpen, true);
   EXPECT_THAT(desk->Calls, ElementsAre("RequestUnreadMessageCount true"));
