@@ -8,9 +8,9 @@
 #include "services/notifications/Notification.h"
 
 using CV::Framework::Notifications::ExternalIdentifiersRequest;
-using CV::Framework::Notifications::LoadedSync;
 using CV::Framework::Notifications::UsersByExternalIdentifiersRequest;
 using CV::Framework::Notifications::Data::CorvaneApiExternalIdentifiers;
+using CV::Framework::Notifications::PlatformClient::Messages::Sync::LoadedSync;
 using CV::Framework::Notifications::Proxy::ExternalIdentifiersProxy;
 using CV::Framework::Notifications::Signals::GetUsersByExternalIdSuccessSignal;
 
