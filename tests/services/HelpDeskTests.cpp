@@ -7,9 +7,15 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "support/PlayerFixture.h"
 
+using CV::Framework::Configs::EndParamsSignal;
+using CV::Framework::Helpshift::Configs::HelpshiftConversationConfig;
+using CV::Framework::Helpshift::Configs::HelpshiftMainConfig;
+using CV::Framework::Helpshift::Configs::HelpshiftSdkConfig;
 using CV::Framework::Helpshift::Data::HelpshiftUserData;
 using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
+using CV::Framework::Helpshift::Signals::HelpshiftAuthenticationFailedSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftChangeUserSignal;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
 
 namespace CV::Framework::Helpshift {
@@ -59,7 +65,7 @@ struct HelpDesk : PlayerFixture, DataFolder {
 TEST_F(HelpDesk, TheConversationInstallsTheHelpDeskOnceAndShowsWithTheServersSwitches) {
   Get<HelpshiftSdkConfig>().EnableLogging = "YES";
   Service().ShowConversation(std::string(HelpshiftConstants::DefaultConversationConfig));
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   EXPECT_THAT(desk->Calls,
               ElementsAre(R"(Install app desk.local {"enableInAppNotification":false,"enableLogging":false})",
                           "RequestUnreadMessageCount true", "RequestUnreadMessageCount true",
@@ -69,7 +75,7 @@ TEST_F(HelpDesk, TheConversationInstallsTheHelpDeskOnceAndShowsWithTheServersSwi
 TEST_F(HelpDesk, ThePlayerLogsInWithATokenOfThisInstallsKeyThatIsNeverLogged) {
   const auto& failures = Record<HelpshiftAuthenticationFailedSignal>();
   const auto& changes = Record<HelpshiftChangeUserSignal>();
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   Get<Profile>().SetUserId(12345);
   login->SetState(LoginState::SignedInGameServerIdle);
   StepFrames();
@@ -90,7 +96,7 @@ TEST_F(HelpDesk, ThePlayerLogsInWithATokenOfThisInstallsKeyThatIsNeverLogged) {
 }
 
 TEST_F(HelpDesk, AnOpenConversationPollsTheUnreadCountThatTheModelShows) {
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   Says("conversationStart", Json::Object({{"message", "hi"}}));
   EXPECT_EQ(*Model().IsConversationOpen, true);
   EXPECT_THAT(desk->Calls, ElementsAre("RequestUnreadMessageCount true"));
