@@ -27,6 +27,8 @@ using CV::Framework::Notifications::Factories::OneSignalNotificationsFactory;
 using CV::Framework::Notifications::Installers::InstallNotifications;
 using CV::Framework::Notifications::Managers::INotificationManager;
 using CV::Framework::Notifications::PlatformClient::Messages::Sync::LoadedSync;
+using CV::Framework::Notifications::Proxy::ExternalIdentifiersRequest;
+using CV::Framework::Notifications::Proxy::UsersByExternalIdentifiersRequest;
 using CV::Framework::Notifications::Queue::NotificationQueue;
 using CV::Framework::Notifications::ScheduleResults::ScheduleError;
 using CV::Framework::Notifications::ScheduleResults::ScheduleResult;

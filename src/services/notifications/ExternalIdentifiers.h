@@ -39,7 +39,7 @@ struct LoadedSync : EmptyMessageSync {
 
 }  // namespace CV::Framework::Notifications::PlatformClient::Messages::Sync
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Proxy {
 
 using Data::CorvaneApiExternalIdentifiers;
 
@@ -68,7 +68,7 @@ struct ExternalIdentifiersResponse {
   bool Result = false;
 };
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Proxy
 
 namespace CV::Framework::Notifications::Signals {
 
