@@ -7,7 +7,7 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "support/PlayerFixture.h"
 
-using CV::Framework::Configs::EndParamsSignal;
+using CV::Framework::Configs::Signals::EndParamsSignal;
 using CV::Framework::Helpshift::Configs::HelpshiftConversationConfig;
 using CV::Framework::Helpshift::Configs::HelpshiftMainConfig;
 using CV::Framework::Helpshift::Configs::HelpshiftSdkConfig;
@@ -23,6 +23,8 @@ using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
 using CV::Framework::Helpshift::Signals::HelpshiftAuthenticationFailedSignal;
 using CV::Framework::Helpshift::Signals::HelpshiftChangeUserSignal;
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
 
 namespace CV::Framework::Helpshift {

@@ -15,6 +15,7 @@
 #include "tutorial/IFtueService.h"
 
 using CV::Framework::Login::Login2::Providers::LoginMethod;
+using CV::Framework::SharedModels::Login::LoginState;
 using Plumtide::Services::Analytics::Signals::AppLoading::AppLoadingLoggedInSignal;
 using Plumtide::Services::Analytics::Signals::AppLoading::AppLoadingLoginScreenSignal;
 

@@ -13,6 +13,7 @@
 #include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/helpdesk/HelpDeskScreens.h"
 
+using CV::Framework::Configs::Signals::EndParamsSignal;
 using CV::Framework::Helpshift::Configs::HelpshiftConversationConfig;
 using CV::Framework::Helpshift::Configs::HelpshiftMainConfig;
 using CV::Framework::Helpshift::Configs::HelpshiftSdkConfig;
@@ -23,6 +24,7 @@ using CV::Framework::Helpshift::Signals::HelpshiftChangeUserSignal;
 using CV::Framework::Helpshift::Signals::HelpshiftCheckConversationSignal;
 using CV::Framework::Helpshift::Signals::HelpshiftRequestUnreadMessagesSignal;
 using CV::Framework::Helpshift::Signals::HelpshiftServiceInitializedSignal;
+using CV::Framework::SharedModels::Login::LoginState;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
 
 namespace CV::Framework::Helpshift {
@@ -55,7 +57,7 @@ HelpshiftUserData::HelpshiftUserData(const std::map<std::string, std::string>& v
 }
 
 void HelpshiftService::Initialize() {
-  _signalSubscriber->Subscribe(_listening, [this](const CV::Framework::Configs::EndParamsSignal&) { Install(); });
+  _signalSubscriber->Subscribe(_listening, [this](const EndParamsSignal&) { Install(); });
   _signalSubscriber->Subscribe(
       _listening, [this](const FirebaseSignals::FirebasePushTokenReceivedSignal&) { RegisterPushToken(); });
 }
