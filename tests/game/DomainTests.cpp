@@ -7,6 +7,11 @@
 #include "support/LogWatch.h"
 #include "support/stage/StageTest.h"
 
+using Plumtide::Scenes::Game::Domain::Card;
+using Plumtide::Scenes::Game::Domain::CardCell;
+using Plumtide::Scenes::Game::Domain::DaubState;
+using Plumtide::Scenes::Game::Domain::Pattern;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 

@@ -17,7 +17,7 @@ using namespace Testing;
 using Lobby::CardType;
 using Lobby::PowerUpData;
 using Lobby::PowerUpType;
-using Scenes::Game::DaubState;
+using Scenes::Game::Domain::DaubState;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;

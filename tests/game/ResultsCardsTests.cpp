@@ -61,7 +61,7 @@ class ResultCards : public SharedUiTest {
     GameLoadedSync round{.CardPackConfigId = 2};
     for (const CardType type : {CardType::Silver, CardType::Basic}) {
       round.Cards.push_back({.Numbers = std::vector<int>(Game::CellsPerCard, 1),
-                             .DaubStates = std::vector<Game::DaubState>(Game::CellsPerCard),
+                             .DaubStates = std::vector<Game::Domain::DaubState>(Game::CellsPerCard),
                              .CardType = type});
     }
     Resolve<GameServiceModel>()->InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), round);

@@ -20,6 +20,7 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::Scenes::Game::Domain::DaubState;
 
 namespace Plumtide::Scenes::Game {
 namespace {

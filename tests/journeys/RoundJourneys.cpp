@@ -29,7 +29,7 @@ namespace {
 using namespace Plumtide;
 using namespace Plumtide::Services::Game;
 using Scenes::Game::CellsPerCard;
-using Scenes::Game::DaubState;
+using Scenes::Game::Domain::DaubState;
 
 /// The game's loader, with the real round and an empty scene for the lobby and the results.
 struct RoundScenes final : PlayedScenes {
@@ -126,7 +126,7 @@ struct Round : Journey {
 
   static bool HasBingo(int card) {
     return !Scenes::Game::Utils::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
-                                                              &Scenes::Game::Pattern::IsCallable)
+                                                              &Scenes::Game::Domain::Pattern::IsCallable)
                 .empty();
   }
 
@@ -480,7 +480,7 @@ TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
             }
             const int bingos =
                 static_cast<int>(Scenes::Game::Utils::PatternChecker::FindPatterns(
-                                     CardOnScreen(card).Model->CardCells(), &Scenes::Game::Pattern::IsCallable)
+                                     CardOnScreen(card).Model->CardCells(), &Scenes::Game::Domain::Pattern::IsCallable)
                                      .size());
             if (bingos > called[card] && !end.IsCompleted() &&
                 !player.Sees(fmt::format("gameScreen/cardSlot{}/cooldown", card))) {

@@ -23,7 +23,7 @@ using Game::DaubedCellInfo;
 using Game::DaubedStatus;
 using Lobby::CardType;
 using Lobby::PowerUpType;
-using Scenes::Game::DaubState;
+using Scenes::Game::Domain::DaubState;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;

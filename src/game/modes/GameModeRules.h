@@ -46,7 +46,7 @@ struct DaubConfig {
 
 struct BingoPatternConfig {
   int HighlightCount = 0;
-  std::vector<std::shared_ptr<const Scenes::Game::Pattern>> Patterns;
+  std::vector<std::shared_ptr<const Scenes::Game::Domain::Pattern>> Patterns;
 };
 
 struct BingoPayoutData {

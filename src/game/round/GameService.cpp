@@ -15,7 +15,7 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Services::Game {
 
 using Lobby::PowerUpType;
-using Scenes::Game::Collectible;
+using Scenes::Game::Domain::Collectible;
 
 void GameService::Initialize() {
   IMessageSubscriber& messages = *_messageSubscriber;

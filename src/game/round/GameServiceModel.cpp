@@ -9,9 +9,9 @@ namespace Plumtide::Services::Game {
 namespace {
 
 using Lobby::PowerUpData;
-using Scenes::Game::Card;
-using Scenes::Game::CardCell;
-using Scenes::Game::DaubState;
+using Scenes::Game::Domain::Card;
+using Scenes::Game::Domain::CardCell;
+using Scenes::Game::Domain::DaubState;
 
 }  // namespace
 

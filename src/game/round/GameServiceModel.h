@@ -7,6 +7,8 @@
 namespace Plumtide::Services::Game {
 
 using Clubhouse::Catalog::Domain::CurrencyType;
+using Domain::BingoRankData;
+using Domain::CardData;
 
 /// The building materials (104 to 114) and the consumables (200 to 209), which card types multiply alike.
 bool IsMaterialOrConsumable(CurrencyType currency);

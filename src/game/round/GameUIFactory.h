@@ -23,7 +23,7 @@ class GameUIFactory final : public Engine::Core::PtdFactory, public IGameUIFacto
   Task<Ref<CollectibleView>> CreateCollectibleView(Ref<Node> parent) override;
   Task<Ref<PowerUpView>> CreatePowerUpView(Ref<Node> parent) override;
   Task<Ref<MovingDauberComponent>> CreateMovingDauberComponent(Ref<Node> parent) override;
-  Task<Ref<Node>> CreateEffect(GameEffectType type, Ref<Node> parent) override;
+  Task<Ref<Node>> CreateEffect(Domain::GameEffectType type, Ref<Node> parent) override;
   Task<Ref<MovingPowerUpComponent>> CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
                                                             Ref<Node> parent) override;
   Task<Ref<PowerUpEffectComponent>> CreatePowerUpEffect(Services::Lobby::PowerUpType type, Ref<Node> parent) override;

@@ -62,7 +62,7 @@ class IGameService {
   virtual IGameServiceModel& Model() const = 0;
   /// Never calls back for an id that names no currency.
   virtual void GetDataForCollectible(std::int64_t collectibleId,
-                                     Callback<void(const Scenes::Game::Collectible&)> callback) = 0;
+                                     Callback<void(const Scenes::Game::Domain::Collectible&)> callback) = 0;
 
   virtual void CellDaub(int cardIndex, int cellIndex) = 0;
   virtual void CallBingo(int cardIndex) = 0;

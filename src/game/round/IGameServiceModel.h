@@ -12,7 +12,10 @@
 
 namespace Plumtide::Services::Game {
 
-using CardPtr = std::shared_ptr<Scenes::Game::Card>;
+using Domain::BingoRankData;
+using Domain::DaubedCellInfo;
+
+using CardPtr = std::shared_ptr<Scenes::Game::Domain::Card>;
 /// By the id of a currency or a component.
 using CollectedAmounts = OrderedMap<std::int64_t, std::int64_t>;
 

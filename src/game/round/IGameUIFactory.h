@@ -53,7 +53,7 @@ class IGameUIFactory {
   virtual Task<Ref<PowerUpView>> CreatePowerUpView(Ref<Node> parent) = 0;
   virtual Task<Ref<MovingDauberComponent>> CreateMovingDauberComponent(Ref<Node> parent) = 0;
   /// It plays once, and then destroys itself.
-  virtual Task<Ref<Node>> CreateEffect(GameEffectType type, Ref<Node> parent) = 0;
+  virtual Task<Ref<Node>> CreateEffect(Domain::GameEffectType type, Ref<Node> parent) = 0;
 
   /// From the pool, still under its hidden parent, or else a new one there.
   virtual Task<BingoBallRequest> RequestBingoBall() = 0;

@@ -12,7 +12,7 @@ namespace {
 using GameModes::GameModeEntity;
 using Lobby::CardType;
 using Lobby::PowerUpType;
-using Scenes::Game::Pattern;
+using Scenes::Game::Domain::Pattern;
 
 /// Rows from top to bottom, '1' for a cell of the shape.
 std::shared_ptr<const Pattern> MakePattern(std::string name, std::vector<std::string_view> rows, bool isCallable,

@@ -18,8 +18,8 @@ namespace Plumtide::Services::FTUE {
 namespace {
 
 using Game::CardData;
-using Scenes::Game::Collectible;
-using Scenes::Game::DaubState;
+using Scenes::Game::Domain::Collectible;
+using Scenes::Game::Domain::DaubState;
 
 constexpr int FreeCell = 12;
 constexpr std::int8_t RoundStartCooldownSeconds = 5;

@@ -36,6 +36,7 @@ class IPTDProfileModel;
 namespace Plumtide::Services::FTUE {
 
 using Clubhouse::Catalog::Domain::CurrencyType;
+using Scenes::Game::Domain::Collectible;
 
 class FtueResultService;
 class IFtueService;
@@ -47,7 +48,7 @@ struct FtueSimulationCard {
 
   std::array<std::optional<std::int64_t>, Scenes::Game::CellsPerCard> CollectibleLayout;
   std::array<int, Scenes::Game::CellsPerCard> NumberLayout{};
-  std::array<Scenes::Game::DaubState, Scenes::Game::CellsPerCard> DaubLayout{};
+  std::array<Scenes::Game::Domain::DaubState, Scenes::Game::CellsPerCard> DaubLayout{};
   std::array<PowerUpEffect, Scenes::Game::CellsPerCard> PowerupCallback;
   /// The placements that have counted already, as bingo or as combo.
   std::set<int> OccuredPatterns;
@@ -69,8 +70,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
 
   bool IsInitialized() const override { return _isInitialized; }
   Game::IGameServiceModel& Model() const override { return *_model; }
-  void GetDataForCollectible(std::int64_t collectibleId,
-                             Callback<void(const Scenes::Game::Collectible&)> callback) override;
+  void GetDataForCollectible(std::int64_t collectibleId, Callback<void(const Collectible&)> callback) override;
   void CellDaub(int cardIndex, int cellIndex) override;
   void CallBingo(int cardIndex) override;
   void PerformPowerUp() override;
@@ -99,8 +99,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   FtueSimulationCard MakeSimulationCard(const FtueCardData& card) const;
   /// Logs what it does not find.
   std::optional<std::int64_t> GetIdForCollectible(std::string_view assetName) const;
-  Task<> LoadCollectible(std::int64_t id, CurrencyType currency,
-                         Callback<void(const Scenes::Game::Collectible&)> callback);
+  Task<> LoadCollectible(std::int64_t id, CurrencyType currency, Callback<void(const Collectible&)> callback);
 
   void RollNewBall();
   void StartBotTimer(const FtueBotBingo& bot);
@@ -155,7 +154,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   OrderedMap<CurrencyType, std::int64_t> _currencyRewards;
   /// By collectible id.
   OrderedMap<std::int64_t, std::int64_t> _collectibleRewards;
-  std::map<std::int64_t, Scenes::Game::Collectible> _collectibles;
+  std::map<std::int64_t, Collectible> _collectibles;
   std::shared_ptr<ReactiveProperty<Sprite>> _avatarProperty = std::make_shared<ReactiveProperty<Sprite>>();
   /// By an id of their own, as each one drops itself when it fires.
   std::map<int, Tween> _botReactionTweens;

@@ -18,9 +18,9 @@ using Game::BingoStatus;
 using Game::DaubedStatus;
 using Lobby::PowerUpData;
 using Lobby::PowerUpType;
-using Scenes::Game::DaubState;
-using Scenes::Game::Pattern;
 using Scenes::Game::PatternMatch;
+using Scenes::Game::Domain::DaubState;
+using Scenes::Game::Domain::Pattern;
 namespace PatternChecker = Scenes::Game::Utils::PatternChecker;
 
 /// Combos beyond these, found by one daub, count as occurred and pay nothing.

@@ -50,7 +50,7 @@ class CoreGameFirstFtuePresenter final : public FtueControllerPresenter<CoreGame
   Routine HideUnUsedUi() override;
 
   void OnNewBallRolled(int ball);
-  void OnCellDaubed(const Services::Game::DaubedCellInfo& info);
+  void OnCellDaubed(const Services::Game::Domain::DaubedCellInfo& info);
   void OnPowerUpEnergyChanged(int currentAmount);
   void OnPowerUpUsed();
   std::optional<int> GetCellIndexOfNumber(int cardIndex, int number) const;

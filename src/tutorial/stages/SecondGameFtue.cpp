@@ -18,7 +18,7 @@ namespace {
 using Engine::Tracking::FtueEventCategoryTypes;
 using Engine::Tracking::FtueEventStepTypes;
 using Engine::Tracking::FtueSecondGameEndAnalyticsSignal;
-using Scenes::Game::DaubState;
+using Scenes::Game::Domain::DaubState;
 using Services::Game::DaubedCellInfo;
 using Services::Game::DaubedStatus;
 using Services::Lobby::PowerUpType;

@@ -54,7 +54,7 @@ class CoreGameSecondFtuePresenter final
   Routine HideUnUsedUi() override;
 
   void OnNewBallRolled(int ball);
-  void OnCellDaubed(const Services::Game::DaubedCellInfo& info);
+  void OnCellDaubed(const Services::Game::Domain::DaubedCellInfo& info);
   void FtueGameServiceOnCanMakeBingo(int cardIndex);
   void FtueGameServiceOnBingoCalled(int cardIndex) { _calledCards.insert(cardIndex); }
   void FtueGameServiceOnPlayerMadeBingo(int playerRank);

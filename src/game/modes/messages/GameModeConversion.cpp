@@ -13,7 +13,7 @@ namespace {
 
 using Nio::ConvertAll;
 using Nio::Required;
-using Scenes::Game::Pattern;
+using Scenes::Game::Domain::Pattern;
 
 CurrencyType GetCurrency(Nio::CurrencyType currency) {
   switch (currency) {

@@ -224,8 +224,8 @@ std::shared_ptr<CardResultModel> ResultsCardOverviewPresenter::MakeCardModel(int
   }
   std::vector<std::shared_ptr<Game::CardCellModel>> cells;
   for (int cell = 0; cell < CellsPerCard; ++cell) {
-    cells.push_back(Make<Game::CardCellModel>(
-        std::make_shared<Game::CardCell>(0, mask[cell] ? Game::DaubState::Daubed : Game::DaubState::Undaubed)));
+    cells.push_back(Make<Game::CardCellModel>(std::make_shared<Game::Domain::CardCell>(
+        0, mask[cell] ? Game::Domain::DaubState::Daubed : Game::Domain::DaubState::Undaubed)));
   }
 
   const std::vector<int> noRanks;

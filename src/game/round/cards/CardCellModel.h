@@ -5,6 +5,8 @@
 
 namespace Plumtide::Scenes::Game {
 
+using Domain::CardCell;
+
 /// A number and what lies on it, before there is a card.
 struct CardCellInfo {
   explicit CardCellInfo(int bingoNumber) : BingoNumber(bingoNumber) {}
@@ -23,7 +25,7 @@ class CardCellModel final : public Object, public Engine::Core::PanelModel, publ
   void Dispose() override { _powerUpSubscription.Dispose(); }
 
   const ReactiveProperty<int>& Number;
-  ReactiveProperty<Game::DaubState>& DaubState;
+  ReactiveProperty<Domain::DaubState>& DaubState;
   ReactiveProperty<bool>& IsPartOfBingo;
   // Either may be null.
   std::shared_ptr<Game::CollectibleModel> CollectibleModel;

@@ -27,7 +27,7 @@ class CardCellPresenter final : public Engine::Core::PanelPresenter<CardCellView
   void OnApplyView(CardCellView& view) override;
   void OnDispose() override;
   void SetCollectible();
-  Task<> ShowCollectible(std::shared_ptr<CollectibleModel> model, Collectible collectible);
+  Task<> ShowCollectible(std::shared_ptr<CollectibleModel> model, Domain::Collectible collectible);
   Task<> SetPowerUp(std::shared_ptr<Game::PowerUpModel> model);
 
   Ref<IPatternVisualizer> _patternVisualizer;

@@ -9,7 +9,7 @@ namespace Plumtide::Scenes::Game {
 class CardCellView : public Engine::Core::PanelView<CardCellModel> {
  public:
   int Number() const { return *Model->Number; }
-  Game::DaubState DaubState() const { return *Model->DaubState; }
+  Domain::DaubState DaubState() const { return *Model->DaubState; }
   /// In the world.
   Vector2 GetPosition() const { return GetNode().Position(); }
   Ref<Node> CollectibleContainer() const { return _collectibleContainer; }
@@ -27,7 +27,7 @@ class CardCellView : public Engine::Core::PanelView<CardCellModel> {
 
  protected:
   void OnDisable() override { _highlightTween.Complete(); }
-  virtual void OnDaubStateChanged(Game::DaubState state);
+  virtual void OnDaubStateChanged(Domain::DaubState state);
 
   Wired<Label> NumberText{this, "numberText", nullptr};
   /// A false daub may be tapped again.
@@ -62,7 +62,7 @@ class ClickableCardCellView final : public CardCellView {
 
  private:
   void OnDisable() override;
-  void OnDaubStateChanged(Game::DaubState state) override;
+  void OnDaubStateChanged(Domain::DaubState state) override;
 
   Tween _invalidShakeTween;
   bool _isInteractable = false;

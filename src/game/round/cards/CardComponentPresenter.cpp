@@ -12,6 +12,7 @@
 #include "ui/particles/ParticleEmitSettings.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Game::Domain::Pattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game::UI::Card {

@@ -14,6 +14,7 @@ class IGameServiceModel;
 
 namespace Plumtide::Scenes::Game {
 
+using Domain::GameEffectType;
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using UI::Card::CardComponentModel;
 

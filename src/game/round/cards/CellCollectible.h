@@ -12,6 +12,10 @@
 
 namespace Plumtide::Scenes::Game {
 
+using Domain::CardCell;
+using Domain::Collectible;
+using Domain::DaubState;
+
 struct CollectibleModel final : Engine::Core::PanelModel {
   explicit CollectibleModel(std::shared_ptr<const CardCell> cell) : Cell(std::move(cell)) {}
 

@@ -10,6 +10,9 @@
 
 namespace Plumtide::Scenes::Game {
 
+using Domain::CardCell;
+using Domain::DaubState;
+
 class IGameUIFactory;
 
 struct PowerUpModel final : Engine::Core::PanelModel {

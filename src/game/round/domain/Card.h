@@ -11,17 +11,17 @@
 #include "game/round/domain/GamePattern.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::Domain {
 
 class CardCell {
  public:
-  CardCell(int number, Game::DaubState initialDaubState, std::optional<int> collectibleId = std::nullopt)
+  CardCell(int number, Domain::DaubState initialDaubState, std::optional<int> collectibleId = std::nullopt)
       : Number(number), DaubState(initialDaubState), CollectibleId(collectibleId) {}
 
-  void UpdateDaubState(Game::DaubState state) { DaubState = state; }
+  void UpdateDaubState(Domain::DaubState state) { DaubState = state; }
 
   const ReactiveProperty<int> Number;
-  ReactiveProperty<Game::DaubState> DaubState;
+  ReactiveProperty<Domain::DaubState> DaubState;
   /// The cell belongs to a pattern that has been claimed.
   ReactiveProperty<bool> IsPartOfBingo;
   const std::optional<int> CollectibleId;
@@ -55,4 +55,4 @@ class Card {
   bool _isLocked = false;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::Domain

@@ -70,7 +70,7 @@ const std::vector<T>& AllCells(const Nio::List<T>& cells, std::string_view what)
 CardData GetCard(const Nio::SNewRound::Card& card, std::int8_t type) {
   const auto& collectibles = Required(card.collectibles, "a card's collectibles");
   return {.Numbers = Nio::CastAll<int>(AllCells(card.data, "a card's numbers")),
-          .DaubStates = Nio::CastAll<Scenes::Game::DaubState>(AllCells(card.cells, "a card's cells")),
+          .DaubStates = Nio::CastAll<Scenes::Game::Domain::DaubState>(AllCells(card.cells, "a card's cells")),
           .Collectibles = {collectibles.begin(), collectibles.end()},
           .CardType = static_cast<Lobby::CardType>(type),
           .IsLocked = card.locked};
