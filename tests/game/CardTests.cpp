@@ -13,8 +13,10 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
+using Plumtide::Scenes::Game::UI::Card::CardCell::ClickableCardCellView;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
     RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -16,6 +16,7 @@
 
 namespace Plumtide::Scenes::Game {
 
+using Domain::DaubState;
 using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using UI::Card::CardComponentPresenter;
 using UI::PatternVisualizer::PatternVisualizerComponentModel;

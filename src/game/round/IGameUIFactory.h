@@ -12,21 +12,28 @@
 namespace Plumtide::Scenes::Game::UI::BallDispenser::Components {
 class BingoBallComponent;
 }  // namespace Plumtide::Scenes::Game::UI::BallDispenser::Components
+namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible {
+class CollectibleView;
+class PowerUpView;
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible
+namespace Plumtide::Scenes::Game::UI::Card::CardCell::Components {
+class MovingDauberComponent;
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell::Components
 
 namespace Plumtide::Scenes::Game {
 
 using UI::BallDispenser::Components::BingoBallComponent;
+using UI::Card::CardCell::Collectible::CollectibleView;
+using UI::Card::CardCell::Collectible::PowerUpView;
+using UI::Card::CardCell::Components::MovingDauberComponent;
 
 class CardComponentView;
-class CollectibleView;
 class GameOverlayComponent;
 class GameScreenView;
 class GameSettingsMenuView;
-class MovingDauberComponent;
 class MovingPowerUpComponent;
 class PlayerPortraitComponent;
 class PowerUpEffectComponent;
-class PowerUpView;
 
 /// A ball of the dispenser, and whether it was just made rather than taken from the pool.
 struct BingoBallRequest {

@@ -3,7 +3,7 @@
 #include "game/round/cards/CellCollectible.h"
 #include "game/round/cards/CellPowerUp.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell {
 
 using Domain::CardCell;
 
@@ -28,8 +28,8 @@ class CardCellModel final : public Object, public Engine::Core::PanelModel, publ
   ReactiveProperty<Domain::DaubState>& DaubState;
   ReactiveProperty<bool>& IsPartOfBingo;
   // Either may be null.
-  std::shared_ptr<Game::CollectibleModel> CollectibleModel;
-  ReactiveProperty<std::shared_ptr<Game::PowerUpModel>> PowerUpModel;
+  std::shared_ptr<Collectible::CollectibleModel> CollectibleModel;
+  ReactiveProperty<std::shared_ptr<Collectible::PowerUpModel>> PowerUpModel;
 
  private:
   void CreatePowerUp(const std::optional<Services::Lobby::PowerUpData>& powerUp);
@@ -38,4 +38,4 @@ class CardCellModel final : public Object, public Engine::Core::PanelModel, publ
   Subscription _powerUpSubscription;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell

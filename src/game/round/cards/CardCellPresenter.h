@@ -6,7 +6,11 @@ namespace Plumtide::Services::Game {
 class IGameService;
 }
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell {
+
+using Collectible::CollectibleModel;
+using Collectible::CollectiblePresenter;
+using Collectible::PowerUpPresenter;
 
 /// Puts the collectible and the power-up on a cell. The results screen passes no visualizer, service or factory, and
 /// gets a bare cell.
@@ -17,7 +21,7 @@ class CardCellPresenter final : public Engine::Core::PanelPresenter<CardCellView
                     IGameUIFactory* gameUiFactory, Services::Lobby::CardType cardType);
 
   /// Null unless a power-up waits here.
-  std::shared_ptr<Game::PowerUpModel> PowerUpModel() const { return *Model->PowerUpModel; }
+  std::shared_ptr<Collectible::PowerUpModel> PowerUpModel() const { return *Model->PowerUpModel; }
   void OnInvalidDaub() { View->ShowInvalidDaub(); }
   void ForceCollectCellItem();
   /// The item's view ends by itself.
@@ -28,7 +32,7 @@ class CardCellPresenter final : public Engine::Core::PanelPresenter<CardCellView
   void OnDispose() override;
   void SetCollectible();
   Task<> ShowCollectible(std::shared_ptr<CollectibleModel> model, Domain::Collectible collectible);
-  Task<> SetPowerUp(std::shared_ptr<Game::PowerUpModel> model);
+  Task<> SetPowerUp(std::shared_ptr<Collectible::PowerUpModel> model);
 
   Ref<IPatternVisualizer> _patternVisualizer;
   Services::Game::IGameService* _gameService;
@@ -38,4 +42,4 @@ class CardCellPresenter final : public Engine::Core::PanelPresenter<CardCellView
   std::shared_ptr<PowerUpPresenter> _powerUpPresenter;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell

@@ -2,7 +2,9 @@
 
 #include "platform/animation/Tweens.h"
 
-namespace Plumtide::Scenes::Game {
+using Plumtide::Scenes::Game::UI::Card::CardCell::Collectible::PowerUpModel;
+
+namespace Plumtide::Scenes::Game::UI::Card::CardCell {
 namespace {
 
 /// Out and back, twice.
@@ -79,4 +81,4 @@ void ClickableCardCellView::OnDaubStateChanged(Domain::DaubState state) {
   RefreshButtonState();
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell

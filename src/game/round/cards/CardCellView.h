@@ -3,7 +3,7 @@
 #include "game/round/cards/CardCellModel.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell {
 
 /// A cell's number and dauber. It takes no taps itself: the screen's touch input looks for the nearest one.
 class CardCellView : public Engine::Core::PanelView<CardCellModel> {
@@ -37,7 +37,7 @@ class CardCellView : public Engine::Core::PanelView<CardCellModel> {
   void OnModelApplied(const std::shared_ptr<CardCellModel>& model) override;
   void OnDispose() override { _modelSubscriptions.Renew(); }
   void OnIsPartOfBingoChanged(bool isPartOfBingo);
-  void OnPowerUpChanged(const std::shared_ptr<PowerUpModel>& powerUp);
+  void OnPowerUpChanged(const std::shared_ptr<Collectible::PowerUpModel>& powerUp);
 
   Wired<Image> _dauberImage{this, "dauberImage"};
   Wired<Node> _dauberHolder{this, "dauberHolder"};
@@ -68,4 +68,4 @@ class ClickableCardCellView final : public CardCellView {
   bool _isInteractable = false;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell

@@ -6,6 +6,8 @@
 
 namespace Plumtide::Scenes::Game::UI::Card {
 
+using CardCell::CardCellModel;
+
 /// A card on the round's screen, with the state of its bingo calls.
 class CardComponentModel final : public Engine::Core::PanelModel {
  public:

@@ -12,7 +12,9 @@
 #include "ui/particles/ParticleEmitSettings.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::Domain::Pattern;
+using Plumtide::Scenes::Game::UI::Card::CardCell::CardCellPresenter;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game::UI::Card {

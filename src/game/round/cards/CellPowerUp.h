@@ -9,11 +9,13 @@
 #include "platform/widgets/Image.h"
 
 namespace Plumtide::Scenes::Game {
+class IGameUIFactory;
+}  // namespace Plumtide::Scenes::Game
+
+namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible {
 
 using Domain::CardCell;
 using Domain::DaubState;
-
-class IGameUIFactory;
 
 struct PowerUpModel final : Engine::Core::PanelModel {
   PowerUpModel(std::shared_ptr<const CardCell> cell, Services::Lobby::PowerUpData powerUp)
@@ -55,4 +57,4 @@ class PowerUpPresenter final : public Engine::Core::PanelPresenter<PowerUpView, 
   IGameUIFactory& _gameUiFactory;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible

@@ -171,7 +171,7 @@ class GameScreenPresenter final : public WindowSystem::Windows::WindowController
   void OnStartOverlayEnded();
 
   /// None, for indexes that the round does not have.
-  Ref<CardCellView> CellView(int cardIndex, int cellIndex) const;
+  Ref<UI::Card::CardCell::CardCellView> CellView(int cardIndex, int cellIndex) const;
   Task<> OnPowerUpPlaced(Services::Game::PlacedPowerUp placed);
   Task<> OnPowerUpTriggered(Services::Game::TriggeredPowerUp triggered);
   Task<> OnPowerUpEnergyChanged(Services::Game::NewPowerUpEnergy energy);
