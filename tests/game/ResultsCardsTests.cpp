@@ -11,6 +11,7 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Results::Factory::ResultsUIFactory;
 using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewModel;
 using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewPresenter;
 using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewView;

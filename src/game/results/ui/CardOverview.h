@@ -24,7 +24,7 @@ class IGameServiceModel;
 namespace Plumtide::Game::Results {
 class IResultService;
 }
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::Factory {
 class IResultsUIFactory;
 }
 
@@ -170,7 +170,7 @@ class ResultsCardOverviewPresenter final : public ResultPresenter<ResultsCardOve
 
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<Plumtide::Game::Results::IResultService> _resultService;
-  Inject<IResultsUIFactory> _resultsUIFactory;
+  Inject<Factory::IResultsUIFactory> _resultsUIFactory;
   Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   std::vector<std::shared_ptr<Cards::CardResultPresenter>> _cardResultPresenters;
   std::shared_ptr<Game::UI::PatternVisualizer::PatternVisualizerComponentPresenter> _patternVisualizer;

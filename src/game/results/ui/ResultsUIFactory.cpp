@@ -8,7 +8,7 @@
 #include "game/results/ui/ResultsScreen.h"
 #include "ui/inventory/ClubItemData.h"
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::Factory {
 
 using Services::Clubhouse::Catalog::CatalogClientConfig;
 
@@ -64,4 +64,4 @@ Task<std::optional<std::string>> ResultsUIFactory::LocationVariant(int locationI
   co_return std::nullopt;
 }
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::Factory

@@ -24,12 +24,14 @@ class ResultsSectionCard;
 }  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components
 
 namespace Plumtide::Scenes::Results {
+class ResultsScreenView;
+}  // namespace Plumtide::Scenes::Results
+
+namespace Plumtide::Scenes::Results::Factory {
 
 using UI::ResultsScreen::ResultSections::CardOverview::Cards::CardResultView;
 using UI::ResultsScreen::ResultSections::CatalogOverview::Components::ResultsCatalogCard;
 using UI::ResultsScreen::ResultSections::CatalogOverview::Components::ResultsSectionCard;
-
-class ResultsScreenView;
 
 /// Makes the views of the results scene from their templates. A view that cannot be made is none, after an error line.
 class IResultsUIFactory {
@@ -70,4 +72,4 @@ class ResultsUIFactory final : public Engine::Core::PtdFactory, public IResultsU
   std::shared_ptr<Services::Clubhouse::Catalog::CatalogClientConfig> _catalogConfig;
 };
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::Factory
