@@ -21,6 +21,8 @@
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::Scenes::Game::Domain::DaubState;
+using Plumtide::Scenes::Game::Signals::EnterToClubhouseSignal;
+using Plumtide::Scenes::Game::Signals::RoundEndAnimationEnded;
 
 namespace Plumtide::Scenes::Game {
 namespace {
