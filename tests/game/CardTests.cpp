@@ -67,7 +67,7 @@ class Cards : public SharedUiTest {
   void Deal(const std::vector<CardType>& types = {CardType::Basic}) {
     GameLoadedSync round;
     for (const CardType type : types) round.Cards.emplace_back(dealt).CardType = type;
-    game->RoundModel.InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), round);
+    game->RoundModel.InitializeGame(std::make_shared<Services::GameModes::Domain::GameModeEntity>(rules), round);
     for (int i = 0; i < std::ssize(types); ++i) {
       const auto slot = Show(fmt::format("Item {{ x: {}; y: 540 }}", 330 + i * 630), canvas);
       cards.push_back(Make<CardComponentPresenter>(

@@ -11,6 +11,7 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::Services::Game::Domain::Config::BingoPayoutData;
 
 namespace Testing {
 namespace {

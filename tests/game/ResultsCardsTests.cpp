@@ -65,7 +65,8 @@ class ResultCards : public SharedUiTest {
                              .DaubStates = std::vector<Game::Domain::DaubState>(Game::CellsPerCard),
                              .CardType = type});
     }
-    Resolve<GameServiceModel>()->InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), round);
+    Resolve<GameServiceModel>()->InitializeGame(std::make_shared<Services::GameModes::Domain::GameModeEntity>(rules),
+                                                round);
     Resolve<GameServiceModel>()->GetCard(0)->CalledBingos = {Diagonal, TopRow};
     results->Ranks = {{1, 4, 7}, {}};
   }

@@ -76,7 +76,7 @@ class RoundScreen : public SharedUiTest {
       scene.Bind<GameUIMapper>().NonLazy();
       scene.Bind<GameBootstrap>().NonLazy().ExecutionOrder(GameBootstrap::ExecutionOrder);
     });
-    Model().InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), loaded);
+    Model().InitializeGame(std::make_shared<Services::GameModes::Domain::GameModeEntity>(rules), loaded);
     Model().SetStartGameTime(Time::UtcNow() + 3s);
     Round().Initialized = initialized;
   }

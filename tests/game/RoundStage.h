@@ -51,7 +51,7 @@ class RoundRewards : public SharedUiTest {
     round.Cards.push_back(dealt);
     round.Cards.back().CardType = CardType::Gold;
     round.PowerUpIds = powerUps;
-    game->RoundModel.InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), round);
+    game->RoundModel.InitializeGame(std::make_shared<Services::GameModes::Domain::GameModeEntity>(rules), round);
     const auto factory = Resolve<IComponentFactory>();
     bags = Await(factory->Create<RewardBagManager>("CoreGameUI/GameField/Bags/RewardBags",
                                                    Show("Item { x: 1880; y: 130 }", canvas)));

@@ -56,7 +56,7 @@ class TouchInput : public SharedUiTest {
       for (int cell = 0; cell < CellsPerCard; ++cell) card.Numbers.push_back(NumberOf(cell));
       card.DaubStates[12] = DaubState::Daubed;
     }
-    Model().InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), round);
+    Model().InitializeGame(std::make_shared<Services::GameModes::Domain::GameModeEntity>(rules), round);
 
     std::vector<Ref<CardComponentView>> views;
     for (int i = 0; i < 2; ++i) {

@@ -46,7 +46,7 @@ struct TestRoundConfig final : FtueBaseGameConfig {
     _linkedFtueStage = FtueStage::SecondGame;
   }
 
-  void ApplyGameModeChanges(GameModes::GameModeEntity& gameMode) const override {
+  void ApplyGameModeChanges(GameModes::Domain::GameModeEntity& gameMode) const override {
     gameMode.Data->MaxBingos = 4;
     gameMode.Data->BingoRewardConfig.BingoPayoutTable = {{1, {CurrencyType::Coins, 100}},
                                                          {2, {CurrencyType::Coins, 10}}};

@@ -29,7 +29,7 @@ class ILobbyService {
   /// What first place wins in the present mode. Nothing until the visit's prizes are known.
   virtual const ReactiveProperty<std::optional<PrizesByPackId>>& PrizeData() const = 0;
   virtual const ReactiveProperty<int>& PlayerCount() const = 0;
-  virtual const ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>>& CurrentGameMode() const = 0;
+  virtual const ReactiveProperty<std::shared_ptr<GameModes::Domain::GameModeEntity>>& CurrentGameMode() const = 0;
   /// Null until the power-ups are rolled or restored.
   virtual const ReactiveProperty<std::shared_ptr<PowerUpSetData>>& CurrentPowerUpSet() const = 0;
   /// Null unless the lobby was entered with cards already bought.
@@ -53,7 +53,7 @@ class ILobbyService {
   virtual PrizePtr CreatePrizeData(int packId, std::int64_t prizeItemId, std::int64_t updateTime) = 0;
   /// Null if that pack has none.
   virtual PrizePtr GetPrizeData(int packId) const = 0;
-  virtual void ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity> gameMode) = 0;
+  virtual void ChangeGameMode(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode) = 0;
   /// In the pack that was bought; -1, after an error line, if there is none.
   virtual int GetGeneralMultiplierForCardType(CardType cardType) const = 0;
 

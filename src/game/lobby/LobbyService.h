@@ -51,7 +51,7 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
 
   const ReactiveProperty<std::optional<PrizesByPackId>>& PrizeData() const override { return _prizeData; }
   const ReactiveProperty<int>& PlayerCount() const override { return _playerCount; }
-  const ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>>& CurrentGameMode() const override {
+  const ReactiveProperty<std::shared_ptr<GameModes::Domain::GameModeEntity>>& CurrentGameMode() const override {
     return _currentGameMode;
   }
   const ReactiveProperty<std::shared_ptr<PowerUpSetData>>& CurrentPowerUpSet() const override {
@@ -70,11 +70,11 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   void LeaveLobby() override;
   PrizePtr CreatePrizeData(int packId, std::int64_t prizeItemId, std::int64_t updateTime) override;
   PrizePtr GetPrizeData(int packId) const override;
-  void ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity> gameMode) override;
+  void ChangeGameMode(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode) override;
   int GetGeneralMultiplierForCardType(CardType cardType) const override;
 
  private:
-  using GameModePtr = std::shared_ptr<GameModes::GameModeEntity>;
+  using GameModePtr = std::shared_ptr<GameModes::Domain::GameModeEntity>;
 
   void OnGameAboutToStart(const GameAboutToStartSync& sync);
   void OnMatchmakingRefused();

@@ -1,6 +1,6 @@
 #include "game/modes/GameModeRules.h"
 
-namespace Plumtide::Services::GameModes {
+namespace Plumtide::Services::Game::Domain::Config {
 
 std::vector<Lobby::PowerUpData> AllPowerUps() {
   using enum Lobby::PowerUpType;
@@ -17,4 +17,4 @@ std::vector<Lobby::PowerUpData> AllPowerUps() {
   };
 }
 
-}  // namespace Plumtide::Services::GameModes
+}  // namespace Plumtide::Services::Game::Domain::Config

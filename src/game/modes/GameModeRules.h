@@ -11,7 +11,7 @@
 #include "platform/core/OrderedMap.h"
 #include "ui/currency/CurrencyData.h"
 
-namespace Plumtide::Services::GameModes {
+namespace Plumtide::Services::Game::Domain::Config {
 
 using Clubhouse::Catalog::Domain::CurrencyData;
 
@@ -83,4 +83,4 @@ struct PowerUpRollConfig {
   CurrencyData ReRollPrice;
 };
 
-}  // namespace Plumtide::Services::GameModes
+}  // namespace Plumtide::Services::Game::Domain::Config

@@ -41,7 +41,7 @@ int GameServiceModel::GetAmountForCardType(Lobby::CardType cardType, CurrencyTyp
   throw std::out_of_range("currencyType");
 }
 
-void GameServiceModel::InitializeGame(std::shared_ptr<GameModes::GameModeEntity> gameMode,
+void GameServiceModel::InitializeGame(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode,
                                       const GameLoadedSync& round) {
   _gameMode = std::move(gameMode);
   CountPlayers = round.PlayerCount;
@@ -125,7 +125,7 @@ bool GameServiceModel::TryPerformPowerUp() {
 
 void GameServiceModel::UpdatePowerUpEnergy() {
   if (!_gameMode) return;
-  const GameModes::PowerUpConfig& config = _gameMode->Data->PowerUpConfig;
+  const Domain::Config::PowerUpConfig& config = _gameMode->Data->PowerUpConfig;
   _powerUpEnergy = std::min(_powerUpEnergy + config.PowerUpEnergyCost, config.PowerUpEnergyLimit);
 }
 

@@ -18,7 +18,7 @@ class GameServiceModel final : public Object, public IGameServiceModel {
  public:
   DESCRIBE_BASES(GameServiceModel, IGameServiceModel)
 
-  std::shared_ptr<GameModes::GameModeEntity> GameMode() const override { return _gameMode; }
+  std::shared_ptr<GameModes::Domain::GameModeEntity> GameMode() const override { return _gameMode; }
   int CountCards() const override { return static_cast<int>(_cards.size()); }
   int MaxBingoCount() const override { return _maxBingoCount; }
   const ReactiveCollection<int>& DrawnBalls() const override { return _balls; }
@@ -37,7 +37,7 @@ class GameServiceModel final : public Object, public IGameServiceModel {
   void Reset() override { Reset(false); }
 
   /// Over a round that was not reset, it refreshes the cards and adds the balls that were missed.
-  void InitializeGame(std::shared_ptr<GameModes::GameModeEntity> gameMode, const GameLoadedSync& round);
+  void InitializeGame(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode, const GameLoadedSync& round);
   /// A reconnect keeps everything.
   void Reset(bool isReconnect);
   void SetCards(const std::vector<CardData>& cards);
@@ -59,7 +59,7 @@ class GameServiceModel final : public Object, public IGameServiceModel {
   void AddBingoRankData(const BingoRankData& bingoRankData);
   void HandleGameOver();
 
-  void SetGameMode(std::shared_ptr<GameModes::GameModeEntity> gameMode) { _gameMode = std::move(gameMode); }
+  void SetGameMode(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode) { _gameMode = std::move(gameMode); }
   void SetMaxBingoCount(int count) { _maxBingoCount = count; }
   void SetPowerUpEnergy(int energy) { _powerUpEnergy = energy; }
   void SetStartGameTime(UtcTime time) { _startGameTime = time; }
@@ -70,7 +70,7 @@ class GameServiceModel final : public Object, public IGameServiceModel {
   void QueuePowerUps(const std::optional<std::vector<int>>& ids, int first);
   void RestoreDaubResults();
 
-  std::shared_ptr<GameModes::GameModeEntity> _gameMode;
+  std::shared_ptr<GameModes::Domain::GameModeEntity> _gameMode;
   std::vector<CardPtr> _cards;
   Lobby::CardPackData _usedCardPackData;
   int _maxBingoCount = 0;

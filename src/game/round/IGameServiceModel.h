@@ -25,7 +25,7 @@ class IGameServiceModel {
   virtual ~IGameServiceModel() = default;
 
   /// Null between rounds.
-  virtual std::shared_ptr<GameModes::GameModeEntity> GameMode() const = 0;
+  virtual std::shared_ptr<GameModes::Domain::GameModeEntity> GameMode() const = 0;
   virtual int CountCards() const = 0;
   virtual int MaxBingoCount() const = 0;
   virtual const ReactiveCollection<int>& DrawnBalls() const = 0;

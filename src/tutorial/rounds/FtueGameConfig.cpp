@@ -9,7 +9,7 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Services::FTUE {
 namespace {
 
-using GameModes::GameModeEntity;
+using GameModes::Domain::GameModeEntity;
 using Lobby::CardType;
 using Lobby::PowerUpType;
 using Scenes::Game::Domain::Pattern;

@@ -143,7 +143,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   Inject<Profile::Avatars::IPtdBotAvatarService> _botAvatarService;
   Inject<Profile::IPTDProfileModel> _profileModel;
 
-  std::shared_ptr<GameModes::GameModeEntity> _gameMode;
+  std::shared_ptr<GameModes::Domain::GameModeEntity> _gameMode;
   std::vector<FtueSimulationCard> _simulationCards;
   /// The numbers not called yet, ascending.
   std::vector<int> _availableBalls;

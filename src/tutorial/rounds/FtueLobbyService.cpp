@@ -61,12 +61,12 @@ Task<std::shared_ptr<Lobby::ReconnectLobbyData>> FtueLobbyService::EnterLobby(st
 
 Task<> FtueLobbyService::Enter(CancellationToken token) {
   _isInitialized = false;
-  const std::shared_ptr<GameModes::GameModeEntity> mode = _gameConfig->GameMode();
+  const std::shared_ptr<GameModes::Domain::GameModeEntity> mode = _gameConfig->GameMode();
   AttachClientConfig(*mode->Data);
   co_await WaitUntil([this] { return !_gameModeService->GameModes().empty(); }, token);
 
   // The cards are the server's, so that the lobby shows its prices and card types.
-  std::shared_ptr<GameModes::GameModeEntity> serverMode = _gameModeService->GetGameMode(DefaultGameModeName);
+  std::shared_ptr<GameModes::Domain::GameModeEntity> serverMode = _gameModeService->GetGameMode(DefaultGameModeName);
   if (!serverMode) serverMode = _gameModeService->GetFirstGameMode();
   mode->Data->CardPackData = serverMode->Data->CardPackData;
   _currentGameMode.SetAndForceNotify(mode);
@@ -140,7 +140,7 @@ void FtueLobbyService::LeaveLobby() { NotInTheTutorial("LeaveLobby"); }
 
 PrizePtr FtueLobbyService::CreatePrizeData(int, std::int64_t, std::int64_t) { NotInTheTutorial("CreatePrizeData"); }
 
-void FtueLobbyService::ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity>) {
+void FtueLobbyService::ChangeGameMode(std::shared_ptr<GameModes::Domain::GameModeEntity>) {
   NotInTheTutorial("ChangeGameMode");
 }
 

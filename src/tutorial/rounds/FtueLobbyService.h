@@ -32,7 +32,7 @@ class FtueLobbyService final : public Object, public Lobby::ILobbyService, publi
 
   const ReactiveProperty<std::optional<Lobby::PrizesByPackId>>& PrizeData() const override { return _prizeData; }
   const ReactiveProperty<int>& PlayerCount() const override { return _playerCount; }
-  const ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>>& CurrentGameMode() const override {
+  const ReactiveProperty<std::shared_ptr<GameModes::Domain::GameModeEntity>>& CurrentGameMode() const override {
     return _currentGameMode;
   }
   const ReactiveProperty<std::shared_ptr<Lobby::PowerUpSetData>>& CurrentPowerUpSet() const override {
@@ -55,7 +55,7 @@ class FtueLobbyService final : public Object, public Lobby::ILobbyService, publi
   void LeaveMatchmaking() override;
   void LeaveLobby() override;
   Lobby::PrizePtr CreatePrizeData(int packId, std::int64_t prizeItemId, std::int64_t updateTime) override;
-  void ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity> gameMode) override;
+  void ChangeGameMode(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode) override;
 
   /// Runs StartFtueGame.
   void StartGame();
@@ -74,7 +74,7 @@ class FtueLobbyService final : public Object, public Lobby::ILobbyService, publi
   Inject<GameModes::IGameModeService> _gameModeService;
   Inject<Scenes::Generic::Factories::IClubItemFactory> _clubItemFactory;
 
-  ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>> _currentGameMode;
+  ReactiveProperty<std::shared_ptr<GameModes::Domain::GameModeEntity>> _currentGameMode;
   ReactiveProperty<std::shared_ptr<Lobby::PowerUpSetData>> _currentPowerUpSet;
   ReactiveProperty<std::optional<Lobby::PrizesByPackId>> _prizeData;
   ReactiveProperty<int> _playerCount;

@@ -29,7 +29,7 @@ struct PrizeLobby final : Plumtide::Services::Lobby::ILobbyService {
   DESCRIBE_BASES(PrizeLobby, ILobbyService)
   using PrizePtr = Plumtide::Services::Lobby::PrizePtr;
   using PrizesByPackId = Plumtide::Services::Lobby::PrizesByPackId;
-  using GameModeEntity = Plumtide::Services::GameModes::GameModeEntity;
+  using GameModeEntity = Plumtide::Services::GameModes::Domain::GameModeEntity;
   using PowerUpSetData = Plumtide::Services::Lobby::PowerUpSetData;
   using ReRollResult = Plumtide::Services::Lobby::ReRollResult;
   using CardPackData = Plumtide::Services::Lobby::CardPackData;

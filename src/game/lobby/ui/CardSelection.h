@@ -135,7 +135,7 @@ class CardSelectionPanelPresenter final
   static void ForgetShownTips();
 
  private:
-  using GameModePtr = std::shared_ptr<Services::GameModes::GameModeEntity>;
+  using GameModePtr = std::shared_ptr<Services::GameModes::Domain::GameModeEntity>;
 
   void OnInjected() override;
   void OnDispose() override;

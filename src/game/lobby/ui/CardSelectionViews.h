@@ -183,7 +183,7 @@ class CardSelectionPanelView final : public Engine::Core::PanelView<CardSelectio
 
   void InitToPageIndex(int index);
   void ScrollToPackIndex(int index, Seconds time);
-  void GoToOverview(bool shouldSkip, const Services::GameModes::GameModeEntity& gameMode);
+  void GoToOverview(bool shouldSkip, const Services::GameModes::Domain::GameModeEntity& gameMode);
   void SetPrize(const Services::Lobby::PrizePtr& prizeData);
   void ShowSwipeTip() { ShowTip(*_speechSwipeTipObject); }
   void ShowNoCurrencyTip() { ShowTip(*_speechNoCurrencyInfoObject); }

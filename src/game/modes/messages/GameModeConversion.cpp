@@ -7,6 +7,14 @@
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Game::Domain::Config::BallDispenseConfig;
+using Plumtide::Services::Game::Domain::Config::BingoCallConfig;
+using Plumtide::Services::Game::Domain::Config::BingoPatternConfig;
+using Plumtide::Services::Game::Domain::Config::BingoRewardConfig;
+using Plumtide::Services::Game::Domain::Config::BingoWinConfig;
+using Plumtide::Services::Game::Domain::Config::DaubConfig;
+using Plumtide::Services::Game::Domain::Config::PowerUpConfig;
+using Plumtide::Services::Game::Domain::Config::PowerUpRollConfig;
 
 namespace Plumtide::Services::GameModes {
 namespace {

@@ -36,7 +36,7 @@ using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 
 class CardResultModel final : public Engine::Core::PanelModel {
  public:
-  using BingoReward = std::pair<int, Services::GameModes::BingoPayoutData>;
+  using BingoReward = std::pair<int, Services::Game::Domain::Config::BingoPayoutData>;
 
   CardResultModel(std::vector<std::shared_ptr<CardCellModel>> cardCells, std::vector<BingoReward> bingoRewards,
                   bool hasWonPrize, Services::Lobby::CardType cardType, int prizeMultiplier)

@@ -14,7 +14,7 @@ namespace Plumtide::Scenes::Game {
 /// The meter of the round's power-ups: the one that fills now, and those that come after it.
 class PowerUpComponentModel final : public Engine::Core::PanelModel {
  public:
-  PowerUpComponentModel(int startEnergy, Services::GameModes::PowerUpConfig config)
+  PowerUpComponentModel(int startEnergy, Services::Game::Domain::Config::PowerUpConfig config)
       : PowerUpEnergy(startEnergy), PowerUpConfig(std::move(config)) {}
 
   /// Takes the first of the set into the meter. Subscribers hear of it even when it changes nothing.
@@ -35,7 +35,7 @@ class PowerUpComponentModel final : public Engine::Core::PanelModel {
   ReactiveProperty<int> PowerUpEnergy;
   /// In the order in which they took effect.
   ReactiveCollection<Services::Lobby::PowerUpData> OccuredPowerUps;
-  Services::GameModes::PowerUpConfig PowerUpConfig;
+  Services::Game::Domain::Config::PowerUpConfig PowerUpConfig;
 };
 
 }  // namespace Plumtide::Scenes::Game
