@@ -12,6 +12,7 @@ using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::Domain::Pattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpData;
 
 namespace Testing {
 namespace {

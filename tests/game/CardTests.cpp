@@ -26,8 +26,8 @@ namespace {
 
 using namespace Testing;
 using namespace Services::Game;
-using Services::Lobby::CardType;
-using Services::Lobby::PowerUpType;
+using Services::Lobby::Domain::CardType;
+using Services::Lobby::Domain::PowerUps::PowerUpType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

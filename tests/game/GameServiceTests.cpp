@@ -14,9 +14,9 @@ namespace Plumtide::Services::Game {
 namespace {
 
 using namespace Testing;
-using Lobby::CardType;
-using Lobby::PowerUpData;
-using Lobby::PowerUpType;
+using Lobby::Domain::CardType;
+using Lobby::Domain::PowerUps::PowerUpData;
+using Lobby::Domain::PowerUps::PowerUpType;
 using Scenes::Game::Domain::DaubState;
 using testing::ElementsAre;
 using testing::Field;

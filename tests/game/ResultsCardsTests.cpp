@@ -22,7 +22,7 @@ namespace {
 
 using namespace Testing;
 using namespace Services::Game;
-using Services::Lobby::CardType;
+using Services::Lobby::Domain::CardType;
 
 struct FixedResults final : Plumtide::Game::Results::IResultService {
   DESCRIBE_BASES(FixedResults, IResultService)

@@ -26,7 +26,7 @@ using UI::PatternVisualizer::PatternVisualizerComponentView;
 using namespace Testing;
 using namespace Services::Game;
 using CV::Framework::AssetsManager::IComponentFactory;
-using Services::Lobby::CardType;
+using Services::Lobby::Domain::CardType;
 
 /// A card of the round with the bags and the visualizer of patterns beside it, as the round's screen has them.
 class RoundRewards : public SharedUiTest {

@@ -25,7 +25,7 @@ struct StillRound final : IGameService {
   void CallBingo(int) override {}
   void PerformPowerUp() override { ++PerformedPowerUps; }
   void LeaveGame() override {}
-  int GetAmountForCardType(Lobby::CardType type, CurrencyType currency, bool isPrizePool) const override {
+  int GetAmountForCardType(Lobby::Domain::CardType type, CurrencyType currency, bool isPrizePool) const override {
     return RoundModel.GetAmountForCardType(type, currency, isPrizePool);
   }
 
@@ -42,7 +42,7 @@ inline void UseDiagonalRules(PlatformClient::Handlers::Sync::Lobby::Domain::Game
   Scenes::Game::Utils::PatternChecker::SetPatterns({diagonal});
   rules.BingoCallConfig.EnableCallButton = true;
   rules.CardPackData.emplace_back();
-  for (const auto& type : Enumerators<Lobby::CardType>) {
+  for (const auto& type : Enumerators<Lobby::Domain::CardType>) {
     rules.CardPackData[0].CardConfigs[type.Value] = {.MultiplierConsumables = 3, .MultiplierPrizePool = 2};
   }
 }

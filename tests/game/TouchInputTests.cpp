@@ -24,7 +24,7 @@ namespace {
 
 using namespace Testing;
 using namespace Services::Game;
-using Services::Lobby::CardType;
+using Services::Lobby::Domain::CardType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -49,9 +49,9 @@ struct GameFixture : PlayerFixture {
     mode->MaxBingos = 5;
     mode->PowerUpConfig = {.PowerUpEnergyLimit = 5, .PowerUpEnergyCost = 3};
     for (const int pack : {1, 2}) {
-      const Lobby::CardConfig gold{
+      const Lobby::Domain::CardConfig gold{
           .MultiplierCoins = 10 * pack, .MultiplierSupplies = 2, .MultiplierConsumables = 3, .MultiplierPrizePool = 4};
-      mode->CardPackData.push_back({.Id = pack, .CardConfigs = {{Lobby::CardType::Gold, gold}}});
+      mode->CardPackData.push_back({.Id = pack, .CardConfigs = {{Lobby::Domain::CardType::Gold, gold}}});
     }
     Get<FakeGameModes>().Modes.push_back(std::make_shared<GameModes::Domain::GameModeEntity>(mode));
     return *mode;

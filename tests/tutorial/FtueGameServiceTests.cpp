@@ -21,8 +21,8 @@ using namespace Testing;
 using Game::BingoStatus;
 using Game::DaubedCellInfo;
 using Game::DaubedStatus;
-using Lobby::CardType;
-using Lobby::PowerUpType;
+using Lobby::Domain::CardType;
+using Lobby::Domain::PowerUps::PowerUpType;
 using Scenes::Game::Domain::DaubState;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -114,8 +114,9 @@ struct TutorialRound : GameFixture {
     });
     game.PowerUpEnergyChanged.Subscribe(
         Services.get(), [=](const Game::NewPowerUpEnergy& energy) { note(fmt::format("energy {}", energy.Energy)); });
-    game.PowerUpUsed.Subscribe(Services.get(),
-                               [=](const Lobby::PowerUpData& used) { note(fmt::format("used {}", used.Id)); });
+    game.PowerUpUsed.Subscribe(Services.get(), [=](const Lobby::Domain::PowerUps::PowerUpData& used) {
+      note(fmt::format("used {}", used.Id));
+    });
     game.PowerUpPlaced.Subscribe(Services.get(), [=](const Game::PlacedPowerUp& placed) {
       note(fmt::format("placed {} {} {}", placed.PowerUp.Id, placed.CardIndex, placed.CellIndex));
     });

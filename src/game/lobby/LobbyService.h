@@ -57,12 +57,12 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   const ReactiveProperty<std::shared_ptr<PowerUpSetData>>& CurrentPowerUpSet() const override {
     return _currentPowerUpSet;
   }
-  std::shared_ptr<Lobby::ReconnectLobbyData> ReconnectLobbyData() const override { return _reconnectLobbyData; }
+  std::shared_ptr<Lobby::Domain::ReconnectLobbyData> ReconnectLobbyData() const override { return _reconnectLobbyData; }
   bool IsCardBought() const override { return _isCardBought; }
   bool IsInitialized() const override { return _isInitialized; }
 
-  Task<std::shared_ptr<Lobby::ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
-                                                              CancellationToken token) override;
+  Task<std::shared_ptr<Lobby::Domain::ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
+                                                                      CancellationToken token) override;
   void EnterMatchmaking() override;
   void LeaveMatchmaking() override;
   Task<ReRollResult> ReRoll() override;
@@ -114,7 +114,7 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   ReactiveProperty<std::shared_ptr<PowerUpSetData>> _currentPowerUpSet;
   ReactiveProperty<std::optional<PrizesByPackId>> _prizeData;
   ReactiveProperty<int> _playerCount;
-  std::shared_ptr<Lobby::ReconnectLobbyData> _reconnectLobbyData;
+  std::shared_ptr<Lobby::Domain::ReconnectLobbyData> _reconnectLobbyData;
   /// The game that the server has put the player in during this visit.
   std::optional<int> _gameId;
   int _usedCardPackDataId = 0;

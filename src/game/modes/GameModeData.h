@@ -36,7 +36,7 @@ struct GameModeData {
   int MaxBingos = 0;
   Range PlayerCountRange;
   bool AreNumbersSorted = false;
-  std::vector<Services::Lobby::CardPackData> CardPackData;
+  std::vector<Services::Lobby::Domain::CardPackData> CardPackData;
   Services::Game::Domain::Config::BallDispenseConfig BallDispenseConfig;
   Services::Game::Domain::Config::DaubConfig DaubConfig;
   Services::Game::Domain::Config::BingoPatternConfig BingoPatternConfig;

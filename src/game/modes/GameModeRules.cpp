@@ -2,9 +2,9 @@
 
 namespace Plumtide::Services::Game::Domain::Config {
 
-std::vector<Lobby::PowerUpData> AllPowerUps() {
-  using enum Lobby::PowerUpType;
-  using enum Lobby::PowerUpRarity;
+std::vector<Lobby::Domain::PowerUps::PowerUpData> AllPowerUps() {
+  using enum Lobby::Domain::PowerUps::PowerUpType;
+  using enum Lobby::Domain::PowerUps::PowerUpRarity;
   return {
       {SingleDaub, "powerup_name_singledaub", Rare, "powerup_single_daub", "powerup_desc_singledaub"},
       {DoubleDaub, "powerup_name_doubledaub", Epic, "powerup_double_daub", "powerup_desc_doubledaub"},

@@ -68,13 +68,13 @@ struct BingoWinConfig {
 };
 
 /// The eight power-ups, by id.
-std::vector<Lobby::PowerUpData> AllPowerUps();
+std::vector<Lobby::Domain::PowerUps::PowerUpData> AllPowerUps();
 
 struct PowerUpConfig {
   int PowerUpEnergyLimit = 0;
   int PowerUpEnergyCost = 0;
   int PowerUpStartEnergy = 0;
-  std::vector<Lobby::PowerUpData> AvailablePowerUps = AllPowerUps();
+  std::vector<Lobby::Domain::PowerUps::PowerUpData> AvailablePowerUps = AllPowerUps();
 };
 
 struct PowerUpRollConfig {

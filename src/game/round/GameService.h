@@ -53,7 +53,8 @@ class GameService final : public Object,
   void CallBingo(int cardIndex) override;
   void PerformPowerUp() override;
   void LeaveGame() override;
-  int GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const override;
+  int GetAmountForCardType(Lobby::Domain::CardType cardType, CurrencyType currencyType,
+                           bool isPrizePool) const override;
 
  private:
   Task<> OnGameLoaded(GameLoadedSync round);

@@ -23,7 +23,7 @@ class GameServiceModel final : public Object, public IGameServiceModel {
   int MaxBingoCount() const override { return _maxBingoCount; }
   const ReactiveCollection<int>& DrawnBalls() const override { return _balls; }
   const ReactiveDictionary<int, BingoRankData>& Bingos() const override { return _bingos; }
-  const ReactiveProperty<std::shared_ptr<Lobby::PowerUpSetData>>& CurrentPowerUpSet() const override {
+  const ReactiveProperty<std::shared_ptr<Lobby::Domain::PowerUps::PowerUpSetData>>& CurrentPowerUpSet() const override {
     return _currentPowerUpSet;
   }
   int PowerUpEnergy() const override { return _powerUpEnergy; }
@@ -33,7 +33,8 @@ class GameServiceModel final : public Object, public IGameServiceModel {
   CardPtr GetCard(int index) const override;
   const std::vector<CardPtr>& GetAllCards() const override { return _cards; }
   bool IsDaubCorrectOnClient(int daubedNumber) const override { return _balls.Contains(daubedNumber); }
-  int GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const override;
+  int GetAmountForCardType(Lobby::Domain::CardType cardType, CurrencyType currencyType,
+                           bool isPrizePool) const override;
   void Reset() override { Reset(false); }
 
   /// Over a round that was not reset, it refreshes the cards and adds the balls that were missed.
@@ -44,8 +45,8 @@ class GameServiceModel final : public Object, public IGameServiceModel {
   static CardPtr CardDataToCard(const CardData& cardData);
 
   /// Nothing, after an error line, for an id that the mode lacks.
-  std::optional<Lobby::PowerUpData> GetPowerUpDataFromId(int id) const;
-  std::vector<Lobby::PowerUpData> GetPowerUpDataFromIds(std::span<const int> ids) const;
+  std::optional<Lobby::Domain::PowerUps::PowerUpData> GetPowerUpDataFromId(int id) const;
+  std::vector<Lobby::Domain::PowerUps::PowerUpData> GetPowerUpDataFromIds(std::span<const int> ids) const;
   /// Takes a power-up's cost, if there is enough energy.
   bool TryPerformPowerUp();
   /// Gives that cost back.
@@ -72,12 +73,12 @@ class GameServiceModel final : public Object, public IGameServiceModel {
 
   std::shared_ptr<GameModes::Domain::GameModeEntity> _gameMode;
   std::vector<CardPtr> _cards;
-  Lobby::CardPackData _usedCardPackData;
+  Lobby::Domain::CardPackData _usedCardPackData;
   int _maxBingoCount = 0;
   ReactiveCollection<int> _balls;
   ReactiveDictionary<int, BingoRankData> _bingos;
   int _powerUpEnergy = 0;
-  ReactiveProperty<std::shared_ptr<Lobby::PowerUpSetData>> _currentPowerUpSet;
+  ReactiveProperty<std::shared_ptr<Lobby::Domain::PowerUps::PowerUpSetData>> _currentPowerUpSet;
   UtcTime _startGameTime;
   CollectedAmounts _alreadyCollected;
 };

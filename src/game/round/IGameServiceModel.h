@@ -32,7 +32,8 @@ class IGameServiceModel {
   /// Everybody's, by rank.
   virtual const ReactiveDictionary<int, BingoRankData>& Bingos() const = 0;
   /// The power-ups that are still to come. May be null.
-  virtual const ReactiveProperty<std::shared_ptr<Lobby::PowerUpSetData>>& CurrentPowerUpSet() const = 0;
+  virtual const ReactiveProperty<std::shared_ptr<Lobby::Domain::PowerUps::PowerUpSetData>>& CurrentPowerUpSet()
+      const = 0;
   virtual int PowerUpEnergy() const = 0;
   /// On the device's clock.
   virtual UtcTime StartGameTime() const = 0;
@@ -44,8 +45,8 @@ class IGameServiceModel {
   virtual const std::vector<CardPtr>& GetAllCards() const = 0;
   virtual bool IsDaubCorrectOnClient(int daubedNumber) const = 0;
   /// By how much that type of card multiplies, in the pack in use. Throws for a currency that no card multiplies.
-  virtual int GetAmountForCardType(Lobby::CardType cardType, Clubhouse::Catalog::Domain::CurrencyType currencyType,
-                                   bool isPrizePool) const = 0;
+  virtual int GetAmountForCardType(Lobby::Domain::CardType cardType,
+                                   Clubhouse::Catalog::Domain::CurrencyType currencyType, bool isPrizePool) const = 0;
   virtual void Reset() = 0;
 
   /// -1 after a reset.

@@ -52,10 +52,10 @@ class IGameUIFactory {
   virtual Task<Ref<GameOverlayComponent>> CreateGameOverlay(Ref<Node> parent) = 0;
 
   virtual Task<Sprite> LoadBackgroundSprite(std::string name) = 0;
-  virtual Task<Sprite> LoadPowerUpSprite(const Services::Lobby::PowerUpData& powerUp) = 0;
+  virtual Task<Sprite> LoadPowerUpSprite(const Services::Lobby::Domain::PowerUps::PowerUpData& powerUp) = 0;
   virtual Task<Sprite> LoadMultiplierSprite(int multiplier) = 0;
 
-  virtual Task<Ref<CardComponentView>> CreateCardView(Services::Lobby::CardType cardType, Ref<Node> parent) = 0;
+  virtual Task<Ref<CardComponentView>> CreateCardView(Services::Lobby::Domain::CardType cardType, Ref<Node> parent) = 0;
   virtual Task<Ref<CollectibleView>> CreateCollectibleView(Ref<Node> parent) = 0;
   virtual Task<Ref<PowerUpView>> CreatePowerUpView(Ref<Node> parent) = 0;
   virtual Task<Ref<MovingDauberComponent>> CreateMovingDauberComponent(Ref<Node> parent) = 0;
@@ -67,10 +67,10 @@ class IGameUIFactory {
   /// Hides the ball until it is requested again. A ball that is in the pool already stays there once.
   virtual void ReturnBingoBall(Ref<BingoBallComponent> ball) = 0;
 
-  virtual Task<Ref<MovingPowerUpComponent>> CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
-                                                                    Ref<Node> parent) = 0;
+  virtual Task<Ref<MovingPowerUpComponent>> CreateMovingPowerUpView(
+      Services::Lobby::Domain::PowerUps::PowerUpRarity rarity, Ref<Node> parent) = 0;
   /// None for a kind that shows nothing on its cell.
-  virtual Task<Ref<PowerUpEffectComponent>> CreatePowerUpEffect(Services::Lobby::PowerUpType type,
+  virtual Task<Ref<PowerUpEffectComponent>> CreatePowerUpEffect(Services::Lobby::Domain::PowerUps::PowerUpType type,
                                                                 Ref<Node> parent) = 0;
 
   /// A portrait of the high scores, from the pool or new. It lies under the pool's hidden holder until it is moved.

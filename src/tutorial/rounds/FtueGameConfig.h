@@ -28,7 +28,7 @@ struct FtueCollectibleCell {
 };
 
 struct FtueCardData {
-  Lobby::CardType CardType = Lobby::CardType::Basic;
+  Lobby::Domain::CardType CardType = Lobby::Domain::CardType::Basic;
   /// By cell index: down each column in turn, from B to O.
   std::vector<int> NumberLayout;
   std::vector<FtueCollectibleCell> CollectibleIndexes;
@@ -42,7 +42,7 @@ struct FtueBotBingo {
 
 struct FtueScriptedPowerUp {
   /// Each script names its power-ups, so none keeps this placeholder.
-  Lobby::PowerUpType Id{};  // NOLINT(bugprone-invalid-enum-default-initialization)
+  Lobby::Domain::PowerUps::PowerUpType Id{};  // NOLINT(bugprone-invalid-enum-default-initialization)
   /// The cells that a daub power-up daubs, all of them whatever its amount. Without them it picks its own.
   std::optional<std::vector<FtueCardCell>> Cells;
 };
@@ -79,7 +79,7 @@ class FtueBaseGameConfig : public Object, public IFtueGameConfig {
   DESCRIBE_BASES(FtueBaseGameConfig, IFtueGameConfig)
 
   /// The card types of every pack of the mode.
-  static const OrderedMap<Lobby::CardType, Lobby::CardConfig>& DefaultCardConfig();
+  static const OrderedMap<Lobby::Domain::CardType, Lobby::Domain::CardConfig>& DefaultCardConfig();
 
   std::shared_ptr<GameModes::Domain::GameModeEntity> GameMode() const override;
   const std::vector<FtueCardData>& Cards() const override { return _cards; }

@@ -125,7 +125,8 @@ void FtueGameService::LeaveGame() {
   CVLog::LogError(PTDLogType::FTUE, "Trying to leave game in ftue, this should not be possible");
 }
 
-int FtueGameService::GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const {
+int FtueGameService::GetAmountForCardType(Lobby::Domain::CardType cardType, CurrencyType currencyType,
+                                          bool isPrizePool) const {
   return _model->GetAmountForCardType(cardType, currencyType, isPrizePool);
 }
 

@@ -53,7 +53,7 @@ struct FtueSimulationCard {
   /// The placements that have counted already, as bingo or as combo.
   std::set<int> OccuredPatterns;
   bool IsLocked = false;
-  Lobby::CardType CardType = Lobby::CardType::Basic;
+  Lobby::Domain::CardType CardType = Lobby::Domain::CardType::Basic;
 };
 
 /// Plays a tutorial round on the device, by its script: the cards and first balls are fixed, bots win when the script
@@ -75,7 +75,8 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   void CallBingo(int cardIndex) override;
   void PerformPowerUp() override;
   void LeaveGame() override;
-  int GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const override;
+  int GetAmountForCardType(Lobby::Domain::CardType cardType, CurrencyType currencyType,
+                           bool isPrizePool) const override;
 
   /// The first round, whose screen sends no game-starting signal after its start overlay.
   bool IsFirstGame() const;
@@ -115,16 +116,16 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   void CallBingos(int cardIndex, const PatternMatches& patterns);
   PatternMatches FindCallablePatterns(int cardIndex) const;
   PlatformClient::Messages::Sync::Game::Domain::GamePattern ToGamePattern(const Scenes::Game::PatternMatch& match,
-                                                                          Lobby::CardType cardType) const;
-  void PlacePowerUp(const Lobby::PowerUpData& powerUp, FtueSimulationCard::PowerUpEffect effect);
+                                                                          Lobby::Domain::CardType cardType) const;
+  void PlacePowerUp(const Lobby::Domain::PowerUps::PowerUpData& powerUp, FtueSimulationCard::PowerUpEffect effect);
   std::optional<FtueCardCell> TryGetRandomFavoredFreeCell() const;
   std::optional<FtueCardCell> TryGetRandomFreeCell() const;
   void PerformDaubPowerup(int amount, const std::optional<std::vector<FtueCardCell>>& cells);
   std::vector<int> GetRandomUndaubedCells(const FtueSimulationCard& card, int amount) const;
-  void PerformInstantBingo(const Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
-  void PerformDoubleRewardsBooster(const Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
-  void PerformCurrencyBooster(const Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
-  void PerformFreeReward(const Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
+  void PerformInstantBingo(const Lobby::Domain::PowerUps::PowerUpData& powerUp, int cardIndex, int cellIndex);
+  void PerformDoubleRewardsBooster(const Lobby::Domain::PowerUps::PowerUpData& powerUp, int cardIndex, int cellIndex);
+  void PerformCurrencyBooster(const Lobby::Domain::PowerUps::PowerUpData& powerUp, int cardIndex, int cellIndex);
+  void PerformFreeReward(const Lobby::Domain::PowerUps::PowerUpData& powerUp, int cardIndex, int cellIndex);
   bool HasScriptedPowerUpsLeft() const;
   int Multiplier() const { return *_model->CurrentMultiplier; }
   const PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData& Rules() const { return *_gameMode->Data; }

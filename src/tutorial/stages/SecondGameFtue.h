@@ -59,7 +59,7 @@ class CoreGameSecondFtuePresenter final
   void FtueGameServiceOnBingoCalled(int cardIndex) { _calledCards.insert(cardIndex); }
   void FtueGameServiceOnPlayerMadeBingo(int playerRank);
   void FtueGameServiceOnGameEnded();
-  void OnPowerUpTriggered(const Services::Lobby::PowerUpData& powerUp);
+  void OnPowerUpTriggered(const Services::Lobby::Domain::PowerUps::PowerUpData& powerUp);
 
   /// At most one cell for each card.
   std::vector<CardCell> FindCellsForNumber(int number) const;

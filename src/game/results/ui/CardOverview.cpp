@@ -28,7 +28,7 @@ namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOver
 
 using Cards::CardResultModel;
 using Cards::CardResultPresenter;
-using Services::Lobby::CardType;
+using Services::Lobby::Domain::CardType;
 
 namespace {
 

@@ -39,7 +39,7 @@ class CardResultModel final : public Engine::Core::PanelModel {
   using BingoReward = std::pair<int, Services::Game::Domain::Config::BingoPayoutData>;
 
   CardResultModel(std::vector<std::shared_ptr<CardCellModel>> cardCells, std::vector<BingoReward> bingoRewards,
-                  bool hasWonPrize, Services::Lobby::CardType cardType, int prizeMultiplier)
+                  bool hasWonPrize, Services::Lobby::Domain::CardType cardType, int prizeMultiplier)
       : CardCells(std::move(cardCells)),
         BingoRewards(std::move(bingoRewards)),
         HasWonPrize(hasWonPrize),
@@ -50,7 +50,7 @@ class CardResultModel final : public Engine::Core::PanelModel {
   /// Each rank of the card, with what the mode pays for it.
   const std::vector<BingoReward> BingoRewards;
   const bool HasWonPrize;
-  const Services::Lobby::CardType CardType;
+  const Services::Lobby::Domain::CardType CardType;
   const int PrizeMultiplier;
 };
 
@@ -119,7 +119,7 @@ using Game::UI::PatternVisualizer::PatternVisualizerComponentView;
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 
 struct ResultsCardOverviewModel final : Engine::Core::PanelModel {
-  std::vector<Services::Lobby::CardType> CardTypes;
+  std::vector<Services::Lobby::Domain::CardType> CardTypes;
   std::vector<std::vector<int>> CardRanks;
   std::vector<std::vector<GamePattern>> CardPatterns;
 };

@@ -39,7 +39,7 @@ class IResultsUIFactory {
   virtual ~IResultsUIFactory() = default;
 
   virtual Task<Ref<ResultsScreenView>> CreateResultsScreenPresenter(Ref<Node> parent) = 0;
-  virtual Task<Ref<CardResultView>> CreateResultsCard(Services::Lobby::CardType cardType, Ref<Node> parent) = 0;
+  virtual Task<Ref<CardResultView>> CreateResultsCard(Services::Lobby::Domain::CardType cardType, Ref<Node> parent) = 0;
   /// Each group of the clubhouse's locations has its own variant.
   virtual Task<Ref<ResultsCatalogCard>> CreateResultsCatalogCard(
       std::shared_ptr<Services::Clubhouse::ClubItemData> clubItemData, Ref<Node> parent) = 0;
@@ -54,11 +54,11 @@ class ResultsUIFactory final : public Engine::Core::PtdFactory, public IResultsU
   DESCRIBE_BASES(ResultsUIFactory, PtdFactory, IResultsUIFactory)
 
   static constexpr const char* ScreenPath = "CoreGameUI/Results/ResultsScreen.prefab";
-  static std::string CardPath(Services::Lobby::CardType cardType);
+  static std::string CardPath(Services::Lobby::Domain::CardType cardType);
   static std::string BackgroundPath(std::string_view backgroundName);
 
   Task<Ref<ResultsScreenView>> CreateResultsScreenPresenter(Ref<Node> parent) override;
-  Task<Ref<CardResultView>> CreateResultsCard(Services::Lobby::CardType cardType, Ref<Node> parent) override;
+  Task<Ref<CardResultView>> CreateResultsCard(Services::Lobby::Domain::CardType cardType, Ref<Node> parent) override;
   Task<Ref<ResultsCatalogCard>> CreateResultsCatalogCard(
       std::shared_ptr<Services::Clubhouse::ClubItemData> clubItemData, Ref<Node> parent) override;
   Task<Ref<ResultsSectionCard>> CreateResultsSectionCard(

@@ -13,7 +13,7 @@ void CardCellModel::DetachCellItem() {
   PowerUpModel.Set(nullptr);
 }
 
-void CardCellModel::CreatePowerUp(const std::optional<Services::Lobby::PowerUpData>& powerUp) {
+void CardCellModel::CreatePowerUp(const std::optional<Services::Lobby::Domain::PowerUps::PowerUpData>& powerUp) {
   PowerUpModel = powerUp ? std::make_shared<Collectible::PowerUpModel>(_cell, *powerUp) : nullptr;
 }
 

@@ -32,7 +32,7 @@ class CardCellModel final : public Object, public Engine::Core::PanelModel, publ
   ReactiveProperty<std::shared_ptr<Collectible::PowerUpModel>> PowerUpModel;
 
  private:
-  void CreatePowerUp(const std::optional<Services::Lobby::PowerUpData>& powerUp);
+  void CreatePowerUp(const std::optional<Services::Lobby::Domain::PowerUps::PowerUpData>& powerUp);
 
   std::shared_ptr<CardCell> _cell;
   Subscription _powerUpSubscription;

@@ -11,7 +11,7 @@ namespace Plumtide::Scenes::Game::UI::Card::CardCell {
 CardCellPresenter::CardCellPresenter(Ref<CardCellView> view, std::shared_ptr<CardCellModel> model,
                                      Ref<IPatternVisualizer> patternVisualizer,
                                      Services::Game::IGameService* gameService, IGameUIFactory* gameUiFactory,
-                                     Services::Lobby::CardType cardType)
+                                     Services::Lobby::Domain::CardType cardType)
     : PanelPresenter(std::move(view), std::move(model)),
       _patternVisualizer(std::move(patternVisualizer)),
       _gameService(gameService),

@@ -18,7 +18,7 @@ class CardCellPresenter final : public Engine::Core::PanelPresenter<CardCellView
  public:
   CardCellPresenter(Ref<CardCellView> view, std::shared_ptr<CardCellModel> model,
                     Ref<IPatternVisualizer> patternVisualizer, Services::Game::IGameService* gameService,
-                    IGameUIFactory* gameUiFactory, Services::Lobby::CardType cardType);
+                    IGameUIFactory* gameUiFactory, Services::Lobby::Domain::CardType cardType);
 
   /// Null unless a power-up waits here.
   std::shared_ptr<Collectible::PowerUpModel> PowerUpModel() const { return *Model->PowerUpModel; }
@@ -37,7 +37,7 @@ class CardCellPresenter final : public Engine::Core::PanelPresenter<CardCellView
   Ref<IPatternVisualizer> _patternVisualizer;
   Services::Game::IGameService* _gameService;
   IGameUIFactory* _gameUiFactory;
-  Services::Lobby::CardType _cardType;
+  Services::Lobby::Domain::CardType _cardType;
   std::shared_ptr<CollectiblePresenter> _collectible;
   std::shared_ptr<PowerUpPresenter> _powerUpPresenter;
 };

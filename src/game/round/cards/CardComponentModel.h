@@ -15,7 +15,7 @@ class CardComponentModel final : public Engine::Core::PanelModel {
   CardComponentModel(std::shared_ptr<Domain::Card> card, const ReactiveCollection<int>& drawnBalls);
 
   const std::vector<std::shared_ptr<CardCellModel>>& CardCells() const { return _cardCells; }
-  Services::Lobby::CardType CardType() const { return _card->CardType; }
+  Services::Lobby::Domain::CardType CardType() const { return _card->CardType; }
   /// It takes no more calls in this round.
   const ReactiveProperty<bool>& IsCardLocked() const { return _isCardLocked; }
   void SetLocked() { _isCardLocked = true; }

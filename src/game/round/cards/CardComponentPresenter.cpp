@@ -204,7 +204,8 @@ Task<> CardComponentPresenter::CorrectBingosCalled(std::vector<GamePattern> patt
 void CardComponentPresenter::CollectAllItems() {
   for (const auto& cell : _cardCellPresenters) {
     const auto powerUp = cell->PowerUpModel();
-    if (!powerUp || powerUp->PowerUp.Id != Services::Lobby::PowerUpType::InstantBingo) cell->ForceCollectCellItem();
+    if (!powerUp || powerUp->PowerUp.Id != Services::Lobby::Domain::PowerUps::PowerUpType::InstantBingo)
+      cell->ForceCollectCellItem();
   }
 }
 

@@ -18,13 +18,13 @@ using Domain::CardCell;
 using Domain::DaubState;
 
 struct PowerUpModel final : Engine::Core::PanelModel {
-  PowerUpModel(std::shared_ptr<const CardCell> cell, Services::Lobby::PowerUpData powerUp)
+  PowerUpModel(std::shared_ptr<const CardCell> cell, Services::Lobby::Domain::PowerUps::PowerUpData powerUp)
       : Cell(std::move(cell)), PowerUp(std::move(powerUp)) {}
 
   const ReactiveProperty<DaubState>& CellDaubState() const { return Cell->DaubState; }
 
   const std::shared_ptr<const CardCell> Cell;
-  const Services::Lobby::PowerUpData PowerUp;
+  const Services::Lobby::Domain::PowerUps::PowerUpData PowerUp;
   ReactiveProperty<Sprite> PowerUpSprite;
   ReactiveProperty<bool> IsVisible;
 };

@@ -26,13 +26,13 @@ class CardCell {
   ReactiveProperty<bool> IsPartOfBingo;
   const std::optional<int> CollectibleId;
   /// The power-up that the server has placed here.
-  ReactiveProperty<std::optional<Services::Lobby::PowerUpData>> PowerUpData;
+  ReactiveProperty<std::optional<Services::Lobby::Domain::PowerUps::PowerUpData>> PowerUpData;
 };
 
 /// One of the player's cards in a round. It outlives a reconnect, which only refreshes its daubs.
 class Card {
  public:
-  Card(std::vector<std::shared_ptr<CardCell>> cells, Services::Lobby::CardType cardType)
+  Card(std::vector<std::shared_ptr<CardCell>> cells, Services::Lobby::Domain::CardType cardType)
       : Cells(std::move(cells)), CardType(cardType) {}
 
   int CellCount() const { return static_cast<int>(Cells.size()); }
@@ -46,7 +46,7 @@ class Card {
   void SetLocked() { _isLocked = true; }
 
   const std::vector<std::shared_ptr<CardCell>> Cells;
-  const Services::Lobby::CardType CardType;
+  const Services::Lobby::Domain::CardType CardType;
   /// In the order in which they were claimed.
   std::vector<PlatformClient::Messages::Sync::Game::Domain::GamePattern> CalledBingos;
   std::vector<int> BingoRanks;

@@ -16,7 +16,7 @@ struct CardData {
   std::vector<Scenes::Game::Domain::DaubState> DaubStates;
   /// The collectible's id for each cell that carries one.
   OrderedMap<int, int> Collectibles;
-  Lobby::CardType CardType = Lobby::CardType::Basic;
+  Lobby::Domain::CardType CardType = Lobby::Domain::CardType::Basic;
   /// A bingo call has locked the card before the player rejoined the round.
   bool IsLocked = false;
 };

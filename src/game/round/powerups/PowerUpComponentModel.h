@@ -18,7 +18,7 @@ class PowerUpComponentModel final : public Engine::Core::PanelModel {
       : PowerUpEnergy(startEnergy), PowerUpConfig(std::move(config)) {}
 
   /// Takes the first of the set into the meter. Subscribers hear of it even when it changes nothing.
-  void SetPowerUps(const std::shared_ptr<Services::Lobby::PowerUpSetData>& powerUpSet) {
+  void SetPowerUps(const std::shared_ptr<Services::Lobby::Domain::PowerUps::PowerUpSetData>& powerUpSet) {
     PowerUps.clear();
     if (powerUpSet) PowerUps.assign(powerUpSet->PowerUps.begin(), powerUpSet->PowerUps.end());
     TakeNext();
@@ -30,11 +30,11 @@ class PowerUpComponentModel final : public Engine::Core::PanelModel {
     PowerUps.pop_front();
   }
 
-  std::deque<Services::Lobby::PowerUpData> PowerUps;
-  ReactiveProperty<std::optional<Services::Lobby::PowerUpData>> CurrentPowerUp;
+  std::deque<Services::Lobby::Domain::PowerUps::PowerUpData> PowerUps;
+  ReactiveProperty<std::optional<Services::Lobby::Domain::PowerUps::PowerUpData>> CurrentPowerUp;
   ReactiveProperty<int> PowerUpEnergy;
   /// In the order in which they took effect.
-  ReactiveCollection<Services::Lobby::PowerUpData> OccuredPowerUps;
+  ReactiveCollection<Services::Lobby::Domain::PowerUps::PowerUpData> OccuredPowerUps;
   Services::Game::Domain::Config::PowerUpConfig PowerUpConfig;
 };
 
