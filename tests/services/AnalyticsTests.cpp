@@ -7,6 +7,9 @@
 #include "support/Frames.h"
 #include "support/WireTest.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
+
 namespace Testing {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "tutorial/IFtueService.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace Plumtide::Scenes::Login {
 
 using namespace Engine::Tracking;

@@ -37,7 +37,7 @@ class PTDLoginMainPresenter final : public LoginMainPresenter {
 
 class PTDLoginUIController final : public LoginUiController {
  private:
-  void OnLoginStateChangedToSignedInIdle(LoginState state) override;
+  void OnLoginStateChangedToSignedInIdle(CV::Framework::SharedModels::Login::LoginState state) override;
   /// The application's states take the player on from here.
   void OnSignedIn() override;
 

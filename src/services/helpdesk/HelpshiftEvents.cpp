@@ -4,11 +4,20 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/reflection/TypeName.h"
 #include "services/helpdesk/HelpshiftConfig.h"
 
 using CV::Framework::Helpshift::Data::Events::HelpshiftConversationStatusEventData;
 using CV::Framework::Helpshift::Data::Events::HelpshiftCsatSubmitEventData;
 using CV::Framework::Helpshift::Data::Events::HelpshiftReceivedUnreadMessageCountEventData;
+
+namespace CV::Framework::Helpshift::Data::Events {
+
+std::string HelpshiftEventData::ToString() const {
+  return TypeNameOf(*this) + " :: " + (_data ? _data->Dump() : "null");
+}
+
+}  // namespace CV::Framework::Helpshift::Data::Events
 
 namespace CV::Framework::Helpshift {
 namespace {

@@ -13,9 +13,11 @@
 #include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/helpdesk/HelpDeskScreens.h"
 
+using CV::Framework::Configs::Signals::EndParamsSignal;
 using CV::Framework::Helpshift::Data::HelpshiftUserData;
 using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
+using CV::Framework::SharedModels::Login::LoginState;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
 
 namespace CV::Framework::Helpshift {
@@ -48,7 +50,7 @@ HelpshiftUserData::HelpshiftUserData(const std::map<std::string, std::string>& v
 }
 
 void HelpshiftService::Initialize() {
-  _signalSubscriber->Subscribe(_listening, [this](const Configs::EndParamsSignal&) { Install(); });
+  _signalSubscriber->Subscribe(_listening, [this](const EndParamsSignal&) { Install(); });
   _signalSubscriber->Subscribe(
       _listening, [this](const FirebaseSignals::FirebasePushTokenReceivedSignal&) { RegisterPushToken(); });
 }

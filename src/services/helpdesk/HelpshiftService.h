@@ -109,10 +109,10 @@ class HelpshiftTracker final : public Object, public IInitializable, public IDis
   void Dispose() override { _watching.Renew(); }
 
  private:
-  void OnLoginState(LoginState state);
+  void OnLoginState(CV::Framework::SharedModels::Login::LoginState state);
 
   Inject<CV::Framework::Helpshift::IHelpshiftService> _service;
-  Inject<ISharedLoginModel> _loginModel;
+  Inject<CV::Framework::SharedModels::Login::ISharedLoginModel> _loginModel;
   Inject<Profile::IPTDProfileModel> _profileModel;
   Scope _watching{this};
 };
