@@ -207,8 +207,8 @@ void CatalogPopUpView::OnScrollSelectedItemChanged(int index) {
 
 void CatalogPopUpView::OnCarouselItemClicked(const Ref<CatalogCarouselItem>& entry) {
   if (!_carouselScroller->IsInteractible()) return;
-  const auto found = std::ranges::find(_filtered, entry);
-  if (found != _filtered.end()) _carouselScroller->GoToPage(static_cast<int>(found - _filtered.begin()));
+  const int index = FindIndexOf(_filtered, [&entry](const auto& shown) { return shown == entry; });
+  if (index >= 0) _carouselScroller->GoToPage(index);
 }
 
 void CatalogPopUpView::Step(int by) {
