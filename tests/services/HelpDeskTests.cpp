@@ -8,6 +8,9 @@
 #include "support/PlayerFixture.h"
 
 using CV::Framework::Configs::Signals::EndParamsSignal;
+using CV::Framework::Helpshift::Configs::HelpshiftConversationConfig;
+using CV::Framework::Helpshift::Configs::HelpshiftMainConfig;
+using CV::Framework::Helpshift::Configs::HelpshiftSdkConfig;
 using CV::Framework::Helpshift::Data::HelpshiftUserData;
 using CV::Framework::Helpshift::Data::Events::HelpshiftAuthFailureEventData;
 using CV::Framework::Helpshift::Data::Events::HelpshiftConversationStartEventData;
@@ -18,6 +21,8 @@ using CV::Framework::Helpshift::Data::Events::HelpshiftReceivedUnreadMessageCoun
 using CV::Framework::Helpshift::Data::Events::HelpshiftWidgetToggleEventData;
 using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
+using CV::Framework::Helpshift::Signals::HelpshiftAuthenticationFailedSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftChangeUserSignal;
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;

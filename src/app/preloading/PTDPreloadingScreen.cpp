@@ -81,7 +81,7 @@ class PTDPreloadingScreenBootstrap final
   std::string GetCopyrightText() const override { return Localize(CopyrightLocalizationKey); }
 
   void OnInitialize() override {
-    _analyticsManager->Send<Engine::Tracking::AppLoadingPreloadingScreenSignal>();
+    _analyticsManager->Send<Services::Analytics::Signals::AppLoading::AppLoadingPreloadingScreenSignal>();
     _musicManager->PlayMusic<Engine::Audio::Signals::GameStarted>();
   }
 

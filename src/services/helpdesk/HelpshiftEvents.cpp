@@ -10,6 +10,12 @@
 using CV::Framework::Helpshift::Data::Events::HelpshiftConversationStatusEventData;
 using CV::Framework::Helpshift::Data::Events::HelpshiftCsatSubmitEventData;
 using CV::Framework::Helpshift::Data::Events::HelpshiftReceivedUnreadMessageCountEventData;
+using CV::Framework::Helpshift::Signals::HelpshiftAuthenticationFailedSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftChangeUserSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftCheckConversationSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftRequestUnreadMessagesSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftServiceInitializedSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftUserCompletedSurveySignal;
 
 namespace CV::Framework::Helpshift::Data::Events {
 

@@ -116,7 +116,7 @@ struct HelpshiftWidgetToggleEventData : HelpshiftEventData {
 
 }  // namespace CV::Framework::Helpshift::Data::Events
 
-namespace CV::Framework::Helpshift {
+namespace CV::Framework::Helpshift::Signals {
 
 struct HelpshiftDelegateSignal : Signal {
   DESCRIBE(HelpshiftDelegateSignal, (Signal), (EventType, Result))
@@ -151,7 +151,7 @@ struct HelpshiftRequestUnreadMessagesSignal : Signal {
   bool IsAsync = false;
 };
 
-}  // namespace CV::Framework::Helpshift
+}  // namespace CV::Framework::Helpshift::Signals
 
 namespace CV::Framework::Helpshift::Models {
 
@@ -168,6 +168,7 @@ class HelpshiftServiceModel final {
 namespace CV::Framework::Helpshift {
 
 using Models::HelpshiftServiceModel;
+using Signals::HelpshiftDelegateSignal;
 
 /// Hears the help desk, on whichever thread it speaks, and tells the game on the main thread.
 class HelpshiftListener final : public Object {

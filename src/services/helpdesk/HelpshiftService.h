@@ -88,7 +88,7 @@ class HelpshiftService final : public Object, public IHelpshiftService, public I
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<ISignalSender> _signalSender;
   InjectOptional<IHelpshiftInitializationSettings> _settings;
-  Inject<HelpshiftMainConfig> _mainConfig;
+  Inject<Configs::HelpshiftMainConfig> _mainConfig;
   Inject<Platform::IHelpDeskSdk> _sdk;
   Platform::IHelpDeskSdk* _support = nullptr;
   std::shared_ptr<HelpshiftListener> _listener;
@@ -99,6 +99,14 @@ class HelpshiftService final : public Object, public IHelpshiftService, public I
 };
 
 }  // namespace CV::Framework::Helpshift
+
+namespace CV::Framework::Helpshift::Installer {
+
+/// The settings that come with the game, the service and its two observers, in the order in which they start, and
+/// the model that they keep.
+void InstallHelpshift(Container& container);
+
+}  // namespace CV::Framework::Helpshift::Installer
 
 namespace Plumtide::Services::Helpshift {
 

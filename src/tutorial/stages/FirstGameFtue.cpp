@@ -20,8 +20,8 @@
 namespace Plumtide::Scenes::FTUE::CoreGameFirst {
 namespace {
 
-using Engine::Tracking::FtueEventCategoryTypes;
-using Engine::Tracking::FtueEventStepTypes;
+using Engine::Tracking::Domain::FtueEventCategoryTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
 using Engine::Utils::CustomYields::WaitForSecondsOrUntil;
 using Services::Game::DaubedCellInfo;
 using Services::Game::DaubedStatus;

@@ -16,9 +16,9 @@
 namespace Plumtide::Scenes::FTUE::CoreGameSecond {
 namespace {
 
-using Engine::Tracking::FtueEventCategoryTypes;
-using Engine::Tracking::FtueEventStepTypes;
-using Engine::Tracking::FtueSecondGameEndAnalyticsSignal;
+using Engine::Tracking::Domain::FtueEventCategoryTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
+using Engine::Tracking::Signals::Milestone::FTUE::Game::FtueSecondGameEndAnalyticsSignal;
 using Engine::Utils::CustomYields::WaitForSecondsOrUntil;
 using Scenes::Game::DaubState;
 using Services::Game::DaubedCellInfo;
