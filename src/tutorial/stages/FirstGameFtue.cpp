@@ -1,5 +1,6 @@
 #include "tutorial/stages/FirstGameFtue.h"
 
+#include "engine/extensions/Extensions.h"
 #include "game/round/GameUIFactory.h"
 #include "game/round/RoundAudioSignals.h"
 #include "game/round/cards/CardCellView.h"
@@ -21,6 +22,7 @@ namespace {
 
 using Engine::Tracking::Domain::FtueEventCategoryTypes;
 using Engine::Tracking::Domain::FtueEventStepTypes;
+using Engine::Utils::CustomYields::WaitForSecondsOrUntil;
 using Services::Game::DaubedCellInfo;
 using Services::Game::DaubedStatus;
 
@@ -115,7 +117,7 @@ std::optional<int> CoreGameFirstFtuePresenter::GetCellIndexOfNumber(int cardInde
 }
 
 Routine CoreGameFirstFtuePresenter::HighlightCellAfterTimeNotDaubed(int cellIndex, Seconds time) {
-  co_await WaitUntil([this] { return HasDaubedEveryRolledBall(); }, time);
+  co_await WaitForSecondsOrUntil(time, [this] { return HasDaubedEveryRolledBall(); });
   if (HasDaubedEveryRolledBall()) co_return;
   HighlightCell(0, cellIndex);
   if (const auto ball = _gameUiMapper->GameScreenView->Dispenser()->LastBall()) HighlightBall(&ball->GetNode());

@@ -1,5 +1,6 @@
 #include "tutorial/stages/SecondGameFtue.h"
 
+#include "engine/extensions/Extensions.h"
 #include "game/round/cards/CardCellView.h"
 #include "game/round/cards/CardComponentView.h"
 #include "game/round/domain/CardGeometry.h"
@@ -18,6 +19,7 @@ namespace {
 using Engine::Tracking::Domain::FtueEventCategoryTypes;
 using Engine::Tracking::Domain::FtueEventStepTypes;
 using Engine::Tracking::Signals::Milestone::FTUE::Game::FtueSecondGameEndAnalyticsSignal;
+using Engine::Utils::CustomYields::WaitForSecondsOrUntil;
 using Scenes::Game::Domain::DaubState;
 using Services::Game::DaubedCellInfo;
 using Services::Game::DaubedStatus;
@@ -92,7 +94,7 @@ std::vector<CoreGameSecondFtuePresenter::CardCell> CoreGameSecondFtuePresenter::
 Routine CoreGameSecondFtuePresenter::HighlightCellAfterTimeNotDaubed(int cardIndex, int cellIndex, Seconds time) {
   const auto cell = _ftueGameService->Model().GetCard(cardIndex)->GetCell(cellIndex);
   const auto isDaubed = [cell] { return *cell->DaubState == DaubState::Daubed; };
-  co_await WaitUntil(isDaubed, time);
+  co_await WaitForSecondsOrUntil(time, isDaubed);
   if (isDaubed()) co_return;
   if (Model) ++Model->CellsHighlightedCount;
   const Task<Glow> glow = HighlightCell(cardIndex, cellIndex);
@@ -107,7 +109,7 @@ void CoreGameSecondFtuePresenter::FtueGameServiceOnCanMakeBingo(int cardIndex) {
 
 Routine CoreGameSecondFtuePresenter::HighlightBingoAfterTimeNotCalled(int cardIndex, Seconds time) {
   const auto isCalled = [this, cardIndex] { return _calledCards.contains(cardIndex); };
-  co_await WaitUntil(isCalled, time);
+  co_await WaitForSecondsOrUntil(time, isCalled);
   if (isCalled()) co_return;
   const Task<Glow> glow = HighlightCallButton(cardIndex);
   co_await WaitUntil([&] { return isCalled() && glow.IsCompleted(); });

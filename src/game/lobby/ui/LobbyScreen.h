@@ -117,7 +117,6 @@ class LobbyScreenView final : public WindowSystem::Windows::WindowView<LobbyScre
   Inject<ILobbyUIFactory> _lobbyUIFactory;
   Scope _modelSubscriptions{this};
   Tween _backgroundFade;
-  bool _hasGameMode = false;
 };
 
 class LobbyScreenPresenter final : public WindowSystem::Windows::WindowController<LobbyScreenView, LobbyScreenModel>,
