@@ -17,7 +17,7 @@ class IFriendServiceModel;
 
 namespace Plumtide::Services::Game {
 
-/// Gives a round's winners their names and faces. A rank keeps them, also through a reconnect.
+/// Gives a round's winners their names and faces. A rank keeps them until the round ends, also through a reconnect.
 class BingoWinners final : public Object {
  public:
   /// How long a winner is kept back for the picture. One that comes later is filled in.
