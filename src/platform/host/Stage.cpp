@@ -142,6 +142,11 @@ void Stage::ReturnFreedMemory() {
     // What the templates' scripts left behind while the scenes came and went lies in the script engine's heap, with
     // what only it still refers to, until that heap next runs out of room: first it goes, then the free memory.
     _engine->collectGarbage();
+    // Qt keeps what it has made of a template (its types, bindings and scripts) while a component refers to it: kept
+    // here for good, that of every template that the game has shown would stay. Now only what the stage still shows
+    // keeps it, and a template that comes back is loaded again, from the compiled ones on disk if the game keeps them.
+    _compiled.clear();
+    _engine->trimComponentCache();
     malloc_trim(0);
   }
 }
