@@ -267,7 +267,14 @@ TEST_F(Nodes, WhatOnlyTheScriptsOfAGoneSceneStillHeldIsLetGoSoonAfter) {
   EXPECT_EQ(kept, nullptr);
 }
 
-TEST_F(Nodes, WhatQtMadeOfAGoneScenesTemplatesIsLetGoAndMadeAgainWhenTheyComeBack) {
+/// A stage that lets go of what Qt made of its templates, as the game's does.
+struct ReleasingStage : testing::Test {
+  DataFolder data;
+  Headless headless;
+  Stage stage{{.DrawsFrames = false, .ReleasesTemplates = true}};
+};
+
+TEST_F(ReleasingStage, LetsGoOfWhatQtMadeOfAGoneScenesTemplatesAndMakesItAgainWhenTheyComeBack) {
   Files::Write(data / "Lamp.qml", "import Plumtide.Kit\nItem { property int glow: 2 }");
   Files::Write(data / "Room.qml", "import Plumtide.Kit\nItem { Lamp { objectName: \"lamp\" } }");
   Files::Write(data / "Hall.qml", R"(import Plumtide.Kit
