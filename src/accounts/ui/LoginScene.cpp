@@ -10,6 +10,8 @@
 #include "platform/tasks/Waits.h"
 #include "ui/dialogs/DialogInstaller.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace CV::Framework::Login::UI {
 
 Task<Ref<UI::CreateCorvaneUserView>> LoginUIFactory::CreateCorvaneUserView(Ref<Node> parent) {

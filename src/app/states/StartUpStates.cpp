@@ -15,6 +15,7 @@
 #include "services/tracking/IAttManager.h"
 #include "tutorial/IFtueService.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
 using Plumtide::Scenes::Preloading::Signals::PreloadingScreenFinished;
 using Plumtide::Services::AppStates::Domain::AppState;
@@ -155,7 +156,7 @@ void LoginStateBehavior::OnEntry() {
                                                              &LoginStateBehavior::SignedInClubhouseHandler);
 }
 
-Task<> LoginStateBehavior::EnterToClubhouseHandler(Scenes::Game::EnterToClubhouseSignal signal) {
+Task<> LoginStateBehavior::EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal) {
   if (co_await SwitchToClubhouse(GetCancellationTimeoutToken(NoTimeout), signal.Finished)) {
     Fire(AppTrigger::ClubhouseLoaded);
   }

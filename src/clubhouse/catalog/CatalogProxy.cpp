@@ -6,6 +6,8 @@
 #include "platform/container/Container.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
 
 void CatalogProxy::Initialize() {

@@ -19,8 +19,8 @@
 namespace Plumtide::Scenes::FTUE::CoreGameFirst {
 namespace {
 
-using Engine::Tracking::FtueEventCategoryTypes;
-using Engine::Tracking::FtueEventStepTypes;
+using Engine::Tracking::Domain::FtueEventCategoryTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
 using Services::Game::DaubedCellInfo;
 using Services::Game::DaubedStatus;
 
@@ -173,7 +173,7 @@ void CoreGameFirstFtuePresenter::OnCellDaubed(const DaubedCellInfo& info) {
   if (daubs <= CountedDaubs) SendDefaultAnalyticsEvent(FtueEventStepTypes::GetCoreGameDaubTrigger(daubs));
   if (daubs != 1) return;
   if (const auto cell = CellView(info.CardId, info.CellIndex)) {
-    _gameUIFactory->CreateEffect(Game::GameEffectType::DaubGoodJob, cell->EffectsContainer());
+    _gameUIFactory->CreateEffect(Game::Domain::GameEffectType::DaubGoodJob, cell->EffectsContainer());
   }
   _signalSender->SendEmpty<Game::Signals::VoiceOvers::GoodJob>();
 }
