@@ -24,7 +24,7 @@ namespace Plumtide::Engine {
 
 void RegisterEngineViews() {
   RegisterWindowSystemViews();
-  ViewTypes::Register<CV::Framework::Localization::LocalizedText>();
+  ViewTypes::Register<CV::Framework::Localization::Core::LocalizedText>();
   ViewTypes::Register<Loader, MeshSortingUtility, SceneTransitionController, TweenTransitionHandler>();
   ViewTypes::Register<VideoPlayer>();
   ViewTypes::Register<AnimatorComponent, AnimatorKeepStateOnDisable, TweenAnimationComponent>();

@@ -145,7 +145,7 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
 TEST_F(AccountFlows, ClosingTheSignUpWindowCancelsTheUnlinkingInEitherLanguage) {
   Arrive();
   for (const std::string language : {"en", "de"}) {
-    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
     Get<AccountRemoval::IAccountRemovalManager>().StartAccountRemovalFlow({});
     Dialog();
     player.Screenshot("account-removal-confirmation-" + language);

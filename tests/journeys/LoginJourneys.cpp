@@ -168,7 +168,7 @@ TEST_F(Login, TheTermsAndTheForgottenPasswordAreAtHandInBothLanguages) {
   Arrive();
   SignOut();
   for (const std::string language : {"en", "de"}) {
-    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
     StepFor(300ms);
     player.Screenshot("login-main-" + language);
 

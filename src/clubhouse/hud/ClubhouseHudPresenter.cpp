@@ -521,7 +521,7 @@ void ClubhouseHudPresenter::RefreshFriendsNotifyMarker() {
   Model->OnlineFriendsAmount = online;
 }
 
-void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments,
+void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localization::Core::TextArguments arguments,
                                         Vector2 screenPosition) {
   if (!View) return;
   const Ref<Node> parent = &View->GetNode();

@@ -199,7 +199,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   void OnInboxButtonClicked();
   void OnMissionButtonClicked();
 
-  void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
+  void ShowTooltip(std::string key, CV::Framework::Localization::Core::TextArguments arguments, Vector2 screenPosition);
   void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
   void OnSectionBought(const Services::Clubhouse::SectionBought& signal);
   void OnStartUnlockSection(const Services::Clubhouse::StartUnlockSectionSignal& signal);

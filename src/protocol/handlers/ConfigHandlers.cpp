@@ -26,7 +26,7 @@ namespace {
 
 using namespace Nio;
 using namespace Nio::Protocol;
-using Localization::LocalizationLanguageChangedNotify;
+using Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
 
 class ParamSyncHandler final : public PlatformSyncHandler<ParamSync, SParam, S_PARAM> {
   void Handle(const SParam& param) override {

@@ -37,7 +37,7 @@ class PTDCategoryView final : public CV::Framework::Shop::UI::CategoryView {
  private:
   void OnInit() override;
 
-  Wired<CV::Framework::Localization::LocalizedText> _title{this, "title"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _title{this, "title"};
 };
 
 class PTDBundleView final : public CV::Framework::Shop::UI::BundleView {
@@ -58,13 +58,13 @@ class PTDBundleView final : public CV::Framework::Shop::UI::BundleView {
   void StartCountdown();
   void ShowTag();
 
-  Wired<CV::Framework::Localization::LocalizedText> _nameLocalizedText{this, "nameLocalizedText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _nameLocalizedText{this, "nameLocalizedText"};
   Wired<Node> _itemPanelContainer{this, "itemPanelContainer"};
   Wired<Template> _currencyItemPanelTemplate{this, "currencyItemPanelTemplate"};
   Wired<Template> _clubItemPanelTemplate{this, "clubItemPanelTemplate"};
   Wired<Image> _bundleIcon{this, "bundleIcon"};
   Wired<Image> _priceImage{this, "priceImage"};
-  Wired<CV::Framework::Localization::LocalizedText> _tagText{this, "tagText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _tagText{this, "tagText"};
   Wired<Node> _tagContainer{this, "tagContainer"};
   Wired<Node> _timerContainer{this, "timerContainer"};
   Wired<Label> _lifetimeText{this, "lifetimeText"};

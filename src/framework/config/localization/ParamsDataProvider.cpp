@@ -6,6 +6,7 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::Localization::Core::LocalizationLogType;
 using CV::Framework::Localization::Params::Signals::LocalizationParamSignal;
 
 namespace CV::Framework::Localization::Params::Services {
