@@ -16,7 +16,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
-namespace Plumtide::Scenes::FTUE::CoreGameFirst {
+namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI {
 namespace {
 
 using Engine::Tracking::FtueEventCategoryTypes;
@@ -191,4 +191,4 @@ void CoreGameFirstFtuePresenter::OnPowerUpUsed() {
   SendDefaultAnalyticsEvent(std::string(FtueEventStepTypes::CoreGameUsePowerUp));
 }
 
-}  // namespace Plumtide::Scenes::FTUE::CoreGameFirst
+}  // namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI

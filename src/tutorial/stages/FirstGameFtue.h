@@ -18,7 +18,7 @@ class FtueGameService;
 class IFtueGameConfig;
 }  // namespace Plumtide::Services::FTUE
 
-namespace Plumtide::Scenes::FTUE::CoreGameFirst {
+namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI {
 
 class CoreGameFirstFtueModel final : public FtueControllerModel {
  public:
@@ -75,4 +75,4 @@ class CoreGameFirstFtuePresenter final : public FtueControllerPresenter<CoreGame
   Scope _serviceSubscriptions{this};
 };
 
-}  // namespace Plumtide::Scenes::FTUE::CoreGameFirst
+}  // namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI

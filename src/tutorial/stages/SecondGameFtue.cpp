@@ -12,7 +12,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
-namespace Plumtide::Scenes::FTUE::CoreGameSecond {
+namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI {
 namespace {
 
 using Engine::Tracking::FtueEventCategoryTypes;
@@ -169,4 +169,4 @@ void CoreGameSecondFtuePresenter::FtueGameServiceOnGameEnded() {
                                                            }});
 }
 
-}  // namespace Plumtide::Scenes::FTUE::CoreGameSecond
+}  // namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI
