@@ -22,6 +22,7 @@ using CV::Framework::Core::Url::UrlHelper;
 using CV::Framework::SharedSignals::AnalyticsSignals::RatingSubmittedSignal;
 using CV::Framework::SharedUserConfigs::LoginPropertyUserConfig;
 using Scenes::Generic::RateUsPopUp::RateUsDataUserConfig;
+namespace PtdRateUsInstaller = Scenes::Generic::RateUsPopUp::PtdRateUsInstaller;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

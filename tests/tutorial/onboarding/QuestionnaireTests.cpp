@@ -26,8 +26,8 @@ constexpr int Player = 42;
 class Questionnaire : public SharedUiTest {
  protected:
   Questionnaire() {
-    Scenes::Generic::PtdRateUsInstaller::RegisterViews();
-    Scenes::Generic::PtdRateUsInstaller::InstallSettings(*Services);
+    Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::RegisterViews();
+    Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(*Services);
     CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
     ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
@@ -35,7 +35,7 @@ class Questionnaire : public SharedUiTest {
     Services->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
     Services->Bind<Accounts::PlayerConfig>();
     Services->Bind<PTDProfileModel>();
-    Enter(Scenes::Generic::PtdRateUsInstaller::InstallBindings);
+    Enter(Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings);
     Browser::Intercept({Services.get(), [this](const std::string& url) { opened.push_back(url); }});
     Resolve<PTDProfileModel>()->SetUserId(Player);
   }
