@@ -18,6 +18,7 @@ namespace {
 using namespace CV::Framework::Core;
 using namespace CV::Framework::Core::Extensions;
 using CV::Framework::Core::JsonConverters::ComponentJsonConverter;
+using CV::Framework::Core::Pool::ComponentExpandablePool;
 using testing::ElementsAre;
 
 struct CoreComponentTest : StageTest {
