@@ -35,6 +35,8 @@
 #include "ui/highlight/HandPointerComponent.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::Scenes::FTUE::Components::HandPointerComponent;
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
 using Plumtide::Scenes::FTUE::CoreGameFirst::UI::CoreGameFirstFtuePresenter;
 using Plumtide::Scenes::FTUE::CoreGameSecond::UI::CoreGameSecondFtuePresenter;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -245,7 +245,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   Ref<CatalogPopUpPresenter> _catalogPresenter;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>> _gamesPlayed;
-  Ref<FTUE::HighlightGlowComponent> _catalogHint;
+  Ref<FTUE::Components::HighlightGlowComponent> _catalogHint;
   Scope _catalogHintTap{this};
   std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
   /// While the camera may move, the player can pan and zoom it.

@@ -16,6 +16,8 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
+
 namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI {
 namespace {
 

@@ -71,7 +71,7 @@ class CoreGameFirstFtuePresenter final : public FtueControllerPresenter<CoreGame
   Inject<Game::GameUIMapper> _gameUiMapper;
   Inject<ISignalSender> _signalSender;
 
-  std::vector<Ref<HighlightGlowComponent>> _outlineObjects;
+  std::vector<Ref<Components::HighlightGlowComponent>> _outlineObjects;
   Scope _serviceSubscriptions{this};
 };
 

@@ -12,6 +12,8 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
+
 namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI {
 namespace {
 

@@ -17,6 +17,8 @@ class FtueGameService;
 
 namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI {
 
+using Components::HighlightGlowComponent;
+
 class CoreGameSecondFtueModel final : public FtueControllerModel {
  public:
   /// The cells that the round's balls let the player daub.
