@@ -6,6 +6,8 @@
 #include "platform/container/Container.h"
 #include "platform/tasks/Waits.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
+
 namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
 
 void CatalogProxy::Initialize() {

@@ -5,6 +5,7 @@
 #include "support/scene/SceneTest.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Proxy::CatalogProxy;
+using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 
 namespace Testing {
 namespace {
