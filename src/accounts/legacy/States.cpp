@@ -145,12 +145,13 @@ void LoginAppleState::OnStart() {
 
 Task<> LoginAppleState::Authorize() {
   const SignInApple::SignInAppleResult result = co_await _appleProxy->Authorize();
-  if (const auto* failure = std::get_if<SignInApple::FailedSignInAppleResult>(&result)) {
+  if (const auto* failure = std::get_if<SignInApple::Domain::FailedSignInAppleResult>(&result)) {
     CVLog::LogError(LoginLogType::LoginApple, "Error: {0}", failure->Error);
     co_return Fail(failure->Error);
   }
 
-  LoginAppleRequest request{.AuthorizationCode = std::get<SignInApple::SuccessSignInAppleResult>(result).IdAccessToken};
+  LoginAppleRequest request{.AuthorizationCode =
+                                std::get<SignInApple::Domain::SuccessSignInAppleResult>(result).IdAccessToken};
   request.GameId = Input.GameId;
   SignalSender->Send(request);
 }
