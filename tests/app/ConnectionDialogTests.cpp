@@ -9,6 +9,7 @@
 using CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerLostConnectionToBankSync;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
+using Plumtide::Scenes::Project::Signals::ReconnectSignal;
 
 namespace Testing {
 namespace {

@@ -21,7 +21,7 @@ constexpr std::string_view Password = "seashell-42";
 struct Login : Journey {
   /// From the clubhouse, back to the login scene.
   void SignOut() {
-    Send<Plumtide::Scenes::Project::LogoutSignal>();
+    Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
     WaitForState(AppState::Login, 40s);
     player.WaitFor("loginMain");
     StepFor(500ms);
