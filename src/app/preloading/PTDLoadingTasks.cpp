@@ -8,6 +8,19 @@
 #include "platform/text/Strings.h"
 #include "tutorial/IFtueService.h"
 
+namespace Plumtide::Scenes::Preloading::Domain {
+namespace {
+
+struct PreLoginConfig {
+  bool ForceRunFtueForNewUsers = true;
+  DESCRIBE(PreLoginConfig, (), (ForceRunFtueForNewUsers))
+};
+
+}  // namespace
+}  // namespace Plumtide::Scenes::Preloading::Domain
+
+using Plumtide::Scenes::Preloading::Domain::PreLoginConfig;
+
 namespace Plumtide::Scenes::Preloading {
 namespace {
 
@@ -15,11 +28,6 @@ namespace Login = CV::Framework::Login;
 using enum SplashScreen::SplashScreenLogType;
 
 constexpr auto PreLoginConfigKey = "plumtide_prelogin_config";
-
-struct PreLoginConfig {
-  bool ForceRunFtueForNewUsers = true;
-  DESCRIBE(PreLoginConfig, (), (ForceRunFtueForNewUsers))
-};
 
 }  // namespace
 
