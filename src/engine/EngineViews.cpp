@@ -18,6 +18,7 @@
 #include "platform/scene/ViewTypes.h"
 
 using Plumtide::Engine::Core::Loader;
+using Plumtide::Engine::Framework::WindowManager::TweenTransitionHandler;
 using Plumtide::Engine::Utils::MeshSortingUtility;
 
 namespace Plumtide::Engine {

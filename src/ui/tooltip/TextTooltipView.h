@@ -29,7 +29,7 @@ class TextTooltipView final : public Engine::Components::UI::ComponentView<std::
   Wired<Node> _content{this, "content"};
   Wired<Image> _backgroundImage{this, "backgroundImage"};
   Wired<bool> _closeOnClickAnywhere{this, "closeOnClickAnywhere", false};
-  Wired<Engine::TweenTransitionHandler> _transitionHandler{this, "transitionHandler"};
+  Wired<Engine::Framework::WindowManager::TweenTransitionHandler> _transitionHandler{this, "transitionHandler"};
 };
 
 }  // namespace Plumtide::Scenes::Generic::UI::Tooltip
