@@ -30,7 +30,7 @@ class PtdRateUsManager final : public CV::Framework::RateUs::RateUsManager {
   bool IsOfferDue() const;
 
   Inject<IUserModel> _ptdProfileModel;
-  Inject<Accounts::PlayerConfig> _playerConfig;
+  Inject<Services::UserInfo::Domain::PlayerConfig> _playerConfig;
   Inject<RateUsDataUserConfig> _rateUsDataConfig;
   Inject<CV::Framework::RateUs::IRateUsPopupManager> _rateUsPopupManager;
   Inject<CV::Framework::Packages::RateUs::Runtime::Source::Strategies::IFeedbackEmailSubjectStrategy> _strategy;

@@ -18,6 +18,7 @@ namespace {
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Onboarding;
 using Plumtide::Profile::PTDProfileModel;
+using Plumtide::Services::UserInfo::Domain::PlayerConfig;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -33,7 +34,7 @@ class Questionnaire : public SharedUiTest {
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
     Services->Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
     Services->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
-    Services->Bind<Accounts::PlayerConfig>();
+    Services->Bind<PlayerConfig>();
     Services->Bind<PTDProfileModel>();
     Enter(Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings);
     Browser::Intercept({Services.get(), [this](const std::string& url) { opened.push_back(url); }});
