@@ -3,6 +3,18 @@
 #include "accounts/apple/SignInAppleProxy.h"
 #include "accounts/facebook/FacebookProxy.h"
 
+using CV::Framework::Login::Manager::Commands::ConnectToGameServerCommand;
+using CV::Framework::Login::Manager::Commands::CreateGuestUserWebCommand;
+using CV::Framework::Login::Manager::Commands::CreateGuestUserWebOutput;
+using CV::Framework::Login::Manager::Commands::FBLogoutCommand;
+using CV::Framework::Login::Manager::Commands::LoginToCVServerCommand;
+using CV::Framework::Login::Manager::Commands::LoginToCVServerInput;
+using CV::Framework::Login::Manager::Commands::LogoutFromCVServerCommand;
+using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebCommand;
+using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebInput;
+using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebOutput;
+using CV::Framework::Login::Manager::Commands::RestoreFromPersistenceDataCommand;
+
 namespace CV::Framework::Login::Manager {
 
 void InitializeState::OnRun() {
