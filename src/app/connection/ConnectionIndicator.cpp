@@ -51,6 +51,10 @@ Routine ConnectionIndicatorPresenter::ClearAfterLogin() {
   Model->IndicatorState = Idle;
 }
 
+}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor
+
+namespace Plumtide::Scenes::Generic::ConnectionMonitor::Factory {
+
 Task<> ConnectionMonitorFactory::CreateIndicator() {
   const auto view =
       co_await ResourceManager->InstantiateAsync<ConnectionIndicatorView>(IndicatorPath, Scene::Project()->Root());
@@ -63,4 +67,4 @@ void ConnectionMonitorFactory::Dispose() {
   if (_indicatorPresenter) _indicatorPresenter->Dispose();
 }
 
-}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor
+}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor::Factory
