@@ -25,8 +25,11 @@ class IGenericUiFactory;
 }
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
-
 class IShopFactory;
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+
+namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components {
+
 using CV::Framework::Shop::UI::BundleViewSize;
 
 class PTDCategoryView final : public CV::Framework::Shop::UI::CategoryView {
@@ -104,4 +107,4 @@ class PTDRewardedVideoBundleView final : public CV::Framework::Shop::UI::ShopWin
 /// The first run of digits in the text, or nothing.
 std::string FirstNumberIn(std::string_view text);
 
-}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components
