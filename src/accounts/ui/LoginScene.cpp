@@ -10,6 +10,11 @@
 #include "platform/tasks/Waits.h"
 #include "ui/dialogs/DialogInstaller.h"
 
+using CV::Framework::Login::UI::LoginHolderPresenter;
+using CV::Framework::Login::UI::LoginMainPresenter;
+using CV::Framework::Login::UI::LoginUIFactory;
+using CV::Framework::Login::UI::LoginUIMapper;
+
 namespace CV::Framework::Login::UI {
 
 Task<Ref<UI::CreateCorvaneUserView>> LoginUIFactory::CreateCorvaneUserView(Ref<Node> parent) {
@@ -54,6 +59,10 @@ void LoginUIMapper::RegisterLoginMainPresenter() {
   WindowRegistration->Register<LoginMainPresenter>(LoginUIFactory.Get(), &UI::LoginUIFactory::CreateLoginMainView);
 }
 
+}  // namespace CV::Framework::Login::UI
+
+namespace CV::Framework::SplashScreen::Login {
+
 void LoginUiController::Initialize() {
   SharedLoginModel->State().Subscribe(_whileAlive, [this](LoginState state) {
     if (state == LoginState::SaveLoginCredentials) OnSignedIn();
@@ -61,18 +70,18 @@ void LoginUiController::Initialize() {
 }
 
 void LoginUiController::OnLoginStateChangedToSignedInIdle(LoginState) {
-  SplashScreen::SceneTransitionUtils::MakeTransition(SceneNamesConfig->Login(), SceneNamesConfig->Game());
+  SceneTransitionUtils::MakeTransition(SceneNamesConfig->Login(), SceneNamesConfig->Game());
 }
 
 void LoginUiController::OnSignedIn() {
-  SplashScreen::SceneTransitionUtils::MakeTransition(SceneNamesConfig->Login(), SceneNamesConfig->Preloading());
+  SceneTransitionUtils::MakeTransition(SceneNamesConfig->Login(), SceneNamesConfig->Preloading());
 }
 
 void LoginInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
   Framework::UI::InstallDialogs(container);
-  container.Bind<UI::LoginUIFactory>();
+  container.Bind<LoginUIFactory>();
   BindLoginUIMapper(container);
   BindLoginUIController(container);
   OnInstallBindingsComplete(&container);
@@ -99,4 +108,4 @@ void LoginInstaller::OnDestroy() {
   WindowManager = nullptr;
 }
 
-}  // namespace CV::Framework::Login::UI
+}  // namespace CV::Framework::SplashScreen::Login

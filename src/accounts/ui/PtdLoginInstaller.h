@@ -35,7 +35,7 @@ class PTDLoginMainPresenter final : public LoginMainPresenter {
   void ViewOnButtonGuestLoginEvent() override;
 };
 
-class PTDLoginUIController final : public LoginUiController {
+class PTDLoginUIController final : public CV::Framework::SplashScreen::Login::LoginUiController {
  private:
   void OnLoginStateChangedToSignedInIdle(LoginState state) override;
   /// The application's states take the player on from here.
@@ -56,7 +56,7 @@ class LoginInitializer final : public Object, public IInitializable {
   Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
 };
 
-class PtdLoginInstaller final : public LoginInstaller {
+class PtdLoginInstaller final : public CV::Framework::SplashScreen::Login::LoginInstaller {
  public:
   void InstallBindings(Container& container) override;
 
