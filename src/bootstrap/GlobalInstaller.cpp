@@ -168,7 +168,7 @@ void FrameworkBinding(Container& container) {
   container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
       Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
 
-  Scenes::Generic::PushNotifications::InstallPTDNotifications(container);
+  CV::Framework::Notifications::Installers::InstallPTDNotifications(container);
 
   Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(container);
 
@@ -276,7 +276,7 @@ void BindOutsideServices(Container& container) {
 
   // The notifications have their own question, but the device asks once at the start where it must.
   const std::string_view permission =
-      CV::Framework::Notifications::AndroidPermissionsRequestProvider::NotificationPermission;
+      CV::Framework::Notifications::Providers::AndroidPermissionsRequestProvider::NotificationPermission;
   if (!DevicePermissions::Holds(permission)) DevicePermissions::Request(permission, {});
 }
 

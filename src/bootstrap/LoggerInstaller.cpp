@@ -24,6 +24,8 @@
 #include "social/friends/FriendWebSignals.h"
 #include "tutorial/FtueSceneSignals.h"
 
+using CV::Framework::Analytics::SignalBus::Domain::IAnalyticsSignal;
+using CV::Framework::Configs::Messages::ParamSync;
 using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 using CV::Framework::Core::Logger::Strategies::Loggly::ErrorTriggeredWithContextSendingStrategy;
 using CV::Framework::Core::Logger::Strategies::Loggly::LogglyConfig;
@@ -53,9 +55,9 @@ void RegisterFormatters(Messages::LogFormatter::ILogFormatterResolver& resolver)
                    Customization::InventorySync, Customization::CustomizationCfgSync,
                    Customization::CustomizationPlayerDataSync, GameModesSync, Friends::SuggestedFriendsResponse,
                    Missions::Core::MissionGroupsUpdatedSignal>(resolver);
-  resolver.SetEmptyFormatterFor<Configs::ParamSync>();
+  resolver.SetEmptyFormatterFor<ParamSync>();
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
-  resolver.SetEmptyFormatterFor<Analytics::IAnalyticsSignal>();
+  resolver.SetEmptyFormatterFor<IAnalyticsSignal>();
   // A log report carries the log itself.
   resolver.SetFormatter<Support::PlatformClient::Messages::Notify::SendConsoleNotify>(
       std::make_shared<NameOnlyLogFormatter>());

@@ -75,7 +75,7 @@ class ClubhouseBootstrap final : public Engine::Bootstrap {
   void Initialize() override {
     CVLog::Log(PTDLogType::Clubhouse, "ClubhouseBootstrap");
     _hudController = _clubhouseStrategy->OpenHud();
-    _analyticsManager->Send<Engine::Tracking::AppLoadingClubhouseScreenSignal>();
+    _analyticsManager->Send<Services::Analytics::Signals::AppLoading::AppLoadingClubhouseScreenSignal>();
     Bootstrap::Initialize();
     _supportService->RegisterEmailSubjectStrategy(_emailSettings.Shared());
     _supportService->RegisterParamsSubjectStrategy(_emailSettings.Shared());

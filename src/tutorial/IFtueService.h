@@ -42,11 +42,11 @@ class IFtueService {
 
   /// Reports a step, unless this player has reported it before.
   void SendAnalyticsEvent(std::string stepSubType, std::string stepSubSubType) {
-    SendFilledAnalyticsEvent<Engine::Tracking::DefaultFtueStepAnalyticsSignal>(std::move(stepSubType),
-                                                                               std::move(stepSubSubType));
+    SendFilledAnalyticsEvent<Engine::Tracking::Signals::Milestone::FTUE::DefaultFtueStepAnalyticsSignal>(
+        std::move(stepSubType), std::move(stepSubSubType));
   }
 
-  template <InFamily<Engine::Tracking::FtueStepAnalyticsSignal> T>
+  template <InFamily<Engine::Tracking::Signals::Milestone::FTUE::FtueStepAnalyticsSignal> T>
   void SendFilledAnalyticsEvent(std::string stepSubType, std::string stepSubSubType,
                                 const Callback<void(T&)>& fillDelegate = {}) {
     if (IsStepReported(stepSubSubType)) return;

@@ -20,6 +20,9 @@
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
 
+using CV::Framework::SharedModels::Login::ISharedLoginModel;
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace Testing {
 
 using namespace CV::Framework;

@@ -22,6 +22,7 @@ using namespace CV::Framework::Login::Login2;
 using namespace CV::Framework::Login::Login2::Providers;
 using namespace CV::Framework::Login::Login2::Signals;
 using CV::Framework::Network::DisconnectReason;
+using CV::Framework::SharedModels::Login::LoginState;
 
 /// The client's accounts and network, without the rest of the game, in front of the local server.
 class DeviceTest : public StageTest {
@@ -41,7 +42,7 @@ class DeviceTest : public StageTest {
     return *project->Resolve<T>();
   }
   ILoginManager& Manager() { return Get<ILoginManager>(); }
-  LoginState State() { return *Get<ISharedLoginModel>().State(); }
+  LoginState State() { return *Get<CV::Framework::SharedModels::Login::ISharedLoginModel>().State(); }
   int UserId();
 
   TestServer server;

@@ -7,6 +7,8 @@
 #include "ui/SharedUiTest.h"
 
 using CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal;
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerLostConnectionToBankSync;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
 using Plumtide::Scenes::Project::Signals::ReconnectSignal;

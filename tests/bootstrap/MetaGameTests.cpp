@@ -133,7 +133,8 @@ TEST_F(MetaGame, TheTutorialsProgressComesBackFromTheServer) {
   Get<IFtueService>().SendAnalyticsEvent("Intro", "start");
   StepFor(5s);
   const auto reports = std::make_shared<int>();
-  Get<ISignalSubscriber>().Subscribe<Engine::Tracking::FtueStepAnalyticsSignal>(owner, [reports] { ++*reports; });
+  Get<ISignalSubscriber>().Subscribe<Engine::Tracking::Signals::Milestone::FTUE::FtueStepAnalyticsSignal>(
+      owner, [reports] { ++*reports; });
 
   BeginANewSession();
   Get<IFtueService>().SendAnalyticsEvent("Intro", "start");

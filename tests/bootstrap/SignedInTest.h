@@ -14,6 +14,7 @@
 namespace Testing {
 
 using namespace CV::Framework::Core;
+using CV::Framework::SharedModels::Login::LoginState;
 
 /// The game's services without its scenes, signed in as a guest at the local server.
 class SignedInTest : public StageTest {
@@ -38,7 +39,8 @@ class SignedInTest : public StageTest {
   }
 
   void Reach(LoginState state) {
-    ASSERT_TRUE(StepUntil([&] { return *Get<ISharedLoginModel>().State() == state; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return *Get<CV::Framework::SharedModels::Login::ISharedLoginModel>().State() == state; }));
   }
 
   TestServer server;

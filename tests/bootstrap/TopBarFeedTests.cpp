@@ -12,6 +12,8 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+using CV::Framework::SharedModels::Login::SharedLoginModel;
+
 namespace Testing {
 namespace {
 

@@ -20,6 +20,8 @@ using CV::Framework::Core::WindowSystem::Windows::ParameterizedWindowModel;
 using CV::Framework::Core::WindowSystem::Windows::WindowController;
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using CV::Framework::Core::WindowSystem::Windows::WindowView;
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
 
 namespace Testing {
 namespace {

@@ -18,7 +18,10 @@
 #include "platform/storage/Paths.h"
 #include "services/notifications/NotificationQueue.h"
 
+using CV::Framework::Notifications::Domains::Notification;
+using CV::Framework::Notifications::Queue::NotificationQueue;
 using CV::Framework::Notifications::Queue::NotificationQueueData;
+using CV::Framework::Notifications::Settings::INotificationsSettings;
 
 namespace {
 

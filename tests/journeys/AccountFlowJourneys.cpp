@@ -13,6 +13,9 @@
 #include "platform/text/Strings.h"
 #include "support/journey/Journey.h"
 
+using CV::Framework::SharedModels::Login::ISharedLoginModel;
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace Testing {
 namespace {
 
@@ -83,8 +86,7 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
   auto& login = Get<CV::Framework::Login::Login2::ILoginManager>();
   login.FbLogin();
   player.Tap("consent/allow");
-  ASSERT_TRUE(
-      StepUntil([&] { return Get<CV::ISharedLoginModel>().State().Value() == CV::LoginState::FacebookConnectedIdle; }));
+  ASSERT_TRUE(StepUntil([&] { return Get<ISharedLoginModel>().State().Value() == LoginState::FacebookConnectedIdle; }));
   // Facebook now signs in to this account, which the game takes up from the start.
   login.Connect();
   WaitForState(AppState::Preloading);

@@ -13,6 +13,9 @@
 #include "support/FakeNetClient.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Configs::Messages::ParamSync;
+using CV::Framework::Configs::Signals::EndParamsSignal;
+
 namespace Testing {
 namespace {
 
@@ -25,7 +28,7 @@ struct ConfigHandlers : testing::Test, Buses {
     Configs::InstallConfigHandlers(*Services);
     Services->Start();
     const auto note = [this](const auto& pair) { heard += fmt::format("{}={} ", pair.Key, pair.Value); };
-    Messages->Subscribe<Configs::ParamSync>(Services.get(), note);
+    Messages->Subscribe<ParamSync>(Services.get(), note);
     Messages->Subscribe<UserConfig::UserConfigSync>(Services.get(), note);
   }
 
@@ -43,7 +46,7 @@ struct ConfigHandlers : testing::Test, Buses {
 };
 
 TEST_F(ConfigHandlers, ParametersArriveAloneInBatchesAndInChunks) {
-  const auto& ends = Record<Configs::EndParamsSignal>();
+  const auto& ends = Record<EndParamsSignal>();
   SParam single;
   single.key = "A";
   SBatchMsg batch;

@@ -7,10 +7,21 @@
 #include "support/Frames.h"
 #include "support/WireTest.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
+
 namespace Testing {
 namespace {
 
 using namespace CV::Framework::Analytics;
+using CV::Framework::Analytics::AppsFlyer::AppsFlyerAnalyticsHandler;
+using CV::Framework::Analytics::Engine::EngineAnalyticsHandler;
+using CV::Framework::Analytics::EventParameters::IAppsFlyerEventParametersWriter;
+using CV::Framework::Analytics::EventParameters::IEngineEventParametersWriter;
+using CV::Framework::Analytics::EventParameters::IUserSessionEventParametersWriter;
+using CV::Framework::Analytics::SignalBus::Domain::AnalyticsSignal;
+using CV::Framework::Analytics::UserSession::UserSessionAnalyticsAdapter;
+using CV::Framework::Analytics::UserSession::UserSessionAnalyticsHandler;
 using CV::Framework::Analytics::UserSession::Delivery::EventDto;
 using CV::Framework::Analytics::UserSession::Delivery::NetworkMessageTransmitter;
 using testing::ElementsAre;

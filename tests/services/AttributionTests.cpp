@@ -39,10 +39,10 @@ TEST_P(AttributionStart, StartsOnceWithTheGamesApp) {
 INSTANTIATE_TEST_SUITE_P(ByWhom, AttributionStart, testing::Bool());
 
 TEST_F(Attribution, WithThePushServiceItStartsWithTheDevicesPushId) {
-  Services->BindInstance(
-      std::make_shared<Notifications::NotificationsSettings>(Notifications::NotificationsSettingsData()));
+  Services->BindInstance(std::make_shared<Notifications::Settings::NotificationsSettings>(
+      Notifications::Settings::NotificationsSettingsData()));
   Services->Bind<LocalPushService>();
-  Services->Bind<Notifications::OneSignalNotificationsFactory>();
+  Services->Bind<Notifications::Factories::OneSignalNotificationsFactory>();
   Start(true);
   EXPECT_EQ(service->Starts, 1);
   const std::string pushId = Services->Resolve<LocalPushService>()->SubscriptionState().UserId;

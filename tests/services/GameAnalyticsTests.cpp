@@ -20,7 +20,9 @@ using namespace Testing;
 using CV::Framework::Analytics::UserSession::Delivery::EventDto;
 using CV::Framework::Analytics::UserSession::Delivery::INetworkMessageTransmitter;
 using CV::Framework::Core::ApplicationInfo::SessionInfo;
-using Engine::Tracking::FtueEventStepTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
+using Signals::AppLoading::AppLoadingLoggedInSignal;
+using Signals::Inbox::MailReadAnalyticSignal;
 using testing::ElementsAre;
 
 /// What each of the three backends was told, in the order in which they were told it.
@@ -81,7 +83,7 @@ struct GameAnalytics : PlayerFixture, DataFolder {
 };
 
 TEST_F(GameAnalytics, SigningInIsReportedToTheGameServerThenForAttributionThenToTheEngine) {
-  Report<Engine::Tracking::AppLoadingLoggedInSignal>();
+  Report<AppLoadingLoggedInSignal>();
   EXPECT_THAT(Taken(), ElementsAre(fmt::format(R"(session appLoading/appLoadingLoggedIn/-/- )"
                                                R"({{"UserUtcDateTime":"2025-01-15T12:00:00Z","SessionId":"{}"}})",
                                                session->SessionId()),
@@ -89,7 +91,9 @@ TEST_F(GameAnalytics, SigningInIsReportedToTheGameServerThenForAttributionThenTo
 }
 
 TEST_F(GameAnalytics, TheTutorialsStepsAreMilestonesWithoutTheSession) {
-  using namespace Engine::Tracking;
+  using namespace Engine::Tracking::Signals::Milestone::FTUE;
+  using Game::FtueSecondGameEndAnalyticsSignal;
+  using ResultScreen::FtueResultScreenEndAnalyticsSignal;
   Report(DefaultFtueStepAnalyticsSignal{
       {.FtueSubType = "TutorialCatalog", .FtueStepSubSubType = "010_catalog_04_tapCatalog"}});
   Report(FtueResultScreenEndAnalyticsSignal{
@@ -132,8 +136,7 @@ TEST_F(GameAnalytics, ASectionIsReportedWhetherItWasBuiltOrNot) {
 }
 
 TEST_F(GameAnalytics, TheOtherEventsCarryWhatTheirSignalsSay) {
-  Report(Social::Inbox::MailReadAnalyticSignal{.MailId = 9000000001,
-                                               .MailType = Nio::MailboxMessage::MessageType::reward});
+  Report(MailReadAnalyticSignal{.MailId = 9000000001, .MailType = Nio::MailboxMessage::MessageType::reward});
   Report(CV::Framework::Login::Login2::Signals::AccountCreatedSignal{
       .RegistrationMethod = CV::Framework::Login::Login2::Providers::LoginMethod::Guest});
   Report(CV::Framework::Profile::LevelUpSignal{.Parameters = {.Level = 3}});

@@ -7,9 +7,24 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "support/PlayerFixture.h"
 
+using CV::Framework::Configs::Signals::EndParamsSignal;
+using CV::Framework::Helpshift::Configs::HelpshiftConversationConfig;
+using CV::Framework::Helpshift::Configs::HelpshiftMainConfig;
+using CV::Framework::Helpshift::Configs::HelpshiftSdkConfig;
 using CV::Framework::Helpshift::Data::HelpshiftUserData;
+using CV::Framework::Helpshift::Data::Events::HelpshiftAuthFailureEventData;
+using CV::Framework::Helpshift::Data::Events::HelpshiftConversationStartEventData;
+using CV::Framework::Helpshift::Data::Events::HelpshiftConversationStatusEventData;
+using CV::Framework::Helpshift::Data::Events::HelpshiftCsatSubmitEventData;
+using CV::Framework::Helpshift::Data::Events::HelpshiftMessageAddEventData;
+using CV::Framework::Helpshift::Data::Events::HelpshiftReceivedUnreadMessageCountEventData;
+using CV::Framework::Helpshift::Data::Events::HelpshiftWidgetToggleEventData;
 using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
+using CV::Framework::Helpshift::Signals::HelpshiftAuthenticationFailedSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftChangeUserSignal;
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
 
 namespace CV::Framework::Helpshift {
@@ -59,7 +74,7 @@ struct HelpDesk : PlayerFixture, DataFolder {
 TEST_F(HelpDesk, TheConversationInstallsTheHelpDeskOnceAndShowsWithTheServersSwitches) {
   Get<HelpshiftSdkConfig>().EnableLogging = "YES";
   Service().ShowConversation(std::string(HelpshiftConstants::DefaultConversationConfig));
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   EXPECT_THAT(desk->Calls,
               ElementsAre(R"(Install app desk.local {"enableInAppNotification":false,"enableLogging":false})",
                           "RequestUnreadMessageCount true", "RequestUnreadMessageCount true",
@@ -69,7 +84,7 @@ TEST_F(HelpDesk, TheConversationInstallsTheHelpDeskOnceAndShowsWithTheServersSwi
 TEST_F(HelpDesk, ThePlayerLogsInWithATokenOfThisInstallsKeyThatIsNeverLogged) {
   const auto& failures = Record<HelpshiftAuthenticationFailedSignal>();
   const auto& changes = Record<HelpshiftChangeUserSignal>();
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   Get<Profile>().SetUserId(12345);
   login->SetState(LoginState::SignedInGameServerIdle);
   StepFrames();
@@ -90,7 +105,7 @@ TEST_F(HelpDesk, ThePlayerLogsInWithATokenOfThisInstallsKeyThatIsNeverLogged) {
 }
 
 TEST_F(HelpDesk, AnOpenConversationPollsTheUnreadCountThatTheModelShows) {
-  Signals->Send(Configs::EndParamsSignal());
+  Signals->Send(EndParamsSignal());
   Says("conversationStart", Json::Object({{"message", "hi"}}));
   EXPECT_EQ(*Model().IsConversationOpen, true);
   EXPECT_THAT(desk->Calls, ElementsAre("RequestUnreadMessageCount true"));
@@ -110,6 +125,62 @@ TEST_F(HelpDesk, AnOpenConversationPollsTheUnreadCountThatTheModelShows) {
   Says("conversationResolved");
   StepFor(61s);
   EXPECT_THAT(desk->Calls, IsEmpty());
+}
+
+// Each view reads its own keys; a key that is missing, and data that is missing altogether, read as the defaults.
+TEST(HelpDeskEvents, EachViewReadsItsKeysAndMissingOnesAsDefaults) {
+  using Data = std::optional<Json>;
+  const auto join = [](const auto& first, const auto&... rest) {
+    return (fmt::format("{}", first) + ... + fmt::format("|{}", rest));
+  };
+  const struct {
+    const char* Text;
+    std::function<std::string(const Data&)> Read;
+    const char *Full, *Empty;
+  } cases[] = {
+      {R"({"message":"token expired"})",
+       [&](const Data& data) { return join(HelpshiftAuthFailureEventData(data).Message()); }, "token expired", ""},
+      {R"({"message":"Hello"})",
+       [&](const Data& data) { return join(HelpshiftConversationStartEventData(data).Message()); }, "Hello", ""},
+      {R"({"latestIssueId":"7","latestIssuePublishId":"12","open":true})",
+       [&](const Data& data) {
+         const HelpshiftConversationStatusEventData view(data);
+         return join(view.LatestIssueId(), view.LatestIssuePublishId(), view.IsIssueOpen());
+       },
+       "7|12|true", "||false"},
+      {R"({"rating":4,"additionalFeedback":"quick"})",
+       [&](const Data& data) {
+         const HelpshiftCsatSubmitEventData view(data);
+         return join(view.CsatRating(), view.AdditionalFeedback());
+       },
+       "4|quick", "0|"},
+      {R"({"type":"txt","body":"Where are my coins?"})",
+       [&](const Data& data) {
+         const HelpshiftMessageAddEventData view(data);
+         return join(view.MessageType(), view.MessageBody());
+       },
+       "txt|Where are my coins?", "|"},
+      {R"({"count":5000000000,"fromCache":true})",
+       [&](const Data& data) {
+         const HelpshiftReceivedUnreadMessageCountEventData view(data);
+         return join(view.MessageCount(), view.FromCache());
+       },
+       "5000000000|true", "0|false"},
+      {R"({"visible":true})", [&](const Data& data) { return join(HelpshiftWidgetToggleEventData(data).SdkVisible()); },
+       "true", "false"},
+  };
+  for (const auto& [text, read, full, empty] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(read(Json::Parse(text)), full);
+    EXPECT_EQ(read(Json::Object()), empty);
+    EXPECT_EQ(read(std::nullopt), empty);
+  }
+
+  EXPECT_EQ(HelpshiftWidgetToggleEventData(Json::Parse(R"({"visible":false})")).ToString(),
+            R"(HelpshiftWidgetToggleEventData :: {"visible":false})");
+  EXPECT_EQ(HelpshiftMessageAddEventData().ToString(), "HelpshiftMessageAddEventData :: null");
+  // A value of another type than the key's is no default.
+  EXPECT_ANY_THROW(HelpshiftWidgetToggleEventData(Json::Parse(R"({"visible":"yes"})")).SdkVisible());
 }
 
 // The conversation's id goes into the address of the server's route, so a stored one that is no id, as a damaged or

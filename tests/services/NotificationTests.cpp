@@ -21,6 +21,18 @@
 
 using CV::Framework::Localization::Local::LocalDataProvider;
 using CV::Framework::Localization::Local::LocalizationConfig;
+using CV::Framework::Notifications::Adapters::Remote::OneSignalNotificationAdapter;
+using CV::Framework::Notifications::Domains::Notification;
+using CV::Framework::Notifications::Factories::OneSignalNotificationsFactory;
+using CV::Framework::Notifications::Installers::InstallNotifications;
+using CV::Framework::Notifications::Managers::INotificationManager;
+using CV::Framework::Notifications::PlatformClient::Messages::Sync::LoadedSync;
+using CV::Framework::Notifications::Proxy::ExternalIdentifiersRequest;
+using CV::Framework::Notifications::Proxy::UsersByExternalIdentifiersRequest;
+using CV::Framework::Notifications::Queue::NotificationQueue;
+using CV::Framework::Notifications::ScheduleResults::ScheduleError;
+using CV::Framework::Notifications::ScheduleResults::ScheduleResult;
+using CV::Framework::Notifications::Settings::INotificationsSettings;
 using CV::Framework::Notifications::Signals::GetUsersByExternalIdSuccessSignal;
 using CV::Framework::Source::Observers::OneSignalExternalIdObserver;
 
@@ -28,8 +40,8 @@ namespace CV::Framework::Notifications {
 namespace {
 
 using namespace Testing;
-using Plumtide::Scenes::Generic::PushNotifications::CardReplenishConfig;
 using Plumtide::Scenes::Generic::PushNotifications::PTDNotificationsManager;
+using Plumtide::Scenes::Generic::PushNotifications::Domain::CardReplenishConfig;
 using Plumtide::Scenes::Generic::PushNotifications::Factories::PTDAndroidNotificationsFactory;
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -7,6 +7,9 @@
 #include "support/LogWatch.h"
 #include "support/network/WebApi.h"
 
+using CV::Framework::Notifications::Proxy::ExternalIdentifiersRequest;
+using CV::Framework::Notifications::Proxy::UsersByExternalIdentifiersRequest;
+
 namespace CV::Framework {
 namespace {
 

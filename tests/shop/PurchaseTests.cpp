@@ -17,6 +17,9 @@
 #include "support/network/FakeWebServer.h"
 #include "support/stage/StageTest.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
+
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;

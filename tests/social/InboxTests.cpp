@@ -90,7 +90,7 @@ TEST_F(InboxTest, TheSwitchesOfEachSignInChooseTheMails) {
 }
 
 TEST_F(InboxTest, ReadAndDeletedMailsStaySoOnThisDeviceOnly) {
-  const auto& reported = Record<Plumtide::Social::Inbox::MailReadAnalyticSignal>();
+  const auto& reported = Record<Plumtide::Services::Analytics::Signals::Inbox::MailReadAnalyticSignal>();
   ReceiveList({News(1), News(2), Reward(3)});
   Inbox().DeleteIfPossible(Mail(2));
   for (const int id : {1, 3}) {

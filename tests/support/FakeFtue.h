@@ -38,7 +38,7 @@ class FakeFtue final : public Plumtide::IFtueService {
   bool IsStepReported(const std::string& step) const override { return std::ranges::count(Steps, step) > 0; }
   void ReportStep(const std::string& step, const CV::Framework::Core::Signals::AnySignal& signal) override {
     Steps.push_back(step);
-    StepSignals.push_back(signal.ToJson(Platform::LogTextWriter::Collections::Elements));
+    StepSignals.push_back(signal.ToJson());
   }
 };
 

@@ -16,7 +16,8 @@ using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
 namespace Testing {
 namespace {
 
-using namespace Plumtide::Engine::Tracking;
+using Plumtide::Engine::Tracking::Signals::Milestone::FTUE::FtueStepAnalyticsSignal;
+using Plumtide::Engine::Tracking::Signals::Milestone::FTUE::ResultScreen::FtueResultScreenEndAnalyticsSignal;
 using namespace Plumtide::Services::FTUE;
 using Plumtide::Profile::PTDProfileModel;
 using testing::ElementsAre;

@@ -1,6 +1,9 @@
 #include "framework/core/clearable/IClearable.h"
 #include "platform/host/Screen.h"
+#include "platform/scene/ViewTypes.h"
+#include "platform/storage/Files.h"
 #include "ui/SharedUiTest.h"
+#include "ui/toasts/ButtonToasts.h"
 #include "ui/toasts/ErrorToast.h"
 
 namespace Testing {
@@ -8,11 +11,15 @@ namespace {
 
 using namespace Plumtide;
 using namespace CV::Framework::ToastNotifications;
+using ExternalData::OneButtonToastOpenData;
 using ExternalData::ToastOpenData;
 using QueuePriorityElement::DefaultToastPriority;
 using Scenes::Generic::UI::ErrorToast::ErrorToastView;
 using testing::ElementsAre;
 using Toast::IToastController;
+using Toast::OneButtonToast::OneButtonToastController;
+using Toast::OneButtonToast::OneButtonToastModel;
+using Toast::OneButtonToast::OneButtonToastView;
 
 class Toasts : public SharedUiTest {
  protected:
@@ -111,6 +118,78 @@ TEST_F(Toasts, OneThatCannotBeMadeDoesNotHoldUpTheQueue) {
   Manager().OpenToast(UnknownData());
   Open("next");
   player.WaitFor("errorToast", 1s);
+}
+
+// The game has no toast with one button; this one shows what the kit does with it.
+using Journal = std::vector<std::string>;
+
+struct ReminderToastData : OneButtonToastOpenData {
+  using OneButtonToastOpenData::OneButtonToastOpenData;
+  Journal* Log = nullptr;
+};
+
+using ReminderToastModel = OneButtonToastModel<ReminderToastData>;
+
+class ReminderToastView final : public OneButtonToastView<ReminderToastModel> {};
+
+class ReminderToastController final
+    : public OneButtonToastController<ReminderToastView, ReminderToastModel, ReminderToastData> {
+  void OnButtonClick() override { Model->OpenData->Log->push_back("hook"); }
+};
+
+class ReminderToastFactory final : public Object {
+ public:
+  Task<Ref<ReminderToastView>> CreateView(Ref<Node> parent) {
+    co_return Template(File).Instantiate(parent)->GetComponent<ReminderToastView>();
+  }
+
+  const Path File = Paths::Data() / "ReminderToast.qml";
+};
+
+class ReminderToasts : public Toasts {
+ protected:
+  ReminderToasts() {
+    ViewTypes::Register<ReminderToastView>();
+    Files::Write(factory->File, R"(import Plumtide.Kit
+Toast {
+    id: toast
+    objectName: "reminderToast"
+    View { type: "ReminderToastView"; property Item toastButton: toast.button }
+    SlabButton { id: button; objectName: "remind"; x: parent.width - width - 22; y: 34; width: 160; height: 82; text: "Later" }
+})");
+    Manager().RegisterToast<ReminderToastController, ReminderToastData>(factory.get(),
+                                                                        &ReminderToastFactory::CreateView);
+  }
+
+  ReminderToastData Reminder(bool withAction) {
+    ReminderToastData data(withAction ? Action{&stage, [this] { journal.push_back("action"); }} : Action{},
+                           {&stage, [this](IToastController&) { journal.push_back("click"); }});
+    data.Log = &journal;
+    data.Lifetime = 0s;
+    return data;
+  }
+
+  std::shared_ptr<ReminderToastFactory> factory = Make<ReminderToastFactory>();
+  Journal journal;
+};
+
+TEST_F(ReminderToasts, TheButtonRunsItsActionThenTheHookAndLeavesTheToastOpenUntilItIsClicked) {
+  for (const bool withAction : {true, false}) {
+    Manager().OpenToast(Reminder(withAction));
+    player.WaitFor("reminderToast");
+    StepFor(1s);
+    player.Tap("remind");
+    player.Tap("remind");
+    StepFor(1s);
+    EXPECT_TRUE(player.Sees("reminderToast"));
+    player.TapAt(player.Find("reminderToast")->ScreenRect().Min + Vector2{40, 40});
+    player.WaitUntilGone("reminderToast", 1s);
+    if (withAction) {
+      EXPECT_THAT(std::exchange(journal, {}), ElementsAre("action", "hook", "action", "hook", "click"));
+    } else {
+      EXPECT_THAT(std::exchange(journal, {}), ElementsAre("hook", "hook", "click"));
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ using CV::Framework::Login::Login2::Providers::LogInResult;
 using CV::Framework::Login::Login2::Signals::AccountCreatedSignal;
 using CV::Framework::Login2::Events::LoginBeginEventSignal;
 using CV::Framework::Login2::Events::SignedInWebEventSignal;
+using CV::Framework::SharedModels::Login::LoginState;
 
 namespace CV::Framework::Login::Login2 {
 

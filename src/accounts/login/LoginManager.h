@@ -87,7 +87,7 @@ class LoginManager final : public Object, public ILoginManager, public IInitiali
   Inject<LoginStateBehaviorFactory> _behaviorFactory;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
   Inject<PlatformNetClient::IPlatformNetClient> _netClient;
-  Inject<SharedLoginModel> _sharedLoginModel;
+  Inject<SharedModels::Login::SharedLoginModel> _sharedLoginModel;
 
   std::shared_ptr<LoginStateMachine> _stateMachine = Make<LoginStateMachine>(LoginState::Entry);
   /// Facebook is being linked to the account that is signed in.

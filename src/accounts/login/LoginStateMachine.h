@@ -5,6 +5,8 @@
 
 namespace CV::Framework::Login::Login2 {
 
+using SharedModels::Login::LoginState;
+
 enum class LoginTrigger {
   Initialize,
   QueryPlatformConfig,

@@ -5,6 +5,8 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "net/rest/WebAuthInfo.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace CV::Framework::Login::Login2::Providers {
 
 Task<> FbLoginProvider::Authorize() {

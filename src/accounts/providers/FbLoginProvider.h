@@ -3,9 +3,9 @@
 #include "accounts/providers/LoginProvider.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::Login {
 class ISharedLoginModel;
-}
+}  // namespace CV::Framework::SharedModels::Login
 namespace CV::Framework::Facebook {
 class IFacebookProxy;
 }
@@ -32,7 +32,7 @@ class FbLoginProvider final : public LoginProvider, public ISignInProvider<FbLog
 
   Inject<Facebook::IFacebookProxy> _facebookProxy;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
-  Inject<ISharedLoginModel> _sharedLoginModel;
+  Inject<SharedModels::Login::ISharedLoginModel> _sharedLoginModel;
 };
 
 }  // namespace CV::Framework::Login::Login2::Providers

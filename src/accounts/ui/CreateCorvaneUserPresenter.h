@@ -17,6 +17,8 @@ class IPrivacyAndTermsProvider;
 
 namespace CV::Framework::Login::UI {
 
+using Core::UI::InputFieldWithError;
+
 class CreateCorvaneUserModel final : public WindowSystem::Windows::WindowModel {
  public:
   StringWithError Username;

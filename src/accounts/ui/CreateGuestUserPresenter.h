@@ -30,7 +30,7 @@ class CreateGuestUserView final : public WindowSystem::Windows::WindowView<Creat
   void OnApplyModel(CreateGuestUserModel& model) override { _inputFieldUsername->Bind(model.Username); }
 
   Wired<Button> _buttonCreate{this, "buttonCreate"};
-  Wired<InputFieldWithError> _inputFieldUsername{this, "inputFieldUsername"};
+  Wired<Core::UI::InputFieldWithError> _inputFieldUsername{this, "inputFieldUsername"};
 };
 
 class CreateGuestUserPresenter final

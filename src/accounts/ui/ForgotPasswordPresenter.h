@@ -36,7 +36,7 @@ class ForgotPasswordView final : public WindowSystem::Windows::WindowView<Forgot
   void OnApplyModel(ForgotPasswordModel& model) override { _inputFieldEmail->Bind(model.Email); }
 
   Wired<Button> _buttonSend{this, "buttonSend"};
-  Wired<InputFieldWithError> _inputFieldEmail{this, "inputFieldEmail"};
+  Wired<Core::UI::InputFieldWithError> _inputFieldEmail{this, "inputFieldEmail"};
 };
 
 class ForgotPasswordPresenter final

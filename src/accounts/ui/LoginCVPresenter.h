@@ -18,6 +18,8 @@ class ILoginManager;
 
 namespace CV::Framework::Login::UI {
 
+using Core::UI::InputFieldWithError;
+
 class LoginCVModel final : public WindowSystem::Windows::WindowModel {
  public:
   StringWithError Email;

@@ -14,7 +14,7 @@ namespace CV::Framework::Login::UI {
 bool MatchesEmailRule(std::string_view email);
 
 /// Each text of a form, with its error mark.
-using StringWithError = Core::StringWithError;
+using Core::UI::StringWithError;
 
 /// Passwords shorter than this, in UTF-16 code units, are refused by every form.
 bool IsShorterThanMinimum(std::string_view password);

@@ -14,6 +14,7 @@ using CV::Framework::Login::UI::LoginHolderPresenter;
 using CV::Framework::Login::UI::LoginMainPresenter;
 using CV::Framework::Login::UI::LoginUIFactory;
 using CV::Framework::Login::UI::LoginUIMapper;
+using CV::Framework::SharedModels::Login::LoginState;
 
 namespace CV::Framework::Login::UI {
 

@@ -22,9 +22,11 @@
 #include "platform/tasks/Task.h"
 
 namespace CV::Framework::Core {
-class ISharedLoginModel;
 class ISceneNamesConfig;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::SharedModels::Login {
+class ISharedLoginModel;
+}  // namespace CV::Framework::SharedModels::Login
 
 namespace CV::Framework::Login::UI {
 
@@ -90,10 +92,10 @@ class LoginUiController : public Object, public IInitializable, public IDisposab
 
  protected:
   /// Not called by this class: a hook for a product's controller.
-  virtual void OnLoginStateChangedToSignedInIdle(LoginState state);
+  virtual void OnLoginStateChangedToSignedInIdle(SharedModels::Login::LoginState state);
   virtual void OnSignedIn();
 
-  Inject<ISharedLoginModel> SharedLoginModel;
+  Inject<SharedModels::Login::ISharedLoginModel> SharedLoginModel;
   Inject<ISceneNamesConfig> SceneNamesConfig;
 
  private:

@@ -18,6 +18,7 @@ using CV::Framework::Login::Login2::LoginManager;
 #endif
 
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
+using CV::Framework::SharedModels::Login::LoginState;
 
 namespace CV::Framework::Login::UI {
 

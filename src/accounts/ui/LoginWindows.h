@@ -13,9 +13,9 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/widgets/Label.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::Login {
 class ISharedLoginModel;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::Login
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
@@ -74,7 +74,7 @@ class LoginHolderPresenter final : public WindowController<LoginHolderView, Logi
   void SetError(std::optional<std::string> error) { Model->Error = std::move(error); }
 
   Inject<ILoginManager> _loginManager;
-  Inject<ISharedLoginModel> _sharedLoginModel;
+  Inject<SharedModels::Login::ISharedLoginModel> _sharedLoginModel;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IWindowManager> _windowManager;
   Scope _whileOpen{this};

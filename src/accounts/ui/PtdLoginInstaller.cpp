@@ -14,10 +14,12 @@
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "tutorial/IFtueService.h"
 
-namespace Plumtide::Scenes::Login {
-
-using namespace Engine::Tracking;
 using CV::Framework::Login::Login2::Providers::LoginMethod;
+using CV::Framework::SharedModels::Login::LoginState;
+using Plumtide::Services::Analytics::Signals::AppLoading::AppLoadingLoggedInSignal;
+using Plumtide::Services::Analytics::Signals::AppLoading::AppLoadingLoginScreenSignal;
+
+namespace Plumtide::Scenes::Login {
 
 void PTDLoginUIMapper::RegisterLoginMainPresenter() {
   WindowRegistration->Register<PTDLoginMainPresenter>(LoginUIFactory.Get(), &LoginUIFactory::CreateLoginMainView);

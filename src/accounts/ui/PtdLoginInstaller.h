@@ -8,7 +8,7 @@
 #include "accounts/ui/LoginScene.h"
 #include "accounts/ui/PTDLoginUIFactory.h"
 
-namespace CV::Framework::Analytics {
+namespace CV::Framework::Analytics::SignalBus {
 class IAnalyticsSignalSender;
 }
 namespace CV::Framework::Core::WindowSystem::Factories {
@@ -21,6 +21,7 @@ class IFtueService;
 namespace Plumtide::Scenes::Login {
 
 using namespace CV::Framework::Login::UI;
+using CV::Framework::Analytics::SignalBus::IAnalyticsSignalSender;
 
 class PTDLoginUIMapper final : public LoginUIMapper {
  private:
@@ -37,11 +38,11 @@ class PTDLoginMainPresenter final : public LoginMainPresenter {
 
 class PTDLoginUIController final : public CV::Framework::SplashScreen::Login::LoginUiController {
  private:
-  void OnLoginStateChangedToSignedInIdle(LoginState state) override;
+  void OnLoginStateChangedToSignedInIdle(CV::Framework::SharedModels::Login::LoginState state) override;
   /// The application's states take the player on from here.
   void OnSignedIn() override;
 
-  Inject<CV::Framework::Analytics::IAnalyticsSignalSender> _analyticsManager;
+  Inject<IAnalyticsSignalSender> _analyticsManager;
   Inject<Services::FTUE::IFtueService> _ftueService;
   Inject<ISignalSender> _signalSender;
 };
@@ -52,7 +53,7 @@ class LoginInitializer final : public Object, public IInitializable {
   void Initialize() override;
 
  private:
-  Inject<CV::Framework::Analytics::IAnalyticsSignalSender> _analyticsManager;
+  Inject<IAnalyticsSignalSender> _analyticsManager;
   Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
 };
 

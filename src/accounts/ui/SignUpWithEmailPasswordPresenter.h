@@ -13,6 +13,8 @@
 
 namespace CV::Framework::Login::UI {
 
+using Core::UI::InputFieldWithError;
+
 // An e-mail address and a password, twice.
 
 class SignUpWithEmailPasswordModel : public WindowSystem::Windows::WindowModel {

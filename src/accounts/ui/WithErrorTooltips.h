@@ -22,7 +22,7 @@ class WithErrorTooltips : public TBase {
   }
 
  private:
-  void Point(CV::Framework::Core::StringWithError& field, Wired<Scenes::Settings::ErrorTooltip>& tooltip,
+  void Point(CV::Framework::Core::UI::StringWithError& field, Wired<Scenes::Settings::ErrorTooltip>& tooltip,
              const char* key) {
     field.Error.Changed().Subscribe(this, [&tooltip, key](bool error) {
       if (error && tooltip) tooltip->Activate(key);

@@ -18,6 +18,7 @@
 
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal;
+using CV::Framework::SharedModels::Login::LoginState;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerLostConnectionToBankSync;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
 using Plumtide::Scenes::Project::Signals::ReconnectSignal;

@@ -6,9 +6,9 @@
 #include "platform/tasks/Task.h"
 #include "ui/dialogs/DialogParameters.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::Login {
 class ISharedLoginModel;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::Login
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
@@ -48,7 +48,7 @@ class ConnectionController final : public Object, public IInitializable {
   bool MakeRoomForError();
   Dialog& Keep(Dialog& dialog);
 
-  Inject<ISharedLoginModel> _loginModel;
+  Inject<CV::Framework::SharedModels::Login::ISharedLoginModel> _loginModel;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;

@@ -4,6 +4,8 @@
 #include "platform/container/Container.h"
 #include "platform/scene/Scene.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace Plumtide::Scenes::Generic::ConnectionMonitor {
 namespace {
 

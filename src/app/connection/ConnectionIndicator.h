@@ -52,7 +52,7 @@ class ConnectionIndicatorPresenter final
 
   Inject<Services::Connection::Config::ConnectionMonitorConfig> _connectionMonitorConfig;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitorService;
-  Inject<ISharedLoginModel> _loginModel;
+  Inject<CV::Framework::SharedModels::Login::ISharedLoginModel> _loginModel;
   Routines _waiting{this};
   bool _isWaitForLogin = false;
 };

@@ -6,6 +6,8 @@
 #include "net/codec/TimeUtils.h"
 #include "net/connection/NioClient.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace Plumtide::Services::Connection {
 namespace {
 

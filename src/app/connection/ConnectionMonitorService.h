@@ -65,7 +65,7 @@ class ConnectionMonitorService final : public Object,
   Inject<PlatformClient::IPlumtideNetClient> _netClient;
   Inject<CV::Framework::PlatformNetClient::IPlatformNetClient> _platformNetClient;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<ISharedLoginModel> _loginModel;
+  Inject<CV::Framework::SharedModels::Login::ISharedLoginModel> _loginModel;
 
   ReactiveProperty<bool> _isConnected;
   ReactiveProperty<bool> _isConnectedAndLoggedIn;

@@ -8,6 +8,8 @@
 #include "platform/text/Strings.h"
 #include "tutorial/IFtueService.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace Plumtide::Scenes::Preloading::Domain {
 namespace {
 

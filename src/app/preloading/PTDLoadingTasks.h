@@ -43,7 +43,7 @@ class PTDLoginManagerInitializeAndRestoreProgress final
     : public SplashScreen::Preloading::Domain::LoginManagerInitializeAndRestoreProgress {
  private:
   Task<bool> OnFinishedWaiting() override;
-  std::string GetTitleForState(LoginState loginState) const override;
+  std::string GetTitleForState(CV::Framework::SharedModels::Login::LoginState loginState) const override;
 
   bool WantsGuest() const;
   Task<bool> CreateGuest();

@@ -63,12 +63,25 @@ class PTDPreloadingScreenController final : public SplashScreen::PreloadingScree
   Inject<ISignalSender> _signalSender;
 };
 
+/// The game's screen comes from the framework's template.
+class PTDPreloadingScreenFactory final : public SplashScreen::PreloadingScreenFactory {
+ public:
+  DESCRIBE_BASES(PTDPreloadingScreenFactory, PreloadingScreenFactory)
+};
+
+class PTDPreloadingScreenMapper final : public SplashScreen::PreloadingScreenMapper {
+  void Register() override {
+    WindowRegistration->Register<PTDPreloadingScreenController>(
+        Factory.Get(), &SplashScreen::IPreloadingScreenFactory::CreatePreloadingScreenView);
+  }
+};
+
 class PTDPreloadingScreenBootstrap final
     : public SplashScreen::PreloadingScreenBootstrap<PTDPreloadingScreenController> {
   std::string GetCopyrightText() const override { return Localize(CopyrightLocalizationKey); }
 
   void OnInitialize() override {
-    _analyticsManager->Send<Engine::Tracking::AppLoadingPreloadingScreenSignal>();
+    _analyticsManager->Send<Services::Analytics::Signals::AppLoading::AppLoadingPreloadingScreenSignal>();
     _musicManager->PlayMusic<Engine::Audio::Signals::GameStarted>();
   }
 
@@ -80,8 +93,8 @@ class PTDPreloadingScreenBootstrap final
 
 void PTDPreloadingScreenInstaller::InstallFactories(Container& container) {
   container.Bind<PTDLoadingProgressElementFactory>();
-  container.Bind<SplashScreen::PreloadingScreenFactory>();
-  container.Bind<SplashScreen::PreloadingScreenMapper<PTDPreloadingScreenController>>();
+  container.Bind<PTDPreloadingScreenFactory>();
+  container.Bind<PTDPreloadingScreenMapper>();
 }
 
 void PTDPreloadingScreenInstaller::BindBootstrap(Container& container) {

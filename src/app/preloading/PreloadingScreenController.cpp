@@ -6,6 +6,8 @@
 #include "platform/host/Application.h"
 #include "ui/dialogs/DialogController.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace CV::Framework::SplashScreen {
 namespace {
 

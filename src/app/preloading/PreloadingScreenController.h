@@ -52,7 +52,7 @@ class PreloadingScreenController
 
   Inject<Container> _container;
   Inject<ISceneNamesConfig> _sceneNamesConfig;
-  Inject<ISharedLoginModel> _sharedLoginModel;
+  Inject<SharedModels::Login::ISharedLoginModel> _sharedLoginModel;
   Inject<AssetsManager::IResourceManager> _resourceManager;
   std::shared_ptr<LoadingTaskManager> _loadingTaskManager;
 };

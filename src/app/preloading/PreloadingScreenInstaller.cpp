@@ -17,6 +17,11 @@ Task<Ref<PreloadingScreenView>> PreloadingScreenFactory::CreatePreloadingScreenV
   co_return nullptr;
 }
 
+void PreloadingScreenMapper::Register() {
+  WindowRegistration->Register<PreloadingScreenController>(Factory.Get(),
+                                                           &IPreloadingScreenFactory::CreatePreloadingScreenView);
+}
+
 void PreloadingScreenInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
@@ -29,7 +34,7 @@ void PreloadingScreenInstaller::InstallBindings(Container& container) {
 void PreloadingScreenInstaller::InstallFactories(Container& container) {
   container.Bind<LoadingProgressElementFactory>();
   container.Bind<PreloadingScreenFactory>();
-  container.Bind<PreloadingScreenMapper<PreloadingScreenController>>();
+  container.Bind<PreloadingScreenMapper>();
 }
 
 void PreloadingScreenInstaller::BindBootstrap(Container& container) {

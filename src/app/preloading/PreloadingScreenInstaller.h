@@ -18,11 +18,20 @@ struct PreloadingConfig final : Configs::Configs::Config {
   std::string Copyright;
 };
 
-class PreloadingScreenFactory : public Factory {
+class IPreloadingScreenFactory {
  public:
+  virtual ~IPreloadingScreenFactory() = default;
+
   /// The view has a canvas of its own, so it does not go under the parent. None, after an error line, if its template
   /// is missing.
-  Task<Ref<PreloadingScreenView>> CreatePreloadingScreenView(Ref<Node> parent);
+  virtual Task<Ref<PreloadingScreenView>> CreatePreloadingScreenView(Ref<Node> parent) = 0;
+};
+
+class PreloadingScreenFactory : public Factory, public IPreloadingScreenFactory {
+ public:
+  DESCRIBE_BASES(PreloadingScreenFactory, Factory, IPreloadingScreenFactory)
+
+  Task<Ref<PreloadingScreenView>> CreatePreloadingScreenView(Ref<Node> parent) final;
 
  protected:
   virtual std::string PreloadingScreenPath() const { return "Preloading/Preloading"; }
@@ -32,16 +41,17 @@ class PreloadingScreenFactory : public Factory {
   Template _screen;
 };
 
-template <class TController>
-class PreloadingScreenMapper final : public Object, public IInitializable {
+/// Tells the window system how the screen's controller gets its view. A product with a controller of its own derives
+/// from it.
+class PreloadingScreenMapper : public Object, public IInitializable {
  public:
-  void Initialize() override {
-    _windowRegistration->Register<TController>(_factory.Get(), &PreloadingScreenFactory::CreatePreloadingScreenView);
-  }
+  void Initialize() final { Register(); }
 
- private:
-  Inject<PreloadingScreenFactory> _factory;
-  Inject<IWindowRegistration> _windowRegistration;
+ protected:
+  virtual void Register();
+
+  Inject<IPreloadingScreenFactory> Factory;
+  Inject<IWindowRegistration> WindowRegistration;
 };
 
 /// Opens the screen as its scene starts.

@@ -5,6 +5,7 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SplashScreen::Preloading::LoginProgress::LoginProgressConfig;
 using CV::Framework::SplashScreen::Preloading::LoginProgress::LoginProgressStage;
 

@@ -27,7 +27,7 @@ namespace Preloading::LoginProgress {
 
 /// A step of the login, with its share of the bar.
 struct LoginProgressStage {
-  Core::LoginState LoginState = Core::LoginState::Entry;
+  SharedModels::Login::LoginState LoginState = SharedModels::Login::LoginState::Entry;
   float ProgressWeight = 0;
   std::string Message;
   /// A text key, which wins over the message unless it is blank.
@@ -48,12 +48,12 @@ class PreloadingScreenView final : public WindowSystem::Windows::WindowView<Prel
   void OnApplyModel(PreloadingScreenModel& model) override;
   void OnDestroyEvent() override;
   void FollowLogin();
-  void ShowStage(LoginState state);
+  void ShowStage(SharedModels::Login::LoginState state);
 
   Wired<Slider> _scrollbar{this, "scrollbar"};
   Wired<Label> _loadingProgressMessage{this, "loadingProgressMessage"};
   Wired<Label> _copyrightText{this, "copyrightText"};
-  Inject<ISharedLoginModel> _sharedLoginModel;
+  Inject<SharedModels::Login::ISharedLoginModel> _sharedLoginModel;
   std::shared_ptr<Preloading::LoginProgress::LoginProgressConfig> _loginProgressConfig;
   float _overallProgressWeight = 0;
 };

@@ -13,7 +13,7 @@ namespace {
 class SplashScreenBootstrap final : public Object, public IInitializable {
  public:
   void Initialize() override {
-    _analyticsManager->Send<Engine::Tracking::AppLoadingSplashScreenSignal>();
+    _analyticsManager->Send<Services::Analytics::Signals::AppLoading::AppLoadingSplashScreenSignal>();
     _signalSender->SendEmpty<SplashLoadedSignal>();
   }
 

@@ -15,6 +15,7 @@
 #include "services/tracking/IAttManager.h"
 #include "tutorial/IFtueService.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
 using Plumtide::Scenes::Preloading::Signals::PreloadingScreenFinished;
 using Plumtide::Services::AppStates::Domain::AppState;

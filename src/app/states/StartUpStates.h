@@ -7,9 +7,9 @@
 #include "app/states/PreparedScene.h"
 #include "game/round/RoundSignals.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::Login {
 class ISharedLoginModel;
-}
+}  // namespace CV::Framework::SharedModels::Login
 namespace CV::Framework::AppTrackingTransparency::Core::Managers {
 class IAttManager;
 }  // namespace CV::Framework::AppTrackingTransparency::Core::Managers
@@ -63,7 +63,7 @@ class PreloadingStateBehavior final : public AppStateBehavior {
   Inject<CV::Framework::AppTrackingTransparency::Core::Managers::IAttManager> _attManager;
   Inject<FTUE::IFtueService> _ftueService;
   Inject<GameModes::IGameModeService> _gameModeService;
-  Inject<ISharedLoginModel> _loginModel;
+  Inject<CV::Framework::SharedModels::Login::ISharedLoginModel> _loginModel;
   Inject<IMessageNotifySender> _messageNotifySender;
   /// Of the unfinished round that was announced on the way here or in this visit, or 0.
   int _gameId = 0;

@@ -35,7 +35,7 @@ class CatalogProxy final : public Object,
   Inject<ICatalogServiceModel> _catalogServiceModel;
   Inject<IResourceManager> _resourceManager;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<ISharedLoginModel> _loginModel;
+  Inject<CV::Framework::SharedModels::Login::ISharedLoginModel> _loginModel;
   Inject<Container> _container;
   Scope _listening{this};
   std::shared_ptr<CatalogClientConfig> _catalogClientConfig;

@@ -16,14 +16,10 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 
 namespace Plumtide::Scenes::Clubhouse {
-namespace {
-
-using CV::Framework::Core::LoginState;
-
-}  // namespace
 
 void DeliveryPresenter::OnApplyView(DeliveryView& view) {
   view.Truck()->BoxDelivered.Subscribe(_subscriptions, [this] { OnBoxDelivered(); });

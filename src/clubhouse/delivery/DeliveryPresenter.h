@@ -5,9 +5,9 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::Login {
 class ISharedLoginModel;
-}
+}  // namespace CV::Framework::SharedModels::Login
 namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
@@ -69,7 +69,7 @@ class DeliveryPresenter final : public Engine::Core::PanelPresenter<DeliveryView
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::FTUE::IFtueService> _ftueService;
   InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
-  Inject<CV::Framework::Core::ISharedLoginModel> _loginModel;
+  Inject<CV::Framework::SharedModels::Login::ISharedLoginModel> _loginModel;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _service;
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
   Inject<ISignalSender> _signalSender;

@@ -31,8 +31,10 @@ class IFriendListServiceModel;
 }
 namespace CV::Framework::Helpshift {
 class IHelpshiftService;
-struct HelpshiftMainConfig;
 }  // namespace CV::Framework::Helpshift
+namespace CV::Framework::Helpshift::Configs {
+struct HelpshiftMainConfig;
+}  // namespace CV::Framework::Helpshift::Configs
 namespace CV::Framework::Helpshift::Models {
 class HelpshiftServiceModel;
 }  // namespace CV::Framework::Helpshift::Models
@@ -230,7 +232,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
   Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftModel;
-  Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
+  Inject<CV::Framework::Helpshift::Configs::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<UI::HUD::Own::Components::ViewedNewNotificationsData>>
       _viewedNotifications;
   // Bound, and used, only while the server has missions on.

@@ -2,6 +2,8 @@
 
 #include "framework/core/shared/SharedLoginModel.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace Plumtide::Engine::Core {
 
 void Loader::Awake() {

@@ -4,9 +4,9 @@
 #include "platform/animation/TweenAnimation.h"
 #include "platform/scene/Wired.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::Login {
 class ISharedLoginModel;
-}
+}  // namespace CV::Framework::SharedModels::Login
 
 namespace Plumtide::Engine::Core {
 
@@ -20,7 +20,7 @@ class Loader final : public Component {
  private:
   void Awake() override;
 
-  InjectOptional<ISharedLoginModel> _loginModel;
+  InjectOptional<CV::Framework::SharedModels::Login::ISharedLoginModel> _loginModel;
   Wired<Node> _canvas{this, "canvas", nullptr};
   Wired<Node> _canvasGroup{this, "canvasGroup"};
   Wired<TweenAnimation> _fadeAnimation{this, "fadeAnimation"};

@@ -18,6 +18,7 @@
 
 using CV::Framework::Core::ApplicationInfo::AdvertisingIdProvider;
 using CV::Framework::Core::ApplicationInfo::SessionInfo;
+using CV::Framework::Core::UI::InputFieldWithError;
 
 namespace CV::Framework::Core {
 

@@ -22,7 +22,7 @@ bool IsSecretName(std::string_view name) {
   return isToken || std::ranges::any_of(SecretWords, [&](std::string_view word) { return Contains(lower, word); });
 }
 
-LogTextWriter::LogTextWriter(Collections collections) : _collections(collections) {}
+LogTextWriter::LogTextWriter(const ILogTextConverter* converter) : _converter(converter) {}
 
 void LogTextWriter::WriteToken(std::string_view token) {
   Separate();
@@ -72,6 +72,12 @@ bool LogTextWriter::BeginMember(std::string_view name) {
   WriteQuoted(name);
   _text += ':';
   return std::exchange(_masked, _masked || IsSecretName(name));
+}
+
+bool LogTextWriter::Convert(const LogValue& value) {
+  if (!_converter->CanConvert(value)) return false;
+  _converter->WriteJson(*this, value);
+  return true;
 }
 
 void LogTextWriter::Separate() {

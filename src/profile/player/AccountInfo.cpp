@@ -7,6 +7,8 @@
 #include "net/rest/WebAuthInfo.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace CV::Framework::Profile {
 namespace {
 

@@ -6,9 +6,9 @@
 #include "platform/container/Inject.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::Login {
 class ISharedLoginModel;
-}
+}  // namespace CV::Framework::SharedModels::Login
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
@@ -57,7 +57,7 @@ class AccountInfoService final : public Object, public IInitializable, public ID
 
   Inject<IAccountInfo> _accountInfo;
   Inject<Login::Login2::ILoginManager> _loginManager;
-  Inject<ISharedLoginModel> _sharedLoginModel;
+  Inject<SharedModels::Login::ISharedLoginModel> _sharedLoginModel;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;

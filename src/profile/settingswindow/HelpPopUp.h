@@ -16,8 +16,10 @@
 
 namespace CV::Framework::Helpshift {
 class IHelpshiftService;
-struct HelpshiftMainConfig;
 }  // namespace CV::Framework::Helpshift
+namespace CV::Framework::Helpshift::Configs {
+struct HelpshiftMainConfig;
+}  // namespace CV::Framework::Helpshift::Configs
 namespace CV::Framework::Helpshift::Models {
 class HelpshiftServiceModel;
 }  // namespace CV::Framework::Helpshift::Models
@@ -130,7 +132,7 @@ class PTDHelpPopUpController final : public HelpPopUpController<PTDHelpPopUpView
  private:
   void OnApplyView(PTDHelpPopUpView& view) override;
 
-  Inject<CV::Framework::Helpshift::HelpshiftMainConfig> _helpshiftConfig;
+  Inject<CV::Framework::Helpshift::Configs::HelpshiftMainConfig> _helpshiftConfig;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshiftService;
   Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftServiceModel;
 };

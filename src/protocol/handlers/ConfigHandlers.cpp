@@ -14,6 +14,7 @@
 #include "net/handlers/MessageHandler.h"
 #include "protocol/common/SessionCommands.h"
 
+using CV::Framework::Configs::Signals::EndParamsSignal;
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformMultipleSyncHandler;
@@ -21,12 +22,11 @@ using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 
-namespace CV::Framework::Configs {
+namespace CV::Framework::Configs::Messages {
 namespace {
 
 using namespace Nio;
 using namespace Nio::Protocol;
-using Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
 
 class ParamSyncHandler final : public PlatformSyncHandler<ParamSync, SParam, S_PARAM> {
   void Handle(const SParam& param) override {
@@ -88,6 +88,15 @@ class EndParamsSyncHandler final : public PlatformMultipleSyncHandler<Msg, S_END
   Inject<ISignalSender> _signalSender;
 };
 
+}  // namespace
+}  // namespace CV::Framework::Configs::Messages
+
+namespace CV::Framework::Configs {
+namespace {
+
+using namespace Nio;
+using namespace Nio::Protocol;
+using Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
 using UserConfig::UserConfigNotify;
 
 using UserConfigNotifyHandler = CopyNotifyHandler<
@@ -129,8 +138,8 @@ class LocalizationLanguageChangedNotifyHandler final
 }  // namespace
 
 void InstallConfigHandlers(Container& container) {
-  BindHandlers<ParamSyncHandler, ParamSyncBatchHandler, ParamsDataSyncHandler, EndParamsSyncHandler,
-               UserConfigNotifyHandler, UserConfigSyncHandler, LoadedSyncHandler,
+  BindHandlers<Messages::ParamSyncHandler, Messages::ParamSyncBatchHandler, Messages::ParamsDataSyncHandler,
+               Messages::EndParamsSyncHandler, UserConfigNotifyHandler, UserConfigSyncHandler, LoadedSyncHandler,
                LocalizationLanguageChangedNotifyHandler>(container);
 }
 

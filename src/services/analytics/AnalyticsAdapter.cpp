@@ -3,6 +3,8 @@
 #include "framework/core/logging/CVLog.h"
 #include "services/analytics/AnalyticsSignal.h"
 
+using CV::Framework::Analytics::SignalBus::Domain::IAnalyticsSignal;
+
 namespace CV::Framework::Analytics {
 
 void AnalyticsAdapter::Init(ISignalSubscriber& subscriber) {

@@ -12,8 +12,6 @@ class INetworkMessageTransmitter;
 
 namespace CV::Framework::Analytics {
 
-using UserSession::Delivery::INetworkMessageTransmitter;
-
 enum class LogType { AnalyticsSystem, AnalyticsEvent };
 DESCRIBE_ENUM(LogType, AnalyticsSystem, AnalyticsEvent)
 
@@ -54,7 +52,22 @@ class AnalyticsAdapter : public Object, public IAnalyticsAdapter {
   std::vector<std::shared_ptr<Object>> _handlers;
 };
 
+/// Logs every analytics signal. Register it to see what the game reports.
+class EditorAdapter final : public AnalyticsAdapter {
+  void Subscribe() override;
+};
+
+}  // namespace CV::Framework::Analytics
+
+namespace CV::Framework::Analytics::Engine {
+
 class EngineAnalyticsAdapter : public AnalyticsAdapter {};
+
+}  // namespace CV::Framework::Analytics::Engine
+
+namespace CV::Framework::Analytics::UserSession {
+
+using Delivery::INetworkMessageTransmitter;
 
 class UserSessionAnalyticsAdapter : public AnalyticsAdapter {
  public:
@@ -67,9 +80,4 @@ class UserSessionAnalyticsAdapter : public AnalyticsAdapter {
   INetworkMessageTransmitter& _transmitter;
 };
 
-/// Logs every analytics signal. Register it to see what the game reports.
-class EditorAdapter final : public AnalyticsAdapter {
-  void Subscribe() override;
-};
-
-}  // namespace CV::Framework::Analytics
+}  // namespace CV::Framework::Analytics::UserSession

@@ -10,14 +10,18 @@
 
 namespace CV::Framework::Analytics {
 
-using UserSession::Delivery::INetworkMessageTransmitter;
-
 template <class TSignal>
 class IEventHandler {
  public:
   virtual ~IEventHandler() = default;
   virtual void Handle(const TSignal& signal) = 0;
 };
+
+}  // namespace CV::Framework::Analytics
+
+namespace CV::Framework::Analytics::UserSession {
+
+using Delivery::INetworkMessageTransmitter;
 
 /// Reports to the game server.
 template <class TSignal>
@@ -28,7 +32,8 @@ class UserSessionAnalyticsHandler : public Object, public IEventHandler<TSignal>
   void Handle(const TSignal& signal) override {
     _parameters.Clear();
     FillData(signal, _parameters);
-    _transmitter.Enqueue({EventName(), EventType(), EventSubType(), EventSubSubType(), ToClientData(_parameters)});
+    _transmitter.Enqueue(
+        {EventName(), EventType(), EventSubType(), EventSubSubType(), EventParameters::ToClientData(_parameters)});
     _parameters.Clear();
   }
 
@@ -38,12 +43,16 @@ class UserSessionAnalyticsHandler : public Object, public IEventHandler<TSignal>
   virtual EventText EventType() const = 0;
   virtual EventText EventSubType() const = 0;
   virtual EventText EventSubSubType() const = 0;
-  virtual void FillData(const TSignal& signal, IUserSessionEventParametersWriter& writer) = 0;
+  virtual void FillData(const TSignal& signal, EventParameters::IUserSessionEventParametersWriter& writer) = 0;
 
  private:
   INetworkMessageTransmitter& _transmitter;
-  UserSessionEventParameters _parameters;
+  EventParameters::UserSessionEventParameters _parameters;
 };
+
+}  // namespace CV::Framework::Analytics::UserSession
+
+namespace CV::Framework::Analytics::Engine {
 
 template <class TSignal>
 class EngineAnalyticsHandler : public Object, public IEventHandler<TSignal> {
@@ -56,12 +65,16 @@ class EngineAnalyticsHandler : public Object, public IEventHandler<TSignal> {
 
  protected:
   virtual std::string EventName() const = 0;
-  virtual void FillData(const TSignal& signal, IEngineEventParametersWriter& writer) = 0;
+  virtual void FillData(const TSignal& signal, EventParameters::IEngineEventParametersWriter& writer) = 0;
 
  private:
   Inject<IEngineAnalytics> _analytics;
-  EngineEventParameters _parameters;
+  EventParameters::EngineEventParameters _parameters;
 };
+
+}  // namespace CV::Framework::Analytics::Engine
+
+namespace CV::Framework::Analytics::AppsFlyer {
 
 template <class TSignal>
 class AppsFlyerAnalyticsHandler : public Object, public IEventHandler<TSignal> {
@@ -74,11 +87,11 @@ class AppsFlyerAnalyticsHandler : public Object, public IEventHandler<TSignal> {
 
  protected:
   virtual std::string EventName() const = 0;
-  virtual void FillData(const TSignal& signal, IAppsFlyerEventParametersWriter& writer) = 0;
+  virtual void FillData(const TSignal& signal, EventParameters::IAppsFlyerEventParametersWriter& writer) = 0;
 
  private:
   Inject<IAttributionService> _attribution;
-  AppsFlyerEventParameters _parameters;
+  EventParameters::AppsFlyerEventParameters _parameters;
 };
 
-}  // namespace CV::Framework::Analytics
+}  // namespace CV::Framework::Analytics::AppsFlyer

@@ -8,6 +8,8 @@
 
 namespace CV::Framework::Analytics {
 
+using SignalBus::IAnalyticsSignalSender;
+
 class IAnalyticsManager : public IAnalyticsSignalSender {
  public:
   DESCRIBE_BASES(IAnalyticsManager, IAnalyticsSignalSender)

@@ -2,7 +2,7 @@
 
 #include "framework/core/signals/Signal.h"
 
-namespace CV::Framework::Analytics {
+namespace CV::Framework::Analytics::SignalBus::Domain {
 
 /// The family of the signals that are sent only to be reported. They travel on the ordinary signal bus.
 struct IAnalyticsSignal : ISignal {
@@ -22,4 +22,4 @@ struct EmptyAnalyticsSignal : IEmptyAnalyticsSignal {
   DESCRIBE_BASES(EmptyAnalyticsSignal, IEmptyAnalyticsSignal)
 };
 
-}  // namespace CV::Framework::Analytics
+}  // namespace CV::Framework::Analytics::SignalBus::Domain

@@ -4,26 +4,28 @@
 
 #include "services/analytics/AnalyticsSignal.h"
 
-namespace Plumtide::Engine::Tracking {
+namespace Plumtide::Services::Analytics::Signals::AppLoading {
 
-struct AppLoadingSplashScreenSignal : CV::Framework::Analytics::EmptyAnalyticsSignal {
+using CV::Framework::Analytics::SignalBus::Domain::EmptyAnalyticsSignal;
+
+struct AppLoadingSplashScreenSignal : EmptyAnalyticsSignal {
   DESCRIBE_BASES(AppLoadingSplashScreenSignal, EmptyAnalyticsSignal)
 };
 
-struct AppLoadingPreloadingScreenSignal : CV::Framework::Analytics::EmptyAnalyticsSignal {
+struct AppLoadingPreloadingScreenSignal : EmptyAnalyticsSignal {
   DESCRIBE_BASES(AppLoadingPreloadingScreenSignal, EmptyAnalyticsSignal)
 };
 
-struct AppLoadingLoginScreenSignal : CV::Framework::Analytics::EmptyAnalyticsSignal {
+struct AppLoadingLoginScreenSignal : EmptyAnalyticsSignal {
   DESCRIBE_BASES(AppLoadingLoginScreenSignal, EmptyAnalyticsSignal)
 };
 
-struct AppLoadingLoggedInSignal : CV::Framework::Analytics::EmptyAnalyticsSignal {
+struct AppLoadingLoggedInSignal : EmptyAnalyticsSignal {
   DESCRIBE_BASES(AppLoadingLoggedInSignal, EmptyAnalyticsSignal)
 };
 
-struct AppLoadingClubhouseScreenSignal : CV::Framework::Analytics::EmptyAnalyticsSignal {
+struct AppLoadingClubhouseScreenSignal : EmptyAnalyticsSignal {
   DESCRIBE_BASES(AppLoadingClubhouseScreenSignal, EmptyAnalyticsSignal)
 };
 
-}  // namespace Plumtide::Engine::Tracking
+}  // namespace Plumtide::Services::Analytics::Signals::AppLoading

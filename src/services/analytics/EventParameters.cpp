@@ -2,7 +2,7 @@
 
 #include "platform/text/Dates.h"
 
-namespace CV::Framework::Analytics {
+namespace CV::Framework::Analytics::EventParameters {
 namespace {
 
 std::string ToIsoText(UtcTime time) {
@@ -23,4 +23,4 @@ std::optional<std::string> ToClientData(const UserSessionEventParameters& parame
   return object.Dump();
 }
 
-}  // namespace CV::Framework::Analytics
+}  // namespace CV::Framework::Analytics::EventParameters

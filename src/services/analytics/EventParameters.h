@@ -10,7 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/json/Json.h"
 
-namespace CV::Framework::Analytics {
+namespace CV::Framework::Analytics::EventParameters {
 
 template <class TKey, class TValue>
 class IParametersWriter {
@@ -72,4 +72,4 @@ using IAppsFlyerEventParametersWriter = IParametersWriter<std::string, std::stri
 /// One compact JSON object, or nothing without parameters.
 std::optional<std::string> ToClientData(const UserSessionEventParameters& parameters);
 
-}  // namespace CV::Framework::Analytics
+}  // namespace CV::Framework::Analytics::EventParameters

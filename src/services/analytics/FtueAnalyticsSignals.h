@@ -6,10 +6,13 @@
 
 #include "services/analytics/AnalyticsSignal.h"
 
-namespace Plumtide::Engine::Tracking {
+namespace Plumtide::Engine::Tracking::Signals::Milestone::FTUE {
 
-struct FtueStepAnalyticsSignal : CV::Framework::Analytics::AnalyticsSignal {
-  DESCRIBE(FtueStepAnalyticsSignal, (CV::Framework::Analytics::AnalyticsSignal), (FtueSubType, FtueStepSubSubType))
+using CV::Framework::Analytics::SignalBus::Domain::AnalyticsSignal;
+using CV::Framework::Analytics::SignalBus::Domain::EmptyAnalyticsSignal;
+
+struct FtueStepAnalyticsSignal : AnalyticsSignal {
+  DESCRIBE(FtueStepAnalyticsSignal, (AnalyticsSignal), (FtueSubType, FtueStepSubSubType))
 
   /// The stage's category.
   std::string FtueSubType;
@@ -21,11 +24,24 @@ struct DefaultFtueStepAnalyticsSignal : FtueStepAnalyticsSignal {
   DESCRIBE_BASES(DefaultFtueStepAnalyticsSignal, FtueStepAnalyticsSignal)
 };
 
+/// The first mark of a start. Nothing raises it yet.
+struct AppStartUpAnalyticsSignal : EmptyAnalyticsSignal {
+  DESCRIBE_BASES(AppStartUpAnalyticsSignal, EmptyAnalyticsSignal)
+};
+
+}  // namespace Plumtide::Engine::Tracking::Signals::Milestone::FTUE
+
+namespace Plumtide::Engine::Tracking::Signals::Milestone::FTUE::ResultScreen {
+
 struct FtueResultScreenEndAnalyticsSignal : FtueStepAnalyticsSignal {
   DESCRIBE(FtueResultScreenEndAnalyticsSignal, (FtueStepAnalyticsSignal), (HasSkipped))
 
   bool HasSkipped = false;
 };
+
+}  // namespace Plumtide::Engine::Tracking::Signals::Milestone::FTUE::ResultScreen
+
+namespace Plumtide::Engine::Tracking::Signals::Milestone::FTUE::Game {
 
 struct FtueSecondGameEndAnalyticsSignal : FtueStepAnalyticsSignal {
   DESCRIBE(FtueSecondGameEndAnalyticsSignal, (FtueStepAnalyticsSignal),
@@ -38,9 +54,4 @@ struct FtueSecondGameEndAnalyticsSignal : FtueStepAnalyticsSignal {
   int PlayerRank = 0;
 };
 
-/// The first mark of a start. Nothing raises it yet.
-struct AppStartUpAnalyticsSignal : CV::Framework::Analytics::EmptyAnalyticsSignal {
-  DESCRIBE_BASES(AppStartUpAnalyticsSignal, EmptyAnalyticsSignal)
-};
-
-}  // namespace Plumtide::Engine::Tracking
+}  // namespace Plumtide::Engine::Tracking::Signals::Milestone::FTUE::Game

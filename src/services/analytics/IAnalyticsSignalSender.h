@@ -3,7 +3,7 @@
 #include "framework/core/signals/AnySignal.h"
 #include "services/analytics/AnalyticsSignal.h"
 
-namespace CV::Framework::Analytics {
+namespace CV::Framework::Analytics::SignalBus {
 
 /// How features report an event, without knowing which backends are interested in it.
 class IAnalyticsSignalSender {
@@ -11,7 +11,7 @@ class IAnalyticsSignalSender {
   virtual ~IAnalyticsSignalSender() = default;
 
   /// `Send(MailReadAnalyticSignal{.MailId = id})`, or `Send<AppLoadingLoggedInSignal>()`.
-  template <InFamily<IAnalyticsSignal> T>
+  template <InFamily<Domain::IAnalyticsSignal> T>
   void Send(const T& signal = {}) {
     SendSignal(AnySignal(signal));
   }
@@ -19,8 +19,8 @@ class IAnalyticsSignalSender {
   virtual void SendSignal(const AnySignal& signal) = 0;
 };
 
-}  // namespace CV::Framework::Analytics
+}  // namespace CV::Framework::Analytics::SignalBus
 
 namespace Plumtide {
-using CV::Framework::Analytics::IAnalyticsSignalSender;
+using CV::Framework::Analytics::SignalBus::IAnalyticsSignalSender;
 }

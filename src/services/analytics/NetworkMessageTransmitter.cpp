@@ -13,6 +13,7 @@ using CV::Framework::Analytics::UserSession::Network::Messages::UserSessionEvent
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::SharedModels::Login::LoginState;
 
 namespace CV::Framework::Analytics::UserSession::Network::Handlers {
 

@@ -43,7 +43,7 @@ class NetworkMessageTransmitter final : public Object,
 
   const Path _file = Paths::Data() / FileName;
   std::deque<EventDto> _queue;
-  Inject<ISharedLoginModel> _loginModel;
+  Inject<SharedModels::Login::ISharedLoginModel> _loginModel;
   Inject<IMessageNotifySender> _notifySender;
 };
 

@@ -39,8 +39,8 @@ void AppsflyerOneSignalIntegrator::OnInjected() { _initializer->SetAutoInitEnabl
 void AppsflyerOneSignalIntegrator::Initialize() {
   if (!_pushFactory) return _initializer->Init("");
   // Attribution names the device by its push id, so it waits for no other adapter.
-  const auto adapter =
-      std::dynamic_pointer_cast<Notifications::OneSignalNotificationAdapter>(_pushFactory->GetAdapter());
+  const auto adapter = std::dynamic_pointer_cast<Notifications::Adapters::Remote::OneSignalNotificationAdapter>(
+      _pushFactory->GetAdapter());
   if (!adapter) return;
   _initializer->Init(adapter->GetOneSignalUserId());
 }

@@ -14,7 +14,7 @@ class IAttributionService;
 namespace CV::Framework::SharedSignals::UserSignals {
 struct UserIdentifiedSignal;
 }  // namespace CV::Framework::SharedSignals::UserSignals
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Factories {
 class OneSignalNotificationsFactory;
 }
 
@@ -81,7 +81,7 @@ class AppsflyerOneSignalIntegrator final : public Object, public IInitializable 
 
  private:
   Inject<Appsflyer::IAppsFlyerInitializer> _initializer;
-  InjectOptional<Notifications::OneSignalNotificationsFactory> _pushFactory;
+  InjectOptional<Notifications::Factories::OneSignalNotificationsFactory> _pushFactory;
 };
 
 }  // namespace CV::Framework::AppsflyerOneSignalIntegration::Integrators

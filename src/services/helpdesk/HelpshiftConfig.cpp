@@ -2,6 +2,9 @@
 
 #include "platform/outside/HelpDesk.h"
 
+using CV::Framework::Helpshift::Configs::HelpshiftConversationConfig;
+using CV::Framework::Helpshift::Configs::HelpshiftMainConfig;
+using CV::Framework::Helpshift::Configs::HelpshiftSdkConfig;
 using CV::Framework::Helpshift::Provider::HelpshiftConfigProvider;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
 

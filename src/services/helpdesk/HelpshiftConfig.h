@@ -84,9 +84,9 @@ class HelpshiftInitializationSettings final : public IHelpshiftInitializationSet
 
 }  // namespace CV::Framework::Helpshift::Settings
 
-namespace CV::Framework::Helpshift {
+namespace CV::Framework::Helpshift::Configs {
 
-using Configs::Configs::Config;
+using CV::Framework::Configs::Configs::Config;
 
 struct HelpshiftMainConfig final : Config {
   DESCRIBE_BASES(HelpshiftMainConfig, Config)
@@ -126,6 +126,10 @@ struct HelpshiftConversationConfig final : Config {
   std::string ShowConversationInfoScreen = "yes";
 };
 
+}  // namespace CV::Framework::Helpshift::Configs
+
+namespace CV::Framework::Helpshift {
+
 /// The option maps. Each lives as long as the provider, so what a caller adds to one stays in it.
 class IHelpshiftConfigProvider {
  public:
@@ -154,8 +158,8 @@ class HelpshiftConfigProvider : public Object, public IHelpshiftConfigProvider {
   void AddCustomConfig(std::string name, Json config) { _customConfigs[std::move(name)] = std::move(config); }
 
  private:
-  Inject<HelpshiftSdkConfig> _sdkConfig;
-  Inject<HelpshiftConversationConfig> _conversationConfig;
+  Inject<Configs::HelpshiftSdkConfig> _sdkConfig;
+  Inject<Configs::HelpshiftConversationConfig> _conversationConfig;
   Json _installOptions = Json::Object();
   Json _conversationOptions = Json::Object();
   std::map<std::string, Json> _customConfigs;

@@ -4,11 +4,26 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/reflection/TypeName.h"
 #include "services/helpdesk/HelpshiftConfig.h"
 
 using CV::Framework::Helpshift::Data::Events::HelpshiftConversationStatusEventData;
 using CV::Framework::Helpshift::Data::Events::HelpshiftCsatSubmitEventData;
 using CV::Framework::Helpshift::Data::Events::HelpshiftReceivedUnreadMessageCountEventData;
+using CV::Framework::Helpshift::Signals::HelpshiftAuthenticationFailedSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftChangeUserSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftCheckConversationSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftRequestUnreadMessagesSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftServiceInitializedSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftUserCompletedSurveySignal;
+
+namespace CV::Framework::Helpshift::Data::Events {
+
+std::string HelpshiftEventData::ToString() const {
+  return TypeNameOf(*this) + " :: " + (_data ? _data->Dump() : "null");
+}
+
+}  // namespace CV::Framework::Helpshift::Data::Events
 
 namespace CV::Framework::Helpshift {
 namespace {

@@ -42,11 +42,15 @@ DESCRIBE_ENUM(HelpshiftEventType, None, WidgetToggle, ConversationStart, Message
 
 namespace CV::Framework::Helpshift::Data::Events {
 
-/// A typed view of an event's data; a key that is missing reads as the type's default.
+/// A typed view of an event's data; a key that is missing reads as the type's default, and a value of another type
+/// throws.
 class HelpshiftEventData {
  public:
   HelpshiftEventData() = default;
   explicit HelpshiftEventData(std::optional<Json> data) : _data(std::move(data)) {}
+  HelpshiftEventData(const HelpshiftEventData&) = default;
+  HelpshiftEventData& operator=(const HelpshiftEventData&) = default;
+  virtual ~HelpshiftEventData() = default;
 
   template <class T>
   T GetValue(std::string_view key) const {
@@ -61,9 +65,21 @@ class HelpshiftEventData {
   }
 
   const std::optional<Json>& Data() const { return _data; }
+  /// The view's class and the data: "HelpshiftWidgetToggleEventData :: {"visible":true}".
+  std::string ToString() const;
 
  private:
   std::optional<Json> _data;
+};
+
+struct HelpshiftAuthFailureEventData : HelpshiftEventData {
+  using HelpshiftEventData::HelpshiftEventData;
+  std::string Message() const { return GetValue<std::string>("message"); }
+};
+
+struct HelpshiftConversationStartEventData : HelpshiftEventData {
+  using HelpshiftEventData::HelpshiftEventData;
+  std::string Message() const { return GetValue<std::string>("message"); }
 };
 
 struct HelpshiftConversationStatusEventData : HelpshiftEventData {
@@ -79,6 +95,12 @@ struct HelpshiftCsatSubmitEventData : HelpshiftEventData {
   std::string AdditionalFeedback() const { return GetValue<std::string>("additionalFeedback"); }
 };
 
+struct HelpshiftMessageAddEventData : HelpshiftEventData {
+  using HelpshiftEventData::HelpshiftEventData;
+  std::string MessageType() const { return GetValue<std::string>("type"); }
+  std::string MessageBody() const { return GetValue<std::string>("body"); }
+};
+
 struct HelpshiftReceivedUnreadMessageCountEventData : HelpshiftEventData {
   static constexpr std::string_view DATA_MESSAGE_COUNT = "count";
   static constexpr std::string_view DATA_MESSAGE_COUNT_FROM_CACHE = "fromCache";
@@ -87,9 +109,14 @@ struct HelpshiftReceivedUnreadMessageCountEventData : HelpshiftEventData {
   bool FromCache() const { return GetValue<bool>(DATA_MESSAGE_COUNT_FROM_CACHE); }
 };
 
+struct HelpshiftWidgetToggleEventData : HelpshiftEventData {
+  using HelpshiftEventData::HelpshiftEventData;
+  bool SdkVisible() const { return GetValue<bool>("visible"); }
+};
+
 }  // namespace CV::Framework::Helpshift::Data::Events
 
-namespace CV::Framework::Helpshift {
+namespace CV::Framework::Helpshift::Signals {
 
 struct HelpshiftDelegateSignal : Signal {
   DESCRIBE(HelpshiftDelegateSignal, (Signal), (EventType, Result))
@@ -124,7 +151,7 @@ struct HelpshiftRequestUnreadMessagesSignal : Signal {
   bool IsAsync = false;
 };
 
-}  // namespace CV::Framework::Helpshift
+}  // namespace CV::Framework::Helpshift::Signals
 
 namespace CV::Framework::Helpshift::Models {
 
@@ -141,6 +168,7 @@ class HelpshiftServiceModel final {
 namespace CV::Framework::Helpshift {
 
 using Models::HelpshiftServiceModel;
+using Signals::HelpshiftDelegateSignal;
 
 /// Hears the help desk, on whichever thread it speaks, and tells the game on the main thread.
 class HelpshiftListener final : public Object {

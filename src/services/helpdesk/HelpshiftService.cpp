@@ -13,9 +13,18 @@
 #include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/helpdesk/HelpDeskScreens.h"
 
+using CV::Framework::Configs::Signals::EndParamsSignal;
+using CV::Framework::Helpshift::Configs::HelpshiftConversationConfig;
+using CV::Framework::Helpshift::Configs::HelpshiftMainConfig;
+using CV::Framework::Helpshift::Configs::HelpshiftSdkConfig;
 using CV::Framework::Helpshift::Data::HelpshiftUserData;
 using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
+using CV::Framework::Helpshift::Signals::HelpshiftChangeUserSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftCheckConversationSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftRequestUnreadMessagesSignal;
+using CV::Framework::Helpshift::Signals::HelpshiftServiceInitializedSignal;
+using CV::Framework::SharedModels::Login::LoginState;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
 
 namespace CV::Framework::Helpshift {
@@ -48,7 +57,7 @@ HelpshiftUserData::HelpshiftUserData(const std::map<std::string, std::string>& v
 }
 
 void HelpshiftService::Initialize() {
-  _signalSubscriber->Subscribe(_listening, [this](const Configs::EndParamsSignal&) { Install(); });
+  _signalSubscriber->Subscribe(_listening, [this](const EndParamsSignal&) { Install(); });
   _signalSubscriber->Subscribe(
       _listening, [this](const FirebaseSignals::FirebasePushTokenReceivedSignal&) { RegisterPushToken(); });
 }
@@ -168,6 +177,21 @@ void HelpshiftService::RegisterPushToken() {
 
 }  // namespace CV::Framework::Helpshift
 
+namespace CV::Framework::Helpshift::Installer {
+
+void InstallHelpshift(Container& container) {
+  if (const auto data =
+          LoadConfigAsset<HelpshiftInitializationSettingsData>(HelpshiftInitializationSettings::AssetAddress)) {
+    container.BindInstance(std::make_shared<HelpshiftInitializationSettings>(*data));
+  }
+  container.Bind<HelpshiftConversationStatusObserver>().NonLazy().ExecutionOrder(1);
+  container.Bind<HelpshiftUnreadMessagesObserver>().NonLazy().ExecutionOrder(2);
+  container.Bind<HelpshiftService>().NonLazy().ExecutionOrder(3);
+  container.Bind<HelpshiftServiceModel>().NonLazy();
+}
+
+}  // namespace CV::Framework::Helpshift::Installer
+
 namespace Plumtide::Services::Helpshift {
 
 using namespace CV::Framework::Helpshift;
@@ -185,10 +209,6 @@ void HelpshiftTracker::OnLoginState(LoginState state) {
 void InstallPTDHelpshift(Container& container) {
   container.Bind<PTDHelpshiftConfigProvider>().NonLazy();
   container.Bind<PTDHelpshiftMetadataProvider>().NonLazy();
-  if (const auto data =
-          LoadConfigAsset<HelpshiftInitializationSettingsData>(HelpshiftInitializationSettings::AssetAddress)) {
-    container.BindInstance(std::make_shared<HelpshiftInitializationSettings>(*data));
-  }
   container.Bind<HelpshiftMainConfig>();
   container.Bind<HelpshiftSdkConfig>();
   container.Bind<HelpshiftConversationConfig>();
@@ -199,10 +219,7 @@ void InstallPTDHelpshift(Container& container) {
     desk->ServerUrl = services.Resolve<CV::Framework::Login::Login2::IConnectionConfig>()->WebApiEndpoint();
     return desk;
   });
-  container.Bind<HelpshiftConversationStatusObserver>().NonLazy().ExecutionOrder(1);
-  container.Bind<HelpshiftUnreadMessagesObserver>().NonLazy().ExecutionOrder(2);
-  container.Bind<HelpshiftService>().NonLazy().ExecutionOrder(3);
-  container.Bind<HelpshiftServiceModel>().NonLazy();
+  CV::Framework::Helpshift::Installer::InstallHelpshift(container);
   container.Bind<HelpshiftTracker>().NonLazy();
 }
 

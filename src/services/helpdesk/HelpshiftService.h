@@ -88,7 +88,7 @@ class HelpshiftService final : public Object, public IHelpshiftService, public I
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<ISignalSender> _signalSender;
   InjectOptional<IHelpshiftInitializationSettings> _settings;
-  Inject<HelpshiftMainConfig> _mainConfig;
+  Inject<Configs::HelpshiftMainConfig> _mainConfig;
   Inject<Platform::IHelpDeskSdk> _sdk;
   Platform::IHelpDeskSdk* _support = nullptr;
   std::shared_ptr<HelpshiftListener> _listener;
@@ -100,6 +100,14 @@ class HelpshiftService final : public Object, public IHelpshiftService, public I
 
 }  // namespace CV::Framework::Helpshift
 
+namespace CV::Framework::Helpshift::Installer {
+
+/// The settings that come with the game, the service and its two observers, in the order in which they start, and
+/// the model that they keep.
+void InstallHelpshift(Container& container);
+
+}  // namespace CV::Framework::Helpshift::Installer
+
 namespace Plumtide::Services::Helpshift {
 
 /// Logs the player into the help desk at each sign-in to the game server, and out at each sign-out.
@@ -109,10 +117,10 @@ class HelpshiftTracker final : public Object, public IInitializable, public IDis
   void Dispose() override { _watching.Renew(); }
 
  private:
-  void OnLoginState(LoginState state);
+  void OnLoginState(CV::Framework::SharedModels::Login::LoginState state);
 
   Inject<CV::Framework::Helpshift::IHelpshiftService> _service;
-  Inject<ISharedLoginModel> _loginModel;
+  Inject<CV::Framework::SharedModels::Login::ISharedLoginModel> _loginModel;
   Inject<Profile::IPTDProfileModel> _profileModel;
   Scope _watching{this};
 };

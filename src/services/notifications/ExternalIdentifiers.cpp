@@ -7,11 +7,11 @@
 #include "platform/outside/PushService.h"
 #include "services/notifications/Notification.h"
 
-using CV::Framework::Notifications::ExternalIdentifiersRequest;
-using CV::Framework::Notifications::LoadedSync;
-using CV::Framework::Notifications::UsersByExternalIdentifiersRequest;
 using CV::Framework::Notifications::Data::CorvaneApiExternalIdentifiers;
+using CV::Framework::Notifications::PlatformClient::Messages::Sync::LoadedSync;
 using CV::Framework::Notifications::Proxy::ExternalIdentifiersProxy;
+using CV::Framework::Notifications::Proxy::ExternalIdentifiersRequest;
+using CV::Framework::Notifications::Proxy::UsersByExternalIdentifiersRequest;
 using CV::Framework::Notifications::Signals::GetUsersByExternalIdSuccessSignal;
 
 namespace CV::Framework::Notifications {

@@ -28,9 +28,7 @@ DESCRIBE_ENUM(CorvaneApiExternalIdentifiers, idfa, oneSignal, iosGameCenter, goo
 
 }  // namespace CV::Framework::Notifications::Data
 
-namespace CV::Framework::Notifications {
-
-using Data::CorvaneApiExternalIdentifiers;
+namespace CV::Framework::Notifications::PlatformClient::Messages::Sync {
 
 /// The game server's answer that the client is loaded, as the notifications hear it.
 struct LoadedSync : EmptyMessageSync {
@@ -38,6 +36,12 @@ struct LoadedSync : EmptyMessageSync {
   void Clear() { RestoreGame = false; }
   bool RestoreGame = false;
 };
+
+}  // namespace CV::Framework::Notifications::PlatformClient::Messages::Sync
+
+namespace CV::Framework::Notifications::Proxy {
+
+using Data::CorvaneApiExternalIdentifiers;
 
 struct UsersByExternalIdentifiersRequest : HttpClient::HttpRequestSignal {
   DESCRIBE(UsersByExternalIdentifiersRequest, (HttpClient::HttpRequestSignal), (Identifier, ApiExternalIdentifiers))
@@ -64,7 +68,7 @@ struct ExternalIdentifiersResponse {
   bool Result = false;
 };
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Proxy
 
 namespace CV::Framework::Notifications::Signals {
 
@@ -104,7 +108,7 @@ class OneSignalExternalIdObserver final : public Object, public IInitializable, 
   void Dispose() override;
 
  private:
-  void OnLoaded(const Notifications::LoadedSync& sync);
+  void OnLoaded(const Notifications::PlatformClient::Messages::Sync::LoadedSync& sync);
   void OnUserIdentified(const UserIdentifiedSignal& signal);
   void OnUsers(const Notifications::Signals::GetUsersByExternalIdSuccessSignal& signal);
   void OnSubscriptionChanged(const Platform::PushSubscriptionState& current);

@@ -2,8 +2,8 @@
 
 #include "platform/crypto/Crypto.h"
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Domains {
 
 Notification::Notification() : Id(Crypto::NewGuid()) {}
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Domains

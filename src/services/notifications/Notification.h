@@ -21,6 +21,10 @@ DESCRIBE_ENUM(LogType, Notifications)
 enum class PushType { Local, Remote };
 DESCRIBE_ENUM(PushType, Local, Remote)
 
+}  // namespace CV::Framework::Notifications
+
+namespace CV::Framework::Notifications::Domains {
+
 /// Shared between the queue and the adapter that sends it, which gives it the device's own id.
 struct Notification {
   DESCRIBE(Notification, (), (Type, Priority, Id, Title, Content, DateTime, AdditionalData))
@@ -41,9 +45,11 @@ struct Notification {
 
 using NotificationPtr = std::shared_ptr<Notification>;
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Domains
 
 namespace CV::Framework::Notifications::Queue {
+
+using Domains::NotificationPtr;
 
 struct NotificationQueueData {
   DESCRIBE(NotificationQueueData, (), (ScheduledNotificationList, LatestShownNotificationList))
@@ -57,7 +63,7 @@ struct NotificationQueueData {
 
 }  // namespace CV::Framework::Notifications::Queue
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::ScheduleResults {
 
 enum class ScheduleError { None, LowPriority, ScheduleTimeInPast, MaxNotificationIsZero };
 DESCRIBE_ENUM(ScheduleError, None, LowPriority, ScheduleTimeInPast, MaxNotificationIsZero)
@@ -69,6 +75,10 @@ struct ScheduleResult {
   bool IsSuccess = true;
   ScheduleError Error = ScheduleError::None;
 };
+
+}  // namespace CV::Framework::Notifications::ScheduleResults
+
+namespace CV::Framework::Notifications::Settings {
 
 /// The cap: at most MaxNotificationsForPeriod notifications within any LocalNotificationsPeriodInSeconds.
 class INotificationsSettings {
@@ -109,4 +119,4 @@ class NotificationsSettings final : public INotificationsSettings {
   NotificationsSettingsData _data;
 };
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Settings

@@ -10,7 +10,11 @@
 #include "platform/outside/PushService.h"
 #include "platform/storage/Preferences.h"
 
-namespace CV::Framework::Notifications {
+using CV::Framework::Notifications::Adapters::INotificationAdapter;
+using CV::Framework::Notifications::Adapters::Local::AndroidNotificationAdapter;
+using CV::Framework::Notifications::Adapters::Remote::OneSignalNotificationAdapter;
+
+namespace CV::Framework::Notifications::Adapters {
 namespace {
 
 /// Android's high importance.
@@ -32,6 +36,9 @@ NotificationPtr FromPush(const Platform::PushNotificationData& push) {
 }
 
 }  // namespace
+}  // namespace CV::Framework::Notifications::Adapters
+
+namespace CV::Framework::Notifications::Adapters::Local {
 
 void AndroidNotificationAdapter::Send(Notification& notification) {
   const int id = _device->Schedule({.ChannelId = std::string(ChannelId),
@@ -79,6 +86,10 @@ void AndroidNotificationAdapter::RegisterNotificationChannel(int importance) {
                             .Description = "Generic notifications",
                             .Importance = importance});
 }
+
+}  // namespace CV::Framework::Notifications::Adapters::Local
+
+namespace CV::Framework::Notifications::Adapters::Remote {
 
 void OneSignalNotificationAdapter::Init() {
   _push->Initialize(_settings->GetAppId());
@@ -135,6 +146,10 @@ std::vector<NotificationPtr> OneSignalNotificationAdapter::GetReceivedNotificati
 
 std::string OneSignalNotificationAdapter::GetOneSignalUserId() const { return _push->SubscriptionState().UserId; }
 
+}  // namespace CV::Framework::Notifications::Adapters::Remote
+
+namespace CV::Framework::Notifications::Factories {
+
 std::shared_ptr<INotificationAdapter> AndroidNotificationsFactory::GetAdapter() {
   return _container->Create<AndroidNotificationAdapter>();
 }
@@ -147,11 +162,11 @@ std::shared_ptr<INotificationAdapter> OneSignalNotificationsFactory::GetAdapter(
   return _adapter;
 }
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Factories
 
 namespace Plumtide::Scenes::Generic::PushNotifications::Factories {
 
-std::shared_ptr<CV::Framework::Notifications::INotificationAdapter> PTDAndroidNotificationsFactory::GetAdapter() {
+std::shared_ptr<INotificationAdapter> PTDAndroidNotificationsFactory::GetAdapter() {
   return _container->Create<Adapters::PTDAndroidNotificationAdapter>();
 }
 

@@ -16,7 +16,10 @@ class IPushService;
 struct PushNotificationData;
 }  // namespace Platform
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Adapters {
+
+using Domains::Notification;
+using Domains::NotificationPtr;
 
 class INotificationAdapter {
  public:
@@ -42,6 +45,10 @@ class NotificationAdapter : public Object, public INotificationAdapter {
   virtual std::vector<NotificationPtr> GetReceivedNotificationList() { return {}; }
 };
 
+}  // namespace CV::Framework::Notifications::Adapters
+
+namespace CV::Framework::Notifications::Adapters::Local {
+
 /// The device's own notifications, on one channel.
 class AndroidNotificationAdapter : public NotificationAdapter {
  public:
@@ -64,6 +71,10 @@ class AndroidNotificationAdapter : public NotificationAdapter {
   Inject<Platform::ILocalNotifications> _device;
 };
 
+}  // namespace CV::Framework::Notifications::Adapters::Local
+
+namespace CV::Framework::Notifications::Adapters::Remote {
+
 class OneSignalNotificationAdapter final : public NotificationAdapter {
  public:
   static constexpr std::string_view OpenedPushAlias = "NotificationManagerOpenedPush";
@@ -84,8 +95,14 @@ class OneSignalNotificationAdapter final : public NotificationAdapter {
   static void HandleNotificationOpened(const Json& opened);
 
   Inject<Platform::IPushService> _push;
-  Inject<INotificationsSettings> _settings;
+  Inject<Settings::INotificationsSettings> _settings;
 };
+
+}  // namespace CV::Framework::Notifications::Adapters::Remote
+
+namespace CV::Framework::Notifications::Factories {
+
+using Adapters::INotificationAdapter;
 
 class INotificationsFactory {
  public:
@@ -111,15 +128,16 @@ class OneSignalNotificationsFactory final : public NotificationsFactory {
   std::shared_ptr<INotificationAdapter> GetAdapter() override;
 
  private:
-  std::shared_ptr<OneSignalNotificationAdapter> _adapter;
+  std::shared_ptr<Adapters::Remote::OneSignalNotificationAdapter> _adapter;
 };
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Factories
 
 namespace Plumtide::Scenes::Generic::PushNotifications::Adapters {
 
 /// The game's, with its icon.
-class PTDAndroidNotificationAdapter final : public CV::Framework::Notifications::AndroidNotificationAdapter {
+class PTDAndroidNotificationAdapter final
+    : public CV::Framework::Notifications::Adapters::Local::AndroidNotificationAdapter {
  public:
   static constexpr std::string_view SmallIconId = "icon_default";
 
@@ -131,10 +149,10 @@ class PTDAndroidNotificationAdapter final : public CV::Framework::Notifications:
 
 namespace Plumtide::Scenes::Generic::PushNotifications::Factories {
 
-class PTDAndroidNotificationsFactory final : public CV::Framework::Notifications::NotificationsFactory {
+class PTDAndroidNotificationsFactory final : public CV::Framework::Notifications::Factories::NotificationsFactory {
  public:
   DESCRIBE_BASES(PTDAndroidNotificationsFactory, INotificationsFactory)
-  std::shared_ptr<CV::Framework::Notifications::INotificationAdapter> GetAdapter() override;
+  std::shared_ptr<CV::Framework::Notifications::Adapters::INotificationAdapter> GetAdapter() override;
 };
 
 }  // namespace Plumtide::Scenes::Generic::PushNotifications::Factories

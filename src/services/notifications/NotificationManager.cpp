@@ -2,7 +2,10 @@
 
 #include "framework/core/time/Epoch.h"
 
-namespace CV::Framework::Notifications {
+using CV::Framework::Notifications::Queue::NearestNotifications;
+using CV::Framework::Notifications::ScheduleResults::ScheduleError;
+
+namespace CV::Framework::Notifications::Managers {
 
 void NotificationManager::Initialize() {
   for (const auto& factory : _factories.Get()) {
@@ -84,4 +87,4 @@ INotificationAdapter* NotificationManager::AdapterOf(PushType type) const {
   return adapter != _adapters.end() ? adapter->second.get() : nullptr;
 }
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Managers

@@ -10,7 +10,12 @@
 #include "services/notifications/NotificationQueue.h"
 #include "services/notifications/Permissions.h"
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Managers {
+
+using Adapters::INotificationAdapter;
+using Domains::Notification;
+using Domains::NotificationPtr;
+using ScheduleResults::ScheduleResult;
 
 /// The one way to schedule, send and cancel notifications on the device, under the cap of the settings.
 class INotificationManager {
@@ -44,12 +49,12 @@ class NotificationManager final : public Object, public INotificationManager, pu
   ScheduleResult Replace(const NotificationPtr& replaced, const NotificationPtr& notification);
   INotificationAdapter* AdapterOf(PushType type) const;
 
-  Inject<IPermissionsRequestProvider> _permissionProvider;
+  Inject<Providers::IPermissionsRequestProvider> _permissionProvider;
   OrderedMap<PushType, std::shared_ptr<INotificationAdapter>> _adapters;
-  Inject<INotificationsSettings> _settings;
-  Inject<INotificationQueue> _queue;
-  InjectAll<INotificationsFactory> _factories;
+  Inject<Settings::INotificationsSettings> _settings;
+  Inject<Queue::INotificationQueue> _queue;
+  InjectAll<Factories::INotificationsFactory> _factories;
   bool _permissionAllowed = false;
 };
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Managers

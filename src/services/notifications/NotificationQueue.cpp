@@ -5,9 +5,7 @@
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/core/time/Epoch.h"
 
-using CV::Framework::Notifications::Queue::NotificationQueueData;
-
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Queue {
 namespace {
 
 std::int64_t TimestampOf(const NotificationPtr& notification) {
@@ -94,4 +92,4 @@ void NotificationQueue::RemoveScheduledNotification(PushType type, const std::st
 
 void NotificationQueue::Save() { _persistence->Save(_data); }
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Queue

@@ -10,9 +10,9 @@ namespace CV::Framework::Core {
 class IPersistenceDataService;
 }
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Queue {
 
-using Queue::NotificationQueueData;
+using Domains::NotificationPtr;
 
 /// The notifications of one period around a time, each in the order of their times.
 struct NearestNotifications {
@@ -50,9 +50,9 @@ class NotificationQueue final : public Object, public INotificationQueue, public
  private:
   void Save();
 
-  Inject<INotificationsSettings> _settings;
+  Inject<Settings::INotificationsSettings> _settings;
   Inject<IPersistenceDataService> _persistence;
   NotificationQueueData _data;
 };
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Queue

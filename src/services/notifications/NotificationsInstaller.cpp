@@ -13,19 +13,32 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/notifications/RetentionNotifications.h"
 
+using CV::Framework::Notifications::Factories::AndroidNotificationsFactory;
+using CV::Framework::Notifications::Factories::OneSignalNotificationsFactory;
+using CV::Framework::Notifications::Managers::NotificationManager;
+using CV::Framework::Notifications::PlatformClient::Messages::Sync::LoadedSync;
+using CV::Framework::Notifications::Providers::AndroidPermissionsRequestProvider;
 using CV::Framework::Notifications::Proxy::ExternalIdentifiersProxy;
+using CV::Framework::Notifications::Queue::NotificationQueue;
+using CV::Framework::Notifications::Settings::NotificationsSettings;
+using CV::Framework::Notifications::Settings::NotificationsSettingsData;
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using CV::Framework::Source::Observers::OneSignalExternalIdObserver;
+using Plumtide::Scenes::Generic::PushNotifications::PTDNotificationsManager;
+using Plumtide::Scenes::Generic::PushNotifications::Domain::CardReplenishConfig;
+using Plumtide::Scenes::Generic::PushNotifications::Factories::PTDAndroidNotificationsFactory;
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::PlatformClient::Handlers::Sync {
+
+using LoadedSyncHandler = CopySyncHandler<LoadedSync, Nio::Msg::Bool, Nio::Protocol::S_LOADED,
+                                          Copy<&Nio::Msg::Bool::value, &LoadedSync::RestoreGame>>;
+
+}  // namespace CV::Framework::Notifications::PlatformClient::Handlers::Sync
+
+namespace CV::Framework::Notifications::Installers {
 namespace {
-
-using namespace Nio::Protocol;
-
-using LoadedSyncHandler =
-    CopySyncHandler<LoadedSync, Nio::Msg::Bool, S_LOADED, Copy<&Nio::Msg::Bool::value, &LoadedSync::RestoreGame>>;
 
 template <class LocalFactory>
 void InstallWithLocalFactory(Container& container) {
@@ -34,7 +47,7 @@ void InstallWithLocalFactory(Container& container) {
   container.Bind<OneSignalNotificationsFactory>().NonLazy();
   container.Bind<ExternalIdentifiersProxy>().NonLazy();
   container.Bind<OneSignalExternalIdObserver>().NonLazy();
-  BindHandlers<LoadedSyncHandler>(container);
+  BindHandlers<PlatformClient::Handlers::Sync::LoadedSyncHandler>(container);
 }
 
 }  // namespace
@@ -49,19 +62,14 @@ void InstallDefaultNotifications(Container& container) {
   InstallWithLocalFactory<AndroidNotificationsFactory>(container);
 }
 
-}  // namespace CV::Framework::Notifications
-
-namespace Plumtide::Scenes::Generic::PushNotifications {
-
 void InstallPTDNotifications(Container& container) {
-  using namespace CV::Framework::Notifications;
   const auto data = LoadConfigAsset<NotificationsSettingsData>(NotificationsSettings::AssetAddress);
   container.BindInstance(std::make_shared<NotificationsSettings>(data ? *data : NotificationsSettingsData()));
   container.Bind<LocalNotifications>(std::cref(Application::PauseChanged()));
   container.Bind<LocalPushService>();
-  InstallWithLocalFactory<Factories::PTDAndroidNotificationsFactory>(container);
+  InstallWithLocalFactory<PTDAndroidNotificationsFactory>(container);
   container.Bind<CardReplenishConfig>();
   container.Bind<PTDNotificationsManager>().NonLazy();
 }
 
-}  // namespace Plumtide::Scenes::Generic::PushNotifications
+}  // namespace CV::Framework::Notifications::Installers

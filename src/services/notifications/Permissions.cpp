@@ -6,7 +6,7 @@
 #include "platform/tasks/Waits.h"
 #include "services/notifications/Notification.h"
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Providers {
 namespace {
 
 /// The first level of the device's system at which notifications need the player's leave.
@@ -46,4 +46,4 @@ Task<bool> DefaultPermissionsRequestProvider::RequestPermission() {
   co_return false;
 }
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Providers

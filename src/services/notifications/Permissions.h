@@ -7,7 +7,7 @@
 #include "platform/reflection/Describe.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Providers {
 
 enum class RationaleResult { None, Allowed, Denied, Pending };
 DESCRIBE_ENUM(RationaleResult, None, Allowed, Denied, Pending)
@@ -64,4 +64,4 @@ class DefaultPermissionsRequestProvider final : public PermissionsRequestProvide
   Task<bool> RequestPermission() override;
 };
 
-}  // namespace CV::Framework::Notifications
+}  // namespace CV::Framework::Notifications::Providers

@@ -12,10 +12,13 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "services/notifications/NotificationManager.h"
 
+using CV::Framework::Notifications::PushType;
+using CV::Framework::Notifications::Domains::Notification;
+using Plumtide::Scenes::Generic::PushNotifications::Domain::PTDNotificationLocalizationKeys;
+
 namespace Plumtide::Scenes::Generic::PushNotifications {
 namespace {
 
-using namespace CV::Framework::Notifications;
 using CV::Framework::Core::Pause::PauseManager;
 using CV::Framework::Core::Pause::PauseStatus;
 using CV::Framework::Localization::Core::LocalizationManager;
@@ -43,7 +46,7 @@ std::optional<UtcTime> ParseLocalText(const std::string& text) {
 
 }  // namespace
 
-CardReplenishConfig::CardReplenishConfig() {
+Domain::CardReplenishConfig::CardReplenishConfig() {
   Map("ENERGY_SOFT_LIMIT", CardLimit);
   Map("ENERGY_NEXT_RECOVERY_TIME_SEC", CardRecoverySeconds);
 }

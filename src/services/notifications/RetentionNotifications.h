@@ -10,7 +10,7 @@
 #include "platform/container/Inject.h"
 #include "platform/core/Time.h"
 
-namespace CV::Framework::Notifications {
+namespace CV::Framework::Notifications::Managers {
 class INotificationManager;
 }
 namespace Plumtide::Profile {
@@ -20,7 +20,7 @@ namespace CV::Framework::Missions::Core {
 class IMissionServiceModel;
 }
 
-namespace Plumtide::Scenes::Generic::PushNotifications {
+namespace Plumtide::Scenes::Generic::PushNotifications::Domain {
 
 /// How the energy comes back, from the server's parameters.
 struct CardReplenishConfig final : CV::Framework::Configs::Configs::Config {
@@ -43,6 +43,10 @@ struct PTDNotificationLocalizationKeys {
   static constexpr std::string_view SecondEnergyReadyTitle = "notification_local_title_008";
   static constexpr std::string_view SecondEnergyReadyContent = "notification_local_008";
 };
+
+}  // namespace Plumtide::Scenes::Generic::PushNotifications::Domain
+
+namespace Plumtide::Scenes::Generic::PushNotifications {
 
 class PTDNotificationsManager final : public Object, public IInitializable, public IDisposable {
  public:
@@ -69,10 +73,10 @@ class PTDNotificationsManager final : public Object, public IInitializable, publ
   void ScheduleRetentionNotification(Seconds delay, int priority, std::string_view titleKey,
                                      std::string_view contentKey, std::string_view prefsKey);
 
-  Inject<CardReplenishConfig> _cardReplenishConfig;
+  Inject<Domain::CardReplenishConfig> _cardReplenishConfig;
   /// None while the missions are off.
   InjectOptional<CV::Framework::Missions::Core::IMissionServiceModel> _missionsModel;
-  Inject<CV::Framework::Notifications::INotificationManager> _notificationManager;
+  Inject<CV::Framework::Notifications::Managers::INotificationManager> _notificationManager;
   Inject<Plumtide::Profile::IPTDProfileModel> _profileModel;
 };
 

@@ -9,6 +9,7 @@
 #include "shop/purchasing/PaymentSignals.h"
 #include "shop/purchasing/PriceResolver.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::Category;
 using CV::Framework::Shop::Data::Entities::EntityList;

@@ -14,8 +14,10 @@
 
 namespace CV::Framework::Core {
 class IPersistenceDataService;
-class ISharedLoginModel;
 }  // namespace CV::Framework::Core
+namespace CV::Framework::SharedModels::Login {
+class ISharedLoginModel;
+}  // namespace CV::Framework::SharedModels::Login
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
@@ -104,7 +106,7 @@ class PaidPurchases final : public Object,
   Inject<Purchasing::IPurchaseService> _purchaseService;
   Inject<IShopModel> _shopModel;
   Inject<IPriceResolver> _priceResolver;
-  Inject<ISharedLoginModel> _sharedLoginModel;
+  Inject<SharedModels::Login::ISharedLoginModel> _sharedLoginModel;
   Inject<IPersistenceDataService> _persistenceDataService;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
   Scope _listening{this};

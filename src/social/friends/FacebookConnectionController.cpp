@@ -11,6 +11,8 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+
 namespace Plumtide::Services::Friends {
 
 void FacebookConnectionController::Initialize() {

@@ -3,9 +3,9 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::Login {
 class ISharedLoginModel;
-}
+}  // namespace CV::Framework::SharedModels::Login
 namespace CV::Framework::Login::Login2 {
 class ILoginManager;
 }  // namespace CV::Framework::Login::Login2
@@ -29,7 +29,7 @@ class FacebookConnectionController final : public Object, public IInitializable,
   void StopHearingErrors(int handlers);
 
   Inject<CV::Framework::Login::Login2::ILoginManager> _loginManager;
-  Inject<ISharedLoginModel> _sharedLoginModel;
+  Inject<CV::Framework::SharedModels::Login::ISharedLoginModel> _sharedLoginModel;
   Inject<CV::Framework::PlatformNetClient::IPlatformNetClient> _netClient;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;

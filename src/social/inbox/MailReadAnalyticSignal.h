@@ -3,13 +3,15 @@
 #include "services/analytics/AnalyticsSignal.h"
 #include "social/inbox/InboxMail.h"
 
-namespace Plumtide::Social::Inbox {
+namespace Plumtide::Services::Analytics::Signals::Inbox {
 
-struct MailReadAnalyticSignal : CV::Framework::Analytics::AnalyticsSignal {
-  DESCRIBE(MailReadAnalyticSignal, (CV::Framework::Analytics::AnalyticsSignal), (MailId, MailType))
+using CV::Framework::Analytics::SignalBus::Domain::AnalyticsSignal;
+
+struct MailReadAnalyticSignal : AnalyticsSignal {
+  DESCRIBE(MailReadAnalyticSignal, (AnalyticsSignal), (MailId, MailType))
 
   std::int64_t MailId = 0;
   CV::Framework::Inbox::MailType MailType{};
 };
 
-}  // namespace Plumtide::Social::Inbox
+}  // namespace Plumtide::Services::Analytics::Signals::Inbox

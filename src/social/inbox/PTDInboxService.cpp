@@ -2,6 +2,8 @@
 
 #include "social/inbox/MailReadAnalyticSignal.h"
 
+using Plumtide::Services::Analytics::Signals::Inbox::MailReadAnalyticSignal;
+
 namespace Plumtide::Social::Inbox {
 
 using CV::Framework::Inbox::InboxMailPtr;

@@ -4,11 +4,11 @@
 
 namespace Plumtide::Services::Friends {
 
-GameInviteToastData::GameInviteToastData(UserPtr user, const Answer& okEvent, const Answer& cancelEvent) : User(user) {
-  Priority = GameInviteToastPriority;
-  FirstButtonClickEvent = {okEvent.Owner(), [okEvent, user] { okEvent(user); }};
-  SecondButtonClickEvent = {cancelEvent.Owner(), [cancelEvent, user] { cancelEvent(user); }};
-}
+GameInviteToastData::GameInviteToastData(UserPtr user, const Answer& okEvent, const Answer& cancelEvent)
+    : TwoButtonToastOpenData({okEvent.Owner(), [okEvent, user] { okEvent(user); }},
+                             {cancelEvent.Owner(), [cancelEvent, user] { cancelEvent(user); }}, {},
+                             GameInviteToastPriority),
+      User(user) {}
 
 void GameInviteToastView::AddListeners() {
   TwoButtonToastView::AddListeners();

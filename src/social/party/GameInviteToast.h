@@ -28,7 +28,7 @@ struct GameInviteToastData : Toasts::ExternalData::TwoButtonToastOpenData {
   UserPtr User;
 };
 
-class GameInviteToastModel final : public Toasts::Toast::ToastModel<GameInviteToastData> {
+class GameInviteToastModel final : public Toasts::Toast::TwoButtonToast::TwoButtonToastModel<GameInviteToastData> {
  public:
   Seconds DefaultLifetime() const override { return 0s; }
   bool IsClickable() const override { return false; }

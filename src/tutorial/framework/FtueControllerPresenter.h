@@ -57,7 +57,7 @@ class FtueControllerPresenter : public TutorialControllerPresenter<TView, TModel
     FtueService->SendAnalyticsEvent(AnalyticsCategory(), std::move(stepSubSubType));
   }
 
-  template <InFamily<Engine::Tracking::FtueStepAnalyticsSignal> T>
+  template <InFamily<Engine::Tracking::Signals::Milestone::FTUE::FtueStepAnalyticsSignal> T>
   void SendSpecialAnalyticsEvent(std::string stepSubSubType, const Callback<void(T&)>& fillDelegate) {
     FtueService->template SendFilledAnalyticsEvent<T>(AnalyticsCategory(), std::move(stepSubSubType), fillDelegate);
   }

@@ -18,8 +18,8 @@
 namespace Plumtide::Scenes::FTUE::EstablishingScene::UI {
 
 using Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
-using Engine::Tracking::FtueEventCategoryTypes;
-using Engine::Tracking::FtueEventStepTypes;
+using Engine::Tracking::Domain::FtueEventCategoryTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
 
 std::string EstablishingScenePresenter::AnalyticsCategory() const {
   return std::string(FtueEventCategoryTypes::EstablishingScene);

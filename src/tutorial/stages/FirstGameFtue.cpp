@@ -21,8 +21,8 @@ using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
 namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI {
 namespace {
 
-using Engine::Tracking::FtueEventCategoryTypes;
-using Engine::Tracking::FtueEventStepTypes;
+using Engine::Tracking::Domain::FtueEventCategoryTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
 using Services::Game::DaubedCellInfo;
 using Services::Game::DaubedStatus;
 

@@ -18,8 +18,8 @@
 
 namespace Plumtide::Scenes::FTUE::IntroCinematic {
 
-using Engine::Tracking::FtueEventCategoryTypes;
-using Engine::Tracking::FtueEventStepTypes;
+using Engine::Tracking::Domain::FtueEventCategoryTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
 
 void IntroCinematicView::Awake() {
   _background->Clicked.Subscribe(this, &IntroCinematicView::OnBackgroundClicked);

@@ -19,9 +19,9 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::FTUE::ResultScreen::UI {
 
-using Engine::Tracking::FtueEventCategoryTypes;
-using Engine::Tracking::FtueEventStepTypes;
-using Engine::Tracking::FtueResultScreenEndAnalyticsSignal;
+using Engine::Tracking::Domain::FtueEventCategoryTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
+using Engine::Tracking::Signals::Milestone::FTUE::ResultScreen::FtueResultScreenEndAnalyticsSignal;
 
 namespace {
 

@@ -17,9 +17,9 @@ using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
 namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI {
 namespace {
 
-using Engine::Tracking::FtueEventCategoryTypes;
-using Engine::Tracking::FtueEventStepTypes;
-using Engine::Tracking::FtueSecondGameEndAnalyticsSignal;
+using Engine::Tracking::Domain::FtueEventCategoryTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
+using Engine::Tracking::Signals::Milestone::FTUE::Game::FtueSecondGameEndAnalyticsSignal;
 using Scenes::Game::DaubState;
 using Services::Game::DaubedCellInfo;
 using Services::Game::DaubedStatus;

@@ -21,8 +21,8 @@
 namespace Plumtide::Scenes::FTUE::SectionUnlocking::UI {
 
 using Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
-using Engine::Tracking::FtueEventCategoryTypes;
-using Engine::Tracking::FtueEventStepTypes;
+using Engine::Tracking::Domain::FtueEventCategoryTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
 namespace SectionTypes = Services::Clubhouse::SectionTypes;
 
 namespace {

@@ -1,11 +1,23 @@
 #pragma once
 
-// The bases of toasts with buttons. A button runs the action of the open data, then the controller's hook; it does not
-// close the toast by itself.
+// The bases of toasts with buttons. The model takes each button's action from the open data; a click runs it, then the
+// controller's hook. A button does not close the toast by itself.
 
 #include "ui/toasts/ToastController.h"
 
 namespace CV::Framework::ToastNotifications::Toast::OneButtonToast {
+
+/// TOpenData derives from OneButtonToastOpenData.
+template <class TOpenData>
+class OneButtonToastModel : public ToastModel<TOpenData> {
+ public:
+  void SetInputData(std::shared_ptr<TOpenData> inputData) override {
+    ToastModel<TOpenData>::SetInputData(std::move(inputData));
+    ButtonClickEvent = this->OpenData->ButtonClickEvent;
+  }
+
+  Action ButtonClickEvent;
+};
 
 template <class TModel>
 class OneButtonToastView : public ToastView<TModel> {
@@ -16,7 +28,7 @@ class OneButtonToastView : public ToastView<TModel> {
   Wired<Button> _button{this, "button"};
 };
 
-/// TData derives from OneButtonToastOpenData.
+/// TModel derives from OneButtonToastModel<TData>.
 template <class TView, class TModel, class TData>
 class OneButtonToastController : public ToastController<TView, TModel, TData> {
  protected:
@@ -24,7 +36,7 @@ class OneButtonToastController : public ToastController<TView, TModel, TData> {
 
   void OnApplyView(TView& view) override {
     view.ButtonClickEvent().Subscribe(this->UntilClosing, [this] {
-      this->Model->OpenData->ButtonClickEvent();
+      this->Model->ButtonClickEvent();
       OnButtonClick();
     });
   }
@@ -33,6 +45,36 @@ class OneButtonToastController : public ToastController<TView, TModel, TData> {
 }  // namespace CV::Framework::ToastNotifications::Toast::OneButtonToast
 
 namespace CV::Framework::ToastNotifications::Toast::TwoButtonToast {
+
+class ITwoButtonToastModel {
+ public:
+  virtual ~ITwoButtonToastModel() = default;
+
+  virtual const Action& FirstButtonClickEvent() const = 0;
+  virtual void SetFirstButtonClickEvent(Action action) = 0;
+  virtual const Action& SecondButtonClickEvent() const = 0;
+  virtual void SetSecondButtonClickEvent(Action action) = 0;
+};
+
+/// TOpenData derives from TwoButtonToastOpenData.
+template <class TOpenData>
+class TwoButtonToastModel : public ToastModel<TOpenData>, public ITwoButtonToastModel {
+ public:
+  void SetInputData(std::shared_ptr<TOpenData> inputData) override {
+    ToastModel<TOpenData>::SetInputData(std::move(inputData));
+    _firstButtonClickEvent = this->OpenData->FirstButtonClickEvent;
+    _secondButtonClickEvent = this->OpenData->SecondButtonClickEvent;
+  }
+
+  const Action& FirstButtonClickEvent() const final { return _firstButtonClickEvent; }
+  void SetFirstButtonClickEvent(Action action) final { _firstButtonClickEvent = std::move(action); }
+  const Action& SecondButtonClickEvent() const final { return _secondButtonClickEvent; }
+  void SetSecondButtonClickEvent(Action action) final { _secondButtonClickEvent = std::move(action); }
+
+ private:
+  Action _firstButtonClickEvent;
+  Action _secondButtonClickEvent;
+};
 
 template <class TModel>
 class TwoButtonToastView : public ToastView<TModel> {
@@ -45,7 +87,7 @@ class TwoButtonToastView : public ToastView<TModel> {
   Wired<Button> _secondButton{this, "secondButton"};
 };
 
-/// TData derives from TwoButtonToastOpenData.
+/// TModel derives from TwoButtonToastModel<TData>.
 template <class TView, class TModel, class TData>
 class TwoButtonToastController : public ToastController<TView, TModel, TData> {
  protected:
@@ -54,11 +96,11 @@ class TwoButtonToastController : public ToastController<TView, TModel, TData> {
 
   void OnApplyView(TView& view) override {
     view.FirstButtonClickEvent().Subscribe(this->UntilClosing, [this] {
-      this->Model->OpenData->FirstButtonClickEvent();
+      this->Model->FirstButtonClickEvent()();
       OnFirstButtonClick();
     });
     view.SecondButtonClickEvent().Subscribe(this->UntilClosing, [this] {
-      this->Model->OpenData->SecondButtonClickEvent();
+      this->Model->SecondButtonClickEvent()();
       OnSecondButtonClick();
     });
   }

@@ -37,10 +37,27 @@ struct ToastOpenData {
 };
 
 struct OneButtonToastOpenData : ToastOpenData {
+  explicit OneButtonToastOpenData(Action buttonClickEvent = {},
+                                  Callback<void(Toast::IToastController&)> clickEvent = {},
+                                  int priority = QueuePriorityElement::DefaultToastPriority)
+      : ButtonClickEvent(std::move(buttonClickEvent)) {
+    ClickEvent = std::move(clickEvent);
+    Priority = priority;
+  }
+
   Action ButtonClickEvent;
 };
 
 struct TwoButtonToastOpenData : ToastOpenData {
+  explicit TwoButtonToastOpenData(Action firstButtonClickEvent = {}, Action secondButtonClickEvent = {},
+                                  Callback<void(Toast::IToastController&)> clickEvent = {},
+                                  int priority = QueuePriorityElement::DefaultToastPriority)
+      : FirstButtonClickEvent(std::move(firstButtonClickEvent)),
+        SecondButtonClickEvent(std::move(secondButtonClickEvent)) {
+    ClickEvent = std::move(clickEvent);
+    Priority = priority;
+  }
+
   Action FirstButtonClickEvent;
   Action SecondButtonClickEvent;
 };

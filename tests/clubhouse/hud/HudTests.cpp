@@ -159,7 +159,7 @@ class Hud : public SharedUiTest {
     Services->Bind<CV::Framework::Missions::Core::DailyMissionServiceModel>();
     Services->BindInstance(helpDesk);
     Services->Bind<CV::Framework::Helpshift::Models::HelpshiftServiceModel>();
-    Services->Bind<CV::Framework::Helpshift::HelpshiftMainConfig>();
+    Services->Bind<CV::Framework::Helpshift::Configs::HelpshiftMainConfig>();
     services.SetExperiencePoints(0);
     Held(Coins) = 1000;
     Enter([](Container& scene) {
@@ -631,7 +631,7 @@ TEST_F(Hud, TheLiveChatIsOfferedWhileAConversationIsOpenOrItsAnswersWaitUnread) 
   desk.IsConversationOpen = true;
   StepFrames(2);
   EXPECT_TRUE(player.Sees("clubhouseHud/liveChat"));
-  Resolve<CV::Framework::Helpshift::HelpshiftMainConfig>()->EnableHelpshift = false;
+  Resolve<CV::Framework::Helpshift::Configs::HelpshiftMainConfig>()->EnableHelpshift = false;
   desk.IsConversationOpen = false;
   desk.IsConversationOpen = true;
   StepFrames(2);

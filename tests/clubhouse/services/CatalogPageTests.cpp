@@ -4,6 +4,8 @@
 #include "support/CatalogSamples.h"
 #include "support/scene/SceneTest.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::Services::Clubhouse::Catalog::Proxy::CatalogProxy;
 using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 

@@ -21,6 +21,7 @@
 #include "support/ShopCatalog.h"
 #include "support/scene/SceneTest.h"
 
+using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 

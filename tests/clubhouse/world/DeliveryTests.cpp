@@ -22,8 +22,8 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
-using CV::Framework::Core::LoginState;
 using CV::Framework::LevelUpUI::LevelUpPopUpState;
+using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::ToastNotifications::ExternalData::ToastOpenData;
 using CV::Framework::ToastNotifications::Managers::ToastKind;
 
@@ -115,8 +115,8 @@ class DeliveryInTheWorld : public SceneTest {
   std::shared_ptr<FakeDeliveries> service = std::make_shared<FakeDeliveries>();
   std::shared_ptr<FakeFtue> ftue = std::make_shared<FakeFtue>();
   std::shared_ptr<FakeClubhouse> home = std::make_shared<FakeClubhouse>();
-  std::shared_ptr<CV::Framework::Core::SharedLoginModel> login =
-      std::make_shared<CV::Framework::Core::SharedLoginModel>();
+  std::shared_ptr<CV::Framework::SharedModels::Login::SharedLoginModel> login =
+      std::make_shared<CV::Framework::SharedModels::Login::SharedLoginModel>();
   std::shared_ptr<FakeWorld> world = Make<FakeWorld>();
   std::shared_ptr<LevelUps> levelUps = std::make_shared<LevelUps>();
   std::shared_ptr<Toasts> toasts = std::make_shared<Toasts>();

@@ -9,6 +9,7 @@
 #include "support/DataFolder.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Configs::Messages::ParamSync;
 using CV::Framework::Localization::Local::LocalDataProvider;
 using CV::Framework::Localization::Local::LocalizationConfig;
 using CV::Framework::Localization::Params::Provider::ParamsDataProvider;
@@ -73,7 +74,7 @@ TEST_F(Localization, TheParamsProviderLaysLanguageAndLabelsOverTheDefault) {
   EXPECT_EQ(manager.GetTextValue("yes"), "Ja");
   EXPECT_EQ(manager.GetTextValue("LB_1", {{"", "Otto"}}), "Otto won");
 
-  Messages->Send(CV::Framework::Configs::ParamSync{.Key = "LB_1", .Value = "Gewonnen"});
+  Messages->Send(ParamSync{.Key = "LB_1", .Value = "Gewonnen"});
   EXPECT_EQ(manager.GetTextValue("LB_1"), "Gewonnen");
   manager.ChangeLanguage("XX");
   ExpectError("Default language will be applied");

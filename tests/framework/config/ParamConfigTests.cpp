@@ -17,6 +17,8 @@ namespace {
 using namespace CV::Framework::Configs;
 using CV::Framework::Configs::Configs::Config;
 using CV::Framework::Configs::Configs::InstallConfigs;
+using CV::Framework::Configs::Messages::DecodeParamsBlob;
+using CV::Framework::Configs::Messages::ParamSync;
 using testing::ElementsAre;
 using testing::Pair;
 

@@ -14,6 +14,9 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Configs::Messages::ParamSync;
+using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SharedModels::Login::SharedLoginModel;
 using CV::Framework::UserConfig::PropertyBased::InstallUserConfigs;
 using CV::Framework::UserConfig::PropertyBased::PropertyUserConfig;
 
@@ -73,7 +76,7 @@ TEST_F(UserConfigs, PropertiesSendTheirChangesOnlyBetweenLoadingAndClearing) {
   Signals->Send(ClientLoadedSignal());
   habits->Lucky = {7};
   habits->Lucky = {7, 9};
-  Messages->Send(CV::Framework::Configs::ParamSync{.Key = "USER_CFG_RATED", .Value = "true"});
+  Messages->Send(ParamSync{.Key = "USER_CFG_RATED", .Value = "true"});
   Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
   EXPECT_FALSE(*habits->Rated);
   EXPECT_THAT(*habits->Lucky, ElementsAre());

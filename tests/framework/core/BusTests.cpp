@@ -1,3 +1,5 @@
+#include <deque>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include "support/LogWatch.h"
 
 using Plumtide::Scenes::Project::LogFormatters::CollectionCollapsedLogFormatter;
+using Plumtide::Scenes::Project::LogFormatters::JsonConverters::CollectionToCountJsonConverter;
 
 namespace Testing {
 namespace {
@@ -44,6 +47,23 @@ struct Account {
 };
 
 struct Undeclared;
+
+struct Shelf {
+  DESCRIBE(Shelf, (), (Label, Boxes))
+  std::string Label;
+  std::vector<std::vector<int>> Boxes;
+};
+
+struct StockSignal : Signal {
+  DESCRIBE(StockSignal, (Signal), (Name, Prices, Queue, Missing, Receipts, Shelves, Main))
+  std::string Name;
+  std::map<std::string, int> Prices;
+  std::deque<int> Queue;
+  std::optional<std::vector<int>> Missing;
+  std::vector<std::string> Receipts;
+  std::vector<Shelf> Shelves;
+  std::shared_ptr<Shelf> Main;
+};
 
 struct LoginSignal : Signal {
   DESCRIBE(LoginSignal, (Signal), (Password, User, Form, Done, Opaque))
@@ -209,6 +229,20 @@ TEST_F(BusTest, TheFormatterOfTheNearestClassWinsOverAnInterface) {
   EXPECT_FALSE(WasLogged("Signal: "));
   resolver->SetFormatter<ScoreSignal>(std::make_shared<CollectionCollapsedLogFormatter>());
   EXPECT_EQ(resolver->Resolve(signal), R"(BonusSignal{"Score":0,"Items":3})");
+}
+
+TEST(LogTextTest, TheCollapsedFormCountsEveryCollectionAtAnyDepthAndLeavesTextsAlone) {
+  const StockSignal stock{.Name = "summer",
+                          .Prices = {{"a", 1}, {"b", 2}},
+                          .Receipts = {"x", "y", "z"},
+                          .Shelves = {{}, {}},
+                          .Main = std::make_shared<Shelf>(Shelf{"top", {{1, 2}, {3}}})};
+
+  EXPECT_EQ(CollectionCollapsedLogFormatter().Format(AnySignal(stock)),
+            R"(StockSignal{"Name":"summer","Prices":2,"Queue":0,"Missing":null,"Receipts":3,"Shelves":2,)"
+            R"("Main":{"Label":"top","Boxes":2}})");
+  EXPECT_THAT(*DefaultLogFormatter().Format(AnySignal(stock)), testing::HasSubstr(R"("Boxes":[[1,2],[3]])"));
+  EXPECT_THROW(CollectionToCountJsonConverter().ReadJson(Json(2)), std::logic_error);
 }
 
 TEST_F(BusTest, OnlyNotifiesAreStampedAndFamiliesHearTheirMembers) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/clearable/ClearableManager.h"
+#include "framework/core/downloads/EngineWebRequestExtension.h"
 #include "framework/core/extensions/IdMapper.h"
 #include "framework/core/extensions/SetOperations.h"
 #include "framework/core/extensions/ValueExtensions.h"
@@ -17,6 +18,7 @@
 #include "support/LogWatch.h"
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
+using CV::Framework::Core::AssetDownloading::Extensions::EngineWebRequestExtension::IsEngineWebErrors;
 using CV::Framework::Core::Extensions::ExceptAll;
 using CV::Framework::Core::Extensions::GetOrDefault;
 using CV::Framework::Core::Extensions::IntersectAll;
@@ -127,6 +129,27 @@ TEST(ExtensionsTest, AbsentValuesGiveDefaults) {
   EXPECT_EQ(names.TryGetById(1), "new");
   EXPECT_TRUE(names.UnregisterItem(1));
   EXPECT_EQ(names.TryGetById(1), std::nullopt);
+}
+
+TEST(EngineWebRequestExtensionTest, AnErrorIsOfTheServerOrOfTheConnection) {
+  struct Case {
+    HttpResponse Ended;
+    bool IsHttpError;
+    bool IsNetworkError;
+  };
+  for (const auto& [ended, http, network] : {
+           Case{{.StatusCode = 200}, false, false}, Case{{.StatusCode = 304}, false, false},
+           Case{{.StatusCode = 399}, false, false}, Case{{.StatusCode = 400}, true, false},
+           Case{{.StatusCode = 503}, true, false}, Case{{.IsNetworkError = true}, false, true},
+           Case{{.StatusCode = 500, .IsNetworkError = true}, false, true},  // The body broke off.
+       }) {
+    bool isHttpError = !http;
+    bool isNetworkError = !network;
+    EXPECT_EQ(IsEngineWebErrors(ended, isHttpError, isNetworkError), http || network) << ended.StatusCode;
+    EXPECT_EQ(isHttpError, http) << ended.StatusCode;
+    EXPECT_EQ(isNetworkError, network) << ended.StatusCode;
+    EXPECT_EQ(IsEngineWebErrors(ended), http || network) << ended.StatusCode;
+  }
 }
 
 TEST(EpochConvertersTest, CountWholeMillisecondsFromTheEpochOn) {

@@ -1,8 +1,11 @@
+#include <array>
+#include <atomic>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/core/logging/remote/FixedSizedConcurrentQueue.h"
 #include "framework/core/logging/remote/LogglyStrategy.h"
 #include "framework/core/logging/remote/Sender.h"
 #include "platform/text/Strings.h"
@@ -16,6 +19,7 @@
 namespace Testing {
 namespace {
 
+using CV::Framework::Core::Collections::FixedSizedConcurrentQueue;
 using namespace CV::Framework::Core::Logger;
 using namespace CV::Framework::Core::Logger::Strategies::Loggly;
 using testing::_;
@@ -47,6 +51,39 @@ TEST(RemoteLogTest, AnErrorTakesTheEventsAroundItAlong) {
   strategy.EnqueueEvent(EventOf("15", LogType::Exception));
 
   EXPECT_EQ(outbox->Messages(), "3 4 5 6 7 8 9 10 12 13 14 15");
+}
+
+TEST(RemoteLogTest, TheRingKeepsItsNewestItemsWhileThreadsFillAndEmptyIt) {
+  FixedSizedConcurrentQueue<int> ring(5);
+  for (int i = 1; i <= 7; ++i) ring.Enqueue(i);
+  EXPECT_THAT(ring.DequeueAll(), ElementsAre(3, 4, 5, 6, 7));
+  EXPECT_TRUE(ring.DequeueAll().empty());
+
+  // Two writers, and a reader that empties the ring as it goes; each writer's items stay in order.
+  constexpr int Count = 20'000;
+  std::atomic<int> finished = 0;
+  const auto fill = [&](int first) {
+    for (int i = 0; i < Count; ++i) ring.Enqueue(first + i);
+    ++finished;
+  };
+  std::thread writer(fill, 0);
+  std::thread other(fill, Count);
+  std::vector<std::deque<int>> taken;
+  while (finished < 2) taken.push_back(ring.DequeueAll());
+  writer.join();
+  other.join();
+  taken.push_back(ring.DequeueAll());
+
+  std::array last{-1, -1};
+  for (const std::deque<int>& items : taken) {
+    ASSERT_LE(items.size(), 5);
+    for (const int item : items) {
+      int& previous = last.at(item / Count);
+      ASSERT_GT(item, previous);
+      previous = item;
+    }
+  }
+  EXPECT_TRUE(last[0] == Count - 1 || last[1] == 2 * Count - 1);
 }
 
 TEST(RemoteLogTest, CallsBecomeEventsWithTheDevicesIdentity) {

@@ -46,7 +46,7 @@ class StepRecordingFtue final : public Plumtide::IFtueService {
   bool IsStepReported(const std::string& step) const override { return std::ranges::count(Steps, step) > 0; }
   void ReportStep(const std::string& step, const CV::Framework::Core::Signals::AnySignal& signal) override {
     Steps.push_back(step);
-    Signals.push_back(signal.ToJson(Platform::LogTextWriter::Collections::Elements));
+    Signals.push_back(signal.ToJson());
   }
 };
 

@@ -36,6 +36,7 @@ using CV::Framework::Login2::Events::LoginGameServerRequestEventSignal;
 using CV::Framework::Login2::Events::LoginGameServerResponseEventSignal;
 using CV::Framework::Login2::Events::QueryParamsStateEntryEventSignal;
 using CV::Framework::Login2::Events::QueryParamsStateExitEventSignal;
+using CV::Framework::SharedModels::Login::LoginState;
 
 namespace CV::Framework::Login::Login2 {
 

@@ -7,6 +7,7 @@
 #include "accounts/login/LoginModel.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SplashScreen::Preloading::Domain::LoginManagerInitializeAndRestoreProgress;
 
 namespace CV::Framework::SplashScreen {

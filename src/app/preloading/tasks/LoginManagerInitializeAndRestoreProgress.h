@@ -12,6 +12,8 @@ class LoginModel;
 
 namespace CV::Framework::SplashScreen::Preloading::Domain {
 
+using SharedModels::Login::LoginState;
+
 /// Starts the login and shows its steps, until the player is signed in, must sign in by hand, or cannot be connected.
 /// Only the last is a failure, as are a game that must be updated first and a login that does not come to rest.
 class LoginManagerInitializeAndRestoreProgress : public ILoadingProgressElement {
@@ -42,7 +44,7 @@ class LoginManagerInitializeAndRestoreProgress : public ILoadingProgressElement 
 
   Inject<Login::Login2::ILoginManager> LoginManager;
   Inject<Login::Login2::LoginModel> _loginFlow;
-  Inject<ISharedLoginModel> LoginModel;
+  Inject<SharedModels::Login::ISharedLoginModel> LoginModel;
   Inject<ISignalSender> SignalSender;
 
  private:

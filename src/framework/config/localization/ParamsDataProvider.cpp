@@ -6,13 +6,14 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::Configs::Messages::ParamSync;
 using CV::Framework::Localization::Core::LocalizationLogType;
 using CV::Framework::Localization::Params::Signals::LocalizationParamSignal;
 
 namespace CV::Framework::Localization::Params::Services {
 
 void LocalizationService::Initialize() {
-  _messageSubscriber->Subscribe(this, [this](const Configs::ParamSync& param) {
+  _messageSubscriber->Subscribe(this, [this](const ParamSync& param) {
     if (param.Key.starts_with(Prefix))
       _signalSender->Send(LocalizationParamSignal{.Key = param.Key, .Text = param.Value});
   });

@@ -5,6 +5,7 @@
 #include "framework/core/messages/MessageBus.h"
 #include "platform/container/Container.h"
 
+using CV::Framework::Configs::Messages::ParamSync;
 using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
 
 namespace CV::Framework::Configs::Configs::Params {

@@ -4,7 +4,7 @@
 
 #include "framework/core/messages/Message.h"
 
-namespace CV::Framework::Configs {
+namespace CV::Framework::Configs::Messages {
 
 /// One server parameter, whichever wire message carried it.
 struct ParamSync : MessageSync {
@@ -13,9 +13,13 @@ struct ParamSync : MessageSync {
   std::string Value;
 };
 
+}  // namespace CV::Framework::Configs::Messages
+
+namespace CV::Framework::Configs::Signals {
+
 /// The server has sent all parameters that were asked for.
 struct EndParamsSignal : Signal {
   DESCRIBE_BASES(EndParamsSignal, Signal)
 };
 
-}  // namespace CV::Framework::Configs
+}  // namespace CV::Framework::Configs::Signals

@@ -8,7 +8,7 @@
 #include "platform/crypto/Gzip.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Configs {
+namespace CV::Framework::Configs::Messages {
 namespace {
 
 constexpr char FieldSeparator = '\x01';
@@ -60,4 +60,4 @@ void DecodeParamsBlob(ByteView blob, const Callback<void(std::string_view, std::
   }
 }
 
-}  // namespace CV::Framework::Configs
+}  // namespace CV::Framework::Configs::Messages

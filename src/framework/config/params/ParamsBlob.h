@@ -6,7 +6,7 @@
 #include "platform/core/Bytes.h"
 #include "platform/core/Callback.h"
 
-namespace CV::Framework::Configs {
+namespace CV::Framework::Configs::Messages {
 
 /// Unpacks a compressed set of parameters, and hands over each as it is read. Throws a `std::runtime_error` at the
 /// first thing that is wrong with it.
@@ -15,4 +15,4 @@ namespace CV::Framework::Configs {
 /// label texts, whose lists hold differences between label ids.
 void DecodeParamsBlob(ByteView blob, const Callback<void(std::string_view key, std::string_view value)>& onParam);
 
-}  // namespace CV::Framework::Configs
+}  // namespace CV::Framework::Configs::Messages

@@ -6,6 +6,8 @@
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/time/Epoch.h"
 
+using CV::Framework::Configs::Messages::ParamSync;
+
 namespace CV::Framework::UserConfig {
 
 std::optional<std::int64_t> UserConfigModel::TryGetLastModifiedTimestampByKey(const std::string& key) const {
@@ -26,7 +28,7 @@ void UserConfigChannel::Send(std::string key, std::string value, bool isCommon) 
 void UserConfigChannel::Listen(const Callback<void(const std::string&, const std::string&)>& onValue) const {
   const auto forward = [onValue](const auto& pair) { onValue(pair.Key, pair.Value); };
   _messageSubscriber->Subscribe<UserConfigSync>(onValue.Owner(), forward);
-  _messageSubscriber->Subscribe<Configs::ParamSync>(onValue.Owner(), forward);
+  _messageSubscriber->Subscribe<ParamSync>(onValue.Owner(), forward);
   _signalSubscriber->Subscribe<UserConfigReadFromLocalStorageSignal>(onValue.Owner(), forward);
 }
 

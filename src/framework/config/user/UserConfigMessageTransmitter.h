@@ -43,11 +43,11 @@ class UserConfigMessageTransmitter final : public IUserConfigMessageTransmitter,
   void Enqueue(const UserConfigDto& dto) override { _messageQueue.push_back(dto); }
 
  private:
-  bool IsConnected() const { return *_loginModel->State() == LoginState::SignedInGameServerIdle; }
+  bool IsConnected() const { return *_loginModel->State() == SharedModels::Login::LoginState::SignedInGameServerIdle; }
   void SaveQueue() const;
 
   std::deque<UserConfigDto> _messageQueue;
-  Inject<ISharedLoginModel> _loginModel;
+  Inject<SharedModels::Login::ISharedLoginModel> _loginModel;
   Inject<IMessageNotifySender> _notifySender;
   Inject<ISignalSender> _signalSender;
   Inject<UserConfigModel> _userConfigModel;

@@ -1,9 +1,12 @@
 #include "framework/core/downloads/AssetDownloader.h"
 
 #include "framework/core/downloads/CacheSystem.h"
+#include "framework/core/downloads/EngineWebRequestExtension.h"
 #include "framework/core/logging/CVLog.h"
 #include "platform/network/Http.h"
 #include "platform/text/Strings.h"
+
+using CV::Framework::Core::AssetDownloading::Extensions::EngineWebRequestExtension::IsEngineWebErrors;
 
 namespace CV::Framework::Core::AssetDownloading {
 namespace {
@@ -23,8 +26,10 @@ Task<DownloadDataResult<Bytes>> CachingDownloader::Get(std::string uri) {
     CVLog::LogError(LogType::AssetDownloader, error.what());
     co_return ResultModels::FailResult{.IsNetworkError = true, .ErrorMessage = error.what()};
   }
-  if (!response.Succeeded())
-    co_return ResultModels::FailResult{response.IsNetworkError, response.IsHttpError(), response.Error};
+  bool isHttpError = false;
+  bool isNetworkError = false;
+  if (IsEngineWebErrors(response, isHttpError, isNetworkError))
+    co_return ResultModels::FailResult{isNetworkError, isHttpError, response.Error};
   co_return ResultModels::SuccessResult<Bytes>{UseCache() ? ExchangeWithCache(uri, std::move(response))
                                                           : std::move(response.Body)};
 }

@@ -5,7 +5,7 @@ namespace CV::Framework::Network {
 std::optional<std::string> DefaultLogFormatter::Format(const AnySignal& signal) const {
   const std::string_view name = signal.Type().Id.Name();
   try {
-    return fmt::format("{} {}", name, signal.ToJson(LogTextWriter::Collections::Elements));
+    return fmt::format("{} {}", name, signal.ToJson());
   } catch (const std::exception& error) {
     return fmt::format("Exception during serialization of {0}: {1}", name, error.what());
   }
@@ -22,7 +22,7 @@ std::optional<std::string> EmptyFormatter::Format(const AnySignal&) const { retu
 namespace Plumtide::Scenes::Project::LogFormatters {
 
 std::optional<std::string> CollectionCollapsedLogFormatter::Format(const AnySignal& signal) const {
-  return fmt::format("{}{}", signal.Type().Id.Name(), signal.ToJson(LogTextWriter::Collections::Count));
+  return fmt::format("{}{}", signal.Type().Id.Name(), signal.ToJson(&_converter));
 }
 
 }  // namespace Plumtide::Scenes::Project::LogFormatters

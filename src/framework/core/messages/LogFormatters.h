@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/core/messages/CollectionToCountJsonConverter.h"
 #include "framework/core/signals/AnySignal.h"
 
 namespace CV::Framework::Network {
@@ -35,10 +36,14 @@ class EmptyFormatter final : public ILogFormatter {
 
 namespace Plumtide::Scenes::Project::LogFormatters {
 
-/// The default text with a count in place of each list, for messages that would fill pages.
+/// The class's name and its members as JSON with a count in place of each collection, for messages that would fill
+/// pages. A failure to write the JSON reaches the bus.
 class CollectionCollapsedLogFormatter final : public CV::Framework::Network::ILogFormatter {
  public:
   std::optional<std::string> Format(const AnySignal& signal) const override;
+
+ private:
+  JsonConverters::CollectionToCountJsonConverter _converter;
 };
 
 }  // namespace Plumtide::Scenes::Project::LogFormatters

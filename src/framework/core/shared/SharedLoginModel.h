@@ -4,7 +4,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::SharedModels::Login {
 
 /// The states of the login flow. In SignedInGameServerIdle the client is signed in and ready.
 enum class LoginState {
@@ -56,4 +56,4 @@ class SharedLoginModel final : public ISharedLoginModel {
   ReactiveProperty<LoginState> _state{LoginState::Entry};
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::SharedModels::Login

@@ -26,8 +26,8 @@ const SignalType& SignalType::Create(const std::vector<Facet>& facets, Writer wr
   return types->back();
 }
 
-std::string AnySignal::ToJson(LogTextWriter::Collections collections) const {
-  LogTextWriter writer(collections);
+std::string AnySignal::ToJson(const ILogTextConverter* converter) const {
+  LogTextWriter writer(converter);
   _type->Write(writer, _address);
   return writer.Text();
 }

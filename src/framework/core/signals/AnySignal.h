@@ -49,7 +49,8 @@ class AnySignal {
   }
 
   const void* AddressAs(const SignalType::Base& base) const { return static_cast<const char*>(_address) + base.Offset; }
-  std::string ToJson(LogTextWriter::Collections collections) const;
+  /// The converter, when given, is offered every value first.
+  std::string ToJson(const ILogTextConverter* converter = nullptr) const;
 
  private:
   template <class T>

@@ -4,7 +4,7 @@
 
 using CV::Framework::Core::Extensions::OnValueChangedAsObservable;
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::UI {
 
 void InputFieldWithError::Bind(StringWithError& model) {
   OnValueChangedAsObservable(*_inputField, {&model, [&model](const std::string& text) { model.Text = text; }});
@@ -12,4 +12,4 @@ void InputFieldWithError::Bind(StringWithError& model) {
   model.Error.Subscribe(this, [this](bool error) { _errorImage->SetActive(error); });
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::UI

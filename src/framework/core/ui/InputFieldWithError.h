@@ -8,7 +8,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/InputField.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::UI {
 
 /// One input of a form, as a member of the form's model.
 class StringWithError final : public Object {
@@ -33,4 +33,4 @@ class InputFieldWithError final : public Component {
   Wired<Node> _errorImage{this, "errorImage"};
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::UI

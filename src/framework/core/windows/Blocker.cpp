@@ -2,7 +2,7 @@
 
 #include "platform/animation/Tweens.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 
 void Blocker::SetActive(bool active, WindowLayer layer) {
   constexpr int behindTheWindows = -1;
@@ -14,4 +14,4 @@ void Blocker::SetActive(bool active, WindowLayer layer) {
   GetNode().OverrideSorting(GetSortingLayer(layer), behindTheWindows);
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem

@@ -5,7 +5,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/tweens/Tween.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 
 /// The panel directly behind the windows of one layer that dims the rest of the screen and keeps taps from it.
 class IBlocker {
@@ -27,4 +27,4 @@ class Blocker final : public Component, public IBlocker {
   Tween _fade;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem

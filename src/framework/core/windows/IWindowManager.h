@@ -10,11 +10,9 @@ namespace CV::Framework::Core::WindowSystem::Windows {
 class WindowControllerBase;
 }  // namespace CV::Framework::Core::WindowSystem::Windows
 
-namespace CV::Framework::Core {
-struct WindowSystemConfig;
-}  // namespace CV::Framework::Core
-
 namespace CV::Framework::Core::WindowSystem {
+
+struct WindowSystemConfig;
 
 /// A controller class, for the code that need not know it when it is compiled.
 struct WindowType {

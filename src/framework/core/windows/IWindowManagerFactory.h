@@ -10,9 +10,9 @@ class Button;
 class Canvas;
 }  // namespace Platform
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 class IBlocker;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem
 
 namespace CV::Framework::Core::WindowSystem::Factories {
 

@@ -1,38 +1,12 @@
 #include "framework/core/windows/WindowCommands.h"
 
 namespace CV::Framework::Core::WindowSystem::Commands {
-namespace {
 
-class OpenNextWindowCommand final : public IWindowCommand {
- public:
-  explicit OpenNextWindowCommand(IWindowManagerManipulation& windowManager) : _windowManager(windowManager) {}
-  void Execute() override { _windowManager.TryOpenNextWindow(); }
+void OpenNextWindowCommand::OnExecute() { WindowManager.TryOpenNextWindow(); }
 
- private:
-  IWindowManagerManipulation& _windowManager;
-};
+void HideWindowCommand::OnExecute() { WindowOpenInfo->Window->Hide(); }
 
-class HideWindowCommand final : public IWindowCommand {
- public:
-  explicit HideWindowCommand(std::shared_ptr<WindowOpenInfo> info) : _info(std::move(info)) {}
-  void Execute() override { _info->Window->Hide(); }
-
- private:
-  std::shared_ptr<WindowOpenInfo> _info;
-};
-
-class CloseWindowCommand final : public IWindowCommand {
- public:
-  CloseWindowCommand(IWindowManagerManipulation& windowManager, std::shared_ptr<WindowOpenInfo> info)
-      : _windowManager(windowManager), _info(std::move(info)) {}
-  void Execute() override { _windowManager.Close(*_info); }
-
- private:
-  IWindowManagerManipulation& _windowManager;
-  std::shared_ptr<WindowOpenInfo> _info;
-};
-
-}  // namespace
+void CloseWindowCommand::OnExecute() { WindowManager.Close(*WindowOpenInfo); }
 
 std::unique_ptr<IWindowCommand> CommandFactory::GetOpenNextWindowCommand() {
   return std::make_unique<OpenNextWindowCommand>(*_windowManager);
@@ -43,7 +17,7 @@ std::unique_ptr<IWindowCommand> CommandFactory::GetCloseWindowCommand(std::share
 }
 
 std::unique_ptr<IWindowCommand> CommandFactory::GetHideWindowCommand(std::shared_ptr<WindowOpenInfo> windowOpenInfo) {
-  return std::make_unique<HideWindowCommand>(std::move(windowOpenInfo));
+  return std::make_unique<HideWindowCommand>(*_windowManager, std::move(windowOpenInfo));
 }
 
 }  // namespace CV::Framework::Core::WindowSystem::Commands

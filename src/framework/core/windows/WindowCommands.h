@@ -41,6 +41,53 @@ class IWindowCommand {
   virtual void Execute() = 0;
 };
 
+/// A step that works on the manager that made it.
+class WindowCommand : public IWindowCommand {
+ public:
+  explicit WindowCommand(IWindowManagerManipulation& windowManager) : WindowManager(windowManager) {}
+
+  void Execute() override { OnExecute(); }
+
+ protected:
+  virtual void OnExecute() = 0;
+
+  IWindowManagerManipulation& WindowManager;
+};
+
+/// Shows the window that waits at the back of the queue, if its layer is free.
+class OpenNextWindowCommand final : public WindowCommand {
+ public:
+  using WindowCommand::WindowCommand;
+
+ private:
+  void OnExecute() override;
+};
+
+/// Hides a shown window, which stays in the history.
+class HideWindowCommand final : public WindowCommand {
+ public:
+  HideWindowCommand(IWindowManagerManipulation& windowManager,
+                    std::shared_ptr<WindowSystem::WindowOpenInfo> windowOpenInfo)
+      : WindowCommand(windowManager), WindowOpenInfo(std::move(windowOpenInfo)) {}
+
+ private:
+  void OnExecute() override;
+
+  std::shared_ptr<WindowSystem::WindowOpenInfo> WindowOpenInfo;
+};
+
+class CloseWindowCommand final : public WindowCommand {
+ public:
+  CloseWindowCommand(IWindowManagerManipulation& windowManager,
+                     std::shared_ptr<WindowSystem::WindowOpenInfo> windowOpenInfo)
+      : WindowCommand(windowManager), WindowOpenInfo(std::move(windowOpenInfo)) {}
+
+ private:
+  void OnExecute() override;
+
+  std::shared_ptr<WindowSystem::WindowOpenInfo> WindowOpenInfo;
+};
+
 class ICommandFactory {
  public:
   virtual ~ICommandFactory() = default;

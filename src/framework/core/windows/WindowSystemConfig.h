@@ -5,7 +5,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/widgets/Canvas.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem {
 
 struct BlockerConfig {
   Seconds AnimationTime = 0.1s;
@@ -20,7 +20,7 @@ struct WindowSystemConfig {
   float CanvasScaler = 0;
   std::optional<Vector2> ReferenceResolution;
   Platform::ScreenMatchMode ScreenMatchMode = Platform::ScreenMatchMode::MatchWidthOrHeight;
-  Core::BlockerConfig BlockerConfig;
+  WindowSystem::BlockerConfig BlockerConfig;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem

@@ -13,22 +13,26 @@
 #include "shop/ShopSignals.h"
 #include "tutorial/IFtueService.h"
 
-namespace Plumtide::Services::Analytics {
+namespace Plumtide::Services::Analytics::Handlers {
 
 using CV::Framework::Analytics::FixedEventName;
-using CV::Framework::Analytics::IAppsFlyerEventParametersWriter;
+using CV::Framework::Analytics::AppsFlyer::AppsFlyerAnalyticsHandler;
+using CV::Framework::Analytics::EventParameters::IAppsFlyerEventParametersWriter;
 
 template <class TSignal, FixedEventName Name>
-class PlainAppsFlyerHandler final : public CV::Framework::Analytics::AppsFlyerAnalyticsHandler<TSignal> {
+class PlainAppsFlyerHandler final : public AppsFlyerAnalyticsHandler<TSignal> {
   std::string EventName() const override { return Name.String(); }
   void FillData(const TSignal& /*signal*/, IAppsFlyerEventParametersWriter& /*writer*/) override {}
 };
 
-using LoginAppsFlyerHandler = PlainAppsFlyerHandler<Engine::Tracking::AppLoadingLoggedInSignal, "af_login">;
-using FtueCompleteAppsFlyerHandler = PlainAppsFlyerHandler<FTUE::FtueCompletedSignal, "ftue_complete">;
+}  // namespace Plumtide::Services::Analytics::Handlers
 
-class CompleteRegistrationAppsFlyerHandler final : public CV::Framework::Analytics::AppsFlyerAnalyticsHandler<
-                                                       CV::Framework::Login::Login2::Signals::AccountCreatedSignal> {
+namespace Plumtide::Services::Analytics::Handlers::Login {
+
+using LoginAppsFlyerHandler = PlainAppsFlyerHandler<Signals::AppLoading::AppLoadingLoggedInSignal, "af_login">;
+
+class CompleteRegistrationAppsFlyerHandler final
+    : public AppsFlyerAnalyticsHandler<CV::Framework::Login::Login2::Signals::AccountCreatedSignal> {
   std::string EventName() const override { return "af_complete_registration"; }
   void FillData(const CV::Framework::Login::Login2::Signals::AccountCreatedSignal& signal,
                 IAppsFlyerEventParametersWriter& writer) override {
@@ -36,19 +40,36 @@ class CompleteRegistrationAppsFlyerHandler final : public CV::Framework::Analyti
   }
 };
 
-class LevelAchievedAppsFlyerHandler final
-    : public CV::Framework::Analytics::AppsFlyerAnalyticsHandler<CV::Framework::Profile::LevelUpSignal> {
+}  // namespace Plumtide::Services::Analytics::Handlers::Login
+
+namespace Plumtide::Services::Analytics::Handlers::Progression {
+
+using FtueCompleteAppsFlyerHandler = PlainAppsFlyerHandler<FTUE::FtueCompletedSignal, "ftue_complete">;
+
+class LevelAchievedAppsFlyerHandler final : public AppsFlyerAnalyticsHandler<CV::Framework::Profile::LevelUpSignal> {
   std::string EventName() const override { return "af_level_achieved"; }
   void FillData(const CV::Framework::Profile::LevelUpSignal& signal, IAppsFlyerEventParametersWriter& writer) override {
     writer.AddParameter("af_level", std::to_string(signal.Parameters.Level));
   }
 };
 
+/// Sent for every build result; only a section that was built names its type.
+class SectionUnlockedAppsFlyerHandler final : public AppsFlyerAnalyticsHandler<Clubhouse::SectionBought> {
+  std::string EventName() const override { return "clubhouse_sectionunlocked"; }
+  void FillData(const Clubhouse::SectionBought& signal, IAppsFlyerEventParametersWriter& writer) override {
+    if (signal.IsSuccess) writer.AddParameter("sectionType", std::to_string(signal.SectionType));
+  }
+};
+
+}  // namespace Plumtide::Services::Analytics::Handlers::Progression
+
+namespace Plumtide::Services::Analytics::Handlers::Monetization {
+
 /// A store purchase, with the level at which the player made it. The first one of an account is also reported by
 /// its own name.
 template <FixedEventName Name>
 class StorePurchaseAppsFlyerHandler final
-    : public CV::Framework::Analytics::AppsFlyerAnalyticsHandler<CV::Framework::Shop::IapPurchaseCompleteSignal> {
+    : public AppsFlyerAnalyticsHandler<CV::Framework::Shop::IapPurchaseCompleteSignal> {
  public:
   explicit StorePurchaseAppsFlyerHandler(const IPTDProfileModel& profileModel) : _profileModel(profileModel) {}
 
@@ -69,13 +90,4 @@ class StorePurchaseAppsFlyerHandler final
 using PurchaseAppsFlyerHandler = StorePurchaseAppsFlyerHandler<"af_purchase">;
 using FirstPurchaseAppsFlyerHandler = StorePurchaseAppsFlyerHandler<"first_purchase">;
 
-/// Sent for every build result; only a section that was built names its type.
-class SectionUnlockedAppsFlyerHandler final
-    : public CV::Framework::Analytics::AppsFlyerAnalyticsHandler<Clubhouse::SectionBought> {
-  std::string EventName() const override { return "clubhouse_sectionunlocked"; }
-  void FillData(const Clubhouse::SectionBought& signal, IAppsFlyerEventParametersWriter& writer) override {
-    if (signal.IsSuccess) writer.AddParameter("sectionType", std::to_string(signal.SectionType));
-  }
-};
-
-}  // namespace Plumtide::Services::Analytics
+}  // namespace Plumtide::Services::Analytics::Handlers::Monetization

@@ -7,15 +7,15 @@
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/FixedEventName.h"
 
-namespace Plumtide::Services::Analytics {
+namespace Plumtide::Services::Analytics::Handlers {
 
 using CV::Framework::Analytics::FixedEventName;
-using CV::Framework::Analytics::IEngineEventParametersWriter;
-namespace Login = CV::Framework::Login;
+using CV::Framework::Analytics::Engine::EngineAnalyticsHandler;
+using CV::Framework::Analytics::EventParameters::IEngineEventParametersWriter;
 
 /// An event with its name alone.
 template <class TSignal, FixedEventName Name>
-class PlainEngineHandler final : public CV::Framework::Analytics::EngineAnalyticsHandler<TSignal> {
+class PlainEngineHandler final : public EngineAnalyticsHandler<TSignal> {
   std::string EventName() const override { return Name.String(); }
   void FillData(const TSignal& /*signal*/, IEngineEventParametersWriter& /*writer*/) override {}
 };
@@ -23,7 +23,7 @@ class PlainEngineHandler final : public CV::Framework::Analytics::EngineAnalytic
 /// The end of a step that can fail: whether it worked, how long it took, and why not. The reason is "error" from the
 /// signal's `Error`, unless the event names it otherwise.
 template <class TSignal, FixedEventName Name, auto ErrorField = &TSignal::Error, FixedEventName ErrorKey = "error">
-class StepExitEngineHandler final : public CV::Framework::Analytics::EngineAnalyticsHandler<TSignal> {
+class StepExitEngineHandler final : public EngineAnalyticsHandler<TSignal> {
   std::string EventName() const override { return Name.String(); }
   void FillData(const TSignal& signal, IEngineEventParametersWriter& writer) override {
     const auto& error = signal.*ErrorField;
@@ -35,23 +35,31 @@ class StepExitEngineHandler final : public CV::Framework::Analytics::EngineAnaly
 
 /// The end of a step that only takes time.
 template <class TSignal, FixedEventName Name>
-class DurationEngineHandler final : public CV::Framework::Analytics::EngineAnalyticsHandler<TSignal> {
+class DurationEngineHandler final : public EngineAnalyticsHandler<TSignal> {
   std::string EventName() const override { return Name.String(); }
   void FillData(const TSignal& signal, IEngineEventParametersWriter& writer) override {
     writer.AddParameter("duration", signal.Duration);
   }
 };
 
+}  // namespace Plumtide::Services::Analytics::Handlers
+
+namespace Plumtide::Services::Analytics::Handlers::AppLoading {
+
 using AppLoadingSplashScreenEngineHandler =
-    PlainEngineHandler<Engine::Tracking::AppLoadingSplashScreenSignal, "appLoadingSplashScreen">;
+    PlainEngineHandler<Signals::AppLoading::AppLoadingSplashScreenSignal, "appLoadingSplashScreen">;
 using AppLoadingPreloadingScreenEngineHandler =
-    PlainEngineHandler<Engine::Tracking::AppLoadingPreloadingScreenSignal, "appLoadingPreloadingScreen">;
+    PlainEngineHandler<Signals::AppLoading::AppLoadingPreloadingScreenSignal, "appLoadingPreloadingScreen">;
 using AppLoadingLoginScreenEngineHandler =
-    PlainEngineHandler<Engine::Tracking::AppLoadingLoginScreenSignal, "appLoadingLoginScreen">;
+    PlainEngineHandler<Signals::AppLoading::AppLoadingLoginScreenSignal, "appLoadingLoginScreen">;
 using AppLoadingLoggedInEngineHandler =
-    PlainEngineHandler<Engine::Tracking::AppLoadingLoggedInSignal, "appLoadingLoggedIn">;
+    PlainEngineHandler<Signals::AppLoading::AppLoadingLoggedInSignal, "appLoadingLoggedIn">;
 using AppLoadingClubhouseScreenEngineHandler =
-    PlainEngineHandler<Engine::Tracking::AppLoadingClubhouseScreenSignal, "appLoadingClubhouseScreen">;
+    PlainEngineHandler<Signals::AppLoading::AppLoadingClubhouseScreenSignal, "appLoadingClubhouseScreen">;
+
+}  // namespace Plumtide::Services::Analytics::Handlers::AppLoading
+
+namespace Plumtide::Services::Analytics::Handlers::Login {
 
 using CheckForStoredLoginCredentialsStateEntryEngineHandler =
     PlainEngineHandler<CV::Framework::Login2::Events::CheckForStoredLoginCredentialsStateEntryEventSignal,
@@ -94,7 +102,7 @@ using WaitForSignInWebStateEntryEngineHandler =
                        "waitForSignInWebStateEntry">;
 
 class LoginBeginEngineHandler final
-    : public CV::Framework::Analytics::EngineAnalyticsHandler<CV::Framework::Login2::Events::LoginBeginEventSignal> {
+    : public EngineAnalyticsHandler<CV::Framework::Login2::Events::LoginBeginEventSignal> {
   std::string EventName() const override { return "loginBegin"; }
   void FillData(const CV::Framework::Login2::Events::LoginBeginEventSignal& signal,
                 IEngineEventParametersWriter& writer) override {
@@ -106,4 +114,4 @@ using LoginGameServerResponseEngineHandler =
     StepExitEngineHandler<CV::Framework::Login2::Events::LoginGameServerResponseEventSignal, "loginGameServerResponse",
                           &CV::Framework::Login2::Events::LoginGameServerResponseEventSignal::ErrorInfo, "errorInfo">;
 
-}  // namespace Plumtide::Services::Analytics
+}  // namespace Plumtide::Services::Analytics::Handlers::Login

@@ -11,8 +11,12 @@
 namespace Plumtide::Engine::Tracking::Adapters {
 
 void PTDUserSessionAnalyticsAdapter::Subscribe() {
-  using namespace Plumtide::Services::Analytics;
+  using namespace Plumtide::Services::Analytics::Handlers::AppLoading;
   using namespace Plumtide::Services::Analytics::Handlers::Milestone;
+  using namespace Plumtide::Services::Analytics::Handlers::Milestone::FTUE;
+  using namespace Plumtide::Services::Analytics::Handlers::Milestone::FTUE::Game;
+  using namespace Plumtide::Services::Analytics::Handlers::Milestone::FTUE::ResultScreen;
+  using namespace Plumtide::Engine::Tracking::Handlers::Inbox;
   AddHandler<AppStartUpAnalyticsHandler>(MessageTransmitter());
   AddHandler<DefaultFtueStepAnalyticsHandler>(MessageTransmitter());
   AddHandler<FtueResultScreenEndAnalyticsHandler>(MessageTransmitter());
@@ -31,6 +35,9 @@ void PTDUserSessionAnalyticsAdapter::Subscribe() {
 namespace Plumtide::Services::Analytics::Adapters {
 
 void PtdAppsFlyerAnalyticsAdapter::Subscribe() {
+  using namespace Handlers::Login;
+  using namespace Handlers::Monetization;
+  using namespace Handlers::Progression;
   AddHandler<CompleteRegistrationAppsFlyerHandler>();
   AddHandler<LevelAchievedAppsFlyerHandler>();
   // The purchase is reported before the gate, so a first purchase reads "af_purchase" and then "first_purchase".
@@ -50,6 +57,8 @@ void PtdAppsFlyerAnalyticsAdapter::IapPurchaseHandler(const CV::Framework::Shop:
 }
 
 void PtdEngineAnalyticsAdapter::Subscribe() {
+  using namespace Handlers::AppLoading;
+  using namespace Handlers::Login;
   AddHandler<AppLoadingSplashScreenEngineHandler>();
   AddHandler<AppLoadingPreloadingScreenEngineHandler>();
   AddHandler<AppLoadingLoginScreenEngineHandler>();

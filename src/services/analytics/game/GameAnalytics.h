@@ -37,7 +37,7 @@ namespace Plumtide::Engine::Tracking::Adapters {
 using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 
 /// The game server's events: the tutorial's milestones, the app-loading funnel and the read mails.
-class PTDUserSessionAnalyticsAdapter final : public CV::Framework::Analytics::UserSessionAnalyticsAdapter {
+class PTDUserSessionAnalyticsAdapter final : public CV::Framework::Analytics::UserSession::UserSessionAnalyticsAdapter {
  public:
   PTDUserSessionAnalyticsAdapter(
       CV::Framework::Analytics::UserSession::Delivery::INetworkMessageTransmitter& transmitter,
@@ -70,7 +70,7 @@ class PtdAppsFlyerAnalyticsAdapter final : public CV::Framework::Analytics::Anal
       _firstPurchase;
 };
 
-class PtdEngineAnalyticsAdapter final : public CV::Framework::Analytics::EngineAnalyticsAdapter {
+class PtdEngineAnalyticsAdapter final : public CV::Framework::Analytics::Engine::EngineAnalyticsAdapter {
   void Subscribe() override;
 };
 

@@ -9,19 +9,20 @@
 #include "services/analytics/FixedEventName.h"
 #include "social/inbox/MailReadAnalyticSignal.h"
 
-namespace Plumtide::Services::Analytics {
+namespace Plumtide::Services::Analytics::Handlers {
 
 using CV::Framework::Analytics::EventText;
 using CV::Framework::Analytics::FixedEventName;
-using CV::Framework::Analytics::IUserSessionEventParametersWriter;
+using CV::Framework::Analytics::EventParameters::IUserSessionEventParametersWriter;
+using CV::Framework::Analytics::UserSession::UserSessionAnalyticsHandler;
 using CV::Framework::Analytics::UserSession::Delivery::INetworkMessageTransmitter;
 using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 
 template <class TSignal>
-class PtdUserSessionAnalyticsHandler : public CV::Framework::Analytics::UserSessionAnalyticsHandler<TSignal> {
+class PtdUserSessionAnalyticsHandler : public UserSessionAnalyticsHandler<TSignal> {
  public:
   PtdUserSessionAnalyticsHandler(INetworkMessageTransmitter& transmitter, const ISessionInfo& sessionInfo)
-      : CV::Framework::Analytics::UserSessionAnalyticsHandler<TSignal>(transmitter), _sessionInfo(sessionInfo) {}
+      : UserSessionAnalyticsHandler<TSignal>(transmitter), _sessionInfo(sessionInfo) {}
 
  protected:
   void FillData(const TSignal& /*signal*/, IUserSessionEventParametersWriter& writer) override {
@@ -32,6 +33,10 @@ class PtdUserSessionAnalyticsHandler : public CV::Framework::Analytics::UserSess
  private:
   const ISessionInfo& _sessionInfo;
 };
+
+}  // namespace Plumtide::Services::Analytics::Handlers
+
+namespace Plumtide::Services::Analytics::Handlers::AppLoading {
 
 /// One mark of the funnel from the start to the clubhouse, named by its type.
 template <class TSignal, FixedEventName Type>
@@ -47,20 +52,29 @@ class AppLoadingUserSessionAnalyticsHandler final : public PtdUserSessionAnalyti
 };
 
 using AppLoadingSplashScreenHandler =
-    AppLoadingUserSessionAnalyticsHandler<Engine::Tracking::AppLoadingSplashScreenSignal, "appLoadingSplashScreen">;
+    AppLoadingUserSessionAnalyticsHandler<Signals::AppLoading::AppLoadingSplashScreenSignal, "appLoadingSplashScreen">;
 using AppLoadingPreloadingScreenHandler =
-    AppLoadingUserSessionAnalyticsHandler<Engine::Tracking::AppLoadingPreloadingScreenSignal,
+    AppLoadingUserSessionAnalyticsHandler<Signals::AppLoading::AppLoadingPreloadingScreenSignal,
                                           "appLoadingPreloadingScreen">;
 using AppLoadingLoginScreenHandler =
-    AppLoadingUserSessionAnalyticsHandler<Engine::Tracking::AppLoadingLoginScreenSignal, "appLoadingLoginScreen">;
+    AppLoadingUserSessionAnalyticsHandler<Signals::AppLoading::AppLoadingLoginScreenSignal, "appLoadingLoginScreen">;
 using AppLoadingLoggedInHandler =
-    AppLoadingUserSessionAnalyticsHandler<Engine::Tracking::AppLoadingLoggedInSignal, "appLoadingLoggedIn">;
+    AppLoadingUserSessionAnalyticsHandler<Signals::AppLoading::AppLoadingLoggedInSignal, "appLoadingLoggedIn">;
 using AppLoadingClubhouseScreenHandler =
-    AppLoadingUserSessionAnalyticsHandler<Engine::Tracking::AppLoadingClubhouseScreenSignal,
+    AppLoadingUserSessionAnalyticsHandler<Signals::AppLoading::AppLoadingClubhouseScreenSignal,
                                           "appLoadingClubhouseScreen">;
 
+}  // namespace Plumtide::Services::Analytics::Handlers::AppLoading
+
+namespace Plumtide::Engine::Tracking::Handlers::Inbox {
+
+using CV::Framework::Analytics::EventText;
+using CV::Framework::Analytics::EventParameters::IUserSessionEventParametersWriter;
+using Services::Analytics::Signals::Inbox::MailReadAnalyticSignal;
+
 /// The mail's id, and the name of its type.
-class MailReadAnalyticsHandler final : public PtdUserSessionAnalyticsHandler<Social::Inbox::MailReadAnalyticSignal> {
+class MailReadAnalyticsHandler final
+    : public Services::Analytics::Handlers::PtdUserSessionAnalyticsHandler<MailReadAnalyticSignal> {
  public:
   using PtdUserSessionAnalyticsHandler::PtdUserSessionAnalyticsHandler;
 
@@ -70,8 +84,7 @@ class MailReadAnalyticsHandler final : public PtdUserSessionAnalyticsHandler<Soc
   EventText EventSubType() const override { return _subType; }
   EventText EventSubSubType() const override { return _subSubType; }
 
-  void FillData(const Social::Inbox::MailReadAnalyticSignal& signal,
-                IUserSessionEventParametersWriter& writer) override {
+  void FillData(const MailReadAnalyticSignal& signal, IUserSessionEventParametersWriter& writer) override {
     PtdUserSessionAnalyticsHandler::FillData(signal, writer);
     _subType = std::to_string(signal.MailId);
     _subSubType = EnumName(signal.MailType);
@@ -81,4 +94,4 @@ class MailReadAnalyticsHandler final : public PtdUserSessionAnalyticsHandler<Soc
   std::string _subSubType;
 };
 
-}  // namespace Plumtide::Services::Analytics
+}  // namespace Plumtide::Engine::Tracking::Handlers::Inbox

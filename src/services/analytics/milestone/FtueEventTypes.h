@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Plumtide::Engine::Tracking {
+namespace Plumtide::Engine::Tracking::Domain {
 
 struct EventNames {
   static constexpr std::string_view Milestone = "milestone";
@@ -78,4 +78,4 @@ struct FtueEventStepTypes {
   static std::string GetCoreGameDaubTrigger(int daubIndex);
 };
 
-}  // namespace Plumtide::Engine::Tracking
+}  // namespace Plumtide::Engine::Tracking::Domain

@@ -9,16 +9,33 @@
 namespace Plumtide::Services::Analytics::Handlers::Milestone {
 
 using CV::Framework::Analytics::EventText;
-using CV::Framework::Analytics::IUserSessionEventParametersWriter;
+using CV::Framework::Analytics::EventParameters::IUserSessionEventParametersWriter;
+using Engine::Tracking::Signals::Milestone::FTUE::AppStartUpAnalyticsSignal;
 
 template <class TSignal>
-class MilestoneAnalyticsHandler : public CV::Framework::Analytics::UserSessionAnalyticsHandler<TSignal> {
+class MilestoneAnalyticsHandler : public CV::Framework::Analytics::UserSession::UserSessionAnalyticsHandler<TSignal> {
  public:
-  using CV::Framework::Analytics::UserSessionAnalyticsHandler<TSignal>::UserSessionAnalyticsHandler;
+  using CV::Framework::Analytics::UserSession::UserSessionAnalyticsHandler<TSignal>::UserSessionAnalyticsHandler;
 
  protected:
-  EventText EventName() const override { return std::string(Engine::Tracking::EventNames::Milestone); }
+  EventText EventName() const override { return std::string(Engine::Tracking::Domain::EventNames::Milestone); }
 };
+
+/// Nothing raises its signal yet. Its type and sub type stay absent.
+class AppStartUpAnalyticsHandler final : public MilestoneAnalyticsHandler<AppStartUpAnalyticsSignal> {
+ public:
+  using MilestoneAnalyticsHandler::MilestoneAnalyticsHandler;
+
+ private:
+  EventText EventType() const override { return {}; }
+  EventText EventSubType() const override { return {}; }
+  EventText EventSubSubType() const override { return "001_appStartUp_01_init"; }
+  void FillData(const AppStartUpAnalyticsSignal& /*signal*/, IUserSessionEventParametersWriter& /*writer*/) override {}
+};
+
+}  // namespace Plumtide::Services::Analytics::Handlers::Milestone
+
+namespace Plumtide::Services::Analytics::Handlers::Milestone::FTUE {
 
 /// A step of the tutorial: its category and identifier come from the signal.
 template <class TSignal>
@@ -27,7 +44,7 @@ class MilestoneFtueAnalyticsHandler : public MilestoneAnalyticsHandler<TSignal> 
   using MilestoneAnalyticsHandler<TSignal>::MilestoneAnalyticsHandler;
 
  protected:
-  EventText EventType() const override { return std::string(Engine::Tracking::EventTypes::FTUE); }
+  EventText EventType() const override { return std::string(Engine::Tracking::Domain::EventTypes::FTUE); }
   EventText EventSubType() const override { return _subType; }
   EventText EventSubSubType() const override { return _subSubType; }
 
@@ -42,32 +59,41 @@ class MilestoneFtueAnalyticsHandler : public MilestoneAnalyticsHandler<TSignal> 
 };
 
 class DefaultFtueStepAnalyticsHandler final
-    : public MilestoneFtueAnalyticsHandler<Engine::Tracking::DefaultFtueStepAnalyticsSignal> {
+    : public MilestoneFtueAnalyticsHandler<Engine::Tracking::Signals::Milestone::FTUE::DefaultFtueStepAnalyticsSignal> {
  public:
   using MilestoneFtueAnalyticsHandler::MilestoneFtueAnalyticsHandler;
 };
 
+}  // namespace Plumtide::Services::Analytics::Handlers::Milestone::FTUE
+
+namespace Plumtide::Services::Analytics::Handlers::Milestone::FTUE::ResultScreen {
+
+using Engine::Tracking::Signals::Milestone::FTUE::ResultScreen::FtueResultScreenEndAnalyticsSignal;
+
 class FtueResultScreenEndAnalyticsHandler final
-    : public MilestoneFtueAnalyticsHandler<Engine::Tracking::FtueResultScreenEndAnalyticsSignal> {
+    : public MilestoneFtueAnalyticsHandler<FtueResultScreenEndAnalyticsSignal> {
  public:
   using MilestoneFtueAnalyticsHandler::MilestoneFtueAnalyticsHandler;
 
  private:
-  void FillData(const Engine::Tracking::FtueResultScreenEndAnalyticsSignal& signal,
-                IUserSessionEventParametersWriter& writer) override {
+  void FillData(const FtueResultScreenEndAnalyticsSignal& signal, IUserSessionEventParametersWriter& writer) override {
     MilestoneFtueAnalyticsHandler::FillData(signal, writer);
     writer.AddParameter("resultScreenSkipped", signal.HasSkipped);
   }
 };
 
-class FtueSecondGameEndAnalyticsHandler final
-    : public MilestoneFtueAnalyticsHandler<Engine::Tracking::FtueSecondGameEndAnalyticsSignal> {
+}  // namespace Plumtide::Services::Analytics::Handlers::Milestone::FTUE::ResultScreen
+
+namespace Plumtide::Services::Analytics::Handlers::Milestone::FTUE::Game {
+
+using Engine::Tracking::Signals::Milestone::FTUE::Game::FtueSecondGameEndAnalyticsSignal;
+
+class FtueSecondGameEndAnalyticsHandler final : public MilestoneFtueAnalyticsHandler<FtueSecondGameEndAnalyticsSignal> {
  public:
   using MilestoneFtueAnalyticsHandler::MilestoneFtueAnalyticsHandler;
 
  private:
-  void FillData(const Engine::Tracking::FtueSecondGameEndAnalyticsSignal& signal,
-                IUserSessionEventParametersWriter& writer) override {
+  void FillData(const FtueSecondGameEndAnalyticsSignal& signal, IUserSessionEventParametersWriter& writer) override {
     MilestoneFtueAnalyticsHandler::FillData(signal, writer);
     writer.AddParameter("numberOfHits", signal.CorrectDaubCount);
     writer.AddParameter("numberOfMisses", signal.MissedCellsCount);
@@ -77,17 +103,4 @@ class FtueSecondGameEndAnalyticsHandler final
   }
 };
 
-/// Nothing raises its signal yet. Its type and sub type stay absent.
-class AppStartUpAnalyticsHandler final : public MilestoneAnalyticsHandler<Engine::Tracking::AppStartUpAnalyticsSignal> {
- public:
-  using MilestoneAnalyticsHandler::MilestoneAnalyticsHandler;
-
- private:
-  EventText EventType() const override { return {}; }
-  EventText EventSubType() const override { return {}; }
-  EventText EventSubSubType() const override { return "001_appStartUp_01_init"; }
-  void FillData(const Engine::Tracking::AppStartUpAnalyticsSignal& /*signal*/,
-                IUserSessionEventParametersWriter& /*writer*/) override {}
-};
-
-}  // namespace Plumtide::Services::Analytics::Handlers::Milestone
+}  // namespace Plumtide::Services::Analytics::Handlers::Milestone::FTUE::Game

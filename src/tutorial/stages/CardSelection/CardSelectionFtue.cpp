@@ -15,7 +15,7 @@
 namespace Plumtide::Scenes::FTUE::CardSelection::UI {
 namespace {
 
-using Engine::Tracking::FtueEventStepTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
 
 /// The entry of the carousel that is taught: two cards of the second pack.
 constexpr int TaughtPackIndex = 4;
@@ -39,7 +39,7 @@ Ref<Node> CardSelectionFtuePresenter::HandParent() const {
 }
 
 std::string CardSelectionFtuePresenter::AnalyticsCategory() const {
-  return std::string(Engine::Tracking::FtueEventCategoryTypes::TutorialCardSelection);
+  return std::string(Engine::Tracking::Domain::FtueEventCategoryTypes::TutorialCardSelection);
 }
 
 bool CardSelectionFtuePresenter::HasLobbyScreen() const { return static_cast<bool>(_lobbyUiMapper->LobbyScreenView); }

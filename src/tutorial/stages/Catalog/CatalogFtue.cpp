@@ -30,7 +30,7 @@ namespace {
 
 using namespace Clubhouse;
 using Clubhouse::Mapper::IClubhouseUIMapper;
-using Engine::Tracking::FtueEventStepTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
 
 constexpr int HandOrder = 300;
 /// The hand on the open-catalog button points down at it.
@@ -58,7 +58,7 @@ Ref<Node> CatalogFtuePresenter::HandParent() const {
 }
 
 std::string CatalogFtuePresenter::AnalyticsCategory() const {
-  return std::string(Engine::Tracking::FtueEventCategoryTypes::TutorialCatalog);
+  return std::string(Engine::Tracking::Domain::FtueEventCategoryTypes::TutorialCatalog);
 }
 
 void CatalogFtuePresenter::OnClubhouseEnabledFeaturesChanged(ClubhouseFeatures features) {

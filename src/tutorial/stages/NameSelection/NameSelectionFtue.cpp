@@ -13,7 +13,7 @@
 
 namespace Plumtide::Scenes::FTUE::NameSelection::UI {
 
-using Engine::Tracking::FtueEventStepTypes;
+using Engine::Tracking::Domain::FtueEventStepTypes;
 using Letter::NameSelectionLetterPresenter;
 
 void NameSelectionFtuePresenter::StartSequence() {
@@ -23,7 +23,7 @@ void NameSelectionFtuePresenter::StartSequence() {
 }
 
 std::string NameSelectionFtuePresenter::AnalyticsCategory() const {
-  return std::string(Engine::Tracking::FtueEventCategoryTypes::TutorialNameSelection);
+  return std::string(Engine::Tracking::Domain::FtueEventCategoryTypes::TutorialNameSelection);
 }
 
 Routine NameSelectionFtuePresenter::HideUnUsedUi() {

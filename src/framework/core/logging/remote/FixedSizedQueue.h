@@ -13,6 +13,8 @@ class FixedSizedQueue {
  public:
   explicit FixedSizedQueue(std::size_t size) : _size(size) {}
 
+  std::size_t Size() const { return _size; }
+
   void Enqueue(T item) {
     _items.push_back(std::move(item));
     if (_items.size() > _size) _items.pop_front();

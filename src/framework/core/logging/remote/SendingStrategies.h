@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "framework/core/logging/remote/FixedSizedQueue.h"
+#include "framework/core/logging/remote/FixedSizedConcurrentQueue.h"
 #include "framework/core/logging/remote/LogEvent.h"
 
 namespace CV::Framework::Core::Logger::Strategies::Loggly {
@@ -46,7 +46,7 @@ class TriggeredWithContextSendingStrategy : public ISendingStrategy {
   std::mutex _counterLock;
   int _postEventCount;
   std::shared_ptr<ISender> _sender;
-  Collections::FixedSizedQueue<LogEvent> _tailEventQueue;
+  Collections::FixedSizedConcurrentQueue<LogEvent> _tailEventQueue;
   int _postEventCounter = 0;
 };
 
