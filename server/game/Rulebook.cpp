@@ -27,7 +27,7 @@ int Draw(const std::vector<int>& weights) {
 
 void PlacePatterns(ModeInfo& mode, const std::vector<PatternInfo>& patterns) {
   for (const PatternInfo& pattern : patterns) {
-    Scenes::Game::Pattern shape;
+    Scenes::Game::Domain::Pattern shape;
     shape.Layout = pattern.Rows();
     Require(!shape.BitMasks().empty(), pattern.Name + " does not fit on a card");
     auto& placements = mode.IsCalled(pattern) ? mode.Callable : mode.Combos;

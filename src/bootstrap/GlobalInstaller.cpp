@@ -271,7 +271,7 @@ void BindOutsideServices(Container& container) {
 
   CV::Framework::Crashlytics::InstallCrashlytics(container);
 
-  container.Bind<Services::GameAnnouncement::GameAnnouncementConfig>();
+  container.Bind<Services::GameAnnouncement::Domain::GameAnnouncementConfig>();
   container.Bind<Services::GameAnnouncement::GameAnnouncementService>();
 
   // The notifications have their own question, but the device asks once at the start where it must.

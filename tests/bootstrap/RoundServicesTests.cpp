@@ -9,7 +9,10 @@
 #include "ui/inventory/IInventoryService.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::Scenes::Game::Domain::DaubState;
+using Plumtide::Scenes::Game::Domain::Pattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpData;
 
 namespace Testing {
 namespace {

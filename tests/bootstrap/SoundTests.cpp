@@ -237,7 +237,8 @@ TEST_F(SoundTest, OfQuickChangesOfMusicOnlyTheLastGoesOn) {
 
 std::vector<std::string> SoundsChosenByFields() {
   using namespace Plumtide::Scenes::Generic::Signals::Audio::Stingers;
-  using namespace Plumtide::Services::Lobby;
+  using Plumtide::Services::Lobby::Domain::CardType;
+  using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpRarity;
   std::vector<std::string> names{VoiceOvers::BingosMade{.IsFirstPlace = true}.SettingName()};
   for (int ball = 1; ball <= 75; ++ball) {
     names.push_back(VoiceOvers::NewBallInPlaceVoiceOver{.BallNumber = ball}.SettingName());

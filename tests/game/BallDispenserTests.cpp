@@ -58,7 +58,7 @@ class BallDispenser : public SharedUiTest {
   }
 
   ReactiveCollection<int> balls;
-  Services::GameModes::BallDispenseConfig config{.BallSpeed = 1, .AnimationType = "OutQuad"};
+  Services::Game::Domain::Config::BallDispenseConfig config{.BallSpeed = 1, .AnimationType = "OutQuad"};
   std::shared_ptr<BallDispenserComponentPresenter> presenter;
   std::vector<int> announced;
 };

@@ -13,8 +13,10 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
+using Plumtide::Scenes::Game::UI::Card::CardCell::ClickableCardCellView;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
     RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -24,8 +26,8 @@ namespace {
 
 using namespace Testing;
 using namespace Services::Game;
-using Services::Lobby::CardType;
-using Services::Lobby::PowerUpType;
+using Services::Lobby::Domain::CardType;
+using Services::Lobby::Domain::PowerUps::PowerUpType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -65,7 +67,7 @@ class Cards : public SharedUiTest {
   void Deal(const std::vector<CardType>& types = {CardType::Basic}) {
     GameLoadedSync round;
     for (const CardType type : types) round.Cards.emplace_back(dealt).CardType = type;
-    game->RoundModel.InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), round);
+    game->RoundModel.InitializeGame(std::make_shared<Services::GameModes::Domain::GameModeEntity>(rules), round);
     for (int i = 0; i < std::ssize(types); ++i) {
       const auto slot = Show(fmt::format("Item {{ x: {}; y: 540 }}", 330 + i * 630), canvas);
       cards.push_back(Make<CardComponentPresenter>(

@@ -7,6 +7,11 @@
 #include "support/LogWatch.h"
 #include "support/stage/StageTest.h"
 
+using Plumtide::Scenes::Game::Domain::Card;
+using Plumtide::Scenes::Game::Domain::CardCell;
+using Plumtide::Scenes::Game::Domain::DaubState;
+using Plumtide::Scenes::Game::Domain::Pattern;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 
@@ -24,7 +29,7 @@ std::shared_ptr<const Pattern> MakePattern(std::string name, Layout layout) {
 Card MakeCard() {
   std::vector<std::shared_ptr<CardCell>> cells;
   for (int i = 0; i < CellsPerCard; ++i) cells.push_back(std::make_shared<CardCell>(i + 1, DaubState::Undaubed));
-  return {cells, Services::Lobby::CardType::Basic};
+  return {cells, Services::Lobby::Domain::CardType::Basic};
 }
 
 std::vector<std::string> Describe(const std::vector<PatternMatch>& matches) {
@@ -74,7 +79,7 @@ using Prize = Testing::StageTest;
 TEST_F(Prize, AnnouncesEachPictureThatItsLoaderFinds) {
   Callback<void(Sprite)> answer;
   const auto prize =
-      Make<Services::Lobby::PrizeData>(1, nullptr, [&](const auto&, auto loaded) { answer = loaded; }, 0);
+      Make<Scenes::Lobby::Domain::PrizeData>(1, nullptr, [&](const auto&, auto loaded) { answer = loaded; }, 0);
   int announced = 0;
   prize->Sprite.Changed().Subscribe(prize.get(), [&] { ++announced; });
 

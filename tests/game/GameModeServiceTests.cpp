@@ -13,6 +13,7 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::Services::GameAnnouncement::Domain::GameAnnouncementConfig;
 
 namespace Testing {
 namespace {

@@ -14,10 +14,10 @@ namespace Plumtide::Services::Game {
 namespace {
 
 using namespace Testing;
-using Lobby::CardType;
-using Lobby::PowerUpData;
-using Lobby::PowerUpType;
-using Scenes::Game::DaubState;
+using Lobby::Domain::CardType;
+using Lobby::Domain::PowerUps::PowerUpData;
+using Lobby::Domain::PowerUps::PowerUpType;
+using Scenes::Game::Domain::DaubState;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;

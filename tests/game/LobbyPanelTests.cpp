@@ -57,8 +57,8 @@ TEST(CardPrices, EachEntryPaysInTheFirstCurrencyThatTheWalletAffords) {
 TEST(CardPrices, AnEntryIsLockedBelowItsPacksLevel) {
   Wallet wallet;
   ReactiveProperty<std::int16_t> level{4};
-  const auto entry =
-      Make<CardPackEntity>(Services::Lobby::CardPackData{.Id = 3, .UnlockLevel = 5}, PricesFor(wallet, 1), 1, level);
+  const auto entry = Make<CardPackEntity>(Services::Lobby::Domain::CardPackData{.Id = 3, .UnlockLevel = 5},
+                                          PricesFor(wallet, 1), 1, level);
   EXPECT_FALSE(*entry->IsUnlocked());
   level = 5;
   EXPECT_TRUE(*entry->IsUnlocked());
@@ -83,7 +83,7 @@ TEST_P(PowerUpPrices, TheFirstRollUsesTheFirstPriceUnlessOnlyTheSecondIsAffordab
   const auto model = Make<PowerUpPanelModel>(
       Make<ReactiveCostData>(CurrencyType::Coins, held(test.FirstAffordable), 5),
       Make<ReactiveCostData>(CurrencyType::Diamonds, held(test.SecondAffordable), 2), connected);
-  if (test.HasSet) model->SetNewPowerUps(std::make_shared<Services::Lobby::PowerUpSetData>());
+  if (test.HasSet) model->SetNewPowerUps(std::make_shared<Services::Lobby::Domain::PowerUps::PowerUpSetData>());
   EXPECT_EQ(*model->IsSoftCurrency, test.IsSoftCurrency);
   EXPECT_EQ(*model->CanAfford, test.CanAfford);
 }

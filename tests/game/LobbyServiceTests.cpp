@@ -11,7 +11,11 @@
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
+using Plumtide::Scenes::Lobby::Domain::PrizeData;
 using Plumtide::Scenes::Lobby::Domain::SelectedCardsData;
+using Plumtide::Services::Lobby::Domain::ReconnectLobbyData;
+using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpData;
+using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpType;
 
 namespace Plumtide::Services::Lobby {
 namespace {

@@ -11,6 +11,9 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::Services::Game::Domain::Config::BingoPayoutData;
+using Plumtide::Services::Lobby::Domain::CardConfig;
+using Plumtide::Services::Lobby::Domain::CardPackData;
 
 namespace Testing {
 namespace {

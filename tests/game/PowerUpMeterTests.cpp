@@ -11,9 +11,9 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Scenes::Game {
 namespace {
 
-using Services::Lobby::PowerUpData;
-using Services::Lobby::PowerUpRarity;
-using Services::Lobby::PowerUpType;
+using Services::Lobby::Domain::PowerUps::PowerUpData;
+using Services::Lobby::Domain::PowerUps::PowerUpRarity;
+using Services::Lobby::Domain::PowerUps::PowerUpType;
 namespace PowerUpSounds = Signals::PowerUps;
 
 /// The round's screen with its meter, at the upper right.
@@ -119,8 +119,8 @@ TEST_F(PowerUpMeter, PlacedPowerUpsFlyToTheirCellsAndPayOutThere) {
         Resolve<IComponentFactory>()->Create<PowerUpComponentView>("CoreGameUI/GameField/PowerUps/PowerUpMeter", slot));
     auto model = std::make_shared<PowerUpComponentModel>(static_cast<int>(kind.Value) % 4, rules->PowerUpConfig);
     Make<PowerUpComponentPresenter>(view, model);
-    model->SetPowerUps(std::make_shared<Services::Lobby::PowerUpSetData>(
-        Services::Lobby::PowerUpSetData{.PowerUps = {Kind(kind.Value)}}));
+    model->SetPowerUps(std::make_shared<Services::Lobby::Domain::PowerUps::PowerUpSetData>(
+        Services::Lobby::Domain::PowerUps::PowerUpSetData{.PowerUps = {Kind(kind.Value)}}));
   }
 
   // Each of the eight placed on a cell, the first four still on their way.

@@ -11,6 +11,7 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Results::Factory::ResultsUIFactory;
 using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewModel;
 using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewPresenter;
 using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewView;
@@ -21,7 +22,7 @@ namespace {
 
 using namespace Testing;
 using namespace Services::Game;
-using Services::Lobby::CardType;
+using Services::Lobby::Domain::CardType;
 
 struct FixedResults final : Plumtide::Game::Results::IResultService {
   DESCRIBE_BASES(FixedResults, IResultService)
@@ -61,10 +62,11 @@ class ResultCards : public SharedUiTest {
     GameLoadedSync round{.CardPackConfigId = 2};
     for (const CardType type : {CardType::Silver, CardType::Basic}) {
       round.Cards.push_back({.Numbers = std::vector<int>(Game::CellsPerCard, 1),
-                             .DaubStates = std::vector<Game::DaubState>(Game::CellsPerCard),
+                             .DaubStates = std::vector<Game::Domain::DaubState>(Game::CellsPerCard),
                              .CardType = type});
     }
-    Resolve<GameServiceModel>()->InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), round);
+    Resolve<GameServiceModel>()->InitializeGame(std::make_shared<Services::GameModes::Domain::GameModeEntity>(rules),
+                                                round);
     Resolve<GameServiceModel>()->GetCard(0)->CalledBingos = {Diagonal, TopRow};
     results->Ranks = {{1, 4, 7}, {}};
   }

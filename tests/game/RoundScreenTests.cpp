@@ -20,13 +20,16 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::Scenes::Game::Domain::DaubState;
+using Plumtide::Scenes::Game::Signals::EnterToClubhouseSignal;
+using Plumtide::Scenes::Game::Signals::RoundEndAnimationEnded;
 
 namespace Plumtide::Scenes::Game {
 namespace {
 
 using namespace Testing;
 using namespace Services::Game;
-using Services::Lobby::CardType;
+using Services::Lobby::Domain::CardType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -73,7 +76,7 @@ class RoundScreen : public SharedUiTest {
       scene.Bind<GameUIMapper>().NonLazy();
       scene.Bind<GameBootstrap>().NonLazy().ExecutionOrder(GameBootstrap::ExecutionOrder);
     });
-    Model().InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), loaded);
+    Model().InitializeGame(std::make_shared<Services::GameModes::Domain::GameModeEntity>(rules), loaded);
     Model().SetStartGameTime(Time::UtcNow() + 3s);
     Round().Initialized = initialized;
   }

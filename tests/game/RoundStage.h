@@ -16,6 +16,7 @@
 
 namespace Plumtide::Scenes::Game {
 
+using Domain::DaubState;
 using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using UI::Card::CardComponentPresenter;
 using UI::PatternVisualizer::PatternVisualizerComponentModel;
@@ -25,7 +26,7 @@ using UI::PatternVisualizer::PatternVisualizerComponentView;
 using namespace Testing;
 using namespace Services::Game;
 using CV::Framework::AssetsManager::IComponentFactory;
-using Services::Lobby::CardType;
+using Services::Lobby::Domain::CardType;
 
 /// A card of the round with the bags and the visualizer of patterns beside it, as the round's screen has them.
 class RoundRewards : public SharedUiTest {
@@ -50,7 +51,7 @@ class RoundRewards : public SharedUiTest {
     round.Cards.push_back(dealt);
     round.Cards.back().CardType = CardType::Gold;
     round.PowerUpIds = powerUps;
-    game->RoundModel.InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), round);
+    game->RoundModel.InitializeGame(std::make_shared<Services::GameModes::Domain::GameModeEntity>(rules), round);
     const auto factory = Resolve<IComponentFactory>();
     bags = Await(factory->Create<RewardBagManager>("CoreGameUI/GameField/Bags/RewardBags",
                                                    Show("Item { x: 1880; y: 130 }", canvas)));

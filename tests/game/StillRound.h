@@ -17,14 +17,15 @@ struct StillRound final : IGameService {
 
   bool IsInitialized() const override { return true; }
   IGameServiceModel& Model() const override { return RoundModel; }
-  void GetDataForCollectible(std::int64_t id, Callback<void(const Scenes::Game::Collectible&)> callback) override {
+  void GetDataForCollectible(std::int64_t id,
+                             Callback<void(const Scenes::Game::Domain::Collectible&)> callback) override {
     callback({id, Sprite::Load("Icons/gift"), static_cast<CurrencyType>(id)});
   }
   void CellDaub(int, int) override {}
   void CallBingo(int) override {}
   void PerformPowerUp() override { ++PerformedPowerUps; }
   void LeaveGame() override {}
-  int GetAmountForCardType(Lobby::CardType type, CurrencyType currency, bool isPrizePool) const override {
+  int GetAmountForCardType(Lobby::Domain::CardType type, CurrencyType currency, bool isPrizePool) const override {
     return RoundModel.GetAmountForCardType(type, currency, isPrizePool);
   }
 
@@ -35,13 +36,13 @@ struct StillRound final : IGameService {
 /// Rules in which the diagonal is the one pattern and calls a bingo, with one card pack in which every card type
 /// pays three times the consumables and twice the prize pool. The patterns are the round's, which outlast the test.
 inline void UseDiagonalRules(PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData& rules) {
-  auto diagonal = std::make_shared<Scenes::Game::Pattern>();
+  auto diagonal = std::make_shared<Scenes::Game::Domain::Pattern>();
   diagonal->Layout = {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}};
   diagonal->IsCallable = true;
   Scenes::Game::Utils::PatternChecker::SetPatterns({diagonal});
   rules.BingoCallConfig.EnableCallButton = true;
   rules.CardPackData.emplace_back();
-  for (const auto& type : Enumerators<Lobby::CardType>) {
+  for (const auto& type : Enumerators<Lobby::Domain::CardType>) {
     rules.CardPackData[0].CardConfigs[type.Value] = {.MultiplierConsumables = 3, .MultiplierPrizePool = 2};
   }
 }

@@ -12,6 +12,7 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
@@ -23,7 +24,7 @@ namespace {
 
 using namespace Testing;
 using namespace Services::Game;
-using Services::Lobby::CardType;
+using Services::Lobby::Domain::CardType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -55,7 +56,7 @@ class TouchInput : public SharedUiTest {
       for (int cell = 0; cell < CellsPerCard; ++cell) card.Numbers.push_back(NumberOf(cell));
       card.DaubStates[12] = DaubState::Daubed;
     }
-    Model().InitializeGame(std::make_shared<Services::GameModes::GameModeEntity>(rules), round);
+    Model().InitializeGame(std::make_shared<Services::GameModes::Domain::GameModeEntity>(rules), round);
 
     std::vector<Ref<CardComponentView>> views;
     for (int i = 0; i < 2; ++i) {

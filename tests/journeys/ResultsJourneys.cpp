@@ -125,7 +125,7 @@ class Results : public Journey {
   static int CalledOpenCell(int card) {
     const auto& cells = CardOnScreen(card).Model->CardCells();
     for (int cell = 0; cell < Scenes::Game::CellsPerCard; ++cell) {
-      if (cell != 12 && *cells[cell]->DaubState == Scenes::Game::DaubState::Undaubed &&
+      if (cell != 12 && *cells[cell]->DaubState == Scenes::Game::Domain::DaubState::Undaubed &&
           Round().DrawnBalls().Contains(*cells[cell]->Number)) {
         return cell;
       }
@@ -142,7 +142,7 @@ class Results : public Journey {
 
   static bool HasBingo(int card) {
     return !Scenes::Game::Utils::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
-                                                              &Scenes::Game::Pattern::IsCallable)
+                                                              &Scenes::Game::Domain::Pattern::IsCallable)
                 .empty();
   }
 

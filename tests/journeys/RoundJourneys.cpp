@@ -29,7 +29,7 @@ namespace {
 using namespace Plumtide;
 using namespace Plumtide::Services::Game;
 using Scenes::Game::CellsPerCard;
-using Scenes::Game::DaubState;
+using Scenes::Game::Domain::DaubState;
 
 /// The game's loader, with the real round and an empty scene for the lobby and the results.
 struct RoundScenes final : PlayedScenes {
@@ -126,7 +126,7 @@ struct Round : Journey {
 
   static bool HasBingo(int card) {
     return !Scenes::Game::Utils::PatternChecker::FindPatterns(CardOnScreen(card).Model->CardCells(),
-                                                              &Scenes::Game::Pattern::IsCallable)
+                                                              &Scenes::Game::Domain::Pattern::IsCallable)
                 .empty();
   }
 
@@ -219,7 +219,7 @@ TEST_F(Round, RolledPowerUpsFillTheMeterFromTheDaubsAndFireOnTheirOwn) {
   EXPECT_TRUE(player.Sees("gameScreen/powerUpMeter/picture"));
   const std::string first = player.TextOf("gameScreen/powerUpMeter/title");
 
-  const Task<Services::Lobby::PowerUpData> used = NextRaise(scope, Game().PowerUpUsed);
+  const Task<Services::Lobby::Domain::PowerUps::PowerUpData> used = NextRaise(scope, Game().PowerUpUsed);
   ASSERT_TRUE(StepUntil(
       [&] {
         for (const int card : {0, 1}) {
@@ -246,7 +246,7 @@ TEST_F(Round, APlacedPowerUpFliesFromTheMeterToItsCell) {
   ReRoll();
   const auto& set = *Get<Services::Lobby::ILobbyService>().CurrentPowerUpSet();
   ASSERT_TRUE(set && !set->PowerUps.empty());
-  ASSERT_GE(set->PowerUps.front().Id, Services::Lobby::PowerUpType::InstantBingo);
+  ASSERT_GE(set->PowerUps.front().Id, Services::Lobby::Domain::PowerUps::PowerUpType::InstantBingo);
   Play(1);
   player.WaitUntilGone("roundOverlay", 15s);
 
@@ -480,7 +480,7 @@ TEST_P(RoundMode, IsPlayedByTapsToItsEnd) {
             }
             const int bingos =
                 static_cast<int>(Scenes::Game::Utils::PatternChecker::FindPatterns(
-                                     CardOnScreen(card).Model->CardCells(), &Scenes::Game::Pattern::IsCallable)
+                                     CardOnScreen(card).Model->CardCells(), &Scenes::Game::Domain::Pattern::IsCallable)
                                      .size());
             if (bingos > called[card] && !end.IsCompleted() &&
                 !player.Sees(fmt::format("gameScreen/cardSlot{}/cooldown", card))) {
@@ -573,11 +573,11 @@ INSTANTIATE_TEST_SUITE_P(
                  .EndText = "The last ball has been drawn"}),
     [](const testing::TestParamInfo<ModeCase>& info) { return info.param.Name; });
 
-struct PowerUpKind : Round, testing::WithParamInterface<Services::Lobby::PowerUpType> {};
+struct PowerUpKind : Round, testing::WithParamInterface<Services::Lobby::Domain::PowerUps::PowerUpType> {};
 
 /// The server rolls only this kind, and the meter is a daub short of full, so that it fires soon.
 TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
-  using Services::Lobby::PowerUpType;
+  using Services::Lobby::Domain::PowerUps::PowerUpType;
   const PowerUpType kind = GetParam();
   auto& powerUps = server->Get<Server::Rulebook>().PowerUps;
   powerUps.Weights.assign(powerUps.Weights.size(), 0);
@@ -590,8 +590,9 @@ TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
   Play(2);
   player.WaitUntilGone("roundOverlay", 15s);
 
-  std::optional<Services::Lobby::PowerUpData> used;
-  Game().PowerUpUsed.Subscribe(scope, [&](const Services::Lobby::PowerUpData& powerUp) { used = powerUp; });
+  std::optional<Services::Lobby::Domain::PowerUps::PowerUpData> used;
+  Game().PowerUpUsed.Subscribe(scope,
+                               [&](const Services::Lobby::Domain::PowerUps::PowerUpData& powerUp) { used = powerUp; });
   std::optional<TriggeredPowerUp> triggered;
   Game().PowerUpTriggered.Subscribe(scope, [&](const TriggeredPowerUp& power) { triggered = power; });
   int combos = 0;
@@ -647,13 +648,16 @@ TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
   EXPECT_GT(combos, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, PowerUpKind,
-    testing::Values(Services::Lobby::PowerUpType::SingleDaub, Services::Lobby::PowerUpType::DoubleDaub,
-                    Services::Lobby::PowerUpType::TripleDaub, Services::Lobby::PowerUpType::InstantBingo,
-                    Services::Lobby::PowerUpType::DoubleRewards, Services::Lobby::PowerUpType::FreeCoins,
-                    Services::Lobby::PowerUpType::FreeEnergy, Services::Lobby::PowerUpType::FreeCollectibles),
-    [](const auto& info) { return std::string(EnumName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, PowerUpKind,
+                         testing::Values(Services::Lobby::Domain::PowerUps::PowerUpType::SingleDaub,
+                                         Services::Lobby::Domain::PowerUps::PowerUpType::DoubleDaub,
+                                         Services::Lobby::Domain::PowerUps::PowerUpType::TripleDaub,
+                                         Services::Lobby::Domain::PowerUps::PowerUpType::InstantBingo,
+                                         Services::Lobby::Domain::PowerUps::PowerUpType::DoubleRewards,
+                                         Services::Lobby::Domain::PowerUps::PowerUpType::FreeCoins,
+                                         Services::Lobby::Domain::PowerUps::PowerUpType::FreeEnergy,
+                                         Services::Lobby::Domain::PowerUps::PowerUpType::FreeCollectibles),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
 }  // namespace Testing

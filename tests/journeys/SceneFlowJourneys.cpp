@@ -26,7 +26,7 @@ using namespace Plumtide;
 using namespace Plumtide::Services::FTUE;
 using namespace Plumtide::Services::Lobby;
 using Scenes::Clubhouse::EnterToLobbySignal;
-using Scenes::Game::EnterToClubhouseSignal;
+using Scenes::Game::Signals::EnterToClubhouseSignal;
 using Scenes::Project::Signals::ReconnectSignal;
 using testing::ElementsAre;
 
@@ -80,11 +80,11 @@ struct SceneFlow : Journey {
 
 TEST_F(SceneFlow, ARoundLeadsToItsResultsAndFromThereToTheLobbyAndHome) {
   GoToRound();
-  Send<Scenes::Game::RoundEndAnimationEnded>();
+  Send<Scenes::Game::Signals::RoundEndAnimationEnded>();
   ExpectArrival(AppState::ResultScreen, "Results");
   Request<EnterToLobbySignal>();
   ExpectArrival(AppState::Lobby, "Lobby");
-  Request<Scenes::Lobby::LeaveLobbyClicked>();
+  Request<Scenes::Lobby::Signals::LeaveLobbyClicked>();
   ExpectArrival(AppState::Clubhouse, "Clubhouse");
   EXPECT_THAT(reports, ElementsAre(true, true));
 }
@@ -94,7 +94,7 @@ TEST_F(SceneFlow, ARoundLeftForHomeShowsNoResultsWhenItsEndComesOnTheWay) {
   GoToRound();
   Request<EnterToClubhouseSignal>();
   ASSERT_TRUE(Loader().LoadInProgress());
-  Send<Scenes::Game::RoundEndAnimationEnded>();
+  Send<Scenes::Game::Signals::RoundEndAnimationEnded>();
   ExpectArrival(AppState::Clubhouse, "Clubhouse");
   EXPECT_THAT(reports, ElementsAre(true));
 }

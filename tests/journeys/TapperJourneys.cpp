@@ -348,7 +348,8 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
     std::vector<Ref<Node>> targets;
     const Ref<Node> root = Node::Of(&Stage::Current().Root());
     if (front == "GameScreenPresenter") {
-      for (const auto& cell : root->GetComponentsInChildren<Plumtide::Scenes::Game::ClickableCardCellView>()) {
+      for (const auto& cell :
+           root->GetComponentsInChildren<Plumtide::Scenes::Game::UI::Card::CardCell::ClickableCardCellView>()) {
         if (cell->GetNode().IsActiveInHierarchy() && cell->IsInteractable()) targets.emplace_back(&cell->GetNode());
       }
     }

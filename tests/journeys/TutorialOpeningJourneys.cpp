@@ -149,7 +149,7 @@ struct ScriptedRound final : Object, Services::FTUE::IFtueGameConfig {
   DESCRIBE_BASES(ScriptedRound, IFtueGameConfig)
   explicit ScriptedRound(Services::FTUE::FtueStage stage) : stage(stage) {}
 
-  std::shared_ptr<Services::GameModes::GameModeEntity> GameMode() const override { return nullptr; }
+  std::shared_ptr<Services::GameModes::Domain::GameModeEntity> GameMode() const override { return nullptr; }
   const std::vector<Services::FTUE::FtueCardData>& Cards() const override { return cards; }
   const std::vector<int>& BallNumbers() const override { return balls; }
   const std::vector<Services::FTUE::FtueBotBingo>& BotBingos() const override { return bingos; }

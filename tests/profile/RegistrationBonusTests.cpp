@@ -91,19 +91,19 @@ struct RegistrationBonusTest : testing::Test, Guest {};
 
 TEST_F(RegistrationBonusTest, TheThirdRoundEndAfterTheTutorialInvitesEvenARegisteredPlayerWithoutGifts) {
   Profile().SetIsGuest(false);
-  for (int round = 0; round < 3; ++round) Signals->Send(Plumtide::Scenes::Game::RoundEndAnimationEnded{});
+  for (int round = 0; round < 3; ++round) Signals->Send(Plumtide::Scenes::Game::Signals::RoundEndAnimationEnded{});
   EXPECT_FALSE(Invited());
 
   Signals->Send(Plumtide::Services::FTUE::FtueCompletedSignal{});
-  Signals->Send(Plumtide::Scenes::Game::RoundEndAnimationEnded{});
-  Signals->Send(Plumtide::Scenes::Game::RoundEndAnimationEnded{});
+  Signals->Send(Plumtide::Scenes::Game::Signals::RoundEndAnimationEnded{});
+  Signals->Send(Plumtide::Scenes::Game::Signals::RoundEndAnimationEnded{});
   EXPECT_FALSE(Invited());
-  Signals->Send(Plumtide::Scenes::Game::RoundEndAnimationEnded{});
+  Signals->Send(Plumtide::Scenes::Game::Signals::RoundEndAnimationEnded{});
   EXPECT_TRUE(Invited());
 
   // Once only.
   Model().NeedToShowPopup() = false;
-  for (int round = 0; round < 3; ++round) Signals->Send(Plumtide::Scenes::Game::RoundEndAnimationEnded{});
+  for (int round = 0; round < 3; ++round) Signals->Send(Plumtide::Scenes::Game::Signals::RoundEndAnimationEnded{});
   EXPECT_FALSE(Invited());
 }
 

@@ -10,7 +10,7 @@ namespace Testing {
 /// The modes that a test has put in.
 struct FakeGameModes final : Plumtide::Services::GameModes::IGameModeService {
   DESCRIBE_BASES(FakeGameModes, IGameModeService)
-  using Mode = std::shared_ptr<Plumtide::Services::GameModes::GameModeEntity>;
+  using Mode = std::shared_ptr<Plumtide::Services::GameModes::Domain::GameModeEntity>;
 
   const std::vector<Mode>& GameModes() const override { return Modes; }
   const std::optional<std::vector<Nio::PrizePoolConfig>>& PrizePoolConfigs() const override { return PrizePools; }
@@ -49,11 +49,11 @@ struct GameFixture : PlayerFixture {
     mode->MaxBingos = 5;
     mode->PowerUpConfig = {.PowerUpEnergyLimit = 5, .PowerUpEnergyCost = 3};
     for (const int pack : {1, 2}) {
-      const Lobby::CardConfig gold{
+      const Lobby::Domain::CardConfig gold{
           .MultiplierCoins = 10 * pack, .MultiplierSupplies = 2, .MultiplierConsumables = 3, .MultiplierPrizePool = 4};
-      mode->CardPackData.push_back({.Id = pack, .CardConfigs = {{Lobby::CardType::Gold, gold}}});
+      mode->CardPackData.push_back({.Id = pack, .CardConfigs = {{Lobby::Domain::CardType::Gold, gold}}});
     }
-    Get<FakeGameModes>().Modes.push_back(std::make_shared<GameModes::GameModeEntity>(mode));
+    Get<FakeGameModes>().Modes.push_back(std::make_shared<GameModes::Domain::GameModeEntity>(mode));
     return *mode;
   }
 };

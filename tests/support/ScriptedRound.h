@@ -12,8 +12,8 @@ namespace Testing {
 
 /// A round that the test runs over the real model: it writes down what the screen asked of it, and does nothing.
 struct ScriptedRound final : Platform::Object, Plumtide::Services::Game::IGameService {
-  using CardType = Plumtide::Services::Lobby::CardType;
-  using Collectible = Plumtide::Scenes::Game::Collectible;
+  using CardType = Plumtide::Services::Lobby::Domain::CardType;
+  using Collectible = Plumtide::Scenes::Game::Domain::Collectible;
   using CurrencyType = Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
   DESCRIBE_BASES(ScriptedRound, IGameService)
 

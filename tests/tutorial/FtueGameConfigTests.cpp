@@ -9,8 +9,8 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Services::FTUE {
 namespace {
 
-using Lobby::CardType;
-using Lobby::PowerUpType;
+using Lobby::Domain::CardType;
+using Lobby::Domain::PowerUps::PowerUpType;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -98,7 +98,7 @@ TEST(TutorialRoundData, EachRoundChangesTheCommonModeInItsOwnWay) {
   const auto& cardTypes = FtueBaseGameConfig::DefaultCardConfig();
   for (const auto& [type, multiplier] :
        {std::pair{CardType::Basic, 1}, {CardType::Silver, 2}, {CardType::Gold, 3}, {CardType::Diamond, 5}}) {
-    const Lobby::CardConfig& config = cardTypes.at(type);
+    const Lobby::Domain::CardConfig& config = cardTypes.at(type);
     EXPECT_EQ(config.MultiplierCoins, multiplier);
     EXPECT_EQ(config.MultiplierPrizePool, multiplier);
     EXPECT_EQ(config.MultiplierSupplies, multiplier);

@@ -21,9 +21,9 @@ using namespace Testing;
 using Game::BingoStatus;
 using Game::DaubedCellInfo;
 using Game::DaubedStatus;
-using Lobby::CardType;
-using Lobby::PowerUpType;
-using Scenes::Game::DaubState;
+using Lobby::Domain::CardType;
+using Lobby::Domain::PowerUps::PowerUpType;
+using Scenes::Game::Domain::DaubState;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -46,7 +46,7 @@ struct TestRoundConfig final : FtueBaseGameConfig {
     _linkedFtueStage = FtueStage::SecondGame;
   }
 
-  void ApplyGameModeChanges(GameModes::GameModeEntity& gameMode) const override {
+  void ApplyGameModeChanges(GameModes::Domain::GameModeEntity& gameMode) const override {
     gameMode.Data->MaxBingos = 4;
     gameMode.Data->BingoRewardConfig.BingoPayoutTable = {{1, {CurrencyType::Coins, 100}},
                                                          {2, {CurrencyType::Coins, 10}}};
@@ -114,8 +114,9 @@ struct TutorialRound : GameFixture {
     });
     game.PowerUpEnergyChanged.Subscribe(
         Services.get(), [=](const Game::NewPowerUpEnergy& energy) { note(fmt::format("energy {}", energy.Energy)); });
-    game.PowerUpUsed.Subscribe(Services.get(),
-                               [=](const Lobby::PowerUpData& used) { note(fmt::format("used {}", used.Id)); });
+    game.PowerUpUsed.Subscribe(Services.get(), [=](const Lobby::Domain::PowerUps::PowerUpData& used) {
+      note(fmt::format("used {}", used.Id));
+    });
     game.PowerUpPlaced.Subscribe(Services.get(), [=](const Game::PlacedPowerUp& placed) {
       note(fmt::format("placed {} {} {}", placed.PowerUp.Id, placed.CardIndex, placed.CellIndex));
     });

@@ -15,8 +15,8 @@ namespace Plumtide::Services::FTUE {
 namespace {
 
 using namespace Testing;
-using Lobby::CardType;
-using Lobby::PowerUpType;
+using Lobby::Domain::CardType;
+using Lobby::Domain::PowerUps::PowerUpType;
 using testing::ElementsAre;
 
 struct NoClubItemPictures final : Scenes::Generic::Factories::IClubItemFactory {

@@ -151,7 +151,8 @@ TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersThe
   EXPECT_EQ(goodJobs.size(), 1u);
 
   // The full meter fires the triple daub by itself, and the balls stop.
-  ASSERT_TRUE(StepUntil([&] { return *Model().GetCard(0)->GetCell(24)->DaubState == Game::DaubState::Daubed; }, 5s));
+  ASSERT_TRUE(
+      StepUntil([&] { return *Model().GetCard(0)->GetCell(24)->DaubState == Game::Domain::DaubState::Daubed; }, 5s));
   StepFor(6s);
   EXPECT_EQ(Balls().size(), 5u);
   EXPECT_TRUE(HandIsShown());
@@ -180,8 +181,8 @@ TEST_F(TutorialRoundScreen, ACollectiblesPictureIsLoadedOnceAndGivenToEveryoneWh
   const auto script =
       Open<CoreGameFirstFtuePresenter>(FtueStage::FirstCoreGame, &Services::FTUE::BindFirstGameServices);
   const auto logs = static_cast<std::int64_t>(CurrencyType::WoodenLog);
-  std::vector<Game::Collectible> given;
-  const auto take = [&](const Game::Collectible& collectible) { given.push_back(collectible); };
+  std::vector<Game::Domain::Collectible> given;
+  const auto take = [&](const Game::Domain::Collectible& collectible) { given.push_back(collectible); };
   Round().GetDataForCollectible(logs, {Services.get(), take});
   Round().GetDataForCollectible(logs, {Services.get(), take});
   Round().GetDataForCollectible(99999, {Services.get(), take});
@@ -232,7 +233,8 @@ TEST_F(TutorialRoundScreen, TheSecondRoundKeepsItsPaceAndGlowsOnACellLeftUndaube
         for (int card = 0; card < 2; ++card) {
           for (int cell = 0; cell < Game::CellsPerCard; ++cell) {
             const auto& shown = Model().GetCard(card)->GetCell(cell);
-            if (*shown->DaubState == Game::DaubState::Undaubed && Model().IsDaubCorrectOnClient(*shown->Number)) {
+            if (*shown->DaubState == Game::Domain::DaubState::Undaubed &&
+                Model().IsDaubCorrectOnClient(*shown->Number)) {
               Round().CellDaub(card, cell);
             }
           }

@@ -36,7 +36,7 @@ void PTDLoginUIController::OnLoginStateChangedToSignedInIdle(LoginState) {
   if (_ftueService->HasUnfinishedFtue()) {
     _ftueService->StartFtue();
   } else {
-    _signalSender->SendEmpty<Game::EnterToClubhouseSignal>();
+    _signalSender->SendEmpty<Game::Signals::EnterToClubhouseSignal>();
   }
 }
 

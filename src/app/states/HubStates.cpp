@@ -59,7 +59,7 @@ void FriendClubhouseStateBehavior::OnEntry() {
   SignalSubscriber->Subscribe(Visit, this, &FriendClubhouseStateBehavior::EnterToClubhouseHandler);
 }
 
-Task<> FriendClubhouseStateBehavior::EnterToClubhouseHandler(Scenes::Game::EnterToClubhouseSignal signal) {
+Task<> FriendClubhouseStateBehavior::EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal) {
   if (!IsOnline()) co_return;
   if (co_await SwitchToClubhouse(GetCancellationTimeoutToken(RequestTimeout), signal.Finished)) {
     Fire(AppTrigger::ClubhouseLoaded);

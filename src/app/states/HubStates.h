@@ -29,7 +29,7 @@ class FriendClubhouseStateBehavior final : public AppStateBehavior {
   void OnEntry() override;
 
  private:
-  Task<> EnterToClubhouseHandler(Scenes::Game::EnterToClubhouseSignal signal);
+  Task<> EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal);
 };
 
 }  // namespace Plumtide::Services::AppStates::StateBehaviors

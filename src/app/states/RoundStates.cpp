@@ -108,7 +108,7 @@ Task<> LobbyStateBehavior::GameModesSyncHandler() {
   if (!_unfinishedGameAfterReconnect) LobbyService->LeaveMatchmaking();
 }
 
-Task<> LobbyStateBehavior::LeaveLobbyClickedHandler(Scenes::Lobby::LeaveLobbyClicked signal) {
+Task<> LobbyStateBehavior::LeaveLobbyClickedHandler(Scenes::Lobby::Signals::LeaveLobbyClicked signal) {
   if (!IsOnline()) co_return;
   if (co_await SwitchToClubhouse(GetCancellationTimeoutToken(RequestTimeout), signal.Finished)) {
     Fire(AppTrigger::ClubhouseLoaded);
@@ -122,8 +122,8 @@ void LobbyStateBehavior::EnterToLobbyHandler(const Scenes::Clubhouse::EnterToLob
 
 void GameStateBehavior::OnEntry() {
   AppStateBehavior::OnEntry();
-  SignalSubscriber->Subscribe<Scenes::Game::RoundEndAnimationEnded>(Visit, this,
-                                                                    &GameStateBehavior::RoundEndAnimationEndedHandler);
+  SignalSubscriber->Subscribe<Scenes::Game::Signals::RoundEndAnimationEnded>(
+      Visit, this, &GameStateBehavior::RoundEndAnimationEndedHandler);
   SignalSubscriber->Subscribe(Visit, this, &GameStateBehavior::EnterToLobbyHandler);
   SignalSubscriber->Subscribe(Visit, this, &GameStateBehavior::EnterToClubhouseHandler);
   MessageSubscriber->Subscribe(Visit, this, &GameStateBehavior::UnfinishedGameSyncHandler);
@@ -163,7 +163,7 @@ Task<> GameStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySig
   }
 }
 
-Task<> GameStateBehavior::EnterToClubhouseHandler(Scenes::Game::EnterToClubhouseSignal signal) {
+Task<> GameStateBehavior::EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal) {
   if (co_await SwitchToClubhouse(GetCancellationTimeoutToken(NoTimeout), signal.Finished)) {
     Fire(AppTrigger::ClubhouseLoaded);
   }
@@ -180,7 +180,7 @@ void ResultStateBehavior::OnEntry() {
   SignalSubscriber->Subscribe(Visit, this, &ResultStateBehavior::EnterToLobbyHandler);
 }
 
-Task<> ResultStateBehavior::ExitFromResultScreenHandler(Scenes::Results::ExitFromResultScreenSignal signal) {
+Task<> ResultStateBehavior::ExitFromResultScreenHandler(Scenes::Results::Signals::ExitFromResultScreenSignal signal) {
   if (!co_await SwitchToClubhouse({}, signal.Finished)) co_return;
   Fire(AppTrigger::ClubhouseLoaded);
   signal.Finished(true);

@@ -30,7 +30,7 @@ class LobbyStateBehavior final : public AppStateBehavior {
   void GameLoadedSyncHandler();
   Task<> UnfinishedGameSyncHandler(Game::UnfinishedGameSync sync);
   Task<> GameModesSyncHandler();
-  Task<> LeaveLobbyClickedHandler(Scenes::Lobby::LeaveLobbyClicked signal);
+  Task<> LeaveLobbyClickedHandler(Scenes::Lobby::Signals::LeaveLobbyClicked signal);
   void EnterToLobbyHandler(const Scenes::Clubhouse::EnterToLobbySignal& signal);
 
   void DropAnnouncedGame();
@@ -57,7 +57,7 @@ class GameStateBehavior final : public AppStateBehavior {
 
   Task<> RoundEndAnimationEndedHandler();
   Task<> EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal);
-  Task<> EnterToClubhouseHandler(Scenes::Game::EnterToClubhouseSignal signal);
+  Task<> EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal);
   void UnfinishedGameSyncHandler(const Game::UnfinishedGameSync& sync);
 
   Inject<IMessageNotifySender> _messageNotifySender;
@@ -70,7 +70,7 @@ class ResultStateBehavior final : public AppStateBehavior {
   void OnEntry() override;
 
  private:
-  Task<> ExitFromResultScreenHandler(Scenes::Results::ExitFromResultScreenSignal signal);
+  Task<> ExitFromResultScreenHandler(Scenes::Results::Signals::ExitFromResultScreenSignal signal);
   Task<> EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal);
 };
 

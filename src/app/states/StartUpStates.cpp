@@ -156,7 +156,7 @@ void LoginStateBehavior::OnEntry() {
                                                              &LoginStateBehavior::SignedInClubhouseHandler);
 }
 
-Task<> LoginStateBehavior::EnterToClubhouseHandler(Scenes::Game::EnterToClubhouseSignal signal) {
+Task<> LoginStateBehavior::EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal) {
   if (co_await SwitchToClubhouse(GetCancellationTimeoutToken(NoTimeout), signal.Finished)) {
     Fire(AppTrigger::ClubhouseLoaded);
   }

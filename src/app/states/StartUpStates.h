@@ -77,7 +77,7 @@ class LoginStateBehavior final : public AppStateBehavior {
   void OnEntry() override;
 
  private:
-  Task<> EnterToClubhouseHandler(Scenes::Game::EnterToClubhouseSignal signal);
+  Task<> EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal);
   Task<> SignedInClubhouseHandler();
 };
 

@@ -47,7 +47,7 @@ void FriendClubhouseHudView::OnApplyModel(FriendClubhouseHudModel& model) {
 
 void FriendClubhouseHudPresenter::OnApplyView(FriendClubhouseHudView& view) {
   view.BackButtonClicked.Subscribe(_viewSubscriptions,
-                                   [this] { _signalSender->Send(Scenes::Game::EnterToClubhouseSignal{}); });
+                                   [this] { _signalSender->Send(Scenes::Game::Signals::EnterToClubhouseSignal{}); });
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

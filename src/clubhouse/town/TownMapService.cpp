@@ -87,7 +87,7 @@ void TownMapService::TownMapNewTradeNodeSyncHandler(const TownMapNewTradeNodeSyn
 
 void TownMapService::SetGameNode(int nodeId, std::shared_ptr<TownNodeEntityGameMode> entity) {
   if (const auto old = _model->GameNodes().GetOrDefault(nodeId)) {
-    Services::GameModes::GameModeEntity& mode = *old->Data().GameMode;
+    Services::GameModes::Domain::GameModeEntity& mode = *old->Data().GameMode;
     if (!mode.Data->IsLobbyMode) mode.IsActive = CountNodesOffering(mode.Data->Id) > 1;
   }
   if (entity) entity->Data().GameMode->IsActive = true;

@@ -21,7 +21,7 @@ struct TownNodeData {
 };
 
 struct TownNodeDataGameMode : TownNodeData {
-  std::shared_ptr<Services::GameModes::GameModeEntity> GameMode;
+  std::shared_ptr<Services::GameModes::Domain::GameModeEntity> GameMode;
 };
 
 struct TownNodeTradeOptionData {

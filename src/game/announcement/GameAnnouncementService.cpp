@@ -4,12 +4,16 @@
 #include "platform/storage/Preferences.h"
 #include "tutorial/IFtueService.h"
 
-namespace Plumtide::Services::GameAnnouncement {
+namespace Plumtide::Services::GameAnnouncement::Domain {
 
 GameAnnouncementConfig::GameAnnouncementConfig() {
   Map("GAME_ANNOUNCEMENT_SHOW_COUNT", GameAnnouncementShowCount);
   Map("GAME_ANNOUNCEMENT_ENABLED", GameAnnouncementEnabled);
 }
+
+}  // namespace Plumtide::Services::GameAnnouncement::Domain
+
+namespace Plumtide::Services::GameAnnouncement {
 
 void GameAnnouncementService::Initialize() {
   _signalSubscriber->Subscribe<CV::Framework::Clearable::Signals::ClearSignal>(_listening,

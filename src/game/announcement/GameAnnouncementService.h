@@ -8,7 +8,7 @@ namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 
-namespace Plumtide::Services::GameAnnouncement {
+namespace Plumtide::Services::GameAnnouncement::Domain {
 
 struct GameAnnouncementConfig final : CV::Framework::Configs::Configs::Config {
   DESCRIBE_BASES(GameAnnouncementConfig, Config)
@@ -17,6 +17,10 @@ struct GameAnnouncementConfig final : CV::Framework::Configs::Configs::Config {
   int GameAnnouncementShowCount = 3;
   bool GameAnnouncementEnabled = true;
 };
+
+}  // namespace Plumtide::Services::GameAnnouncement::Domain
+
+namespace Plumtide::Services::GameAnnouncement {
 
 /// Decides whether the clubhouse shows the game's announcement: once a log-in, and a few times in all on one device.
 class IGameAnnouncementService {
@@ -43,7 +47,7 @@ class GameAnnouncementService final : public Object,
   void IncrementShowsCount() override;
 
  private:
-  Inject<GameAnnouncementConfig> _gameAnnouncementConfig;
+  Inject<Domain::GameAnnouncementConfig> _gameAnnouncementConfig;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<FTUE::IFtueService> _ftueService;
   Scope _listening{this};

@@ -13,7 +13,12 @@
 
 namespace Plumtide::Services::Lobby {
 
-using PrizePtr = std::shared_ptr<PrizeData>;
+using Domain::CardPackData;
+using Domain::CardType;
+using Domain::PowerUps::PowerUpSetData;
+using Domain::PowerUps::ReRollResult;
+
+using PrizePtr = std::shared_ptr<Scenes::Lobby::Domain::PrizeData>;
 using PrizesByPackId = OrderedMap<int, PrizePtr>;
 using PurchaseResponse = Callback<void(PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus status,
                                        const std::vector<CardType>& cardTypes)>;
@@ -29,18 +34,18 @@ class ILobbyService {
   /// What first place wins in the present mode. Nothing until the visit's prizes are known.
   virtual const ReactiveProperty<std::optional<PrizesByPackId>>& PrizeData() const = 0;
   virtual const ReactiveProperty<int>& PlayerCount() const = 0;
-  virtual const ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>>& CurrentGameMode() const = 0;
+  virtual const ReactiveProperty<std::shared_ptr<GameModes::Domain::GameModeEntity>>& CurrentGameMode() const = 0;
   /// Null until the power-ups are rolled or restored.
   virtual const ReactiveProperty<std::shared_ptr<PowerUpSetData>>& CurrentPowerUpSet() const = 0;
   /// Null unless the lobby was entered with cards already bought.
-  virtual std::shared_ptr<Lobby::ReconnectLobbyData> ReconnectLobbyData() const = 0;
+  virtual std::shared_ptr<Lobby::Domain::ReconnectLobbyData> ReconnectLobbyData() const = 0;
   virtual bool IsCardBought() const = 0;
   /// False while an EnterLobby is under way.
   virtual bool IsInitialized() const = 0;
 
   /// Gives ReconnectLobbyData(). The token ends only the wait: a late answer still enters the lobby.
-  virtual Task<std::shared_ptr<Lobby::ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
-                                                                      CancellationToken token) = 0;
+  virtual Task<std::shared_ptr<Lobby::Domain::ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
+                                                                              CancellationToken token) = 0;
   virtual void EnterMatchmaking() = 0;
   virtual void LeaveMatchmaking() = 0;
   /// Fails if the server does not answer in time.
@@ -53,7 +58,7 @@ class ILobbyService {
   virtual PrizePtr CreatePrizeData(int packId, std::int64_t prizeItemId, std::int64_t updateTime) = 0;
   /// Null if that pack has none.
   virtual PrizePtr GetPrizeData(int packId) const = 0;
-  virtual void ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity> gameMode) = 0;
+  virtual void ChangeGameMode(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode) = 0;
   /// In the pack that was bought; -1, after an error line, if there is none.
   virtual int GetGeneralMultiplierForCardType(CardType cardType) const = 0;
 

@@ -2,8 +2,8 @@
 
 namespace Plumtide::Scenes::Lobby::Signals {
 
-using Services::Lobby::CardType;
-using Services::Lobby::PowerUpRarity;
+using Services::Lobby::Domain::CardType;
+using Services::Lobby::Domain::PowerUps::PowerUpRarity;
 
 std::string PowerUpsRevealed::SettingName() const {
   switch (HighestRarity) {

@@ -20,7 +20,8 @@ struct PowerUpsRevealed : Signal, Engine::Audio::IAudioSignal {
   std::string SettingName() const;
   void Clear() { *this = {}; }
 
-  Services::Lobby::PowerUpRarity HighestRarity = Services::Lobby::PowerUpRarity::Common;
+  Services::Lobby::Domain::PowerUps::PowerUpRarity HighestRarity =
+      Services::Lobby::Domain::PowerUps::PowerUpRarity::Common;
 };
 
 namespace CardRevealing {
@@ -34,7 +35,7 @@ struct BestCardRevealed : Signal, Engine::Audio::IAudioSignal {
   std::string SettingName() const;
   void Clear() { *this = {}; }
 
-  Services::Lobby::CardType BestCardType = Services::Lobby::CardType::Basic;
+  Services::Lobby::Domain::CardType BestCardType = Services::Lobby::Domain::CardType::Basic;
 };
 
 }  // namespace CardRevealing

@@ -22,6 +22,9 @@ using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::FirstOfType;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
+using Plumtide::Services::Lobby::Domain::ReconnectLobbyData;
+using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpData;
+using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpType;
 
 namespace Plumtide::Services::Lobby {
 namespace {
@@ -95,11 +98,12 @@ PrizePtr LobbyService::CreatePrizeData(int packId, std::int64_t prizeItemId, std
   if (!bundle) return nullptr;
   const auto gameItem = FirstOfType(bundle->Items(), MerchandiseType::GameItem);
   const auto clubItem = gameItem ? _inventory->GetItemById(gameItem->ExternalItemId) : nullptr;
-  const auto loadSprite = [this](const Lobby::PrizeData::ClubItem& item, Callback<void(Sprite)> loaded) {
+  const auto loadSprite = [this](const Scenes::Lobby::Domain::PrizeData::ClubItem& item,
+                                 Callback<void(Sprite)> loaded) {
     _clubItemFactory->GetSprite(item, std::move(loaded));
   };
-  return Make<Lobby::PrizeData>(packId, clubItem ? clubItem : Inventory::Safe(), loadSprite,
-                                updateTime / MillisecondsPerSecond);
+  return Make<Scenes::Lobby::Domain::PrizeData>(packId, clubItem ? clubItem : Inventory::Safe(), loadSprite,
+                                                updateTime / MillisecondsPerSecond);
 }
 
 PrizePtr LobbyService::GetPrizeData(int packId) const {
@@ -214,7 +218,7 @@ void LobbyService::RestoreVisit(const EnterToLobbySync& visit) {
   _usedCardPackDataId = packs.empty() ? 0 : packs.front().Id;
   _cardAmount = static_cast<int>(visit.CardTypes->size());
 
-  _reconnectLobbyData = std::make_shared<Lobby::ReconnectLobbyData>();
+  _reconnectLobbyData = std::make_shared<Lobby::Domain::ReconnectLobbyData>();
   _reconnectLobbyData->CardTypes = *visit.CardTypes;
   _reconnectLobbyData->Prize = CreatePrizeData(_usedCardPackDataId, visit.Prize, 0);
   for (const auto& teamMember : Nio::OrEmpty(visit.TeamMembers)) {

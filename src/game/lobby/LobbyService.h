@@ -51,18 +51,18 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
 
   const ReactiveProperty<std::optional<PrizesByPackId>>& PrizeData() const override { return _prizeData; }
   const ReactiveProperty<int>& PlayerCount() const override { return _playerCount; }
-  const ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>>& CurrentGameMode() const override {
+  const ReactiveProperty<std::shared_ptr<GameModes::Domain::GameModeEntity>>& CurrentGameMode() const override {
     return _currentGameMode;
   }
   const ReactiveProperty<std::shared_ptr<PowerUpSetData>>& CurrentPowerUpSet() const override {
     return _currentPowerUpSet;
   }
-  std::shared_ptr<Lobby::ReconnectLobbyData> ReconnectLobbyData() const override { return _reconnectLobbyData; }
+  std::shared_ptr<Lobby::Domain::ReconnectLobbyData> ReconnectLobbyData() const override { return _reconnectLobbyData; }
   bool IsCardBought() const override { return _isCardBought; }
   bool IsInitialized() const override { return _isInitialized; }
 
-  Task<std::shared_ptr<Lobby::ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
-                                                              CancellationToken token) override;
+  Task<std::shared_ptr<Lobby::Domain::ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
+                                                                      CancellationToken token) override;
   void EnterMatchmaking() override;
   void LeaveMatchmaking() override;
   Task<ReRollResult> ReRoll() override;
@@ -70,11 +70,11 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   void LeaveLobby() override;
   PrizePtr CreatePrizeData(int packId, std::int64_t prizeItemId, std::int64_t updateTime) override;
   PrizePtr GetPrizeData(int packId) const override;
-  void ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity> gameMode) override;
+  void ChangeGameMode(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode) override;
   int GetGeneralMultiplierForCardType(CardType cardType) const override;
 
  private:
-  using GameModePtr = std::shared_ptr<GameModes::GameModeEntity>;
+  using GameModePtr = std::shared_ptr<GameModes::Domain::GameModeEntity>;
 
   void OnGameAboutToStart(const GameAboutToStartSync& sync);
   void OnMatchmakingRefused();
@@ -114,7 +114,7 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   ReactiveProperty<std::shared_ptr<PowerUpSetData>> _currentPowerUpSet;
   ReactiveProperty<std::optional<PrizesByPackId>> _prizeData;
   ReactiveProperty<int> _playerCount;
-  std::shared_ptr<Lobby::ReconnectLobbyData> _reconnectLobbyData;
+  std::shared_ptr<Lobby::Domain::ReconnectLobbyData> _reconnectLobbyData;
   /// The game that the server has put the player in during this visit.
   std::optional<int> _gameId;
   int _usedCardPackDataId = 0;

@@ -36,15 +36,15 @@ struct GameModeData {
   int MaxBingos = 0;
   Range PlayerCountRange;
   bool AreNumbersSorted = false;
-  std::vector<Services::Lobby::CardPackData> CardPackData;
-  Services::GameModes::BallDispenseConfig BallDispenseConfig;
-  Services::GameModes::DaubConfig DaubConfig;
-  Services::GameModes::BingoPatternConfig BingoPatternConfig;
-  Services::GameModes::BingoCallConfig BingoCallConfig;
-  Services::GameModes::BingoRewardConfig BingoRewardConfig;
-  Services::GameModes::PowerUpConfig PowerUpConfig;
-  Services::GameModes::PowerUpRollConfig PowerUpRollConfig;
-  Services::GameModes::BingoWinConfig WinConfig;
+  std::vector<Services::Lobby::Domain::CardPackData> CardPackData;
+  Services::Game::Domain::Config::BallDispenseConfig BallDispenseConfig;
+  Services::Game::Domain::Config::DaubConfig DaubConfig;
+  Services::Game::Domain::Config::BingoPatternConfig BingoPatternConfig;
+  Services::Game::Domain::Config::BingoCallConfig BingoCallConfig;
+  Services::Game::Domain::Config::BingoRewardConfig BingoRewardConfig;
+  Services::Game::Domain::Config::PowerUpConfig PowerUpConfig;
+  Services::Game::Domain::Config::PowerUpRollConfig PowerUpRollConfig;
+  Services::Game::Domain::Config::BingoWinConfig WinConfig;
   /// The mode daubs by itself.
   bool IsAutoPlayEnabled = false;
 

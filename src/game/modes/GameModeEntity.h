@@ -5,7 +5,7 @@
 #include "game/modes/GameModeData.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace Plumtide::Services::GameModes {
+namespace Plumtide::Services::GameModes::Domain {
 
 using PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 
@@ -19,4 +19,4 @@ struct GameModeEntity {
   ReactiveProperty<bool> IsActive;
 };
 
-}  // namespace Plumtide::Services::GameModes
+}  // namespace Plumtide::Services::GameModes::Domain

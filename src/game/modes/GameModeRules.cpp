@@ -1,10 +1,10 @@
 #include "game/modes/GameModeRules.h"
 
-namespace Plumtide::Services::GameModes {
+namespace Plumtide::Services::Game::Domain::Config {
 
-std::vector<Lobby::PowerUpData> AllPowerUps() {
-  using enum Lobby::PowerUpType;
-  using enum Lobby::PowerUpRarity;
+std::vector<Lobby::Domain::PowerUps::PowerUpData> AllPowerUps() {
+  using enum Lobby::Domain::PowerUps::PowerUpType;
+  using enum Lobby::Domain::PowerUps::PowerUpRarity;
   return {
       {SingleDaub, "powerup_name_singledaub", Rare, "powerup_single_daub", "powerup_desc_singledaub"},
       {DoubleDaub, "powerup_name_doubledaub", Epic, "powerup_double_daub", "powerup_desc_doubledaub"},
@@ -17,4 +17,4 @@ std::vector<Lobby::PowerUpData> AllPowerUps() {
   };
 }
 
-}  // namespace Plumtide::Services::GameModes
+}  // namespace Plumtide::Services::Game::Domain::Config

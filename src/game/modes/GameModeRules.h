@@ -11,7 +11,7 @@
 #include "platform/core/OrderedMap.h"
 #include "ui/currency/CurrencyData.h"
 
-namespace Plumtide::Services::GameModes {
+namespace Plumtide::Services::Game::Domain::Config {
 
 using Clubhouse::Catalog::Domain::CurrencyData;
 
@@ -46,7 +46,7 @@ struct DaubConfig {
 
 struct BingoPatternConfig {
   int HighlightCount = 0;
-  std::vector<std::shared_ptr<const Scenes::Game::Pattern>> Patterns;
+  std::vector<std::shared_ptr<const Scenes::Game::Domain::Pattern>> Patterns;
 };
 
 struct BingoPayoutData {
@@ -68,13 +68,13 @@ struct BingoWinConfig {
 };
 
 /// The eight power-ups, by id.
-std::vector<Lobby::PowerUpData> AllPowerUps();
+std::vector<Lobby::Domain::PowerUps::PowerUpData> AllPowerUps();
 
 struct PowerUpConfig {
   int PowerUpEnergyLimit = 0;
   int PowerUpEnergyCost = 0;
   int PowerUpStartEnergy = 0;
-  std::vector<Lobby::PowerUpData> AvailablePowerUps = AllPowerUps();
+  std::vector<Lobby::Domain::PowerUps::PowerUpData> AvailablePowerUps = AllPowerUps();
 };
 
 struct PowerUpRollConfig {
@@ -83,4 +83,4 @@ struct PowerUpRollConfig {
   CurrencyData ReRollPrice;
 };
 
-}  // namespace Plumtide::Services::GameModes
+}  // namespace Plumtide::Services::Game::Domain::Config

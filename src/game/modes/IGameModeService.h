@@ -13,6 +13,7 @@ struct PrizePoolConfig;
 
 namespace Plumtide::Services::GameModes {
 
+using Domain::GameModeEntity;
 using GameModeEntities = std::vector<std::shared_ptr<GameModeEntity>>;
 
 /// The game modes that the server offers, each with its look. A log-out keeps them.

@@ -17,6 +17,9 @@ class IFriendServiceModel;
 
 namespace Plumtide::Services::Game {
 
+using Domain::BingoRankData;
+using Domain::BingoRankDto;
+
 /// Gives a round's winners their names and faces. A rank keeps them, also through a reconnect.
 class BingoWinners final : public Object {
  public:

@@ -14,8 +14,8 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::Game {
 
-using Lobby::PowerUpType;
-using Scenes::Game::Collectible;
+using Lobby::Domain::PowerUps::PowerUpType;
+using Scenes::Game::Domain::Collectible;
 
 void GameService::Initialize() {
   IMessageSubscriber& messages = *_messageSubscriber;
@@ -61,7 +61,8 @@ void GameService::PerformPowerUp() {
 
 void GameService::LeaveGame() { _messageNotifySender->Send(LeaveGameNotify()); }
 
-int GameService::GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const {
+int GameService::GetAmountForCardType(Lobby::Domain::CardType cardType, CurrencyType currencyType,
+                                      bool isPrizePool) const {
   return _model->GetAmountForCardType(cardType, currencyType, isPrizePool);
 }
 

@@ -28,6 +28,7 @@ class ResultService;
 namespace Plumtide::Services::Game {
 
 using Clubhouse::Catalog::Domain::CurrencyType;
+using Scenes::Game::Domain::Collectible;
 
 class BingoWinners;
 
@@ -47,13 +48,13 @@ class GameService final : public Object,
 
   bool IsInitialized() const override { return _isInitialized; }
   IGameServiceModel& Model() const override { return *_model; }
-  void GetDataForCollectible(std::int64_t collectibleId,
-                             Callback<void(const Scenes::Game::Collectible&)> callback) override;
+  void GetDataForCollectible(std::int64_t collectibleId, Callback<void(const Collectible&)> callback) override;
   void CellDaub(int cardIndex, int cellIndex) override;
   void CallBingo(int cardIndex) override;
   void PerformPowerUp() override;
   void LeaveGame() override;
-  int GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const override;
+  int GetAmountForCardType(Lobby::Domain::CardType cardType, CurrencyType currencyType,
+                           bool isPrizePool) const override;
 
  private:
   Task<> OnGameLoaded(GameLoadedSync round);
@@ -71,8 +72,7 @@ class GameService final : public Object,
 
   void Reset();
   Task<> RecordWinner(Task<BingoRankData> winner);
-  Task<> LoadCollectible(std::int64_t id, CurrencyType currency,
-                         Callback<void(const Scenes::Game::Collectible&)> callback);
+  Task<> LoadCollectible(std::int64_t id, CurrencyType currency, Callback<void(const Collectible&)> callback);
   void SetEnergy(int energy, int cardIndex, std::optional<int> cellIndex);
   void RetryRefusedPowerUp();
   // These log what they do not find.
@@ -90,7 +90,7 @@ class GameService final : public Object,
   Scope _listening{this};
   /// Keeps a winner whose picture is awaited out of the next round.
   Scope _round{this};
-  std::map<std::int64_t, Scenes::Game::Collectible> _collectibles;
+  std::map<std::int64_t, Collectible> _collectibles;
   bool _isInitialized = false;
   /// The next reset belongs to a reconnect into a running round.
   bool _reconnected = false;

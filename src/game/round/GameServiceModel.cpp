@@ -8,10 +8,10 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Services::Game {
 namespace {
 
-using Lobby::PowerUpData;
-using Scenes::Game::Card;
-using Scenes::Game::CardCell;
-using Scenes::Game::DaubState;
+using Lobby::Domain::PowerUps::PowerUpData;
+using Scenes::Game::Domain::Card;
+using Scenes::Game::Domain::CardCell;
+using Scenes::Game::Domain::DaubState;
 
 }  // namespace
 
@@ -24,16 +24,16 @@ CardPtr GameServiceModel::GetCard(int index) const {
   return index >= 0 && index < CountCards() ? _cards[index] : nullptr;
 }
 
-int GameServiceModel::GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType,
+int GameServiceModel::GetAmountForCardType(Lobby::Domain::CardType cardType, CurrencyType currencyType,
                                            bool isPrizePool) const {
-  const Lobby::CardConfig* found = Find(_usedCardPackData.CardConfigs, cardType);
+  const Lobby::Domain::CardConfig* found = Find(_usedCardPackData.CardConfigs, cardType);
   // A pack that the server sent without this card type pays nothing for it, and the bingo goes on.
   if (found == nullptr) {
     CVLog::LogError(PTDLogType::Game, "The card pack {0} has no config for the card type {1}", _usedCardPackData.Id,
                     cardType);
     return 0;
   }
-  const Lobby::CardConfig& config = *found;
+  const Lobby::Domain::CardConfig& config = *found;
   if (isPrizePool) return config.MultiplierPrizePool;
   if (currencyType == CurrencyType::Coins) return config.MultiplierCoins;
   if (currencyType == CurrencyType::Supplies) return config.MultiplierSupplies;
@@ -41,7 +41,7 @@ int GameServiceModel::GetAmountForCardType(Lobby::CardType cardType, CurrencyTyp
   throw std::out_of_range("currencyType");
 }
 
-void GameServiceModel::InitializeGame(std::shared_ptr<GameModes::GameModeEntity> gameMode,
+void GameServiceModel::InitializeGame(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode,
                                       const GameLoadedSync& round) {
   _gameMode = std::move(gameMode);
   CountPlayers = round.PlayerCount;
@@ -100,7 +100,8 @@ CardPtr GameServiceModel::CardDataToCard(const CardData& cardData) {
 std::optional<PowerUpData> GameServiceModel::GetPowerUpDataFromId(int id) const {
   if (_gameMode) {
     const auto& available = _gameMode->Data->PowerUpConfig.AvailablePowerUps;
-    const auto found = std::ranges::find(available, static_cast<Lobby::PowerUpType>(id), &PowerUpData::Id);
+    const auto found =
+        std::ranges::find(available, static_cast<Lobby::Domain::PowerUps::PowerUpType>(id), &PowerUpData::Id);
     if (found != available.end()) return *found;
   }
   CVLog::LogError(PTDLogType::Game, "The round has no power-up with id {0}", id);
@@ -125,7 +126,7 @@ bool GameServiceModel::TryPerformPowerUp() {
 
 void GameServiceModel::UpdatePowerUpEnergy() {
   if (!_gameMode) return;
-  const GameModes::PowerUpConfig& config = _gameMode->Data->PowerUpConfig;
+  const Domain::Config::PowerUpConfig& config = _gameMode->Data->PowerUpConfig;
   _powerUpEnergy = std::min(_powerUpEnergy + config.PowerUpEnergyCost, config.PowerUpEnergyLimit);
 }
 
@@ -150,19 +151,20 @@ void GameServiceModel::HandleGameOver() {
 
 void GameServiceModel::UseCardPack(std::int64_t id) {
   const auto& packs = _gameMode->Data->CardPackData;
-  const auto used = std::ranges::find(packs, id, &Lobby::CardPackData::Id);
+  const auto used = std::ranges::find(packs, id, &Lobby::Domain::CardPackData::Id);
   if (used != packs.end()) {
     _usedCardPackData = *used;
     return;
   }
   CVLog::LogError(PTDLogType::Game, "The round's mode has no card pack {0}", id);
-  _usedCardPackData = packs.empty() ? Lobby::CardPackData() : packs.front();
+  _usedCardPackData = packs.empty() ? Lobby::Domain::CardPackData() : packs.front();
 }
 
 void GameServiceModel::QueuePowerUps(const std::optional<std::vector<int>>& ids, int first) {
   if (!ids || first < 0) return _currentPowerUpSet.Set(nullptr);
   const auto remaining = std::span(*ids).subspan(std::min<std::size_t>(first, ids->size()));
-  _currentPowerUpSet = std::make_shared<Lobby::PowerUpSetData>(Lobby::PowerUpSetData{GetPowerUpDataFromIds(remaining)});
+  _currentPowerUpSet = std::make_shared<Lobby::Domain::PowerUps::PowerUpSetData>(
+      Lobby::Domain::PowerUps::PowerUpSetData{GetPowerUpDataFromIds(remaining)});
 }
 
 void GameServiceModel::RestoreDaubResults() {

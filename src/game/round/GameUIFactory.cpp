@@ -31,12 +31,12 @@ const std::map<GameEffectType, std::string> GameEffectTypeToPathMap{
     {GameEffectType::DaubGoodJob, "GameCardDaubTextPfx"},
 };
 
-const std::map<Services::Lobby::PowerUpType, std::string> PowerUpEffectTypeToPathMap{
-    {Services::Lobby::PowerUpType::InstantBingo, "GameCardPowerupInstantBingoPfx"},
-    {Services::Lobby::PowerUpType::DoubleRewards, "GameCardPowerupDoubleRewardPfx"},
-    {Services::Lobby::PowerUpType::FreeCoins, "GameCardPowerupCoinBoosterPfx"},
-    {Services::Lobby::PowerUpType::FreeEnergy, "GameCardPowerupEnergyPfx"},
-    {Services::Lobby::PowerUpType::FreeCollectibles, "GameCardPowerupSingleRewardPfx"},
+const std::map<Services::Lobby::Domain::PowerUps::PowerUpType, std::string> PowerUpEffectTypeToPathMap{
+    {Services::Lobby::Domain::PowerUps::PowerUpType::InstantBingo, "GameCardPowerupInstantBingoPfx"},
+    {Services::Lobby::Domain::PowerUps::PowerUpType::DoubleRewards, "GameCardPowerupDoubleRewardPfx"},
+    {Services::Lobby::Domain::PowerUps::PowerUpType::FreeCoins, "GameCardPowerupCoinBoosterPfx"},
+    {Services::Lobby::Domain::PowerUps::PowerUpType::FreeEnergy, "GameCardPowerupEnergyPfx"},
+    {Services::Lobby::Domain::PowerUps::PowerUpType::FreeCollectibles, "GameCardPowerupSingleRewardPfx"},
 };
 
 std::string FieldAddress(std::string_view name) { return fmt::format("CoreGameUI/GameField/{}.prefab", name); }
@@ -66,7 +66,7 @@ Task<Sprite> GameUIFactory::LoadBackgroundSprite(std::string name) {
   return LoadSprite("GameBackgrounds/background_" + name + ".png");
 }
 
-Task<Sprite> GameUIFactory::LoadPowerUpSprite(const Services::Lobby::PowerUpData& powerUp) {
+Task<Sprite> GameUIFactory::LoadPowerUpSprite(const Services::Lobby::Domain::PowerUps::PowerUpData& powerUp) {
   return LoadSprite("PowerUpImg/" + powerUp.ImagePath + ".png");
 }
 
@@ -74,7 +74,8 @@ Task<Sprite> GameUIFactory::LoadMultiplierSprite(int multiplier) {
   return LoadSprite(fmt::format("PowerUpImg/powerup_award_{0}x.png", multiplier));
 }
 
-Task<Ref<CardComponentView>> GameUIFactory::CreateCardView(Services::Lobby::CardType cardType, Ref<Node> parent) {
+Task<Ref<CardComponentView>> GameUIFactory::CreateCardView(Services::Lobby::Domain::CardType cardType,
+                                                           Ref<Node> parent) {
   return InstantiateObject<CardComponentView>(FieldAddress("Cards/GameCard" + EnumName(cardType)), parent);
 }
 
@@ -124,14 +125,14 @@ void GameUIFactory::ReturnBingoBall(Ref<BingoBallComponent> ball) {
   _bingoBallPool.Put(std::move(ball));
 }
 
-Task<Ref<MovingPowerUpComponent>> GameUIFactory::CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
-                                                                         Ref<Node> parent) {
+Task<Ref<MovingPowerUpComponent>> GameUIFactory::CreateMovingPowerUpView(
+    Services::Lobby::Domain::PowerUps::PowerUpRarity rarity, Ref<Node> parent) {
   return InstantiateObject<MovingPowerUpComponent>(FieldAddress("MovingItems/GameCardMovingPowerUp" + EnumName(rarity)),
                                                    parent);
 }
 
-Task<Ref<PowerUpEffectComponent>> GameUIFactory::CreatePowerUpEffect(Services::Lobby::PowerUpType type,
-                                                                     Ref<Node> parent) {
+Task<Ref<PowerUpEffectComponent>> GameUIFactory::CreatePowerUpEffect(
+    Services::Lobby::Domain::PowerUps::PowerUpType type, Ref<Node> parent) {
   const auto found = PowerUpEffectTypeToPathMap.find(type);
   if (found == PowerUpEffectTypeToPathMap.end()) return FromResult(Ref<PowerUpEffectComponent>());
   return InstantiateObject<PowerUpEffectComponent>(FieldAddress("Effects/" + found->second), parent);

@@ -16,17 +16,18 @@ class GameUIFactory final : public Engine::Core::PtdFactory, public IGameUIFacto
   Task<Ref<GameOverlayComponent>> CreateGameOverlay(Ref<Node> parent) override;
 
   Task<Sprite> LoadBackgroundSprite(std::string name) override;
-  Task<Sprite> LoadPowerUpSprite(const Services::Lobby::PowerUpData& powerUp) override;
+  Task<Sprite> LoadPowerUpSprite(const Services::Lobby::Domain::PowerUps::PowerUpData& powerUp) override;
   Task<Sprite> LoadMultiplierSprite(int multiplier) override;
 
-  Task<Ref<CardComponentView>> CreateCardView(Services::Lobby::CardType cardType, Ref<Node> parent) override;
+  Task<Ref<CardComponentView>> CreateCardView(Services::Lobby::Domain::CardType cardType, Ref<Node> parent) override;
   Task<Ref<CollectibleView>> CreateCollectibleView(Ref<Node> parent) override;
   Task<Ref<PowerUpView>> CreatePowerUpView(Ref<Node> parent) override;
   Task<Ref<MovingDauberComponent>> CreateMovingDauberComponent(Ref<Node> parent) override;
-  Task<Ref<Node>> CreateEffect(GameEffectType type, Ref<Node> parent) override;
-  Task<Ref<MovingPowerUpComponent>> CreateMovingPowerUpView(Services::Lobby::PowerUpRarity rarity,
+  Task<Ref<Node>> CreateEffect(Domain::GameEffectType type, Ref<Node> parent) override;
+  Task<Ref<MovingPowerUpComponent>> CreateMovingPowerUpView(Services::Lobby::Domain::PowerUps::PowerUpRarity rarity,
                                                             Ref<Node> parent) override;
-  Task<Ref<PowerUpEffectComponent>> CreatePowerUpEffect(Services::Lobby::PowerUpType type, Ref<Node> parent) override;
+  Task<Ref<PowerUpEffectComponent>> CreatePowerUpEffect(Services::Lobby::Domain::PowerUps::PowerUpType type,
+                                                        Ref<Node> parent) override;
 
   Task<BingoBallRequest> RequestBingoBall() override;
   void ReturnBingoBall(Ref<BingoBallComponent> ball) override;

@@ -30,7 +30,7 @@ struct Combo {
 
 /// A power-up that waits on a cell now.
 struct PlacedPowerUp {
-  Lobby::PowerUpData PowerUp;
+  Lobby::Domain::PowerUps::PowerUpData PowerUp;
   int CardIndex = 0;
   int CellIndex = 0;
 };
@@ -44,7 +44,7 @@ struct NewPowerUpEnergy {
 
 /// A power-up that has taken effect on a cell, with what it gave.
 struct TriggeredPowerUp {
-  Lobby::PowerUpData PowerUp;
+  Lobby::Domain::PowerUps::PowerUpData PowerUp;
   int CardId = 0;
   int CellId = 0;
   int RewardId = 0;
@@ -62,15 +62,15 @@ class IGameService {
   virtual IGameServiceModel& Model() const = 0;
   /// Never calls back for an id that names no currency.
   virtual void GetDataForCollectible(std::int64_t collectibleId,
-                                     Callback<void(const Scenes::Game::Collectible&)> callback) = 0;
+                                     Callback<void(const Scenes::Game::Domain::Collectible&)> callback) = 0;
 
   virtual void CellDaub(int cardIndex, int cellIndex) = 0;
   virtual void CallBingo(int cardIndex) = 0;
   /// Does nothing without the energy, or while the last one is unanswered.
   virtual void PerformPowerUp() = 0;
   virtual void LeaveGame() = 0;
-  virtual int GetAmountForCardType(Lobby::CardType cardType, Clubhouse::Catalog::Domain::CurrencyType currencyType,
-                                   bool isPrizePool) const = 0;
+  virtual int GetAmountForCardType(Lobby::Domain::CardType cardType,
+                                   Clubhouse::Catalog::Domain::CurrencyType currencyType, bool isPrizePool) const = 0;
 
   Event<BingoAnswer> BingoCalled;
   Event<Combo> ComboMade;
@@ -78,7 +78,7 @@ class IGameService {
   Event<NewPowerUpEnergy> PowerUpEnergyChanged;
   Event<TriggeredPowerUp> PowerUpTriggered;
   /// The server has accepted a PerformPowerUp.
-  Event<Lobby::PowerUpData> PowerUpUsed;
+  Event<Lobby::Domain::PowerUps::PowerUpData> PowerUpUsed;
   /// At most once in a round.
   Event<PlatformClient::Handlers::Sync::Game::Domain::FinishReason> GameEnded;
   Event<> GameAborted;

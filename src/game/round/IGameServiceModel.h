@@ -12,7 +12,10 @@
 
 namespace Plumtide::Services::Game {
 
-using CardPtr = std::shared_ptr<Scenes::Game::Card>;
+using Domain::BingoRankData;
+using Domain::DaubedCellInfo;
+
+using CardPtr = std::shared_ptr<Scenes::Game::Domain::Card>;
 /// By the id of a currency or a component.
 using CollectedAmounts = OrderedMap<std::int64_t, std::int64_t>;
 
@@ -22,14 +25,15 @@ class IGameServiceModel {
   virtual ~IGameServiceModel() = default;
 
   /// Null between rounds.
-  virtual std::shared_ptr<GameModes::GameModeEntity> GameMode() const = 0;
+  virtual std::shared_ptr<GameModes::Domain::GameModeEntity> GameMode() const = 0;
   virtual int CountCards() const = 0;
   virtual int MaxBingoCount() const = 0;
   virtual const ReactiveCollection<int>& DrawnBalls() const = 0;
   /// Everybody's, by rank.
   virtual const ReactiveDictionary<int, BingoRankData>& Bingos() const = 0;
   /// The power-ups that are still to come. May be null.
-  virtual const ReactiveProperty<std::shared_ptr<Lobby::PowerUpSetData>>& CurrentPowerUpSet() const = 0;
+  virtual const ReactiveProperty<std::shared_ptr<Lobby::Domain::PowerUps::PowerUpSetData>>& CurrentPowerUpSet()
+      const = 0;
   virtual int PowerUpEnergy() const = 0;
   /// On the device's clock.
   virtual UtcTime StartGameTime() const = 0;
@@ -41,8 +45,8 @@ class IGameServiceModel {
   virtual const std::vector<CardPtr>& GetAllCards() const = 0;
   virtual bool IsDaubCorrectOnClient(int daubedNumber) const = 0;
   /// By how much that type of card multiplies, in the pack in use. Throws for a currency that no card multiplies.
-  virtual int GetAmountForCardType(Lobby::CardType cardType, Clubhouse::Catalog::Domain::CurrencyType currencyType,
-                                   bool isPrizePool) const = 0;
+  virtual int GetAmountForCardType(Lobby::Domain::CardType cardType,
+                                   Clubhouse::Catalog::Domain::CurrencyType currencyType, bool isPrizePool) const = 0;
   virtual void Reset() = 0;
 
   /// -1 after a reset.

@@ -2,7 +2,7 @@
 
 #include "engine/core/SignalWithCallBack.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::Signals {
 
 /// Asks for the player's own clubhouse.
 struct EnterToClubhouseSignal : Engine::SignalWithCallBack {
@@ -14,4 +14,4 @@ struct RoundEndAnimationEnded : Signal {
   DESCRIBE_BASES(RoundEndAnimationEnded, Signal)
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::Signals

@@ -13,6 +13,11 @@
 #include "game/round/powerups/PowerUpEffectComponent.h"
 #include "platform/scene/ViewTypes.h"
 
+using Plumtide::Scenes::Game::UI::Card::CardCell::CardCellView;
+using Plumtide::Scenes::Game::UI::Card::CardCell::ClickableCardCellView;
+using Plumtide::Scenes::Game::UI::Card::CardCell::Collectible::CollectibleView;
+using Plumtide::Scenes::Game::UI::Card::CardCell::Collectible::PowerUpView;
+using Plumtide::Scenes::Game::UI::Card::CardCell::Components::MovingDauberComponent;
 using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentView;
 
 namespace Plumtide::Scenes::Game {

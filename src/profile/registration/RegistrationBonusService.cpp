@@ -123,11 +123,12 @@ void PtdRegistrationBonusService::OnInitialize() {
   SignalSubscriber->Subscribe(_gameListening,
                               [this](const Profile::LevelUpSignal& signal) { OnLevelUp(signal.Parameters.Level); });
   SignalSubscriber->Subscribe<Plumtide::Services::FTUE::FtueCompletedSignal>(_gameListening, [this](const auto&) {
-    SignalSubscriber->Subscribe<Plumtide::Scenes::Game::RoundEndAnimationEnded>(_roundEnds, [this](const auto&) {
-      if (++_roundEndsAfterTutorial < RoundEndsAfterTutorial) return;
-      _roundEnds.Renew();
-      Raise();
-    });
+    SignalSubscriber->Subscribe<Plumtide::Scenes::Game::Signals::RoundEndAnimationEnded>(
+        _roundEnds, [this](const auto&) {
+          if (++_roundEndsAfterTutorial < RoundEndsAfterTutorial) return;
+          _roundEnds.Renew();
+          Raise();
+        });
   });
 }
 

@@ -9,10 +9,10 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Services::FTUE {
 namespace {
 
-using GameModes::GameModeEntity;
-using Lobby::CardType;
-using Lobby::PowerUpType;
-using Scenes::Game::Pattern;
+using GameModes::Domain::GameModeEntity;
+using Lobby::Domain::CardType;
+using Lobby::Domain::PowerUps::PowerUpType;
+using Scenes::Game::Domain::Pattern;
 
 /// Rows from top to bottom, '1' for a cell of the shape.
 std::shared_ptr<const Pattern> MakePattern(std::string name, std::vector<std::string_view> rows, bool isCallable,
@@ -57,7 +57,7 @@ std::vector<std::shared_ptr<const Pattern>> Patterns() {
   };
 }
 
-Lobby::CardPackData CardPack(int id, std::string name, int unlockLevel, int energy, int coins) {
+Lobby::Domain::CardPackData CardPack(int id, std::string name, int unlockLevel, int energy, int coins) {
   return {.Id = id,
           .Name = std::move(name),
           .UnlockLevel = unlockLevel,
@@ -100,9 +100,9 @@ void SetPowerUpEnergy(GameModeData& mode, int start, int limit, int cost) {
 
 }  // namespace
 
-const OrderedMap<CardType, Lobby::CardConfig>& FtueBaseGameConfig::DefaultCardConfig() {
-  static const OrderedMap<CardType, Lobby::CardConfig> configs = [] {
-    OrderedMap<CardType, Lobby::CardConfig> table;
+const OrderedMap<CardType, Lobby::Domain::CardConfig>& FtueBaseGameConfig::DefaultCardConfig() {
+  static const OrderedMap<CardType, Lobby::Domain::CardConfig> configs = [] {
+    OrderedMap<CardType, Lobby::Domain::CardConfig> table;
     for (const auto& [type, name, multiplier] : {std::tuple{CardType::Basic, "Basic", 1},
                                                  {CardType::Silver, "Silver", 2},
                                                  {CardType::Gold, "Gold", 3},

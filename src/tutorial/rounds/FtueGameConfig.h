@@ -28,7 +28,7 @@ struct FtueCollectibleCell {
 };
 
 struct FtueCardData {
-  Lobby::CardType CardType = Lobby::CardType::Basic;
+  Lobby::Domain::CardType CardType = Lobby::Domain::CardType::Basic;
   /// By cell index: down each column in turn, from B to O.
   std::vector<int> NumberLayout;
   std::vector<FtueCollectibleCell> CollectibleIndexes;
@@ -42,7 +42,7 @@ struct FtueBotBingo {
 
 struct FtueScriptedPowerUp {
   /// Each script names its power-ups, so none keeps this placeholder.
-  Lobby::PowerUpType Id{};  // NOLINT(bugprone-invalid-enum-default-initialization)
+  Lobby::Domain::PowerUps::PowerUpType Id{};  // NOLINT(bugprone-invalid-enum-default-initialization)
   /// The cells that a daub power-up daubs, all of them whatever its amount. Without them it picks its own.
   std::optional<std::vector<FtueCardCell>> Cells;
 };
@@ -52,7 +52,7 @@ class IFtueGameConfig {
  public:
   virtual ~IFtueGameConfig() = default;
 
-  virtual std::shared_ptr<GameModes::GameModeEntity> GameMode() const = 0;
+  virtual std::shared_ptr<GameModes::Domain::GameModeEntity> GameMode() const = 0;
   /// In card order.
   virtual const std::vector<FtueCardData>& Cards() const = 0;
   /// In calling order; random balls follow them.
@@ -79,9 +79,9 @@ class FtueBaseGameConfig : public Object, public IFtueGameConfig {
   DESCRIBE_BASES(FtueBaseGameConfig, IFtueGameConfig)
 
   /// The card types of every pack of the mode.
-  static const OrderedMap<Lobby::CardType, Lobby::CardConfig>& DefaultCardConfig();
+  static const OrderedMap<Lobby::Domain::CardType, Lobby::Domain::CardConfig>& DefaultCardConfig();
 
-  std::shared_ptr<GameModes::GameModeEntity> GameMode() const override;
+  std::shared_ptr<GameModes::Domain::GameModeEntity> GameMode() const override;
   const std::vector<FtueCardData>& Cards() const override { return _cards; }
   const std::vector<int>& BallNumbers() const override { return _ballNumbers; }
   const std::vector<FtueBotBingo>& BotBingos() const override { return _botBingos; }
@@ -96,7 +96,7 @@ class FtueBaseGameConfig : public Object, public IFtueGameConfig {
 
  protected:
   /// May read the round's own values, which are set by then.
-  virtual void ApplyGameModeChanges(GameModes::GameModeEntity& gameMode) const = 0;
+  virtual void ApplyGameModeChanges(GameModes::Domain::GameModeEntity& gameMode) const = 0;
 
   std::vector<FtueCardData> _cards;
   std::vector<int> _ballNumbers;
@@ -112,7 +112,7 @@ class FtueBaseGameConfig : public Object, public IFtueGameConfig {
 
  private:
   /// Built at the first request, once the round has set its values.
-  mutable std::shared_ptr<GameModes::GameModeEntity> _gameMode;
+  mutable std::shared_ptr<GameModes::Domain::GameModeEntity> _gameMode;
 };
 
 /// One basic card, five balls that it holds, and a triple daub that completes two bingos at once.
@@ -123,7 +123,7 @@ class FtueFirstGameConfig final : public FtueBaseGameConfig {
   FtueFirstGameConfig();
 
  protected:
-  void ApplyGameModeChanges(GameModes::GameModeEntity& gameMode) const override;
+  void ApplyGameModeChanges(GameModes::Domain::GameModeEntity& gameMode) const override;
 };
 
 /// Two cards, three power-ups and eight bots; the card selection before it uses it too.
@@ -134,7 +134,7 @@ class FtueSecondGameConfig final : public FtueBaseGameConfig {
   FtueSecondGameConfig();
 
  protected:
-  void ApplyGameModeChanges(GameModes::GameModeEntity& gameMode) const override;
+  void ApplyGameModeChanges(GameModes::Domain::GameModeEntity& gameMode) const override;
 };
 
 /// Gives the mode the look whose identifier is its name, from the looks of all game modes; none if none has it.

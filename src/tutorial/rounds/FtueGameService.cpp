@@ -18,8 +18,8 @@ namespace Plumtide::Services::FTUE {
 namespace {
 
 using Game::CardData;
-using Scenes::Game::Collectible;
-using Scenes::Game::DaubState;
+using Scenes::Game::Domain::Collectible;
+using Scenes::Game::Domain::DaubState;
 
 constexpr int FreeCell = 12;
 constexpr std::int8_t RoundStartCooldownSeconds = 5;
@@ -125,7 +125,8 @@ void FtueGameService::LeaveGame() {
   CVLog::LogError(PTDLogType::FTUE, "Trying to leave game in ftue, this should not be possible");
 }
 
-int FtueGameService::GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const {
+int FtueGameService::GetAmountForCardType(Lobby::Domain::CardType cardType, CurrencyType currencyType,
+                                          bool isPrizePool) const {
   return _model->GetAmountForCardType(cardType, currencyType, isPrizePool);
 }
 

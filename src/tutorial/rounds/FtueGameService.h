@@ -36,6 +36,7 @@ class IPTDProfileModel;
 namespace Plumtide::Services::FTUE {
 
 using Clubhouse::Catalog::Domain::CurrencyType;
+using Scenes::Game::Domain::Collectible;
 
 class FtueResultService;
 class IFtueService;
@@ -47,12 +48,12 @@ struct FtueSimulationCard {
 
   std::array<std::optional<std::int64_t>, Scenes::Game::CellsPerCard> CollectibleLayout;
   std::array<int, Scenes::Game::CellsPerCard> NumberLayout{};
-  std::array<Scenes::Game::DaubState, Scenes::Game::CellsPerCard> DaubLayout{};
+  std::array<Scenes::Game::Domain::DaubState, Scenes::Game::CellsPerCard> DaubLayout{};
   std::array<PowerUpEffect, Scenes::Game::CellsPerCard> PowerupCallback;
   /// The placements that have counted already, as bingo or as combo.
   std::set<int> OccuredPatterns;
   bool IsLocked = false;
-  Lobby::CardType CardType = Lobby::CardType::Basic;
+  Lobby::Domain::CardType CardType = Lobby::Domain::CardType::Basic;
 };
 
 /// Plays a tutorial round on the device, by its script: the cards and first balls are fixed, bots win when the script
@@ -69,13 +70,13 @@ class FtueGameService final : public Object, public Game::IGameService, public I
 
   bool IsInitialized() const override { return _isInitialized; }
   Game::IGameServiceModel& Model() const override { return *_model; }
-  void GetDataForCollectible(std::int64_t collectibleId,
-                             Callback<void(const Scenes::Game::Collectible&)> callback) override;
+  void GetDataForCollectible(std::int64_t collectibleId, Callback<void(const Collectible&)> callback) override;
   void CellDaub(int cardIndex, int cellIndex) override;
   void CallBingo(int cardIndex) override;
   void PerformPowerUp() override;
   void LeaveGame() override;
-  int GetAmountForCardType(Lobby::CardType cardType, CurrencyType currencyType, bool isPrizePool) const override;
+  int GetAmountForCardType(Lobby::Domain::CardType cardType, CurrencyType currencyType,
+                           bool isPrizePool) const override;
 
   /// The first round, whose screen sends no game-starting signal after its start overlay.
   bool IsFirstGame() const;
@@ -99,8 +100,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   FtueSimulationCard MakeSimulationCard(const FtueCardData& card) const;
   /// Logs what it does not find.
   std::optional<std::int64_t> GetIdForCollectible(std::string_view assetName) const;
-  Task<> LoadCollectible(std::int64_t id, CurrencyType currency,
-                         Callback<void(const Scenes::Game::Collectible&)> callback);
+  Task<> LoadCollectible(std::int64_t id, CurrencyType currency, Callback<void(const Collectible&)> callback);
 
   void RollNewBall();
   void StartBotTimer(const FtueBotBingo& bot);
@@ -116,16 +116,16 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   void CallBingos(int cardIndex, const PatternMatches& patterns);
   PatternMatches FindCallablePatterns(int cardIndex) const;
   PlatformClient::Messages::Sync::Game::Domain::GamePattern ToGamePattern(const Scenes::Game::PatternMatch& match,
-                                                                          Lobby::CardType cardType) const;
-  void PlacePowerUp(const Lobby::PowerUpData& powerUp, FtueSimulationCard::PowerUpEffect effect);
+                                                                          Lobby::Domain::CardType cardType) const;
+  void PlacePowerUp(const Lobby::Domain::PowerUps::PowerUpData& powerUp, FtueSimulationCard::PowerUpEffect effect);
   std::optional<FtueCardCell> TryGetRandomFavoredFreeCell() const;
   std::optional<FtueCardCell> TryGetRandomFreeCell() const;
   void PerformDaubPowerup(int amount, const std::optional<std::vector<FtueCardCell>>& cells);
   std::vector<int> GetRandomUndaubedCells(const FtueSimulationCard& card, int amount) const;
-  void PerformInstantBingo(const Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
-  void PerformDoubleRewardsBooster(const Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
-  void PerformCurrencyBooster(const Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
-  void PerformFreeReward(const Lobby::PowerUpData& powerUp, int cardIndex, int cellIndex);
+  void PerformInstantBingo(const Lobby::Domain::PowerUps::PowerUpData& powerUp, int cardIndex, int cellIndex);
+  void PerformDoubleRewardsBooster(const Lobby::Domain::PowerUps::PowerUpData& powerUp, int cardIndex, int cellIndex);
+  void PerformCurrencyBooster(const Lobby::Domain::PowerUps::PowerUpData& powerUp, int cardIndex, int cellIndex);
+  void PerformFreeReward(const Lobby::Domain::PowerUps::PowerUpData& powerUp, int cardIndex, int cellIndex);
   bool HasScriptedPowerUpsLeft() const;
   int Multiplier() const { return *_model->CurrentMultiplier; }
   const PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData& Rules() const { return *_gameMode->Data; }
@@ -144,7 +144,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   Inject<Profile::Avatars::IPtdBotAvatarService> _botAvatarService;
   Inject<Profile::IPTDProfileModel> _profileModel;
 
-  std::shared_ptr<GameModes::GameModeEntity> _gameMode;
+  std::shared_ptr<GameModes::Domain::GameModeEntity> _gameMode;
   std::vector<FtueSimulationCard> _simulationCards;
   /// The numbers not called yet, ascending.
   std::vector<int> _availableBalls;
@@ -155,7 +155,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   OrderedMap<CurrencyType, std::int64_t> _currencyRewards;
   /// By collectible id.
   OrderedMap<std::int64_t, std::int64_t> _collectibleRewards;
-  std::map<std::int64_t, Scenes::Game::Collectible> _collectibles;
+  std::map<std::int64_t, Collectible> _collectibles;
   std::shared_ptr<ReactiveProperty<Sprite>> _avatarProperty = std::make_shared<ReactiveProperty<Sprite>>();
   /// By an id of their own, as each one drops itself when it fires.
   std::map<int, Tween> _botReactionTweens;

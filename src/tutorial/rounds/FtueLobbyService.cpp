@@ -43,30 +43,31 @@ void FtueLobbyService::Dispose() {
 }
 
 void FtueLobbyService::CreatePrize() {
-  const auto loadSprite = [this](const Lobby::PrizeData::ClubItem& item, Callback<void(Sprite)> loaded) {
+  const auto loadSprite = [this](const Scenes::Lobby::Domain::PrizeData::ClubItem& item,
+                                 Callback<void(Sprite)> loaded) {
     _clubItemFactory->GetSprite(item, std::move(loaded));
   };
   const std::int64_t changeTime =
       CV::Framework::Core::Timers::Epoch::Current() +
       Random::Range(static_cast<int>(PrizeChangeMinSeconds), static_cast<int>(PrizeChangeMaxSeconds));
   _prizeData = Lobby::PrizesByPackId{
-      {PrizePackId, Make<Lobby::PrizeData>(PrizePackId, Inventory::Safe(), loadSprite, changeTime)}};
+      {PrizePackId, Make<Scenes::Lobby::Domain::PrizeData>(PrizePackId, Inventory::Safe(), loadSprite, changeTime)}};
 }
 
-Task<std::shared_ptr<Lobby::ReconnectLobbyData>> FtueLobbyService::EnterLobby(std::int64_t /*selectedGameModeId*/,
-                                                                              CancellationToken token) {
+Task<std::shared_ptr<Lobby::Domain::ReconnectLobbyData>> FtueLobbyService::EnterLobby(
+    std::int64_t /*selectedGameModeId*/, CancellationToken token) {
   co_await Enter(std::move(token));
   co_return nullptr;
 }
 
 Task<> FtueLobbyService::Enter(CancellationToken token) {
   _isInitialized = false;
-  const std::shared_ptr<GameModes::GameModeEntity> mode = _gameConfig->GameMode();
+  const std::shared_ptr<GameModes::Domain::GameModeEntity> mode = _gameConfig->GameMode();
   AttachClientConfig(*mode->Data);
   co_await WaitUntil([this] { return !_gameModeService->GameModes().empty(); }, token);
 
   // The cards are the server's, so that the lobby shows its prices and card types.
-  std::shared_ptr<GameModes::GameModeEntity> serverMode = _gameModeService->GetGameMode(DefaultGameModeName);
+  std::shared_ptr<GameModes::Domain::GameModeEntity> serverMode = _gameModeService->GetGameMode(DefaultGameModeName);
   if (!serverMode) serverMode = _gameModeService->GetFirstGameMode();
   mode->Data->CardPackData = serverMode->Data->CardPackData;
   _currentGameMode.SetAndForceNotify(mode);
@@ -95,26 +96,26 @@ void FtueLobbyService::AnimatePlayerCount() {
 
 void FtueLobbyService::StartGame() { StartFtueGame(); }
 
-Task<Lobby::ReRollResult> FtueLobbyService::ReRoll() {
+Task<Lobby::Domain::PowerUps::ReRollResult> FtueLobbyService::ReRoll() {
   const auto& available = (*_currentGameMode)->Data->PowerUpConfig.AvailablePowerUps;
-  auto set = std::make_shared<Lobby::PowerUpSetData>();
+  auto set = std::make_shared<Lobby::Domain::PowerUps::PowerUpSetData>();
   for (const FtueScriptedPowerUp& scripted : _gameConfig->PowerUps()) {
-    const auto found = std::ranges::find(available, scripted.Id, &Lobby::PowerUpData::Id);
+    const auto found = std::ranges::find(available, scripted.Id, &Lobby::Domain::PowerUps::PowerUpData::Id);
     if (found == available.end()) {
       throw std::out_of_range(fmt::format("The tutorial's mode has no power-up {0}", scripted.Id));
     }
     set->PowerUps.push_back(*found);
   }
   _currentPowerUpSet = std::move(set);
-  co_return Lobby::ReRollResult{Lobby::RerollPowerUpsStatus::Success};
+  co_return Lobby::Domain::PowerUps::ReRollResult{Lobby::RerollPowerUpsStatus::Success};
 }
 
-void FtueLobbyService::BuyCards(const Lobby::CardPackData& cardPack, int cardAmount,
+void FtueLobbyService::BuyCards(const Lobby::Domain::CardPackData& cardPack, int cardAmount,
                                 Lobby::PurchaseResponse onResponse) {
   _usedCardPackData = cardPack;
   _cardAmount = cardAmount;
   // Whatever was chosen, the round deals its script's cards, and nothing is paid.
-  std::vector<Lobby::CardType> cardTypes;
+  std::vector<Lobby::Domain::CardType> cardTypes;
   for (const FtueCardData& card : _gameConfig->Cards()) cardTypes.push_back(card.CardType);
   onResponse(CardPackBoughtStatus::Success, cardTypes);
 }
@@ -124,12 +125,13 @@ PrizePtr FtueLobbyService::GetPrizeData(int packId) const {
   return prizes && prizes->contains(packId) ? prizes->at(packId) : nullptr;
 }
 
-int FtueLobbyService::GetGeneralMultiplierForCardType(Lobby::CardType cardType) const {
+int FtueLobbyService::GetGeneralMultiplierForCardType(Lobby::Domain::CardType cardType) const {
   if (!_usedCardPackData) {
     CVLog::LogError(PTDLogType::Lobby, "Tried to get multiplier while no card pack was selected");
     return -1;
   }
-  if (const Lobby::CardConfig* config = Find(_usedCardPackData->CardConfigs, cardType)) return config->MultiplierCoins;
+  if (const Lobby::Domain::CardConfig* config = Find(_usedCardPackData->CardConfigs, cardType))
+    return config->MultiplierCoins;
   CVLog::LogError(PTDLogType::Lobby, "No card config found for card type {0}", cardType);
   return -1;
 }
@@ -140,7 +142,7 @@ void FtueLobbyService::LeaveLobby() { NotInTheTutorial("LeaveLobby"); }
 
 PrizePtr FtueLobbyService::CreatePrizeData(int, std::int64_t, std::int64_t) { NotInTheTutorial("CreatePrizeData"); }
 
-void FtueLobbyService::ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity>) {
+void FtueLobbyService::ChangeGameMode(std::shared_ptr<GameModes::Domain::GameModeEntity>) {
   NotInTheTutorial("ChangeGameMode");
 }
 

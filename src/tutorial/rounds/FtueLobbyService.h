@@ -32,30 +32,31 @@ class FtueLobbyService final : public Object, public Lobby::ILobbyService, publi
 
   const ReactiveProperty<std::optional<Lobby::PrizesByPackId>>& PrizeData() const override { return _prizeData; }
   const ReactiveProperty<int>& PlayerCount() const override { return _playerCount; }
-  const ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>>& CurrentGameMode() const override {
+  const ReactiveProperty<std::shared_ptr<GameModes::Domain::GameModeEntity>>& CurrentGameMode() const override {
     return _currentGameMode;
   }
-  const ReactiveProperty<std::shared_ptr<Lobby::PowerUpSetData>>& CurrentPowerUpSet() const override {
+  const ReactiveProperty<std::shared_ptr<Lobby::Domain::PowerUps::PowerUpSetData>>& CurrentPowerUpSet() const override {
     return _currentPowerUpSet;
   }
-  std::shared_ptr<Lobby::ReconnectLobbyData> ReconnectLobbyData() const override { return nullptr; }
+  std::shared_ptr<Lobby::Domain::ReconnectLobbyData> ReconnectLobbyData() const override { return nullptr; }
   bool IsCardBought() const override { return false; }
   bool IsInitialized() const override { return _isInitialized; }
 
   /// Ignores the mode asked for.
-  Task<std::shared_ptr<Lobby::ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
-                                                              CancellationToken token) override;
+  Task<std::shared_ptr<Lobby::Domain::ReconnectLobbyData>> EnterLobby(std::int64_t selectedGameModeId,
+                                                                      CancellationToken token) override;
   void EnterMatchmaking() override;
-  Task<Lobby::ReRollResult> ReRoll() override;
-  void BuyCards(const Lobby::CardPackData& cardPack, int cardAmount, Lobby::PurchaseResponse onResponse) override;
+  Task<Lobby::Domain::PowerUps::ReRollResult> ReRoll() override;
+  void BuyCards(const Lobby::Domain::CardPackData& cardPack, int cardAmount,
+                Lobby::PurchaseResponse onResponse) override;
   Lobby::PrizePtr GetPrizeData(int packId) const override;
-  int GetGeneralMultiplierForCardType(Lobby::CardType cardType) const override;
+  int GetGeneralMultiplierForCardType(Lobby::Domain::CardType cardType) const override;
 
   // The tutorial cannot leave its lobby, nor change what it offers: these throw.
   void LeaveMatchmaking() override;
   void LeaveLobby() override;
   Lobby::PrizePtr CreatePrizeData(int packId, std::int64_t prizeItemId, std::int64_t updateTime) override;
-  void ChangeGameMode(std::shared_ptr<GameModes::GameModeEntity> gameMode) override;
+  void ChangeGameMode(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode) override;
 
   /// Runs StartFtueGame.
   void StartGame();
@@ -74,11 +75,11 @@ class FtueLobbyService final : public Object, public Lobby::ILobbyService, publi
   Inject<GameModes::IGameModeService> _gameModeService;
   Inject<Scenes::Generic::Factories::IClubItemFactory> _clubItemFactory;
 
-  ReactiveProperty<std::shared_ptr<GameModes::GameModeEntity>> _currentGameMode;
-  ReactiveProperty<std::shared_ptr<Lobby::PowerUpSetData>> _currentPowerUpSet;
+  ReactiveProperty<std::shared_ptr<GameModes::Domain::GameModeEntity>> _currentGameMode;
+  ReactiveProperty<std::shared_ptr<Lobby::Domain::PowerUps::PowerUpSetData>> _currentPowerUpSet;
   ReactiveProperty<std::optional<Lobby::PrizesByPackId>> _prizeData;
   ReactiveProperty<int> _playerCount;
-  std::optional<Lobby::CardPackData> _usedCardPackData;
+  std::optional<Lobby::Domain::CardPackData> _usedCardPackData;
   int _cardAmount = 0;
   bool _isInitialized = false;
   Tween _startGameTween;

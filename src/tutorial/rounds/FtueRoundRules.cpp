@@ -16,11 +16,11 @@ namespace {
 
 using Game::BingoStatus;
 using Game::DaubedStatus;
-using Lobby::PowerUpData;
-using Lobby::PowerUpType;
-using Scenes::Game::DaubState;
-using Scenes::Game::Pattern;
+using Lobby::Domain::PowerUps::PowerUpData;
+using Lobby::Domain::PowerUps::PowerUpType;
 using Scenes::Game::PatternMatch;
+using Scenes::Game::Domain::DaubState;
+using Scenes::Game::Domain::Pattern;
 namespace PatternChecker = Scenes::Game::Utils::PatternChecker;
 
 /// Combos beyond these, found by one daub, count as occurred and pay nothing.
@@ -182,7 +182,7 @@ FtueGameService::PatternMatches FtueGameService::FindCallablePatterns(int cardIn
   return PatternChecker::FindPatterns(card.DaubLayout, IsCallable, card.OccuredPatterns);
 }
 
-GamePattern FtueGameService::ToGamePattern(const PatternMatch& match, Lobby::CardType cardType) const {
+GamePattern FtueGameService::ToGamePattern(const PatternMatch& match, Lobby::Domain::CardType cardType) const {
   return {.Name = match.Pattern->Name,
           .OccurredCellIndexes = Scenes::Game::ConvertBitMaskToIndexes(match.Mask),
           .PatternMask = match.Mask,

@@ -175,7 +175,7 @@ void CoreGameFirstFtuePresenter::OnCellDaubed(const DaubedCellInfo& info) {
   if (daubs <= CountedDaubs) SendDefaultAnalyticsEvent(FtueEventStepTypes::GetCoreGameDaubTrigger(daubs));
   if (daubs != 1) return;
   if (const auto cell = CellView(info.CardId, info.CellIndex)) {
-    _gameUIFactory->CreateEffect(Game::GameEffectType::DaubGoodJob, cell->EffectsContainer());
+    _gameUIFactory->CreateEffect(Game::Domain::GameEffectType::DaubGoodJob, cell->EffectsContainer());
   }
   _signalSender->SendEmpty<Game::Signals::VoiceOvers::GoodJob>();
 }

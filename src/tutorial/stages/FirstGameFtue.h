@@ -7,8 +7,10 @@
 #include "game/round/domain/RoundRecords.h"
 #include "tutorial/framework/FtueControllerPresenter.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell {
 class CardCellView;
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell
+namespace Plumtide::Scenes::Game {
 class GameScreenPresenter;
 class GameUIMapper;
 class IGameUIFactory;
@@ -50,7 +52,7 @@ class CoreGameFirstFtuePresenter final : public FtueControllerPresenter<CoreGame
   Routine HideUnUsedUi() override;
 
   void OnNewBallRolled(int ball);
-  void OnCellDaubed(const Services::Game::DaubedCellInfo& info);
+  void OnCellDaubed(const Services::Game::Domain::DaubedCellInfo& info);
   void OnPowerUpEnergyChanged(int currentAmount);
   void OnPowerUpUsed();
   std::optional<int> GetCellIndexOfNumber(int cardIndex, int number) const;
@@ -62,7 +64,7 @@ class CoreGameFirstFtuePresenter final : public FtueControllerPresenter<CoreGame
   void DeleteOutlines();
   bool HasDaubedEveryRolledBall() const { return !Model || Model->AmountOfCorrectDaubs >= Model->AmountOfRolledBalls; }
   /// None for what the screen does not show.
-  Ref<Game::CardCellView> CellView(int cardIndex, int cellIndex) const;
+  Ref<Game::UI::Card::CardCell::CardCellView> CellView(int cardIndex, int cellIndex) const;
 
   Inject<Services::FTUE::FtueGameService> _ftueGameService;
   Inject<Services::FTUE::IFtueGameConfig> _gameConfig;

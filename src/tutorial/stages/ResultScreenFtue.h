@@ -9,8 +9,10 @@
 
 namespace Plumtide::Scenes::Results {
 class ResultsScreenView;
-class ResultsUIMapper;
 }  // namespace Plumtide::Scenes::Results
+namespace Plumtide::Scenes::Results::Mapper {
+class ResultsUIMapper;
+}  // namespace Plumtide::Scenes::Results::Mapper
 namespace Plumtide::Services::FTUE {
 class FtueResultService;
 class IFtueGameConfig;
@@ -63,7 +65,7 @@ class ResultScreenFtuePresenter final : public FtueControllerPresenter<ResultScr
   Inject<Services::FTUE::FtueResultService> _ftueResultService;
   Inject<Services::FTUE::IFtueGameConfig> _gameConfig;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
-  Inject<Results::ResultsUIMapper> _resultsUiMapper;
+  Inject<Results::Mapper::ResultsUIMapper> _resultsUiMapper;
 
   Subscription _skipSubscription;
 };

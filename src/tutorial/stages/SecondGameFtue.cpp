@@ -20,10 +20,10 @@ namespace {
 using Engine::Tracking::Domain::FtueEventCategoryTypes;
 using Engine::Tracking::Domain::FtueEventStepTypes;
 using Engine::Tracking::Signals::Milestone::FTUE::Game::FtueSecondGameEndAnalyticsSignal;
-using Scenes::Game::DaubState;
+using Scenes::Game::Domain::DaubState;
 using Services::Game::DaubedCellInfo;
 using Services::Game::DaubedStatus;
-using Services::Lobby::PowerUpType;
+using Services::Lobby::Domain::PowerUps::PowerUpType;
 using Glow = Ref<HighlightGlowComponent>;
 
 constexpr int FreeCell = 12;
@@ -149,7 +149,7 @@ void CoreGameSecondFtuePresenter::OnCellDaubed(const DaubedCellInfo& info) {
   if (Model && info.CellIndex != FreeCell && info.Status == DaubedStatus::Success) ++Model->DaubsHitCount;
 }
 
-void CoreGameSecondFtuePresenter::OnPowerUpTriggered(const Services::Lobby::PowerUpData& powerUp) {
+void CoreGameSecondFtuePresenter::OnPowerUpTriggered(const Services::Lobby::Domain::PowerUps::PowerUpData& powerUp) {
   if (!Model) return;
   // A daub power-up daubs as many cells as its id on each card, and those are no hits of the player's.
   if (powerUp.Id <= PowerUpType::TripleDaub && static_cast<int>(powerUp.Id) > 0) {

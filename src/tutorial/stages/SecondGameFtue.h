@@ -56,12 +56,12 @@ class CoreGameSecondFtuePresenter final
   Routine HideUnUsedUi() override;
 
   void OnNewBallRolled(int ball);
-  void OnCellDaubed(const Services::Game::DaubedCellInfo& info);
+  void OnCellDaubed(const Services::Game::Domain::DaubedCellInfo& info);
   void FtueGameServiceOnCanMakeBingo(int cardIndex);
   void FtueGameServiceOnBingoCalled(int cardIndex) { _calledCards.insert(cardIndex); }
   void FtueGameServiceOnPlayerMadeBingo(int playerRank);
   void FtueGameServiceOnGameEnded();
-  void OnPowerUpTriggered(const Services::Lobby::PowerUpData& powerUp);
+  void OnPowerUpTriggered(const Services::Lobby::Domain::PowerUps::PowerUpData& powerUp);
 
   /// At most one cell for each card.
   std::vector<CardCell> FindCellsForNumber(int number) const;

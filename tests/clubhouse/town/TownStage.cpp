@@ -125,7 +125,7 @@ std::shared_ptr<GameModeData> TownStage::Mode(int id, std::string key, int level
   mode->WinConfig.AmountOfCallablePatterns = 1;
   mode->IsAutoPlayEnabled = true;
   for (const int row : {0, 2, 4}) {
-    auto line = std::make_shared<Scenes::Game::Pattern>();
+    auto line = std::make_shared<Scenes::Game::Domain::Pattern>();
     line->IsCallable = row != 4;
     line->Layout.assign(5, std::vector<std::uint8_t>(5, 0));
     line->Layout[row].assign(5, 1);

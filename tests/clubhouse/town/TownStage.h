@@ -29,11 +29,11 @@ struct PrizeLobby final : Plumtide::Services::Lobby::ILobbyService {
   DESCRIBE_BASES(PrizeLobby, ILobbyService)
   using PrizePtr = Plumtide::Services::Lobby::PrizePtr;
   using PrizesByPackId = Plumtide::Services::Lobby::PrizesByPackId;
-  using GameModeEntity = Plumtide::Services::GameModes::GameModeEntity;
-  using PowerUpSetData = Plumtide::Services::Lobby::PowerUpSetData;
-  using ReRollResult = Plumtide::Services::Lobby::ReRollResult;
-  using CardPackData = Plumtide::Services::Lobby::CardPackData;
-  using CardType = Plumtide::Services::Lobby::CardType;
+  using GameModeEntity = Plumtide::Services::GameModes::Domain::GameModeEntity;
+  using PowerUpSetData = Plumtide::Services::Lobby::Domain::PowerUps::PowerUpSetData;
+  using ReRollResult = Plumtide::Services::Lobby::Domain::PowerUps::ReRollResult;
+  using CardPackData = Plumtide::Services::Lobby::Domain::CardPackData;
+  using CardType = Plumtide::Services::Lobby::Domain::CardType;
   using PurchaseResponse = Plumtide::Services::Lobby::PurchaseResponse;
 
   PrizePtr CreatePrizeData(int packId, std::int64_t prizeItemId, std::int64_t updateTime) override {
@@ -41,7 +41,7 @@ struct PrizeLobby final : Plumtide::Services::Lobby::ILobbyService {
     auto item = std::make_shared<Plumtide::Services::Clubhouse::ClubItemData>();
     item->Id = prizeItemId;
     item->AssetName = prizeItemId == 17 ? "BingoHall/c_bingo_board_01" : "BingoHall/c_bingo_board_02";
-    return Make<Plumtide::Services::Lobby::PrizeData>(
+    return Make<Plumtide::Scenes::Lobby::Domain::PrizeData>(
         packId, item,
         [](const auto& club, Callback<void(Sprite)> loaded) {
           loaded(Sprite::Load("ClubItemSprites/" + club->AssetName));
@@ -53,11 +53,13 @@ struct PrizeLobby final : Plumtide::Services::Lobby::ILobbyService {
   const ReactiveProperty<int>& PlayerCount() const override { return _count; }
   const ReactiveProperty<std::shared_ptr<GameModeEntity>>& CurrentGameMode() const override { return _mode; }
   const ReactiveProperty<std::shared_ptr<PowerUpSetData>>& CurrentPowerUpSet() const override { return _powerUps; }
-  std::shared_ptr<Plumtide::Services::Lobby::ReconnectLobbyData> ReconnectLobbyData() const override { return nullptr; }
+  std::shared_ptr<Plumtide::Services::Lobby::Domain::ReconnectLobbyData> ReconnectLobbyData() const override {
+    return nullptr;
+  }
   bool IsCardBought() const override { return false; }
   bool IsInitialized() const override { return true; }
-  Task<std::shared_ptr<Plumtide::Services::Lobby::ReconnectLobbyData>> EnterLobby(std::int64_t,
-                                                                                  CancellationToken) override {
+  Task<std::shared_ptr<Plumtide::Services::Lobby::Domain::ReconnectLobbyData>> EnterLobby(std::int64_t,
+                                                                                          CancellationToken) override {
     co_return nullptr;
   }
   void EnterMatchmaking() override {}

@@ -11,7 +11,7 @@ namespace Testing {
 namespace {
 
 using Plumtide::Scenes::Game::CellsPerCard;
-using Plumtide::Scenes::Game::DaubState;
+using Plumtide::Scenes::Game::Domain::DaubState;
 
 Plumtide::Services::FTUE::FtueGameService& Round() {
   return dynamic_cast<Plumtide::Services::FTUE::FtueGameService&>(

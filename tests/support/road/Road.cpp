@@ -43,7 +43,8 @@ std::string CellPath(int card, int cell) { return fmt::format("gameScreen/cardSl
 int CalledOpenCell(int card) {
   const auto& cells = Card(card).CardCells();
   for (int cell = 0; cell < Scenes::Game::CellsPerCard; ++cell) {
-    if (cell != Scenes::Game::CellsPerCard / 2 && *cells[cell]->DaubState == Scenes::Game::DaubState::Undaubed &&
+    if (cell != Scenes::Game::CellsPerCard / 2 &&
+        *cells[cell]->DaubState == Scenes::Game::Domain::DaubState::Undaubed &&
         Round().DrawnBalls().Contains(*cells[cell]->Number)) {
       return cell;
     }
@@ -52,9 +53,9 @@ int CalledOpenCell(int card) {
 }
 
 int CallableBingos(int card) {
-  return static_cast<int>(
-      Scenes::Game::Utils::PatternChecker::FindPatterns(Card(card).CardCells(), &Scenes::Game::Pattern::IsCallable)
-          .size());
+  return static_cast<int>(Scenes::Game::Utils::PatternChecker::FindPatterns(Card(card).CardCells(),
+                                                                            &Scenes::Game::Domain::Pattern::IsCallable)
+                              .size());
 }
 
 void Require(bool done, std::string_view what) {

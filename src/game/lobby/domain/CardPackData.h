@@ -8,7 +8,7 @@
 #include "platform/core/OrderedMap.h"
 #include "ui/currency/CurrencyData.h"
 
-namespace Plumtide::Services::Lobby {
+namespace Plumtide::Services::Lobby::Domain {
 
 /// How likely a pack is to deal one type of card, and what that card multiplies.
 struct CardConfig {
@@ -35,4 +35,4 @@ struct CardPackData {
   OrderedMap<CardType, CardConfig> CardConfigs;
 };
 
-}  // namespace Plumtide::Services::Lobby
+}  // namespace Plumtide::Services::Lobby::Domain

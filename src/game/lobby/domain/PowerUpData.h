@@ -9,6 +9,13 @@
 
 namespace Plumtide::Services::Lobby {
 
+enum class RerollPowerUpsStatus { Success, NoCardsBought, NotEnoughMoney };
+DESCRIBE_ENUM(RerollPowerUpsStatus, Success, NoCardsBought, NotEnoughMoney)
+
+}  // namespace Plumtide::Services::Lobby
+
+namespace Plumtide::Services::Lobby::Domain::PowerUps {
+
 enum class PowerUpRarity { Common, Rare, Epic, Legendary };
 DESCRIBE_ENUM(PowerUpRarity, Common, Rare, Epic, Legendary)
 
@@ -44,11 +51,8 @@ struct PowerUpSetData {
   bool AreOldPowerUps = false;
 };
 
-enum class RerollPowerUpsStatus { Success, NoCardsBought, NotEnoughMoney };
-DESCRIBE_ENUM(RerollPowerUpsStatus, Success, NoCardsBought, NotEnoughMoney)
-
 struct ReRollResult {
   RerollPowerUpsStatus BuyStatus = RerollPowerUpsStatus::Success;
 };
 
-}  // namespace Plumtide::Services::Lobby
+}  // namespace Plumtide::Services::Lobby::Domain::PowerUps

@@ -1,6 +1,6 @@
 #include "game/lobby/domain/PrizeData.h"
 
-namespace Plumtide::Services::Lobby {
+namespace Plumtide::Scenes::Lobby::Domain {
 
 PrizeData::PrizeData(int packId, ClubItem clubItem, const SpriteLoader& loadSprite, std::int64_t changeTimestamp)
     : PackId(packId), ChangeTimestamp(changeTimestamp), _clubItemData(std::move(clubItem)) {
@@ -11,4 +11,4 @@ void PrizeData::OnSpriteLoaded(const Platform::Sprite& sprite) {
   if (sprite) Sprite.SetAndForceNotify(sprite);
 }
 
-}  // namespace Plumtide::Services::Lobby
+}  // namespace Plumtide::Scenes::Lobby::Domain

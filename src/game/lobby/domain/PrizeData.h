@@ -8,12 +8,12 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "ui/inventory/ClubItemData.h"
 
-namespace Plumtide::Services::Lobby {
+namespace Plumtide::Scenes::Lobby::Domain {
 
 /// The club item that first place wins with one card pack. It begins to load its picture when it is made.
 class PrizeData final : public Object {
  public:
-  using ClubItem = std::shared_ptr<Clubhouse::ClubItemData>;
+  using ClubItem = std::shared_ptr<Services::Clubhouse::ClubItemData>;
   using SpriteLoader = std::function<void(const ClubItem& item, Callback<void(Platform::Sprite)> loaded)>;
 
   PrizeData(int packId, ClubItem clubItem, const SpriteLoader& loadSprite, std::int64_t changeTimestamp);
@@ -31,4 +31,4 @@ class PrizeData final : public Object {
   ClubItem _clubItemData;
 };
 
-}  // namespace Plumtide::Services::Lobby
+}  // namespace Plumtide::Scenes::Lobby::Domain

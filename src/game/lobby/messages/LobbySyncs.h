@@ -29,6 +29,8 @@ DESCRIBE_ENUM(CardPackBoughtStatus, Success, InternalServerError, NotEnoughMoney
 
 namespace Plumtide::Services::Lobby {
 
+using Domain::CardType;
+
 struct EnterToLobbySync : MessageSync {
   DESCRIBE(EnterToLobbySync, (MessageSync), (GameModeId, CardTypes, PowerUpIds, Prize, TeamMembers))
 
@@ -45,7 +47,7 @@ struct CardPackBoughtSync : MessageSync {
 
   PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus Status{};
   /// Of each card.
-  std::vector<Lobby::CardType> CardType;
+  std::vector<Lobby::Domain::CardType> CardType;
 };
 
 struct RerollPowerUpsSync : MessageSync {

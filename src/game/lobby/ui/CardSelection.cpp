@@ -23,6 +23,7 @@
 using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
 using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
 using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
+using Plumtide::Scenes::Lobby::Domain::PrizeData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 
 namespace Plumtide::Scenes::Lobby {
@@ -52,7 +53,7 @@ void ReactiveCostQueue::Update() {
   _usedCost = affordable != Costs.end() ? *affordable : Costs.empty() ? nullptr : Costs.back();
 }
 
-CardPackEntity::CardPackEntity(Services::Lobby::CardPackData cardPackData,
+CardPackEntity::CardPackEntity(Services::Lobby::Domain::CardPackData cardPackData,
                                std::shared_ptr<Lobby::ReactiveCostQueue> reactiveCostQueue, int cardAmount,
                                const ReactiveProperty<std::int16_t>& playerLevel)
     : CardPackData(std::move(cardPackData)), ReactiveCostQueue(std::move(reactiveCostQueue)), CardAmount(cardAmount) {

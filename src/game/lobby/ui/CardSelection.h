@@ -75,12 +75,13 @@ class ReactiveCostQueue final : public Object, public IDisposable {
 /// One page of the carousel: so many cards of one pack.
 class CardPackEntity final : public Object, public IDisposable {
  public:
-  CardPackEntity(Services::Lobby::CardPackData cardPackData, std::shared_ptr<ReactiveCostQueue> reactiveCostQueue,
-                 int cardAmount, const ReactiveProperty<std::int16_t>& playerLevel);
+  CardPackEntity(Services::Lobby::Domain::CardPackData cardPackData,
+                 std::shared_ptr<ReactiveCostQueue> reactiveCostQueue, int cardAmount,
+                 const ReactiveProperty<std::int16_t>& playerLevel);
 
   void Dispose() override;
 
-  const Services::Lobby::CardPackData CardPackData;
+  const Services::Lobby::Domain::CardPackData CardPackData;
   const std::shared_ptr<Lobby::ReactiveCostQueue> ReactiveCostQueue;
   const int CardAmount;
   const ReactiveProperty<bool>& IsUnlocked() const { return _isUnlocked; }
@@ -93,8 +94,8 @@ using CardPackEntityPtr = std::shared_ptr<CardPackEntity>;
 
 /// A revealed card: what it turned out to be, and what its pack promises.
 struct CardComponentData {
-  Services::Lobby::CardType CardType = Services::Lobby::CardType::Basic;
-  Services::Lobby::CardType BaseCardType = Services::Lobby::CardType::Basic;
+  Services::Lobby::Domain::CardType CardType = Services::Lobby::Domain::CardType::Basic;
+  Services::Lobby::Domain::CardType BaseCardType = Services::Lobby::Domain::CardType::Basic;
 };
 
 class CardSelectionPanelModel final : public Engine::Core::PanelModel {
@@ -110,7 +111,7 @@ class CardSelectionPanelModel final : public Engine::Core::PanelModel {
   /// The lobby screen's own.
   const std::shared_ptr<ReactiveProperty<bool>> HasBoughtCards;
   /// In card order; none until cards are bought.
-  ReactiveProperty<std::optional<std::vector<Services::Lobby::CardType>>> CardTypes;
+  ReactiveProperty<std::optional<std::vector<Services::Lobby::Domain::CardType>>> CardTypes;
 };
 
 class CardSelectionPanelPresenter final
@@ -126,8 +127,8 @@ class CardSelectionPanelPresenter final
   /// The player confirms a purchase of the entry.
   Event<CardPackEntityPtr> CardsBought;
 
-  void SetCardTypes(std::vector<Services::Lobby::CardType> cardTypes, bool areNewCards);
-  void SetPrizeItem(std::shared_ptr<Services::Lobby::PrizeData> prizeData);
+  void SetCardTypes(std::vector<Services::Lobby::Domain::CardType> cardTypes, bool areNewCards);
+  void SetPrizeItem(std::shared_ptr<Scenes::Lobby::Domain::PrizeData> prizeData);
   void CancelCardBought();
   void CloseGameModeSelectionPanel();
 
@@ -135,13 +136,13 @@ class CardSelectionPanelPresenter final
   static void ForgetShownTips();
 
  private:
-  using GameModePtr = std::shared_ptr<Services::GameModes::GameModeEntity>;
+  using GameModePtr = std::shared_ptr<Services::GameModes::Domain::GameModeEntity>;
 
   void OnInjected() override;
   void OnDispose() override;
   void HookView(CardSelectionPanelView& view);
   void BuildEntries(const GameModePtr& gameMode);
-  CardPackEntityPtr CreateEntry(const Services::Lobby::CardPackData& pack, int cardAmount);
+  CardPackEntityPtr CreateEntry(const Services::Lobby::Domain::CardPackData& pack, int cardAmount);
   int SavedEntryIndex() const;
   void StartSwipeTipTimer();
   void EndSwipeTip();
@@ -154,7 +155,7 @@ class CardSelectionPanelPresenter final
   void OnGameModeSelected(const GameModePtr& gameMode);
   void OnFinishedAutoScrolling();
   void OnCardClicked(Ref<CardComponent> card, int index);
-  Task<> ShowCardTooltip(Ref<CardComponent> card, Services::Lobby::CardType type, int multiplier);
+  Task<> ShowCardTooltip(Ref<CardComponent> card, Services::Lobby::Domain::CardType type, int multiplier);
   void OnRevealedCard(int index);
   void OnPrizesChanged();
   void CheckNoCurrencyTip(bool canAfford);

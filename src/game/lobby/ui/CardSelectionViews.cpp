@@ -336,7 +336,8 @@ void CardSelectionPanelView::ScrollToPackIndex(int index, Seconds time) {
                                   }});
 }
 
-void CardSelectionPanelView::GoToOverview(bool shouldSkip, const Services::GameModes::GameModeEntity& gameMode) {
+void CardSelectionPanelView::GoToOverview(bool shouldSkip,
+                                          const Services::GameModes::Domain::GameModeEntity& gameMode) {
   _overviewGameModeText->UpdateValue(gameMode.Data->NameLocalizationId);
   _contentCardsContainer->SetActive(true);
   const auto& entry = SelectedEntry();

@@ -81,8 +81,8 @@ class CardComponent final : public Engine::Components::UI::ComponentView<std::op
 /// The pack that tears open after a purchase and deals the cards one by one.
 class CardBundleComponent final : public Component {
  public:
-  void SetNewCardTypes(const std::vector<Services::Lobby::CardType>& cardTypes,
-                       const Services::Lobby::CardPackData& cardPackData);
+  void SetNewCardTypes(const std::vector<Services::Lobby::Domain::CardType>& cardTypes,
+                       const Services::Lobby::Domain::CardPackData& cardPackData);
   void PlayRevealAnimation(int cardPackType, int cardAmount);
   void SkipAnimation(int cardPackType, int cardAmount);
   const std::vector<Ref<CardComponent>>& Cards() const { return _currentCards; }
@@ -92,13 +92,14 @@ class CardBundleComponent final : public Component {
   Event<int> RevealedCard;
 
   /// The type that each pack promises; other packs promise Basic.
-  static const OrderedMap<int, Services::Lobby::CardType> PackIdToDefaultCardTypeMap;
-  static Services::Lobby::CardType DefaultCardTypeOfPack(int packId);
+  static const OrderedMap<int, Services::Lobby::Domain::CardType> PackIdToDefaultCardTypeMap;
+  static Services::Lobby::Domain::CardType DefaultCardTypeOfPack(int packId);
 
  private:
   void Awake() override;
   void OnDestroy() override { _pauseAnimatorTween.Cancel(); }
-  Task<> CreateCard(int index, Services::Lobby::CardType cardType, Services::Lobby::CardType baseCardType);
+  Task<> CreateCard(int index, Services::Lobby::Domain::CardType cardType,
+                    Services::Lobby::Domain::CardType baseCardType);
   Task<> SkipWhenDealt();
   void SetParameters(int cardPackType, int cardAmount);
   void PlayCardUpgradedAnimations(int cardIndex);
@@ -153,9 +154,9 @@ class LobbyPrizeComponent final : public Engine::Components::UI::ComponentView<S
 };
 
 /// A card type with its letter and a fixed cost; nothing in the lobby shows it yet.
-class CardRangView final : public Engine::Components::UI::ComponentView<Services::Lobby::CardType> {
+class CardRangView final : public Engine::Components::UI::ComponentView<Services::Lobby::Domain::CardType> {
  private:
-  void OnModelApplied(const Services::Lobby::CardType& model) override;
+  void OnModelApplied(const Services::Lobby::Domain::CardType& model) override;
 
   Wired<Label> _title{this, "title"};
   Wired<Label> _cost{this, "cost"};
@@ -183,7 +184,7 @@ class CardSelectionPanelView final : public Engine::Core::PanelView<CardSelectio
 
   void InitToPageIndex(int index);
   void ScrollToPackIndex(int index, Seconds time);
-  void GoToOverview(bool shouldSkip, const Services::GameModes::GameModeEntity& gameMode);
+  void GoToOverview(bool shouldSkip, const Services::GameModes::Domain::GameModeEntity& gameMode);
   void SetPrize(const Services::Lobby::PrizePtr& prizeData);
   void ShowSwipeTip() { ShowTip(*_speechSwipeTipObject); }
   void ShowNoCurrencyTip() { ShowTip(*_speechNoCurrencyInfoObject); }

@@ -18,8 +18,8 @@
 
 namespace Plumtide::Scenes::Lobby {
 
-using GameModePtr = std::shared_ptr<Services::GameModes::GameModeEntity>;
-using PatternList = std::vector<std::shared_ptr<const Game::Pattern>>;
+using GameModePtr = std::shared_ptr<Services::GameModes::Domain::GameModeEntity>;
+using PatternList = std::vector<std::shared_ptr<const Game::Domain::Pattern>>;
 
 class GameModePreviewModel final : public Engine::Core::PanelModel {
  public:

@@ -30,9 +30,9 @@ class ILobbyUIFactory {
   virtual Task<Ref<Game::GameSettingsMenuView>> CreateLobbySettingsMenu(Ref<Node> parent) = 0;
   virtual Task<Ref<InviteFriendListPopupView>> CreateInviteFriendListPopupPresenter(Ref<Node> parent) = 0;
   virtual Task<Ref<RemoveFriendPopupView>> CreateRemoveFriendPresenter(Ref<Node> parent) = 0;
-  virtual Task<Ref<CardComponent>> CreateCard(Services::Lobby::CardType cardType, Ref<Node> parent) = 0;
+  virtual Task<Ref<CardComponent>> CreateCard(Services::Lobby::Domain::CardType cardType, Ref<Node> parent) = 0;
   virtual Task<Ref<FriendButton>> CreateFriendButton(Ref<Node> parent) = 0;
-  virtual Task<Sprite> LoadPowerUpSprite(Services::Lobby::PowerUpData powerUpData) = 0;
+  virtual Task<Sprite> LoadPowerUpSprite(Services::Lobby::Domain::PowerUps::PowerUpData powerUpData) = 0;
   /// None if the mode has no such background.
   virtual Task<Sprite> LoadBackgroundSprite(std::string backgroundName) = 0;
 };

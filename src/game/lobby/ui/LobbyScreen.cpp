@@ -39,6 +39,7 @@
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Core::WindowSystem::Windows::WindowModel;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
+using Plumtide::Scenes::Lobby::Signals::LeaveLobbyClicked;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;

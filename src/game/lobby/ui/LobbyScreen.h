@@ -149,7 +149,7 @@ class LobbyScreenPresenter final : public WindowSystem::Windows::WindowControlle
   void CreatePowerUpPanel();
   void OnCardsBought(const CardPackEntityPtr& entry);
   void OnPurchaseResponse(PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus status,
-                          const std::vector<Services::Lobby::CardType>& cardTypes);
+                          const std::vector<Services::Lobby::Domain::CardType>& cardTypes);
   void OnPlayClicked();
   void TellWhyThisMode();
   void OnGameAboutToStart(float seconds);

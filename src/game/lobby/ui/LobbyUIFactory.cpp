@@ -8,7 +8,7 @@
 
 namespace Plumtide::Scenes::Lobby {
 
-std::string LobbyUIFactory::CardAddress(Services::Lobby::CardType cardType) {
+std::string LobbyUIFactory::CardAddress(Services::Lobby::Domain::CardType cardType) {
   return "CoreGameUI/Lobby/Cards/LobbyCard" + EnumName(cardType) + ".prefab";
 }
 
@@ -28,7 +28,7 @@ Task<Ref<RemoveFriendPopupView>> LobbyUIFactory::CreateRemoveFriendPresenter(Ref
   return InstantiateObject<RemoveFriendPopupView>(RemoveTooltipAddress, parent);
 }
 
-Task<Ref<CardComponent>> LobbyUIFactory::CreateCard(Services::Lobby::CardType cardType, Ref<Node> parent) {
+Task<Ref<CardComponent>> LobbyUIFactory::CreateCard(Services::Lobby::Domain::CardType cardType, Ref<Node> parent) {
   return InstantiateObject<CardComponent>(CardAddress(cardType), parent);
 }
 
@@ -36,7 +36,7 @@ Task<Ref<FriendButton>> LobbyUIFactory::CreateFriendButton(Ref<Node> parent) {
   return InstantiateObject<FriendButton>(FriendButtonAddress, parent);
 }
 
-Task<Sprite> LobbyUIFactory::LoadPowerUpSprite(Services::Lobby::PowerUpData powerUpData) {
+Task<Sprite> LobbyUIFactory::LoadPowerUpSprite(Services::Lobby::Domain::PowerUps::PowerUpData powerUpData) {
   return LoadSprite("PowerUpImg/" + powerUpData.ImagePath + ".png");
 }
 

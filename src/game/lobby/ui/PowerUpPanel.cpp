@@ -19,6 +19,8 @@ using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
 using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpData;
+using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpRarity;
 
 namespace Plumtide::Scenes::Lobby {
 

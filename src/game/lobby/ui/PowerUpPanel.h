@@ -42,12 +42,14 @@ class PowerUpPanelModel final : public Object, public Engine::Core::PanelModel, 
                     const ReactiveProperty<bool>& isConnectedAndLoggedIn);
 
   void Dispose() override { _disposable.End(); }
-  void SetNewPowerUps(std::shared_ptr<Services::Lobby::PowerUpSetData> powerUps) { PowerUpSet = std::move(powerUps); }
+  void SetNewPowerUps(std::shared_ptr<Services::Lobby::Domain::PowerUps::PowerUpSetData> powerUps) {
+    PowerUpSet = std::move(powerUps);
+  }
 
   const std::shared_ptr<ReactiveCostData> FirstCost;
   const std::shared_ptr<ReactiveCostData> SecondCost;
   ReactiveProperty<bool> CanAfford;
-  ReactiveProperty<std::shared_ptr<Services::Lobby::PowerUpSetData>> PowerUpSet;
+  ReactiveProperty<std::shared_ptr<Services::Lobby::Domain::PowerUps::PowerUpSetData>> PowerUpSet;
   /// The first price is in use, on the first button; else the second, on the second button.
   ReactiveProperty<bool> IsSoftCurrency;
   const ReactiveProperty<bool>& IsConnectedAndLoggedIn;
@@ -74,10 +76,12 @@ class PowerUpAnimationComponent final : public Component {
 
 class PowerUpComponent final : public Component {
  public:
-  void SetData(Services::Lobby::PowerUpData powerUp, std::shared_ptr<ReactiveProperty<Sprite>> sprite,
+  void SetData(Services::Lobby::Domain::PowerUps::PowerUpData powerUp, std::shared_ptr<ReactiveProperty<Sprite>> sprite,
                bool skipAnimation);
   void SetNoPowerUp();
-  const std::optional<Services::Lobby::PowerUpData>& CachedPowerUpData() const { return _cachedPowerUpData; }
+  const std::optional<Services::Lobby::Domain::PowerUps::PowerUpData>& CachedPowerUpData() const {
+    return _cachedPowerUpData;
+  }
 
   Event<> PowerUpRevealed;
   Event<Ref<PowerUpComponent>> PowerUpClicked;
@@ -94,7 +98,7 @@ class PowerUpComponent final : public Component {
   Wired<Button> _powerUpButton{this, "powerUpButton"};
   Scope _cachedSetDataAction{this};
   Scope _spriteSubscription{this};
-  std::optional<Services::Lobby::PowerUpData> _cachedPowerUpData;
+  std::optional<Services::Lobby::Domain::PowerUps::PowerUpData> _cachedPowerUpData;
 };
 
 class PowerUpPanelView final : public Engine::Core::PanelView<PowerUpPanelModel> {
@@ -114,8 +118,8 @@ class PowerUpPanelView final : public Engine::Core::PanelView<PowerUpPanelModel>
   void OnReRollButtonClicked();
   void RefreshButtonState();
   void UpdateReRollButtons(bool isSoftCurrency);
-  Routine OnPowerUpsChanged(std::shared_ptr<Services::Lobby::PowerUpSetData> powerUps);
-  Task<> LoadSprite(std::shared_ptr<ILobbyUIFactory> factory, Services::Lobby::PowerUpData powerUp,
+  Routine OnPowerUpsChanged(std::shared_ptr<Services::Lobby::Domain::PowerUps::PowerUpSetData> powerUps);
+  Task<> LoadSprite(std::shared_ptr<ILobbyUIFactory> factory, Services::Lobby::Domain::PowerUps::PowerUpData powerUp,
                     std::shared_ptr<ReactiveProperty<Sprite>> sprite);
 
   WiredList<PowerUpComponent> _powerUpComponents{this, "powerUpComponents"};

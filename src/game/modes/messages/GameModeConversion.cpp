@@ -7,13 +7,21 @@
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Game::Domain::Config::BallDispenseConfig;
+using Plumtide::Services::Game::Domain::Config::BingoCallConfig;
+using Plumtide::Services::Game::Domain::Config::BingoPatternConfig;
+using Plumtide::Services::Game::Domain::Config::BingoRewardConfig;
+using Plumtide::Services::Game::Domain::Config::BingoWinConfig;
+using Plumtide::Services::Game::Domain::Config::DaubConfig;
+using Plumtide::Services::Game::Domain::Config::PowerUpConfig;
+using Plumtide::Services::Game::Domain::Config::PowerUpRollConfig;
 
 namespace Plumtide::Services::GameModes {
 namespace {
 
 using Nio::ConvertAll;
 using Nio::Required;
-using Scenes::Game::Pattern;
+using Scenes::Game::Domain::Pattern;
 
 CurrencyType GetCurrency(Nio::CurrencyType currency) {
   switch (currency) {
@@ -34,7 +42,7 @@ CurrencyData GetCurrencyDataForPrice(const Nio::Price& price) {
   return {.CurrencyId = GetCurrency(price.currency), .Amount = static_cast<int>(price.amount)};
 }
 
-Lobby::CardConfig GetCardConfig(const Nio::CardConfig& card) {
+Lobby::Domain::CardConfig GetCardConfig(const Nio::CardConfig& card) {
   return {.Id = card.id,
           .Name = card.name.value_or(""),
           .Weight = card.weight,
@@ -42,17 +50,17 @@ Lobby::CardConfig GetCardConfig(const Nio::CardConfig& card) {
           .MultiplierSupplies = card.multiplierSupplies,
           .MultiplierConsumables = card.multiplierConsumables,
           .MultiplierPrizePool = card.multiplierPrizePool,
-          .Type = static_cast<Lobby::CardType>(card.id)};
+          .Type = static_cast<Lobby::Domain::CardType>(card.id)};
 }
 
-Lobby::CardPackData GetCardPackData(const Nio::CardPackConfig& pack) {
-  Lobby::CardPackData data{.Id = pack.id,
-                           .Name = pack.name.value_or(""),
-                           .UnlockLevel = pack.playerLevelRequirement,
-                           .MaxCardCount = pack.maxCardCount,
-                           .Prices = ConvertAll(Required(pack.prices, "prices"), GetCurrencyDataForPrice),
-                           .IsVisible = pack.enabled};
-  for (const Lobby::CardConfig& card : ConvertAll(Required(pack.cardConfigs, "cardConfigs"), GetCardConfig)) {
+Lobby::Domain::CardPackData GetCardPackData(const Nio::CardPackConfig& pack) {
+  Lobby::Domain::CardPackData data{.Id = pack.id,
+                                   .Name = pack.name.value_or(""),
+                                   .UnlockLevel = pack.playerLevelRequirement,
+                                   .MaxCardCount = pack.maxCardCount,
+                                   .Prices = ConvertAll(Required(pack.prices, "prices"), GetCurrencyDataForPrice),
+                                   .IsVisible = pack.enabled};
+  for (const Lobby::Domain::CardConfig& card : ConvertAll(Required(pack.cardConfigs, "cardConfigs"), GetCardConfig)) {
     if (!data.CardConfigs.emplace(card.Type, card).second) {
       throw std::invalid_argument(fmt::format("Card pack {} lists {} twice", data.Id, card.Type));
     }

@@ -17,6 +17,8 @@
 #include "platform/text/Strings.h"
 #include "platform/widgets/Canvas.h"
 
+using Plumtide::Scenes::Game::UI::Card::CardCell::CardCellModel;
+using Plumtide::Scenes::Game::UI::Card::CardCell::CardCellPresenter;
 using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentModel;
 using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentPresenter;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -26,7 +28,7 @@ namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOver
 
 using Cards::CardResultModel;
 using Cards::CardResultPresenter;
-using Services::Lobby::CardType;
+using Services::Lobby::Domain::CardType;
 
 namespace {
 
@@ -130,8 +132,8 @@ Routine CardResultView::MultiplyLater(int multiplier) {
 
 void CardResultPresenter::OnApplyView(CardResultView& view) {
   for (int j = 0; j < CellsPerCard && j < std::ssize(view.Cells()); ++j) {
-    _cardCellPresenters.push_back(Make<Game::CardCellPresenter>(view.Cells()[j], Model->CardCells[j], nullptr, nullptr,
-                                                                nullptr, Model->CardType));
+    _cardCellPresenters.push_back(
+        Make<CardCellPresenter>(view.Cells()[j], Model->CardCells[j], nullptr, nullptr, nullptr, Model->CardType));
   }
 }
 
@@ -222,10 +224,10 @@ std::shared_ptr<CardResultModel> ResultsCardOverviewPresenter::MakeCardModel(int
       if (cell >= 0 && cell < CellsPerCard) mask[cell] = true;
     }
   }
-  std::vector<std::shared_ptr<Game::CardCellModel>> cells;
+  std::vector<std::shared_ptr<CardCellModel>> cells;
   for (int cell = 0; cell < CellsPerCard; ++cell) {
-    cells.push_back(Make<Game::CardCellModel>(
-        std::make_shared<Game::CardCell>(0, mask[cell] ? Game::DaubState::Daubed : Game::DaubState::Undaubed)));
+    cells.push_back(Make<CardCellModel>(std::make_shared<Game::Domain::CardCell>(
+        0, mask[cell] ? Game::Domain::DaubState::Daubed : Game::Domain::DaubState::Undaubed)));
   }
 
   const std::vector<int> noRanks;

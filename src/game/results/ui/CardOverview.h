@@ -24,38 +24,40 @@ class IGameServiceModel;
 namespace Plumtide::Game::Results {
 class IResultService;
 }
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::Factory {
 class IResultsUIFactory;
 }
 
 namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::Cards {
 
+using Game::UI::Card::CardCell::CardCellModel;
+using Game::UI::Card::CardCell::CardCellView;
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 
 class CardResultModel final : public Engine::Core::PanelModel {
  public:
-  using BingoReward = std::pair<int, Services::GameModes::BingoPayoutData>;
+  using BingoReward = std::pair<int, Services::Game::Domain::Config::BingoPayoutData>;
 
-  CardResultModel(std::vector<std::shared_ptr<Game::CardCellModel>> cardCells, std::vector<BingoReward> bingoRewards,
-                  bool hasWonPrize, Services::Lobby::CardType cardType, int prizeMultiplier)
+  CardResultModel(std::vector<std::shared_ptr<CardCellModel>> cardCells, std::vector<BingoReward> bingoRewards,
+                  bool hasWonPrize, Services::Lobby::Domain::CardType cardType, int prizeMultiplier)
       : CardCells(std::move(cardCells)),
         BingoRewards(std::move(bingoRewards)),
         HasWonPrize(hasWonPrize),
         CardType(cardType),
         PrizeMultiplier(prizeMultiplier) {}
 
-  const std::vector<std::shared_ptr<Game::CardCellModel>> CardCells;
+  const std::vector<std::shared_ptr<CardCellModel>> CardCells;
   /// Each rank of the card, with what the mode pays for it.
   const std::vector<BingoReward> BingoRewards;
   const bool HasWonPrize;
-  const Services::Lobby::CardType CardType;
+  const Services::Lobby::Domain::CardType CardType;
   const int PrizeMultiplier;
 };
 
 /// A small card of the round. Its "highlight" clip calls SwitchTextFull and then SwitchTextUpper for each bingo.
 class CardResultView final : public Engine::Core::PanelView<CardResultModel>, public Game::ICardComponentView {
  public:
-  const std::vector<Ref<Game::CardCellView>>& Cells() const override { return _cellList; }
+  const std::vector<Ref<CardCellView>>& Cells() const override { return _cellList; }
   void HighlightPattern(const GamePattern& gamePattern, Seconds highlightTime) override;
 
   void SetHighlighted(bool isHighlighted) { _animator->SetBool("isHighlighted", isHighlighted); }
@@ -77,7 +79,7 @@ class CardResultView final : public Engine::Core::PanelView<CardResultModel>, pu
   Routine AddCoinsLater(std::int64_t amount);
   Routine MultiplyLater(int multiplier);
 
-  WiredList<Game::CardCellView> _cells{this, "cells"};
+  WiredList<CardCellView> _cells{this, "cells"};
   Wired<Node> _hasPrizeIndicator{this, "hasPrizeIndicator"};
   Wired<Label> _bingoCountText{this, "bingoCountText"};
   Wired<Engine::Components::UI::CurrencyComponents::ReactiveCurrencyView> _rewardedCurrencyView{this,
@@ -90,7 +92,7 @@ class CardResultView final : public Engine::Core::PanelView<CardResultModel>, pu
   Wired<Seconds> _timeBetweenAnimStartAndMultiply{this, "timeBetweenAnimStartAndMultiply", 1s};
   Wired<std::string> _cardMultiplierTemplate{this, "cardMultiplierTemplate", "{0}X"};
 
-  std::vector<Ref<Game::CardCellView>> _cellList;
+  std::vector<Ref<CardCellView>> _cellList;
   int _currentBingoRankIndex = 0;
   Ref<Game::IPatternVisualizer> _patternVisualizer;
   std::shared_ptr<ReactiveProperty<std::int64_t>> _shownCurrencyAmount;
@@ -105,7 +107,7 @@ class CardResultPresenter final : public Engine::Core::PanelPresenter<CardResult
   void OnApplyView(CardResultView& view) override;
   void OnDispose() override;
 
-  std::vector<std::shared_ptr<Game::CardCellPresenter>> _cardCellPresenters;
+  std::vector<std::shared_ptr<Game::UI::Card::CardCell::CardCellPresenter>> _cardCellPresenters;
 };
 
 }  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::Cards
@@ -117,7 +119,7 @@ using Game::UI::PatternVisualizer::PatternVisualizerComponentView;
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 
 struct ResultsCardOverviewModel final : Engine::Core::PanelModel {
-  std::vector<Services::Lobby::CardType> CardTypes;
+  std::vector<Services::Lobby::Domain::CardType> CardTypes;
   std::vector<std::vector<int>> CardRanks;
   std::vector<std::vector<GamePattern>> CardPatterns;
 };
@@ -168,7 +170,7 @@ class ResultsCardOverviewPresenter final : public ResultPresenter<ResultsCardOve
 
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<Plumtide::Game::Results::IResultService> _resultService;
-  Inject<IResultsUIFactory> _resultsUIFactory;
+  Inject<Factory::IResultsUIFactory> _resultsUIFactory;
   Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   std::vector<std::shared_ptr<Cards::CardResultPresenter>> _cardResultPresenters;
   std::shared_ptr<Game::UI::PatternVisualizer::PatternVisualizerComponentPresenter> _patternVisualizer;

@@ -45,7 +45,7 @@ namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::Factory {
 class IResultsUIFactory;
 }
 
@@ -131,7 +131,7 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
   Wired<Node> _needToLevelUpText{this, "needToLevelUpText"};
   Wired<Node> _needToUnpackText{this, "needToUnpackText"};
   Wired<Node> _catalogCompletedText{this, "catalogCompletedText"};
-  Inject<IResultsUIFactory> _resultsUIFactory;
+  Inject<Factory::IResultsUIFactory> _resultsUIFactory;
 
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;
   IResultBuyableCard* _previousHighlightedCard = nullptr;

@@ -19,9 +19,15 @@
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using Plumtide::Scenes::Results::Factory::ResultsUIFactory;
+using Plumtide::Scenes::Results::Installer::ResultsInstaller;
+using Plumtide::Scenes::Results::Mapper::ResultsUIMapper;
+using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::Cards::CardResultView;
+using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components::ResultsCatalogCard;
+using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components::ResultsSectionCard;
 using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::RewardsOverview::Slots::ResultsRewardSlot;
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::Installer {
 namespace {
 
 class ResultsBootstrap final : public Engine::Bootstrap {
@@ -42,6 +48,10 @@ class ResultsBootstrap final : public Engine::Bootstrap {
 
 }  // namespace
 
+}  // namespace Plumtide::Scenes::Results::Installer
+
+namespace Plumtide::Scenes::Results::Mapper {
+
 void ResultsUIMapper::Initialize() {
   _windowRegistration->Register<ResultsScreenPresenter>(this, &ResultsUIMapper::CreateResultsScreen);
 }
@@ -50,6 +60,10 @@ Task<Ref<ResultsScreenView>> ResultsUIMapper::CreateResultsScreen(Ref<Node> pare
   ResultsScreenView = co_await _resultsUIFactory->CreateResultsScreenPresenter(parent);
   co_return ResultsScreenView;
 }
+
+}  // namespace Plumtide::Scenes::Results::Mapper
+
+namespace Plumtide::Scenes::Results::Installer {
 
 void ResultsInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
@@ -68,6 +82,10 @@ void ResultsInstaller::InstallBindings(Container& container) {
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
 }
+
+}  // namespace Plumtide::Scenes::Results::Installer
+
+namespace Plumtide::Scenes::Results {
 
 void RegisterResultsViews() {
   ViewTypes::Register<ResultsInstaller, ResultsScreenView, ResultsPrizeOverviewView, ResultsCardOverviewView,

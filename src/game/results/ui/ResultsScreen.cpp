@@ -25,6 +25,8 @@
 #include "tutorial/rounds/FtueResultService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Results::Signals::ExitFromResultScreenSignal;
+
 namespace Plumtide::Scenes::Results {
 
 using Generic::UI::TopBar::TopBarComponentModel;

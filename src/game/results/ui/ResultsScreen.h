@@ -98,7 +98,7 @@ class ResultsScreenView final : public WindowSystem::Windows::WindowView<Results
   Wired<Label> _deliveryAmountText{this, "deliveryAmountText"};
   Wired<Animator> _mainAnimator{this, "mainAnimator"};
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
-  Inject<IResultsUIFactory> _resultsFactory;
+  Inject<Factory::IResultsUIFactory> _resultsFactory;
   Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;
   Scope _modelSubscriptions{this};
 };

@@ -8,11 +8,11 @@
 #include "game/results/ui/ResultsScreen.h"
 #include "ui/inventory/ClubItemData.h"
 
-namespace Plumtide::Scenes::Results {
+namespace Plumtide::Scenes::Results::Factory {
 
 using Services::Clubhouse::Catalog::CatalogClientConfig;
 
-std::string ResultsUIFactory::CardPath(Services::Lobby::CardType cardType) {
+std::string ResultsUIFactory::CardPath(Services::Lobby::Domain::CardType cardType) {
   return "CoreGameUI/Results/Cards/ResultsCard" + EnumName(cardType) + ".prefab";
 }
 
@@ -24,7 +24,8 @@ Task<Ref<ResultsScreenView>> ResultsUIFactory::CreateResultsScreenPresenter(Ref<
   return InstantiateObject<ResultsScreenView>(ScreenPath, parent);
 }
 
-Task<Ref<CardResultView>> ResultsUIFactory::CreateResultsCard(Services::Lobby::CardType cardType, Ref<Node> parent) {
+Task<Ref<CardResultView>> ResultsUIFactory::CreateResultsCard(Services::Lobby::Domain::CardType cardType,
+                                                              Ref<Node> parent) {
   return InstantiateObject<CardResultView>(CardPath(cardType), parent);
 }
 
@@ -64,4 +65,4 @@ Task<std::optional<std::string>> ResultsUIFactory::LocationVariant(int locationI
   co_return std::nullopt;
 }
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::Factory

@@ -24,12 +24,14 @@ class ResultsSectionCard;
 }  // namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components
 
 namespace Plumtide::Scenes::Results {
+class ResultsScreenView;
+}  // namespace Plumtide::Scenes::Results
+
+namespace Plumtide::Scenes::Results::Factory {
 
 using UI::ResultsScreen::ResultSections::CardOverview::Cards::CardResultView;
 using UI::ResultsScreen::ResultSections::CatalogOverview::Components::ResultsCatalogCard;
 using UI::ResultsScreen::ResultSections::CatalogOverview::Components::ResultsSectionCard;
-
-class ResultsScreenView;
 
 /// Makes the views of the results scene from their templates. A view that cannot be made is none, after an error line.
 class IResultsUIFactory {
@@ -37,7 +39,7 @@ class IResultsUIFactory {
   virtual ~IResultsUIFactory() = default;
 
   virtual Task<Ref<ResultsScreenView>> CreateResultsScreenPresenter(Ref<Node> parent) = 0;
-  virtual Task<Ref<CardResultView>> CreateResultsCard(Services::Lobby::CardType cardType, Ref<Node> parent) = 0;
+  virtual Task<Ref<CardResultView>> CreateResultsCard(Services::Lobby::Domain::CardType cardType, Ref<Node> parent) = 0;
   /// Each group of the clubhouse's locations has its own variant.
   virtual Task<Ref<ResultsCatalogCard>> CreateResultsCatalogCard(
       std::shared_ptr<Services::Clubhouse::ClubItemData> clubItemData, Ref<Node> parent) = 0;
@@ -52,11 +54,11 @@ class ResultsUIFactory final : public Engine::Core::PtdFactory, public IResultsU
   DESCRIBE_BASES(ResultsUIFactory, PtdFactory, IResultsUIFactory)
 
   static constexpr const char* ScreenPath = "CoreGameUI/Results/ResultsScreen.prefab";
-  static std::string CardPath(Services::Lobby::CardType cardType);
+  static std::string CardPath(Services::Lobby::Domain::CardType cardType);
   static std::string BackgroundPath(std::string_view backgroundName);
 
   Task<Ref<ResultsScreenView>> CreateResultsScreenPresenter(Ref<Node> parent) override;
-  Task<Ref<CardResultView>> CreateResultsCard(Services::Lobby::CardType cardType, Ref<Node> parent) override;
+  Task<Ref<CardResultView>> CreateResultsCard(Services::Lobby::Domain::CardType cardType, Ref<Node> parent) override;
   Task<Ref<ResultsCatalogCard>> CreateResultsCatalogCard(
       std::shared_ptr<Services::Clubhouse::ClubItemData> clubItemData, Ref<Node> parent) override;
   Task<Ref<ResultsSectionCard>> CreateResultsSectionCard(
@@ -70,4 +72,4 @@ class ResultsUIFactory final : public Engine::Core::PtdFactory, public IResultsU
   std::shared_ptr<Services::Clubhouse::Catalog::CatalogClientConfig> _catalogConfig;
 };
 
-}  // namespace Plumtide::Scenes::Results
+}  // namespace Plumtide::Scenes::Results::Factory

@@ -3,7 +3,9 @@
 #include "game/round/cards/CellCollectible.h"
 #include "game/round/cards/CellPowerUp.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell {
+
+using Domain::CardCell;
 
 /// A number and what lies on it, before there is a card.
 struct CardCellInfo {
@@ -23,17 +25,17 @@ class CardCellModel final : public Object, public Engine::Core::PanelModel, publ
   void Dispose() override { _powerUpSubscription.Dispose(); }
 
   const ReactiveProperty<int>& Number;
-  ReactiveProperty<Game::DaubState>& DaubState;
+  ReactiveProperty<Domain::DaubState>& DaubState;
   ReactiveProperty<bool>& IsPartOfBingo;
   // Either may be null.
-  std::shared_ptr<Game::CollectibleModel> CollectibleModel;
-  ReactiveProperty<std::shared_ptr<Game::PowerUpModel>> PowerUpModel;
+  std::shared_ptr<Collectible::CollectibleModel> CollectibleModel;
+  ReactiveProperty<std::shared_ptr<Collectible::PowerUpModel>> PowerUpModel;
 
  private:
-  void CreatePowerUp(const std::optional<Services::Lobby::PowerUpData>& powerUp);
+  void CreatePowerUp(const std::optional<Services::Lobby::Domain::PowerUps::PowerUpData>& powerUp);
 
   std::shared_ptr<CardCell> _cell;
   Subscription _powerUpSubscription;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell

@@ -3,12 +3,15 @@
 #include "game/round/IGameService.h"
 #include "game/round/IGameUIFactory.h"
 
-namespace Plumtide::Scenes::Game {
+using Plumtide::Scenes::Game::UI::Card::CardCell::Collectible::CollectibleView;
+using Plumtide::Scenes::Game::UI::Card::CardCell::Collectible::PowerUpView;
+
+namespace Plumtide::Scenes::Game::UI::Card::CardCell {
 
 CardCellPresenter::CardCellPresenter(Ref<CardCellView> view, std::shared_ptr<CardCellModel> model,
                                      Ref<IPatternVisualizer> patternVisualizer,
                                      Services::Game::IGameService* gameService, IGameUIFactory* gameUiFactory,
-                                     Services::Lobby::CardType cardType)
+                                     Services::Lobby::Domain::CardType cardType)
     : PanelPresenter(std::move(view), std::move(model)),
       _patternVisualizer(std::move(patternVisualizer)),
       _gameService(gameService),
@@ -42,11 +45,12 @@ void CardCellPresenter::OnDispose() {
 void CardCellPresenter::SetCollectible() {
   const auto model = Model->CollectibleModel;
   if (!model) return;
-  _gameService->GetDataForCollectible(
-      model->CollectibleId(), {this, [this, model](const Collectible& found) { ShowCollectible(model, found); }});
+  _gameService->GetDataForCollectible(model->CollectibleId(), {this, [this, model](const Domain::Collectible& found) {
+                                                                 ShowCollectible(model, found);
+                                                               }});
 }
 
-Task<> CardCellPresenter::ShowCollectible(std::shared_ptr<CollectibleModel> model, Collectible collectible) {
+Task<> CardCellPresenter::ShowCollectible(std::shared_ptr<CollectibleModel> model, Domain::Collectible collectible) {
   const Ref<CollectibleView> view = co_await _gameUiFactory->CreateCollectibleView(View->CollectibleContainer());
   if (!view) co_return;
   model->SetCollectibleData(collectible);
@@ -62,7 +66,7 @@ Task<> CardCellPresenter::ShowCollectible(std::shared_ptr<CollectibleModel> mode
   }
 }
 
-Task<> CardCellPresenter::SetPowerUp(std::shared_ptr<Game::PowerUpModel> model) {
+Task<> CardCellPresenter::SetPowerUp(std::shared_ptr<Collectible::PowerUpModel> model) {
   if (!model) co_return;
   const Ref<PowerUpView> view = co_await _gameUiFactory->CreatePowerUpView(View->CollectibleContainer());
   if (!view) co_return;
@@ -70,4 +74,4 @@ Task<> CardCellPresenter::SetPowerUp(std::shared_ptr<Game::PowerUpModel> model) 
   _powerUpPresenter = Make<PowerUpPresenter>(view, model, *_gameUiFactory);
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell

@@ -2,7 +2,9 @@
 
 #include "platform/animation/Tweens.h"
 
-namespace Plumtide::Scenes::Game {
+using Plumtide::Scenes::Game::UI::Card::CardCell::Collectible::PowerUpModel;
+
+namespace Plumtide::Scenes::Game::UI::Card::CardCell {
 namespace {
 
 /// Out and back, twice.
@@ -22,13 +24,13 @@ void CardCellView::SetSpecialCell() {
   if (NumberText) NumberText->SetMaterial(*_specialTextFontMaterial);
 }
 
-void CardCellView::OnDaubStateChanged(Game::DaubState state) {
-  _dauberHolder->SetActive(state != Game::DaubState::Undaubed);
-  _dauberImage->SetColor(state == Game::DaubState::FalseDaub ? *_falseDaubColor : Color{1, 1, 1, 1});
+void CardCellView::OnDaubStateChanged(Domain::DaubState state) {
+  _dauberHolder->SetActive(state != Domain::DaubState::Undaubed);
+  _dauberImage->SetColor(state == Domain::DaubState::FalseDaub ? *_falseDaubColor : Color{1, 1, 1, 1});
 }
 
 void CardCellView::OnModelApplied(const std::shared_ptr<CardCellModel>& model) {
-  model->DaubState.Subscribe(_modelSubscriptions, [this](Game::DaubState state) { OnDaubStateChanged(state); });
+  model->DaubState.Subscribe(_modelSubscriptions, [this](Domain::DaubState state) { OnDaubStateChanged(state); });
   model->IsPartOfBingo.Subscribe(_modelSubscriptions, [this](bool isPart) { OnIsPartOfBingoChanged(isPart); });
   if (!NumberText) return;
   model->Number.Subscribe(_modelSubscriptions, [this](int number) { NumberText->SetText(std::to_string(number)); });
@@ -48,7 +50,7 @@ void CardCellView::OnPowerUpChanged(const std::shared_ptr<PowerUpModel>& powerUp
 }
 
 void ClickableCardCellView::RefreshButtonState() {
-  using enum Game::DaubState;
+  using enum Domain::DaubState;
   _isInteractable = Model && (DaubState() == Undaubed || (DaubState() == FalseDaub && IsDaubCorrectionEnabled));
 }
 
@@ -74,9 +76,9 @@ void ClickableCardCellView::OnDisable() {
   _invalidShakeTween.Complete();
 }
 
-void ClickableCardCellView::OnDaubStateChanged(Game::DaubState state) {
+void ClickableCardCellView::OnDaubStateChanged(Domain::DaubState state) {
   CardCellView::OnDaubStateChanged(state);
   RefreshButtonState();
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell

@@ -3,13 +3,13 @@
 #include "game/round/cards/CardCellModel.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell {
 
 /// A cell's number and dauber. It takes no taps itself: the screen's touch input looks for the nearest one.
 class CardCellView : public Engine::Core::PanelView<CardCellModel> {
  public:
   int Number() const { return *Model->Number; }
-  Game::DaubState DaubState() const { return *Model->DaubState; }
+  Domain::DaubState DaubState() const { return *Model->DaubState; }
   /// In the world.
   Vector2 GetPosition() const { return GetNode().Position(); }
   Ref<Node> CollectibleContainer() const { return _collectibleContainer; }
@@ -27,7 +27,7 @@ class CardCellView : public Engine::Core::PanelView<CardCellModel> {
 
  protected:
   void OnDisable() override { _highlightTween.Complete(); }
-  virtual void OnDaubStateChanged(Game::DaubState state);
+  virtual void OnDaubStateChanged(Domain::DaubState state);
 
   Wired<Label> NumberText{this, "numberText", nullptr};
   /// A false daub may be tapped again.
@@ -37,7 +37,7 @@ class CardCellView : public Engine::Core::PanelView<CardCellModel> {
   void OnModelApplied(const std::shared_ptr<CardCellModel>& model) override;
   void OnDispose() override { _modelSubscriptions.Renew(); }
   void OnIsPartOfBingoChanged(bool isPartOfBingo);
-  void OnPowerUpChanged(const std::shared_ptr<PowerUpModel>& powerUp);
+  void OnPowerUpChanged(const std::shared_ptr<Collectible::PowerUpModel>& powerUp);
 
   Wired<Image> _dauberImage{this, "dauberImage"};
   Wired<Node> _dauberHolder{this, "dauberHolder"};
@@ -62,10 +62,10 @@ class ClickableCardCellView final : public CardCellView {
 
  private:
   void OnDisable() override;
-  void OnDaubStateChanged(Game::DaubState state) override;
+  void OnDaubStateChanged(Domain::DaubState state) override;
 
   Tween _invalidShakeTween;
   bool _isInteractable = false;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell

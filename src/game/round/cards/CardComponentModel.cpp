@@ -4,7 +4,7 @@ using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 
 namespace Plumtide::Scenes::Game::UI::Card {
 
-CardComponentModel::CardComponentModel(std::shared_ptr<Game::Card> card, const ReactiveCollection<int>& drawnBalls)
+CardComponentModel::CardComponentModel(std::shared_ptr<Domain::Card> card, const ReactiveCollection<int>& drawnBalls)
     : DrawnBalls(drawnBalls), _card(std::move(card)), _isCardLocked(_card->IsLocked()) {
   for (int i = 0; i < CellsPerCard; ++i) _cardCells.push_back(Make<CardCellModel>(_card->Cells.at(i)));
   // A card that comes through a reconnect has won these already.

@@ -6,14 +6,16 @@
 
 namespace Plumtide::Scenes::Game::UI::Card {
 
+using CardCell::CardCellModel;
+
 /// A card on the round's screen, with the state of its bingo calls.
 class CardComponentModel final : public Engine::Core::PanelModel {
  public:
   /// The balls must outlive it.
-  CardComponentModel(std::shared_ptr<Game::Card> card, const ReactiveCollection<int>& drawnBalls);
+  CardComponentModel(std::shared_ptr<Domain::Card> card, const ReactiveCollection<int>& drawnBalls);
 
   const std::vector<std::shared_ptr<CardCellModel>>& CardCells() const { return _cardCells; }
-  Services::Lobby::CardType CardType() const { return _card->CardType; }
+  Services::Lobby::Domain::CardType CardType() const { return _card->CardType; }
   /// It takes no more calls in this round.
   const ReactiveProperty<bool>& IsCardLocked() const { return _isCardLocked; }
   void SetLocked() { _isCardLocked = true; }
@@ -27,7 +29,7 @@ class CardComponentModel final : public Engine::Core::PanelModel {
   Utils::PatternChecker::OccurredMasks OccuredPatterns;
 
  private:
-  std::shared_ptr<Game::Card> _card;
+  std::shared_ptr<Domain::Card> _card;
   std::vector<std::shared_ptr<CardCellModel>> _cardCells;
   ReactiveProperty<bool> _isCardLocked;
 };

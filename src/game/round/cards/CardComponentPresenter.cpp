@@ -12,6 +12,9 @@
 #include "ui/particles/ParticleEmitSettings.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Game::Domain::DaubState;
+using Plumtide::Scenes::Game::Domain::Pattern;
+using Plumtide::Scenes::Game::UI::Card::CardCell::CardCellPresenter;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game::UI::Card {
@@ -201,7 +204,8 @@ Task<> CardComponentPresenter::CorrectBingosCalled(std::vector<GamePattern> patt
 void CardComponentPresenter::CollectAllItems() {
   for (const auto& cell : _cardCellPresenters) {
     const auto powerUp = cell->PowerUpModel();
-    if (!powerUp || powerUp->PowerUp.Id != Services::Lobby::PowerUpType::InstantBingo) cell->ForceCollectCellItem();
+    if (!powerUp || powerUp->PowerUp.Id != Services::Lobby::Domain::PowerUps::PowerUpType::InstantBingo)
+      cell->ForceCollectCellItem();
   }
 }
 

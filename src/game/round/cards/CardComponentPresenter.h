@@ -44,7 +44,7 @@ class CardComponentPresenter final : public Engine::Core::PanelPresenter<CardCom
   void OnDispose() override;
 
   void OnNewBallDispensed(int ball);
-  void MarkCell(int index, DaubState state);
+  void MarkCell(int index, Domain::DaubState state);
   void RefreshFoundPatterns();
   /// After a moment, unless they have been called meanwhile.
   void HighlightAvailableBingos(const std::vector<PatternMatch>& found);
@@ -64,7 +64,7 @@ class CardComponentPresenter final : public Engine::Core::PanelPresenter<CardCom
   Generic::Factories::IGenericUiFactory& _genericUiFactory;
   /// As they were when the round began.
   std::shared_ptr<const PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData> _rules;
-  std::vector<std::shared_ptr<CardCellPresenter>> _cardCellPresenters;
+  std::vector<std::shared_ptr<CardCell::CardCellPresenter>> _cardCellPresenters;
   std::shared_ptr<PatternGlows> _glows;
   Tween _cardCooldownTween;
 };

@@ -14,8 +14,10 @@ class IGameServiceModel;
 
 namespace Plumtide::Scenes::Game {
 
+using Domain::GameEffectType;
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using UI::Card::CardComponentModel;
+using UI::Card::CardCell::CardCellView;
 
 /// One bingo card: its cells, its call button, and how it pulses, shakes and turns over.
 class CardComponentView final : public Engine::Core::PanelView<CardComponentModel>, public ICardComponentView {

@@ -8,7 +8,7 @@ using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitte
     RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible {
 
 void CollectibleView::DoMove(Vector2 fromPosition, Action onComplete) {
   const auto land = [this, onComplete] {
@@ -60,4 +60,4 @@ void CollectiblePresenter::OnCellClicked(DaubState newState) {
   }
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible

@@ -10,7 +10,11 @@
 #include "game/round/domain/Collectible.h"
 #include "platform/widgets/Image.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible {
+
+using Domain::CardCell;
+using Domain::Collectible;
+using Domain::DaubState;
 
 struct CollectibleModel final : Engine::Core::PanelModel {
   explicit CollectibleModel(std::shared_ptr<const CardCell> cell) : Cell(std::move(cell)) {}
@@ -57,4 +61,4 @@ class CollectiblePresenter final : public Engine::Core::PanelPresenter<Collectib
   Scope _onCell{this};
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible

@@ -3,7 +3,7 @@
 #include "game/round/IGameUIFactory.h"
 #include "platform/animation/Tweens.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible {
 
 void PowerUpView::ShowDestroy() {
   _fadeTween.Kill();
@@ -48,4 +48,4 @@ Task<> PowerUpPresenter::LoadSprite() {
   Model->PowerUpSprite = sprite;
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible

@@ -9,17 +9,22 @@
 #include "platform/widgets/Image.h"
 
 namespace Plumtide::Scenes::Game {
-
 class IGameUIFactory;
+}  // namespace Plumtide::Scenes::Game
+
+namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible {
+
+using Domain::CardCell;
+using Domain::DaubState;
 
 struct PowerUpModel final : Engine::Core::PanelModel {
-  PowerUpModel(std::shared_ptr<const CardCell> cell, Services::Lobby::PowerUpData powerUp)
+  PowerUpModel(std::shared_ptr<const CardCell> cell, Services::Lobby::Domain::PowerUps::PowerUpData powerUp)
       : Cell(std::move(cell)), PowerUp(std::move(powerUp)) {}
 
   const ReactiveProperty<DaubState>& CellDaubState() const { return Cell->DaubState; }
 
   const std::shared_ptr<const CardCell> Cell;
-  const Services::Lobby::PowerUpData PowerUp;
+  const Services::Lobby::Domain::PowerUps::PowerUpData PowerUp;
   ReactiveProperty<Sprite> PowerUpSprite;
   ReactiveProperty<bool> IsVisible;
 };
@@ -52,4 +57,4 @@ class PowerUpPresenter final : public Engine::Core::PanelPresenter<PowerUpView, 
   IGameUIFactory& _gameUiFactory;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell::Collectible

@@ -18,20 +18,22 @@ namespace Plumtide::Scenes::Generic {
 class TargetedParticleEmitter;
 }  // namespace Plumtide::Scenes::Generic
 
+namespace Plumtide::Scenes::Game::UI::Card::CardCell {
+class CardCellView;
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell
+
 namespace Plumtide::Scenes::Game {
 
 using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-class CardCellView;
-
 class ICardComponentView {
  public:
   virtual ~ICardComponentView() = default;
 
   /// Down each column in turn.
-  virtual const std::vector<Ref<CardCellView>>& Cells() const = 0;
+  virtual const std::vector<Ref<UI::Card::CardCell::CardCellView>>& Cells() const = 0;
   virtual void HighlightPattern(const GamePattern& gamePattern, Seconds highlightTime) = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/animation/Tweens.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell::Components {
 
 void MovingDauberComponent::MoveToTarget(Vector2 targetPosition, Action onArrive) {
   const auto arrive = [this, onArrive] {
@@ -14,4 +14,4 @@ void MovingDauberComponent::MoveToTarget(Vector2 targetPosition, Action onArrive
   Tweens::Move(GetNode(), targetPosition, 1s).SetSpeed(*_speed).SetEase(Ease::Linear).OnComplete({this, arrive});
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell::Components

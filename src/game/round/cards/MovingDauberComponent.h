@@ -2,7 +2,7 @@
 
 #include "platform/scene/Wired.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::UI::Card::CardCell::Components {
 
 /// The dauber that flies to a cell when a power-up daubs it.
 class MovingDauberComponent final : public Component {
@@ -15,4 +15,4 @@ class MovingDauberComponent final : public Component {
   Wired<float> _speed{this, "speed", 10};
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::UI::Card::CardCell::Components

@@ -45,10 +45,10 @@ class BallDispenserComponentModel final : public Engine::Core::PanelModel {
  public:
   /// The balls must outlive it.
   BallDispenserComponentModel(const ReactiveCollection<int>& ballNumbers,
-                              Services::GameModes::BallDispenseConfig config)
+                              Services::Game::Domain::Config::BallDispenseConfig config)
       : BallDispenseConfig(std::move(config)), BallNumbers(ballNumbers) {}
 
-  const Services::GameModes::BallDispenseConfig BallDispenseConfig;
+  const Services::Game::Domain::Config::BallDispenseConfig BallDispenseConfig;
   /// In the order in which they were drawn.
   const ReactiveCollection<int>& BallNumbers;
 };

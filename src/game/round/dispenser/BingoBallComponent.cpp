@@ -23,7 +23,7 @@ float PathLength(Vector2 from, const std::vector<Vector2>& positions) {
 
 }  // namespace
 
-void BingoBallComponent::SetConfigValues(const Services::GameModes::BallDispenseConfig& config) {
+void BingoBallComponent::SetConfigValues(const Services::Game::Domain::Config::BallDispenseConfig& config) {
   _ballSpeed = config.BallSpeed;
   if (const auto ease = ParseEnum<Ease>(config.AnimationType)) {
     _animationEaseType = *ease;

@@ -21,7 +21,7 @@ class BingoBallComponent final : public Component {
   static constexpr std::array<const char*, 5> BingoLetters{"B", "I", "N", "G", "O"};
 
   /// The speed and the easing that the server chose for the mode.
-  void SetConfigValues(const Services::GameModes::BallDispenseConfig& config);
+  void SetConfigValues(const Services::Game::Domain::Config::BallDispenseConfig& config);
   void SetNumber(int number);
   int Number() const { return _number; }
   /// Ends the ball's moves where they lead, and puts it there.

@@ -4,7 +4,7 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Services::Game {
+namespace Plumtide::Services::Game::Domain {
 
 /// A bingo rank that has been won, as the server names it.
 struct BingoRankDto {
@@ -15,4 +15,4 @@ struct BingoRankDto {
   bool IsNpc = false;
 };
 
-}  // namespace Plumtide::Services::Game
+}  // namespace Plumtide::Services::Game::Domain

@@ -11,28 +11,28 @@
 #include "game/round/domain/GamePattern.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::Domain {
 
 class CardCell {
  public:
-  CardCell(int number, Game::DaubState initialDaubState, std::optional<int> collectibleId = std::nullopt)
+  CardCell(int number, Domain::DaubState initialDaubState, std::optional<int> collectibleId = std::nullopt)
       : Number(number), DaubState(initialDaubState), CollectibleId(collectibleId) {}
 
-  void UpdateDaubState(Game::DaubState state) { DaubState = state; }
+  void UpdateDaubState(Domain::DaubState state) { DaubState = state; }
 
   const ReactiveProperty<int> Number;
-  ReactiveProperty<Game::DaubState> DaubState;
+  ReactiveProperty<Domain::DaubState> DaubState;
   /// The cell belongs to a pattern that has been claimed.
   ReactiveProperty<bool> IsPartOfBingo;
   const std::optional<int> CollectibleId;
   /// The power-up that the server has placed here.
-  ReactiveProperty<std::optional<Services::Lobby::PowerUpData>> PowerUpData;
+  ReactiveProperty<std::optional<Services::Lobby::Domain::PowerUps::PowerUpData>> PowerUpData;
 };
 
 /// One of the player's cards in a round. It outlives a reconnect, which only refreshes its daubs.
 class Card {
  public:
-  Card(std::vector<std::shared_ptr<CardCell>> cells, Services::Lobby::CardType cardType)
+  Card(std::vector<std::shared_ptr<CardCell>> cells, Services::Lobby::Domain::CardType cardType)
       : Cells(std::move(cells)), CardType(cardType) {}
 
   int CellCount() const { return static_cast<int>(Cells.size()); }
@@ -46,7 +46,7 @@ class Card {
   void SetLocked() { _isLocked = true; }
 
   const std::vector<std::shared_ptr<CardCell>> Cells;
-  const Services::Lobby::CardType CardType;
+  const Services::Lobby::Domain::CardType CardType;
   /// In the order in which they were claimed.
   std::vector<PlatformClient::Messages::Sync::Game::Domain::GamePattern> CalledBingos;
   std::vector<int> BingoRanks;
@@ -55,4 +55,4 @@ class Card {
   bool _isLocked = false;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::Domain

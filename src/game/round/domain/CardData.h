@@ -6,19 +6,19 @@
 #include "game/round/domain/DaubState.h"
 #include "platform/core/OrderedMap.h"
 
-namespace Plumtide::Services::Game {
+namespace Plumtide::Services::Game::Domain {
 
 /// A card as it is dealt or restored.
 struct CardData {
   DESCRIBE(CardData, (), (Numbers, DaubStates, Collectibles, CardType, IsLocked))
 
   std::vector<int> Numbers;
-  std::vector<Scenes::Game::DaubState> DaubStates;
+  std::vector<Scenes::Game::Domain::DaubState> DaubStates;
   /// The collectible's id for each cell that carries one.
   OrderedMap<int, int> Collectibles;
-  Lobby::CardType CardType = Lobby::CardType::Basic;
+  Lobby::Domain::CardType CardType = Lobby::Domain::CardType::Basic;
   /// A bingo call has locked the card before the player rejoined the round.
   bool IsLocked = false;
 };
 
-}  // namespace Plumtide::Services::Game
+}  // namespace Plumtide::Services::Game::Domain

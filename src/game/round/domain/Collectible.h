@@ -5,7 +5,7 @@
 #include "platform/assets/Sprite.h"
 #include "ui/currency/CurrencyType.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::Domain {
 
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
 
@@ -16,4 +16,4 @@ struct Collectible {
   CurrencyType Type = CurrencyType::None;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::Domain

@@ -8,7 +8,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::Domain {
 
 /// One line of the round's high scores. It is known by who won which rank.
 struct HighScoreEntry {
@@ -32,4 +32,4 @@ struct HighScoreEntry {
   std::shared_ptr<const ReactiveProperty<Sprite>> ProfilePicture;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::Domain

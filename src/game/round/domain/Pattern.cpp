@@ -2,7 +2,7 @@
 
 #include "game/round/domain/CardGeometry.h"
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::Domain {
 
 const std::vector<int>& Pattern::BitMasks() const {
   if (!_bitMasks) _bitMasks = FindPlacements();
@@ -28,4 +28,4 @@ std::vector<int> Pattern::FindPlacements() const {
   return masks;
 }
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::Domain

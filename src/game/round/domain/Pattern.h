@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Plumtide::Scenes::Game {
+namespace Plumtide::Scenes::Game::Domain {
 
 /// A shape that scores in a game mode, wherever on the card it fits.
 class Pattern {
@@ -32,4 +32,4 @@ class Pattern {
   mutable std::optional<std::vector<int>> _bitMasks;
 };
 
-}  // namespace Plumtide::Scenes::Game
+}  // namespace Plumtide::Scenes::Game::Domain

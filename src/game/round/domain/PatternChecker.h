@@ -14,15 +14,21 @@
 
 namespace Plumtide::Scenes::Game {
 
+namespace Domain {
 class Card;
+}  // namespace Domain
 
 /// One placement of a pattern.
 struct PatternMatch {
-  std::shared_ptr<const Game::Pattern> Pattern;
+  std::shared_ptr<const Domain::Pattern> Pattern;
   int Mask = 0;
 };
 
 namespace Utils::PatternChecker {
+
+using Domain::Card;
+using Domain::DaubState;
+using Domain::Pattern;
 
 using Filter = std::function<bool(const Pattern&)>;
 /// The masks that have been claimed on a card already.

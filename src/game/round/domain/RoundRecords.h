@@ -9,7 +9,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace Plumtide::Services::Game {
+namespace Plumtide::Services::Game::Domain {
 
 /// The server's verdict on one daub.
 struct DaubedCellInfo {
@@ -32,4 +32,4 @@ struct BingoRankData {
   std::shared_ptr<const ReactiveProperty<Sprite>> Avatar = std::make_shared<ReactiveProperty<Sprite>>();
 };
 
-}  // namespace Plumtide::Services::Game
+}  // namespace Plumtide::Services::Game::Domain

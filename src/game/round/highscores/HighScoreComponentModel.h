@@ -6,6 +6,8 @@
 
 namespace Plumtide::Scenes::Game {
 
+using Domain::HighScoreEntry;
+
 /// Who has won the round's bingo ranks so far.
 class HighScoreComponentModel final : public Engine::Core::PanelModel {
  public:

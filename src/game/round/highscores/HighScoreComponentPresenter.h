@@ -5,7 +5,9 @@
 
 namespace Plumtide::Services::Game {
 class IGameServiceModel;
+namespace Domain {
 struct BingoRankData;
+}  // namespace Domain
 }  // namespace Plumtide::Services::Game
 namespace Plumtide::Profile {
 class IPTDProfileModel;
@@ -26,7 +28,7 @@ class HighScoreComponentPresenter final
  private:
   void OnInjected() override { Initialize(); }
   void OnDispose() override { _bingoCallSubscription.End(); }
-  void Add(int rank, const Services::Game::BingoRankData& data);
+  void Add(int rank, const Services::Game::Domain::BingoRankData& data);
 
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<Plumtide::Profile::IPTDProfileModel> _profileModel;

@@ -10,6 +10,8 @@
 
 namespace Plumtide::Scenes::Game {
 
+using Domain::HighScoreEntry;
+
 class IGameUIFactory;
 
 /// The winner of the first bingo in a portrait of its own, and a strip where each later winner enters from the

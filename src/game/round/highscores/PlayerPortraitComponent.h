@@ -11,6 +11,8 @@
 
 namespace Plumtide::Scenes::Game {
 
+using Domain::HighScoreEntry;
+
 /// The avatar of a bingo's winner with its rank, and a prize for the ranks that win the mode's item.
 class PlayerPortraitComponent final : public Component {
  public:

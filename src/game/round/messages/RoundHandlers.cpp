@@ -54,8 +54,8 @@ using PlatformClient::Extensions::GamePatternExtension::GetGamePatterns;
 
 static_assert(Nio::LastCellIndex + 1 == Scenes::Game::CellsPerCard && Nio::LastBallNumber == Scenes::Game::BallCount);
 // The wire names no card type or power-up that these lack.
-static_assert(static_cast<int>(Lobby::CardType::Diamond) == Nio::LastCardType &&
-              static_cast<int>(Lobby::PowerUpType::FreeCollectibles) == Nio::LastPowerUp);
+static_assert(static_cast<int>(Lobby::Domain::CardType::Diamond) == Nio::LastCardType &&
+              static_cast<int>(Lobby::Domain::PowerUps::PowerUpType::FreeCollectibles) == Nio::LastPowerUp);
 
 /// Every cell that the wire can name is on every card.
 template <class T>
@@ -70,9 +70,9 @@ const std::vector<T>& AllCells(const Nio::List<T>& cells, std::string_view what)
 CardData GetCard(const Nio::SNewRound::Card& card, std::int8_t type) {
   const auto& collectibles = Required(card.collectibles, "a card's collectibles");
   return {.Numbers = Nio::CastAll<int>(AllCells(card.data, "a card's numbers")),
-          .DaubStates = Nio::CastAll<Scenes::Game::DaubState>(AllCells(card.cells, "a card's cells")),
+          .DaubStates = Nio::CastAll<Scenes::Game::Domain::DaubState>(AllCells(card.cells, "a card's cells")),
           .Collectibles = {collectibles.begin(), collectibles.end()},
-          .CardType = static_cast<Lobby::CardType>(type),
+          .CardType = static_cast<Lobby::Domain::CardType>(type),
           .IsLocked = card.locked};
 }
 

@@ -35,6 +35,8 @@ struct GameReward {
 
 namespace Plumtide::Services::Game {
 
+using Domain::BingoRankDto;
+using Domain::CardData;
 using PlatformClient::Handlers::Sync::Game::Domain::GameReward;
 using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 

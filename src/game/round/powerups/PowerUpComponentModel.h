@@ -14,11 +14,11 @@ namespace Plumtide::Scenes::Game {
 /// The meter of the round's power-ups: the one that fills now, and those that come after it.
 class PowerUpComponentModel final : public Engine::Core::PanelModel {
  public:
-  PowerUpComponentModel(int startEnergy, Services::GameModes::PowerUpConfig config)
+  PowerUpComponentModel(int startEnergy, Services::Game::Domain::Config::PowerUpConfig config)
       : PowerUpEnergy(startEnergy), PowerUpConfig(std::move(config)) {}
 
   /// Takes the first of the set into the meter. Subscribers hear of it even when it changes nothing.
-  void SetPowerUps(const std::shared_ptr<Services::Lobby::PowerUpSetData>& powerUpSet) {
+  void SetPowerUps(const std::shared_ptr<Services::Lobby::Domain::PowerUps::PowerUpSetData>& powerUpSet) {
     PowerUps.clear();
     if (powerUpSet) PowerUps.assign(powerUpSet->PowerUps.begin(), powerUpSet->PowerUps.end());
     TakeNext();
@@ -30,12 +30,12 @@ class PowerUpComponentModel final : public Engine::Core::PanelModel {
     PowerUps.pop_front();
   }
 
-  std::deque<Services::Lobby::PowerUpData> PowerUps;
-  ReactiveProperty<std::optional<Services::Lobby::PowerUpData>> CurrentPowerUp;
+  std::deque<Services::Lobby::Domain::PowerUps::PowerUpData> PowerUps;
+  ReactiveProperty<std::optional<Services::Lobby::Domain::PowerUps::PowerUpData>> CurrentPowerUp;
   ReactiveProperty<int> PowerUpEnergy;
   /// In the order in which they took effect.
-  ReactiveCollection<Services::Lobby::PowerUpData> OccuredPowerUps;
-  Services::GameModes::PowerUpConfig PowerUpConfig;
+  ReactiveCollection<Services::Lobby::Domain::PowerUps::PowerUpData> OccuredPowerUps;
+  Services::Game::Domain::Config::PowerUpConfig PowerUpConfig;
 };
 
 }  // namespace Plumtide::Scenes::Game

@@ -18,8 +18,8 @@ using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitte
 namespace Plumtide::Scenes::Game {
 namespace {
 
-using Services::Lobby::PowerUpData;
-using Services::Lobby::PowerUpType;
+using Services::Lobby::Domain::PowerUps::PowerUpData;
+using Services::Lobby::Domain::PowerUps::PowerUpType;
 
 constexpr Seconds EnergyParticleInterval = 250ms;
 
@@ -41,8 +41,9 @@ void PowerUpComponentPresenter::Initialize() {
                                       [this](const PowerUpData& powerUp) { OnPowerUpUsed(powerUp); });
   _lastOverrideTime = Stamp();
   _gameService->Model().CurrentPowerUpSet().Subscribe(
-      _serviceSubscriptions,
-      [this](const std::shared_ptr<Services::Lobby::PowerUpSetData>& set) { OnPowerUpSetChanged(set); });
+      _serviceSubscriptions, [this](const std::shared_ptr<Services::Lobby::Domain::PowerUps::PowerUpSetData>& set) {
+        OnPowerUpSetChanged(set);
+      });
   TryTriggerPowerUp();
 }
 
@@ -129,7 +130,8 @@ void PowerUpComponentPresenter::OnPowerUpTriggered(const Services::Game::Trigger
 
 void PowerUpComponentPresenter::OnPowerUpUsed(const PowerUpData&) { Model->TakeNext(); }
 
-void PowerUpComponentPresenter::OnPowerUpSetChanged(const std::shared_ptr<Services::Lobby::PowerUpSetData>& set) {
+void PowerUpComponentPresenter::OnPowerUpSetChanged(
+    const std::shared_ptr<Services::Lobby::Domain::PowerUps::PowerUpSetData>& set) {
   Model->SetPowerUps(set);
 }
 

@@ -35,8 +35,8 @@ class PowerUpComponentPresenter final
   void OnInjected() override { Initialize(); }
   void OnDispose() override { _serviceSubscriptions.End(); }
   void OnPowerUpTriggered(const Services::Game::TriggeredPowerUp& triggered);
-  void OnPowerUpUsed(const Services::Lobby::PowerUpData& powerUp);
-  void OnPowerUpSetChanged(const std::shared_ptr<Services::Lobby::PowerUpSetData>& powerUpSet);
+  void OnPowerUpUsed(const Services::Lobby::Domain::PowerUps::PowerUpData& powerUp);
+  void OnPowerUpSetChanged(const std::shared_ptr<Services::Lobby::Domain::PowerUps::PowerUpSetData>& powerUpSet);
   void TryTriggerPowerUp();
   Task<> FlyEnergy(int amount, Vector2 startPosition, Ref<Node> container, Seconds emitted);
   void OnPowerUpEnergyVisualized(Seconds emitted);

@@ -5,7 +5,7 @@
 
 namespace Plumtide::Scenes::Game {
 
-using Services::Lobby::PowerUpData;
+using Services::Lobby::Domain::PowerUps::PowerUpData;
 
 void PowerUpComponentView::Awake() {
   _animator->OnEvent("OnAnimationSwitchTriggered", {this, [this](int) { OnAnimationSwitchTriggered(); }});

@@ -22,13 +22,13 @@ class PowerUpComponentView final : public Engine::Core::PanelView<PowerUpCompone
   void OnEnable() override;
   void OnModelApplied(const std::shared_ptr<PowerUpComponentModel>& model) override;
   void OnDispose() override { _modelSubscriptions.Renew(); }
-  void OnPowerUpChanged(const std::optional<Services::Lobby::PowerUpData>& powerUp);
+  void OnPowerUpChanged(const std::optional<Services::Lobby::Domain::PowerUps::PowerUpData>& powerUp);
   void OnPowerUpEnergyChanged(int energy);
-  Task<> LoadPicture(Services::Lobby::PowerUpData powerUp);
+  Task<> LoadPicture(Services::Lobby::Domain::PowerUps::PowerUpData powerUp);
   Ref<Image> CurrentFill() const;
 
   /// The frame of each rarity, and its fill, by the rarity's place in `RarityToIdMap`.
-  static int RarityToIdMap(Services::Lobby::PowerUpRarity rarity) { return static_cast<int>(rarity); }
+  static int RarityToIdMap(Services::Lobby::Domain::PowerUps::PowerUpRarity rarity) { return static_cast<int>(rarity); }
 
   Wired<Image> _picture{this, "picture"};
   Wired<Label> _title{this, "title"};

@@ -7,6 +7,7 @@
 #include "platform/animation/Tweens.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::Scenes::Game::Domain::Collectible;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {

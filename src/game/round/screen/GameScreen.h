@@ -48,6 +48,7 @@ class PatternVisualizerComponentPresenter;
 namespace Plumtide::Scenes::Game {
 
 using PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Services::Game::Domain::DaubedCellInfo;
 using UI::BallDispenser::BallDispenserComponentView;
 using UI::Card::CardComponentPresenter;
 using UI::PatternVisualizer::PatternVisualizerComponentView;
@@ -146,7 +147,7 @@ class GameScreenPresenter final : public WindowSystem::Windows::WindowController
   const std::vector<std::shared_ptr<CardComponentPresenter>>& CardPresenters() const { return _cardPresenters; }
 
   /// A verdict of the server has been shown on its card.
-  Event<Services::Game::DaubedCellInfo> ClientCellDaubed;
+  Event<DaubedCellInfo> ClientCellDaubed;
 
  private:
   void OnInjected() override;
@@ -162,15 +163,15 @@ class GameScreenPresenter final : public WindowSystem::Windows::WindowController
   Task<> WaitForCards();
 
   Task<> ReplayDaubs();
-  Task<> ShowDaubResult(Services::Game::DaubedCellInfo info);
-  void ApplyDaubResult(const Services::Game::DaubedCellInfo& info);
+  Task<> ShowDaubResult(DaubedCellInfo info);
+  void ApplyDaubResult(const DaubedCellInfo& info);
   void OnPlayerDaub(int cardIndex, int cellIndex);
 
   Task<> CreateStartOverlay();
   void OnStartOverlayEnded();
 
   /// None, for indexes that the round does not have.
-  Ref<CardCellView> CellView(int cardIndex, int cellIndex) const;
+  Ref<UI::Card::CardCell::CardCellView> CellView(int cardIndex, int cellIndex) const;
   Task<> OnPowerUpPlaced(Services::Game::PlacedPowerUp placed);
   Task<> OnPowerUpTriggered(Services::Game::TriggeredPowerUp triggered);
   Task<> OnPowerUpEnergyChanged(Services::Game::NewPowerUpEnergy energy);

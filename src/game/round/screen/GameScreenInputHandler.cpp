@@ -8,6 +8,9 @@
 #include "game/round/cards/CardComponentView.h"
 #include "platform/host/Screen.h"
 
+using Plumtide::Scenes::Game::Domain::DaubState;
+using Plumtide::Scenes::Game::UI::Card::CardCell::ClickableCardCellView;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 
