@@ -84,7 +84,7 @@ SwapMenuEntry ItemSwapMenuManager::CreateEntry(const std::shared_ptr<ClubItemDat
 }
 
 std::vector<ClubItemShowData> ItemSwapMenuManager::GetShowDataFromDeliveryData(
-    const std::vector<std::shared_ptr<Services::Clubhouse::Delivery::DeliveryItemData>>& deliveredItems) const {
+    const std::vector<std::shared_ptr<Services::Clubhouse::Delivery::Domain::DeliveryItemData>>& deliveredItems) const {
   std::vector<ClubItemShowData> shown;
   const auto isShown = [&shown](const std::shared_ptr<ClubItemEntity>& item) {
     return std::ranges::any_of(

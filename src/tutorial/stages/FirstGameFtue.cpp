@@ -17,7 +17,9 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
-namespace Plumtide::Scenes::FTUE::CoreGameFirst {
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
+
+namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI {
 namespace {
 
 using Engine::Tracking::Domain::FtueEventCategoryTypes;
@@ -193,4 +195,4 @@ void CoreGameFirstFtuePresenter::OnPowerUpUsed() {
   SendDefaultAnalyticsEvent(std::string(FtueEventStepTypes::CoreGameUsePowerUp));
 }
 
-}  // namespace Plumtide::Scenes::FTUE::CoreGameFirst
+}  // namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI

@@ -13,7 +13,9 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
-namespace Plumtide::Scenes::FTUE::CoreGameSecond {
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
+
+namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI {
 namespace {
 
 using Engine::Tracking::Domain::FtueEventCategoryTypes;
@@ -171,4 +173,4 @@ void CoreGameSecondFtuePresenter::FtueGameServiceOnGameEnded() {
                                                            }});
 }
 
-}  // namespace Plumtide::Scenes::FTUE::CoreGameSecond
+}  // namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI

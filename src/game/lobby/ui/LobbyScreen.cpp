@@ -98,7 +98,7 @@ void LobbyScreenView::OnApplyModel(LobbyScreenModel& model) {
 void LobbyScreenView::ShowPlayerCount() {
   // The player is always one of them: nobody counted yet means the server has not told the count.
   if (**Model->PlayerCount <= 0) return _playerCountText->SetText("");
-  const auto players = CV::Framework::Localization::LocalizationManager::Instance()->GetTextValue("lbl_players");
+  const auto players = CV::Framework::Localization::Core::LocalizationManager::Instance()->GetTextValue("lbl_players");
   _playerCountText->SetText(fmt::format("{0} {1}", **Model->PlayerCount, players.value_or("")));
 }
 
