@@ -8,6 +8,7 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameAboutToStartSync;
 using Plumtide::Services::Game::Domain::GamesPlayedData;
 
 namespace Plumtide::Services::Game {
@@ -185,7 +186,7 @@ TEST_F(GameServiceTest, WinnersAreShownWithTheirPicturesOrSoonWithout) {
 TEST_F(GameServiceTest, AnAwaitedWinnerStaysOutOfTheNextRound) {
   Deliver(Round());
   Deliver(BingoRankSync{.PlayerName = "Slow", .BingoRank = 1});
-  Deliver(Lobby::GameAboutToStartSync());
+  Deliver(GameAboutToStartSync());
   Deliver(Round());
   StepFor(2s);
   EXPECT_TRUE(Model().Bingos().IsEmpty());

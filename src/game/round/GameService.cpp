@@ -10,6 +10,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameAboutToStartSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::Game {
@@ -31,7 +32,7 @@ void GameService::Initialize() {
   messages.Subscribe(_listening, this, &GameService::OnPlayerCountChanged);
   messages.Subscribe<GameAbortedSync>(_listening, [this] { GameAborted.Raise(); });
   messages.Subscribe<UnfinishedGameSync>(_listening, this, &GameService::OnUnfinishedGame);
-  messages.Subscribe<Lobby::GameAboutToStartSync>(_listening, this, &GameService::Clear);
+  messages.Subscribe<GameAboutToStartSync>(_listening, this, &GameService::Clear);
 }
 
 void GameService::Clear() {

@@ -10,6 +10,8 @@
 #include "social/party/GameInviteToast.h"
 #include "ui/toasts/ErrorToastData.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
+
 namespace Plumtide::Services::Friends::FriendInvite {
 namespace {
 
@@ -55,7 +57,7 @@ void FriendInviteManager::Initialize() {
   IMessageSubscriber& messages = *_messageSubscriber;
   messages.Subscribe(_listening, this, &FriendInviteManager::OnInviteReceived);
   messages.Subscribe(_listening, this, &FriendInviteManager::OnMemberRemoved);
-  messages.Subscribe<Lobby::CardPackBoughtSync>(_listening, this, &FriendInviteManager::OnCardsBought);
+  messages.Subscribe<CardPackBoughtSync>(_listening, this, &FriendInviteManager::OnCardsBought);
   messages.Subscribe(_listening, this, &FriendInviteManager::OnMemberUpdated);
   messages.Subscribe<TeamKickedSync>(_listening, this, &FriendInviteManager::OnKicked);
   messages.Subscribe(_listening, this, &FriendInviteManager::OnInviteError);
