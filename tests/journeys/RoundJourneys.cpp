@@ -23,6 +23,8 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Messages::Notify::Lobby::CardPackBoughtNotify;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 
 namespace Testing {
 namespace {

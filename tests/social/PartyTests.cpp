@@ -8,6 +8,7 @@
 #include "support/PlayerFixture.h"
 #include "ui/SharedUiTest.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
 
 namespace Plumtide::Services::Friends::FriendInvite {
@@ -73,7 +74,7 @@ TEST_F(PartyTest, ARefusedOrUnansweredInvitationChangesNothing) {
 
 TEST_F(PartyTest, TheNpcsOfTheLastRoundAreInvitedAgainInTurn) {
   Gather();
-  Deliver(Game::GameOverSync());
+  Deliver(GameOverSync());
   Deliver(TeamKickedSync());
   Party().Reset();
 

@@ -26,6 +26,7 @@ using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterToLobbyNotify;
 using Plumtide::PlatformClient::Messages::Notify::Lobby::LeaveLobbyNotify;
 using Plumtide::PlatformClient::Messages::Notify::Lobby::LeaveMatchmakingNotify;
 using Plumtide::PlatformClient::Messages::Notify::Lobby::RerollPowerUpsNotify;
+using Plumtide::PlatformClient::Messages::Sync::Game::PlayerCountChangedSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::EnterToLobbySync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameAboutToStartSync;
@@ -162,7 +163,7 @@ void LobbyService::OnPlayerGameUpdate(const UpdatePlayerGameSync& sync) {
   }
 }
 
-void LobbyService::OnPlayerCountChanged(const Game::PlayerCountChangedSync& sync) { _playerCount = sync.PlayerCount; }
+void LobbyService::OnPlayerCountChanged(const PlayerCountChangedSync& sync) { _playerCount = sync.PlayerCount; }
 
 void LobbyService::OnCardsBought(const CardPackBoughtSync& sync, const PurchaseResponse& onResponse) {
   _purchase.Renew();

@@ -33,7 +33,7 @@ class IGameModeService;
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
-namespace Plumtide::Services::Game {
+namespace Plumtide::PlatformClient::Messages::Sync::Game {
 struct PlayerCountChangedSync;
 }
 
@@ -80,7 +80,7 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   void OnMatchmakingRefused();
   void OnPrizePoolUpdate(const PlatformClient::Messages::Sync::Lobby::PrizePoolUpdateSync& sync);
   void OnPlayerGameUpdate(const PlatformClient::Messages::Sync::Lobby::UpdatePlayerGameSync& sync);
-  void OnPlayerCountChanged(const Game::PlayerCountChangedSync& sync);
+  void OnPlayerCountChanged(const PlatformClient::Messages::Sync::Game::PlayerCountChangedSync& sync);
   void OnCardsBought(const PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync& sync,
                      const PurchaseResponse& onResponse);
 

@@ -2,6 +2,8 @@
 
 #include "framework/core/logging/PTDLogType.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 

@@ -10,6 +10,8 @@
 #include "social/party/GameInviteToast.h"
 #include "ui/toasts/ErrorToastData.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::GameAbortedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
 
 namespace Plumtide::Services::Friends::FriendInvite {
@@ -62,8 +64,8 @@ void FriendInviteManager::Initialize() {
   messages.Subscribe<TeamKickedSync>(_listening, this, &FriendInviteManager::OnKicked);
   messages.Subscribe(_listening, this, &FriendInviteManager::OnInviteError);
   messages.Subscribe(_listening, this, &FriendInviteManager::OnAllMembers);
-  messages.Subscribe<Game::GameOverSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
-  messages.Subscribe<Game::GameAbortedSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
+  messages.Subscribe<GameOverSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
+  messages.Subscribe<GameAbortedSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
 
   Container* parent = _container->Parent();
   auto project = parent != nullptr ? parent->TryResolve<FriendInviteManager>() : nullptr;

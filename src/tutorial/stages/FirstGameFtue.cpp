@@ -16,13 +16,14 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+
 namespace Plumtide::Scenes::FTUE::CoreGameFirst {
 namespace {
 
 using Engine::Tracking::Domain::FtueEventCategoryTypes;
 using Engine::Tracking::Domain::FtueEventStepTypes;
 using Services::Game::DaubedCellInfo;
-using Services::Game::DaubedStatus;
 
 constexpr int FreeCell = 12;
 constexpr int HintOrder = 300;

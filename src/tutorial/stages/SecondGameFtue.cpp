@@ -12,6 +12,8 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+
 namespace Plumtide::Scenes::FTUE::CoreGameSecond {
 namespace {
 
@@ -20,7 +22,6 @@ using Engine::Tracking::Domain::FtueEventStepTypes;
 using Engine::Tracking::Signals::Milestone::FTUE::Game::FtueSecondGameEndAnalyticsSignal;
 using Scenes::Game::Domain::DaubState;
 using Services::Game::DaubedCellInfo;
-using Services::Game::DaubedStatus;
 using Services::Lobby::Domain::PowerUps::PowerUpType;
 using Glow = Ref<HighlightGlowComponent>;
 
