@@ -9,6 +9,8 @@
 #include "ui/inventory/IInventoryService.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::RerollPowerUpsStatus;
 using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::Domain::Pattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

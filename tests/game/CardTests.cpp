@@ -12,6 +12,9 @@
 #include "ui/particles/ParticleEmitSettings.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;

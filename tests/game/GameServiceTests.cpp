@@ -8,6 +8,21 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Notify::Game::PerformPowerupNotify;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoRankSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::CellDaubedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::ComboMadeSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::OwnBingoCalledSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::PowerUpPlacedStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::PowerUpPlacedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::PowerUpRewardSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::RollNewBallSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::UnfinishedGameSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameAboutToStartSync;
 using Plumtide::Services::Game::Domain::GamesPlayedData;
 
 namespace Plumtide::Services::Game {
@@ -185,7 +200,7 @@ TEST_F(GameServiceTest, WinnersAreShownWithTheirPicturesOrSoonWithout) {
 TEST_F(GameServiceTest, AnAwaitedWinnerStaysOutOfTheNextRound) {
   Deliver(Round());
   Deliver(BingoRankSync{.PlayerName = "Slow", .BingoRank = 1});
-  Deliver(Lobby::GameAboutToStartSync());
+  Deliver(GameAboutToStartSync());
   Deliver(Round());
   StepFor(2s);
   EXPECT_TRUE(Model().Bingos().IsEmpty());

@@ -9,8 +9,17 @@
 #include "ui/factories/IClubItemFactory.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterMatchmakingNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterToLobbyNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::LeaveLobbyNotify;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::EnterToLobbySync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::PrizePoolUpdateSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::RerollPowerUpsSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::UpdatePlayerGameSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::RerollPowerUpsStatus;
 using Plumtide::Scenes::Lobby::Domain::PrizeData;
 using Plumtide::Scenes::Lobby::Domain::SelectedCardsData;
 using Plumtide::Services::Lobby::Domain::ReconnectLobbyData;

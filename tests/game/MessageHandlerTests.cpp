@@ -10,10 +10,42 @@
 #include "support/WireTest.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Notify::Game::BingoCallNotify;
+using Plumtide::PlatformClient::Messages::Notify::Game::CellDaubedNotify;
+using Plumtide::PlatformClient::Messages::Notify::Game::JoinGameNotify;
+using Plumtide::PlatformClient::Messages::Notify::Game::LeaveGameNotify;
+using Plumtide::PlatformClient::Messages::Notify::Game::PerformPowerupNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::CardPackBoughtNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterCardsSelectionNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterMatchmakingNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterPackSelectionNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterToLobbyNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::LeaveLobbyNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::LeaveMatchmakingNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::RerollPowerUpsNotify;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoRankSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::CellDaubedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::ComboMadeSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameAbortedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::OwnBingoCalledSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::PlayerCountChangedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::PowerUpPlacedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::PowerUpRewardSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::RollNewBallSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::UnfinishedGameSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::EnterToLobbySync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameAboutToStartSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::PrizePoolUpdateSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::RerollPowerUpsSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::UpdatePlayerGameSync;
 using Plumtide::Services::Game::Domain::Config::BingoPayoutData;
 using Plumtide::Services::Lobby::Domain::CardConfig;
 using Plumtide::Services::Lobby::Domain::CardPackData;
+using Plumtide::Services::Lobby::Domain::CardType;
 
 namespace Testing {
 namespace {

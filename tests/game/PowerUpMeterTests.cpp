@@ -6,6 +6,7 @@
 #include "game/round/powerups/PowerUpComponentPresenter.h"
 #include "game/round/powerups/PowerUpEffectComponent.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Game {

@@ -10,6 +10,7 @@
 #include "ui/SharedUiTest.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Scenes::Results::Factory::ResultsUIFactory;
 using Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CardOverview::ResultsCardOverviewModel;

@@ -4,6 +4,8 @@
 #include "game/RoundStage.h"
 #include "game/round/RoundAudioSignals.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Scenes::Game::UI::PatternVisualizer::PatternVisualizerComponentView;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -20,6 +20,9 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
 using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::Signals::EnterToClubhouseSignal;
 using Plumtide::Scenes::Game::Signals::RoundEndAnimationEnded;

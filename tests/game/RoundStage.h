@@ -47,7 +47,7 @@ class RoundRewards : public SharedUiTest {
 
   /// Also what the round has dealt before: set the rules and the card first.
   void Deal() {
-    GameLoadedSync round;
+    PlatformClient::Messages::Sync::Game::GameLoadedSync round;
     round.Cards.push_back(dealt);
     round.Cards.back().CardType = CardType::Gold;
     round.PowerUpIds = powerUps;

@@ -22,6 +22,9 @@
 #include "support/journey/PlayedScenes.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::CardPackBoughtNotify;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 
 namespace Testing {
 namespace {
@@ -56,8 +59,7 @@ struct Round : Journey {
   void BuyCards(int cards, std::int64_t mode = Devade) {
     Send(Scenes::Clubhouse::EnterToLobbySignal{.SelectedGameModeId = mode});
     ExpectArrival(AppState::Lobby, "Lobby");
-    Get<IMessageNotifySender>().Send(
-        Services::Lobby::CardPackBoughtNotify{.GameModeId = mode, .CardPackId = 1, .CardAmount = cards});
+    Get<IMessageNotifySender>().Send(CardPackBoughtNotify{.GameModeId = mode, .CardPackId = 1, .CardAmount = cards});
   }
 
   /// Rolls the lobby's power-ups again, and waits for the new ones.

@@ -19,6 +19,8 @@
 #include "support/journey/PlayedScenes.h"
 #include "tutorial/FtueSceneSignals.h"
 
+using Plumtide::PlatformClient::Messages::Notify::Lobby::CardPackBoughtNotify;
+
 namespace Testing {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "support/server/ServerTest.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 
 namespace Testing {
@@ -31,8 +33,8 @@ TEST_F(ClientFit, TheModesAndAWholeRoundReachTheClientsBus) {
   Game::BindRoundHandlers(*client.Services);
   client.Services->Start();
   const auto& rules = client.Record<GameModesSync>();
-  const auto& rounds = client.Record<Game::GameLoadedSync>();
-  const auto& results = client.Record<Game::GameOverSync>();
+  const auto& rounds = client.Record<GameLoadedSync>();
+  const auto& results = client.Record<GameOverSync>();
 
   player.Send(With<Nio::CBuyCardPack>([](auto& order) {
     order.gameModeId = 4;

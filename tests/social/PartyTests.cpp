@@ -8,6 +8,9 @@
 #include "support/PlayerFixture.h"
 #include "ui/SharedUiTest.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
+
 namespace Plumtide::Services::Friends::FriendInvite {
 namespace {
 
@@ -71,7 +74,7 @@ TEST_F(PartyTest, ARefusedOrUnansweredInvitationChangesNothing) {
 
 TEST_F(PartyTest, TheNpcsOfTheLastRoundAreInvitedAgainInTurn) {
   Gather();
-  Deliver(Game::GameOverSync());
+  Deliver(GameOverSync());
   Deliver(TeamKickedSync());
   Party().Reset();
 
@@ -177,7 +180,7 @@ TEST_F(InviteToastTest, AnInvitationStaysUntilItIsAnswered) {
   EXPECT_THAT(lobbyRequests, SizeIs(1));
   EXPECT_EQ(acceptances.at(0).InvitedUserId, 10);
   EXPECT_THAT(readiness, SizeIs(1));
-  Deliver(Lobby::CardPackBoughtSync());
+  Deliver(CardPackBoughtSync());
   EXPECT_THAT(readiness, SizeIs(2));
 }
 

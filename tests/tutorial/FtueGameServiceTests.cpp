@@ -12,15 +12,15 @@
 #include "tutorial/rounds/FtueRoundServices.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::FTUE {
 namespace {
 
 using namespace Testing;
-using Game::BingoStatus;
 using Game::DaubedCellInfo;
-using Game::DaubedStatus;
 using Lobby::Domain::CardType;
 using Lobby::Domain::PowerUps::PowerUpType;
 using Scenes::Game::Domain::DaubState;

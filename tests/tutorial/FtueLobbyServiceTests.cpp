@@ -10,6 +10,7 @@
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::RerollPowerUpsStatus;
 
 namespace Plumtide::Services::FTUE {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(TutorialLobby, EveryPurchaseAndRollGivesTheSecondRoundsScript) {
   for (int roll = 0; roll < 2; ++roll) {
     const auto result = Lobby().ReRoll();
     ASSERT_TRUE(result.IsCompletedSuccessfully());
-    EXPECT_EQ(result.Result().BuyStatus, Lobby::RerollPowerUpsStatus::Success);
+    EXPECT_EQ(result.Result().BuyStatus, RerollPowerUpsStatus::Success);
     std::vector<PowerUpType> rolled;
     for (const auto& powerUp : (*Lobby().CurrentPowerUpSet())->PowerUps) rolled.push_back(powerUp.Id);
     EXPECT_THAT(rolled, ElementsAre(PowerUpType::FreeCoins, PowerUpType::SingleDaub, PowerUpType::FreeCollectibles));

@@ -35,6 +35,7 @@
 #include "ui/highlight/HandPointerComponent.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::Scenes::FTUE::Components::HandPointerComponent;
 using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
 using Plumtide::Scenes::FTUE::CoreGameFirst::UI::CoreGameFirstFtuePresenter;
@@ -261,7 +262,7 @@ TEST_F(TutorialRoundScreen, TheSecondRoundKeepsItsPaceAndGlowsOnACellLeftUndaube
   const auto ended = Json::Parse(ftue->StepSignals.back());
   // The power-up's own daubs are no hits of the player's.
   const auto hits = std::ranges::count_if(Model().DaubedCells.Items(), [](const Services::Game::DaubedCellInfo& daub) {
-    return !daub.IsFromPowerUp && daub.CellIndex != 12 && daub.Status == Services::Game::DaubedStatus::Success;
+    return !daub.IsFromPowerUp && daub.CellIndex != 12 && daub.Status == DaubedStatus::Success;
   });
   EXPECT_EQ(ended["CorrectDaubCount"].AsInteger(), hits);
   EXPECT_EQ(ended["MissedCellsCount"].AsInteger(), 21 - hits);

@@ -12,6 +12,9 @@
 #include "game/round/messages/RoundNotifies.h"
 #include "game/round/messages/RoundSyncs.h"
 
+using Plumtide::PlatformClient::Messages::Notify::Game::JoinGameNotify;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::UnfinishedGameSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
 
@@ -28,7 +31,7 @@ bool HasScene(const std::string& name) {
   return std::ranges::any_of(Scene::All(), [&](const Ref<Scene>& scene) { return scene->Name() == name; });
 }
 
-Game::JoinGameNotify JoinOf(const Game::UnfinishedGameSync& sync) { return {.GameId = static_cast<int>(sync.GameId)}; }
+JoinGameNotify JoinOf(const UnfinishedGameSync& sync) { return {.GameId = static_cast<int>(sync.GameId)}; }
 
 }  // namespace
 
@@ -36,7 +39,7 @@ void LobbyStateBehavior::OnEntry() {
   AppStateBehavior::OnEntry();
   LobbyService->GameAboutToStart.Subscribe(Visit, [this](float seconds) { OnGameAboutToStart(seconds); });
   LobbyService->MatchmakingLeft.Subscribe(Visit, [this] { OnMatchmakingLeft(); });
-  MessageSubscriber->Subscribe<Game::GameLoadedSync>(Visit, this, &LobbyStateBehavior::GameLoadedSyncHandler);
+  MessageSubscriber->Subscribe<GameLoadedSync>(Visit, this, &LobbyStateBehavior::GameLoadedSyncHandler);
   MessageSubscriber->Subscribe(Visit, this, &LobbyStateBehavior::UnfinishedGameSyncHandler);
   MessageSubscriber->Subscribe<GameModesSync>(Visit, this, &LobbyStateBehavior::GameModesSyncHandler);
   SignalSubscriber->Subscribe(Visit, this, &LobbyStateBehavior::LeaveLobbyClickedHandler);
@@ -78,7 +81,7 @@ void LobbyStateBehavior::GameLoadedSyncHandler() {
   if (IsOnline()) EnterGameOnce({this, [this] { return !_gameModeService->GameModes().empty(); }});
 }
 
-Task<> LobbyStateBehavior::UnfinishedGameSyncHandler(Game::UnfinishedGameSync sync) {
+Task<> LobbyStateBehavior::UnfinishedGameSyncHandler(UnfinishedGameSync sync) {
   _unfinishedGameAfterReconnect = true;
   const bool wasPrepared = _gameScene.IsSet();
   EnterGameOnce({});
@@ -169,7 +172,7 @@ Task<> GameStateBehavior::EnterToClubhouseHandler(Scenes::Game::Signals::EnterTo
   }
 }
 
-void GameStateBehavior::UnfinishedGameSyncHandler(const Game::UnfinishedGameSync& sync) {
+void GameStateBehavior::UnfinishedGameSyncHandler(const UnfinishedGameSync& sync) {
   _waitForRestoreGame = false;
   _messageNotifySender->Send(JoinOf(sync));
 }

@@ -9,7 +9,7 @@
 #include "game/results/ResultsSignals.h"
 #include "game/round/RoundSignals.h"
 
-namespace Plumtide::Services::Game {
+namespace Plumtide::PlatformClient::Messages::Sync::Game {
 struct UnfinishedGameSync;
 }
 namespace Plumtide::Services::GameModes {
@@ -17,6 +17,8 @@ class IGameModeService;
 }
 
 namespace Plumtide::Services::AppStates::StateBehaviors {
+
+using PlatformClient::Messages::Sync::Game::UnfinishedGameSync;
 
 /// Prepares the round's scene shortly before the announced start, and shows it when the round comes.
 class LobbyStateBehavior final : public AppStateBehavior {
@@ -28,7 +30,7 @@ class LobbyStateBehavior final : public AppStateBehavior {
   Task<> OnGameAboutToStart(float seconds);
   void OnMatchmakingLeft();
   void GameLoadedSyncHandler();
-  Task<> UnfinishedGameSyncHandler(Game::UnfinishedGameSync sync);
+  Task<> UnfinishedGameSyncHandler(UnfinishedGameSync sync);
   Task<> GameModesSyncHandler();
   Task<> LeaveLobbyClickedHandler(Scenes::Lobby::Signals::LeaveLobbyClicked signal);
   void EnterToLobbyHandler(const Scenes::Clubhouse::EnterToLobbySignal& signal);
@@ -58,7 +60,7 @@ class GameStateBehavior final : public AppStateBehavior {
   Task<> RoundEndAnimationEndedHandler();
   Task<> EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal);
   Task<> EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal);
-  void UnfinishedGameSyncHandler(const Game::UnfinishedGameSync& sync);
+  void UnfinishedGameSyncHandler(const UnfinishedGameSync& sync);
 
   Inject<IMessageNotifySender> _messageNotifySender;
   Scope _restoring{this};

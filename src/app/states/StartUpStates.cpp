@@ -16,7 +16,10 @@
 #include "tutorial/IFtueService.h"
 
 using CV::Framework::SharedModels::Login::LoginState;
+using Plumtide::PlatformClient::Messages::Notify::Game::JoinGameNotify;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::UnfinishedGameSync;
 using Plumtide::Scenes::Preloading::Signals::PreloadingScreenFinished;
 using Plumtide::Services::AppStates::Domain::AppState;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
@@ -62,7 +65,7 @@ void PreloadingStateBehavior::OnInitialize() {
 void PreloadingStateBehavior::OnEntry() {
   AppStateBehavior::OnEntry();
   SignalSubscriber->Subscribe(Visit, this, &PreloadingStateBehavior::PreloadingScreenFinishedHandler);
-  MessageSubscriber->Subscribe<Game::GameLoadedSync>(Visit, this, &PreloadingStateBehavior::GameLoadedSyncHandler);
+  MessageSubscriber->Subscribe<GameLoadedSync>(Visit, this, &PreloadingStateBehavior::GameLoadedSyncHandler);
   MessageSubscriber->Subscribe<ServerRestoredConnectionToBankSync>(
       Visit, this, &PreloadingStateBehavior::OnConnectionToBankRestored);
   if (_gameId > 0) JoinUnfinishedGame(_gameId);
@@ -124,7 +127,7 @@ Task<> PreloadingStateBehavior::AwaitUnfinishedGame(CancellationToken token) {
   Fire(AppTrigger::Reconnect);
 }
 
-void PreloadingStateBehavior::UnfinishedGameSyncHandler(const Game::UnfinishedGameSync& sync) {
+void PreloadingStateBehavior::UnfinishedGameSyncHandler(const UnfinishedGameSync& sync) {
   // After a restart the login reconnects by itself, and may be done while the splash is still up.
   const AppState state = GetStateMachine().State();
   if (state != AppState::Splash && state != AppState::Preloading) return;
@@ -136,7 +139,7 @@ Task<> PreloadingStateBehavior::JoinUnfinishedGame(int gameId) {
   const UtcTime deadline = UtcIn(JoinDelay);
   if (!_gameScene.IsSet()) co_await _gameScene.Keep(SceneLoader->GetScene(SceneNamesConfig->GameSceneName()));
   co_await WaitUntilUtc(deadline);
-  _messageNotifySender->Send(Game::JoinGameNotify{.GameId = gameId});
+  _messageNotifySender->Send(JoinGameNotify{.GameId = gameId});
 }
 
 Task<> PreloadingStateBehavior::GameLoadedSyncHandler() {

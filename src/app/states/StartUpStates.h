@@ -19,7 +19,7 @@ class IPlatformNetClient;
 namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
-namespace Plumtide::Services::Game {
+namespace Plumtide::PlatformClient::Messages::Sync::Game {
 struct UnfinishedGameSync;
 }
 namespace Plumtide::Services::GameModes {
@@ -55,7 +55,7 @@ class PreloadingStateBehavior final : public AppStateBehavior {
   Task<> ShowClubhouse(CancellationToken token, Report finished);
   Task<> AwaitUnfinishedGame(CancellationToken token);
 
-  void UnfinishedGameSyncHandler(const Game::UnfinishedGameSync& sync);
+  void UnfinishedGameSyncHandler(const PlatformClient::Messages::Sync::Game::UnfinishedGameSync& sync);
   Task<> JoinUnfinishedGame(int gameId);
   Task<> GameLoadedSyncHandler();
   void OnConnectionToBankRestored() { Fire(Domain::AppTrigger::Reconnect); }

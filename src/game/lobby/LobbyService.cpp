@@ -20,8 +20,23 @@
 
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::FirstOfType;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::CardPackBoughtNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterMatchmakingNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterToLobbyNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::LeaveLobbyNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::LeaveMatchmakingNotify;
+using Plumtide::PlatformClient::Messages::Notify::Lobby::RerollPowerUpsNotify;
+using Plumtide::PlatformClient::Messages::Sync::Game::PlayerCountChangedSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::EnterToLobbySync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameAboutToStartSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::MatchmakingRefusedSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::PrizePoolUpdateSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::RerollPowerUpsSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::UpdatePlayerGameSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::RerollPowerUpsStatus;
 using Plumtide::Services::Lobby::Domain::ReconnectLobbyData;
 using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpData;
 using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpType;
@@ -148,7 +163,7 @@ void LobbyService::OnPlayerGameUpdate(const UpdatePlayerGameSync& sync) {
   }
 }
 
-void LobbyService::OnPlayerCountChanged(const Game::PlayerCountChangedSync& sync) { _playerCount = sync.PlayerCount; }
+void LobbyService::OnPlayerCountChanged(const PlayerCountChangedSync& sync) { _playerCount = sync.PlayerCount; }
 
 void LobbyService::OnCardsBought(const CardPackBoughtSync& sync, const PurchaseResponse& onResponse) {
   _purchase.Renew();

@@ -33,7 +33,7 @@ class IGameModeService;
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
-namespace Plumtide::Services::Game {
+namespace Plumtide::PlatformClient::Messages::Sync::Game {
 struct PlayerCountChangedSync;
 }
 
@@ -76,19 +76,20 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
  private:
   using GameModePtr = std::shared_ptr<GameModes::Domain::GameModeEntity>;
 
-  void OnGameAboutToStart(const GameAboutToStartSync& sync);
+  void OnGameAboutToStart(const PlatformClient::Messages::Sync::Lobby::GameAboutToStartSync& sync);
   void OnMatchmakingRefused();
-  void OnPrizePoolUpdate(const PrizePoolUpdateSync& sync);
-  void OnPlayerGameUpdate(const UpdatePlayerGameSync& sync);
-  void OnPlayerCountChanged(const Game::PlayerCountChangedSync& sync);
-  void OnCardsBought(const CardPackBoughtSync& sync, const PurchaseResponse& onResponse);
+  void OnPrizePoolUpdate(const PlatformClient::Messages::Sync::Lobby::PrizePoolUpdateSync& sync);
+  void OnPlayerGameUpdate(const PlatformClient::Messages::Sync::Lobby::UpdatePlayerGameSync& sync);
+  void OnPlayerCountChanged(const PlatformClient::Messages::Sync::Game::PlayerCountChangedSync& sync);
+  void OnCardsBought(const PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync& sync,
+                     const PurchaseResponse& onResponse);
 
   /// False if there is no mode to show.
   Task<bool> Enter(std::int64_t selectedGameModeId);
   void Reset();
   GameModePtr ChooseGameMode(std::int64_t selectedGameModeId) const;
   GameModePtr GameModeOrDefault(std::int64_t id) const;
-  void RestoreVisit(const EnterToLobbySync& visit);
+  void RestoreVisit(const PlatformClient::Messages::Sync::Lobby::EnterToLobbySync& visit);
   void SetPowerUps(const std::vector<int>& ids, bool areOld);
   void UpdatePrizeItems(const std::optional<std::vector<std::int64_t>>& itemIds, std::int64_t updateTime);
   void ShowPrizesOfCurrentMode();

@@ -7,6 +7,7 @@
 #include "ui/inventory/IInventoryService.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
@@ -14,7 +15,7 @@ namespace Plumtide::Game::Results {
 
 void ResultService::Initialize() { _messageSubscriber->Subscribe(_listening, this, &ResultService::OnGameOver); }
 
-void ResultService::OnGameOver(const Services::Game::GameOverSync& sync) {
+void ResultService::OnGameOver(const GameOverSync& sync) {
   _currencies.clear();
   _itemPrizeBundle = nullptr;
   _friendsRewardInfo.reset();

@@ -40,7 +40,7 @@ class ResultService final : public Object, public IResultService, public IInitia
   void SetBingoRanksPerCard(std::vector<std::vector<int>> ranks) { _bingoRanksPerCard = std::move(ranks); }
 
  private:
-  void OnGameOver(const Services::Game::GameOverSync& sync);
+  void OnGameOver(const PlatformClient::Messages::Sync::Game::GameOverSync& sync);
   void AddReward(const PlatformClient::Handlers::Sync::Game::Domain::GameReward& reward);
   void FindItemPrize(std::int64_t productId);
   void ApplyFriendships(const std::vector<PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto>& records);

@@ -10,6 +10,25 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::PlatformClient::Messages::Notify::Game::BingoCallNotify;
+using Plumtide::PlatformClient::Messages::Notify::Game::CellDaubedNotify;
+using Plumtide::PlatformClient::Messages::Notify::Game::LeaveGameNotify;
+using Plumtide::PlatformClient::Messages::Notify::Game::PerformPowerupNotify;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoRankSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::CellDaubedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::ComboMadeSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameAbortedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::OwnBingoCalledSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::PlayerCountChangedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::PowerUpPlacedStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::PowerUpPlacedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::PowerUpRewardSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::RollNewBallSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::UnfinishedGameSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::GameAboutToStartSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::Game {
@@ -31,7 +50,7 @@ void GameService::Initialize() {
   messages.Subscribe(_listening, this, &GameService::OnPlayerCountChanged);
   messages.Subscribe<GameAbortedSync>(_listening, [this] { GameAborted.Raise(); });
   messages.Subscribe<UnfinishedGameSync>(_listening, this, &GameService::OnUnfinishedGame);
-  messages.Subscribe<Lobby::GameAboutToStartSync>(_listening, this, &GameService::Clear);
+  messages.Subscribe<GameAboutToStartSync>(_listening, this, &GameService::Clear);
 }
 
 void GameService::Clear() {

@@ -57,17 +57,17 @@ class GameService final : public Object,
                            bool isPrizePool) const override;
 
  private:
-  Task<> OnGameLoaded(GameLoadedSync round);
-  void OnNewBall(const RollNewBallSync& sync);
-  void OnOwnBingoCalled(const OwnBingoCalledSync& sync);
-  void OnPowerUpPlaced(const PowerUpPlacedSync& sync);
-  void OnPowerUpRefused(PowerUpPlacedStatus status);
-  void OnPowerUpReward(const PowerUpRewardSync& sync);
-  void OnGameOver(const GameOverSync& sync);
-  void OnCellDaubed(const CellDaubedSync& sync);
-  void OnComboMade(const ComboMadeSync& sync);
-  void OnBingoRank(const BingoRankSync& sync);
-  void OnPlayerCountChanged(const PlayerCountChangedSync& sync);
+  Task<> OnGameLoaded(PlatformClient::Messages::Sync::Game::GameLoadedSync round);
+  void OnNewBall(const PlatformClient::Messages::Sync::Game::RollNewBallSync& sync);
+  void OnOwnBingoCalled(const PlatformClient::Messages::Sync::Game::OwnBingoCalledSync& sync);
+  void OnPowerUpPlaced(const PlatformClient::Messages::Sync::Game::PowerUpPlacedSync& sync);
+  void OnPowerUpRefused(PlatformClient::Messages::Sync::Game::PowerUpPlacedStatus status);
+  void OnPowerUpReward(const PlatformClient::Messages::Sync::Game::PowerUpRewardSync& sync);
+  void OnGameOver(const PlatformClient::Messages::Sync::Game::GameOverSync& sync);
+  void OnCellDaubed(const PlatformClient::Messages::Sync::Game::CellDaubedSync& sync);
+  void OnComboMade(const PlatformClient::Messages::Sync::Game::ComboMadeSync& sync);
+  void OnBingoRank(const PlatformClient::Messages::Sync::Game::BingoRankSync& sync);
+  void OnPlayerCountChanged(const PlatformClient::Messages::Sync::Game::PlayerCountChangedSync& sync);
   void OnUnfinishedGame();
 
   void Reset();

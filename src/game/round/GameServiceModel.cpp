@@ -4,6 +4,8 @@
 #include "framework/core/logging/PTDLogType.h"
 
 using Plumtide::Engine::Core::Extensions::SafeGet;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 

@@ -38,7 +38,8 @@ class GameServiceModel final : public Object, public IGameServiceModel {
   void Reset() override { Reset(false); }
 
   /// Over a round that was not reset, it refreshes the cards and adds the balls that were missed.
-  void InitializeGame(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode, const GameLoadedSync& round);
+  void InitializeGame(std::shared_ptr<GameModes::Domain::GameModeEntity> gameMode,
+                      const PlatformClient::Messages::Sync::Game::GameLoadedSync& round);
   /// A reconnect keeps everything.
   void Reset(bool isReconnect);
   void SetCards(const std::vector<CardData>& cards);

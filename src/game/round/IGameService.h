@@ -8,6 +8,7 @@
 
 namespace Plumtide::Services::Game {
 
+using PlatformClient::Messages::Sync::Game::BingoStatus;
 using GamePatterns = std::vector<PlatformClient::Messages::Sync::Game::Domain::GamePattern>;
 
 /// The server's answer to the player's bingo call.

@@ -13,6 +13,8 @@
 #include "social/friends/FriendWebSignals.h"
 #include "social/friends/IFriendListService.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
+
 namespace Plumtide::Profile::Avatars {
 namespace {
 
@@ -35,7 +37,7 @@ void PtdBotAvatarService::Initialize() {
     _botNames = Split(asset->BotNames, ';');
     _defaultAvatarRepoPath = asset->DefaultAvatarRepoPath;
   }
-  _messageSubscriber->Subscribe<Services::Game::GameLoadedSync>(_listening, this, &PtdBotAvatarService::OnGameLoaded);
+  _messageSubscriber->Subscribe<GameLoadedSync>(_listening, this, &PtdBotAvatarService::OnGameLoaded);
 }
 
 void PtdBotAvatarService::OnGameLoaded() {

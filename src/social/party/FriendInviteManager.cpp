@@ -10,6 +10,10 @@
 #include "social/party/GameInviteToast.h"
 #include "ui/toasts/ErrorToastData.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::GameAbortedSync;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
+
 namespace Plumtide::Services::Friends::FriendInvite {
 namespace {
 
@@ -55,13 +59,13 @@ void FriendInviteManager::Initialize() {
   IMessageSubscriber& messages = *_messageSubscriber;
   messages.Subscribe(_listening, this, &FriendInviteManager::OnInviteReceived);
   messages.Subscribe(_listening, this, &FriendInviteManager::OnMemberRemoved);
-  messages.Subscribe<Lobby::CardPackBoughtSync>(_listening, this, &FriendInviteManager::OnCardsBought);
+  messages.Subscribe<CardPackBoughtSync>(_listening, this, &FriendInviteManager::OnCardsBought);
   messages.Subscribe(_listening, this, &FriendInviteManager::OnMemberUpdated);
   messages.Subscribe<TeamKickedSync>(_listening, this, &FriendInviteManager::OnKicked);
   messages.Subscribe(_listening, this, &FriendInviteManager::OnInviteError);
   messages.Subscribe(_listening, this, &FriendInviteManager::OnAllMembers);
-  messages.Subscribe<Game::GameOverSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
-  messages.Subscribe<Game::GameAbortedSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
+  messages.Subscribe<GameOverSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
+  messages.Subscribe<GameAbortedSync>(_listening, this, &FriendInviteManager::SaveNpcFriends);
 
   Container* parent = _container->Parent();
   auto project = parent != nullptr ? parent->TryResolve<FriendInviteManager>() : nullptr;

@@ -7,6 +7,8 @@
 #include "platform/storage/Preferences.h"
 #include "tutorial/IFtueService.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
+
 namespace Plumtide::Scenes::Onboarding {
 
 void QuestionnairePopupPresenter::OnApplyView(QuestionnairePopupView& view) {
@@ -32,8 +34,7 @@ bool QuestionnaireTriggerChecker::IsAvailable(const Domain::OnboardingSaveData& 
 }
 
 void QuestionnaireTriggerChecker::OnSubscribe() {
-  _messageSubscriber->Subscribe<Services::Game::GameOverSync>(_listening, this,
-                                                              &QuestionnaireTriggerChecker::GameOverSyncHandler);
+  _messageSubscriber->Subscribe<GameOverSync>(_listening, this, &QuestionnaireTriggerChecker::GameOverSyncHandler);
   SignalSubscriber->Subscribe<Scenes::Results::ResultScreenShownSignal>(
       _listening, this, &QuestionnaireTriggerChecker::ResultScreenShown);
 }

@@ -11,7 +11,7 @@
 #include "framework/core/windows/WindowView.h"
 #include "tutorial/onboarding/OnboardingTriggerChecker.h"
 
-namespace Plumtide::Services::Game {
+namespace Plumtide::PlatformClient::Messages::Sync::Game {
 struct GameOverSync;
 }
 

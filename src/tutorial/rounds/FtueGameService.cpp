@@ -12,6 +12,7 @@
 #include "ui/inventory/IInventoryService.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::FTUE {
@@ -47,14 +48,14 @@ void FtueGameService::InitializeGame() {
   for (int ball = 1; ball <= Scenes::Game::BallCount; ++ball) _availableBalls.push_back(ball);
   _currentBallIndex = 0;
 
-  Game::GameLoadedSync round{.GameModeId = Rules().Id,
-                             .CardPackConfigId = 1,
-                             .PlayerCount = _gameConfig->PlayerCount(),
-                             .PowerUpEnergy = 0,
-                             .PowerUpIndex = 0,
-                             .PowerUpIds = std::vector<int>(),
-                             .BingoStartAmount = Rules().MaxBingos,
-                             .RoundStartCooldown = RoundStartCooldownSeconds};
+  GameLoadedSync round{.GameModeId = Rules().Id,
+                       .CardPackConfigId = 1,
+                       .PlayerCount = _gameConfig->PlayerCount(),
+                       .PowerUpEnergy = 0,
+                       .PowerUpIndex = 0,
+                       .PowerUpIds = std::vector<int>(),
+                       .BingoStartAmount = Rules().MaxBingos,
+                       .RoundStartCooldown = RoundStartCooldownSeconds};
   for (const FtueScriptedPowerUp& powerUp : _gameConfig->PowerUps()) {
     round.PowerUpIds->push_back(static_cast<int>(powerUp.Id));
   }

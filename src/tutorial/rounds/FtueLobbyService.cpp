@@ -12,6 +12,7 @@
 #include "ui/factories/IClubItemFactory.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::RerollPowerUpsStatus;
 
 namespace Plumtide::Services::FTUE {
 namespace {
@@ -107,7 +108,7 @@ Task<Lobby::Domain::PowerUps::ReRollResult> FtueLobbyService::ReRoll() {
     set->PowerUps.push_back(*found);
   }
   _currentPowerUpSet = std::move(set);
-  co_return Lobby::Domain::PowerUps::ReRollResult{Lobby::RerollPowerUpsStatus::Success};
+  co_return Lobby::Domain::PowerUps::ReRollResult{RerollPowerUpsStatus::Success};
 }
 
 void FtueLobbyService::BuyCards(const Lobby::Domain::CardPackData& cardPack, int cardAmount,

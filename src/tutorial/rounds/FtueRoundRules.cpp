@@ -8,14 +8,14 @@
 #include "ui/inventory/IInventoryService.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Services::FTUE {
 namespace {
 
-using Game::BingoStatus;
-using Game::DaubedStatus;
 using Lobby::Domain::PowerUps::PowerUpData;
 using Lobby::Domain::PowerUps::PowerUpType;
 using Scenes::Game::PatternMatch;

@@ -17,6 +17,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
 
 namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI {
@@ -26,7 +27,6 @@ using Engine::Tracking::Domain::FtueEventCategoryTypes;
 using Engine::Tracking::Domain::FtueEventStepTypes;
 using Engine::Utils::CustomYields::WaitForSecondsOrUntil;
 using Services::Game::DaubedCellInfo;
-using Services::Game::DaubedStatus;
 
 constexpr int FreeCell = 12;
 constexpr int HintOrder = 300;

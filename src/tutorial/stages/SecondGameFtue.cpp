@@ -13,6 +13,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
 
 namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI {
@@ -24,7 +25,6 @@ using Engine::Tracking::Signals::Milestone::FTUE::Game::FtueSecondGameEndAnalyti
 using Engine::Utils::CustomYields::WaitForSecondsOrUntil;
 using Scenes::Game::Domain::DaubState;
 using Services::Game::DaubedCellInfo;
-using Services::Game::DaubedStatus;
 using Services::Lobby::Domain::PowerUps::PowerUpType;
 using Glow = Ref<HighlightGlowComponent>;
 

@@ -11,6 +11,8 @@
 #include "social/friends/IFriendListService.h"
 #include "support/network/WebApi.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
+
 namespace Testing {
 namespace {
 
@@ -46,9 +48,7 @@ TEST_F(AvatarSources, BotsBorrowTheNamesSuggestedForThisRoundAndPresetsComeFromT
   Services->Bind<PtdBotAvatarService>();
   Services->Start();
   IPtdBotAvatarService& bots = *Services->Resolve<IPtdBotAvatarService>();
-  const auto startRound = [&] {
-    static_cast<IMessageSyncSender&>(*Messages).Send(Plumtide::Services::Game::GameLoadedSync());
-  };
+  const auto startRound = [&] { static_cast<IMessageSyncSender&>(*Messages).Send(GameLoadedSync()); };
 
   startRound();
   EXPECT_EQ(Services->Resolve<QuietFriendList>()->Asked, 25);

@@ -12,6 +12,8 @@
 #include "ui/SharedUiTest.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
+
 namespace Testing {
 namespace {
 
@@ -50,7 +52,7 @@ class Questionnaire : public SharedUiTest {
 
   /// A game to its end, and its results.
   bool PlayAGame() {
-    static_cast<IMessageSyncSender&>(*Messages).Send(Services::Game::GameOverSync());
+    static_cast<IMessageSyncSender&>(*Messages).Send(GameOverSync());
     Signals->Send(Scenes::Results::ResultScreenShownSignal{.Place = 1});
     StepFor(1s);
     return player.Sees("questionnaire");

@@ -7,14 +7,16 @@
 
 #include "platform/reflection/Describe.h"
 
-namespace Plumtide::Services::Lobby {
+namespace Plumtide::PlatformClient::Messages::Sync::Lobby::Domain {
 
 enum class RerollPowerUpsStatus { Success, NoCardsBought, NotEnoughMoney };
 DESCRIBE_ENUM(RerollPowerUpsStatus, Success, NoCardsBought, NotEnoughMoney)
 
-}  // namespace Plumtide::Services::Lobby
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Lobby::Domain
 
 namespace Plumtide::Services::Lobby::Domain::PowerUps {
+
+using PlatformClient::Messages::Sync::Lobby::Domain::RerollPowerUpsStatus;
 
 enum class PowerUpRarity { Common, Rare, Epic, Legendary };
 DESCRIBE_ENUM(PowerUpRarity, Common, Rare, Epic, Legendary)

@@ -13,11 +13,18 @@ using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 
-namespace Plumtide::Services::Lobby {
+namespace Plumtide::PlatformClient::Handlers::Sync::Lobby {
 namespace {
 
 namespace Protocol = Nio::Protocol;
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Messages::Sync::Lobby::CardPackBoughtSync;
+using Messages::Sync::Lobby::EnterToLobbySync;
+using Messages::Sync::Lobby::GameAboutToStartSync;
+using Messages::Sync::Lobby::MatchmakingRefusedSync;
+using Messages::Sync::Lobby::PrizePoolUpdateSync;
+using Messages::Sync::Lobby::RerollPowerUpsSync;
+using Messages::Sync::Lobby::UpdatePlayerGameSync;
 
 using EnterToLobbySyncHandler = CopySyncHandler<EnterToLobbySync, Nio::SEnterLobby, PlumtideProtocol::S_ENTER_LOBBY,
                                                 Copy<&Nio::SEnterLobby::gameModeId, &EnterToLobbySync::GameModeId>,
@@ -50,6 +57,25 @@ using UpdatePlayerGameSyncHandler =
                     Copy<&Nio::SUpdatePlayerGame::gameId, &UpdatePlayerGameSync::GameId>,
                     Copy<&Nio::SUpdatePlayerGame::uid, &UpdatePlayerGameSync::UserId>>;
 
+using MatchmakingRefusedSyncHandler = EmptySyncHandler<MatchmakingRefusedSync, Protocol::S_YOU_CANNOT_START_GAME>;
+
+}  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Lobby
+
+namespace Plumtide::PlatformClient::Handlers::Notify::Lobby {
+namespace {
+
+namespace Protocol = Nio::Protocol;
+namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Messages::Notify::Lobby::CardPackBoughtNotify;
+using Messages::Notify::Lobby::EnterCardsSelectionNotify;
+using Messages::Notify::Lobby::EnterMatchmakingNotify;
+using Messages::Notify::Lobby::EnterPackSelectionNotify;
+using Messages::Notify::Lobby::EnterToLobbyNotify;
+using Messages::Notify::Lobby::LeaveLobbyNotify;
+using Messages::Notify::Lobby::LeaveMatchmakingNotify;
+using Messages::Notify::Lobby::RerollPowerUpsNotify;
+
 using EnterToLobbyNotifyHandler =
     CopyNotifyHandler<EnterToLobbyNotify, Nio::CEnterLobby, PlumtideProtocol::C_ENTER_LOBBY,
                       Copy<&EnterToLobbyNotify::Inviter, &Nio::CEnterLobby::inviterId>>;
@@ -72,20 +98,24 @@ using EnterPackSelectionNotifyHandler =
 
 using RerollPowerUpsNotifyHandler = EmptyNotifyHandler<RerollPowerUpsNotify, PlumtideProtocol::C_POWER_UP_ROLL>;
 
-using MatchmakingRefusedSyncHandler = EmptySyncHandler<MatchmakingRefusedSync, Protocol::S_YOU_CANNOT_START_GAME>;
-
 using EnterMatchmakingNotifyHandler = EmptyNotifyHandler<EnterMatchmakingNotify, Protocol::C_START_GAME>;
 
 using LeaveMatchmakingNotifyHandler = EmptyNotifyHandler<LeaveMatchmakingNotify, Protocol::C_UNQUEUE>;
 
 }  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Notify::Lobby
+
+namespace Plumtide::Services::Lobby {
 
 void BindLobbyHandlers(Container& container) {
-  BindHandlers<EnterToLobbySyncHandler, CardPackBoughtSyncHandler, RerollPowerUpsSyncHandler,
-               PrizePoolUpdateSyncHandler, GameAboutToStartSyncHandler, UpdatePlayerGameSyncHandler,
-               EnterToLobbyNotifyHandler, LeaveLobbyNotifyHandler, EnterCardsSelectionNotifyHandler,
-               CardPackBoughtNotifyHandler, EnterPackSelectionNotifyHandler, RerollPowerUpsNotifyHandler,
-               EnterMatchmakingNotifyHandler, LeaveMatchmakingNotifyHandler, MatchmakingRefusedSyncHandler>(container);
+  namespace Sync = PlatformClient::Handlers::Sync::Lobby;
+  namespace Notify = PlatformClient::Handlers::Notify::Lobby;
+  BindHandlers<Sync::EnterToLobbySyncHandler, Sync::CardPackBoughtSyncHandler, Sync::RerollPowerUpsSyncHandler,
+               Sync::PrizePoolUpdateSyncHandler, Sync::GameAboutToStartSyncHandler, Sync::UpdatePlayerGameSyncHandler,
+               Sync::MatchmakingRefusedSyncHandler, Notify::EnterToLobbyNotifyHandler, Notify::LeaveLobbyNotifyHandler,
+               Notify::EnterCardsSelectionNotifyHandler, Notify::CardPackBoughtNotifyHandler,
+               Notify::EnterPackSelectionNotifyHandler, Notify::RerollPowerUpsNotifyHandler,
+               Notify::EnterMatchmakingNotifyHandler, Notify::LeaveMatchmakingNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::Services::Lobby

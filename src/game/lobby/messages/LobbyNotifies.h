@@ -6,7 +6,7 @@
 
 #include "framework/core/messages/Message.h"
 
-namespace Plumtide::Services::Lobby {
+namespace Plumtide::PlatformClient::Messages::Notify::Lobby {
 
 struct EnterToLobbyNotify : MessageNotify {
   DESCRIBE(EnterToLobbyNotify, (MessageNotify), (Inviter))
@@ -52,4 +52,4 @@ struct LeaveMatchmakingNotify : EmptyMessageNotify {
   DESCRIBE_BASES(LeaveMatchmakingNotify, EmptyMessageNotify)
 };
 
-}  // namespace Plumtide::Services::Lobby
+}  // namespace Plumtide::PlatformClient::Messages::Notify::Lobby

@@ -27,9 +27,9 @@ DESCRIBE_ENUM(CardPackBoughtStatus, Success, InternalServerError, NotEnoughMoney
 
 }  // namespace Plumtide::PlatformClient::Messages::Sync::Lobby::Domain
 
-namespace Plumtide::Services::Lobby {
+namespace Plumtide::PlatformClient::Messages::Sync::Lobby {
 
-using Domain::CardType;
+using Services::Lobby::Domain::CardType;
 
 struct EnterToLobbySync : MessageSync {
   DESCRIBE(EnterToLobbySync, (MessageSync), (GameModeId, CardTypes, PowerUpIds, Prize, TeamMembers))
@@ -45,16 +45,16 @@ struct EnterToLobbySync : MessageSync {
 struct CardPackBoughtSync : MessageSync {
   DESCRIBE(CardPackBoughtSync, (MessageSync), (Status, CardType))
 
-  PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus Status{};
+  Domain::CardPackBoughtStatus Status{};
   /// Of each card.
-  std::vector<Lobby::Domain::CardType> CardType;
+  std::vector<Services::Lobby::Domain::CardType> CardType;
 };
 
 struct RerollPowerUpsSync : MessageSync {
   DESCRIBE(RerollPowerUpsSync, (MessageSync), (PowerUpIds, Status))
 
   std::optional<std::vector<int>> PowerUpIds;
-  RerollPowerUpsStatus Status{};
+  Domain::RerollPowerUpsStatus Status{};
 };
 
 struct PrizePoolUpdateSync : MessageSync {
@@ -86,4 +86,4 @@ struct UpdatePlayerGameSync : MessageSync {
   int UserId = 0;
 };
 
-}  // namespace Plumtide::Services::Lobby
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Lobby

@@ -14,6 +14,7 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::RerollPowerUpsStatus;
 using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
 using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
 using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;

@@ -11,6 +11,8 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/particles/ParticleEmitSettings.h"
 
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::Domain::Pattern;
@@ -21,8 +23,6 @@ namespace Plumtide::Scenes::Game::UI::Card {
 namespace {
 
 using Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
-using Services::Game::BingoStatus;
-using Services::Game::DaubedStatus;
 
 /// The player gets this long to see a bingo unaided.
 constexpr Seconds HighlightDelay = 1s;

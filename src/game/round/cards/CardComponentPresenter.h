@@ -28,8 +28,9 @@ class CardComponentPresenter final : public Engine::Core::PanelPresenter<CardCom
                          Generic::Factories::IGenericUiFactory& genericUiFactory);
 
   // These throw for a status that they do not know.
-  void DaubCell(int index, Services::Game::DaubedStatus status);
-  void BingoCalled(Services::Game::BingoStatus status, const std::vector<GamePattern>& patterns, int bestRank);
+  void DaubCell(int index, PlatformClient::Messages::Sync::Game::DaubedStatus status);
+  void BingoCalled(PlatformClient::Messages::Sync::Game::BingoStatus status, const std::vector<GamePattern>& patterns,
+                   int bestRank);
 
   /// Patterns that the server has completed without a call.
   void ShowCombo(const std::vector<GamePattern>& patterns);

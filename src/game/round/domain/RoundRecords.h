@@ -17,7 +17,7 @@ struct DaubedCellInfo {
 
   int CardId = 0;
   int CellIndex = 0;
-  DaubedStatus Status{};
+  PlatformClient::Messages::Sync::Game::DaubedStatus Status{};
   bool IsFromPowerUp = false;
 };
 

@@ -25,6 +25,11 @@ using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Friends::FriendshipLevelOf;
+using Plumtide::Services::Game::Domain::BingoRankDto;
+using Plumtide::Services::Game::Domain::CardData;
+using Plumtide::Services::Lobby::Domain::CardType;
+using Plumtide::Services::Lobby::Domain::PowerUps::PowerUpType;
 
 namespace Plumtide::PlatformClient::Extensions::GamePatternExtension {
 namespace {
@@ -43,19 +48,31 @@ std::vector<GamePattern> GetGamePatterns(const Nio::List<Nio::SPatternMsg::Patte
 }  // namespace
 }  // namespace Plumtide::PlatformClient::Extensions::GamePatternExtension
 
-namespace Plumtide::Services::Game {
+namespace Plumtide::PlatformClient::Handlers::Sync::Game {
 namespace {
 
 namespace Protocol = Nio::Protocol;
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Messages::Sync::Game::BingoRankSync;
+using Messages::Sync::Game::CellDaubedSync;
+using Messages::Sync::Game::ComboMadeSync;
+using Messages::Sync::Game::GameAbortedSync;
+using Messages::Sync::Game::GameLoadedSync;
+using Messages::Sync::Game::GameOverSync;
+using Messages::Sync::Game::OwnBingoCalledSync;
+using Messages::Sync::Game::PlayerCountChangedSync;
+using Messages::Sync::Game::PowerUpPlacedSync;
+using Messages::Sync::Game::PowerUpRewardSync;
+using Messages::Sync::Game::RollNewBallSync;
+using Messages::Sync::Game::UnfinishedGameSync;
 
 using Nio::Required;
 using PlatformClient::Extensions::GamePatternExtension::GetGamePatterns;
 
 static_assert(Nio::LastCellIndex + 1 == Scenes::Game::CellsPerCard && Nio::LastBallNumber == Scenes::Game::BallCount);
 // The wire names no card type or power-up that these lack.
-static_assert(static_cast<int>(Lobby::Domain::CardType::Diamond) == Nio::LastCardType &&
-              static_cast<int>(Lobby::Domain::PowerUps::PowerUpType::FreeCollectibles) == Nio::LastPowerUp);
+static_assert(static_cast<int>(CardType::Diamond) == Nio::LastCardType &&
+              static_cast<int>(PowerUpType::FreeCollectibles) == Nio::LastPowerUp);
 
 /// Every cell that the wire can name is on every card.
 template <class T>
@@ -72,7 +89,7 @@ CardData GetCard(const Nio::SNewRound::Card& card, std::int8_t type) {
   return {.Numbers = Nio::CastAll<int>(AllCells(card.data, "a card's numbers")),
           .DaubStates = Nio::CastAll<Scenes::Game::Domain::DaubState>(AllCells(card.cells, "a card's cells")),
           .Collectibles = {collectibles.begin(), collectibles.end()},
-          .CardType = static_cast<Lobby::Domain::CardType>(type),
+          .CardType = static_cast<CardType>(type),
           .IsLocked = card.locked};
 }
 
@@ -182,7 +199,7 @@ class GameOverSyncHandler final
           .Diamonds = message.gems,
           .Energy = message.energy,
           .Collectibles = message.collectibles,
-          .Friends = Nio::ConvertAll(Required(message.friendshipData, "friendshipData"), Friends::FriendshipLevelOf),
+          .Friends = Nio::ConvertAll(Required(message.friendshipData, "friendshipData"), FriendshipLevelOf),
           .CardRanks = message.cardRank,
           .FinishReason = static_cast<FinishReason>(message.reason),
           .FirstPlaceRewardProductId = message.firstPlaceRewardProductId,
@@ -202,6 +219,20 @@ class PlayerCountChangedSyncHandler final
 
 using GameAbortedSyncHandler = EmptySyncHandler<GameAbortedSync, Protocol::S_GAME_ABORTED>;
 
+}  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Game
+
+namespace Plumtide::PlatformClient::Handlers::Notify::Game {
+namespace {
+
+namespace Protocol = Nio::Protocol;
+namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Messages::Notify::Game::BingoCallNotify;
+using Messages::Notify::Game::CellDaubedNotify;
+using Messages::Notify::Game::JoinGameNotify;
+using Messages::Notify::Game::LeaveGameNotify;
+using Messages::Notify::Game::PerformPowerupNotify;
+
 using CellDaubedNotifyHandler = CopyNotifyHandler<CellDaubedNotify, Nio::CDaub, PlumtideProtocol::C_DAUB,
                                                   Copy<&CellDaubedNotify::CellIndex, &Nio::CDaub::index>,
                                                   Copy<&CellDaubedNotify::CardIndex, &Nio::CDaub::cardId>>;
@@ -219,13 +250,19 @@ using LeaveGameNotifyHandler = EmptyNotifyHandler<LeaveGameNotify, Protocol::C_L
 using PerformPowerupNotifyHandler = EmptyNotifyHandler<PerformPowerupNotify, PlumtideProtocol::C_USE_POWER_UP>;
 
 }  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Notify::Game
+
+namespace Plumtide::Services::Game {
 
 void BindRoundHandlers(Container& container) {
-  BindHandlers<GameLoadedSyncHandler, RollNewBallSyncHandler, CellDaubedSyncHandler, OwnBingoCalledSyncHandler,
-               ComboMadeSyncHandler, PowerupPlacedSyncHandler, PowerupRewardSyncHandler, BingoRankSyncHandler,
-               UnfinishedGameSyncHandler, GameOverSyncHandler, PlayerCountChangedSyncHandler, GameAbortedSyncHandler,
-               CellDaubedNotifyHandler, CallBingoNotifyHandler, JoinGameNotifyHandler, LeaveGameNotifyHandler,
-               PerformPowerupNotifyHandler>(container);
+  namespace Sync = PlatformClient::Handlers::Sync::Game;
+  namespace Notify = PlatformClient::Handlers::Notify::Game;
+  BindHandlers<Sync::GameLoadedSyncHandler, Sync::RollNewBallSyncHandler, Sync::CellDaubedSyncHandler,
+               Sync::OwnBingoCalledSyncHandler, Sync::ComboMadeSyncHandler, Sync::PowerupPlacedSyncHandler,
+               Sync::PowerupRewardSyncHandler, Sync::BingoRankSyncHandler, Sync::UnfinishedGameSyncHandler,
+               Sync::GameOverSyncHandler, Sync::PlayerCountChangedSyncHandler, Sync::GameAbortedSyncHandler,
+               Notify::CellDaubedNotifyHandler, Notify::CallBingoNotifyHandler, Notify::JoinGameNotifyHandler,
+               Notify::LeaveGameNotifyHandler, Notify::PerformPowerupNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::Services::Game

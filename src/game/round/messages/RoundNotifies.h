@@ -4,7 +4,7 @@
 
 #include "framework/core/messages/Message.h"
 
-namespace Plumtide::Services::Game {
+namespace Plumtide::PlatformClient::Messages::Notify::Game {
 
 struct CellDaubedNotify : MessageNotify {
   DESCRIBE(CellDaubedNotify, (MessageNotify), (CardIndex, CellIndex))
@@ -35,4 +35,4 @@ struct LeaveGameNotify : EmptyMessageNotify {
   DESCRIBE_BASES(LeaveGameNotify, EmptyMessageNotify)
 };
 
-}  // namespace Plumtide::Services::Game
+}  // namespace Plumtide::PlatformClient::Messages::Notify::Game

@@ -33,12 +33,12 @@ struct GameReward {
 
 }  // namespace Plumtide::PlatformClient::Handlers::Sync::Game::Domain
 
-namespace Plumtide::Services::Game {
+namespace Plumtide::PlatformClient::Messages::Sync::Game {
 
-using Domain::BingoRankDto;
-using Domain::CardData;
-using PlatformClient::Handlers::Sync::Game::Domain::GameReward;
-using PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Domain::GamePattern;
+using Handlers::Sync::Game::Domain::GameReward;
+using Services::Game::Domain::BingoRankDto;
+using Services::Game::Domain::CardData;
 
 enum class DaubedStatus { Success, WrongRequest, FalseDaub, UnDaub, InCorrect };
 DESCRIBE_ENUM(DaubedStatus, Success, WrongRequest, FalseDaub, UnDaub, InCorrect)
@@ -160,9 +160,9 @@ struct GameOverSync : MessageSync {
   int Diamonds = 0;
   int Energy = 0;
   std::optional<OrderedMap<std::int64_t, std::int64_t>> Collectibles;
-  std::vector<PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto> Friends;
+  std::vector<Lobby::Domain::FriendshipLevelDto> Friends;
   std::optional<std::vector<int>> CardRanks;
-  PlatformClient::Handlers::Sync::Game::Domain::FinishReason FinishReason{};
+  Handlers::Sync::Game::Domain::FinishReason FinishReason{};
   std::int64_t FirstPlaceRewardProductId = 0;
   std::optional<GameReward> ConsolationReward;
   std::optional<GameReward> FriendshipRewards;
@@ -172,4 +172,4 @@ struct GameAbortedSync : EmptyMessageSync {
   DESCRIBE_BASES(GameAbortedSync, EmptyMessageSync)
 };
 
-}  // namespace Plumtide::Services::Game
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Game

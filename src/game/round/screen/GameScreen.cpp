@@ -39,6 +39,8 @@
 using CV::Framework::Core::WindowSystem::Windows::WindowController;
 using CV::Framework::Core::WindowSystem::Windows::WindowModel;
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
+using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
+using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::Scenes::Game::Signals::EnterToClubhouseSignal;
 using Plumtide::Scenes::Game::Signals::RoundEndAnimationEnded;
 using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentModel;
