@@ -2,7 +2,8 @@
 
 #include <vector>
 
-namespace CV::Framework::UI {
+using Platform::Node;
+using Platform::Ref;
 
 void CustomVerticalLayout::RebuildLayout() {
   Node& node = GetNode();
@@ -62,5 +63,3 @@ float CustomVerticalLayout::Align(Node& child) const {
   anchorAt(child.AnchorMin().X, child.AnchorMax().X);
   return child.AnchoredPosition().X;
 }
-
-}  // namespace CV::Framework::UI

@@ -1,27 +1,24 @@
 #pragma once
 
-#include "framework/core/Namespaces.h"
 #include "platform/scene/Wired.h"
 
-namespace CV::Framework::UI {
-
 /// How a CustomVerticalLayout treats the child that this is on.
-class CustomLayoutElement final : public Component {
+class CustomLayoutElement final : public Platform::Component {
  public:
   enum class ElementAlignment { None, Left, Center, Right };
   DESCRIBE_NESTED_ENUM(ElementAlignment, None, Left, Center, Right)
 
   /// The layout neither moves the child nor counts its height.
-  Wired<bool> Immovable{this, "immovable", false};
+  Platform::Wired<bool> Immovable{this, "immovable", false};
   /// An immovable child makes the layout reach down to its lower edge.
-  Wired<bool> ExpandsParent{this, "expandsParent", true};
+  Platform::Wired<bool> ExpandsParent{this, "expandsParent", true};
   /// Its x is the child's own inset.
-  Wired<Vector2> Padding{this, "padding", {}};
-  Wired<ElementAlignment> Alignment{this, "alignment", ElementAlignment::None};
+  Platform::Wired<Platform::Vector2> Padding{this, "padding", {}};
+  Platform::Wired<ElementAlignment> Alignment{this, "alignment", ElementAlignment::None};
 };
 
 /// Stacks its active children from the top when it is told to, and takes their height.
-class CustomVerticalLayout final : public Component {
+class CustomVerticalLayout final : public Platform::Component {
  public:
   /// Nested layouts first.
   void RebuildLayout();
@@ -29,11 +26,9 @@ class CustomVerticalLayout final : public Component {
 
  private:
   /// Anchors the child to the layout's middle height, and gives its x.
-  float Align(Node& child) const;
+  float Align(Platform::Node& child) const;
 
   /// The left and the right inset.
-  Wired<Vector2> _padding{this, "padding", {}};
-  Wired<float> _spacing{this, "spacing", 0};
+  Platform::Wired<Platform::Vector2> _padding{this, "padding", {}};
+  Platform::Wired<float> _spacing{this, "spacing", 0};
 };
-
-}  // namespace CV::Framework::UI

@@ -15,7 +15,7 @@ void MailControllerView::ApplyMail(InboxMailPtr mail) {
     return;
   }
   _bodyRectTransform = BodyText ? &BodyText->GetNode() : nullptr;
-  VerticalLayout = GetNode().GetComponentInChildren<UI::CustomVerticalLayout>();
+  VerticalLayout = GetNode().GetComponentInChildren<CustomVerticalLayout>();
   SetBodyCollapsedHeight();
 
   ShowTexts();

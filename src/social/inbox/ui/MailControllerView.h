@@ -41,7 +41,7 @@ class MailControllerView : public UI::VirtualList::ListItemView<InboxMail, MailC
 
   MailPrefabType PrefabType = MailPrefabType::Default;
   /// The row's layout, found when a mail is applied.
-  Ref<UI::CustomVerticalLayout> VerticalLayout;
+  Ref<CustomVerticalLayout> VerticalLayout;
 
  protected:
   void OnInit(InboxMail&) override { ApplyMail(Model); }
