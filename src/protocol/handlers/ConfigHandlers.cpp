@@ -91,12 +91,33 @@ class EndParamsSyncHandler final : public PlatformMultipleSyncHandler<Msg, S_END
 }  // namespace
 }  // namespace CV::Framework::Configs::Messages
 
+namespace CV::Framework::Localization::Core::PlatformClient::Handlers::Notify {
+namespace {
+
+using namespace Nio;
+using namespace Nio::Protocol;
+using Messages::LocalizationLanguageChangedNotify;
+
+/// Asks the server for the parameters in the language that the player chose.
+class LocalizationLanguageChangedNotifyHandler final
+    : public PlatformNotifyHandler<LocalizationLanguageChangedNotify, CQueryParams, C_QUERY_PARAMS> {
+  void Handle(const LocalizationLanguageChangedNotify& notify) override {
+    const auto query = GetMessage();
+    query->platform = notify.Platform;
+    query->language = notify.Language;
+    query->format = 1;
+    Send(query);
+  }
+};
+
+}  // namespace
+}  // namespace CV::Framework::Localization::Core::PlatformClient::Handlers::Notify
+
 namespace CV::Framework::Configs {
 namespace {
 
 using namespace Nio;
 using namespace Nio::Protocol;
-using Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
 using UserConfig::UserConfigNotify;
 
 using UserConfigNotifyHandler = CopyNotifyHandler<
@@ -124,23 +145,13 @@ class LoadedSyncHandler final : public PlatformMultipleSyncHandler<Msg::Bool, S_
   Inject<ISignalSender> _signalSender;
 };
 
-class LocalizationLanguageChangedNotifyHandler final
-    : public PlatformNotifyHandler<LocalizationLanguageChangedNotify, CQueryParams, C_QUERY_PARAMS> {
-  void Handle(const LocalizationLanguageChangedNotify& notify) override {
-    const auto query = GetMessage();
-    query->platform = notify.Platform;
-    query->language = notify.Language;
-    query->format = 1;
-    Send(query);
-  }
-};
-
 }  // namespace
 
 void InstallConfigHandlers(Container& container) {
   BindHandlers<Messages::ParamSyncHandler, Messages::ParamSyncBatchHandler, Messages::ParamsDataSyncHandler,
                Messages::EndParamsSyncHandler, UserConfigNotifyHandler, UserConfigSyncHandler, LoadedSyncHandler,
-               LocalizationLanguageChangedNotifyHandler>(container);
+               Localization::Core::PlatformClient::Handlers::Notify::LocalizationLanguageChangedNotifyHandler>(
+      container);
 }
 
 }  // namespace CV::Framework::Configs
