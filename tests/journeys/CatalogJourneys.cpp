@@ -1,5 +1,7 @@
 // The furniture catalog, by taps and drags on the real game against the local server.
 
+#include "clubhouse/catalog/CatalogSignals.h"
+#include "clubhouse/catalog/ICatalogProxy.h"
 #include "clubhouse/catalog/ui/CatalogPopUp.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
@@ -17,14 +19,23 @@ using namespace Plumtide::Scenes::Clubhouse;
 
 class Catalog : public Journey {
  protected:
-  explicit Catalog(bool drawn = false, bool settled = true) {
+  /// How far the game has come when the story starts.
+  enum class Start { AtTheMap, OnArrival, AtLaunch };
+
+  explicit Catalog(bool drawn = false, Start start = Start::AtTheMap) {
     drawsFrames = drawn;
-    if (settled) {
-      ArriveAtTheMap();
-    } else {
-      Arrive();
-      player.WaitFor("world");
-      StepFor(1s);
+    switch (start) {
+      case Start::AtTheMap:
+        ArriveAtTheMap();
+        break;
+      case Start::OnArrival:
+        Arrive();
+        player.WaitFor("world");
+        StepFor(1s);
+        break;
+      case Start::AtLaunch:
+        Launch();
+        break;
     }
   }
 
@@ -95,7 +106,19 @@ class CatalogDrawn : public Catalog {
 /// Just arrived: the toast of an item within reach shows.
 class CatalogOnArrival : public Catalog {
  protected:
-  CatalogOnArrival() : Catalog(false, false) {}
+  CatalogOnArrival() : Catalog(false, Start::OnArrival) {}
+};
+
+/// The game has just started: the clubhouse is still loading.
+class CatalogAtLaunch : public Catalog {
+ protected:
+  CatalogAtLaunch() : Catalog(false, Start::AtLaunch) {}
+
+  template <class T>
+  static std::shared_ptr<T> Find() {
+    const auto scene = Platform::Scene::Active();
+    return scene ? scene->GetContainer()->TryResolve<T>() : nullptr;
+  }
 };
 
 TEST_F(Catalog, TheHudOpensACarouselOfTheOpenCollectionsAndThoseOfTheNextLevel) {
@@ -330,6 +353,42 @@ TEST_F(CatalogOnArrival, ATapOnAnItemsToastOpensTheCatalogAtIt) {
       std::ranges::find_if(pages, [&](const auto& each) { return std::ranges::count(each->Items, target) > 0; });
   EXPECT_EQ(Spread(), static_cast<int>(page - pages.begin()) / 2);
   player.Screenshot("catalog-from-toast");
+}
+
+// An item asked for in the first frame that the clubhouse takes such a request, while the catalog may still be
+// building its carousel, opens the catalog at its book all the same.
+TEST_F(CatalogAtLaunch, AnItemAskedForAsTheClubhouseLoadsOpensTheCatalogAtIt) {
+  using namespace Plumtide::Services::Clubhouse::Catalog;
+  CatalogItemPtr target;
+  const auto asked = StepUntil(
+      [&] {
+        if (!target) {
+          const auto proxy = Find<ICatalogProxy>();
+          if (!proxy || !proxy->IsInitialized()) return false;
+          for (const auto& [id, group] : proxy->CatalogPageCollections()) {
+            for (const auto& collection : group->Collections) {
+              const auto& entity = *collection->CatalogCollectionEntity;
+              if (!target && *entity.IsUnlocked() && !entity.CatalogItemEntities.empty()) {
+                target = entity.CatalogItemEntities.back();
+              }
+            }
+          }
+          if (!target) return false;
+        }
+        const auto hud = Find<ClubhouseHudPresenter>();
+        if (!hud) return false;
+        Send(OpenCatalogSignal{.ItemEntityToOpenTo = target});
+        return hud->CatalogPresenter() != nullptr;
+      },
+      60s);
+  ASSERT_TRUE(asked);
+  StepFor(2s);
+  ASSERT_EQ(*Popup().GetModel().ForceOpenTarget, target);
+  const auto book = Popup().GetActiveBook();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(std::ranges::count((*book->Model->PageCollection)->CatalogCollectionEntity->CatalogItemEntities, target),
+            1);
+  EXPECT_FALSE(WasLogged("Unable to find an available catalog collection"));
 }
 
 // A type that the player switched off at an earlier opening comes back for the item that a toast asks for.

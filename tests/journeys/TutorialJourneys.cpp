@@ -262,6 +262,7 @@ TEST_F(Tutorial, WithTheMissionsSwitchedOffANewPlayerPassesOverTheirStageToTheHu
   ExpectPaidAsIfPlacedAt("Completed");
   EXPECT_FALSE(missionsShown);
   EXPECT_FALSE(missionsBound);
+  EXPECT_FALSE(WasLogged("Mission ftue stage not playable")) << "a stage passed over as meant warns of nothing";
   server->Get<Server::Settings>().TutorialStage.clear();
 }
 

@@ -70,27 +70,33 @@ struct NothingToTeach {
   std::string_view name;
   bool completed;
   bool missionsOn;
+  /// Only a stage that finds no completed mission warns; missions switched off are meant to pass it over.
+  bool warns;
 
   friend void PrintTo(const NothingToTeach& nothing, std::ostream* out) { *out << nothing.name; }
 };
 
 class MissionsStageWithNothingToTeach : public MissionsStage, public testing::WithParamInterface<NothingToTeach> {};
 
-TEST_P(MissionsStageWithNothingToTeach, ItEndsAtOnceWithAWarning) {
+TEST_P(MissionsStageWithNothingToTeach, ItEndsAtOnce) {
   GiveMission(GetParam().completed);
   // The server had the missions switched off when the clubhouse was installed: it has no missions windows.
   if (!GetParam().missionsOn) Scene::Active()->GetContainer()->Unbind<PTDMissionsMapper>();
   const auto script = Start();
   EXPECT_EQ(manager->Reports, 1);
   EXPECT_TRUE(stories->Told.empty());
-  EXPECT_TRUE(WasLogged(NotPlayable));
+  EXPECT_EQ(WasLogged(NotPlayable), GetParam().warns);
   // The HUD is still locked while the manager moves on.
   EXPECT_EQ(hud->Features.Value(), ClubhouseFeatures::All);
+  // Nor does it end again later, by its check.
+  StepFor(4s);
+  EXPECT_EQ(manager->Reports, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MissionsStageWithNothingToTeach,
-                         testing::Values(NothingToTeach{"NothingCompleted", false, true},
-                                         NothingToTeach{"MissionsSwitchedOff", true, false}),
+                         testing::Values(NothingToTeach{"NothingCompleted", false, true, true},
+                                         NothingToTeach{"MissionsSwitchedOff", true, false, false},
+                                         NothingToTeach{"MissionsSwitchedOffAndNothingCompleted", false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MissionsStage, AMissionThatIsNoLongerCompleteEndsTheStageWithinThreeSeconds) {

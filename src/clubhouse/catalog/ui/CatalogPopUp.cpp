@@ -101,6 +101,10 @@ Task<> CatalogPopUpPresenter::FollowView(Ref<CatalogPopUpView> view) {
     book->CloseClicked.Subscribe(_viewSubscriptions, [this] { BookPresenterOnCloseClicked(); });
     _catalogBooks.push_back(std::move(book));
   }
+  // The target, and the first open collection without one, are looked for among the carousel's entries: an opening in
+  // the first frames after sign-in waits for the carousel to hold them.
+  if (!view->CarouselBuilt()) co_await WaitUntil([view] { return !view || view->CarouselBuilt(); });
+  if (!view) co_return;
   Model->ForceOpenTarget.Subscribe(_modelSubscriptions,
                                    [this](const auto& target) { OnForceOpenTargetChanged(target); });
 }

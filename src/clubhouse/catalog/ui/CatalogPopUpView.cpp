@@ -130,6 +130,7 @@ Task<> CatalogPopUpView::Reset() {
   _filtered = entries;
   Node::ForceLayout();
   co_await ApplyFilters();
+  _carouselBuilt = true;
 }
 
 // Filtering.

@@ -56,6 +56,8 @@ class CatalogPopUpView final : public WindowSystem::Windows::WindowView<CatalogP
   static constexpr int MinimumCarouselItems = 6;
 
   bool Initialized() const { return _initialized; }
+  /// Whether the carousel holds the catalog's collections: from some frames after sign-in on.
+  bool CarouselBuilt() const { return _carouselBuilt; }
   const std::vector<Ref<CatalogBookView>>& BookComponents() const { return *_bookComponents; }
   const std::vector<Ref<CatalogCarouselItem>>& FilteredCatalogCarouselItems() const { return _filtered; }
   Ref<Pager> CarouselScroller() const { return _carouselScroller; }
@@ -120,6 +122,7 @@ class CatalogPopUpView final : public WindowSystem::Windows::WindowView<CatalogP
   int _previousSelectedItemIndex = -1;
   bool _overrideClosable = false;
   bool _initialized = false;
+  bool _carouselBuilt = false;
   Scope _modelSubscriptions{this};
   Scope _entrySubscriptions{this};
 };

@@ -25,8 +25,6 @@ Ref<Node> MissionsFtuePresenter::HandParent() const {
 }
 
 bool MissionsFtuePresenter::IsFtueStagePlayable() const {
-  // The clubhouse binds the missions windows only while their switch is on.
-  if (!_missionsMapper) return false;
   const MissionGroups& groups = _missionsServiceModel->MissionGroupDataList();
   return static_cast<bool>(MissionExtensions::GetMissionDataByPredicate(
       groups, [](const MissionPtr& mission) { return *mission->IsCompleted(); }));
@@ -74,6 +72,13 @@ Routine MissionsFtuePresenter::HideUnUsedUi() {
 }
 
 Routine MissionsFtuePresenter::PlaySequence() {
+  // The clubhouse binds the missions windows only while the server has the missions switched on. Without them there
+  // is no stage to play, whatever missions the server still sends: it is passed over as meant, without a warning.
+  if (!_missionsMapper) {
+    CVLog::Log(PTDLogType::FTUE, "Missions are switched off, passing over their tutorial stage");
+    _ftueManager->NotifyCurrentStageCompleted();
+    co_return;
+  }
   if (!IsFtueStagePlayable()) {
     StageNotPlayable();
     co_return;

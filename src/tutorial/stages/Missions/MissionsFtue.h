@@ -30,8 +30,9 @@ class MissionsFtueModel final : public FtueControllerModel {};
 class MissionsFtueView final : public FtueControllerView<MissionsFtueModel> {};
 
 /// Teaches the daily missions: the HUD's missions button fades in, and the player collects a mission that is already
-/// complete. Without such a mission there is nothing to teach, and the stage ends at once, or as soon as that turns
-/// out. So it does while the server has switched the missions off, and the clubhouse has no missions windows.
+/// complete. Without such a mission there is nothing to teach, and the stage ends at once with a warning, or as soon
+/// as that turns out. While the server has switched the missions off, and the clubhouse has no missions windows, the
+/// stage is passed over at once, as meant.
 class MissionsFtuePresenter final : public ReconnectingFtuePresenter<MissionsFtueView, MissionsFtueModel> {
  public:
   using ReconnectingFtuePresenter::ReconnectingFtuePresenter;
