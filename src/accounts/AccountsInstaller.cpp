@@ -45,6 +45,7 @@ using CV::Framework::Login::Login2::Providers::LoginProxyAccessManager;
 using CV::Framework::Login::Login2::Providers::SignInDataProvider;
 using CV::Framework::Login2::InGameComConfig;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
+using Plumtide::Services::UserInfo::Domain::PlayerConfig;
 
 namespace Plumtide::Accounts {
 

@@ -22,7 +22,7 @@ void InstallAppStates(Container& container) {
 void InstallConnectionMonitor(Container& container) {
   container.Bind<Services::Connection::Config::ConnectionMonitorConfig>();
   container.Bind<Services::Connection::ConnectionMonitorService>();
-  container.Bind<ConnectionMonitor::ConnectionMonitorFactory>();
+  container.Bind<ConnectionMonitor::Factory::ConnectionMonitorFactory>();
 }
 
 void RegisterAppViews() {

@@ -170,7 +170,7 @@ void FrameworkBinding(Container& container) {
 
   CV::Framework::Notifications::Installers::InstallPTDNotifications(container);
 
-  Scenes::Generic::PtdRateUsInstaller::InstallSettings(container);
+  Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(container);
 
   Social::Gifts::InstallGifts(container);
   container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
@@ -316,7 +316,7 @@ void RegisterViews() {
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
   Scenes::Generic::LevelUp::PTDLevelUpInstaller::RegisterViews();
-  Scenes::Generic::PtdRateUsInstaller::RegisterViews();
+  Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::RegisterViews();
   Services::NPC::RegisterNpcViews();
   Scenes::Clubhouse::RegisterAmbientViews();
   Services::Friends::RegisterSocialViews();

@@ -109,7 +109,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::Settings::InstallSettingsWindow(container);
   Services::Friends::InstallFriendListWindows(container);
   Accounts::InstallAccountFlows(container);
-  Generic::PtdRateUsInstaller::InstallBindings(container);
+  Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
   Generic::Installers::InstallPTDToasts(container);
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);

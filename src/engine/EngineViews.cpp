@@ -18,13 +18,14 @@
 #include "platform/scene/ViewTypes.h"
 
 using Plumtide::Engine::Core::Loader;
+using Plumtide::Engine::Framework::WindowManager::TweenTransitionHandler;
 using Plumtide::Engine::Utils::MeshSortingUtility;
 
 namespace Plumtide::Engine {
 
 void RegisterEngineViews() {
   RegisterWindowSystemViews();
-  ViewTypes::Register<CV::Framework::Localization::LocalizedText>();
+  ViewTypes::Register<CV::Framework::Localization::Core::LocalizedText>();
   ViewTypes::Register<Loader, MeshSortingUtility, SceneTransitionController, TweenTransitionHandler>();
   ViewTypes::Register<VideoPlayer>();
   ViewTypes::Register<AnimatorComponent, AnimatorKeepStateOnDisable, TweenAnimationComponent>();

@@ -18,6 +18,7 @@
 using CV::Framework::Purchasing::EngineIap::Purchaser;
 using CV::Framework::Shop::Data::Conversion::EntityFactory;
 using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
+using Plumtide::Scenes::Clubhouse::UI::Shop::Localization::PTDNameKeyResolver;
 
 namespace Plumtide::Services::Shop {
 

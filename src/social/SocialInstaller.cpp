@@ -16,7 +16,7 @@ void InstallFriends(Container& container) {
   container.Bind<FriendServiceModel>().NonLazy();
   container.Bind<FriendService>().NonLazy();
   container.Bind<FacebookConnectionController>();
-  container.Bind<CV::Framework::FriendList::FriendsConfig>();
+  container.Bind<CV::Framework::FriendList::Config::FriendsConfig>();
   container.Bind<FriendLpsConfig>();
   CV::Framework::Friends::BindFriendListHandlers(container);
 }

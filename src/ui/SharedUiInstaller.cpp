@@ -64,7 +64,7 @@ void RegisterSharedUiViews() {
   ViewTypes::Register<FXColorChange, FXGrayScale, FXHSV, FXPlasmaRainbow, FXShinyReflect, ShinyReflectOnce>();
   ViewTypes::Register<TestExpandCollapse, TestRtChange>();
   ViewTypes::Register<ErrorToastView, DefaultMoveController, DefaultSwipeController>();
-  ViewTypes::Register<FTUE::HandPointerComponent, FTUE::HighlightGlowComponent>();
+  ViewTypes::Register<FTUE::Components::HandPointerComponent, FTUE::Components::HighlightGlowComponent>();
   ViewTypes::Register<TargetedParticleEmitter, TextTooltipView, TimerComponentView>();
   ViewTypes::Register<TopBarComponentView, TopBarCurrencyComponent, TopBarCurrencySlotComponent>();
   ViewTypes::Register<LevelImageComponent, LevelSliderComponent>();

@@ -11,6 +11,7 @@ using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerLostConnectionToBankSync;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
+using Plumtide::Scenes::Project::Signals::ReconnectSignal;
 
 namespace Testing {
 namespace {

@@ -184,7 +184,7 @@ TEST_F(Downloads, TheMostSpecificVariantWins) {
   };
   EXPECT_EQ(chosen(), "plain");
   Speak("de");
-  Services->BindInstance(CV::Framework::Localization::LocalizationManager::Instance());
+  Services->BindInstance(CV::Framework::Localization::Core::LocalizationManager::Instance());
   EXPECT_EQ(chosen(), "german");
   Services->BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
   EXPECT_EQ(chosen(), "germanMobile");

@@ -206,6 +206,32 @@ TEST_F(GameServiceTest, AnAwaitedWinnerStaysOutOfTheNextRound) {
   EXPECT_TRUE(Model().Bingos().IsEmpty());
 }
 
+TEST_F(GameServiceTest, TheWinnersFacesStayThroughARejoinAndGoWithTheRoundsEnd) {
+  Deliver(Round());
+  Deliver(BingoRankSync{.PlayerName = "Stranger", .BingoRank = 1});
+  auto& requests = Get<FakeAvatars>().Requests;
+  ASSERT_THAT(requests, SizeIs(1));
+  requests.front().OnLoaded(FakeAvatars::Picture());
+  // The downloader lets go of a request once it has answered it.
+  requests.clear();
+  ASSERT_TRUE(StepUntil([&] { return Model().Bingos().Count() == 1; }, 1s));
+  const std::weak_ptr face = Model().Bingos().At(1).Avatar;
+
+  Deliver(UnfinishedGameSync());
+  GameLoadedSync again = Round();
+  again.Winners = {{"Stranger", 1}};
+  Deliver(again);
+  ASSERT_TRUE(StepUntil([&] { return Game().IsInitialized(); }, 1s));
+  EXPECT_THAT(requests, IsEmpty());
+  EXPECT_EQ(Model().Bingos().At(1).Avatar, face.lock());
+
+  Deliver(GameOverSync());
+  EXPECT_TRUE(face.expired());
+  Deliver(BingoRankSync{.PlayerName = "Late", .BingoRank = 2});
+  StepFor(2s);
+  EXPECT_THAT(requests, IsEmpty());
+}
+
 TEST_F(GameServiceTest, ARoundEndsOnce) {
   Mode.BingoCallConfig.CallLocksCard = true;
   Deliver(Round());

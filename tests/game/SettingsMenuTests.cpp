@@ -52,7 +52,7 @@ class SettingsMenu : public SharedUiTest {
   std::shared_ptr<Account> account = Make<Account>();
   std::shared_ptr<FakeFtue> tutorial = std::make_shared<FakeFtue>();
   std::shared_ptr<GameSettingsMenuPresenter> menu;
-  const std::vector<Project::LogoutSignal>& logouts = Record<Project::LogoutSignal>();
+  const std::vector<Project::Signals::LogoutSignal>& logouts = Record<Project::Signals::LogoutSignal>();
 };
 
 TEST_F(SettingsMenu, ItShowsTheSettingsAndChangesThemOnlyWhenTheyAreSwitched) {

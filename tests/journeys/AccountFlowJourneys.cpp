@@ -73,7 +73,7 @@ TEST_F(AccountFlows, AnAccountIsRemovedAfterTwoConfirmationsAndTheDeviceForgetsI
   EXPECT_FALSE(Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().has_value());
 
   // What the account settings do with the result.
-  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
   WaitForState(AppState::Login, 40s);
   player.Tap("loginMain/guest");
   WaitForState(AppState::Clubhouse, 40s);
@@ -124,7 +124,7 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
   ASSERT_EQ(results, std::vector{SsoUnlinking::UnlinkingResult::Succeeded});
   EXPECT_FALSE(Links().AnySsoConnected);
 
-  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
   WaitForState(AppState::Login, 40s);
   player.Tap("loginMain/signIn");
   player.Type("loginCV/email", "tideturner@plumtide.org");
@@ -147,7 +147,7 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
 TEST_F(AccountFlows, ClosingTheSignUpWindowCancelsTheUnlinkingInEitherLanguage) {
   Arrive();
   for (const std::string language : {"en", "de"}) {
-    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
     Get<AccountRemoval::IAccountRemovalManager>().StartAccountRemovalFlow({});
     Dialog();
     player.Screenshot("account-removal-confirmation-" + language);
@@ -203,7 +203,7 @@ TEST_F(AccountFlows, AGuestKeepsTheProgressWithAnEmailAndAPassword) {
   player.Tap("dialog/first");
   player.WaitUntilGone("registerGuest");
 
-  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
   WaitForState(AppState::Login, 40s);
   player.Tap("loginMain/signIn");
   player.Type("loginCV/email", "seaglass@plumtide.org");

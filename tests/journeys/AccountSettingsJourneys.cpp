@@ -133,7 +133,7 @@ TEST_F(AccountSettings, AFacebookLinkCalledOffIsForgottenOnceThePlayerHasSignedO
   player.Tap("accountSettings/connectToFacebook");
   player.Tap("consent/cancel");
   player.WaitUntilGone("consent");
-  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
   WaitForState(AppState::Login, 40s);
   player.Tap("loginMain/create", 20s);
   player.WaitFor("createAccount");

@@ -269,7 +269,7 @@ TEST_F(Belongings, AFriendIsMadeGiftsGoBothWaysAMailIsClaimedAndTheNextAccountSe
   EXPECT_EQ(Shown(CurrencyType::Coins), Held("Coins"));
 
   const int first = UserId();
-  Send<Plumtide::Scenes::Project::LogoutSignal>();
+  Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
   WaitForState(AppState::Login, 40s);
   player.WaitFor("loginMain");
   StepFor(500ms);

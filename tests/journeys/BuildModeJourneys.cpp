@@ -32,7 +32,7 @@ namespace {
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
 using Services::Clubhouse::ClubItemEntity;
-using Services::Clubhouse::Delivery::DeliveryItemData;
+using Services::Clubhouse::Delivery::Domain::DeliveryItemData;
 using namespace Nio::Protocol;
 
 constexpr int Hall = 9;

@@ -50,7 +50,7 @@ class Friends : public Journey {
   }
 
   static void Speak(std::string_view language) {
-    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
     StepFrames(2);
   }
 

@@ -46,7 +46,7 @@ class Hub : public Journey {
     return Get<IClubHouseService>().Model().FindSection(type);
   }
   static void Speak(std::string_view language) {
-    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
     StepFrames(2);
   }
 

@@ -453,7 +453,7 @@ TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
            inner.Max().Y <= outer.Max().Y;
   };
   for (const std::string language : {"en", "de"}) {
-    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
     for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
       Stage::Current().Resize(width, height);
       StepFrames(3);
@@ -469,7 +469,7 @@ TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
 
 TEST_F(Lobby, AGermanGameReadsTheNamesOfThePacksInGerman) {
   Arrive(BindStandIns);
-  CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
   StepFor(1s);
   TapPlay();
   EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basis"));
@@ -479,7 +479,7 @@ TEST_F(Lobby, AGermanGameReadsTheNamesOfThePacksInGerman) {
 
 TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
   EnterLobby();
-  CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
   StepFrames(2);
   // Until matchmaking counts them, the party tells no count of players.
   EXPECT_EQ(player.TextOf("lobby/playerCount"), "");

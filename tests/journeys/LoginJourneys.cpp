@@ -21,7 +21,7 @@ constexpr std::string_view Password = "seashell-42";
 struct Login : Journey {
   /// From the clubhouse, back to the login scene.
   void SignOut() {
-    Send<Plumtide::Scenes::Project::LogoutSignal>();
+    Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
     WaitForState(AppState::Login, 40s);
     player.WaitFor("loginMain");
     StepFor(500ms);
@@ -168,7 +168,7 @@ TEST_F(Login, TheTermsAndTheForgottenPasswordAreAtHandInBothLanguages) {
   Arrive();
   SignOut();
   for (const std::string language : {"en", "de"}) {
-    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
     StepFor(300ms);
     player.Screenshot("login-main-" + language);
 

@@ -52,7 +52,7 @@ class Results : public Journey {
   /// Daubs each ball, and calls as soon as a card has a bingo, until the round is over; then on to the results.
   void PlayARound(bool withFriend, std::string_view language = "en", const Overrides& overrides = {}) {
     Arrive(overrides);
-    CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage(language);
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
     player.Tap("clubhouseHud/play", 20s);
     WaitForState(AppState::Lobby, 40s);
     player.WaitFor("lobby");
@@ -61,7 +61,7 @@ class Results : public Journey {
     const auto mode = (*lobby.CurrentGameMode())->Data;
     const auto& pack = mode->CardPackData.front();
     if (const auto prize = lobby.GetPrizeData(pack.Id)) {
-      lobbysPrize = CV::Framework::Localization::LocalizationManager::Instance()->GetTextOrKey(
+      lobbysPrize = CV::Framework::Localization::Core::LocalizationManager::Instance()->GetTextOrKey(
           prize->ClubItemData()->DisplayNameLocalizationKey);
     }
     lobby.BuyCards(pack, 2, {});

@@ -309,7 +309,7 @@ TEST_F(Round, TwoAndThreeCardsFillTheScreenAndTheMenuLeavesWithConfirmation) {
 
 TEST_F(Round, ItReadsInGermanAtEveryShape) {
   Arrive(BindStandIns);
-  CV::Framework::Localization::LocalizationManager::Instance()->ChangeLanguage("de");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
   StepFrames(2);
   EnterRound(2);
   player.WaitFor("roundOverlay/title");

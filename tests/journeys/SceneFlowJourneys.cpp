@@ -29,7 +29,7 @@ using namespace Plumtide::Services::FTUE;
 using namespace Plumtide::Services::Lobby;
 using Scenes::Clubhouse::EnterToLobbySignal;
 using Scenes::Game::Signals::EnterToClubhouseSignal;
-using Scenes::Project::ReconnectSignal;
+using Scenes::Project::Signals::ReconnectSignal;
 using testing::ElementsAre;
 
 /// The game's loader, with an empty scene for each that comes after the clubhouse.
@@ -228,7 +228,7 @@ TEST_F(SceneFlow, ALogOutLeadsToTheLoginEvenIfItsSceneFailsOnce) {
   Arrive(BindStandIns);
   ExpectError("Scene unknown was not loaded. Exception: There is no scene Missing");
   Loader().Broken = "Login";
-  Send<Scenes::Project::LogoutSignal>();
+  Send<Scenes::Project::Signals::LogoutSignal>();
   ASSERT_TRUE(StepUntil([] { return WasLogged("Preloading -> Reconnect"); }));
   Loader().Broken.clear();
   ExpectArrival(AppState::Login, "Login");

@@ -135,7 +135,7 @@ TEST_F(StartUp, ASignInThatTheServerRefusesDuringTheSplashIsToldOnTheNextScreen)
   Arrive();
   // The server no longer knows this device.
   server->Change(UserId(), [](Plumtide::Server::Account& account) { account.Secrets.DeviceKeys.clear(); });
-  Send<Plumtide::Scenes::Project::ReconnectSignal>();
+  Send<Plumtide::Scenes::Project::Signals::ReconnectSignal>();
   ASSERT_EQ(State(), AppState::Splash);
   player.WaitFor("dialog", 60s);
   // The game goes on to the login, and the dialog with it.
@@ -170,7 +170,7 @@ TEST_F(StartUp, NoSecretOfTheSignInIsReadableInALogOrOnTheDevice) {
 
 TEST_F(StartUp, ARestartGoesThroughTheSplashWhichNowKnowsTheServersVersion) {
   Arrive();
-  Send<Plumtide::Scenes::Project::ReconnectSignal>();
+  Send<Plumtide::Scenes::Project::Signals::ReconnectSignal>();
   EXPECT_EQ(State(), AppState::Splash);
   player.WaitFor("splash");
   EXPECT_THAT(player.TextOf("version"), HasSubstr(" Server: "));

@@ -148,7 +148,7 @@ class Tutorial : public TutorialJourney {
   }
 
   void SignInOnTheLoginScreen() {
-    Send<Scenes::Project::LogoutSignal>();
+    Send<Scenes::Project::Signals::LogoutSignal>();
     WaitForState(AppState::Login, 40s);
     player.WaitFor("loginMain");
     StepFor(500ms);
@@ -313,7 +313,7 @@ TEST_F(Tutorial, AFinishedAccountSeesNoStageAgainAfterAReconnectAndOnASecondDevi
   const int entered = TimesInTheTutorial();
   EXPECT_GE(entered, 1);
 
-  Send<Scenes::Project::ReconnectSignal>();
+  Send<Scenes::Project::Signals::ReconnectSignal>();
   WaitForState(AppState::Splash);
   ExpectTheHubOfAFinishedAccount();
   Quit();

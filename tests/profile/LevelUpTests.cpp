@@ -10,6 +10,7 @@
 
 using Plumtide::Scenes::Generic::LevelUp::IPTDLevelUpManager;
 namespace PTDLevelUpInstaller = Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller;
+namespace PtdRateUsInstaller = Plumtide::Scenes::Generic::RateUsPopUp::PtdRateUsInstaller;
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 

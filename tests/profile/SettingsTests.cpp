@@ -16,6 +16,8 @@ namespace {
 
 using namespace Plumtide::Services::Settings;
 using namespace CV::Framework::Localization;
+using namespace CV::Framework::Localization::Core;
+using CV::Framework::Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
 
 struct FakeDevice final : IDeviceSettingsAdapter {
   DESCRIBE_BASES(FakeDevice, IDeviceSettingsAdapter)

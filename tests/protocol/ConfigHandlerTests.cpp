@@ -85,7 +85,8 @@ TEST_F(ConfigHandlers, UserConfigsAndTheLanguageTravelOnTheWire) {
   server->Receive(configs);
   server->Receive(Msg::Bool(Protocol::S_LOADED, true));
   Messages->Send(UserConfig::UserConfigNotify{.Key = "USER_CFG_X", .Value = "1"});
-  Messages->Send(Localization::LocalizationLanguageChangedNotify{.Language = "de", .Platform = "mobile"});
+  Messages->Send(Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify{.Language = "de",
+                                                                                                 .Platform = "mobile"});
 
   EXPECT_EQ(heard, "AvatarData={} ");
   EXPECT_EQ(ends.size(), 1u);

@@ -259,6 +259,7 @@ TEST_F(PushIdLink, EachLoadAsksWhoHasTheIdAndLinksItUnlessThePlayerIsAmongThem) 
 struct Retention : Notifications {
   Retention() {
     using namespace CV::Framework::Localization;
+    using namespace CV::Framework::Localization::Core;
     LocalizationManager& manager = *LocalizationManager::Instance();
     if (!manager.Initialized()) {
       const auto config = LoadConfigAsset<LocalizationConfig>("Configs/Localization/LocalizationConfig");

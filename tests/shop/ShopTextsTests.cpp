@@ -15,6 +15,7 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using Plumtide::Scenes::Clubhouse::UI::Shop::Components::FirstNumberIn;
 using Plumtide::Services::PersonalPromotions::Trackers::LoginPromotionTracker;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {

@@ -85,7 +85,7 @@ class FriendList : public SharedUiTest {
     Services->Bind<CV::Framework::Shop::ShopConfig>();
     Services->Bind<CV::Framework::Shop::ShopModel>();
     Services->Bind<CV::Framework::Shop::Data::Conversion::EntityFactory>();
-    Services->Bind<CV::Framework::FriendList::FriendsConfig>();
+    Services->Bind<CV::Framework::FriendList::Config::FriendsConfig>();
     Services->Bind<FriendLpsConfig>();
     Services->Bind<FriendServiceModel>();
     Services->Bind<FakeFriendService>();

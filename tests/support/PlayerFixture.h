@@ -34,7 +34,7 @@ struct PlayerFixture : WireTest {
     Services->Bind<CV::Framework::Shop::ShopModel>();
     Services->Bind<CV::Framework::Shop::Data::Conversion::ShopModelConverter>();
     Services->Bind<CV::Framework::Shop::Data::Conversion::EntityFactory>();
-    Services->Bind<CV::Framework::FriendList::FriendsConfig>();
+    Services->Bind<CV::Framework::FriendList::Config::FriendsConfig>();
     Services->Bind<Plumtide::Services::Friends::FriendLpsConfig>();
     Services->Bind<FriendModel>();
 

@@ -15,6 +15,8 @@ using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 using Plumtide::PlatformClient::Messages::Notify::Ftue::FtueClaimRewardNotify;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
+using Plumtide::Scenes::FTUE::Components::HandPointerComponent;
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
 
 namespace Testing {
 namespace {

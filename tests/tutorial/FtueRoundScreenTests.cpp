@@ -36,6 +36,10 @@
 #include "ui/highlight/HighlightGlowComponent.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+using Plumtide::Scenes::FTUE::Components::HandPointerComponent;
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
+using Plumtide::Scenes::FTUE::CoreGameFirst::UI::CoreGameFirstFtuePresenter;
+using Plumtide::Scenes::FTUE::CoreGameSecond::UI::CoreGameSecondFtuePresenter;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::FTUE {
@@ -115,7 +119,7 @@ TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersThe
   const auto& goodJobs = Record<Game::Signals::VoiceOvers::GoodJob>();
   const auto& starting = Record<Game::Signals::VoiceOvers::GameStarting>();
   const auto script =
-      Open<CoreGameFirst::CoreGameFirstFtuePresenter>(FtueStage::FirstCoreGame, &Services::FTUE::BindFirstGameServices);
+      Open<CoreGameFirstFtuePresenter>(FtueStage::FirstCoreGame, &Services::FTUE::BindFirstGameServices);
   player.WaitFor("gameScreen/cardSlot0/card");
   EXPECT_TRUE(Round().IsFirstGame());
   EXPECT_TRUE(Balls().empty());
@@ -176,7 +180,7 @@ TEST_F(TutorialRoundScreen, TheFirstRoundWaitsForEachDaubShowsHesitantPlayersThe
 
 TEST_F(TutorialRoundScreen, ACollectiblesPictureIsLoadedOnceAndGivenToEveryoneWhoAskedMeanwhile) {
   const auto script =
-      Open<CoreGameFirst::CoreGameFirstFtuePresenter>(FtueStage::FirstCoreGame, &Services::FTUE::BindFirstGameServices);
+      Open<CoreGameFirstFtuePresenter>(FtueStage::FirstCoreGame, &Services::FTUE::BindFirstGameServices);
   const auto logs = static_cast<std::int64_t>(CurrencyType::WoodenLog);
   std::vector<Game::Domain::Collectible> given;
   const auto take = [&](const Game::Domain::Collectible& collectible) { given.push_back(collectible); };
@@ -194,8 +198,7 @@ TEST_F(TutorialRoundScreen, ACollectiblesPictureIsLoadedOnceAndGivenToEveryoneWh
 }
 
 TEST_F(TutorialRoundScreen, TheSecondRoundKeepsItsPaceAndGlowsOnACellLeftUndaubed) {
-  const auto script =
-      Open<CoreGameSecond::CoreGameSecondFtuePresenter>(FtueStage::SecondGame, &Services::FTUE::BindSecondGameServices);
+  const auto script = Open<CoreGameSecondFtuePresenter>(FtueStage::SecondGame, &Services::FTUE::BindSecondGameServices);
   player.WaitFor("gameScreen/cardSlot1/card");
   ASSERT_TRUE(StepUntil([&] { return !Balls().empty(); }, 8s));
   EXPECT_THAT(Balls(), ElementsAre(11));

@@ -8,6 +8,9 @@
 #include "ui/highlight/HandPointerComponent.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::Scenes::FTUE::Components::HandPointerComponent;
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
+
 namespace Testing {
 namespace {
 

@@ -7,6 +7,7 @@
 #include "ui/lists/ListController.h"
 #include "ui/timers/RichTimerText.h"
 
+using CV::Framework::Core::Pool::ComponentExpandablePool;
 using CV::Framework::UI::Timers::RichTimerTextPool;
 
 namespace Testing {

@@ -22,6 +22,8 @@ using CV::Framework::Core::Url::UrlHelper;
 using CV::Framework::SharedSignals::AnalyticsSignals::RatingSubmittedSignal;
 using CV::Framework::SharedUserConfigs::LoginPropertyUserConfig;
 using Scenes::Generic::RateUsPopUp::RateUsDataUserConfig;
+using Services::UserInfo::Domain::PlayerConfig;
+namespace PtdRateUsInstaller = Scenes::Generic::RateUsPopUp::PtdRateUsInstaller;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -36,7 +38,7 @@ class RateUs : public SharedUiTest {
     Services->Bind<RateUsPropertyUserConfig>();
     Services->Bind<RateUsDataUserConfig>();
     Services->Bind<LoginPropertyUserConfig>();
-    Services->Bind<Accounts::PlayerConfig>();
+    Services->Bind<PlayerConfig>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Enter(PtdRateUsInstaller::InstallBindings);
     Browser::Intercept({Services.get(), [this](const std::string& url) { opened.push_back(url); }});
@@ -120,7 +122,7 @@ TEST_F(RateUs, AWinOffersItThreeTimesWithGrowingPauses) {
   Resolve<LoginPropertyUserConfig>()->AppLaunchCount = 3;
   const auto isOffered = [&](int place, int secondsSinceLast) {
     const int last = static_cast<int>(Timers::Epoch::Current()) - secondsSinceLast;
-    Resolve<Accounts::PlayerConfig>()->UserCreateTimestamp = *offers->PopUpShowedAmount == 0 ? last : 1;
+    Resolve<PlayerConfig>()->UserCreateTimestamp = *offers->PopUpShowedAmount == 0 ? last : 1;
     if (*offers->PopUpShowedAmount > 0) offers->LastShowedPopUpTimestamp = last;
     Signals->Send(Scenes::Results::ResultScreenShownSignal{.Place = place});
     return PromptAppears();

@@ -17,9 +17,7 @@ namespace CV::Framework::SignInApple::PluginWrapper {
 class AppleSignInController;
 }  // namespace CV::Framework::SignInApple::PluginWrapper
 
-namespace CV::Framework::SignInApple {
-
-using PluginWrapper::AppleSignInController;
+namespace CV::Framework::SignInApple::Domain {
 
 struct SuccessSignInAppleResult {
   /// Apple's identity token.
@@ -32,6 +30,14 @@ struct FailedSignInAppleResult {
   std::string Error;
   bool IsCancellation = false;
 };
+
+}  // namespace CV::Framework::SignInApple::Domain
+
+namespace CV::Framework::SignInApple {
+
+using Domain::FailedSignInAppleResult;
+using Domain::SuccessSignInAppleResult;
+using PluginWrapper::AppleSignInController;
 
 using SignInAppleResult = std::variant<SuccessSignInAppleResult, FailedSignInAppleResult>;
 

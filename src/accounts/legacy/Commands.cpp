@@ -17,7 +17,7 @@ using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;
 using CV::Framework::Login::PlatformClient::Messages::Sync::LogoutSync;
 using CV::Framework::Login::PlatformClient::Messages::Sync::QueryLoginSync;
 
-namespace CV::Framework::Login::Manager {
+namespace CV::Framework::Login::Manager::Commands {
 namespace {
 
 constexpr Seconds LogoutTimeout = 5s;
@@ -160,4 +160,4 @@ void FBLogoutCommand::OnStart() {
   FinishCommand(true);
 }
 
-}  // namespace CV::Framework::Login::Manager
+}  // namespace CV::Framework::Login::Manager::Commands

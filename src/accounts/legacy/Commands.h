@@ -25,7 +25,7 @@ namespace CV::Framework::Login::PlatformClient::Messages::Sync {
 struct LoginOkSync;
 }  // namespace CV::Framework::Login::PlatformClient::Messages::Sync
 
-namespace CV::Framework::Login::Manager {
+namespace CV::Framework::Login::Manager::Commands {
 
 using FSM::StateCommand;
 using FSM::StateCommandWithInput;
@@ -178,4 +178,4 @@ class FBLogoutCommand final : public StateCommand {
   Inject<Facebook::IFacebookProxy> _facebookProxy;
 };
 
-}  // namespace CV::Framework::Login::Manager
+}  // namespace CV::Framework::Login::Manager::Commands

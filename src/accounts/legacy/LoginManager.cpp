@@ -5,6 +5,8 @@
 #include "platform/container/Container.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::Login::Manager::Commands::SaveToPersistenceDataCommand;
+
 namespace CV::Framework::Login::Manager {
 
 void LoginManager::OnInjected() {

@@ -3,6 +3,18 @@
 #include "accounts/apple/SignInAppleProxy.h"
 #include "accounts/facebook/FacebookProxy.h"
 
+using CV::Framework::Login::Manager::Commands::ConnectToGameServerCommand;
+using CV::Framework::Login::Manager::Commands::CreateGuestUserWebCommand;
+using CV::Framework::Login::Manager::Commands::CreateGuestUserWebOutput;
+using CV::Framework::Login::Manager::Commands::FBLogoutCommand;
+using CV::Framework::Login::Manager::Commands::LoginToCVServerCommand;
+using CV::Framework::Login::Manager::Commands::LoginToCVServerInput;
+using CV::Framework::Login::Manager::Commands::LogoutFromCVServerCommand;
+using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebCommand;
+using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebInput;
+using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebOutput;
+using CV::Framework::Login::Manager::Commands::RestoreFromPersistenceDataCommand;
+
 namespace CV::Framework::Login::Manager {
 
 void InitializeState::OnRun() {
@@ -145,12 +157,13 @@ void LoginAppleState::OnStart() {
 
 Task<> LoginAppleState::Authorize() {
   const SignInApple::SignInAppleResult result = co_await _appleProxy->Authorize();
-  if (const auto* failure = std::get_if<SignInApple::FailedSignInAppleResult>(&result)) {
+  if (const auto* failure = std::get_if<SignInApple::Domain::FailedSignInAppleResult>(&result)) {
     CVLog::LogError(LoginLogType::LoginApple, "Error: {0}", failure->Error);
     co_return Fail(failure->Error);
   }
 
-  LoginAppleRequest request{.AuthorizationCode = std::get<SignInApple::SuccessSignInAppleResult>(result).IdAccessToken};
+  LoginAppleRequest request{.AuthorizationCode =
+                                std::get<SignInApple::Domain::SuccessSignInAppleResult>(result).IdAccessToken};
   request.GameId = Input.GameId;
   SignalSender->Send(request);
 }

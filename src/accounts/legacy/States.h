@@ -11,6 +11,11 @@ class ISignInAppleProxy;
 
 namespace CV::Framework::Login::Manager {
 
+using Commands::CreateGuestUserWebCommand;
+using Commands::LoginToCVServerCommand;
+using FSM::StateCommand;
+using FSM::StateCommandWithInput;
+
 struct InitializeInput : LoginStateInput {
   std::string ServerUrl;
   int Port = 0;
@@ -30,8 +35,8 @@ class InitializeState final : public StateCommandWithInput<InitializeInput> {
  private:
   void OnRun() override;
   void OnConnected();
-  void OnConnectionFailed(ConnectToGameServerCommand& connect);
-  void OnRestored(RestoreFromPersistenceDataCommand& restore);
+  void OnConnectionFailed(Commands::ConnectToGameServerCommand& connect);
+  void OnRestored(Commands::RestoreFromPersistenceDataCommand& restore);
 };
 
 class IdleState final : public StateCommand {};
@@ -119,7 +124,7 @@ class RegisterGuestUserState final : public LoginStateWithInput<RegisterGuestUse
   void OnRun() override;
   void OnGuestCreated(CreateGuestUserWebCommand& create);
   void Register(std::int64_t userId, std::string userName, std::string accessToken);
-  void OnRegistered(RegisterGuestUserWebCommand& registration);
+  void OnRegistered(Commands::RegisterGuestUserWebCommand& registration);
 };
 
 class LoginFacebookState final : public LoginStateWithInput<LoginStateInput> {
@@ -169,7 +174,7 @@ class LogoutState final : public StateCommandWithInput<LogoutInput> {
 
  private:
   void OnRun() override;
-  void OnLogoutFailed(LogoutFromCVServerCommand& logout);
+  void OnLogoutFailed(Commands::LogoutFromCVServerCommand& logout);
 
   Inject<Facebook::IFacebookProxy> _facebookProxy;
 };

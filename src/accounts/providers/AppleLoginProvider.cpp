@@ -9,12 +9,12 @@ Task<> AppleLoginProvider::Authorize() {
   CVLog::Log(LoginLogType::LoginApple, "Start login");
   BeginAttempt();
   const auto result = co_await _signInAppleProxy->Authorize();
-  if (const auto* success = std::get_if<SignInApple::SuccessSignInAppleResult>(&result)) {
+  if (const auto* success = std::get_if<SignInApple::Domain::SuccessSignInAppleResult>(&result)) {
     CVLog::Log(LoginLogType::LoginApple, "Login successful. UserId: {0}", success->AppleUserId);
     co_return RequestLogin(LoginAppleRequest{.AuthorizationCode = success->IdAccessToken});
   }
 
-  const auto& failure = std::get<SignInApple::FailedSignInAppleResult>(result);
+  const auto& failure = std::get<SignInApple::Domain::FailedSignInAppleResult>(result);
   if (failure.IsCancellation) {
     CVLog::Log(LoginLogType::LoginApple, "Login cancelled");
     ReportCancellation();

@@ -10,6 +10,10 @@
 #include "platform/tasks/Waits.h"
 #include "ui/dialogs/DialogInstaller.h"
 
+using CV::Framework::Login::UI::LoginHolderPresenter;
+using CV::Framework::Login::UI::LoginMainPresenter;
+using CV::Framework::Login::UI::LoginUIFactory;
+using CV::Framework::Login::UI::LoginUIMapper;
 using CV::Framework::SharedModels::Login::LoginState;
 
 namespace CV::Framework::Login::UI {
@@ -56,6 +60,10 @@ void LoginUIMapper::RegisterLoginMainPresenter() {
   WindowRegistration->Register<LoginMainPresenter>(LoginUIFactory.Get(), &UI::LoginUIFactory::CreateLoginMainView);
 }
 
+}  // namespace CV::Framework::Login::UI
+
+namespace CV::Framework::SplashScreen::Login {
+
 void LoginUiController::Initialize() {
   SharedLoginModel->State().Subscribe(_whileAlive, [this](LoginState state) {
     if (state == LoginState::SaveLoginCredentials) OnSignedIn();
@@ -63,18 +71,18 @@ void LoginUiController::Initialize() {
 }
 
 void LoginUiController::OnLoginStateChangedToSignedInIdle(LoginState) {
-  SplashScreen::SceneTransitionUtils::MakeTransition(SceneNamesConfig->Login(), SceneNamesConfig->Game());
+  SceneTransitionUtils::MakeTransition(SceneNamesConfig->Login(), SceneNamesConfig->Game());
 }
 
 void LoginUiController::OnSignedIn() {
-  SplashScreen::SceneTransitionUtils::MakeTransition(SceneNamesConfig->Login(), SceneNamesConfig->Preloading());
+  SceneTransitionUtils::MakeTransition(SceneNamesConfig->Login(), SceneNamesConfig->Preloading());
 }
 
 void LoginInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
   Framework::UI::InstallDialogs(container);
-  container.Bind<UI::LoginUIFactory>();
+  container.Bind<LoginUIFactory>();
   BindLoginUIMapper(container);
   BindLoginUIController(container);
   OnInstallBindingsComplete(&container);
@@ -101,4 +109,4 @@ void LoginInstaller::OnDestroy() {
   WindowManager = nullptr;
 }
 
-}  // namespace CV::Framework::Login::UI
+}  // namespace CV::Framework::SplashScreen::Login

@@ -80,6 +80,10 @@ class LoginUIMapper : public Object, public IInitializable {
   void Register();
 };
 
+}  // namespace CV::Framework::Login::UI
+
+namespace CV::Framework::SplashScreen::Login {
+
 /// Follows the sign-in while the scene is there. Once it is done the player goes on to the preloading scene.
 class LoginUiController : public Object, public IInitializable, public IDisposable {
  public:
@@ -114,7 +118,7 @@ class LoginInstaller : public SceneInstaller {
   Task<> OnInstallBindingsComplete(Ref<Container> container);
   void OnDestroy() override;
 
-  std::shared_ptr<LoginHolderPresenter> _loginHolderPresenter;
+  std::shared_ptr<Framework::Login::UI::LoginHolderPresenter> _loginHolderPresenter;
 };
 
-}  // namespace CV::Framework::Login::UI
+}  // namespace CV::Framework::SplashScreen::Login

@@ -36,7 +36,7 @@ class PTDLoginMainPresenter final : public LoginMainPresenter {
   void ViewOnButtonGuestLoginEvent() override;
 };
 
-class PTDLoginUIController final : public LoginUiController {
+class PTDLoginUIController final : public CV::Framework::SplashScreen::Login::LoginUiController {
  private:
   void OnLoginStateChangedToSignedInIdle(CV::Framework::SharedModels::Login::LoginState state) override;
   /// The application's states take the player on from here.
@@ -57,7 +57,7 @@ class LoginInitializer final : public Object, public IInitializable {
   Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
 };
 
-class PtdLoginInstaller final : public LoginInstaller {
+class PtdLoginInstaller final : public CV::Framework::SplashScreen::Login::LoginInstaller {
  public:
   void InstallBindings(Container& container) override;
 

@@ -2,7 +2,7 @@
 
 #include "framework/config/params/Config.h"
 
-namespace Plumtide::Accounts {
+namespace Plumtide::Services::UserInfo::Domain {
 
 struct PlayerConfig final : CV::Framework::Configs::Configs::Config {
   DESCRIBE_BASES(PlayerConfig, Config)
@@ -11,4 +11,4 @@ struct PlayerConfig final : CV::Framework::Configs::Configs::Config {
   int UserCreateTimestamp = 0;
 };
 
-}  // namespace Plumtide::Accounts
+}  // namespace Plumtide::Services::UserInfo::Domain

@@ -21,6 +21,7 @@ using CV::Framework::Login::Login2::Signals::LostConnectionToServerSignal;
 using CV::Framework::SharedModels::Login::LoginState;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerLostConnectionToBankSync;
 using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnectionToBankSync;
+using Plumtide::Scenes::Project::Signals::ReconnectSignal;
 
 namespace Plumtide::Scenes::Project {
 namespace {

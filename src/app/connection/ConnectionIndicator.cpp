@@ -53,6 +53,10 @@ Routine ConnectionIndicatorPresenter::ClearAfterLogin() {
   Model->IndicatorState = Idle;
 }
 
+}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor
+
+namespace Plumtide::Scenes::Generic::ConnectionMonitor::Factory {
+
 Task<> ConnectionMonitorFactory::CreateIndicator() {
   const auto view =
       co_await ResourceManager->InstantiateAsync<ConnectionIndicatorView>(IndicatorPath, Scene::Project()->Root());
@@ -65,4 +69,4 @@ void ConnectionMonitorFactory::Dispose() {
   if (_indicatorPresenter) _indicatorPresenter->Dispose();
 }
 
-}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor
+}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor::Factory

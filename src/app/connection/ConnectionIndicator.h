@@ -14,10 +14,16 @@ namespace Plumtide::Services::Connection::Config {
 struct ConnectionMonitorConfig;
 }  // namespace Plumtide::Services::Connection::Config
 
-namespace Plumtide::Scenes::Generic::ConnectionMonitor {
+namespace Plumtide::Scenes::Generic::ConnectionMonitor::Domain {
 
 /// `NotConnected` is a drop that is still too short to be worth a warning.
 enum class ConnectionIndicatorState { Idle, FirstWarning, SecondWarning, NotConnected };
+
+}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor::Domain
+
+namespace Plumtide::Scenes::Generic::ConnectionMonitor {
+
+using Domain::ConnectionIndicatorState;
 
 struct ConnectionIndicatorModel final : Engine::Core::PanelModel {
   ReactiveProperty<ConnectionIndicatorState> IndicatorState;
@@ -51,6 +57,10 @@ class ConnectionIndicatorPresenter final
   bool _isWaitForLogin = false;
 };
 
+}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor
+
+namespace Plumtide::Scenes::Generic::ConnectionMonitor::Factory {
+
 /// Makes the one indicator of the process.
 class ConnectionMonitorFactory final : public Engine::Core::PtdFactory, public IInitializable, public IDisposable {
  public:
@@ -63,4 +73,4 @@ class ConnectionMonitorFactory final : public Engine::Core::PtdFactory, public I
   std::shared_ptr<ConnectionIndicatorPresenter> _indicatorPresenter;
 };
 
-}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor
+}  // namespace Plumtide::Scenes::Generic::ConnectionMonitor::Factory

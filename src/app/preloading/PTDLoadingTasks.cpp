@@ -10,6 +10,19 @@
 
 using CV::Framework::SharedModels::Login::LoginState;
 
+namespace Plumtide::Scenes::Preloading::Domain {
+namespace {
+
+struct PreLoginConfig {
+  bool ForceRunFtueForNewUsers = true;
+  DESCRIBE(PreLoginConfig, (), (ForceRunFtueForNewUsers))
+};
+
+}  // namespace
+}  // namespace Plumtide::Scenes::Preloading::Domain
+
+using Plumtide::Scenes::Preloading::Domain::PreLoginConfig;
+
 namespace Plumtide::Scenes::Preloading {
 namespace {
 
@@ -17,11 +30,6 @@ namespace Login = CV::Framework::Login;
 using enum SplashScreen::SplashScreenLogType;
 
 constexpr auto PreLoginConfigKey = "plumtide_prelogin_config";
-
-struct PreLoginConfig {
-  bool ForceRunFtueForNewUsers = true;
-  DESCRIBE(PreLoginConfig, (), (ForceRunFtueForNewUsers))
-};
 
 }  // namespace
 

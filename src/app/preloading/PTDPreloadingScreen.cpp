@@ -57,7 +57,7 @@ class PTDPreloadingScreenController final : public SplashScreen::PreloadingScree
                             .WithMessageKey("error_assetdownloadfailed_desc")
                             .WithLocalizedButton("btn_retry");
     WindowManager->Open<DialogController>(dialog)->SetResultCallback(
-        {this, [this] { _signalSender->SendEmpty<Project::ReconnectSignal>(); }});
+        {this, [this] { _signalSender->SendEmpty<Project::Signals::ReconnectSignal>(); }});
   }
 
   Inject<ISignalSender> _signalSender;

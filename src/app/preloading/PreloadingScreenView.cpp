@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view LoginProgressConfigPath = "Configs/CV Splash Screen/LoginProgressConfig";
 
 std::string MessageOf(const LoginProgressStage& stage) {
-  return IsBlank(stage.LocalizationMessage) ? stage.Message : Localization::Localize(stage.LocalizationMessage);
+  return IsBlank(stage.LocalizationMessage) ? stage.Message : Localization::Core::Localize(stage.LocalizationMessage);
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ Task<bool> FinishWhen(std::shared_ptr<Engine::PTDScene> scene, Callback<bool()> 
 }  // namespace
 
 void AppStateBehavior::OnEntry() {
-  SignalSubscriber->Subscribe<Scenes::Project::LogoutSignal>(Visit, this, &AppStateBehavior::LogoutSignalHandler);
-  SignalSubscriber->Subscribe<Scenes::Project::ReconnectSignal>(Visit, this, &AppStateBehavior::ReconnectSignalHandler);
+  SignalSubscriber->Subscribe<Scenes::Project::Signals::LogoutSignal>(Visit, this,
+                                                                      &AppStateBehavior::LogoutSignalHandler);
+  SignalSubscriber->Subscribe<Scenes::Project::Signals::ReconnectSignal>(Visit, this,
+                                                                         &AppStateBehavior::ReconnectSignalHandler);
   MessageSubscriber->Subscribe<LogoutSync>(Visit, this, &AppStateBehavior::LogoutHandler);
   ConnectionMonitorService->IsLostConnection().Subscribe(Visit,
                                                          [this](bool isLost) { OnLostConnectionChanged(isLost); });

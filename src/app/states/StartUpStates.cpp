@@ -27,7 +27,7 @@ using Plumtide::Services::AppStates::Domain::AppTrigger;
 namespace Plumtide::Services::AppStates::StateBehaviors {
 namespace {
 
-using CV::Framework::Localization::LocalizationManager;
+using CV::Framework::Localization::Core::LocalizationManager;
 
 constexpr Seconds ShortestSplash = 500ms;
 constexpr Seconds PreloadingTimeout = 15s;

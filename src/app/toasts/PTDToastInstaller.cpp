@@ -109,18 +109,16 @@ class PTDToastMapper final : public Object, public IInitializable {
   void Initialize() override {
     _toastManager->RegisterToast<GameInviteToastController, GameInviteToastData>(_windowsFactory.Get(),
                                                                                  &ToastFactory::CreateGameInviteToast);
-
-    _toastManager->RegisterToast<GiftsOpenedToastController, GiftsOpenedToastData>(
-        _windowsFactory.Get(), &ToastFactory::CreateOpenedGiftsToast);
-    _toastManager->RegisterToast<GiftsSentToastController, GiftsSentToastData>(_windowsFactory.Get(),
-                                                                               &ToastFactory::CreateSentGiftsToast);
-
     _toastManager->RegisterToast<ErrorToastController, ErrorToastData>(_windowsFactory.Get(),
                                                                        &ToastFactory::CreateErrorToast);
     _toastManager->RegisterToast<ItemProgressToastController, ItemProgressToastOpenData>(
         _windowsFactory.Get(), &ToastFactory::CreateItemProgressToast);
     _toastManager->RegisterToast<SectionToastController, SectionToastOpenData>(_windowsFactory.Get(),
                                                                                &ToastFactory::CreateSectionToast);
+    _toastManager->RegisterToast<GiftsOpenedToastController, GiftsOpenedToastData>(
+        _windowsFactory.Get(), &ToastFactory::CreateOpenedGiftsToast);
+    _toastManager->RegisterToast<GiftsSentToastController, GiftsSentToastData>(_windowsFactory.Get(),
+                                                                               &ToastFactory::CreateSentGiftsToast);
   }
 
  private:

@@ -6,7 +6,7 @@
 #include "clubhouse/buildmode/SwapMenuData.h"
 #include "platform/core/Object.h"
 
-namespace Plumtide::Services::Clubhouse::Delivery {
+namespace Plumtide::Services::Clubhouse::Delivery::Domain {
 struct DeliveryItemData;
 }
 
@@ -29,7 +29,8 @@ class IItemSwapMenuManager {
       const std::shared_ptr<Services::Clubhouse::ClubItemEntity>& selectedEntity, int& selectedIndex) const = 0;
   /// One for each delivered instance that the player owns, in order.
   virtual std::vector<ClubItemShowData> GetShowDataFromDeliveryData(
-      const std::vector<std::shared_ptr<Services::Clubhouse::Delivery::DeliveryItemData>>& deliveredItems) const = 0;
+      const std::vector<std::shared_ptr<Services::Clubhouse::Delivery::Domain::DeliveryItemData>>& deliveredItems)
+      const = 0;
   /// Puts the item's view on the spot, and hands it over once it stands there. A later call for the spot wins.
   virtual void CreateClubItem(Ref<ItemSpotView> spotView, std::shared_ptr<Services::Clubhouse::ClubItemEntity> entity,
                               Callback<void(Ref<ClubItemView>)> callback = {}) = 0;

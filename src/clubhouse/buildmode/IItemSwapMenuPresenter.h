@@ -9,7 +9,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tweens/Tween.h"
 
-namespace Plumtide::Services::Clubhouse::Delivery {
+namespace Plumtide::Services::Clubhouse::Delivery::Domain {
 struct DeliveryItemData;
 }
 
@@ -40,7 +40,7 @@ class IItemSwapMenuPresenter {
   virtual void SelectFirstAvailableSpot(Ref<CustomizableSectionView> sectionView) = 0;
   /// A box's items have been revealed: build mode comes on with the show-items button, which walks through them.
   virtual void EnableShowItemsButton(
-      std::vector<std::shared_ptr<Services::Clubhouse::Delivery::DeliveryItemData>> deliveredItems) = 0;
+      std::vector<std::shared_ptr<Services::Clubhouse::Delivery::Domain::DeliveryItemData>> deliveredItems) = 0;
   /// The top bar shows what the chosen entry costs, or nothing.
   virtual void SetTopBarCurrencies() = 0;
 };

@@ -9,9 +9,11 @@
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
+#include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "ui/factories/IClubItemFactory.h"
 
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Clubhouse {
@@ -82,7 +84,7 @@ SwapMenuEntry ItemSwapMenuManager::CreateEntry(const std::shared_ptr<ClubItemDat
 }
 
 std::vector<ClubItemShowData> ItemSwapMenuManager::GetShowDataFromDeliveryData(
-    const std::vector<std::shared_ptr<Services::Clubhouse::Delivery::DeliveryItemData>>& deliveredItems) const {
+    const std::vector<std::shared_ptr<Services::Clubhouse::Delivery::Domain::DeliveryItemData>>& deliveredItems) const {
   std::vector<ClubItemShowData> shown;
   const auto isShown = [&shown](const std::shared_ptr<ClubItemEntity>& item) {
     return std::ranges::any_of(
@@ -156,13 +158,13 @@ Ref<ItemSpotView> ItemSwapMenuManager::FindNextSelectableSpot(Ref<ItemSpotView> 
   });
   const int count = static_cast<int>(sections.size());
   const int step = searchForward ? 1 : -1;
-  const auto sectionAt = std::ranges::find(sections, currentSection);
-  const int start = sectionAt != sections.end() ? static_cast<int>(sectionAt - sections.begin()) : 0;
+  const int sectionAt = FindIndexOf(sections, [&](const auto& section) { return section == currentSection; });
+  const int start = std::max(sectionAt, 0);
   int firstCandidate = searchForward ? 0 : -1;
-  if (sectionAt != sections.end()) {
-    const auto& spots = currentSection->ItemSpotViews();
-    const auto spotAt = std::ranges::find(spots, currentSpot);
-    if (spotAt != spots.end()) firstCandidate = static_cast<int>(spotAt - spots.begin()) + step;
+  if (sectionAt >= 0) {
+    const int spotAt =
+        FindIndexOf(currentSection->ItemSpotViews(), [&](const auto& spot) { return spot == currentSpot; });
+    if (spotAt >= 0) firstCandidate = spotAt + step;
   }
 
   // The last pass comes back to the first section and scans it whole.
@@ -174,7 +176,7 @@ Ref<ItemSpotView> ItemSwapMenuManager::FindNextSelectableSpot(Ref<ItemSpotView> 
     const auto& spots = section->ItemSpotViews();
     const int size = static_cast<int>(spots.size());
     int j = i == 0 ? firstCandidate : (searchForward ? 0 : size - 1);
-    if (i == 0 && !searchForward && j == -1 && sectionAt == sections.end()) j = size - 1;
+    if (i == 0 && !searchForward && j == -1 && sectionAt < 0) j = size - 1;
     for (; j >= 0 && j < size; j += step) {
       if (CanSelectSpot(spots[j])) {
         foundSection = section;

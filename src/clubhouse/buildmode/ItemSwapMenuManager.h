@@ -26,7 +26,7 @@ class ItemSwapMenuManager final : public Object, public IItemSwapMenuManager {
       const std::vector<std::shared_ptr<Services::Clubhouse::ClubItemData>>& clubItems,
       const std::shared_ptr<Services::Clubhouse::ClubItemEntity>& selectedEntity, int& selectedIndex) const override;
   std::vector<ClubItemShowData> GetShowDataFromDeliveryData(
-      const std::vector<std::shared_ptr<Services::Clubhouse::Delivery::DeliveryItemData>>& deliveredItems)
+      const std::vector<std::shared_ptr<Services::Clubhouse::Delivery::Domain::DeliveryItemData>>& deliveredItems)
       const override;
   void CreateClubItem(Ref<ItemSpotView> spotView, std::shared_ptr<Services::Clubhouse::ClubItemEntity> entity,
                       Callback<void(Ref<ClubItemView>)> callback = {}) override;

@@ -386,7 +386,7 @@ void ItemSwapMenuPresenter::OnSelectedItemSpotChanged(const Ref<ItemSpotView>& s
 }
 
 void ItemSwapMenuPresenter::EnableShowItemsButton(
-    std::vector<std::shared_ptr<Services::Clubhouse::Delivery::DeliveryItemData>> deliveredItems) {
+    std::vector<std::shared_ptr<Services::Clubhouse::Delivery::Domain::DeliveryItemData>> deliveredItems) {
   Model->ClubItemShowData = _itemSwapMenuManager->GetShowDataFromDeliveryData(deliveredItems);
   Model->CurrentMenuData = nullptr;
   Model->IsActive = true;

@@ -60,7 +60,7 @@ class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwap
                                 ItemLimitation limitation, SwapMenuState state) override;
   void SelectFirstAvailableSpot(Ref<CustomizableSectionView> sectionView) override;
   void EnableShowItemsButton(
-      std::vector<std::shared_ptr<Services::Clubhouse::Delivery::DeliveryItemData>> deliveredItems) override;
+      std::vector<std::shared_ptr<Services::Clubhouse::Delivery::Domain::DeliveryItemData>> deliveredItems) override;
   void SetTopBarCurrencies() override;
 
  private:

@@ -16,6 +16,7 @@
 
 using Plumtide::PlatformClient::Extensions::FirstOrNull;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 namespace {

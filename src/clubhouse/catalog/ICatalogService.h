@@ -10,12 +10,16 @@ namespace CV::Framework::Shop {
 struct BuyCompleteSignal;
 }
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Signals {
 
 /// The client has loaded, and the catalog is built.
 struct CatalogEntitiesLoaded : Signal {
   DESCRIBE_BASES(CatalogEntitiesLoaded, Signal)
 };
+
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Signals
+
+namespace Plumtide::Services::Clubhouse::Catalog {
 
 /// By the type of the section's category, see PTDCategoryType.
 using CatalogSectionMap = OrderedMap<int, std::shared_ptr<CatalogSectionEntity>>;

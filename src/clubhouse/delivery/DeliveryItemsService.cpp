@@ -6,6 +6,9 @@
 #include "platform/core/EngineLog.h"
 #include "platform/tasks/Waits.h"
 
+using Plumtide::Services::Clubhouse::Delivery::Domain::DeliveryItemData;
+using Plumtide::Services::Clubhouse::Delivery::Helpers::PTDRewardMailHelper::IsDeliveryMail;
+
 namespace Plumtide::Services::Clubhouse::Delivery {
 namespace {
 
@@ -37,7 +40,7 @@ void DeliveryItemsService::Clear() {
 std::vector<InboxMailPtr> DeliveryItemsService::GetAllUnclaimedMails() const {
   std::vector<InboxMailPtr> mails;
   for (const auto& [id, mail] : _inboxServiceModel->Mails()) {
-    if (PTDRewardMailHelper::IsDeliveryMail(*mail) && !*mail->RewardClaimed) mails.push_back(mail);
+    if (IsDeliveryMail(*mail) && !*mail->RewardClaimed) mails.push_back(mail);
   }
   return mails;
 }
@@ -108,7 +111,7 @@ void DeliveryItemsService::OnClaimAnswered(const ClaimMailAttachmentsSync& sync)
   bool anyClaimed = false;
   for (std::size_t i = 0; i < std::min(sync.MailIds.size(), sync.Status.size()); ++i) {
     const InboxMailPtr* stored = Find(_inboxServiceModel->Mails(), sync.MailIds[i]);
-    if (stored == nullptr || !PTDRewardMailHelper::IsDeliveryMail(**stored)) continue;
+    if (stored == nullptr || !IsDeliveryMail(**stored)) continue;
 
     const InboxMailPtr mail = *stored;
     mail->RewardClaimed = true;

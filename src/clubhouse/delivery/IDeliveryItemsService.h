@@ -8,22 +8,28 @@
 #include "social/inbox/InboxMail.h"
 #include "ui/inventory/ClubItemData.h"
 
-namespace Plumtide::Services::Clubhouse::Delivery {
-
-using CV::Framework::Inbox::InboxMail;
-using CV::Framework::Inbox::InboxMailPtr;
-
-namespace PTDRewardMailHelper {
+namespace Plumtide::Services::Clubhouse::Delivery::Helpers::PTDRewardMailHelper {
 
 /// A mail without any text is not shown in the inbox, but brought to the clubhouse.
-inline bool IsDeliveryMail(const InboxMail& mail) { return mail.Body->empty() && mail.Headline->empty(); }
+inline bool IsDeliveryMail(const CV::Framework::Inbox::InboxMail& mail) {
+  return mail.Body->empty() && mail.Headline->empty();
+}
 
-}  // namespace PTDRewardMailHelper
+}  // namespace Plumtide::Services::Clubhouse::Delivery::Helpers::PTDRewardMailHelper
+
+namespace Plumtide::Services::Clubhouse::Delivery::Domain {
 
 struct DeliveryItemData {
   /// Null for an item that the inventory does not know.
   std::shared_ptr<ClubItemData> ClubItem;
 };
+
+}  // namespace Plumtide::Services::Clubhouse::Delivery::Domain
+
+namespace Plumtide::Services::Clubhouse::Delivery {
+
+using CV::Framework::Inbox::InboxMail;
+using CV::Framework::Inbox::InboxMailPtr;
 
 struct VaultOpenData {
   bool operator==(const VaultOpenData&) const = default;
@@ -35,7 +41,7 @@ struct VaultOpenData {
 
 struct DeliveryOpenData : VaultOpenData {
   /// One for each copy of an item.
-  std::vector<std::shared_ptr<DeliveryItemData>> ChangedItems;
+  std::vector<std::shared_ptr<Domain::DeliveryItemData>> ChangedItems;
 };
 
 /// The rewards that wait as delivery mails: those with a club item come in a box by truck, and the others in a vault.

@@ -383,7 +383,8 @@ Task<> ClubhouseHudPresenter::ShowCatalogHint() {
   const auto& played = _gamesPlayed->Data();
   if (played.AmountOfGamesPlayed != 1 || played.HasDoneCatalogOnBoarding || !View) co_return;
   const Ref<Node> button = &View->CatalogButton()->GetNode();
-  const Ref<FTUE::HighlightGlowComponent> glow = co_await _genericUiFactory->CreateRectOutlineGlowObject(button);
+  const Ref<FTUE::Components::HighlightGlowComponent> glow =
+      co_await _genericUiFactory->CreateRectOutlineGlowObject(button);
   if (!glow || !View) co_return;
   _catalogHint = glow;
   View->CatalogButtonClicked.Subscribe(_catalogHintTap, [this] {
@@ -471,7 +472,7 @@ void ClubhouseHudPresenter::RefreshMissionsNotifyMarker() {
 void ClubhouseHudPresenter::RefreshMailNotifyMarker() {
   const auto& viewed = _viewedNotifications->Data().LastViewedMailIds;
   Model->HasNewMail = std::ranges::any_of(_inboxServiceModel->Mails(), [&](const auto& entry) {
-    return !Services::Clubhouse::Delivery::PTDRewardMailHelper::IsDeliveryMail(*entry.second) &&
+    return !Services::Clubhouse::Delivery::Helpers::PTDRewardMailHelper::IsDeliveryMail(*entry.second) &&
            !viewed.contains(entry.second->Id);
   });
 }
@@ -479,7 +480,7 @@ void ClubhouseHudPresenter::RefreshMailNotifyMarker() {
 void ClubhouseHudPresenter::MarkMailsAsViewed() {
   std::set<std::int64_t> viewed;
   for (const auto& [id, mail] : _inboxServiceModel->Mails()) {
-    if (!Services::Clubhouse::Delivery::PTDRewardMailHelper::IsDeliveryMail(*mail)) viewed.insert(mail->Id);
+    if (!Services::Clubhouse::Delivery::Helpers::PTDRewardMailHelper::IsDeliveryMail(*mail)) viewed.insert(mail->Id);
   }
   _viewedNotifications->Data().LastViewedMailIds = std::move(viewed);
   _viewedNotifications->Save();
@@ -521,7 +522,7 @@ void ClubhouseHudPresenter::RefreshFriendsNotifyMarker() {
   Model->OnlineFriendsAmount = online;
 }
 
-void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments,
+void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localization::Core::TextArguments arguments,
                                         Vector2 screenPosition) {
   if (!View) return;
   const Ref<Node> parent = &View->GetNode();

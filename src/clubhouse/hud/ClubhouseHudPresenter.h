@@ -201,7 +201,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   void OnInboxButtonClicked();
   void OnMissionButtonClicked();
 
-  void ShowTooltip(std::string key, CV::Framework::Localization::TextArguments arguments, Vector2 screenPosition);
+  void ShowTooltip(std::string key, CV::Framework::Localization::Core::TextArguments arguments, Vector2 screenPosition);
   void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
   void OnSectionBought(const Services::Clubhouse::SectionBought& signal);
   void OnStartUnlockSection(const Services::Clubhouse::StartUnlockSectionSignal& signal);
@@ -247,7 +247,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   Ref<CatalogPopUpPresenter> _catalogPresenter;
   Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>> _gamesPlayed;
-  Ref<FTUE::HighlightGlowComponent> _catalogHint;
+  Ref<FTUE::Components::HighlightGlowComponent> _catalogHint;
   Scope _catalogHintTap{this};
   std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
   /// While the camera may move, the player can pan and zoom it.

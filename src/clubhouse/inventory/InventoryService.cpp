@@ -86,7 +86,8 @@ Task<> InventoryService::CheckClientAssets(std::shared_ptr<ClubItemData> item) {
                           co_await _resourceManager->AssetExists(ClubItemDataExtension::GetSprite(*item));
   if (!hasPicture) {
     CVLog::LogWarning(PTDLogType::Clubhouse, "club item missing sprite asset: {0}", item->AssetName);
-  } else if (CV::Framework::Localization::LocalizationManager::Instance()->HasKey(item->DisplayNameLocalizationKey)) {
+  } else if (CV::Framework::Localization::Core::LocalizationManager::Instance()->HasKey(
+                 item->DisplayNameLocalizationKey)) {
     item->HasClientAssets = true;
   } else {
     CVLog::LogWarning(PTDLogType::Clubhouse, "club item missing localization: {0}", item->AssetName);

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "framework/core/extensions/EnumerableExtensions.h"
+
+using Plumtide::PlatformClient::Extensions::TryFirst;
+
 namespace Plumtide::Services::NPC::NpcFactoryExtension {
 namespace {
 
@@ -33,19 +37,18 @@ constexpr NpcPose NpcPoseIdToSprite[]{
 }  // namespace
 
 std::string GetNpcPoseSprite(int id, int pose) {
-  for (const NpcPose& entry : NpcPoseIdToSprite) {
-    if (entry.Id == id && entry.Pose == pose) return fmt::format("NPC/Characters/Poses/{}.png", entry.Picture);
-  }
+  const auto entry = TryFirst(NpcPoseIdToSprite,
+                              [&](const NpcPose& candidate) { return candidate.Id == id && candidate.Pose == pose; });
+  if (entry) return fmt::format("NPC/Characters/Poses/{}.png", entry->Picture);
   return pose != 0 ? GetNpcPoseSprite(id, 0) : "";
 }
 
 std::string GetNpcAvatarFullPath(std::string_view id) { return fmt::format("NPC/Characters/Portraits/{}.png", id); }
 
 std::pair<int, int> GetIdsForNpcPose(std::string_view npcPose) {
-  for (const NpcPose& entry : NpcPoseIdToSprite) {
-    if (entry.Picture == npcPose) return {entry.Id, entry.Pose};
-  }
-  return {0, 0};
+  const auto entry =
+      TryFirst(NpcPoseIdToSprite, [&](const NpcPose& candidate) { return candidate.Picture == npcPose; });
+  return entry ? std::pair(entry->Id, entry->Pose) : std::pair(0, 0);
 }
 
 }  // namespace Plumtide::Services::NPC::NpcFactoryExtension

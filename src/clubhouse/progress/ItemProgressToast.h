@@ -29,7 +29,7 @@ class ItemProgressToastView final : public CV::Framework::ToastNotifications::To
   Wired<Image> _itemImage{this, "itemImage"};
   Wired<Image> _progressFill{this, "progressFill"};
   Wired<Label> _progressText{this, "progressText"};
-  Wired<CV::Framework::Localization::LocalizedText> _itemNameText{this, "itemNameText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _itemNameText{this, "itemNameText"};
   Wired<Image> _clubItemLocationIndicator{this, "clubItemLocationIndicator"};
   WiredList<Image> _colorableGraphics{this, "colorableGraphics"};
 };

@@ -14,7 +14,7 @@ using SectionToastModel = CV::Framework::ToastNotifications::Toast::ToastModel<S
 
 class SectionToastView final : public CV::Framework::ToastNotifications::Toast::ToastView<SectionToastModel> {
  public:
-  Wired<CV::Framework::Localization::LocalizedText> LocationNameText{this, "locationNameText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> LocationNameText{this, "locationNameText"};
   Wired<Image> LocationIndicator{this, "locationIndicator"};
   Wired<Image> SectionPreviewImage{this, "sectionPreviewImage"};
 };

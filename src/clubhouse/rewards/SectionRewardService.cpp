@@ -23,7 +23,8 @@ void SectionRewardService::Initialize() {
   _messageSubscriber->Subscribe(_listening, [this](const ClubhouseNewRewardSync& sync) {
     SetSectionReward(sync.CustomizationGroupId, sync.RewardsCount);
   });
-  _signalSubscriber->Subscribe<Scenes::Project::LogoutSignal>(_listening, this, &SectionRewardService::OnLogout);
+  _signalSubscriber->Subscribe<Scenes::Project::Signals::LogoutSignal>(_listening, this,
+                                                                       &SectionRewardService::OnLogout);
 }
 
 void SectionRewardService::OnLogout() {

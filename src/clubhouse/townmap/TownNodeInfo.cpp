@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/core/extensions/EnumerableExtensions.h"
+
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
+
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
 TownNodeTradeInfo::TownNodeTradeInfo(std::shared_ptr<Plumtide::Clubhouse::Town::TownNodeEntityTrade> entity,
@@ -20,9 +24,7 @@ bool TownNodeTradeInfo::Equals(const ITownNodeInfo& other) const {
 }
 
 int TownNodeTradeInfo::IndexOf(const Option& option) const {
-  const auto& options = Entity().TradeOptionEntities;
-  const auto found = std::ranges::find(options, option);
-  return found == options.end() ? -1 : static_cast<int>(found - options.begin());
+  return FindIndexOf(Entity().TradeOptionEntities, [&option](const Option& candidate) { return candidate == option; });
 }
 
 bool SameNodeInfo(const ITownNodeInfo* first, const ITownNodeInfo* second) {

@@ -22,9 +22,9 @@ namespace {
 
 using Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Services::Clubhouse::ClubItemData;
-using Services::Clubhouse::Delivery::DeliveryItemData;
 using Services::Clubhouse::Delivery::DeliveryOpenData;
 using Services::Clubhouse::Delivery::VaultOpenData;
+using Services::Clubhouse::Delivery::Domain::DeliveryItemData;
 
 constexpr Seconds CameraMoveTime = 500ms;
 constexpr Seconds FlyInTime = 1.5s;

@@ -11,12 +11,15 @@
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
+#include "engine/extensions/Extensions.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/scene/Scene.h"
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Image.h"
 #include "ui/inventory/IInventoryService.h"
+
+using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -38,8 +41,9 @@ void CustomizableSectionView::OnModelApplied(const std::shared_ptr<CustomizableS
   if (!model) return;
   if (_ambientSoundController) _ambientSoundController->ApplyModel(model->SectionEntity);
 
-  ApplyState(model->State.Value(), false);
-  model->State.Changed().Subscribe(_modelSubscriptions, [this](SectionState state) { ApplyState(state, true); });
+  InitialFunctionOnSubscribe(model->State, [this](SectionState state) {
+    ApplyState(state, false);
+  }).Subscribe(_modelSubscriptions, [this](SectionState state) { ApplyState(state, true); });
 
   // The handlers hold only the view, or the spots would keep each other alive.
   const auto refreshPlaced = [this] {

@@ -27,15 +27,21 @@ AUDIO_SIGNAL(PowerUpObtained, "Stingers/stg_pt_powerup_obtained.asset");
 AUDIO_SIGNAL(ResultScreenCelebration, "Stingers/stg_pt_celebration_a.asset");
 AUDIO_SIGNAL(ShopPurchaseSuccessful, "Stingers/stg_pt_purchase_succesfull.asset");
 
+namespace Domain {
+
 enum class CollectedRewardType { Normal, Special, VerySpecial };
 DESCRIBE_ENUM(CollectedRewardType, Normal, Special, VerySpecial)
+
+}  // namespace Domain
+
+using Domain::CollectedRewardType;
 
 struct RewardCollected : Signal, Engine::Audio::IAudioSignal {
   DESCRIBE(RewardCollected, (Signal, IAudioSignal), (CollectedRewardType))
   std::string SettingName() const;
   void Clear() { *this = {}; }
 
-  Stingers::CollectedRewardType CollectedRewardType = Stingers::CollectedRewardType::Normal;
+  Domain::CollectedRewardType CollectedRewardType = Domain::CollectedRewardType::Normal;
 };
 
 }  // namespace Stingers

@@ -8,11 +8,11 @@ namespace Plumtide::Engine::Components::UI::Buttons {
 /// A button with its localized label, for screens that make such buttons from a template.
 class LocalizedButtonHolder final : public Component {
  public:
-  CV::Framework::Localization::LocalizedText& LocalizedText() const { return *_localizedText; }
+  CV::Framework::Localization::Core::LocalizedText& LocalizedText() const { return *_localizedText; }
   Platform::Button& Button() const { return *_button; }
 
  private:
-  Wired<CV::Framework::Localization::LocalizedText> _localizedText{this, "localizedText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _localizedText{this, "localizedText"};
   Wired<Platform::Button> _button{this, "button"};
 };
 

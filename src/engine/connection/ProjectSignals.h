@@ -2,7 +2,7 @@
 
 #include "framework/core/signals/Signal.h"
 
-namespace Plumtide::Scenes::Project {
+namespace Plumtide::Scenes::Project::Signals {
 
 /// Asks the application to connect again.
 struct ReconnectSignal : Signal {
@@ -14,4 +14,4 @@ struct LogoutSignal : Signal {
   DESCRIBE_BASES(LogoutSignal, Signal)
 };
 
-}  // namespace Plumtide::Scenes::Project
+}  // namespace Plumtide::Scenes::Project::Signals

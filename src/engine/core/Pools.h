@@ -86,7 +86,7 @@ class AsyncComponentPool : public Object, public IAsyncComponentPool<T> {
 
 /// Hands back what was put in, and never makes an item. T is a handle.
 template <class T>
-class DumbPool : public Pool<T> {
+class DumbPool : public CV::Framework::Core::Pool::Pool<T> {
  public:
   T Get() override {
     const bool hasItem = std::ranges::any_of(this->FreeItems(), [](const T& item) { return static_cast<bool>(item); });

@@ -8,18 +8,17 @@
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::Localization::Core::LocalizationManager;
+using CV::Framework::Localization::Core::LocalizeLabels;
+using CV::Framework::Localization::Core::NamedArgsStringFormatter;
+using CV::Framework::Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
 using CV::Framework::Localization::Local::LocalDataProvider;
 using CV::Framework::Localization::Local::LocalizationConfig;
+using CV::Framework::Settings::ISettingsServiceModel;
 using CV::Framework::SettingsWindow::Samples::LanguageNameConfig;
 
-namespace Plumtide::Services::Localization {
+namespace CV::Framework::Localization::Core {
 namespace {
-
-using namespace CV::Framework::Localization;
-using CV::Framework::Settings::ISettingsServiceModel;
-
-constexpr std::string_view ConfigPath = "Configs/Localization/LocalizationConfig.asset";
-constexpr std::string_view LanguageNameConfigPath = "Plumtide/Localization/LanguageNameConfig";
 
 class ChangeLanguageSubscriber final : public Object, public IInitializable {
  public:
@@ -32,6 +31,17 @@ class ChangeLanguageSubscriber final : public Object, public IInitializable {
   Inject<ISettingsServiceModel> _settingsServiceModel;
   Inject<LocalizationManager> _manager;
 };
+
+}  // namespace
+}  // namespace CV::Framework::Localization::Core
+
+using CV::Framework::Localization::Core::ChangeLanguageSubscriber;
+
+namespace Plumtide::Services::Localization {
+namespace {
+
+constexpr std::string_view ConfigPath = "Configs/Localization/LocalizationConfig.asset";
+constexpr std::string_view LanguageNameConfigPath = "Plumtide/Localization/LanguageNameConfig";
 
 class LocalizationLanguageChangedNotifyService final : public Object, public IInitializable {
  public:

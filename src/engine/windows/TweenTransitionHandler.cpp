@@ -7,7 +7,7 @@
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/signals/SignalBus.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Framework::WindowManager {
 namespace {
 
 /// Of several that are equally long, the last.
@@ -64,4 +64,4 @@ void TweenTransitionHandler::Tell(Report report) {
   if (_transitionHandler) (*_transitionHandler.*report)();
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Framework::WindowManager

@@ -6,7 +6,7 @@
 #include "platform/animation/TweenAnimation.h"
 #include "platform/scene/Wired.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Engine::Framework::WindowManager {
 
 /// One tween of a template, and how a transition plays it.
 struct TweenAnimationInfo {
@@ -40,4 +40,4 @@ class TweenTransitionHandler final : public Component,
   Scope _current{this};
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Engine::Framework::WindowManager

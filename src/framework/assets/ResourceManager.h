@@ -5,7 +5,7 @@
 namespace CV::Framework::Core::ApplicationInfo {
 enum class TargetDeviceType;
 }
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Core {
 class LocalizationManager;
 }
 
@@ -27,7 +27,7 @@ class ResourceManager final : public ResourceManagerBase {
   std::string Device() const;
   std::string Language() const;
 
-  InjectOptional<Localization::LocalizationManager> _localizationManager;
+  InjectOptional<Localization::Core::LocalizationManager> _localizationManager;
   InjectOptional<ApplicationInfo::TargetDeviceType> _targetDeviceType;
 };
 

@@ -9,7 +9,7 @@
 
 using CV::Framework::Packages::RateUs::Runtime::Source::Strategies::IFeedbackEmailSubjectStrategy;
 
-namespace Plumtide::Scenes::Generic::PtdRateUsInstaller {
+namespace Plumtide::Scenes::Generic::RateUsPopUp {
 namespace {
 
 using namespace CV::Framework::RateUs;
@@ -66,6 +66,8 @@ class PtdFeedbackEmailSubjectStrategy final : public IFeedbackEmailSubjectStrate
 
 }  // namespace
 
+namespace PtdRateUsInstaller {
+
 void InstallSettings(Container& container) {
   container.BindInstance(LoadConfigAsset<RateUsSettings>(RateUsSettings::AssetAddress));
   container.Bind<RateUsDataConfig>();
@@ -86,4 +88,5 @@ void RegisterViews() {
   ViewTypes::Register<FeedbackView, RateUsPopUpView, RateUsStar, RateUsStarsGroup, QuestionnairePopupView>();
 }
 
-}  // namespace Plumtide::Scenes::Generic::PtdRateUsInstaller
+}  // namespace PtdRateUsInstaller
+}  // namespace Plumtide::Scenes::Generic::RateUsPopUp

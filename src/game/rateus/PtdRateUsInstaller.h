@@ -3,7 +3,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/container/Container.h"
 
-namespace Plumtide::Scenes::Generic::PtdRateUsInstaller {
+namespace Plumtide::Scenes::Generic::RateUsPopUp::PtdRateUsInstaller {
 
 /// For the project: the settings, the server's parameters and the store's review form.
 void InstallSettings(Container& container);
@@ -11,4 +11,4 @@ void InstallSettings(Container& container);
 void InstallBindings(Container& container);
 void RegisterViews();
 
-}  // namespace Plumtide::Scenes::Generic::PtdRateUsInstaller
+}  // namespace Plumtide::Scenes::Generic::RateUsPopUp::PtdRateUsInstaller

@@ -3,7 +3,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/time/Epoch.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::RateUsPopUp {
 
 int PtdRateUsManager::LastShowPopUpTimestamp() const {
   const int stored = *_rateUsDataConfig->LastShowedPopUpTimestamp;
@@ -32,4 +32,4 @@ bool PtdRateUsManager::IsOfferDue() const {
   return Timers::Epoch::Current() - LastShowPopUpTimestamp() > SecondsBetweenShowPopUpList[offers];
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::RateUsPopUp

@@ -8,7 +8,7 @@
 #include "ui/rateus/IRateUsPopupManager.h"
 #include "ui/rateus/RateUsManager.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::RateUsPopUp {
 
 /// Offers the prompt after a round that the player has won: three times at most, with growing pauses. An offer counts
 /// even if the prompt's own rules then keep it closed.
@@ -30,10 +30,10 @@ class PtdRateUsManager final : public CV::Framework::RateUs::RateUsManager {
   bool IsOfferDue() const;
 
   Inject<IUserModel> _ptdProfileModel;
-  Inject<Accounts::PlayerConfig> _playerConfig;
-  Inject<RateUsPopUp::RateUsDataUserConfig> _rateUsDataConfig;
+  Inject<Services::UserInfo::Domain::PlayerConfig> _playerConfig;
+  Inject<RateUsDataUserConfig> _rateUsDataConfig;
   Inject<CV::Framework::RateUs::IRateUsPopupManager> _rateUsPopupManager;
   Inject<CV::Framework::Packages::RateUs::Runtime::Source::Strategies::IFeedbackEmailSubjectStrategy> _strategy;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::RateUsPopUp

@@ -20,7 +20,7 @@ namespace Plumtide::Services::Game {
 using Domain::BingoRankData;
 using Domain::BingoRankDto;
 
-/// Gives a round's winners their names and faces. A rank keeps them, also through a reconnect.
+/// Gives a round's winners their names and faces. A rank keeps them until the round ends, also through a reconnect.
 class BingoWinners final : public Object {
  public:
   /// How long a winner is kept back for the picture. One that comes later is filled in.

@@ -164,6 +164,9 @@ void GameService::OnGameOver(const GameOverSync& sync) {
   _resultService->SetBingoRanksPerCard(std::move(ranksPerCard));
   _model->HandleGameOver();
   _collectibles.clear();
+  // The model has let go of the winners, and a rejoin is into a running round only: nothing shows their faces again,
+  // which would otherwise stay until the next round, through the results and the clubhouse.
+  _winners->Clear();
 }
 
 void GameService::OnCellDaubed(const CellDaubedSync& sync) {
@@ -189,7 +192,8 @@ void GameService::OnComboMade(const ComboMadeSync& sync) {
 }
 
 void GameService::OnBingoRank(const BingoRankSync& sync) {
-  if (sync.BingoRank > _model->MaxBingoCount()) return;
+  // A late rank would be dropped once its face had come.
+  if (_isGameEnding || sync.BingoRank > _model->MaxBingoCount()) return;
   RecordWinner(_winners->GetRankDataFromDto({sync.PlayerName, sync.BingoRank, sync.IsNpc}, _round.Token()));
 }
 

@@ -1,7 +1,9 @@
 #include "game/round/GameServiceModel.h"
 
+#include "engine/extensions/Extensions.h"
 #include "framework/core/logging/PTDLogType.h"
 
+using Plumtide::Engine::Core::Extensions::SafeGet;
 using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
@@ -92,9 +94,8 @@ void GameServiceModel::SetCards(const std::vector<CardData>& cards) {
 CardPtr GameServiceModel::CardDataToCard(const CardData& cardData) {
   std::vector<std::shared_ptr<CardCell>> cells;
   for (std::size_t i = 0; i < cardData.Numbers.size(); ++i) {
-    const int* collectible = Find(cardData.Collectibles, static_cast<int>(i));
     cells.push_back(std::make_shared<CardCell>(cardData.Numbers[i], cardData.DaubStates.at(i),
-                                               collectible != nullptr ? std::optional(*collectible) : std::nullopt));
+                                               SafeGet(cardData.Collectibles, static_cast<int>(i))));
   }
   return std::make_shared<Card>(std::move(cells), cardData.CardType);
 }

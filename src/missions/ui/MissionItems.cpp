@@ -282,8 +282,8 @@ void PTDMissionListItemView::OnGiveAwayClicked() {
   GiveAwayButtonClickEvent.Raise();
 }
 
-CV::Framework::Localization::TextArguments PTDMissionListItemView::GetKeyValuePairListForDescription() const {
-  CV::Framework::Localization::TextArguments arguments = MissionListItemView::GetKeyValuePairListForDescription();
+CV::Framework::Localization::Core::TextArguments PTDMissionListItemView::GetKeyValuePairListForDescription() const {
+  CV::Framework::Localization::Core::TextArguments arguments = MissionListItemView::GetKeyValuePairListForDescription();
   if (Model->ClubItemData) {
     arguments.push_back({"itemName", (*Label::Localizer())(Model->ClubItemData->DisplayNameLocalizationKey)});
   }

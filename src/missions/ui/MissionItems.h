@@ -162,7 +162,7 @@ class PTDMissionListItemView : public MissionsUI::MissionListItemView<PTDMission
   void OnEndOfLifeTimestampUpdated(std::int32_t endOfLife) override;
   void OnMissionRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards) override;
   void OnDeleteAvailableUpdated(bool available) override;
-  CV::Framework::Localization::TextArguments GetKeyValuePairListForDescription() const override;
+  CV::Framework::Localization::Core::TextArguments GetKeyValuePairListForDescription() const override;
   void OnCollectButtonClick() override;
   void OnSetEnableButtons(bool enabled) override;
   void ShowMissionStartState();

@@ -96,7 +96,7 @@ class MissionListItemView : public ::CV::Framework::Core::MVC::View<TModel> {
       _deleteMissionButton->GetNode().SetActive(available);
   }
   /// The description's arguments: "amount" is the objective.
-  virtual Localization::TextArguments GetKeyValuePairListForDescription() const {
+  virtual Localization::Core::TextArguments GetKeyValuePairListForDescription() const {
     return {{"amount", std::to_string(Objective())}};
   }
   virtual void OnCollectButtonClick() { CollectButtonClickEvent.Raise(); }
@@ -170,7 +170,7 @@ class MissionListItemView : public ::CV::Framework::Core::MVC::View<TModel> {
   Platform::Wired<Platform::Button> _deleteMissionButton{this, "deleteMissionButton", nullptr};
   Platform::Wired<Platform::Button> _missionButton{this, "missionButton"};
   Platform::Wired<Platform::Image> _missionImage{this, "missionImage"};
-  Platform::Wired<Localization::LocalizedText> _descriptionLocalizedText{this, "descriptionLocalizedText"};
+  Platform::Wired<Localization::Core::LocalizedText> _descriptionLocalizedText{this, "descriptionLocalizedText"};
   Platform::Wired<Platform::Slider> _progressSlider{this, "progressSlider"};
   Platform::Wired<Platform::Label> _progressTextField{this, "progressTextField"};
   /// Ends when the row is given another model, or is destroyed.

@@ -7,7 +7,7 @@
 #include "platform/network/WebSocket.h"
 #include "platform/text/Dates.h"
 
-namespace CV::Framework::PlatformNetClient {
+namespace CV::Framework::PlatformNetClient::WebSocket {
 
 WebSocketAdapter::WebSocketAdapter(Uri url, std::shared_ptr<ISignalSender> signalSender)
     : _url(std::move(url)), _signalSender(std::move(signalSender)) {
@@ -18,7 +18,7 @@ WebSocketAdapter::WebSocketAdapter(Uri url, std::shared_ptr<ISignalSender> signa
 bool WebSocketAdapter::IsConnected() const { return _socket && _socket->State() == WebSocketState::Open && !_hasError; }
 
 void WebSocketAdapter::Connect() {
-  _socket = Make<WebSocket>();
+  _socket = Make<Platform::WebSocket>();
   _socket->Opened.Subscribe(this, &WebSocketAdapter::OnOpened);
   _socket->BinaryReceived.Subscribe(this, &WebSocketAdapter::OnBinary);
   _socket->TextReceived.Subscribe(this, [this](const std::string& text) { _messageReceived.Raise(text); });
@@ -114,4 +114,4 @@ void AltHttpWebSocket::LogFlush(std::size_t count) const {
   EngineLog::Info(fmt::format("[{0}] FlushMessages() count: {1}", FormatUtc(Time::UtcNow(), "HH:mm:ss.fff"), count));
 }
 
-}  // namespace CV::Framework::PlatformNetClient
+}  // namespace CV::Framework::PlatformNetClient::WebSocket

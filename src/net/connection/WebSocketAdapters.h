@@ -13,7 +13,7 @@ namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
 
-namespace CV::Framework::PlatformNetClient {
+namespace CV::Framework::PlatformNetClient::WebSocket {
 
 /// An IWebSocket over the platform's. The two kinds differ in how they report an error and a close.
 class WebSocketAdapter : public Object, public Nio::IWebSocket {
@@ -52,7 +52,7 @@ class WebSocketAdapter : public Object, public Nio::IWebSocket {
 
   const Uri _url;
   const std::shared_ptr<ISignalSender> _signalSender;
-  std::shared_ptr<WebSocket> _socket;
+  std::shared_ptr<Platform::WebSocket> _socket;
   std::deque<Bytes> _messages;
   std::optional<std::string> _error;
   /// Says of `_error` what other threads need to know.
@@ -86,4 +86,4 @@ class AltHttpWebSocket final : public WebSocketAdapter {
   void LogFlush(std::size_t count) const override;
 };
 
-}  // namespace CV::Framework::PlatformNetClient
+}  // namespace CV::Framework::PlatformNetClient::WebSocket

@@ -4,6 +4,8 @@
 #include "net/connection/WebSocketAdapters.h"
 
 using CV::Framework::PlatformNetClient::Extras::WebSocketFactory;
+using CV::Framework::PlatformNetClient::WebSocket::AltHttpWebSocket;
+using CV::Framework::PlatformNetClient::WebSocket::WebSocketLibClient;
 
 namespace CV::Framework::PlatformNetClient {
 

@@ -26,6 +26,7 @@ constexpr int LargeBlock = 1024 * 1024;
 #endif
 
 Seconds frameLength = Seconds(1) / 60;
+bool keepsCompiledTemplates = false;
 volatile std::sig_atomic_t quitRequested = 0;
 
 void ForwardToLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -75,7 +76,8 @@ void Initialize(const std::optional<Path>& compiledTemplates) {
   if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
   // Qt 6.4 keeps using a cached template after a type whose properties it aliases has changed, and fails to load it:
   // only a folder that is made anew whenever any template changes may hold them.
-  if (compiledTemplates) {
+  keepsCompiledTemplates = compiledTemplates.has_value();
+  if (keepsCompiledTemplates) {
     qputenv("QML_DISK_CACHE_PATH", QByteArray(compiledTemplates->c_str()));
   } else {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
@@ -90,6 +92,8 @@ void Initialize(const std::optional<Path>& compiledTemplates) {
   // Qt has adopted the user's locale, but numbers in files and on the wire must not depend on it.
   std::setlocale(LC_NUMERIC, "C");
 }
+
+bool KeepsCompiledTemplates() { return keepsCompiledTemplates; }
 
 void Run() {
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { quitRequested = 1; });

@@ -12,6 +12,8 @@ namespace Platform::Application {
 /// Sets Qt up and routes its messages to the engine's log. Comes before any other use of the platform that needs
 /// Qt; later calls do nothing. Templates are compiled afresh in each run, unless a folder is given to keep them in.
 void Initialize(const std::optional<Path>& compiledTemplates = std::nullopt);
+/// Whether Initialize was given a folder to keep the compiled templates in.
+bool KeepsCompiledTemplates();
 
 /// Steps the frame loop in real time until Quit, until the window is closed, or until SIGTERM or SIGINT.
 void Run();

@@ -61,7 +61,8 @@ class GameWindow final : public QQuickWindow {
 Stage::Stage(StageOptions options)
     : _animations(std::make_unique<ClockDriver>()),
       _engine(std::make_unique<QQmlEngine>()),
-      _window(std::make_unique<GameWindow>(options.DrawsFrames)) {
+      _window(std::make_unique<GameWindow>(options.DrawsFrames)),
+      _releasesTemplates(options.ReleasesTemplates.value_or(Application::KeepsCompiledTemplates())) {
   if (current != nullptr) throw std::logic_error("There is a stage already");
   current = this;
   // A new stage is a new run of the game: what an earlier one read from the data folder may have changed since.
@@ -142,6 +143,12 @@ void Stage::ReturnFreedMemory() {
     // What the templates' scripts left behind while the scenes came and went lies in the script engine's heap, with
     // what only it still refers to, until that heap next runs out of room: first it goes, then the free memory.
     _engine->collectGarbage();
+    // Qt keeps what it has made of a template (its types, bindings and scripts) while a component refers to it: kept
+    // here for good, that of every template that the game has shown would stay.
+    if (_releasesTemplates) {
+      _compiled.clear();
+      _engine->trimComponentCache();
+    }
     malloc_trim(0);
   }
 }

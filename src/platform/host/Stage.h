@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Event.h"
 #include "platform/storage/Paths.h"
@@ -23,6 +24,10 @@ struct StageOptions {
   /// Off, the window opens only with `Show`. Opening it loads the graphics driver, which takes longer than anything
   /// else before the splash, and what starts the game need not wait for that.
   bool Shown = true;
+  /// On, Qt lets go of what it has made of the templates that the stage no longer shows once a scene has gone, and one
+  /// that comes back is loaded again: from disk where the compiled templates are kept, as the game keeps them, which is
+  /// the default; elsewhere it would be compiled again.
+  std::optional<bool> ReleasesTemplates;
 };
 
 /// The window with all that it shows. There is one at a time, and it follows the frame loop's clock, as do the
@@ -59,6 +64,7 @@ class Stage final : public Object {
   std::unique_ptr<QObject> _input;
   std::size_t _scenes = 0;
   int _framesUntilTrim = 0;
+  bool _releasesTemplates;
 };
 
 }  // namespace Platform

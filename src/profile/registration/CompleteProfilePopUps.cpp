@@ -74,7 +74,7 @@ void CompleteProfilePopupView::OnApplyModel(CompleteProfilePopupModel& model) {
   }
   if (!IsEmptyField(info.Email)) _emailInputField->SetText(info.Email);
 
-  _emailPasswordLabel->SetText(Localization::Localize("lbl_emailpassword") + DescriptionAsterisk);
+  _emailPasswordLabel->SetText(Localization::Core::Localize("lbl_emailpassword") + DescriptionAsterisk);
   _firstNameLabel->SetTextKey("lbl_firstname");
   _lastNameLabel->SetTextKey("lbl_lastname");
   _phoneNumberLabel->SetTextKey("lbl_phonenumber");

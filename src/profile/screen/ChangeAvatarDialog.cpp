@@ -38,7 +38,7 @@ void ChangeAvatarDialogView::OnApplyModel(ChangeAvatarDialogModel& model) {
 
 void ChangeAvatarDialogView::UpdatePresetAvatarsPanel(int index, int count) {
   _counterText->SetText(
-      CV::Framework::Localization::Localize("profile_avatar_counter", {{"0", index + 1}, {"1", count}}));
+      CV::Framework::Localization::Core::Localize("profile_avatar_counter", {{"0", index + 1}, {"1", count}}));
   _previousButton->SetActive(index > 0);
   _nextButton->SetActive(index < count - 1);
 }

@@ -269,7 +269,7 @@ void PTDProfileScreenController::FollowRenameInfo(PTDProfileScreenView& view) {
       view.UserNameButton().SetInteractable(false);
     } else {
       hint.SetText(fmt::format("{} {}", info->RemainingRenameCount,
-                               CV::Framework::Localization::Localize(ProfileUsernameHintAmount)));
+                               CV::Framework::Localization::Core::Localize(ProfileUsernameHintAmount)));
       view.UserNameButton().SetInteractable(true);
     }
   });

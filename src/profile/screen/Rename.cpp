@@ -18,8 +18,8 @@ using namespace CV::Framework::Users;
 /// The key's text, the key itself where the texts lack it, or the plain text without a key.
 std::string TextFor(const std::string& plain, const std::string& key) {
   if (key.empty()) return plain;
-  const auto& localization = CV::Framework::Localization::LocalizationManager::Instance();
-  return localization && localization->HasKey(key) ? CV::Framework::Localization::Localize(key) : key;
+  const auto& localization = CV::Framework::Localization::Core::LocalizationManager::Instance();
+  return localization && localization->HasKey(key) ? CV::Framework::Localization::Core::Localize(key) : key;
 }
 
 class EditFieldDialogFactory final : public Engine::Core::PtdFactory {

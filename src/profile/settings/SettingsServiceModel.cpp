@@ -10,7 +10,7 @@ namespace Plumtide::Services::Settings {
 namespace {
 
 std::string GetDefaultLanguageCode() {
-  return CV::Framework::Localization::CultureInfo{SystemInfo::CultureName()}.TwoLetterISOLanguageName();
+  return CV::Framework::Localization::Core::CultureInfo{SystemInfo::CultureName()}.TwoLetterISOLanguageName();
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void PTDAccountSettingsPopUpController::OnApplyView(PTDAccountSettingsPopUpView&
     if (!_config->EnableAccountSettingsAndroid) return;
     _accountRemovalManager->StartAccountRemovalFlow({this, [this](RemovalResult result) {
                                                        if (result == RemovalResult::Succeeded)
-                                                         _signalSender->SendEmpty<Project::LogoutSignal>();
+                                                         _signalSender->SendEmpty<Project::Signals::LogoutSignal>();
                                                      }});
   });
   view.ConnectToFacebookButton().Clicked.Subscribe(

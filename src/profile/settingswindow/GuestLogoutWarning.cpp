@@ -10,10 +10,10 @@ namespace Plumtide::Scenes::Generic::Settings {
 void LogOutWithGuestWarning(const CV::Framework::Profile::IAccountInfo& accountInfo,
                             CV::Framework::Core::Signals::ISignalSender& signalSender, Lifetime owner,
                             const OpenGuestLogoutWarning& openWarning) {
-  if (*accountInfo.IsGuestAccount() != true) return signalSender.SendEmpty<Project::LogoutSignal>();
+  if (*accountInfo.IsGuestAccount() != true) return signalSender.SendEmpty<Project::Signals::LogoutSignal>();
 
   const auto onAnswer = [&signalSender](DialogButton answer) {
-    if (answer == DialogButton::Second) signalSender.SendEmpty<Project::LogoutSignal>();
+    if (answer == DialogButton::Second) signalSender.SendEmpty<Project::Signals::LogoutSignal>();
   };
   openWarning(DialogParameters()
                   .WithTitleKey("dialog_guest_logout_warning_header")

@@ -1,8 +1,10 @@
 #include "profile/settingswindow/PingShower.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include "framework/core/extensions/EnumerableExtensions.h"
+
+using Plumtide::PlatformClient::Extensions::TryFirst;
 
 namespace Plumtide::Scenes::Generic::Settings {
 
@@ -13,9 +15,8 @@ void PingShower::OnAveragePingChanged(int averagePing) {
   _text->SetText(fmt::format(PingTemplate, averagePing));
   const std::vector<PingWithColor>& thresholds = *_thresholds;
   if (thresholds.empty()) return;
-  const auto above =
-      std::ranges::find_if(thresholds, [&](const auto& entry) { return entry.PingThreshold > averagePing; });
-  _text->SetColor(above == thresholds.end() ? thresholds.back().TextColor : above->TextColor);
+  const auto above = TryFirst(thresholds, [&](const auto& entry) { return entry.PingThreshold > averagePing; });
+  _text->SetColor(above.value_or(thresholds.back()).TextColor);
 }
 
 }  // namespace Plumtide::Scenes::Generic::Settings

@@ -22,9 +22,9 @@ void HelpItem::Open(const IItemOpenData& data) {
 void LanguageItem::Open(const IItemOpenData& data) {
   const auto& language = dynamic_cast<const LanguageItemOpenData&>(data);
   // A name without a text of its own is shown as the list writes it, which is how a language names itself.
-  const auto& localization = Localization::LocalizationManager::Instance();
+  const auto& localization = Localization::Core::LocalizationManager::Instance();
   const std::string text = localization && localization->HasKey(language.LanguageName)
-                               ? Localization::Localize(language.LanguageName)
+                               ? Localization::Core::Localize(language.LanguageName)
                                : std::string();
   _languageName->SetText(text.empty() ? language.LanguageName : text);
   GetNode().SetName(language.LanguageCode);

@@ -96,7 +96,7 @@ namespace {
 
 using namespace Nio;
 using namespace Nio::Protocol;
-using Localization::LocalizationLanguageChangedNotify;
+using Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
 using UserConfig::UserConfigNotify;
 
 using UserConfigNotifyHandler = CopyNotifyHandler<

@@ -21,7 +21,7 @@ namespace {
 
 using CV::Framework::Core::Pause::PauseManager;
 using CV::Framework::Core::Pause::PauseStatus;
-using CV::Framework::Localization::LocalizationManager;
+using CV::Framework::Localization::Core::LocalizationManager;
 
 /// Month, day, year and the time of day, as the stored time of the last pause is written.
 constexpr const char* LastLogoutFormat = "%m/%d/%Y %H:%M:%S";

@@ -2,7 +2,7 @@
 
 #include "shop/catalog/EntityFactory.h"
 
-namespace Plumtide::Services::Shop {
+namespace Plumtide::Scenes::Clubhouse::UI::Shop::Localization {
 
 /// A node's keys are their ids in decimal; whoever shows the node builds the text's key from that.
 template <class TResolver>
@@ -18,4 +18,4 @@ class DecimalKeyResolver final : public TResolver {
 using PTDNameKeyResolver = DecimalKeyResolver<CV::Framework::Shop::Data::Conversion::INameKeyResolver>;
 using PTDDescriptionKeyResolver = DecimalKeyResolver<CV::Framework::Shop::Data::Conversion::IDescriptionKeyResolver>;
 
-}  // namespace Plumtide::Services::Shop
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::Localization

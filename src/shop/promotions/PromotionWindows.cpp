@@ -106,7 +106,7 @@ std::string PTDPromotionWindowController<TView>::PriceValue() {
   const CurrencyType currency = InventoryService->GetCurrencyType(items.front()->ExternalItemId);
   const std::string name = currency == CurrencyType::None
                                ? "Unknown"
-                               : CV::Framework::Localization::LocalizationManager::Instance()->GetTextOrKey(
+                               : CV::Framework::Localization::Core::LocalizationManager::Instance()->GetTextOrKey(
                                      Services::Inventory::InventoryServiceExtension::GetLocaKeyForCurrency(currency));
   return fmt::format("{} {}", items.front()->Amount, name);
 }

@@ -198,7 +198,7 @@ class EnergyLowPersonalPromotionView final : public PTDPromotionWindowView {
   void OnApplyModel(PromotionWindowModel& model) override;
 
   Wired<Image> _backgroundImage{this, "backgroundImage"};
-  Wired<CV::Framework::Localization::LocalizedText> _nameLocalizedText{this, "nameLocalizedText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _nameLocalizedText{this, "nameLocalizedText"};
   Wired<Label> _amountText{this, "amountText"};
   Scope _subscriptions{this};
 };

@@ -6,10 +6,10 @@
 
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::Category;
-using Plumtide::Scenes::Clubhouse::UI::Shop::PTDBundleView;
-using Plumtide::Scenes::Clubhouse::UI::Shop::PTDCategoryView;
-using Plumtide::Scenes::Clubhouse::UI::Shop::PTDRewardedVideoBundleView;
 using Plumtide::Scenes::Clubhouse::UI::Shop::PTDShopWindow;
+using Plumtide::Scenes::Clubhouse::UI::Shop::Components::PTDBundleView;
+using Plumtide::Scenes::Clubhouse::UI::Shop::Components::PTDCategoryView;
+using Plumtide::Scenes::Clubhouse::UI::Shop::Components::PTDRewardedVideoBundleView;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowView;
 
 namespace Plumtide::Scenes::Clubhouse::Factory {

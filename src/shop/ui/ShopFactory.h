@@ -5,9 +5,12 @@
 #include "engine/core/PtdFactory.h"
 #include "shop/ui/ShopWindowKit.h"
 
+namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components {
+class PTDRewardedVideoBundleView;
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components
+
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
-class PTDRewardedVideoBundleView;
 class PTDShopWindow;
 
 namespace RewardOverviewWindow {
@@ -24,7 +27,7 @@ class IRewardedVideoBundleFactory {
  public:
   virtual ~IRewardedVideoBundleFactory() = default;
   /// Not initialised.
-  virtual Task<Ref<PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) = 0;
+  virtual Task<Ref<Components::PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) = 0;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
@@ -52,7 +55,7 @@ class ShopFactory final : public Engine::Core::PtdFactory,
       std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> bundle, Ref<Node> parent) override;
   Task<Ref<CV::Framework::Shop::UI::CategoryView>> CreateCategory(
       std::shared_ptr<CV::Framework::Shop::Data::Entities::Category> category, Ref<Node> parent) override;
-  Task<Ref<UI::Shop::PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) override;
+  Task<Ref<UI::Shop::Components::PTDRewardedVideoBundleView>> CreateRewardedVideoBundle(Ref<Node> parent) override;
   Task<Ref<UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowView>> CreateRewardOverview(Ref<Node> parent);
   Task<Ref<UI::Shop::PTDShopWindow>> CreateShopScreen(Ref<Node> parent);
 };

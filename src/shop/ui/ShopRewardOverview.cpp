@@ -28,7 +28,7 @@ void PtdShopRewardOverviewWindowController::OnApplyView(
 }
 
 Task<> PtdShopRewardOverviewWindowController::ShowBundle(Ref<PtdShopRewardOverviewWindowView> view) {
-  const std::string title = CV::Framework::Localization::LocalizationManager::Instance()->GetTextOrKey(
+  const std::string title = CV::Framework::Localization::Core::LocalizationManager::Instance()->GetTextOrKey(
       Helper::PTDShopHelper::GetPaddedName(Helper::PTDShopHelper::ShopBundleTitleTemplate, Bundle().NameKey));
   const auto* icon = _bundleIconsConfig->GetIcon(Bundle().IconId);
   // Without a picture the template's own title and picture stay.

@@ -23,7 +23,7 @@ using CV::Framework::Shop::Data::Entities::Tag;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Clubhouse::UI::Shop {
+namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components {
 
 using namespace CV::Framework::Shop;
 
@@ -144,4 +144,4 @@ void PTDBundleView::SetBundleSize(BundleViewSize bundleSize) {
   if (bundleSize == BundleViewSize::Small && IsSaleBundle()) GetNode().SetScale(*_saleBundleScale);
 }
 
-}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components

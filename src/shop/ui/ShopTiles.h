@@ -25,8 +25,11 @@ class IGenericUiFactory;
 }
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
-
 class IShopFactory;
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+
+namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components {
+
 using CV::Framework::Shop::UI::BundleViewSize;
 
 class PTDCategoryView final : public CV::Framework::Shop::UI::CategoryView {
@@ -37,7 +40,7 @@ class PTDCategoryView final : public CV::Framework::Shop::UI::CategoryView {
  private:
   void OnInit() override;
 
-  Wired<CV::Framework::Localization::LocalizedText> _title{this, "title"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _title{this, "title"};
 };
 
 class PTDBundleView final : public CV::Framework::Shop::UI::BundleView {
@@ -58,13 +61,13 @@ class PTDBundleView final : public CV::Framework::Shop::UI::BundleView {
   void StartCountdown();
   void ShowTag();
 
-  Wired<CV::Framework::Localization::LocalizedText> _nameLocalizedText{this, "nameLocalizedText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _nameLocalizedText{this, "nameLocalizedText"};
   Wired<Node> _itemPanelContainer{this, "itemPanelContainer"};
   Wired<Template> _currencyItemPanelTemplate{this, "currencyItemPanelTemplate"};
   Wired<Template> _clubItemPanelTemplate{this, "clubItemPanelTemplate"};
   Wired<Image> _bundleIcon{this, "bundleIcon"};
   Wired<Image> _priceImage{this, "priceImage"};
-  Wired<CV::Framework::Localization::LocalizedText> _tagText{this, "tagText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _tagText{this, "tagText"};
   Wired<Node> _tagContainer{this, "tagContainer"};
   Wired<Node> _timerContainer{this, "timerContainer"};
   Wired<Label> _lifetimeText{this, "lifetimeText"};
@@ -104,4 +107,4 @@ class PTDRewardedVideoBundleView final : public CV::Framework::Shop::UI::ShopWin
 /// The first run of digits in the text, or nothing.
 std::string FirstNumberIn(std::string_view text);
 
-}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components

@@ -39,10 +39,13 @@ struct ShopPopUpFullyClosed : Signal {
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::Signals
 
+namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components {
+class PTDRewardedVideoBundleView;
+}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components
+
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
 class IRewardedVideoBundleFactory;
-class PTDRewardedVideoBundleView;
 
 class PTDShopWindowModel final : public WindowSystem::Windows::WindowModel,
                                  public CV::Framework::Shop::UI::Windows::IShopWindowModel {};
@@ -131,7 +134,7 @@ class PTDShopWindowController final
   Scope _purchase{this};
   bool _isBuying = false;
   bool _isRefreshing = false;
-  Ref<PTDRewardedVideoBundleView> _rewardedVideoBundleView;
+  Ref<Components::PTDRewardedVideoBundleView> _rewardedVideoBundleView;
   std::uint32_t _topBarOperationHandle = 0;
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
   std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarSettings =

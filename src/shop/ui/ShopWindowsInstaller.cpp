@@ -12,6 +12,9 @@
 
 using Plumtide::Scenes::Clubhouse::Factory::ShopFactory;
 using Plumtide::Scenes::Clubhouse::Mapper::ShopMapper;
+using Plumtide::Scenes::Clubhouse::UI::Shop::Components::PTDBundleView;
+using Plumtide::Scenes::Clubhouse::UI::Shop::Components::PTDCategoryView;
+using Plumtide::Scenes::Clubhouse::UI::Shop::Components::PTDRewardedVideoBundleView;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowView;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {

@@ -1,5 +1,8 @@
 #include "social/friendlist/FriendListWindow.h"
 
+#include <algorithm>
+
+#include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/core/EngineLog.h"
@@ -7,6 +10,7 @@
 #include "social/friends/IFriendListService.h"
 
 using CV::Framework::Core::WindowSystem::Windows::WindowView;
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 
 namespace CV::Framework::FriendList {
 
@@ -27,10 +31,8 @@ void FriendListWindowView::InitView() {
 }
 
 void FriendListWindowView::OnStartEvent() {
-  const auto& tabs = *_tabs;
-  const auto active =
-      std::ranges::find_if(tabs, [](const Ref<TabView>& tab) { return tab && tab->GetNode().IsActiveSelf(); });
-  _currentTabIndex = active == tabs.end() ? 0 : static_cast<int>(active - tabs.begin());
+  const int active = FindIndexOf(*_tabs, [](const Ref<TabView>& tab) { return tab && tab->GetNode().IsActiveSelf(); });
+  _currentTabIndex = std::max(active, 0);
 }
 
 void FriendListWindowView::SwitchToTab(int tabIndex) {

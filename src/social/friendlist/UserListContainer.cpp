@@ -82,7 +82,7 @@ Task<> UserListContainerView::PrepareRows() {
   const Ref<UserListElement> sample =
       co_await _componentFactory->Create<UserListElement>(FriendListElementPath, &GetNode());
   if (!sample) co_return;
-  auto pool = Make<Core::ComponentExpandablePool<UserListElement>>(
+  auto pool = Make<Core::Pool::ComponentExpandablePool<UserListElement>>(
       Callback<Ref<UserListElement>()>(this, [this] { return MakeRow(); }));
   pool->Put(sample);
   ListController::Init(std::make_shared<UI::VirtualList::PoolWrapper<UserListElement, UserListEntry>>(pool));

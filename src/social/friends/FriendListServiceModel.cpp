@@ -2,7 +2,7 @@
 
 #include "framework/core/shared/IUserModel.h"
 
-namespace CV::Framework::FriendList {
+namespace CV::Framework::FriendList::Config {
 
 FriendsConfig::FriendsConfig() {
   Map("BUDDIES_LIMIT_GUEST", BuddyLimitGuest);
@@ -20,6 +20,10 @@ int FriendsConfig::GetBuddyLimit(const IUserModel& userModel) const {
   if (*userModel.Guest()) return BuddyLimitGuest;
   return BuddyLimitNonVip;
 }
+
+}  // namespace CV::Framework::FriendList::Config
+
+namespace CV::Framework::FriendList {
 
 void FriendListServiceModel::AddFriend(UserPtr user) {
   if (const UserPtr stored = _friends.GetOrDefault(user->UserId); !stored) {

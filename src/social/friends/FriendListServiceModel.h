@@ -9,15 +9,11 @@ namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
 
-namespace CV::Framework::FriendList {
-
-using Configs::Configs::Config;
-using Friends::UserPtr;
-using UserTable = ReactiveDictionary<int, UserPtr>;
+namespace CV::Framework::FriendList::Config {
 
 /// How many friends each class of account may have.
-struct FriendsConfig final : Config {
-  DESCRIBE_BASES(FriendsConfig, Config)
+struct FriendsConfig final : Configs::Configs::Config {
+  DESCRIBE_BASES(FriendsConfig, Configs::Configs::Config)
 
   FriendsConfig();
 
@@ -30,6 +26,13 @@ struct FriendsConfig final : Config {
   int BuddyLimitSuperVip = 0;
   int BuddyLimitAdmin = 0;
 };
+
+}  // namespace CV::Framework::FriendList::Config
+
+namespace CV::Framework::FriendList {
+
+using Friends::UserPtr;
+using UserTable = ReactiveDictionary<int, UserPtr>;
 
 /// The friend list as the server has last told it.
 class IFriendListServiceModel {
@@ -58,7 +61,7 @@ class FriendListServiceModel : public Object, public virtual IFriendListServiceM
   int GetBuddyLimit() const override { return _config->GetBuddyLimit(*_userModel); }
 
  private:
-  Inject<FriendsConfig> _config;
+  Inject<Config::FriendsConfig> _config;
   Inject<IUserModel> _userModel;
   UserTable _friends;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clubhouse/npc/INpcDialogService.h"
+#include "engine/extensions/Extensions.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "game/settings/GameSettingsMenu.h"
@@ -13,9 +14,13 @@
 #include "ui/highlight/HandPointerComponent.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::Scenes::FTUE::Components::HandPointerComponent;
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
+
 namespace Plumtide::Scenes::FTUE {
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using Engine::Utils::CustomYields::WaitForSecondsOrUntil;
 
 namespace {
 
@@ -94,7 +99,7 @@ Routine TutorialSteps::PointAtPositionAndWaitUntil(Seconds delay, Callback<Vecto
 Routine TutorialSteps::PointAtPosition(Lifetime /*script*/, TutorialSteps* steps, Seconds delay,
                                        Callback<Vector2()> getTargetPosition, Callback<bool()> predicate,
                                        WindowLayer layer, int order) {
-  co_await WaitUntil([&predicate] { return predicate(); }, delay);
+  co_await WaitForSecondsOrUntil(delay, [&predicate] { return predicate(); });
   if (predicate()) co_return;
   steps->CreateHandPointerToTarget(std::move(getTargetPosition), layer, order);
   co_await WaitUntil([&predicate] { return predicate(); });
@@ -113,7 +118,7 @@ Routine TutorialSteps::PointAtButtonAndWaitForClick(Seconds delay, Ref<Node> tar
 Routine TutorialSteps::PointAtButton(Lifetime /*script*/, TutorialSteps* steps, Seconds delay, Ref<Node> target,
                                      std::shared_ptr<Scope> listening, std::shared_ptr<bool> clicked, WindowLayer layer,
                                      int order, float overrideRotation) {
-  co_await WaitUntil([&clicked] { return *clicked; }, delay);
+  co_await WaitForSecondsOrUntil(delay, [&clicked] { return *clicked; });
   if (!*clicked) {
     const auto position = [target] { return target ? target->Position() : Vector2(); };
     steps->CreateHandPointerToTarget({target.GetLifetime(), position}, layer, order, overrideRotation);

@@ -37,10 +37,15 @@ namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }  // namespace Plumtide::Scenes::Generic::Factories
 
-namespace Plumtide::Scenes::FTUE {
-
+namespace Plumtide::Scenes::FTUE::Components {
 class HandPointerComponent;
 class HighlightGlowComponent;
+}  // namespace Plumtide::Scenes::FTUE::Components
+
+namespace Plumtide::Scenes::FTUE {
+
+using Components::HandPointerComponent;
+
 class IFtueFactory;
 
 using CV::Framework::Core::WindowSystem::WindowLayer;
@@ -103,7 +108,7 @@ class TutorialSteps {
   Routine KeepButtonNotInteractable(Ref<Control> button);
 
   /// A rectangular glow around the parent. Fails if it cannot be made.
-  Task<Ref<HighlightGlowComponent>> HighlightTransform(Ref<Node> parent);
+  Task<Ref<Components::HighlightGlowComponent>> HighlightTransform(Ref<Node> parent);
 
  protected:
   explicit TutorialSteps(const Object* script) : _script(script) {}

@@ -11,6 +11,7 @@
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
+#include "engine/extensions/Extensions.h"
 #include "tutorial/onboarding/Collectibles.h"
 #include "tutorial/onboarding/SectionOnboardingPresenter.h"
 #include "ui/highlight/HighlightGlowComponent.h"
@@ -18,6 +19,7 @@
 namespace Plumtide::Scenes::Onboarding {
 namespace {
 
+using Engine::Utils::CustomYields::WaitForSecondsOrUntil;
 using Scenes::Clubhouse::CatalogBookView;
 using Scenes::Clubhouse::CatalogPopUpView;
 using Scenes::Clubhouse::ItemSpotView;
@@ -55,7 +57,7 @@ Routine CollectiblesCatalogOnboardingPresenter::PlaySequence() {
     return std::ranges::find_if(books, [](const auto& view) { return view && view->GetNode().IsActiveInHierarchy(); });
   };
   // The dialog has hidden the catalog, which shows again as it closes.
-  co_await WaitUntil([&] { return !popUp || openBook() != books.end(); }, 2s);
+  co_await WaitForSecondsOrUntil(2s, [&] { return !popUp || openBook() != books.end(); });
   if (!popUp) co_return;
   const auto book = openBook();
   if (book == books.end()) co_return;

@@ -14,7 +14,7 @@
 namespace Plumtide::Scenes::Clubhouse {
 struct ViewedCatalogCollectionsChanged;
 }
-namespace Plumtide::Scenes::FTUE {
+namespace Plumtide::Scenes::FTUE::Components {
 class HighlightGlowComponent;
 }
 
@@ -37,7 +37,7 @@ class CollectiblesCatalogOnboardingPresenter final
   Routine CheckToDestroyHighlight(Ref<Node> book);
 
   Inject<Scenes::Clubhouse::Mapper::IClubhouseUIMapper> _uiMapper;
-  Ref<Scenes::FTUE::HighlightGlowComponent> _highlight;
+  Ref<Scenes::FTUE::Components::HighlightGlowComponent> _highlight;
 };
 
 /// Waits for the first book that the player opens of an unlocked collection with collectible costs, while the clubhouse

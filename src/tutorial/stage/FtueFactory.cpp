@@ -9,6 +9,9 @@
 #include "ui/highlight/HandPointerComponent.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using Plumtide::Scenes::FTUE::Components::HandPointerComponent;
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
+
 namespace Plumtide::Scenes::FTUE {
 namespace {
 

@@ -17,8 +17,8 @@ class FtueFactory final : public Engine::Core::PtdFactory, public IFtueFactory {
   /// The address of a stage's view, by the name of its class; empty for one that no stage shows.
   static std::string StageViewAddress(std::string_view viewTypeName);
 
-  Task<Ref<HighlightGlowComponent>> CreateOutlineGlowObject(Ref<Node> parent) override;
-  Task<Ref<HandPointerComponent>> CreateHandPointer(Ref<Node> parent) override;
+  Task<Ref<Components::HighlightGlowComponent>> CreateOutlineGlowObject(Ref<Node> parent) override;
+  Task<Ref<Components::HandPointerComponent>> CreateHandPointer(Ref<Node> parent) override;
   Task<Ref<CV::Framework::Core::WindowSystem::Windows::IWindowView>> CreateNameSelectionLetter(
       Ref<Node> parent) override;
 

@@ -6,10 +6,12 @@ namespace CV::Framework::Core::WindowSystem::Windows {
 class IWindowView;
 }
 
-namespace Plumtide::Scenes::FTUE {
-
+namespace Plumtide::Scenes::FTUE::Components {
 class HandPointerComponent;
 class HighlightGlowComponent;
+}  // namespace Plumtide::Scenes::FTUE::Components
+
+namespace Plumtide::Scenes::FTUE {
 
 /// Makes the tutorial's own pieces of UI. What is made is injected from the active scene's container.
 class IFtueFactory {
@@ -31,9 +33,9 @@ class IFtueFactory {
   }
 
   /// The round glow, to circle a ball. Fails if it cannot be made.
-  virtual Task<Ref<HighlightGlowComponent>> CreateOutlineGlowObject(Ref<Node> parent) = 0;
+  virtual Task<Ref<Components::HighlightGlowComponent>> CreateOutlineGlowObject(Ref<Node> parent) = 0;
   /// Fails if it cannot be made, also when the parent is gone. Whoever asked for it gives it its target.
-  virtual Task<Ref<HandPointerComponent>> CreateHandPointer(Ref<Node> parent) = 0;
+  virtual Task<Ref<Components::HandPointerComponent>> CreateHandPointer(Ref<Node> parent) = 0;
   /// The welcome letter of the name selection, as the view of its letter window. None after an error line.
   virtual Task<Ref<CV::Framework::Core::WindowSystem::Windows::IWindowView>> CreateNameSelectionLetter(
       Ref<Node> parent) = 0;

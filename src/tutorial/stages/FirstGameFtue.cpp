@@ -1,5 +1,6 @@
 #include "tutorial/stages/FirstGameFtue.h"
 
+#include "engine/extensions/Extensions.h"
 #include "game/round/GameUIFactory.h"
 #include "game/round/RoundAudioSignals.h"
 #include "game/round/cards/CardCellView.h"
@@ -17,12 +18,14 @@
 #include "ui/highlight/HighlightGlowComponent.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
 
-namespace Plumtide::Scenes::FTUE::CoreGameFirst {
+namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI {
 namespace {
 
 using Engine::Tracking::Domain::FtueEventCategoryTypes;
 using Engine::Tracking::Domain::FtueEventStepTypes;
+using Engine::Utils::CustomYields::WaitForSecondsOrUntil;
 using Services::Game::DaubedCellInfo;
 
 constexpr int FreeCell = 12;
@@ -116,7 +119,7 @@ std::optional<int> CoreGameFirstFtuePresenter::GetCellIndexOfNumber(int cardInde
 }
 
 Routine CoreGameFirstFtuePresenter::HighlightCellAfterTimeNotDaubed(int cellIndex, Seconds time) {
-  co_await WaitUntil([this] { return HasDaubedEveryRolledBall(); }, time);
+  co_await WaitForSecondsOrUntil(time, [this] { return HasDaubedEveryRolledBall(); });
   if (HasDaubedEveryRolledBall()) co_return;
   HighlightCell(0, cellIndex);
   if (const auto ball = _gameUiMapper->GameScreenView->Dispenser()->LastBall()) HighlightBall(&ball->GetNode());
@@ -192,4 +195,4 @@ void CoreGameFirstFtuePresenter::OnPowerUpUsed() {
   SendDefaultAnalyticsEvent(std::string(FtueEventStepTypes::CoreGameUsePowerUp));
 }
 
-}  // namespace Plumtide::Scenes::FTUE::CoreGameFirst
+}  // namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI

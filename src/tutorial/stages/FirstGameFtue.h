@@ -20,7 +20,7 @@ class FtueGameService;
 class IFtueGameConfig;
 }  // namespace Plumtide::Services::FTUE
 
-namespace Plumtide::Scenes::FTUE::CoreGameFirst {
+namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI {
 
 class CoreGameFirstFtueModel final : public FtueControllerModel {
  public:
@@ -73,8 +73,8 @@ class CoreGameFirstFtuePresenter final : public FtueControllerPresenter<CoreGame
   Inject<Game::GameUIMapper> _gameUiMapper;
   Inject<ISignalSender> _signalSender;
 
-  std::vector<Ref<HighlightGlowComponent>> _outlineObjects;
+  std::vector<Ref<Components::HighlightGlowComponent>> _outlineObjects;
   Scope _serviceSubscriptions{this};
 };
 
-}  // namespace Plumtide::Scenes::FTUE::CoreGameFirst
+}  // namespace Plumtide::Scenes::FTUE::CoreGameFirst::UI

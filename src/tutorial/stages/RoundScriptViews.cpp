@@ -7,7 +7,7 @@
 namespace Plumtide::Scenes::FTUE {
 
 void RegisterRoundScriptViews() {
-  ViewTypes::Register<CoreGameFirst::CoreGameFirstFtueView, CoreGameSecond::CoreGameSecondFtueView>();
+  ViewTypes::Register<CoreGameFirst::UI::CoreGameFirstFtueView, CoreGameSecond::UI::CoreGameSecondFtueView>();
 }
 
 }  // namespace Plumtide::Scenes::FTUE

@@ -1,5 +1,6 @@
 #include "tutorial/stages/SecondGameFtue.h"
 
+#include "engine/extensions/Extensions.h"
 #include "game/round/cards/CardCellView.h"
 #include "game/round/cards/CardComponentView.h"
 #include "game/round/domain/CardGeometry.h"
@@ -13,13 +14,15 @@
 #include "ui/highlight/HighlightGlowComponent.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
+using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
 
-namespace Plumtide::Scenes::FTUE::CoreGameSecond {
+namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI {
 namespace {
 
 using Engine::Tracking::Domain::FtueEventCategoryTypes;
 using Engine::Tracking::Domain::FtueEventStepTypes;
 using Engine::Tracking::Signals::Milestone::FTUE::Game::FtueSecondGameEndAnalyticsSignal;
+using Engine::Utils::CustomYields::WaitForSecondsOrUntil;
 using Scenes::Game::Domain::DaubState;
 using Services::Game::DaubedCellInfo;
 using Services::Lobby::Domain::PowerUps::PowerUpType;
@@ -93,7 +96,7 @@ std::vector<CoreGameSecondFtuePresenter::CardCell> CoreGameSecondFtuePresenter::
 Routine CoreGameSecondFtuePresenter::HighlightCellAfterTimeNotDaubed(int cardIndex, int cellIndex, Seconds time) {
   const auto cell = _ftueGameService->Model().GetCard(cardIndex)->GetCell(cellIndex);
   const auto isDaubed = [cell] { return *cell->DaubState == DaubState::Daubed; };
-  co_await WaitUntil(isDaubed, time);
+  co_await WaitForSecondsOrUntil(time, isDaubed);
   if (isDaubed()) co_return;
   if (Model) ++Model->CellsHighlightedCount;
   const Task<Glow> glow = HighlightCell(cardIndex, cellIndex);
@@ -108,7 +111,7 @@ void CoreGameSecondFtuePresenter::FtueGameServiceOnCanMakeBingo(int cardIndex) {
 
 Routine CoreGameSecondFtuePresenter::HighlightBingoAfterTimeNotCalled(int cardIndex, Seconds time) {
   const auto isCalled = [this, cardIndex] { return _calledCards.contains(cardIndex); };
-  co_await WaitUntil(isCalled, time);
+  co_await WaitForSecondsOrUntil(time, isCalled);
   if (isCalled()) co_return;
   const Task<Glow> glow = HighlightCallButton(cardIndex);
   co_await WaitUntil([&] { return isCalled() && glow.IsCompleted(); });
@@ -170,4 +173,4 @@ void CoreGameSecondFtuePresenter::FtueGameServiceOnGameEnded() {
                                                            }});
 }
 
-}  // namespace Plumtide::Scenes::FTUE::CoreGameSecond
+}  // namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI

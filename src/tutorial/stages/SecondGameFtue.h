@@ -15,7 +15,9 @@ namespace Plumtide::Services::FTUE {
 class FtueGameService;
 }
 
-namespace Plumtide::Scenes::FTUE::CoreGameSecond {
+namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI {
+
+using Components::HighlightGlowComponent;
 
 class CoreGameSecondFtueModel final : public FtueControllerModel {
  public:
@@ -77,4 +79,4 @@ class CoreGameSecondFtuePresenter final
   Scope _serviceSubscription{this};
 };
 
-}  // namespace Plumtide::Scenes::FTUE::CoreGameSecond
+}  // namespace Plumtide::Scenes::FTUE::CoreGameSecond::UI

@@ -1,7 +1,9 @@
 #include "ui/currency/ReactiveCurrencyView.h"
 
+#include "engine/extensions/Extensions.h"
 #include "platform/animation/Tweens.h"
 
+using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;
@@ -18,8 +20,9 @@ void ReactiveCurrencyViewBase<TData>::OnModelApplied(const std::shared_ptr<TData
   if (_currencyInfoContainer) _currencyInfoContainer->SetActive(true);
   if (Display.CurrencyTitle) Display.CurrencyTitle->SetText(EnumName(model->CurrencyType));
   if (Display.CurrencyAmount) {
-    SetAmount(*model->Amount());
-    model->Amount().Changed().Subscribe(this->ModelSubscriptions, [this](auto amount) { OnAmountChanged(amount); });
+    InitialFunctionOnSubscribe(model->Amount(), [this](std::int64_t amount) {
+      SetAmount(amount);
+    }).Subscribe(this->ModelSubscriptions, [this](std::int64_t amount) { OnAmountChanged(amount); });
   }
   if (_currentCurrencyType == model->CurrencyType) return;
   _currentCurrencyType = model->CurrencyType;

@@ -108,8 +108,8 @@ Task<Ref<Engine::Core::Loader>> GenericUiFactory::CreateLoader(Ref<Node> parent)
   return InstantiateObject<Engine::Core::Loader>("CommonUI/Generic/Loader", parent);
 }
 
-Task<Ref<FTUE::HighlightGlowComponent>> GenericUiFactory::CreateRectOutlineGlowObject(Ref<Node> parent) {
-  return LoadAndInstantiateObject<FTUE::HighlightGlowComponent>("CommonUI/FTUE/GlowOutlineRect", parent);
+Task<Ref<FTUE::Components::HighlightGlowComponent>> GenericUiFactory::CreateRectOutlineGlowObject(Ref<Node> parent) {
+  return LoadAndInstantiateObject<FTUE::Components::HighlightGlowComponent>("CommonUI/FTUE/GlowOutlineRect", parent);
 }
 
 Task<Sprite> GenericUiFactory::GetCurrencySprite(CurrencyType currencyType) {

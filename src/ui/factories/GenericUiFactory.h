@@ -32,7 +32,7 @@ class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFacto
   Task<Ref<UI::Tooltip::TextTooltipView>> CreateTextTooltip(
       Ref<Node> parent, UI::Tooltip::Domain::TextTooltipOriginDirection direction) override;
   Task<Ref<Engine::Core::Loader>> CreateLoader(Ref<Node> parent) override;
-  Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) override;
+  Task<Ref<FTUE::Components::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) override;
 
  private:
   ParticleEmitterPool& PoolOf(RewardParticleType particleType);

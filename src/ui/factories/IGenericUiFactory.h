@@ -10,7 +10,7 @@ class Node;
 namespace Plumtide::Engine::Core {
 class Loader;
 }
-namespace Plumtide::Scenes::FTUE {
+namespace Plumtide::Scenes::FTUE::Components {
 class HighlightGlowComponent;
 }
 
@@ -56,7 +56,7 @@ class IGenericUiFactory {
       Ref<Node> parent, UI::Tooltip::Domain::TextTooltipOriginDirection direction) = 0;
   virtual Task<Ref<Engine::Core::Loader>> CreateLoader(Ref<Node> parent) = 0;
   /// Fails if it cannot be made.
-  virtual Task<Ref<FTUE::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) = 0;
+  virtual Task<Ref<FTUE::Components::HighlightGlowComponent>> CreateRectOutlineGlowObject(Ref<Node> parent) = 0;
 };
 
 }  // namespace Plumtide::Scenes::Generic::Factories

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Plumtide::Scenes::FTUE {
+namespace Plumtide::Scenes::FTUE::Components {
 
 void HandPointerComponent::Init(WindowLayer layer, int sortOrder, Callback<Vector2()> getTargetPosition,
                                 float overrideRotation) {
@@ -25,4 +25,4 @@ void HandPointerComponent::SetPosition() {
   GetNode().SetRotation(std::atan2(target.Y, target.X) * 180 / std::numbers::pi_v<float> - 90);
 }
 
-}  // namespace Plumtide::Scenes::FTUE
+}  // namespace Plumtide::Scenes::FTUE::Components

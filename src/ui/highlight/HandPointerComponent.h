@@ -3,7 +3,7 @@
 #include "framework/core/windows/WindowLayer.h"
 #include "platform/scene/Wired.h"
 
-namespace Plumtide::Scenes::FTUE {
+namespace Plumtide::Scenes::FTUE::Components {
 
 /// The tutorial's hand, which follows its target in every frame.
 class HandPointerComponent final : public Component {
@@ -20,4 +20,4 @@ class HandPointerComponent final : public Component {
   float _overrideRotation = -1;
 };
 
-}  // namespace Plumtide::Scenes::FTUE
+}  // namespace Plumtide::Scenes::FTUE::Components

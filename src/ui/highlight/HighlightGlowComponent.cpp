@@ -2,7 +2,7 @@
 
 #include "platform/animation/Tweens.h"
 
-namespace Plumtide::Scenes::FTUE {
+namespace Plumtide::Scenes::FTUE::Components {
 namespace {
 
 constexpr Seconds FadeInTime = 500ms;
@@ -30,4 +30,4 @@ void HighlightGlowComponent::Start() {
   Tweens::Fade(*_image, alpha, FadeInTime).OnComplete({this, keepPulsing});
 }
 
-}  // namespace Plumtide::Scenes::FTUE
+}  // namespace Plumtide::Scenes::FTUE::Components

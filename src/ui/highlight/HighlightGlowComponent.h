@@ -3,7 +3,7 @@
 #include "framework/core/windows/WindowLayer.h"
 #include "platform/scene/Wired.h"
 
-namespace Plumtide::Scenes::FTUE {
+namespace Plumtide::Scenes::FTUE::Components {
 
 /// An outline around its parent, which pulses until it is destroyed.
 class HighlightGlowComponent final : public Component {
@@ -25,4 +25,4 @@ class HighlightGlowComponent final : public Component {
   Wired<float> _fadeToValue{this, "fadeToValue", 0.3f};
 };
 
-}  // namespace Plumtide::Scenes::FTUE
+}  // namespace Plumtide::Scenes::FTUE::Components

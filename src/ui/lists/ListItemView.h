@@ -9,6 +9,7 @@
 #include "platform/widgets/Button.h"
 
 namespace CV::Framework::UI::VirtualList {
+using Core::Pool::IPool;
 
 /// The base of a row's view, which is used for one model after another. Its list follows its height.
 template <class TItemModel, class TDerived>

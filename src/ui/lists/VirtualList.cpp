@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <ranges>
 
+#include "ui/layout/RectTransformExtensions.h"
+
+using CV::UI::Utils::GetWorldRect;
+
 namespace CV::Framework::UI::VirtualList {
 namespace {
 
@@ -66,8 +70,15 @@ void VirtualList::CalculateContentSize() {
 }
 
 std::pair<int, int> VirtualList::VisibleRange() const {
-  const float top = _scrollRect->Offset().Y;
-  const float bottom = top + _scrollRect->GetNode().Size().Y;
+  // The viewport in the content's own units, measured down from the content's top edge.
+  const Node& content = *_scrollRect->Content();
+  const Rect whole = GetWorldRect(content);
+  const float scale = whole.Size.Y / content.Size().Y;
+  // Nothing is seen of a content without height or drawn at no size.
+  if (!(scale > 0)) return {0, 0};
+  const Rect viewport = GetWorldRect(_scrollRect->GetNode());
+  const float top = (whole.Max().Y - viewport.Max().Y) / scale;
+  const float bottom = top + viewport.Size.Y / scale;
   int first = std::max(static_cast<int>(std::ranges::lower_bound(_tops, top) - _tops.begin()) - 1, 0);
   if (_tops[first] + _heights[first] < top) ++first;
   const int last = static_cast<int>(std::ranges::upper_bound(_tops, bottom) - _tops.begin()) - 1;

@@ -58,7 +58,7 @@ class RichIntervalTimerText final : public TimerTextBase {
 
 /// Resets what is put back.
 template <class TText>
-class TimerTextPool final : public Pool<std::shared_ptr<TText>> {
+class TimerTextPool final : public Core::Pool::Pool<std::shared_ptr<TText>> {
  public:
   std::shared_ptr<TText> Get() override { return this->GetOrCreate(); }
 

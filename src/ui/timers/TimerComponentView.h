@@ -18,7 +18,7 @@ class TimerComponentView final : public Engine::Components::UI::ComponentView<st
 
   void OnNullModel() override { _timerText->SetFollowing(true); }
 
-  Wired<CV::Framework::Localization::LocalizedText> _timerText{this, "timerText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _timerText{this, "timerText"};
   Wired<std::string> _formatString{this, "formatString", R"(%m\:ss)"};
 };
 

@@ -14,7 +14,7 @@ DESCRIBE_ENUM(TextTooltipOriginDirection, Bottom, Left)
 
 struct LocalizationKeyBundle {
   std::string LocaKey;
-  CV::Framework::Localization::TextArguments Arguments;
+  CV::Framework::Localization::Core::TextArguments Arguments;
 };
 
 struct SortingInfo {

@@ -25,11 +25,11 @@ class TextTooltipView final : public Engine::Components::UI::ComponentView<std::
   void OnHideBegin() override {}
   void OnHideEnd() override { GetNode().Destroy(); }
 
-  Wired<CV::Framework::Localization::LocalizedText> _text{this, "text"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _text{this, "text"};
   Wired<Node> _content{this, "content"};
   Wired<Image> _backgroundImage{this, "backgroundImage"};
   Wired<bool> _closeOnClickAnywhere{this, "closeOnClickAnywhere", false};
-  Wired<Engine::TweenTransitionHandler> _transitionHandler{this, "transitionHandler"};
+  Wired<Engine::Framework::WindowManager::TweenTransitionHandler> _transitionHandler{this, "transitionHandler"};
 };
 
 }  // namespace Plumtide::Scenes::Generic::UI::Tooltip

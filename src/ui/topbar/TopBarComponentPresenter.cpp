@@ -33,11 +33,8 @@ using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Generic::UI::TopBar {
+namespace Plumtide::Scenes::Generic::UI::TopBar::Domain {
 namespace {
-
-/// How much longer a slot stays than its particles are sent for.
-constexpr Seconds SlotLingerTime = 1.3s;
 
 struct TopBarCurrencyAnimationData {
   int ParticlesFor(std::int64_t difference) const {
@@ -49,6 +46,17 @@ struct TopBarCurrencyAnimationData {
   float ParticleAmountMultiplier;
   float ParticleAmountExponent;
 };
+
+}  // namespace
+}  // namespace Plumtide::Scenes::Generic::UI::TopBar::Domain
+
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyAnimationData;
+
+namespace Plumtide::Scenes::Generic::UI::TopBar {
+namespace {
+
+/// How much longer a slot stays than its particles are sent for.
+constexpr Seconds SlotLingerTime = 1.3s;
 
 TopBarCurrencyAnimationData AnimationDataOf(TopBarCurrencyType currency) {
   switch (currency) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/extensions/Extensions.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "platform/animation/Tweens.h"
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
+using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
@@ -48,8 +50,9 @@ void TopBarComponentView::OnModelInitialized() {
 }
 
 void TopBarComponentView::Follow(const ReactiveProperty<std::int64_t>& experience, LevelImageComponent& bar) {
-  bar.SetToExperience(*experience);
-  experience.Changed().Subscribe(_modelSubscriptions, [&bar](std::int64_t value) { bar.AnimateToExperience(value); });
+  InitialFunctionOnSubscribe(experience, [&bar](std::int64_t value) {
+    bar.SetToExperience(value);
+  }).Subscribe(_modelSubscriptions, [&bar](std::int64_t value) { bar.AnimateToExperience(value); });
 }
 
 // A slot keeps the currency that it shows, and the new ones fill the gaps from the left.

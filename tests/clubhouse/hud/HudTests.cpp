@@ -312,17 +312,18 @@ struct HudAfterTheFirstRound : Hud {
 
 TEST_F(HudAfterTheFirstRound, TheCatalogButtonGlowsUntilItIsTapped) {
   const Ref<Node> button = player.WaitFor("clubhouseHud/catalog");
-  ASSERT_TRUE(button->GetComponentInChildren<Scenes::FTUE::HighlightGlowComponent>());
+  ASSERT_TRUE(button->GetComponentInChildren<Scenes::FTUE::Components::HighlightGlowComponent>());
   // Offline, so that the tap opens nothing here: the glow goes all the same.
   world->IsConnected = false;
   player.Tap("clubhouseHud/catalog");
   StepFor(500ms);
-  EXPECT_FALSE(button->GetComponentInChildren<Scenes::FTUE::HighlightGlowComponent>());
+  EXPECT_FALSE(button->GetComponentInChildren<Scenes::FTUE::Components::HighlightGlowComponent>());
   EXPECT_TRUE(Services->Resolve<GamesPlayed>()->Data().HasDoneCatalogOnBoarding);
 }
 
 TEST_F(Hud, TheCatalogButtonDoesNotGlowBeforeTheFirstRound) {
-  EXPECT_FALSE(player.WaitFor("clubhouseHud/catalog")->GetComponentInChildren<Scenes::FTUE::HighlightGlowComponent>());
+  EXPECT_FALSE(player.WaitFor("clubhouseHud/catalog")
+                   ->GetComponentInChildren<Scenes::FTUE::Components::HighlightGlowComponent>());
 }
 
 TEST_F(Hud, TheMailMarkerLightsForANewMailButNotForADelivery) {
@@ -577,7 +578,8 @@ TEST_F(HudOverDeliveries, ABoxShowsThirtyOfFortyItemsBySectionThenHandsThemToBui
   Held(Coins) = 1200;
   Services::Clubhouse::Delivery::DeliveryOpenData data;
   for (int i = 0; i < 40; ++i) {
-    data.ChangedItems.push_back(std::make_shared<Services::Clubhouse::Delivery::DeliveryItemData>(Piece(40 - i)));
+    data.ChangedItems.push_back(
+        std::make_shared<Services::Clubhouse::Delivery::Domain::DeliveryItemData>(Piece(40 - i)));
   }
   deliveries->DeliveryBoxOpened.Raise(data);
   StepFrames(3);

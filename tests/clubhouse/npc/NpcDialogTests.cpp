@@ -25,6 +25,14 @@ using Scenes::Generic::INpcDialogService;
 
 constexpr int Devade = 661, Agnes = 662;
 
+TEST(NpcPoses, AreLookedUpByTypeAndPoseOrByPicture) {
+  EXPECT_EQ(NpcFactoryExtension::GetNpcPoseSprite(Devade, 4), "NPC/Characters/Poses/npcpose_devade_formal_piggy.png");
+  EXPECT_EQ(NpcFactoryExtension::GetNpcPoseSprite(Agnes, 3), "NPC/Characters/Poses/npcpose_agnes.png");
+  EXPECT_EQ(NpcFactoryExtension::GetIdsForNpcPose("npcpose_gio"), std::pair(668, 0));
+  EXPECT_EQ(NpcFactoryExtension::GetIdsForNpcPose("npcpose_devade_formal_thumbsup"), std::pair(Devade, 5));
+  EXPECT_EQ(NpcFactoryExtension::GetIdsForNpcPose("npcpose_nobody"), std::pair(0, 0));
+}
+
 TEST(DialogTexts, AreCutIntoWhatIsTypedAndWhatIsInstant) {
   const std::pair<const char*, const char*> cases[]{
       {"Hi <color=#FF0000>you</color><br>there", "[Hi ][you:FF0000]{<br>}[there]"},

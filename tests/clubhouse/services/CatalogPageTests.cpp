@@ -7,6 +7,7 @@
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::Services::Clubhouse::Catalog::Proxy::CatalogProxy;
+using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 
 namespace Testing {
 namespace {

@@ -21,6 +21,7 @@
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 
 namespace Testing {
 namespace {

@@ -356,7 +356,7 @@ TEST_F(ClubhouseServices, RewardsSpreadOverFurnishedSpotsAndAreClaimedOneAtATime
   StepFor(3s);
   EXPECT_THAT(outcomes, ElementsAre(Status::Unknown, Status::Success));
   EXPECT_EQ(bubbles.Count(), 1);
-  Signals->SendEmpty<Scenes::Project::LogoutSignal>();
+  Signals->SendEmpty<Scenes::Project::Signals::LogoutSignal>();
   EXPECT_TRUE(bubbles.IsEmpty());
 }
 

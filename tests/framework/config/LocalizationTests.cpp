@@ -20,6 +20,7 @@ namespace Testing {
 namespace {
 
 using namespace CV::Framework::Localization;
+using namespace CV::Framework::Localization::Core;
 
 struct Localization : testing::Test, Buses {
   void Start(std::string_view language) {

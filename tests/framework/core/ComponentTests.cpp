@@ -18,6 +18,7 @@ namespace {
 using namespace CV::Framework::Core;
 using namespace CV::Framework::Core::Extensions;
 using CV::Framework::Core::JsonConverters::ComponentJsonConverter;
+using CV::Framework::Core::Pool::ComponentExpandablePool;
 using CV::Framework::Core::UI::InputFieldWithError;
 using CV::Framework::Core::UI::StringWithError;
 using testing::ElementsAre;

@@ -26,6 +26,8 @@ using CV::Framework::Core::Extensions::NullIfWhiteSpace;
 using CV::Framework::Core::Extensions::UnionAll;
 using CV::Framework::Core::JsonConverters::MicrosecondEpochConverter;
 using CV::Framework::Core::JsonConverters::MillisecondEpochConverter;
+using CV::Framework::Core::Pool::ExpandablePool;
+using CV::Framework::Core::Pool::NonExpandablePool;
 using CV::Framework::Core::Toolkit::IdMapping::ManualIdMapper;
 
 using CV::Framework::Feature;

@@ -1,4 +1,7 @@
 #include <QPointer>
+#include <QQmlEngine>
+
+#include <private/qqmlengine_p.h>
 
 #include "platform/container/Container.h"
 #include "platform/qt/ItemTree.h"
@@ -262,6 +265,51 @@ TEST_F(Nodes, WhatOnlyTheScriptsOfAGoneSceneStillHeldIsLetGoSoonAfter) {
   room->Unload();
   StepFrames(40);
   EXPECT_EQ(kept, nullptr);
+}
+
+/// A stage that lets go of what Qt made of its templates, as the game's does.
+struct ReleasingStage : testing::Test {
+  DataFolder data;
+  Headless headless;
+  Stage stage{{.DrawsFrames = false, .ReleasesTemplates = true}};
+};
+
+TEST_F(ReleasingStage, LetsGoOfWhatQtMadeOfAGoneScenesTemplatesAndMakesItAgainWhenTheyComeBack) {
+  Files::Write(data / "Lamp.qml", "import Plumtide.Kit\nItem { property int glow: 2 }");
+  Files::Write(data / "Room.qml", "import Plumtide.Kit\nItem { Lamp { objectName: \"lamp\" } }");
+  Files::Write(data / "Hall.qml", R"(import Plumtide.Kit
+    Item {
+      property int guests: 1
+      property int chairs: guests * 2
+    })");
+  const Ref<Scene> room = Scene::Prepare("Room", Template(data / "Room.qml"));
+  room->Activate();
+  const Ref<Scene> hall = Scene::Prepare("Hall", Template(data / "Hall.qml"));
+  hall->Activate();
+  StepFrames();
+  QQuickItem& shown = *hall->Root()->Item().childItems().front();
+  const auto loaded = [&](const char* file) {
+    return QQmlEnginePrivate::get(qmlEngine(&shown))
+        ->isTypeLoaded(QUrl::fromLocalFile(QString::fromStdString((data / file).string())));
+  };
+  ASSERT_TRUE(loaded("Room.qml"));
+  ASSERT_TRUE(loaded("Lamp.qml"));
+
+  room->Unload();
+  StepFrames(40);
+  EXPECT_FALSE(loaded("Room.qml"));
+  EXPECT_FALSE(loaded("Lamp.qml"));
+  // What the stage shows keeps what Qt made of its template, bindings and all.
+  EXPECT_TRUE(loaded("Hall.qml"));
+  shown.setProperty("guests", 4);
+  EXPECT_EQ(shown.property("chairs").toInt(), 8);
+
+  const Ref<Scene> again = Scene::Prepare("Room", Template(data / "Room.qml"));
+  again->Activate();
+  StepFrames();
+  const Ref<Node> lamp = again->Root()->Find("lamp");
+  ASSERT_TRUE(lamp);
+  EXPECT_EQ(lamp->Item().property("glow").toInt(), 2);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ SceneTest::SceneTest() {
 
 void SceneTest::Speak(std::string_view languageCode) {
   using namespace CV::Framework::Localization;
+  using namespace CV::Framework::Localization::Core;
   LocalizationManager& manager = *LocalizationManager::Instance();
   if (!manager.Initialized()) {
     const auto config = LoadConfigAsset<LocalizationConfig>("Configs/Localization/LocalizationConfig");

@@ -20,6 +20,7 @@ namespace {
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Onboarding;
 using Plumtide::Profile::PTDProfileModel;
+using Plumtide::Services::UserInfo::Domain::PlayerConfig;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -28,16 +29,16 @@ constexpr int Player = 42;
 class Questionnaire : public SharedUiTest {
  protected:
   Questionnaire() {
-    Scenes::Generic::PtdRateUsInstaller::RegisterViews();
-    Scenes::Generic::PtdRateUsInstaller::InstallSettings(*Services);
+    Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::RegisterViews();
+    Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(*Services);
     CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
     ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
     Services->Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
     Services->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
-    Services->Bind<Accounts::PlayerConfig>();
+    Services->Bind<PlayerConfig>();
     Services->Bind<PTDProfileModel>();
-    Enter(Scenes::Generic::PtdRateUsInstaller::InstallBindings);
+    Enter(Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings);
     Browser::Intercept({Services.get(), [this](const std::string& url) { opened.push_back(url); }});
     Resolve<PTDProfileModel>()->SetUserId(Player);
   }

@@ -146,7 +146,7 @@ void QueryParamsStateBehavior::OnEntry() {
   MessageSubscriber->Subscribe<EndParamsSync>(WhileCurrent, this, &QueryParamsStateBehavior::OnEndParams);
 
   QueryParamsNotify query{.Platform = "mobile"};
-  if (const auto& culture = Localization::LocalizationManager::Instance()->CurrentCulture())
+  if (const auto& culture = Localization::Core::LocalizationManager::Instance()->CurrentCulture())
     query.Language = ToLower(culture->TwoLetterISOLanguageName());
   MessageSender->Send(query);
 }

@@ -5,8 +5,11 @@
 
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/catalog/CatalogSignals.h"
+#include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Tweens.h"
+
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -270,20 +273,18 @@ void CatalogBookPresenter::OnApplyView(CatalogBookView& view) {
 void CatalogBookPresenter::SelectFirstItemOfInterest() {
   const auto collection = *Model->PageCollection;
   if (!collection) return;
-  for (std::size_t page = 0; page < collection->Pages.size(); ++page) {
-    const auto& items = collection->Pages[page]->Items;
-    if (std::ranges::any_of(items, [](const auto& item) { return item && !*item->IsCompleted(); })) {
-      return SetCurrentPage(static_cast<int>(page));
-    }
-  }
+  const int page = FindIndexOf(collection->Pages, [](const auto& pageData) {
+    return std::ranges::any_of(pageData->Items, [](const auto& item) { return item && !*item->IsCompleted(); });
+  });
+  if (page >= 0) SetCurrentPage(page);
 }
 
 void CatalogBookPresenter::SelectItem(const Services::Clubhouse::Catalog::CatalogItemPtr& item) {
   const auto collection = *Model->PageCollection;
   if (!item || !collection) return;
-  for (std::size_t page = 0; page < collection->Pages.size(); ++page) {
-    if (std::ranges::count(collection->Pages[page]->Items, item) > 0) return SetCurrentPage(static_cast<int>(page));
-  }
+  const int page = FindIndexOf(collection->Pages,
+                               [&item](const auto& pageData) { return std::ranges::count(pageData->Items, item) > 0; });
+  if (page >= 0) SetCurrentPage(page);
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -85,7 +85,7 @@ class CatalogBookView final : public Engine::Core::PanelView<CatalogBookModel> {
   Wired<Node> _bookScaleTransform{this, "bookScaleTransform"};
   Wired<Node> _canvasGroup{this, "canvasGroup"};
   Wired<CatalogCollectionCover> _catalogCover{this, "catalogCover"};
-  Wired<CV::Framework::Localization::LocalizedText> _collectionTitle{this, "collectionTitle"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _collectionTitle{this, "collectionTitle"};
   Wired<Label> _collectionProgressText{this, "collectionProgressText"};
   Wired<Image> _collectionProgressFill{this, "collectionProgressFill"};
   WiredList<Node> _collectibleIndicators{this, "collectibleIndicators"};

@@ -71,7 +71,7 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   bool IsNpcLocked() const;
   Ref<Services::Friends::FriendAvatarComponentView> FriendAvatar();
 
-  Wired<CV::Framework::Localization::LocalizedText> _nameLocalizationText{this, "nameLocalizationText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _nameLocalizationText{this, "nameLocalizationText"};
   Wired<Image> _itemImage{this, "itemImage"};
   Wired<Button> _itemButton{this, "itemButton"};
   Wired<Button> _buyItemButton{this, "buyItemButton", nullptr};

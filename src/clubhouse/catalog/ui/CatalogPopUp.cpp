@@ -10,6 +10,7 @@
 #include "clubhouse/sections/IClubHouseService.h"
 #include "engine/audio/GenericAudioSignals.h"
 #include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/shared/IUserModel.h"
@@ -21,6 +22,7 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Clubhouse {
@@ -119,26 +121,26 @@ void CatalogPopUpPresenter::OnForceOpenTargetChanged(const CatalogItemPtr& targe
   const auto& entries = View->FilteredCatalogCarouselItems();
   if (target) {
     const auto findHolder = [&] {
-      return std::ranges::find_if(entries, [&](const auto& entry) {
+      return FindIndexOf(entries, [&](const auto& entry) {
         return entry->Data() &&
                std::ranges::count(entry->Data()->CatalogCollectionEntity->CatalogItemEntities, target) > 0;
       });
     };
-    auto holder = findHolder();
+    int holder = findHolder();
     // A toast or a mission asks for the item: a type that the player switched off at an earlier opening comes back.
-    if (holder == entries.end() && View->RevealCollectionOf(target)) holder = findHolder();
-    if (holder != entries.end()) {
-      View->JumpToPage(static_cast<int>(holder - entries.begin()));
+    if (holder < 0 && View->RevealCollectionOf(target)) holder = findHolder();
+    if (holder >= 0) {
+      View->JumpToPage(holder);
       return OpenBook(target);
     }
     CVLog::LogError(PTDLogType::Catalog, "Unable to find an available catalog collection with item " +
                                              std::to_string(target->CatalogItemData.BundleId));
   }
-  const auto open = std::ranges::find_if(entries, [](const auto& entry) {
+  const int open = FindIndexOf(entries, [](const auto& entry) {
     return entry->Data() && *entry->Data()->CatalogCollectionEntity->IsUnlocked() &&
            !*entry->Data()->CatalogCollectionEntity->IsCompleted();
   });
-  View->JumpToPage(open == entries.end() ? 0 : static_cast<int>(open - entries.begin()));
+  View->JumpToPage(std::max(open, 0));
 }
 
 void CatalogPopUpPresenter::OpenBook(const CatalogItemPtr& item) {

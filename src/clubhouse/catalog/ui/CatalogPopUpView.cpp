@@ -5,8 +5,11 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/catalog/CatalogClientConfig.h"
 #include "clubhouse/catalog/CatalogFactory.h"
+#include "framework/core/extensions/EnumerableExtensions.h"
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
+
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -144,8 +147,7 @@ Task<> CatalogPopUpView::ApplyFilters() {
   if (!_catalogProxy->IsInitialized()) co_await WaitUntil([this] { return _catalogProxy->IsInitialized(); });
   Ref<CatalogCarouselItem> remembered;
   if (!_filtered.empty()) remembered = _filtered[std::clamp(_previousSelectedItemIndex, 0, int(_filtered.size()) - 1)];
-  const auto rememberedAt = std::ranges::find(_all, remembered);
-  const auto rememberedIndex = rememberedAt == _all.end() ? -1 : rememberedAt - _all.begin();
+  const int rememberedIndex = FindIndexOf(_all, [&remembered](const auto& entry) { return entry == remembered; });
   if (remembered) remembered->SetActive(false);
   _previousSelectedItemIndex = -1;
   _filtered.clear();
@@ -162,7 +164,7 @@ Task<> CatalogPopUpView::ApplyFilters() {
     entry->GetNode().SetParent(*_catalogItemParent);
     entry->GetNode().SetSiblingIndex(static_cast<int>(_filtered.size()));
     entry->GetNode().SetActive(true);
-    if (static_cast<std::ptrdiff_t>(i) <= rememberedIndex) selection = static_cast<int>(_filtered.size());
+    if (static_cast<int>(i) <= rememberedIndex) selection = static_cast<int>(_filtered.size());
     _filtered.push_back(entry);
   }
   for (const auto& placeholder : *_placeholderCarouselItems) {
@@ -206,8 +208,8 @@ void CatalogPopUpView::OnScrollSelectedItemChanged(int index) {
 
 void CatalogPopUpView::OnCarouselItemClicked(const Ref<CatalogCarouselItem>& entry) {
   if (!_carouselScroller->IsInteractible()) return;
-  const auto found = std::ranges::find(_filtered, entry);
-  if (found != _filtered.end()) _carouselScroller->GoToPage(static_cast<int>(found - _filtered.begin()));
+  const int index = FindIndexOf(_filtered, [&entry](const auto& shown) { return shown == entry; });
+  if (index >= 0) _carouselScroller->GoToPage(index);
 }
 
 void CatalogPopUpView::Step(int by) {

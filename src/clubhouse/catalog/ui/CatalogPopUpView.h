@@ -42,7 +42,7 @@ class CatalogTitleIndicator final : public Engine::Components::UI::ComponentView
   void Want(std::string key);
   void ApplyTargetModel();
 
-  Wired<CV::Framework::Localization::LocalizedText> _locationName{this, "locationName"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _locationName{this, "locationName"};
   Wired<Node> _titleText{this, "titleText"};
   Inject<Services::Clubhouse::Catalog::CatalogClientConfig> _catalogClientConfig;
   std::string _indicatorText;

@@ -133,7 +133,7 @@ void TownMapTradeNodeView::OnCurrencyHidden() {
   _showOptionSequence.PlayForward();
 }
 
-void ShowTradeDiscount(CV::Framework::Localization::LocalizedText& text,
+void ShowTradeDiscount(CV::Framework::Localization::Core::LocalizedText& text,
                        const Plumtide::Clubhouse::Town::TownNodeTradeOptionData& data) {
   if (data.CostMultiplier == 0) {
     text.GetNode().SetActive(true);

@@ -89,7 +89,7 @@ class TownMapNodeView : public Engine::Core::PanelView<TModel> {
 };
 
 /// The free tag, a discount in percent, or nothing for the full price.
-void ShowTradeDiscount(CV::Framework::Localization::LocalizedText& text,
+void ShowTradeDiscount(CV::Framework::Localization::Core::LocalizedText& text,
                        const Plumtide::Clubhouse::Town::TownNodeTradeOptionData& data);
 
 class ITownMapNodePresenter {
@@ -188,7 +188,7 @@ class TownMapGameNodeView final : public TownMapNodeView<TownMapGameNodeModel> {
   void OnEnable() override;
 
   Wired<Animator> _animator{this, "animator"};
-  Wired<CV::Framework::Localization::LocalizedText> _gameModeTitleText{this, "gameModeTitleText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _gameModeTitleText{this, "gameModeTitleText"};
   Wired<Label> _levelRequirementText{this, "levelRequirementText"};
   Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _prizeMoneyComponent{this,
                                                                                                 "prizeMoneyComponent"};
@@ -221,7 +221,7 @@ class TownMapTradeNodeView final : public TownMapNodeView<TownMapTradeNodeModel>
   Wired<Node> _currencyCanvasGroup{this, "currencyCanvasGroup"};
   Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _generatedCurrencyComponent{
       this, "generatedCurrencyComponent"};
-  Wired<CV::Framework::Localization::LocalizedText> _discountText{this, "discountText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _discountText{this, "discountText"};
   Wired<Node> _centerTransform{this, "centerTransform"};
   Wired<Seconds> _optionShowTime{this, "optionShowTime", Seconds(3)};
   std::size_t _nextOptionIndex = 0;

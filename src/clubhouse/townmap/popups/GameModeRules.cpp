@@ -6,7 +6,7 @@ using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
 
-bool GameModeRuleComponent::Show(std::string_view key, CV::Framework::Localization::TextArguments args) {
+bool GameModeRuleComponent::Show(std::string_view key, CV::Framework::Localization::Core::TextArguments args) {
   SetActive(true);
   LocalizedText->UpdateValue(std::string(key), std::move(args));
   return true;

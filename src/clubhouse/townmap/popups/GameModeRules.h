@@ -18,12 +18,12 @@ class GameModeRuleComponent : public Component {
   virtual bool InitRuleData(const GameModeData& mode) = 0;
 
  protected:
-  bool Show(std::string_view key, CV::Framework::Localization::TextArguments args = {});
+  bool Show(std::string_view key, CV::Framework::Localization::Core::TextArguments args = {});
   bool Hide();
   /// Hides every icon, then shows the one.
   static void ShowIcon(std::initializer_list<Node*> icons, Node* shown);
 
-  Wired<CV::Framework::Localization::LocalizedText> LocalizedText{this, "localizedText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> LocalizedText{this, "localizedText"};
 };
 
 class GameModeRuleWinCondition final : public GameModeRuleComponent {

@@ -9,12 +9,14 @@
 #include "clubhouse/townmap/TownMap.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/StartCameraPosition.h"
+#include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
@@ -268,9 +270,10 @@ void TownGameModePopUpPresenter::OnChangeGameNodeClicked(int difference) {
   if (!Model->NodeInfo) return;
   const auto nodes = GetAvailableGameNodes();
   if (nodes.size() < 2) return;
-  const auto mine = std::ranges::find(nodes, Model->NodeInfo->SharedEntity());
-  if (mine == nodes.end()) return;
-  const auto& next = nodes[Wrap(static_cast<int>(mine - nodes.begin()) + difference, static_cast<int>(nodes.size()))];
+  const auto& shown = Model->NodeInfo->SharedEntity();
+  const int mine = FindIndexOf(nodes, [&shown](const auto& node) { return node == shown; });
+  if (mine < 0) return;
+  const auto& next = nodes[Wrap(mine + difference, static_cast<int>(nodes.size()))];
   const Ref<TownMapGameNodeSpotView> spot = SpotOf(next->Data().NodeId);
   if (!spot) return;
   auto closed = std::make_shared<Scope>();

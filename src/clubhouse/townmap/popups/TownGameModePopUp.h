@@ -65,7 +65,7 @@ class TownGameModePopUpView final : public TownPopUpView<TownGameModePopUpModel>
   Routine ShowSpeechBubble();
 
   Wired<Node> _rulesCanvasGroup{this, "rulesCanvasGroup"};
-  Wired<CV::Framework::Localization::LocalizedText> _gameModeNameText{this, "gameModeNameText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _gameModeNameText{this, "gameModeNameText"};
   Wired<Button> _playButton{this, "playButton"};
   Wired<Button> _changeGameModeRightButton{this, "changeGameModeRightButton"};
   Wired<Button> _changeGameModeLeftButton{this, "changeGameModeLeftButton"};
@@ -86,7 +86,7 @@ class TownGameModePopUpView final : public TownPopUpView<TownGameModePopUpModel>
   Wired<Button> _changeRulePageLeftButton{this, "changeRulePageLeftButton"};
   Wired<Seconds> _speechBubbleShowTime{this, "speechBubbleShowTime", Seconds(2)};
   Wired<Node> _speechBubbleTweenComponent{this, "speechBubbleTweenComponent"};
-  Wired<CV::Framework::Localization::LocalizedText> _speechBubbleText{this, "speechBubbleText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _speechBubbleText{this, "speechBubbleText"};
   Wired<Lobby::GameModePreviewPatternVisualizer> _patternVisualizer{this, "patternVisualizer"};
 
   Inject<Factory::Town::ITownMapUiFactory> _townMapUiFactory;

@@ -77,7 +77,7 @@ class TownTradeSelectionOptionComponent final : public Engine::Components::UI::C
   Wired<MultipliedCurrencyComponent> _giveCurrencyComponent{this, "giveCurrencyComponent"};
   Wired<MultipliedCurrencyComponent> _receiveCurrencyComponent{this, "receiveCurrencyComponent"};
   Wired<Node> _saleHolder{this, "saleHolder"};
-  Wired<CV::Framework::Localization::LocalizedText> _saleText{this, "saleText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _saleText{this, "saleText"};
   Wired<Animator> _animator{this, "animator"};
   int _currentMultiplier = 1;
   bool _isActive = false;

@@ -4,7 +4,7 @@
 
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Core {
 
 std::string CultureInfo::TwoLetterISOLanguageName() const { return ToLower(Split(Name, '-').front()); }
 
@@ -20,4 +20,4 @@ std::optional<std::string> DataProvider::GetTextValue(std::string_view key, cons
   return text;
 }
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Core

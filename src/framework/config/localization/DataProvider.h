@@ -6,7 +6,7 @@
 #include "framework/config/localization/StringFormatters.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Core {
 
 enum class LocalizationLogType { Localization };
 DESCRIBE_ENUM(LocalizationLogType, Localization)
@@ -43,4 +43,4 @@ class DataProvider {
   std::shared_ptr<IStringFormatter> _stringFormatter;
 };
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Core

@@ -5,7 +5,7 @@
 
 #include "framework/core/messages/Message.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Core::PlatformClient::Messages {
 
 /// Asks the server for its parameters again, in another language.
 struct LocalizationLanguageChangedNotify : MessageNotify {
@@ -14,4 +14,4 @@ struct LocalizationLanguageChangedNotify : MessageNotify {
   std::string Platform;
 };
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Core::PlatformClient::Messages

@@ -6,6 +6,8 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::Localization::Core::LocalizationLogType;
+
 namespace CV::Framework::Localization::Local {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "framework/config/localization/DataProvider.h"
 
 namespace CV::Framework::Localization::Local {
+using Core::CultureInfo;
+using Core::DataProvider;
 
 struct LanguageConfig {
   std::string LanguageCode;
@@ -26,7 +28,7 @@ struct LanguageData {
 /// Gives the texts that ship with the game.
 class LocalDataProvider final : public DataProvider {
  public:
-  LocalDataProvider(std::shared_ptr<IStringFormatter> stringFormatter, LocalizationConfig config)
+  LocalDataProvider(std::shared_ptr<Core::IStringFormatter> stringFormatter, LocalizationConfig config)
       : DataProvider(std::move(stringFormatter)), _localizationConfig(std::move(config)) {}
 
   std::vector<CultureInfo> GetSupportedCultures() const override;

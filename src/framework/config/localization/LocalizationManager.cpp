@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/CVLog.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Core {
 
 const std::shared_ptr<LocalizationManager>& LocalizationManager::Instance() {
   static const auto instance = std::make_shared<LocalizationManager>();
@@ -40,4 +40,4 @@ std::string Localize(std::string_view key, const TextArguments& args) {
   return LocalizationManager::Instance()->GetTextValue(key, args).value_or("");
 }
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Core

@@ -3,7 +3,7 @@
 #include "framework/config/localization/DataProvider.h"
 #include "platform/core/Event.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Core {
 
 /// Holds the language, and looks texts up in it. Code that only wants a text calls Localize.
 class LocalizationManager final {
@@ -43,8 +43,8 @@ class LocalizationManager final {
 /// The text of a key in the present language: `Localize("lbl_gifts", {{"giftCount", 3}})`. Empty if there is none.
 std::string Localize(std::string_view key, const TextArguments& args = {});
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Core
 
 namespace Plumtide {
-using CV::Framework::Localization::Localize;
+using CV::Framework::Localization::Core::Localize;
 }

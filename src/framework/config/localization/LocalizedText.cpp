@@ -1,6 +1,6 @@
 #include "framework/config/localization/LocalizedText.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Core {
 namespace {
 
 /// Calls the action as soon as there are texts, and again whenever the language changes.
@@ -40,4 +40,4 @@ void LocalizeLabels(const Lifetime& owner) {
   FollowLanguage({owner, [lookup] { Label::Localizer().SetAndForceNotify(lookup); }});
 }
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Core

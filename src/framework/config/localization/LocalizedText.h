@@ -4,7 +4,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Label.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Core {
 
 /// Keeps the label of its item in step with a key, its arguments and the language. A text without arguments that
 /// never changes needs only the label's `textKey`.
@@ -33,4 +33,4 @@ class LocalizedText final : public Component {
 /// Makes labels show the texts of their `textKey` in the manager's language, for as long as `owner` lives.
 void LocalizeLabels(const Lifetime& owner);
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Core

@@ -7,6 +7,7 @@
 #include "platform/text/Strings.h"
 
 using CV::Framework::Configs::Messages::ParamSync;
+using CV::Framework::Localization::Core::LocalizationLogType;
 using CV::Framework::Localization::Params::Signals::LocalizationParamSignal;
 
 namespace CV::Framework::Localization::Params::Services {

@@ -65,6 +65,7 @@ class LocalizationStorage final {
 }  // namespace CV::Framework::Localization::Params::Storage
 
 namespace CV::Framework::Localization::Params::Provider {
+using Core::DataProvider;
 
 /// Gives the text that was announced last for a key, or else the key.
 class ParamsDataProvider final : public Object, public DataProvider, public IInitializable {
@@ -72,7 +73,7 @@ class ParamsDataProvider final : public Object, public DataProvider, public IIni
   using DataProvider::DataProvider;
 
   void Initialize() override;
-  std::vector<CultureInfo> GetSupportedCultures() const override { return {}; }
+  std::vector<Core::CultureInfo> GetSupportedCultures() const override { return {}; }
   bool IsCultureSupported(std::string_view) const override { return false; }
   bool ChangeLanguage(std::string_view languageCode) override;
   bool HasKey(std::string_view key) const override { return _localizationDictionary.contains(key); }

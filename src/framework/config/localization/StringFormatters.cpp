@@ -7,7 +7,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Core {
 namespace {
 
 std::string Marker(std::string_view format, std::string_view name) { return fmt::format(fmt::runtime(format), name); }
@@ -43,4 +43,4 @@ std::string PositionalStringFormatter::Format(std::string format, const TextArgu
   return fmt::vformat(format, values);
 }
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Core

@@ -8,7 +8,7 @@
 
 #include "framework/core/Namespaces.h"
 
-namespace CV::Framework::Localization {
+namespace CV::Framework::Localization::Core {
 
 /// A named argument of a text: `{"giftCount", 3}`.
 struct KeyValuePair {
@@ -49,4 +49,4 @@ class PositionalStringFormatter final : public IStringFormatter {
   std::string Format(std::string format, const TextArguments& args) const override;
 };
 
-}  // namespace CV::Framework::Localization
+}  // namespace CV::Framework::Localization::Core

@@ -5,7 +5,7 @@
 #include "framework/core/pools/Pool.h"
 #include "platform/scene/Component.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Pool {
 
 /// A pool of views, whose nodes are inactive while they are free.
 template <class T>
@@ -53,4 +53,4 @@ class ComponentExpandablePool : public ExpandablePool<Ref<T>> {
   ComponentCreatorDelegate _componentCreator;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Pool

@@ -8,7 +8,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/core/Callback.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Pool {
 
 /// Items for reuse. T is a handle, such as a `shared_ptr` or a `Ref`; an empty one stands for no item.
 template <class T>
@@ -114,4 +114,4 @@ class NonExpandablePool : public ExpandablePool<T> {
   int _createdCount = 0;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Pool

@@ -10,7 +10,7 @@ namespace CV::Framework::Core {
 
 /// The base of the timer pools: it knows the timers that are handed out, and resets those that come back.
 template <class TTimer>
-class TickedPool : public Pool<std::shared_ptr<TTimer>>, public ITickable {
+class TickedPool : public Pool::Pool<std::shared_ptr<TTimer>>, public ITickable {
  public:
   std::shared_ptr<TTimer> Get() override { return this->GetOrCreate(); }
 

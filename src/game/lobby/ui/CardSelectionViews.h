@@ -223,7 +223,7 @@ class CardSelectionPanelView final : public Engine::Core::PanelView<CardSelectio
   Wired<Pager> _horizontalScroll{this, "horizontalScroll"};
   Wired<Lobby::GameModeSelectionPanel> _gameModeSelectionPanel{this, "gameModeSelectionPanel"};
   Wired<Lobby::GameModePreviewView> _gameModePreviewView{this, "gameModePreviewView"};
-  Wired<CV::Framework::Localization::LocalizedText> _overviewGameModeText{this, "overviewGameModeText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _overviewGameModeText{this, "overviewGameModeText"};
   Wired<Node> _speechBubbleContainer{this, "speechBubbleContainer"};
   Wired<Node> _speechSwipeTipObject{this, "speechSwipeTipObject"};
   Wired<Node> _speechNoCurrencyInfoObject{this, "speechNoCurrencyInfoObject"};

@@ -63,9 +63,9 @@ class GameModePreviewView final : public Engine::Core::PanelView<GameModePreview
 
   Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _moneyPrizeComponent{this,
                                                                                                 "moneyPrizeComponent"};
-  Wired<CV::Framework::Localization::LocalizedText> _gameModeNameText{this, "gameModeNameText"};
-  Wired<CV::Framework::Localization::LocalizedText> _descriptionText{this, "descriptionText"};
-  Wired<CV::Framework::Localization::LocalizedText> _winConditionText{this, "winConditionText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _gameModeNameText{this, "gameModeNameText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _descriptionText{this, "descriptionText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _winConditionText{this, "winConditionText"};
   Wired<GameModePreviewPatternVisualizer> _patternVisualizer{this, "patternVisualizer"};
   Scope _modelSubscriptions{this};
   Sequence _cycleWinConditionSequence;
@@ -91,8 +91,8 @@ class GameModePanel final : public Engine::Components::UI::ComponentView<GameMod
   Wired<std::string> _gameModeIdentifier{this, "gameModeIdentifier"};
   Wired<Button> _selectButton{this, "selectButton"};
   Wired<Node> _lockedObject{this, "lockedObject"};
-  Wired<CV::Framework::Localization::LocalizedText> _nameText{this, "nameText"};
-  Wired<CV::Framework::Localization::LocalizedText> _descriptionText{this, "descriptionText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _nameText{this, "nameText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _descriptionText{this, "descriptionText"};
   Wired<Label> _lockedLevelText{this, "lockedLevelText"};
 };
 

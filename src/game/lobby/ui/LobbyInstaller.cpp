@@ -48,7 +48,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   // The own profile's account settings start these flows here too.
   Accounts::InstallAccountFlows(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
-  Generic::PtdRateUsInstaller::InstallBindings(container);
+  Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
   Generic::Installers::InstallPTDToasts(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);

@@ -7,6 +7,7 @@
 #include "clubhouse/ClubhouseSignals.h"
 #include "engine/audio/AudioSignals.h"
 #include "engine/audio/IMusicManager.h"
+#include "engine/extensions/Extensions.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
@@ -38,6 +39,7 @@
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Core::WindowSystem::Windows::WindowModel;
+using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
 using Plumtide::Scenes::Lobby::Signals::LeaveLobbyClicked;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
@@ -83,10 +85,9 @@ void LobbyScreenView::OnApplyModel(LobbyScreenModel& model) {
     // The count's words follow the language.
     Label::Localizer().Changed().Subscribe(_modelSubscriptions, [this](const auto&) { ShowPlayerCount(); });
   }
-  model.CurrentGameMode->Subscribe(_modelSubscriptions, [this](const GameModePtr& mode) {
-    ApplyGameMode(mode, _hasGameMode);
-    _hasGameMode = true;
-  });
+  InitialFunctionOnSubscribe(*model.CurrentGameMode, [this](const GameModePtr& mode) {
+    ApplyGameMode(mode, false);
+  }).Subscribe(_modelSubscriptions, [this](const GameModePtr& mode) { ApplyGameMode(mode, true); });
   model.PlayerAvatarTexture.Subscribe(_modelSubscriptions, [this](const Sprite& avatar) {
     if (avatar) _avatarImage->SetSprite(avatar);
   });
@@ -97,7 +98,7 @@ void LobbyScreenView::OnApplyModel(LobbyScreenModel& model) {
 void LobbyScreenView::ShowPlayerCount() {
   // The player is always one of them: nobody counted yet means the server has not told the count.
   if (**Model->PlayerCount <= 0) return _playerCountText->SetText("");
-  const auto players = CV::Framework::Localization::LocalizationManager::Instance()->GetTextValue("lbl_players");
+  const auto players = CV::Framework::Localization::Core::LocalizationManager::Instance()->GetTextValue("lbl_players");
   _playerCountText->SetText(fmt::format("{0} {1}", **Model->PlayerCount, players.value_or("")));
 }
 

@@ -108,7 +108,7 @@ class LobbyScreenView final : public WindowSystem::Windows::WindowView<LobbyScre
   Wired<Image> _changingBackground{this, "changingBackground"};
   Wired<Lobby::PowerUpPanelView> _powerUpPanelView{this, "powerUpPanelView"};
   Wired<Lobby::CardSelectionPanelView> _cardSelectionPanelView{this, "cardSelectionPanelView"};
-  Wired<CV::Framework::Localization::LocalizedText> _matchStartingText{this, "matchStartingText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _matchStartingText{this, "matchStartingText"};
   Wired<Button> _playButton{this, "playButton"};
   Wired<Button> _backButton{this, "backButton"};
   Wired<Label> _playerCountText{this, "playerCountText"};
@@ -117,7 +117,6 @@ class LobbyScreenView final : public WindowSystem::Windows::WindowView<LobbyScre
   Inject<ILobbyUIFactory> _lobbyUIFactory;
   Scope _modelSubscriptions{this};
   Tween _backgroundFade;
-  bool _hasGameMode = false;
 };
 
 class LobbyScreenPresenter final : public WindowSystem::Windows::WindowController<LobbyScreenView, LobbyScreenModel>,

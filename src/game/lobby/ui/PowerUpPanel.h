@@ -93,7 +93,7 @@ class PowerUpComponent final : public Component {
   Wired<Image> _coverImage{this, "coverImage"};
   Wired<Node> _noPowerUpObject{this, "noPowerUpObject"};
   Wired<PowerUpAnimationComponent> _animationComponent{this, "animationComponent"};
-  Wired<CV::Framework::Localization::LocalizedText> _title{this, "title"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _title{this, "title"};
   WiredList<Node> _rarityContainers{this, "rarityContainers"};
   Wired<Button> _powerUpButton{this, "powerUpButton"};
   Scope _cachedSetDataAction{this};

@@ -61,7 +61,7 @@ void CardResultView::OnModelApplied(const std::shared_ptr<CardResultModel>& mode
   _rewardedCurrencyView->GetNode().SetActive(hasBingos);
   _bingoCountText->GetNode().SetActive(hasBingos);
   if (hasBingos) {
-    const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
+    const auto& localization = *CV::Framework::Localization::Core::LocalizationManager::Instance();
     _bingoCountText->SetText(
         localization.GetTextOrKey("lbl_results_bingo_count", {{"count", model->BingoRewards.size()}}));
     _shownCurrencyAmount = std::make_shared<ReactiveProperty<std::int64_t>>(0);
@@ -104,7 +104,7 @@ void CardResultView::SwitchTextFull() {
   const auto& [rank, payout] = Model->BingoRewards[_currentBingoRankIndex++];
   // What the last bingo still had to do would land on this one's amount.
   _routines.StopAll();
-  const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
+  const auto& localization = *CV::Framework::Localization::Core::LocalizationManager::Instance();
   _bingoCountText->SetText(
       localization.GetTextOrKey("lbl_results_rank_bingo", {{"rank", Engine::Utils::NumberUtils::AddOrdinal(rank)}}));
   *_shownCurrencyAmount = 0;
@@ -115,7 +115,7 @@ void CardResultView::SwitchTextFull() {
 void CardResultView::SwitchTextUpper() {
   if (!Model) return;
   _cardMultiplierContainer->SetActive(true);
-  const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
+  const auto& localization = *CV::Framework::Localization::Core::LocalizationManager::Instance();
   _bingoCountText->SetText(localization.GetTextOrKey("lbl_cardtype_" + ToLower(EnumName(Model->CardType)) + "card"));
   _routines.Start(MultiplyLater(Model->PrizeMultiplier));
 }

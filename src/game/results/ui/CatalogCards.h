@@ -74,7 +74,7 @@ class ResultsBuyableCard : public Engine::Components::UI::ComponentView<TModel>,
   void OnCompletedChanged(bool completed);
 
   Wired<Animator> _animator{this, "animator"};
-  Wired<CV::Framework::Localization::LocalizedText> _sectionNameText{this, "sectionNameText", nullptr};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _sectionNameText{this, "sectionNameText", nullptr};
   Wired<Image> _locationIndicator{this, "locationIndicator"};
   WiredList<Image> _colorableGraphics{this, "colorableGraphics"};
   Wired<Label> _progressText{this, "progressText"};
@@ -102,7 +102,7 @@ class ResultsCatalogCard final : public ResultsBuyableCard<Services::Clubhouse::
  private:
   void OnModelApplied(const Services::Clubhouse::Catalog::CatalogItemPtr& model) override;
 
-  Wired<CV::Framework::Localization::LocalizedText> _itemNameText{this, "itemNameText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _itemNameText{this, "itemNameText"};
   Wired<Image> _itemImage{this, "itemImage"};
 };
 

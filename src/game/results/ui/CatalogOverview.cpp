@@ -156,7 +156,7 @@ void ResultsCatalogOverviewPresenter::ViewOnCardBuyClicked(IResultBuyableCard* c
     const auto section = _clubHouseService->Model().FindSection(sectionType);
     if (!location || !section || *section->IsUnlocked()) return BuyItem(itemCard);
 
-    const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
+    const auto& localization = *CV::Framework::Localization::Core::LocalizationManager::Instance();
     const auto message = localization.GetTextOrKey(
         "lbl_unlocksection_confirmation", {{"sectionName", localization.GetTextOrKey(location->LocationNameKey)}});
     _windowManager

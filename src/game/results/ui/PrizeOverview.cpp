@@ -44,7 +44,7 @@ void ResultsPrizeOverviewView::OnModelApplied(const std::shared_ptr<ResultsPrize
   _clubItemFactory->GetSprite(model->PrizeClubItemData, {this, [this](Sprite sprite) {
                                                            if (sprite) _prizeImage->SetSprite(sprite);
                                                          }});
-  const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
+  const auto& localization = *CV::Framework::Localization::Core::LocalizationManager::Instance();
   _prizeMessageText->UpdateArgs(
       {{"gameItem", localization.GetTextOrKey(model->PrizeClubItemData->DisplayNameLocalizationKey)}});
   _levelSliderComponent->Initialize(_ptdProfileModel->GetPlayerLevelSegment(), *_ptdProfileModel->Experience());

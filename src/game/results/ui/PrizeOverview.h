@@ -53,7 +53,7 @@ class ResultsPrizeOverviewView final : public UI::ResultsScreen::ResultSections:
   Wired<Image> _prizeImage{this, "prizeImage"};
   Wired<Animator> _progressBarAnimator{this, "progressBarAnimator"};
   Wired<Generic::UI::TopBar::LevelVisualizer::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
-  Wired<CV::Framework::Localization::LocalizedText> _prizeMessageText{this, "prizeMessageText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _prizeMessageText{this, "prizeMessageText"};
   Wired<Animator> _animator{this, "animator"};
   Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
   Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;

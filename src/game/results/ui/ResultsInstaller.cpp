@@ -79,7 +79,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   container.Bind<ResultsUIFactory>().NonLazy();
   container.Bind<ResultsUIMapper>().NonLazy();
   container.Bind<ResultsBootstrap>().ExecutionOrder(1000);
-  Generic::PtdRateUsInstaller::InstallBindings(container);
+  Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
 }
 

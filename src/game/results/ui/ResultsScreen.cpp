@@ -119,7 +119,7 @@ void ResultsScreenPresenter::OnApplyInputData() {
 
 void ResultsScreenPresenter::OnApplyView(ResultsScreenView& view) {
   _promotionsManager->OpenWhenReady(this);
-  const auto& localization = *CV::Framework::Localization::LocalizationManager::Instance();
+  const auto& localization = *CV::Framework::Localization::Core::LocalizationManager::Instance();
   view.PlayButtonText().SetText(localization.GetTextOrKey("btn_playagain"));
 
   Container& container = *_diContainer;

@@ -8,7 +8,7 @@
 namespace Plumtide::Scenes::Game {
 namespace {
 
-using FTUE::HighlightGlowComponent;
+using FTUE::Components::HighlightGlowComponent;
 
 // In cells.
 constexpr float LineLength = 5.5f;

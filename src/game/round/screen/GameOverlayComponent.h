@@ -42,7 +42,7 @@ class GameOverlayComponent final : public Component {
   Wired<Animator> _animator{this, "animator"};
   Wired<Image> _npcPoseImage{this, "npcPoseImage"};
   Wired<Label> _overlayTitle{this, "overlayTitle"};
-  Wired<CV::Framework::Localization::LocalizedText> _subtitleText{this, "subtitleText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _subtitleText{this, "subtitleText"};
   WiredList<Node> _coloredGraphics{this, "coloredGraphics"};
   bool _isRoundStart = false;
   bool _hasShowTime = false;

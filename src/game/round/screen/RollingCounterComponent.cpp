@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/extensions/Extensions.h"
 #include "framework/core/signals/SignalBus.h"
 #include "game/round/RoundAudioSignals.h"
+
+using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
 
 namespace Plumtide::Scenes::Game {
 
@@ -31,8 +34,9 @@ void RollingCounterComponent::Awake() {
 }
 
 void RollingCounterComponent::OnModelApplied(const ReactiveProperty<int>* const& model) {
-  Show(std::max(model->Value(), 0));
-  model->Changed().Subscribe(ModelSubscriptions, [this] { CatchUp(); });
+  InitialFunctionOnSubscribe(*model, [this](int number) {
+    Show(std::max(number, 0));
+  }).Subscribe(ModelSubscriptions, [this] { CatchUp(); });
 }
 
 void RollingCounterComponent::CatchUp() {

@@ -106,10 +106,11 @@ void PTDRealFriendsTabController::OnInitialize() {
   _ptdGiftServiceModel->GiftResetTimestamp().Subscribe(_disposables, [this](std::int64_t reset) { StartTimer(reset); });
   _signalSubscriber->Subscribe<CV::Framework::Gifts::GiftSendResultSignal>(_disposables,
                                                                            [this] { UpdateUnsentCount(); });
-  CV::Framework::Localization::LocalizationManager::Instance()->OnChangeLanguageEvent.Subscribe(_disposables, [this] {
-    UpdateGiftsLabel();
-    if (_timerText) _timerText->SetCustomTimerText(ResetTimeText());
-  });
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->OnChangeLanguageEvent.Subscribe(
+      _disposables, [this] {
+        UpdateGiftsLabel();
+        if (_timerText) _timerText->SetCustomTimerText(ResetTimeText());
+      });
 }
 
 void PTDRealFriendsTabController::OnDispose() {

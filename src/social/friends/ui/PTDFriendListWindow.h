@@ -53,7 +53,7 @@ class GiftsOpenedToastModel final : public ToastModel<GiftsOpenedToastData> {
 class GiftsOpenedToastView final : public ToastView<GiftsOpenedToastModel> {
  private:
   void AddListeners() override;
-  Wired<CV::Framework::Localization::LocalizedText> _localizedText{this, "localizedText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _localizedText{this, "localizedText"};
 };
 
 class GiftsOpenedToastController final
@@ -73,7 +73,7 @@ class GiftsSentToastModel final : public ToastModel<GiftsSentToastData> {
 class GiftsSentToastView final : public ToastView<GiftsSentToastModel> {
  private:
   void AddListeners() override;
-  Wired<CV::Framework::Localization::LocalizedText> _localizedText{this, "localizedText"};
+  Wired<CV::Framework::Localization::Core::LocalizedText> _localizedText{this, "localizedText"};
 };
 
 class GiftsSentToastController final

@@ -114,7 +114,7 @@ class IMailFactory {
 };
 
 /// Where the rows of one factory wait while no mail needs them.
-class MailControllerViewPool final : public Core::ComponentExpandablePool<MailControllerView> {
+class MailControllerViewPool final : public Core::Pool::ComponentExpandablePool<MailControllerView> {
  public:
   MailControllerViewPool(ComponentCreatorDelegate creator, Ref<Node> container)
       : ComponentExpandablePool(std::move(creator), nullptr), _container(std::move(container)) {}

@@ -40,7 +40,7 @@ void PTDInboxWindowController::OnCloseView(InboxWindowView& view) {
 
 bool PTDInboxWindowController::IsMailDisplayable(const InboxMail& mail) const {
   return InboxWindowController::IsMailDisplayable(mail) &&
-         !Services::Clubhouse::Delivery::PTDRewardMailHelper::IsDeliveryMail(mail);
+         !Services::Clubhouse::Delivery::Helpers::PTDRewardMailHelper::IsDeliveryMail(mail);
 }
 
 void PTDInboxWindowController::OnDeleteAllButtonClick() {

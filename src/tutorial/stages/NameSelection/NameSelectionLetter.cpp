@@ -51,7 +51,7 @@ void NameSelectionLetterPresenter::OnSignButtonClicked() {
 
 void NameSelectionLetterPresenter::DialogOnNameEntered(const std::string& enteredName) {
   const std::string message =
-      CV::Framework::Localization::Localize("dialog_nameconfirmation_desc", {{"playername", enteredName}});
+      CV::Framework::Localization::Core::Localize("dialog_nameconfirmation_desc", {{"playername", enteredName}});
   _windowManager
       ->Open<DialogController>(DialogParameters()
                                    .WithTitleKey("dialog_nameconfirmation_title")

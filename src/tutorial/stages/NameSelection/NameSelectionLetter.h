@@ -52,7 +52,8 @@ class NameSelectionLetterView final : public WindowSystem::Windows::WindowView<N
   Wired<std::string> _singedPrefix{this, "singedPrefix", "~"};
   Wired<std::string> _signedSuffix{this, "signedSuffix", " &"};
   Wired<Dialog::NameSelectionDialog> _nameSelectionDialog{this, "nameSelectionDialog"};
-  Wired<Engine::TweenTransitionHandler> _renameDialogTransitionHandler{this, "renameDialogTransitionHandler"};
+  Wired<Engine::Framework::WindowManager::TweenTransitionHandler> _renameDialogTransitionHandler{
+      this, "renameDialogTransitionHandler"};
   Wired<Engine::Core::Loader> _loaderOverlay{this, "loaderOverlay"};
   Scope _modelSubscriptions{this};
 };
