@@ -58,7 +58,7 @@ Task<> CvLoginProvider::OnUserCreated(CreateCvUserResponse response) {
                    .AccessToken = response.AccessToken,
                    .EncryptedPassword = response.EncryptedPassword,
                    .UserName = _signUpName,
-                   .ErrorMsg = HttpClient::GetMessageWithCode(response.ErrorInfo)};
+                   .ErrorMsg = Helpers::GetMessageWithCode(response.ErrorInfo)};
   try {
     if (data.Result) data.UserId = co_await LookUpUserId(data.UserName, data.AccessToken);
   } catch (const std::exception& error) {

@@ -7,7 +7,7 @@
 
 using CV::Framework::SharedModels::Login::LoginState;
 
-namespace CV::Framework::Login::Login2::Providers {
+namespace CV::Framework::Login::Login2::Providers::Facebook {
 
 Task<> FbLoginProvider::Authorize() {
   BeginAttempt();
@@ -30,4 +30,4 @@ std::string FbLoginProvider::AccountToLink() const {
   return isSignedIn && _webAuthInfo->UserId != 0 ? std::to_string(_webAuthInfo->UserId) : "";
 }
 
-}  // namespace CV::Framework::Login::Login2::Providers
+}  // namespace CV::Framework::Login::Login2::Providers::Facebook

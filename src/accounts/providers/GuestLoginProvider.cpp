@@ -9,7 +9,7 @@
 #include "platform/reflection/LogText.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Login::Login2::Providers {
+namespace CV::Framework::Login::Login2::Providers::Guest {
 namespace {
 
 using HttpClient::Rest::ErrorType;
@@ -66,7 +66,7 @@ void GuestLoginProvider::OnGuestCreated(const CreateGuestUserResponse& response)
                          .EncryptedPassword = response.EncryptedPassword,
                          .UserName = response.UserName,
                          .UserId = response.UserId,
-                         .ErrorMsg = HttpClient::GetMessageWithCode(response.ErrorInfo)};
+                         .ErrorMsg = Helpers::GetMessageWithCode(response.ErrorInfo)};
   if (response.Success) {
     CVLog::Log(LoginLogType::LoginGuest, "SignIn Done");
     GuestCredentials::Save(data.ToWebInfo());
@@ -87,4 +87,4 @@ void GuestLoginProvider::OnUserRenamed(const UserRenamedSignal& signal) {
   }
 }
 
-}  // namespace CV::Framework::Login::Login2::Providers
+}  // namespace CV::Framework::Login::Login2::Providers::Guest

@@ -12,6 +12,8 @@ struct GuestRegInfo {
   std::string Name;
 };
 
+namespace Guest {
+
 /// Signs in as this device's guest, and has one made if there is none yet.
 class GuestLoginProvider final : public LoginProvider, public ISignUpProvider<GuestRegInfo> {
  public:
@@ -26,4 +28,5 @@ class GuestLoginProvider final : public LoginProvider, public ISignUpProvider<Gu
   void OnUserRenamed(const UserRenamedSignal& signal);
 };
 
+}  // namespace Guest
 }  // namespace CV::Framework::Login::Login2::Providers

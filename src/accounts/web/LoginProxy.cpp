@@ -8,6 +8,7 @@
 #include "platform/reflection/LogText.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::Login::Login2::Providers::Helpers::GetMessageWithCode;
 using CV::Framework::Login::Login2::RoomConfig;
 
 namespace CV::Framework::Login {
