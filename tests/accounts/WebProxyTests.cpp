@@ -10,6 +10,9 @@
 #include "support/network/WebApi.h"
 
 using CV::Framework::Login::Login2::GameConfig;
+using CV::Framework::Login::Rest::LoginProxy;
+using CV::Framework::Login::Rest::Requests::PasswordResetRequest;
+using CV::Framework::Login::Rest::Response::PasswordResetResponse;
 using CV::Framework::Users::Common::EmailValidator;
 using CV::Framework::Users::Common::PasswordStrengthChecker;
 

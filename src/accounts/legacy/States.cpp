@@ -14,6 +14,11 @@ using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebCommand;
 using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebInput;
 using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebOutput;
 using CV::Framework::Login::Manager::Commands::RestoreFromPersistenceDataCommand;
+using CV::Framework::Login::Rest::Domain::LoginCVData;
+using CV::Framework::Login::Rest::Requests::LoginAppleRequest;
+using CV::Framework::Login::Rest::Requests::LoginCVUserRequest;
+using CV::Framework::Login::Rest::Requests::LoginFBUserRequest;
+using CV::Framework::Login::Rest::Response::LoginResponse;
 
 namespace CV::Framework::Login::Manager {
 

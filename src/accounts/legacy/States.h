@@ -15,6 +15,7 @@ using Commands::CreateGuestUserWebCommand;
 using Commands::LoginToCVServerCommand;
 using FSM::StateCommand;
 using FSM::StateCommandWithInput;
+using Rest::Domain::LoginCVData;
 
 struct InitializeInput : LoginStateInput {
   std::string ServerUrl;
@@ -69,7 +70,7 @@ class LoginState : public StateCommand {
   Inject<ISignalSender> SignalSender;
 
  private:
-  void OnLoginResponse(const LoginResponse& response);
+  void OnLoginResponse(const Rest::Response::LoginResponse& response);
   void OnSignedIn(LoginToCVServerCommand& login);
   void OnSignInFailed(LoginToCVServerCommand& login);
 

@@ -58,7 +58,7 @@ class LoginManager final : public Object, public ILoginManager, public IInitiali
   void Connect() override;
   void Reconnect() override;
   void Disconnect() override;
-  void SignIn(const LoginCVData& data) override;
+  void SignIn(const Rest::Domain::LoginCVData& data) override;
   void SignOut() override;
 
   void CreateGuestUser(std::string name) override;

@@ -3,6 +3,8 @@
 #include "accounts/apple/SignInAppleProxy.h"
 #include "accounts/login/LoginLogType.h"
 
+using CV::Framework::Login::Rest::Requests::LoginAppleRequest;
+
 namespace CV::Framework::Login::Login2::Providers::Apple {
 
 Task<> AppleLoginProvider::Authorize() {

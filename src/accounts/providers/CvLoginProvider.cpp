@@ -7,6 +7,13 @@
 #include "platform/json/JsonMapping.h"
 #include "platform/network/Http.h"
 
+using CV::Framework::Login::Rest::Domain::LoginCVData;
+using CV::Framework::Login::Rest::Requests::CreateCvUserRequest;
+using CV::Framework::Login::Rest::Requests::LoginCVUserRequest;
+using CV::Framework::Login::Rest::Requests::RegisterGuestUserRequest;
+using CV::Framework::Login::Rest::Response::RegisterGuestUserResponse;
+using CV::Framework::Rest::Response::CreateCvUserResponse;
+
 namespace CV::Framework::Login::Login2::Providers {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "net/rest/WebAuthInfo.h"
 
+using CV::Framework::Login::Rest::Requests::LoginFBUserRequest;
 using CV::Framework::SharedModels::Login::LoginState;
 
 namespace CV::Framework::Login::Login2::Providers::Facebook {

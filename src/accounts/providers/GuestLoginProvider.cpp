@@ -9,6 +9,11 @@
 #include "platform/reflection/LogText.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::Login::Rest::Domain::LoginCVData;
+using CV::Framework::Login::Rest::Requests::CreateGuestRequest;
+using CV::Framework::Login::Rest::Requests::LoginCVUserRequest;
+using CV::Framework::Login::Rest::Response::CreateGuestUserResponse;
+
 namespace CV::Framework::Login::Login2::Providers::Guest {
 namespace {
 

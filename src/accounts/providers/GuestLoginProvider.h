@@ -24,7 +24,7 @@ class GuestLoginProvider final : public LoginProvider, public ISignUpProvider<Gu
 
  private:
   void OnInitialize() override;
-  void OnGuestCreated(const CreateGuestUserResponse& response);
+  void OnGuestCreated(const Rest::Response::CreateGuestUserResponse& response);
   void OnUserRenamed(const UserRenamedSignal& signal);
 };
 

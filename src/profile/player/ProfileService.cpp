@@ -47,7 +47,7 @@ void ProfileService::ListenToGameServer() {
 }
 
 void ProfileService::ListenToWebApi() {
-  _signalSubscriber->Subscribe(_listening, [this](const Login::RegisterGuestUserResponse& response) {
+  _signalSubscriber->Subscribe(_listening, [this](const Login::Rest::Response::RegisterGuestUserResponse& response) {
     if (response.Success) Model->SetIsGuest(false);
   });
   _signalSubscriber->Subscribe(_listening, [this](const Users::UserInfoResponse& response) {

@@ -141,7 +141,8 @@ void CompleteProfilePopupController::Confirm(ProfileParameters parameters) {
   _loginManager->RegisterGuest(_cachedParameters->Email, _cachedParameters->Password, true);
 }
 
-void CompleteProfilePopupController::OnGuestRegistered(const Login::RegisterGuestUserResponse& response) {
+void CompleteProfilePopupController::OnGuestRegistered(
+    const Login::Rest::Response::RegisterGuestUserResponse& response) {
   _replies.Renew();
   if (response.Success) {
     // A second try, after the server refused a field, must not register the account again.

@@ -50,7 +50,7 @@ void RegistrationBonusService::Initialize() {
     OnClientLoaded();
   });
   SignalSubscriber->Subscribe(_listening, this, &RegistrationBonusService::OnUserInfo);
-  SignalSubscriber->Subscribe(_listening, [this](const Login::RegisterGuestUserResponse& response) {
+  SignalSubscriber->Subscribe(_listening, [this](const Login::Rest::Response::RegisterGuestUserResponse& response) {
     if (response.Success) RefreshUserInfo();
   });
   SignalSubscriber->Subscribe<Users::UserInfoModifiedSignal>(_listening, [this](const auto&) { RefreshUserInfo(); });
