@@ -59,7 +59,7 @@ void InstallAccountsWeb(Container& container) {
   HttpClient::InstallWebClient(container, config->GameId(), config->WebApiEndpoint());
   container.Bind<PlatformConfigProxy>();
   container.Bind<LoginProxy>();
-  container.Bind<Users::UsersProxy>();
+  container.Bind<Users::Rest::UsersProxy>();
 }
 
 void InstallLogin(Container& container) {

@@ -10,6 +10,14 @@
 #include "support/LogWatch.h"
 #include "support/network/WebApi.h"
 
+using CV::Framework::Users::Rest::Requests::UserRemoveSsoInfoChangeRequest;
+using CV::Framework::Users::Rest::Requests::UserRemoveSsoRequest;
+using CV::Framework::Users::Rest::Requests::UserUnmarkArchiveRequest;
+using CV::Framework::Users::Rest::Response::UserInfoModifyResponse;
+using CV::Framework::Users::Rest::Response::UserRemoveSsoInfoChangeResponse;
+using CV::Framework::Users::Rest::Response::UserRemoveSsoResponse;
+using CV::Framework::Users::Rest::Response::UserUnmarkArchiveResponse;
+
 namespace Testing {
 namespace {
 

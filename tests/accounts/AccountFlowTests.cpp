@@ -16,6 +16,9 @@
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Users::Common::ISsoController;
 using CV::Framework::Users::Common::SsoSignOutResult;
+using CV::Framework::Users::Rest::DataTransferObject::UserInfo;
+using CV::Framework::Users::Rest::Requests::UserInfoRequest;
+using CV::Framework::Users::Rest::Response::UserInfoResponse;
 
 namespace Testing {
 namespace {

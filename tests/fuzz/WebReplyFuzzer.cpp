@@ -89,7 +89,7 @@ struct Client : Window {
     Services->BindInstance(Answer);
     Services->Bind<Login::PlatformConfigProxy>();
     Services->Bind<Login::Rest::LoginProxy>().NonLazy();
-    Services->Bind<Users::UsersProxy>().NonLazy();
+    Services->Bind<Users::Rest::UsersProxy>().NonLazy();
     Services->Start();
     Services->Resolve<WebAuthInfo>()->SetAuthData(7, "sealed");
     Signals = Services->Resolve<SignalManager>();
@@ -103,11 +103,11 @@ struct Client : Window {
     Signals->Send(Login::Rest::Requests::LoginCVUserRequest{.Login = "Pearl", .Password = "seashell"});
     Signals->Send(Login::Rest::Requests::PasswordResetRequest{.Username = "Pearl"});
     Signals->Send(Login::Rest::Requests::UsernameRecoveryRequest{});
-    Signals->Send(Users::UserRenameInfoRequest{});
-    Signals->Send(Users::UserInfoRequest{.UserId = 7});
-    Signals->Send(Users::UserInfoModifyRequest{});
-    Signals->Send(Users::UserRemoveSsoRequest{});
-    Signals->Send(Users::SsoConnectionsRequest{});
+    Signals->Send(Users::Rest::Requests::UserRenameInfoRequest{});
+    Signals->Send(Users::Rest::Requests::UserInfoRequest{.UserId = 7});
+    Signals->Send(Users::Rest::Requests::UserInfoModifyRequest{});
+    Signals->Send(Users::Rest::Requests::UserRemoveSsoRequest{});
+    Signals->Send(Users::Rest::Requests::SsoConnectionsRequest{});
     Services->Resolve<Login::PlatformConfigProxy>()->RequestConfig();
     for (int frame = 0; frame < 2; ++frame) FrameLoop::Step(16ms);
   }

@@ -3,7 +3,10 @@
 #include "accounts/users/UsersSignals.h"
 #include "net/rest/WebAuthInfo.h"
 
-namespace CV::Framework::Users::AccountRemoval {
+using CV::Framework::Users::Rest::Requests::UserUnmarkArchiveRequest;
+using CV::Framework::Users::Rest::Response::UserUnmarkArchiveResponse;
+
+namespace CV::Framework::Users::Rest::DataTransferObject {
 namespace {
 
 struct AccountCancellationResponseDto {
@@ -22,6 +25,12 @@ struct UserUnmarkArchiveResponseDto {
 };
 
 }  // namespace
+}  // namespace CV::Framework::Users::Rest::DataTransferObject
+
+namespace CV::Framework::Users::AccountRemoval {
+
+using Rest::DataTransferObject::AccountCancellationResponseDto;
+using Rest::DataTransferObject::UserUnmarkArchiveResponseDto;
 
 void AccountRemovalProxy::OnInitialize() {
   SignalSubscriber->Subscribe<AccountCancelRequest>(this, &AccountRemovalProxy::CancelAccount);

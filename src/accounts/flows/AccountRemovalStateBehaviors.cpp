@@ -7,6 +7,8 @@
 #include "net/rest/WebAuthInfo.h"
 
 using CV::Framework::Users::Common::SsoSignOutResult;
+using CV::Framework::Users::Rest::Requests::UserInfoRequest;
+using CV::Framework::Users::Rest::Response::UserInfoResponse;
 
 namespace CV::Framework::Users::AccountRemoval::StateBehaviors {
 

@@ -8,6 +8,11 @@
 #include "net/rest/WebAuthInfo.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::Users::Rest::Requests::UserInfoModifyRequest;
+using CV::Framework::Users::Rest::Requests::UserInfoRequest;
+using CV::Framework::Users::Rest::Response::UserInfoModifyResponse;
+using CV::Framework::Users::Rest::Response::UserInfoResponse;
+
 namespace CV::Framework::Users::SigningUpWithEmail {
 
 std::optional<std::string> SignUpError(const UserInfoModifyResponse& response) {

@@ -3,6 +3,16 @@
 #include "accounts/flows/AccountRemovalProxy.h"
 #include "framework/core/signals/SignalBus.h"
 
+using CV::Framework::Users::Rest::Requests::UserInfoRequest;
+using CV::Framework::Users::Rest::Requests::UserRemoveSsoInfoChangeRequest;
+using CV::Framework::Users::Rest::Requests::UserRemoveSsoRequest;
+using CV::Framework::Users::Rest::Requests::UserRenameInfoRequest;
+using CV::Framework::Users::Rest::Requests::UserRenameRequestSignal;
+using CV::Framework::Users::Rest::Requests::UserUnmarkArchiveRequest;
+using CV::Framework::Users::Rest::Response::UserRemoveSsoInfoChangeResponse;
+using CV::Framework::Users::Rest::Response::UserRemoveSsoResponse;
+using CV::Framework::Users::Rest::Response::UserUnmarkArchiveResponse;
+
 namespace CV::Framework::Users::Rest {
 
 void MockUsersProxy::OnInitialize() {

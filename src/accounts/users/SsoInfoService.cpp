@@ -7,6 +7,8 @@
 #include "platform/text/Strings.h"
 
 using CV::Framework::Users::Network::Messages::SsoLoginResultSync;
+using CV::Framework::Users::Rest::Requests::SsoConnectionsRequest;
+using CV::Framework::Users::Rest::Response::SsoConnectionsResponse;
 
 namespace CV::Framework::Users {
 

@@ -39,9 +39,11 @@ void AccountInfoService::OnLoginStateChanged() {
   RequestUserInfo();
 }
 
-void AccountInfoService::RequestUserInfo() { _signalSender->Send(Users::UserInfoRequest{.UserId = _userId}); }
+void AccountInfoService::RequestUserInfo() {
+  _signalSender->Send(Users::Rest::Requests::UserInfoRequest{.UserId = _userId});
+}
 
-void AccountInfoService::OnUserInfoResponse(const Users::UserInfoResponse& response) {
+void AccountInfoService::OnUserInfoResponse(const Users::Rest::Response::UserInfoResponse& response) {
   if (!response.Success && _retries++ < MaxRetries) return RequestUserInfo();
   _retries = 0;
   if (!response.Success || !response.UserInfo || response.UserInfo->UserId != _userId || !IsSignedIn()) return;

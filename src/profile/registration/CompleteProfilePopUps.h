@@ -77,7 +77,7 @@ class RegistrationBonusPopupController final : public WindowController<Registrat
 
 class CompleteProfilePopupModel final : public WindowModel {
  public:
-  std::optional<Users::UserInfo> UserInfo;
+  std::optional<Users::Rest::DataTransferObject::UserInfo> UserInfo;
   bool IsGuest = true;
   std::string PhoneDiallingCode;
 };
