@@ -20,7 +20,7 @@ using CV::Framework::Login::Rest::Requests::LoginCVUserRequest;
 using CV::Framework::Login::Rest::Requests::LoginFBUserRequest;
 using CV::Framework::Login::Rest::Response::LoginResponse;
 
-namespace CV::Framework::Login::Manager {
+namespace CV::Framework::Login::Manager::States {
 
 void InitializeState::OnRun() {
   Follow(StateMachine->Execute<ConnectToGameServerCommand>({Input.ServerUrl, Input.Port}),
@@ -193,4 +193,4 @@ void LogoutState::OnLogoutFailed(LogoutFromCVServerCommand& logout) {
   FinishCommand(false);
 }
 
-}  // namespace CV::Framework::Login::Manager
+}  // namespace CV::Framework::Login::Manager::States

@@ -9,7 +9,7 @@ namespace CV::Framework::SignInApple {
 class ISignInAppleProxy;
 }
 
-namespace CV::Framework::Login::Manager {
+namespace CV::Framework::Login::Manager::States {
 
 using Commands::CreateGuestUserWebCommand;
 using Commands::LoginToCVServerCommand;
@@ -180,4 +180,4 @@ class LogoutState final : public StateCommandWithInput<LogoutInput> {
   Inject<Facebook::IFacebookProxy> _facebookProxy;
 };
 
-}  // namespace CV::Framework::Login::Manager
+}  // namespace CV::Framework::Login::Manager::States
