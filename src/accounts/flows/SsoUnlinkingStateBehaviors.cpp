@@ -102,8 +102,6 @@ void FailureHandlingStateBehavior::Enter() {
   _dialog = _uiProvider->OpenFailedResultDialog({this, [this] { Fire(Trigger::Complete); }}, FlowModel->Error);
 }
 
-namespace Simulation {
-
 Task<> UnlinkingSsoSimStateBehavior::Unlink() {
   const auto waiting = _uiProvider->GetWaitingController();
   waiting->Show();
@@ -112,7 +110,5 @@ Task<> UnlinkingSsoSimStateBehavior::Unlink() {
   if (!FlowModel->Providers.empty()) FlowModel->Providers.erase(FlowModel->Providers.begin());
   Fire(FlowModel->Providers.empty() ? Trigger::HandleSuccess : Trigger::UnlinkSso);
 }
-
-}  // namespace Simulation
 
 }  // namespace CV::Framework::Users::SsoUnlinking::StateBehaviors

@@ -89,15 +89,11 @@ class InterruptHandlingStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Fire(SsoUnlinkingTrigger::Complete); }
 };
 
-namespace Simulation {
-
 /// Stands in for the server's unlinking, three seconds for each provider.
 class UnlinkingSsoSimStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Unlink(); }
   Task<> Unlink();
   Inject<UI::IUiProvider> _uiProvider;
 };
-
-}  // namespace Simulation
 
 }  // namespace CV::Framework::Users::SsoUnlinking::StateBehaviors
