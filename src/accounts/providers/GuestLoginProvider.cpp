@@ -13,6 +13,7 @@ using CV::Framework::Login::Rest::Domain::LoginCVData;
 using CV::Framework::Login::Rest::Requests::CreateGuestRequest;
 using CV::Framework::Login::Rest::Requests::LoginCVUserRequest;
 using CV::Framework::Login::Rest::Response::CreateGuestUserResponse;
+using CV::Framework::Users::SigningUpWithEmail::EncryptedPasswordUpdatedSignal;
 
 namespace CV::Framework::Login::Login2::Providers::Guest {
 namespace {
@@ -46,7 +47,7 @@ void GuestLoginProvider::OnInitialize() {
   SignalSubscriber->Subscribe(this, &GuestLoginProvider::OnUserRenamed);
   // With an e-mail address and a password, the guest is one no more.
   SignalSubscriber->Subscribe(
-      this, [](const Users::EncryptedPasswordUpdatedSignal& signal) { GuestCredentials::DeleteIfOf(signal.UserId); });
+      this, [](const EncryptedPasswordUpdatedSignal& signal) { GuestCredentials::DeleteIfOf(signal.UserId); });
 }
 
 void GuestLoginProvider::SignUp(GuestRegInfo regInfo) {
