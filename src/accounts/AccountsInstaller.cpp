@@ -92,7 +92,7 @@ void InstallAccountServices(Container& container) {
   container.Bind<Users::AccountRemoval::FrameworkSignOutManager>();
   container.Bind<Users::AccountSettings::AccountSettingsConfig>();
   container.Bind<Users::AccountSettings::AccountSettingsLocalizationConfig>();
-  container.Bind<Users::AccountRemoval::AccountRemovalLocalizationConfig>();
+  container.Bind<Users::AccountRemoval::UI::Localization::AccountRemovalLocalizationConfig>();
   container.Bind<Users::SsoUnlinking::SsoUnlinkingLocalizationConfig>();
   container.Bind<Users::SigningUpWithEmail::SigningUpWithEmailLocalizationConfig>();
 }

@@ -25,7 +25,7 @@ using namespace CV::Framework::Users;
 
 struct AccountFlowProxies : WebApiTest {
   AccountFlowProxies() {
-    Services->Bind<AccountRemoval::AccountRemovalProxy>();
+    Services->Bind<AccountRemoval::Rest::AccountRemovalProxy>();
     Services->Bind<SsoUnlinking::SsoUnlinkingProxy>();
     Services->Bind<SigningUpWithEmail::SignUpWithEmailProxy>();
     Services->Start();
@@ -35,8 +35,8 @@ struct AccountFlowProxies : WebApiTest {
 
 TEST_F(AccountFlowProxies, AnAccountCountsAsCancelledOnlyWhenTheReplySaysSo) {
   const auto cancel = [&](std::string body) {
-    return Ask<AccountRemoval::AccountCancelResponse>(AccountRemoval::AccountCancelRequest{}, "/users/7/account/cancel",
-                                                      std::move(body));
+    return Ask<AccountRemoval::Rest::Responses::AccountCancelResponse>(
+        AccountRemoval::Rest::Requests::AccountCancelRequest{}, "/users/7/account/cancel", std::move(body));
   };
   EXPECT_TRUE(cancel(R"({"accountMarkedForCancel":true})").Success);
   EXPECT_TRUE(cancel(R"({"accountMarkedForCancel":false,"emailSentToUser":true})").Success);
@@ -95,7 +95,8 @@ TEST_F(MockUsers, DetachingAndUnmarkingSucceedAtOnceWhileACancellationIsRefused)
   EXPECT_TRUE(AnsweredAtOnce<UserRemoveSsoResponse>(UserRemoveSsoRequest{}).Success);
   EXPECT_TRUE(AnsweredAtOnce<UserRemoveSsoInfoChangeResponse>(UserRemoveSsoInfoChangeRequest{}).Success);
   EXPECT_TRUE(AnsweredAtOnce<UserUnmarkArchiveResponse>(UserUnmarkArchiveRequest{}).Success);
-  const auto& cancel = AnsweredAtOnce<AccountRemoval::AccountCancelResponse>(AccountRemoval::AccountCancelRequest{});
+  const auto& cancel = AnsweredAtOnce<AccountRemoval::Rest::Responses::AccountCancelResponse>(
+      AccountRemoval::Rest::Requests::AccountCancelRequest{});
   EXPECT_FALSE(cancel.Success);
   EXPECT_FALSE(cancel.ErrorInfo.has_value());
   EXPECT_TRUE(web.Requests().empty());

@@ -146,8 +146,9 @@ struct AccountFlowsTest : WebApiTest {
         Signals->Send(response);
       }
     });
-    Signals->Subscribe(Services.get(), [this](const AccountRemoval::AccountCancelRequest&) {
-      Signals->Send(CV::Framework::HttpClient::ResponseFor<AccountRemoval::AccountCancelResponse>(CancelError));
+    Signals->Subscribe(Services.get(), [this](const AccountRemoval::Rest::Requests::AccountCancelRequest&) {
+      Signals->Send(
+          CV::Framework::HttpClient::ResponseFor<AccountRemoval::Rest::Responses::AccountCancelResponse>(CancelError));
     });
     Signals->Subscribe(Services.get(), [this](const SsoUnlinking::SsoUnlinkRequest& request) {
       Unlinked.push_back(request.Provider);
@@ -174,7 +175,7 @@ struct AccountFlowsTest : WebApiTest {
 using AccountRemoval::RemovalResult;
 
 TEST_F(AccountFlowsTest, ARemovalEndsWithWhatEachStepSays) {
-  const auto& cancels = Record<AccountRemoval::AccountCancelRequest>();
+  const auto& cancels = Record<AccountRemoval::Rest::Requests::AccountCancelRequest>();
   Remove();
   dialogs->Cancel();
   Remove();

@@ -3,6 +3,8 @@
 #include "accounts/users/UsersSignals.h"
 #include "net/rest/WebAuthInfo.h"
 
+using CV::Framework::Users::AccountRemoval::Rest::Requests::AccountCancelRequest;
+using CV::Framework::Users::AccountRemoval::Rest::Responses::AccountCancelResponse;
 using CV::Framework::Users::Rest::Requests::UserUnmarkArchiveRequest;
 using CV::Framework::Users::Rest::Response::UserUnmarkArchiveResponse;
 
@@ -27,10 +29,10 @@ struct UserUnmarkArchiveResponseDto {
 }  // namespace
 }  // namespace CV::Framework::Users::Rest::DataTransferObject
 
-namespace CV::Framework::Users::AccountRemoval {
+namespace CV::Framework::Users::AccountRemoval::Rest {
 
-using Rest::DataTransferObject::AccountCancellationResponseDto;
-using Rest::DataTransferObject::UserUnmarkArchiveResponseDto;
+using Users::Rest::DataTransferObject::AccountCancellationResponseDto;
+using Users::Rest::DataTransferObject::UserUnmarkArchiveResponseDto;
 
 void AccountRemovalProxy::OnInitialize() {
   SignalSubscriber->Subscribe<AccountCancelRequest>(this, &AccountRemovalProxy::CancelAccount);
@@ -67,4 +69,4 @@ Task<> AccountRemovalProxy::UnmarkArchive() {
   SignalSender->Send(response);
 }
 
-}  // namespace CV::Framework::Users::AccountRemoval
+}  // namespace CV::Framework::Users::AccountRemoval::Rest

@@ -6,6 +6,8 @@
 #include "framework/core/signals/SignalBus.h"
 #include "net/rest/WebAuthInfo.h"
 
+using CV::Framework::Users::AccountRemoval::Rest::Requests::AccountCancelRequest;
+using CV::Framework::Users::AccountRemoval::Rest::Responses::AccountCancelResponse;
 using CV::Framework::Users::Common::SsoSignOutResult;
 using CV::Framework::Users::Rest::Requests::UserInfoRequest;
 using CV::Framework::Users::Rest::Response::UserInfoResponse;

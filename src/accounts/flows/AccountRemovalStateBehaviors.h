@@ -40,7 +40,7 @@ class Confirmation2StateBehavior final : public AccountRemovalStateBehavior {
 class UserInfoRequestStateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   void Exit() override { _whileIn.Renew(); }
-  void OnUserInfo(const Rest::Response::UserInfoResponse& response);
+  void OnUserInfo(const Users::Rest::Response::UserInfoResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
@@ -64,7 +64,7 @@ class SigningOutSsoStateBehavior final : public AccountRemovalStateBehavior {
 class MarkingForRemovalStateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   void Exit() override { _whileIn.Renew(); }
-  void OnCancelResponse(const AccountCancelResponse& response);
+  void OnCancelResponse(const Rest::Responses::AccountCancelResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;

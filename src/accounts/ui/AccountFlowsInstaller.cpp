@@ -54,7 +54,7 @@ class AccountFlowsMapper final : public Object, public IInitializable {
 void AccountRemovalInstaller::InstallBindings(Container& container) {
   container.Bind<AccountRemoval::AccountRemovalManager>();
   container.Bind<AccountRemoval::DefaultAccountRemovalStateBehaviorFactory>();
-  container.Bind<AccountRemoval::AccountRemovalProxy>();
+  container.Bind<AccountRemoval::Rest::AccountRemovalProxy>();
   container.Bind<AccountRemovalUiProvider>();
 }
 
