@@ -93,7 +93,7 @@ void InstallAccountServices(Container& container) {
   container.Bind<Users::AccountSettings::AccountSettingsConfig>();
   container.Bind<Users::AccountSettings::AccountSettingsLocalizationConfig>();
   container.Bind<Users::AccountRemoval::UI::Localization::AccountRemovalLocalizationConfig>();
-  container.Bind<Users::SsoUnlinking::SsoUnlinkingLocalizationConfig>();
+  container.Bind<Users::SsoUnlinking::UI::Localization::SsoUnlinkingLocalizationConfig>();
   container.Bind<Users::SigningUpWithEmail::SigningUpWithEmailLocalizationConfig>();
 }
 

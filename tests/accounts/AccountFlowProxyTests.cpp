@@ -17,6 +17,7 @@ using CV::Framework::Users::Rest::Response::UserInfoModifyResponse;
 using CV::Framework::Users::Rest::Response::UserRemoveSsoInfoChangeResponse;
 using CV::Framework::Users::Rest::Response::UserRemoveSsoResponse;
 using CV::Framework::Users::Rest::Response::UserUnmarkArchiveResponse;
+using CV::Framework::Users::SsoUnlinking::Rest::Responses::SsoUnlinkResponse;
 
 namespace Testing {
 namespace {
@@ -26,7 +27,7 @@ using namespace CV::Framework::Users;
 struct AccountFlowProxies : WebApiTest {
   AccountFlowProxies() {
     Services->Bind<AccountRemoval::Rest::AccountRemovalProxy>();
-    Services->Bind<SsoUnlinking::SsoUnlinkingProxy>();
+    Services->Bind<SsoUnlinking::Rest::SsoUnlinkingProxy>();
     Services->Bind<SigningUpWithEmail::SignUpWithEmailProxy>();
     Services->Start();
     Auth().SetAuthData(7, "sealed");
@@ -49,8 +50,8 @@ TEST_F(AccountFlowProxies, AnAccountCountsAsCancelledOnlyWhenTheReplySaysSo) {
 
 TEST_F(AccountFlowProxies, AProviderIsUnlinkedByItsNameInLowerCase) {
   const auto unlink = [&](SsoUnlinking::SsoProvider provider, std::string body) {
-    return Ask<SsoUnlinkResponse>(SsoUnlinking::SsoUnlinkRequest{.Provider = provider}, "/users/7/sso/disconnect",
-                                  std::move(body));
+    return Ask<SsoUnlinkResponse>(SsoUnlinking::Rest::Requests::SsoUnlinkRequest{.Provider = provider},
+                                  "/users/7/sso/disconnect", std::move(body));
   };
   EXPECT_TRUE(unlink(SsoUnlinking::SsoProvider::Facebook, R"({"result":true})").Success);
   EXPECT_EQ(web.Requests().back().Field("ssoProvider"), "facebook");

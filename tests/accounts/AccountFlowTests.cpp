@@ -19,6 +19,7 @@ using CV::Framework::Users::Common::SsoSignOutResult;
 using CV::Framework::Users::Rest::DataTransferObject::UserInfo;
 using CV::Framework::Users::Rest::Requests::UserInfoRequest;
 using CV::Framework::Users::Rest::Response::UserInfoResponse;
+using CV::Framework::Users::SsoUnlinking::Rest::Responses::SsoUnlinkResponse;
 
 namespace Testing {
 namespace {
@@ -150,7 +151,7 @@ struct AccountFlowsTest : WebApiTest {
       Signals->Send(
           CV::Framework::HttpClient::ResponseFor<AccountRemoval::Rest::Responses::AccountCancelResponse>(CancelError));
     });
-    Signals->Subscribe(Services.get(), [this](const SsoUnlinking::SsoUnlinkRequest& request) {
+    Signals->Subscribe(Services.get(), [this](const SsoUnlinking::Rest::Requests::SsoUnlinkRequest& request) {
       Unlinked.push_back(request.Provider);
       Signals->Send(CV::Framework::HttpClient::ResponseFor<SsoUnlinkResponse>(
           Unlinked.size() == RefusedUnlink

@@ -6,6 +6,9 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::Users::SsoUnlinking::Rest::Requests::SsoUnlinkRequest;
+using CV::Framework::Users::SsoUnlinking::Rest::Responses::SsoUnlinkResponse;
+
 namespace CV::Framework::Users::SsoUnlinking::StateBehaviors {
 
 using Trigger = SsoUnlinkingTrigger;

@@ -63,7 +63,7 @@ void SsoUnlinkingInstaller::InstallBindings(Container& container) {
   container.Bind<SsoUnlinking::DefaultSsoUnlinkingStateBehaviorFactory>();
   container.Bind<PasswordStrengthChecker>();
   container.Bind<EmailValidator>();
-  container.Bind<SsoUnlinking::SsoUnlinkingProxy>();
+  container.Bind<SsoUnlinking::Rest::SsoUnlinkingProxy>();
   container.Bind<SsoUnlinkingUiProvider>();
 }
 

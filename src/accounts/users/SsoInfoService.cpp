@@ -9,6 +9,7 @@
 using CV::Framework::Users::Network::Messages::SsoLoginResultSync;
 using CV::Framework::Users::Rest::Requests::SsoConnectionsRequest;
 using CV::Framework::Users::Rest::Response::SsoConnectionsResponse;
+using CV::Framework::Users::SsoUnlinking::Rest::Responses::SsoUnlinkResponse;
 
 namespace CV::Framework::Users {
 

@@ -13,12 +13,16 @@ struct UserInfoModifiedSignal : Signal {
   TextMap ModifiedParameters;
 };
 
-/// The answer of the unlinking flow's proxy.
+}  // namespace CV::Framework::Users
+
+namespace CV::Framework::Users::SsoUnlinking::Rest::Responses {
+
+/// The answer of the unlinking flow's proxy, declared here because the single-sign-on info hears it too.
 struct SsoUnlinkResponse : HttpClient::HttpResponseSignal {
   DESCRIBE_BASES(SsoUnlinkResponse, HttpClient::HttpResponseSignal)
 };
 
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::SsoUnlinking::Rest::Responses
 
 namespace CV::Framework::Users::Rest::Requests {
 
