@@ -94,7 +94,7 @@ void InstallAccountServices(Container& container) {
   container.Bind<Users::AccountSettings::AccountSettingsLocalizationConfig>();
   container.Bind<Users::AccountRemoval::UI::Localization::AccountRemovalLocalizationConfig>();
   container.Bind<Users::SsoUnlinking::UI::Localization::SsoUnlinkingLocalizationConfig>();
-  container.Bind<Users::SigningUpWithEmail::SigningUpWithEmailLocalizationConfig>();
+  container.Bind<Users::SigningUpWithEmail::Localization::SigningUpWithEmailLocalizationConfig>();
 }
 
 void InstallAccountFlows(Container& container) {

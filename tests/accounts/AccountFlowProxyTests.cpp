@@ -28,7 +28,7 @@ struct AccountFlowProxies : WebApiTest {
   AccountFlowProxies() {
     Services->Bind<AccountRemoval::Rest::AccountRemovalProxy>();
     Services->Bind<SsoUnlinking::Rest::SsoUnlinkingProxy>();
-    Services->Bind<SigningUpWithEmail::SignUpWithEmailProxy>();
+    Services->Bind<SigningUpWithEmail::Rest::SignUpWithEmailProxy>();
     Services->Start();
     Auth().SetAuthData(7, "sealed");
   }
@@ -66,9 +66,9 @@ TEST_F(AccountFlowProxies, AProviderIsUnlinkedByItsNameInLowerCase) {
 }
 
 TEST_F(AccountFlowProxies, TheNewPasswordBringsTheCredentialOfLaterSignIns) {
-  const auto response = Ask<SigningUpWithEmail::EncryptedPasswordResponse>(
-      SigningUpWithEmail::EncryptedPasswordRequest{.Login = "Pearl", .Password = "tidepool-7"}, "/login",
-      R"({"result":true,"userID":7,"userName":"Pearl","encryptedPassword":"sealed-2"})");
+  const auto response = Ask<SigningUpWithEmail::Rest::Responses::EncryptedPasswordResponse>(
+      SigningUpWithEmail::Rest::Requests::EncryptedPasswordRequest{.Login = "Pearl", .Password = "tidepool-7"},
+      "/login", R"({"result":true,"userID":7,"userName":"Pearl","encryptedPassword":"sealed-2"})");
   EXPECT_TRUE(response.Success);
   EXPECT_EQ(response.UserName, "Pearl");
   EXPECT_EQ(response.EncryptedPassword, "sealed-2");

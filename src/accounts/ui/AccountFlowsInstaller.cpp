@@ -70,7 +70,7 @@ void SsoUnlinkingInstaller::InstallBindings(Container& container) {
 void SigningUpWithEmailInstaller::InstallBindings(Container& container) {
   container.Bind<SigningUpWithEmail::SigningUpWithEmailManager>();
   container.Bind<SigningUpWithEmail::DefaultSigningUpWithEmailStateBehaviorFactory>();
-  container.Bind<SigningUpWithEmail::SignUpWithEmailProxy>();
+  container.Bind<SigningUpWithEmail::Rest::SignUpWithEmailProxy>();
   container.Bind<SigningUpWithEmailUiProvider>();
 }
 
