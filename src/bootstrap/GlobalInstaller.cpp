@@ -133,7 +133,7 @@ void InstallHttp(Container& container) {
 }
 
 void BindConfigs(Container& container) {
-  CV::Framework::Configs::Configs::InstallConfigs(container);
+  CV::Framework::Configs::Configs::ConfigInstaller::InstallBindings(container);
   CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(container);
   container.Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
