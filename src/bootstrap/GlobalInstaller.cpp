@@ -146,7 +146,7 @@ void BindConfigs(Container& container) {
 void FrameworkBinding(Container& container) {
   Services::Settings::InstallSettings(container);
 
-  Services::CacheSystem::InstallCacheSystem(container);
+  Services::CacheSystem::Installer::CacheSystemInstaller::InstallBindings(container);
 
   Services::Shop::InstallPtdShop(container);
 
