@@ -80,7 +80,7 @@
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
 #include "services/support/SupportInstaller.h"
-#include "services/tracking/AttManager.h"
+#include "services/tracking/AttInstaller.h"
 #include "shop/ShopInstaller.h"
 #include "shop/promotions/PromotionWindows.h"
 #include "shop/promotions/PromotionsService.h"
@@ -256,7 +256,7 @@ void BindNetwork(Container& container) {
 
 void BindLogin(Container& container) {
   Accounts::InstallLogin(container);
-  CV::Framework::AppTrackingTransparency::InstallAtt(container);
+  Scenes::Project::AttInstaller::InstallBindings(container);
 
   container.Bind<Scenes::Project::ConnectionController>();
 }

@@ -63,7 +63,4 @@ class UnsupportedPlatformAttManager final : public AttManager {
   void OnDispose() override {}
 };
 
-/// Binds the manager of the platform that the game is built for.
-void InstallAtt(Container& container);
-
 }  // namespace CV::Framework::AppTrackingTransparency
