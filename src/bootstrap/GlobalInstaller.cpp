@@ -79,7 +79,8 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
-#include "services/support/SupportInstaller.h"
+#include "services/support/LogReportHandlers.h"
+#include "services/support/PtdSupportInstaller.h"
 #include "services/tracking/AttInstaller.h"
 #include "shop/ShopInstaller.h"
 #include "shop/promotions/PromotionWindows.h"
@@ -245,6 +246,7 @@ void BindCore(Container& container) {
 void BindNetwork(Container& container) {
   InstallMessages(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
+  CV::Framework::Support::BindLogReportHandlers(container);
   BindGameHandlers(container);
   container.Bind<PlatformClient::PlumtideNetFactory>();
   container.Bind<PlatformClient::PlumtideNetClient>().NonLazy();
@@ -265,7 +267,8 @@ void BindOutsideServices(Container& container) {
   CV::Framework::Firebase::InstallFirebase(container);
 
   Services::Helpshift::InstallPTDHelpshift(container);
-  Services::Support::InstallPtdSupport(container);
+  container.Bind<CV::Framework::Packages::Support::Runtime::Source::SupportConfig>();
+  container.Create<Scenes::Shared::PtdSupportInstaller>()->InstallBindings(container);
 
   Services::PersonalPromotions::InstallPersonalPromotions(container);
 
