@@ -6,6 +6,7 @@
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "engine/audio/GenericAudioSignals.h"
 #include "engine/extensions/ScrollRectExtensions.h"
+#include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/shared/IUserModel.h"
@@ -24,6 +25,7 @@ using CV::Framework::Shop::Data::Entities::Category;
 using CV::Framework::Shop::Data::Entities::ConstrainableEntity;
 using CV::Framework::Shop::Data::Entities::Price;
 using CV::Framework::Shop::UI::BundleViewSize;
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 using Plumtide::Scenes::Clubhouse::UI::Shop::Components::PTDBundleView;
 using Plumtide::Scenes::Clubhouse::UI::Shop::Components::PTDCategoryView;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowController;
@@ -69,9 +71,8 @@ void PTDShopWindow::OnEnable() {
 
 void PTDShopWindow::OnToggleChanged(bool on) {
   if (!on) return;
-  const auto& toggles = *_categoriesToggles;
-  const auto first = std::ranges::find_if(toggles, [](const auto& toggle) { return toggle->IsOn(); });
-  if (first != toggles.end()) RequestMoveToCategory.Raise(static_cast<int>(first - toggles.begin()));
+  const int first = FindIndexOf(*_categoriesToggles, [](const auto& toggle) { return toggle->IsOn(); });
+  if (first >= 0) RequestMoveToCategory.Raise(first);
 }
 
 void PTDShopWindow::SetLoadingActive(bool active) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/core/extensions/EnumerableExtensions.h"
+
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Onboarding {
@@ -14,10 +17,9 @@ bool IsCollectibleCurrency(CurrencyType currency) {
 }
 
 std::optional<std::size_t> FirstCollectibleCost(const CatalogItemEntity& item) {
-  const auto found =
-      std::ranges::find_if(item.Costs, [](const auto& cost) { return IsCollectibleCurrency(cost->CurrencyType); });
-  if (found == item.Costs.end()) return std::nullopt;
-  return static_cast<std::size_t>(found - item.Costs.begin());
+  const int found = FindIndexOf(item.Costs, [](const auto& cost) { return IsCollectibleCurrency(cost->CurrencyType); });
+  if (found < 0) return std::nullopt;
+  return static_cast<std::size_t>(found);
 }
 
 bool ShowsCollectibleCosts(const CatalogCollectionEntity& collection) {

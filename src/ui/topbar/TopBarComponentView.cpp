@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/extensions/Extensions.h"
+#include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "platform/animation/Tweens.h"
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
@@ -55,14 +57,16 @@ void TopBarComponentView::Follow(const ReactiveProperty<std::int64_t>& experienc
   }).Subscribe(_modelSubscriptions, [&bar](std::int64_t value) { bar.AnimateToExperience(value); });
 }
 
-// A slot keeps the currency that it shows, and the new ones fill the gaps from the left.
+// A slot keeps the currency that it shows, and the new ones fill the gaps from the left, those without a priority last.
 void TopBarComponentView::AssignSlots(std::vector<CurrencyType> currencies) {
   for (const auto& slot : *_currencySlots) {
     const auto held = slot->CurrentCurrencyType();
     if (held && std::erase(currencies, *held) == 0) slot->ApplyModel(nullptr);
   }
-  std::ranges::stable_sort(currencies, {}, [this](CurrencyType currency) {
-    return std::ranges::find(*_currencyPriority, currency) - (*_currencyPriority).begin();
+  const auto& priority = *_currencyPriority;
+  std::ranges::stable_sort(currencies, {}, [&priority](CurrencyType currency) {
+    const int rank = FindIndexOf(priority, [currency](CurrencyType listed) { return listed == currency; });
+    return rank < 0 ? std::ssize(priority) : rank;
   });
 
   auto next = currencies.begin();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/DynamicInjection.h"
+#include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/time/Epoch.h"
@@ -17,6 +18,7 @@
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Scenes::Lobby {
@@ -132,8 +134,8 @@ Task<> CardBundleComponent::CreateCard(int index, CardType cardType, CardType ba
   if (!card || !IsAlive() || index >= std::ssize(_currentCards)) co_return;
   card->ApplyModel(CardComponentData{cardType, baseCardType});
   card->CardClicked.Subscribe(_cardSubscriptions, [this](Ref<CardComponent> clicked) {
-    const auto found = std::ranges::find(_currentCards, clicked);
-    if (found != _currentCards.end()) CardClicked.Raise(clicked, static_cast<int>(found - _currentCards.begin()));
+    const int at = FindIndexOf(_currentCards, [&clicked](const Ref<CardComponent>& card) { return card == clicked; });
+    if (at >= 0) CardClicked.Raise(clicked, at);
   });
   _currentCards[index] = card;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManager.h"
@@ -12,6 +13,8 @@
 #include "platform/tasks/Waits.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/party/IFriendInviteManager.h"
+
+using Plumtide::PlatformClient::Extensions::FindIndexOf;
 
 namespace Plumtide::Scenes::Lobby {
 
@@ -140,12 +143,10 @@ Task<> InvitedFriendsListView::AddView(FriendInPartyPtr member, Ref<Node>) {
 }
 
 void InvitedFriendsListView::RemoveView(const FriendInPartyPtr& member) {
-  const auto found = std::ranges::find_if(Views, [&](const ShownView& shown) { return shown.Model == member; });
-  const bool hadButton = found != Views.end();
-  const auto index = static_cast<std::size_t>(found - Views.begin());
+  const int index = FindIndexOf(Views, [&](const ShownView& shown) { return shown.Model == member; });
   ReactiveCollectionView::RemoveView(member);
-  if (hadButton) {
-    for (std::size_t position = index; position < Views.size(); ++position) {
+  if (index >= 0) {
+    for (auto position = static_cast<std::size_t>(index); position < Views.size(); ++position) {
       Node& button = Views[position].View->GetNode();
       button.SetParent(*(*_friendContainers)[position]);
       button.SetAnchoredPosition({0, 0});
