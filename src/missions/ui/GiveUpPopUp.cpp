@@ -14,7 +14,8 @@ namespace Plumtide::Scenes::Generic::Missions::GiveUpPopup {
 
 // The shop's add buttons stay usable over the pop-up.
 void PTDGiveUpPopupController::OnInjected() {
-  _signalSubscriber->Subscribe<Clubhouse::UI::Shop::Signals::ShopWindowOpened>(this, [this](const auto&) { Close(); });
+  _signalSubscriber->Subscribe<Clubhouse::UI::Shop::Signals::ShopWindowOpened>(_shopOpening,
+                                                                               [this](const auto&) { Close(); });
 }
 
 void PTDGiveUpPopupController::SetPrice(std::int64_t currencySubtype, std::int64_t priceAmount) {

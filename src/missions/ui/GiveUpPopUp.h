@@ -41,6 +41,7 @@ class PTDGiveUpPopupController final
 
  private:
   void OnInjected() override;
+  void OnDispose() override { _shopOpening.End(); }
   void SetPrice(std::int64_t currencySubtype, std::int64_t priceAmount) override;
   void ShowCurrencyInTopBar();
 
@@ -48,6 +49,7 @@ class PTDGiveUpPopupController final
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   CurrencyType _rerollCurrency = CurrencyType::None;
   Ref<TopBarComponentPresenter> _topBarComponentPresenter;
+  Scope _shopOpening{this};
 };
 
 }  // namespace Plumtide::Scenes::Generic::Missions::GiveUpPopup
