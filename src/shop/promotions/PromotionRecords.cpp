@@ -8,7 +8,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/text/Numbers.h"
 
-namespace CV::Framework::PersonalPromotions {
+namespace CV::Framework::Source::Items::Promotions {
 namespace {
 
 bool HasHook(const PromotionDto& dto, std::string_view hook) {
@@ -42,6 +42,10 @@ void Promotion::SetImage(Sprite image) {
   _image = std::move(image);
   ImageReady = static_cast<bool>(_image);
 }
+
+}  // namespace CV::Framework::Source::Items::Promotions
+
+namespace CV::Framework::PersonalPromotions {
 
 PromotionWithType::PromotionWithType(const PromotionDto& dto, const IPromotionResolver* resolver) : Promotion(dto) {
   if (!dto.layoutSettings) return;

@@ -113,6 +113,12 @@ struct PromotionUpdateResultSignal : HttpClient::HttpResponseSignal {
   std::optional<UpdatePromotionsResponseDto> ResponseDto;
 };
 
+}  // namespace CV::Framework::PersonalPromotions
+
+namespace CV::Framework::Source::Items::Promotions {
+
+using PersonalPromotions::PromotionDto;
+
 /// A promotion as the client keeps it. Its id is its identity.
 class Promotion {
  public:
@@ -152,6 +158,12 @@ class Promotion {
  private:
   Sprite _image;
 };
+
+}  // namespace CV::Framework::Source::Items::Promotions
+
+namespace CV::Framework::PersonalPromotions {
+
+using Source::Items::Promotions::Promotion;
 
 /// Gives a promotion's local price; none is bound here.
 class IPromotionResolver {
@@ -254,7 +266,7 @@ class PTDPersonalPromotionsFactory final : public Object, public CV::Framework::
  public:
   DESCRIBE_BASES(PTDPersonalPromotionsFactory, IPromotionsFactory)
 
-  std::shared_ptr<CV::Framework::PersonalPromotions::Promotion> Create(const PromotionDto& dto) const override;
+  std::shared_ptr<CV::Framework::Source::Items::Promotions::Promotion> Create(const PromotionDto& dto) const override;
 
  private:
   InjectOptional<CV::Framework::PersonalPromotions::IPromotionResolver> _resolver;

@@ -135,7 +135,7 @@ class PromotionTracker;
 
 namespace Plumtide::Services::PersonalPromotions {
 
-using CV::Framework::PersonalPromotions::Promotion;
+using CV::Framework::Source::Items::Promotions::Promotion;
 using Trackers::PromotionTracker;
 using TrackerMap = OrderedMap<PersonalPromotionHook, std::vector<std::shared_ptr<PromotionTracker>>>;
 
