@@ -191,7 +191,7 @@ class IPromotionsFactory {
 
 }  // namespace CV::Framework::PersonalPromotions
 
-namespace Plumtide::Services::PersonalPromotions {
+namespace Plumtide::Services::PersonalPromotions::Domain {
 
 using CV::Framework::PersonalPromotions::PromotionDto;
 
@@ -260,6 +260,12 @@ class HookPromotion final : public PTDPromotionWithType {
 using LoginPromotion = HookPromotion<PersonalPromotionHook::Login>;
 using ShopOpenedPromotion = HookPromotion<PersonalPromotionHook::ShopOpened>;
 using ShopClosedPromotion = HookPromotion<PersonalPromotionHook::ShopClosed>;
+
+}  // namespace Plumtide::Services::PersonalPromotions::Domain
+
+namespace Plumtide::Services::PersonalPromotions {
+
+using CV::Framework::PersonalPromotions::PromotionDto;
 
 /// Picks the kind of each record by its hooks, in the order of its table.
 class PTDPersonalPromotionsFactory final : public Object, public CV::Framework::PersonalPromotions::IPromotionsFactory {

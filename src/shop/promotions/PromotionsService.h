@@ -136,6 +136,8 @@ class PromotionTracker;
 namespace Plumtide::Services::PersonalPromotions {
 
 using CV::Framework::Source::Items::Promotions::Promotion;
+using Domain::PersonalPromotionHook;
+using Domain::PTDPromotionWithType;
 using Trackers::PromotionTracker;
 using TrackerMap = OrderedMap<PersonalPromotionHook, std::vector<std::shared_ptr<PromotionTracker>>>;
 
