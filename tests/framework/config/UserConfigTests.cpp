@@ -17,8 +17,8 @@
 using CV::Framework::Configs::Messages::ParamSync;
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
-using CV::Framework::UserConfig::PropertyBased::InstallUserConfigs;
-using CV::Framework::UserConfig::PropertyBased::PropertyUserConfig;
+using CV::Framework::UserConfig::PropertyBased::Config::PropertyUserConfig;
+using CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs;
 
 namespace Testing {
 namespace {

@@ -46,7 +46,7 @@ struct NotedViews final : Object, IOnboardingFactory {
 
 struct OnboardingTriggers : PlayerFixture {
   OnboardingTriggers() {
-    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
     Services->Bind<FakeFtue>();
     Services->Bind<FakeInventory>();
     Services->Bind<FakeClubhouse>();

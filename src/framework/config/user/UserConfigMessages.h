@@ -44,10 +44,10 @@ struct UserConfigReadFromLocalStorageSignal : Signal {
 
 }  // namespace CV::Framework::UserConfig
 
-namespace CV::Framework::UserConfig::PropertyBased {
+namespace CV::Framework::UserConfig::PropertyBased::Signals {
 
 struct UserConfigResettingStartedSignal : Signal {
   DESCRIBE_BASES(UserConfigResettingStartedSignal, Signal)
 };
 
-}  // namespace CV::Framework::UserConfig::PropertyBased
+}  // namespace CV::Framework::UserConfig::PropertyBased::Signals
