@@ -11,6 +11,7 @@
 #include "support/Buses.h"
 #include "support/FakeFtue.h"
 
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig;
 
 namespace Testing {
@@ -142,7 +143,7 @@ TEST_F(RegistrationBonusTest, LevelsTenAndFifteenInviteAGuestOnceTheRecordAndThe
 
 TEST_F(RegistrationBonusTest, TheFirstRecordAfterLoadingInvitesAGuestWhoHasNotSeenTheInvitation) {
   const auto& asked = Record<CV::Framework::Users::UserInfoRequest>();
-  Signals->Send(CV::Framework::UserConfig::ClientLoadedSignal{});
+  Signals->Send(ClientLoadedSignal{});
   ASSERT_EQ(asked.size(), 1U);
   Answer(ProfileState::eligible);
   EXPECT_TRUE(Invited());
@@ -157,12 +158,12 @@ TEST_F(RegistrationBonusTest, TheFirstRecordAfterLoadingInvitesAGuestWhoHasNotSe
 
   // A guest who has seen it, or a player still in the tutorial, is not invited at the next load.
   Stored().HasSeenFtrb = true;
-  Signals->Send(CV::Framework::UserConfig::ClientLoadedSignal{});
+  Signals->Send(ClientLoadedSignal{});
   Answer(ProfileState::eligible);
   EXPECT_FALSE(Invited());
   Stored().HasSeenFtrb = false;
   Services->Resolve<FakeFtue>()->Stage = Plumtide::Services::FTUE::FtueStage::FirstCoreGame;
-  Signals->Send(CV::Framework::UserConfig::ClientLoadedSignal{});
+  Signals->Send(ClientLoadedSignal{});
   Answer(ProfileState::eligible);
   EXPECT_FALSE(Invited());
 }

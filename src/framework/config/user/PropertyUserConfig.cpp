@@ -11,6 +11,7 @@ using CV::Framework::Core::ConfigParser::ParamContainer;
 using CV::Framework::Core::ConfigParser::ValuesResetter;
 using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
 using CV::Framework::Core::ConfigParser::TypeHandlers::ITypeHandler;
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using CV::Framework::UserConfig::PropertyBased::Config::PropertyUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Signals::UserConfigResettingStartedSignal;
 

@@ -7,6 +7,9 @@
 #include "framework/core/time/Epoch.h"
 
 using CV::Framework::Configs::Messages::ParamSync;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigSync;
+using CV::Framework::UserConfig::Core::Signals::UserConfigReadFromLocalStorageSignal;
 
 namespace CV::Framework::UserConfig {
 

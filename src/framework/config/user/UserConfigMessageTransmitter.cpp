@@ -7,6 +7,9 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Numbers.h"
 
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
+using CV::Framework::UserConfig::Core::Signals::UserConfigReadFromLocalStorageSignal;
+
 namespace CV::Framework::UserConfig {
 namespace {
 

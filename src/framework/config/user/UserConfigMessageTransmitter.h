@@ -9,6 +9,8 @@
 
 namespace CV::Framework::UserConfig {
 
+using CV::Framework::Core::InjectionExtension::IApplicationPauseHandler;
+
 /// Puts the time of a change behind its value: "abc|42|".
 struct UserConfigValueSerializer {
   static constexpr char TimestampSeparator = '|';
@@ -26,13 +28,12 @@ struct UserConfigValueSerializer {
 /// A transmitter that keeps values across restarts, and sends one a frame while the player is signed in. The game
 /// uses the direct one: this one's file has the same name as that of the analytics queue.
 class UserConfigMessageTransmitter final : public IUserConfigMessageTransmitter,
-                                           public Core::InjectionExtension::IApplicationPauseHandler,
+                                           public IApplicationPauseHandler,
                                            public IInitializable,
                                            public ITickable,
                                            public IDisposable {
  public:
-  DESCRIBE_BASES(UserConfigMessageTransmitter, IUserConfigMessageTransmitter,
-                 Core::InjectionExtension::IApplicationPauseHandler)
+  DESCRIBE_BASES(UserConfigMessageTransmitter, IUserConfigMessageTransmitter, IApplicationPauseHandler)
   static constexpr std::string_view FileName = "UserSessionEventQueue";
 
   void Initialize() override;
