@@ -11,6 +11,8 @@
 #include "support/Buses.h"
 #include "support/FakeFtue.h"
 
+using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Models::UserConfigModel;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig;
 
@@ -48,8 +50,8 @@ TEST(ProfileFields, TheFormIsConvertedIntoTheFieldsOfTheRecord) {
 struct Guest : Buses {
   Guest() {
     Services->Bind<CV::Framework::HttpClient::WebAuthInfo>(45);
-    Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
-    Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
+    Services->Bind<UserConfigModel>();
+    Services->Bind<DirectUserConfigMessageTransmitter>();
     Services->Bind<RegistrationBonusUserConfigObject>();
     Services->Bind<FTRBConfig>();
     Services->Bind<PTDRegistrationBonusServiceModel>();

@@ -28,6 +28,8 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Models::UserConfigModel;
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
@@ -151,8 +153,8 @@ class Hud : public SharedUiTest {
     Services->Bind<CV::Framework::Inbox::InboxServiceModel>();
     Services->Bind<AllMailsOn>();
     Services->Bind<CV::Framework::FriendList::FriendListServiceModel>();
-    Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
-    Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
+    Services->Bind<UserConfigModel>();
+    Services->Bind<DirectUserConfigMessageTransmitter>();
     Services->Bind<Viewed>();
     Services->Bind<GamesPlayed>();
     Services->Resolve<GamesPlayed>()->Data().AmountOfGamesPlayed = roundsPlayed;

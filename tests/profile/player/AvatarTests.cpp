@@ -9,6 +9,9 @@
 #include "support/network/WebApi.h"
 #include "support/stage/Player.h"
 
+using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Models::UserConfigModel;
+
 namespace Testing {
 namespace {
 

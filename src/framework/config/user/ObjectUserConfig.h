@@ -50,7 +50,7 @@ class ObjectUserConfig final : public Object, public IClearable {
 
   void Send() { _channel.Send(Key(), ToJson(_data).Dump(), false); }
 
-  UserConfigChannel _channel;
+  CV::Framework::UserConfig::Core::Delivery::UserConfigChannel _channel;
   T _data{};
 };
 

@@ -7,9 +7,7 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/signals/SignalBus.h"
 
-namespace CV::Framework::UserConfig {
-
-using CV::Framework::Core::InjectionExtension::IApplicationPauseHandler;
+namespace CV::Framework::UserConfig::Core::Serializers {
 
 /// Puts the time of a change behind its value: "abc|42|".
 struct UserConfigValueSerializer {
@@ -24,6 +22,12 @@ struct UserConfigValueSerializer {
   /// Nothing if the text carries no time, and so is the value itself.
   static std::optional<Stamped> TryDeserialize(std::string_view text);
 };
+
+}  // namespace CV::Framework::UserConfig::Core::Serializers
+
+namespace CV::Framework::UserConfig::Core::Delivery {
+
+using CV::Framework::Core::InjectionExtension::IApplicationPauseHandler;
 
 /// A transmitter that keeps values across restarts, and sends one a frame while the player is signed in. The game
 /// uses the direct one: this one's file has the same name as that of the analytics queue.
@@ -51,7 +55,7 @@ class UserConfigMessageTransmitter final : public IUserConfigMessageTransmitter,
   Inject<SharedModels::Login::ISharedLoginModel> _loginModel;
   Inject<IMessageNotifySender> _notifySender;
   Inject<ISignalSender> _signalSender;
-  Inject<UserConfigModel> _userConfigModel;
+  Inject<Models::UserConfigModel> _userConfigModel;
 };
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::Core::Delivery
