@@ -50,8 +50,9 @@ using namespace Plumtide::Services::Clubhouse;
 using enum CurrencyType;
 using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Status = ClaimClubhouseRewardStatusCode;
-using Viewed = CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>;
-using GamesPlayed = CV::Framework::UserConfig::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>;
+using Viewed = CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<ViewedNewNotificationsData>;
+using GamesPlayed =
+    CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>;
 
 /// The connection, the clubhouse and its rewards, as the HUD sees them.
 struct Surroundings final : Services::Connection::IConnectionMonitorService,

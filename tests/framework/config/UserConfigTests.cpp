@@ -23,13 +23,13 @@ using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
 using CV::Framework::UserConfig::Core::Network::Messages::UserConfigSync;
 using CV::Framework::UserConfig::Core::Serializers::UserConfigValueSerializer;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Config::PropertyUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs;
 
 namespace Testing {
 namespace {
 
-using namespace CV::Framework::UserConfig;
 using testing::ElementsAre;
 
 struct AlbumData {

@@ -5,7 +5,7 @@
 #include "platform/core/Event.h"
 #include "platform/json/JsonMapping.h"
 
-namespace CV::Framework::UserConfig {
+namespace CV::Framework::UserConfig::ObjectBased::Config {
 
 /// One described record of the player's, which the server stores as JSON under the name of its type. Bind it
 /// `NonLazy`: it hears only the values that arrive after it was made.
@@ -54,4 +54,4 @@ class ObjectUserConfig final : public Object, public IClearable {
   T _data{};
 };
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::ObjectBased::Config
