@@ -134,7 +134,7 @@ struct UsernameRecoveryRequest : HttpRequestSignal {
 
 struct UsernameRecoveryResponse : HttpResponseSignal {
   DESCRIBE_BASES(UsernameRecoveryResponse, HttpResponseSignal)
-  std::optional<HttpClient::ErrorMessage> ErrorMessage;
+  std::optional<HttpClient::Rest::ErrorMessage> ErrorMessage;
 };
 
 struct SuggestedRoomRequestSignal : HttpRequestSignal {
