@@ -135,7 +135,7 @@ void InstallHttp(Container& container) {
 
 void BindConfigs(Container& container) {
   CV::Framework::Configs::Configs::ConfigInstaller::InstallBindings(container);
-  CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(container);
+  CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(container);
   container.Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();

@@ -9,6 +9,7 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "platform/container/Container.h"
 
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Components::ViewedNewNotificationsData;
 
 namespace Plumtide::Services::Clubhouse {
@@ -21,7 +22,7 @@ void InstallClubhouseServices(Container& container) {
   container.Bind<UtilityItemService>();
   container.Bind<ClubhouseServiceModel>();
   container.Bind<ClubhouseService>();
-  container.Bind<CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>>().NonLazy();
+  container.Bind<ObjectUserConfig<ViewedNewNotificationsData>>().NonLazy();
   container.Bind<Scenes::Generic::Factories::ClubItemFactory>().NonLazy();
 }
 

@@ -11,7 +11,7 @@ using Plumtide::Services::Game::Domain::GamesPlayedData;
 
 namespace Plumtide::Services::Game {
 
-using CV::Framework::UserConfig::ObjectUserConfig;
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 
 void InstallLobbyService(Container& container) {
   container.Bind<Friends::FriendInvite::FriendInviteManager>().NonLazy();

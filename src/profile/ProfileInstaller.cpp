@@ -12,6 +12,8 @@
 #include "profile/player/PTDProfileService.h"
 #include "profile/player/ProfileMessages.h"
 
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
+
 namespace Plumtide::Profile {
 
 using namespace CV::Framework::Avatars;
@@ -35,7 +37,7 @@ void InstallAvatars(Container& container) {
   container.Bind<DesktopShareSheet>();
   container.Bind<CameraSystem>();
   container.Bind<AvatarConfig>();
-  container.Bind<CV::Framework::UserConfig::ObjectUserConfig<AvatarData>>().NonLazy();
+  container.Bind<ObjectUserConfig<AvatarData>>().NonLazy();
   container.Bind<AvatarProxy>();
   container.Bind<AvatarService>();
   container.Bind<DefaultPermissionRequestDialogProvider>();

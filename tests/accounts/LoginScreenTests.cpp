@@ -68,7 +68,7 @@ TEST(UsernameRecovery, TheDialogSaysWhatTheReplyHolds) {
   reply.ErrorInfo = CV::Framework::HttpClient::Rest::ErrorInfo{.Code = 1202, .Message = "No such address"};
   EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply), "1202 No such address");
 
-  reply.ErrorMessage = CV::Framework::HttpClient::ErrorMessage{.ApiErrorMessage = "  "};
+  reply.ErrorMessage = CV::Framework::HttpClient::Rest::ErrorMessage{.ApiErrorMessage = "  "};
   EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply), "");
   reply.ErrorMessage->ApiErrorMessage = "Try later";
   EXPECT_EQ(ForgotPasswordPresenter::UsernameRecoveryMessage(reply), "Try later");

@@ -39,7 +39,7 @@ using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
 
-using GamesPlayed = CV::Framework::UserConfig::ObjectUserConfig<GamesPlayedData>;
+using GamesPlayed = CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<GamesPlayedData>;
 const std::string AnyBot(FakeAvatars::BotUsername);
 
 GameLoadedSync Round() {

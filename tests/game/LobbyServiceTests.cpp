@@ -38,7 +38,7 @@ using testing::Field;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-using StoredChoice = CV::Framework::UserConfig::ObjectUserConfig<SelectedCardsData>;
+using StoredChoice = CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<SelectedCardsData>;
 
 struct Surroundings final : Connection::IConnectionMonitorService,
                             AppStates::IAppStateService,

@@ -11,6 +11,9 @@
 #include "support/Buses.h"
 #include "support/FakeFtue.h"
 
+using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Models::UserConfigModel;
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig;
 
 namespace Testing {
@@ -47,8 +50,8 @@ TEST(ProfileFields, TheFormIsConvertedIntoTheFieldsOfTheRecord) {
 struct Guest : Buses {
   Guest() {
     Services->Bind<CV::Framework::HttpClient::WebAuthInfo>(45);
-    Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
-    Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
+    Services->Bind<UserConfigModel>();
+    Services->Bind<DirectUserConfigMessageTransmitter>();
     Services->Bind<RegistrationBonusUserConfigObject>();
     Services->Bind<FTRBConfig>();
     Services->Bind<PTDRegistrationBonusServiceModel>();
@@ -142,7 +145,7 @@ TEST_F(RegistrationBonusTest, LevelsTenAndFifteenInviteAGuestOnceTheRecordAndThe
 
 TEST_F(RegistrationBonusTest, TheFirstRecordAfterLoadingInvitesAGuestWhoHasNotSeenTheInvitation) {
   const auto& asked = Record<CV::Framework::Users::Rest::Requests::UserInfoRequest>();
-  Signals->Send(CV::Framework::UserConfig::ClientLoadedSignal{});
+  Signals->Send(ClientLoadedSignal{});
   ASSERT_EQ(asked.size(), 1U);
   Answer(ProfileState::eligible);
   EXPECT_TRUE(Invited());
@@ -157,12 +160,12 @@ TEST_F(RegistrationBonusTest, TheFirstRecordAfterLoadingInvitesAGuestWhoHasNotSe
 
   // A guest who has seen it, or a player still in the tutorial, is not invited at the next load.
   Stored().HasSeenFtrb = true;
-  Signals->Send(CV::Framework::UserConfig::ClientLoadedSignal{});
+  Signals->Send(ClientLoadedSignal{});
   Answer(ProfileState::eligible);
   EXPECT_FALSE(Invited());
   Stored().HasSeenFtrb = false;
   Services->Resolve<FakeFtue>()->Stage = Plumtide::Services::FTUE::FtueStage::FirstCoreGame;
-  Signals->Send(CV::Framework::UserConfig::ClientLoadedSignal{});
+  Signals->Send(ClientLoadedSignal{});
   Answer(ProfileState::eligible);
   EXPECT_FALSE(Invited());
 }

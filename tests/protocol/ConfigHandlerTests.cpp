@@ -15,6 +15,10 @@
 
 using CV::Framework::Configs::Messages::ParamSync;
 using CV::Framework::Configs::Signals::EndParamsSignal;
+using CV::Framework::UserConfig::Core::Network::Messages::EndUserConfigsSync;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigSync;
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 
 namespace Testing {
 namespace {
@@ -29,7 +33,7 @@ struct ConfigHandlers : testing::Test, Buses {
     Services->Start();
     const auto note = [this](const auto& pair) { heard += fmt::format("{}={} ", pair.Key, pair.Value); };
     Messages->Subscribe<ParamSync>(Services.get(), note);
-    Messages->Subscribe<UserConfig::UserConfigSync>(Services.get(), note);
+    Messages->Subscribe<UserConfigSync>(Services.get(), note);
   }
 
   void ReceiveChunk(ByteView data, int timestamp, bool last, std::int8_t format = 1) {
@@ -78,13 +82,13 @@ TEST_F(ConfigHandlers, ACompletedBlobDiscardsAnUnfinishedOne) {
 }
 
 TEST_F(ConfigHandlers, UserConfigsAndTheLanguageTravelOnTheWire) {
-  const auto& ends = Record<UserConfig::EndUserConfigsSync>();
-  const auto& loaded = Record<UserConfig::ClientLoadedSignal>();
+  const auto& ends = Record<EndUserConfigsSync>();
+  const auto& loaded = Record<ClientLoadedSignal>();
   SUserConfig configs;
   configs.values = {{"AvatarData", "{}"}, {"Empty", ""}, {"Absent", std::nullopt}};
   server->Receive(configs);
   server->Receive(Msg::Bool(Protocol::S_LOADED, true));
-  Messages->Send(UserConfig::UserConfigNotify{.Key = "USER_CFG_X", .Value = "1"});
+  Messages->Send(UserConfigNotify{.Key = "USER_CFG_X", .Value = "1"});
   Messages->Send(Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify{.Language = "de",
                                                                                                  .Platform = "mobile"});
 

@@ -13,6 +13,9 @@
 #include "support/PlayerFixture.h"
 #include "tutorial/IFtueService.h"
 
+using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Models::UserConfigModel;
+
 namespace Plumtide::Services::Analytics {
 namespace {
 
@@ -41,8 +44,8 @@ class Reports final : public INetworkMessageTransmitter {
 
 struct GameAnalytics : PlayerFixture, DataFolder {
   GameAnalytics() {
-    Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
-    Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
+    Services->Bind<UserConfigModel>();
+    Services->Bind<DirectUserConfigMessageTransmitter>();
     Services->BindInstance(reports);
     Services->BindInstance(engine);
     Services->BindInstance(session);

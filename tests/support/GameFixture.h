@@ -34,8 +34,8 @@ struct FakeGameModes final : Plumtide::Services::GameModes::IGameModeService {
 struct GameFixture : PlayerFixture {
   GameFixture() {
     Services->Bind<FakeGameModes>();
-    Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
-    Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
+    Services->Bind<CV::Framework::UserConfig::Core::Models::UserConfigModel>();
+    Services->Bind<CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter>();
   }
 
   /// It has 5 bingos, power-ups that cost 3 of at most 5 energy, and the packs 1 and 2. Their gold cards multiply

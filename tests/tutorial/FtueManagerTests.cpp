@@ -100,7 +100,7 @@ class TutorialManager : public SceneTest {
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
-    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
     InstallFtueService(*Services);
     Services->Bind<Plumtide::Engine::SceneNameConfig>();
     Services->BindInstance(scenes);

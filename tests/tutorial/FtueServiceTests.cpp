@@ -27,7 +27,7 @@ struct TutorialProgress : testing::Test, DataFolder, Buses {
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<PTDProfileModel>();
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
-    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
     InstallFtueService(*Services);
     Services->Start();
     service = Services->Resolve<IFtueService>();

@@ -32,7 +32,7 @@ class RateUs : public SharedUiTest {
   RateUs() {
     PtdRateUsInstaller::RegisterViews();
     PtdRateUsInstaller::InstallSettings(*Services);
-    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
     ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<UrlHelper>();
     Services->Bind<RateUsPropertyUserConfig>();

@@ -3,7 +3,7 @@
 #include "accounts/providers/LoginProvider.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 class IRestConfig;
 }
 
@@ -49,7 +49,7 @@ class CvLoginProvider final : public LoginProvider,
   /// The reply to a sign-up does not name the new id. Throws if it cannot be had.
   Task<std::int64_t> LookUpUserId(std::string name, std::string accessToken);
 
-  Inject<HttpClient::IRestConfig> _restConfig;
+  Inject<HttpClient::Rest::IRestConfig> _restConfig;
   std::string _signUpName;
 };
 

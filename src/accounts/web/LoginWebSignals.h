@@ -142,7 +142,7 @@ struct PasswordResetResponse : HttpResponseSignal {
 
 struct UsernameRecoveryResponse : HttpResponseSignal {
   DESCRIBE_BASES(UsernameRecoveryResponse, HttpResponseSignal)
-  std::optional<HttpClient::ErrorMessage> ErrorMessage;
+  std::optional<HttpClient::Rest::ErrorMessage> ErrorMessage;
 };
 
 struct SuggestedRoomResponseSignal : HttpResponseSignal {

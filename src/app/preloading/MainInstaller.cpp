@@ -17,7 +17,7 @@ void MainInstaller::InstallBindings(Container& container) {
   InstallPersistenceData(container);
   container.Bind<Login::FSM::Dispatcher>();
   container.Bind<AssetsManager::ResourceManager>().NonLazy();
-  container.Bind<HttpClient::RestConfig>(Uri(WebUri()));
+  container.Bind<HttpClient::Rest::RestConfig>(Uri(WebUri()));
   HttpClient::HttpClientInstaller::Install(container, LoginConfig::Load(LoginConfig::AssetAddress).GameId);
   InstallNet(container);
 }

@@ -14,6 +14,7 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "social/friends/IFriendServiceModel.h"
 
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using Plumtide::PlatformClient::Extensions::FirstOrNull;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
@@ -42,8 +43,7 @@ bool IsGameItem(const Shop::RawProduct& product) {
 
 void CatalogService::Initialize() {
   _signalSubscriber->Subscribe(_listening, this, &CatalogService::OnBuyComplete);
-  _signalSubscriber->Subscribe<CV::Framework::UserConfig::ClientLoadedSignal>(_listening, this,
-                                                                              &CatalogService::OnClientLoaded);
+  _signalSubscriber->Subscribe<ClientLoadedSignal>(_listening, this, &CatalogService::OnClientLoaded);
   _messageSubscriber->Subscribe(
       _listening, [this](const GameModesSync& sync) { ApplyPrizePools(Nio::OrEmpty(sync.PrizePoolConfigs)); });
   _inventoryService->GameItemAdded.Subscribe(_listening, [this](std::int64_t id) { OnGameItemAdded(id); });

@@ -233,7 +233,8 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
   Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftModel;
   Inject<CV::Framework::Helpshift::Configs::HelpshiftMainConfig> _helpshiftConfig;
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<UI::HUD::Own::Components::ViewedNewNotificationsData>>
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<
+      UI::HUD::Own::Components::ViewedNewNotificationsData>>
       _viewedNotifications;
   // Bound, and used, only while the server has missions on.
   InjectOptional<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
@@ -246,7 +247,8 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
                                                                            .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   Ref<CatalogPopUpPresenter> _catalogPresenter;
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>> _gamesPlayed;
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>>
+      _gamesPlayed;
   Ref<FTUE::Components::HighlightGlowComponent> _catalogHint;
   Scope _catalogHintTap{this};
   std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;

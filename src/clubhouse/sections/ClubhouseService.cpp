@@ -10,6 +10,8 @@
 #include "platform/text/Strings.h"
 #include "services/crashlytics/ICrashlyticsManager.h"
 
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+
 namespace Plumtide::Services::Clubhouse {
 namespace {
 
@@ -25,8 +27,7 @@ std::int64_t RecordedInstanceId(const ItemSpotEntity& spot) {
 }  // namespace
 
 void ClubhouseService::Initialize() {
-  _signalSubscriber->Subscribe<CV::Framework::UserConfig::ClientLoadedSignal>(_listening, this,
-                                                                              &ClubhouseService::InitializeConfigs);
+  _signalSubscriber->Subscribe<ClientLoadedSignal>(_listening, this, &ClubhouseService::InitializeConfigs);
   _customizationManager->AddNewPlayerDataEvent.Subscribe(_listening, [this] { PlaceAllItems(); });
   _customizationManager->RemovePlayerDataEvent.Subscribe(_listening, [this] { PlaceAllItems(); });
   _customizationManager->PlayerDataEvent.Subscribe(_listening, [this] { OnRecordsReplaced(); });

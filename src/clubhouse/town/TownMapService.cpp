@@ -10,6 +10,7 @@
 #include "platform/container/Container.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
 
 namespace Plumtide::Clubhouse::Town {
@@ -148,8 +149,7 @@ void InstallTownMap(Container& container) {
   container.Bind<TownMapService>(model);
   container.BindInstance(model);
   container
-      .Bind<CV::Framework::UserConfig::ObjectUserConfig<
-          Scenes::Clubhouse::UI::Town::PopUps::GameModes::Domain::ViewedGameModeDescriptionsData>>()
+      .Bind<ObjectUserConfig<Scenes::Clubhouse::UI::Town::PopUps::GameModes::Domain::ViewedGameModeDescriptionsData>>()
       .NonLazy();
 }
 

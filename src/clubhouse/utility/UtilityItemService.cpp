@@ -9,6 +9,8 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "shop/catalog/ShopModel.h"
 
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::EntityList;
@@ -56,8 +58,7 @@ std::optional<std::int64_t> ItemIdOf(const Bundle& bundle) {
 
 void UtilityItemService::Initialize() {
   _signalSubscriber->Subscribe(_listening, this, &UtilityItemService::OnBuyComplete);
-  _signalSubscriber->Subscribe<CV::Framework::UserConfig::ClientLoadedSignal>(
-      _listening, this, &UtilityItemService::InitializeUtilityItemBundles);
+  _signalSubscriber->Subscribe<ClientLoadedSignal>(_listening, this, &UtilityItemService::InitializeUtilityItemBundles);
 }
 
 void UtilityItemService::InitializeUtilityItemBundles() {

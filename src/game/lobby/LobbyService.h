@@ -103,7 +103,8 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   Inject<IMessageNotifySender> _notifySender;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<IUserModel> _userModel;
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>> _selectedCards;
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>
+      _selectedCards;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<AppStates::IAppStateService> _appStateService;

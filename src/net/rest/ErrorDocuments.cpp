@@ -1,6 +1,6 @@
 #include "net/rest/ErrorDocuments.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
 void MultiTypeErrorMessageJsonConverter::FromJson(const Json& json) {
   Value.reset();
@@ -15,4 +15,4 @@ Json MultiTypeErrorMessageJsonConverter::ToJson() const {
   throw std::logic_error("Writing an error message is not implemented");
 }
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

@@ -10,7 +10,7 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/json/JsonMapping.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
 struct ApiErrorResponse {
   struct ErrorData {
@@ -53,4 +53,4 @@ struct MultiTypeErrorMessageJsonConverter {
   std::optional<ErrorMessage> Value;
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

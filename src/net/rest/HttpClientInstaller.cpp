@@ -9,7 +9,7 @@
 namespace CV::Framework::HttpClient {
 
 void InstallWebClient(Container& container, std::int32_t gameId, const Uri& host) {
-  container.Bind<RestConfig>(host);
+  container.Bind<Rest::RestConfig>(host);
   container.Bind<Rest::Services::AccessTokenService>().NonLazy();
   container.Bind<Rest::AccessTokenHelperProxy>().NonLazy();
   container.Bind<EngineWebRequestHttpClient>().OnlyInto<RequestRateLimitHttpClientProxy>();

@@ -4,7 +4,7 @@
 #include "platform/network/Uri.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
 class IRestConfig {
  public:
@@ -28,4 +28,4 @@ class RestConfig final : public IRestConfig {
   Uri _host;
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

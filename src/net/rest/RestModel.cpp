@@ -7,10 +7,10 @@
 namespace CvAppInfo = CV::Framework::Core::ApplicationInfo::CvAppInfo;
 using CV::Framework::Core::Extensions::ToTwoLetterCode;
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
 std::string RestModel::Language() { return ToTwoLetterCode(SystemInfo::Language()); }
 
 bool RestModel::IsTabletStatic() { return CvAppInfo::IsTablet(); }
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

@@ -5,7 +5,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 
 /// How the client and its device describe themselves to the web API, whose lists differ from the game server's.
 class RestModel {
@@ -28,4 +28,4 @@ class RestModel {
   static bool IsTabletStatic();
 };
 
-}  // namespace CV::Framework::HttpClient
+}  // namespace CV::Framework::HttpClient::Rest

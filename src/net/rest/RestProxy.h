@@ -16,11 +16,12 @@ class ISessionInfo;
 }
 
 namespace CV::Framework::HttpClient {
-class IRestConfig;
 class WebAuthInfo;
 }  // namespace CV::Framework::HttpClient
 
 namespace CV::Framework::HttpClient::Rest {
+
+class IRestConfig;
 
 /// Marks a client of the web API.
 class IRestProxy {

@@ -3,6 +3,9 @@
 #include "framework/config/user/UserConfigMessages.h"
 #include "platform/json/JsonMapping.h"
 
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigSync;
+
 namespace CV::Framework::Avatars {
 namespace {
 
@@ -12,7 +15,7 @@ constexpr const char* Key = "AvatarData";
 
 void AvatarUserConfig::Save() {
   _listening.Renew();
-  _messageSubscriber->Subscribe(_listening, [this](const UserConfig::UserConfigSync& sync) {
+  _messageSubscriber->Subscribe(_listening, [this](const UserConfigSync& sync) {
     if (sync.Key == Key) Replace(FromJson<AvatarData>(Json::Parse(sync.Value)));
   });
   Replace({});
@@ -22,7 +25,7 @@ void AvatarUserConfig::Set(const AvatarData& data) {
   const Json json = ToJson(data);
   const bool differs = json != ToJson(_data);
   Replace(data);
-  if (differs) _messageSender->Send(UserConfig::UserConfigNotify{.Key = Key, .Value = json.Dump()});
+  if (differs) _messageSender->Send(UserConfigNotify{.Key = Key, .Value = json.Dump()});
 }
 
 void AvatarUserConfig::Replace(const AvatarData& data) {

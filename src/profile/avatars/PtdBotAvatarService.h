@@ -8,7 +8,7 @@
 #include "profile/avatars/IAvatarService.h"
 #include "profile/avatars/IPtdBotAvatarService.h"
 
-namespace CV::Framework::HttpClient {
+namespace CV::Framework::HttpClient::Rest {
 class IRestConfig;
 }
 namespace CV::Framework::Friends {
@@ -41,7 +41,7 @@ class PtdBotAvatarService final : public Object,
   Inject<CV::Framework::Avatars::IAvatarService> _avatarService;
   Inject<CV::Framework::Friends::IFriendListService> _friendListService;
   Inject<AssetDownloading::IAssetDownloader<Sprite>> _downloader;
-  Inject<CV::Framework::HttpClient::IRestConfig> _restConfig;
+  Inject<CV::Framework::HttpClient::Rest::IRestConfig> _restConfig;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<ISignalSubscriber> _signalSubscriber;
   Scope _listening{this};

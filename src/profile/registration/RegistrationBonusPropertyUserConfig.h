@@ -4,7 +4,7 @@
 
 namespace CV::Framework::RegistrationBonus {
 
-using UserConfig::PropertyBased::PropertyUserConfig;
+using UserConfig::PropertyBased::Config::PropertyUserConfig;
 
 struct RegistrationBonusPropertyUserConfig final : PropertyUserConfig {
   DESCRIBE_BASES(RegistrationBonusPropertyUserConfig, PropertyUserConfig)

@@ -13,6 +13,8 @@
 #include "social/gifts/GiftServiceModel.h"
 #include "tutorial/IFtueService.h"
 
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+
 namespace CV::Framework::RegistrationBonus {
 namespace {
 
@@ -45,7 +47,7 @@ RegistrationBonusService::RegistrationBonusService()
       _genderConverter(std::make_unique<GenderProfileParameterConverter>()) {}
 
 void RegistrationBonusService::Initialize() {
-  SignalSubscriber->Subscribe<UserConfig::ClientLoadedSignal>(_listening, [this](const auto&) {
+  SignalSubscriber->Subscribe<ClientLoadedSignal>(_listening, [this](const auto&) {
     RefreshUserInfo();
     OnClientLoaded();
   });

@@ -36,8 +36,8 @@ class IFtueService;
 
 namespace CV::Framework::RegistrationBonus {
 
-using RegistrationBonusUserConfigObject =
-    UserConfig::ObjectUserConfig<Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig>;
+using RegistrationBonusUserConfigObject = UserConfig::ObjectBased::Config::ObjectUserConfig<
+    Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig>;
 
 class IRegistrationBonusServiceModel {
  public:

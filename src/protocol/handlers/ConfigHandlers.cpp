@@ -113,12 +113,12 @@ class LocalizationLanguageChangedNotifyHandler final
 }  // namespace
 }  // namespace CV::Framework::Localization::Core::PlatformClient::Handlers::Notify
 
-namespace CV::Framework::Configs {
+namespace CV::Framework::UserConfig::Core::Network::Handlers {
 namespace {
 
 using namespace Nio;
 using namespace Nio::Protocol;
-using UserConfig::UserConfigNotify;
+using Messages::UserConfigNotify;
 
 using UserConfigNotifyHandler = CopyNotifyHandler<
     UserConfigNotify, CSetUserValue, C_SET_USER_VALUE, Copy<&UserConfigNotify::Key, &CSetUserValue::key>,
@@ -130,26 +130,31 @@ class UserConfigSyncHandler final : public PlatformMultipleSyncHandler<SUserConf
     for (const auto& [key, value] : OrEmpty(message.values)) {
       if (key.empty() || OrEmpty(value).empty()) continue;
       sent += fmt::format(" User key:{}/{}", key, *value);
-      Send(UserConfig::UserConfigSync{.Key = key, .Value = *value});
+      Send(Messages::UserConfigSync{.Key = key, .Value = *value});
     }
-    Send(UserConfig::EndUserConfigsSync());
-    CVLog::Log(UserConfig::LogType::UserConfig, "User configs: {0}", sent);
+    Send(Messages::EndUserConfigsSync());
+    CVLog::Log(LogType::UserConfig, "User configs: {0}", sent);
   }
 };
 
 class LoadedSyncHandler final : public PlatformMultipleSyncHandler<Msg::Bool, S_LOADED> {
   void Handle(const Msg::Bool& message) override {
-    _signalSender->Send(UserConfig::ClientLoadedSignal{.RestoreGame = message.value});
+    _signalSender->Send(Signals::ClientLoadedSignal{.RestoreGame = message.value});
   }
 
   Inject<ISignalSender> _signalSender;
 };
 
 }  // namespace
+}  // namespace CV::Framework::UserConfig::Core::Network::Handlers
+
+namespace CV::Framework::Configs {
 
 void InstallConfigHandlers(Container& container) {
   BindHandlers<Messages::ParamSyncHandler, Messages::ParamSyncBatchHandler, Messages::ParamsDataSyncHandler,
-               Messages::EndParamsSyncHandler, UserConfigNotifyHandler, UserConfigSyncHandler, LoadedSyncHandler,
+               Messages::EndParamsSyncHandler, UserConfig::Core::Network::Handlers::UserConfigNotifyHandler,
+               UserConfig::Core::Network::Handlers::UserConfigSyncHandler,
+               UserConfig::Core::Network::Handlers::LoadedSyncHandler,
                Localization::Core::PlatformClient::Handlers::Notify::LocalizationLanguageChangedNotifyHandler>(
       container);
 }

@@ -19,7 +19,8 @@ struct LoadedSync;
 
 namespace Plumtide::Scenes::Onboarding {
 
-using OnboardingSaveConfig = CV::Framework::UserConfig::ObjectUserConfig<Domain::OnboardingSaveData>;
+using OnboardingSaveConfig =
+    CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Domain::OnboardingSaveData>;
 
 /// Starts the onboardings' checkers at every sign-in once the tutorial is done, and keeps the record of those that
 /// have run to their end.

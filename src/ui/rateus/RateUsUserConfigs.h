@@ -4,7 +4,7 @@
 
 namespace CV::Framework::RateUs {
 
-using UserConfig::PropertyBased::PropertyUserConfig;
+using UserConfig::PropertyBased::Config::PropertyUserConfig;
 
 struct RateUsPropertyUserConfig : PropertyUserConfig {
   DESCRIBE_BASES(RateUsPropertyUserConfig, PropertyUserConfig)
@@ -23,7 +23,7 @@ namespace Plumtide::Scenes::Generic::RateUsPopUp {
 
 /// It does not describe the framework's config as a base, since that has an instance of its own.
 struct RateUsDataUserConfig final : CV::Framework::RateUs::RateUsPropertyUserConfig {
-  DESCRIBE_BASES(RateUsDataUserConfig, CV::Framework::UserConfig::PropertyBased::PropertyUserConfig)
+  DESCRIBE_BASES(RateUsDataUserConfig, CV::Framework::UserConfig::PropertyBased::Config::PropertyUserConfig)
   RateUsDataUserConfig() {
     Map("USER_CFG_LAST_SHOWED_RATE_US_TIME", LastShowedPopUpTimestamp);
     Map("USER_CFG_RAT_US_SHOWED_AMOUNT", PopUpShowedAmount);

@@ -28,6 +28,8 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Models::UserConfigModel;
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
@@ -48,8 +50,9 @@ using namespace Plumtide::Services::Clubhouse;
 using enum CurrencyType;
 using Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Status = ClaimClubhouseRewardStatusCode;
-using Viewed = CV::Framework::UserConfig::ObjectUserConfig<ViewedNewNotificationsData>;
-using GamesPlayed = CV::Framework::UserConfig::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>;
+using Viewed = CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<ViewedNewNotificationsData>;
+using GamesPlayed =
+    CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>;
 
 /// The connection, the clubhouse and its rewards, as the HUD sees them.
 struct Surroundings final : Services::Connection::IConnectionMonitorService,
@@ -151,8 +154,8 @@ class Hud : public SharedUiTest {
     Services->Bind<CV::Framework::Inbox::InboxServiceModel>();
     Services->Bind<AllMailsOn>();
     Services->Bind<CV::Framework::FriendList::FriendListServiceModel>();
-    Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
-    Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
+    Services->Bind<UserConfigModel>();
+    Services->Bind<DirectUserConfigMessageTransmitter>();
     Services->Bind<Viewed>();
     Services->Bind<GamesPlayed>();
     Services->Resolve<GamesPlayed>()->Data().AmountOfGamesPlayed = roundsPlayed;

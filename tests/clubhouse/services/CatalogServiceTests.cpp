@@ -19,6 +19,7 @@
 #include "support/WireTest.h"
 
 using CV::Framework::SharedModels::Login::SharedLoginModel;
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
@@ -91,7 +92,7 @@ struct FurnitureCatalog : ShopTest {
   }
 
   void SignIn() {
-    Signals->SendEmpty<CV::Framework::UserConfig::ClientLoadedSignal>();
+    Signals->SendEmpty<ClientLoadedSignal>();
     StepFrames(2);
   }
 

@@ -22,6 +22,7 @@
 #include "support/scene/SceneTest.h"
 
 using CV::Framework::SharedModels::Login::SharedLoginModel;
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 
@@ -146,7 +147,7 @@ class ClubhouseServices : public SceneTest {
     Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
     SendInventory({Chair, OtherChair, Sofa, Bar, Townsperson});
     SendRecords(built, placed);
-    Signals->SendEmpty<CV::Framework::UserConfig::ClientLoadedSignal>();
+    Signals->SendEmpty<ClientLoadedSignal>();
   }
 
   void AnswerBuild(int section, int status = 0) {

@@ -6,6 +6,7 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
@@ -226,9 +227,7 @@ TEST_F(TownScreens, ATapOnAModeReadsItsRulesAndPlayEntersItsLobby) {
   player.WaitFor("townGameMode");
   StepFor(400ms);
   EXPECT_FALSE(player.Sees("descriptionBubble"));
-  EXPECT_EQ(Services
-                ->Resolve<CV::Framework::UserConfig::ObjectUserConfig<
-                    Plumtide::Scenes::Clubhouse::UI::Town::ViewedGameModeDescriptionsData>>()
+  EXPECT_EQ(Services->Resolve<ObjectUserConfig<Plumtide::Scenes::Clubhouse::UI::Town::ViewedGameModeDescriptionsData>>()
                 ->Data()
                 .ViewedGameModeDescriptions,
             std::vector<std::string>{"lbl_gamemode_devade_desc"});

@@ -10,6 +10,8 @@
 #include "platform/scene/Scene.h"
 #include "support/Frames.h"
 
+using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Models::UserConfigModel;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
@@ -32,8 +34,8 @@ TownStage::TownStage() {
   Services->Bind<PrizeLobby>();
   Services->Bind<Sections>();
   Services->Bind<TimerPool>().NonLazy();
-  Services->Bind<CV::Framework::UserConfig::UserConfigModel>();
-  Services->Bind<CV::Framework::UserConfig::DirectUserConfigMessageTransmitter>();
+  Services->Bind<UserConfigModel>();
+  Services->Bind<DirectUserConfigMessageTransmitter>();
   InstallTownMap(*Services);
   Services->Resolve<TownMapParamConfig>()->IsTownEnabled = true;
   connection = Services->Resolve<FakeConnection>();

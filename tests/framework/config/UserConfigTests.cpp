@@ -17,13 +17,19 @@
 using CV::Framework::Configs::Messages::ParamSync;
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
-using CV::Framework::UserConfig::PropertyBased::InstallUserConfigs;
-using CV::Framework::UserConfig::PropertyBased::PropertyUserConfig;
+using CV::Framework::UserConfig::Core::Delivery::UserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Models::UserConfigModel;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigSync;
+using CV::Framework::UserConfig::Core::Serializers::UserConfigValueSerializer;
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
+using CV::Framework::UserConfig::PropertyBased::Config::PropertyUserConfig;
+using CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs;
 
 namespace Testing {
 namespace {
 
-using namespace CV::Framework::UserConfig;
 using testing::ElementsAre;
 
 struct AlbumData {

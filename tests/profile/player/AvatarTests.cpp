@@ -9,11 +9,14 @@
 #include "support/network/WebApi.h"
 #include "support/stage/Player.h"
 
+using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Models::UserConfigModel;
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
+
 namespace Testing {
 namespace {
 
 using namespace CV::Framework::Avatars;
-using namespace CV::Framework::UserConfig;
 
 TEST(AvatarAddresses, AreCompletedAndAlwaysSecure) {
   const std::pair<const char*, const char*> cases[]{

@@ -15,6 +15,7 @@
 #include "tutorial/onboarding/TownOnboarding.h"
 
 using CV::Framework::Login::PlatformClient::Messages::Sync::LoadedSync;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
 
 namespace Testing {
 namespace {
@@ -46,7 +47,7 @@ struct NotedViews final : Object, IOnboardingFactory {
 
 struct OnboardingTriggers : PlayerFixture {
   OnboardingTriggers() {
-    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
     Services->Bind<FakeFtue>();
     Services->Bind<FakeInventory>();
     Services->Bind<FakeClubhouse>();
@@ -119,7 +120,7 @@ TEST_F(OnboardingTriggers, AreStartedAtSignInOnceTheTutorialIsDoneAndOnlyForWhat
 }
 
 TEST_F(OnboardingTriggers, KeepEachCompletedIdOnceInTheRecord) {
-  const auto& saves = Record<CV::Framework::UserConfig::UserConfigNotify>();
+  const auto& saves = Record<UserConfigNotify>();
   Manager().NotifyOnboardingEventCompleted(OnboardingEventIds::ClubhouseRewardsID);
   Manager().NotifyOnboardingEventCompleted(OnboardingEventIds::ClubhouseRewardsID);
   EXPECT_EQ(ToJson(Get<OnboardingSaveConfig>().Data()).Dump(), R"({"OccuredOnboardingIds":[2]})");

@@ -31,7 +31,7 @@ class Questionnaire : public SharedUiTest {
   Questionnaire() {
     Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::RegisterViews();
     Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(*Services);
-    CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(*Services);
+    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
     ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
     Services->Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();

@@ -75,7 +75,8 @@ class CatalogCarouselItem final : public Engine::Components::UI::ComponentView<C
   Wired<Node> _newCatalogEffect{this, "newCatalogEffect", nullptr};
   Wired<Animator> _animator{this, "animator"};
 
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<UI::HUD::Own::Components::ViewedNewNotificationsData>>
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<
+      UI::HUD::Own::Components::ViewedNewNotificationsData>>
       _viewedNotifications;
   Inject<ISignalSubscriber> _signalSubscriber;
   Tween _particleFadeTween;

@@ -53,7 +53,8 @@ class CatalogTypeFilterItem final : public CatalogBaseFilterItem {
   Wired<std::vector<int>> _catalogTypes{this, "catalogTypes", std::vector<int>{}};
   Wired<Node> _newCatalogEffectContainer{this, "newCatalogEffectContainer"};
 
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<UI::HUD::Own::Components::ViewedNewNotificationsData>>
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<
+      UI::HUD::Own::Components::ViewedNewNotificationsData>>
       _viewedNotifications;
   Inject<ISignalSubscriber> _signalSubscriber;
   std::vector<std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection>> _affectedPageCollections;

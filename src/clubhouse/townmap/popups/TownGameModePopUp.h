@@ -90,7 +90,8 @@ class TownGameModePopUpView final : public TownPopUpView<TownGameModePopUpModel>
   Wired<Lobby::GameModePreviewPatternVisualizer> _patternVisualizer{this, "patternVisualizer"};
 
   Inject<Factory::Town::ITownMapUiFactory> _townMapUiFactory;
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<ViewedGameModeDescriptionsData>> _viewedDescriptions;
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<ViewedGameModeDescriptionsData>>
+      _viewedDescriptions;
 
   std::vector<Ref<GameModeRuleComponent>> _usedRuleComponents;
   std::vector<Services::Lobby::PrizePtr> _prizes;

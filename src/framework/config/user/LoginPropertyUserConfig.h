@@ -4,7 +4,7 @@
 
 namespace CV::Framework::SharedUserConfigs {
 
-using UserConfig::PropertyBased::PropertyUserConfig;
+using UserConfig::PropertyBased::Config::PropertyUserConfig;
 
 struct LoginPropertyUserConfig final : PropertyUserConfig {
   DESCRIBE_BASES(LoginPropertyUserConfig, PropertyUserConfig)

@@ -5,7 +5,7 @@
 #include "platform/core/Event.h"
 #include "platform/json/JsonMapping.h"
 
-namespace CV::Framework::UserConfig {
+namespace CV::Framework::UserConfig::ObjectBased::Config {
 
 /// One described record of the player's, which the server stores as JSON under the name of its type. Bind it
 /// `NonLazy`: it hears only the values that arrive after it was made.
@@ -50,8 +50,8 @@ class ObjectUserConfig final : public Object, public IClearable {
 
   void Send() { _channel.Send(Key(), ToJson(_data).Dump(), false); }
 
-  UserConfigChannel _channel;
+  CV::Framework::UserConfig::Core::Delivery::UserConfigChannel _channel;
   T _data{};
 };
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::ObjectBased::Config

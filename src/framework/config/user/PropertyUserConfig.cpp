@@ -6,11 +6,19 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Container.h"
 
+using CV::Framework::Core::ConfigParser::KeyTable;
+using CV::Framework::Core::ConfigParser::ParamContainer;
+using CV::Framework::Core::ConfigParser::ValuesResetter;
 using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
+using CV::Framework::Core::ConfigParser::TypeHandlers::ITypeHandler;
+using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Delivery::UserConfigChannel;
+using CV::Framework::UserConfig::Core::Models::UserConfigModel;
+using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+using CV::Framework::UserConfig::PropertyBased::Config::PropertyUserConfig;
+using CV::Framework::UserConfig::PropertyBased::Signals::UserConfigResettingStartedSignal;
 
-namespace CV::Framework::UserConfig::PropertyBased {
-
-using namespace ConfigParser;
+namespace CV::Framework::UserConfig::PropertyBased::Subscribers {
 
 /// Sends the changes that are made between the client's being loaded and the next reset, and forgets all others.
 class PropertySender final : public Object, public IInitializable {
@@ -30,6 +38,9 @@ class PropertySender final : public Object, public IInitializable {
   bool _enabled = false;
 };
 
+}  // namespace CV::Framework::UserConfig::PropertyBased::Subscribers
+
+namespace CV::Framework::UserConfig::PropertyBased::Factories {
 namespace {
 
 class UserConfigFactory final : public KeyTable, public IInitializable {
@@ -48,13 +59,25 @@ class UserConfigFactory final : public KeyTable, public IInitializable {
   InjectAll<ITypeHandler> _typeHandlers;
 };
 
+}  // namespace
+}  // namespace CV::Framework::UserConfig::PropertyBased::Factories
+
+namespace CV::Framework::UserConfig::PropertyBased::Mappers {
+namespace {
+
 class UserConfigMapper final : public ConfigMapper {
   std::vector<ParamContainer> ContainersOf(std::string_view key) const override {
     return key.starts_with("USER_CFG_") ? _userConfigFactory->GetParamContainer(key) : std::vector<ParamContainer>();
   }
 
-  Inject<UserConfigFactory> _userConfigFactory;
+  Inject<Factories::UserConfigFactory> _userConfigFactory;
 };
+
+}  // namespace
+}  // namespace CV::Framework::UserConfig::PropertyBased::Mappers
+
+namespace CV::Framework::UserConfig::PropertyBased::Listeners {
+namespace {
 
 class UserConfigListener final : public Object, public IInitializable {
  public:
@@ -65,8 +88,14 @@ class UserConfigListener final : public Object, public IInitializable {
 
  private:
   UserConfigChannel _channel;
-  Inject<UserConfigMapper> _configMapper;
+  Inject<Mappers::UserConfigMapper> _configMapper;
 };
+
+}  // namespace
+}  // namespace CV::Framework::UserConfig::PropertyBased::Listeners
+
+namespace CV::Framework::UserConfig::PropertyBased {
+namespace {
 
 class UserConfigValuesResetter final : public ValuesResetter {
   DESCRIBE_BASES(UserConfigValuesResetter, ValuesResetter)
@@ -81,25 +110,32 @@ class UserConfigValuesResetter final : public ValuesResetter {
   }
 
   InjectAll<PropertyUserConfig> _configs;
-  Inject<UserConfigMapper> _configMapper;
+  Inject<Mappers::UserConfigMapper> _configMapper;
   Inject<UserConfigModel> _userConfigModel;
   Inject<ISignalSender> _signalSender;
 };
 
 }  // namespace
+}  // namespace CV::Framework::UserConfig::PropertyBased
+
+namespace CV::Framework::UserConfig::PropertyBased::Config {
 
 void PropertyUserConfig::Send(const char* key, std::string value, bool isCommon) {
   _sender->Send(key, std::move(value), isCommon);
 }
 
+}  // namespace CV::Framework::UserConfig::PropertyBased::Config
+
+namespace CV::Framework::UserConfig::PropertyBased::Installers {
+
 void InstallUserConfigs(Container& container) {
-  container.Bind<PropertySender>();
-  container.Bind<UserConfigFactory>();
-  container.Bind<UserConfigMapper>();
-  container.Bind<UserConfigListener>();
+  container.Bind<Subscribers::PropertySender>();
+  container.Bind<Factories::UserConfigFactory>();
+  container.Bind<Mappers::UserConfigMapper>();
+  container.Bind<Listeners::UserConfigListener>();
   container.Bind<UserConfigValuesResetter>();
   container.Bind<DirectUserConfigMessageTransmitter>();
   container.Bind<UserConfigModel>();
 }
 
-}  // namespace CV::Framework::UserConfig::PropertyBased
+}  // namespace CV::Framework::UserConfig::PropertyBased::Installers

@@ -8,16 +8,15 @@
 #include "platform/container/Inject.h"
 #include "platform/json/JsonMapping.h"
 
-namespace CV::Framework::UserConfig::PropertyBased {
-
-using Core::ConfigParser::TypeHandlers::ITypeHandler;
-using Core::ConfigParser::TypeHandlers::BaseTypeParsers::Parsers::BaseType;
-
+namespace CV::Framework::UserConfig::PropertyBased::Subscribers {
 class PropertySender;
+}  // namespace CV::Framework::UserConfig::PropertyBased::Subscribers
+
+namespace CV::Framework::UserConfig::PropertyBased::TypeHandlers {
 
 /// The handler of a setting whose type has no parser, and so travels as JSON.
 template <class T>
-class ReactiveJsonTypeHandler final : public ITypeHandler {
+class ReactiveJsonTypeHandler final : public CV::Framework::Core::ConfigParser::TypeHandlers::ITypeHandler {
  public:
   bool IsValid(TypeId type) const override { return type == TypeId::Of<ReactiveProperty<T>>(); }
 
@@ -31,16 +30,24 @@ class ReactiveJsonTypeHandler final : public ITypeHandler {
   }
 };
 
+}  // namespace CV::Framework::UserConfig::PropertyBased::TypeHandlers
+
+namespace CV::Framework::UserConfig::PropertyBased::Subscribers {
+
 template <class T>
 std::string ConvertValueToString(const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     return value ? "True" : "False";
-  } else if constexpr (BaseType<T>) {
+  } else if constexpr (CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers::Parsers::BaseType<T>) {
     return fmt::to_string(value);
   } else {
     return ToJson(value).Dump();
   }
 }
+
+}  // namespace CV::Framework::UserConfig::PropertyBased::Subscribers
+
+namespace CV::Framework::UserConfig::PropertyBased::Config {
 
 /// The base of the objects whose reactive members are settings that the server stores for the player. They take the
 /// server's values, and send their changes once the client is loaded. The feature's installer binds the class.
@@ -49,7 +56,7 @@ class PropertyUserConfig : public Object {
   struct Setting {
     ConfigParser::PropertyInfo Property;
     /// For a type that the common handlers do not know.
-    std::shared_ptr<ITypeHandler> JsonHandler;
+    std::shared_ptr<CV::Framework::Core::ConfigParser::TypeHandlers::ITypeHandler> JsonHandler;
   };
 
   const std::vector<Setting>& Settings() const { return _settings; }
@@ -59,18 +66,24 @@ class PropertyUserConfig : public Object {
   template <class T>
   void Map(const char* key, ReactiveProperty<T>& member, bool isCommon = false) {
     _settings.push_back({{{key}, member}});
-    if constexpr (!BaseType<T>) _settings.back().JsonHandler = std::make_shared<ReactiveJsonTypeHandler<T>>();
-    member.Changed().Subscribe(this, [=, this](const T& value) { Send(key, ConvertValueToString(value), isCommon); });
+    if constexpr (!CV::Framework::Core::ConfigParser::TypeHandlers::BaseTypeParsers::Parsers::BaseType<T>)
+      _settings.back().JsonHandler = std::make_shared<TypeHandlers::ReactiveJsonTypeHandler<T>>();
+    member.Changed().Subscribe(
+        this, [=, this](const T& value) { Send(key, Subscribers::ConvertValueToString(value), isCommon); });
   }
 
  private:
   void Send(const char* key, std::string value, bool isCommon);
 
-  Inject<PropertySender> _sender;
+  Inject<Subscribers::PropertySender> _sender;
   std::vector<Setting> _settings;
 };
+
+}  // namespace CV::Framework::UserConfig::PropertyBased::Config
+
+namespace CV::Framework::UserConfig::PropertyBased::Installers {
 
 /// Binds what both forms of user config need, and what feeds every bound PropertyUserConfig.
 void InstallUserConfigs(Container& container);
 
-}  // namespace CV::Framework::UserConfig::PropertyBased
+}  // namespace CV::Framework::UserConfig::PropertyBased::Installers

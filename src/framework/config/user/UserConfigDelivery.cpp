@@ -7,13 +7,20 @@
 #include "framework/core/time/Epoch.h"
 
 using CV::Framework::Configs::Messages::ParamSync;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigSync;
+using CV::Framework::UserConfig::Core::Signals::UserConfigReadFromLocalStorageSignal;
 
-namespace CV::Framework::UserConfig {
+namespace CV::Framework::UserConfig::Core::Models {
 
 std::optional<std::int64_t> UserConfigModel::TryGetLastModifiedTimestampByKey(const std::string& key) const {
   const auto found = _userConfigLastModified.find(key);
   return found == _userConfigLastModified.end() ? std::nullopt : std::optional(found->second);
 }
+
+}  // namespace CV::Framework::UserConfig::Core::Models
+
+namespace CV::Framework::UserConfig::Core::Delivery {
 
 void DirectUserConfigMessageTransmitter::Enqueue(const UserConfigDto& dto) {
   _messageNotifySender->Send(UserConfigNotify{.Key = dto.Key, .Value = dto.Value, .IsCommon = dto.IsCommon});
@@ -32,4 +39,4 @@ void UserConfigChannel::Listen(const Callback<void(const std::string&, const std
   _signalSubscriber->Subscribe<UserConfigReadFromLocalStorageSignal>(onValue.Owner(), forward);
 }
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::Core::Delivery

@@ -19,7 +19,7 @@ class IMessageNotifySender;
 class IMessageSubscriber;
 }  // namespace CV::Framework::Network
 
-namespace CV::Framework::UserConfig {
+namespace CV::Framework::UserConfig::Core::Models {
 
 struct UserConfigDto {
   std::string Key;
@@ -41,6 +41,12 @@ class UserConfigModel {
  private:
   std::map<std::string, std::int64_t> _userConfigLastModified;
 };
+
+}  // namespace CV::Framework::UserConfig::Core::Models
+
+namespace CV::Framework::UserConfig::Core::Delivery {
+
+using Models::UserConfigDto;
 
 class IUserConfigMessageTransmitter {
  public:
@@ -69,8 +75,8 @@ class UserConfigChannel {
  private:
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<UserConfigModel> _userConfigModel;
+  Inject<Models::UserConfigModel> _userConfigModel;
   Inject<IUserConfigMessageTransmitter> _userConfigMessageTransmitter;
 };
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::Core::Delivery

@@ -7,16 +7,12 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Numbers.h"
 
-namespace CV::Framework::UserConfig {
-namespace {
+using CV::Framework::UserConfig::Core::Models::UserConfigDto;
+using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
+using CV::Framework::UserConfig::Core::Serializers::UserConfigValueSerializer;
+using CV::Framework::UserConfig::Core::Signals::UserConfigReadFromLocalStorageSignal;
 
-Path QueueFile() { return Paths::Data() / UserConfigMessageTransmitter::FileName; }
-
-std::string StampedValueOf(const UserConfigDto& dto) {
-  return UserConfigValueSerializer::Serialize(dto.Value, dto.LastUpdatedTimestamp);
-}
-
-}  // namespace
+namespace CV::Framework::UserConfig::Core::Serializers {
 
 std::string UserConfigValueSerializer::Serialize(std::string_view value, std::int64_t timestamp) {
   return fmt::format("{0}{1}{2}{1}", IsBlank(value) ? "" : value, TimestampSeparator, timestamp);
@@ -29,6 +25,19 @@ std::optional<UserConfigValueSerializer::Stamped> UserConfigValueSerializer::Try
   parts.resize(parts.size() - 2);
   return Stamped{Join(parts, {&TimestampSeparator, 1}), *timestamp};
 }
+
+}  // namespace CV::Framework::UserConfig::Core::Serializers
+
+namespace CV::Framework::UserConfig::Core::Delivery {
+namespace {
+
+Path QueueFile() { return Paths::Data() / UserConfigMessageTransmitter::FileName; }
+
+std::string StampedValueOf(const UserConfigDto& dto) {
+  return UserConfigValueSerializer::Serialize(dto.Value, dto.LastUpdatedTimestamp);
+}
+
+}  // namespace
 
 void UserConfigMessageTransmitter::Initialize() try {
   if (!Files::Exists(QueueFile())) return;
@@ -74,4 +83,4 @@ void UserConfigMessageTransmitter::SaveQueue() const try {
   CVLog::LogException(error);
 }
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::Core::Delivery

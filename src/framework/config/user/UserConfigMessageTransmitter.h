@@ -7,7 +7,7 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/signals/SignalBus.h"
 
-namespace CV::Framework::UserConfig {
+namespace CV::Framework::UserConfig::Core::Serializers {
 
 /// Puts the time of a change behind its value: "abc|42|".
 struct UserConfigValueSerializer {
@@ -23,16 +23,21 @@ struct UserConfigValueSerializer {
   static std::optional<Stamped> TryDeserialize(std::string_view text);
 };
 
+}  // namespace CV::Framework::UserConfig::Core::Serializers
+
+namespace CV::Framework::UserConfig::Core::Delivery {
+
+using CV::Framework::Core::InjectionExtension::IApplicationPauseHandler;
+
 /// A transmitter that keeps values across restarts, and sends one a frame while the player is signed in. The game
 /// uses the direct one: this one's file has the same name as that of the analytics queue.
 class UserConfigMessageTransmitter final : public IUserConfigMessageTransmitter,
-                                           public Core::InjectionExtension::IApplicationPauseHandler,
+                                           public IApplicationPauseHandler,
                                            public IInitializable,
                                            public ITickable,
                                            public IDisposable {
  public:
-  DESCRIBE_BASES(UserConfigMessageTransmitter, IUserConfigMessageTransmitter,
-                 Core::InjectionExtension::IApplicationPauseHandler)
+  DESCRIBE_BASES(UserConfigMessageTransmitter, IUserConfigMessageTransmitter, IApplicationPauseHandler)
   static constexpr std::string_view FileName = "UserSessionEventQueue";
 
   void Initialize() override;
@@ -50,7 +55,7 @@ class UserConfigMessageTransmitter final : public IUserConfigMessageTransmitter,
   Inject<SharedModels::Login::ISharedLoginModel> _loginModel;
   Inject<IMessageNotifySender> _notifySender;
   Inject<ISignalSender> _signalSender;
-  Inject<UserConfigModel> _userConfigModel;
+  Inject<Models::UserConfigModel> _userConfigModel;
 };
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::Core::Delivery

@@ -10,6 +10,10 @@ namespace CV::Framework::UserConfig {
 enum class LogType { UserConfig };
 DESCRIBE_ENUM(LogType, UserConfig)
 
+}  // namespace CV::Framework::UserConfig
+
+namespace CV::Framework::UserConfig::Core::Network::Messages {
+
 /// Asks the server to store one of the player's settings.
 struct UserConfigNotify : MessageNotify {
   DESCRIBE(UserConfigNotify, (MessageNotify), (Key, Value, IsCommon))
@@ -29,6 +33,10 @@ struct EndUserConfigsSync : EmptyMessageSync {
   DESCRIBE_BASES(EndUserConfigsSync, EmptyMessageSync)
 };
 
+}  // namespace CV::Framework::UserConfig::Core::Network::Messages
+
+namespace CV::Framework::UserConfig::Core::Signals {
+
 /// The server has sent all that the client needs after signing in.
 struct ClientLoadedSignal : Signal {
   DESCRIBE(ClientLoadedSignal, (Signal), (RestoreGame))
@@ -42,12 +50,12 @@ struct UserConfigReadFromLocalStorageSignal : Signal {
   std::string Value;
 };
 
-}  // namespace CV::Framework::UserConfig
+}  // namespace CV::Framework::UserConfig::Core::Signals
 
-namespace CV::Framework::UserConfig::PropertyBased {
+namespace CV::Framework::UserConfig::PropertyBased::Signals {
 
 struct UserConfigResettingStartedSignal : Signal {
   DESCRIBE_BASES(UserConfigResettingStartedSignal, Signal)
 };
 
-}  // namespace CV::Framework::UserConfig::PropertyBased
+}  // namespace CV::Framework::UserConfig::PropertyBased::Signals

@@ -168,7 +168,8 @@ class CardSelectionPanelPresenter final
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::Lobby::ILobbyService> _lobbyService;
   Inject<CV::Framework::SharedModels::User::IUserModel> _player;
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<Domain::SelectedCardsData>> _selectedCardsData;
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Domain::SelectedCardsData>>
+      _selectedCardsData;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<Generic::UI::TopBar::IShopWindowOpener> _shopWindowOpener;

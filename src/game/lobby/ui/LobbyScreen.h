@@ -176,7 +176,8 @@ class LobbyScreenPresenter final : public WindowSystem::Windows::WindowControlle
   Inject<Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager> _promotionsManager;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
   Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
-  Inject<CV::Framework::UserConfig::ObjectUserConfig<Domain::SelectedCardsData>> _selectedCardsData;
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Domain::SelectedCardsData>>
+      _selectedCardsData;
 
   Scope _viewSubscriptions{this};
   Scope _serviceSubscriptions{this};

@@ -28,7 +28,7 @@ struct AnalyticsData {
   bool FirstPurchaseMade = false;
 };
 
-using AnalyticsDataConfig = CV::Framework::UserConfig::ObjectUserConfig<AnalyticsData>;
+using AnalyticsDataConfig = CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<AnalyticsData>;
 
 }  // namespace Plumtide::Services::Analytics
 
