@@ -18,6 +18,7 @@ using CV::Framework::Configs::Messages::ParamSync;
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using CV::Framework::UserConfig::Core::Delivery::UserConfigMessageTransmitter;
+using CV::Framework::UserConfig::Core::Delivery::ConnectionStrategy::DefaultConnectionStrategy;
 using CV::Framework::UserConfig::Core::Models::UserConfigModel;
 using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
 using CV::Framework::UserConfig::Core::Network::Messages::UserConfigSync;
@@ -121,6 +122,7 @@ TEST_F(UserConfigs, ACorruptValueIsLoggedAndChangesNothing) {
 TEST_F(UserConfigs, TheQueuedTransmitterKeepsValuesForTheNextRunAndDropsOutdatedOnes) {
   const DataFolder data;
   Services->Bind<SharedLoginModel>();
+  Services->Bind<DefaultConnectionStrategy>();
   const auto earlierRun = Services->Create<UserConfigMessageTransmitter>();
   earlierRun->Enqueue({"USER_CFG_OLD", "a", 41});
   earlierRun->Enqueue({"USER_CFG_KEPT", "a|b", 42});
@@ -143,6 +145,7 @@ TEST_F(UserConfigs, TheQueuedTransmitterKeepsValuesForTheNextRunAndDropsOutdated
 TEST_F(UserConfigs, ADamagedLineOfTheQueueLosesOnlyItself) {
   const DataFolder data;
   Services->Bind<SharedLoginModel>();
+  Services->Bind<DefaultConnectionStrategy>();
   const auto earlierRun = Services->Create<UserConfigMessageTransmitter>();
   earlierRun->Enqueue({"USER_CFG_FIRST", "a", 41});
   earlierRun->Enqueue({"USER_CFG_LAST", "b", 42});

@@ -28,6 +28,16 @@ std::optional<UserConfigValueSerializer::Stamped> UserConfigValueSerializer::Try
 
 }  // namespace CV::Framework::UserConfig::Core::Serializers
 
+namespace CV::Framework::UserConfig::Core::Delivery::ConnectionStrategy {
+
+void DefaultConnectionStrategy::Initialize() {
+  _loginModel->State().Subscribe(_listening, [this](SharedModels::Login::LoginState state) {
+    _isConnected = state == SharedModels::Login::LoginState::SignedInGameServerIdle;
+  });
+}
+
+}  // namespace CV::Framework::UserConfig::Core::Delivery::ConnectionStrategy
+
 namespace CV::Framework::UserConfig::Core::Delivery {
 namespace {
 
@@ -61,7 +71,7 @@ void UserConfigMessageTransmitter::Initialize() try {
 }
 
 void UserConfigMessageTransmitter::Tick() {
-  if (_messageQueue.empty() || !IsConnected()) return;
+  if (_messageQueue.empty() || !_connectionStrategy->IsConnected()) return;
   const UserConfigDto dto = std::move(_messageQueue.front());
   _messageQueue.pop_front();
   if (_userConfigModel->TryGetLastModifiedTimestampByKey(dto.Key) > dto.LastUpdatedTimestamp) return;

@@ -25,6 +25,37 @@ struct UserConfigValueSerializer {
 
 }  // namespace CV::Framework::UserConfig::Core::Serializers
 
+namespace CV::Framework::UserConfig::Core::Delivery::ConnectionStrategy {
+
+/// Whether queued values may go to the server now.
+class IConnectionStrategy {
+ public:
+  virtual ~IConnectionStrategy() = default;
+  virtual bool IsConnected() const = 0;
+  virtual void SetIsConnected(bool isConnected) = 0;
+};
+
+/// Connected exactly while the player is signed in and the game server is idle.
+class DefaultConnectionStrategy final : public Object,
+                                        public IConnectionStrategy,
+                                        public IInitializable,
+                                        public IDisposable {
+ public:
+  DESCRIBE_BASES(DefaultConnectionStrategy, IConnectionStrategy)
+
+  bool IsConnected() const override { return _isConnected; }
+  void SetIsConnected(bool isConnected) override { _isConnected = isConnected; }
+  void Initialize() override;
+  void Dispose() override { _listening.Renew(); }
+
+ private:
+  Inject<SharedModels::Login::ISharedLoginModel> _loginModel;
+  bool _isConnected = false;
+  Scope _listening{this};
+};
+
+}  // namespace CV::Framework::UserConfig::Core::Delivery::ConnectionStrategy
+
 namespace CV::Framework::UserConfig::Core::Delivery {
 
 using CV::Framework::Core::InjectionExtension::IApplicationPauseHandler;
@@ -48,11 +79,10 @@ class UserConfigMessageTransmitter final : public IUserConfigMessageTransmitter,
   void Enqueue(const UserConfigDto& dto) override { _messageQueue.push_back(dto); }
 
  private:
-  bool IsConnected() const { return *_loginModel->State() == SharedModels::Login::LoginState::SignedInGameServerIdle; }
   void SaveQueue() const;
 
   std::deque<UserConfigDto> _messageQueue;
-  Inject<SharedModels::Login::ISharedLoginModel> _loginModel;
+  Inject<ConnectionStrategy::IConnectionStrategy> _connectionStrategy;
   Inject<IMessageNotifySender> _notifySender;
   Inject<ISignalSender> _signalSender;
   Inject<Models::UserConfigModel> _userConfigModel;
