@@ -18,6 +18,12 @@ namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEm
 enum class RewardParticleType;
 }  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain
 
+namespace Plumtide::Scenes::Generic::UI::Inventory {
+class InventoryPopUpView;
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory
+namespace Plumtide::Scenes::Generic::UI::Inventory::Components {
+class InventoryItemComponentView;
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory::Components
 namespace Plumtide::Scenes::Generic::UI::Tooltip {
 class TextTooltipView;
 }  // namespace Plumtide::Scenes::Generic::UI::Tooltip
@@ -29,8 +35,6 @@ namespace Plumtide::Scenes::Generic {
 
 using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 
-class InventoryItemComponentView;
-class InventoryPopUpView;
 class TargetedParticleEmitter;
 
 }  // namespace Plumtide::Scenes::Generic
@@ -50,8 +54,9 @@ class IGenericUiFactory {
                                                                             Ref<Node> parent) = 0;
   virtual void ReturnTargetedParticleEmitter(TargetedParticleEmitter& emitter) = 0;
 
-  virtual Task<Ref<InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) = 0;
-  virtual Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) = 0;
+  virtual Task<Ref<UI::Inventory::InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) = 0;
+  virtual Task<Ref<UI::Inventory::Components::InventoryItemComponentView>> CreateInventoryPopUpItem(
+      Ref<Node> parent) = 0;
   virtual Task<Ref<UI::Tooltip::TextTooltipView>> CreateTextTooltip(
       Ref<Node> parent, UI::Tooltip::Domain::TextTooltipOriginDirection direction) = 0;
   virtual Task<Ref<Engine::Core::Loader>> CreateLoader(Ref<Node> parent) = 0;
