@@ -29,6 +29,7 @@ using CV::Framework::UI::Colors::CanvasNestedColorChanger;
 using CV::Framework::UI::Timers::RichIntervalTimerTextPool;
 using CV::Framework::UI::Timers::RichTimerTextPool;
 using Plumtide::Scenes::Generic::Factories::GenericUiFactory;
+using Plumtide::Scenes::Generic::UI::TimerComponentView;
 using Plumtide::Scenes::Generic::UI::Effects::MaterialController;
 using Plumtide::Scenes::Generic::UI::Effects::MaterialSwitcher;
 using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXColorChange;
