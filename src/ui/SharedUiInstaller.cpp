@@ -41,6 +41,7 @@ using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::ShinyReflectOnce;
 using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
 using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpView;
 using Plumtide::Scenes::Generic::UI::Inventory::Components::InventoryItemComponentView;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;

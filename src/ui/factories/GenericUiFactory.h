@@ -18,6 +18,8 @@ using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain:
 
 namespace Factories {
 
+using UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
+
 /// Lasts as long as the process, and so do its idle emitters and its sprites.
 class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFactory {
  public:

@@ -14,6 +14,9 @@ namespace Plumtide::Scenes::FTUE::Components {
 class HighlightGlowComponent;
 }
 
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter {
+class TargetedParticleEmitter;
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter
 namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain {
 enum class RewardParticleType;
 }  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain
@@ -35,11 +38,11 @@ namespace Plumtide::Scenes::Generic {
 
 using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 
-class TargetedParticleEmitter;
-
 }  // namespace Plumtide::Scenes::Generic
 
 namespace Plumtide::Scenes::Generic::Factories {
+
+using UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 
 /// Makes the pieces of UI that many screens share. What cannot be made is none, after an error line.
 class IGenericUiFactory {

@@ -14,10 +14,10 @@ namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter {
 
-using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::ITargetedParticleEmitSettings;
-using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
+using RewardParticles::ITargetedParticleEmitSettings;
+using RewardParticles::Domain::RewardParticleType;
 
 /// Shows a reward on its way somewhere. Each particle first moves as its template says, then curves onto the target,
 /// where it arrives at the end of its life. Applying settings starts a run.
@@ -67,4 +67,4 @@ class TargetedParticleEmitter final
   bool _isPooled = false;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter
