@@ -24,6 +24,8 @@ using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowController;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowParameters;
+using Plumtide::Services::PersonalPromotions::Domain::EnergyLowPromotion;
+using Plumtide::Services::PersonalPromotions::Domain::SectionUnlockPromotion;
 
 namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers {
 

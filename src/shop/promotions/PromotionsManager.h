@@ -54,13 +54,13 @@ using WindowSystem::Windows::IWindowController;
 
 class IPTDPromotionWindowController;
 using CV::Framework::PersonalPromotions::IPromotionsManager;
+using Services::PersonalPromotions::Domain::PTDPromotionWithType;
 
 class IPTDPromotionsManager {
  public:
   virtual ~IPTDPromotionsManager() = default;
-  virtual void TryOpenSpecificPromotionWindow(
-      std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType> promotion,
-      IPromotionsManager::OnOpened onOpened = {}) = 0;
+  virtual void TryOpenSpecificPromotionWindow(std::shared_ptr<PTDPromotionWithType> promotion,
+                                              IPromotionsManager::OnOpened onOpened = {}) = 0;
 };
 
 namespace Managers {
@@ -77,13 +77,12 @@ class PTDPersonalPromotionsManager final : public Object,
   void Initialize() override;
   void Dispose() override { _listening.Renew(); }
   void TryOpenPromotionWindow(OnOpened onOpened = {}) override;
-  void TryOpenSpecificPromotionWindow(std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType> promotion,
-                                      OnOpened onOpened = {}) override;
+  void TryOpenSpecificPromotionWindow(std::shared_ptr<PTDPromotionWithType> promotion, OnOpened onOpened = {}) override;
   /// For a screen: a frame after each promotion becomes ready, for as long as the owner lasts.
   void OpenWhenReady(Lifetime owner);
 
  private:
-  using PromotionPtr = std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType>;
+  using PromotionPtr = std::shared_ptr<PTDPromotionWithType>;
 
   bool TryOpen(const PromotionPtr& promotion, const OnOpened& onOpened, bool logMissingBundle);
   std::shared_ptr<IWindowController> OpenPromotion(const PromotionPtr& promotion, WindowParameters parameters);
