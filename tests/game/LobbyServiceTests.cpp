@@ -146,7 +146,8 @@ TEST_F(LobbyServiceTest, PrizesGoToThePacksByPosition) {
   const auto coins = catalog.Bundle({catalog.Line(ShopCatalog::Kind::PlayMoney, 2, 100)});
   const auto category = catalog.Root(CV::Framework::Shop::Data::Raw::CategoryType::Rewards, {sofa, coins});
   Stock(catalog);
-  const auto item = Get<FakeInventory>().Items[40] = std::make_shared<Clubhouse::ClubItemData>(*Inventory::Safe());
+  const auto item = Get<FakeInventory>().Items[40] =
+      std::make_shared<Clubhouse::Catalog::Domain::ClubItemData>(*Inventory::Safe());
   AddMode(1).Prizes = {0, sofa, category};
   Enter();
   EXPECT_THAT(Lobby().PrizeData()->value(), SizeIs(1));

@@ -16,7 +16,8 @@ class CatalogChoice : public testing::Test {
     std::vector<CatalogItemPtr> items;
     for (int i = 0; i < count; ++i) {
       Plumtide::Services::Clubhouse::Catalog::CatalogItemData data{
-          .ClubItemData = std::make_shared<Plumtide::Services::Clubhouse::ClubItemData>(), .BundleId = first + i};
+          .ClubItemData = std::make_shared<Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData>(),
+          .BundleId = first + i};
       items.push_back(Platform::Make<CatalogSamples::Item>(data, CatalogSamples::Item::CostList{}, 0, samples.Level));
     }
     return items;

@@ -31,7 +31,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
-using Services::Clubhouse::ClubItemEntity;
+using Services::Clubhouse::Catalog::Domain::ClubItemEntity;
 using Services::Clubhouse::Delivery::Domain::DeliveryItemData;
 using namespace Nio::Protocol;
 

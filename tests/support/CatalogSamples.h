@@ -14,7 +14,7 @@ struct CatalogSamples {
   std::shared_ptr<Item> NewItem(std::shared_ptr<Purse> purse = std::make_shared<Purse>()) {
     using namespace Plumtide;
     const Services::Clubhouse::Catalog::CatalogItemData data{
-        .ClubItemData = std::make_shared<Services::Clubhouse::ClubItemData>(), .MaxAmount = 1};
+        .ClubItemData = std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>(), .MaxAmount = 1};
     return Make<Item>(data,
                       Item::CostList{Make<Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData>(
                           Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType::Coins, purse, 100)},

@@ -78,11 +78,12 @@ class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwap
 
   Task<bool> DeselectCurrentItemSpot();
   Tween MoveCameraToSpot(const ItemSpotView& spotView);
-  std::vector<std::shared_ptr<Services::Clubhouse::ClubItemData>> CandidatesFor(const ItemSpotView& spotView,
-                                                                                const ItemLimitation& limitation) const;
+  std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>> CandidatesFor(
+      const ItemSpotView& spotView, const ItemLimitation& limitation) const;
   void SetCurrentSelectedItem(int index, bool forceNotify);
   /// Puts the entity on the spot, white, or as the locked silhouette.
-  void PreviewOnSpot(const Ref<ItemSpotView>& spotView, std::shared_ptr<Services::Clubhouse::ClubItemEntity> entity,
+  void PreviewOnSpot(const Ref<ItemSpotView>& spotView,
+                     std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> entity,
                      bool isLimitedByLevel);
   bool PlaceShadowIfNecessary(const Ref<ItemSpotView>& spotView, bool considerChangedItems);
   void OnSelectedSectionViewChanged(const Ref<CustomizableSectionView>& sectionView);

@@ -8,6 +8,9 @@
 #include "platform/core/EngineLog.h"
 #include "shop/catalog/PTDCategoryType.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
+
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 using Plumtide::PlatformClient::Extensions::TryFirst;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -6,6 +6,8 @@
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 
+using Domain::ClubItemData;
+
 /// Makes the catalog from the shop's category for it: subcategories are sections, theirs are collections, and bundles
 /// are items. A bundle that makes no sense as an item is logged and left out.
 class CatalogBuilder {

@@ -19,7 +19,7 @@ namespace Plumtide::Services::Clubhouse::Catalog {
 using PlayerLevel = ReactiveProperty<std::int16_t>;
 
 struct CatalogItemData {
-  std::shared_ptr<Clubhouse::ClubItemData> ClubItemData;
+  std::shared_ptr<Clubhouse::Catalog::Domain::ClubItemData> ClubItemData;
   std::int64_t BundleId = 0;
   std::int64_t PriceId = 0;
   /// How many of the item make it complete.

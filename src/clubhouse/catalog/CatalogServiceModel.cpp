@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+
 namespace Plumtide::Services::Clubhouse::Catalog {
 
 std::vector<CatalogCollectionPtr> CatalogServiceModel::AllBuyableCatalogEntities() const {

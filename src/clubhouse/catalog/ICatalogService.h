@@ -40,7 +40,8 @@ class ICatalogServiceModel {
   virtual const std::optional<CatalogSectionMap>& CatalogSections() const = 0;
   virtual std::vector<CatalogCollectionPtr> AllBuyableCatalogEntities() const = 0;
   /// Completed items are passed over unless `shouldIncludedBought`.
-  virtual CatalogEntry GetFirstEntryForClubItem(const ClubItemData& clubItemData, bool shouldIncludedBought) const = 0;
+  virtual CatalogEntry GetFirstEntryForClubItem(const Domain::ClubItemData& clubItemData,
+                                                bool shouldIncludedBought) const = 0;
 };
 
 class ICatalogService {

@@ -39,8 +39,8 @@ class IClubhouseFactory {
   virtual void CreateMainHud(Ref<Node> parent, WindowCallback callback) = 0;
   virtual void CreateFriendMainHud(Ref<Node> parent, WindowCallback callback) = 0;
   /// Fails if the item has no template.
-  virtual Task<Ref<ClubItemView>> CreateClubhouseItem(std::shared_ptr<Services::Clubhouse::ClubItemData> data,
-                                                      Ref<Node> parent) = 0;
+  virtual Task<Ref<ClubItemView>> CreateClubhouseItem(
+      std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> data, Ref<Node> parent) = 0;
   virtual void ReturnClubhouseItem(Ref<ClubItemView> view) = 0;
   virtual void CreateUnlockDialogPresenter(Ref<Node> parent, WindowCallback callback) = 0;
   /// One entry of the unlock dialog's items; none if it could not be made.

@@ -13,6 +13,8 @@
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
+
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 using CV::Framework::Customization::InventoryPart::CollectableComponentDto;
 using CV::Framework::Customization::InventoryPart::DataPart::GameItemDto;

@@ -10,6 +10,10 @@
 #include "platform/text/Strings.h"
 #include "services/crashlytics/ICrashlyticsManager.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
+
 namespace Plumtide::Services::Clubhouse {
 namespace {
 

@@ -21,7 +21,7 @@ namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
 using Generic::UI::TopBar::Domain::TopBarCurrencyType;
-using Services::Clubhouse::ClubItemData;
+using Services::Clubhouse::Catalog::Domain::ClubItemData;
 using Services::Clubhouse::Delivery::DeliveryOpenData;
 using Services::Clubhouse::Delivery::VaultOpenData;
 using Services::Clubhouse::Delivery::Domain::DeliveryItemData;

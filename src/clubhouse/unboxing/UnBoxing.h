@@ -32,15 +32,15 @@ class IClubhouseHudPresenter;
 class IWorldMapPresenter;
 
 /// One delivered piece of furniture, which flies out of the box to its place in the row.
-class UnboxClubItemComponentView final
-    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
+class UnboxClubItemComponentView final : public Engine::Components::UI::ComponentView<
+                                             std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>> {
  public:
   /// From that point of the screen; gives how long it takes.
   Seconds DoReveal(Vector2 screenOrigin);
 
  private:
   void Awake() override;
-  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& item) override;
+  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>& item) override;
   void OnDestroyEvent() override;
 
   Wired<Image> _clubItemImage{this, "clubItemImage"};
@@ -93,7 +93,7 @@ class UnBoxingPresenter final : public Engine::Core::PanelPresenter<UnBoxingView
 
   Routine DoUnBoxRegularRewards(Services::Clubhouse::Delivery::DeliveryOpenData data);
   Routine DoUnBoxVaultRewards(Services::Clubhouse::Delivery::VaultOpenData data);
-  Task<> CreateItemView(std::shared_ptr<Services::Clubhouse::ClubItemData> item);
+  Task<> CreateItemView(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> item);
   Routine AnimateCurrencies(Vector2 screenOrigin);
   Routine ShowLevelUpPopUp();
   /// Where the camera goes and the rewards start from: the box or the vault in the world.

@@ -9,6 +9,8 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "shop/catalog/ShopModel.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::UtilityItemData;
+
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::EntityList;

@@ -94,7 +94,7 @@ void ClubItemView::DoShine() {
   }
 }
 
-void ClubItemView::OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& model) {
+void ClubItemView::OnModelApplied(const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>& model) {
   const auto section = _clubhouseService->Model().FindSection(model->SectionType);
   if (!section) return;
   for (const Ref<CharacterAnimationSpot>& spot : *_characterAnimationSpots) {

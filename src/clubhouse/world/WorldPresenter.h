@@ -62,7 +62,7 @@ class WorldPresenter final : public Engine::Core::PanelPresenter<WorldView, Worl
   void RemoveAllSectionRewards();
   bool HasLoaded(const Services::Connection::IConnectionMonitorService& monitor) const;
   void PlaceUtilityItemBubbles();
-  Task<> AddUtilityItemBubble(std::shared_ptr<Services::Clubhouse::UtilityItemData> item);
+  Task<> AddUtilityItemBubble(std::shared_ptr<Services::Clubhouse::Catalog::Domain::UtilityItemData> item);
 
   Inject<IClubhouseFactory> _clubhouseFactory;
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;

@@ -122,7 +122,7 @@ class PTDMissionListItemModel final : public MissionsUI::MissionListItemModel {
   bool IsDeleteMissionAvailable() const override;
 
   std::int16_t UserLevel = 0;
-  std::shared_ptr<Services::Clubhouse::ClubItemData> ClubItemData;
+  std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> ClubItemData;
   CurrencyType CurrencyType = CurrencyType::None;
   /// Of give-away missions: what the player has of the component.
   ReactiveProperty<std::int64_t> CurrentCurrencyCount;

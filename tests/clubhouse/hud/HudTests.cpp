@@ -28,6 +28,9 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 

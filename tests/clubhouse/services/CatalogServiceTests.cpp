@@ -20,6 +20,9 @@
 
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 

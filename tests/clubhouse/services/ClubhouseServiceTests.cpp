@@ -22,8 +22,11 @@
 #include "support/scene/SceneTest.h"
 
 using CV::Framework::SharedModels::Login::SharedLoginModel;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::UtilityItemData;
 
 namespace Testing {
 namespace {

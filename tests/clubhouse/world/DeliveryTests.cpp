@@ -100,9 +100,10 @@ class DeliveryInTheWorld : public SceneTest {
     presenter = Scene::Active()->GetContainer()->Create<DeliveryPresenter>(view, std::make_shared<DeliveryModel>());
   }
 
-  static std::vector<std::shared_ptr<Services::Clubhouse::ClubItemData>> Items(int count) {
-    std::vector<std::shared_ptr<Services::Clubhouse::ClubItemData>> items;
-    for (int i = 0; i < count; ++i) items.push_back(std::make_shared<Services::Clubhouse::ClubItemData>());
+  static std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>> Items(int count) {
+    std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>> items;
+    for (int i = 0; i < count; ++i)
+      items.push_back(std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>());
     return items;
   }
   void Load() {

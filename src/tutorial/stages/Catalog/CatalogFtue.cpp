@@ -72,7 +72,7 @@ bool CatalogFtuePresenter::HasItemDelivered(std::int64_t itemId) const {
 
 bool CatalogFtuePresenter::IsNotOwned(std::int64_t itemId) const {
   return std::ranges::all_of(_inventoryService->GetItemEntitiesByClubItemId(itemId), [](const auto& instance) {
-    return *instance->ItemState() == Services::Clubhouse::ClubItemState::Locked;
+    return *instance->ItemState() == Services::Clubhouse::Catalog::Domain::ClubItemState::Locked;
   });
 }
 
