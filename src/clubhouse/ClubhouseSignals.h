@@ -6,7 +6,7 @@
 #include "engine/core/SignalWithCallBack.h"
 #include "framework/core/signals/Signal.h"
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain::Entity {
 class CatalogCollectionEntity;
 }
 
@@ -66,7 +66,7 @@ struct ViewedCatalogCollectionsChanged : Signal {
   DESCRIBE_BASES(ViewedCatalogCollectionsChanged, Signal)
   void Clear() { ViewedCatalogEntity = nullptr; }
 
-  std::shared_ptr<const Services::Clubhouse::Catalog::CatalogCollectionEntity> ViewedCatalogEntity;
+  std::shared_ptr<const Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity> ViewedCatalogEntity;
 };
 struct CatalogClosed : Signal {
   DESCRIBE_BASES(CatalogClosed, Signal)

@@ -12,6 +12,8 @@
 #include "support/journey/WithFaults.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
+
 namespace Testing {
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ui/currency/ReactiveCostData.h"
 #include "ui/inventory/ClubItemEntity.h"
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain::Entity {
 class CatalogItemEntity;
 }
 
@@ -41,7 +41,7 @@ class SwapMenuItemData {
 
   /// Asks `getSprite` for the item's picture, which may come at once or later.
   SwapMenuItemData(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> clubItemEntity,
-                   std::shared_ptr<Services::Clubhouse::Catalog::CatalogItemEntity> catalogItemEntity,
+                   std::shared_ptr<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity> catalogItemEntity,
                    int totalAvailableItems, std::optional<int> unlockLevel, const SpriteGetter& getSprite);
   virtual ~SwapMenuItemData() = default;
   SwapMenuItemData(const SwapMenuItemData&) = delete;
@@ -51,7 +51,7 @@ class SwapMenuItemData {
   const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> ClubItemEntity;
   const SwapMenuItemState State;
   /// Through which the item can be bought; null if none.
-  const std::shared_ptr<Services::Clubhouse::Catalog::CatalogItemEntity> CatalogItemEntity;
+  const std::shared_ptr<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity> CatalogItemEntity;
   /// Empty until it has loaded.
   ReactiveProperty<Platform::Sprite> Sprite;
   /// The item's collection still waits for a higher level.
@@ -69,10 +69,10 @@ class SwapMenuItemData {
 /// An entry for a utility item, which turns supplies into a consumable.
 class SwapMenuUtilityItemData final : public SwapMenuItemData {
  public:
-  SwapMenuUtilityItemData(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> clubItemEntity,
-                          std::shared_ptr<Services::Clubhouse::Catalog::CatalogItemEntity> catalogItemEntity,
-                          int totalAvailableItems, std::optional<int> unlockLevel, const SpriteGetter& getSprite,
-                          LiveAmount supplies);
+  SwapMenuUtilityItemData(
+      std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> clubItemEntity,
+      std::shared_ptr<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity> catalogItemEntity,
+      int totalAvailableItems, std::optional<int> unlockLevel, const SpriteGetter& getSprite, LiveAmount supplies);
 
   const std::shared_ptr<const Services::Clubhouse::Catalog::Domain::UtilityItemData> UtilityItemData;
   /// While the player has the supplies that one use takes.

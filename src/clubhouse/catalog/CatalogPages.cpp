@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionPtr;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
+
 namespace Plumtide::Services::Clubhouse::Catalog {
 namespace {
 

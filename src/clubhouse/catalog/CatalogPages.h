@@ -12,6 +12,8 @@ class CatalogItemComponentModel;
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 
+using Domain::Entity::CatalogCollectionPtr;
+
 struct CatalogPageData {
   int TotalPageItemCount() const { return static_cast<int>(Items.size()); }
   /// The page's view picks one of its layouts by this.
@@ -23,7 +25,7 @@ struct CatalogPageData {
   bool ShowHeader = false;
   int PageIndex = 0;
   /// The page's places. Those at the end may be null.
-  std::vector<CatalogItemPtr> Items;
+  std::vector<Domain::Entity::CatalogItemPtr> Items;
   int UsedItemCount = 0;
   /// For the catalog's pop-up, which keeps the models of the page's items here while it is open.
   OrderedMap<std::int64_t, std::shared_ptr<Scenes::Clubhouse::CatalogItemComponentModel>> ItemComponentEntities;

@@ -14,8 +14,12 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "social/friends/IFriendServiceModel.h"
 
+namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using Plumtide::PlatformClient::Extensions::FirstOrNull;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Data::CatalogItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionPtr;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
 using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 
 namespace Plumtide::Services::Clubhouse::Catalog {

@@ -4,6 +4,8 @@
 #include <iterator>
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionPtr;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 

@@ -5,6 +5,8 @@
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 
+using Domain::Entity::CatalogCollectionPtr;
+
 class CatalogServiceModel final : public ICatalogServiceModel, public IClearable {
  public:
   DESCRIBE_BASES(CatalogServiceModel, ICatalogServiceModel, IClearable)

@@ -13,12 +13,11 @@
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 
-using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
-
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 using CV::Framework::Customization::InventoryPart::CollectableComponentDto;
 using CV::Framework::Customization::InventoryPart::DataPart::GameItemDto;
 using Plumtide::PlatformClient::Extensions::Convert;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyOfAssetName;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;

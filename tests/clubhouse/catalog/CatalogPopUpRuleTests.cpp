@@ -72,13 +72,13 @@ TEST(CatalogTopBar, ShowsSuppliesForCraftedCollectionsCoinsAndDiamondsForBoughtO
   CatalogSamples samples;
   const auto priced = [&](CurrencyType currency) {
     const auto purse = std::make_shared<CatalogSamples::Purse>(0);
-    const Services::Clubhouse::Catalog::CatalogItemData data{
+    const Services::Clubhouse::Catalog::Domain::Data::CatalogItemData data{
         .ClubItemData = std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>(), .MaxAmount = 1};
     return Make<CatalogSamples::Item>(
         data, CatalogSamples::Item::CostList{Make<ReactiveCostData>(currency, purse, 100)}, 0, samples.Level);
   };
   const auto free = [&] {
-    const Services::Clubhouse::Catalog::CatalogItemData data{
+    const Services::Clubhouse::Catalog::Domain::Data::CatalogItemData data{
         .ClubItemData = std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>(), .MaxAmount = 1};
     return Make<CatalogSamples::Item>(data, CatalogSamples::Item::CostList{}, 0, samples.Level);
   };

@@ -18,6 +18,7 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;

@@ -279,7 +279,7 @@ void CatalogBookPresenter::SelectFirstItemOfInterest() {
   if (page >= 0) SetCurrentPage(page);
 }
 
-void CatalogBookPresenter::SelectItem(const Services::Clubhouse::Catalog::CatalogItemPtr& item) {
+void CatalogBookPresenter::SelectItem(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& item) {
   const auto collection = *Model->PageCollection;
   if (!item || !collection) return;
   const int page = FindIndexOf(collection->Pages,

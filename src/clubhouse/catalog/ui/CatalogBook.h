@@ -116,7 +116,7 @@ class CatalogBookPresenter final : public Engine::Core::PanelPresenter<CatalogBo
   void SetData(CatalogCollectionPtr collection) { Model->SetItems(std::move(collection), true); }
   void SetActive(bool active) { View->SetActive(active); }
   void SelectFirstItemOfInterest();
-  void SelectItem(const Services::Clubhouse::Catalog::CatalogItemPtr& item);
+  void SelectItem(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& item);
   void SetCurrentPage(int page) { Model->PageIndex.SetAndForceNotify(page / 2); }
   const std::vector<int>& CatalogTypes() const { return View->CatalogTypes(); }
   Ref<CatalogBookView> BookView() const { return View; }

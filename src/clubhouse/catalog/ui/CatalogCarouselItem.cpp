@@ -11,7 +11,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 constexpr Seconds MarkerFadeTime = 500ms;
 
-void ShowPriceIndicators(const Services::Clubhouse::Catalog::CatalogCollectionEntity& collection,
+void ShowPriceIndicators(const Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity& collection,
                          const std::vector<Ref<Node>>& collectible, const std::vector<Ref<Node>>& shop) {
   const bool buyable = collection.IsBuyable();
   const bool craftable = collection.IsCraftable();

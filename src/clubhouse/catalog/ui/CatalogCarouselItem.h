@@ -47,7 +47,7 @@ class CatalogCollectionCover final : public Engine::Components::UI::ComponentVie
 };
 
 /// Shows which collections are craftable and which are bought in the shop.
-void ShowPriceIndicators(const Services::Clubhouse::Catalog::CatalogCollectionEntity& collection,
+void ShowPriceIndicators(const Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity& collection,
                          const std::vector<Ref<Node>>& collectible, const std::vector<Ref<Node>>& shop);
 
 /// A collection in the carousel, or a placeholder without one. Marks a collection that the player has not opened.

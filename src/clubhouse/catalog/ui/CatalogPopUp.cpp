@@ -28,7 +28,7 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Scenes::Clubhouse {
 
 namespace Catalog = Services::Clubhouse::Catalog;
-using Catalog::CatalogItemPtr;
+using Catalog::Domain::Entity::CatalogItemPtr;
 
 const std::vector<CurrencyType>& CatalogPopUpPresenter::CollectionDefaultCurrencies() {
   static const std::vector<CurrencyType> currencies{CurrencyType::Supplies};

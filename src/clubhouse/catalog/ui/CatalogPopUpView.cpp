@@ -182,7 +182,7 @@ Task<> CatalogPopUpView::ApplyFilters() {
   _carouselScroller->JumpToPage(std::max(selection, 0));
 }
 
-bool CatalogPopUpView::RevealCollectionOf(const Catalog::CatalogItemPtr& item) {
+bool CatalogPopUpView::RevealCollectionOf(const Catalog::Domain::Entity::CatalogItemPtr& item) {
   const auto holder = std::ranges::find_if(_all, [&](const Ref<CatalogCarouselItem>& entry) {
     return entry && entry->Data() &&
            std::ranges::count(entry->Data()->CatalogCollectionEntity->CatalogItemEntities, item) > 0;
