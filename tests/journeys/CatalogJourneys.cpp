@@ -13,6 +13,7 @@
 #include "ui/inventory/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
+using Plumtide::Services::Clubhouse::Catalog::Proxy::ICatalogProxy;
 
 namespace Testing {
 namespace {

@@ -17,9 +17,11 @@ namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 }
 namespace Plumtide::Services::Clubhouse::Catalog {
-class ICatalogProxy;
 class ICatalogService;
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
+class ICatalogProxy;
+}
 namespace Plumtide::Scenes::Generic {
 class TargetedParticleEmitter;
 }  // namespace Plumtide::Scenes::Generic
@@ -100,7 +102,7 @@ class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwap
   /// Hands the clubhouse back, as the last done does, also when the walk has ended early.
   void FinishShowingNewItems();
 
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<Services::Clubhouse::Catalog::ICatalogService> _catalogService;
   Inject<IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;

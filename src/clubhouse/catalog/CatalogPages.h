@@ -10,7 +10,7 @@ namespace Plumtide::Scenes::Clubhouse {
 class CatalogItemComponentModel;
 }
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
 
 using Domain::Entity::CatalogCollectionPtr;
 
@@ -51,4 +51,4 @@ struct CatalogCollectionGroup {
 std::vector<std::shared_ptr<CatalogPageData>> LayOutPages(const CatalogCollectionPtr& collection,
                                                           const std::vector<int>& pageSizes);
 
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Proxy

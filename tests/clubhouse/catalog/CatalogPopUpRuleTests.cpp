@@ -13,8 +13,8 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
-using Services::Clubhouse::Catalog::CatalogPageCollection;
-using Services::Clubhouse::Catalog::CatalogPageData;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageCollection;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageData;
 
 std::shared_ptr<CatalogPageCollection> WithPages(int count) {
   auto collection = std::make_shared<CatalogPageCollection>();

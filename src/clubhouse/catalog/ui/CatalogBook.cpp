@@ -13,8 +13,8 @@ using Plumtide::PlatformClient::Extensions::FindIndexOf;
 
 namespace Plumtide::Scenes::Clubhouse {
 
-using Services::Clubhouse::Catalog::CatalogPageCollection;
-using Services::Clubhouse::Catalog::CatalogPageData;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageCollection;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageData;
 
 constexpr int RestingPaper = 2;
 constexpr float ClosedScale = 0.8f;

@@ -15,7 +15,7 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
-using CatalogPageWindow = std::array<std::shared_ptr<Services::Clubhouse::Catalog::CatalogPageData>, 6>;
+using CatalogPageWindow = std::array<std::shared_ptr<Services::Clubhouse::Catalog::Proxy::CatalogPageData>, 6>;
 
 class CatalogBookModel final : public Engine::Core::PanelModel {
  public:
@@ -34,7 +34,8 @@ class CatalogBookModel final : public Engine::Core::PanelModel {
   ReactiveProperty<CatalogPageWindow> CurrentPageData;
 
   /// The pages of spread p − 1, p and p + 1.
-  static CatalogPageWindow WindowFor(const Services::Clubhouse::Catalog::CatalogPageCollection& collection, int spread);
+  static CatalogPageWindow WindowFor(const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection& collection,
+                                     int spread);
 
  private:
   void OnPageIndexChanged(int pageIndex);

@@ -21,7 +21,7 @@ namespace Plumtide::Scenes::Clubhouse {
 
 struct ViewedCatalogCollectionsChanged;
 
-using CatalogCollectionPtr = std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection>;
+using CatalogCollectionPtr = std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection>;
 
 /// A collection's picture, unlock level, progress and state; on its carousel entry and in its open book.
 class CatalogCollectionCover final : public Engine::Components::UI::ComponentView<CatalogCollectionPtr> {

@@ -10,8 +10,8 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
-using Services::Clubhouse::Catalog::CatalogBooks;
-using Services::Clubhouse::Catalog::CatalogPageCollection;
+using Services::Clubhouse::Catalog::Proxy::CatalogBooks;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageCollection;
 
 void CatalogBaseFilterItem::SetActive(bool active) {
   _isActive = active;

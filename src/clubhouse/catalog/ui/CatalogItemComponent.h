@@ -14,7 +14,7 @@
 #include "social/friends/FriendAvatarComponentView.h"
 #include "ui/currency/ReactiveCurrencyView.h"
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
 class ICatalogProxy;
 }
 namespace Plumtide::Scenes::Generic::Factories {
@@ -97,7 +97,7 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   Wired<Image> _locationIndicator{this, "locationIndicator"};
   WiredList<Image> _colorableGraphics{this, "colorableGraphics"};
 
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
 };
 

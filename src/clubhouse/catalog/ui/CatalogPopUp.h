@@ -80,7 +80,7 @@ class CatalogPopUpPresenter final : public WindowSystem::Windows::WindowControll
   void OnPlayerLevelChanged();
   void ShowCurrencies(std::vector<CurrencyType> currencies);
 
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<Services::Clubhouse::Catalog::ICatalogService> _catalogService;
   Inject<Services::Clubhouse::IClubhouseServiceModel> _clubhouseServiceModel;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;

@@ -124,7 +124,7 @@ Task<> CatalogPopUpView::Reset() {
   }
   std::erase(entries, nullptr);
   for (std::size_t i = 0; i < entries.size(); ++i) entries[i]->GetNode().SetSiblingIndex(static_cast<int>(i));
-  _filter->ApplyModel(std::make_shared<const Catalog::CatalogBooks>(_catalogProxy->CatalogPageCollections()));
+  _filter->ApplyModel(std::make_shared<const Catalog::Proxy::CatalogBooks>(_catalogProxy->CatalogPageCollections()));
   for (const auto& book : *_bookComponents) book->SetPagePool(_catalogPagePool);
   _all = entries;
   _filtered = entries;

@@ -114,7 +114,7 @@ class CatalogPopUpView final : public WindowSystem::Windows::WindowView<CatalogP
   WiredList<TweenAnimation> _bookOpenTweens{this, "bookOpenTweens"};
 
   Inject<Factory::Catalog::ICatalogFactory> _catalogFactory;
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
 
   std::vector<Ref<CatalogCarouselItem>> _all;

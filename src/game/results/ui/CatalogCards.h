@@ -14,9 +14,11 @@
 #include "ui/currency/ReactiveCurrencyView.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {
-class ICatalogProxy;
 struct CatalogItemLocationConfig;
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
+class ICatalogProxy;
+}
 namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
@@ -65,7 +67,7 @@ class ResultsBuyableCard : public Engine::Components::UI::ComponentView<TModel>,
   void Awake() override;
   void OnEnable() override;
 
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> CatalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> CatalogProxy;
   Inject<Generic::Factories::IClubItemFactory> ClubItemFactory;
 
  private:

@@ -167,7 +167,7 @@ class ResultsCatalogOverviewPresenter final
   void BuyItem(Ref<ResultsCatalogCard> card);
   void OnBuySuccessful(IResultBuyableCard& card);
 
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<Services::Clubhouse::Catalog::ICatalogService> _catalogService;
   Inject<Services::Clubhouse::Catalog::ICatalogServiceModel> _catalogServiceModel;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
