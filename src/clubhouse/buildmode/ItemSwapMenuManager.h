@@ -11,10 +11,12 @@ class ICatalogServiceModel;
 namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
+namespace Plumtide::Scenes::Clubhouse::Factory {
+class IClubhouseFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
-class IClubhouseFactory;
 class IWorldMapPresenter;
 
 /// The item swap menu's rules. It keeps no state of its own.
@@ -46,7 +48,7 @@ class ItemSwapMenuManager final : public Object, public IItemSwapMenuManager {
                    Callback<void(Ref<ClubItemView>)> callback);
 
   Inject<Services::Clubhouse::Catalog::ICatalogServiceModel> _catalogServiceModel;
-  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Factory::IClubhouseFactory> _clubhouseFactory;
   Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
   Inject<IInventoryService> _inventoryService;
   Inject<IWorldMapPresenter> _worldMapPresenter;

@@ -26,6 +26,10 @@ DESCRIBE_ENUM(CarDirection, Up, Down, Left, Right)
 
 }  // namespace Domain
 
+}  // namespace Plumtide::Scenes::Clubhouse
+
+namespace Plumtide::Scenes::Clubhouse::Factory {
+
 /// Makes the views of the clubhouse scene. What is made is injected from the scene, and handed to the callback, or
 /// none if it could not be made.
 class IClubhouseFactory {
@@ -71,4 +75,4 @@ class IClubhouseFactory {
   virtual Task<Ref<ItemSwapMenuItemComponent>> RequestSwapMenuItem(Ref<Node> parent) = 0;
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Factory

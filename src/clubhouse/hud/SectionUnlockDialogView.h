@@ -14,10 +14,11 @@
 namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
+namespace Plumtide::Scenes::Clubhouse::Factory {
+class IClubhouseFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
-
-class IClubhouseFactory;
 
 /// The section to build, and the player's items that belong in it.
 class SectionUnlockDialogModel final : public WindowSystem::Windows::WindowModel {
@@ -80,7 +81,7 @@ class SectionUnlockDialogView final : public WindowSystem::Windows::WindowView<S
   Wired<Node> _clubItemContainer{this, "clubItemContainer"};
   Wired<Node> _hasClubItemsContainer{this, "hasClubItemsContainer"};
   Wired<Node> _noClubItemsContainer{this, "noClubItemsContainer"};
-  Inject<IClubhouseFactory> _factory;
+  Inject<Factory::IClubhouseFactory> _factory;
   std::shared_ptr<const ReactiveProperty<bool>> _canAfford;
 };
 

@@ -24,10 +24,12 @@ class IPTDLevelUpManager;
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic::UI::TopBar
+namespace Plumtide::Scenes::Clubhouse::Factory {
+class IClubhouseFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
-class IClubhouseFactory;
 class IClubhouseHudPresenter;
 class IWorldMapPresenter;
 
@@ -100,7 +102,7 @@ class UnBoxingPresenter final : public Engine::Core::PanelPresenter<UnBoxingView
   Ref<Node> Origin(bool vault) const;
   Vector2 ScreenPositionOf(const Ref<Node>& node) const;
 
-  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Factory::IClubhouseFactory> _clubhouseFactory;
   Inject<IClubhouseHudPresenter> _hudPresenter;
   InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
   Inject<ISignalSender> _signalSender;

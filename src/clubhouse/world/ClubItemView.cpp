@@ -11,6 +11,7 @@
 #include "ui/effects/MaterialSwitcher.h"
 #include "ui/effects/StencilIndexManager.h"
 
+using Plumtide::Scenes::Clubhouse::Factory::IClubhouseFactory;
 using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::ShinyReflectOnce;
 
 namespace Plumtide::Scenes::Clubhouse {

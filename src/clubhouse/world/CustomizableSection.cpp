@@ -20,6 +20,7 @@
 #include "ui/inventory/IInventoryService.h"
 
 using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
+using Plumtide::Scenes::Clubhouse::Factory::IClubhouseFactory;
 
 namespace Plumtide::Scenes::Clubhouse {
 

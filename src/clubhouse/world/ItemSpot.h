@@ -14,11 +14,13 @@ class IClubHouseService;
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
 }
+namespace Plumtide::Scenes::Clubhouse::Factory {
+class IClubhouseFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
 class ClubItemView;
-class IClubhouseFactory;
 class SectionRewardComponent;
 class UtilityItemBubbleView;
 
@@ -98,7 +100,7 @@ class ItemSpotPresenter final : public Engine::Core::PanelPresenter<ItemSpotView
   Task<bool> ShowUtilityPreview(const Services::Clubhouse::Catalog::Domain::ClubItemEntity& itemEntity);
   Task<> ShowItem(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> data);
 
-  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Factory::IClubhouseFactory> _clubhouseFactory;
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Scope _listening{this};
