@@ -10,7 +10,7 @@ namespace Plumtide::Services::Clubhouse::Catalog::Domain::Entity {
 class CatalogCollectionEntity;
 }
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::Signals {
 
 /// Asks for the lobby of a game mode.
 struct EnterToLobbySignal : Engine::SignalWithCallBack {
@@ -75,4 +75,4 @@ struct GoToTownMapClicked : Signal {
   DESCRIBE_BASES(GoToTownMapClicked, Signal)
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Signals

@@ -192,7 +192,7 @@ TEST_F(FriendTest, NewsOfAFriendAndANewInventoryKeepTheFriendshipLevels) {
 
 TEST_F(FriendTest, OnlyAnAgreedVisitAsksForTheClubhouse) {
   Befriend(10, "Ann");
-  const auto& visits = Record<Scenes::Clubhouse::VisitFriendClubhouseSignal>();
+  const auto& visits = Record<Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal>();
   Deliver(VisitClubhouseSync{.FriendId = 10, .PlayerItems = {{{5, 6}}}});
   ExpectError("Visit clubhouse status NotFriend");
   Deliver(VisitClubhouseSync{.FriendId = 11, .Status = VisitClubhouseSyncStatus::NotFriend});

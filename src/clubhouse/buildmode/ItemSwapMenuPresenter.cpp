@@ -32,6 +32,8 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::FinishedShowingNewItems;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryItemsClicked;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Scenes::Generic::GameEvents::ItemObtainedEvent;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::

@@ -15,6 +15,13 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryBoxClicked;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryOpeningFailed;
+using Plumtide::Scenes::Clubhouse::Signals::FinishedShowingNewItems;
+using Plumtide::Scenes::Clubhouse::Signals::RegularBoxFinishedOpening;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryItemsClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 
 namespace Plumtide::Scenes::Clubhouse {

@@ -400,7 +400,7 @@ void PTDMissionListItemController::OnMissionButtonClickEvent() {
   Model->CurrentMissionState.SetAndForceNotify(MissionState::InProcess);
 }
 
-void PTDMissionListItemController::GoToMission() { _signalSender->Send(Clubhouse::EnterToLobbySignal()); }
+void PTDMissionListItemController::GoToMission() { _signalSender->Send(Clubhouse::Signals::EnterToLobbySignal()); }
 
 void ObtainGameItemMissionListItemController::GoToMission() {
   const auto mission = Model->Mission();

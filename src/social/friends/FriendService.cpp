@@ -55,8 +55,8 @@ void FriendService::OnVisitAnswered(const VisitClubhouseSync& sync) {
     return;
   }
   _visitedFriend = _friends->GetUser(sync.FriendId);
-  SignalSender->Send(Scenes::Clubhouse::VisitFriendClubhouseSignal{.CustomizationGroupPlayerDataDto = sync.Data,
-                                                                   .PlayerItems = Nio::OrEmpty(sync.PlayerItems)});
+  SignalSender->Send(Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal{
+      .CustomizationGroupPlayerDataDto = sync.Data, .PlayerItems = Nio::OrEmpty(sync.PlayerItems)});
 }
 
 void FriendService::OnClaimAnswered(const FriendClaimLevelUpGiftSync& sync) {

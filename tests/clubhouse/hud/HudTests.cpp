@@ -28,6 +28,13 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryBoxClicked;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryOpeningFailed;
+using Plumtide::Scenes::Clubhouse::Signals::FinishedShowingNewItems;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryItemsClicked;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryTruckSignal;
+using Plumtide::Scenes::Clubhouse::Signals::VaultClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;

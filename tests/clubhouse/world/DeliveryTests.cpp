@@ -16,6 +16,12 @@
 #include "ui/toasts/IToastManager.h"
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryBoxClicked;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryOpeningFailed;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryTruckSignal;
+using Plumtide::Scenes::Clubhouse::Signals::ShowVaultDeliverySignal;
+using Plumtide::Scenes::Clubhouse::Signals::VaultClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
 
 namespace Testing {
 namespace {

@@ -7,6 +7,8 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Tweens.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged;
+
 namespace Plumtide::Scenes::Clubhouse {
 
 constexpr Seconds MarkerFadeTime = 500ms;

@@ -19,7 +19,9 @@ class ICatalogFactory;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+namespace Signals {
 struct ViewedCatalogCollectionsChanged;
+}
 
 using CatalogCollectionPtr = std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection>;
 
@@ -67,7 +69,7 @@ class CatalogCarouselItem final : public Engine::Components::UI::ComponentView<C
   void OnModelApplied(const CatalogCollectionPtr& collection) override;
   void OnDestroyEvent() override;
   void OnUnlockedChanged(bool unlocked);
-  void OnViewedCollectionsChanged(const ViewedCatalogCollectionsChanged& signal);
+  void OnViewedCollectionsChanged(const Signals::ViewedCatalogCollectionsChanged& signal);
   void ShowMarker(bool shown);
 
   Wired<CatalogCollectionCover> _coverComponent{this, "coverComponent"};

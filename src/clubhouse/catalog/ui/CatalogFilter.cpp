@@ -8,6 +8,8 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged;
+
 namespace Plumtide::Scenes::Clubhouse {
 
 using Services::Clubhouse::Catalog::Proxy::CatalogBooks;

@@ -14,7 +14,9 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 class CatalogCarouselItem;
+namespace Signals {
 struct ViewedCatalogCollectionsChanged;
+}
 
 using CatalogGroups = std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogBooks>;
 
@@ -48,7 +50,7 @@ class CatalogTypeFilterItem final : public CatalogBaseFilterItem {
   void Awake() override;
   bool IsOfMyTypes(const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection& collection) const;
   void RefreshMarker(std::int64_t leftOut = -1);
-  void OnViewedCollectionsChanged(const ViewedCatalogCollectionsChanged& signal);
+  void OnViewedCollectionsChanged(const Signals::ViewedCatalogCollectionsChanged& signal);
 
   Wired<std::vector<int>> _catalogTypes{this, "catalogTypes", std::vector<int>{}};
   Wired<Node> _newCatalogEffectContainer{this, "newCatalogEffectContainer"};

@@ -23,6 +23,7 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::PlatformClient::Extensions::FindIndexOf;
+using Plumtide::Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Clubhouse {

@@ -23,6 +23,9 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentView.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryBoxClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
 using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXGrayScale;
 
 namespace Plumtide::Scenes::FTUE::Catalog::UI {
