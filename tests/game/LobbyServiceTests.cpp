@@ -130,7 +130,7 @@ TEST_F(LobbyServiceTest, CardsThatWereBoughtBeforeAreRestoredWithTheirParty) {
                                   .TeamMembers = {{{npc, 501, 1}, {npc, 999, 1}, {player, 10, 2}}}});
   EXPECT_EQ(ShownMode().Id, 2);
   ASSERT_THAT(restored->Friends, SizeIs(2));
-  EXPECT_EQ(*restored->Friends[1]->InvitationState, Friends::InvitationState::Declined);
+  EXPECT_EQ(*restored->Friends[1]->InvitationState, Friends::Domain::InvitationState::Declined);
   EXPECT_THAT((*Lobby().CurrentPowerUpSet())->PowerUps, SizeIs(2));
   EXPECT_TRUE((*Lobby().CurrentPowerUpSet())->AreOldPowerUps);
   EXPECT_EQ(Lobby().GetGeneralMultiplierForCardType(CardType::Gold), 10);

@@ -13,6 +13,10 @@
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
+using Plumtide::Services::Friends::Domain::FriendPtr;
+using Plumtide::Services::Friends::Domain::FriendshipLevel;
+using Plumtide::Services::Friends::Domain::NpcFriendPtr;
+using Plumtide::Services::Friends::Domain::RealFriendPtr;
 
 namespace Plumtide::Services::Friends {
 namespace {

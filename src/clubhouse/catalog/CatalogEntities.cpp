@@ -52,7 +52,7 @@ bool CatalogItemEntity::IsCraftable() const {
          });
 }
 
-void CatalogItemEntity::SetPrizeData(int unlockLevel, std::shared_ptr<Friends::NpcFriend> npcFriend,
+void CatalogItemEntity::SetPrizeData(int unlockLevel, std::shared_ptr<Friends::Domain::NpcFriend> npcFriend,
                                      int npcUnlockLevel) {
   _unlockLevel = unlockLevel;
   _isUnlocked = _playerLevel >= unlockLevel;

@@ -10,7 +10,7 @@
 #include "ui/currency/ReactiveCostData.h"
 #include "ui/inventory/ClubItemData.h"
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::Domain {
 class NpcFriend;
 }
 
@@ -65,9 +65,9 @@ class CatalogItemEntity final : public Object {
 
   // What it takes to win the item, if it is a prize.
   const ReactiveProperty<int>& UnlockLevel() const { return _unlockLevel; }
-  const ReactiveProperty<std::shared_ptr<Friends::NpcFriend>>& NpcFriend() const { return _npcFriend; }
+  const ReactiveProperty<std::shared_ptr<Friends::Domain::NpcFriend>>& NpcFriend() const { return _npcFriend; }
   const ReactiveProperty<int>& NpcUnlockLevel() const { return _npcUnlockLevel; }
-  void SetPrizeData(int unlockLevel, std::shared_ptr<Friends::NpcFriend> npcFriend, int npcUnlockLevel);
+  void SetPrizeData(int unlockLevel, std::shared_ptr<Friends::Domain::NpcFriend> npcFriend, int npcUnlockLevel);
 
   const Data::CatalogItemData CatalogItemData;
   const CostList Costs;
@@ -83,7 +83,7 @@ class CatalogItemEntity final : public Object {
   ReactiveProperty<float> _oldProgress;
   ReactiveProperty<float> _newProgress;
   ReactiveProperty<int> _unlockLevel;
-  ReactiveProperty<std::shared_ptr<Friends::NpcFriend>> _npcFriend;
+  ReactiveProperty<std::shared_ptr<Friends::Domain::NpcFriend>> _npcFriend;
   ReactiveProperty<int> _npcUnlockLevel;
 };
 

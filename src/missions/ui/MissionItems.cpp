@@ -66,7 +66,7 @@ void MissionNpcItem::UpdateExperience() {
 
 void MissionNpcItem::ActivateSpeechBubble() { _speechBubbleObject->SetActive(true); }
 
-void MissionNpcItem::OnModelApplied(const Services::Friends::NpcFriendPtr& npc) {
+void MissionNpcItem::OnModelApplied(const Services::Friends::Domain::NpcFriendPtr& npc) {
   _friendAvatarComponentView->ApplyModel(npc);
   _speechBubbleText->SetColor(npc->Color);
   _speechBubbleObject->SetActive(false);

@@ -14,6 +14,8 @@
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Friends::Domain::FriendshipLevel;
+using Plumtide::Services::Friends::Domain::NpcFriend;
 
 namespace Plumtide::Services::Friends {
 

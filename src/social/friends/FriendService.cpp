@@ -10,6 +10,8 @@
 #include "social/friends/FriendServiceModel.h"
 #include "social/messages/FriendshipBusMessages.h"
 
+using Plumtide::Services::Friends::Domain::RealFriendPtr;
+
 namespace Plumtide::Services::Friends {
 
 using CV::Framework::Customization::GameItemUserDataDto;

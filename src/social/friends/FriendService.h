@@ -18,6 +18,8 @@ class IPTDProfileModel;
 
 namespace Plumtide::Services::Friends {
 
+using Domain::FriendPtr;
+
 class FriendServiceModel;
 struct FriendClaimLevelUpGiftSync;
 struct FriendshipUpdateSync;
