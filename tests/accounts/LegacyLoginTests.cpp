@@ -6,6 +6,9 @@
 #include "net/codec/Protocol.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::Login::Rest::Requests::RegisterGuestUserRequest;
+using CV::Framework::Login::Rest::Response::RegisterGuestUserResponse;
+
 namespace Testing {
 namespace {
 
