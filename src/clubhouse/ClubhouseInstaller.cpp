@@ -65,6 +65,7 @@ using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowItem
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
 
 namespace Plumtide::Scenes::Clubhouse {
+namespace Installer {
 namespace {
 
 constexpr int BootstrapOrder = 1000;
@@ -97,8 +98,6 @@ class ClubhouseBootstrap final : public Engine::Bootstrap {
 };
 
 }  // namespace
-
-namespace Installer {
 
 void ClubhouseInstaller::InstallBindings(Container& container) {
   CVLog::Log(PTDLogType::Clubhouse, "InstallBindings");

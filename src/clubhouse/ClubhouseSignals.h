@@ -6,11 +6,11 @@
 #include "engine/core/SignalWithCallBack.h"
 #include "framework/core/signals/Signal.h"
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain::Entity {
 class CatalogCollectionEntity;
 }
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::Signals {
 
 /// Asks for the lobby of a game mode.
 struct EnterToLobbySignal : Engine::SignalWithCallBack {
@@ -66,7 +66,7 @@ struct ViewedCatalogCollectionsChanged : Signal {
   DESCRIBE_BASES(ViewedCatalogCollectionsChanged, Signal)
   void Clear() { ViewedCatalogEntity = nullptr; }
 
-  std::shared_ptr<const Services::Clubhouse::Catalog::CatalogCollectionEntity> ViewedCatalogEntity;
+  std::shared_ptr<const Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity> ViewedCatalogEntity;
 };
 struct CatalogClosed : Signal {
   DESCRIBE_BASES(CatalogClosed, Signal)
@@ -75,4 +75,4 @@ struct GoToTownMapClicked : Signal {
   DESCRIBE_BASES(GoToTownMapClicked, Signal)
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Signals

@@ -24,6 +24,7 @@ class ITownMapUiFactory;
 
 namespace Plumtide::Scenes::Clubhouse::Mapper {
 
+using Factory::IClubhouseFactory;
 using WindowSystem::Windows::IWindowView;
 
 /// The views of the clubhouse's windows that tutorials and hints point at. None until the window has been made in

@@ -15,6 +15,7 @@
 #include "shop/purchasing/PurchasingInitializer.h"
 #include "shop/purchasing/StoreSheet.h"
 
+namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using CV::Framework::Purchasing::EngineIap::Purchaser;
 using CV::Framework::Shop::Data::Conversion::EntityFactory;
 using CV::Framework::Shop::Data::Conversion::ShopModelConverter;

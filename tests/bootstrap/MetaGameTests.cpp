@@ -14,6 +14,9 @@
 
 using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
+using Plumtide::Services::Clubhouse::Catalog::Proxy::ICatalogProxy;
 
 namespace Testing {
 namespace {

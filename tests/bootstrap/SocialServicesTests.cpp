@@ -15,6 +15,8 @@
 #include "social/inbox/IInboxService.h"
 #include "support/server/WirePlayer.h"
 
+using Plumtide::Services::Friends::Domain::NpcFriendPtr;
+
 namespace Testing {
 namespace {
 

@@ -23,16 +23,16 @@ using namespace Plumtide::Services::Clubhouse;
 
 constexpr int BingoHall = 9;
 
-struct Locations final : Catalog::ICatalogProxy {
+struct Locations final : Catalog::Proxy::ICatalogProxy {
   DESCRIBE_BASES(Locations, ICatalogProxy)
   bool IsInitialized() const override { return true; }
-  const Catalog::CatalogBooks& CatalogPageCollections() const override { return Books; }
+  const Catalog::Proxy::CatalogBooks& CatalogPageCollections() const override { return Books; }
   std::shared_ptr<const Catalog::CatalogItemLocationConfig> GetConfigForLocation(int id) const override {
     const auto& all = Config->LocationConfigs.front().LocationConfigs;
     return *std::ranges::find(all, id, &Catalog::CatalogItemLocationConfig::LocationId);
   }
 
-  Catalog::CatalogBooks Books;
+  Catalog::Proxy::CatalogBooks Books;
   std::shared_ptr<Catalog::CatalogClientConfig> Config =
       LoadConfigAsset<Catalog::CatalogClientConfig>(Catalog::CatalogClientConfig::Address);
 };

@@ -270,7 +270,7 @@ TEST_F(GameServiceTest, TheResultsSumWhatTheServerPaid) {
               ElementsAre(Pair(Coins, 110), Pair(Energy, 5), Pair(Supplies, 3), Pair(Diamonds, 10)));
   EXPECT_EQ(Result().ItemPrizeBundle()->Id, prize);
   const Plumtide::Game::Results::FriendsRewardInfo friends = Result().FriendsRewardInfo().value();
-  EXPECT_THAT(friends.OldFriendshipLevels, ElementsAre(Field(&Friends::FriendshipLevel::Level, 1)));
+  EXPECT_THAT(friends.OldFriendshipLevels, ElementsAre(Field(&Friends::Domain::FriendshipLevel::Level, 1)));
   EXPECT_EQ(friends.NewFriends.at(0)->Friendship->Level, 2);
 
   Deliver(GameOverSync{.Coins = 100, .FirstPlaceRewardProductId = prize, .ConsolationReward = GameReward{.Coins = 50}});

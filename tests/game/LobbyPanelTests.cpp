@@ -11,6 +11,8 @@
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+using Plumtide::Services::Friends::Domain::FriendInParty;
+using Plumtide::Services::Friends::Domain::FriendInPartyPtr;
 
 namespace Plumtide::Scenes::Lobby {
 namespace {
@@ -104,11 +106,11 @@ TEST(PartyReadiness, TheLeaderIsReadyOnceEveryMemberHasAccepted) {
   EXPECT_TRUE(*model->IsOwner);
   EXPECT_TRUE(*model->ReadyToPlay);
 
-  const auto member = std::make_shared<FriendInParty>(std::make_shared<Services::Friends::RealFriend>(
+  const auto member = std::make_shared<FriendInParty>(std::make_shared<Services::Friends::Domain::RealFriend>(
       std::make_shared<CV::Framework::Friends::User>("Ilvara", 7), nullptr));
   party.Add(member);
   EXPECT_FALSE(*model->ReadyToPlay);
-  member->InvitationState = Services::Friends::InvitationState::Accepted;
+  member->InvitationState = Services::Friends::Domain::InvitationState::Accepted;
   EXPECT_TRUE(*model->ReadyToPlay);
 
   inviter = std::make_shared<CV::Framework::Friends::User>("Ilvara", 7);

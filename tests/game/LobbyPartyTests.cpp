@@ -9,6 +9,9 @@
 #include "ui/SharedUiTest.h"
 #include "ui/inventory/InventoryDtos.h"
 
+using Plumtide::Services::Friends::Domain::FriendInParty;
+using Plumtide::Services::Friends::Domain::FriendInPartyPtr;
+
 namespace Plumtide::Scenes::Lobby {
 namespace {
 
@@ -48,7 +51,7 @@ class PartySlots : public SharedUiTest {
   }
 
   static FriendInPartyPtr Townsperson(std::int64_t id, std::string asset) {
-    return std::make_shared<FriendInParty>(std::make_shared<Services::Friends::NpcFriend>(
+    return std::make_shared<FriendInParty>(std::make_shared<Services::Friends::Domain::NpcFriend>(
         GameItemDto{.AssetName = std::move(asset)}, GameItemUserDataDto{.InstanceId = id}, nullptr, Color()));
   }
 

@@ -131,7 +131,7 @@ TEST_F(LobbyServiceTest, CardsThatWereBoughtBeforeAreRestoredWithTheirParty) {
                                   .TeamMembers = {{{npc, 501, 1}, {npc, 999, 1}, {player, 10, 2}}}});
   EXPECT_EQ(ShownMode().Id, 2);
   ASSERT_THAT(restored->Friends, SizeIs(2));
-  EXPECT_EQ(*restored->Friends[1]->InvitationState, Friends::InvitationState::Declined);
+  EXPECT_EQ(*restored->Friends[1]->InvitationState, Friends::Domain::InvitationState::Declined);
   EXPECT_THAT((*Lobby().CurrentPowerUpSet())->PowerUps, SizeIs(2));
   EXPECT_TRUE((*Lobby().CurrentPowerUpSet())->AreOldPowerUps);
   EXPECT_EQ(Lobby().GetGeneralMultiplierForCardType(CardType::Gold), 10);
@@ -147,7 +147,8 @@ TEST_F(LobbyServiceTest, PrizesGoToThePacksByPosition) {
   const auto coins = catalog.Bundle({catalog.Line(ShopCatalog::Kind::PlayMoney, 2, 100)});
   const auto category = catalog.Root(CV::Framework::Shop::Data::Raw::CategoryType::Rewards, {sofa, coins});
   Stock(catalog);
-  const auto item = Get<FakeInventory>().Items[40] = std::make_shared<Clubhouse::ClubItemData>(*Inventory::Safe());
+  const auto item = Get<FakeInventory>().Items[40] =
+      std::make_shared<Clubhouse::Catalog::Domain::ClubItemData>(*Inventory::Safe());
   AddMode(1).Prizes = {0, sofa, category};
   Enter();
   EXPECT_THAT(Lobby().PrizeData()->value(), SizeIs(1));

@@ -3,6 +3,8 @@
 #include "game/results/ui/CatalogOverview.h"
 #include "support/CatalogSamples.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
+
 namespace Testing {
 namespace {
 
@@ -15,8 +17,9 @@ class CatalogChoice : public testing::Test {
   std::vector<CatalogItemPtr> Items(int count, std::int64_t first) {
     std::vector<CatalogItemPtr> items;
     for (int i = 0; i < count; ++i) {
-      Plumtide::Services::Clubhouse::Catalog::CatalogItemData data{
-          .ClubItemData = std::make_shared<Plumtide::Services::Clubhouse::ClubItemData>(), .BundleId = first + i};
+      Plumtide::Services::Clubhouse::Catalog::Domain::Data::CatalogItemData data{
+          .ClubItemData = std::make_shared<Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData>(),
+          .BundleId = first + i};
       items.push_back(Platform::Make<CatalogSamples::Item>(data, CatalogSamples::Item::CostList{}, 0, samples.Level));
     }
     return items;

@@ -184,7 +184,7 @@ TEST_F(RoundScreen, CardsThatWereLockedBeforeARejoinEndTheRoundAtOnce) {
 }
 
 TEST_F(RoundScreen, TheMenuLeavesOnlyWithConfirmationAndTheChoiceDecidesWhereTo) {
-  const auto& lobby = Record<Clubhouse::EnterToLobbySignal>();
+  const auto& lobby = Record<Clubhouse::Signals::EnterToLobbySignal>();
   const auto& clubhouse = Record<EnterToClubhouseSignal>();
   Open(1, {1});
   player.WaitFor("gameScreen/cardSlot0/card");

@@ -33,6 +33,7 @@
 #include "support/server/WirePlayer.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {

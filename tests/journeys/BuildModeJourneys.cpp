@@ -22,6 +22,7 @@
 #include "support/journey/WithFaults.h"
 #include "ui/events/GameEventSignal.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::FinishedShowingNewItems;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Scenes::Generic::GameEvents::ItemObtainedEvent;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -31,7 +32,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
-using Services::Clubhouse::ClubItemEntity;
+using Services::Clubhouse::Catalog::Domain::ClubItemEntity;
 using Services::Clubhouse::Delivery::Domain::DeliveryItemData;
 using namespace Nio::Protocol;
 

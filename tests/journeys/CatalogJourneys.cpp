@@ -12,6 +12,9 @@
 #include "support/journey/WithFaults.h"
 #include "ui/inventory/IInventoryService.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
+using Plumtide::Services::Clubhouse::Catalog::Proxy::ICatalogProxy;
+
 namespace Testing {
 namespace {
 

@@ -50,7 +50,7 @@ struct FaultsEverywhere : WithFaults<>, testing::WithParamInterface<std::tuple<W
         return;
       case Where::Round: {
         Arrive();
-        Send<Scenes::Clubhouse::EnterToLobbySignal>();
+        Send<Scenes::Clubhouse::Signals::EnterToLobbySignal>();
         WaitForState(AppState::Lobby, 40s);
         auto& lobby = Get<Services::Lobby::ILobbyService>();
         lobby.BuyCards((*lobby.CurrentGameMode())->Data->CardPackData.front(), 1, {});

@@ -57,7 +57,7 @@ struct Round : Journey {
 
   /// From the clubhouse into the lobby, where the cards are bought.
   void BuyCards(int cards, std::int64_t mode = Devade) {
-    Send(Scenes::Clubhouse::EnterToLobbySignal{.SelectedGameModeId = mode});
+    Send(Scenes::Clubhouse::Signals::EnterToLobbySignal{.SelectedGameModeId = mode});
     ExpectArrival(AppState::Lobby, "Lobby");
     Get<IMessageNotifySender>().Send(CardPackBoughtNotify{.GameModeId = mode, .CardPackId = 1, .CardAmount = cards});
   }

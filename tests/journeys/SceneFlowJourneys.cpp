@@ -27,7 +27,7 @@ namespace {
 using namespace Plumtide;
 using namespace Plumtide::Services::FTUE;
 using namespace Plumtide::Services::Lobby;
-using Scenes::Clubhouse::EnterToLobbySignal;
+using Scenes::Clubhouse::Signals::EnterToLobbySignal;
 using Scenes::Game::Signals::EnterToClubhouseSignal;
 using Scenes::Project::Signals::ReconnectSignal;
 using testing::ElementsAre;
@@ -131,7 +131,7 @@ TEST_F(SceneFlow, ALostConnectionCancelsARequestAndRefusesTheNext) {
 
 TEST_F(SceneFlow, AFriendsServicesLastOnlyForTheVisit) {
   Arrive(BindStandIns);
-  Request<Scenes::Clubhouse::VisitFriendClubhouseSignal>();
+  Request<Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal>();
   ExpectArrival(AppState::FriendClubhouse, "Clubhouse");
   EXPECT_TRUE(Get<Services::Clubhouse::IClubHouseService>().IsFriendClubhouse());
 

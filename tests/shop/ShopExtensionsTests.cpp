@@ -27,7 +27,7 @@ TEST(ShopExtensions, NamesARewardAsTheInventoryDoes) {
   CurrentContainer::DiContainer = scene;
   scene->Bind<Testing::FakeInventory>();
   const auto chair = scene->Resolve<Testing::FakeInventory>()->Items[7] =
-      std::make_shared<Services::Clubhouse::ClubItemData>();
+      std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>();
   chair->AssetName = "chair";
 
   EXPECT_EQ(GetRewardedItemInfo({CollectableComponent, 202, 3}), "Dice, 3");

@@ -20,6 +20,7 @@
 using CV::Framework::Shop::Data::Conversion::EntityFactory;
 using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
 using Plumtide::PlatformClient::Messages::Notify::Friends::FriendClaimLevelUpGiftNotify;
+using Plumtide::Services::Friends::Domain::NpcFriendPtr;
 
 namespace Testing {
 namespace {

@@ -26,6 +26,7 @@
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
+using Plumtide::Services::Friends::Domain::FriendPtr;
 
 namespace Testing {
 namespace {

@@ -19,6 +19,10 @@ using Plumtide::PlatformClient::Messages::Sync::Friends::VisitClubhouseSync;
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
+using Plumtide::Services::Friends::Domain::FriendPtr;
+using Plumtide::Services::Friends::Domain::FriendshipLevel;
+using Plumtide::Services::Friends::Domain::NpcFriendPtr;
+using Plumtide::Services::Friends::Domain::RealFriendPtr;
 
 namespace Plumtide::Services::Friends {
 namespace {
@@ -198,7 +202,7 @@ TEST_F(FriendTest, NewsOfAFriendAndANewInventoryKeepTheFriendshipLevels) {
 
 TEST_F(FriendTest, OnlyAnAgreedVisitAsksForTheClubhouse) {
   Befriend(10, "Ann");
-  const auto& visits = Record<Scenes::Clubhouse::VisitFriendClubhouseSignal>();
+  const auto& visits = Record<Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal>();
   Deliver(VisitClubhouseSync{.FriendId = 10, .PlayerItems = {{{5, 6}}}});
   ExpectError("Visit clubhouse status NotFriend");
   Deliver(VisitClubhouseSync{.FriendId = 11, .Status = VisitClubhouseSyncStatus::NotFriend});

@@ -16,10 +16,12 @@ struct FakeClubhouse final : Plumtide::Services::Clubhouse::IClubHouseService {
   bool IsFriendClubhouse() const override { return IsFriends; }
   bool IsInitialized() const override { return true; }
   const Plumtide::Services::Clubhouse::IClubhouseServiceModel& Model() const override { return *Sections; }
-  Platform::Task<bool> NotifyItemSwapped(int, const Plumtide::Services::Clubhouse::ClubItemEntity&) override {
+  Platform::Task<bool> NotifyItemSwapped(
+      int, const Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity&) override {
     return Platform::FromResult(false);
   }
-  Platform::Task<bool> NotifyItemRemoved(int, const Plumtide::Services::Clubhouse::ClubItemEntity&) override {
+  Platform::Task<bool> NotifyItemRemoved(
+      int, const Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity&) override {
     return Platform::FromResult(false);
   }
   void BuildSection(const Plumtide::Services::Clubhouse::PtdSectionData&, Platform::Callback<void(bool)>) override {}

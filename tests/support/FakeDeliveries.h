@@ -14,7 +14,7 @@ namespace Testing {
 /// were. An opening is answered as `Answer` says: none leaves it waiting until the test sets `Pending`.
 struct FakeDeliveries final : Plumtide::Services::Clubhouse::Delivery::IDeliveryItemsService,
                               CV::Framework::Core::IClearable {
-  using ClubItemData = Plumtide::Services::Clubhouse::ClubItemData;
+  using ClubItemData = Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
   using InboxMailPtr = Plumtide::Services::Clubhouse::Delivery::InboxMailPtr;
   DESCRIBE_BASES(FakeDeliveries, IDeliveryItemsService, IClearable)
 

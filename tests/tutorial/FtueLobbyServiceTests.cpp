@@ -22,7 +22,7 @@ using testing::ElementsAre;
 
 struct NoClubItemPictures final : Scenes::Generic::Factories::IClubItemFactory {
   DESCRIBE_BASES(NoClubItemPictures, IClubItemFactory)
-  void GetSprite(std::shared_ptr<Clubhouse::ClubItemData>, Callback<void(Sprite)>) override {}
+  void GetSprite(std::shared_ptr<Clubhouse::Catalog::Domain::ClubItemData>, Callback<void(Sprite)>) override {}
   void LoadLocationSprite(const Location&, Callback<void(Sprite)>) override {}
   void LoadSectionPreviewSprite(const Location&, Callback<void(Sprite)>) override {}
 };

@@ -245,18 +245,19 @@ TEST_F(TopBar, ClosingTheRewardsEarlyGivesTheHandleBack) {
 }
 
 TEST_F(TopBar, TheInventoryListsWhatIsHeldAndGrowsByWholeRows) {
-  using Services::Clubhouse::ClubItemState;
+  using Services::Clubhouse::Catalog::Domain::ClubItemState;
   int amount = 0;
   for (const auto& currency : Enumerators<CurrencyType>) {
     if (currency.Value >= TimberPlanks && currency.Value != Dice)
       Held(currency.Value) = amount = amount * 3 % 20011 + 1;
   }
-  const auto board = std::make_shared<Services::Clubhouse::ClubItemData>();
+  const auto board = std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>();
   board->AssetName = "BingoHall/c_bingo_board_01";
   board->DisplayNameLocalizationKey = "itemname_c_bingo_board_01";
   for (const auto state : {ClubItemState::Unlocked, ClubItemState::Placed, ClubItemState::Unlocked}) {
     const int id = services.Inventory->Owned.Count();
-    services.Inventory->Owned.Add(id, std::make_shared<Services::Clubhouse::ClubItemEntity>(board, id, state));
+    services.Inventory->Owned.Add(
+        id, std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemEntity>(board, id, state));
   }
   const auto count = [this](auto isCounted) {
     return std::ranges::count_if(player.Find("slots")->GetComponentsInChildren<InventoryItemComponentView>(),

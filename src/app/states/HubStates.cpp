@@ -11,7 +11,7 @@ using Plumtide::Services::AppStates::Domain::AppTrigger;
 namespace Plumtide::Services::AppStates::StateBehaviors {
 namespace {
 
-void BindFriendServices(Container& container, const Scenes::Clubhouse::VisitFriendClubhouseSignal& visit) {
+void BindFriendServices(Container& container, const Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal& visit) {
   container.Bind<Clubhouse::FriendClubhouseService>(visit.CustomizationGroupPlayerDataDto, visit.PlayerItems).NonLazy();
   container.Bind<Plumtide::Clubhouse::Town::FriendTownMapService>().Only<Plumtide::Clubhouse::Town::ITownMapService>();
   container.Bind<Scenes::Clubhouse::Installer::Strategies::FriendClubhouseStrategy>().NonLazy();
@@ -32,7 +32,7 @@ void ClubhouseStateBehavior::OnExit() {
   _signalFinished = nullptr;
 }
 
-Task<> ClubhouseStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal) {
+Task<> ClubhouseStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::Signals::EnterToLobbySignal signal) {
   _signalFinished = signal.Finished;
   if (!IsOnline()) co_return signal.Finished(false);
   if (SceneLoader->LoadInProgress()) co_return;
@@ -41,7 +41,8 @@ Task<> ClubhouseStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::EnterToLob
   }
 }
 
-Task<> ClubhouseStateBehavior::VisitFriendClubhouseHandler(Scenes::Clubhouse::VisitFriendClubhouseSignal signal) {
+Task<> ClubhouseStateBehavior::VisitFriendClubhouseHandler(
+    Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal signal) {
   _signalFinished = signal.Finished;
   if (!IsOnline() || SceneLoader->LoadInProgress()) co_return signal.Finished(false);
 

@@ -15,8 +15,8 @@ class ClubhouseStateBehavior final : public AppStateBehavior {
  private:
   void HandleLostConnection() override { _signalFinished(false); }
 
-  Task<> EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal);
-  Task<> VisitFriendClubhouseHandler(Scenes::Clubhouse::VisitFriendClubhouseSignal signal);
+  Task<> EnterToLobbyHandler(Scenes::Clubhouse::Signals::EnterToLobbySignal signal);
+  Task<> VisitFriendClubhouseHandler(Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal signal);
   void SignedInClubhouseHandler() { Fire(Domain::AppTrigger::SignedIn); }
 
   /// That of the latest request in this visit.

@@ -118,7 +118,7 @@ Task<> LobbyStateBehavior::LeaveLobbyClickedHandler(Scenes::Lobby::Signals::Leav
   }
 }
 
-void LobbyStateBehavior::EnterToLobbyHandler(const Scenes::Clubhouse::EnterToLobbySignal& signal) {
+void LobbyStateBehavior::EnterToLobbyHandler(const Scenes::Clubhouse::Signals::EnterToLobbySignal& signal) {
   if (!IsOnline() || SceneLoader->LoadInProgress()) return;
   SwitchToLobby(signal.SelectedGameModeId, IfLoadEnded::LoadAgain, signal.Finished);
 }
@@ -159,7 +159,7 @@ Task<> GameStateBehavior::RoundEndAnimationEndedHandler() {
   Fire(AppTrigger::GameEnded);
 }
 
-Task<> GameStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal) {
+Task<> GameStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::Signals::EnterToLobbySignal signal) {
   if (!IsOnline() || SceneLoader->LoadInProgress()) co_return;
   if (co_await SwitchToLobby(signal.SelectedGameModeId, IfLoadEnded::GiveUp, signal.Finished)) {
     Fire(AppTrigger::LobbyLoaded);
@@ -189,7 +189,7 @@ Task<> ResultStateBehavior::ExitFromResultScreenHandler(Scenes::Results::Signals
   signal.Finished(true);
 }
 
-Task<> ResultStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal) {
+Task<> ResultStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::Signals::EnterToLobbySignal signal) {
   if (!IsOnline()) co_return signal.Finished(false);
   if (co_await SwitchToLobby(signal.SelectedGameModeId, IfLoadEnded::GiveUp, signal.Finished)) {
     Fire(AppTrigger::LobbyLoaded);

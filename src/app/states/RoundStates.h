@@ -33,7 +33,7 @@ class LobbyStateBehavior final : public AppStateBehavior {
   Task<> UnfinishedGameSyncHandler(UnfinishedGameSync sync);
   Task<> GameModesSyncHandler();
   Task<> LeaveLobbyClickedHandler(Scenes::Lobby::Signals::LeaveLobbyClicked signal);
-  void EnterToLobbyHandler(const Scenes::Clubhouse::EnterToLobbySignal& signal);
+  void EnterToLobbyHandler(const Scenes::Clubhouse::Signals::EnterToLobbySignal& signal);
 
   void DropAnnouncedGame();
   void EnterGameOnce(Callback<bool()> isReady);
@@ -58,7 +58,7 @@ class GameStateBehavior final : public AppStateBehavior {
   Task<> LeaveUnlessRestored(CancellationToken token);
 
   Task<> RoundEndAnimationEndedHandler();
-  Task<> EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal);
+  Task<> EnterToLobbyHandler(Scenes::Clubhouse::Signals::EnterToLobbySignal signal);
   Task<> EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal);
   void UnfinishedGameSyncHandler(const UnfinishedGameSync& sync);
 
@@ -73,7 +73,7 @@ class ResultStateBehavior final : public AppStateBehavior {
 
  private:
   Task<> ExitFromResultScreenHandler(Scenes::Results::Signals::ExitFromResultScreenSignal signal);
-  Task<> EnterToLobbyHandler(Scenes::Clubhouse::EnterToLobbySignal signal);
+  Task<> EnterToLobbyHandler(Scenes::Clubhouse::Signals::EnterToLobbySignal signal);
 };
 
 }  // namespace Plumtide::Services::AppStates::StateBehaviors

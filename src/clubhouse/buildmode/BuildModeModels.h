@@ -53,9 +53,9 @@ class ItemSwapMenuModel final : public Engine::Core::PanelModel {
   /// Another spot can be stepped to.
   ReactiveProperty<bool> CanSwitchItemSpots;
   /// What will be committed: the last chosen entry that the player owns; null for the empty choice.
-  std::shared_ptr<Services::Clubhouse::ClubItemEntity> LastValidItem;
+  std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> LastValidItem;
   /// What stood on the spot when it was selected; null when that was the empty choice.
-  std::shared_ptr<Services::Clubhouse::ClubItemEntity> InitialItem;
+  std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> InitialItem;
   ReactiveProperty<Ref<ItemSpotView>> CurrentItemSpotView;
   ReactiveProperty<Ref<CustomizableSectionView>> CurrentSectionView;
   ReactiveProperty<int> CurrentSelectedItemIndex;

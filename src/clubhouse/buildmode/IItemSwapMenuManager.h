@@ -25,14 +25,16 @@ class IItemSwapMenuManager {
   /// An entry for each club item in order, a null one for each null item (the empty choice). `selectedIndex` is the
   /// entry of the selected instance, or of the empty choice when that instance is a placeholder; else 0.
   virtual std::shared_ptr<SwapMenuData> GetSwapMenuData(
-      const std::vector<std::shared_ptr<Services::Clubhouse::ClubItemData>>& clubItems,
-      const std::shared_ptr<Services::Clubhouse::ClubItemEntity>& selectedEntity, int& selectedIndex) const = 0;
+      const std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>>& clubItems,
+      const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity>& selectedEntity,
+      int& selectedIndex) const = 0;
   /// One for each delivered instance that the player owns, in order.
   virtual std::vector<ClubItemShowData> GetShowDataFromDeliveryData(
       const std::vector<std::shared_ptr<Services::Clubhouse::Delivery::Domain::DeliveryItemData>>& deliveredItems)
       const = 0;
   /// Puts the item's view on the spot, and hands it over once it stands there. A later call for the spot wins.
-  virtual void CreateClubItem(Ref<ItemSpotView> spotView, std::shared_ptr<Services::Clubhouse::ClubItemEntity> entity,
+  virtual void CreateClubItem(Ref<ItemSpotView> spotView,
+                              std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> entity,
                               Callback<void(Ref<ClubItemView>)> callback = {}) = 0;
   /// The next spot that can be selected, section by section, wrapping round; the spot itself when it is the only
   /// one. Null for both when no unlocked section has one.

@@ -22,7 +22,8 @@ class ItemSpotView;
 /// tutorials reach it.
 class IItemSwapMenuPresenter {
  public:
-  using ItemLimitation = std::optional<std::vector<std::shared_ptr<Services::Clubhouse::ClubItemData>>>;
+  using ItemLimitation =
+      std::optional<std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>>>;
 
   virtual ~IItemSwapMenuPresenter() = default;
 

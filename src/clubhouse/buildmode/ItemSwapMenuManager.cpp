@@ -19,10 +19,10 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
-using Services::Clubhouse::ClubItemData;
-using Services::Clubhouse::ClubItemEntity;
-using Services::Clubhouse::ClubItemState;
-using Services::Clubhouse::UtilityItemData;
+using Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Services::Clubhouse::Catalog::Domain::ClubItemState;
+using Services::Clubhouse::Catalog::Domain::UtilityItemData;
 
 }  // namespace
 

@@ -11,10 +11,12 @@ class ICatalogServiceModel;
 namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
+namespace Plumtide::Scenes::Clubhouse::Factory {
+class IClubhouseFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
-class IClubhouseFactory;
 class IWorldMapPresenter;
 
 /// The item swap menu's rules. It keeps no state of its own.
@@ -23,12 +25,14 @@ class ItemSwapMenuManager final : public Object, public IItemSwapMenuManager {
   DESCRIBE_BASES(ItemSwapMenuManager, IItemSwapMenuManager)
 
   std::shared_ptr<SwapMenuData> GetSwapMenuData(
-      const std::vector<std::shared_ptr<Services::Clubhouse::ClubItemData>>& clubItems,
-      const std::shared_ptr<Services::Clubhouse::ClubItemEntity>& selectedEntity, int& selectedIndex) const override;
+      const std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>>& clubItems,
+      const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity>& selectedEntity,
+      int& selectedIndex) const override;
   std::vector<ClubItemShowData> GetShowDataFromDeliveryData(
       const std::vector<std::shared_ptr<Services::Clubhouse::Delivery::Domain::DeliveryItemData>>& deliveredItems)
       const override;
-  void CreateClubItem(Ref<ItemSpotView> spotView, std::shared_ptr<Services::Clubhouse::ClubItemEntity> entity,
+  void CreateClubItem(Ref<ItemSpotView> spotView,
+                      std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> entity,
                       Callback<void(Ref<ClubItemView>)> callback = {}) override;
   Ref<ItemSpotView> FindNextSelectableSpot(Ref<ItemSpotView> currentSpot, Ref<CustomizableSectionView> currentSection,
                                            bool searchForward,
@@ -36,14 +40,15 @@ class ItemSwapMenuManager final : public Object, public IItemSwapMenuManager {
   bool CanSelectSpot(const Ref<ItemSpotView>& spotView) const override;
 
  private:
-  SwapMenuEntry CreateEntry(const std::shared_ptr<Services::Clubhouse::ClubItemData>& data,
-                            const std::shared_ptr<Services::Clubhouse::ClubItemEntity>& selectedEntity,
+  SwapMenuEntry CreateEntry(const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>& data,
+                            const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity>& selectedEntity,
                             bool& isSelected) const;
-  Task<> PutOnSpot(Ref<ItemSpotView> spotView, std::shared_ptr<Services::Clubhouse::ClubItemEntity> entity,
+  Task<> PutOnSpot(Ref<ItemSpotView> spotView,
+                   std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> entity,
                    Callback<void(Ref<ClubItemView>)> callback);
 
   Inject<Services::Clubhouse::Catalog::ICatalogServiceModel> _catalogServiceModel;
-  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Factory::IClubhouseFactory> _clubhouseFactory;
   Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
   Inject<IInventoryService> _inventoryService;
   Inject<IWorldMapPresenter> _worldMapPresenter;

@@ -32,6 +32,8 @@
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::FinishedShowingNewItems;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryItemsClicked;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Scenes::Generic::GameEvents::ItemObtainedEvent;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
@@ -45,8 +47,8 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
-using Services::Clubhouse::ClubItemData;
-using Services::Clubhouse::ClubItemEntity;
+using Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Services::Clubhouse::Catalog::Domain::ClubItemEntity;
 using Status = CV::Framework::Customization::InventoryPart::DataPart::GameItemDto::StatusType;
 namespace BuildModeAudio = Signals::Audio::BuildMode;
 
@@ -236,7 +238,7 @@ bool ItemSwapMenuPresenter::PlaceShadowIfNecessary(const Ref<ItemSpotView>& spot
 
   auto candidates = _inventoryService->GetItemEntitiesForItemSpot(entity->SpotId(), entity->ItemSpotData->SectionType);
   std::erase_if(candidates, [&](const std::shared_ptr<ClubItemEntity>& item) {
-    return *item->ItemState() == Services::Clubhouse::ClubItemState::Placed ||
+    return *item->ItemState() == Services::Clubhouse::Catalog::Domain::ClubItemState::Placed ||
            (considerChangedItems && Model->LastValidItem && item->InstanceId == Model->LastValidItem->InstanceId);
   });
   // The item that was taken off the selected spot shows as a shadow where it could go.

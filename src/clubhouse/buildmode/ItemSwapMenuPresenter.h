@@ -17,9 +17,11 @@ namespace Plumtide::Services::Clubhouse {
 class IClubHouseService;
 }
 namespace Plumtide::Services::Clubhouse::Catalog {
-class ICatalogProxy;
 class ICatalogService;
 }  // namespace Plumtide::Services::Clubhouse::Catalog
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
+class ICatalogProxy;
+}
 namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter {
 class TargetedParticleEmitter;
 }  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter
@@ -78,11 +80,12 @@ class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwap
 
   Task<bool> DeselectCurrentItemSpot();
   Tween MoveCameraToSpot(const ItemSpotView& spotView);
-  std::vector<std::shared_ptr<Services::Clubhouse::ClubItemData>> CandidatesFor(const ItemSpotView& spotView,
-                                                                                const ItemLimitation& limitation) const;
+  std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>> CandidatesFor(
+      const ItemSpotView& spotView, const ItemLimitation& limitation) const;
   void SetCurrentSelectedItem(int index, bool forceNotify);
   /// Puts the entity on the spot, white, or as the locked silhouette.
-  void PreviewOnSpot(const Ref<ItemSpotView>& spotView, std::shared_ptr<Services::Clubhouse::ClubItemEntity> entity,
+  void PreviewOnSpot(const Ref<ItemSpotView>& spotView,
+                     std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> entity,
                      bool isLimitedByLevel);
   bool PlaceShadowIfNecessary(const Ref<ItemSpotView>& spotView, bool considerChangedItems);
   void OnSelectedSectionViewChanged(const Ref<CustomizableSectionView>& sectionView);
@@ -99,7 +102,7 @@ class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwap
   /// Hands the clubhouse back, as the last done does, also when the walk has ended early.
   void FinishShowingNewItems();
 
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<Services::Clubhouse::Catalog::ICatalogService> _catalogService;
   Inject<IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;

@@ -4,6 +4,8 @@
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "engine/core/DynamicInjection.h"
 
+using Plumtide::Scenes::Clubhouse::Factory::IClubhouseFactory;
+
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 

@@ -6,10 +6,10 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
 
 namespace Plumtide::Scenes::Clubhouse {
 
-SwapMenuItemData::SwapMenuItemData(std::shared_ptr<Services::Clubhouse::ClubItemEntity> clubItemEntity,
-                                   std::shared_ptr<Services::Clubhouse::Catalog::CatalogItemEntity> catalogItemEntity,
-                                   int totalAvailableItems, std::optional<int> unlockLevel,
-                                   const SpriteGetter& getSprite)
+SwapMenuItemData::SwapMenuItemData(
+    std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> clubItemEntity,
+    std::shared_ptr<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity> catalogItemEntity,
+    int totalAvailableItems, std::optional<int> unlockLevel, const SpriteGetter& getSprite)
     : ClubItemEntity(std::move(clubItemEntity)),
       State(ClubItemEntity->InstanceId < 1 ? SwapMenuItemState::Locked : SwapMenuItemState::Unlocked),
       CatalogItemEntity(std::move(catalogItemEntity)),
@@ -23,12 +23,13 @@ SwapMenuItemData::SwapMenuItemData(std::shared_ptr<Services::Clubhouse::ClubItem
 }
 
 SwapMenuUtilityItemData::SwapMenuUtilityItemData(
-    std::shared_ptr<Services::Clubhouse::ClubItemEntity> clubItemEntity,
-    std::shared_ptr<Services::Clubhouse::Catalog::CatalogItemEntity> catalogItemEntity, int totalAvailableItems,
-    std::optional<int> unlockLevel, const SpriteGetter& getSprite, LiveAmount supplies)
+    std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> clubItemEntity,
+    std::shared_ptr<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity> catalogItemEntity,
+    int totalAvailableItems, std::optional<int> unlockLevel, const SpriteGetter& getSprite, LiveAmount supplies)
     : SwapMenuItemData(std::move(clubItemEntity), std::move(catalogItemEntity), totalAvailableItems, unlockLevel,
                        getSprite),
-      UtilityItemData(std::dynamic_pointer_cast<const Services::Clubhouse::UtilityItemData>(ClubItemEntity->Data)),
+      UtilityItemData(
+          std::dynamic_pointer_cast<const Services::Clubhouse::Catalog::Domain::UtilityItemData>(ClubItemEntity->Data)),
       _supplies(std::move(supplies)) {
   if (!_supplies || !UtilityItemData) return;
   _supplies->Subscribe(_following,

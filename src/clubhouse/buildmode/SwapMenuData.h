@@ -13,7 +13,7 @@
 #include "ui/currency/ReactiveCostData.h"
 #include "ui/inventory/ClubItemEntity.h"
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain::Entity {
 class CatalogItemEntity;
 }
 
@@ -36,22 +36,22 @@ DESCRIBE_ENUM(ShowTargetType, ItemSpot, Section)
 /// One entry of the menu: an item that may stand on the spot.
 class SwapMenuItemData {
  public:
-  using SpriteGetter =
-      Callback<void(std::shared_ptr<Services::Clubhouse::ClubItemData>, Callback<void(Platform::Sprite)>)>;
+  using SpriteGetter = Callback<void(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>,
+                                     Callback<void(Platform::Sprite)>)>;
 
   /// Asks `getSprite` for the item's picture, which may come at once or later.
-  SwapMenuItemData(std::shared_ptr<Services::Clubhouse::ClubItemEntity> clubItemEntity,
-                   std::shared_ptr<Services::Clubhouse::Catalog::CatalogItemEntity> catalogItemEntity,
+  SwapMenuItemData(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> clubItemEntity,
+                   std::shared_ptr<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity> catalogItemEntity,
                    int totalAvailableItems, std::optional<int> unlockLevel, const SpriteGetter& getSprite);
   virtual ~SwapMenuItemData() = default;
   SwapMenuItemData(const SwapMenuItemData&) = delete;
   SwapMenuItemData& operator=(const SwapMenuItemData&) = delete;
 
   /// The instance on the spot, an owned one not yet placed, or, when the player owns none, an unowned one of id 0.
-  const std::shared_ptr<Services::Clubhouse::ClubItemEntity> ClubItemEntity;
+  const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> ClubItemEntity;
   const SwapMenuItemState State;
   /// Through which the item can be bought; null if none.
-  const std::shared_ptr<Services::Clubhouse::Catalog::CatalogItemEntity> CatalogItemEntity;
+  const std::shared_ptr<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity> CatalogItemEntity;
   /// Empty until it has loaded.
   ReactiveProperty<Platform::Sprite> Sprite;
   /// The item's collection still waits for a higher level.
@@ -69,12 +69,12 @@ class SwapMenuItemData {
 /// An entry for a utility item, which turns supplies into a consumable.
 class SwapMenuUtilityItemData final : public SwapMenuItemData {
  public:
-  SwapMenuUtilityItemData(std::shared_ptr<Services::Clubhouse::ClubItemEntity> clubItemEntity,
-                          std::shared_ptr<Services::Clubhouse::Catalog::CatalogItemEntity> catalogItemEntity,
-                          int totalAvailableItems, std::optional<int> unlockLevel, const SpriteGetter& getSprite,
-                          LiveAmount supplies);
+  SwapMenuUtilityItemData(
+      std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> clubItemEntity,
+      std::shared_ptr<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity> catalogItemEntity,
+      int totalAvailableItems, std::optional<int> unlockLevel, const SpriteGetter& getSprite, LiveAmount supplies);
 
-  const std::shared_ptr<const Services::Clubhouse::UtilityItemData> UtilityItemData;
+  const std::shared_ptr<const Services::Clubhouse::Catalog::Domain::UtilityItemData> UtilityItemData;
   /// While the player has the supplies that one use takes.
   const ReactiveProperty<bool>& CanAffordUse() const { return _canAffordUse; }
 
@@ -93,7 +93,7 @@ struct SwapMenuData {
 
 /// One delivered item to show, and where.
 struct ClubItemShowData {
-  std::shared_ptr<Services::Clubhouse::ClubItemEntity> NewItem;
+  std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> NewItem;
   ShowTargetType ShowTarget = ShowTargetType::ItemSpot;
 };
 

@@ -9,9 +9,19 @@
 #include "shop/catalog/PTDCategoryType.h"
 
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
+namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using Plumtide::PlatformClient::Extensions::TryFirst;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Data::CatalogCollectionData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Data::CatalogItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionPtr;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogSectionEntity;
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 namespace {

@@ -6,6 +6,9 @@
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 
+using Domain::ClubItemData;
+using Domain::Entity::PlayerLevel;
+
 /// Makes the catalog from the shop's category for it: subcategories are sections, theirs are collections, and bundles
 /// are items. A bundle that makes no sense as an item is logged and left out.
 class CatalogBuilder {
@@ -22,9 +25,9 @@ class CatalogBuilder {
   using Bundle = CV::Framework::Shop::Data::Entities::Bundle;
   using Category = CV::Framework::Shop::Data::Entities::Category;
 
-  std::shared_ptr<CatalogSectionEntity> BuildSection(const Category& section) const;
-  CatalogCollectionPtr BuildCollection(const Category& collection, int sectionType, int number) const;
-  CatalogItemPtr BuildItem(const Bundle& bundle, int sectionType) const;
+  std::shared_ptr<Domain::Entity::CatalogSectionEntity> BuildSection(const Category& section) const;
+  Domain::Entity::CatalogCollectionPtr BuildCollection(const Category& collection, int sectionType, int number) const;
+  Domain::Entity::CatalogItemPtr BuildItem(const Bundle& bundle, int sectionType) const;
   std::shared_ptr<ClubItemData> ClubItemOf(const Bundle& bundle) const;
   std::int64_t CountWon(const ClubItemData& prize) const;
 

@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <functional>
 
-using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
-using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+namespace Plumtide::Services::Clubhouse::Catalog::Domain::Data {
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+int CatalogCollectionData::CatalogItemCount() const {
+  std::int64_t count = 0;
+  for (const CatalogItemData& item : CatalogItems) count += item.MaxAmount;
+  return static_cast<int>(count);
+}
+
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain::Data
+
+namespace Plumtide::Services::Clubhouse::Catalog::Domain::Entity {
 namespace {
 
 using Progress = const ReactiveProperty<float>& (ReactiveCostData::*)() const;
@@ -19,13 +26,7 @@ float MeanOf(const CatalogItemEntity::CostList& costs, Progress progress) {
 
 }  // namespace
 
-int CatalogCollectionData::CatalogItemCount() const {
-  std::int64_t count = 0;
-  for (const CatalogItemData& item : CatalogItems) count += item.MaxAmount;
-  return static_cast<int>(count);
-}
-
-CatalogItemEntity::CatalogItemEntity(Catalog::CatalogItemData data, CostList costs, std::int64_t ownedAmount,
+CatalogItemEntity::CatalogItemEntity(Data::CatalogItemData data, CostList costs, std::int64_t ownedAmount,
                                      const PlayerLevel& playerLevel)
     : CatalogItemData(std::move(data)), Costs(std::move(costs)), OwnedAmount(ownedAmount) {
   OwnedAmount.Subscribe(this, [this](std::int64_t owned) { _isCompleted = owned >= CatalogItemData.MaxAmount; });
@@ -51,7 +52,7 @@ bool CatalogItemEntity::IsCraftable() const {
          });
 }
 
-void CatalogItemEntity::SetPrizeData(int unlockLevel, std::shared_ptr<Friends::NpcFriend> npcFriend,
+void CatalogItemEntity::SetPrizeData(int unlockLevel, std::shared_ptr<Friends::Domain::NpcFriend> npcFriend,
                                      int npcUnlockLevel) {
   _unlockLevel = unlockLevel;
   _isUnlocked = _playerLevel >= unlockLevel;
@@ -76,4 +77,4 @@ void CatalogCollectionEntity::CountOwned() {
   _isCompleted = *_completedAmount >= CollectionCollectionData.CatalogItemCount();
 }
 
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain::Entity

@@ -10,16 +10,14 @@
 #include "ui/currency/ReactiveCostData.h"
 #include "ui/inventory/ClubItemData.h"
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::Domain {
 class NpcFriend;
 }
 
-namespace Plumtide::Services::Clubhouse::Catalog {
-
-using PlayerLevel = ReactiveProperty<std::int16_t>;
+namespace Plumtide::Services::Clubhouse::Catalog::Domain::Data {
 
 struct CatalogItemData {
-  std::shared_ptr<Clubhouse::ClubItemData> ClubItemData;
+  std::shared_ptr<Domain::ClubItemData> ClubItemData;
   std::int64_t BundleId = 0;
   std::int64_t PriceId = 0;
   /// How many of the item make it complete.
@@ -39,11 +37,19 @@ struct CatalogCollectionData {
   std::int64_t UnlockLevel = 0;
 };
 
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain::Data
+
+namespace Plumtide::Services::Clubhouse::Catalog::Domain::Entity {
+
+using Data::CatalogCollectionData;
+
+using PlayerLevel = ReactiveProperty<std::int16_t>;
+
 class CatalogItemEntity final : public Object {
  public:
-  using CostList = std::vector<std::shared_ptr<Domain::ReactiveCostData>>;
+  using CostList = std::vector<std::shared_ptr<ReactiveCostData>>;
 
-  CatalogItemEntity(Catalog::CatalogItemData data, CostList costs, std::int64_t ownedAmount,
+  CatalogItemEntity(Data::CatalogItemData data, CostList costs, std::int64_t ownedAmount,
                     const PlayerLevel& playerLevel);
 
   bool IsBuyable() const { return !Costs.empty(); }
@@ -59,11 +65,11 @@ class CatalogItemEntity final : public Object {
 
   // What it takes to win the item, if it is a prize.
   const ReactiveProperty<int>& UnlockLevel() const { return _unlockLevel; }
-  const ReactiveProperty<std::shared_ptr<Friends::NpcFriend>>& NpcFriend() const { return _npcFriend; }
+  const ReactiveProperty<std::shared_ptr<Friends::Domain::NpcFriend>>& NpcFriend() const { return _npcFriend; }
   const ReactiveProperty<int>& NpcUnlockLevel() const { return _npcUnlockLevel; }
-  void SetPrizeData(int unlockLevel, std::shared_ptr<Friends::NpcFriend> npcFriend, int npcUnlockLevel);
+  void SetPrizeData(int unlockLevel, std::shared_ptr<Friends::Domain::NpcFriend> npcFriend, int npcUnlockLevel);
 
-  const Catalog::CatalogItemData CatalogItemData;
+  const Data::CatalogItemData CatalogItemData;
   const CostList Costs;
   ReactiveProperty<std::int64_t> OwnedAmount;
 
@@ -77,7 +83,7 @@ class CatalogItemEntity final : public Object {
   ReactiveProperty<float> _oldProgress;
   ReactiveProperty<float> _newProgress;
   ReactiveProperty<int> _unlockLevel;
-  ReactiveProperty<std::shared_ptr<Friends::NpcFriend>> _npcFriend;
+  ReactiveProperty<std::shared_ptr<Friends::Domain::NpcFriend>> _npcFriend;
   ReactiveProperty<int> _npcUnlockLevel;
 };
 
@@ -119,4 +125,4 @@ struct CatalogSectionEntity {
   const bool IsBuyable;
 };
 
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain::Entity

@@ -53,7 +53,7 @@ Task<Ref<CatalogPopUpView>> CatalogFactory::GetCatalogPopUp(Ref<Node> parent) {
 }
 
 Task<Ref<CatalogCarouselItem>> CatalogFactory::CreateCatalogItem(
-    std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection, Ref<Node> parent) {
+    std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection> collection, Ref<Node> parent) {
   const auto& config = collection->CatalogClientSectionConfig;
   if (!config || config->SectionItemPrefab.Address.empty()) {
     CVLog::LogError(PTDLogType::Factory, "The catalog collection {0} has no carousel entry",
@@ -64,7 +64,7 @@ Task<Ref<CatalogCarouselItem>> CatalogFactory::CreateCatalogItem(
 }
 
 Task<> CatalogFactory::LoadCoverImage(
-    std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection,
+    std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection> collection,
     Callback<void(Sprite)> callback) {
   const auto& config = collection->CatalogClientSectionConfig;
   if (!config || config->CoverImages.empty()) {

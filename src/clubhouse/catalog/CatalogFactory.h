@@ -33,12 +33,14 @@ class ICatalogFactory {
   virtual Ref<CatalogPopUpView> PopUpView() const = 0;
   /// The carousel's entry of the collection, from its section's template.
   virtual Task<Ref<CatalogCarouselItem>> CreateCatalogItem(
-      std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection, Ref<Node> parent) = 0;
+      std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection> collection,
+      Ref<Node> parent) = 0;
 
   /// The collection's cover, taken in turn from its section's covers; none if it cannot be loaded. Covers that are
   /// asked for at once load once.
-  virtual Task<> LoadCoverImage(std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection,
-                                Callback<void(Sprite)> callback) = 0;
+  virtual Task<> LoadCoverImage(
+      std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection> collection,
+      Callback<void(Sprite)> callback) = 0;
 };
 
 class CatalogFactory final : public Engine::Core::PtdFactory, public ICatalogFactory, public IInitializable {
@@ -51,9 +53,10 @@ class CatalogFactory final : public Engine::Core::PtdFactory, public ICatalogFac
   Ref<CatalogPopUpView> PopUpView() const override { return _popUpView; }
   Task<Ref<CatalogPopUpView>> GetCatalogPopUp(Ref<Node> parent) override;
   Task<Ref<CatalogCarouselItem>> CreateCatalogItem(
-      std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection, Ref<Node> parent) override;
+      std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection> collection,
+      Ref<Node> parent) override;
 
-  Task<> LoadCoverImage(std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection> collection,
+  Task<> LoadCoverImage(std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection> collection,
                         Callback<void(Sprite)> callback) override;
 
  private:

@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionPtr;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
+
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
 namespace {
 
 std::uint32_t LowBitsOfId(const CatalogCollectionEntity& collection) {
@@ -48,4 +52,4 @@ std::vector<std::shared_ptr<CatalogPageData>> LayOutPages(const CatalogCollectio
   return pages;
 }
 
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Proxy

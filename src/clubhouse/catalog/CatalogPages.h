@@ -10,7 +10,9 @@ namespace Plumtide::Scenes::Clubhouse {
 class CatalogItemComponentModel;
 }
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
+
+using Domain::Entity::CatalogCollectionPtr;
 
 struct CatalogPageData {
   int TotalPageItemCount() const { return static_cast<int>(Items.size()); }
@@ -23,7 +25,7 @@ struct CatalogPageData {
   bool ShowHeader = false;
   int PageIndex = 0;
   /// The page's places. Those at the end may be null.
-  std::vector<CatalogItemPtr> Items;
+  std::vector<Domain::Entity::CatalogItemPtr> Items;
   int UsedItemCount = 0;
   /// For the catalog's pop-up, which keeps the models of the page's items here while it is open.
   OrderedMap<std::int64_t, std::shared_ptr<Scenes::Clubhouse::CatalogItemComponentModel>> ItemComponentEntities;
@@ -49,4 +51,4 @@ struct CatalogCollectionGroup {
 std::vector<std::shared_ptr<CatalogPageData>> LayOutPages(const CatalogCollectionPtr& collection,
                                                           const std::vector<int>& pageSizes);
 
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Proxy

@@ -7,6 +7,7 @@
 #include "platform/tasks/Waits.h"
 
 using CV::Framework::SharedModels::Login::LoginState;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionPtr;
 using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 
 namespace Plumtide::Services::Clubhouse::Catalog::Proxy {

@@ -15,8 +15,12 @@
 #include "social/friends/IFriendServiceModel.h"
 
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using Plumtide::PlatformClient::Extensions::FirstOrNull;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Data::CatalogItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionPtr;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
 using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 
 namespace Plumtide::Services::Clubhouse::Catalog {

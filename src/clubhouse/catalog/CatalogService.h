@@ -36,7 +36,7 @@ class CatalogService final : public Object, public ICatalogService, public IInit
   Task<> ApplyPrizePools(std::vector<Nio::PrizePoolConfig> pools);
   void ApplyPrize(const Nio::PrizePoolConfig::Prize& prize);
   void OnGameItemAdded(std::int64_t clubItemId);
-  CatalogItemPtr FindPrize(std::int64_t clubItemId) const;
+  Domain::Entity::CatalogItemPtr FindPrize(std::int64_t clubItemId) const;
 
   Inject<CatalogServiceModel> _catalogServiceModel;
   Inject<Friends::IFriendServiceModel> _friendServiceModel;

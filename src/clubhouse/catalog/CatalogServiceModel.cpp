@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionPtr;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
+
 namespace Plumtide::Services::Clubhouse::Catalog {
 
 std::vector<CatalogCollectionPtr> CatalogServiceModel::AllBuyableCatalogEntities() const {

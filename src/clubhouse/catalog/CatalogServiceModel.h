@@ -5,6 +5,8 @@
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 
+using Domain::Entity::CatalogCollectionPtr;
+
 class CatalogServiceModel final : public ICatalogServiceModel, public IClearable {
  public:
   DESCRIBE_BASES(CatalogServiceModel, ICatalogServiceModel, IClearable)
@@ -12,7 +14,8 @@ class CatalogServiceModel final : public ICatalogServiceModel, public IClearable
   bool IsInitialized() const override { return _isInitialized; }
   const std::optional<CatalogSectionMap>& CatalogSections() const override { return _sections; }
   std::vector<CatalogCollectionPtr> AllBuyableCatalogEntities() const override;
-  CatalogEntry GetFirstEntryForClubItem(const ClubItemData& clubItemData, bool shouldIncludedBought) const override;
+  CatalogEntry GetFirstEntryForClubItem(const Domain::ClubItemData& clubItemData,
+                                        bool shouldIncludedBought) const override;
 
   /// Empty if there is no such section.
   std::vector<CatalogCollectionPtr> CollectionsOf(int sectionType) const;

@@ -9,7 +9,7 @@ namespace Plumtide::Services::Clubhouse::Catalog {
 struct OpenCatalogSignal : Signal {
   DESCRIBE(OpenCatalogSignal, (Signal), (ClubItemIdToOpenTo))
 
-  CatalogItemPtr ItemEntityToOpenTo;
+  Domain::Entity::CatalogItemPtr ItemEntityToOpenTo;
   /// Counts if it is above 0 and there is no entity.
   std::int64_t ClubItemIdToOpenTo = 0;
 

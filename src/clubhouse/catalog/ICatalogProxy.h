@@ -2,7 +2,7 @@
 
 #include "clubhouse/catalog/CatalogPages.h"
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
 
 /// By the id of the config's group.
 using CatalogBooks = OrderedMap<std::string, std::shared_ptr<const CatalogCollectionGroup>>;
@@ -20,4 +20,4 @@ class ICatalogProxy {
   virtual std::shared_ptr<const CatalogItemLocationConfig> GetConfigForLocation(int locationId) const = 0;
 };
 
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Proxy

@@ -21,12 +21,14 @@ struct CatalogEntitiesLoaded : Signal {
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 
+using Domain::Entity::CatalogCollectionPtr;
+
 /// By the type of the section's category, see PTDCategoryType.
-using CatalogSectionMap = OrderedMap<int, std::shared_ptr<CatalogSectionEntity>>;
+using CatalogSectionMap = OrderedMap<int, std::shared_ptr<Domain::Entity::CatalogSectionEntity>>;
 
 /// An item and the collection that it is in, or two nulls.
 struct CatalogEntry {
-  CatalogItemPtr Item;
+  Domain::Entity::CatalogItemPtr Item;
   CatalogCollectionPtr Collection;
 };
 
@@ -40,7 +42,8 @@ class ICatalogServiceModel {
   virtual const std::optional<CatalogSectionMap>& CatalogSections() const = 0;
   virtual std::vector<CatalogCollectionPtr> AllBuyableCatalogEntities() const = 0;
   /// Completed items are passed over unless `shouldIncludedBought`.
-  virtual CatalogEntry GetFirstEntryForClubItem(const ClubItemData& clubItemData, bool shouldIncludedBought) const = 0;
+  virtual CatalogEntry GetFirstEntryForClubItem(const Domain::ClubItemData& clubItemData,
+                                                bool shouldIncludedBought) const = 0;
 };
 
 class ICatalogService {

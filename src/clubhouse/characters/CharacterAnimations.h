@@ -24,11 +24,12 @@ class IUserModel;
 namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
+namespace Plumtide::Scenes::Clubhouse::Factory {
+class IClubhouseFactory;
+}
 
 // The people who potter about the clubhouse's furniture.
 namespace Plumtide::Scenes::Clubhouse {
-
-class IClubhouseFactory;
 
 /// One of the people, as a config asset of the folder `Plumtide/Animation/Characters`.
 struct AnimationCharacter {
@@ -166,7 +167,7 @@ class CharacterAnimationManager final : public Object,
   void ClearCharacters();
   void Fade();
 
-  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Factory::IClubhouseFactory> _clubhouseFactory;
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<Services::Settings::IPTDSettingsServiceModel> _ptdSettingsServiceModel;
 

@@ -6,6 +6,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/tasks/Waits.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
 using Plumtide::Services::Clubhouse::Delivery::Domain::DeliveryItemData;
 using Plumtide::Services::Clubhouse::Delivery::Helpers::PTDRewardMailHelper::IsDeliveryMail;
 

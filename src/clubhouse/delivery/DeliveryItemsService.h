@@ -27,7 +27,7 @@ class DeliveryItemsService final : public Object,
 
   const ReactiveProperty<int>& UnclaimedMailCount() const override { return _unclaimedMailCount; }
   std::vector<InboxMailPtr> GetAllUnclaimedMails() const override;
-  std::vector<std::shared_ptr<ClubItemData>> GetRegularItems() const override;
+  std::vector<std::shared_ptr<Catalog::Domain::ClubItemData>> GetRegularItems() const override;
   int GetCurrentVaultCount() const override { return Count(Packaging::Vault); }
 
   int CountDeliveredItems() override;

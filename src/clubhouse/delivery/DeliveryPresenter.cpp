@@ -18,6 +18,14 @@
 
 using CV::Framework::SharedModels::Login::LoginState;
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryBoxClicked;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryOpeningFailed;
+using Plumtide::Scenes::Clubhouse::Signals::RegularBoxFinishedOpening;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryItemsClicked;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryTruckSignal;
+using Plumtide::Scenes::Clubhouse::Signals::ShowVaultDeliverySignal;
+using Plumtide::Scenes::Clubhouse::Signals::VaultClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
 
 namespace Plumtide::Scenes::Clubhouse {
 

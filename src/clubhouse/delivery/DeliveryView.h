@@ -14,7 +14,7 @@ namespace Plumtide::Scenes::Clubhouse {
 /// What stands in the world of a delivery: the items in the box, and whether a vault is there.
 class DeliveryModel final : public Engine::Core::PanelModel {
  public:
-  using Item = std::shared_ptr<Services::Clubhouse::ClubItemData>;
+  using Item = std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>;
 
   ReactiveCollection<Item> RegularItems;
   ReactiveProperty<bool> HasVault;

@@ -21,7 +21,7 @@ namespace Plumtide::Services::Clubhouse::Delivery::Domain {
 
 struct DeliveryItemData {
   /// Null for an item that the inventory does not know.
-  std::shared_ptr<ClubItemData> ClubItem;
+  std::shared_ptr<Catalog::Domain::ClubItemData> ClubItem;
 };
 
 }  // namespace Plumtide::Services::Clubhouse::Delivery::Domain
@@ -52,7 +52,7 @@ class IDeliveryItemsService {
   virtual const ReactiveProperty<int>& UnclaimedMailCount() const = 0;
   virtual std::vector<InboxMailPtr> GetAllUnclaimedMails() const = 0;
   /// The first club item of each box mail, or null if that is unknown.
-  virtual std::vector<std::shared_ptr<ClubItemData>> GetRegularItems() const = 0;
+  virtual std::vector<std::shared_ptr<Catalog::Domain::ClubItemData>> GetRegularItems() const = 0;
   virtual int GetCurrentVaultCount() const = 0;
 
   /// The mails that the player has seen arrive; if there are more now, a delivery is due. Those that wait when a

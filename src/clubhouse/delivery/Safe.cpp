@@ -4,9 +4,9 @@
 
 namespace Plumtide::Services::Inventory {
 
-const std::shared_ptr<Clubhouse::ClubItemData>& Safe() {
+const std::shared_ptr<Clubhouse::Catalog::Domain::ClubItemData>& Safe() {
   static const auto safe = [] {
-    auto item = std::make_shared<Clubhouse::ClubItemData>();
+    auto item = std::make_shared<Clubhouse::Catalog::Domain::ClubItemData>();
     item->Id = -1;
     item->AssetName = "Delivery/c_delivery_safe";
     item->SectionType = Clubhouse::SectionTypes::BingoHall;

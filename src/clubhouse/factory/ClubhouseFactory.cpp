@@ -56,8 +56,8 @@ void ClubhouseFactory::CreateFriendMainHud(Ref<Node> parent, WindowCallback call
   CreateWindow("MetaGameUI/MainHUD/FriendClubhouseHUD.prefab", std::move(parent), std::move(callback), true);
 }
 
-Task<Ref<ClubItemView>> ClubhouseFactory::CreateClubhouseItem(std::shared_ptr<Services::Clubhouse::ClubItemData> data,
-                                                              Ref<Node> parent) {
+Task<Ref<ClubItemView>> ClubhouseFactory::CreateClubhouseItem(
+    std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> data, Ref<Node> parent) {
   const Counting counting(_countTasksInProgress);
   const std::string address = ClubItemDataExtension::GetPrefabId(*data);
   const Ref<ClubItemView> view = co_await InstantiateObject<ClubItemView>(address, std::move(parent));

@@ -20,7 +20,7 @@ class ClubhouseFactory final : public Engine::Core::PtdFactory, public IClubhous
   bool CreationTasksInProgress() const override { return _countTasksInProgress > 0; }
   void CreateMainHud(Ref<Node> parent, WindowCallback callback) override;
   void CreateFriendMainHud(Ref<Node> parent, WindowCallback callback) override;
-  Task<Ref<ClubItemView>> CreateClubhouseItem(std::shared_ptr<Services::Clubhouse::ClubItemData> data,
+  Task<Ref<ClubItemView>> CreateClubhouseItem(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> data,
                                               Ref<Node> parent) override;
   void ReturnClubhouseItem(Ref<ClubItemView> view) override;
   Task<Ref<SectionRewardComponent>> CreateSectionRewardComponent(Ref<Node> parent) override;

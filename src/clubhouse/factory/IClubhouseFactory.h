@@ -26,6 +26,10 @@ DESCRIBE_ENUM(CarDirection, Up, Down, Left, Right)
 
 }  // namespace Domain
 
+}  // namespace Plumtide::Scenes::Clubhouse
+
+namespace Plumtide::Scenes::Clubhouse::Factory {
+
 /// Makes the views of the clubhouse scene. What is made is injected from the scene, and handed to the callback, or
 /// none if it could not be made.
 class IClubhouseFactory {
@@ -39,8 +43,8 @@ class IClubhouseFactory {
   virtual void CreateMainHud(Ref<Node> parent, WindowCallback callback) = 0;
   virtual void CreateFriendMainHud(Ref<Node> parent, WindowCallback callback) = 0;
   /// Fails if the item has no template.
-  virtual Task<Ref<ClubItemView>> CreateClubhouseItem(std::shared_ptr<Services::Clubhouse::ClubItemData> data,
-                                                      Ref<Node> parent) = 0;
+  virtual Task<Ref<ClubItemView>> CreateClubhouseItem(
+      std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> data, Ref<Node> parent) = 0;
   virtual void ReturnClubhouseItem(Ref<ClubItemView> view) = 0;
   virtual void CreateUnlockDialogPresenter(Ref<Node> parent, WindowCallback callback) = 0;
   /// One entry of the unlock dialog's items; none if it could not be made.
@@ -71,4 +75,4 @@ class IClubhouseFactory {
   virtual Task<Ref<ItemSwapMenuItemComponent>> RequestSwapMenuItem(Ref<Node> parent) = 0;
 };
 
-}  // namespace Plumtide::Scenes::Clubhouse
+}  // namespace Plumtide::Scenes::Clubhouse::Factory

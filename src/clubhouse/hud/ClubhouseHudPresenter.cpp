@@ -49,6 +49,13 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryOpeningFailed;
+using Plumtide::Scenes::Clubhouse::Signals::FinishedShowingNewItems;
+using Plumtide::Scenes::Clubhouse::Signals::RegularBoxFinishedOpening;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryTruckSignal;
+using Plumtide::Scenes::Clubhouse::Signals::ShowVaultDeliverySignal;
+using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
+using Plumtide::Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
@@ -367,7 +374,7 @@ void ClubhouseHudPresenter::OnPlayButtonClicked() {
 }
 
 void ClubhouseHudPresenter::EnterToLobby(bool fromPlayButton) {
-  Scenes::Clubhouse::EnterToLobbySignal signal;
+  Scenes::Clubhouse::Signals::EnterToLobbySignal signal;
   signal.SelectedGameModeId = -1;
   signal.Finished = {this, [this, fromPlayButton](bool success) {
                        if (!success && fromPlayButton && View) View->PlayButton()->SetInteractable(true);

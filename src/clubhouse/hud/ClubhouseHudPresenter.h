@@ -82,7 +82,9 @@ using UI::Components::Map::Domain::Hits;
 
 using UI::HUD::Own::Domain::ClubhouseFeatures;
 
+namespace Signals {
 struct ViewedCatalogCollectionsChanged;
+}
 
 class BuildModePresenter;
 class ClubhouseEmptySectionBox;
@@ -196,7 +198,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Task<> ShowCatalogHint();
   void OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCatalogSignal& signal);
   void OnCatalogClosed(bool hasBought);
-  void OnViewedCatalogCollectionsChanged(const ViewedCatalogCollectionsChanged& signal);
+  void OnViewedCatalogCollectionsChanged(const Signals::ViewedCatalogCollectionsChanged& signal);
   void OnSocialButtonClicked();
   void OnInboxButtonClicked();
   void OnMissionButtonClicked();

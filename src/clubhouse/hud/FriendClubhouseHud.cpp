@@ -33,7 +33,7 @@ void FriendClubhouseHudView::OnStartEvent() {
 }
 
 void FriendClubhouseHudView::OnApplyModel(FriendClubhouseHudModel& model) {
-  model.Friend.Subscribe(this, [this](const Services::Friends::FriendPtr& visited) {
+  model.Friend.Subscribe(this, [this](const Services::Friends::Domain::FriendPtr& visited) {
     if (!visited) return;
     _friendSubscriptions.Renew();
     visited->Avatar().Subscribe(_friendSubscriptions, [this](const Sprite& avatar) {

@@ -21,21 +21,21 @@ namespace Plumtide::Scenes::Clubhouse {
 class FriendClubhouseHudModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters : IWindowParameters {
-    Parameters(Services::Friends::FriendPtr visitedFriend,
+    Parameters(Services::Friends::Domain::FriendPtr visitedFriend,
                std::shared_ptr<const CV::Framework::Gifts::IGiftServiceModel> giftServiceModel,
                std::shared_ptr<const CV::Framework::Gifts::GiftsConfig> giftsConfig)
         : VisitedFriend(std::move(visitedFriend)),
           GiftServiceModel(std::move(giftServiceModel)),
           GiftsConfig(std::move(giftsConfig)) {}
 
-    Services::Friends::FriendPtr VisitedFriend;
+    Services::Friends::Domain::FriendPtr VisitedFriend;
     std::shared_ptr<const CV::Framework::Gifts::IGiftServiceModel> GiftServiceModel;
     std::shared_ptr<const CV::Framework::Gifts::GiftsConfig> GiftsConfig;
   };
 
   void SetParameters(const WindowParameters& parameters) override;
 
-  ReactiveProperty<Services::Friends::FriendPtr> Friend;
+  ReactiveProperty<Services::Friends::Domain::FriendPtr> Friend;
   /// May fall below 0 if the server has allowed more.
   ReactiveProperty<int> PresentsAmount;
 

@@ -10,8 +10,8 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
-using Services::Clubhouse::ClubItemData;
-using Services::Clubhouse::ClubItemEntity;
+using Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Services::Clubhouse::Catalog::Domain::ClubItemEntity;
 
 void SectionUnlockDialogModel::SetParameters(const WindowParameters& parameters) {
   const auto& given = dynamic_cast<const Parameters&>(*parameters);

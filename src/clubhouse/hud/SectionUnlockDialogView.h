@@ -14,34 +14,37 @@
 namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
+namespace Plumtide::Scenes::Clubhouse::Factory {
+class IClubhouseFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
-
-class IClubhouseFactory;
 
 /// The section to build, and the player's items that belong in it.
 class SectionUnlockDialogModel final : public WindowSystem::Windows::WindowModel {
  public:
   struct Parameters : IWindowParameters {
     Parameters(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> sectionEntity,
-               std::vector<std::shared_ptr<Services::Clubhouse::ClubItemEntity>> lockedItems)
+               std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity>> lockedItems)
         : SectionEntity(std::move(sectionEntity)), LockedItems(std::move(lockedItems)) {}
 
     std::shared_ptr<Services::Clubhouse::PtdSectionEntity> SectionEntity;
-    std::vector<std::shared_ptr<Services::Clubhouse::ClubItemEntity>> LockedItems;
+    std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity>> LockedItems;
   };
 
   void SetParameters(const WindowParameters& parameters) override;
 
   std::shared_ptr<Services::Clubhouse::PtdSectionEntity> SectionEntity;
-  std::vector<std::shared_ptr<Services::Clubhouse::ClubItemEntity>> LockedItems;
+  std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity>> LockedItems;
 };
 
 /// One kind of the section's items, with how many the player owns.
 class SectionUnlockDialogItemView final
-    : public Engine::Components::UI::ComponentView<std::pair<std::shared_ptr<Services::Clubhouse::ClubItemData>, int>> {
+    : public Engine::Components::UI::ComponentView<
+          std::pair<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>, int>> {
  private:
-  void OnModelApplied(const std::pair<std::shared_ptr<Services::Clubhouse::ClubItemData>, int>& model) override;
+  void OnModelApplied(
+      const std::pair<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>, int>& model) override;
 
   Wired<Image> _itemImage{this, "itemImage"};
   Wired<Label> _countText{this, "countText"};
@@ -65,8 +68,8 @@ class SectionUnlockDialogView final : public WindowSystem::Windows::WindowView<S
   void OnStartEvent() override;
   void OnApplyModel(SectionUnlockDialogModel& model) override;
   void ShowCosts(const Services::Inventory::Costs& costs);
-  void ShowItems(const std::vector<std::shared_ptr<Services::Clubhouse::ClubItemEntity>>& items);
-  Task<> AddItem(std::shared_ptr<Services::Clubhouse::ClubItemData> item, int count);
+  void ShowItems(const std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity>>& items);
+  Task<> AddItem(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> item, int count);
 
   Wired<Button> _closeButton{this, "closeButton"};
   Wired<Button> _buildButton{this, "buildButton"};
@@ -78,7 +81,7 @@ class SectionUnlockDialogView final : public WindowSystem::Windows::WindowView<S
   Wired<Node> _clubItemContainer{this, "clubItemContainer"};
   Wired<Node> _hasClubItemsContainer{this, "hasClubItemsContainer"};
   Wired<Node> _noClubItemsContainer{this, "noClubItemsContainer"};
-  Inject<IClubhouseFactory> _factory;
+  Inject<Factory::IClubhouseFactory> _factory;
   std::shared_ptr<const ReactiveProperty<bool>> _canAfford;
 };
 

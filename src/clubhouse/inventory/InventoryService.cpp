@@ -17,6 +17,7 @@ namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubI
 using CV::Framework::Customization::InventoryPart::CollectableComponentDto;
 using CV::Framework::Customization::InventoryPart::DataPart::GameItemDto;
 using Plumtide::PlatformClient::Extensions::Convert;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyOfAssetName;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;

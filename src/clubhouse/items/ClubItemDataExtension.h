@@ -7,7 +7,7 @@
 
 namespace Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension {
 
-using Services::Clubhouse::ClubItemData;
+using Services::Clubhouse::Catalog::Domain::ClubItemData;
 
 /// Copies what the server says of the item.
 void Fill(ClubItemData& item, const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto& gameItem);

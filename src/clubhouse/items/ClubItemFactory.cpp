@@ -5,6 +5,8 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/core/OrderedMap.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 
 namespace Plumtide::Scenes::Generic::Factories {

@@ -15,7 +15,7 @@ class IItemProgressProxy {
   virtual ~IItemProgressProxy() = default;
 
   /// That of the last item toast, or null.
-  virtual const Clubhouse::Catalog::CatalogItemPtr& LastShownItem() const = 0;
+  virtual const Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& LastShownItem() const = 0;
   /// Does nothing during the tutorial.
   virtual void TryOpenToast() = 0;
   /// Of the locked sections with a price whose level is reached, the one that needs the lowest. Null if there is none.

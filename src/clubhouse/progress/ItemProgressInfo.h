@@ -8,7 +8,7 @@ namespace Plumtide::Services::ItemProgress {
 struct ItemProgressInfo {
   float OldProgress = 0;
   float NewProgress = 0;
-  Clubhouse::Catalog::CatalogItemPtr CatalogItemEntity;
+  Clubhouse::Catalog::Domain::Entity::CatalogItemPtr CatalogItemEntity;
 };
 
 }  // namespace Plumtide::Services::ItemProgress

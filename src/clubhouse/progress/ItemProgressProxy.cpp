@@ -49,7 +49,8 @@ std::shared_ptr<PtdSectionEntity> ItemProgressProxy::GetBuyableSectionEntity() c
   return lowest;
 }
 
-ItemProgressProxy::Priority ItemProgressProxy::PriorityOf(const Clubhouse::Catalog::CatalogItemEntity& item) {
+ItemProgressProxy::Priority ItemProgressProxy::PriorityOf(
+    const Clubhouse::Catalog::Domain::Entity::CatalogItemEntity& item) {
   const float before = *item.OldProgress();
   const float now = *item.NewProgress();
   if (now >= 1) return before < 1 ? Priority::JustAffordable : Priority::StillAffordable;

@@ -23,17 +23,17 @@ class ItemProgressProxy final : public Object, public IItemProgressProxy, public
 
   void Initialize() override;
 
-  const Clubhouse::Catalog::CatalogItemPtr& LastShownItem() const override { return _lastShownItem; }
+  const Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& LastShownItem() const override { return _lastShownItem; }
   void TryOpenToast() override;
   std::shared_ptr<Clubhouse::PtdSectionEntity> GetBuyableSectionEntity() const override;
 
  private:
-  using Item = Clubhouse::Catalog::CatalogItemPtr;
+  using Item = Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
   enum class Priority { NoProgress, Progressed, StillAffordable, JustAffordable };
   /// The highest priority first.
   using Candidates = std::map<Priority, std::vector<Item>, std::greater<>>;
 
-  static Priority PriorityOf(const Clubhouse::Catalog::CatalogItemEntity& item);
+  static Priority PriorityOf(const Clubhouse::Catalog::Domain::Entity::CatalogItemEntity& item);
 
   void OnClubhouseLoaded();
   Candidates FindCandidates() const;

@@ -43,7 +43,7 @@ class ItemProgressToastController final
   void RunProgress();
 
   Inject<Factories::IClubItemFactory> _clubItemFactory;
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<ISignalSender> _signalSender;
 };
 

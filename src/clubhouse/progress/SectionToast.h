@@ -26,7 +26,7 @@ class SectionToastController final
   void OnApplyView(SectionToastView& view) override;
 
   Inject<Factories::IClubItemFactory> _clubItemFactory;
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<ISignalSender> _signalSender;
 };
 

@@ -9,6 +9,8 @@
 // What makes the map look lived in: parked cars of random looks, and animations that change at random moments.
 namespace Plumtide::Scenes::Clubhouse::UI::Scenery {
 
+using Factory::IClubhouseFactory;
+
 /// A car that is there or not, and of a random colour.
 class CarRandomizer final : public Component {
  public:

@@ -11,6 +11,9 @@
 #include "services/crashlytics/ICrashlyticsManager.h"
 
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 
 namespace Plumtide::Services::Clubhouse {
 namespace {

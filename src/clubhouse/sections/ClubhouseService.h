@@ -25,6 +25,8 @@ class IShopModel;
 
 namespace Plumtide::Services::Clubhouse {
 
+using Catalog::Domain::ClubItemEntity;
+
 /// The player's own clubhouse. After each login it builds the sections, puts the placed items on their spots, has
 /// those taken back that do not belong there, and builds every free section whose parent is built.
 ///

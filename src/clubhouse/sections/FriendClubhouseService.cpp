@@ -2,6 +2,9 @@
 
 #include "framework/core/shared/IUserModel.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
+
 namespace Plumtide::Services::Clubhouse {
 
 void FriendClubhouseService::OnInjected() {

@@ -23,7 +23,7 @@ class FriendClubhouseService final : public ClubhouseService {
  private:
   void OnInjected() override;
   void SetFriendData(PtdSectionEntity& section) const;
-  std::shared_ptr<ClubItemEntity> ItemOn(const ItemSpotEntity& spot) const;
+  std::shared_ptr<Catalog::Domain::ClubItemEntity> ItemOn(const ItemSpotEntity& spot) const;
 
   CV::Framework::Customization::CustomizationPlayerData _playerData;
   PlacedItems _playerItems;

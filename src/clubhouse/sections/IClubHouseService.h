@@ -6,6 +6,7 @@
 
 namespace Plumtide::Services::Clubhouse {
 
+using Catalog::Domain::ClubItemEntity;
 using Scenes::Generic::GameEvents::GameEventSignal;
 
 /// A request to build a section has ended.

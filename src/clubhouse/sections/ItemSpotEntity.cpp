@@ -2,6 +2,11 @@
 
 #include "ui/inventory/InventoryDtos.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
+using Plumtide::Services::Clubhouse::Catalog::Domain::UtilityItemData;
+
 namespace Plumtide::Services::Clubhouse {
 
 std::vector<std::shared_ptr<ClubItemData>> ItemSpotData::PlacableItems() const {

@@ -9,6 +9,8 @@
 
 namespace Plumtide::Services::Clubhouse {
 
+using Catalog::Domain::ClubItemData;
+using Catalog::Domain::ClubItemEntity;
 using CV::Framework::Customization::CustomizationGroupDto;
 using CV::Framework::Customization::CustomizationGroupPlayerDataDto;
 using CV::Framework::Customization::CustomizationSlotDto;

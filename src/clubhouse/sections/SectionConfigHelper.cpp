@@ -5,6 +5,7 @@
 #include "shop/catalog/PTDCategoryType.h"
 #include "shop/catalog/ShopModel.h"
 
+namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::Category;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;

@@ -15,13 +15,20 @@
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryBoxClicked;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryOpeningFailed;
+using Plumtide::Scenes::Clubhouse::Signals::FinishedShowingNewItems;
+using Plumtide::Scenes::Clubhouse::Signals::RegularBoxFinishedOpening;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryItemsClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
 using Generic::UI::TopBar::Domain::TopBarCurrencyType;
-using Services::Clubhouse::ClubItemData;
+using Services::Clubhouse::Catalog::Domain::ClubItemData;
 using Services::Clubhouse::Delivery::DeliveryOpenData;
 using Services::Clubhouse::Delivery::VaultOpenData;
 using Services::Clubhouse::Delivery::Domain::DeliveryItemData;

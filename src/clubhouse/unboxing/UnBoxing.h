@@ -24,23 +24,25 @@ class IPTDLevelUpManager;
 namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentPresenter;
 }  // namespace Plumtide::Scenes::Generic::UI::TopBar
+namespace Plumtide::Scenes::Clubhouse::Factory {
+class IClubhouseFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
-class IClubhouseFactory;
 class IClubhouseHudPresenter;
 class IWorldMapPresenter;
 
 /// One delivered piece of furniture, which flies out of the box to its place in the row.
-class UnboxClubItemComponentView final
-    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
+class UnboxClubItemComponentView final : public Engine::Components::UI::ComponentView<
+                                             std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>> {
  public:
   /// From that point of the screen; gives how long it takes.
   Seconds DoReveal(Vector2 screenOrigin);
 
  private:
   void Awake() override;
-  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& item) override;
+  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>& item) override;
   void OnDestroyEvent() override;
 
   Wired<Image> _clubItemImage{this, "clubItemImage"};
@@ -93,14 +95,14 @@ class UnBoxingPresenter final : public Engine::Core::PanelPresenter<UnBoxingView
 
   Routine DoUnBoxRegularRewards(Services::Clubhouse::Delivery::DeliveryOpenData data);
   Routine DoUnBoxVaultRewards(Services::Clubhouse::Delivery::VaultOpenData data);
-  Task<> CreateItemView(std::shared_ptr<Services::Clubhouse::ClubItemData> item);
+  Task<> CreateItemView(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> item);
   Routine AnimateCurrencies(Vector2 screenOrigin);
   Routine ShowLevelUpPopUp();
   /// Where the camera goes and the rewards start from: the box or the vault in the world.
   Ref<Node> Origin(bool vault) const;
   Vector2 ScreenPositionOf(const Ref<Node>& node) const;
 
-  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Factory::IClubhouseFactory> _clubhouseFactory;
   Inject<IClubhouseHudPresenter> _hudPresenter;
   InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
   Inject<ISignalSender> _signalSender;

@@ -17,7 +17,7 @@ struct UtilityItemsInitialized : Signal {
 class IUtilityItemServiceModel {
  public:
   /// By club item id.
-  using Items = OrderedMap<std::int64_t, std::shared_ptr<UtilityItemData>>;
+  using Items = OrderedMap<std::int64_t, std::shared_ptr<Catalog::Domain::UtilityItemData>>;
 
   virtual ~IUtilityItemServiceModel() = default;
   virtual const Items& UtilityItems() const = 0;

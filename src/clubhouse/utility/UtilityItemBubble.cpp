@@ -20,7 +20,7 @@ namespace {
 
 using Generic::UI::TopBar::TopBarComponentPresenter;
 using Generic::UI::TopBar::Domain::ToTopBarCurrency;
-using Services::Clubhouse::UtilityItemData;
+using Services::Clubhouse::Catalog::Domain::UtilityItemData;
 
 constexpr Seconds FlyInTime = 1.5s;
 constexpr int FlyInSortingOrder = 50;
@@ -29,8 +29,9 @@ constexpr Seconds BalanceWaitLimit = 3s;
 
 }  // namespace
 
-UtilityItemBubbleModel::UtilityItemBubbleModel(std::shared_ptr<Services::Clubhouse::UtilityItemData> utilityItemData,
-                                               std::shared_ptr<Services::Clubhouse::ItemSpotEntity> itemSpotEntity)
+UtilityItemBubbleModel::UtilityItemBubbleModel(
+    std::shared_ptr<Services::Clubhouse::Catalog::Domain::UtilityItemData> utilityItemData,
+    std::shared_ptr<Services::Clubhouse::ItemSpotEntity> itemSpotEntity)
     : UtilityItemData(std::move(utilityItemData)), ItemSpotEntity(std::move(itemSpotEntity)) {
   const auto inventory = Engine::Core::DynamicInjection::TryResolve<Services::Inventory::IInventoryService>();
   _supplies = inventory ? inventory->GetCurrencyProperty(CurrencyType::Supplies) : nullptr;
@@ -44,13 +45,14 @@ UtilityItemBubbleModel::UtilityItemBubbleModel(std::shared_ptr<Services::Clubhou
 bool UtilityItemBubbleModel::HoldsUtilityItem() const {
   const auto& placed = ItemSpotEntity->ItemEntity().Value();
   if (!placed || placed->InstanceId < 1 || !placed->Data) return false;
-  const Services::Clubhouse::ClubItemData& data = *placed->Data;
-  return typeid(data) == typeid(Services::Clubhouse::UtilityItemData);
+  const Services::Clubhouse::Catalog::Domain::ClubItemData& data = *placed->Data;
+  return typeid(data) == typeid(Services::Clubhouse::Catalog::Domain::UtilityItemData);
 }
 
 const UtilityItemData& UtilityItemBubbleModel::UsedItem() const {
   if (!HoldsUtilityItem()) return *UtilityItemData;
-  return static_cast<const Services::Clubhouse::UtilityItemData&>(*ItemSpotEntity->ItemEntity().Value()->Data);
+  return static_cast<const Services::Clubhouse::Catalog::Domain::UtilityItemData&>(
+      *ItemSpotEntity->ItemEntity().Value()->Data);
 }
 
 void UtilityItemBubbleView::OnModelApplied(const std::shared_ptr<UtilityItemBubbleModel>& model) {

@@ -32,10 +32,10 @@ class IWorldMapPresenter;
 class UtilityItemBubbleModel final : public Object, public Engine::Core::PanelModel {
  public:
   /// Follows the player's supplies, from the inventory of the active scene.
-  UtilityItemBubbleModel(std::shared_ptr<Services::Clubhouse::UtilityItemData> utilityItemData,
+  UtilityItemBubbleModel(std::shared_ptr<Services::Clubhouse::Catalog::Domain::UtilityItemData> utilityItemData,
                          std::shared_ptr<Services::Clubhouse::ItemSpotEntity> itemSpotEntity);
 
-  std::shared_ptr<Services::Clubhouse::UtilityItemData> UtilityItemData;
+  std::shared_ptr<Services::Clubhouse::Catalog::Domain::UtilityItemData> UtilityItemData;
   std::shared_ptr<Services::Clubhouse::ItemSpotEntity> ItemSpotEntity;
   ReactiveProperty<bool> IsExpanded;
   const ReactiveProperty<bool>& CanAfford() const { return _canAfford; }
@@ -44,7 +44,7 @@ class UtilityItemBubbleModel final : public Object, public Engine::Core::PanelMo
   bool HoldsUtilityItem() const;
   /// What a use costs and gives: those of the piece on the spot, which may be another style of the same kind than
   /// the one that the bubble was made for.
-  const Services::Clubhouse::UtilityItemData& UsedItem() const;
+  const Services::Clubhouse::Catalog::Domain::UtilityItemData& UsedItem() const;
 
  private:
   Services::Clubhouse::Catalog::Domain::LiveAmount _supplies;

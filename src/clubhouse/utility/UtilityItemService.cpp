@@ -12,10 +12,12 @@
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
+namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::EntityList;
 using CV::Framework::Shop::Data::Entities::FirstOfType;
 using CV::Framework::Shop::Data::Entities::Price;
+using Plumtide::Services::Clubhouse::Catalog::Domain::UtilityItemData;
 
 namespace Plumtide::Services::Clubhouse {
 namespace {

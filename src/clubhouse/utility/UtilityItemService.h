@@ -28,7 +28,7 @@ class UtilityItemServiceModel final : public IUtilityItemServiceModel, public IC
   DESCRIBE_BASES(UtilityItemServiceModel, IUtilityItemServiceModel, IClearable)
 
   const Items& UtilityItems() const override { return _items; }
-  void AddUtilityItem(const std::shared_ptr<UtilityItemData>& data) { _items.emplace(data->Id, data); }
+  void AddUtilityItem(const std::shared_ptr<Catalog::Domain::UtilityItemData>& data) { _items.emplace(data->Id, data); }
   void Clear() override { _items.clear(); }
 
  private:

@@ -5,7 +5,8 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
-void ClubItemInfoComponentView::OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& model) {
+void ClubItemInfoComponentView::OnModelApplied(
+    const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>& model) {
   if (_itemNameText) _itemNameText->SetTextKey(model->DisplayNameLocalizationKey);
   // A picture that comes after the view has moved on to another item is dropped.
   _clubItemFactory->GetSprite(model, {ModelSubscriptions, [this, model](Sprite sprite) {

@@ -13,10 +13,10 @@ class IClubItemFactory;
 namespace Plumtide::Scenes::Clubhouse {
 
 /// A club item's name and picture.
-class ClubItemInfoComponentView
-    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
+class ClubItemInfoComponentView : public Engine::Components::UI::ComponentView<
+                                      std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>> {
  protected:
-  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& model) override;
+  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>& model) override;
 
  private:
   Wired<Label> _itemNameText{this, "itemNameText", nullptr};

@@ -11,6 +11,7 @@
 #include "ui/effects/MaterialSwitcher.h"
 #include "ui/effects/StencilIndexManager.h"
 
+using Plumtide::Scenes::Clubhouse::Factory::IClubhouseFactory;
 using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::ShinyReflectOnce;
 
 namespace Plumtide::Scenes::Clubhouse {
@@ -94,7 +95,7 @@ void ClubItemView::DoShine() {
   }
 }
 
-void ClubItemView::OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& model) {
+void ClubItemView::OnModelApplied(const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>& model) {
   const auto section = _clubhouseService->Model().FindSection(model->SectionType);
   if (!section) return;
   for (const Ref<CharacterAnimationSpot>& spot : *_characterAnimationSpots) {

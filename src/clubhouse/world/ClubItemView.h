@@ -25,8 +25,8 @@ using Generic::UI::Effects::MaterialSwitcher;
 class ItemSpotView;
 
 /// A piece of furniture standing on its spot: it can be tinted or drawn as a silhouette, bounce, shine and sparkle.
-class ClubItemView final
-    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::ClubItemData>> {
+class ClubItemView final : public Engine::Components::UI::ComponentView<
+                               std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>> {
  public:
   static constexpr std::string_view StencilId = "_StencilId";
 
@@ -44,7 +44,7 @@ class ClubItemView final
   Ref<ItemSpotView> SpotView;
 
  private:
-  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::ClubItemData>& model) override;
+  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>& model) override;
   void OnDestroyEvent() override;
   void CompleteScaleTweens();
 

@@ -20,10 +20,11 @@
 #include "ui/inventory/IInventoryService.h"
 
 using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
+using Plumtide::Scenes::Clubhouse::Factory::IClubhouseFactory;
 
 namespace Plumtide::Scenes::Clubhouse {
 
-using Services::Clubhouse::ClubItemEntity;
+using Services::Clubhouse::Catalog::Domain::ClubItemEntity;
 
 void CustomizableSectionView::Awake() {
   for (const Ref<ItemSpotView>& spot : *_itemSpotViews) {
@@ -156,7 +157,7 @@ void CustomizableSectionView::RefreshSectionBox() {
   if (*section.IsUnlocked()) {
     const auto owned = inventory->GetItemEntitiesForSection(*section.Data());
     visible = !_isSelectedBySwapMenu && !_hasItemsPlaced && std::ranges::any_of(owned, [](const auto& item) {
-      return *item->ItemState() != Services::Clubhouse::ClubItemState::Placed;
+      return *item->ItemState() != Services::Clubhouse::Catalog::Domain::ClubItemState::Placed;
     });
   } else {
     visible = *Model->State != SectionState::Unavailable && _availableItemEntities > 0;

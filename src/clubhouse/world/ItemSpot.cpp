@@ -13,8 +13,8 @@
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
-using Services::Clubhouse::ClubItemData;
-using Services::Clubhouse::ClubItemEntity;
+using Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Services::Clubhouse::Catalog::Domain::ClubItemEntity;
 using Status = CV::Framework::Customization::InventoryPart::DataPart::GameItemDto::StatusType;
 
 constexpr float PreviewAlpha = 0.5f;

@@ -14,11 +14,13 @@ class IClubHouseService;
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
 }
+namespace Plumtide::Scenes::Clubhouse::Factory {
+class IClubhouseFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
 class ClubItemView;
-class IClubhouseFactory;
 class SectionRewardComponent;
 class UtilityItemBubbleView;
 
@@ -35,7 +37,7 @@ class ItemSpotView final : public Engine::Core::PanelView<ItemSpotModel> {
   static constexpr float LockedColorValue = 0.5f;
 
   /// The spot's item has changed, or somebody wants it shown again.
-  Event<std::shared_ptr<Services::Clubhouse::ClubItemEntity>> ItemUpdated;
+  Event<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity>> ItemUpdated;
 
   /// Null without a model.
   std::shared_ptr<Services::Clubhouse::ItemSpotEntity> Entity() const {
@@ -93,12 +95,12 @@ class ItemSpotPresenter final : public Engine::Core::PanelPresenter<ItemSpotView
   void OnInjected() override { Initialize(); }
   void OnDispose() override { _listening.End(); }
   Task<> Initialize();
-  Task<> UpdateItemView(std::shared_ptr<Services::Clubhouse::ClubItemEntity> itemEntity);
+  Task<> UpdateItemView(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity> itemEntity);
   /// Whether the update has ended.
-  Task<bool> ShowUtilityPreview(const Services::Clubhouse::ClubItemEntity& itemEntity);
-  Task<> ShowItem(std::shared_ptr<Services::Clubhouse::ClubItemData> data);
+  Task<bool> ShowUtilityPreview(const Services::Clubhouse::Catalog::Domain::ClubItemEntity& itemEntity);
+  Task<> ShowItem(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> data);
 
-  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Factory::IClubhouseFactory> _clubhouseFactory;
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Scope _listening{this};

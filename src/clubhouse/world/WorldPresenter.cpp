@@ -216,7 +216,8 @@ void WorldPresenter::PlaceUtilityItemBubbles() {
   }
 }
 
-Task<> WorldPresenter::AddUtilityItemBubble(std::shared_ptr<Services::Clubhouse::UtilityItemData> item) {
+Task<> WorldPresenter::AddUtilityItemBubble(
+    std::shared_ptr<Services::Clubhouse::Catalog::Domain::UtilityItemData> item) {
   if (!_clubhouseService->Model().FindSection(item->SectionType)) co_return;
   Ref<ItemSpotView> spot;
   for (const Ref<CustomizableSectionView>& section : AllSectionViews()) {

@@ -18,12 +18,14 @@ class IMusicManager;
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
+namespace Plumtide::Scenes::Clubhouse::Factory {
+class IClubhouseFactory;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
 class CustomizableSectionPresenter;
 class UtilityItemBubblePresenter;
-class IClubhouseFactory;
 
 /// Builds the sections of the clubhouse's world, and tells everybody once it has loaded.
 class WorldPresenter final : public Engine::Core::PanelPresenter<WorldView, WorldModel>,
@@ -62,9 +64,9 @@ class WorldPresenter final : public Engine::Core::PanelPresenter<WorldView, Worl
   void RemoveAllSectionRewards();
   bool HasLoaded(const Services::Connection::IConnectionMonitorService& monitor) const;
   void PlaceUtilityItemBubbles();
-  Task<> AddUtilityItemBubble(std::shared_ptr<Services::Clubhouse::UtilityItemData> item);
+  Task<> AddUtilityItemBubble(std::shared_ptr<Services::Clubhouse::Catalog::Domain::UtilityItemData> item);
 
-  Inject<IClubhouseFactory> _clubhouseFactory;
+  Inject<Factory::IClubhouseFactory> _clubhouseFactory;
   Inject<Services::Clubhouse::IClubHouseService> _clubhouseService;
   Inject<Container> _diContainer;
   Inject<Engine::Audio::IMusicManager> _musicManager;

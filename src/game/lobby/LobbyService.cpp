@@ -237,9 +237,9 @@ void LobbyService::RestoreVisit(const EnterToLobbySync& visit) {
   _reconnectLobbyData->CardTypes = *visit.CardTypes;
   _reconnectLobbyData->Prize = CreatePrizeData(_usedCardPackDataId, visit.Prize, 0);
   for (const auto& teamMember : Nio::OrEmpty(visit.TeamMembers)) {
-    const auto member = Friends::FriendInParty::Find(*_friendModel, teamMember.friendId, teamMember.type);
+    const auto member = Friends::Domain::FriendInParty::Find(*_friendModel, teamMember.friendId, teamMember.type);
     if (!member) continue;
-    member->InvitationState = static_cast<Friends::InvitationState>(teamMember.status);
+    member->InvitationState = static_cast<Friends::Domain::InvitationState>(teamMember.status);
     _reconnectLobbyData->Friends.push_back(member);
   }
   if (visit.PowerUpIds) SetPowerUps(*visit.PowerUpIds, true);

@@ -16,8 +16,8 @@ namespace Plumtide::Game::Results {
 /// The friendships that a round has changed. Both lists are in the same order.
 struct FriendsRewardInfo {
   /// As they are now.
-  std::vector<Services::Friends::FriendPtr> NewFriends;
-  std::vector<Services::Friends::FriendshipLevel> OldFriendshipLevels;
+  std::vector<Services::Friends::Domain::FriendPtr> NewFriends;
+  std::vector<Services::Friends::Domain::FriendshipLevel> OldFriendshipLevels;
 };
 
 /// What the player has won in the last round, until the next one ends. The tutorial has a scripted one.

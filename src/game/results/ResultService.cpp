@@ -50,7 +50,7 @@ void ResultService::ApplyFriendships(const std::vector<FriendshipLevelDto>& reco
   Results::FriendsRewardInfo info;
   for (const FriendshipLevelDto& record : records) {
     // The model logs those that it cannot update.
-    const Services::Friends::FriendPtr changed = _friendModel->GetFriend(record.FriendId);
+    const Services::Friends::Domain::FriendPtr changed = _friendModel->GetFriend(record.FriendId);
     if (!changed || !changed->Friendship) continue;
     info.NewFriends.push_back(changed);
     info.OldFriendshipLevels.push_back(*changed->Friendship);

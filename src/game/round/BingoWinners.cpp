@@ -20,7 +20,7 @@ void BingoWinners::Clear() {
 }
 
 BingoRankData BingoWinners::Identify(const BingoRankDto& winner) {
-  if (const Friends::FriendPtr known = FindFriend(winner)) {
+  if (const Friends::Domain::FriendPtr known = FindFriend(winner)) {
     return {.UserName = known->UserName(),
             .FriendshipLevel = known->Friendship ? known->Friendship->Level : BingoRankData::NoFriend,
             .BingoRank = winner.BingoRank,
@@ -31,7 +31,7 @@ BingoRankData BingoWinners::Identify(const BingoRankDto& winner) {
   return {.UserName = userName, .BingoRank = winner.BingoRank, .Avatar = AvatarOfStranger(userName)};
 }
 
-Friends::FriendPtr BingoWinners::FindFriend(const BingoRankDto& winner) const {
+Friends::Domain::FriendPtr BingoWinners::FindFriend(const BingoRankDto& winner) const {
   if (winner.IsNpc) {
     // The server names an NPC by its id.
     for (const auto& [id, npc] : _friendServiceModel->Npc()) {

@@ -11,9 +11,11 @@ namespace Plumtide::Profile::Avatars {
 class IPtdBotAvatarService;
 }
 namespace Plumtide::Services::Friends {
-class Friend;
 class IFriendServiceModel;
-}  // namespace Plumtide::Services::Friends
+}
+namespace Plumtide::Services::Friends::Domain {
+class Friend;
+}
 
 namespace Plumtide::Services::Game {
 
@@ -33,7 +35,7 @@ class BingoWinners final : public Object {
   using Avatar = ReactiveProperty<Sprite>;
 
   BingoRankData Identify(const BingoRankDto& winner);
-  std::shared_ptr<Friends::Friend> FindFriend(const BingoRankDto& winner) const;
+  std::shared_ptr<Friends::Domain::Friend> FindFriend(const BingoRankDto& winner) const;
   std::shared_ptr<Avatar> AvatarOfStranger(const std::string& userName);
 
   Inject<Friends::IFriendServiceModel> _friendServiceModel;

@@ -114,7 +114,7 @@ bool MissionsShopManager::TryGetSkipMissionPrice(const Core::MissionGroupPtr& mi
 
 std::int64_t MissionServiceUtility::CheckAndFillMissionGiver(
     std::int32_t missionType, std::int64_t missionIdentifier, std::int64_t missionGiver,
-    const ReactiveDictionary<std::int64_t, Friends::NpcFriendPtr>& npcDictionary) {
+    const ReactiveDictionary<std::int64_t, Friends::Domain::NpcFriendPtr>& npcDictionary) {
   if (missionType == MissionConstants::ConsumableGiveAwayMissionType || missionGiver != 0) return missionGiver;
   const std::string key = fmt::format(RandomNpcKeyTemplate, missionIdentifier);
   if (Preferences::HasKey(key)) return TryParse<std::int64_t>(Preferences::GetString(key)).value_or(0);

@@ -84,9 +84,9 @@ namespace MissionServiceUtility {
 inline constexpr const char* RandomNpcKeyTemplate = "npc_id_for_mission_{0}";
 
 /// The mission's giver, or one drawn from the player's townspeople and remembered on this device.
-std::int64_t CheckAndFillMissionGiver(std::int32_t missionType, std::int64_t missionIdentifier,
-                                      std::int64_t missionGiver,
-                                      const ReactiveDictionary<std::int64_t, Friends::NpcFriendPtr>& npcDictionary);
+std::int64_t CheckAndFillMissionGiver(
+    std::int32_t missionType, std::int64_t missionIdentifier, std::int64_t missionGiver,
+    const ReactiveDictionary<std::int64_t, Friends::Domain::NpcFriendPtr>& npcDictionary);
 
 }  // namespace MissionServiceUtility
 

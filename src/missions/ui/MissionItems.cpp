@@ -91,7 +91,7 @@ void MissionNpcItem::UpdateExperience() {
 
 void MissionNpcItem::ActivateSpeechBubble() { _speechBubbleObject->SetActive(true); }
 
-void MissionNpcItem::OnModelApplied(const Services::Friends::NpcFriendPtr& npc) {
+void MissionNpcItem::OnModelApplied(const Services::Friends::Domain::NpcFriendPtr& npc) {
   _friendAvatarComponentView->ApplyModel(npc);
   _speechBubbleText->SetColor(npc->Color);
   _speechBubbleObject->SetActive(false);
@@ -408,7 +408,7 @@ void PTDMissionListItemController::OnMissionButtonClickEvent() {
   Model->CurrentMissionState.SetAndForceNotify(MissionState::InProcess);
 }
 
-void PTDMissionListItemController::GoToMission() { _signalSender->Send(Clubhouse::EnterToLobbySignal()); }
+void PTDMissionListItemController::GoToMission() { _signalSender->Send(Clubhouse::Signals::EnterToLobbySignal()); }
 
 void ObtainGameItemMissionListItemController::GoToMission() {
   const auto mission = Model->Mission();

@@ -53,7 +53,7 @@ namespace MissionsUI = CV::Framework::Missions::Core::UI;
 using Core::MissionState;
 
 /// The giver's portrait with the friendship bar, and a speech bubble.
-class MissionNpcItem final : public Engine::Components::UI::ComponentView<Services::Friends::NpcFriendPtr> {
+class MissionNpcItem final : public Engine::Components::UI::ComponentView<Services::Friends::Domain::NpcFriendPtr> {
  public:
   Seconds AnimateFriendshipLevel(Ref<Node> origin);
   void UpdateExperience();
@@ -61,7 +61,7 @@ class MissionNpcItem final : public Engine::Components::UI::ComponentView<Servic
   void Destroy() { GetNode().Destroy(); }
 
  private:
-  void OnModelApplied(const Services::Friends::NpcFriendPtr& npc) override;
+  void OnModelApplied(const Services::Friends::Domain::NpcFriendPtr& npc) override;
 
   Wired<Services::Friends::FriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView"};
   Wired<Node> _speechBubbleObject{this, "speechBubbleObject"};
@@ -130,7 +130,7 @@ class PTDMissionListItemModel final : public MissionsUI::MissionListItemModel {
   bool IsDeleteMissionAvailable() const override;
 
   std::int16_t UserLevel = 0;
-  std::shared_ptr<Services::Clubhouse::ClubItemData> ClubItemData;
+  std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> ClubItemData;
   CurrencyType CurrencyType = CurrencyType::None;
   /// Of give-away missions: what the player has of the component.
   ReactiveProperty<std::int64_t> CurrentCurrencyCount;

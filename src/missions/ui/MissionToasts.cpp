@@ -54,7 +54,7 @@ void PTDMissionToastDecorator::Decorate(PTDMissionToastContent& content,
   }
 }
 
-Task<> PTDMissionToastDecorator::ShowGiver(Ref<Node> root, Services::Friends::NpcFriendPtr npc) {
+Task<> PTDMissionToastDecorator::ShowGiver(Ref<Node> root, Services::Friends::Domain::NpcFriendPtr npc) {
   const Ref<MissionItems::MissionNpcItem> item = co_await _npcFactory->GetNpcMissionAvatar(root);
   if (item) item->ApplyModel(npc);
 }

@@ -77,7 +77,7 @@ class PTDMissionToastDecorator final : public Object {
   void Decorate(PTDMissionToastContent& content, const Services::Missions::PTDMissionPtr& mission);
 
  private:
-  Task<> ShowGiver(Ref<Node> root, Services::Friends::NpcFriendPtr npc);
+  Task<> ShowGiver(Ref<Node> root, Services::Friends::Domain::NpcFriendPtr npc);
 
   Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
   Inject<Services::Inventory::IInventoryService> _inventoryService;

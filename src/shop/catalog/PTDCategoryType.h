@@ -1,7 +1,7 @@
 #pragma once
 
 /// The types of the game's own categories, which lie below the root categories.
-namespace Plumtide::PTDCategoryType {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType {
 
 inline constexpr int Catalog = 10100;
 inline constexpr int Shop = 10200;
@@ -19,4 +19,4 @@ inline constexpr int MansionShop = 10106;
 inline constexpr int PetHotelCollection = 10107;
 inline constexpr int PetHotelShop = 10108;
 
-}  // namespace Plumtide::PTDCategoryType
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType

@@ -118,19 +118,17 @@ class FriendListWindowController
   Scope _viewSubscriptions{this};
 };
 
+}  // namespace CV::Framework::FriendList
+
+namespace CV::Framework::WindowsSystem {
+
 class IFriendListWindowsMapper {
  public:
   virtual ~IFriendListWindowsMapper() = default;
 };
 
-}  // namespace CV::Framework::FriendList
-
-namespace CV::Framework::WindowsSystem {
-
 /// Registers the kit's own window.
-class FriendListWindowsMapper final : public Object,
-                                      public IInitializable,
-                                      public FriendList::IFriendListWindowsMapper {
+class FriendListWindowsMapper final : public Object, public IInitializable, public IFriendListWindowsMapper {
  public:
   DESCRIBE_BASES(FriendListWindowsMapper, IFriendListWindowsMapper)
 

@@ -4,7 +4,7 @@
 #include "platform/text/Strings.h"
 #include "ui/inventory/InventoryDtos.h"
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::Domain {
 
 RealFriend::RealFriend(UserPtr user, std::shared_ptr<FriendshipLevel> friendship)
     : Friend(std::move(friendship)), User(std::move(user)), LastLoadedAvatarVersion(User->AvatarVersion) {}
@@ -21,4 +21,4 @@ NpcFriend::NpcFriend(const CV::Framework::Customization::InventoryPart::DataPart
 
 std::string NpcFriend::DisplayName() const { return Localize("npc_name_" + Split(_assetName, '_').back()); }
 
-}  // namespace Plumtide::Services::Friends
+}  // namespace Plumtide::Services::Friends::Domain

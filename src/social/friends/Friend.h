@@ -21,9 +21,11 @@ struct GameItemDto;
 }  // namespace CV::Framework::Customization::InventoryPart::DataPart
 
 namespace Plumtide::Services::Friends {
-
 using CV::Framework::Friends::FriendStatus;
 using CV::Framework::Friends::UserPtr;
+}  // namespace Plumtide::Services::Friends
+
+namespace Plumtide::Services::Friends::Domain {
 
 struct FriendshipLevel {
   explicit FriendshipLevel(std::shared_ptr<const Nio::Segment> segment) : LpsSegment(std::move(segment)) {}
@@ -68,7 +70,7 @@ class RealFriend final : public Friend {
   std::string UserName() const override { return User->UserName; }
   std::string DisplayName() const override { return UserName(); }
   bool IsOnline() const { return User->IsOnline; }
-  Friends::FriendStatus FriendStatus() const { return User->FriendStatus; }
+  CV::Framework::Friends::FriendStatus FriendStatus() const { return User->FriendStatus; }
 
   UserPtr User;
   ReactiveProperty<int> LastLoadedAvatarVersion;
@@ -104,4 +106,4 @@ using FriendPtr = std::shared_ptr<Friend>;
 using RealFriendPtr = std::shared_ptr<RealFriend>;
 using NpcFriendPtr = std::shared_ptr<NpcFriend>;
 
-}  // namespace Plumtide::Services::Friends
+}  // namespace Plumtide::Services::Friends::Domain

@@ -14,6 +14,9 @@ using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitte
     TransformParticleEmitSettings;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
     RewardParticleType;
+using Plumtide::Services::Friends::Domain::FriendPtr;
+using Plumtide::Services::Friends::Domain::NpcFriend;
+using Plumtide::Services::Friends::Domain::RealFriend;
 
 namespace Plumtide::Services::Friends {
 

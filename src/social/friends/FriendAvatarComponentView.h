@@ -20,6 +20,8 @@ class IPTDProfileService;
 
 namespace Plumtide::Services::Friends {
 
+using Domain::FriendPtr;
+
 class FriendAvatarComponentView final : public Engine::Components::UI::ComponentView<FriendPtr> {
  public:
   static constexpr float ParticleAmountMultiplier = 0.002f;

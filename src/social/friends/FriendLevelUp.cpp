@@ -15,6 +15,8 @@
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::PlatformClient::Messages::Notify::Friends::FriendClaimLevelUpGiftNotify;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
+using Plumtide::Services::Friends::Domain::FriendshipLevel;
+using Plumtide::Services::Friends::Domain::NpcFriend;
 
 namespace Plumtide::Services::Friends {
 

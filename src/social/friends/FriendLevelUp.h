@@ -34,6 +34,7 @@ namespace Plumtide::Services::Friends {
 
 class IFriendServiceModel;
 using CV::Framework::Profile::LevelUpRewardData;
+using Domain::NpcFriendPtr;
 
 struct NpcLevelUpParameters final : IWindowParameters {
   NpcFriendPtr NpcFriend;
@@ -100,7 +101,7 @@ class FriendLevelUpService final : public Object, public IFriendLevelUpService {
 
  private:
   void RebuildQueue();
-  std::vector<LevelUpRewardData> GiftOf(const FriendshipLevel& friendship, int level) const;
+  std::vector<LevelUpRewardData> GiftOf(const Domain::FriendshipLevel& friendship, int level) const;
   void OpenPopUp(std::shared_ptr<NpcLevelUpParameters> parameters);
   static Task<> LoadPose(std::shared_ptr<ReactiveProperty<Sprite>> pose, Task<Sprite> loading);
 

@@ -17,6 +17,7 @@ using Plumtide::PlatformClient::Messages::Sync::Friends::FriendClaimLevelUpGiftS
 using Plumtide::PlatformClient::Messages::Sync::Friends::FriendshipUpdateSync;
 using Plumtide::PlatformClient::Messages::Sync::Friends::UpdateListFriendshipLevelMessageSync;
 using Plumtide::PlatformClient::Messages::Sync::Friends::VisitClubhouseSync;
+using Plumtide::Services::Friends::Domain::RealFriendPtr;
 
 namespace Plumtide::Services::Friends {
 
@@ -63,8 +64,8 @@ void FriendService::OnVisitAnswered(const VisitClubhouseSync& sync) {
     return;
   }
   _visitedFriend = _friends->GetUser(sync.FriendId);
-  SignalSender->Send(Scenes::Clubhouse::VisitFriendClubhouseSignal{.CustomizationGroupPlayerDataDto = sync.Data,
-                                                                   .PlayerItems = Nio::OrEmpty(sync.PlayerItems)});
+  SignalSender->Send(Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal{
+      .CustomizationGroupPlayerDataDto = sync.Data, .PlayerItems = Nio::OrEmpty(sync.PlayerItems)});
 }
 
 void FriendService::OnClaimAnswered(const FriendClaimLevelUpGiftSync& sync) {

@@ -24,6 +24,8 @@ struct VisitClubhouseSync;
 
 namespace Plumtide::Services::Friends {
 
+using Domain::FriendPtr;
+
 class FriendServiceModel;
 
 /// Adds the game's own to the friend list: NPC friends from the inventory, avatars, friendship levels and visits.

@@ -6,6 +6,12 @@
 #include "ui/inventory/InventoryDtos.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
+using Plumtide::Services::Friends::Domain::FriendPtr;
+using Plumtide::Services::Friends::Domain::FriendshipLevel;
+using Plumtide::Services::Friends::Domain::NpcFriend;
+using Plumtide::Services::Friends::Domain::NpcFriendPtr;
+using Plumtide::Services::Friends::Domain::RealFriend;
+using Plumtide::Services::Friends::Domain::RealFriendPtr;
 
 namespace Plumtide::Services::Friends {
 namespace {

@@ -16,6 +16,9 @@ class IPTDProfileModel;
 namespace Plumtide::Services::Friends {
 
 using CV::Framework::Configs::Configs::Config;
+using Domain::FriendPtr;
+using Domain::NpcFriendPtr;
+using Domain::RealFriendPtr;
 using PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
 
 struct FriendLpsConfig final : Config {

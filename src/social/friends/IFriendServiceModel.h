@@ -5,6 +5,9 @@
 
 namespace Plumtide::Services::Friends {
 
+using Domain::NpcFriendPtr;
+using Domain::RealFriendPtr;
+
 /// The player's real and NPC friends. Each lookup gives null for an unknown id.
 class IFriendServiceModel : public virtual CV::Framework::FriendList::IFriendListServiceModel {
  public:

@@ -11,7 +11,7 @@ class IPTDFriendService : public virtual CV::Framework::Friends::IFriendListServ
   /// If the server agrees, a VisitFriendClubhouseSignal follows.
   virtual void VisitFriend(int userId) = 0;
   /// The host of the latest visit, also after it. May be null.
-  virtual FriendPtr GetVisitedFriend() const = 0;
+  virtual Domain::FriendPtr GetVisitedFriend() const = 0;
 };
 
 }  // namespace Plumtide::Services::Friends

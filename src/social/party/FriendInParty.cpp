@@ -2,7 +2,7 @@
 
 #include "social/friends/IFriendServiceModel.h"
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::Domain {
 
 FriendInParty::FriendInParty(FriendPtr member)
     : Friend(std::move(member)), Id(Friend->Id()), IsNpc(std::dynamic_pointer_cast<NpcFriend>(Friend) != nullptr) {}
@@ -17,4 +17,4 @@ bool FriendInParty::IsValidToBeInParty() const {
   return IsNpc || (player && player->IsOnline() && player->FriendStatus() == FriendStatus::Confirmed);
 }
 
-}  // namespace Plumtide::Services::Friends
+}  // namespace Plumtide::Services::Friends::Domain

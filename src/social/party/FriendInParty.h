@@ -4,8 +4,10 @@
 #include "social/friends/Friend.h"
 
 namespace Plumtide::Services::Friends {
-
 class IFriendServiceModel;
+}
+
+namespace Plumtide::Services::Friends::Domain {
 
 enum class InvitationState { Pending, Accepted, Declined };
 DESCRIBE_ENUM(InvitationState, Pending, Accepted, Declined)
@@ -25,9 +27,9 @@ class FriendInParty {
   const FriendPtr Friend;
   const std::int64_t Id;
   const bool IsNpc;
-  ReactiveProperty<Friends::InvitationState> InvitationState;
+  ReactiveProperty<Domain::InvitationState> InvitationState;
 };
 
 using FriendInPartyPtr = std::shared_ptr<FriendInParty>;
 
-}  // namespace Plumtide::Services::Friends
+}  // namespace Plumtide::Services::Friends::Domain

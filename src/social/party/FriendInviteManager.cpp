@@ -28,6 +28,10 @@ using Plumtide::PlatformClient::Messages::Sync::Friends::UpdateTeamMemberSync;
 using Plumtide::PlatformClient::Messages::Sync::Game::GameAbortedSync;
 using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
+using Plumtide::Services::Friends::Domain::FriendInParty;
+using Plumtide::Services::Friends::Domain::FriendInPartyPtr;
+using Plumtide::Services::Friends::Domain::InvitationState;
+using Plumtide::Services::Friends::Domain::RealFriendPtr;
 
 namespace Plumtide::Services::Friends::FriendInvite {
 namespace {

@@ -13,6 +13,8 @@ class IUserModel;
 
 namespace Plumtide::Services::Friends::FriendInvite {
 
+using Domain::FriendInPartyPtr;
+
 /// Follows the server's team messages, and sends the player's invitations and answers. The project has one, and the
 /// lobby's scene another for its own panels. The scene's starts from what the project's knows, since the team list
 /// that an accepted invitation brings arrives while the scene is still loading, and leaves the inviter to it: the

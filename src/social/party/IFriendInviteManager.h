@@ -21,7 +21,7 @@ class IFriendInviteManager {
  public:
   virtual ~IFriendInviteManager() = default;
 
-  virtual const ReactiveCollection<FriendInPartyPtr>& InvitedFriends() const = 0;
+  virtual const ReactiveCollection<Domain::FriendInPartyPtr>& InvitedFriends() const = 0;
   virtual const ReactiveProperty<int>& MaxInvitedFriends() const = 0;
   /// Null unless the player is a guest in somebody's party.
   virtual const ReactiveProperty<UserPtr>& InviterUser() const = 0;

@@ -78,14 +78,14 @@ Routine CollectiblesCatalogOnboardingPresenter::CheckToDestroyHighlight(Ref<Node
 }
 
 void CollectiblesOnboardingTriggerChecker::OnSubscribe() {
-  SignalSubscriber->Subscribe<Scenes::Clubhouse::ViewedCatalogCollectionsChanged>(
+  SignalSubscriber->Subscribe<Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged>(
       _listening, this, &CollectiblesOnboardingTriggerChecker::OnViewedCatalogCollectionsChanged);
 }
 
 void CollectiblesOnboardingTriggerChecker::OnUnsubscribe() { _listening.Renew(); }
 
 void CollectiblesOnboardingTriggerChecker::OnViewedCatalogCollectionsChanged(
-    const Scenes::Clubhouse::ViewedCatalogCollectionsChanged& signal) {
+    const Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged& signal) {
   // Another tutorial or onboarding has narrowed the clubhouse: the next book will do.
   const auto hud = Engine::Core::DynamicInjection::TryResolve<Scenes::Clubhouse::IClubhouseHudPresenter>();
   if (!hud || *hud->EnabledClubhouseFeatures() != ClubhouseFeatures::All) return;

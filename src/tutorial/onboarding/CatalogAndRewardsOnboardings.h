@@ -11,7 +11,7 @@
 #include "tutorial/framework/OnboardingControllerPresenter.h"
 #include "tutorial/onboarding/OnboardingTriggerChecker.h"
 
-namespace Plumtide::Scenes::Clubhouse {
+namespace Plumtide::Scenes::Clubhouse::Signals {
 struct ViewedCatalogCollectionsChanged;
 }
 namespace Plumtide::Scenes::FTUE::Components {
@@ -49,7 +49,7 @@ class CollectiblesOnboardingTriggerChecker final : public OnboardingTriggerCheck
  private:
   void OnSubscribe() override;
   void OnUnsubscribe() override;
-  void OnViewedCatalogCollectionsChanged(const Scenes::Clubhouse::ViewedCatalogCollectionsChanged& signal);
+  void OnViewedCatalogCollectionsChanged(const Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged& signal);
 
   Scope _listening{this};
 };

@@ -9,8 +9,8 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Onboarding {
 
-using Services::Clubhouse::Catalog::CatalogCollectionEntity;
-using Services::Clubhouse::Catalog::CatalogItemEntity;
+using Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity;
+using Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity;
 
 bool IsCollectibleCurrency(CurrencyType currency) {
   return currency != CurrencyType::Coins && currency != CurrencyType::Diamonds && currency != CurrencyType::Supplies;

@@ -35,7 +35,7 @@ void EarlyGameHintController::OnSpeechBubbleClicked() {
   // While a tutorial or another event holds the world, the bubble waits.
   if (!_worldMapPresenter || !_worldMapPresenter->IsEventAvailable()) return;
   if (CanAffordAnyCatalogEntity()) return _signalSender->SendEmpty<Services::Clubhouse::Catalog::OpenCatalogSignal>();
-  _signalSender->SendEmpty<Scenes::Clubhouse::EnterToLobbySignal>();
+  _signalSender->SendEmpty<Scenes::Clubhouse::Signals::EnterToLobbySignal>();
 }
 
 bool EarlyGameHintController::CanAffordAnyCatalogEntity() const {

@@ -17,7 +17,7 @@ class IClubItemFactory {
   virtual ~IClubItemFactory() = default;
 
   /// The item's thumbnail if it has one, and else its full picture.
-  virtual void GetSprite(std::shared_ptr<Services::Clubhouse::ClubItemData> itemData,
+  virtual void GetSprite(std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> itemData,
                          Callback<void(Sprite)> callback) = 0;
 
   // Without a callback these load nothing.

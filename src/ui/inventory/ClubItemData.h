@@ -6,9 +6,7 @@
 
 #include "ui/currency/CurrencyType.h"
 
-namespace Plumtide::Services::Clubhouse {
-
-using Catalog::Domain::CurrencyType;
+namespace Plumtide::Services::Clubhouse::Catalog::Domain {
 
 /// One kind of furniture or decoration. The inventory makes one for each game item, and everybody shares it.
 struct ClubItemData {
@@ -38,4 +36,4 @@ struct UtilityItemData final : ClubItemData {
   int GeneratedAmount = 0;
 };
 
-}  // namespace Plumtide::Services::Clubhouse
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain

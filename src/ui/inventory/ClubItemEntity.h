@@ -6,7 +6,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "ui/inventory/ClubItemData.h"
 
-namespace Plumtide::Services::Clubhouse {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain {
 
 /// An item is Unlocked while it stands on no spot. None is the state of a placeholder.
 enum class ClubItemState { None, Unlocked, Placed, Locked };
@@ -30,4 +30,4 @@ class ClubItemEntity {
   ReactiveProperty<ClubItemState> _itemState;
 };
 
-}  // namespace Plumtide::Services::Clubhouse
+}  // namespace Plumtide::Services::Clubhouse::Catalog::Domain

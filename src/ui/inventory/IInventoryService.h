@@ -19,11 +19,11 @@ struct PtdSectionData;
 
 namespace Plumtide::Services::Inventory {
 
+using Clubhouse::Catalog::Domain::ClubItemData;
+using Clubhouse::Catalog::Domain::ClubItemEntity;
 using Clubhouse::Catalog::Domain::CurrencyType;
 using Clubhouse::Catalog::Domain::LiveAmount;
 
-using Clubhouse::ClubItemData;
-using Clubhouse::ClubItemEntity;
 using ClubItemEntities = std::vector<std::shared_ptr<ClubItemEntity>>;
 /// By instance id.
 using OwnedClubItems = ReactiveDictionary<std::int64_t, std::shared_ptr<ClubItemEntity>>;

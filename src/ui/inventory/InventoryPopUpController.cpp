@@ -21,10 +21,11 @@ namespace {
 constexpr Vector2 TooltipPosition{0, 60};
 constexpr int TooltipSortingOrder = 250;
 
-bool IsInStorage(const Services::Clubhouse::ClubItemEntity& entity) {
+bool IsInStorage(const Services::Clubhouse::Catalog::Domain::ClubItemEntity& entity) {
   constexpr int hidden =
       static_cast<int>(CV::Framework::Customization::InventoryPart::DataPart::GameItemDto::StatusType::Hidden);
-  return *entity.ItemState() != Services::Clubhouse::ClubItemState::Placed && entity.Data->Status != hidden;
+  return *entity.ItemState() != Services::Clubhouse::Catalog::Domain::ClubItemState::Placed &&
+         entity.Data->Status != hidden;
 }
 
 class InventoryPopUpMapper final : public Object, public IInitializable {

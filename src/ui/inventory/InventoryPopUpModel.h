@@ -19,7 +19,7 @@ class InventoryPopUpModel final : public WindowSystem::Windows::WindowModel {
   };
 
   struct ClubItemStack {
-    std::shared_ptr<Services::Clubhouse::ClubItemData> Item;
+    std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> Item;
     int Count = 0;
   };
 

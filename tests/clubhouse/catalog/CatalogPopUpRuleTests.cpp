@@ -13,8 +13,8 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Scenes::Clubhouse;
-using Services::Clubhouse::Catalog::CatalogPageCollection;
-using Services::Clubhouse::Catalog::CatalogPageData;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageCollection;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageData;
 
 std::shared_ptr<CatalogPageCollection> WithPages(int count) {
   auto collection = std::make_shared<CatalogPageCollection>();
@@ -72,14 +72,14 @@ TEST(CatalogTopBar, ShowsSuppliesForCraftedCollectionsCoinsAndDiamondsForBoughtO
   CatalogSamples samples;
   const auto priced = [&](CurrencyType currency) {
     const auto purse = std::make_shared<CatalogSamples::Purse>(0);
-    const Services::Clubhouse::Catalog::CatalogItemData data{
-        .ClubItemData = std::make_shared<Services::Clubhouse::ClubItemData>(), .MaxAmount = 1};
+    const Services::Clubhouse::Catalog::Domain::Data::CatalogItemData data{
+        .ClubItemData = std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>(), .MaxAmount = 1};
     return Make<CatalogSamples::Item>(
         data, CatalogSamples::Item::CostList{Make<ReactiveCostData>(currency, purse, 100)}, 0, samples.Level);
   };
   const auto free = [&] {
-    const Services::Clubhouse::Catalog::CatalogItemData data{
-        .ClubItemData = std::make_shared<Services::Clubhouse::ClubItemData>(), .MaxAmount = 1};
+    const Services::Clubhouse::Catalog::Domain::Data::CatalogItemData data{
+        .ClubItemData = std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>(), .MaxAmount = 1};
     return Make<CatalogSamples::Item>(data, CatalogSamples::Item::CostList{}, 0, samples.Level);
   };
   const auto of = [](std::shared_ptr<CatalogSamples::Collection> entity) {

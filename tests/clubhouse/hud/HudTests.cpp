@@ -30,6 +30,16 @@
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
 using CV::Framework::UserConfig::Core::Models::UserConfigModel;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryBoxClicked;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryOpeningFailed;
+using Plumtide::Scenes::Clubhouse::Signals::FinishedShowingNewItems;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryItemsClicked;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryTruckSignal;
+using Plumtide::Scenes::Clubhouse::Signals::VaultClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 

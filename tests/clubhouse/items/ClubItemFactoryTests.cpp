@@ -14,7 +14,7 @@ class ClubItemSprites : public SharedUiTest {
 };
 
 TEST_F(ClubItemSprites, SpritesAreLoadedOnce) {
-  const auto item = std::make_shared<Services::Clubhouse::ClubItemData>();
+  const auto item = std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>();
   std::vector<bool> delivered;
   const Callback<void(Sprite)> note(&stage, [&](Sprite sprite) { delivered.push_back(static_cast<bool>(sprite)); });
   ExpectError("Asset name is null");

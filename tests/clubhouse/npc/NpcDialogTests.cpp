@@ -12,6 +12,10 @@
 #include "ui/inventory/InventoryDtos.h"
 
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
+using Plumtide::Services::Friends::Domain::FriendshipLevel;
+using Plumtide::Services::Friends::Domain::NpcFriend;
+using Plumtide::Services::Friends::Domain::NpcFriendPtr;
+using Plumtide::Services::Friends::Domain::RealFriendPtr;
 
 namespace Testing {
 namespace {

@@ -4,9 +4,12 @@
 #include "support/CatalogSamples.h"
 #include "support/scene/SceneTest.h"
 
+namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
 using Plumtide::Services::Clubhouse::Catalog::Proxy::CatalogProxy;
+using Plumtide::Services::Clubhouse::Catalog::Proxy::LayOutPages;
 using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 
 namespace Testing {

@@ -18,9 +18,13 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Signals::CatalogEntitiesLoaded;
 

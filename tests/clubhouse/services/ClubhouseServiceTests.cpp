@@ -23,8 +23,11 @@
 
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::UtilityItemData;
 
 namespace Testing {
 namespace {

@@ -7,6 +7,8 @@
 #include "support/LogWatch.h"
 #include "ui/SharedUiTest.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Proxy::CatalogPageCollection;
+
 namespace Testing {
 namespace {
 

@@ -15,7 +15,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace Plumtide::Clubhouse::Town;
-using Scenes::Clubhouse::EnterToLobbySignal;
+using Scenes::Clubhouse::Signals::EnterToLobbySignal;
 using Town::TownMapGameNodeSpotView;
 using Town::TownMapTradeNodeSpotView;
 using GameNode = Nio::STownMapNodes::GameNode;

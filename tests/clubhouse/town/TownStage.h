@@ -38,7 +38,7 @@ struct PrizeLobby final : Plumtide::Services::Lobby::ILobbyService {
 
   PrizePtr CreatePrizeData(int packId, std::int64_t prizeItemId, std::int64_t updateTime) override {
     if (prizeItemId != 17 && prizeItemId != 25) return nullptr;
-    auto item = std::make_shared<Plumtide::Services::Clubhouse::ClubItemData>();
+    auto item = std::make_shared<Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData>();
     item->Id = prizeItemId;
     item->AssetName = prizeItemId == 17 ? "BingoHall/c_bingo_board_01" : "BingoHall/c_bingo_board_02";
     return Make<Plumtide::Scenes::Lobby::Domain::PrizeData>(
@@ -86,8 +86,12 @@ struct Sections final : Plumtide::Services::Clubhouse::IClubHouseService {
   bool IsFriendClubhouse() const override { return false; }
   bool IsInitialized() const override { return true; }
   const Plumtide::Services::Clubhouse::IClubhouseServiceModel& Model() const override { return ServiceModel; }
-  Task<bool> NotifyItemSwapped(int, const Plumtide::Services::Clubhouse::ClubItemEntity&) override { co_return false; }
-  Task<bool> NotifyItemRemoved(int, const Plumtide::Services::Clubhouse::ClubItemEntity&) override { co_return false; }
+  Task<bool> NotifyItemSwapped(int, const Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity&) override {
+    co_return false;
+  }
+  Task<bool> NotifyItemRemoved(int, const Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity&) override {
+    co_return false;
+  }
   void BuildSection(const Plumtide::Services::Clubhouse::PtdSectionData&, Callback<void(bool)>) override {}
 
   Plumtide::Services::Clubhouse::ClubhouseServiceModel ServiceModel;

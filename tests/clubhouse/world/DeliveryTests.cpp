@@ -16,6 +16,12 @@
 #include "ui/toasts/IToastManager.h"
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryBoxClicked;
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryOpeningFailed;
+using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryTruckSignal;
+using Plumtide::Scenes::Clubhouse::Signals::ShowVaultDeliverySignal;
+using Plumtide::Scenes::Clubhouse::Signals::VaultClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
 
 namespace Testing {
 namespace {
@@ -100,9 +106,10 @@ class DeliveryInTheWorld : public SceneTest {
     presenter = Scene::Active()->GetContainer()->Create<DeliveryPresenter>(view, std::make_shared<DeliveryModel>());
   }
 
-  static std::vector<std::shared_ptr<Services::Clubhouse::ClubItemData>> Items(int count) {
-    std::vector<std::shared_ptr<Services::Clubhouse::ClubItemData>> items;
-    for (int i = 0; i < count; ++i) items.push_back(std::make_shared<Services::Clubhouse::ClubItemData>());
+  static std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>> Items(int count) {
+    std::vector<std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>> items;
+    for (int i = 0; i < count; ++i)
+      items.push_back(std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>());
     return items;
   }
   void Load() {

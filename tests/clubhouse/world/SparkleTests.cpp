@@ -11,6 +11,7 @@
 #include "ui/SharedUiInstaller.h"
 
 using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
+using Plumtide::Scenes::Clubhouse::Factory::IClubhouseFactory;
 
 namespace Testing {
 namespace {

@@ -26,6 +26,10 @@
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
+using Plumtide::Scenes::Clubhouse::Factory::IClubhouseFactory;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemState;
 
 namespace Testing {
 namespace {

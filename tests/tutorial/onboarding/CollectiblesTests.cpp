@@ -3,6 +3,14 @@
 #include "support/FakeInventory.h"
 #include "tutorial/onboarding/Collectibles.h"
 
+using Plumtide::Services::Clubhouse::Catalog::Domain::Data::CatalogCollectionData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Data::CatalogItemData;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionPtr;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
+using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::PlayerLevel;
+
 namespace Testing {
 namespace {
 

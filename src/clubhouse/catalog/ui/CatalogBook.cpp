@@ -13,8 +13,8 @@ using Plumtide::PlatformClient::Extensions::FindIndexOf;
 
 namespace Plumtide::Scenes::Clubhouse {
 
-using Services::Clubhouse::Catalog::CatalogPageCollection;
-using Services::Clubhouse::Catalog::CatalogPageData;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageCollection;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageData;
 
 constexpr int RestingPaper = 2;
 constexpr float ClosedScale = 0.8f;
@@ -279,7 +279,7 @@ void CatalogBookPresenter::SelectFirstItemOfInterest() {
   if (page >= 0) SetCurrentPage(page);
 }
 
-void CatalogBookPresenter::SelectItem(const Services::Clubhouse::Catalog::CatalogItemPtr& item) {
+void CatalogBookPresenter::SelectItem(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& item) {
   const auto collection = *Model->PageCollection;
   if (!item || !collection) return;
   const int page = FindIndexOf(collection->Pages,

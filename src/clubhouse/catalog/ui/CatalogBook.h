@@ -15,7 +15,7 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
-using CatalogPageWindow = std::array<std::shared_ptr<Services::Clubhouse::Catalog::CatalogPageData>, 6>;
+using CatalogPageWindow = std::array<std::shared_ptr<Services::Clubhouse::Catalog::Proxy::CatalogPageData>, 6>;
 
 class CatalogBookModel final : public Engine::Core::PanelModel {
  public:
@@ -34,7 +34,8 @@ class CatalogBookModel final : public Engine::Core::PanelModel {
   ReactiveProperty<CatalogPageWindow> CurrentPageData;
 
   /// The pages of spread p − 1, p and p + 1.
-  static CatalogPageWindow WindowFor(const Services::Clubhouse::Catalog::CatalogPageCollection& collection, int spread);
+  static CatalogPageWindow WindowFor(const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection& collection,
+                                     int spread);
 
  private:
   void OnPageIndexChanged(int pageIndex);
@@ -116,7 +117,7 @@ class CatalogBookPresenter final : public Engine::Core::PanelPresenter<CatalogBo
   void SetData(CatalogCollectionPtr collection) { Model->SetItems(std::move(collection), true); }
   void SetActive(bool active) { View->SetActive(active); }
   void SelectFirstItemOfInterest();
-  void SelectItem(const Services::Clubhouse::Catalog::CatalogItemPtr& item);
+  void SelectItem(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& item);
   void SetCurrentPage(int page) { Model->PageIndex.SetAndForceNotify(page / 2); }
   const std::vector<int>& CatalogTypes() const { return View->CatalogTypes(); }
   Ref<CatalogBookView> BookView() const { return View; }

@@ -7,11 +7,13 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Tweens.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged;
+
 namespace Plumtide::Scenes::Clubhouse {
 
 constexpr Seconds MarkerFadeTime = 500ms;
 
-void ShowPriceIndicators(const Services::Clubhouse::Catalog::CatalogCollectionEntity& collection,
+void ShowPriceIndicators(const Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity& collection,
                          const std::vector<Ref<Node>>& collectible, const std::vector<Ref<Node>>& shop) {
   const bool buyable = collection.IsBuyable();
   const bool craftable = collection.IsCraftable();

@@ -19,9 +19,11 @@ class ICatalogFactory;
 
 namespace Plumtide::Scenes::Clubhouse {
 
+namespace Signals {
 struct ViewedCatalogCollectionsChanged;
+}
 
-using CatalogCollectionPtr = std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection>;
+using CatalogCollectionPtr = std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection>;
 
 /// A collection's picture, unlock level, progress and state; on its carousel entry and in its open book.
 class CatalogCollectionCover final : public Engine::Components::UI::ComponentView<CatalogCollectionPtr> {
@@ -47,7 +49,7 @@ class CatalogCollectionCover final : public Engine::Components::UI::ComponentVie
 };
 
 /// Shows which collections are craftable and which are bought in the shop.
-void ShowPriceIndicators(const Services::Clubhouse::Catalog::CatalogCollectionEntity& collection,
+void ShowPriceIndicators(const Services::Clubhouse::Catalog::Domain::Entity::CatalogCollectionEntity& collection,
                          const std::vector<Ref<Node>>& collectible, const std::vector<Ref<Node>>& shop);
 
 /// A collection in the carousel, or a placeholder without one. Marks a collection that the player has not opened.
@@ -67,7 +69,7 @@ class CatalogCarouselItem final : public Engine::Components::UI::ComponentView<C
   void OnModelApplied(const CatalogCollectionPtr& collection) override;
   void OnDestroyEvent() override;
   void OnUnlockedChanged(bool unlocked);
-  void OnViewedCollectionsChanged(const ViewedCatalogCollectionsChanged& signal);
+  void OnViewedCollectionsChanged(const Signals::ViewedCatalogCollectionsChanged& signal);
   void ShowMarker(bool shown);
 
   Wired<CatalogCollectionCover> _coverComponent{this, "coverComponent"};

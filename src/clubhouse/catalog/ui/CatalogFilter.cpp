@@ -8,10 +8,12 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged;
+
 namespace Plumtide::Scenes::Clubhouse {
 
-using Services::Clubhouse::Catalog::CatalogBooks;
-using Services::Clubhouse::Catalog::CatalogPageCollection;
+using Services::Clubhouse::Catalog::Proxy::CatalogBooks;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageCollection;
 
 void CatalogBaseFilterItem::SetActive(bool active) {
   _isActive = active;

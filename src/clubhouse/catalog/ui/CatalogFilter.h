@@ -14,9 +14,11 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 class CatalogCarouselItem;
+namespace Signals {
 struct ViewedCatalogCollectionsChanged;
+}
 
-using CatalogGroups = std::shared_ptr<const Services::Clubhouse::Catalog::CatalogBooks>;
+using CatalogGroups = std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogBooks>;
 
 class CatalogBaseFilterItem : public Component {
  public:
@@ -24,7 +26,7 @@ class CatalogBaseFilterItem : public Component {
   Ref<Button> GetButton() const { return _button; }
   virtual void SetActive(bool active);
   void SetStartValue() { SetActive(*_startValue); }
-  virtual bool IsAvailable(const Services::Clubhouse::Catalog::CatalogBooks& groups) = 0;
+  virtual bool IsAvailable(const Services::Clubhouse::Catalog::Proxy::CatalogBooks& groups) = 0;
   virtual bool CheckFilter(const CatalogCarouselItem& entry) const = 0;
 
  protected:
@@ -41,14 +43,14 @@ class CatalogBaseFilterItem : public Component {
 class CatalogTypeFilterItem final : public CatalogBaseFilterItem {
  public:
   void SetActive(bool active) override;
-  bool IsAvailable(const Services::Clubhouse::Catalog::CatalogBooks& groups) override;
+  bool IsAvailable(const Services::Clubhouse::Catalog::Proxy::CatalogBooks& groups) override;
   bool CheckFilter(const CatalogCarouselItem& entry) const override;
 
  private:
   void Awake() override;
-  bool IsOfMyTypes(const Services::Clubhouse::Catalog::CatalogPageCollection& collection) const;
+  bool IsOfMyTypes(const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection& collection) const;
   void RefreshMarker(std::int64_t leftOut = -1);
-  void OnViewedCollectionsChanged(const ViewedCatalogCollectionsChanged& signal);
+  void OnViewedCollectionsChanged(const Signals::ViewedCatalogCollectionsChanged& signal);
 
   Wired<std::vector<int>> _catalogTypes{this, "catalogTypes", std::vector<int>{}};
   Wired<Node> _newCatalogEffectContainer{this, "newCatalogEffectContainer"};
@@ -57,14 +59,15 @@ class CatalogTypeFilterItem final : public CatalogBaseFilterItem {
       UI::HUD::Own::Components::ViewedNewNotificationsData>>
       _viewedNotifications;
   Inject<ISignalSubscriber> _signalSubscriber;
-  std::vector<std::shared_ptr<const Services::Clubhouse::Catalog::CatalogPageCollection>> _affectedPageCollections;
+  std::vector<std::shared_ptr<const Services::Clubhouse::Catalog::Proxy::CatalogPageCollection>>
+      _affectedPageCollections;
   Scope _catalogSubscriptions{this};
 };
 
 /// Adds the completed collections while it is on.
 class CatalogCompletedFilterItem final : public CatalogBaseFilterItem {
  public:
-  bool IsAvailable(const Services::Clubhouse::Catalog::CatalogBooks&) override { return true; }
+  bool IsAvailable(const Services::Clubhouse::Catalog::Proxy::CatalogBooks&) override { return true; }
   bool CheckFilter(const CatalogCarouselItem& entry) const override;
 };
 

@@ -14,7 +14,7 @@
 #include "social/friends/FriendAvatarComponentView.h"
 #include "ui/currency/ReactiveCurrencyView.h"
 
-namespace Plumtide::Services::Clubhouse::Catalog {
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
 class ICatalogProxy;
 }
 namespace Plumtide::Scenes::Generic::Factories {
@@ -25,10 +25,10 @@ namespace Plumtide::Scenes::Clubhouse {
 
 class CatalogItemComponentModel {
  public:
-  explicit CatalogItemComponentModel(Services::Clubhouse::Catalog::CatalogItemPtr entity)
+  explicit CatalogItemComponentModel(Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr entity)
       : CatalogItemEntity(std::move(entity)) {}
 
-  const Services::Clubhouse::Catalog::CatalogItemPtr CatalogItemEntity;
+  const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr CatalogItemEntity;
   /// A purchase in the open catalog completed the item.
   bool SessionCompleted = false;
 };
@@ -44,7 +44,9 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   void SetHighlighted(bool highlighted);
 
   /// Null for an empty place.
-  Services::Clubhouse::Catalog::CatalogItemPtr Data() const { return Model ? Model->CatalogItemEntity : nullptr; }
+  Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr Data() const {
+    return Model ? Model->CatalogItemEntity : nullptr;
+  }
   const std::vector<Ref<Engine::Components::UI::CurrencyComponents::ReactiveCostView>>& CostViews() const {
     return *_costViews;
   }
@@ -95,7 +97,7 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   Wired<Image> _locationIndicator{this, "locationIndicator"};
   WiredList<Image> _colorableGraphics{this, "colorableGraphics"};
 
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
 };
 

@@ -4,7 +4,7 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
-using Services::Clubhouse::Catalog::CatalogPageData;
+using Services::Clubhouse::Catalog::Proxy::CatalogPageData;
 
 void CatalogPageComponent::Awake() {
   for (const Ref<CatalogItemComponent>& item : *_itemComponents) {

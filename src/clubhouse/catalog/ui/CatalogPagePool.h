@@ -11,10 +11,10 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
-class CatalogPageComponent final
-    : public Engine::Components::UI::ComponentView<std::shared_ptr<Services::Clubhouse::Catalog::CatalogPageData>> {
+class CatalogPageComponent final : public Engine::Components::UI::ComponentView<
+                                       std::shared_ptr<Services::Clubhouse::Catalog::Proxy::CatalogPageData>> {
  public:
-  const std::shared_ptr<Services::Clubhouse::Catalog::CatalogPageData>& Data() const { return Model; }
+  const std::shared_ptr<Services::Clubhouse::Catalog::Proxy::CatalogPageData>& Data() const { return Model; }
   const std::vector<Ref<CatalogItemComponent>>& ItemComponents() const { return *_itemComponents; }
   int ItemCount() const { return static_cast<int>(_itemComponents->size()); }
 
@@ -26,7 +26,7 @@ class CatalogPageComponent final
 
  private:
   void Awake() override;
-  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::Catalog::CatalogPageData>& page) override;
+  void OnModelApplied(const std::shared_ptr<Services::Clubhouse::Catalog::Proxy::CatalogPageData>& page) override;
   void OnNullModel() override;
 
   WiredList<CatalogItemComponent> _itemComponents{this, "itemComponents"};
@@ -41,7 +41,7 @@ struct CatalogPageComponentGroup {
 class CatalogPagePool final : public Component {
  public:
   /// None if there is no layout for the page's number of items, or no free copy of it.
-  Ref<CatalogPageComponent> GetPageComponent(const Services::Clubhouse::Catalog::CatalogPageData& page);
+  Ref<CatalogPageComponent> GetPageComponent(const Services::Clubhouse::Catalog::Proxy::CatalogPageData& page);
   void ReturnPageComponent(const Ref<CatalogPageComponent>& component);
 
  private:

@@ -23,12 +23,13 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::PlatformClient::Extensions::FindIndexOf;
+using Plumtide::Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Clubhouse {
 
 namespace Catalog = Services::Clubhouse::Catalog;
-using Catalog::CatalogItemPtr;
+using Catalog::Domain::Entity::CatalogItemPtr;
 
 const std::vector<CurrencyType>& CatalogPopUpPresenter::CollectionDefaultCurrencies() {
   static const std::vector<CurrencyType> currencies{CurrencyType::Supplies};

@@ -48,7 +48,7 @@ class CatalogPopUpPresenter final : public WindowSystem::Windows::WindowControll
       const override;
   void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
 
-  void SelectSpecificItem(const Services::Clubhouse::Catalog::CatalogItemPtr& item);
+  void SelectSpecificItem(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& item);
   void SelectSpecificItem(std::int64_t clubItemId);
   std::shared_ptr<CatalogBookPresenter> GetActiveBook() const { return *Model->ActiveBook; }
   const CatalogPopUpModel& GetModel() const { return *Model; }
@@ -65,8 +65,8 @@ class CatalogPopUpPresenter final : public WindowSystem::Windows::WindowControll
   void OnDispose() override;
 
   Task<> FollowView(Ref<CatalogPopUpView> view);
-  void OnForceOpenTargetChanged(const Services::Clubhouse::Catalog::CatalogItemPtr& target);
-  void OpenBook(const Services::Clubhouse::Catalog::CatalogItemPtr& item);
+  void OnForceOpenTargetChanged(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& target);
+  void OpenBook(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& item);
   void OnItemClicked(const Ref<CatalogItemComponent>& component);
   void OnBuyItemClicked(const Ref<CatalogItemComponent>& component, CatalogItemComponent::BoughtCallback callback);
   void BuyItem(const Ref<CatalogItemComponent>& component, CatalogItemComponent::BoughtCallback callback);
@@ -80,7 +80,7 @@ class CatalogPopUpPresenter final : public WindowSystem::Windows::WindowControll
   void OnPlayerLevelChanged();
   void ShowCurrencies(std::vector<CurrencyType> currencies);
 
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<Services::Clubhouse::Catalog::ICatalogService> _catalogService;
   Inject<Services::Clubhouse::IClubhouseServiceModel> _clubhouseServiceModel;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;

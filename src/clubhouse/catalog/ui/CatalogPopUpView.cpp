@@ -124,7 +124,7 @@ Task<> CatalogPopUpView::Reset() {
   }
   std::erase(entries, nullptr);
   for (std::size_t i = 0; i < entries.size(); ++i) entries[i]->GetNode().SetSiblingIndex(static_cast<int>(i));
-  _filter->ApplyModel(std::make_shared<const Catalog::CatalogBooks>(_catalogProxy->CatalogPageCollections()));
+  _filter->ApplyModel(std::make_shared<const Catalog::Proxy::CatalogBooks>(_catalogProxy->CatalogPageCollections()));
   for (const auto& book : *_bookComponents) book->SetPagePool(_catalogPagePool);
   _all = entries;
   _filtered = entries;
@@ -182,7 +182,7 @@ Task<> CatalogPopUpView::ApplyFilters() {
   _carouselScroller->JumpToPage(std::max(selection, 0));
 }
 
-bool CatalogPopUpView::RevealCollectionOf(const Catalog::CatalogItemPtr& item) {
+bool CatalogPopUpView::RevealCollectionOf(const Catalog::Domain::Entity::CatalogItemPtr& item) {
   const auto holder = std::ranges::find_if(_all, [&](const Ref<CatalogCarouselItem>& entry) {
     return entry && entry->Data() &&
            std::ranges::count(entry->Data()->CatalogCollectionEntity->CatalogItemEntities, item) > 0;

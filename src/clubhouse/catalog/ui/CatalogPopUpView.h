@@ -25,7 +25,7 @@ class CatalogPopUpModel final : public WindowSystem::Windows::WindowModel {
  public:
   ReactiveProperty<CatalogCollectionPtr> SelectedCatalog;
   ReactiveProperty<std::shared_ptr<CatalogBookPresenter>> ActiveBook;
-  ReactiveProperty<Services::Clubhouse::Catalog::CatalogItemPtr> ForceOpenTarget;
+  ReactiveProperty<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr> ForceOpenTarget;
   /// False while a purchase waits for its answer.
   ReactiveProperty<bool> CanClose{true};
 };
@@ -70,7 +70,7 @@ class CatalogPopUpView final : public WindowSystem::Windows::WindowView<CatalogP
   Task<> ApplyFilters();
   /// Brings the collection that holds the item back into the carousel when a filter that the player switched off
   /// keeps it out. Whether the carousel shows it now.
-  bool RevealCollectionOf(const Services::Clubhouse::Catalog::CatalogItemPtr& item);
+  bool RevealCollectionOf(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& item);
   /// Closes the open book, then the window.
   Task<> CloseCatalog();
   /// For the tutorials: neither the close button nor a tap outside closes it.
@@ -114,7 +114,7 @@ class CatalogPopUpView final : public WindowSystem::Windows::WindowView<CatalogP
   WiredList<TweenAnimation> _bookOpenTweens{this, "bookOpenTweens"};
 
   Inject<Factory::Catalog::ICatalogFactory> _catalogFactory;
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
 
   std::vector<Ref<CatalogCarouselItem>> _all;

@@ -82,7 +82,7 @@ bool DialogPresenter::Knows(std::optional<int> npcId) const {
   return !npcId || _friendServiceModel->GetNpcByTypeId(*npcId) != nullptr;
 }
 
-Friends::NpcFriendPtr DialogPresenter::NpcOf(std::optional<int> npcId) const {
+Friends::Domain::NpcFriendPtr DialogPresenter::NpcOf(std::optional<int> npcId) const {
   return npcId ? _friendServiceModel->GetNpcByTypeId(*npcId) : nullptr;
 }
 

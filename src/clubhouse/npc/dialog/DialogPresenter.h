@@ -33,7 +33,7 @@ class DialogPresenter final : public WindowSystem::Windows::WindowController<Dia
   void OnTap();
   Routine ShowStage();
   bool Knows(std::optional<int> npcId) const;
-  Friends::NpcFriendPtr NpcOf(std::optional<int> npcId) const;
+  Friends::Domain::NpcFriendPtr NpcOf(std::optional<int> npcId) const;
 
   Inject<Friends::IFriendServiceModel> _friendServiceModel;
   Inject<INpcFactory> _npcFactory;

@@ -17,6 +17,7 @@
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using Plumtide::PlatformClient::Extensions::FindIndexOf;
+using Plumtide::Scenes::Clubhouse::Signals::EnterToLobbySignal;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {

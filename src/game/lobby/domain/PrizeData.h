@@ -13,7 +13,7 @@ namespace Plumtide::Scenes::Lobby::Domain {
 /// The club item that first place wins with one card pack. It begins to load its picture when it is made.
 class PrizeData final : public Object {
  public:
-  using ClubItem = std::shared_ptr<Services::Clubhouse::ClubItemData>;
+  using ClubItem = std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData>;
   using SpriteLoader = std::function<void(const ClubItem& item, Callback<void(Platform::Sprite)> loaded)>;
 
   PrizeData(int packId, ClubItem clubItem, const SpriteLoader& loadSprite, std::int64_t changeTimestamp);

@@ -5,7 +5,7 @@
 
 #include "game/lobby/domain/CardType.h"
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::Services::Friends::Domain {
 class FriendInParty;
 }
 
@@ -20,7 +20,7 @@ struct ReconnectLobbyData {
   std::vector<CardType> CardTypes;
   /// May be null.
   std::shared_ptr<Scenes::Lobby::Domain::PrizeData> Prize;
-  std::vector<std::shared_ptr<Services::Friends::FriendInParty>> Friends;
+  std::vector<std::shared_ptr<Services::Friends::Domain::FriendInParty>> Friends;
   /// The player asked for another mode, and the cards held here decided the lobby.
   bool IsOtherModeThanAskedFor = false;
 };

@@ -15,6 +15,8 @@
 #include "social/party/IFriendInviteManager.h"
 
 using Plumtide::PlatformClient::Extensions::FindIndexOf;
+using Plumtide::Services::Friends::Domain::FriendInPartyPtr;
+using Plumtide::Services::Friends::Domain::InvitationState;
 
 namespace Plumtide::Scenes::Lobby {
 
@@ -87,7 +89,7 @@ void FriendButton::OnStateChanged(InvitationState state) {
 
 void FriendButton::OnButtonClicked() {
   if (!Model || !ButtonClicked.HasSubscribers()) return;
-  const bool isNpc = dynamic_cast<const Services::Friends::NpcFriend*>(Model->Friend.get()) != nullptr;
+  const bool isNpc = dynamic_cast<const Services::Friends::Domain::NpcFriend*>(Model->Friend.get()) != nullptr;
   ButtonClicked.Raise({.UserId = Model->Id, .IsNpc = isNpc, .ScreenPoint = GetNode().ScreenPosition()});
 }
 

@@ -34,10 +34,10 @@ class IFriendInviteManager;
 
 namespace Plumtide::Scenes::Lobby {
 
-using Services::Friends::FriendInParty;
-using Services::Friends::FriendInPartyPtr;
-using Services::Friends::InvitationState;
 using Services::Friends::UserPtr;
+using Services::Friends::Domain::FriendInParty;
+using Services::Friends::Domain::FriendInPartyPtr;
+using Services::Friends::Domain::InvitationState;
 using Services::Friends::FriendInvite::IFriendInviteManager;
 
 class ILobbyUIFactory;

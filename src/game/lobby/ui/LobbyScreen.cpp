@@ -386,7 +386,8 @@ void LobbyScreenPresenter::LeaveLobby(LeaveTarget target) {
   if (target == LeaveTarget::Clubhouse) {
     _signalSender->SendEmpty<LeaveLobbyClicked>();
   } else {
-    _signalSender->Send(Clubhouse::EnterToLobbySignal{.SelectedGameModeId = (**Model->CurrentGameMode)->Data->Id});
+    _signalSender->Send(
+        Clubhouse::Signals::EnterToLobbySignal{.SelectedGameModeId = (**Model->CurrentGameMode)->Data->Id});
   }
 }
 

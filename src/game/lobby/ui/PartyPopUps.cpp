@@ -5,14 +5,18 @@
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
 
+using Plumtide::Services::Friends::Domain::FriendInParty;
+using Plumtide::Services::Friends::Domain::FriendInPartyPtr;
+
 namespace Plumtide::Scenes::Lobby {
 
-FriendInPartyPtr InviteFriendListPopupModel::Wrap(const Services::Friends::FriendPtr& member) {
+FriendInPartyPtr InviteFriendListPopupModel::Wrap(const Services::Friends::Domain::FriendPtr& member) {
   return std::make_shared<FriendInParty>(member);
 }
 
-void InviteFriendListPopupModel::SetUsers(const ReactiveDictionary<std::int64_t, Services::Friends::NpcFriendPtr>& npcs,
-                                          const ReactiveCollection<FriendInPartyPtr>& invitedFriends) {
+void InviteFriendListPopupModel::SetUsers(
+    const ReactiveDictionary<std::int64_t, Services::Friends::Domain::NpcFriendPtr>& npcs,
+    const ReactiveCollection<FriendInPartyPtr>& invitedFriends) {
   _invitedFriends = &invitedFriends;
   _subscriptions.Renew();
   _npcs.Clear();

@@ -25,7 +25,7 @@ using NpcDictionary = ReactiveDictionary<std::int64_t, FriendInPartyPtr>;
 
 class InviteFriendListPopupModel final : public WindowModel, public IDisposable {
  public:
-  void SetUsers(const ReactiveDictionary<std::int64_t, Services::Friends::NpcFriendPtr>& npcs,
+  void SetUsers(const ReactiveDictionary<std::int64_t, Services::Friends::Domain::NpcFriendPtr>& npcs,
                 const ReactiveCollection<FriendInPartyPtr>& invitedFriends);
   /// Also offers the other players among the friends, while they are online.
   void SetPlayers(const Services::Friends::IFriendServiceModel& friends);
@@ -35,7 +35,7 @@ class InviteFriendListPopupModel final : public WindowModel, public IDisposable 
   void Dispose() override;
 
  private:
-  static FriendInPartyPtr Wrap(const Services::Friends::FriendPtr& member);
+  static FriendInPartyPtr Wrap(const Services::Friends::Domain::FriendPtr& member);
 
   NpcDictionary _npcs;
   std::shared_ptr<Engine::Core::FilteredReactiveDictionary<std::int64_t, FriendInPartyPtr>> _filteredNpcs;

@@ -98,7 +98,7 @@ void ResultsBuyableCard<TModel>::OnDestroyEvent() {
   _progressTween.Kill();
 }
 
-template class ResultsBuyableCard<Services::Clubhouse::Catalog::CatalogItemPtr>;
+template class ResultsBuyableCard<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr>;
 template class ResultsBuyableCard<std::shared_ptr<Services::Clubhouse::PtdSectionEntity>>;
 
 // An item.
@@ -109,7 +109,7 @@ ReactivePtr<bool> ResultsCatalogCard::IsCompleted() const { return {Model, &Mode
 ReactivePtr<bool> ResultsCatalogCard::CanAfford() const { return {Model, &Model->CanAfford()}; }
 CostList ResultsCatalogCard::Costs() const { return Model ? Model->Costs : CostList{}; }
 
-void ResultsCatalogCard::OnModelApplied(const Services::Clubhouse::Catalog::CatalogItemPtr& model) {
+void ResultsCatalogCard::OnModelApplied(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& model) {
   ResultsBuyableCard::OnModelApplied(model);
   const auto& item = model->CatalogItemData.ClubItemData;
   _itemNameText->UpdateValue(item->DisplayNameLocalizationKey);

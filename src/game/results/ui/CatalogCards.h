@@ -14,9 +14,11 @@
 #include "ui/currency/ReactiveCurrencyView.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {
-class ICatalogProxy;
 struct CatalogItemLocationConfig;
-}  // namespace Plumtide::Services::Clubhouse::Catalog
+}
+namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
+class ICatalogProxy;
+}
 namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 }
@@ -65,7 +67,7 @@ class ResultsBuyableCard : public Engine::Components::UI::ComponentView<TModel>,
   void Awake() override;
   void OnEnable() override;
 
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> CatalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> CatalogProxy;
   Inject<Generic::Factories::IClubItemFactory> ClubItemFactory;
 
  private:
@@ -90,9 +92,10 @@ class ResultsBuyableCard : public Engine::Components::UI::ComponentView<TModel>,
   Tween _progressTween;
 };
 
-class ResultsCatalogCard final : public ResultsBuyableCard<Services::Clubhouse::Catalog::CatalogItemPtr> {
+class ResultsCatalogCard final
+    : public ResultsBuyableCard<Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr> {
  public:
-  const Services::Clubhouse::Catalog::CatalogItemPtr& Data() const { return Model; }
+  const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& Data() const { return Model; }
   int SectionType() const override;
   ReactivePtr<float> NewProgress() const override;
   ReactivePtr<bool> IsCompleted() const override;
@@ -100,7 +103,7 @@ class ResultsCatalogCard final : public ResultsBuyableCard<Services::Clubhouse::
   CostList Costs() const override;
 
  private:
-  void OnModelApplied(const Services::Clubhouse::Catalog::CatalogItemPtr& model) override;
+  void OnModelApplied(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& model) override;
 
   Wired<CV::Framework::Localization::Core::LocalizedText> _itemNameText{this, "itemNameText"};
   Wired<Image> _itemImage{this, "itemImage"};

@@ -29,7 +29,7 @@ using CV::Framework::Inventory::MerchandiseType;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
 using CV::Framework::UI::Dialog::Configuration::DialogParameters;
-using Services::Clubhouse::Catalog::CatalogItemEntity;
+using Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity;
 using State = CatalogItemProgressState;
 
 std::int64_t UnclaimedExperience(const Services::Clubhouse::Delivery::IDeliveryItemsService& deliveries,

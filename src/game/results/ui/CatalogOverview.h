@@ -64,8 +64,8 @@ using Components::ResultsCatalogCard;
 using Components::ResultsSectionCard;
 using Domain::CatalogItemProgressState;
 using Domain::ResultsCatalogEmptyReason;
-using Services::Clubhouse::Catalog::CatalogItemPtr;
 using Services::Clubhouse::Catalog::Domain::CurrencyType;
+using Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
 
 /// The experience in the bundles of the deliveries that wait to be unpacked, but for that of `exceptProductId`.
 std::int64_t UnclaimedExperience(const Services::Clubhouse::Delivery::IDeliveryItemsService& deliveries,
@@ -150,7 +150,8 @@ class ResultsCatalogOverviewPresenter final
       : ResultPresenter(std::move(view), std::move(model)), _topBarPresenter(std::move(topBarPresenter)) {}
 
   bool ShouldShow() const override { return true; }
-  CatalogItemProgressState GetEntityProgressState(const Services::Clubhouse::Catalog::CatalogItemEntity& item) const;
+  CatalogItemProgressState GetEntityProgressState(
+      const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity& item) const;
   float GetSubtractedProgress(const CostList& costs) const;
 
   /// The items that the catalog sections have shown, across results screens, while the game runs.
@@ -166,7 +167,7 @@ class ResultsCatalogOverviewPresenter final
   void BuyItem(Ref<ResultsCatalogCard> card);
   void OnBuySuccessful(IResultBuyableCard& card);
 
-  Inject<Services::Clubhouse::Catalog::ICatalogProxy> _catalogProxy;
+  Inject<Services::Clubhouse::Catalog::Proxy::ICatalogProxy> _catalogProxy;
   Inject<Services::Clubhouse::Catalog::ICatalogService> _catalogService;
   Inject<Services::Clubhouse::Catalog::ICatalogServiceModel> _catalogServiceModel;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;

@@ -11,7 +11,7 @@
 namespace CV::Framework::Shop::Data::Entities {
 class Bundle;
 }
-namespace Plumtide::Services::Clubhouse {
+namespace Plumtide::Services::Clubhouse::Catalog::Domain {
 struct ClubItemData;
 }
 namespace Plumtide::Services::Inventory {
@@ -31,7 +31,7 @@ namespace Plumtide::Scenes::Results {
 
 struct ResultsPrizeOverviewModel final : Engine::Core::PanelModel {
   std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> ItemPrizeBundle;
-  std::shared_ptr<Services::Clubhouse::ClubItemData> PrizeClubItemData;
+  std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> PrizeClubItemData;
 
   /// Of the bundle's first experience line; 0 without one.
   std::int64_t ExperienceAmount() const;

@@ -227,7 +227,7 @@ Routine ResultsScreenPresenter::AfterSkip() {
 
 void ResultsScreenPresenter::OnPlayAgainButtonClicked() {
   const auto gameMode = _gameServiceModel->GameMode();
-  _signalSender->Send(Clubhouse::EnterToLobbySignal{.SelectedGameModeId = gameMode ? gameMode->Data->Id : -1});
+  _signalSender->Send(Clubhouse::Signals::EnterToLobbySignal{.SelectedGameModeId = gameMode ? gameMode->Data->Id : -1});
 }
 
 void ResultsScreenPresenter::OnExitButtonClicked() {

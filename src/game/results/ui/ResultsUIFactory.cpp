@@ -30,7 +30,7 @@ Task<Ref<CardResultView>> ResultsUIFactory::CreateResultsCard(Services::Lobby::D
 }
 
 Task<Ref<ResultsCatalogCard>> ResultsUIFactory::CreateResultsCatalogCard(
-    std::shared_ptr<Services::Clubhouse::ClubItemData> clubItemData, Ref<Node> parent) {
+    std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> clubItemData, Ref<Node> parent) {
   const auto variant = co_await LocationVariant(clubItemData->SectionType);
   if (!variant) co_return {};
   co_return co_await InstantiateObject<ResultsCatalogCard>(

@@ -8,9 +8,11 @@
 #include "game/lobby/domain/CardType.h"
 
 namespace Plumtide::Services::Clubhouse {
-struct ClubItemData;
 class PtdSectionEntity;
-}  // namespace Plumtide::Services::Clubhouse
+}
+namespace Plumtide::Services::Clubhouse::Catalog::Domain {
+struct ClubItemData;
+}
 namespace Plumtide::Services::Clubhouse::Catalog {
 struct CatalogClientConfig;
 }
@@ -42,7 +44,7 @@ class IResultsUIFactory {
   virtual Task<Ref<CardResultView>> CreateResultsCard(Services::Lobby::Domain::CardType cardType, Ref<Node> parent) = 0;
   /// Each group of the clubhouse's locations has its own variant.
   virtual Task<Ref<ResultsCatalogCard>> CreateResultsCatalogCard(
-      std::shared_ptr<Services::Clubhouse::ClubItemData> clubItemData, Ref<Node> parent) = 0;
+      std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> clubItemData, Ref<Node> parent) = 0;
   virtual Task<Ref<ResultsSectionCard>> CreateResultsSectionCard(
       std::shared_ptr<Services::Clubhouse::PtdSectionEntity> sectionEntity, Ref<Node> parent) = 0;
   /// None if there is no such picture.
@@ -60,7 +62,7 @@ class ResultsUIFactory final : public Engine::Core::PtdFactory, public IResultsU
   Task<Ref<ResultsScreenView>> CreateResultsScreenPresenter(Ref<Node> parent) override;
   Task<Ref<CardResultView>> CreateResultsCard(Services::Lobby::Domain::CardType cardType, Ref<Node> parent) override;
   Task<Ref<ResultsCatalogCard>> CreateResultsCatalogCard(
-      std::shared_ptr<Services::Clubhouse::ClubItemData> clubItemData, Ref<Node> parent) override;
+      std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemData> clubItemData, Ref<Node> parent) override;
   Task<Ref<ResultsSectionCard>> CreateResultsSectionCard(
       std::shared_ptr<Services::Clubhouse::PtdSectionEntity> sectionEntity, Ref<Node> parent) override;
   Task<Sprite> LoadBackgroundSprite(std::string backgroundName) override;

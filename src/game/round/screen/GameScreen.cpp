@@ -445,7 +445,8 @@ void GameScreenPresenter::ConfirmLeave() {
 
 void GameScreenPresenter::OnGameAborted() {
   if (_shouldLoadLobbyAfterLeave) {
-    _signalSender->Send(Clubhouse::EnterToLobbySignal{.SelectedGameModeId = GameServiceModel().GameMode()->Data->Id});
+    _signalSender->Send(
+        Clubhouse::Signals::EnterToLobbySignal{.SelectedGameModeId = GameServiceModel().GameMode()->Data->Id});
   } else {
     _signalSender->SendEmpty<EnterToClubhouseSignal>();
   }

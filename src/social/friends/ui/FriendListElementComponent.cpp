@@ -17,6 +17,9 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 
+using Plumtide::Services::Friends::Domain::NpcFriendPtr;
+using Plumtide::Services::Friends::Domain::RealFriend;
+
 namespace Plumtide::Services::Friends {
 namespace {
 

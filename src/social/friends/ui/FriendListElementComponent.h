@@ -18,12 +18,16 @@ namespace Plumtide::Social::Gifts {
 class IPTDGiftService;
 class IPTDGiftServiceModel;
 }  // namespace Plumtide::Social::Gifts
+namespace Plumtide::Services::Friends::Domain {
+class RealFriend;
+}
 
 namespace Plumtide::Services::Friends {
 
+using Domain::RealFriend;
+
 class IPTDFriendService;
 class IFriendServiceModel;
-class RealFriend;
 
 /// A real friend's row was tapped: the profile screen shows that player.
 struct FriendClickedSignal : Signal {

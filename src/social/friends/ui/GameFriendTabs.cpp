@@ -16,6 +16,9 @@
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 
+using Plumtide::Services::Friends::Domain::NpcFriendPtr;
+using Plumtide::Services::Friends::Domain::RealFriendPtr;
+
 namespace Plumtide::Services::Friends {
 namespace {
 

@@ -128,7 +128,7 @@ class NpcFriendsTabHandler final : public FriendList::FriendsTabHandler<T> {
                        FriendList::FriendsTabHandlerBase::Predicate doesFit);
 
  private:
-  void AddNpc(const NpcFriendPtr& npc);
+  void AddNpc(const Domain::NpcFriendPtr& npc);
   void RemoveNpc(std::int64_t npcId);
   int GenerateId(std::int64_t npcId) {
     _globalToLocalIdMap[npcId] = ++_generatedIdCount;

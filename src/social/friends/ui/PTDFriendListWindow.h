@@ -135,7 +135,7 @@ class PTDFriendListWindowPresenter final : public FriendList::FriendListWindowCo
 
 /// Registers the game's window in place of the kit's.
 class PTDFriendListWindowsMapper final : public Object,
-                                         public FriendList::IFriendListWindowsMapper,
+                                         public CV::Framework::WindowsSystem::IFriendListWindowsMapper,
                                          public IInitializable {
  public:
   DESCRIBE_BASES(PTDFriendListWindowsMapper, IFriendListWindowsMapper)

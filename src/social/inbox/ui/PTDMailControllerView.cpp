@@ -40,7 +40,7 @@ void PTDMailControllerViewExtension::SetIcon(const std::string& icon, Image* ico
   int typeId = 0;
   const auto [end, error] = std::from_chars(icon.data(), icon.data() + icon.size(), typeId);
   const bool whole = !icon.empty() && error == std::errc() && end == icon.data() + icon.size();
-  const Services::Friends::NpcFriendPtr npc =
+  const Services::Friends::Domain::NpcFriendPtr npc =
       _npcAvatar && whole ? _friendServiceModel->GetNpcByTypeId(typeId) : nullptr;
   if (npc) {
     _npcAvatar->ApplyModel(npc);

@@ -23,6 +23,9 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentView.h"
 
+using Plumtide::Scenes::Clubhouse::Signals::DeliveryBoxClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultClicked;
+using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
 using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXGrayScale;
 
 namespace Plumtide::Scenes::FTUE::Catalog::UI {
@@ -72,7 +75,7 @@ bool CatalogFtuePresenter::HasItemDelivered(std::int64_t itemId) const {
 
 bool CatalogFtuePresenter::IsNotOwned(std::int64_t itemId) const {
   return std::ranges::all_of(_inventoryService->GetItemEntitiesByClubItemId(itemId), [](const auto& instance) {
-    return *instance->ItemState() == Services::Clubhouse::ClubItemState::Locked;
+    return *instance->ItemState() == Services::Clubhouse::Catalog::Domain::ClubItemState::Locked;
   });
 }
 
