@@ -4,9 +4,15 @@
 
 namespace Plumtide::Services::CacheSystem {
 
-class PTDCacheSystem final : public AssetDownloading::Cache::CacheSystem {
+/// The game's kind of download cache, for code that wants to say so; it adds nothing to the framework's.
+class IPTDCacheSystem : public virtual AssetDownloading::Cache::ICacheSystem {
  public:
-  DESCRIBE_BASES(PTDCacheSystem, AssetDownloading::Cache::CacheSystem)
+  DESCRIBE_BASES(IPTDCacheSystem, AssetDownloading::Cache::ICacheSystem)
+};
+
+class PTDCacheSystem final : public AssetDownloading::Cache::CacheSystem, public IPTDCacheSystem {
+ public:
+  DESCRIBE_BASES(PTDCacheSystem, AssetDownloading::Cache::CacheSystem, IPTDCacheSystem)
 
  private:
   std::string FolderNameForAssets() const override { return "CacheFolder"; }

@@ -46,7 +46,7 @@ class ICacheSystem {
 
 /// Downloaded files by URL, in a folder of the data folder: an index of JSON lines, and one file for each URL. What
 /// has not been read for a long time is removed at the start.
-class CacheSystem : public Object, public ICacheSystem {
+class CacheSystem : public Object, public virtual ICacheSystem {
  public:
   DESCRIBE_BASES(CacheSystem, ICacheSystem)
   static constexpr std::string_view LinkFileName = "link.txt";
