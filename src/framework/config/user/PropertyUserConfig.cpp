@@ -13,6 +13,7 @@ using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
 using CV::Framework::Core::ConfigParser::TypeHandlers::ITypeHandler;
 using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
 using CV::Framework::UserConfig::Core::Delivery::UserConfigChannel;
+using CV::Framework::UserConfig::Core::Models::IUserConfigModel;
 using CV::Framework::UserConfig::Core::Models::UserConfigModel;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using CV::Framework::UserConfig::PropertyBased::Config::PropertyUserConfig;
@@ -111,7 +112,7 @@ class UserConfigValuesResetter final : public ValuesResetter {
 
   InjectAll<PropertyUserConfig> _configs;
   Inject<Mappers::UserConfigMapper> _configMapper;
-  Inject<UserConfigModel> _userConfigModel;
+  Inject<IUserConfigModel> _userConfigModel;
   Inject<ISignalSender> _signalSender;
 };
 
