@@ -16,6 +16,7 @@ using CV::Framework::UserConfig::Core::Delivery::UserConfigChannel;
 using CV::Framework::UserConfig::Core::Models::IUserConfigModel;
 using CV::Framework::UserConfig::Core::Models::UserConfigModel;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+using CV::Framework::UserConfig::PropertyBased::Config::IPropertyUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Config::PropertyUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Signals::UserConfigResettingStartedSignal;
 
@@ -56,7 +57,7 @@ class UserConfigFactory final : public KeyTable, public IInitializable {
   }
 
  private:
-  InjectAll<PropertyUserConfig> _userConfigs;
+  InjectAll<IPropertyUserConfig> _userConfigs;
   InjectAll<ITypeHandler> _typeHandlers;
 };
 
@@ -110,7 +111,7 @@ class UserConfigValuesResetter final : public ValuesResetter {
     _userConfigModel->Clear();
   }
 
-  InjectAll<PropertyUserConfig> _configs;
+  InjectAll<IPropertyUserConfig> _configs;
   Inject<Mappers::UserConfigMapper> _configMapper;
   Inject<IUserConfigModel> _userConfigModel;
   Inject<ISignalSender> _signalSender;
