@@ -60,6 +60,7 @@ using Plumtide::Scenes::Clubhouse::UI::Components::Map::InputTapSystem;
 using Plumtide::Scenes::Clubhouse::UI::Scenery::CarRandomizer;
 using Plumtide::Scenes::Clubhouse::UI::Scenery::RandomAnimation;
 using Plumtide::Scenes::Clubhouse::UI::Scenery::RandomAnimationVehicles;
+using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowItem;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
 
@@ -121,7 +122,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   container.Bind<ClubhouseFactory>().NonLazy();
   container.Bind<ItemSwapMenuManager>().NonLazy();
   CV::Framework::Inventory::InstallInventoryWindows(container);
-  Generic::InstallInventoryPopUp(container);
+  InstallInventoryPopUp(container);
   container.Bind<ClubhouseUIMapper>().NonLazy();
   InstallClubhouseHud(container);
   container.Bind<Generic::UI::Effects::StencilIndexManager>().NonLazy();

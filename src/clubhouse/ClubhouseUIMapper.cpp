@@ -28,7 +28,7 @@ void ClubhouseUIMapper::Initialize() {
                                                                      &CV::Framework::UI::DialogViewFactory::CreateView);
   _windowRegistration->Register<Generic::UI::Dialog::TopBarHidingDialogController>(
       _dialogViewFactory.Get(), &CV::Framework::UI::DialogViewFactory::CreateView);
-  _windowRegistration->Register<Generic::InventoryPopUpController>(
+  _windowRegistration->Register<Generic::UI::Inventory::InventoryPopUpController>(
       _genericUiFactory.Get(), &Generic::Factories::IGenericUiFactory::CreateInventoryPopUp);
   Register<FriendClubhouseHudPresenter>(&IClubhouseFactory::CreateFriendMainHud);
   Register<PtdGiftRewardOverviewController>(&IClubhouseFactory::CreateGiftRewardOverview);

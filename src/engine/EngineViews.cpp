@@ -20,6 +20,7 @@
 using Plumtide::Engine::Core::Loader;
 using Plumtide::Engine::Framework::WindowManager::TweenTransitionHandler;
 using Plumtide::Engine::Utils::MeshSortingUtility;
+using Plumtide::Scenes::Generic::UI::SceneTransitionController;
 
 namespace Plumtide::Engine {
 

@@ -20,6 +20,7 @@ using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
 using Plumtide::Scenes::Game::UI::Card::CardCell::ClickableCardCellView;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
     RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -43,7 +44,7 @@ struct RecordingVisualizer final : Object, IPatternVisualizer {
   void AnimateBagRewards(CurrencyType currency, RewardParticleType, Vector2, int amount, Sprite) override {
     Rewards.push_back(fmt::format("{} {}", amount, currency));
   }
-  void AnimateBagRewards(CurrencyType, Ref<Generic::TargetedParticleEmitter>, int, Sprite) override {}
+  void AnimateBagRewards(CurrencyType, Ref<TargetedParticleEmitter>, int, Sprite) override {}
 
   std::vector<std::string> Rewards;
 };

@@ -17,6 +17,7 @@ using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
 using Plumtide::Scenes::Game::Domain::DaubState;
 using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 using Plumtide::Scenes::Game::UI::Card::CardComponentPresenter;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
     RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -35,7 +36,7 @@ struct NoPatterns final : Object, IPatternVisualizer {
   void AddPattern(GamePattern, Ref<ICardComponentView>) override {}
   Seconds GetTimeForPatternAmount(int) const override { return 0s; }
   void AnimateBagRewards(CurrencyType, RewardParticleType, Vector2, int, Sprite) override {}
-  void AnimateBagRewards(CurrencyType, Ref<Generic::TargetedParticleEmitter>, int, Sprite) override {}
+  void AnimateBagRewards(CurrencyType, Ref<TargetedParticleEmitter>, int, Sprite) override {}
 };
 
 /// Two cards side by side; cell k of each shows the number k + 1 of its column's range.

@@ -3,6 +3,7 @@
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
 using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
 

@@ -17,6 +17,8 @@ namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
 using Plumtide::Scenes::Generic::UI::Dialog::TopBarHidingDialogController;
+using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
+using Plumtide::Scenes::Generic::UI::Inventory::Components::InventoryItemComponentView;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentModel;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;

@@ -34,6 +34,7 @@
 
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Scenes::Generic::GameEvents::ItemObtainedEvent;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
     PositionParticleEmitSettings;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
@@ -513,7 +514,7 @@ void ItemSwapMenuPresenter::ShowInSection(const ClubItemShowData& showData) {
 Task<> ItemSwapMenuPresenter::FlyIntoBox(std::shared_ptr<SwapMenuData> menu, Ref<CustomizableSectionView> section) {
   const Ref<ClubhouseEmptySectionBox> box = section ? section->SectionBox() : nullptr;
   if (!View || !box) co_return;
-  const Ref<Generic::TargetedParticleEmitter> emitter =
+  const Ref<TargetedParticleEmitter> emitter =
       co_await _genericUiFactory->RequestTargetedParticleEmitter(RewardParticleType::ClubItems, &View->GetNode());
   if (!emitter) {
     if (box) box->IncrementCount();
@@ -550,7 +551,7 @@ Task<> ItemSwapMenuPresenter::FlyIntoBox(std::shared_ptr<SwapMenuData> menu, Ref
 
 Task<> ItemSwapMenuPresenter::OnShowingDoneClicked() {
   // Its completion counts the item into the box.
-  if (const Ref<Generic::TargetedParticleEmitter> emitter = std::exchange(_runningEmitter, nullptr)) {
+  if (const Ref<TargetedParticleEmitter> emitter = std::exchange(_runningEmitter, nullptr)) {
     emitter->KillAnimation(true);
   }
   const int index = *Model->CurrentItemShowDataIndex;

@@ -20,9 +20,9 @@ namespace Plumtide::Services::Clubhouse::Catalog {
 class ICatalogProxy;
 class ICatalogService;
 }  // namespace Plumtide::Services::Clubhouse::Catalog
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter {
 class TargetedParticleEmitter;
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter
 namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
 class IGenericUiFactory;
@@ -112,7 +112,7 @@ class ItemSwapMenuPresenter final : public Engine::Core::PanelPresenter<ItemSwap
   Inject<IWorldMapPresenter> _worldMapPresenter;
 
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
-  Ref<Generic::TargetedParticleEmitter> _runningEmitter;
+  Ref<Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter> _runningEmitter;
   bool _isDeselecting = false;
   Ref<ItemSpotView> _previousSpot;
   Ref<CustomizableSectionView> _previousSection;

@@ -52,6 +52,7 @@ using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
+using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpController;
 using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
 using Plumtide::Scenes::Generic::UI::Tooltip::Domain::LocalizationKeyBundle;
 using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
@@ -375,7 +376,7 @@ void ClubhouseHudPresenter::EnterToLobby(bool fromPlayButton) {
 }
 
 void ClubhouseHudPresenter::OnInventoryButtonClicked() {
-  if (IsConnectedAndLoggedIn()) WindowManager->Open<Generic::InventoryPopUpController>();
+  if (IsConnectedAndLoggedIn()) WindowManager->Open<InventoryPopUpController>();
 }
 
 // After the first round, the catalog's button glows until it is tapped.

@@ -8,7 +8,7 @@
 namespace Plumtide::Engine::Components::UI::Buttons {
 
 void ButtonWithAudio::Awake() {
-  _button = GetNode().GetComponent<Button>();
+  _button = GetNode().GetComponent<ButtonWithCallbacks>();
   if (!_button) EngineLog::Error("Missing conversion of button to button with callbacks");
 }
 

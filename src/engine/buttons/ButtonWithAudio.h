@@ -12,6 +12,10 @@ class ISignalSender;
 
 namespace Plumtide::Engine::Components::UI::Buttons {
 
+/// The platform's button raises `Pressed` on a touch and `Released` when it ends, and only while it is enabled, so it
+/// is the button with callbacks that the sounds listen to.
+using ButtonWithCallbacks = Platform::Button;
+
 /// Sounds the press and the release of the button on its node. The kit's buttons have one already.
 class ButtonWithAudio final : public Component {
   void Awake() override;
@@ -21,7 +25,7 @@ class ButtonWithAudio final : public Component {
   template <class TSound>
   void Play();
 
-  Ref<Button> _button;
+  Ref<ButtonWithCallbacks> _button;
   InjectOptional<ISignalSender> _signalSender;
   Scope _whileEnabled{this};
 };

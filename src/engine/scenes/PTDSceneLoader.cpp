@@ -7,6 +7,8 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/IWindowManager.h"
 
+using Plumtide::Scenes::Generic::UI::SceneTransitionController;
+
 namespace Plumtide::Engine {
 namespace {
 

@@ -8,9 +8,11 @@ namespace CV::Framework::AssetsManager {
 class IResourceManager;
 }
 
-namespace Plumtide::Engine {
-
+namespace Plumtide::Scenes::Generic::UI {
 class SceneTransitionController;
+}
+
+namespace Plumtide::Engine {
 
 class PTDSceneLoader final : public Object, public IPTDSceneLoader, public IInitializable {
  public:
@@ -49,7 +51,7 @@ class PTDSceneLoader final : public Object, public IPTDSceneLoader, public IInit
   /// The one that was current when the load began.
   std::shared_ptr<PTDScene> _previousScene;
   Task<> _overlayLoad;
-  Ref<SceneTransitionController> _sceneTransitionController;
+  Ref<Scenes::Generic::UI::SceneTransitionController> _sceneTransitionController;
   bool _loadInProgress = false;
   bool _sceneLoading = false;
 };

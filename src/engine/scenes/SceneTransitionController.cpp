@@ -1,6 +1,6 @@
 #include "engine/scenes/SceneTransitionController.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Scenes::Generic::UI {
 namespace {
 
 constexpr std::string_view StartTrigger = "start";
@@ -20,4 +20,4 @@ void SceneTransitionController::EndTransition() {
   if (std::exchange(_activated, false)) _animator->SetTrigger(EndTrigger);
 }
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Scenes::Generic::UI

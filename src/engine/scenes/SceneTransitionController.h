@@ -3,7 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Wired.h"
 
-namespace Plumtide::Engine {
+namespace Plumtide::Scenes::Generic::UI {
 
 /// The overlay that covers the screen while scenes are switched.
 class SceneTransitionController final : public Component {
@@ -17,4 +17,4 @@ class SceneTransitionController final : public Component {
   bool _activated = false;
 };
 
-}  // namespace Plumtide::Engine
+}  // namespace Plumtide::Scenes::Generic::UI

@@ -7,7 +7,7 @@
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 
-namespace Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller {
+namespace Plumtide::Scenes::Generic::LevelUp {
 namespace {
 
 using namespace CV::Framework::LevelUpUI;
@@ -39,6 +39,8 @@ class PTDLevelUpManager final : public LevelUpManager, public IPTDLevelUpManager
 
 }  // namespace
 
+namespace PTDLevelUpInstaller {
+
 void InstallSettings(Container& container) {
   container.BindInstance(LoadConfigAsset<LevelUpUISettings>(LevelUpUISettings::AssetAddress));
 }
@@ -49,4 +51,5 @@ void InstallBindings(Container& container) {
 
 void RegisterViews() { ViewTypes::Register<LevelUpPopUpView, PopUp::LevelUpReward, PTDLevelUpPopUpView>(); }
 
-}  // namespace Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller
+}  // namespace PTDLevelUpInstaller
+}  // namespace Plumtide::Scenes::Generic::LevelUp

@@ -24,6 +24,8 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpController;
+
 namespace Plumtide::Profile::Screen {
 namespace {
 
@@ -200,8 +202,7 @@ void PTDProfileScreenView::SetLastObtainedItems(const std::vector<int>& itemIds)
 
 void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
   view.CloseButtonEvent.Subscribe(_subscriptions, [this] { Close(); });
-  view.InventoryClicked.Subscribe(_subscriptions,
-                                  [this] { WindowManager->Open<Scenes::Generic::InventoryPopUpController>(); });
+  view.InventoryClicked.Subscribe(_subscriptions, [this] { WindowManager->Open<InventoryPopUpController>(); });
   const auto& entity = *Model->UserProfileData;
   view.EditAvatarClicked.Subscribe(_subscriptions, [this] { EditAvatar(); });
   view.UserNameButtonEvent.Subscribe(_subscriptions, [this] { _renameManager->OpenUserRenameDialog(); });

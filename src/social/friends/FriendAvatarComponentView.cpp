@@ -9,6 +9,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
     TransformParticleEmitSettings;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
@@ -74,7 +75,7 @@ Task<> FriendAvatarComponentView::FlyHearts(std::int64_t newExperience, std::int
                                             WindowLayer animationLayer, Vector2 origin) {
   const auto factory = Engine::Core::DynamicInjection::TryResolve<Scenes::Generic::Factories::IGenericUiFactory>();
   if (!factory) co_return;
-  const Ref<Scenes::Generic::TargetedParticleEmitter> emitter =
+  const Ref<TargetedParticleEmitter> emitter =
       co_await factory->RequestTargetedParticleEmitter(RewardParticleType::Hearts, &GetNode());
   if (!emitter || !IsAlive()) co_return;
   auto settings =

@@ -9,6 +9,9 @@
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/tooltip/TextTooltipView.h"
 
+using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpView;
+using Plumtide::Scenes::Generic::UI::Inventory::Components::InventoryItemComponentView;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
 using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
 

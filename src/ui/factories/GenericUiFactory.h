@@ -18,6 +18,8 @@ using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain:
 
 namespace Factories {
 
+using UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
+
 /// Lasts as long as the process, and so do its idle emitters and its sprites.
 class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFactory {
  public:
@@ -27,8 +29,8 @@ class GenericUiFactory : public Engine::Core::PtdFactory, public IGenericUiFacto
   Task<Ref<TargetedParticleEmitter>> RequestTargetedParticleEmitter(RewardParticleType particleType,
                                                                     Ref<Node> parent) override;
   void ReturnTargetedParticleEmitter(TargetedParticleEmitter& emitter) override;
-  Task<Ref<InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) override;
-  Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) override;
+  Task<Ref<UI::Inventory::InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) override;
+  Task<Ref<UI::Inventory::Components::InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) override;
   Task<Ref<UI::Tooltip::TextTooltipView>> CreateTextTooltip(
       Ref<Node> parent, UI::Tooltip::Domain::TextTooltipOriginDirection direction) override;
   Task<Ref<Engine::Core::Loader>> CreateLoader(Ref<Node> parent) override;

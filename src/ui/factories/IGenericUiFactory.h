@@ -14,10 +14,19 @@ namespace Plumtide::Scenes::FTUE::Components {
 class HighlightGlowComponent;
 }
 
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter {
+class TargetedParticleEmitter;
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter
 namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain {
 enum class RewardParticleType;
 }  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain
 
+namespace Plumtide::Scenes::Generic::UI::Inventory {
+class InventoryPopUpView;
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory
+namespace Plumtide::Scenes::Generic::UI::Inventory::Components {
+class InventoryItemComponentView;
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory::Components
 namespace Plumtide::Scenes::Generic::UI::Tooltip {
 class TextTooltipView;
 }  // namespace Plumtide::Scenes::Generic::UI::Tooltip
@@ -29,13 +38,11 @@ namespace Plumtide::Scenes::Generic {
 
 using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
 
-class InventoryItemComponentView;
-class InventoryPopUpView;
-class TargetedParticleEmitter;
-
 }  // namespace Plumtide::Scenes::Generic
 
 namespace Plumtide::Scenes::Generic::Factories {
+
+using UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 
 /// Makes the pieces of UI that many screens share. What cannot be made is none, after an error line.
 class IGenericUiFactory {
@@ -50,8 +57,9 @@ class IGenericUiFactory {
                                                                             Ref<Node> parent) = 0;
   virtual void ReturnTargetedParticleEmitter(TargetedParticleEmitter& emitter) = 0;
 
-  virtual Task<Ref<InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) = 0;
-  virtual Task<Ref<InventoryItemComponentView>> CreateInventoryPopUpItem(Ref<Node> parent) = 0;
+  virtual Task<Ref<UI::Inventory::InventoryPopUpView>> CreateInventoryPopUp(Ref<Node> parent) = 0;
+  virtual Task<Ref<UI::Inventory::Components::InventoryItemComponentView>> CreateInventoryPopUpItem(
+      Ref<Node> parent) = 0;
   virtual Task<Ref<UI::Tooltip::TextTooltipView>> CreateTextTooltip(
       Ref<Node> parent, UI::Tooltip::Domain::TextTooltipOriginDirection direction) = 0;
   virtual Task<Ref<Engine::Core::Loader>> CreateLoader(Ref<Node> parent) = 0;

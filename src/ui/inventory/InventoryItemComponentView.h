@@ -9,7 +9,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Inventory::Domain {
 
 /// What one slot shows. The amount is that of the moment at which the slot was filled.
 struct InventoryItemInfo {
@@ -18,6 +18,12 @@ struct InventoryItemInfo {
   std::int64_t Amount = 0;
   std::string ToolTipLocaKey;
 };
+
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory::Domain
+
+namespace Plumtide::Scenes::Generic::UI::Inventory::Components {
+
+using Domain::InventoryItemInfo;
 
 /// One slot of the inventory. It looks empty until it has a sprite.
 class InventoryItemComponentView final
@@ -42,4 +48,4 @@ class InventoryItemComponentView final
   Wired<Button> _itemButton{this, "itemButton"};
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory::Components

@@ -15,7 +15,7 @@ using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Inventory {
 namespace {
 
 constexpr Vector2 TooltipPosition{0, 60};
@@ -91,4 +91,4 @@ Task<> InventoryPopUpController::ViewOnItemClicked(Ref<InventoryItemComponentVie
 
 void InstallInventoryPopUp(Container& container) { container.Bind<InventoryPopUpMapper>(); }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory

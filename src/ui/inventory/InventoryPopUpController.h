@@ -10,7 +10,7 @@ namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Inventory {
 
 /// Lists what the player owns: collectable currencies, and the club items that are not placed.
 class InventoryPopUpController final
@@ -44,4 +44,4 @@ class InventoryPopUpController final
 /// Lets a scene open the pop-up, as every scene with a top bar must.
 void InstallInventoryPopUp(Container& container);
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory

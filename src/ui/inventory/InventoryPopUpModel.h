@@ -8,7 +8,7 @@
 #include "ui/inventory/ClubItemData.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Inventory {
 
 enum class InventoryTab { Currencies, ClubItems };
 
@@ -38,4 +38,4 @@ class InventoryPopUpModel final : public WindowSystem::Windows::WindowModel {
   std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> TopBarAttachmentSettings;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory

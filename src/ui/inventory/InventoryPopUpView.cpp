@@ -7,7 +7,7 @@
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Inventory {
 namespace {
 
 constexpr std::array TitleLocaKeys{"inventory_header_collectibles", "inventory_header_clubitems"};
@@ -93,4 +93,4 @@ void InventoryPopUpView::RefreshSlots() {
   }
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory

@@ -12,7 +12,10 @@ class IClubItemFactory;
 class IGenericUiFactory;
 }  // namespace Plumtide::Scenes::Generic::Factories
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::Inventory {
+
+using Components::InventoryItemComponentView;
+using Domain::InventoryItemInfo;
 
 /// A grid of slots under two tabs. It starts with the slots of its template, and adds whole rows as they are needed.
 class InventoryPopUpView final : public WindowSystem::Windows::WindowView<InventoryPopUpModel> {
@@ -49,4 +52,4 @@ class InventoryPopUpView final : public WindowSystem::Windows::WindowView<Invent
   Scope _tabSubscriptions{this};
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::Inventory

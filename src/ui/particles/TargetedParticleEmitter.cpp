@@ -8,7 +8,7 @@
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
     ITargetedParticleEmitSettings;
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter {
 
 void TargetedParticleEmitter::Awake() {
   _ownSprite = _particleSystem->GetSprite();
@@ -96,4 +96,4 @@ void TargetedParticleEmitter::EndRun() {
   ApplyModel(nullptr);
 }
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter

@@ -15,10 +15,10 @@ namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter {
 
-using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::ITargetedParticleEmitSettings;
-using UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::RewardParticleType;
+using RewardParticles::ITargetedParticleEmitSettings;
+using RewardParticles::Domain::RewardParticleType;
 
 /// Shows a reward on its way somewhere. Each particle first moves as its template says, then curves onto the target,
 /// where it arrives at the end of its life. Applying settings starts a run.
@@ -54,8 +54,7 @@ class TargetedParticleEmitter final
   Inject<Factories::IGenericUiFactory> _genericUiFactory;
   Wired<ParticleSystem> _particleSystem{this, "particleSystem"};
   /// Puts the particles on the run's layer; without one they stay where the emitter is drawn.
-  Wired<UI::ParticleControllers::TargetedParticleEmitter::Components::ParticleLayerSetter> _particleLayerSetter{
-      this, "particleLayerSetter", nullptr};
+  Wired<Components::ParticleLayerSetter> _particleLayerSetter{this, "particleLayerSetter", nullptr};
   /// The share of its life after which a particle homes.
   Wired<float> _activationThreshold{this, "activationThreshold", 0};
   Wired<float> _maxSwayAmount{this, "maxSwayAmount", 0.1f};
@@ -71,4 +70,4 @@ class TargetedParticleEmitter final
   bool _isPooled = false;
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter

@@ -6,7 +6,7 @@
 #include "framework/config/localization/LocalizedText.h"
 #include "platform/text/Dates.h"
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI {
 
 /// Shows a time span or, without one, its label's localized text.
 class TimerComponentView final : public Engine::Components::UI::ComponentView<std::optional<Seconds>> {
@@ -22,4 +22,4 @@ class TimerComponentView final : public Engine::Components::UI::ComponentView<st
   Wired<std::string> _formatString{this, "formatString", R"(%m\:ss)"};
 };
 
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI

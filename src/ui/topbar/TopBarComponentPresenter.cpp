@@ -18,6 +18,8 @@
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 
+using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpController;
+using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpModel;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
     ITargetedParticleEmitSettings;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::

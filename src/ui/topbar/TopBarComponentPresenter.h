@@ -34,9 +34,9 @@ namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter {
 class TargetedParticleEmitter;
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter
 namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
 }  // namespace Plumtide::Scenes::Generic::Factories
@@ -160,7 +160,7 @@ class TopBarComponentPresenter final : public Engine::Core::PanelPresenter<TopBa
   mutable OrderedMap<TopBarCurrencyType, std::shared_ptr<const ReactiveProperty<std::int64_t>>> _realValues;
   Action _openSettingsPopUp;
   std::shared_ptr<TopBarAttachmentSettings> _inventoryAttachmentSettings;
-  std::vector<Ref<TargetedParticleEmitter>> _activeParticleEmitters;
+  std::vector<Ref<ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter>> _activeParticleEmitters;
   OrderedMap<CurrencyType, TemporaryShow> _temporaryShows;
   std::uint32_t _currentHandleIndex = 1;
   /// Tells a fly-in that is waiting for its emitter that it has been stopped meanwhile.

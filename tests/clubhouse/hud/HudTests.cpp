@@ -166,7 +166,7 @@ class Hud : public SharedUiTest {
     services.SetExperiencePoints(0);
     Held(Coins) = 1000;
     Enter([](Container& scene) {
-      Scenes::Generic::InstallInventoryPopUp(scene);
+      Scenes::Generic::UI::Inventory::InstallInventoryPopUp(scene);
       InstallClubhouseHud(scene);
       InstallHudWindows(scene);
       scene.Bind<ClubhouseFactory>();

@@ -38,6 +38,8 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
+
 namespace Plumtide::Scenes::Lobby {
 
 void LobbyInstaller::InstallBindings(Container& container) {
@@ -60,7 +62,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();
   // The scene's own party, for its panels; the project keeps the other.
   container.Bind<Services::Friends::FriendInvite::FriendInviteManager>().NonLazy();
-  Generic::InstallInventoryPopUp(container);
+  InstallInventoryPopUp(container);
 
   container.Bind<LobbyUIFactory>().NonLazy();
   container.Bind<LobbyUIMapper>().NonLazy();

@@ -19,6 +19,7 @@
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
 using Plumtide::Scenes::Results::Factory::ResultsUIFactory;
 using Plumtide::Scenes::Results::Installer::ResultsInstaller;
 using Plumtide::Scenes::Results::Mapper::ResultsUIMapper;
@@ -72,7 +73,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   Services::Friends::FriendInstaller::InstallBindings(container);
   Generic::Installers::InstallPTDToasts(container);
   InstallDialogs(container);
-  Generic::InstallInventoryPopUp(container);
+  InstallInventoryPopUp(container);
   Clubhouse::UI::Shop::InstallShopWindows(container, false);
   Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
   CV::Framework::Inventory::InstallInventoryWindows(container);

@@ -14,9 +14,9 @@ namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEm
 enum class RewardParticleType;
 }  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain
 
-namespace Plumtide::Scenes::Generic {
+namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter {
 class TargetedParticleEmitter;
-}  // namespace Plumtide::Scenes::Generic
+}  // namespace Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter
 
 namespace Plumtide::Scenes::Game::UI::Card::CardCell {
 class CardCellView;
@@ -51,8 +51,10 @@ class IPatternVisualizer {
   virtual void AnimateBagRewards(CurrencyType rewardType, RewardParticleType effectType, Vector2 position, int amount,
                                  Sprite sprite) = 0;
   /// From an emitter that the caller holds, where it stands.
-  virtual void AnimateBagRewards(CurrencyType rewardType, Ref<Generic::TargetedParticleEmitter> usedParticleEmitter,
-                                 int amount, Sprite sprite) = 0;
+  virtual void AnimateBagRewards(
+      CurrencyType rewardType,
+      Ref<Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter> usedParticleEmitter,
+      int amount, Sprite sprite) = 0;
 };
 
 }  // namespace Plumtide::Scenes::Game

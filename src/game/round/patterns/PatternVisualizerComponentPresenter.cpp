@@ -6,6 +6,7 @@
 #include "ui/particles/TargetedParticleEmitter.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::Domain::
     RewardParticleType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -71,7 +72,7 @@ void PatternVisualizerComponentPresenter::AnimateBagRewards(CurrencyType rewardT
 }
 
 void PatternVisualizerComponentPresenter::AnimateBagRewards(CurrencyType rewardType,
-                                                            Ref<Generic::TargetedParticleEmitter> usedParticleEmitter,
+                                                            Ref<TargetedParticleEmitter> usedParticleEmitter,
                                                             int amount, Sprite sprite) {
   if (!usedParticleEmitter) return;
   const Vector2 position = usedParticleEmitter->GetNode().Position();

@@ -36,8 +36,10 @@ class PatternVisualizerComponentPresenter final
   }
   void AnimateBagRewards(CurrencyType rewardType, RewardParticleType effectType, Vector2 position, int amount,
                          Sprite sprite) override;
-  void AnimateBagRewards(CurrencyType rewardType, Ref<Generic::TargetedParticleEmitter> usedParticleEmitter, int amount,
-                         Sprite sprite) override;
+  void AnimateBagRewards(
+      CurrencyType rewardType,
+      Ref<Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter> usedParticleEmitter,
+      int amount, Sprite sprite) override;
 
  private:
   using PatternSet = std::deque<std::pair<GamePattern, int>>;

@@ -13,6 +13,7 @@
 #include "ui/particles/TargetedParticleEmitter.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
     ITargetedParticleEmitSettings;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
@@ -78,7 +79,7 @@ void PatternVisualizerComponentView::DrawLine(const std::vector<Vector2>& viewpo
 
 Task<> PatternVisualizerComponentView::AnimateBagRewards(CurrencyType rewardType, RewardParticleType effectType,
                                                          Vector2 position, int amount, Sprite sprite,
-                                                         Ref<Generic::TargetedParticleEmitter> emitter) {
+                                                         Ref<TargetedParticleEmitter> emitter) {
   if (amount <= 0) co_return;
   const int particles = ParticlesFor(amount * *_gameServiceModel->CurrentMultiplier);
   const auto rewardId = static_cast<std::int64_t>(rewardType);

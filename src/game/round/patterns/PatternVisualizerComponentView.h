@@ -49,9 +49,10 @@ class PatternVisualizerComponentView final : public Engine::Core::PanelView<Patt
   void VisualizePattern(const PlatformClient::Messages::Sync::Game::Domain::GamePattern& gamePattern,
                         ICardComponentView& card, int supplyAmount, bool asBingo);
   /// Without an emitter, one of the kind is fetched.
-  Task<> AnimateBagRewards(Services::Clubhouse::Catalog::Domain::CurrencyType rewardType, RewardParticleType effectType,
-                           Vector2 position, int amount, Sprite sprite,
-                           Ref<Generic::TargetedParticleEmitter> emitter = {});
+  Task<> AnimateBagRewards(
+      Services::Clubhouse::Catalog::Domain::CurrencyType rewardType, RewardParticleType effectType, Vector2 position,
+      int amount, Sprite sprite,
+      Ref<Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter> emitter = {});
 
  private:
   void OnDispose() override;

@@ -8,6 +8,7 @@
 #include "ui/particles/ParticleEmitSettings.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
     ITargetedParticleEmitSettings;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::RewardParticles::
@@ -68,7 +69,7 @@ void PowerUpComponentPresenter::PowerUpEnergyChange(int newEnergyAmount, Vector2
 }
 
 Task<> PowerUpComponentPresenter::FlyEnergy(int amount, Vector2 startPosition, Ref<Node> container, Seconds emitted) {
-  const Ref<Generic::TargetedParticleEmitter> emitter =
+  const Ref<TargetedParticleEmitter> emitter =
       co_await _genericUiFactory->RequestTargetedParticleEmitter(RewardParticleType::Energy, container);
   if (!emitter || !View) co_return;
   auto settings = std::make_shared<TransformParticleEmitSettings>(startPosition, View->GetNode());

@@ -47,7 +47,8 @@ class RewardingPowerUpEffectComponent : public PowerUpEffectComponent, public II
   virtual void AnimateRewards(Ref<IPatternVisualizer> patternVisualizer, int rewardId, int rewardAmount, Sprite sprite);
   void OnInjected() override { Initialize(); }
 
-  Wired<Generic::TargetedParticleEmitter> ParticleEmitter{this, "particleEmitter"};
+  Wired<Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter> ParticleEmitter{
+      this, "particleEmitter"};
 };
 
 /// The reward is a collectible, whose picture the particles take.
