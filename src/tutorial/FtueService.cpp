@@ -12,6 +12,7 @@
 #include "platform/tasks/Waits.h"
 #include "tutorial/IFtueManager.h"
 
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using Plumtide::PlatformClient::Messages::Notify::Ftue::FtueClaimRewardNotify;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
@@ -105,7 +106,7 @@ void FtueService::ReportStep(const std::string& step, const AnySignal& signal) {
 
 void InstallFtueService(Container& container) {
   container.Bind<FtueService>().NonLazy();
-  container.Bind<FtueSaveConfig>().NonLazy();
+  container.Bind<ObjectUserConfig<Domain::FtueSaveData>>().NonLazy();
 }
 
 }  // namespace Plumtide::Services::FTUE

@@ -15,7 +15,7 @@ namespace Plumtide::Services::FTUE {
 
 using PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
 
-using FtueSaveConfig = CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Domain::FtueSaveData>;
+using FtueSaveConfig = CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Domain::FtueSaveData>;
 
 /// Keeps the tutorial's progress with the account. A stage counts as done only once the server has answered its claim,
 /// so a restart or a lost connection replays it.

@@ -14,6 +14,7 @@
 using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
 using CV::Framework::UserConfig::Core::Models::UserConfigModel;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig;
 
 namespace Testing {
@@ -52,7 +53,7 @@ struct Guest : Buses {
     Services->Bind<CV::Framework::HttpClient::WebAuthInfo>(45);
     Services->Bind<UserConfigModel>();
     Services->Bind<DirectUserConfigMessageTransmitter>();
-    Services->Bind<RegistrationBonusUserConfigObject>();
+    Services->Bind<ObjectUserConfig<RegistrationBonusUserConfig>>();
     Services->Bind<FTRBConfig>();
     Services->Bind<PTDRegistrationBonusServiceModel>();
     Services->Bind<PtdRegistrationBonusService>();

@@ -15,6 +15,7 @@
 
 using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
 using CV::Framework::UserConfig::Core::Models::UserConfigModel;
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 
 namespace Plumtide::Services::Analytics {
 namespace {
@@ -51,7 +52,7 @@ struct GameAnalytics : PlayerFixture, DataFolder {
     Services->BindInstance(session);
     Services->Bind<LocalAttributionService>();
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
-    Services->Bind<AnalyticsDataConfig>();
+    Services->Bind<ObjectUserConfig<AnalyticsData>>();
     Services->Bind<AnalyticsInitializer>().NonLazy();
     Services->Start();
 

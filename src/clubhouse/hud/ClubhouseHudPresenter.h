@@ -235,7 +235,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
   Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftModel;
   Inject<CV::Framework::Helpshift::Configs::HelpshiftMainConfig> _helpshiftConfig;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<
       UI::HUD::Own::Components::ViewedNewNotificationsData>>
       _viewedNotifications;
   // Bound, and used, only while the server has missions on.
@@ -249,7 +249,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
                                                                            .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
   Ref<CatalogPopUpPresenter> _catalogPresenter;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Services::Game::Domain::GamesPlayedData>>
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Services::Game::Domain::GamesPlayedData>>
       _gamesPlayed;
   Ref<FTUE::Components::HighlightGlowComponent> _catalogHint;
   Scope _catalogHintTap{this};

@@ -103,7 +103,7 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   Inject<IMessageNotifySender> _notifySender;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<IUserModel> _userModel;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>
       _selectedCards;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<Connection::IConnectionMonitorService> _connectionMonitor;

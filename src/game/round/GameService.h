@@ -84,7 +84,7 @@ class GameService final : public Object,
   Inject<BingoWinners> _winners;
   Inject<GameModes::IGameModeService> _gameModeService;
   Inject<Plumtide::Game::Results::ResultService> _resultService;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Domain::GamesPlayedData>> _gamesPlayedConfig;
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Domain::GamesPlayedData>> _gamesPlayedConfig;
   Inject<Inventory::IInventoryService> _inventoryService;
   Inject<Scenes::Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Scope _listening{this};

@@ -42,7 +42,7 @@ class AvatarService final : public Object, public IAvatarService, public IInitia
   Inject<AssetDownloading::IAssetDownloader<Sprite>> _downloader;
   Inject<AvatarConfig> _config;
   Inject<PlatformNetClient::IPlatformNetClient> _netClient;
-  Inject<UserConfig::ObjectBased::Config::ObjectUserConfig<AvatarData>> _avatarData;
+  Inject<UserConfig::ObjectBased::Config::IObjectUserConfig<AvatarData>> _avatarData;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IGallery> _gallery;

@@ -4,6 +4,8 @@
 #include "profile/registration/RegistrationBonusProxy.h"
 #include "profile/registration/RegistrationBonusService.h"
 
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
+
 namespace CV::Framework::RegistrationBonus {
 
 void InstallRegistrationBonus(Container& container) {
@@ -12,7 +14,8 @@ void InstallRegistrationBonus(Container& container) {
   container.Bind<PTDRegistrationBonusServiceModel>().NonLazy();
   container.Bind<PtdRegistrationBonusService>().NonLazy();
   container.Bind<RegistrationBonusProxy>().NonLazy();
-  container.Bind<RegistrationBonusUserConfigObject>().NonLazy();
+  container.Bind<ObjectUserConfig<Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig>>()
+      .NonLazy();
   container.Bind<CountryInfoManager>().NonLazy();
 }
 

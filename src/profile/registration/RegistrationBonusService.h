@@ -36,7 +36,7 @@ class IFtueService;
 
 namespace CV::Framework::RegistrationBonus {
 
-using RegistrationBonusUserConfigObject = UserConfig::ObjectBased::Config::ObjectUserConfig<
+using RegistrationBonusUserConfigObject = UserConfig::ObjectBased::Config::IObjectUserConfig<
     Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig>;
 
 class IRegistrationBonusServiceModel {

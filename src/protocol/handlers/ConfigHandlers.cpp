@@ -137,7 +137,7 @@ class UserConfigSyncHandler final : public PlatformMultipleSyncHandler<SUserConf
   }
 };
 
-class LoadedSyncHandler final : public PlatformMultipleSyncHandler<Msg::Bool, S_LOADED> {
+class LoadedSyncHandler final : public PlatformSyncHandler<Messages::LoadedSync, Msg::Bool, S_LOADED> {
   void Handle(const Msg::Bool& message) override {
     _signalSender->Send(Signals::ClientLoadedSignal{.RestoreGame = message.value});
   }

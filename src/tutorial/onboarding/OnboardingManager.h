@@ -20,7 +20,7 @@ struct LoadedSync;
 namespace Plumtide::Scenes::Onboarding {
 
 using OnboardingSaveConfig =
-    CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Domain::OnboardingSaveData>;
+    CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Domain::OnboardingSaveData>;
 
 /// Starts the onboardings' checkers at every sign-in once the tutorial is done, and keeps the record of those that
 /// have run to their end.

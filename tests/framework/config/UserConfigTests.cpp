@@ -94,7 +94,7 @@ TEST_F(UserConfigs, PropertiesSendTheirChangesOnlyBetweenLoadingAndClearing) {
 
 TEST_F(UserConfigs, AnObjectIsSentWhenSavedOrSetToSomethingElse) {
   int updates = 0;
-  album->DataUpdatedEvent.Subscribe(album.get(), [&] { ++updates; });
+  album->DataUpdatedEvent().Subscribe(album.get(), [&] { ++updates; });
   Receive("AlbumData", R"({"Pages":2})");
   album->Set({.Pages = 2});
   album->Data().Stamps.insert(4);

@@ -77,7 +77,7 @@ class CatalogCarouselItem final : public Engine::Components::UI::ComponentView<C
   Wired<Node> _newCatalogEffect{this, "newCatalogEffect", nullptr};
   Wired<Animator> _animator{this, "animator"};
 
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<
       UI::HUD::Own::Components::ViewedNewNotificationsData>>
       _viewedNotifications;
   Inject<ISignalSubscriber> _signalSubscriber;

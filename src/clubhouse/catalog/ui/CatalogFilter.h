@@ -55,7 +55,7 @@ class CatalogTypeFilterItem final : public CatalogBaseFilterItem {
   Wired<std::vector<int>> _catalogTypes{this, "catalogTypes", std::vector<int>{}};
   Wired<Node> _newCatalogEffectContainer{this, "newCatalogEffectContainer"};
 
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<
       UI::HUD::Own::Components::ViewedNewNotificationsData>>
       _viewedNotifications;
   Inject<ISignalSubscriber> _signalSubscriber;

@@ -90,7 +90,7 @@ class TownGameModePopUpView final : public TownPopUpView<TownGameModePopUpModel>
   Wired<Lobby::GameModePreviewPatternVisualizer> _patternVisualizer{this, "patternVisualizer"};
 
   Inject<Factory::Town::ITownMapUiFactory> _townMapUiFactory;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<ViewedGameModeDescriptionsData>>
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<ViewedGameModeDescriptionsData>>
       _viewedDescriptions;
 
   std::vector<Ref<GameModeRuleComponent>> _usedRuleComponents;

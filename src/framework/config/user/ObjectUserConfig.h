@@ -7,26 +7,48 @@
 
 namespace CV::Framework::UserConfig::ObjectBased::Config {
 
+/// A record of the player's that the server stores. `IObjectUserConfig<>` is any of them; `IObjectUserConfig<T>`
+/// the one of the type T.
+template <class T = void>
+class IObjectUserConfig;
+
+template <>
+class IObjectUserConfig<void> {
+ public:
+  virtual ~IObjectUserConfig() = default;
+  /// Sends the record as it is now, and tells its listeners.
+  virtual void Save() = 0;
+};
+
+template <class T>
+class IObjectUserConfig : public IObjectUserConfig<> {
+ public:
+  DESCRIBE_BASES(IObjectUserConfig, IObjectUserConfig<>)
+
+  /// When the record is replaced or saved.
+  virtual const Event<T>& DataUpdatedEvent() const = 0;
+  /// Change it, then Save.
+  virtual T& Data() = 0;
+  /// Sends the record only if it differs from the present one.
+  virtual void Set(T data) = 0;
+};
+
 /// One described record of the player's, which the server stores as JSON under the name of its type. Bind it
 /// `NonLazy`: it hears only the values that arrive after it was made.
 template <Described T>
-class ObjectUserConfig final : public Object, public IClearable {
+class ObjectUserConfig final : public Object, public IObjectUserConfig<T>, public IClearable {
  public:
-  DESCRIBE_BASES(ObjectUserConfig, IClearable)
+  DESCRIBE_BASES(ObjectUserConfig, IObjectUserConfig<T>, IClearable)
 
-  /// When the record is replaced or saved.
-  Event<T> DataUpdatedEvent;
+  const Event<T>& DataUpdatedEvent() const override { return _dataUpdatedEvent; }
+  T& Data() override { return _data; }
 
-  /// Change it, then Save.
-  T& Data() { return _data; }
-
-  void Save() {
+  void Save() override {
     Send();
-    DataUpdatedEvent.Raise(_data);
+    _dataUpdatedEvent.Raise(_data);
   }
 
-  /// Sends the record only if it differs from the present one.
-  void Set(T data) {
+  void Set(T data) override {
     const bool differs = ToJson(data) != ToJson(_data);
     Replace(std::move(data));
     if (differs) Send();
@@ -45,11 +67,12 @@ class ObjectUserConfig final : public Object, public IClearable {
 
   void Replace(T data) {
     _data = std::move(data);
-    DataUpdatedEvent.Raise(_data);
+    _dataUpdatedEvent.Raise(_data);
   }
 
   void Send() { _channel.Send(Key(), ToJson(_data).Dump(), false); }
 
+  Event<T> _dataUpdatedEvent;
   CV::Framework::UserConfig::Core::Delivery::UserConfigChannel _channel;
   T _data{};
 };

@@ -13,8 +13,10 @@ using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
 using CV::Framework::Core::ConfigParser::TypeHandlers::ITypeHandler;
 using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
 using CV::Framework::UserConfig::Core::Delivery::UserConfigChannel;
+using CV::Framework::UserConfig::Core::Models::IUserConfigModel;
 using CV::Framework::UserConfig::Core::Models::UserConfigModel;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
+using CV::Framework::UserConfig::PropertyBased::Config::IPropertyUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Config::PropertyUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Signals::UserConfigResettingStartedSignal;
 
@@ -55,7 +57,7 @@ class UserConfigFactory final : public KeyTable, public IInitializable {
   }
 
  private:
-  InjectAll<PropertyUserConfig> _userConfigs;
+  InjectAll<IPropertyUserConfig> _userConfigs;
   InjectAll<ITypeHandler> _typeHandlers;
 };
 
@@ -109,9 +111,9 @@ class UserConfigValuesResetter final : public ValuesResetter {
     _userConfigModel->Clear();
   }
 
-  InjectAll<PropertyUserConfig> _configs;
+  InjectAll<IPropertyUserConfig> _configs;
   Inject<Mappers::UserConfigMapper> _configMapper;
-  Inject<UserConfigModel> _userConfigModel;
+  Inject<IUserConfigModel> _userConfigModel;
   Inject<ISignalSender> _signalSender;
 };
 

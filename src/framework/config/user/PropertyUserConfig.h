@@ -49,9 +49,8 @@ std::string ConvertValueToString(const T& value) {
 
 namespace CV::Framework::UserConfig::PropertyBased::Config {
 
-/// The base of the objects whose reactive members are settings that the server stores for the player. They take the
-/// server's values, and send their changes once the client is loaded. The feature's installer binds the class.
-class PropertyUserConfig : public Object {
+/// Any object whose reactive members are settings that the server stores for the player.
+class IPropertyUserConfig {
  public:
   struct Setting {
     ConfigParser::PropertyInfo Property;
@@ -59,7 +58,18 @@ class PropertyUserConfig : public Object {
     std::shared_ptr<CV::Framework::Core::ConfigParser::TypeHandlers::ITypeHandler> JsonHandler;
   };
 
-  const std::vector<Setting>& Settings() const { return _settings; }
+  virtual ~IPropertyUserConfig() = default;
+  /// Its keyed members, which the key table and the reset reach through it.
+  virtual const std::vector<Setting>& Settings() const = 0;
+};
+
+/// The base of the property user configs. They take the server's values, and send their changes once the client is
+/// loaded. The feature's installer binds the class.
+class PropertyUserConfig : public Object, public IPropertyUserConfig {
+ public:
+  DESCRIBE_BASES(PropertyUserConfig, IPropertyUserConfig)
+
+  const std::vector<Setting>& Settings() const override { return _settings; }
 
  protected:
   /// For the constructor. The key starts with "USER_CFG_".

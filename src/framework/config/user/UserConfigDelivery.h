@@ -30,13 +30,25 @@ struct UserConfigDto {
 };
 
 /// When each setting was last changed on this device.
-class UserConfigModel {
+class IUserConfigModel {
  public:
-  void UpdateLastModifiedTimestamp(const std::string& key, std::int64_t timestamp) {
+  virtual ~IUserConfigModel() = default;
+  /// Inserts or replaces the key's time.
+  virtual void UpdateLastModifiedTimestamp(const std::string& key, std::int64_t timestamp) = 0;
+  /// Nothing for a key that has not changed here.
+  virtual std::optional<std::int64_t> TryGetLastModifiedTimestampByKey(const std::string& key) const = 0;
+  virtual void Clear() = 0;
+};
+
+class UserConfigModel final : public IUserConfigModel {
+ public:
+  DESCRIBE_BASES(UserConfigModel, IUserConfigModel)
+
+  void UpdateLastModifiedTimestamp(const std::string& key, std::int64_t timestamp) override {
     _userConfigLastModified[key] = timestamp;
   }
-  std::optional<std::int64_t> TryGetLastModifiedTimestampByKey(const std::string& key) const;
-  void Clear() { _userConfigLastModified.clear(); }
+  std::optional<std::int64_t> TryGetLastModifiedTimestampByKey(const std::string& key) const override;
+  void Clear() override { _userConfigLastModified.clear(); }
 
  private:
   std::map<std::string, std::int64_t> _userConfigLastModified;
@@ -75,7 +87,7 @@ class UserConfigChannel {
  private:
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<Models::UserConfigModel> _userConfigModel;
+  Inject<Models::IUserConfigModel> _userConfigModel;
   Inject<IUserConfigMessageTransmitter> _userConfigMessageTransmitter;
 };
 

@@ -85,7 +85,7 @@ class UserConfigMessageTransmitter final : public IUserConfigMessageTransmitter,
   Inject<ConnectionStrategy::IConnectionStrategy> _connectionStrategy;
   Inject<IMessageNotifySender> _notifySender;
   Inject<ISignalSender> _signalSender;
-  Inject<Models::UserConfigModel> _userConfigModel;
+  Inject<Models::IUserConfigModel> _userConfigModel;
 };
 
 }  // namespace CV::Framework::UserConfig::Core::Delivery

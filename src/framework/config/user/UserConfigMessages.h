@@ -33,6 +33,11 @@ struct EndUserConfigsSync : EmptyMessageSync {
   DESCRIBE_BASES(EndUserConfigsSync, EmptyMessageSync)
 };
 
+/// The server's loaded message, which goes on as a ClientLoadedSignal and is not sent itself.
+struct LoadedSync : EmptyMessageSync {
+  DESCRIBE_BASES(LoadedSync, EmptyMessageSync)
+};
+
 }  // namespace CV::Framework::UserConfig::Core::Network::Messages
 
 namespace CV::Framework::UserConfig::Core::Signals {

@@ -168,7 +168,7 @@ class CardSelectionPanelPresenter final
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::Lobby::ILobbyService> _lobbyService;
   Inject<CV::Framework::SharedModels::User::IUserModel> _player;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Domain::SelectedCardsData>>
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Domain::SelectedCardsData>>
       _selectedCardsData;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;

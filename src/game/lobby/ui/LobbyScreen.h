@@ -176,7 +176,7 @@ class LobbyScreenPresenter final : public WindowSystem::Windows::WindowControlle
   Inject<Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager> _promotionsManager;
   Inject<CV::Framework::Core::TimerPool> _timerPool;
   Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<Domain::SelectedCardsData>>
+  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Domain::SelectedCardsData>>
       _selectedCardsData;
 
   Scope _viewSubscriptions{this};

@@ -8,6 +8,8 @@
 #include "services/analytics/milestone/MilestoneHandlers.h"
 #include "services/attribution/AppsFlyerInitializer.h"
 
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
+
 namespace Plumtide::Engine::Tracking::Adapters {
 
 void PTDUserSessionAnalyticsAdapter::Subscribe() {
@@ -99,7 +101,7 @@ void PtdAnalyticsInstaller::Install(Container& container) {
   CV::Framework::SessionInfoProvider::InstallSessionInfoProvider(container);
   CV::Framework::Analytics::InstallAnalytics(container);
   container.Bind<AnalyticsInitializer>().NonLazy();
-  container.Bind<AnalyticsDataConfig>();
+  container.Bind<ObjectUserConfig<AnalyticsData>>();
   container.Bind<CV::Framework::Appsflyer::AppsFlyerInitializer>().NonLazy();
   container.Bind<CV::Framework::AppsflyerOneSignalIntegration::Integrators::AppsflyerOneSignalIntegrator>().NonLazy();
 }

@@ -28,7 +28,7 @@ struct AnalyticsData {
   bool FirstPurchaseMade = false;
 };
 
-using AnalyticsDataConfig = CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig<AnalyticsData>;
+using AnalyticsDataConfig = CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<AnalyticsData>;
 
 }  // namespace Plumtide::Services::Analytics
 
