@@ -102,6 +102,8 @@
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
+using CV::Framework::Core::Timers::TimerPool;
+
 namespace AppUpdateUrlResolver = CV::Framework::Core::ApplicationInfo::AppUpdateUrlResolver;
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 

@@ -13,6 +13,8 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Core::Timers::IntervalTimerPool;
+
 namespace CV::Framework::Advertising {
 namespace {
 

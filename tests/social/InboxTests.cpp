@@ -9,6 +9,8 @@
 #include "social/inbox/MailReadAnalyticSignal.h"
 #include "support/PlayerFixture.h"
 
+using CV::Framework::Core::Timers::TimerPool;
+
 namespace CV::Framework::Inbox {
 namespace {
 

@@ -114,13 +114,13 @@ class DailyMissionsPopupController final
   Inject<Core::IDailyMissionService> _dailyMissionService;
   Inject<Core::IDailyMissionServiceModel> _dailyMissionServiceModel;
   Inject<::CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
-  Inject<::CV::Framework::Core::TimerPool> TimerPool;
+  Inject<::CV::Framework::Core::Timers::TimerPool> TimerPool;
   Inject<::CV::Framework::UI::Timers::RichTimerTextPool> RichTimerTextPool;
 
   std::vector<std::shared_ptr<CoreUI::IMissionListItemController>> _missionItemsList;
   /// Opened, with or without their views.
   std::vector<std::shared_ptr<CoreUI::IMissionListItemController>> _openedItems;
-  std::shared_ptr<::CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<::CV::Framework::Core::Timers::ITimer> _timer;
   std::shared_ptr<::CV::Framework::UI::Timers::RichTimerText> _timerText;
   Scope _compositeDisposable{this};
 };

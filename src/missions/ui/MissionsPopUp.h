@@ -116,7 +116,7 @@ class PTDMissionsPopUpController final
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<IPTDMissionFactory> _missionFactory;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<CV::Framework::Core::TimerPool> _timerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   Inject<CV::Framework::UI::Timers::RichTimerTextPool> _richTimerTextPool;
 
   std::vector<std::shared_ptr<IPTDMissionListItemController>> _missionItems;
@@ -130,7 +130,7 @@ class PTDMissionsPopUpController final
   /// Each row's rewards fly once, however often it reports its collection.
   std::vector<const IPTDMissionListItemController*> _animating;
   bool _isClosing = false;
-  std::shared_ptr<CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<CV::Framework::Core::Timers::ITimer> _timer;
   std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
   Scope _whileShown{this};
   Scope _heldChanges{this};

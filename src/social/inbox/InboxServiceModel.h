@@ -4,7 +4,7 @@
 #include "platform/container/Inject.h"
 #include "social/inbox/IInboxService.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 class TimerPool;
 }
 
@@ -28,7 +28,7 @@ class InboxServiceModel final : public Object, public IInboxServiceModel, public
  private:
   void ReturnTimer(InboxMail& mail);
 
-  Inject<TimerPool> _timerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   MailTable _mails;
 };
 

@@ -18,6 +18,7 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
