@@ -21,6 +21,7 @@ struct SsoLoginResultSync : MessageSync {
 }  // namespace CV::Framework::Users::Network::Messages
 
 namespace CV::Framework::Users {
+using CV::Framework::Clearable::IClearable;
 
 struct SsoConnectionsResponse;
 

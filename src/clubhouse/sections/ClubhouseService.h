@@ -24,6 +24,7 @@ class IShopModel;
 }
 
 namespace Plumtide::Services::Clubhouse {
+using CV::Framework::Clearable::IClearable;
 
 /// The player's own clubhouse. After each login it builds the sections, puts the placed items on their spots, has
 /// those taken back that do not belong there, and builds every free section whose parent is built.

@@ -9,6 +9,7 @@ class TimerPool;
 }
 
 namespace CV::Framework::Inbox {
+using CV::Framework::Clearable::IClearable;
 
 /// The table of mails. A mail that leaves it gives its timer back.
 class InboxServiceModel final : public Object, public IInboxServiceModel, public IClearable {

@@ -12,6 +12,7 @@ class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
 
 namespace Plumtide::Services::Friends::FriendInvite {
+using CV::Framework::Clearable::IClearable;
 
 /// Follows the server's team messages, and sends the player's invitations and answers. The project has one, and the
 /// lobby's scene another for its own panels. The scene's starts from what the project's knows, since the team list

@@ -19,6 +19,7 @@ struct LoadedSync;
 
 namespace Plumtide::Scenes::Onboarding {
 
+using CV::Framework::Clearable::IClearable;
 using OnboardingSaveConfig = CV::Framework::UserConfig::ObjectUserConfig<Domain::OnboardingSaveData>;
 
 /// Starts the onboardings' checkers at every sign-in once the tutorial is done, and keeps the record of those that

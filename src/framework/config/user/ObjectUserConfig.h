@@ -6,6 +6,7 @@
 #include "platform/json/JsonMapping.h"
 
 namespace CV::Framework::UserConfig {
+using CV::Framework::Clearable::IClearable;
 
 /// One described record of the player's, which the server stores as JSON under the name of its type. Bind it
 /// `NonLazy`: it hears only the values that arrive after it was made.
