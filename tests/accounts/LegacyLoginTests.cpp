@@ -6,6 +6,8 @@
 #include "net/codec/Protocol.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
+
 namespace Testing {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "support/network/Loopback.h"
 #include "support/network/WebApi.h"
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
+
 namespace Testing {
 namespace {
 

@@ -5,7 +5,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
 }
 
@@ -65,7 +65,7 @@ class PTDSettingsService final : public Object, public IPTDSettingsService {
   void OnResumed();
   void Save();
 
-  Inject<IPersistenceDataService> _persistenceData;
+  Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _persistenceData;
   Inject<PTDSettingsServiceModel> _model;
   Inject<IDeviceSettingsAdapter> _deviceSettings;
 };

@@ -5,7 +5,7 @@
 #include "accounts/login/states/ConnectionStateBehavior.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
 }
 namespace CV::Framework::Facebook {
@@ -94,7 +94,7 @@ class SaveLoginCredentialsStateBehavior final : public ConnectionStateBehavior {
   void OnEntry() override;
 
  private:
-  Inject<IPersistenceDataService> _dataService;
+  Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _dataService;
   Inject<LoginManager> _loginManager;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
 };
