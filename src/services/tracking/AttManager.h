@@ -3,10 +3,14 @@
 #include "framework/core/application/AdvertisingIdProvider.h"
 #include "services/tracking/IAttManager.h"
 
-namespace CV::Framework::AppTrackingTransparency {
+namespace CV::Framework::AppTrackingTransparency::Core {
 
 enum class LogType { Att };
 DESCRIBE_ENUM(LogType, Att)
+
+}  // namespace CV::Framework::AppTrackingTransparency::Core
+
+namespace CV::Framework::AppTrackingTransparency {
 
 /// The base of each platform's manager.
 class AttManager : public Object, public Core::Managers::IAttManager, public IInitializable, public IDisposable {
