@@ -31,6 +31,7 @@ using CV::Framework::Core::Logger::Strategies::Loggly::ErrorTriggeredWithContext
 using CV::Framework::Core::Logger::Strategies::Loggly::LogglyConfig;
 using CV::Framework::Core::Logger::Strategies::Loggly::LogglyStrategy;
 using CV::Framework::Core::Logger::Strategies::Loggly::Sender;
+using CV::Framework::Network::Messages::LogFormatter::NameOnlyLogFormatter;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Scenes::Project::LogFormatters::CollectionCollapsedLogFormatter;
 
