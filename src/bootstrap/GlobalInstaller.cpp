@@ -102,14 +102,14 @@
 #include "ui/currency/CurrencyViews.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
-using CV::Framework::Core::Timers::TimerPool;
-
 namespace AppUpdateUrlResolver = CV::Framework::Core::ApplicationInfo::AppUpdateUrlResolver;
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
 using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
+using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::Core::Url::UrlHelper;
+using Plumtide::Scenes::Project::InstallLogger;
 
 namespace Plumtide {
 namespace {

@@ -35,7 +35,7 @@ using CV::Framework::Network::Messages::LogFormatter::NameOnlyLogFormatter;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Scenes::Project::LogFormatters::CollectionCollapsedLogFormatter;
 
-namespace Plumtide {
+namespace Plumtide::Scenes::Project {
 namespace {
 
 using namespace Logger;
@@ -110,4 +110,4 @@ void InstallLogger(Container& container) {
   container.Bind<LoggerInitializer>().ExecutionOrder(beforeEverything);
 }
 
-}  // namespace Plumtide
+}  // namespace Plumtide::Scenes::Project
