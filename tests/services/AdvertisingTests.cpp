@@ -110,7 +110,7 @@ struct Gate : Ads {
     Services->Bind<RemoteConfigRestrictionHandler>().NonLazy();
     Services->Start();
     StepFor(1s);
-    const auto refreshed = Services->Resolve<RemoteConfig::IRemoteConfigManager>()->FetchAndActivateAsync();
+    const auto refreshed = Services->Resolve<RemoteConfig::Core::IRemoteConfigManager>()->FetchAndActivateAsync();
     StepFrames(3);
     refreshed.Result();
     gate = Services->Resolve<RemoteConfigRestrictionHandler>();

@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-struct FixedRemoteConfig final : RemoteConfig::IRemoteConfigManager {
+struct FixedRemoteConfig final : RemoteConfig::Core::IRemoteConfigManager {
   DESCRIBE_BASES(FixedRemoteConfig, IRemoteConfigManager)
 
   const ReactiveProperty<std::optional<bool>>& Initialized() const override { return IsReady; }

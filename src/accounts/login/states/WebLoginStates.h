@@ -14,7 +14,7 @@ class IFacebookProxy;
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
-namespace CV::Framework::RemoteConfig {
+namespace CV::Framework::RemoteConfig::Core {
 class IRemoteConfigManager;
 }
 
@@ -53,7 +53,7 @@ class FetchRemoteConfigStateBehavior final : public ConnectionStateBehavior {
   Task<> Run();
   static Task<bool> Succeeds(Task<> step);
 
-  InjectOptional<RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
+  InjectOptional<RemoteConfig::Core::IRemoteConfigManager> _remoteConfigManager;
 };
 
 class CheckForStoredLoginCredentialsStateBehavior final : public ConnectionStateBehavior {
