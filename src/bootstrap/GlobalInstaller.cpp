@@ -79,8 +79,9 @@
 #include "services/helpdesk/HelpshiftService.h"
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
-#include "services/support/SupportInstaller.h"
-#include "services/tracking/AttManager.h"
+#include "services/support/LogReportHandlers.h"
+#include "services/support/PtdSupportInstaller.h"
+#include "services/tracking/AttInstaller.h"
 #include "shop/ShopInstaller.h"
 #include "shop/promotions/PromotionWindows.h"
 #include "shop/promotions/PromotionsService.h"
@@ -135,7 +136,7 @@ void InstallHttp(Container& container) {
 }
 
 void BindConfigs(Container& container) {
-  CV::Framework::Configs::Configs::InstallConfigs(container);
+  CV::Framework::Configs::Configs::ConfigInstaller::InstallBindings(container);
   CV::Framework::UserConfig::PropertyBased::InstallUserConfigs(container);
   container.Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
@@ -148,7 +149,7 @@ void BindConfigs(Container& container) {
 void FrameworkBinding(Container& container) {
   Services::Settings::InstallSettings(container);
 
-  Services::CacheSystem::InstallCacheSystem(container);
+  Services::CacheSystem::Installer::CacheSystemInstaller::InstallBindings(container);
 
   Services::Shop::InstallPtdShop(container);
 
@@ -247,6 +248,7 @@ void BindCore(Container& container) {
 void BindNetwork(Container& container) {
   InstallMessages(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
+  CV::Framework::Support::BindLogReportHandlers(container);
   BindGameHandlers(container);
   container.Bind<PlatformClient::PlumtideNetFactory>();
   container.Bind<PlatformClient::PlumtideNetClient>().NonLazy();
@@ -258,7 +260,7 @@ void BindNetwork(Container& container) {
 
 void BindLogin(Container& container) {
   Accounts::InstallLogin(container);
-  CV::Framework::AppTrackingTransparency::InstallAtt(container);
+  Scenes::Project::AttInstaller::InstallBindings(container);
 
   container.Bind<Scenes::Project::ConnectionController>();
 }
@@ -267,7 +269,8 @@ void BindOutsideServices(Container& container) {
   CV::Framework::Firebase::InstallFirebase(container);
 
   Services::Helpshift::InstallPTDHelpshift(container);
-  Services::Support::InstallPtdSupport(container);
+  container.Bind<CV::Framework::Packages::Support::Runtime::Source::SupportConfig>();
+  container.Create<Scenes::Shared::PtdSupportInstaller>()->InstallBindings(container);
 
   Services::PersonalPromotions::InstallPersonalPromotions(container);
 

@@ -16,7 +16,7 @@ namespace {
 using namespace CV;
 using namespace CV::Framework::Configs;
 using CV::Framework::Configs::Configs::Config;
-using CV::Framework::Configs::Configs::InstallConfigs;
+using CV::Framework::Configs::Configs::ConfigInstaller;
 using CV::Framework::Configs::Messages::DecodeParamsBlob;
 using CV::Framework::Configs::Messages::ParamSync;
 using namespace CV::Framework::Core;
@@ -57,7 +57,7 @@ struct Receiver {
     EngineLog::SetConsoleEnabled(false);
     InstallSignals(*Services);
     InstallMessages(*Services);
-    InstallConfigs(*Services);
+    ConfigInstaller::InstallBindings(*Services);
     ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<EveryKind>().NonLazy();
     Services->Start();

@@ -12,6 +12,7 @@ using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterMatchmakingNotify;
 using Plumtide::PlatformClient::Messages::Notify::Lobby::EnterToLobbyNotify;
 using Plumtide::PlatformClient::Messages::Notify::Lobby::LeaveLobbyNotify;
+using Plumtide::PlatformClient::Messages::Sync::Friends::UpdateTeamMemberSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::EnterToLobbySync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
@@ -202,7 +203,7 @@ TEST_F(LobbyServiceTest, AGuestFollowsTheOwnerOfTheParty) {
   const auto& leaves = Record<LeaveLobbyNotify>();
   Befriend(10, "Ann");
   Lobby().LeaveLobby();
-  Deliver(Friends::UpdateTeamMemberSync{.UpdateFriendInfo = {10, {}, Nio::FriendType::player}});
+  Deliver(UpdateTeamMemberSync{.UpdateFriendInfo = {10, {}, Nio::FriendType::player}});
   Lobby().LeaveLobby();
   Party().AcceptInvite(Get<FriendModel>().GetUser(10)->User);
   Lobby().LeaveLobby();

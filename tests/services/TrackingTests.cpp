@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/outside/AdvertisingIdClient.h"
+#include "services/tracking/AttInstaller.h"
 #include "services/tracking/AttManager.h"
 #include "support/Buses.h"
 #include "support/LogWatch.h"
@@ -45,6 +46,19 @@ TEST_F(Tracking, TheIdIsKeptButNeverLogged) {
 TEST_F(Tracking, ADeviceThatDoesNotTrackIsLogged) {
   ExpectError("Android IDFA error: ");
   EXPECT_EQ(*StartWithId(std::nullopt).IdentifierForAdvertising(), std::nullopt);
+}
+
+// A desktop has no advertising id: the project gets the manager that does nothing, made at the start.
+TEST_F(Tracking, TheProjectBindsThePlatformsManagerUnderItsInterfaceAlone) {
+  Plumtide::Scenes::Project::AttInstaller::InstallBindings(*Services);
+  Services->Start();
+  EXPECT_TRUE(WasLogged("AttManger initialize."));
+  const auto manager = Services->TryResolve<IAttManager>();
+  ASSERT_NE(manager, nullptr);
+  const IAttManager& made = *manager;
+  EXPECT_EQ(typeid(made), typeid(UnsupportedPlatformAttManager));
+  EXPECT_EQ(Services->TryResolve<UnsupportedPlatformAttManager>(), nullptr);
+  EXPECT_EQ(*manager->IdentifierForAdvertising(), std::nullopt);
 }
 
 }  // namespace

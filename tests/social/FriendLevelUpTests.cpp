@@ -19,6 +19,7 @@
 
 using CV::Framework::Shop::Data::Conversion::EntityFactory;
 using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
+using Plumtide::PlatformClient::Messages::Notify::Friends::FriendClaimLevelUpGiftNotify;
 
 namespace Testing {
 namespace {

@@ -10,6 +10,12 @@
 #include "support/FakeAvatars.h"
 #include "support/PlayerFixture.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Friends::Domain::FriendClaimLevelUpGiftStatus;
+using Plumtide::PlatformClient::Handlers::Sync::Friends::Domain::VisitClubhouseSyncStatus;
+using Plumtide::PlatformClient::Messages::Sync::Friends::FriendClaimLevelUpGiftSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::UpdateListFriendshipLevelMessageSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::VisitClubhouseSync;
+
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;

@@ -4,6 +4,25 @@
 #include "social/messages/PartyHandlers.h"
 #include "support/WireTest.h"
 
+using Plumtide::PlatformClient::Messages::Notify::Friends::FriendClaimLevelUpGiftNotify;
+using Plumtide::PlatformClient::Messages::Notify::Friends::GameInviteAcceptedNotify;
+using Plumtide::PlatformClient::Messages::Notify::Friends::GameInviteRejectedNotify;
+using Plumtide::PlatformClient::Messages::Notify::Friends::KickUserNotify;
+using Plumtide::PlatformClient::Messages::Notify::Friends::PlayerReadyNotify;
+using Plumtide::PlatformClient::Messages::Notify::Friends::SendGameInviteNotify;
+using Plumtide::PlatformClient::Messages::Notify::Friends::VisitClubhouseNotify;
+using Plumtide::PlatformClient::Messages::Sync::Friends::AllTeamMembersSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::FriendClaimLevelUpGiftSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::FriendshipUpdateSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::GameInviteErrorSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::ReceiveGameInviteSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::RemoveTeamMemberSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::SentGameInviteSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::TeamKickedSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::UpdateListFriendshipLevelMessageSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::UpdateTeamMemberSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::VisitClubhouseSync;
+
 namespace Testing {
 namespace {
 

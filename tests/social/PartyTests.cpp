@@ -8,6 +8,18 @@
 #include "support/PlayerFixture.h"
 #include "ui/SharedUiTest.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Friends::Domain::SentGameStatus;
+using Plumtide::PlatformClient::Handlers::Sync::Friends::Domain::TeamMemberStatus;
+using Plumtide::PlatformClient::Messages::Notify::Friends::GameInviteAcceptedNotify;
+using Plumtide::PlatformClient::Messages::Notify::Friends::GameInviteRejectedNotify;
+using Plumtide::PlatformClient::Messages::Notify::Friends::PlayerReadyNotify;
+using Plumtide::PlatformClient::Messages::Notify::Friends::SendGameInviteNotify;
+using Plumtide::PlatformClient::Messages::Sync::Friends::AllTeamMembersSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::GameInviteErrorSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::ReceiveGameInviteSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::RemoveTeamMemberSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::SentGameInviteSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::TeamKickedSync;
 using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync;
 

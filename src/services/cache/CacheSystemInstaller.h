@@ -21,8 +21,15 @@ class PTDLoaderTextureSystem final : public AssetDownloading::DownloadTextures::
   bool UseCache() const override { return false; }
 };
 
-inline void InstallCacheSystem(Container& container) {
-  AssetDownloading::InstallDownloads<PTDCacheSystem, PTDLoaderTextureSystem>(container);
-}
-
 }  // namespace Plumtide::Services::CacheSystem
+
+namespace Plumtide::Services::CacheSystem::Installer {
+
+/// The game's picture loader and its cache, both made at the start.
+struct CacheSystemInstaller {
+  static void InstallBindings(Container& container) {
+    AssetDownloading::Installer::DownloadInstaller<PTDCacheSystem, PTDLoaderTextureSystem>::InstallBindings(container);
+  }
+};
+
+}  // namespace Plumtide::Services::CacheSystem::Installer

@@ -1,7 +1,6 @@
 #include "services/tracking/AttManager.h"
 
 #include "framework/core/logging/CVLog.h"
-#include "platform/container/Container.h"
 #include "platform/reflection/LogText.h"
 
 using CV::Framework::Core::ApplicationInfo::AdvertisingIdInfo;
@@ -29,14 +28,6 @@ Task<> Android::Managers::AndroidAttManager::ReadIdentifier() {
   const AdvertisingIdInfo info = co_await _provider->Request();
   if (!info.TrackingEnabled) CVLog::LogError(Core::LogType::Att, "Android IDFA error: {0}", info.ErrorMessage);
   SetIdentifierForAdvertising(info.AdvertisingId);
-}
-
-void InstallAtt(Container& container) {
-#ifdef __ANDROID__
-  container.Bind<Android::Managers::AndroidAttManager>();
-#else
-  container.Bind<UnsupportedPlatformAttManager>();
-#endif
 }
 
 }  // namespace CV::Framework::AppTrackingTransparency

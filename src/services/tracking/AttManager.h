@@ -33,11 +33,11 @@ class AttManager : public Object, public Core::Managers::IAttManager, public IIn
   ReactiveProperty<std::optional<std::string>> _identifier;
 };
 
-/// Reads the id once, at the start. Android has no prompt, so the status stays undetermined.
 }  // namespace CV::Framework::AppTrackingTransparency
 
 namespace CV::Framework::AppTrackingTransparency::Android::Managers {
 
+/// Reads the id once, at the start. Android has no prompt, so the status stays undetermined.
 class AndroidAttManager final : public AttManager {
  public:
   DESCRIBE_BASES(AndroidAttManager, Core::Managers::IAttManager)
@@ -66,8 +66,5 @@ class UnsupportedPlatformAttManager final : public AttManager {
   void OnInitialize() override {}
   void OnDispose() override {}
 };
-
-/// Binds the manager of the platform that the game is built for.
-void InstallAtt(Container& container);
 
 }  // namespace CV::Framework::AppTrackingTransparency

@@ -13,6 +13,7 @@
 #include "ui/inventory/IInventoryService.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using Plumtide::PlatformClient::Messages::Notify::Friends::FriendClaimLevelUpGiftNotify;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Services::Friends {

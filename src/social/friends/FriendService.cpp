@@ -10,6 +10,14 @@
 #include "social/friends/FriendServiceModel.h"
 #include "social/messages/FriendshipBusMessages.h"
 
+using Plumtide::PlatformClient::Handlers::Sync::Friends::Domain::FriendClaimLevelUpGiftStatus;
+using Plumtide::PlatformClient::Handlers::Sync::Friends::Domain::VisitClubhouseSyncStatus;
+using Plumtide::PlatformClient::Messages::Notify::Friends::VisitClubhouseNotify;
+using Plumtide::PlatformClient::Messages::Sync::Friends::FriendClaimLevelUpGiftSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::FriendshipUpdateSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::UpdateListFriendshipLevelMessageSync;
+using Plumtide::PlatformClient::Messages::Sync::Friends::VisitClubhouseSync;
+
 namespace Plumtide::Services::Friends {
 
 using CV::Framework::Customization::GameItemUserDataDto;

@@ -15,14 +15,16 @@ class INpcFactory;
 namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
-
-namespace Plumtide::Services::Friends {
-
-class FriendServiceModel;
+namespace Plumtide::PlatformClient::Messages::Sync::Friends {
 struct FriendClaimLevelUpGiftSync;
 struct FriendshipUpdateSync;
 struct UpdateListFriendshipLevelMessageSync;
 struct VisitClubhouseSync;
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Friends
+
+namespace Plumtide::Services::Friends {
+
+class FriendServiceModel;
 
 /// Adds the game's own to the friend list: NPC friends from the inventory, avatars, friendship levels and visits.
 class FriendService final : public CV::Framework::Friends::FriendListService, public IPTDFriendService {
@@ -43,10 +45,10 @@ class FriendService final : public CV::Framework::Friends::FriendListService, pu
   void OnSuccessAddFriendHandle(const CV::Framework::Friends::AddFriendMessageSync& message) override;
   void OnUpdateFriend(const CV::Framework::Friends::UpdateFriendMessageSync& message) override;
 
-  void OnLevelList(const UpdateListFriendshipLevelMessageSync& sync);
-  void OnLevelUpdate(const FriendshipUpdateSync& sync);
-  void OnVisitAnswered(const VisitClubhouseSync& sync);
-  void OnClaimAnswered(const FriendClaimLevelUpGiftSync& sync);
+  void OnLevelList(const PlatformClient::Messages::Sync::Friends::UpdateListFriendshipLevelMessageSync& sync);
+  void OnLevelUpdate(const PlatformClient::Messages::Sync::Friends::FriendshipUpdateSync& sync);
+  void OnVisitAnswered(const PlatformClient::Messages::Sync::Friends::VisitClubhouseSync& sync);
+  void OnClaimAnswered(const PlatformClient::Messages::Sync::Friends::FriendClaimLevelUpGiftSync& sync);
   void SetNpcFriends();
   void LoadAvatar(const User& user);
 

@@ -12,9 +12,7 @@
 #include "protocol/game/FriendType.h"
 #include "social/messages/FriendshipLevelDto.h"
 
-namespace Plumtide::Services::Friends {
-
-using PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
+namespace Plumtide::PlatformClient::Handlers::Sync::Friends::Domain {
 
 enum class FriendClaimLevelUpGiftStatus {
   Success = 0,
@@ -28,6 +26,12 @@ DESCRIBE_ENUM(FriendClaimLevelUpGiftStatus, Success, InternalError, UnknownFrien
 enum class VisitClubhouseSyncStatus { Success, NotFriend };
 DESCRIBE_ENUM(VisitClubhouseSyncStatus, Success, NotFriend)
 
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Friends::Domain
+
+namespace Plumtide::PlatformClient::Messages::Sync::Friends {
+
+using Lobby::Domain::FriendshipLevelDto;
+
 struct UpdateListFriendshipLevelMessageSync : MessageSync {
   DESCRIBE(UpdateListFriendshipLevelMessageSync, (MessageSync), (FriendshipLevels))
 
@@ -37,7 +41,7 @@ struct UpdateListFriendshipLevelMessageSync : MessageSync {
 struct UpdateFriendshipLevelMessageSync : MessageSync {
   DESCRIBE(UpdateFriendshipLevelMessageSync, (MessageSync), (FriendshipLevelDto))
 
-  PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto FriendshipLevelDto;
+  Lobby::Domain::FriendshipLevelDto FriendshipLevelDto;
 };
 
 struct FriendshipUpdateSync : MessageSync {
@@ -53,7 +57,7 @@ struct FriendshipUpdateSync : MessageSync {
 struct FriendClaimLevelUpGiftSync : MessageSync {
   DESCRIBE(FriendClaimLevelUpGiftSync, (MessageSync), (Status, FriendId, IsNpc, LastClaimedLevel))
 
-  FriendClaimLevelUpGiftStatus Status{};
+  Handlers::Sync::Friends::Domain::FriendClaimLevelUpGiftStatus Status{};
   std::int64_t FriendId = 0;
   bool IsNpc = false;
   int LastClaimedLevel = 0;
@@ -63,11 +67,15 @@ struct VisitClubhouseSync : MessageSync {
   DESCRIBE(VisitClubhouseSync, (MessageSync), (FriendId, Status, Data, PlayerItems))
 
   int FriendId = 0;
-  VisitClubhouseSyncStatus Status{};
+  Handlers::Sync::Friends::Domain::VisitClubhouseSyncStatus Status{};
   CV::Framework::Customization::CustomizationPlayerData Data;
   /// The game item of each instance that the friend owns.
   std::optional<OrderedMap<std::int64_t, std::int64_t>> PlayerItems;
 };
+
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Friends
+
+namespace Plumtide::PlatformClient::Messages::Notify::Friends {
 
 struct FriendClaimLevelUpGiftNotify : MessageNotify {
   DESCRIBE(FriendClaimLevelUpGiftNotify, (MessageNotify), (IsNpc, FriendId))
@@ -82,4 +90,4 @@ struct VisitClubhouseNotify : MessageNotify {
   std::int64_t UserId = 0;
 };
 
-}  // namespace Plumtide::Services::Friends
+}  // namespace Plumtide::PlatformClient::Messages::Notify::Friends

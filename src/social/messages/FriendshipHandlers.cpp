@@ -13,11 +13,18 @@ using CV::Framework::PlatformNetClient::Handlers::Path;
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using Plumtide::Services::Friends::FriendshipLevelOf;
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::PlatformClient::Handlers::Sync::Friends {
 namespace {
 
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Domain::FriendClaimLevelUpGiftStatus;
+using Domain::VisitClubhouseSyncStatus;
+using Messages::Sync::Friends::FriendClaimLevelUpGiftSync;
+using Messages::Sync::Friends::FriendshipUpdateSync;
+using Messages::Sync::Friends::UpdateListFriendshipLevelMessageSync;
+using Messages::Sync::Friends::VisitClubhouseSync;
 
 class UpdateListFriendshipLevelMessageSyncHandler final
     : public PlatformSyncHandler<UpdateListFriendshipLevelMessageSync, Nio::SFriendship,
@@ -64,6 +71,16 @@ class VisitClubhouseSyncHandler final
   }
 };
 
+}  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Friends
+
+namespace Plumtide::PlatformClient::Handlers::Notify::Friends {
+namespace {
+
+namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Messages::Notify::Friends::FriendClaimLevelUpGiftNotify;
+using Messages::Notify::Friends::VisitClubhouseNotify;
+
 class FriendClaimLevelUpGiftNotifyHandler final
     : public PlatformNotifyHandler<FriendClaimLevelUpGiftNotify, Nio::CFriendshipClaimLevelUpGift,
                                    PlumtideProtocol::C_FRIENDSHIP_CLAIM_LEVEL_UP_GIFT> {
@@ -80,11 +97,16 @@ using VisitClubhouseNotifyHandler =
                       Copy<&VisitClubhouseNotify::UserId, &Nio::CVisitClubhouse::friendUID>>;
 
 }  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Notify::Friends
+
+namespace Plumtide::Services::Friends {
 
 void BindFriendshipHandlers(Container& container) {
-  BindHandlers<UpdateListFriendshipLevelMessageSyncHandler, FriendshipUpdateSyncHandler,
-               FriendClaimLevelUpGiftSyncHandler, VisitClubhouseSyncHandler, FriendClaimLevelUpGiftNotifyHandler,
-               VisitClubhouseNotifyHandler>(container);
+  namespace Sync = PlatformClient::Handlers::Sync::Friends;
+  namespace Notify = PlatformClient::Handlers::Notify::Friends;
+  BindHandlers<Sync::UpdateListFriendshipLevelMessageSyncHandler, Sync::FriendshipUpdateSyncHandler,
+               Sync::FriendClaimLevelUpGiftSyncHandler, Sync::VisitClubhouseSyncHandler,
+               Notify::FriendClaimLevelUpGiftNotifyHandler, Notify::VisitClubhouseNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::Services::Friends

@@ -8,7 +8,7 @@
 #include "framework/core/messages/Message.h"
 #include "protocol/game/FriendType.h"
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::PlatformClient::Handlers::Sync::Friends::Domain {
 
 enum class TeamMemberStatus { Pending, Ready, Invited };
 DESCRIBE_ENUM(TeamMemberStatus, Pending, Ready, Invited)
@@ -26,6 +26,12 @@ struct InvitedFriendInfo {
   TeamMemberStatus Status{};
   Nio::FriendType FriendType{};
 };
+
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Friends::Domain
+
+namespace Plumtide::PlatformClient::Messages::Sync::Friends {
+
+using Handlers::Sync::Friends::Domain::InvitedFriendInfo;
 
 struct AllTeamMembersSync : MessageSync {
   DESCRIBE(AllTeamMembersSync, (MessageSync), (InvitedFriendsInfo))
@@ -51,7 +57,7 @@ struct SentGameInviteSync : MessageSync {
   DESCRIBE(SentGameInviteSync, (MessageSync), (InvitedUserId, State, FriendType))
 
   std::int64_t InvitedUserId = 0;
-  SentGameStatus State{};
+  Handlers::Sync::Friends::Domain::SentGameStatus State{};
   Nio::FriendType FriendType{};
 };
 
@@ -65,12 +71,16 @@ struct GameInviteErrorSync : MessageSync {
   DESCRIBE(GameInviteErrorSync, (MessageSync), (InviteeUserId, Status))
 
   std::int64_t InviteeUserId = 0;
-  GameInviteErrorStatusCode Status{};
+  Handlers::Sync::Friends::Domain::GameInviteErrorStatusCode Status{};
 };
 
 struct TeamKickedSync : EmptyMessageSync {
   DESCRIBE_BASES(TeamKickedSync, EmptyMessageSync)
 };
+
+}  // namespace Plumtide::PlatformClient::Messages::Sync::Friends
+
+namespace Plumtide::PlatformClient::Messages::Notify::Friends {
 
 struct SendGameInviteNotify : MessageNotify {
   DESCRIBE(SendGameInviteNotify, (MessageNotify), (InvitedUserId, FriendType))
@@ -104,4 +114,4 @@ struct PlayerReadyNotify : EmptyMessageNotify {
   DESCRIBE_BASES(PlayerReadyNotify, EmptyMessageNotify)
 };
 
-}  // namespace Plumtide::Services::Friends
+}  // namespace Plumtide::PlatformClient::Messages::Notify::Friends

@@ -14,10 +14,19 @@ using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 
-namespace Plumtide::Services::Friends {
+namespace Plumtide::PlatformClient::Handlers::Sync::Friends {
 namespace {
 
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Domain::InvitedFriendInfo;
+using Domain::TeamMemberStatus;
+using Messages::Sync::Friends::AllTeamMembersSync;
+using Messages::Sync::Friends::GameInviteErrorSync;
+using Messages::Sync::Friends::ReceiveGameInviteSync;
+using Messages::Sync::Friends::RemoveTeamMemberSync;
+using Messages::Sync::Friends::SentGameInviteSync;
+using Messages::Sync::Friends::TeamKickedSync;
+using Messages::Sync::Friends::UpdateTeamMemberSync;
 
 InvitedFriendInfo GetMember(const Nio::STeamMembers::Member& member) {
   return {.UserId = member.uid, .Status = static_cast<TeamMemberStatus>(member.status), .FriendType = member.type};
@@ -63,6 +72,19 @@ using GameInviteErrorSyncHandler =
 
 using TeamKickedSyncHandler = EmptySyncHandler<TeamKickedSync, PlumtideProtocol::S_TEAM_KICKED>;
 
+}  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Friends
+
+namespace Plumtide::PlatformClient::Handlers::Notify::Friends {
+namespace {
+
+namespace PlumtideProtocol = Nio::PlumtideProtocol;
+using Messages::Notify::Friends::GameInviteAcceptedNotify;
+using Messages::Notify::Friends::GameInviteRejectedNotify;
+using Messages::Notify::Friends::KickUserNotify;
+using Messages::Notify::Friends::PlayerReadyNotify;
+using Messages::Notify::Friends::SendGameInviteNotify;
+
 using SendGameInviteNotifyHandler =
     CopyNotifyHandler<SendGameInviteNotify, Nio::CGameInviteSend, PlumtideProtocol::C_GAME_INVITE_SEND,
                       Copy<&SendGameInviteNotify::FriendType, &Nio::CGameInviteSend::friendType>,
@@ -84,12 +106,18 @@ using GameInviteRejectedNotifyHandler =
 using PlayerReadyNotifyHandler = EmptyNotifyHandler<PlayerReadyNotify, PlumtideProtocol::C_READY>;
 
 }  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Notify::Friends
+
+namespace Plumtide::Services::Friends {
 
 void BindPartyHandlers(Container& container) {
-  BindHandlers<AllTeamMembersSyncHandler, UpdateTeamMemberSyncHandler, RemoveTeamMemberSyncHandler,
-               SentGameInviteSyncHandler, ReceiveGameInviteSyncHandler, GameInviteErrorSyncHandler,
-               TeamKickedSyncHandler, SendGameInviteNotifyHandler, KickUserNotifyHandler,
-               GameInviteAcceptedNotifyHandler, GameInviteRejectedNotifyHandler, PlayerReadyNotifyHandler>(container);
+  namespace Sync = PlatformClient::Handlers::Sync::Friends;
+  namespace Notify = PlatformClient::Handlers::Notify::Friends;
+  BindHandlers<Sync::AllTeamMembersSyncHandler, Sync::UpdateTeamMemberSyncHandler, Sync::RemoveTeamMemberSyncHandler,
+               Sync::SentGameInviteSyncHandler, Sync::ReceiveGameInviteSyncHandler, Sync::GameInviteErrorSyncHandler,
+               Sync::TeamKickedSyncHandler, Notify::SendGameInviteNotifyHandler, Notify::KickUserNotifyHandler,
+               Notify::GameInviteAcceptedNotifyHandler, Notify::GameInviteRejectedNotifyHandler,
+               Notify::PlayerReadyNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::Services::Friends

@@ -44,16 +44,16 @@ class FriendInviteManager final : public Object,
   void DeclineInvite(UserPtr inviter);
 
  private:
-  void OnInviteReceived(const ReceiveGameInviteSync& sync);
-  bool OnInviteAnswered(const SentGameInviteSync& answer);
-  void OnMemberRemoved(const RemoveTeamMemberSync& sync);
-  void OnMemberUpdated(const UpdateTeamMemberSync& sync);
-  void OnAllMembers(const AllTeamMembersSync& sync);
-  void OnInviteError(const GameInviteErrorSync& sync);
+  void OnInviteReceived(const PlatformClient::Messages::Sync::Friends::ReceiveGameInviteSync& sync);
+  bool OnInviteAnswered(const PlatformClient::Messages::Sync::Friends::SentGameInviteSync& answer);
+  void OnMemberRemoved(const PlatformClient::Messages::Sync::Friends::RemoveTeamMemberSync& sync);
+  void OnMemberUpdated(const PlatformClient::Messages::Sync::Friends::UpdateTeamMemberSync& sync);
+  void OnAllMembers(const PlatformClient::Messages::Sync::Friends::AllTeamMembersSync& sync);
+  void OnInviteError(const PlatformClient::Messages::Sync::Friends::GameInviteErrorSync& sync);
   void OnKicked();
   void OnCardsBought();
 
-  void UpdateMember(const InvitedFriendInfo& info);
+  void UpdateMember(const PlatformClient::Handlers::Sync::Friends::Domain::InvitedFriendInfo& info);
   /// Null for somebody who is no friend.
   FriendInPartyPtr FindOrAddMember(std::int64_t id, Nio::FriendType type);
   template <class Predicate>

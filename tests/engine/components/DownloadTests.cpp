@@ -11,6 +11,8 @@ namespace {
 
 using namespace CV::Framework::Core::AssetDownloading;
 using namespace Plumtide::Services::CacheSystem;
+using CV::Framework::Core::AssetDownloading::Installer::DownloadInstaller;
+using Plumtide::Services::CacheSystem::Installer::CacheSystemInstaller;
 
 std::string PngOfWidth(int width) {
   return ToText(Sprite::Load("Icons/coin").Scaled(width, width).Encode(Sprite::Format::Png));
@@ -30,8 +32,40 @@ class PictureDownloads : public StageTest {
   std::shared_ptr<Container> services = Make<Container>();
 };
 
+/// A cache of its own folder, so that a test sees which cache the loader was given.
+class TestCache final : public Cache::CacheSystem {
+ public:
+  DESCRIBE_BASES(TestCache, Cache::CacheSystem)
+
+ private:
+  std::string FolderNameForAssets() const override { return "TestCache"; }
+};
+
+// Both made at the start: the cache writes its index before anybody asks for a picture.
+TEST_F(PictureDownloads, EachInstallerBindsALoaderThatAloneSeesItsCache) {
+  DownloadInstaller<TestCache>::InstallBindings(*services);
+  services->Start();
+  EXPECT_TRUE(Files::Exists(data / "TestCache" / Cache::CacheSystem::LinkFileName));
+  const auto loader = services->TryResolve<IAssetDownloader<Sprite>>();
+  ASSERT_NE(loader, nullptr);
+  const IAssetDownloader<Sprite>& made = *loader;
+  EXPECT_EQ(typeid(made), typeid(DownloadTextures::LoaderTextureSystem));
+  EXPECT_EQ(services->TryResolve<Cache::ICacheSystem>(), nullptr);
+  EXPECT_EQ(services->TryResolve<TestCache>(), nullptr);
+
+  const auto game = Make<Container>();
+  CacheSystemInstaller::InstallBindings(*game);
+  game->Start();
+  EXPECT_TRUE(Files::Exists(data / "CacheFolder" / Cache::CacheSystem::LinkFileName));
+  const auto gameLoader = game->TryResolve<IAssetDownloader<Sprite>>();
+  ASSERT_NE(gameLoader, nullptr);
+  const IAssetDownloader<Sprite>& gameMade = *gameLoader;
+  EXPECT_EQ(typeid(gameMade), typeid(PTDLoaderTextureSystem));
+  EXPECT_EQ(game->TryResolve<Cache::ICacheSystem>(), nullptr);
+}
+
 TEST_F(PictureDownloads, TheGameKeepsNothingAndTellsItsFailuresApart) {
-  InstallCacheSystem(*services);
+  CacheSystemInstaller::InstallBindings(*services);
   services->Start();
   web.On("/a", {{.Body = PngOfWidth(8), .Headers = {{"ETag", "1"}}}});
   web.On("/text", {{.Body = "no picture"}});
@@ -46,7 +80,7 @@ TEST_F(PictureDownloads, TheGameKeepsNothingAndTellsItsFailuresApart) {
 }
 
 TEST_F(PictureDownloads, ACachedPictureIsAskedForByItsTag) {
-  InstallDownloads<PTDCacheSystem>(*services);
+  DownloadInstaller<PTDCacheSystem>::InstallBindings(*services);
   services->Start();
   const std::string url = web.Url("/a");
   web.On("/a", {{.Body = PngOfWidth(16), .Headers = {{"etag", "\"one\""}}},
@@ -83,7 +117,7 @@ TEST_F(PictureDownloads, AtTheStartOldAndBrokenRecordsGoAndNothingOutsideTheCach
                                                   record("lost", guid + "3", {}) + record("evil", "../login", 99));
   ExpectError("names no file of the cache");
   AllowError("JSON");
-  InstallCacheSystem(*services);
+  CacheSystemInstaller::InstallBindings(*services);
   services->Start();
   EXPECT_EQ(Index(), kept);
   EXPECT_FALSE(Files::Exists(data / "CacheFolder" / (guid + "2")));

@@ -16,7 +16,7 @@ namespace {
 
 using namespace CV::Framework::Configs;
 using CV::Framework::Configs::Configs::Config;
-using CV::Framework::Configs::Configs::InstallConfigs;
+using CV::Framework::Configs::Configs::ConfigInstaller;
 using CV::Framework::Configs::Messages::DecodeParamsBlob;
 using CV::Framework::Configs::Messages::ParamSync;
 using testing::ElementsAre;
@@ -57,7 +57,7 @@ struct HelpConfig final : Config {
 
 struct ParamConfigs : testing::Test, Buses {
   ParamConfigs() {
-    InstallConfigs(*Services);
+    ConfigInstaller::InstallBindings(*Services);
     ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<FairConfig>();
     Services->Bind<HelpConfig>();

@@ -43,7 +43,7 @@ struct LinkedAndWilling final : ISsoInfoService, IConsentPrompt {
 using AvatarSources = WebApiTest;
 
 TEST_F(AvatarSources, BotsBorrowTheNamesSuggestedForThisRoundAndPresetsComeFromTheWebApi) {
-  Plumtide::Services::CacheSystem::InstallCacheSystem(*Services);
+  Plumtide::Services::CacheSystem::Installer::CacheSystemInstaller::InstallBindings(*Services);
   Services->Bind<QuietFriendList>();
   Services->Bind<PtdBotAvatarService>();
   Services->Start();

@@ -63,12 +63,12 @@ class ParamValuesResetter final : public ValuesResetter {
 
 namespace CV::Framework::Configs::Configs {
 
-void InstallConfigs(Container& container) {
+void ConfigInstaller::InstallBindings(Container& container) {
   using namespace Params;
   container.Bind<ParamFactory>().NonLazy();
-  container.Bind<ParamConfigMapper>();
+  container.Bind<ParamConfigMapper>().NonLazy();
   container.Bind<ParamConfigListener>().NonLazy();
-  container.Bind<ParamValuesResetter>();
+  container.Bind<ParamValuesResetter>().NonLazy();
 }
 
 }  // namespace CV::Framework::Configs::Configs

@@ -50,7 +50,10 @@ class Config {
   std::vector<ConfigParser::PropertyInfo> _properties;
 };
 
-/// Binds what feeds every bound Config.
-void InstallConfigs(Container& container);
+/// Binds what feeds the server's parameters into every bound Config: the key table, the mapper, the listener and the
+/// resetter, all made at the start. Each feature binds its own Config classes.
+struct ConfigInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::Configs::Configs

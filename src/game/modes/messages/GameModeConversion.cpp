@@ -15,8 +15,11 @@ using Plumtide::Services::Game::Domain::Config::BingoWinConfig;
 using Plumtide::Services::Game::Domain::Config::DaubConfig;
 using Plumtide::Services::Game::Domain::Config::PowerUpConfig;
 using Plumtide::Services::Game::Domain::Config::PowerUpRollConfig;
+using Plumtide::Services::Lobby::Domain::CardConfig;
+using Plumtide::Services::Lobby::Domain::CardPackData;
+using Plumtide::Services::Lobby::Domain::CardType;
 
-namespace Plumtide::Services::GameModes {
+namespace Plumtide::PlatformClient::Handlers::Sync::Lobby {
 namespace {
 
 using Nio::ConvertAll;
@@ -42,7 +45,7 @@ CurrencyData GetCurrencyDataForPrice(const Nio::Price& price) {
   return {.CurrencyId = GetCurrency(price.currency), .Amount = static_cast<int>(price.amount)};
 }
 
-Lobby::Domain::CardConfig GetCardConfig(const Nio::CardConfig& card) {
+CardConfig GetCardConfig(const Nio::CardConfig& card) {
   return {.Id = card.id,
           .Name = card.name.value_or(""),
           .Weight = card.weight,
@@ -50,17 +53,17 @@ Lobby::Domain::CardConfig GetCardConfig(const Nio::CardConfig& card) {
           .MultiplierSupplies = card.multiplierSupplies,
           .MultiplierConsumables = card.multiplierConsumables,
           .MultiplierPrizePool = card.multiplierPrizePool,
-          .Type = static_cast<Lobby::Domain::CardType>(card.id)};
+          .Type = static_cast<CardType>(card.id)};
 }
 
-Lobby::Domain::CardPackData GetCardPackData(const Nio::CardPackConfig& pack) {
-  Lobby::Domain::CardPackData data{.Id = pack.id,
-                                   .Name = pack.name.value_or(""),
-                                   .UnlockLevel = pack.playerLevelRequirement,
-                                   .MaxCardCount = pack.maxCardCount,
-                                   .Prices = ConvertAll(Required(pack.prices, "prices"), GetCurrencyDataForPrice),
-                                   .IsVisible = pack.enabled};
-  for (const Lobby::Domain::CardConfig& card : ConvertAll(Required(pack.cardConfigs, "cardConfigs"), GetCardConfig)) {
+CardPackData GetCardPackData(const Nio::CardPackConfig& pack) {
+  CardPackData data{.Id = pack.id,
+                    .Name = pack.name.value_or(""),
+                    .UnlockLevel = pack.playerLevelRequirement,
+                    .MaxCardCount = pack.maxCardCount,
+                    .Prices = ConvertAll(Required(pack.prices, "prices"), GetCurrencyDataForPrice),
+                    .IsVisible = pack.enabled};
+  for (const CardConfig& card : ConvertAll(Required(pack.cardConfigs, "cardConfigs"), GetCardConfig)) {
     if (!data.CardConfigs.emplace(card.Type, card).second) {
       throw std::invalid_argument(fmt::format("Card pack {} lists {} twice", data.Id, card.Type));
     }
@@ -194,4 +197,4 @@ GameModeData GetGameModeFromDto(const Nio::SGameModes::GameMode& mode, IInventor
           .IsAutoPlayEnabled = mode.daubConfig.autoDaub};
 }
 
-}  // namespace Plumtide::Services::GameModes
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Lobby

@@ -7,11 +7,11 @@ namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
 
-namespace Plumtide::Services::GameModes {
+namespace Plumtide::PlatformClient::Handlers::Sync::Lobby {
 
 /// The client's form of a mode's rules; the inventory knows the currencies of the payouts. Throws for a mode that
 /// lacks something that it cannot be played without.
-PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData GetGameModeFromDto(const Nio::SGameModes::GameMode& mode,
-                                                                               Inventory::IInventoryService& inventory);
+Domain::GameModeData GetGameModeFromDto(const Nio::SGameModes::GameMode& mode,
+                                        Services::Inventory::IInventoryService& inventory);
 
-}  // namespace Plumtide::Services::GameModes
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Lobby

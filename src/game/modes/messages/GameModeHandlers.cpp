@@ -11,7 +11,7 @@ using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 
-namespace Plumtide::Services::GameModes {
+namespace Plumtide::PlatformClient::Handlers::Sync::Lobby {
 namespace {
 
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
@@ -30,7 +30,12 @@ class GameModesSyncHandler final
 };
 
 }  // namespace
+}  // namespace Plumtide::PlatformClient::Handlers::Sync::Lobby
 
-void BindGameModeHandlers(Container& container) { BindHandlers<GameModesSyncHandler>(container); }
+namespace Plumtide::Services::GameModes {
+
+void BindGameModeHandlers(Container& container) {
+  BindHandlers<PlatformClient::Handlers::Sync::Lobby::GameModesSyncHandler>(container);
+}
 
 }  // namespace Plumtide::Services::GameModes

@@ -23,6 +23,7 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 namespace ShopExtensions = Plumtide::PlatformClient::Extensions::ShopExtensions;
+using Plumtide::PlatformClient::Messages::Notify::Friends::VisitClubhouseNotify;
 
 namespace Plumtide::Services::Friends {
 
