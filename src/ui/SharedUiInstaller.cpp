@@ -38,6 +38,7 @@ using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXPlasmaRainbow;
 using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::FXShinyReflect;
 using Plumtide::Scenes::Generic::UI::Effects::_2DEffects::ShinyReflectOnce;
 using Plumtide::Scenes::Generic::UI::ErrorToast::ErrorToastView;
+using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::Components::ParticleLayerSetter;
 using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
@@ -65,7 +66,7 @@ void RegisterSharedUiViews() {
   ViewTypes::Register<TestExpandCollapse, TestRtChange>();
   ViewTypes::Register<ErrorToastView, DefaultMoveController, DefaultSwipeController>();
   ViewTypes::Register<FTUE::Components::HandPointerComponent, FTUE::Components::HighlightGlowComponent>();
-  ViewTypes::Register<TargetedParticleEmitter, TextTooltipView, TimerComponentView>();
+  ViewTypes::Register<TargetedParticleEmitter, ParticleLayerSetter, TextTooltipView, TimerComponentView>();
   ViewTypes::Register<TopBarComponentView, TopBarCurrencyComponent, TopBarCurrencySlotComponent>();
   ViewTypes::Register<LevelImageComponent, LevelSliderComponent>();
   ViewTypes::Register<InventoryItemComponentView, InventoryPopUpView>();

@@ -55,7 +55,7 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
 
   /// As the player chooses it in the settings, which keep it for the next start on the device.
   static void Speak(std::string_view language) {
-    Get<Services::Settings::ISettingsService>().SetLanguageCode(std::string(language));
+    Get<CV::Framework::Settings::ISettingsService>().SetLanguageCode(std::string(language));
     StepFrames(2);
   }
 

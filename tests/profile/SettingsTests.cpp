@@ -3,8 +3,10 @@
 #include "framework/config/localization/LocalizedText.h"
 #include "framework/core/pause/PauseManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
+#include "platform/crypto/Gzip.h"
 #include "platform/host/Application.h"
 #include "platform/scene/ViewTypes.h"
+#include "platform/storage/Files.h"
 #include "profile/settings/SettingsService.h"
 #include "profile/settings/SettingsServiceModel.h"
 #include "profile/settingswindow/PingShower.h"
@@ -15,6 +17,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Services::Settings;
+using CV::Framework::Settings::IDeviceSettingsAdapter;
 using namespace CV::Framework::Localization;
 using namespace CV::Framework::Localization::Core;
 using CV::Framework::Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
@@ -61,6 +64,35 @@ TEST_F(Settings, AreKeptForTheNextRun) {
   EXPECT_FALSE(*model->NotificationsActive());
   EXPECT_EQ(*model->LanguageCode(), "de");
   EXPECT_FALSE(*model->AreAnimationsEnabled());
+}
+
+// The files as the game has always written them: a player's settings survive an update of the game.
+TEST_F(Settings, AreReadFromAndWrittenToTheFilesAsTheyStand) {
+  const Path framework = Paths::Data() / "CV.Framework.Settings.SettingsServiceData";
+  const Path game = Paths::Data() / "Plumtide.Services.Settings.PTDSettingsServiceData";
+  const auto store = [](const Path& file, std::string_view json) {
+    Files::Write(file, ToText(Gzip::Compress(AsBytes(json))));
+  };
+  const auto stored = [](const Path& file) {
+    return Json::Parse(ToText(*Gzip::Decompress(ToBytes(Files::Read(file)))));
+  };
+  store(framework,
+        R"({"MusicActive": false, "SoundActive": true, "NotificationsActive": false, "LanguageCode": "de"})");
+  store(game, R"({"AreAnimationsEnabled": false})");
+  Launch();
+
+  EXPECT_FALSE(*model->MusicActive());
+  EXPECT_TRUE(*model->SoundActive());
+  EXPECT_FALSE(*model->NotificationsActive());
+  EXPECT_EQ(*model->LanguageCode(), "de");
+  EXPECT_FALSE(*model->AreAnimationsEnabled());
+
+  service->SetSoundActive(false);
+  EXPECT_EQ(stored(framework),
+            Json::Parse(
+                R"({"MusicActive": false, "SoundActive": false, "NotificationsActive": false, "LanguageCode": "de"})"));
+  service->SetAnimationsEnabled(true);
+  EXPECT_EQ(stored(game), Json::Parse(R"({"AreAnimationsEnabled": true})"));
 }
 
 TEST_F(Settings, NotificationsFollowTheSystemWhenTheGameResumes) {

@@ -31,6 +31,8 @@ class UiFactories : public SharedUiTest {
     const auto settings = std::make_shared<TransformParticleEmitSettings>(Vector2{-4, -3}, *canvas);
     settings->ParticleAmount = amount;
     settings->Interval = 100ms;
+    settings->SortingLayer = WindowLayer::PopUp;
+    settings->SortingOrder = 50;
     settings->OnParticleComplete = {&stage, [this](int arrived) { reports.push_back(arrived); }};
     settings->OnAnimationComplete = {&stage, [this] { reports.push_back(End); }};
     emitter->ApplyModel(settings);
@@ -43,7 +45,10 @@ class UiFactories : public SharedUiTest {
 
 TEST_F(UiFactories, ParticlesArriveOneByOneAndTheirEmitterIsReused) {
   const auto emitter = Launch(3, canvas);
-  const auto& particles = emitter->GetNode().GetComponentInChildren<ParticleSystem>()->Particles();
+  const Ref<ParticleSystem> particleSystem = emitter->GetNode().GetComponentInChildren<ParticleSystem>();
+  const auto& particles = particleSystem->Particles();
+  // Drawn on the layer of the window that asked for them, whatever the emitter's parent.
+  EXPECT_EQ(particleSystem->GetNode().GetSorting(), (Sorting{SortingLayer::PopUp, 50}));
   ASSERT_TRUE(StepUntil([&] { return !particles.empty() && particles.front().Progress() > 0.97f; }));
   EXPECT_LT(Distance(particles.front().Position, canvas->Position()), 0.4f);
   StepFor(1s);

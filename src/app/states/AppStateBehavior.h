@@ -19,9 +19,15 @@ namespace Plumtide::Services::AppStates::StateBehaviors {
 
 using Domain::AppTrigger;
 
+/// Marks the behaviour of a state of the application.
+class IAppStateBehavior {
+ public:
+  virtual ~IAppStateBehavior() = default;
+};
+
 /// What every state does: it follows a log-out and a request to reconnect, and gives up its scene requests when the
 /// connection is lost. It also has the ways of switching scenes that the states share.
-class AppStateBehavior : public StateMachines::StateBehavior<Domain::AppState, AppTrigger> {
+class AppStateBehavior : public StateMachines::StateBehavior<Domain::AppState, AppTrigger>, public IAppStateBehavior {
  public:
   void OnEntry() override;
   void OnExit() override;

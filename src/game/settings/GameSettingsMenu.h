@@ -16,7 +16,7 @@ class ISettingsServiceModel;
 namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
-namespace Plumtide::Services::Settings {
+namespace CV::Framework::Settings {
 class ISettingsService;
 }
 
@@ -73,7 +73,7 @@ class GameSettingsMenuPresenter final
 
   Inject<CV::Framework::Profile::IAccountInfo> _accountInfo;
   Inject<Services::FTUE::IFtueService> _ftueService;
-  Inject<Services::Settings::ISettingsService> _settingsService;
+  Inject<CV::Framework::Settings::ISettingsService> _settingsService;
   Inject<CV::Framework::Settings::ISettingsServiceModel> _settingsServiceModel;
   Inject<ISignalSender> _signalSender;
   Scope _viewSubscriptions{this};

@@ -20,9 +20,11 @@
 #include "framework/core/windows/WindowView.h"
 #include "missions/core/MissionService.h"
 #include "missions/daily/DailyMissions.h"
+#include "missions/ui/GiveUpPopupController.h"
 #include "missions/ui/MissionItems.h"
 #include "missions/ui/MissionListItem.h"
 #include "missions/ui/MissionManager.h"
+#include "missions/ui/MissionsPopUpController.h"
 #include "missions/ui/MissionsUiContracts.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
@@ -68,105 +70,32 @@ class DefaultDailyMissionListItemController final
   Inject<CoreUI::IDailyMissionManager> _dailyMissionManager;
 };
 
-class DailyMissionsPopupModel final : public ::CV::Framework::Core::WindowSystem::Windows::WindowModel {};
+class DailyMissionsPopupModel final : public CoreUI::MissionsPopUpModel {};
 
-class DailyMissionsPopupView final
-    : public ::CV::Framework::Core::WindowSystem::Windows::WindowView<DailyMissionsPopupModel> {
- public:
-  Ref<Node> MissionItemsParent() const { return _missionItemsParent; }
-  Ref<Label> TimerTextField() const { return _timerTextField; }
-
- private:
-  Wired<Node> _missionItemsParent{this, "missionItemsParent"};
-  Wired<Label> _timerTextField{this, "timerTextField", nullptr};
-};
+class DailyMissionsPopupView final : public CoreUI::MissionsPopUpView<DailyMissionsPopupModel> {};
 
 /// The player's daily missions, one row each, completed ones first, padded with done rows up to each group's count,
-/// and the time until they change. The list follows the service while the popup is open.
+/// and the time until they change.
 class DailyMissionsPopupController final
-    : public ::CV::Framework::Core::WindowSystem::Windows::WindowController<DailyMissionsPopupView,
-                                                                            DailyMissionsPopupModel> {
- public:
-  ::CV::Framework::Core::WindowSystem::WindowLayer Layer() const override {
-    return ::CV::Framework::Core::WindowSystem::WindowLayer::PopUp;
-  }
-  /// The rows whose views exist, in the order in which they came.
-  const std::vector<std::shared_ptr<CoreUI::IMissionListItemController>>& MissionItemsList() const {
-    return _missionItemsList;
-  }
-  std::vector<Core::MissionPtr> GetMissionDataList() const;
-
+    : public CoreUI::MissionsPopUpController<DailyMissionsPopupView, DailyMissionsPopupModel> {
  private:
-  void OnApplyView(DailyMissionsPopupView& view) override;
-  void OnCloseView(DailyMissionsPopupView& view) override;
-
-  void SpawnMissionItems(const std::vector<Core::MissionPtr>& missions);
-  void OpenMissionItem(const Core::MissionPtr& mission);
-  void UpdateMissionItems(const std::vector<Core::MissionPtr>& missions);
-  void OnOpenMissionItemViewEvent(const std::shared_ptr<CoreUI::IMissionListItemController>& item);
-  void OnMissionItemCloseEvent(CoreUI::IMissionListItemController& item);
-  void SortItems();
-  void OnUpdateMissionTimestamp(std::int64_t timestamp);
-  void StopCountdown();
-  void CloseItems();
+  CoreUI::IMissionListItemManager& ListItemManager() const override { return *_dailyMissionItemManager; }
+  Core::IMissionService& MissionService() const override { return *_dailyMissionService; }
+  Core::IMissionServiceModel& MissionServiceModel() const override { return *_dailyMissionServiceModel; }
 
   Inject<CoreUI::IDailyMissionItemManager> _dailyMissionItemManager;
   Inject<Core::IDailyMissionService> _dailyMissionService;
   Inject<Core::IDailyMissionServiceModel> _dailyMissionServiceModel;
-  Inject<::CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
-  Inject<::CV::Framework::Core::Timers::TimerPool> TimerPool;
-  Inject<::CV::Framework::UI::Timers::RichTimerTextPool> RichTimerTextPool;
-
-  std::vector<std::shared_ptr<CoreUI::IMissionListItemController>> _missionItemsList;
-  /// Opened, with or without their views.
-  std::vector<std::shared_ptr<CoreUI::IMissionListItemController>> _openedItems;
-  std::shared_ptr<::CV::Framework::Core::Timers::ITimer> _timer;
-  std::shared_ptr<::CV::Framework::UI::Timers::RichTimerText> _timerText;
-  Scope _compositeDisposable{this};
 };
 
-class GiveUpDailyPopupModel final
-    : public ::CV::Framework::Core::WindowSystem::Windows::ParameterizedWindowModel<CoreUI::GiveUpPopupParameters> {};
+class GiveUpDailyPopupModel final : public CoreUI::GiveUpPopupModel {};
 
-class GiveUpDailyPopupView final
-    : public ::CV::Framework::Core::WindowSystem::Windows::WindowView<GiveUpDailyPopupModel> {
- public:
-  Event<> ConfirmButtonClickEvent;
-
-  void ShowPrice(bool shown) { _priceContainerObject->SetActive(shown); }
-  Ref<Label> GiveUpPriceTextField() const { return _giveUpPriceTextField; }
-
- private:
-  void OnStartEvent() override {
-    _confirmButton->Clicked.Subscribe(this, [this] { ConfirmButtonClickEvent.Raise(); });
-  }
-
-  Wired<Button> _confirmButton{this, "confirmButton"};
-  Wired<Node> _priceContainerObject{this, "priceContainerObject"};
-  Wired<Label> _giveUpPriceTextField{this, "giveUpPriceTextField", nullptr};
-};
+class GiveUpDailyPopupView final : public CoreUI::GiveUpPopupView<GiveUpDailyPopupModel> {};
 
 /// Asks the player to confirm a re-roll, with its price as a plain number.
 class GiveUpDailyPopupController final
-    : public ::CV::Framework::Core::WindowSystem::Windows::WindowController<GiveUpDailyPopupView,
-                                                                            GiveUpDailyPopupModel>,
-      public CoreUI::IGiveUpPopupController {
- public:
-  ::CV::Framework::Core::WindowSystem::WindowLayer Layer() const override {
-    return ::CV::Framework::Core::WindowSystem::WindowLayer::Dialog;
-  }
-  bool HasGivenUpMission() const override { return _hasGivenUpMission; }
-
- private:
-  void OnApplyView(GiveUpDailyPopupView& view) override;
-  void SetPrice(std::int64_t currencySubtype, std::int64_t priceAmount);
-  void OnConfirm();
-
-  Inject<Core::IDailyMissionService> _missionsService;
-  Inject<Core::IDailyMissionServiceModel> _missionsServiceModel;
-  Inject<CoreUI::IMissionsShopManager> _missionsShopManager;
-  bool _hasGivenUpMission = false;
-};
+    : public CoreUI::GiveUpPopupController<Core::IDailyMissionService, Core::IDailyMissionServiceModel,
+                                           GiveUpDailyPopupView, GiveUpDailyPopupModel> {};
 
 /// Opens the stock popups, and tells of each finished daily mission.
 class DailyMissionManager final : public CoreUI::MissionManager, public CoreUI::IDailyMissionManager {

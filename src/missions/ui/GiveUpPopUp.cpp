@@ -12,17 +12,10 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 
 namespace Plumtide::Scenes::Generic::Missions::GiveUpPopup {
 
-void PTDGiveUpPopupController::OnApplyView(PTDGiveUpPopupView& view) {
-  view.ConfirmButtonClickEvent.Subscribe(this, [this] { OnConfirm(); });
-  const Core::MissionPtr mission = Model->Parameters ? Model->Parameters->MissionData : nullptr;
-  const Core::MissionGroupPtr group = MissionsUI::GroupOf(_missionsServiceModel->MissionGroupDataList(), mission);
-  std::int64_t currencySubtype = 0;
-  std::int64_t priceAmount = 0;
-  const bool found = _missionsShopManager->TryGetSkipMissionPrice(group, currencySubtype, priceAmount);
-  SetPrice(currencySubtype, priceAmount);
-  view.ShowPrice(found);
-  // The shop's add buttons stay usable over the pop-up; it goes without giving the mission up.
-  _signalSubscriber->Subscribe<Clubhouse::UI::Shop::Signals::ShopWindowOpened>(this, [this](const auto&) { Close(); });
+// The shop's add buttons stay usable over the pop-up.
+void PTDGiveUpPopupController::OnInjected() {
+  _signalSubscriber->Subscribe<Clubhouse::UI::Shop::Signals::ShopWindowOpened>(_shopOpening,
+                                                                               [this](const auto&) { Close(); });
 }
 
 void PTDGiveUpPopupController::SetPrice(std::int64_t currencySubtype, std::int64_t priceAmount) {
@@ -43,14 +36,6 @@ void PTDGiveUpPopupController::SetTopBar(TopBarComponentPresenter& topBar) {
 void PTDGiveUpPopupController::ShowCurrencyInTopBar() {
   if (_rerollCurrency != CurrencyType::None && _topBarComponentPresenter)
     _topBarComponentPresenter->SetDisplayedCurrencies({_rerollCurrency}, true);
-}
-
-// The server decides whether the player can pay.
-void PTDGiveUpPopupController::OnConfirm() {
-  if (_hasGivenUpMission || !Model->Parameters || !Model->Parameters->MissionData) return;
-  _hasGivenUpMission = true;
-  _missionsService->DeleteMission(Model->Parameters->MissionData);
-  Close();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Missions::GiveUpPopup

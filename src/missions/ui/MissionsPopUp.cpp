@@ -11,7 +11,6 @@
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
-using CV::Framework::Core::WindowSystem::Windows::WindowController;
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
@@ -40,25 +39,17 @@ Task<> PTDMissionsPopUpView::EnableRaycaster(bool enabled) {
   _graphicRaycaster->SetActive(!enabled);
 }
 
-// The game pads no group with placeholders.
-std::vector<Core::MissionPtr> PTDMissionsPopUpController::GetMissionDataList() const {
-  return MissionsUI::OrderedMissions(_missionsDailyServiceModel->MissionGroupDataList(), false);
+void PTDMissionsPopUpController::OnApplyView(PTDMissionsPopUpView& view) {
+  MissionsPopUpController::OnApplyView(view);
+  view.EnableRaycaster(false);
 }
 
-void PTDMissionsPopUpController::OnApplyView(PTDMissionsPopUpView& view) {
-  const auto missions = GetMissionDataList();
-  if (missions.empty()) {
-    NoMissions();
-  } else {
-    SpawnMissionItems(missions);
+std::vector<std::shared_ptr<IPTDMissionListItemController>> PTDMissionsPopUpController::MissionItems() const {
+  std::vector<std::shared_ptr<IPTDMissionListItemController>> items;
+  for (const auto& item : MissionItemsList()) {
+    if (auto row = std::dynamic_pointer_cast<IPTDMissionListItemController>(item)) items.push_back(std::move(row));
   }
-  _missionsDailyServiceModel->UpdateMissionsTimestamp().Subscribe(
-      _whileShown, [this](std::int64_t timestamp) { OnUpdateMissionTimestamp(timestamp); });
-  _signalSubscriber->Subscribe(_whileShown, [this](const Core::MissionGroupsUpdatedSignal& signal) {
-    if (signal.MissionsGroupType == _missionsDailyService->ServiceType()) UpdateMissionItems(GetMissionDataList());
-  });
-  view.EnableRaycaster(false);
-  if (_topBarComponentPresenter) UpdateTopBarCurrencies(missions, true);
+  return items;
 }
 
 void PTDMissionsPopUpController::SetTopBar(TopBarComponentPresenter& topBar) {
@@ -67,81 +58,48 @@ void PTDMissionsPopUpController::SetTopBar(TopBarComponentPresenter& topBar) {
 }
 
 void PTDMissionsPopUpController::SpawnMissionItems(const std::vector<Core::MissionPtr>& missions) {
-  for (const auto& mission : missions) OpenMissionItem(mission);
+  MissionsPopUpController::SpawnMissionItems(missions);
   UpdateTopBarCurrencies(missions, true);
 }
 
-void PTDMissionsPopUpController::OpenMissionItem(const Core::MissionPtr& mission) {
-  if (!View) return;
-  const auto item = _missionsDailyItemManager->OpenMissionItem(
-      View->MissionItemsParent(), std::make_shared<MissionsUI::MissionListItemData>(mission),
-      {this, [this](std::shared_ptr<MissionsUI::IMissionListItemController> opened) { OnItemViewCreated(opened); }});
-  if (!item) return;
-  _openedItems.push_back(item);
-  item->OnCloseEvent.Subscribe(_whileShown,
-                               [this](MissionsUI::IMissionListItemController& closed) { OnItemClosed(closed); });
-}
-
-void PTDMissionsPopUpController::OnItemViewCreated(std::shared_ptr<MissionsUI::IMissionListItemController> opened) {
-  const auto item = std::dynamic_pointer_cast<IPTDMissionListItemController>(opened);
-  if (!item) return;
+void PTDMissionsPopUpController::OnOpenMissionItemViewEvent(
+    const std::shared_ptr<MissionsUI::IMissionListItemController>& item) {
+  const auto row = std::dynamic_pointer_cast<IPTDMissionListItemController>(item);
+  if (!row) return;
   if (_noMissionsObject) _noMissionsObject->Destroy();
   _noMissionsObject = nullptr;
   _hasNoMissionsObject = false;
-  _missionItems.push_back(item);
-  item->CollectClicked.Subscribe(_whileShown, [this](IPTDMissionListItemController& row) { OnCollectClicked(row); });
-  item->MissionCollected.Subscribe(_whileShown,
-                                   [this](IPTDMissionListItemController& row) { OnMissionCollected(row); });
-  SortItems();
+  row->CollectClicked.Subscribe(_compositeDisposable,
+                                [this](IPTDMissionListItemController& shown) { OnCollectClicked(shown); });
+  row->MissionCollected.Subscribe(_compositeDisposable,
+                                  [this](IPTDMissionListItemController& shown) { OnMissionCollected(shown); });
+  MissionsPopUpController::OnOpenMissionItemViewEvent(item);
 }
 
-void PTDMissionsPopUpController::SortItems() {
-  const auto ordered = GetMissionDataList();
-  for (const auto& item : _missionItems) {
-    const auto at = std::ranges::find(ordered, item->MissionIdentifier(), &Core::IMissionData::Identifier);
-    if (at != ordered.end()) item->SetHierarchyIndex(static_cast<int>(at - ordered.begin()));
-  }
-}
-
-void PTDMissionsPopUpController::OnItemClosed(MissionsUI::IMissionListItemController& closed) {
-  std::erase_if(_openedItems, [&](const auto& item) { return item.get() == &closed; });
-  std::erase_if(_missionItems, [&](const auto& item) {
-    return static_cast<MissionsUI::IMissionListItemController*>(item.get()) == &closed;
-  });
-  std::erase_if(_animating, [&](const auto* item) {
-    return static_cast<const MissionsUI::IMissionListItemController*>(item) == &closed;
+void PTDMissionsPopUpController::OnMissionItemCloseEvent(MissionsUI::IMissionListItemController& item) {
+  MissionsPopUpController::OnMissionItemCloseEvent(item);
+  std::erase_if(_animating, [&](const auto* row) {
+    return static_cast<const MissionsUI::IMissionListItemController*>(row) == &item;
   });
   if (!AnyManuallyControlled()) {
     _heldChanges.Renew();
     After(HeldChangesDelay, {_heldChanges, [this] { ApplyPendingUpdatedMission(); }});
   }
-  if (!_isClosing && State() != WindowState::Close && _openedItems.empty() && !_hasNoMissionsObject) NoMissions();
+  if (!_isClosing && State() != WindowState::Close && OpenedItems().empty() && !_hasNoMissionsObject) NoMissions();
 }
 
 bool PTDMissionsPopUpController::AnyManuallyControlled() const {
-  return std::ranges::any_of(_missionItems, [](const auto& item) { return item->ManuallyControlled(); });
-}
-
-bool PTDMissionsPopUpController::IsOpenFor(std::int64_t identifier) const {
-  return std::ranges::any_of(_openedItems, [&](const auto& item) { return item->MissionIdentifier() == identifier; });
+  return std::ranges::any_of(MissionItems(), [](const auto& item) { return item->ManuallyControlled(); });
 }
 
 // A row that shows its rewards flying in keeps its place until it closes; what changed meanwhile comes after.
-void PTDMissionsPopUpController::UpdateMissionItems(std::vector<Core::MissionPtr> missions) {
+void PTDMissionsPopUpController::UpdateMissionItems(const std::vector<Core::MissionPtr>& missions) {
   _pendingUpdatedMissionList = missions;
   if (!AnyManuallyControlled()) ApplyPendingUpdatedMission();
-  for (std::size_t i = _openedItems.size(); i-- > 0;) {
-    if (i >= _openedItems.size()) continue;
-    const auto item = _openedItems[i];
-    const auto row = std::dynamic_pointer_cast<IPTDMissionListItemController>(item);
-    if (row && row->ManuallyControlled()) continue;
-    const bool kept = std::ranges::any_of(
-        missions, [&](const auto& mission) { return mission->Identifier() == item->MissionIdentifier(); });
-    if (!kept) {
-      if (const auto controller = std::dynamic_pointer_cast<CV::Framework::Core::MVC::IController>(item))
-        controller->Close();
-    }
-  }
+  CloseGoneMissionItems(missions, [](const MissionsUI::IMissionListItemController& item) {
+    const auto* row = dynamic_cast<const IPTDMissionListItemController*>(&item);
+    return row != nullptr && row->ManuallyControlled();
+  });
   SortItems();
 }
 
@@ -149,9 +107,7 @@ void PTDMissionsPopUpController::ApplyPendingUpdatedMission() {
   if (!_pendingUpdatedMissionList) return;
   const auto pending = std::move(*_pendingUpdatedMissionList);
   _pendingUpdatedMissionList.reset();
-  for (const auto& mission : pending) {
-    if (!IsOpenFor(mission->Identifier())) OpenMissionItem(mission);
-  }
+  OpenNewMissionItems(pending);
   UpdateTopBarCurrencies(pending, false);
   SortItems();
 }
@@ -169,7 +125,7 @@ Task<> PTDMissionsPopUpController::ShowNoMissionsObject() {
     CVLog::LogError(PTDLogType::Factory, "Cannot instantiate noMission object");
     co_return;
   }
-  if (_openedItems.empty() && _hasNoMissionsObject) {
+  if (OpenedItems().empty() && _hasNoMissionsObject) {
     _noMissionsObject = placeholder;
     co_return;
   }
@@ -177,24 +133,12 @@ Task<> PTDMissionsPopUpController::ShowNoMissionsObject() {
   _hasNoMissionsObject = false;
 }
 
-void PTDMissionsPopUpController::StopCountdown() {
-  if (_timerText) _richTimerTextPool->Put(std::exchange(_timerText, nullptr));
-  if (_timer) _timerPool->Put(std::exchange(_timer, nullptr));
+void PTDMissionsPopUpController::OnTimerStart(CV::Framework::UI::Timers::RichTimerText& timerText) {
+  timerText.SetCustomTimerTemplate(&GetTimerFormat);
 }
 
-void PTDMissionsPopUpController::OnUpdateMissionTimestamp(std::int64_t timestamp) {
-  StopCountdown();
-  const std::int64_t now = Timers::Epoch::Current();
-  if (timestamp >= now) {
-    _timer = _timerPool->Get();
-    _timer->StartTimer(timestamp, {this, [this] { StopCountdown(); }});
-    if (View && View->TimerTextField()) {
-      _timerText = _richTimerTextPool->Get();
-      _timerText->SetCustomTimerTemplate(&GetTimerFormat);
-      _timerText->Init(*_timer, View->TimerTextField());
-    }
-  }
-  if (View) View->ShowTimer(now < timestamp);
+void PTDMissionsPopUpController::OnUpdateMissionTimestampChanged(std::int64_t timestamp) {
+  if (View) View->ShowTimer(Timers::Epoch::Current() < timestamp);
 }
 
 void PTDMissionsPopUpController::UpdateTopBarCurrencies(const std::vector<Core::MissionPtr>& missions,
@@ -231,11 +175,12 @@ void PTDMissionsPopUpController::OnCollectClicked(IPTDMissionListItemController&
 
 void PTDMissionsPopUpController::OnMissionCollected(IPTDMissionListItemController& item) {
   if (std::ranges::count(_animating, &item) > 0) return;
-  const auto held = std::ranges::find_if(_missionItems, [&](const auto& row) { return row.get() == &item; });
-  if (held == _missionItems.end()) return;
+  const auto items = MissionItems();
+  const auto held = std::ranges::find_if(items, [&](const auto& row) { return row.get() == &item; });
+  if (held == items.end()) return;
   _animating.push_back(&item);
   AnimateMissionRewards(*held);
-  for (const auto& other : _missionItems) {
+  for (const auto& other : items) {
     if (other.get() != &item && other->MissionGiverNpcId() == item.MissionGiverNpcId()) other->UpdateNpcExperience();
   }
 }
@@ -278,23 +223,12 @@ Seconds PTDMissionsPopUpController::AnimateMissionReward(IPTDMissionListItemCont
 
 void PTDMissionsPopUpController::ViewOnCloseWindowIntentEvent() {
   _isClosing = true;
-  for (std::size_t i = _openedItems.size(); i-- > 0;) {
-    if (i >= _openedItems.size()) continue;
-    if (const auto controller = std::dynamic_pointer_cast<CV::Framework::Core::MVC::IController>(_openedItems[i]))
-      controller->Close();
-  }
-  WindowController::ViewOnCloseWindowIntentEvent();
+  MissionsPopUpController::ViewOnCloseWindowIntentEvent();
 }
 
-void PTDMissionsPopUpController::OnCloseView(PTDMissionsPopUpView&) {
+void PTDMissionsPopUpController::OnCloseView(PTDMissionsPopUpView& view) {
   _isClosing = true;
-  _whileShown.Renew();
-  StopCountdown();
-  for (std::size_t i = _openedItems.size(); i-- > 0;) {
-    if (i >= _openedItems.size()) continue;
-    if (const auto controller = std::dynamic_pointer_cast<CV::Framework::Core::MVC::IController>(_openedItems[i]))
-      controller->Close();
-  }
+  MissionsPopUpController::OnCloseView(view);
   ReturnTopBarHandle();
   if (_topBarComponentPresenter) _topBarComponentPresenter->StopAnimatingNew();
   _heldChanges.Renew();

@@ -7,9 +7,8 @@
 
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/time/TimerPool.h"
-#include "framework/core/windows/WindowController.h"
-#include "framework/core/windows/WindowView.h"
 #include "missions/ui/MissionItems.h"
+#include "missions/ui/MissionsPopUpController.h"
 #include "ui/timers/RichTimerText.h"
 #include "ui/topbar/TopBarAttaching.h"
 
@@ -34,12 +33,10 @@ class IPTDMissionFactory {
   virtual Task<Ref<Node>> GetNoMissionsObject(Ref<Node> parent) = 0;
 };
 
-class PTDMissionsPopUpModel final : public WindowSystem::Windows::WindowModel {};
+class PTDMissionsPopUpModel final : public MissionsUI::MissionsPopUpModel {};
 
-class PTDMissionsPopUpView final : public WindowSystem::Windows::WindowView<PTDMissionsPopUpModel> {
+class PTDMissionsPopUpView final : public MissionsUI::MissionsPopUpView<PTDMissionsPopUpModel> {
  public:
-  Ref<Node> MissionItemsParent() const { return _missionItemsParent; }
-  Ref<Label> TimerTextField() const { return _timerTextField; }
   void ShowTimer(bool shown) { _missionUpdateTimerContainer->SetActive(shown); }
   /// For the missions tutorial.
   void SetNotClosable();
@@ -49,8 +46,6 @@ class PTDMissionsPopUpView final : public WindowSystem::Windows::WindowView<PTDM
  private:
   void OnShowEndEvent() override { EnableRaycaster(true); }
 
-  Wired<Node> _missionItemsParent{this, "missionItemsParent"};
-  Wired<Label> _timerTextField{this, "timerTextField", nullptr};
   Wired<Node> _missionUpdateTimerContainer{this, "missionUpdateTimerContainer"};
   Wired<Node> _scalingLayoutGroup{this, "scalingLayoutGroup"};
   /// Covers the popup while it takes no touches.
@@ -61,7 +56,7 @@ class PTDMissionsPopUpView final : public WindowSystem::Windows::WindowView<PTDM
 /// The player's missions, one row each: completed ones first, then those in process, then the collected. The list
 /// follows the service while the popup is open, but waits while a row shows its rewards flying in.
 class PTDMissionsPopUpController final
-    : public WindowSystem::Windows::WindowController<PTDMissionsPopUpView, PTDMissionsPopUpModel>,
+    : public MissionsUI::MissionsPopUpController<PTDMissionsPopUpView, PTDMissionsPopUpModel>,
       public ITopBarInteractable {
  public:
   DESCRIBE_BASES(PTDMissionsPopUpController, ITopBarInteractable)
@@ -73,33 +68,31 @@ class PTDMissionsPopUpController final
   /// The countdown until the missions change: days, hours and minutes, or hours, minutes and seconds.
   static std::string GetTimerFormat(Seconds left);
 
-  WindowLayer Layer() const override { return WindowLayer::PopUp; }
   void SetTopBar(TopBarComponentPresenter& topBar) override;
 
   /// The rows whose views exist, in the order in which they came.
-  const std::vector<std::shared_ptr<IPTDMissionListItemController>>& MissionItems() const { return _missionItems; }
-
-  /// The ordered list: completed and uncollected first, then those in process, then the collected.
-  std::vector<Core::MissionPtr> GetMissionDataList() const;
+  std::vector<std::shared_ptr<IPTDMissionListItemController>> MissionItems() const;
 
  private:
+  MissionsUI::IMissionListItemManager& ListItemManager() const override { return *_missionsDailyItemManager; }
+  Core::IMissionService& MissionService() const override { return *_missionsDailyService; }
+  Core::IMissionServiceModel& MissionServiceModel() const override { return *_missionsDailyServiceModel; }
+  bool ShouldFillWithEmptyMissions() const override { return false; }
+
   void OnApplyView(PTDMissionsPopUpView& view) override;
   void OnCloseView(PTDMissionsPopUpView& view) override;
   void ViewOnCloseWindowIntentEvent() override;
+  void SpawnMissionItems(const std::vector<Core::MissionPtr>& missions) override;
+  void NoMissions() override;
+  void OnTimerStart(CV::Framework::UI::Timers::RichTimerText& timerText) override;
+  void UpdateMissionItems(const std::vector<Core::MissionPtr>& missions) override;
+  void OnOpenMissionItemViewEvent(const std::shared_ptr<MissionsUI::IMissionListItemController>& item) override;
+  void OnMissionItemCloseEvent(MissionsUI::IMissionListItemController& item) override;
+  void OnUpdateMissionTimestampChanged(std::int64_t timestamp) override;
 
-  void SpawnMissionItems(const std::vector<Core::MissionPtr>& missions);
-  void OpenMissionItem(const Core::MissionPtr& mission);
-  void OnItemViewCreated(std::shared_ptr<MissionsUI::IMissionListItemController> opened);
-  void OnItemClosed(MissionsUI::IMissionListItemController& closed);
-  void UpdateMissionItems(std::vector<Core::MissionPtr> missions);
   void ApplyPendingUpdatedMission();
   bool AnyManuallyControlled() const;
-  bool IsOpenFor(std::int64_t identifier) const;
-  void SortItems();
-  void NoMissions();
   Task<> ShowNoMissionsObject();
-  void OnUpdateMissionTimestamp(std::int64_t timestamp);
-  void StopCountdown();
   void UpdateTopBarCurrencies(const std::vector<Core::MissionPtr>& missions, bool overrideTemp);
 
   void OnCollectClicked(IPTDMissionListItemController& item);
@@ -115,13 +108,7 @@ class PTDMissionsPopUpController final
   Inject<Services::Friends::IFriendLevelUpService> _friendLevelUpService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<IPTDMissionFactory> _missionFactory;
-  Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
-  Inject<CV::Framework::UI::Timers::RichTimerTextPool> _richTimerTextPool;
 
-  std::vector<std::shared_ptr<IPTDMissionListItemController>> _missionItems;
-  /// Opened, with or without their views.
-  std::vector<std::shared_ptr<MissionsUI::IMissionListItemController>> _openedItems;
   std::optional<std::vector<Core::MissionPtr>> _pendingUpdatedMissionList;
   bool _hasNoMissionsObject = false;
   Ref<Node> _noMissionsObject;
@@ -130,9 +117,6 @@ class PTDMissionsPopUpController final
   /// Each row's rewards fly once, however often it reports its collection.
   std::vector<const IPTDMissionListItemController*> _animating;
   bool _isClosing = false;
-  std::shared_ptr<CV::Framework::Core::Timers::ITimer> _timer;
-  std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
-  Scope _whileShown{this};
   Scope _heldChanges{this};
 };
 

@@ -8,7 +8,7 @@
 namespace CV::Framework::SettingsWindow::Samples {
 struct LanguageNameConfig;
 }  // namespace CV::Framework::SettingsWindow::Samples
-namespace Plumtide::Services::Settings {
+namespace CV::Framework::Settings {
 class ISettingsService;
 }
 
@@ -49,7 +49,7 @@ class ChooseLanguagePopUpController
 
   Inject<Managers::IItemManager> _itemManager;
   Inject<CV::Framework::SettingsWindow::Samples::LanguageNameConfig> _languageNameConfig;
-  Inject<Plumtide::Services::Settings::ISettingsService> _settingsService;
+  Inject<Settings::ISettingsService> _settingsService;
   Scope _whileOpen{this};
 };
 

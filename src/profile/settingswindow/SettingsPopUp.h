@@ -21,8 +21,9 @@ class IAccountInfo;
 class IProfileManager;
 }  // namespace CV::Framework::Profile
 namespace CV::Framework::Settings {
+class ISettingsService;
 class ISettingsServiceModel;
-}
+}  // namespace CV::Framework::Settings
 namespace CV::Framework::Users {
 class ISsoInfoService;
 }
@@ -30,7 +31,6 @@ namespace Plumtide::Services::FTUE {
 class IFtueService;
 }
 namespace Plumtide::Services::Settings {
-class ISettingsService;
 class IPTDSettingsService;
 class IPTDSettingsServiceModel;
 }  // namespace Plumtide::Services::Settings
@@ -101,7 +101,7 @@ class SettingsPopUpController : public WindowSystem::Windows::WindowController<S
   void ConnectEvents(SettingsPopUpView& view);
 
   Inject<ISignalSender> _signalSender;
-  Inject<Plumtide::Services::Settings::ISettingsService> _settingsService;
+  Inject<Settings::ISettingsService> _settingsService;
   Inject<Settings::ISettingsServiceModel> _settingsServiceModel;
   Inject<Facebook::IFacebookProxy> _facebookProxy;
   Scope _subscriptions{this};

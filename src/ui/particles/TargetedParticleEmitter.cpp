@@ -20,7 +20,7 @@ void TargetedParticleEmitter::OnModelApplied(const std::shared_ptr<ITargetedPart
   _particleSystem->Clear();
   _particleSystem->GetNode().SetPosition(settings->OriginPosition());
   _particleSystem->SetSprite(settings->Sprite ? settings->Sprite : _ownSprite);
-  GetNode().OverrideSorting(GetSortingLayer(settings->SortingLayer), settings->SortingOrder);
+  if (_particleLayerSetter) _particleLayerSetter->SetLayerSettings(settings->SortingLayer, settings->SortingOrder);
 
   _flights.clear();
   _currentParticleIndex = 0;

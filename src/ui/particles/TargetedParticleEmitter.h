@@ -9,6 +9,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/tweens/Tween.h"
 #include "ui/particles/ParticleEmitSettings.h"
+#include "ui/particles/ParticleLayerSetter.h"
 
 namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
@@ -52,6 +53,9 @@ class TargetedParticleEmitter final
 
   Inject<Factories::IGenericUiFactory> _genericUiFactory;
   Wired<ParticleSystem> _particleSystem{this, "particleSystem"};
+  /// Puts the particles on the run's layer; without one they stay where the emitter is drawn.
+  Wired<UI::ParticleControllers::TargetedParticleEmitter::Components::ParticleLayerSetter> _particleLayerSetter{
+      this, "particleLayerSetter", nullptr};
   /// The share of its life after which a particle homes.
   Wired<float> _activationThreshold{this, "activationThreshold", 0};
   Wired<float> _maxSwayAmount{this, "maxSwayAmount", 0.1f};

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -31,6 +30,15 @@ constexpr TopBarCurrencyType ToTopBarCurrency(CurrencyType currency) {
 }
 constexpr CurrencyType ToCurrency(TopBarCurrencyType currency) { return static_cast<CurrencyType>(currency); }
 
+/// The layer of the window that the bar is drawn with.
+class WindowOverrideSettings {
+ public:
+  explicit WindowOverrideSettings(::CV::Framework::Core::WindowSystem::WindowLayer windowLayer)
+      : WindowLayer(windowLayer) {}
+
+  const ::CV::Framework::Core::WindowSystem::WindowLayer WindowLayer;
+};
+
 }  // namespace Plumtide::Scenes::Generic::UI::TopBar::Domain
 
 namespace Plumtide::Scenes::Generic::UI::TopBar {
@@ -53,8 +61,8 @@ struct TopBarComponentModel : Engine::Core::PanelModel {
   std::map<TopBarCurrencyType, bool> ChangedCurrencyTypes;
   /// One entry for each running fly-in.
   std::multiset<TopBarCurrencyType> CurrentAnimatingCurrencyTypes;
-  /// The layer of the window that the bar is attached to, if any.
-  ReactiveProperty<std::optional<WindowLayer>> WindowSortingOverrideSettings;
+  /// The layer of the window that the bar is attached to; none for the bar's own.
+  ReactiveProperty<std::shared_ptr<const Domain::WindowOverrideSettings>> WindowSortingOverrideSettings;
   ReactiveProperty<std::shared_ptr<Attaching::Domain::TopBarAttachmentSettings>> AttachmentSettings;
   ReactiveProperty<std::vector<CurrencyType>> ShownCurrencies;
   std::set<std::uint32_t> ManualOperationHandles;

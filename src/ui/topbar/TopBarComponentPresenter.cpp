@@ -31,6 +31,7 @@ using Plumtide::Scenes::Generic::UI::TopBar::Attaching::ITopBarInteractable;
 using Plumtide::Scenes::Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::ToTopBarCurrency;
+using Plumtide::Scenes::Generic::UI::TopBar::Domain::WindowOverrideSettings;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Scenes::Generic::UI::TopBar::Domain {
@@ -198,7 +199,8 @@ void TopBarComponentPresenter::OnActiveWindowChanged(Ref<IWindowController> wind
   SetDisplayedCurrencies({});
 
   const bool attaches = dynamic_cast<ITopBarAttachable*>(window.Get()) != nullptr;
-  _model->WindowSortingOverrideSettings = attaches ? std::optional(window->Layer()) : std::nullopt;
+  _model->WindowSortingOverrideSettings =
+      attaches ? std::make_shared<const WindowOverrideSettings>(window->Layer()) : nullptr;
 
   const auto* custom = dynamic_cast<ITopBarCustomAttachable*>(window.Get());
   const auto settings = custom != nullptr ? custom->GetTopBarAttachmentSettings() : nullptr;

@@ -95,8 +95,8 @@ void TopBarComponentView::ApplySettings() {
   SettingsButton->SetActive(settings && settings->SettingsButtonAvailable);
   RefreshButtons();
 
-  if (const auto& layer = *Model->WindowSortingOverrideSettings) {
-    GetNode().OverrideSorting(GetSortingLayer(*layer), settings ? settings->SortOrder : 1);
+  if (const auto& window = *Model->WindowSortingOverrideSettings) {
+    GetNode().OverrideSorting(GetSortingLayer(window->WindowLayer), settings ? settings->SortOrder : 1);
   } else {
     GetNode().ClearSortingOverride();
   }

@@ -11,9 +11,11 @@ Item {
 
     View {
         type: "TargetedParticleEmitter"
+        property Item particleLayerSetter: emitter
         property real activationThreshold: emitter.explodes ? 0.45 : 0.25
         property real maxSwayAmount: 0.18
     }
+    View { type: "ParticleLayerSetter" }
 
     Particles {
         id: particleSystem
