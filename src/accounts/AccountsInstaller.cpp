@@ -37,12 +37,13 @@ using CV::Framework::Login::Login2::LoginConfig;
 using CV::Framework::Login::Login2::LoginManager;
 using CV::Framework::Login::Login2::LoginModel;
 using CV::Framework::Login::Login2::LoginStateBehaviorFactory;
-using CV::Framework::Login::Login2::Providers::AppleLoginProvider;
 using CV::Framework::Login::Login2::Providers::CvLoginProvider;
-using CV::Framework::Login::Login2::Providers::FbLoginProvider;
-using CV::Framework::Login::Login2::Providers::GuestLoginProvider;
 using CV::Framework::Login::Login2::Providers::LoginProxyAccessManager;
 using CV::Framework::Login::Login2::Providers::SignInDataProvider;
+using CV::Framework::Login::Login2::Providers::Apple::AppleLoginProvider;
+using CV::Framework::Login::Login2::Providers::Facebook::FbLoginProvider;
+using CV::Framework::Login::Login2::Providers::Guest::GuestLoginProvider;
+using CV::Framework::Login::Rest::LoginProxy;
 using CV::Framework::Login2::InGameComConfig;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using Plumtide::Services::UserInfo::Domain::PlayerConfig;
@@ -58,7 +59,7 @@ void InstallAccountsWeb(Container& container) {
   HttpClient::InstallWebClient(container, config->GameId(), config->WebApiEndpoint());
   container.Bind<PlatformConfigProxy>();
   container.Bind<LoginProxy>();
-  container.Bind<Users::UsersProxy>();
+  container.Bind<Users::Rest::UsersProxy>();
 }
 
 void InstallLogin(Container& container) {
@@ -91,9 +92,9 @@ void InstallAccountServices(Container& container) {
   container.Bind<Users::AccountRemoval::FrameworkSignOutManager>();
   container.Bind<Users::AccountSettings::AccountSettingsConfig>();
   container.Bind<Users::AccountSettings::AccountSettingsLocalizationConfig>();
-  container.Bind<Users::AccountRemoval::AccountRemovalLocalizationConfig>();
-  container.Bind<Users::SsoUnlinking::SsoUnlinkingLocalizationConfig>();
-  container.Bind<Users::SigningUpWithEmail::SigningUpWithEmailLocalizationConfig>();
+  container.Bind<Users::AccountRemoval::UI::Localization::AccountRemovalLocalizationConfig>();
+  container.Bind<Users::SsoUnlinking::UI::Localization::SsoUnlinkingLocalizationConfig>();
+  container.Bind<Users::SigningUpWithEmail::Localization::SigningUpWithEmailLocalizationConfig>();
 }
 
 void InstallAccountFlows(Container& container) {

@@ -16,7 +16,7 @@ namespace SplashScreen = CV::Framework::SplashScreen;
 void InstallAppStates(Container& container) {
   container.Bind<Services::AppStates::AppStatesService>();
   container.Bind<Services::AppStates::AppStateBehaviorFactory>();
-  container.Bind<SplashScreen::PreloadingConfig>();
+  container.Bind<SplashScreen::Preloading::Configs::PreloadingConfig>();
 }
 
 void InstallConnectionMonitor(Container& container) {
@@ -26,8 +26,8 @@ void InstallConnectionMonitor(Container& container) {
 }
 
 void RegisterAppViews() {
-  ViewTypes::Register<SplashScreen::SplashScreenInstaller, SplashScreen::PreloadingScreenInstaller,
-                      SplashScreen::PreloadingScreenView, Scenes::Splash::SplashScreenInstaller,
+  ViewTypes::Register<SplashScreen::SplashScreenInstaller, SplashScreen::Preloading::PreloadingScreenInstaller,
+                      SplashScreen::Preloading::UI::PreloadingScreenView, Scenes::Splash::SplashScreenInstaller,
                       Scenes::Splash::VersionShower, Scenes::Preloading::PTDPreloadingScreenInstaller,
                       ConnectionMonitor::ConnectionIndicatorView>();
 }

@@ -10,6 +10,15 @@
 #include "support/LogWatch.h"
 #include "support/network/WebApi.h"
 
+using CV::Framework::Users::Rest::Requests::UserRemoveSsoInfoChangeRequest;
+using CV::Framework::Users::Rest::Requests::UserRemoveSsoRequest;
+using CV::Framework::Users::Rest::Requests::UserUnmarkArchiveRequest;
+using CV::Framework::Users::Rest::Response::UserInfoModifyResponse;
+using CV::Framework::Users::Rest::Response::UserRemoveSsoInfoChangeResponse;
+using CV::Framework::Users::Rest::Response::UserRemoveSsoResponse;
+using CV::Framework::Users::Rest::Response::UserUnmarkArchiveResponse;
+using CV::Framework::Users::SsoUnlinking::Rest::Responses::SsoUnlinkResponse;
+
 namespace Testing {
 namespace {
 
@@ -17,9 +26,9 @@ using namespace CV::Framework::Users;
 
 struct AccountFlowProxies : WebApiTest {
   AccountFlowProxies() {
-    Services->Bind<AccountRemoval::AccountRemovalProxy>();
-    Services->Bind<SsoUnlinking::SsoUnlinkingProxy>();
-    Services->Bind<SigningUpWithEmail::SignUpWithEmailProxy>();
+    Services->Bind<AccountRemoval::Rest::AccountRemovalProxy>();
+    Services->Bind<SsoUnlinking::Rest::SsoUnlinkingProxy>();
+    Services->Bind<SigningUpWithEmail::Rest::SignUpWithEmailProxy>();
     Services->Start();
     Auth().SetAuthData(7, "sealed");
   }
@@ -27,8 +36,8 @@ struct AccountFlowProxies : WebApiTest {
 
 TEST_F(AccountFlowProxies, AnAccountCountsAsCancelledOnlyWhenTheReplySaysSo) {
   const auto cancel = [&](std::string body) {
-    return Ask<AccountRemoval::AccountCancelResponse>(AccountRemoval::AccountCancelRequest{}, "/users/7/account/cancel",
-                                                      std::move(body));
+    return Ask<AccountRemoval::Rest::Responses::AccountCancelResponse>(
+        AccountRemoval::Rest::Requests::AccountCancelRequest{}, "/users/7/account/cancel", std::move(body));
   };
   EXPECT_TRUE(cancel(R"({"accountMarkedForCancel":true})").Success);
   EXPECT_TRUE(cancel(R"({"accountMarkedForCancel":false,"emailSentToUser":true})").Success);
@@ -41,8 +50,8 @@ TEST_F(AccountFlowProxies, AnAccountCountsAsCancelledOnlyWhenTheReplySaysSo) {
 
 TEST_F(AccountFlowProxies, AProviderIsUnlinkedByItsNameInLowerCase) {
   const auto unlink = [&](SsoUnlinking::SsoProvider provider, std::string body) {
-    return Ask<SsoUnlinkResponse>(SsoUnlinking::SsoUnlinkRequest{.Provider = provider}, "/users/7/sso/disconnect",
-                                  std::move(body));
+    return Ask<SsoUnlinkResponse>(SsoUnlinking::Rest::Requests::SsoUnlinkRequest{.Provider = provider},
+                                  "/users/7/sso/disconnect", std::move(body));
   };
   EXPECT_TRUE(unlink(SsoUnlinking::SsoProvider::Facebook, R"({"result":true})").Success);
   EXPECT_EQ(web.Requests().back().Field("ssoProvider"), "facebook");
@@ -57,9 +66,9 @@ TEST_F(AccountFlowProxies, AProviderIsUnlinkedByItsNameInLowerCase) {
 }
 
 TEST_F(AccountFlowProxies, TheNewPasswordBringsTheCredentialOfLaterSignIns) {
-  const auto response = Ask<SigningUpWithEmail::EncryptedPasswordResponse>(
-      SigningUpWithEmail::EncryptedPasswordRequest{.Login = "Pearl", .Password = "tidepool-7"}, "/login",
-      R"({"result":true,"userID":7,"userName":"Pearl","encryptedPassword":"sealed-2"})");
+  const auto response = Ask<SigningUpWithEmail::Rest::Responses::EncryptedPasswordResponse>(
+      SigningUpWithEmail::Rest::Requests::EncryptedPasswordRequest{.Login = "Pearl", .Password = "tidepool-7"},
+      "/login", R"({"result":true,"userID":7,"userName":"Pearl","encryptedPassword":"sealed-2"})");
   EXPECT_TRUE(response.Success);
   EXPECT_EQ(response.UserName, "Pearl");
   EXPECT_EQ(response.EncryptedPassword, "sealed-2");
@@ -87,7 +96,8 @@ TEST_F(MockUsers, DetachingAndUnmarkingSucceedAtOnceWhileACancellationIsRefused)
   EXPECT_TRUE(AnsweredAtOnce<UserRemoveSsoResponse>(UserRemoveSsoRequest{}).Success);
   EXPECT_TRUE(AnsweredAtOnce<UserRemoveSsoInfoChangeResponse>(UserRemoveSsoInfoChangeRequest{}).Success);
   EXPECT_TRUE(AnsweredAtOnce<UserUnmarkArchiveResponse>(UserUnmarkArchiveRequest{}).Success);
-  const auto& cancel = AnsweredAtOnce<AccountRemoval::AccountCancelResponse>(AccountRemoval::AccountCancelRequest{});
+  const auto& cancel = AnsweredAtOnce<AccountRemoval::Rest::Responses::AccountCancelResponse>(
+      AccountRemoval::Rest::Requests::AccountCancelRequest{});
   EXPECT_FALSE(cancel.Success);
   EXPECT_FALSE(cancel.ErrorInfo.has_value());
   EXPECT_TRUE(web.Requests().empty());

@@ -16,6 +16,10 @@
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Users::Common::ISsoController;
 using CV::Framework::Users::Common::SsoSignOutResult;
+using CV::Framework::Users::Rest::DataTransferObject::UserInfo;
+using CV::Framework::Users::Rest::Requests::UserInfoRequest;
+using CV::Framework::Users::Rest::Response::UserInfoResponse;
+using CV::Framework::Users::SsoUnlinking::Rest::Responses::SsoUnlinkResponse;
 
 namespace Testing {
 namespace {
@@ -143,10 +147,11 @@ struct AccountFlowsTest : WebApiTest {
         Signals->Send(response);
       }
     });
-    Signals->Subscribe(Services.get(), [this](const AccountRemoval::AccountCancelRequest&) {
-      Signals->Send(CV::Framework::HttpClient::ResponseFor<AccountRemoval::AccountCancelResponse>(CancelError));
+    Signals->Subscribe(Services.get(), [this](const AccountRemoval::Rest::Requests::AccountCancelRequest&) {
+      Signals->Send(
+          CV::Framework::HttpClient::ResponseFor<AccountRemoval::Rest::Responses::AccountCancelResponse>(CancelError));
     });
-    Signals->Subscribe(Services.get(), [this](const SsoUnlinking::SsoUnlinkRequest& request) {
+    Signals->Subscribe(Services.get(), [this](const SsoUnlinking::Rest::Requests::SsoUnlinkRequest& request) {
       Unlinked.push_back(request.Provider);
       Signals->Send(CV::Framework::HttpClient::ResponseFor<SsoUnlinkResponse>(
           Unlinked.size() == RefusedUnlink
@@ -171,7 +176,7 @@ struct AccountFlowsTest : WebApiTest {
 using AccountRemoval::RemovalResult;
 
 TEST_F(AccountFlowsTest, ARemovalEndsWithWhatEachStepSays) {
-  const auto& cancels = Record<AccountRemoval::AccountCancelRequest>();
+  const auto& cancels = Record<AccountRemoval::Rest::Requests::AccountCancelRequest>();
   Remove();
   dialogs->Cancel();
   Remove();

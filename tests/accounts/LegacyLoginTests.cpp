@@ -7,6 +7,8 @@
 #include "platform/json/ConfigAsset.h"
 
 using CV::Framework::Core::PersistenceData::IPersistenceDataService;
+using CV::Framework::Login::Rest::Requests::RegisterGuestUserRequest;
+using CV::Framework::Login::Rest::Response::RegisterGuestUserResponse;
 
 namespace Testing {
 namespace {

@@ -137,7 +137,7 @@ TEST_F(LoginFlow, OnlyTheLatestAttemptReports) {
 
 TEST_F(LoginFlow, ADroppedSocketReconnectsFastAndUnderTheNewName) {
   SignInAsGuest();
-  Get<ISignalSender>().Send(Users::UserRenameRequestSignal{.Username = "Pearl"});
+  Get<ISignalSender>().Send(Users::Rest::Requests::UserRenameRequestSignal{.Username = "Pearl"});
   ASSERT_TRUE(StepUntil([&] { return Manager().Username() == "Pearl"; }));
   EXPECT_EQ(GuestCredentials::Load().value().Username, "Pearl");
 

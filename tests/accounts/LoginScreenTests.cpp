@@ -9,6 +9,8 @@
 #include "accounts/ui/TermsOfServicePopupPresenter.h"
 #include "accounts/web/LoginWebSignals.h"
 
+using CV::Framework::Login::Rest::Response::UsernameRecoveryResponse;
+
 namespace Testing {
 namespace {
 

@@ -10,8 +10,17 @@
 #include "support/network/WebApi.h"
 
 using CV::Framework::Login::Login2::GameConfig;
+using CV::Framework::Login::Rest::LoginProxy;
+using CV::Framework::Login::Rest::Requests::PasswordResetRequest;
+using CV::Framework::Login::Rest::Response::PasswordResetResponse;
 using CV::Framework::Users::Common::EmailValidator;
 using CV::Framework::Users::Common::PasswordStrengthChecker;
+using CV::Framework::Users::Rest::UsersProxy;
+using CV::Framework::Users::Rest::DataTransferObject::ProfileState;
+using CV::Framework::Users::Rest::Requests::UserInfoModifyRequest;
+using CV::Framework::Users::Rest::Requests::UserInfoRequest;
+using CV::Framework::Users::Rest::Response::UserInfoModifyResponse;
+using CV::Framework::Users::Rest::Response::UserInfoResponse;
 
 namespace Testing {
 namespace {

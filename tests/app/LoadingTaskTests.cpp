@@ -4,6 +4,8 @@
 #include "support/scene/SceneTest.h"
 
 using CV::Framework::SplashScreen::Preloading::Domain::DownloadFile;
+using CV::Framework::SplashScreen::Preloading::Domain::ILoadingProgressElement;
+using CV::Framework::SplashScreen::Preloading::Domain::LoadingTaskManager;
 
 namespace Testing {
 namespace {

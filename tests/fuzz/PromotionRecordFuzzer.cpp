@@ -48,7 +48,7 @@ using namespace CV::Framework::HttpClient::Rest;
 using CV::Framework::HttpClient::Rest::Services::AccessTokenService;
 using CV::Framework::HttpClient::Serialization::JsonSerializer;
 using namespace Plumtide::Services::PersonalPromotions;
-using CV::Framework::PersonalPromotions::Promotion;
+using CV::Framework::Source::Items::Promotions::Promotion;
 using Plumtide::Services::PersonalPromotions::Service::PTDPersonalPromotionsService;
 
 constexpr std::array Statuses{200, 204, 400, 401, 404, 500};

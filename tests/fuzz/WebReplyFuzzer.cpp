@@ -88,8 +88,8 @@ struct Client : Window {
     Services->Bind<WebAuthInfo>(45).NonLazy();
     Services->BindInstance(Answer);
     Services->Bind<Login::PlatformConfigProxy>();
-    Services->Bind<Login::LoginProxy>().NonLazy();
-    Services->Bind<Users::UsersProxy>().NonLazy();
+    Services->Bind<Login::Rest::LoginProxy>().NonLazy();
+    Services->Bind<Users::Rest::UsersProxy>().NonLazy();
     Services->Start();
     Services->Resolve<WebAuthInfo>()->SetAuthData(7, "sealed");
     Signals = Services->Resolve<SignalManager>();
@@ -97,17 +97,17 @@ struct Client : Window {
 
   void Read(int status, std::string_view body) {
     Answer->Answer = {.StatusCode = status, .Body = Bytes(body.begin(), body.end())};
-    Signals->Send(Login::CreateGuestRequest{});
-    Signals->Send(Login::RegisterGuestUserRequest{});
-    Signals->Send(Login::CreateCvUserRequest{});
-    Signals->Send(Login::LoginCVUserRequest{.Login = "Pearl", .Password = "seashell"});
-    Signals->Send(Login::PasswordResetRequest{.Username = "Pearl"});
-    Signals->Send(Login::UsernameRecoveryRequest{});
-    Signals->Send(Users::UserRenameInfoRequest{});
-    Signals->Send(Users::UserInfoRequest{.UserId = 7});
-    Signals->Send(Users::UserInfoModifyRequest{});
-    Signals->Send(Users::UserRemoveSsoRequest{});
-    Signals->Send(Users::SsoConnectionsRequest{});
+    Signals->Send(Login::Rest::Requests::CreateGuestRequest{});
+    Signals->Send(Login::Rest::Requests::RegisterGuestUserRequest{});
+    Signals->Send(Login::Rest::Requests::CreateCvUserRequest{});
+    Signals->Send(Login::Rest::Requests::LoginCVUserRequest{.Login = "Pearl", .Password = "seashell"});
+    Signals->Send(Login::Rest::Requests::PasswordResetRequest{.Username = "Pearl"});
+    Signals->Send(Login::Rest::Requests::UsernameRecoveryRequest{});
+    Signals->Send(Users::Rest::Requests::UserRenameInfoRequest{});
+    Signals->Send(Users::Rest::Requests::UserInfoRequest{.UserId = 7});
+    Signals->Send(Users::Rest::Requests::UserInfoModifyRequest{});
+    Signals->Send(Users::Rest::Requests::UserRemoveSsoRequest{});
+    Signals->Send(Users::Rest::Requests::SsoConnectionsRequest{});
     Services->Resolve<Login::PlatformConfigProxy>()->RequestConfig();
     for (int frame = 0; frame < 2; ++frame) FrameLoop::Step(16ms);
   }

@@ -283,7 +283,7 @@ namespace Testing {
 namespace {
 
 TEST(MissionTimer, ARowsCountdownShowsWhatMattersOfTheTimeLeft) {
-  const Plumtide::Scenes::Generic::Missions::MissionItems::DefaultTimeFormatter formatter;
+  const CV::Framework::Missions::Core::UI::DefaultTimeFormatter formatter;
   const auto shown = [&](Seconds left) { return FormatSpan(left, formatter.Format(left)); };
   EXPECT_EQ(shown(2 * 24h + 5h), "2d 5h 0m");
   EXPECT_EQ(shown(3h + 7min), "3h 7m");

@@ -12,6 +12,7 @@
 #include "support/network/WebApi.h"
 
 using CV::Framework::Core::PersistenceData::IPersistenceDataService;
+using CV::Framework::Users::SigningUpWithEmail::EncryptedPasswordUpdatedSignal;
 
 namespace Testing {
 namespace {
@@ -249,7 +250,7 @@ TEST_F(WebClientTest, ATokenNeverPassesToAnotherUser) {
                            {.Body = R"({"accessToken":"of-7","expireIn":60})"}});
   const Task<bool> fetch = Tokens().RequestAccessToken(false);
   StepFrames();
-  Signals->Send(CV::Framework::Users::EncryptedPasswordUpdatedSignal{.UserId = 7});
+  Signals->Send(EncryptedPasswordUpdatedSignal{.UserId = 7});
   web.Release();
   EXPECT_TRUE(Await(fetch));
   EXPECT_EQ(Latest().Body, "environment=frontend&userId=7&password=encrypted-pw");

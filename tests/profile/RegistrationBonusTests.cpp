@@ -19,10 +19,10 @@ namespace {
 using namespace CV::Framework::RegistrationBonus;
 using CV::Framework::Gifts::GiftServiceModel;
 using CV::Framework::Gifts::WebGift;
-using CV::Framework::Users::EmailVerificationInfo;
-using CV::Framework::Users::ProfileState;
-using CV::Framework::Users::UserInfo;
-using CV::Framework::Users::UserInfoResponse;
+using CV::Framework::Users::Rest::DataTransferObject::EmailVerificationInfo;
+using CV::Framework::Users::Rest::DataTransferObject::ProfileState;
+using CV::Framework::Users::Rest::DataTransferObject::UserInfo;
+using CV::Framework::Users::Rest::Response::UserInfoResponse;
 using Plumtide::Profile::PTDProfileModel;
 
 constexpr int Player = 7;
@@ -141,7 +141,7 @@ TEST_F(RegistrationBonusTest, LevelsTenAndFifteenInviteAGuestOnceTheRecordAndThe
 }
 
 TEST_F(RegistrationBonusTest, TheFirstRecordAfterLoadingInvitesAGuestWhoHasNotSeenTheInvitation) {
-  const auto& asked = Record<CV::Framework::Users::UserInfoRequest>();
+  const auto& asked = Record<CV::Framework::Users::Rest::Requests::UserInfoRequest>();
   Signals->Send(CV::Framework::UserConfig::ClientLoadedSignal{});
   ASSERT_EQ(asked.size(), 1U);
   Answer(ProfileState::eligible);
@@ -223,7 +223,7 @@ TEST_F(RegistrationBonusTest, TheManagersStateFollowsTheRecordAndTheWebGifts) {
 
 TEST_F(RegistrationBonusTest, AWebGiftAsksForTheRecordThatMayTellItsReason) {
   const auto manager = Manager();
-  const auto& asked = Record<CV::Framework::Users::UserInfoRequest>();
+  const auto& asked = Record<CV::Framework::Users::Rest::Requests::UserInfoRequest>();
   Gifts().SetUnclaimedWebGifts({});
   EXPECT_TRUE(asked.empty());
   Gifts().SetUnclaimedWebGifts({WebGift{.Type = "registrationGift"}});

@@ -21,6 +21,7 @@ using CV::Framework::Settings::IDeviceSettingsAdapter;
 using namespace CV::Framework::Localization;
 using namespace CV::Framework::Localization::Core;
 using CV::Framework::Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PingShower;
 
 struct FakeDevice final : IDeviceSettingsAdapter {
   DESCRIBE_BASES(FakeDevice, IDeviceSettingsAdapter)
@@ -135,7 +136,7 @@ TEST_F(Settings, ANewLanguageReachesTheLabelsAndTheServer) {
 struct PingReadout : StageTest {};
 
 TEST_F(PingReadout, TakesTheColourOfTheFirstThresholdAboveThePingAndGoesOnceMade) {
-  ViewTypes::Register<Plumtide::Scenes::Generic::Settings::PingShower>();
+  ViewTypes::Register<PingShower>();
   // Hidden, it is not started, and stays.
   const Ref<Node> readout = Show(R"(Item {
     visible: false
@@ -143,7 +144,7 @@ TEST_F(PingReadout, TakesTheColourOfTheFirstThresholdAboveThePingAndGoesOnceMade
            property var thresholds: [{pingThreshold: 100, textColor: "#00ff00"}, {pingThreshold: 300, textColor: "#ff0000"}] }
     Label { id: label; objectName: "ping"; color: "#0000ff" }
   })");
-  auto& shower = *readout->GetComponent<Plumtide::Scenes::Generic::Settings::PingShower>();
+  auto& shower = *readout->GetComponent<PingShower>();
   const auto shown = [&] { return readout->GetComponentInChildren<Label>(); };
   const Color green{0, 1, 0};
   const Color red{1, 0, 0};

@@ -9,10 +9,10 @@
 namespace Testing {
 namespace {
 
-using namespace CV::Framework::AppTrackingTransparency;
 using CV::Framework::AppTrackingTransparency::Android::Managers::AndroidAttManager;
 using CV::Framework::AppTrackingTransparency::Core::AttStatus;
 using CV::Framework::AppTrackingTransparency::Core::Managers::IAttManager;
+using CV::Framework::AppTrackingTransparency::Core::Managers::UnsupportedPlatformAttManager;
 using CV::Framework::Core::ApplicationInfo::AdvertisingIdProvider;
 
 struct Device final : IAdvertisingIdClient {

@@ -16,6 +16,10 @@
 #include "support/LogWatch.h"
 
 using Plumtide::Scenes::Clubhouse::UI::Shop::Components::FirstNumberIn;
+using Plumtide::Services::PersonalPromotions::Domain::EnergyLowPromotion;
+using Plumtide::Services::PersonalPromotions::Domain::PersonalPromotionHook;
+using Plumtide::Services::PersonalPromotions::Domain::PTDPromotionWithType;
+using Plumtide::Services::PersonalPromotions::Domain::SectionUnlockPromotion;
 using Plumtide::Services::PersonalPromotions::Trackers::LoginPromotionTracker;
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {

@@ -48,32 +48,6 @@ DESCRIBE_ENUM(RemovalResult, Succeeded, Failed, Canceled, Interrupted)
 enum class AccountRemovalLogType { AccountRemovalFlow };
 DESCRIBE_ENUM(AccountRemovalLogType, AccountRemovalFlow)
 
-struct AccountRemovalLocalizationConfig final : Configs::Configs::Config {
-  DESCRIBE_BASES(AccountRemovalLocalizationConfig, Config)
-  AccountRemovalLocalizationConfig() {
-    Map("LB_ACCOUNT_REMOVAL_CONFIRM_1", Dialog1Message);
-    Map("LB_YES", Dialog1ConfirmButtonLabel);
-    Map("LB_NO", Dialog1CancelButtonLabel);
-    Map("LB_ACCOUNT_REMOVAL_CONFIRM_2", Dialog2Message);
-    Map("LB_ACCOUNT_REMOVAL_DELETE", Dialog2ConfirmButtonLabel);
-    Map("LB_CANCEL", Dialog2CancelButtonLabel);
-    Map("LB_ACCOUNT_REMOVAL_COMPLETE", ResultDialogSuccessMessage);
-    Map("LB_ACCOUNT_REMOVAL_FAILED", ResultDialogFailureMessage);
-    Map("LB_CONTINUE", ResultDialogButtonLabel);
-  }
-
-  std::string Dialog1Message = "Are you sure you want to continue? Your account and progress will be lost!";
-  std::string Dialog1ConfirmButtonLabel = "Yes";
-  std::string Dialog1CancelButtonLabel = "No";
-  std::string Dialog2Message =
-      "WARNING! Deletion is permanent! Are you really sure you want to delete your information?";
-  std::string Dialog2ConfirmButtonLabel = "Delete";
-  std::string Dialog2CancelButtonLabel = "Cancel";
-  std::string ResultDialogSuccessMessage = "Sorry to see you go, your account has been deleted";
-  std::string ResultDialogFailureMessage = "Oops something went wrong!\n Try again later.";
-  std::string ResultDialogButtonLabel = "Continue";
-};
-
 class IAccountRemovalFlowModel {
  public:
   virtual ~IAccountRemovalFlowModel() = default;
@@ -132,3 +106,33 @@ class AccountRemovalManager final : public Object, public IAccountRemovalManager
 std::optional<std::string> UsableEmail(const std::string& email);
 
 }  // namespace CV::Framework::Users::AccountRemoval
+
+namespace CV::Framework::Users::AccountRemoval::UI::Localization {
+
+struct AccountRemovalLocalizationConfig final : Configs::Configs::Config {
+  DESCRIBE_BASES(AccountRemovalLocalizationConfig, Config)
+  AccountRemovalLocalizationConfig() {
+    Map("LB_ACCOUNT_REMOVAL_CONFIRM_1", Dialog1Message);
+    Map("LB_YES", Dialog1ConfirmButtonLabel);
+    Map("LB_NO", Dialog1CancelButtonLabel);
+    Map("LB_ACCOUNT_REMOVAL_CONFIRM_2", Dialog2Message);
+    Map("LB_ACCOUNT_REMOVAL_DELETE", Dialog2ConfirmButtonLabel);
+    Map("LB_CANCEL", Dialog2CancelButtonLabel);
+    Map("LB_ACCOUNT_REMOVAL_COMPLETE", ResultDialogSuccessMessage);
+    Map("LB_ACCOUNT_REMOVAL_FAILED", ResultDialogFailureMessage);
+    Map("LB_CONTINUE", ResultDialogButtonLabel);
+  }
+
+  std::string Dialog1Message = "Are you sure you want to continue? Your account and progress will be lost!";
+  std::string Dialog1ConfirmButtonLabel = "Yes";
+  std::string Dialog1CancelButtonLabel = "No";
+  std::string Dialog2Message =
+      "WARNING! Deletion is permanent! Are you really sure you want to delete your information?";
+  std::string Dialog2ConfirmButtonLabel = "Delete";
+  std::string Dialog2CancelButtonLabel = "Cancel";
+  std::string ResultDialogSuccessMessage = "Sorry to see you go, your account has been deleted";
+  std::string ResultDialogFailureMessage = "Oops something went wrong!\n Try again later.";
+  std::string ResultDialogButtonLabel = "Continue";
+};
+
+}  // namespace CV::Framework::Users::AccountRemoval::UI::Localization

@@ -3,7 +3,12 @@
 #include "accounts/users/UsersSignals.h"
 #include "net/rest/WebAuthInfo.h"
 
-namespace CV::Framework::Users::AccountRemoval {
+using CV::Framework::Users::AccountRemoval::Rest::Requests::AccountCancelRequest;
+using CV::Framework::Users::AccountRemoval::Rest::Responses::AccountCancelResponse;
+using CV::Framework::Users::Rest::Requests::UserUnmarkArchiveRequest;
+using CV::Framework::Users::Rest::Response::UserUnmarkArchiveResponse;
+
+namespace CV::Framework::Users::Rest::DataTransferObject {
 namespace {
 
 struct AccountCancellationResponseDto {
@@ -22,6 +27,12 @@ struct UserUnmarkArchiveResponseDto {
 };
 
 }  // namespace
+}  // namespace CV::Framework::Users::Rest::DataTransferObject
+
+namespace CV::Framework::Users::AccountRemoval::Rest {
+
+using Users::Rest::DataTransferObject::AccountCancellationResponseDto;
+using Users::Rest::DataTransferObject::UserUnmarkArchiveResponseDto;
 
 void AccountRemovalProxy::OnInitialize() {
   SignalSubscriber->Subscribe<AccountCancelRequest>(this, &AccountRemovalProxy::CancelAccount);
@@ -58,4 +69,4 @@ Task<> AccountRemovalProxy::UnmarkArchive() {
   SignalSender->Send(response);
 }
 
-}  // namespace CV::Framework::Users::AccountRemoval
+}  // namespace CV::Framework::Users::AccountRemoval::Rest

@@ -10,15 +10,23 @@ namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
 
-namespace CV::Framework::Users::AccountRemoval {
+namespace CV::Framework::Users::AccountRemoval::Rest::Requests {
 
 struct AccountCancelRequest : HttpClient::HttpRequestSignal {
   DESCRIBE_BASES(AccountCancelRequest, HttpRequestSignal)
 };
 
+}  // namespace CV::Framework::Users::AccountRemoval::Rest::Requests
+
+namespace CV::Framework::Users::AccountRemoval::Rest::Responses {
+
 struct AccountCancelResponse : HttpClient::HttpResponseSignal {
   DESCRIBE_BASES(AccountCancelResponse, HttpResponseSignal)
 };
+
+}  // namespace CV::Framework::Users::AccountRemoval::Rest::Responses
+
+namespace CV::Framework::Users::AccountRemoval::Rest {
 
 /// Asks the web API to cancel the account, or to take it out of the archive.
 class AccountRemovalProxy final : public HttpClient::Rest::AccessTokenProxy {
@@ -34,4 +42,4 @@ class AccountRemovalProxy final : public HttpClient::Rest::AccessTokenProxy {
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
 };
 
-}  // namespace CV::Framework::Users::AccountRemoval
+}  // namespace CV::Framework::Users::AccountRemoval::Rest

@@ -6,7 +6,11 @@
 #include "framework/core/signals/SignalBus.h"
 #include "net/rest/WebAuthInfo.h"
 
+using CV::Framework::Users::AccountRemoval::Rest::Requests::AccountCancelRequest;
+using CV::Framework::Users::AccountRemoval::Rest::Responses::AccountCancelResponse;
 using CV::Framework::Users::Common::SsoSignOutResult;
+using CV::Framework::Users::Rest::Requests::UserInfoRequest;
+using CV::Framework::Users::Rest::Response::UserInfoResponse;
 
 namespace CV::Framework::Users::AccountRemoval::StateBehaviors {
 

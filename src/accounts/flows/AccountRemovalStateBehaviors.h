@@ -11,9 +11,9 @@
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::Rest::Response {
 struct UserInfoResponse;
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::Rest::Response
 namespace CV::Framework::Users::Common {
 class ISsoController;
 }  // namespace CV::Framework::Users::Common
@@ -40,7 +40,7 @@ class Confirmation2StateBehavior final : public AccountRemovalStateBehavior {
 class UserInfoRequestStateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   void Exit() override { _whileIn.Renew(); }
-  void OnUserInfo(const UserInfoResponse& response);
+  void OnUserInfo(const Users::Rest::Response::UserInfoResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
@@ -64,7 +64,7 @@ class SigningOutSsoStateBehavior final : public AccountRemovalStateBehavior {
 class MarkingForRemovalStateBehavior final : public AccountRemovalStateBehavior {
   void Enter() override;
   void Exit() override { _whileIn.Renew(); }
-  void OnCancelResponse(const AccountCancelResponse& response);
+  void OnCancelResponse(const Rest::Responses::AccountCancelResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;

@@ -1,6 +1,10 @@
 #include "accounts/flows/SignUpWithEmailProxy.h"
 
-namespace CV::Framework::Users::SigningUpWithEmail {
+using CV::Framework::Users::SigningUpWithEmail::Rest::Requests::EncryptedPasswordRequest;
+using CV::Framework::Users::SigningUpWithEmail::Rest::Responses::EncryptedPasswordResponse;
+using CV::Framework::Users::SigningUpWithEmail::Rest::Responses::ErrorData;
+
+namespace CV::Framework::Users::SigningUpWithEmail::Rest {
 namespace {
 
 struct EncryptedPasswordResponseDto {
@@ -38,4 +42,4 @@ Task<> SignUpWithEmailProxy::RequestEncryptedPassword(EncryptedPasswordRequest r
   SignalSender->Send(response);
 }
 
-}  // namespace CV::Framework::Users::SigningUpWithEmail
+}  // namespace CV::Framework::Users::SigningUpWithEmail::Rest

@@ -7,7 +7,7 @@
 #include "net/rest/HttpSignals.h"
 #include "net/rest/RestProxy.h"
 
-namespace CV::Framework::Users::SigningUpWithEmail {
+namespace CV::Framework::Users::SigningUpWithEmail::Rest::Responses {
 
 struct ErrorData {
   DESCRIBE(ErrorData, (), (Code, Message))
@@ -16,12 +16,20 @@ struct ErrorData {
   std::string Message;
 };
 
+}  // namespace CV::Framework::Users::SigningUpWithEmail::Rest::Responses
+
+namespace CV::Framework::Users::SigningUpWithEmail::Rest::Requests {
+
 /// A sign-in with the name and the new password, for the credential alone.
 struct EncryptedPasswordRequest : HttpClient::HttpRequestSignal {
   DESCRIBE(EncryptedPasswordRequest, (HttpRequestSignal), (Login, Password))
   std::string Login;
   std::string Password;
 };
+
+}  // namespace CV::Framework::Users::SigningUpWithEmail::Rest::Requests
+
+namespace CV::Framework::Users::SigningUpWithEmail::Rest::Responses {
 
 struct EncryptedPasswordResponse : HttpClient::HttpResponseSignal {
   DESCRIBE(EncryptedPasswordResponse, (HttpResponseSignal), (UserId, UserName, EncryptedPassword, Error))
@@ -31,6 +39,10 @@ struct EncryptedPasswordResponse : HttpClient::HttpResponseSignal {
   std::optional<ErrorData> Error;
 };
 
+}  // namespace CV::Framework::Users::SigningUpWithEmail::Rest::Responses
+
+namespace CV::Framework::Users::SigningUpWithEmail::Rest {
+
 /// Signs in once with the new password, without an access token.
 class SignUpWithEmailProxy final : public HttpClient::Rest::RestProxy {
  public:
@@ -39,7 +51,7 @@ class SignUpWithEmailProxy final : public HttpClient::Rest::RestProxy {
  private:
   std::string RootRoute() const override { return ""; }
   void OnInitialize() override;
-  Task<> RequestEncryptedPassword(EncryptedPasswordRequest request);
+  Task<> RequestEncryptedPassword(Requests::EncryptedPasswordRequest request);
 };
 
-}  // namespace CV::Framework::Users::SigningUpWithEmail
+}  // namespace CV::Framework::Users::SigningUpWithEmail::Rest

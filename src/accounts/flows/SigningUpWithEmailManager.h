@@ -68,17 +68,6 @@ class SignUpWithEmailOptions final : public Object, public ISignUpWithEmailOptio
   bool _suppressResultPopup;
 };
 
-struct SigningUpWithEmailLocalizationConfig final : Configs::Configs::Config {
-  DESCRIBE_BASES(SigningUpWithEmailLocalizationConfig, Config)
-  SigningUpWithEmailLocalizationConfig() {
-    Map("LB_SSO_REMOVAL_SIGN_UP_FAILED", ResultDialogFailureMessage);
-    Map("LB_CONTINUE", ResultDialogButtonLabel);
-  }
-
-  std::string ResultDialogFailureMessage = "Sign up failed";
-  std::string ResultDialogButtonLabel = "Continue";
-};
-
 namespace StateBehaviors {
 class EmailPasswordInputStateBehavior;
 }
@@ -140,3 +129,18 @@ class SigningUpWithEmailManager final : public Object, public ISigningUpWithEmai
 };
 
 }  // namespace CV::Framework::Users::SigningUpWithEmail
+
+namespace CV::Framework::Users::SigningUpWithEmail::Localization {
+
+struct SigningUpWithEmailLocalizationConfig final : Configs::Configs::Config {
+  DESCRIBE_BASES(SigningUpWithEmailLocalizationConfig, Config)
+  SigningUpWithEmailLocalizationConfig() {
+    Map("LB_SSO_REMOVAL_SIGN_UP_FAILED", ResultDialogFailureMessage);
+    Map("LB_CONTINUE", ResultDialogButtonLabel);
+  }
+
+  std::string ResultDialogFailureMessage = "Sign up failed";
+  std::string ResultDialogButtonLabel = "Continue";
+};
+
+}  // namespace CV::Framework::Users::SigningUpWithEmail::Localization

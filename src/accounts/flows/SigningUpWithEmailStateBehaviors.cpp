@@ -8,6 +8,13 @@
 #include "net/rest/WebAuthInfo.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::Users::Rest::Requests::UserInfoModifyRequest;
+using CV::Framework::Users::Rest::Requests::UserInfoRequest;
+using CV::Framework::Users::Rest::Response::UserInfoModifyResponse;
+using CV::Framework::Users::Rest::Response::UserInfoResponse;
+using CV::Framework::Users::SigningUpWithEmail::Rest::Requests::EncryptedPasswordRequest;
+using CV::Framework::Users::SigningUpWithEmail::Rest::Responses::EncryptedPasswordResponse;
+
 namespace CV::Framework::Users::SigningUpWithEmail {
 
 std::optional<std::string> SignUpError(const UserInfoModifyResponse& response) {

@@ -12,10 +12,10 @@
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::Rest::Response {
 struct UserInfoResponse;
 struct UserInfoModifyResponse;
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::Rest::Response
 namespace CV::Framework::Users::Common {
 class IEmailValidator;
 class IPasswordStrengthChecker;
@@ -24,7 +24,7 @@ class IPasswordStrengthChecker;
 namespace CV::Framework::Users::SigningUpWithEmail {
 
 /// "The first field's error", or "code message", or nothing.
-std::optional<std::string> SignUpError(const UserInfoModifyResponse& response);
+std::optional<std::string> SignUpError(const Users::Rest::Response::UserInfoModifyResponse& response);
 
 }  // namespace CV::Framework::Users::SigningUpWithEmail
 
@@ -39,7 +39,7 @@ class SignUpWithEmailWindowOpeningStateBehavior final : public SignUpWithEmailSt
 class RequestingCurrentEmailStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override;
   void Exit() override;
-  void OnUserInfo(const UserInfoResponse& response);
+  void OnUserInfo(const Users::Rest::Response::UserInfoResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
@@ -69,7 +69,7 @@ class EmailPasswordInputStateBehavior final : public SignUpWithEmailStateBehavio
 class UpdatingEmailPasswordStateBehavior final : public SignUpWithEmailStateBehavior {
   void Enter() override;
   void Exit() override { _whileIn.Renew(); }
-  void OnModified(const UserInfoModifyResponse& response);
+  void OnModified(const Users::Rest::Response::UserInfoModifyResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
@@ -81,7 +81,7 @@ class RequestingNewEncryptedPasswordStateBehavior final : public SignUpWithEmail
   void Enter() override;
   /// The wait that began with the change ends here, whichever way the flow goes on.
   void Exit() override;
-  void OnResponse(const EncryptedPasswordResponse& response);
+  void OnResponse(const Rest::Responses::EncryptedPasswordResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;

@@ -52,34 +52,6 @@ DESCRIBE_ENUM(SsoProvider, Undefined, Facebook, Apple)
 enum class SsoUnlinkingLogType { SsoUnlinkingFlow };
 DESCRIBE_ENUM(SsoUnlinkingLogType, SsoUnlinkingFlow)
 
-struct SsoUnlinkingLocalizationConfig final : Configs::Configs::Config {
-  DESCRIBE_BASES(SsoUnlinkingLocalizationConfig, Config)
-  SsoUnlinkingLocalizationConfig() {
-    Map("LB_SSO_REMOVAL_CONFIRM_1", Dialog1Message);
-    Map("LB_YES", Dialog1ConfirmButtonLabel);
-    Map("LB_NO", Dialog1CancelButtonLabel);
-    Map("LB_SSO_REMOVAL_CONFIRM_2", Dialog2Message);
-    Map("LB_SSO_REMOVAL_UNLINK", Dialog2ConfirmButton);
-    Map("LB_CANCEL", Dialog2CancelButton);
-    Map("LB_SSO_REMOVAL_SUCCEEDED", ResultDialogSuccessMessage);
-    Map("LB_SSO_REMOVAL_FAILED", ResultDialogFailureMessage);
-    Map("LB_CONTINUE", ResultDialogButtonLabel);
-  }
-
-  std::string Dialog1Message =
-      "Are you sure you want to continue? You won\u2019t be able to login using this sign-in method";
-  std::string Dialog1ConfirmButtonLabel = "Yes";
-  std::string Dialog1CancelButtonLabel = "No";
-  std::string Dialog2Message =
-      "WARNING! You will have to set up a new password to keep your progress. Are you really sure you want to "
-      "continue?";
-  std::string Dialog2ConfirmButton = "Unlink";
-  std::string Dialog2CancelButton = "Cancel";
-  std::string ResultDialogSuccessMessage = "SSO unlinking succeeded";
-  std::string ResultDialogFailureMessage = "SSO unlinking failed";
-  std::string ResultDialogButtonLabel = "Continue";
-};
-
 class ISsoUnlinkingFlowModel {
  public:
   virtual ~ISsoUnlinkingFlowModel() = default;
@@ -134,3 +106,35 @@ class SsoUnlinkingManager final : public Object, public ISsoUnlinkingManager {
 };
 
 }  // namespace CV::Framework::Users::SsoUnlinking
+
+namespace CV::Framework::Users::SsoUnlinking::UI::Localization {
+
+struct SsoUnlinkingLocalizationConfig final : Configs::Configs::Config {
+  DESCRIBE_BASES(SsoUnlinkingLocalizationConfig, Config)
+  SsoUnlinkingLocalizationConfig() {
+    Map("LB_SSO_REMOVAL_CONFIRM_1", Dialog1Message);
+    Map("LB_YES", Dialog1ConfirmButtonLabel);
+    Map("LB_NO", Dialog1CancelButtonLabel);
+    Map("LB_SSO_REMOVAL_CONFIRM_2", Dialog2Message);
+    Map("LB_SSO_REMOVAL_UNLINK", Dialog2ConfirmButton);
+    Map("LB_CANCEL", Dialog2CancelButton);
+    Map("LB_SSO_REMOVAL_SUCCEEDED", ResultDialogSuccessMessage);
+    Map("LB_SSO_REMOVAL_FAILED", ResultDialogFailureMessage);
+    Map("LB_CONTINUE", ResultDialogButtonLabel);
+  }
+
+  std::string Dialog1Message =
+      "Are you sure you want to continue? You won\u2019t be able to login using this sign-in method";
+  std::string Dialog1ConfirmButtonLabel = "Yes";
+  std::string Dialog1CancelButtonLabel = "No";
+  std::string Dialog2Message =
+      "WARNING! You will have to set up a new password to keep your progress. Are you really sure you want to "
+      "continue?";
+  std::string Dialog2ConfirmButton = "Unlink";
+  std::string Dialog2CancelButton = "Cancel";
+  std::string ResultDialogSuccessMessage = "SSO unlinking succeeded";
+  std::string ResultDialogFailureMessage = "SSO unlinking failed";
+  std::string ResultDialogButtonLabel = "Continue";
+};
+
+}  // namespace CV::Framework::Users::SsoUnlinking::UI::Localization

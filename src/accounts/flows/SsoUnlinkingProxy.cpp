@@ -4,7 +4,20 @@
 #include "net/rest/WebAuthInfo.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::Users::SsoUnlinking::Rest::Requests::SsoUnlinkRequest;
+using CV::Framework::Users::SsoUnlinking::Rest::Responses::SsoUnlinkResponse;
+
 namespace CV::Framework::Users::SsoUnlinking {
+
+std::optional<std::string> UnlinkError(const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo) {
+  if (!errorInfo) return std::nullopt;
+  const std::string message = errorInfo->Message.value_or("");
+  return errorInfo->Code >= 1 ? fmt::format("{0}: ", errorInfo->Code) + message : message;
+}
+
+}  // namespace CV::Framework::Users::SsoUnlinking
+
+namespace CV::Framework::Users::SsoUnlinking::Rest {
 namespace {
 
 struct SsoUnlinkResponseDto {
@@ -14,12 +27,6 @@ struct SsoUnlinkResponseDto {
 };
 
 }  // namespace
-
-std::optional<std::string> UnlinkError(const std::optional<HttpClient::Rest::ErrorInfo>& errorInfo) {
-  if (!errorInfo) return std::nullopt;
-  const std::string message = errorInfo->Message.value_or("");
-  return errorInfo->Code >= 1 ? fmt::format("{0}: ", errorInfo->Code) + message : message;
-}
 
 void SsoUnlinkingProxy::OnInitialize() { SignalSubscriber->Subscribe(this, &SsoUnlinkingProxy::Unlink); }
 
@@ -39,4 +46,4 @@ Task<> SsoUnlinkingProxy::Unlink(SsoUnlinkRequest request) {
   SignalSender->Send(response);
 }
 
-}  // namespace CV::Framework::Users::SsoUnlinking
+}  // namespace CV::Framework::Users::SsoUnlinking::Rest

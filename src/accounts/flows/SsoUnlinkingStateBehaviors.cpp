@@ -6,6 +6,9 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/tasks/Waits.h"
 
+using CV::Framework::Users::SsoUnlinking::Rest::Requests::SsoUnlinkRequest;
+using CV::Framework::Users::SsoUnlinking::Rest::Responses::SsoUnlinkResponse;
+
 namespace CV::Framework::Users::SsoUnlinking::StateBehaviors {
 
 using Trigger = SsoUnlinkingTrigger;
@@ -102,8 +105,6 @@ void FailureHandlingStateBehavior::Enter() {
   _dialog = _uiProvider->OpenFailedResultDialog({this, [this] { Fire(Trigger::Complete); }}, FlowModel->Error);
 }
 
-namespace Simulation {
-
 Task<> UnlinkingSsoSimStateBehavior::Unlink() {
   const auto waiting = _uiProvider->GetWaitingController();
   waiting->Show();
@@ -112,7 +113,5 @@ Task<> UnlinkingSsoSimStateBehavior::Unlink() {
   if (!FlowModel->Providers.empty()) FlowModel->Providers.erase(FlowModel->Providers.begin());
   Fire(FlowModel->Providers.empty() ? Trigger::HandleSuccess : Trigger::UnlinkSso);
 }
-
-}  // namespace Simulation
 
 }  // namespace CV::Framework::Users::SsoUnlinking::StateBehaviors

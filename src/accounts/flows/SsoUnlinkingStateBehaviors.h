@@ -7,9 +7,9 @@
 #include "accounts/flows/SsoUnlinkingManager.h"
 #include "accounts/flows/SsoUnlinkingProxy.h"
 
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::SsoUnlinking::Rest::Responses {
 struct SsoUnlinkResponse;
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::SsoUnlinking::Rest::Responses
 namespace CV::Framework::Users::Common {
 class ISsoController;
 }  // namespace CV::Framework::Users::Common
@@ -60,7 +60,7 @@ class SignOutSsoStateBehavior final : public SsoUnlinkingStateBehavior {
 class UnlinkingSsoStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override;
   void Exit() override;
-  void OnUnlinked(const SsoUnlinkResponse& response);
+  void OnUnlinked(const Rest::Responses::SsoUnlinkResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
@@ -89,15 +89,11 @@ class InterruptHandlingStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Fire(SsoUnlinkingTrigger::Complete); }
 };
 
-namespace Simulation {
-
 /// Stands in for the server's unlinking, three seconds for each provider.
 class UnlinkingSsoSimStateBehavior final : public SsoUnlinkingStateBehavior {
   void Enter() override { Unlink(); }
   Task<> Unlink();
   Inject<UI::IUiProvider> _uiProvider;
 };
-
-}  // namespace Simulation
 
 }  // namespace CV::Framework::Users::SsoUnlinking::StateBehaviors

@@ -16,6 +16,10 @@ using CV::Framework::Login::PlatformClient::Messages::Sync::LoginFailedSync;
 using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;
 using CV::Framework::Login::PlatformClient::Messages::Sync::LogoutSync;
 using CV::Framework::Login::PlatformClient::Messages::Sync::QueryLoginSync;
+using CV::Framework::Login::Rest::Requests::CreateGuestRequest;
+using CV::Framework::Login::Rest::Requests::RegisterGuestUserRequest;
+using CV::Framework::Login::Rest::Response::CreateGuestUserResponse;
+using CV::Framework::Login::Rest::Response::RegisterGuestUserResponse;
 
 namespace CV::Framework::Login::Manager::Commands {
 namespace {
@@ -23,7 +27,7 @@ namespace {
 constexpr Seconds LogoutTimeout = 5s;
 constexpr int LogoutGameId = 20;
 
-std::string ErrorMessageOf(const HttpResponseSignal& response) {
+std::string ErrorMessageOf(const HttpClient::HttpResponseSignal& response) {
   return response.ErrorInfo ? response.ErrorInfo->Message.value_or("") : "";
 }
 

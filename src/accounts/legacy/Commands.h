@@ -17,10 +17,10 @@ class IFacebookProxy;
 namespace CV::Framework::PlatformNetClient {
 class IPlatformNetClient;
 }
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Rest::Response {
 struct CreateGuestUserResponse;
 struct RegisterGuestUserResponse;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Rest::Response
 namespace CV::Framework::Login::PlatformClient::Messages::Sync {
 struct LoginOkSync;
 }  // namespace CV::Framework::Login::PlatformClient::Messages::Sync
@@ -118,7 +118,7 @@ class CreateGuestUserWebCommand final : public StateCommandWithInput<std::string
  private:
   void OnStart() override;
   void OnRun() override;
-  void OnResponse(const CreateGuestUserResponse& response);
+  void OnResponse(const Rest::Response::CreateGuestUserResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
@@ -147,7 +147,7 @@ class RegisterGuestUserWebCommand final : public StateCommandWithInput<RegisterG
  private:
   void OnStart() override;
   void OnRun() override;
-  void OnResponse(const RegisterGuestUserResponse& response);
+  void OnResponse(const Rest::Response::RegisterGuestUserResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;

@@ -6,6 +6,16 @@
 #include "platform/text/Strings.h"
 
 using CV::Framework::Login::Manager::Commands::SaveToPersistenceDataCommand;
+using CV::Framework::Login::Manager::States::CreateGuestUserState;
+using CV::Framework::Login::Manager::States::IdleState;
+using CV::Framework::Login::Manager::States::LoginAppleState;
+using CV::Framework::Login::Manager::States::LoginCVUserState;
+using CV::Framework::Login::Manager::States::LoginFacebookState;
+using CV::Framework::Login::Manager::States::LoginStateOutput;
+using CV::Framework::Login::Manager::States::LogoutState;
+using CV::Framework::Login::Manager::States::RegisterGuestUserState;
+using CV::Framework::Login::Manager::States::RequestPasswordState;
+using CV::Framework::Login::Manager::States::RestoreLoginState;
 
 namespace CV::Framework::Login::Manager {
 

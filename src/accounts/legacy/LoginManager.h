@@ -9,11 +9,16 @@ namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
 
-namespace CV::Framework::Login::Manager {
-
+namespace CV::Framework::Login::Manager::States {
 class InitializeState;
 class LoginState;
 class RestoreLoginState;
+}  // namespace CV::Framework::Login::Manager::States
+
+namespace CV::Framework::Login::Manager {
+
+using States::InitializeState;
+using States::LoginState;
 
 /// The previous generation of the login, which the game does not install. An operation abandons the one before it,
 /// and does nothing but log an error until the manager is connected.
@@ -78,7 +83,7 @@ class LoginManager : public Object, public ILoginManager, public IInitializable,
 
   void OnInitialized(InitializeState& state);
   void OnInitializationFailed(InitializeState& state);
-  void OnRestored(RestoreLoginState& state);
+  void OnRestored(States::RestoreLoginState& state);
   void OnLoginSucceeded(LoginState& state);
   void OnLoginFailed(LoginState& state);
   void OnLoggedOut();

@@ -14,8 +14,13 @@ using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebCommand;
 using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebInput;
 using CV::Framework::Login::Manager::Commands::RegisterGuestUserWebOutput;
 using CV::Framework::Login::Manager::Commands::RestoreFromPersistenceDataCommand;
+using CV::Framework::Login::Rest::Domain::LoginCVData;
+using CV::Framework::Login::Rest::Requests::LoginAppleRequest;
+using CV::Framework::Login::Rest::Requests::LoginCVUserRequest;
+using CV::Framework::Login::Rest::Requests::LoginFBUserRequest;
+using CV::Framework::Login::Rest::Response::LoginResponse;
 
-namespace CV::Framework::Login::Manager {
+namespace CV::Framework::Login::Manager::States {
 
 void InitializeState::OnRun() {
   Follow(StateMachine->Execute<ConnectToGameServerCommand>({Input.ServerUrl, Input.Port}),
@@ -188,4 +193,4 @@ void LogoutState::OnLogoutFailed(LogoutFromCVServerCommand& logout) {
   FinishCommand(false);
 }
 
-}  // namespace CV::Framework::Login::Manager
+}  // namespace CV::Framework::Login::Manager::States

@@ -9,12 +9,13 @@ namespace CV::Framework::SignInApple {
 class ISignInAppleProxy;
 }
 
-namespace CV::Framework::Login::Manager {
+namespace CV::Framework::Login::Manager::States {
 
 using Commands::CreateGuestUserWebCommand;
 using Commands::LoginToCVServerCommand;
 using FSM::StateCommand;
 using FSM::StateCommandWithInput;
+using Rest::Domain::LoginCVData;
 
 struct InitializeInput : LoginStateInput {
   std::string ServerUrl;
@@ -69,7 +70,7 @@ class LoginState : public StateCommand {
   Inject<ISignalSender> SignalSender;
 
  private:
-  void OnLoginResponse(const LoginResponse& response);
+  void OnLoginResponse(const Rest::Response::LoginResponse& response);
   void OnSignedIn(LoginToCVServerCommand& login);
   void OnSignInFailed(LoginToCVServerCommand& login);
 
@@ -179,4 +180,4 @@ class LogoutState final : public StateCommandWithInput<LogoutInput> {
   Inject<Facebook::IFacebookProxy> _facebookProxy;
 };
 
-}  // namespace CV::Framework::Login::Manager
+}  // namespace CV::Framework::Login::Manager::States

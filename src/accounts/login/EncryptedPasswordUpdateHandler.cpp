@@ -8,13 +8,13 @@
 namespace CV::Framework::Login::Login2 {
 
 void EncryptedPasswordUpdateHandler::Initialize() {
-  _signalSubscriber->Subscribe(this, [this](const Users::EncryptedPasswordUpdatedSignal& signal) {
+  _signalSubscriber->Subscribe(this, [this](const EncryptedPasswordUpdatedSignal& signal) {
     UpdateModel(signal);
     UpdateStoredRecord(signal);
   });
 }
 
-void EncryptedPasswordUpdateHandler::UpdateModel(const Users::EncryptedPasswordUpdatedSignal& signal) {
+void EncryptedPasswordUpdateHandler::UpdateModel(const EncryptedPasswordUpdatedSignal& signal) {
   auto& record = _loginModel->WebInfo;
   if (record && record->UserId == signal.UserId) {
     record->Password = signal.EncryptedPassword.value_or("");
@@ -25,7 +25,7 @@ void EncryptedPasswordUpdateHandler::UpdateModel(const Users::EncryptedPasswordU
   }
 }
 
-void EncryptedPasswordUpdateHandler::UpdateStoredRecord(const Users::EncryptedPasswordUpdatedSignal& signal) {
+void EncryptedPasswordUpdateHandler::UpdateStoredRecord(const EncryptedPasswordUpdatedSignal& signal) {
   const auto existing = _dataService->TryLoad<Domain::WebInfo>();
   if (!existing) {
     CVLog::LogError(LoginLogType::Manager, "WebInfo does not exist in persistent data folder");

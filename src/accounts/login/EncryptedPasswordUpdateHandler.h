@@ -11,6 +11,8 @@ class IPersistenceDataService;
 
 namespace CV::Framework::Login::Login2 {
 
+using Users::SigningUpWithEmail::EncryptedPasswordUpdatedSignal;
+
 class LoginManager;
 class LoginModel;
 
@@ -20,8 +22,8 @@ class EncryptedPasswordUpdateHandler final : public Object, public IInitializabl
   void Initialize() override;
 
  private:
-  void UpdateModel(const Users::EncryptedPasswordUpdatedSignal& signal);
-  void UpdateStoredRecord(const Users::EncryptedPasswordUpdatedSignal& signal);
+  void UpdateModel(const EncryptedPasswordUpdatedSignal& signal);
+  void UpdateStoredRecord(const EncryptedPasswordUpdatedSignal& signal);
 
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _dataService;

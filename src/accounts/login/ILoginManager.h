@@ -8,9 +8,9 @@
 #include "platform/core/Namespaces.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Rest::Domain {
 struct LoginCVData;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Rest::Domain
 
 namespace CV::Framework::Login::Login2 {
 /// The one handle on signing in. How far that has come is in ISharedLoginModel.
@@ -31,7 +31,7 @@ class ILoginManager {
   virtual void Reconnect() = 0;
   virtual void Disconnect() = 0;
   /// Goes on with a successful web sign-in.
-  virtual void SignIn(const LoginCVData& data) = 0;
+  virtual void SignIn(const Rest::Domain::LoginCVData& data) = 0;
   virtual void SignOut() = 0;
 
   /// Signs in with this device's guest account, which is made if there is none.

@@ -17,6 +17,9 @@
 using CV::Framework::Login::Login2::Providers::GuestRegistration;
 using CV::Framework::Login::Login2::Providers::LogInResult;
 using CV::Framework::Login::Login2::Signals::AccountCreatedSignal;
+using CV::Framework::Login::Rest::Domain::LoginCVData;
+using CV::Framework::Login::Rest::Requests::PasswordResetRequest;
+using CV::Framework::Login::Rest::Requests::UsernameRecoveryRequest;
 using CV::Framework::Login2::Events::LoginBeginEventSignal;
 using CV::Framework::Login2::Events::SignedInWebEventSignal;
 using CV::Framework::SharedModels::Login::LoginState;

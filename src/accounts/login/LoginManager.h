@@ -22,14 +22,20 @@ class IPlatformNetClient;
 }
 
 namespace CV::Framework::Login::Login2::Providers {
-class AppleLoginProvider;
 class CvLoginProvider;
 struct GuestRegistration;
-class FbLoginProvider;
-class GuestLoginProvider;
 class ISignInDataProvider;
 struct LogInResult;
 }  // namespace CV::Framework::Login::Login2::Providers
+namespace CV::Framework::Login::Login2::Providers::Apple {
+class AppleLoginProvider;
+}
+namespace CV::Framework::Login::Login2::Providers::Facebook {
+class FbLoginProvider;
+}
+namespace CV::Framework::Login::Login2::Providers::Guest {
+class GuestLoginProvider;
+}
 
 namespace CV::Framework::Login::Login2 {
 
@@ -52,7 +58,7 @@ class LoginManager final : public Object, public ILoginManager, public IInitiali
   void Connect() override;
   void Reconnect() override;
   void Disconnect() override;
-  void SignIn(const LoginCVData& data) override;
+  void SignIn(const Rest::Domain::LoginCVData& data) override;
   void SignOut() override;
 
   void CreateGuestUser(std::string name) override;
@@ -75,10 +81,10 @@ class LoginManager final : public Object, public ILoginManager, public IInitiali
   void RegisterGuestResultHandler(const Providers::GuestRegistration& result);
   void OnUserRenamed(const UserRenamedSignal& signal);
 
-  Inject<Providers::GuestLoginProvider> _guestLoginProvider;
+  Inject<Providers::Guest::GuestLoginProvider> _guestLoginProvider;
   Inject<Providers::CvLoginProvider> _cvLoginProvider;
-  Inject<Providers::FbLoginProvider> _fbLoginProvider;
-  Inject<Providers::AppleLoginProvider> _appleLoginProvider;
+  Inject<Providers::Facebook::FbLoginProvider> _fbLoginProvider;
+  Inject<Providers::Apple::AppleLoginProvider> _appleLoginProvider;
   Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _dataService;
   Inject<LoginModel> _loginModel;
   Inject<ISignalSender> _signalSender;

@@ -27,7 +27,7 @@ struct WebInfo {
 
 }  // namespace CV::Framework::Login::Domain
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Login2 {
 
 struct CvCredentials {
   DESCRIBE(CvCredentials, (), (UserId, Username, EncryptedPassword))
@@ -36,4 +36,4 @@ struct CvCredentials {
   std::string EncryptedPassword;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Login2

@@ -3,7 +3,9 @@
 #include "accounts/apple/SignInAppleProxy.h"
 #include "accounts/login/LoginLogType.h"
 
-namespace CV::Framework::Login::Login2::Providers {
+using CV::Framework::Login::Rest::Requests::LoginAppleRequest;
+
+namespace CV::Framework::Login::Login2::Providers::Apple {
 
 Task<> AppleLoginProvider::Authorize() {
   CVLog::Log(LoginLogType::LoginApple, "Start login");
@@ -24,4 +26,4 @@ Task<> AppleLoginProvider::Authorize() {
   }
 }
 
-}  // namespace CV::Framework::Login::Login2::Providers
+}  // namespace CV::Framework::Login::Login2::Providers::Apple

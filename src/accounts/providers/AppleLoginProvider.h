@@ -11,6 +11,8 @@ namespace CV::Framework::Login::Login2::Providers {
 
 struct AppleLoginCredentials {};
 
+namespace Apple {
+
 class AppleLoginProvider final : public LoginProvider, public ISignInProvider<AppleLoginCredentials> {
  public:
   DESCRIBE_BASES(AppleLoginProvider, LoginProvider)
@@ -24,4 +26,5 @@ class AppleLoginProvider final : public LoginProvider, public ISignInProvider<Ap
   Inject<SignInApple::ISignInAppleProxy> _signInAppleProxy;
 };
 
+}  // namespace Apple
 }  // namespace CV::Framework::Login::Login2::Providers

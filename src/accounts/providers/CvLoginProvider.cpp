@@ -7,6 +7,13 @@
 #include "platform/json/JsonMapping.h"
 #include "platform/network/Http.h"
 
+using CV::Framework::Login::Rest::Domain::LoginCVData;
+using CV::Framework::Login::Rest::Requests::CreateCvUserRequest;
+using CV::Framework::Login::Rest::Requests::LoginCVUserRequest;
+using CV::Framework::Login::Rest::Requests::RegisterGuestUserRequest;
+using CV::Framework::Login::Rest::Response::RegisterGuestUserResponse;
+using CV::Framework::Rest::Response::CreateCvUserResponse;
+
 namespace CV::Framework::Login::Login2::Providers {
 namespace {
 
@@ -58,7 +65,7 @@ Task<> CvLoginProvider::OnUserCreated(CreateCvUserResponse response) {
                    .AccessToken = response.AccessToken,
                    .EncryptedPassword = response.EncryptedPassword,
                    .UserName = _signUpName,
-                   .ErrorMsg = HttpClient::GetMessageWithCode(response.ErrorInfo)};
+                   .ErrorMsg = Helpers::GetMessageWithCode(response.ErrorInfo)};
   try {
     if (data.Result) data.UserId = co_await LookUpUserId(data.UserName, data.AccessToken);
   } catch (const std::exception& error) {

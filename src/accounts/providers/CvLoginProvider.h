@@ -45,7 +45,7 @@ class CvLoginProvider final : public LoginProvider,
 
  private:
   void OnInitialize() override;
-  Task<> OnUserCreated(CreateCvUserResponse response);
+  Task<> OnUserCreated(Framework::Rest::Response::CreateCvUserResponse response);
   /// The reply to a sign-up does not name the new id. Throws if it cannot be had.
   Task<std::int64_t> LookUpUserId(std::string name, std::string accessToken);
 

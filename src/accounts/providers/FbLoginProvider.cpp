@@ -5,9 +5,10 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "net/rest/WebAuthInfo.h"
 
+using CV::Framework::Login::Rest::Requests::LoginFBUserRequest;
 using CV::Framework::SharedModels::Login::LoginState;
 
-namespace CV::Framework::Login::Login2::Providers {
+namespace CV::Framework::Login::Login2::Providers::Facebook {
 
 Task<> FbLoginProvider::Authorize() {
   BeginAttempt();
@@ -30,4 +31,4 @@ std::string FbLoginProvider::AccountToLink() const {
   return isSignedIn && _webAuthInfo->UserId != 0 ? std::to_string(_webAuthInfo->UserId) : "";
 }
 
-}  // namespace CV::Framework::Login::Login2::Providers
+}  // namespace CV::Framework::Login::Login2::Providers::Facebook

@@ -17,6 +17,8 @@ namespace CV::Framework::Login::Login2::Providers {
 
 struct FbLoginCredentials {};
 
+namespace Facebook {
+
 /// Signs in with Facebook or, for a player who is signed in already, links it to the account.
 class FbLoginProvider final : public LoginProvider, public ISignInProvider<FbLoginCredentials> {
  public:
@@ -30,9 +32,10 @@ class FbLoginProvider final : public LoginProvider, public ISignInProvider<FbLog
   /// Empty when nobody is signed in.
   std::string AccountToLink() const;
 
-  Inject<Facebook::IFacebookProxy> _facebookProxy;
+  Inject<CV::Framework::Facebook::IFacebookProxy> _facebookProxy;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
   Inject<SharedModels::Login::ISharedLoginModel> _sharedLoginModel;
 };
 
+}  // namespace Facebook
 }  // namespace CV::Framework::Login::Login2::Providers

@@ -9,7 +9,13 @@
 #include "platform/reflection/LogText.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Login::Login2::Providers {
+using CV::Framework::Login::Rest::Domain::LoginCVData;
+using CV::Framework::Login::Rest::Requests::CreateGuestRequest;
+using CV::Framework::Login::Rest::Requests::LoginCVUserRequest;
+using CV::Framework::Login::Rest::Response::CreateGuestUserResponse;
+using CV::Framework::Users::SigningUpWithEmail::EncryptedPasswordUpdatedSignal;
+
+namespace CV::Framework::Login::Login2::Providers::Guest {
 namespace {
 
 using HttpClient::Rest::ErrorType;
@@ -41,7 +47,7 @@ void GuestLoginProvider::OnInitialize() {
   SignalSubscriber->Subscribe(this, &GuestLoginProvider::OnUserRenamed);
   // With an e-mail address and a password, the guest is one no more.
   SignalSubscriber->Subscribe(
-      this, [](const Users::EncryptedPasswordUpdatedSignal& signal) { GuestCredentials::DeleteIfOf(signal.UserId); });
+      this, [](const EncryptedPasswordUpdatedSignal& signal) { GuestCredentials::DeleteIfOf(signal.UserId); });
 }
 
 void GuestLoginProvider::SignUp(GuestRegInfo regInfo) {
@@ -66,7 +72,7 @@ void GuestLoginProvider::OnGuestCreated(const CreateGuestUserResponse& response)
                          .EncryptedPassword = response.EncryptedPassword,
                          .UserName = response.UserName,
                          .UserId = response.UserId,
-                         .ErrorMsg = HttpClient::GetMessageWithCode(response.ErrorInfo)};
+                         .ErrorMsg = Helpers::GetMessageWithCode(response.ErrorInfo)};
   if (response.Success) {
     CVLog::Log(LoginLogType::LoginGuest, "SignIn Done");
     GuestCredentials::Save(data.ToWebInfo());
@@ -87,4 +93,4 @@ void GuestLoginProvider::OnUserRenamed(const UserRenamedSignal& signal) {
   }
 }
 
-}  // namespace CV::Framework::Login::Login2::Providers
+}  // namespace CV::Framework::Login::Login2::Providers::Guest

@@ -12,6 +12,8 @@ struct GuestRegInfo {
   std::string Name;
 };
 
+namespace Guest {
+
 /// Signs in as this device's guest, and has one made if there is none yet.
 class GuestLoginProvider final : public LoginProvider, public ISignUpProvider<GuestRegInfo> {
  public:
@@ -22,8 +24,9 @@ class GuestLoginProvider final : public LoginProvider, public ISignUpProvider<Gu
 
  private:
   void OnInitialize() override;
-  void OnGuestCreated(const CreateGuestUserResponse& response);
+  void OnGuestCreated(const Rest::Response::CreateGuestUserResponse& response);
   void OnUserRenamed(const UserRenamedSignal& signal);
 };
 
+}  // namespace Guest
 }  // namespace CV::Framework::Login::Login2::Providers

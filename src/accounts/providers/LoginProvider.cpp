@@ -4,6 +4,9 @@
 
 #include "accounts/login/ConnectionConfig.h"
 
+using CV::Framework::Login::Rest::Domain::LoginCVData;
+using CV::Framework::Login::Rest::Response::LoginResponse;
+
 namespace CV::Framework::Login::Login2::Providers {
 
 void LoginProvider::Initialize() {

@@ -15,6 +15,9 @@ class IConnectionConfig;
 }  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::Login::Login2::Providers {
+
+using Rest::Domain::LoginCVData;
+
 /// How an attempt to sign in has ended.
 struct LogInResult {
   bool Success = false;
@@ -92,7 +95,7 @@ class LoginProvider : public Object, public ILoginProvider, public IInitializabl
 
  private:
   std::int32_t GameId() const;
-  void LoginResponseHandler(const LoginResponse& response);
+  void LoginResponseHandler(const Rest::Response::LoginResponse& response);
 
   Inject<LoginProxyAccessManager> _accessManager;
   Inject<IConnectionConfig> _connectionConfig;

@@ -54,7 +54,7 @@ class AccountFlowsMapper final : public Object, public IInitializable {
 void AccountRemovalInstaller::InstallBindings(Container& container) {
   container.Bind<AccountRemoval::AccountRemovalManager>();
   container.Bind<AccountRemoval::DefaultAccountRemovalStateBehaviorFactory>();
-  container.Bind<AccountRemoval::AccountRemovalProxy>();
+  container.Bind<AccountRemoval::Rest::AccountRemovalProxy>();
   container.Bind<AccountRemovalUiProvider>();
 }
 
@@ -63,14 +63,14 @@ void SsoUnlinkingInstaller::InstallBindings(Container& container) {
   container.Bind<SsoUnlinking::DefaultSsoUnlinkingStateBehaviorFactory>();
   container.Bind<PasswordStrengthChecker>();
   container.Bind<EmailValidator>();
-  container.Bind<SsoUnlinking::SsoUnlinkingProxy>();
+  container.Bind<SsoUnlinking::Rest::SsoUnlinkingProxy>();
   container.Bind<SsoUnlinkingUiProvider>();
 }
 
 void SigningUpWithEmailInstaller::InstallBindings(Container& container) {
   container.Bind<SigningUpWithEmail::SigningUpWithEmailManager>();
   container.Bind<SigningUpWithEmail::DefaultSigningUpWithEmailStateBehaviorFactory>();
-  container.Bind<SigningUpWithEmail::SignUpWithEmailProxy>();
+  container.Bind<SigningUpWithEmail::Rest::SignUpWithEmailProxy>();
   container.Bind<SigningUpWithEmailUiProvider>();
 }
 

@@ -6,6 +6,9 @@
 #include "platform/text/Strings.h"
 #include "ui/dialogs/DialogController.h"
 
+using CV::Framework::Login::Rest::Response::PasswordResetResponse;
+using CV::Framework::Login::Rest::Response::UsernameRecoveryResponse;
+
 namespace CV::Framework::Login::UI {
 
 using Framework::UI::DialogButton;

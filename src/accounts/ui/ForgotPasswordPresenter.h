@@ -12,15 +12,17 @@
 namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Rest::Response {
 struct PasswordResetResponse;
 struct UsernameRecoveryResponse;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Rest::Response
 namespace CV::Framework::Login::Login2 {
 class ILoginManager;
 }  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::Login::UI {
+
+using Rest::Response::UsernameRecoveryResponse;
 
 class ForgotPasswordModel final : public WindowSystem::Windows::WindowModel {
  public:
@@ -57,7 +59,7 @@ class ForgotPasswordPresenter final
   void OnApplyView(ForgotPasswordView& view) override;
   void OnCloseView(ForgotPasswordView&) override { _whileShown.Renew(); }
   void OnSend();
-  void OnPasswordReset(const PasswordResetResponse& response);
+  void OnPasswordReset(const Rest::Response::PasswordResetResponse& response);
   void OnUsernameRecovery(const UsernameRecoveryResponse& response);
   void ShowNotice(std::string title, std::string message);
 

@@ -3,6 +3,16 @@
 #include "accounts/flows/AccountRemovalProxy.h"
 #include "framework/core/signals/SignalBus.h"
 
+using CV::Framework::Users::Rest::Requests::UserInfoRequest;
+using CV::Framework::Users::Rest::Requests::UserRemoveSsoInfoChangeRequest;
+using CV::Framework::Users::Rest::Requests::UserRemoveSsoRequest;
+using CV::Framework::Users::Rest::Requests::UserRenameInfoRequest;
+using CV::Framework::Users::Rest::Requests::UserRenameRequestSignal;
+using CV::Framework::Users::Rest::Requests::UserUnmarkArchiveRequest;
+using CV::Framework::Users::Rest::Response::UserRemoveSsoInfoChangeResponse;
+using CV::Framework::Users::Rest::Response::UserRemoveSsoResponse;
+using CV::Framework::Users::Rest::Response::UserUnmarkArchiveResponse;
+
 namespace CV::Framework::Users::Rest {
 
 void MockUsersProxy::OnInitialize() {
@@ -13,7 +23,8 @@ void MockUsersProxy::OnInitialize() {
   SignalSubscriber->Subscribe<UserInfoRequest>(this, &MockUsersProxy::QueryUserInfo);
   SignalSubscriber->Subscribe<UserRemoveSsoInfoChangeRequest>(this, &MockUsersProxy::AnswerRemoveSsoInfoChange);
   SignalSubscriber->Subscribe<UserRemoveSsoRequest>(this, &MockUsersProxy::AnswerRemoveSso);
-  SignalSubscriber->Subscribe<AccountRemoval::AccountCancelRequest>(this, &MockUsersProxy::AnswerAccountCancel);
+  SignalSubscriber->Subscribe<AccountRemoval::Rest::Requests::AccountCancelRequest>(
+      this, &MockUsersProxy::AnswerAccountCancel);
   SignalSubscriber->Subscribe<UserUnmarkArchiveRequest>(this, &MockUsersProxy::AnswerUnmarkArchive);
 }
 
@@ -37,7 +48,7 @@ void MockUsersProxy::AnswerRemoveSso() {
 
 void MockUsersProxy::AnswerAccountCancel() {
   // The made-up reply marks nothing for cancellation, so it is a refusal.
-  auto response = HttpClient::ResponseFor<AccountRemoval::AccountCancelResponse>(std::nullopt);
+  auto response = HttpClient::ResponseFor<AccountRemoval::Rest::Responses::AccountCancelResponse>(std::nullopt);
   response.Success = false;
   SignalSender->Send(response);
 }

@@ -14,7 +14,7 @@ class MockUsersProxy final : public UsersProxy {
 
  private:
   void OnInitialize() override;
-  Task<> Rename(UserRenameRequestSignal request);
+  Task<> Rename(Requests::UserRenameRequestSignal request);
   void AnswerRemoveSsoInfoChange();
   void AnswerRemoveSso();
   void AnswerAccountCancel();

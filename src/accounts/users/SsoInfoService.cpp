@@ -7,6 +7,9 @@
 #include "platform/text/Strings.h"
 
 using CV::Framework::Users::Network::Messages::SsoLoginResultSync;
+using CV::Framework::Users::Rest::Requests::SsoConnectionsRequest;
+using CV::Framework::Users::Rest::Response::SsoConnectionsResponse;
+using CV::Framework::Users::SsoUnlinking::Rest::Responses::SsoUnlinkResponse;
 
 namespace CV::Framework::Users {
 

@@ -20,10 +20,12 @@ struct SsoLoginResultSync : MessageSync {
 
 }  // namespace CV::Framework::Users::Network::Messages
 
+namespace CV::Framework::Users::Rest::Response {
+struct SsoConnectionsResponse;
+}  // namespace CV::Framework::Users::Rest::Response
+
 namespace CV::Framework::Users {
 using CV::Framework::Clearable::IClearable;
-
-struct SsoConnectionsResponse;
 
 /// The single-sign-on providers to which an account is linked.
 struct SsoConnectionInfo {
@@ -51,7 +53,7 @@ class SsoInfoService final : public Object, public ISsoInfoService, public IInit
   Task<std::optional<SsoConnectionInfo>> GetSsoConnectionInfo() override;
 
  private:
-  void OnSsoConnectionsResponse(const SsoConnectionsResponse& response);
+  void OnSsoConnectionsResponse(const Rest::Response::SsoConnectionsResponse& response);
   void InvalidateCache() { Settle(std::nullopt); }
   void Settle(std::optional<SsoConnectionInfo> info);
 

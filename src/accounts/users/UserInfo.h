@@ -15,6 +15,10 @@ namespace CV::Framework::Users {
 
 using TextMap = OrderedMap<std::string, std::string>;
 
+}  // namespace CV::Framework::Users
+
+namespace CV::Framework::Users::Rest::DataTransferObject {
+
 enum class ProfileState { eligible, force, completed };
 DESCRIBE_ENUM(ProfileState, eligible, force, completed)
 
@@ -50,8 +54,8 @@ struct UserInfo {
   TextMap Avatar;
   std::string IrcLanguage;
   bool SubscribedForNewsletter = false;
-  std::optional<Users::CompleteProfileInfo> CompleteProfileInfo;
-  std::optional<Users::EmailVerificationInfo> EmailVerificationInfo;
+  std::optional<DataTransferObject::CompleteProfileInfo> CompleteProfileInfo;
+  std::optional<DataTransferObject::EmailVerificationInfo> EmailVerificationInfo;
 };
 
 struct RenameInfo {
@@ -68,4 +72,4 @@ struct RenameErrorData {
   std::string Message;
 };
 
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::Rest::DataTransferObject

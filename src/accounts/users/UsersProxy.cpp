@@ -8,7 +8,24 @@
 #include "net/rest/WebAuthInfo.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::Users {
+using CV::Framework::Users::UserInfoModifiedSignal;
+using CV::Framework::Users::Rest::Requests::SsoConnectionsRequest;
+using CV::Framework::Users::Rest::Requests::UserInfoModifyRequest;
+using CV::Framework::Users::Rest::Requests::UserInfoRequest;
+using CV::Framework::Users::Rest::Requests::UserRemoveSsoInfoChangeRequest;
+using CV::Framework::Users::Rest::Requests::UserRemoveSsoRequest;
+using CV::Framework::Users::Rest::Requests::UserRenameInfoRequest;
+using CV::Framework::Users::Rest::Requests::UserRenameRequestSignal;
+using CV::Framework::Users::Rest::Response::SsoConnectionsResponse;
+using CV::Framework::Users::Rest::Response::UserInfoModifyResponse;
+using CV::Framework::Users::Rest::Response::UserInfoResponse;
+using CV::Framework::Users::Rest::Response::UserRemoveSsoInfoChangeResponse;
+using CV::Framework::Users::Rest::Response::UserRemoveSsoResponse;
+using CV::Framework::Users::Rest::Response::UserRenameInfoResponse;
+using CV::Framework::Users::Rest::Response::UserRenameResponseSignal;
+
+namespace CV::Framework::Users::Rest {
+namespace DataTransferObject {
 namespace {
 
 using namespace HttpClient;
@@ -64,6 +81,22 @@ struct SsoConnectionsResponseDto {
   DESCRIBE(SsoConnectionsResponseDto, (), (Sso))
   OrderedMap<std::string, bool> Sso;
 };
+
+}  // namespace
+}  // namespace DataTransferObject
+
+namespace {
+
+using namespace HttpClient;
+using namespace HttpClient::Rest;
+using DataTransferObject::SsoConnectionsResponseDto;
+using DataTransferObject::UserInfo;
+using DataTransferObject::UserInfoModifyResponseDto;
+using DataTransferObject::UserInfoResponseDto;
+using DataTransferObject::UserRemoveSsoInfoChangeResponseDto;
+using DataTransferObject::UserRemoveSsoResponseDto;
+using DataTransferObject::UserRenameInfoDto;
+using DataTransferObject::UserRenameResponseDto;
 
 /// For a reply that may state an error even though it reports success.
 template <class Response, class Dto>
@@ -213,4 +246,4 @@ Task<> UsersProxy::QuerySsoConnections() {
   SignalSender->Send(response);
 }
 
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::Rest

@@ -17,7 +17,7 @@ DESCRIBE_ENUM(UserLogType, UserDelete, RemoveSso)
 
 }  // namespace CV::Framework::Source
 
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::Rest {
 
 /// The web API's calls on the player's own account. Each request signal gets exactly one response signal.
 class UsersProxy : public HttpClient::Rest::AccessTokenProxy {
@@ -28,7 +28,7 @@ class UsersProxy : public HttpClient::Rest::AccessTokenProxy {
   Task<> QueryRenameInfo();
   Task<> QueryUserInfo();
   /// Gives the response without the new name, and does not send it.
-  Task<UserRenameResponseSignal> RequestRename(std::string name);
+  Task<Response::UserRenameResponseSignal> RequestRename(std::string name);
   /// Whether the server knows the player by this name.
   Task<bool> HoldsName(std::string name);
   void RenameStoredRecord(const std::string& name);
@@ -37,13 +37,13 @@ class UsersProxy : public HttpClient::Rest::AccessTokenProxy {
   void OnInitialize() override;
   std::string UserPath(std::string_view rest = "") const;
 
-  Task<> Rename(UserRenameRequestSignal request);
-  Task<> ModifyUserInfo(UserInfoModifyRequest request);
-  Task<> ChangeInfoToRemoveSso(UserRemoveSsoInfoChangeRequest request);
+  Task<> Rename(Requests::UserRenameRequestSignal request);
+  Task<> ModifyUserInfo(Requests::UserInfoModifyRequest request);
+  Task<> ChangeInfoToRemoveSso(Requests::UserRemoveSsoInfoChangeRequest request);
   Task<> RemoveSso();
   Task<> QuerySsoConnections();
 
   Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _dataService;
 };
 
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::Rest

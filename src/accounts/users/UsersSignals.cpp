@@ -1,9 +1,9 @@
 #include "accounts/users/UsersSignals.h"
 
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::Rest::Response {
 
 std::string UserInfoResponse::ToString() const {
-  const auto user = UserInfo.value_or(Users::UserInfo());
+  const auto user = UserInfo.value_or(DataTransferObject::UserInfo());
   return fmt::format(
       "{}, UserId: {}, Name: {}, Email: {}, Country: {}, CountryCode: {}, GeoCountryCode: {}, "
       "IrcLanguage: {}",
@@ -11,4 +11,4 @@ std::string UserInfoResponse::ToString() const {
       user.GeoCountryCode, user.IrcLanguage);
 }
 
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::Rest::Response

@@ -7,17 +7,29 @@
 
 namespace CV::Framework::Users {
 
+/// Follows every reply to a change, also one that refuses it.
+struct UserInfoModifiedSignal : Signal {
+  DESCRIBE(UserInfoModifiedSignal, (Signal), (ModifiedParameters))
+  TextMap ModifiedParameters;
+};
+
+}  // namespace CV::Framework::Users
+
+namespace CV::Framework::Users::SsoUnlinking::Rest::Responses {
+
+/// The answer of the unlinking flow's proxy, declared here because the single-sign-on info hears it too.
+struct SsoUnlinkResponse : HttpClient::HttpResponseSignal {
+  DESCRIBE_BASES(SsoUnlinkResponse, HttpClient::HttpResponseSignal)
+};
+
+}  // namespace CV::Framework::Users::SsoUnlinking::Rest::Responses
+
+namespace CV::Framework::Users::Rest::Requests {
+
 using HttpClient::HttpRequestSignal;
-using HttpClient::HttpResponseSignal;
 
 struct UserRenameInfoRequest : HttpRequestSignal {
   DESCRIBE_BASES(UserRenameInfoRequest, HttpRequestSignal)
-};
-
-struct UserRenameInfoResponse : HttpResponseSignal {
-  DESCRIBE(UserRenameInfoResponse, (HttpResponseSignal), (ErrorData, RenameInfo))
-  std::optional<RenameErrorData> ErrorData;
-  std::optional<Users::RenameInfo> RenameInfo;
 };
 
 struct UserRenameRequestSignal : HttpRequestSignal {
@@ -25,24 +37,10 @@ struct UserRenameRequestSignal : HttpRequestSignal {
   std::string Username;
 };
 
-struct UserRenameResponseSignal : HttpResponseSignal {
-  DESCRIBE(UserRenameResponseSignal, (HttpResponseSignal), (NewUserName, UserId))
-  std::string NewUserName;
-  std::int64_t UserId = 0;
-};
-
 struct UserInfoRequest : HttpRequestSignal {
   DESCRIBE(UserInfoRequest, (HttpRequestSignal), (UserId))
   /// Only logged.
   std::int64_t UserId = 0;
-};
-
-struct UserInfoResponse : HttpResponseSignal {
-  DESCRIBE_BASES(UserInfoResponse, HttpResponseSignal)
-  /// Leaves the more personal members out.
-  std::string ToString() const;
-
-  std::optional<Users::UserInfo> UserInfo;
 };
 
 /// What is blank stays as it is.
@@ -52,19 +50,6 @@ struct UserInfoModifyRequest : HttpRequestSignal {
   std::string Password;
 };
 
-struct UserInfoModifyResponse : HttpResponseSignal {
-  DESCRIBE(UserInfoModifyResponse, (HttpResponseSignal), (Code, Errors))
-  std::int64_t Code = 0;
-  /// By the name of the field; what concerns no one field is under the empty name.
-  std::optional<TextMap> Errors;
-};
-
-/// Follows every reply to a change, also one that refuses it.
-struct UserInfoModifiedSignal : Signal {
-  DESCRIBE(UserInfoModifiedSignal, (Signal), (ModifiedParameters))
-  TextMap ModifiedParameters;
-};
-
 struct UserRemoveSsoInfoChangeRequest : HttpRequestSignal {
   DESCRIBE(UserRemoveSsoInfoChangeRequest, (HttpRequestSignal), (Username, Email, Password))
   std::string Username;
@@ -72,20 +57,59 @@ struct UserRemoveSsoInfoChangeRequest : HttpRequestSignal {
   std::string Password;
 };
 
-struct UserRemoveSsoInfoChangeResponse : HttpResponseSignal {
-  DESCRIBE_BASES(UserRemoveSsoInfoChangeResponse, HttpResponseSignal)
-};
-
 struct UserRemoveSsoRequest : HttpRequestSignal {
   DESCRIBE_BASES(UserRemoveSsoRequest, HttpRequestSignal)
 };
 
-struct UserRemoveSsoResponse : HttpResponseSignal {
-  DESCRIBE_BASES(UserRemoveSsoResponse, HttpResponseSignal)
-};
-
 struct SsoConnectionsRequest : HttpRequestSignal {
   DESCRIBE_BASES(SsoConnectionsRequest, HttpRequestSignal)
+};
+
+/// Served by the account removal's proxy.
+struct UserUnmarkArchiveRequest : HttpRequestSignal {
+  DESCRIBE_BASES(UserUnmarkArchiveRequest, HttpRequestSignal)
+};
+
+}  // namespace CV::Framework::Users::Rest::Requests
+
+namespace CV::Framework::Users::Rest::Response {
+
+using DataTransferObject::RenameErrorData;
+using HttpClient::HttpResponseSignal;
+
+struct UserRenameInfoResponse : HttpResponseSignal {
+  DESCRIBE(UserRenameInfoResponse, (HttpResponseSignal), (ErrorData, RenameInfo))
+  std::optional<RenameErrorData> ErrorData;
+  std::optional<DataTransferObject::RenameInfo> RenameInfo;
+};
+
+struct UserRenameResponseSignal : HttpResponseSignal {
+  DESCRIBE(UserRenameResponseSignal, (HttpResponseSignal), (NewUserName, UserId))
+  std::string NewUserName;
+  std::int64_t UserId = 0;
+};
+
+struct UserInfoResponse : HttpResponseSignal {
+  DESCRIBE_BASES(UserInfoResponse, HttpResponseSignal)
+  /// Leaves the more personal members out.
+  std::string ToString() const;
+
+  std::optional<DataTransferObject::UserInfo> UserInfo;
+};
+
+struct UserInfoModifyResponse : HttpResponseSignal {
+  DESCRIBE(UserInfoModifyResponse, (HttpResponseSignal), (Code, Errors))
+  std::int64_t Code = 0;
+  /// By the name of the field; what concerns no one field is under the empty name.
+  std::optional<TextMap> Errors;
+};
+
+struct UserRemoveSsoInfoChangeResponse : HttpResponseSignal {
+  DESCRIBE_BASES(UserRemoveSsoInfoChangeResponse, HttpResponseSignal)
+};
+
+struct UserRemoveSsoResponse : HttpResponseSignal {
+  DESCRIBE_BASES(UserRemoveSsoResponse, HttpResponseSignal)
 };
 
 struct SsoConnectionsResponse : HttpResponseSignal {
@@ -94,18 +118,8 @@ struct SsoConnectionsResponse : HttpResponseSignal {
   OrderedMap<std::string, bool> ConnectionsStatuses;
 };
 
-// These are served by the proxies of the account flows.
-
-struct UserUnmarkArchiveRequest : HttpRequestSignal {
-  DESCRIBE_BASES(UserUnmarkArchiveRequest, HttpRequestSignal)
-};
-
 struct UserUnmarkArchiveResponse : HttpResponseSignal {
   DESCRIBE_BASES(UserUnmarkArchiveResponse, HttpResponseSignal)
 };
 
-struct SsoUnlinkResponse : HttpResponseSignal {
-  DESCRIBE_BASES(SsoUnlinkResponse, HttpResponseSignal)
-};
-
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::Rest::Response

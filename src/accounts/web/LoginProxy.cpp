@@ -9,8 +9,26 @@
 #include "platform/text/Strings.h"
 
 using CV::Framework::Login::Login2::RoomConfig;
+using CV::Framework::Login::Login2::Providers::Helpers::GetMessageWithCode;
+using CV::Framework::Login::Rest::Requests::CreateCvUserRequest;
+using CV::Framework::Login::Rest::Requests::CreateGuestRequest;
+using CV::Framework::Login::Rest::Requests::LoginAppleRequest;
+using CV::Framework::Login::Rest::Requests::LoginCVUserRequest;
+using CV::Framework::Login::Rest::Requests::LoginFBUserRequest;
+using CV::Framework::Login::Rest::Requests::PasswordResetRequest;
+using CV::Framework::Login::Rest::Requests::RegisterGuestUserRequest;
+using CV::Framework::Login::Rest::Requests::SuggestedRoomRequestSignal;
+using CV::Framework::Login::Rest::Requests::UsernameRecoveryRequest;
+using CV::Framework::Login::Rest::Response::CreateGuestUserResponse;
+using CV::Framework::Login::Rest::Response::LoginResponse;
+using CV::Framework::Login::Rest::Response::PasswordResetResponse;
+using CV::Framework::Login::Rest::Response::RegisterGuestUserResponse;
+using CV::Framework::Login::Rest::Response::SuggestedRoomResponseSignal;
+using CV::Framework::Login::Rest::Response::UsernameRecoveryResponse;
+using CV::Framework::Rest::Response::CreateCvUserResponse;
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Rest {
+namespace DataTransferObject {
 namespace {
 
 using namespace HttpClient;
@@ -94,6 +112,21 @@ struct SuggestedRoomResponseDto {
   bool Success = false;
   std::optional<std::int32_t> Port;
 };
+
+}  // namespace
+}  // namespace DataTransferObject
+
+namespace {
+
+using namespace HttpClient;
+using namespace HttpClient::Rest;
+using DataTransferObject::CreateCvUserResponseDto;
+using DataTransferObject::CreateGuestResponseDto;
+using DataTransferObject::LoginResponseDto;
+using DataTransferObject::PasswordResetResponseDto;
+using DataTransferObject::RegisterGuestUserDto;
+using DataTransferObject::SuggestedRoomResponseDto;
+using DataTransferObject::UsernameRecoveryResponseDto;
 
 std::string FlagText(bool flag) { return flag ? "True" : "False"; }
 
@@ -230,4 +263,4 @@ Task<> LoginProxy::QuerySuggestedRoom() {
   SignalSender->Send(response);
 }
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Rest

@@ -11,16 +11,13 @@
 #include "net/rest/ErrorDocuments.h"
 #include "net/rest/HttpSignals.h"
 
-namespace CV::Framework::Login {
-
-using HttpClient::HttpRequestSignal;
-using HttpClient::HttpResponseSignal;
+namespace CV::Framework::Login::Rest::Domain {
 
 /// The outcome of a sign-in on the web.
 struct LoginCVData {
   DESCRIBE(LoginCVData, (), (Result, AccessToken, EncryptedPassword, UserName, UserId, IsRegisteredOnRuntime, ErrorMsg))
 
-  Domain::WebInfo ToWebInfo() const {
+  Login::Domain::WebInfo ToWebInfo() const {
     return {.UserId = UserId, .Username = UserName, .Password = EncryptedPassword, .AccessToken = AccessToken};
   }
 
@@ -35,18 +32,16 @@ struct LoginCVData {
   std::optional<std::string> ErrorMsg;
 };
 
+}  // namespace CV::Framework::Login::Rest::Domain
+
+namespace CV::Framework::Login::Rest::Requests {
+
+using HttpClient::HttpRequestSignal;
+
 struct CreateGuestRequest : HttpRequestSignal {
   DESCRIBE(CreateGuestRequest, (HttpRequestSignal), (Name))
   /// Blank, the server chooses one.
   std::string Name;
-};
-
-struct CreateGuestUserResponse : HttpResponseSignal {
-  DESCRIBE(CreateGuestUserResponse, (HttpResponseSignal), (UserName, UserId, EncryptedPassword, AccessToken))
-  std::string UserName;
-  std::int64_t UserId = 0;
-  std::string EncryptedPassword;
-  std::string AccessToken;
 };
 
 struct RegisterGuestUserRequest : HttpRequestSignal {
@@ -56,23 +51,12 @@ struct RegisterGuestUserRequest : HttpRequestSignal {
   bool SubscribedForNewsletter = false;
 };
 
-struct RegisterGuestUserResponse : HttpResponseSignal {
-  DESCRIBE(RegisterGuestUserResponse, (HttpResponseSignal), (EncryptedPassword))
-  std::string EncryptedPassword;
-};
-
 struct CreateCvUserRequest : HttpRequestSignal {
   DESCRIBE(CreateCvUserRequest, (HttpRequestSignal), (Username, Email, Password, SubscribedForNewsletter))
   std::string Username;
   std::string Email;
   std::string Password;
   bool SubscribedForNewsletter = false;
-};
-
-struct CreateCvUserResponse : HttpResponseSignal {
-  DESCRIBE(CreateCvUserResponse, (HttpResponseSignal), (AccessToken, EncryptedPassword))
-  std::string AccessToken;
-  std::string EncryptedPassword;
 };
 
 struct LoginCVUserRequest : HttpRequestSignal {
@@ -112,19 +96,9 @@ struct LoginAppleRequest : SsoLoginRequest {
   std::string AuthorizationCode;
 };
 
-/// Answers all three ways of signing in.
-struct LoginResponse : HttpResponseSignal {
-  DESCRIBE(LoginResponse, (HttpResponseSignal), (LoginCvData))
-  std::optional<LoginCVData> LoginCvData;
-};
-
 struct PasswordResetRequest : HttpRequestSignal {
   DESCRIBE(PasswordResetRequest, (HttpRequestSignal), (Username))
   std::string Username;
-};
-
-struct PasswordResetResponse : HttpResponseSignal {
-  DESCRIBE_BASES(PasswordResetResponse, HttpResponseSignal)
 };
 
 struct UsernameRecoveryRequest : HttpRequestSignal {
@@ -132,13 +106,43 @@ struct UsernameRecoveryRequest : HttpRequestSignal {
   std::string Email;
 };
 
+struct SuggestedRoomRequestSignal : HttpRequestSignal {
+  DESCRIBE_BASES(SuggestedRoomRequestSignal, HttpRequestSignal)
+};
+
+}  // namespace CV::Framework::Login::Rest::Requests
+
+namespace CV::Framework::Login::Rest::Response {
+
+using Domain::LoginCVData;
+using HttpClient::HttpResponseSignal;
+
+struct CreateGuestUserResponse : HttpResponseSignal {
+  DESCRIBE(CreateGuestUserResponse, (HttpResponseSignal), (UserName, UserId, EncryptedPassword, AccessToken))
+  std::string UserName;
+  std::int64_t UserId = 0;
+  std::string EncryptedPassword;
+  std::string AccessToken;
+};
+
+struct RegisterGuestUserResponse : HttpResponseSignal {
+  DESCRIBE(RegisterGuestUserResponse, (HttpResponseSignal), (EncryptedPassword))
+  std::string EncryptedPassword;
+};
+
+/// Answers all three ways of signing in.
+struct LoginResponse : HttpResponseSignal {
+  DESCRIBE(LoginResponse, (HttpResponseSignal), (LoginCvData))
+  std::optional<LoginCVData> LoginCvData;
+};
+
+struct PasswordResetResponse : HttpResponseSignal {
+  DESCRIBE_BASES(PasswordResetResponse, HttpResponseSignal)
+};
+
 struct UsernameRecoveryResponse : HttpResponseSignal {
   DESCRIBE_BASES(UsernameRecoveryResponse, HttpResponseSignal)
   std::optional<HttpClient::ErrorMessage> ErrorMessage;
-};
-
-struct SuggestedRoomRequestSignal : HttpRequestSignal {
-  DESCRIBE_BASES(SuggestedRoomRequestSignal, HttpRequestSignal)
 };
 
 struct SuggestedRoomResponseSignal : HttpResponseSignal {
@@ -146,4 +150,14 @@ struct SuggestedRoomResponseSignal : HttpResponseSignal {
   std::optional<std::int32_t> Port;
 };
 
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Rest::Response
+
+namespace CV::Framework::Rest::Response {
+
+struct CreateCvUserResponse : HttpClient::HttpResponseSignal {
+  DESCRIBE(CreateCvUserResponse, (HttpClient::HttpResponseSignal), (AccessToken, EncryptedPassword))
+  std::string AccessToken;
+  std::string EncryptedPassword;
+};
+
+}  // namespace CV::Framework::Rest::Response

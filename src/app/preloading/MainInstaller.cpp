@@ -8,7 +8,7 @@
 #include "net/rest/HttpClientInstaller.h"
 #include "net/rest/RestConfig.h"
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading {
 
 using Login::Manager::LoginConfig;
 
@@ -33,4 +33,4 @@ void MainInstaller::Start() {
   Scene::Prepare(SplashScreenName())->Activate({.Parent = own->GetContainer()});
 }
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading

@@ -5,7 +5,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/scene/Scene.h"
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading {
 
 /// The framework's older installer of a whole project, which goes on to the splash scene by itself. Obsolete: the
 /// game has its GlobalInstaller.
@@ -24,4 +24,4 @@ class MainInstaller : public SceneInstaller {
   void Start() override;
 };
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading

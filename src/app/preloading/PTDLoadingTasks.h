@@ -19,7 +19,7 @@ namespace Plumtide::Scenes::Preloading {
 
 namespace SplashScreen = CV::Framework::SplashScreen;
 
-class PTDLoadingTaskManager final : public SplashScreen::LoadingTaskManager {
+class PTDLoadingTaskManager final : public SplashScreen::Preloading::Domain::LoadingTaskManager {
  public:
   using LoadingTaskManager::LoadingTaskManager;
 
@@ -54,7 +54,8 @@ class PTDLoginManagerInitializeAndRestoreProgress final
 
 }  // namespace Factories
 
-class PTDLoadingProgressElementFactory final : public SplashScreen::ILoadingProgressElementFactory {
+class PTDLoadingProgressElementFactory final
+    : public SplashScreen::Preloading::Factories::ILoadingProgressElementFactory {
  public:
   DESCRIBE_BASES(PTDLoadingProgressElementFactory, ILoadingProgressElementFactory)
 

@@ -24,12 +24,13 @@ using SplashScreen::Preloading::Domain::DownloadFile;
 constexpr std::string_view CopyrightLocalizationKey = "lbl_copyright";
 constexpr auto DefaultContent = "default";
 
-class PTDPreloadingScreenController final : public SplashScreen::PreloadingScreenController {
+class PTDPreloadingScreenController final : public SplashScreen::Preloading::UI::PreloadingScreenController {
   std::string RegisteringTaskText() const override { return Localize("loadingscreen_registering_tasks"); }
   std::string CalculatingAssetsText() const override { return Localize("loadingscreen_calculating_assets"); }
   std::string ExecutingTasksText() const override { return Localize("loadingscreen_executing_tasks"); }
 
-  std::shared_ptr<SplashScreen::LoadingTaskManager> CreateLoadingTaskManager(IResourceManager& resources) override {
+  std::shared_ptr<SplashScreen::Preloading::Domain::LoadingTaskManager> CreateLoadingTaskManager(
+      IResourceManager& resources) override {
     return Make<PTDLoadingTaskManager>(&resources);
   }
 
@@ -64,20 +65,20 @@ class PTDPreloadingScreenController final : public SplashScreen::PreloadingScree
 };
 
 /// The game's screen comes from the framework's template.
-class PTDPreloadingScreenFactory final : public SplashScreen::PreloadingScreenFactory {
+class PTDPreloadingScreenFactory final : public SplashScreen::Preloading::Factories::PreloadingScreenFactory {
  public:
   DESCRIBE_BASES(PTDPreloadingScreenFactory, PreloadingScreenFactory)
 };
 
-class PTDPreloadingScreenMapper final : public SplashScreen::PreloadingScreenMapper {
+class PTDPreloadingScreenMapper final : public SplashScreen::Preloading::PreloadingScreenMapper {
   void Register() override {
     WindowRegistration->Register<PTDPreloadingScreenController>(
-        Factory.Get(), &SplashScreen::IPreloadingScreenFactory::CreatePreloadingScreenView);
+        Factory.Get(), &SplashScreen::Preloading::Factories::IPreloadingScreenFactory::CreatePreloadingScreenView);
   }
 };
 
 class PTDPreloadingScreenBootstrap final
-    : public SplashScreen::PreloadingScreenBootstrap<PTDPreloadingScreenController> {
+    : public SplashScreen::Preloading::PreloadingScreenBootstrap<PTDPreloadingScreenController> {
   std::string GetCopyrightText() const override { return Localize(CopyrightLocalizationKey); }
 
   void OnInitialize() override {

@@ -6,7 +6,7 @@ namespace Plumtide::Scenes::Preloading {
 
 /// The game's preloading scene. Its screen fetches the content and signs in, and leaves it to the application's state
 /// what comes next.
-class PTDPreloadingScreenInstaller final : public CV::Framework::SplashScreen::PreloadingScreenInstaller {
+class PTDPreloadingScreenInstaller final : public CV::Framework::SplashScreen::Preloading::PreloadingScreenInstaller {
  private:
   void InstallFactories(Container& container) override;
   void BindBootstrap(Container& container) override;

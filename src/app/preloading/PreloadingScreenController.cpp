@@ -7,8 +7,9 @@
 #include "ui/dialogs/DialogController.h"
 
 using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::SplashScreen::Preloading::Domain::DownloadFileBase;
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading::UI {
 namespace {
 
 constexpr float ProgressWhilePreparing = 0.5f;
@@ -26,12 +27,12 @@ Task<> PreloadingScreenController::Prepare() {
   const std::int64_t size = co_await _loadingTaskManager->GetDownloadingSize();
   if (size == 0) co_return co_await Execute();
 
-  WindowManager->Open<UI::DialogController>(GetPreloadingDialogParameters(static_cast<int>(size)))
+  WindowManager->Open<CV::Framework::UI::DialogController>(GetPreloadingDialogParameters(static_cast<int>(size)))
       ->SetResultCallback({this, &PreloadingScreenController::OnConsentAnswered});
 }
 
-void PreloadingScreenController::OnConsentAnswered(UI::DialogButton answer) {
-  if (answer == UI::DialogButton::First) {
+void PreloadingScreenController::OnConsentAnswered(CV::Framework::UI::DialogButton answer) {
+  if (answer == CV::Framework::UI::DialogButton::First) {
     Execute();
   } else {
     Application::Quit();
@@ -57,8 +58,9 @@ std::shared_ptr<LoadingTaskManager> PreloadingScreenController::CreateLoadingTas
   return Make<LoadingTaskManager>(&resources);
 }
 
-UI::Dialog::Configuration::DialogParameters PreloadingScreenController::GetPreloadingDialogParameters(int size) const {
-  return UI::Dialog::Configuration::DialogParameters()
+CV::Framework::UI::Dialog::Configuration::DialogParameters PreloadingScreenController::GetPreloadingDialogParameters(
+    int size) const {
+  return CV::Framework::UI::Dialog::Configuration::DialogParameters()
       .WithTitle("Download Required")
       .WithMessage(
           fmt::format("The game requires you to download {}MB of additional assets. Do you wish to continue?", size))
@@ -87,14 +89,14 @@ void PreloadingScreenController::FinishPreloadingScreen() {
 
 void PreloadingScreenController::DownloadingAssetsFailed() {
   const auto dialog =
-      UI::Dialog::Configuration::DialogParameters()
+      CV::Framework::UI::Dialog::Configuration::DialogParameters()
           .WithTitle("Error")
           .WithMessage("Failed to download assets. Please check your internet connection and try again.")
           .WithButton("Retry");
   const auto startOver = [this] {
     SceneTransitionUtils::MakeTransition(_sceneNamesConfig->Preloading(), _sceneNamesConfig->Splash());
   };
-  WindowManager->Open<UI::DialogController>(dialog)->SetResultCallback({this, startOver});
+  WindowManager->Open<CV::Framework::UI::DialogController>(dialog)->SetResultCallback({this, startOver});
 }
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading::UI

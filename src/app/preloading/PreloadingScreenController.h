@@ -7,9 +7,13 @@
 #include "framework/core/windows/WindowController.h"
 #include "ui/dialogs/DialogParameters.h"
 
-namespace CV::Framework::SplashScreen {
-
+namespace CV::Framework::SplashScreen::Preloading::Factories {
 class ILoadingProgressElementFactory;
+}  // namespace CV::Framework::SplashScreen::Preloading::Factories
+
+namespace CV::Framework::SplashScreen::Preloading::UI {
+
+using Domain::LoadingTaskManager;
 
 /// Registers the loading tasks, asks before it downloads a megabyte or more, and runs them. A product derives its own
 /// to change the texts, the tasks, and what comes afterwards.
@@ -35,18 +39,18 @@ class PreloadingScreenController
 
   virtual std::shared_ptr<LoadingTaskManager> CreateLoadingTaskManager(AssetsManager::IResourceManager& resources);
   /// The size is in megabytes.
-  virtual UI::Dialog::Configuration::DialogParameters GetPreloadingDialogParameters(int size) const;
+  virtual CV::Framework::UI::Dialog::Configuration::DialogParameters GetPreloadingDialogParameters(int size) const;
   virtual Task<> RegisterStandardTasks();
   virtual Task<> RegisterLoadingTask(LoadingTaskManager::Element element);
   virtual void FinishPreloadingScreen();
   virtual void DownloadingAssetsFailed();
 
-  Inject<ILoadingProgressElementFactory> ProgressElementFactory;
+  Inject<Factories::ILoadingProgressElementFactory> ProgressElementFactory;
 
  private:
   void OnApplyView(PreloadingScreenView&) override { Prepare(); }
   Task<> Prepare();
-  void OnConsentAnswered(UI::DialogButton answer);
+  void OnConsentAnswered(CV::Framework::UI::DialogButton answer);
   Task<> Execute();
   void SetProgress(float progress, const std::string& text);
 
@@ -57,4 +61,4 @@ class PreloadingScreenController
   std::shared_ptr<LoadingTaskManager> _loadingTaskManager;
 };
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading::UI

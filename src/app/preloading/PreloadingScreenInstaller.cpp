@@ -7,7 +7,7 @@
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "ui/dialogs/DialogInstaller.h"
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading::Factories {
 
 Task<Ref<PreloadingScreenView>> PreloadingScreenFactory::CreatePreloadingScreenView(Ref<Node>) {
   if (!_screen) _screen = co_await _resourceManager->LoadAssetAsync<Template>(PreloadingScreenPath());
@@ -17,6 +17,15 @@ Task<Ref<PreloadingScreenView>> PreloadingScreenFactory::CreatePreloadingScreenV
   co_return nullptr;
 }
 
+}  // namespace CV::Framework::SplashScreen::Preloading::Factories
+
+namespace CV::Framework::SplashScreen::Preloading {
+
+using Factories::IPreloadingScreenFactory;
+using Factories::LoadingProgressElementFactory;
+using Factories::PreloadingScreenFactory;
+using UI::PreloadingScreenController;
+
 void PreloadingScreenMapper::Register() {
   WindowRegistration->Register<PreloadingScreenController>(Factory.Get(),
                                                            &IPreloadingScreenFactory::CreatePreloadingScreenView);
@@ -25,7 +34,7 @@ void PreloadingScreenMapper::Register() {
 void PreloadingScreenInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
-  UI::InstallDialogs(container);
+  CV::Framework::UI::InstallDialogs(container);
   InstallFactories(container);
   BindBootstrap(container);
   container.Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
@@ -41,4 +50,4 @@ void PreloadingScreenInstaller::BindBootstrap(Container& container) {
   container.Bind<PreloadingScreenBootstrap<PreloadingScreenController>>();
 }
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading

@@ -9,14 +9,20 @@
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/scene/Scene.h"
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading::Configs {
 
-struct PreloadingConfig final : Configs::Configs::Config {
+struct PreloadingConfig final : CV::Framework::Configs::Configs::Config {
   DESCRIBE_BASES(PreloadingConfig, Config)
   PreloadingConfig() { Map("LB_COPYRIGHT", Copyright); }
 
   std::string Copyright;
 };
+
+}  // namespace CV::Framework::SplashScreen::Preloading::Configs
+
+namespace CV::Framework::SplashScreen::Preloading::Factories {
+
+using UI::PreloadingScreenView;
 
 class IPreloadingScreenFactory {
  public:
@@ -41,6 +47,10 @@ class PreloadingScreenFactory : public Factory, public IPreloadingScreenFactory 
   Template _screen;
 };
 
+}  // namespace CV::Framework::SplashScreen::Preloading::Factories
+
+namespace CV::Framework::SplashScreen::Preloading {
+
 /// Tells the window system how the screen's controller gets its view. A product with a controller of its own derives
 /// from it.
 class PreloadingScreenMapper : public Object, public IInitializable {
@@ -50,7 +60,7 @@ class PreloadingScreenMapper : public Object, public IInitializable {
  protected:
   virtual void Register();
 
-  Inject<IPreloadingScreenFactory> Factory;
+  Inject<Factories::IPreloadingScreenFactory> Factory;
   Inject<IWindowRegistration> WindowRegistration;
 };
 
@@ -59,7 +69,7 @@ template <class TController>
 class PreloadingScreenBootstrap : public Object, public IInitializable {
  public:
   void Initialize() final {
-    const auto parameters = std::make_shared<PreloadingScreenModel::Param>();
+    const auto parameters = std::make_shared<UI::PreloadingScreenModel::Param>();
     parameters->Copyright = GetCopyrightText();
     _windowManager->Open<TController>(parameters);
     OnInitialize();
@@ -71,7 +81,7 @@ class PreloadingScreenBootstrap : public Object, public IInitializable {
 
  private:
   Inject<IWindowManager> _windowManager;
-  Inject<PreloadingConfig> _config;
+  Inject<Configs::PreloadingConfig> _config;
 };
 
 class PreloadingScreenInstaller : public SceneInstaller {
@@ -83,4 +93,4 @@ class PreloadingScreenInstaller : public SceneInstaller {
   virtual void BindBootstrap(Container& container);
 };
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading

@@ -9,7 +9,7 @@ using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SplashScreen::Preloading::LoginProgress::LoginProgressConfig;
 using CV::Framework::SplashScreen::Preloading::LoginProgress::LoginProgressStage;
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading::UI {
 namespace {
 
 constexpr std::string_view LoginProgressConfigPath = "Configs/CV Splash Screen/LoginProgressConfig";
@@ -57,4 +57,4 @@ void PreloadingScreenView::ShowStage(LoginState state) {
   }
 }
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading::UI

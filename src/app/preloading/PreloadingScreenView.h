@@ -8,22 +8,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 
-namespace CV::Framework::SplashScreen {
-
-class PreloadingScreenModel final : public WindowSystem::Windows::WindowModel {
- public:
-  struct Param : IWindowParameters {
-    std::string Copyright;
-  };
-
-  void SetParameters(const WindowParameters& parameters) override;
-
-  ReactiveProperty<float> Progress;
-  ReactiveProperty<std::string> ProgressText;
-  std::string CopyrightText;
-};
-
-namespace Preloading::LoginProgress {
+namespace CV::Framework::SplashScreen::Preloading::LoginProgress {
 
 /// A step of the login, with its share of the bar.
 struct LoginProgressStage {
@@ -40,7 +25,22 @@ struct LoginProgressConfig {
   DESCRIBE(LoginProgressConfig, (), (Stages))
 };
 
-}  // namespace Preloading::LoginProgress
+}  // namespace CV::Framework::SplashScreen::Preloading::LoginProgress
+
+namespace CV::Framework::SplashScreen::Preloading::UI {
+
+class PreloadingScreenModel final : public WindowSystem::Windows::WindowModel {
+ public:
+  struct Param : IWindowParameters {
+    std::string Copyright;
+  };
+
+  void SetParameters(const WindowParameters& parameters) override;
+
+  ReactiveProperty<float> Progress;
+  ReactiveProperty<std::string> ProgressText;
+  std::string CopyrightText;
+};
 
 /// The bar and its text follow both the model and the steps of the login, whichever has changed last.
 class PreloadingScreenView final : public WindowSystem::Windows::WindowView<PreloadingScreenModel> {
@@ -54,8 +54,8 @@ class PreloadingScreenView final : public WindowSystem::Windows::WindowView<Prel
   Wired<Label> _loadingProgressMessage{this, "loadingProgressMessage"};
   Wired<Label> _copyrightText{this, "copyrightText"};
   Inject<SharedModels::Login::ISharedLoginModel> _sharedLoginModel;
-  std::shared_ptr<Preloading::LoginProgress::LoginProgressConfig> _loginProgressConfig;
+  std::shared_ptr<LoginProgress::LoginProgressConfig> _loginProgressConfig;
   float _overallProgressWeight = 0;
 };
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading::UI

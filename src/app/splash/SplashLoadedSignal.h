@@ -2,10 +2,10 @@
 
 #include "framework/core/signals/Signal.h"
 
-namespace Plumtide::Scenes::Splash {
+namespace Plumtide::Scenes::Splash::Signals {
 
 struct SplashLoadedSignal : Signal {
   DESCRIBE_BASES(SplashLoadedSignal, Signal)
 };
 
-}  // namespace Plumtide::Scenes::Splash
+}  // namespace Plumtide::Scenes::Splash::Signals

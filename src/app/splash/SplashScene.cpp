@@ -7,6 +7,8 @@
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/IAnalyticsSignalSender.h"
 
+using Plumtide::Scenes::Splash::Signals::SplashLoadedSignal;
+
 namespace Plumtide::Scenes::Splash {
 namespace {
 

@@ -21,6 +21,7 @@ using Plumtide::PlatformClient::Messages::Sync::Common::ServerRestoredConnection
 using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
 using Plumtide::PlatformClient::Messages::Sync::Game::UnfinishedGameSync;
 using Plumtide::Scenes::Preloading::Signals::PreloadingScreenFinished;
+using Plumtide::Scenes::Splash::Signals::SplashLoadedSignal;
 using Plumtide::Services::AppStates::Domain::AppState;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
 
@@ -38,8 +39,7 @@ constexpr Seconds JoinDelay = 1s;
 void SplashStateBehavior::OnEntry() {
   AppStateBehavior::OnEntry();
   _finishTime = UtcIn(ShortestSplash);
-  SignalSubscriber->Subscribe<Scenes::Splash::SplashLoadedSignal>(Visit, this,
-                                                                  &SplashStateBehavior::SplashLoadedSignalHandler);
+  SignalSubscriber->Subscribe<SplashLoadedSignal>(Visit, this, &SplashStateBehavior::SplashLoadedSignalHandler);
   ShowSplash();
 }
 

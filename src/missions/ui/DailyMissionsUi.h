@@ -45,8 +45,7 @@ struct DailyMissionFinishedSignal : Signal {
 };
 
 /// The time left of a stock row's mission.
-class DailyMissionTimerComponent final
-    : public Plumtide::Scenes::Generic::Missions::MissionItems::MissionTimerComponent {};
+class DailyMissionTimerComponent final : public CoreUI::MissionTimerComponent {};
 
 /// A stock row: the mission's picture, objective, progress and rewards, and its buttons.
 class DefaultDailyMissionListItemView final : public CoreUI::MissionListItemView<CoreUI::MissionListItemModel> {

@@ -24,8 +24,43 @@
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
 
+using CV::Framework::Missions::Core::UI::MissionTimerComponent;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
+
+namespace CV::Framework::Missions::Core::UI {
+namespace {
+
+std::string TimerPattern(Seconds left) { return DefaultTimeFormatter().Format(left); }
+
+}  // namespace
+
+std::string DefaultTimeFormatter::Format(Seconds remaining) const {
+  if (remaining >= 24h) return R"(d\d\ h\h\ m\m)";
+  if (remaining >= 1h) return R"(h\h\ m\m)";
+  if (remaining > 5min) return R"(m\m)";
+  if (remaining >= 1min) return R"(m\m\ s\s)";
+  return R"(s\s)";
+}
+
+void MissionTimerComponent::Stop() {
+  if (_timerText) _timerTextPool->Put(std::exchange(_timerText, nullptr));
+  if (_timer) _timerPool->Put(std::exchange(_timer, nullptr));
+}
+
+void MissionTimerComponent::InitTimer(std::int32_t endTime) {
+  Stop();
+  _timerEndTime = endTime;
+  if (endTime < 1) return;
+  _timer = _timerPool->Get();
+  _timer->StartTimer(endTime, {this, [this] { Stop(); }});
+  if (!_missionUpdateTimerText) return;
+  _timerText = _timerTextPool->Get();
+  _timerText->SetCustomTimerTemplate(&TimerPattern);
+  _timerText->Init(*_timer, _missionUpdateTimerText.Get());
+}
+
+}  // namespace CV::Framework::Missions::Core::UI
 
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 namespace {
@@ -37,8 +72,6 @@ constexpr int ReRollLevel = 2;
 constexpr Seconds SpeechBubbleDelay = 3s;
 constexpr Seconds CloseDelay = 500ms;
 
-std::string TimerPattern(Seconds left) { return DefaultTimeFormatter().Format(left); }
-
 std::string ThousandsBySpace(std::int64_t amount) {
   std::string digits = std::to_string(amount);
   for (int at = static_cast<int>(digits.size()) - 3; at > (amount < 0 ? 1 : 0); at -= 3) digits.insert(at, " ");
@@ -46,14 +79,6 @@ std::string ThousandsBySpace(std::int64_t amount) {
 }
 
 }  // namespace
-
-std::string DefaultTimeFormatter::Format(Seconds remaining) const {
-  if (remaining >= 24h) return R"(d\d\ h\h\ m\m)";
-  if (remaining >= 1h) return R"(h\h\ m\m)";
-  if (remaining > 5min) return R"(m\m)";
-  if (remaining >= 1min) return R"(m\m\ s\s)";
-  return R"(s\s)";
-}
 
 Seconds MissionNpcItem::AnimateFriendshipLevel(Ref<Node> origin) {
   if (!Model || !Model->Friendship) return 0s;
@@ -95,23 +120,6 @@ void PTDMissionReward::SetReward(Core::MissionRewardPtr reward) {
 Ref<Node> PTDMissionReward::ImageTransform() const {
   if (_rewardImage->GetNode().IsActiveSelf()) return &_rewardImage->GetNode();
   return &_rewardCurrencyView->GetNode();
-}
-
-void MissionTimerComponent::Stop() {
-  if (_timerText) _timerTextPool->Put(std::exchange(_timerText, nullptr));
-  if (_timer) _timerPool->Put(std::exchange(_timer, nullptr));
-}
-
-void MissionTimerComponent::InitTimer(std::int32_t endTime) {
-  Stop();
-  _timerEndTime = endTime;
-  if (endTime < 1) return;
-  _timer = _timerPool->Get();
-  _timer->StartTimer(endTime, {this, [this] { Stop(); }});
-  if (!_missionUpdateTimerText) return;
-  _timerText = _timerTextPool->Get();
-  _timerText->SetCustomTimerTemplate(&TimerPattern);
-  _timerText->Init(*_timer, _missionUpdateTimerText.Get());
 }
 
 std::shared_ptr<PTDMissionData> PTDMissionListItemModel::Mission() const {

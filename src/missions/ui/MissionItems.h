@@ -85,6 +85,10 @@ class PTDMissionReward final : public Component {
   const MissionsUI::MissionsRewardSettings* _rewardSettings = nullptr;
 };
 
+}  // namespace Plumtide::Scenes::Generic::Missions::MissionItems
+
+namespace CV::Framework::Missions::Core::UI {
+
 /// The pattern of a countdown for the time left.
 class ITimeFormatter {
  public:
@@ -114,6 +118,10 @@ class MissionTimerComponent : public Component {
   std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
   std::int32_t _timerEndTime = 0;
 };
+
+}  // namespace CV::Framework::Missions::Core::UI
+
+namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 
 class PTDMissionListItemModel final : public MissionsUI::MissionListItemModel {
  public:

@@ -7,6 +7,8 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
 
+using CV::Framework::Missions::Core::UI::MissionTimerComponent;
+
 namespace CV::Framework::Missions::Core::UI {
 
 Platform::Sprite MissionsTypesSettings::GetMissionImage(std::string_view assetName) const {

@@ -6,7 +6,7 @@
 
 #include "framework/core/signals/Signal.h"
 
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::SigningUpWithEmail {
 
 /// The server has issued a new encrypted password. Declared down here because the web layer hears it too.
 struct EncryptedPasswordUpdatedSignal : Signal {
@@ -17,4 +17,4 @@ struct EncryptedPasswordUpdatedSignal : Signal {
   std::optional<std::string> EncryptedPassword;
 };
 
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::SigningUpWithEmail

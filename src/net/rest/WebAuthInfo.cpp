@@ -4,6 +4,8 @@
 #include "net/rest/EncryptedPasswordUpdatedSignal.h"
 #include "net/rest/HttpSignals.h"
 
+using CV::Framework::Users::SigningUpWithEmail::EncryptedPasswordUpdatedSignal;
+
 namespace CV::Framework::HttpClient {
 
 void WebAuthInfo::SetAccessToken(std::string_view accessToken) {
@@ -26,7 +28,7 @@ void WebAuthInfo::SetAuthData(std::int64_t userId, std::optional<std::string> pa
 void WebAuthInfo::Announce() { _signalSender->Send(UserDataUpdatedSignal{.UserId = UserId, .Password = _password}); }
 
 void EncryptedPasswordUpdateHandler::Initialize() {
-  _signalSubscriber->Subscribe(_listening, [this](const Users::EncryptedPasswordUpdatedSignal& signal) {
+  _signalSubscriber->Subscribe(_listening, [this](const EncryptedPasswordUpdatedSignal& signal) {
     _webAuthInfo->SetAuthData(signal.UserId, signal.EncryptedPassword);
   });
 }

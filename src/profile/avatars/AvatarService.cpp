@@ -39,7 +39,7 @@ void AvatarService::Initialize() {
   _signalSubscriber->Subscribe(_listening, this, &AvatarService::OnUploadResult);
   _signalSubscriber->Subscribe(_listening, this, &AvatarService::OnDeleteResult);
   _signalSubscriber->Subscribe(_listening, [this](const UserRenamedSignal& signal) { _userName = signal.NewUserName; });
-  _signalSubscriber->Subscribe(_listening, [this](const Users::UserInfoResponse& response) {
+  _signalSubscriber->Subscribe(_listening, [this](const Users::Rest::Response::UserInfoResponse& response) {
     if (response.Success && response.UserInfo) _userName = response.UserInfo->Name;
   });
 }

@@ -8,6 +8,7 @@
 #include "platform/text/Strings.h"
 
 using CV::Framework::SharedModels::Login::LoginState;
+using CV::Framework::Users::SigningUpWithEmail::EncryptedPasswordUpdatedSignal;
 
 namespace CV::Framework::Profile {
 namespace {
@@ -20,8 +21,8 @@ const ReactiveProperty<std::optional<bool>>& AccountInfo::IsGuestAccount() const
 
 void AccountInfoService::Initialize() {
   _signalSubscriber->Subscribe(_listening, this, &AccountInfoService::OnUserInfoResponse);
-  _signalSubscriber->Subscribe<Users::EncryptedPasswordUpdatedSignal>(_listening,
-                                                                      [this] { _accountInfo->IsCvAccount() = true; });
+  _signalSubscriber->Subscribe<EncryptedPasswordUpdatedSignal>(_listening,
+                                                               [this] { _accountInfo->IsCvAccount() = true; });
   _sharedLoginModel->State().Subscribe(_listening, [this] { OnLoginStateChanged(); });
   _loginManager->RegisterGuestResultEvent.Subscribe(_listening, [this](bool success, const auto& /*error*/) {
     if (success) _accountInfo->IsCvAccount() = true;
@@ -39,9 +40,11 @@ void AccountInfoService::OnLoginStateChanged() {
   RequestUserInfo();
 }
 
-void AccountInfoService::RequestUserInfo() { _signalSender->Send(Users::UserInfoRequest{.UserId = _userId}); }
+void AccountInfoService::RequestUserInfo() {
+  _signalSender->Send(Users::Rest::Requests::UserInfoRequest{.UserId = _userId});
+}
 
-void AccountInfoService::OnUserInfoResponse(const Users::UserInfoResponse& response) {
+void AccountInfoService::OnUserInfoResponse(const Users::Rest::Response::UserInfoResponse& response) {
   if (!response.Success && _retries++ < MaxRetries) return RequestUserInfo();
   _retries = 0;
   if (!response.Success || !response.UserInfo || response.UserInfo->UserId != _userId || !IsSignedIn()) return;

@@ -15,7 +15,7 @@ class WebAuthInfo;
 namespace CV::Framework::Login::Login2 {
 class ILoginManager;
 }  // namespace CV::Framework::Login::Login2
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::Rest::Response {
 struct UserInfoResponse;
 }
 
@@ -53,7 +53,7 @@ class AccountInfoService final : public Object, public IInitializable, public ID
   bool IsSignedIn() const;
   void OnLoginStateChanged();
   void RequestUserInfo();
-  void OnUserInfoResponse(const Users::UserInfoResponse& response);
+  void OnUserInfoResponse(const Users::Rest::Response::UserInfoResponse& response);
 
   Inject<IAccountInfo> _accountInfo;
   Inject<Login::Login2::ILoginManager> _loginManager;

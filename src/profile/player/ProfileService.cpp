@@ -47,10 +47,10 @@ void ProfileService::ListenToGameServer() {
 }
 
 void ProfileService::ListenToWebApi() {
-  _signalSubscriber->Subscribe(_listening, [this](const Login::RegisterGuestUserResponse& response) {
+  _signalSubscriber->Subscribe(_listening, [this](const Login::Rest::Response::RegisterGuestUserResponse& response) {
     if (response.Success) Model->SetIsGuest(false);
   });
-  _signalSubscriber->Subscribe(_listening, [this](const Users::UserInfoResponse& response) {
+  _signalSubscriber->Subscribe(_listening, [this](const Users::Rest::Response::UserInfoResponse& response) {
     const bool isOwn = response.Success && response.UserInfo && response.UserInfo->UserId == _webAuthInfo->UserId;
     if (isOwn) Model->SetEmail(response.UserInfo->Email);
   });

@@ -58,7 +58,8 @@ void CompleteProfilePopupView::OnStartEvent() {
 
 void CompleteProfilePopupView::OnApplyModel(CompleteProfilePopupModel& model) {
   _phoneDiallingCode = model.PhoneDiallingCode;
-  const Users::UserInfo info = model.UserInfo.value_or(Users::UserInfo());
+  const Users::Rest::DataTransferObject::UserInfo info =
+      model.UserInfo.value_or(Users::Rest::DataTransferObject::UserInfo());
   _maleToggle->SetIsOnWithoutNotify(info.Gender == MaleGender);
   _femaleToggle->SetIsOnWithoutNotify(info.Gender == FemaleGender);
   if (!IsEmptyField(info.FirstName)) _firstNameInputField->SetText(info.FirstName);
@@ -141,7 +142,8 @@ void CompleteProfilePopupController::Confirm(ProfileParameters parameters) {
   _loginManager->RegisterGuest(_cachedParameters->Email, _cachedParameters->Password, true);
 }
 
-void CompleteProfilePopupController::OnGuestRegistered(const Login::RegisterGuestUserResponse& response) {
+void CompleteProfilePopupController::OnGuestRegistered(
+    const Login::Rest::Response::RegisterGuestUserResponse& response) {
   _replies.Renew();
   if (response.Success) {
     // A second try, after the server refused a field, must not register the account again.
@@ -208,7 +210,7 @@ void VerifyEmailPopupView::OnApplyModel(VerifyEmailPopupModel& model) {
 
 void VerifyEmailPopupController::OnApplyInputData() {
   _serviceModel->EmailVerificationInfo().Subscribe(
-      _whileInjected, [this](const std::optional<Users::EmailVerificationInfo>& info) {
+      _whileInjected, [this](const std::optional<Users::Rest::DataTransferObject::EmailVerificationInfo>& info) {
         if (!info || info->State != ProfileState::completed || State() == WindowState::Close) return;
         _whileInjected.Renew();
         Close();

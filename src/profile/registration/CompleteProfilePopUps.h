@@ -22,9 +22,9 @@
 #include "ui/topbar/TopBarAttaching.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Rest::Response {
 struct RegisterGuestUserResponse;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Rest::Response
 namespace CV::Framework::Login::Login2 {
 class ILoginManager;
 }  // namespace CV::Framework::Login::Login2
@@ -77,7 +77,7 @@ class RegistrationBonusPopupController final : public WindowController<Registrat
 
 class CompleteProfilePopupModel final : public WindowModel {
  public:
-  std::optional<Users::UserInfo> UserInfo;
+  std::optional<Users::Rest::DataTransferObject::UserInfo> UserInfo;
   bool IsGuest = true;
   std::string PhoneDiallingCode;
 };
@@ -159,7 +159,7 @@ class CompleteProfilePopupController final
   void OnApplyView(CompleteProfilePopupView& view) override;
   void OnCloseView(CompleteProfilePopupView&) override;
   void Confirm(ProfileParameters parameters);
-  void OnGuestRegistered(const Login::RegisterGuestUserResponse& response);
+  void OnGuestRegistered(const Login::Rest::Response::RegisterGuestUserResponse& response);
   void StoreFields();
   void OnFieldsStored();
   void OnFieldsRefused(const std::optional<FieldMap>& errors);

@@ -17,7 +17,7 @@
 namespace CV::Framework::RegistrationBonus {
 
 using Configs::Configs::Config;
-using Users::ProfileState;
+using Users::Rest::DataTransferObject::ProfileState;
 
 enum class FTRBState { Unavailable, Start, EmailVerification, GiftClaiming, Completed };
 DESCRIBE_ENUM(FTRBState, Unavailable, Start, EmailVerification, GiftClaiming, Completed)

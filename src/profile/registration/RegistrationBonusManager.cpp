@@ -32,7 +32,7 @@ std::int64_t NowInMilliseconds() {
 
 void RegistrationBonusManager::Initialize() {
   _model->CompleteProfileInfo().Changed().Subscribe(
-      _subscriptions, [this](const std::optional<Users::CompleteProfileInfo>& info) {
+      _subscriptions, [this](const std::optional<Users::Rest::DataTransferObject::CompleteProfileInfo>& info) {
         RestoreTimes();
         if (info && IsDue(info->State, _lastCompleteProfileShown, _config->CompleteProfileCooldown) &&
             _config->EnableCompleteProfile) {
@@ -43,7 +43,7 @@ void RegistrationBonusManager::Initialize() {
         OnCompleteProfileInfoUpdated(info);
       });
   _model->EmailVerificationInfo().Changed().Subscribe(
-      _subscriptions, [this](const std::optional<Users::EmailVerificationInfo>& info) {
+      _subscriptions, [this](const std::optional<Users::Rest::DataTransferObject::EmailVerificationInfo>& info) {
         RestoreTimes();
         if (info && IsDue(info->State, _lastVerifyEmailShown, _config->EmailVerificationCooldown) &&
             _config->EnableConfirmEmail) {
@@ -95,7 +95,7 @@ void PTDRegistrationBonusManager::Initialize() {
       _subscriptions, [this](const std::optional<std::vector<Gifts::WebGift>>& gifts) {
         // A gift has come that the record may tell the reason of, as a verified address.
         if (gifts && !gifts->empty() && *_state != FTRBState::Completed)
-          _signalSender->Send(Users::UserInfoRequest{.UserId = _webAuthInfo->UserId});
+          _signalSender->Send(Users::Rest::Requests::UserInfoRequest{.UserId = _webAuthInfo->UserId});
         RefreshState();
       });
   if (*_state == FTRBState::Completed) return;

@@ -67,8 +67,10 @@ class RegistrationBonusManager : public Object,
  protected:
   virtual void OnInitialize() {}
   virtual void OnDispose() {}
-  virtual void OnCompleteProfileInfoUpdated(const std::optional<Users::CompleteProfileInfo>&) {}
-  virtual void OnEmailVerificationInfoUpdated(const std::optional<Users::EmailVerificationInfo>&) {}
+  virtual void OnCompleteProfileInfoUpdated(
+      const std::optional<Users::Rest::DataTransferObject::CompleteProfileInfo>&) {}
+  virtual void OnEmailVerificationInfoUpdated(
+      const std::optional<Users::Rest::DataTransferObject::EmailVerificationInfo>&) {}
 
  private:
   void RestoreTimes();

@@ -50,7 +50,7 @@ void RegistrationBonusService::Initialize() {
     OnClientLoaded();
   });
   SignalSubscriber->Subscribe(_listening, this, &RegistrationBonusService::OnUserInfo);
-  SignalSubscriber->Subscribe(_listening, [this](const Login::RegisterGuestUserResponse& response) {
+  SignalSubscriber->Subscribe(_listening, [this](const Login::Rest::Response::RegisterGuestUserResponse& response) {
     if (response.Success) RefreshUserInfo();
   });
   SignalSubscriber->Subscribe<Users::UserInfoModifiedSignal>(_listening, [this](const auto&) { RefreshUserInfo(); });
@@ -71,14 +71,14 @@ void RegistrationBonusService::Dispose() {
 
 void RegistrationBonusService::RefreshUserInfo() {
   if (WebAuthInfo->UserId < 1 || IsBlank(WebAuthInfo->Password().value_or(""))) return;
-  SignalSender->Send(Users::UserInfoRequest{.UserId = WebAuthInfo->UserId});
+  SignalSender->Send(Users::Rest::Requests::UserInfoRequest{.UserId = WebAuthInfo->UserId});
 }
 
 void RegistrationBonusService::OnPauseStatusChange(Core::Pause::PauseStatus status) {
   if (status == Core::Pause::PauseStatus::Unpause) RefreshUserInfo();
 }
 
-void RegistrationBonusService::OnUserInfo(const Users::UserInfoResponse& response) {
+void RegistrationBonusService::OnUserInfo(const Users::Rest::Response::UserInfoResponse& response) {
   if (!response.Success) {
     const auto message = response.ErrorInfo ? response.ErrorInfo->Message : std::nullopt;
     return CVLog::LogError(LogType::RegistrationBonus, "{0}", message.value_or("error in UserInfoResponse"));
@@ -152,7 +152,7 @@ void PtdRegistrationBonusService::OnClientLoaded() {
   SignalSubscriber->Subscribe(_firstUserInfo, this, &PtdRegistrationBonusService::OnFirstUserInfo);
 }
 
-void PtdRegistrationBonusService::OnFirstUserInfo(const Users::UserInfoResponse& response) {
+void PtdRegistrationBonusService::OnFirstUserInfo(const Users::Rest::Response::UserInfoResponse& response) {
   _firstUserInfo.Renew();
   if ((_ftueService && _ftueService->HasUnfinishedFtue()) || !response.Success) return;
   const auto& webGifts = *_giftModel->UnclaimedWebGifts();

@@ -27,7 +27,7 @@ class IUserModel;
 namespace CV::Framework::Gifts {
 class IGiftServiceModel;
 }
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::Rest::Response {
 struct UserInfoResponse;
 }
 namespace Plumtide::Services::FTUE {
@@ -43,9 +43,11 @@ class IRegistrationBonusServiceModel {
  public:
   virtual ~IRegistrationBonusServiceModel() = default;
   /// None until the web API first answers.
-  virtual ReactiveProperty<std::optional<Users::UserInfo>>& UserInfo() = 0;
-  virtual ReactiveProperty<std::optional<Users::CompleteProfileInfo>>& CompleteProfileInfo() = 0;
-  virtual ReactiveProperty<std::optional<Users::EmailVerificationInfo>>& EmailVerificationInfo() = 0;
+  virtual ReactiveProperty<std::optional<Users::Rest::DataTransferObject::UserInfo>>& UserInfo() = 0;
+  virtual ReactiveProperty<std::optional<Users::Rest::DataTransferObject::CompleteProfileInfo>>&
+  CompleteProfileInfo() = 0;
+  virtual ReactiveProperty<std::optional<Users::Rest::DataTransferObject::EmailVerificationInfo>>&
+  EmailVerificationInfo() = 0;
 };
 
 class IPTDRegistrationBonusServiceModel : public virtual IRegistrationBonusServiceModel {
@@ -59,18 +61,20 @@ class RegistrationBonusServiceModel : public Object, public virtual IRegistratio
  public:
   DESCRIBE_BASES(RegistrationBonusServiceModel, IRegistrationBonusServiceModel)
 
-  ReactiveProperty<std::optional<Users::UserInfo>>& UserInfo() override { return _userInfo; }
-  ReactiveProperty<std::optional<Users::CompleteProfileInfo>>& CompleteProfileInfo() override {
+  ReactiveProperty<std::optional<Users::Rest::DataTransferObject::UserInfo>>& UserInfo() override { return _userInfo; }
+  ReactiveProperty<std::optional<Users::Rest::DataTransferObject::CompleteProfileInfo>>& CompleteProfileInfo()
+      override {
     return _completeProfileInfo;
   }
-  ReactiveProperty<std::optional<Users::EmailVerificationInfo>>& EmailVerificationInfo() override {
+  ReactiveProperty<std::optional<Users::Rest::DataTransferObject::EmailVerificationInfo>>& EmailVerificationInfo()
+      override {
     return _emailVerificationInfo;
   }
 
  private:
-  ReactiveProperty<std::optional<Users::UserInfo>> _userInfo;
-  ReactiveProperty<std::optional<Users::CompleteProfileInfo>> _completeProfileInfo;
-  ReactiveProperty<std::optional<Users::EmailVerificationInfo>> _emailVerificationInfo;
+  ReactiveProperty<std::optional<Users::Rest::DataTransferObject::UserInfo>> _userInfo;
+  ReactiveProperty<std::optional<Users::Rest::DataTransferObject::CompleteProfileInfo>> _completeProfileInfo;
+  ReactiveProperty<std::optional<Users::Rest::DataTransferObject::EmailVerificationInfo>> _emailVerificationInfo;
 };
 
 class PTDRegistrationBonusServiceModel final : public RegistrationBonusServiceModel,
@@ -143,7 +147,7 @@ class RegistrationBonusService : public Object,
   Inject<HttpClient::WebAuthInfo> WebAuthInfo;
 
  private:
-  void OnUserInfo(const Users::UserInfoResponse& response);
+  void OnUserInfo(const Users::Rest::Response::UserInfoResponse& response);
   void OnPauseStatusChange(Core::Pause::PauseStatus status);
 
   std::unique_ptr<IProfileParameterConverter> _countryConverter;
@@ -170,7 +174,7 @@ class PtdRegistrationBonusService final : public RegistrationBonusService, publi
   void OnInitialize() override;
   void OnDispose() override;
   void OnClientLoaded() override;
-  void OnFirstUserInfo(const Users::UserInfoResponse& response);
+  void OnFirstUserInfo(const Users::Rest::Response::UserInfoResponse& response);
   void OnLevelUp(int level);
   void Raise() { _model->NeedToShowPopup() = true; }
 

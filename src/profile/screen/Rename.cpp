@@ -10,6 +10,11 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "ui/dialogs/DialogController.h"
 
+using CV::Framework::Users::Rest::Requests::UserRenameInfoRequest;
+using CV::Framework::Users::Rest::Requests::UserRenameRequestSignal;
+using CV::Framework::Users::Rest::Response::UserRenameInfoResponse;
+using CV::Framework::Users::Rest::Response::UserRenameResponseSignal;
+
 namespace Plumtide::Profile::Screen {
 namespace {
 

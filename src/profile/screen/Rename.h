@@ -14,10 +14,10 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 
-namespace CV::Framework::Users {
+namespace CV::Framework::Users::Rest::Response {
 struct UserRenameResponseSignal;
 struct UserRenameInfoResponse;
-}  // namespace CV::Framework::Users
+}  // namespace CV::Framework::Users::Rest::Response
 namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
@@ -27,7 +27,7 @@ class IPTDProfileModel;
 
 namespace Plumtide::Profile::Screen {
 
-using CV::Framework::Users::RenameInfo;
+using CV::Framework::Users::Rest::DataTransferObject::RenameInfo;
 
 class EditFieldDialogModel final : public WindowSystem::Windows::WindowModel {
  public:
@@ -118,7 +118,7 @@ class UserRenameService final : public Object, public IUserRenameService, public
   Task<bool> RenameUser(std::string userName) override;
 
  private:
-  void OnInfo(const CV::Framework::Users::UserRenameInfoResponse& response);
+  void OnInfo(const CV::Framework::Users::Rest::Response::UserRenameInfoResponse& response);
 
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
@@ -154,7 +154,7 @@ class UserRenameManager final : public Object, public IUserRenameManager, public
 
  private:
   void Confirm(std::string userName);
-  void OnRenamed(const CV::Framework::Users::UserRenameResponseSignal& response);
+  void OnRenamed(const CV::Framework::Users::Rest::Response::UserRenameResponseSignal& response);
 
   Inject<IUserRenameService> _renameService;
   Inject<IUserRenameServiceModel> _model;

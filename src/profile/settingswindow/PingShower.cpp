@@ -6,7 +6,7 @@
 
 using Plumtide::PlatformClient::Extensions::TryFirst;
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp {
 
 // Once made, before it is ever drawn.
 void PingShower::Start() { GetNode().Destroy(); }
@@ -19,4 +19,4 @@ void PingShower::OnAveragePingChanged(int averagePing) {
   _text->SetColor(above.value_or(thresholds.back()).TextColor);
 }
 
-}  // namespace Plumtide::Scenes::Generic::Settings
+}  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp

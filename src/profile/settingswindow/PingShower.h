@@ -10,7 +10,7 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Label.h"
 
-namespace Plumtide::Scenes::Generic::Settings {
+namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp {
 
 /// The colour of the pings below the threshold, in milliseconds.
 struct PingWithColor {
@@ -35,4 +35,4 @@ class PingShower final : public Component {
   Scope _pingSubscription{this};
 };
 
-}  // namespace Plumtide::Scenes::Generic::Settings
+}  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp

@@ -18,6 +18,7 @@ using CV::Framework::SettingsWindow::PopUps::SettingsPopUp::SettingsPopUpView;
 using Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp::PTDHelpPopUpView;
 using Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp::PTDLanguagePopUpController;
 using Plumtide::Scenes::Generic::Settings::PopUps::PTDLanguagePopUp::PTDLanguagePopUpView;
+using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PingShower;
 using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PTDSettingsPopUpController;
 using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PTDSettingsPopUpView;
 

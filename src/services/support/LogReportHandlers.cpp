@@ -28,14 +28,7 @@ using RequestConsoleSyncHandler = CopySyncHandler<RequestConsoleSync, Nio::Msg::
 
 }  // namespace CV::Framework::Support::PlatformClient::Handlers::Sync
 
-namespace CV::Framework::Support {
-namespace {
-
-using namespace Nio::Protocol;
-
-constexpr Seconds ChunkPause = 25ms;
-
-}  // namespace
+namespace CV::Framework::Support::Managers {
 
 Task<Sprite> ScreenshotManager::GetScreenshot() {
   _signalSender->Send(TakingScreenshotSignal{.Started = true});
@@ -60,6 +53,17 @@ Task<Bytes> ScreenshotManager::GetScreenshotBytes(ImageEncodingFormat encodingFo
   }
   throw std::out_of_range("encodingFormat: Wrong image encoding format");
 }
+
+}  // namespace CV::Framework::Support::Managers
+
+namespace CV::Framework::Support {
+namespace {
+
+using namespace Nio::Protocol;
+
+constexpr Seconds ChunkPause = 25ms;
+
+}  // namespace
 
 template <class TMessage>
 SendConsoleNotifyHandler<TMessage>::SendConsoleNotifyHandler() : MessageHandler(C_BUG_REPORT) {}

@@ -31,12 +31,6 @@ class IScreenshotManager {
   virtual Task<Sprite> GetScreenshot() = 0;
 };
 
-}  // namespace CV::Framework::Support::Managers
-
-namespace CV::Framework::Support {
-
-using Managers::IScreenshotManager;
-
 class ScreenshotManager final : public Object, public IScreenshotManager {
  public:
   DESCRIBE_BASES(ScreenshotManager, IScreenshotManager)
@@ -48,7 +42,7 @@ class ScreenshotManager final : public Object, public IScreenshotManager {
   Inject<ISignalSender> _signalSender;
 };
 
-}  // namespace CV::Framework::Support
+}  // namespace CV::Framework::Support::Managers
 
 namespace CV::Framework::Support::PlatformClient::Handlers::Notify {
 

@@ -4,7 +4,7 @@
 #include "services/support/LogReportHandlers.h"
 #include "services/support/SupportService.h"
 
-using CV::Framework::Support::ScreenshotManager;
+using CV::Framework::Support::Managers::ScreenshotManager;
 using Plumtide::Services::Support::PtdSupportService;
 
 namespace Plumtide::Scenes::Shared {

@@ -10,7 +10,7 @@ namespace {
 #ifdef __ANDROID__
 using PlatformAttManager = CV::Framework::AppTrackingTransparency::Android::Managers::AndroidAttManager;
 #else
-using PlatformAttManager = CV::Framework::AppTrackingTransparency::UnsupportedPlatformAttManager;
+using PlatformAttManager = CV::Framework::AppTrackingTransparency::Core::Managers::UnsupportedPlatformAttManager;
 #endif
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 using CV::Framework::Core::ApplicationInfo::AdvertisingIdInfo;
 
-namespace CV::Framework::AppTrackingTransparency {
+namespace CV::Framework::AppTrackingTransparency::Core::Managers {
 
 void AttManager::Initialize() {
   CVLog::Log(Core::LogType::Att, LogLevel::Info, "AttManger initialize.");
@@ -23,6 +23,10 @@ void AttManager::SetIdentifierForAdvertising(std::optional<std::string> identifi
   // Logs are uploaded, so the id itself stays out of them.
   CVLog::Log(Core::LogType::Att, LogLevel::Info, "IDFA: {0}", known ? SecretMask : "");
 }
+
+}  // namespace CV::Framework::AppTrackingTransparency::Core::Managers
+
+namespace CV::Framework::AppTrackingTransparency {
 
 Task<> Android::Managers::AndroidAttManager::ReadIdentifier() {
   const AdvertisingIdInfo info = co_await _provider->Request();

@@ -10,7 +10,7 @@ DESCRIBE_ENUM(LogType, Att)
 
 }  // namespace CV::Framework::AppTrackingTransparency::Core
 
-namespace CV::Framework::AppTrackingTransparency {
+namespace CV::Framework::AppTrackingTransparency::Core::Managers {
 
 /// The base of each platform's manager.
 class AttManager : public Object, public Core::Managers::IAttManager, public IInitializable, public IDisposable {
@@ -33,12 +33,12 @@ class AttManager : public Object, public Core::Managers::IAttManager, public IIn
   ReactiveProperty<std::optional<std::string>> _identifier;
 };
 
-}  // namespace CV::Framework::AppTrackingTransparency
+}  // namespace CV::Framework::AppTrackingTransparency::Core::Managers
 
 namespace CV::Framework::AppTrackingTransparency::Android::Managers {
 
 /// Reads the id once, at the start. Android has no prompt, so the status stays undetermined.
-class AndroidAttManager final : public AttManager {
+class AndroidAttManager final : public Core::Managers::AttManager {
  public:
   DESCRIBE_BASES(AndroidAttManager, Core::Managers::IAttManager)
 
@@ -54,7 +54,7 @@ class AndroidAttManager final : public AttManager {
 
 }  // namespace CV::Framework::AppTrackingTransparency::Android::Managers
 
-namespace CV::Framework::AppTrackingTransparency {
+namespace CV::Framework::AppTrackingTransparency::Core::Managers {
 
 class UnsupportedPlatformAttManager final : public AttManager {
  public:
@@ -67,4 +67,4 @@ class UnsupportedPlatformAttManager final : public AttManager {
   void OnDispose() override {}
 };
 
-}  // namespace CV::Framework::AppTrackingTransparency
+}  // namespace CV::Framework::AppTrackingTransparency::Core::Managers

@@ -8,7 +8,14 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/text/Numbers.h"
 
-namespace CV::Framework::PersonalPromotions {
+using Plumtide::Services::PersonalPromotions::Domain::EnergyLowPromotion;
+using Plumtide::Services::PersonalPromotions::Domain::HookArgument;
+using Plumtide::Services::PersonalPromotions::Domain::LoginPromotion;
+using Plumtide::Services::PersonalPromotions::Domain::SectionUnlockPromotion;
+using Plumtide::Services::PersonalPromotions::Domain::ShopClosedPromotion;
+using Plumtide::Services::PersonalPromotions::Domain::ShopOpenedPromotion;
+
+namespace CV::Framework::Source::Items::Promotions {
 namespace {
 
 bool HasHook(const PromotionDto& dto, std::string_view hook) {
@@ -43,6 +50,10 @@ void Promotion::SetImage(Sprite image) {
   ImageReady = static_cast<bool>(_image);
 }
 
+}  // namespace CV::Framework::Source::Items::Promotions
+
+namespace CV::Framework::PersonalPromotions {
+
 PromotionWithType::PromotionWithType(const PromotionDto& dto, const IPromotionResolver* resolver) : Promotion(dto) {
   if (!dto.layoutSettings) return;
   const LayoutSettings& layout = *dto.layoutSettings;
@@ -58,7 +69,7 @@ PromotionWithType::PromotionWithType(const PromotionDto& dto, const IPromotionRe
 
 }  // namespace CV::Framework::PersonalPromotions
 
-namespace Plumtide::Services::PersonalPromotions {
+namespace Plumtide::Services::PersonalPromotions::Domain {
 
 using namespace CV::Framework::PersonalPromotions;
 
@@ -92,6 +103,12 @@ EnergyLowPromotion::EnergyLowPromotion(const PromotionDto& dto, const IPromotion
 
 EnergyLowPromotion::EnergyLowPromotion(const PromotionDto& dto, const IPromotionResolver* resolver, int energyAmount)
     : PTDPromotionWithType(dto, resolver, PersonalPromotionHook::EnergyLow), EnergyAmount(energyAmount) {}
+
+}  // namespace Plumtide::Services::PersonalPromotions::Domain
+
+namespace Plumtide::Services::PersonalPromotions {
+
+using namespace CV::Framework::PersonalPromotions;
 
 std::shared_ptr<Promotion> PTDPersonalPromotionsFactory::Create(const PromotionDto& dto) const {
   using Maker = std::function<std::shared_ptr<Promotion>(const PromotionDto&, const IPromotionResolver*)>;

@@ -113,6 +113,12 @@ struct PromotionUpdateResultSignal : HttpClient::HttpResponseSignal {
   std::optional<UpdatePromotionsResponseDto> ResponseDto;
 };
 
+}  // namespace CV::Framework::PersonalPromotions
+
+namespace CV::Framework::Source::Items::Promotions {
+
+using PersonalPromotions::PromotionDto;
+
 /// A promotion as the client keeps it. Its id is its identity.
 class Promotion {
  public:
@@ -153,6 +159,12 @@ class Promotion {
   Sprite _image;
 };
 
+}  // namespace CV::Framework::Source::Items::Promotions
+
+namespace CV::Framework::PersonalPromotions {
+
+using Source::Items::Promotions::Promotion;
+
 /// Gives a promotion's local price; none is bound here.
 class IPromotionResolver {
  public:
@@ -179,7 +191,7 @@ class IPromotionsFactory {
 
 }  // namespace CV::Framework::PersonalPromotions
 
-namespace Plumtide::Services::PersonalPromotions {
+namespace Plumtide::Services::PersonalPromotions::Domain {
 
 using CV::Framework::PersonalPromotions::PromotionDto;
 
@@ -249,12 +261,18 @@ using LoginPromotion = HookPromotion<PersonalPromotionHook::Login>;
 using ShopOpenedPromotion = HookPromotion<PersonalPromotionHook::ShopOpened>;
 using ShopClosedPromotion = HookPromotion<PersonalPromotionHook::ShopClosed>;
 
+}  // namespace Plumtide::Services::PersonalPromotions::Domain
+
+namespace Plumtide::Services::PersonalPromotions {
+
+using CV::Framework::PersonalPromotions::PromotionDto;
+
 /// Picks the kind of each record by its hooks, in the order of its table.
 class PTDPersonalPromotionsFactory final : public Object, public CV::Framework::PersonalPromotions::IPromotionsFactory {
  public:
   DESCRIBE_BASES(PTDPersonalPromotionsFactory, IPromotionsFactory)
 
-  std::shared_ptr<CV::Framework::PersonalPromotions::Promotion> Create(const PromotionDto& dto) const override;
+  std::shared_ptr<CV::Framework::Source::Items::Promotions::Promotion> Create(const PromotionDto& dto) const override;
 
  private:
   InjectOptional<CV::Framework::PersonalPromotions::IPromotionResolver> _resolver;

@@ -27,12 +27,17 @@ namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Signals {
 struct PromotionReady : Signal {
   DESCRIBE_BASES(PromotionReady, Signal)
   void Clear() { *this = {}; }
-  std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType> Promotion;
+  std::shared_ptr<Services::PersonalPromotions::Domain::PTDPromotionWithType> Promotion;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Signals
 
 namespace Plumtide::Services::PersonalPromotions::Trackers {
+
+using Domain::EnergyLowPromotion;
+using Domain::PersonalPromotionHook;
+using Domain::PTDPromotionWithType;
+using Domain::SectionUnlockPromotion;
 
 class PromotionTracker : public Object {
  public:

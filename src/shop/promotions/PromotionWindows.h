@@ -37,7 +37,7 @@ class IInventoryService;
 namespace CV::Framework::PersonalPromotions::Window {
 
 struct PromotionWindowParameters : IWindowParameters {
-  std::shared_ptr<PersonalPromotions::Promotion> Promotion;
+  std::shared_ptr<Source::Items::Promotions::Promotion> Promotion;
 };
 
 using PromotionWindowModel = WindowSystem::Windows::ParameterizedWindowModel<PromotionWindowParameters>;
@@ -88,9 +88,9 @@ class PromotionWindowController : public WindowSystem::Windows::WindowController
 
 namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
 
-using CV::Framework::PersonalPromotions::Promotion;
 using CV::Framework::PersonalPromotions::Window::PromotionWindowModel;
 using CV::Framework::PersonalPromotions::Window::PromotionWindowParameters;
+using CV::Framework::Source::Items::Promotions::Promotion;
 
 struct PTDPromotionWindowParameters : PromotionWindowParameters {
   std::shared_ptr<CV::Framework::Shop::Data::Entities::Bundle> Bundle;

@@ -24,6 +24,23 @@ using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using CV::Framework::Shop::Data::Entities::Bundle;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowController;
 using Plumtide::Scenes::Clubhouse::UI::Shop::RewardOverviewWindow::PtdShopRewardOverviewWindowParameters;
+using Plumtide::Services::PersonalPromotions::Domain::EnergyLowPromotion;
+using Plumtide::Services::PersonalPromotions::Domain::SectionUnlockPromotion;
+
+namespace CV::Framework::PersonalPromotions::Managers {
+
+void PromotionsManager::Initialize() {
+  _signalSubscriber->Subscribe<PromotionsUpdatedSignal>(_promotionsUpdates, this,
+                                                        &PromotionsManager::PromotionsUpdatedHandler);
+  OnInitialize();
+}
+
+void PromotionsManager::Dispose() {
+  _promotionsUpdates.Renew();
+  OnDispose();
+}
+
+}  // namespace CV::Framework::PersonalPromotions::Managers
 
 namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers {
 
@@ -32,9 +49,7 @@ using namespace Services::PersonalPromotions;
 using CV::Framework::UI::DialogController;
 using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
-void PTDPersonalPromotionsManager::Initialize() {
-  _signalSubscriber->Subscribe<CV::Framework::PersonalPromotions::PromotionsUpdatedSignal>(_listening,
-                                                                                           [](const auto&) {});
+void PTDPersonalPromotionsManager::OnInitialize() {
   _signalSubscriber->Subscribe<BuyCompleteSignal>(_listening, this, &PTDPersonalPromotionsManager::BuyCompleteHandler);
 }
 

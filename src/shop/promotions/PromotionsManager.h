@@ -38,6 +38,8 @@ class IPTDPurchaseService;
 
 namespace CV::Framework::PersonalPromotions {
 
+struct PromotionsUpdatedSignal;
+
 class IPromotionsManager {
  public:
   virtual ~IPromotionsManager() = default;
@@ -48,43 +50,64 @@ class IPromotionsManager {
 
 }  // namespace CV::Framework::PersonalPromotions
 
+namespace CV::Framework::PersonalPromotions::Managers {
+
+/// The base of a scene's promotion window manager: it hears of every change to the promotions for as long as it
+/// lives, and leaves which promotion to show, and how, to the game.
+class PromotionsManager : public Object, public IPromotionsManager, public IInitializable, public IDisposable {
+ public:
+  DESCRIBE_BASES(PromotionsManager, IPromotionsManager)
+
+  void Initialize() override;
+  void Dispose() override;
+
+ protected:
+  virtual void OnInitialize() {}
+  virtual void OnDispose() {}
+  virtual void PromotionsUpdatedHandler(const PromotionsUpdatedSignal&) {}
+
+  Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
+
+ private:
+  Scope _promotionsUpdates{this};
+};
+
+}  // namespace CV::Framework::PersonalPromotions::Managers
+
 namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
 
 using WindowSystem::Windows::IWindowController;
 
 class IPTDPromotionWindowController;
 using CV::Framework::PersonalPromotions::IPromotionsManager;
+using Services::PersonalPromotions::Domain::PTDPromotionWithType;
 
 class IPTDPromotionsManager {
  public:
   virtual ~IPTDPromotionsManager() = default;
-  virtual void TryOpenSpecificPromotionWindow(
-      std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType> promotion,
-      IPromotionsManager::OnOpened onOpened = {}) = 0;
+  virtual void TryOpenSpecificPromotionWindow(std::shared_ptr<PTDPromotionWithType> promotion,
+                                              IPromotionsManager::OnOpened onOpened = {}) = 0;
 };
 
 namespace Managers {
 
-class PTDPersonalPromotionsManager final : public Object,
-                                           public IPromotionsManager,
-                                           public IPTDPromotionsManager,
-                                           public IInitializable,
-                                           public IDisposable {
+class PTDPersonalPromotionsManager final : public CV::Framework::PersonalPromotions::Managers::PromotionsManager,
+                                           public IPTDPromotionsManager {
  public:
-  DESCRIBE_BASES(PTDPersonalPromotionsManager, IPromotionsManager, IPTDPromotionsManager)
+  DESCRIBE_BASES(PTDPersonalPromotionsManager, CV::Framework::PersonalPromotions::Managers::PromotionsManager,
+                 IPTDPromotionsManager)
   static constexpr const char* PurchaseCancelledError = "usercancelled";
 
-  void Initialize() override;
-  void Dispose() override { _listening.Renew(); }
   void TryOpenPromotionWindow(OnOpened onOpened = {}) override;
-  void TryOpenSpecificPromotionWindow(std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType> promotion,
-                                      OnOpened onOpened = {}) override;
+  void TryOpenSpecificPromotionWindow(std::shared_ptr<PTDPromotionWithType> promotion, OnOpened onOpened = {}) override;
   /// For a screen: a frame after each promotion becomes ready, for as long as the owner lasts.
   void OpenWhenReady(Lifetime owner);
 
  private:
-  using PromotionPtr = std::shared_ptr<Services::PersonalPromotions::PTDPromotionWithType>;
+  using PromotionPtr = std::shared_ptr<PTDPromotionWithType>;
 
+  void OnInitialize() override;
+  void OnDispose() override { _listening.Renew(); }
   bool TryOpen(const PromotionPtr& promotion, const OnOpened& onOpened, bool logMissingBundle);
   std::shared_ptr<IWindowController> OpenPromotion(const PromotionPtr& promotion, WindowParameters parameters);
   void PersonalPromotionControllerOnBuyClicked();
@@ -101,7 +124,6 @@ class PTDPersonalPromotionsManager final : public Object,
   Inject<Services::PersonalPromotions::IPTDPersonalPromotionsService> _promotionsService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<ISignalSender> _signalSender;
-  Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IWindowManager> _windowManager;
   Inject<CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
   Inject<Services::Shop::IPTDPurchaseService> _ptdPurchaseService;

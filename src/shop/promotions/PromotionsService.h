@@ -135,7 +135,9 @@ class PromotionTracker;
 
 namespace Plumtide::Services::PersonalPromotions {
 
-using CV::Framework::PersonalPromotions::Promotion;
+using CV::Framework::Source::Items::Promotions::Promotion;
+using Domain::PersonalPromotionHook;
+using Domain::PTDPromotionWithType;
 using Trackers::PromotionTracker;
 using TrackerMap = OrderedMap<PersonalPromotionHook, std::vector<std::shared_ptr<PromotionTracker>>>;
 

@@ -8,6 +8,9 @@
 #include "tutorial/stages/NameSelection/NameSelectionLetter.h"
 #include "ui/SharedUiTest.h"
 
+using CV::Framework::Users::Rest::Requests::UserRenameRequestSignal;
+using CV::Framework::Users::Rest::Response::UserRenameResponseSignal;
+
 namespace Testing {
 namespace {
 

@@ -58,8 +58,8 @@ class NameSelectionStage : public SharedUiTest {
   std::shared_ptr<StageFakes::Steps> steps = std::make_shared<StageFakes::Steps>();
   std::shared_ptr<Hud> hud = std::make_shared<Hud>();
   std::shared_ptr<NameSelectionFtuePresenter> script;
-  const std::vector<CV::Framework::Users::UserRenameRequestSignal>& renames =
-      Record<CV::Framework::Users::UserRenameRequestSignal>();
+  const std::vector<CV::Framework::Users::Rest::Requests::UserRenameRequestSignal>& renames =
+      Record<CV::Framework::Users::Rest::Requests::UserRenameRequestSignal>();
 };
 
 TEST_F(NameSelectionStage, ThePlayersOwnNameEndsTheStageAboutThreeSecondsLaterWithoutARequest) {
@@ -83,7 +83,7 @@ TEST_F(NameSelectionStage, ThePlayersOwnNameEndsTheStageAboutThreeSecondsLaterWi
 TEST_F(NameSelectionStage, ARefusedNameKeepsTheLetterOpenAndTheSignTapIsReportedOnce) {
   StepFor(2100ms);
   Sign("Devade");
-  CV::Framework::Users::UserRenameResponseSignal refusal;
+  CV::Framework::Users::Rest::Response::UserRenameResponseSignal refusal;
   refusal.Success = false;
   Signals->Send(refusal);
   player.Tap("dialog/first");
@@ -94,7 +94,7 @@ TEST_F(NameSelectionStage, ARefusedNameKeepsTheLetterOpenAndTheSignTapIsReported
   player.WaitFor("nameDialog/name")->GetComponent<InputField>()->SetText("Marlene");
   player.Tap("nameDialog/accept");
   player.Tap("dialog/first");
-  CV::Framework::Users::UserRenameResponseSignal success;
+  CV::Framework::Users::Rest::Response::UserRenameResponseSignal success;
   success.Success = true;
   success.NewUserName = "Marlene";
   Signals->Send(success);

@@ -9,6 +9,8 @@
 #include "platform/core/EngineLog.h"
 #include "platform/host/Application.h"
 
+using CV::Framework::Login::Rest::Requests::SuggestedRoomRequestSignal;
+using CV::Framework::Login::Rest::Response::SuggestedRoomResponseSignal;
 using CV::Framework::Login2::Timer;
 using CV::Framework::Login2::Events::QueryPlatformConfigStateEntryEventSignal;
 using CV::Framework::Login2::Events::QueryPlatformConfigStateExitEventSignal;

@@ -7,8 +7,10 @@
 
 namespace CV::Framework::Login {
 class PlatformConfigProxy;
-struct SuggestedRoomResponseSignal;
 }  // namespace CV::Framework::Login
+namespace CV::Framework::Login::Rest::Response {
+struct SuggestedRoomResponseSignal;
+}  // namespace CV::Framework::Login::Rest::Response
 
 namespace CV::Framework::Login::Login2 {
 /// Reads the rooms and the feature switches. A client that is too old stays here for good.
@@ -29,7 +31,7 @@ class QuerySuggestedRoomStateBehavior final : public ConnectionStateBehavior {
   void OnEntry() override;
 
  private:
-  void OnResponse(const SuggestedRoomResponseSignal& response);
+  void OnResponse(const Rest::Response::SuggestedRoomResponseSignal& response);
 };
 
 }  // namespace CV::Framework::Login::Login2

@@ -11,6 +11,8 @@
 #include "framework/core/shared/UserSignals.h"
 #include "net/rest/WebAuthInfo.h"
 
+using CV::Framework::Login::Rest::Requests::LoginCVUserRequest;
+using CV::Framework::Login::Rest::Response::LoginResponse;
 using CV::Framework::Login2::Events::CheckForStoredLoginCredentialsStateEntryEventSignal;
 using CV::Framework::Login2::Events::InitializationStateEntryEventSignal;
 using CV::Framework::Login2::Events::WaitForSignInWebStateEventSignalEntry;

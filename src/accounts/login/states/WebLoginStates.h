@@ -18,9 +18,9 @@ namespace CV::Framework::RemoteConfig::Core {
 class IRemoteConfigManager;
 }
 
-namespace CV::Framework::Login {
+namespace CV::Framework::Login::Rest::Response {
 struct LoginResponse;
-}  // namespace CV::Framework::Login
+}  // namespace CV::Framework::Login::Rest::Response
 namespace CV::Framework::Login::Login2::Providers {
 class ILoginProvider;
 class ISignInDataProvider;
@@ -72,7 +72,7 @@ class LoginWebStateBehavior final : public ConnectionStateBehavior {
   void OnEntry() override;
 
  private:
-  void OnLoginResponse(const LoginResponse& response);
+  void OnLoginResponse(const Rest::Response::LoginResponse& response);
 
   Inject<ISignInDataProvider> _signInDataProvider;
 };

@@ -11,6 +11,10 @@ namespace CV::Framework::SplashScreen {
 enum class SplashScreenLogType { SplashScreenLoading };
 DESCRIBE_ENUM(SplashScreenLogType, SplashScreenLoading)
 
+}  // namespace CV::Framework::SplashScreen
+
+namespace CV::Framework::SplashScreen::Preloading::Domain {
+
 /// One task of the preloading screen.
 class ILoadingProgressElement : public Object {
  public:
@@ -35,4 +39,4 @@ class DownloadFileBase : public ILoadingProgressElement {
   virtual const std::string& Id() const = 0;
 };
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading::Domain

@@ -3,10 +3,10 @@
 #include "app/preloading/tasks/DownloadFile.h"
 #include "app/preloading/tasks/LoginManagerInitializeAndRestoreProgress.h"
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading::Factories {
 
-using Preloading::Domain::DownloadFile;
-using Preloading::Domain::LoginManagerInitializeAndRestoreProgress;
+using Domain::DownloadFile;
+using Domain::LoginManagerInitializeAndRestoreProgress;
 
 /// Makes the loading tasks, which are injected when they are registered.
 class ILoadingProgressElementFactory {
@@ -41,4 +41,4 @@ class LoadingProgressElementFactory final : public ILoadingProgressElementFactor
   }
 };
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading::Factories

@@ -2,7 +2,7 @@
 
 #include "framework/assets/IResourceManager.h"
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading::Domain {
 
 using enum SplashScreenLogType;
 
@@ -46,4 +46,4 @@ Task<std::int64_t> LoadingTaskManager::GetDownloadingSize() {
   co_return static_cast<std::int64_t>(DownloadFileBase::Megabytes(static_cast<float>(bytes)));
 }
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading::Domain

@@ -10,7 +10,7 @@ namespace CV::Framework::AssetsManager {
 class IResourceManager;
 }
 
-namespace CV::Framework::SplashScreen {
+namespace CV::Framework::SplashScreen::Preloading::Domain {
 
 /// Runs loading tasks one after another, and reports each one's own progress.
 class LoadingTaskManager : public Object {
@@ -39,4 +39,4 @@ class LoadingTaskManager : public Object {
   std::vector<Element> _elements;
 };
 
-}  // namespace CV::Framework::SplashScreen
+}  // namespace CV::Framework::SplashScreen::Preloading::Domain
