@@ -31,10 +31,11 @@ using CV::Framework::Core::Logger::Strategies::Loggly::ErrorTriggeredWithContext
 using CV::Framework::Core::Logger::Strategies::Loggly::LogglyConfig;
 using CV::Framework::Core::Logger::Strategies::Loggly::LogglyStrategy;
 using CV::Framework::Core::Logger::Strategies::Loggly::Sender;
+using CV::Framework::Network::Messages::LogFormatter::NameOnlyLogFormatter;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Scenes::Project::LogFormatters::CollectionCollapsedLogFormatter;
 
-namespace Plumtide {
+namespace Plumtide::Scenes::Project {
 namespace {
 
 using namespace Logger;
@@ -109,4 +110,4 @@ void InstallLogger(Container& container) {
   container.Bind<LoggerInitializer>().ExecutionOrder(beforeEverything);
 }
 
-}  // namespace Plumtide
+}  // namespace Plumtide::Scenes::Project

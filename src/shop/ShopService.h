@@ -12,6 +12,7 @@ class ShopModelConverter;
 
 namespace CV::Framework::Shop {
 
+using CV::Framework::Clearable::IClearable;
 using Data::Entities::Bundle;
 
 class IPriceResolver;

@@ -6,6 +6,7 @@
 #include "net/codec/Protocol.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
 using CV::Framework::Login::Rest::Requests::RegisterGuestUserRequest;
 using CV::Framework::Login::Rest::Response::RegisterGuestUserResponse;
 

@@ -11,6 +11,8 @@
 #include "server/core/Sockets.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
+
 namespace Testing {
 namespace {
 

@@ -20,6 +20,7 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide;
+using namespace Plumtide::Scenes::Project;
 using namespace CV::Framework::Core;
 using testing::HasSubstr;
 

@@ -12,6 +12,7 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 
 namespace Testing {

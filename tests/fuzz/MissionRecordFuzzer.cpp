@@ -27,6 +27,8 @@
 #include "support/FakeInventory.h"
 #include "support/FakeNetClient.h"
 
+using CV::Framework::Core::Timers::TimerPool;
+
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;

@@ -36,6 +36,8 @@
 #include "support/FakeFtue.h"
 #include "support/FakeInventory.h"
 
+using CV::Framework::Core::Timers::TimerPool;
+
 namespace {
 
 using namespace CV;

@@ -13,6 +13,7 @@
 #include "platform/text/Strings.h"
 #include "support/journey/Journey.h"
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
 using CV::Framework::SharedModels::Login::ISharedLoginModel;
 using CV::Framework::SharedModels::Login::LoginState;
 
@@ -70,7 +71,7 @@ TEST_F(AccountFlows, AnAccountIsRemovedAfterTwoConfirmationsAndTheDeviceForgetsI
   EXPECT_EQ(results.back(), AccountRemoval::RemovalResult::Succeeded);
   EXPECT_EQ(removal.State().Value(), AccountRemoval::AccountRemovalState::Idle);
   EXPECT_FALSE(CV::Framework::Login::Login2::Providers::GuestCredentials::Exist());
-  EXPECT_FALSE(Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().has_value());
+  EXPECT_FALSE(Get<IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().has_value());
 
   // What the account settings do with the result.
   Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
@@ -133,7 +134,7 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
   WaitForState(AppState::Clubhouse, 40s);
   EXPECT_EQ(UserId(), account);
 
-  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().value();
+  const auto record = Get<IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().value();
   Quit();
   for (const std::string& secret : {std::string("short-and-longer"), record.Password, record.AccessToken}) {
     EXPECT_FALSE(WasLogged(secret)) << secret;

@@ -10,6 +10,7 @@
 namespace Testing {
 namespace {
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
 using CV::Framework::Settings::ISettingsServiceModel;
 using CV::Framework::Settings::SettingsServiceData;
 
@@ -23,7 +24,7 @@ struct Settings : Journey {
   bool IsOn(std::string_view path) const { return player.Find(path)->GetComponent<Platform::Toggle>()->IsOn(); }
 
   static SettingsServiceData Stored() {
-    return Get<CV::IPersistenceDataService>().TryLoad<SettingsServiceData>().value_or(SettingsServiceData{});
+    return Get<IPersistenceDataService>().TryLoad<SettingsServiceData>().value_or(SettingsServiceData{});
   }
 };
 

@@ -13,6 +13,8 @@
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
+
 namespace Testing {
 namespace {
 
@@ -154,7 +156,7 @@ TEST_F(StartUp, ASignInThatTheServerRefusesDuringTheSplashIsToldOnTheNextScreen)
 
 TEST_F(StartUp, NoSecretOfTheSignInIsReadableInALogOrOnTheDevice) {
   Arrive();
-  const auto record = Get<CV::IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().value();
+  const auto record = Get<IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().value();
   Quit();
   Arrive();
   Quit();

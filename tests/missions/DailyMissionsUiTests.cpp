@@ -11,6 +11,8 @@
 #include "platform/widgets/Label.h"
 #include "ui/SharedUiTest.h"
 
+using CV::Framework::Core::Timers::TimerPool;
+
 namespace Testing {
 namespace {
 

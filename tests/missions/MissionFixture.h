@@ -36,7 +36,7 @@ struct MissionFixture : PlayerFixture {
   static constexpr std::int64_t BundleReward = 8;
 
   MissionFixture() {
-    Services->Bind<TimerPool>();
+    Services->Bind<CV::Framework::Core::Timers::TimerPool>();
     Plumtide::Services::Missions::InstallMissions(*Services);
   }
 

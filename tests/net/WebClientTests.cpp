@@ -11,6 +11,7 @@
 #include "support/network/Loopback.h"
 #include "support/network/WebApi.h"
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
 using CV::Framework::Users::SigningUpWithEmail::EncryptedPasswordUpdatedSignal;
 
 namespace Testing {

@@ -25,6 +25,8 @@
 #include "support/Hex.h"
 #include "support/LogWatch.h"
 
+namespace ProtocolConstResolver = CV::Framework::Core::ProtocolConstResolver;
+
 namespace Nio {
 namespace {
 

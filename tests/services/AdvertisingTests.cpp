@@ -13,6 +13,8 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Core::Timers::IntervalTimerPool;
+
 namespace CV::Framework::Advertising {
 namespace {
 
@@ -108,7 +110,7 @@ struct Gate : Ads {
     Services->Bind<RemoteConfigRestrictionHandler>().NonLazy();
     Services->Start();
     StepFor(1s);
-    const auto refreshed = Services->Resolve<RemoteConfig::IRemoteConfigManager>()->FetchAndActivateAsync();
+    const auto refreshed = Services->Resolve<RemoteConfig::Core::IRemoteConfigManager>()->FetchAndActivateAsync();
     StepFrames(3);
     refreshed.Result();
     gate = Services->Resolve<RemoteConfigRestrictionHandler>();

@@ -14,7 +14,7 @@ namespace {
 using namespace CV::Framework::Firebase;
 using CV::Framework::CloudMessaging::Core::ICloudMessaging;
 using CV::Framework::FirebaseSignals::FirebasePushTokenReceivedSignal;
-using CV::Framework::RemoteConfig::IRemoteConfigManager;
+using CV::Framework::RemoteConfig::Core::IRemoteConfigManager;
 
 struct Mailbox {
   bool RewardMailsEnabled = false;

@@ -17,6 +17,7 @@
 #include "support/network/FakeWebServer.h"
 #include "support/stage/StageTest.h"
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 

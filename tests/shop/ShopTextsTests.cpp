@@ -123,7 +123,7 @@ TEST(PromotionRecords, AmountsAndSectionsAreReadFromTheirHooks) {
 TEST(PromotionRecords, ARemainingTimeAtTheEndsOfItsRangeCountsDownAndEndsInRange) {
   Testing::Buses buses;
   const auto& services = buses.Services;
-  services->Bind<CV::Framework::Core::TimerPool>();
+  services->Bind<CV::Framework::Core::Timers::TimerPool>();
   services->Bind<Testing::FakeFtue>();
   services->Start();
   const auto factory = services->Create<PTDPersonalPromotionsFactory>();

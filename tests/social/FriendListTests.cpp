@@ -96,7 +96,7 @@ class FriendList : public SharedUiTest {
     Services->Bind<GiftsConfig>();
     Services->Bind<Social::Gifts::PTDGiftServiceModel>();
     Services->Bind<FakeGifts>();
-    Services->Bind<CV::Framework::Core::TimerPool>();
+    Services->Bind<CV::Framework::Core::Timers::TimerPool>();
     Services->Resolve<Plumtide::Profile::PTDProfileModel>()->SetUserId(OwnId);
     auto& gifts = *Services->Resolve<GiftsConfig>();
     gifts.GiftsEnabled = true;

@@ -9,6 +9,8 @@
 #include "social/inbox/MailReadAnalyticSignal.h"
 #include "support/PlayerFixture.h"
 
+using CV::Framework::Core::Timers::TimerPool;
+
 namespace CV::Framework::Inbox {
 namespace {
 
@@ -17,7 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-struct FixedRemoteConfig final : RemoteConfig::IRemoteConfigManager {
+struct FixedRemoteConfig final : RemoteConfig::Core::IRemoteConfigManager {
   DESCRIBE_BASES(FixedRemoteConfig, IRemoteConfigManager)
 
   const ReactiveProperty<std::optional<bool>>& Initialized() const override { return IsReady; }

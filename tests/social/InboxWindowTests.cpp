@@ -39,7 +39,7 @@ class MailRows : public SharedUiTest {
     PtdInboxInstaller::RegisterViews();
     Services::Friends::RegisterSocialViews();
     Services->Bind<RecordingInbox>();
-    Services->Bind<CV::Framework::Core::TimerPool>();
+    Services->Bind<CV::Framework::Core::Timers::TimerPool>();
     Services->Bind<Services::Friends::FriendServiceModel>();
     Services->Bind<Services::Friends::FriendLpsConfig>();
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
@@ -118,7 +118,7 @@ TEST_F(MailRows, TheCountdownShowsTheLargestUnitsOfTheTimeLeftAfterTheLocalizedW
                                     {5h + 6min + 30s, "Expires in 05h 06m"},
                                     {59min + 30s, "Expires in 59m"}}) {
     auto mail = ReadMail(5, "Sale");
-    mail->ExpirationTimer = Services->Resolve<CV::Framework::Core::TimerPool>()->Get();
+    mail->ExpirationTimer = Services->Resolve<CV::Framework::Core::Timers::TimerPool>()->Get();
     mail->ExpirationTimer->StartTimer(CV::Framework::Core::Timers::Epoch::ConvertToTimestamp(Time::UtcNow()) +
                                           std::chrono::duration_cast<Seconds>(left).count(),
                                       nullptr);

@@ -13,10 +13,10 @@ namespace Testing {
 /// Deliveries that a test lays out: the items in box mails, the vault mails, and what the counts at the last drops
 /// were. An opening is answered as `Answer` says: none leaves it waiting until the test sets `Pending`.
 struct FakeDeliveries final : Plumtide::Services::Clubhouse::Delivery::IDeliveryItemsService,
-                              CV::Framework::Core::IClearable {
+                              CV::Framework::Clearable::IClearable {
   using ClubItemData = Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
   using InboxMailPtr = Plumtide::Services::Clubhouse::Delivery::InboxMailPtr;
-  DESCRIBE_BASES(FakeDeliveries, IDeliveryItemsService, IClearable)
+  DESCRIBE_BASES(FakeDeliveries, IDeliveryItemsService, CV::Framework::Clearable::IClearable)
 
   const Platform::ReactiveProperty<int>& UnclaimedMailCount() const override { return Count; }
   std::vector<InboxMailPtr> GetAllUnclaimedMails() const override { return {}; }

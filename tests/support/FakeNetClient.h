@@ -29,7 +29,7 @@ class FakeNetClient final : public CV::Framework::Network::INetClient {
   Platform::Event<DisconnectReason> Ended;
 
  private:
-  using MsgDispatcher = CV::Framework::Network::NetMessageDispatcher<Nio::Msg>;
+  using MsgDispatcher = CV::Framework::Network::Messages::NetMessageDispatcher<Nio::Msg>;
 
   Nio::MsgPtr CreateMessage(std::int16_t id) override { return _factory->create(id); }
   MsgDispatcher& Dispatcher() override { return _dispatcher; }

@@ -8,6 +8,7 @@
 #include "ui/timers/RichTimerText.h"
 
 using CV::Framework::Core::Pool::ComponentExpandablePool;
+using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::UI::Timers::RichTimerTextPool;
 
 namespace Testing {

@@ -6,6 +6,8 @@
 #include "ui/toasts/ButtonToasts.h"
 #include "ui/toasts/ErrorToast.h"
 
+using CV::Framework::Clearable::IClearable;
+
 namespace Testing {
 namespace {
 

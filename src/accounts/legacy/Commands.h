@@ -8,7 +8,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
 }
 namespace CV::Framework::Facebook {
@@ -27,6 +27,7 @@ struct LoginOkSync;
 
 namespace CV::Framework::Login::Manager::Commands {
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
 using FSM::StateCommand;
 using FSM::StateCommandWithInput;
 

@@ -5,7 +5,7 @@
 #include "platform/container/Inject.h"
 #include "platform/container/Lifecycle.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
 }
 
@@ -26,7 +26,7 @@ class EncryptedPasswordUpdateHandler final : public Object, public IInitializabl
   void UpdateStoredRecord(const EncryptedPasswordUpdatedSignal& signal);
 
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<IPersistenceDataService> _dataService;
+  Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _dataService;
   Inject<LoginModel> _loginModel;
   Inject<LoginManager> _loginManager;
 };

@@ -5,7 +5,7 @@
 namespace CV::Framework::Login {
 
 LoginFailedReason::LoginFailedReason(std::int32_t serverCode)
-    : Code(serverCode), Message(Nio::ProtocolConstResolver::GetConstName("LOGIN_FAILED_", serverCode)) {}
+    : Code(serverCode), Message(Core::ProtocolConstResolver::GetConstName("LOGIN_FAILED_", serverCode)) {}
 
 LoginFailedReason::LoginFailedReason(Domain::WebLoginFailedReason reason)
     : Code(static_cast<std::int32_t>(reason)), Message(Platform::EnumName(reason)) {}

@@ -8,9 +8,9 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Lifecycle.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::PersistenceData
 namespace CV::Framework::SharedSignals::UserSignals {
 struct UserRenamedSignal;
 }  // namespace CV::Framework::SharedSignals::UserSignals
@@ -85,7 +85,7 @@ class LoginManager final : public Object, public ILoginManager, public IInitiali
   Inject<Providers::CvLoginProvider> _cvLoginProvider;
   Inject<Providers::Facebook::FbLoginProvider> _fbLoginProvider;
   Inject<Providers::Apple::AppleLoginProvider> _appleLoginProvider;
-  Inject<IPersistenceDataService> _dataService;
+  Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _dataService;
   Inject<LoginModel> _loginModel;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;

@@ -11,7 +11,7 @@
 #include "platform/container/Inject.h"
 #include "platform/core/Object.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
 }
 
@@ -32,7 +32,7 @@ class SignInDataProvider final : public Object, public ISignInDataProvider {
   void ClearData() override;
 
  private:
-  Inject<IPersistenceDataService> _dataService;
+  Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _dataService;
 };
 
 /// The record of this device's guest. It outlasts a sign-out, since a guest has no other way back in.

@@ -25,6 +25,7 @@ struct SsoConnectionsResponse;
 }  // namespace CV::Framework::Users::Rest::Response
 
 namespace CV::Framework::Users {
+using CV::Framework::Clearable::IClearable;
 
 /// The single-sign-on providers to which an account is linked.
 struct SsoConnectionInfo {

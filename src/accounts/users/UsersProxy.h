@@ -3,7 +3,7 @@
 #include "accounts/users/UsersSignals.h"
 #include "net/rest/AccessTokenProxy.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
 }
 
@@ -43,7 +43,7 @@ class UsersProxy : public HttpClient::Rest::AccessTokenProxy {
   Task<> RemoveSso();
   Task<> QuerySsoConnections();
 
-  Inject<IPersistenceDataService> _dataService;
+  Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _dataService;
 };
 
 }  // namespace CV::Framework::Users::Rest

@@ -16,7 +16,7 @@ class ISignalSubscriber;
 namespace CV::Framework::Login::Login2::Signals {
 struct LostConnectionToServerSignal;
 }  // namespace CV::Framework::Login::Login2::Signals
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 class IMessageSubscriber;
 }
 namespace CV::Framework::UI {

@@ -37,6 +37,7 @@ struct ConnectionMonitorConfig final : CV::Framework::Configs::Configs::Config {
 }  // namespace Plumtide::Services::Connection::Config
 
 namespace Plumtide::Services::Connection {
+using CV::Framework::Clearable::IClearable;
 
 /// Polls the net client from its first connection on, and carries out a StopFastReconnectSignal.
 class ConnectionMonitorService final : public Object,

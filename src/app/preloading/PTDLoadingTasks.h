@@ -8,7 +8,7 @@
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::RemoteConfig {
+namespace CV::Framework::RemoteConfig::Core {
 class IRemoteConfigManager;
 }
 namespace Plumtide::Services::FTUE {
@@ -49,7 +49,7 @@ class PTDLoginManagerInitializeAndRestoreProgress final
   Task<bool> CreateGuest();
 
   Inject<Services::FTUE::IFtueService> _ftueService;
-  Inject<CV::Framework::RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
+  Inject<CV::Framework::RemoteConfig::Core::IRemoteConfigManager> _remoteConfigManager;
 };
 
 }  // namespace Factories

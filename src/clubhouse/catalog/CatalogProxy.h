@@ -9,6 +9,7 @@
 #include "platform/container/Inject.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
+using CV::Framework::Clearable::IClearable;
 
 /// Lays the built catalog out by the client config, which it loads at the start and then binds in its container.
 class CatalogProxy final : public Object,

@@ -4,6 +4,7 @@
 #include "framework/core/clearable/IClearable.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {
+using CV::Framework::Clearable::IClearable;
 
 using Domain::Entity::CatalogCollectionPtr;
 

@@ -6,10 +6,10 @@
 #include "platform/container/Inject.h"
 #include "platform/core/Event.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 class IMessageNotifySender;
 class IMessageSubscriber;
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages
 
 namespace CV::Framework::Customization {
 

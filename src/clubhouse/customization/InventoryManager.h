@@ -7,10 +7,10 @@
 #include "platform/core/Event.h"
 #include "ui/inventory/InventoryDtos.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 class IMessageNotifySender;
 class IMessageSubscriber;
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages
 
 namespace CV::Framework::Customization {
 

@@ -11,6 +11,7 @@
 #include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Clubhouse::Delivery {
+using CV::Framework::Clearable::IClearable;
 
 /// Finds the deliveries among the inbox's mails, and reports what their claims bring, whoever has asked for them.
 class DeliveryItemsService final : public Object,

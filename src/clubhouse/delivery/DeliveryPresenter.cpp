@@ -179,7 +179,7 @@ void DeliveryPresenter::OnErrorOccurred() {
 
 void DeliveryPresenter::OnConnectionChanged(bool lost) {
   if (lost) {
-    if (auto* clearable = dynamic_cast<CV::Framework::Core::IClearable*>(_service.Get())) clearable->Clear();
+    if (auto* clearable = dynamic_cast<CV::Framework::Clearable::IClearable*>(_service.Get())) clearable->Clear();
   } else if (_worldMapPresenter->IsEventAvailable()) {
     CheckForRegularDelivery();
   }

@@ -32,6 +32,7 @@ namespace Plumtide::Services::Inventory {
 
 using Clubhouse::Catalog::Domain::CurrencyType;
 using Clubhouse::Catalog::Domain::LiveAmount;
+using CV::Framework::Clearable::IClearable;
 
 /// Turns the inventory that the server sends into club items and currencies. Coins, energy and diamonds are the
 /// player model's.

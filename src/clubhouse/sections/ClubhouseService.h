@@ -24,6 +24,7 @@ class IShopModel;
 }
 
 namespace Plumtide::Services::Clubhouse {
+using CV::Framework::Clearable::IClearable;
 
 using Catalog::Domain::ClubItemEntity;
 

@@ -22,6 +22,7 @@ struct BuyCompleteSignal;
 }  // namespace CV::Framework::Shop
 
 namespace Plumtide::Services::Clubhouse {
+using CV::Framework::Clearable::IClearable;
 
 class UtilityItemServiceModel final : public IUtilityItemServiceModel, public IClearable {
  public:

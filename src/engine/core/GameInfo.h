@@ -6,7 +6,7 @@
 #include "platform/container/Inject.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 class IMessageSubscriber;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/signals/SignalBus.h"
 
+using CV::Framework::Core::WindowSystem::Animation::ITransitionHandler;
+
 namespace Plumtide::Engine::Framework::WindowManager {
 namespace {
 

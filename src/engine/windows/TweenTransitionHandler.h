@@ -7,6 +7,7 @@
 #include "platform/scene/Wired.h"
 
 namespace Plumtide::Engine::Framework::WindowManager {
+using CV::Framework::Core::WindowSystem::Animation::ITransitionHandler;
 
 /// One tween of a template, and how a transition plays it.
 struct TweenAnimationInfo {

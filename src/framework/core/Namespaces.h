@@ -15,7 +15,7 @@ namespace CV::Framework::Network::Messages::Domain::Sync {}
 namespace CV::Framework::PlatformNetClient::Messaging::Messages {}
 
 // Like the platform's, the vocabulary of the core, its log, the message bus and the window manager (CVLog, Signal,
-// MessageSync, IClearable, IWindowManager, WindowLayer, ...) is used unqualified by everything above it. It is listed
+// MessageSync, IWindowManager, WindowLayer, ...) is used unqualified by everything above it. It is listed
 // once, and the list is nominated into both CV and Plumtide (a namespace nominated brings along what it nominates).
 namespace CV::Framework::Vocabulary {
 using namespace ::CV::Framework::Core;

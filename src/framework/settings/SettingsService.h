@@ -13,7 +13,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reflection/Describe.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
 }
 
@@ -98,7 +98,7 @@ class SettingsService : public Object, public virtual ISettingsService, public I
  protected:
   void OnInjected() override;
 
-  Inject<Core::IPersistenceDataService> _persistenceData;
+  Inject<Core::PersistenceData::IPersistenceDataService> _persistenceData;
 
  private:
   void OnResumed();

@@ -4,7 +4,7 @@
 #include "game/round/messages/RoundSyncs.h"
 #include "platform/container/Inject.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 class IMessageSubscriber;
 }
 namespace CV::Framework::Shop {

@@ -28,6 +28,7 @@ class ResultService;
 namespace Plumtide::Services::Game {
 
 using Clubhouse::Catalog::Domain::CurrencyType;
+using CV::Framework::Clearable::IClearable;
 using Scenes::Game::Domain::Collectible;
 
 class BingoWinners;

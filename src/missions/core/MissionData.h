@@ -101,8 +101,8 @@ class IMissionData {
   virtual void SetMaxStake(std::int64_t value) = 0;
   virtual std::int32_t RewardExpirationTime() const = 0;
   virtual void SetRewardExpirationTime(std::int32_t value) = 0;
-  virtual const std::shared_ptr<::CV::Framework::Core::ITimer>& RewardExpirationTimer() const = 0;
-  virtual void SetRewardExpirationTimer(std::shared_ptr<::CV::Framework::Core::ITimer> timer) = 0;
+  virtual const std::shared_ptr<::CV::Framework::Core::Timers::ITimer>& RewardExpirationTimer() const = 0;
+  virtual void SetRewardExpirationTimer(std::shared_ptr<::CV::Framework::Core::Timers::ITimer> timer) = 0;
   virtual std::vector<MissionRewardPtr>& RewardList() = 0;
   virtual ReactiveProperty<bool>& IsCollected() = 0;
   virtual const ReactiveProperty<bool>& IsCompleted() const = 0;
@@ -156,10 +156,10 @@ class MissionData : public IMissionData {
   void SetMaxStake(std::int64_t value) override { _maxStake = value; }
   std::int32_t RewardExpirationTime() const override { return _rewardExpirationTime; }
   void SetRewardExpirationTime(std::int32_t value) override { _rewardExpirationTime = value; }
-  const std::shared_ptr<::CV::Framework::Core::ITimer>& RewardExpirationTimer() const override {
+  const std::shared_ptr<::CV::Framework::Core::Timers::ITimer>& RewardExpirationTimer() const override {
     return _rewardExpirationTimer;
   }
-  void SetRewardExpirationTimer(std::shared_ptr<::CV::Framework::Core::ITimer> timer) override {
+  void SetRewardExpirationTimer(std::shared_ptr<::CV::Framework::Core::Timers::ITimer> timer) override {
     _rewardExpirationTimer = std::move(timer);
   }
   std::vector<MissionRewardPtr>& RewardList() override { return _rewardList; }
@@ -196,7 +196,7 @@ class MissionData : public IMissionData {
   std::int64_t _minStake = 0;
   std::int64_t _maxStake = 0;
   std::int32_t _rewardExpirationTime = 0;
-  std::shared_ptr<::CV::Framework::Core::ITimer> _rewardExpirationTimer;
+  std::shared_ptr<::CV::Framework::Core::Timers::ITimer> _rewardExpirationTimer;
   std::vector<MissionRewardPtr> _rewardList;
   ReactiveProperty<bool> _isCollected;
   ReactiveProperty<bool> _isCompleted;

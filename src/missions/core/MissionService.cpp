@@ -279,13 +279,13 @@ void MissionService::OnMissionGiveUpSync(const MissionGiveUpSync& sync) {
 void MissionService::StartExpiryCountdown(const MissionPtr& mission, std::int32_t date) {
   // A second grant reuses nothing: the old countdown goes back first.
   ReturnExpiryCountdown(mission);
-  const std::shared_ptr<::CV::Framework::Core::ITimer> timer = TimerPool->Get();
+  const std::shared_ptr<::CV::Framework::Core::Timers::ITimer> timer = TimerPool->Get();
   mission->SetRewardExpirationTimer(timer);
   timer->StartTimer(date, {this, [this, identifier = mission->Identifier()] { RewardExpired(identifier); }});
 }
 
 void MissionService::ReturnExpiryCountdown(const MissionPtr& mission) {
-  if (const std::shared_ptr<::CV::Framework::Core::ITimer> timer = mission->RewardExpirationTimer()) {
+  if (const std::shared_ptr<::CV::Framework::Core::Timers::ITimer> timer = mission->RewardExpirationTimer()) {
     mission->SetRewardExpirationTimer(nullptr);
     TimerPool->Put(timer);
   }

@@ -77,7 +77,7 @@ class MissionService : public Object, public virtual IMissionService, public IIn
   Inject<ISignalSender> SignalSender;
   Inject<ISignalSubscriber> SignalSubscriber;
   Inject<MissionsConfig> _missionsConfig;
-  Inject<::CV::Framework::Core::TimerPool> TimerPool;
+  Inject<::CV::Framework::Core::Timers::TimerPool> TimerPool;
 
  private:
   void OnLoginOk();

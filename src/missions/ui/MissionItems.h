@@ -112,9 +112,9 @@ class MissionTimerComponent : public Component {
   void OnDestroy() override { Stop(); }
 
   Wired<Label> _missionUpdateTimerText{this, "missionUpdateTimerText", nullptr};
-  Inject<CV::Framework::Core::TimerPool> _timerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   Inject<CV::Framework::UI::Timers::RichTimerTextPool> _timerTextPool;
-  std::shared_ptr<CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<CV::Framework::Core::Timers::ITimer> _timer;
   std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
   std::int32_t _timerEndTime = 0;
 };

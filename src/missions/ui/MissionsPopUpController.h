@@ -212,12 +212,12 @@ class MissionsPopUpController : public ::CV::Framework::Core::WindowSystem::Wind
   }
 
   Inject<::CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
-  Inject<::CV::Framework::Core::TimerPool> TimerPool;
+  Inject<::CV::Framework::Core::Timers::TimerPool> TimerPool;
   Inject<::CV::Framework::UI::Timers::RichTimerTextPool> RichTimerTextPool;
 
   std::vector<std::shared_ptr<IMissionListItemController>> _missionItemsList;
   std::vector<std::shared_ptr<IMissionListItemController>> _openedItems;
-  std::shared_ptr<::CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<::CV::Framework::Core::Timers::ITimer> _timer;
   std::shared_ptr<::CV::Framework::UI::Timers::RichTimerText> _timerText;
 };
 

@@ -39,7 +39,7 @@ class INetClient {
   /// The method gets every message of this id, over every later connection too.
   template <class Owner, Method M>
   void Subscribe(std::int16_t id, Owner* owner, M method) {
-    Dispatcher().Add(id, NetMessageDispatcher<Nio::Msg>::HandlerOf(owner, method));
+    Dispatcher().Add(id, Messages::NetMessageDispatcher<Nio::Msg>::HandlerOf(owner, method));
   }
 
   template <class Owner, Method M>
@@ -50,7 +50,7 @@ class INetClient {
  protected:
   /// What the protocol's factory makes for the id. It works before the first connection too.
   virtual Nio::MsgPtr CreateMessage(std::int16_t id) = 0;
-  virtual NetMessageDispatcher<Nio::Msg>& Dispatcher() = 0;
+  virtual Messages::NetMessageDispatcher<Nio::Msg>& Dispatcher() = 0;
 };
 
 }  // namespace CV::Framework::Network

@@ -2,7 +2,7 @@
 
 #include "net/codec/Protocol.h"
 
-namespace Nio::ProtocolConstResolver {
+namespace CV::Framework::Core::ProtocolConstResolver {
 namespace {
 
 struct Constant {
@@ -12,8 +12,8 @@ struct Constant {
 };
 
 constexpr Constant Constants[] = {
-#define COMMAND(name, id) {#name, id, sizeof(Protocol::name)},
-#define CONSTANT(Type, name, value) {#name, Protocol::name, sizeof(Protocol::name)},
+#define COMMAND(name, id) {#name, id, sizeof(Nio::Protocol::name)},
+#define CONSTANT(Type, name, value) {#name, Nio::Protocol::name, sizeof(Nio::Protocol::name)},
 #include "net/codec/ProtocolCommands.inc"
 #include "net/codec/ProtocolConstants.inc"
 #undef CONSTANT
@@ -29,4 +29,4 @@ std::optional<std::string_view> GetConstName(std::string_view prefix, std::int64
   return std::nullopt;
 }
 
-}  // namespace Nio::ProtocolConstResolver
+}  // namespace CV::Framework::Core::ProtocolConstResolver

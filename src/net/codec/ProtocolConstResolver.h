@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Nio::ProtocolConstResolver {
+namespace CV::Framework::Core::ProtocolConstResolver {
 
 std::optional<std::string_view> GetConstName(std::string_view prefix, std::int64_t value, std::size_t width);
 
@@ -18,4 +18,4 @@ std::optional<std::string_view> GetConstName(std::string_view prefix, Number val
   return GetConstName(prefix, value, sizeof(Number));
 }
 
-}  // namespace Nio::ProtocolConstResolver
+}  // namespace CV::Framework::Core::ProtocolConstResolver

@@ -2,7 +2,7 @@
 
 #include "net/rest/RestProxy.h"
 
-namespace CV::Framework::RemoteConfig {
+namespace CV::Framework::RemoteConfig::Core {
 class IRemoteConfigManager;
 }
 
@@ -47,7 +47,7 @@ class AccessTokenHelperProxy final : public RestProxy {
 
   Inject<Services::IAccessTokenService> _accessTokenService;
   Inject<WebAuthInfo> _webAuthInfo;
-  InjectOptional<RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
+  InjectOptional<RemoteConfig::Core::IRemoteConfigManager> _remoteConfigManager;
   int _tokenRequestAttempt = 0;
 };
 

@@ -8,7 +8,7 @@
 #include "net/rest/WebAuthInfo.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
 }
 
@@ -61,7 +61,7 @@ class AccessTokenService final : public Object, public IAccessTokenService, publ
 
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<ISignalSender> _signalSender;
-  Inject<IPersistenceDataService> _persistenceDataService;
+  Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _persistenceDataService;
   Inject<WebAuthInfo> _webAuthInfo;
 
   std::optional<Data::AccessTokenData> _accessTokenData;

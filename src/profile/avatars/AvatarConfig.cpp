@@ -21,7 +21,7 @@ std::string AvatarConfig::GetAvatarUrlPath(std::string_view name, const AvatarSi
   // Other players choose their names.
   url = Replace(url, "<name>", PercentEncode(ToLower(name)));
   if (!url.empty()) return FixUrl(std::move(url), gameServerUrl);
-  CVLog::LogError(LogType::Avatar,
+  CVLog::LogError(LogType::Avatars,
                   "AvatarManager: Wasn't able to get SQUARE_PHOTO_URL param! Can't load avatar, aborting...");
   return "";
 }

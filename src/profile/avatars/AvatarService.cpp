@@ -18,18 +18,18 @@ enum class Access { Granted, JustRefused, DeniedForGood };
 /// Asks the player if that is still open. `refusal` says what cannot be done if they refuse.
 Access AccessTo(IPictureSource& source, std::string_view sourceName, std::string_view refusal) {
   const MediaPermission permission = source.CheckPermission();
-  CVLog::Log(LogType::Avatar, "AvatarManager. {0} permission: {1}", sourceName, permission);
+  CVLog::Log(LogType::Avatars, "AvatarManager. {0} permission: {1}", sourceName, permission);
   if (permission == MediaPermission::Granted) return Access::Granted;
   if (permission == MediaPermission::Denied) return Access::DeniedForGood;
 
   const MediaPermission answer = source.RequestPermission();
   if (answer == MediaPermission::Granted) return Access::Granted;
-  CVLog::LogError(LogType::Avatar, "{0} because of permission: {1}", refusal, answer);
+  CVLog::LogError(LogType::Avatars, "{0} because of permission: {1}", refusal, answer);
   return Access::JustRefused;
 }
 
 void LogFailure(std::string_view action, const std::optional<HttpClient::Rest::ErrorInfo>& error) {
-  CVLog::LogError(LogType::Avatar, "Failed to {0} avatar. Error {1}: {2}.", action,
+  CVLog::LogError(LogType::Avatars, "Failed to {0} avatar. Error {1}: {2}.", action,
                   error ? std::to_string(error->Code) : "", error ? error->Message : std::nullopt);
 }
 
@@ -94,7 +94,7 @@ void AvatarService::OnUploadResult(const UploadAvatarResultSignal& result) {
     LogFailure("upload", result.ErrorInfo);
     return _upload.OnFail();
   }
-  CVLog::Log(LogType::Avatar, "Upload avatar success.");
+  CVLog::Log(LogType::Avatars, "Upload avatar success.");
   _upload.OnSuccess();
   AvatarData& data = _avatarData->Data();
   data.CurrentAvatarVersion = ++data.AvatarsUploaded;
@@ -105,7 +105,7 @@ void AvatarService::RemoveAvatar() { _signalSender->SendEmpty<RemoveAvatarReques
 
 void AvatarService::OnDeleteResult(const DeleteAvatarResultSignal& result) {
   if (!result.Success) return LogFailure("delete", result.ErrorInfo);
-  CVLog::Log(LogType::Avatar, LogLevel::Trace, "Remove avatar success");
+  CVLog::Log(LogType::Avatars, LogLevel::Trace, "Remove avatar success");
   _avatarData->Data().CurrentAvatarVersion = 0;
   _avatarData->Save();
   if (_userName.empty()) return;

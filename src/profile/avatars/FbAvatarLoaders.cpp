@@ -32,9 +32,9 @@ Task<> FbAvatarLoader::StartFacebook() {
   if (!_facebook->IsInitialized()) co_return;
   const FacebookAnswer status = co_await _facebook->RetrieveLoginStatus();
   if (!status.Error.empty()) {
-    CVLog::Log(LogType::Avatar, "Error: {0}", status.Error);
+    CVLog::Log(LogType::LoadFbAvatar, "Error: {0}", status.Error);
   } else if (!status.Token) {
-    CVLog::Log(LogType::Avatar, "Failure: Access Token could not be retrieved");
+    CVLog::Log(LogType::LoadFbAvatar, "Failure: Access Token could not be retrieved");
   }
 }
 
@@ -46,7 +46,7 @@ Task<Sprite> FbAvatarLoader::LoadAvatar(Seconds timeout) {
   if (!co_await WaitForLogin(timeout)) co_return Sprite();
   const GraphResult result = co_await _facebook->QueryGraph("me/picture?type=normal&redirect=false");
   if (!result.Error.empty()) {
-    CVLog::Log(LogType::Avatar, "Error: {0}", result.Error);
+    CVLog::Log(LogType::LoadFbAvatar, "Error: {0}", result.Error);
     co_return Sprite();
   }
   const std::optional<std::string> url = PictureUrlOf(ToText(result.Body));
@@ -62,7 +62,7 @@ Task<> FbAvatarLoader::OnAccountCreated(Login::Login2::Signals::AccountCreatedSi
   if (const Sprite picture = co_await LoadAvatar(NewAccountTimeout)) {
     _avatarService->UploadAvatar({picture}, {.TypesToProcess = TypeToProcess::All});
   } else {
-    CVLog::LogError(LogType::Avatar, "Couldn't load fb avatar due to error or user's avatar is default");
+    CVLog::LogError(LogType::LoadFbAvatar, "Couldn't load fb avatar due to error or user's avatar is default");
   }
 }
 

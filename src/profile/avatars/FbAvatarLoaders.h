@@ -28,6 +28,8 @@ class IFbAvatarLoader {
 class FbAvatarLoader final : public Object, public IFbAvatarLoader, public IInitializable {
  public:
   DESCRIBE_BASES(FbAvatarLoader, IFbAvatarLoader)
+  enum class LogType { LoadFbAvatar };
+  DESCRIBE_NESTED_ENUM(LogType, LoadFbAvatar)
 
   void Initialize() override;
   bool IsInitedAndLoggedIn() const override { return _facebook->IsInitialized() && _facebook->IsLoggedIn(); }

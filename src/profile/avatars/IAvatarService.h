@@ -11,8 +11,8 @@
 
 namespace CV::Framework::Avatars {
 
-enum class LogType { Avatar };
-DESCRIBE_ENUM(LogType, Avatar)
+enum class LogType { Avatars };
+DESCRIBE_ENUM(LogType, Avatars)
 
 /// Stored for the player as a user config.
 struct AvatarData {

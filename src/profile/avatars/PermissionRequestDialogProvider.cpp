@@ -6,7 +6,7 @@
 namespace CV::Framework::Avatars {
 
 void DefaultPermissionRequestDialogProvider::Show(IPictureSource& source, const PermissionDialogData& data) {
-  if (!source.CanOpenSettings()) return CVLog::LogError(LogType::Avatar, "Can't open settings");
+  if (!source.CanOpenSettings()) return CVLog::LogError(LogType::Avatars, "Can't open settings");
   NativeDialog::Dialog::NativeWindow::OpenDialog(data.Title, data.Message, data.OkButtonText, data.CancelButtonText,
                                                  {this, [&source] { source.OpenSettings(); }}, nullptr);
 }

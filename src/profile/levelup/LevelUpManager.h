@@ -10,6 +10,7 @@
 #include "profile/levelup/LevelUpUISettings.h"
 
 namespace CV::Framework::LevelUpUI {
+using CV::Framework::Clearable::IClearable;
 
 /// Queues its scene's level-ups and shows them one at a time. A pop-up's close claims the gift, and the server's
 /// answer brings on the next.

@@ -3,7 +3,7 @@
 #include "accounts/messages/LoginMessages.h"
 #include "accounts/users/UsersSignals.h"
 #include "accounts/web/LoginWebSignals.h"
-#include "framework/core/logging/PTDLogType.h"
+#include "framework/core/logging/CVLog.h"
 #include "net/rest/WebAuthInfo.h"
 #include "platform/core/Timer.h"
 #include "platform/text/Numbers.h"
@@ -85,7 +85,7 @@ void ProfileService::OnStatisticsSync(const StatisticsSync& sync) {
 }
 
 void ProfileService::LogUnreadableStatistics() const {
-  CVLog::LogError(Plumtide::PTDLogType::Profile, "Statistics for user = {0} couldn't parse", *Model->UserId());
+  CVLog::LogError(LogType::Profile, "Statistics for user = {0} couldn't parse", *Model->UserId());
 }
 
 void ProfileService::OnUpdatePlayerRatingSync(const UpdatePlayerRatingSync& sync) {

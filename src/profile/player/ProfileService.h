@@ -17,6 +17,9 @@ class IShopModel;
 
 namespace CV::Framework::Profile {
 
+enum class LogType { Profile };
+DESCRIBE_ENUM(LogType, Profile)
+
 class ProfileServiceModel;
 struct AddPlayerSync;
 struct LevelUpGiftClaimedSync;

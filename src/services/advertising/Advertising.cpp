@@ -6,6 +6,8 @@
 #include "platform/reflection/TypeName.h"
 #include "services/advertising/RewardedVideoProxy.h"
 
+using CV::Framework::Core::Timers::IntervalTimer;
+
 namespace CV::Framework::Advertising {
 namespace {
 

@@ -86,7 +86,7 @@ class IRestrictionHandler {
 
 struct PlacementData {
   /// None while no cooldown runs.
-  std::shared_ptr<IntervalTimer<std::string>> Timer;
+  std::shared_ptr<CV::Framework::Core::Timers::IntervalTimer<std::string>> Timer;
   std::vector<RewardData> Rewards;
 };
 
@@ -161,7 +161,7 @@ class AdvertisingManager final : public Object, public IAdvertisingManager, publ
   std::shared_ptr<IAdvertisingAdapter> _defaultAdapter;
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<IntervalTimerPool<std::string>> _timerPool;
+  Inject<CV::Framework::Core::Timers::IntervalTimerPool<std::string>> _timerPool;
   Inject<IAdvertisingFactory> _factory;
   std::map<std::string, std::shared_ptr<IRestrictionHandler>> _restrictionHandlers;
   std::optional<std::vector<std::string>> _placements;

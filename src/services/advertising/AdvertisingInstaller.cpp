@@ -4,6 +4,8 @@
 #include "services/advertising/AdvertisingAdapters.h"
 #include "services/advertising/RewardedVideoProxy.h"
 
+using CV::Framework::Core::Timers::IntervalTimerPool;
+
 namespace CV::Framework::Advertising {
 
 void InstallAdvertising(Container& container) {

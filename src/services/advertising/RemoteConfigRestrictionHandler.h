@@ -8,7 +8,7 @@
 
 #include "services/advertising/Advertising.h"
 
-namespace CV::Framework::RemoteConfig {
+namespace CV::Framework::RemoteConfig::Core {
 class IRemoteConfigManager;
 }
 
@@ -58,7 +58,7 @@ class RemoteConfigRestrictionHandler final : public Object, public IRestrictionH
   std::string Lookup(std::int64_t stake, const std::string& eventType, bool count);
   bool ReadRules();
 
-  Inject<RemoteConfig::IRemoteConfigManager> _remoteConfig;
+  Inject<RemoteConfig::Core::IRemoteConfigManager> _remoteConfig;
   Inject<ISignalSender> _signalSender;
   std::map<std::string, int> _stepCounters;
   std::string _configText;

@@ -22,14 +22,14 @@ Task<> FirebaseCloudMessaging::OnFirebaseInitialized(std::optional<bool> usable)
 
   // Logs are uploaded, so the token itself stays out of them.
   const bool known = !Preferences::GetString(FirebaseTokenKey).empty();
-  CVLog::Log(LogType::Firebase, "Current Firebase push token: {0}", known ? "***" : "");
+  CVLog::Log(Core::LogType::Firebase, "Current Firebase push token: {0}", known ? "***" : "");
   if (!known) SaveToken(co_await _firebase->GetToken());
   _initialized = true;
 }
 
 void FirebaseCloudMessaging::SaveToken(const std::string& token) {
   Preferences::SetString(FirebaseTokenKey, token);
-  CVLog::Log(LogType::Firebase, "Received Firebase push token: ***");
+  CVLog::Log(Core::LogType::Firebase, "Received Firebase push token: ***");
   _signalSender->Send(FirebaseSignals::FirebasePushTokenReceivedSignal{.PushToken = token});
 }
 

@@ -20,9 +20,9 @@ Task<> FirebaseManager::Start() {
   const DependencyStatus status = co_await _firebase->CheckAndFixDependencies();
   _firebase->SetLogLevel(ServiceLogLevel);
   if (status == DependencyStatus::Available) {
-    CVLog::Log(LogType::Firebase, LogLevel::Info, "Firebase dependencies resolved");
+    CVLog::Log(Core::LogType::Firebase, LogLevel::Info, "Firebase dependencies resolved");
   } else {
-    CVLog::LogError(LogType::Firebase, "Could not resolve all Firebase dependencies: {0}", status);
+    CVLog::LogError(Core::LogType::Firebase, "Could not resolve all Firebase dependencies: {0}", status);
   }
   _initialized = status == DependencyStatus::Available;
 }

@@ -7,14 +7,10 @@
 #include "platform/outside/FirebaseService.h"
 #include "platform/reactive/ReactiveProperty.h"
 
-namespace CV::Framework::Firebase {
+namespace CV::Framework::Firebase::Core {
 
 enum class LogType { Firebase };
 DESCRIBE_ENUM(LogType, Firebase)
-
-}  // namespace CV::Framework::Firebase
-
-namespace CV::Framework::Firebase::Core {
 
 class IFirebaseManager {
  public:
@@ -23,11 +19,11 @@ class IFirebaseManager {
   virtual const ReactiveProperty<std::optional<bool>>& Initialized() const = 0;
 };
 
-/// Starts Firebase, once for the process.
 }  // namespace CV::Framework::Firebase::Core
 
 namespace CV::Framework::Firebase {
 
+/// Starts Firebase, once for the process.
 class FirebaseManager final : public Object, public Core::IFirebaseManager, public IInitializable {
  public:
   DESCRIBE_BASES(FirebaseManager, IFirebaseManager)

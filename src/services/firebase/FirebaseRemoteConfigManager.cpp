@@ -5,7 +5,7 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/storage/Preferences.h"
 
-namespace CV::Framework::Firebase {
+namespace CV::Framework::RemoteConfig::Firebase {
 
 void FirebaseRemoteConfigManager::Initialize() {
   if (_cloudMessaging)
@@ -24,7 +24,7 @@ Task<> FirebaseRemoteConfigManager::OnMessagingInitialized(std::optional<bool> r
 
 void FirebaseRemoteConfigManager::OnCloudMessageReceived(
     const CloudMessaging::Core::ICloudMessaging::Message& message) {
-  if (!message.Data) return CVLog::Log(RemoteConfig::LogType::RemoteConfig, "Received message data is empty");
+  if (!message.Data) return CVLog::Log(Core::LogType::RemoteConfig, "Received message data is empty");
   if (const std::string* state = Find(*message.Data, ConfigStateKey)) Preferences::SetString(ConfigStateKey, *state);
 }
 
@@ -53,10 +53,12 @@ std::vector<std::string> FirebaseRemoteConfigManager::GetKeysByPrefix(std::strin
   return keys;
 }
 
-}  // namespace CV::Framework::Firebase
+}  // namespace CV::Framework::RemoteConfig::Firebase
 
 namespace CV::RemoteConfig {
 
-void InstallRemoteConfig(Container& container) { container.Bind<Framework::Firebase::FirebaseRemoteConfigManager>(); }
+void InstallRemoteConfig(Container& container) {
+  container.Bind<Framework::RemoteConfig::Firebase::FirebaseRemoteConfigManager>();
+}
 
 }  // namespace CV::RemoteConfig

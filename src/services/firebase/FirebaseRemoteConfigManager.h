@@ -3,15 +3,15 @@
 #include "framework/config/remote/IRemoteConfigManager.h"
 #include "services/firebase/FirebaseCloudMessaging.h"
 
-namespace CV::Framework::Firebase {
+namespace CV::Framework::RemoteConfig::Firebase {
 
 /// Remote config from Firebase. A push message can mark what is cached as stale, and the next fetch then bypasses it.
 class FirebaseRemoteConfigManager final : public Object,
-                                          public RemoteConfig::IRemoteConfigManager,
+                                          public Core::IRemoteConfigManager,
                                           public IInitializable,
                                           public IDisposable {
  public:
-  DESCRIBE_BASES(FirebaseRemoteConfigManager, RemoteConfig::IRemoteConfigManager)
+  DESCRIBE_BASES(FirebaseRemoteConfigManager, Core::IRemoteConfigManager)
   static constexpr const char* Topic = "PUSH_RC";
   static constexpr const char* ConfigStateKey = "CONFIG_STATE";
   static constexpr const char* ConfigStaleState = "STALE";
@@ -35,12 +35,12 @@ class FirebaseRemoteConfigManager final : public Object,
   Task<> OnMessagingInitialized(std::optional<bool> ready);
   void OnCloudMessageReceived(const CloudMessaging::Core::ICloudMessaging::Message& message);
 
-  Inject<Core::IFirebaseManager> _firebaseManager;
+  Inject<Framework::Firebase::Core::IFirebaseManager> _firebaseManager;
   Inject<IRemoteConfigService> _service;
   InjectOptional<CloudMessaging::Core::ICloudMessaging> _cloudMessaging;
 };
 
-}  // namespace CV::Framework::Firebase
+}  // namespace CV::Framework::RemoteConfig::Firebase
 
 namespace CV::RemoteConfig {
 

@@ -167,6 +167,7 @@ class HelpshiftServiceModel final {
 
 namespace CV::Framework::Helpshift {
 
+using CV::Framework::Clearable::IClearable;
 using Models::HelpshiftServiceModel;
 using Signals::HelpshiftDelegateSignal;
 

@@ -6,7 +6,7 @@
 #include "platform/container/Inject.h"
 #include "services/notifications/Notification.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
 }
 
@@ -51,7 +51,7 @@ class NotificationQueue final : public Object, public INotificationQueue, public
   void Save();
 
   Inject<Settings::INotificationsSettings> _settings;
-  Inject<IPersistenceDataService> _persistence;
+  Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _persistence;
   NotificationQueueData _data;
 };
 

@@ -3,12 +3,12 @@
 #include "framework/core/application/AdvertisingIdProvider.h"
 #include "services/tracking/IAttManager.h"
 
-namespace CV::Framework::AppTrackingTransparency {
+namespace CV::Framework::AppTrackingTransparency::Core {
 
 enum class LogType { Att };
 DESCRIBE_ENUM(LogType, Att)
 
-}  // namespace CV::Framework::AppTrackingTransparency
+}  // namespace CV::Framework::AppTrackingTransparency::Core
 
 namespace CV::Framework::AppTrackingTransparency::Core::Managers {
 

@@ -69,9 +69,9 @@ class PromotionTracker : public Object {
  private:
   void TimerFinished();
 
-  Inject<CV::Framework::Core::TimerPool> _timerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   Inject<FTUE::IFtueService> _ftueService;
-  std::shared_ptr<CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<CV::Framework::Core::Timers::ITimer> _timer;
 };
 
 /// Ready at once, so offered once after each login at most.

@@ -54,7 +54,7 @@ void FollowPicture(const Promotion& promotion, Image& background, Lifetime owner
 
 }  // namespace
 
-void PTDPromotionWindowView::SetTimer(CV::Framework::Core::ITimer& timer,
+void PTDPromotionWindowView::SetTimer(CV::Framework::Core::Timers::ITimer& timer,
                                       CV::Framework::UI::Timers::RichTimerText& timerText, std::int64_t remainingTime,
                                       Action returnTimer) {
   timerText.SetCustomTimerTemplate(&GetTimerFormat);

@@ -112,7 +112,7 @@ class PTDPromotionWindowView : public CV::Framework::PersonalPromotions::Window:
  public:
   Label& PriceText() const { return *_priceText; }
   /// Counts the promotion's whole lifetime down from now; at the end `returnTimer` is called.
-  void SetTimer(CV::Framework::Core::ITimer& timer, CV::Framework::UI::Timers::RichTimerText& timerText,
+  void SetTimer(CV::Framework::Core::Timers::ITimer& timer, CV::Framework::UI::Timers::RichTimerText& timerText,
                 std::int64_t remainingTime, Action returnTimer);
 
  private:
@@ -159,14 +159,14 @@ class PTDPromotionWindowController : public CV::Framework::PersonalPromotions::W
 
   Inject<CV::Framework::Shop::IPriceResolver> _priceResolver;
   Inject<CV::Framework::Purchasing::IPurchaseService> _purchaseService;
-  Inject<CV::Framework::Core::TimerPool> _timerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   Inject<CV::Framework::UI::Timers::RichTimerTextPool> _timerTextPool;
   Inject<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
   Inject<CV::Framework::PersonalPromotions::IPromotionsService> _promotionsService;
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;
   std::uint32_t _topBarOperationHandle = 0;
   bool _buyClicked = false;
-  std::shared_ptr<CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<CV::Framework::Core::Timers::ITimer> _timer;
   std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
   std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarSettings =
       std::make_shared<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>(

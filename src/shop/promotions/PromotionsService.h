@@ -151,6 +151,7 @@ class IPTDPersonalPromotionsService {
 };
 
 namespace Service {
+using CV::Framework::Clearable::IClearable;
 
 /// Each promotion gets one tracker for as long as the service lives; one that the server stops sending, that has run
 /// out or been shown once is disabled, and never replaced until the next `Clear`.

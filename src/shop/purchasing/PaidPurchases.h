@@ -12,9 +12,9 @@
 #include "shop/ShopSignals.h"
 #include "shop/purchasing/IPurchaseService.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::PersistenceData
 namespace CV::Framework::SharedModels::Login {
 class ISharedLoginModel;
 }  // namespace CV::Framework::SharedModels::Login
@@ -107,7 +107,7 @@ class PaidPurchases final : public Object,
   Inject<IShopModel> _shopModel;
   Inject<IPriceResolver> _priceResolver;
   Inject<SharedModels::Login::ISharedLoginModel> _sharedLoginModel;
-  Inject<IPersistenceDataService> _persistenceDataService;
+  Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _persistenceDataService;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
   Scope _listening{this};
 

@@ -7,7 +7,7 @@
 #include "platform/container/Inject.h"
 #include "shop/catalog/ShopEntities.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 class IMessageSubscriber;
 }
 

@@ -78,12 +78,12 @@ class PTDBundleView final : public CV::Framework::Shop::UI::BundleView {
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<CV::Framework::Shop::IPriceResolver> _priceResolver;
   Inject<CV::Framework::Purchasing::IPurchaseService> _purchaseService;
-  Inject<CV::Framework::Core::TimerPool> _timerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   Inject<CV::Framework::UI::Timers::RichTimerTextPool> _timerTextPool;
   Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<IShopFactory> _shopFactory;
 
-  std::shared_ptr<CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<CV::Framework::Core::Timers::ITimer> _timer;
   std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
   std::shared_ptr<CV::Framework::Shop::Data::Entities::Price> _price;
 };

@@ -17,7 +17,7 @@
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 class IMessageNotifySender;
 }
 namespace CV::Framework::Shop {
@@ -106,7 +106,7 @@ class FriendLevelUpService final : public Object, public IFriendLevelUpService {
   static Task<> LoadPose(std::shared_ptr<ReactiveProperty<Sprite>> pose, Task<Sprite> loading);
 
   Inject<IFriendServiceModel> _friendServiceModel;
-  Inject<CV::Framework::Network::IMessageNotifySender> _notifySender;
+  Inject<CV::Framework::Network::Messages::IMessageNotifySender> _notifySender;
   Inject<NPC::INpcFactory> _npcFactory;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<IWindowManager> _windowManager;

@@ -1,7 +1,7 @@
 #include "social/friends/FriendListProxy.h"
 
 #include "framework/core/features/FeaturesConfig.h"
-#include "platform/core/EngineLog.h"
+#include "framework/core/logging/CVLog.h"
 #include "platform/text/Strings.h"
 
 namespace CV::Framework::Friends {
@@ -38,18 +38,22 @@ Task<> FriendListProxy::GetUsers(std::string name) {
   const Parameters query = IsBlank(name) ? Parameters() : Parameters{{"name", name}};
   const auto reply = co_await GetRequestWithToken<GetUsersResponseDto>("users", query);
   if (reply.Error) {
-    EngineLog::Error("GetUsers GET request failed due to following reason: " + reply.Error->Message.value_or(""));
+    CVLog::LogError(Log::LogType::FriendListProxy, "GetUsers GET request failed due to following reason: {0}",
+                    reply.Error->Message.value_or(""));
     co_return;
   }
   if (!reply.Value || !reply.Value->Users) {
-    EngineLog::Error("GetUsers responseDto contains null users!");
+    CVLog::LogError(Log::LogType::FriendListProxy, "GetUsers responseDto contains null users!");
     co_return;
   }
 
   auto response = ResponseFor<GetUsersResponse>(std::nullopt);
   response.Users = *reply.Value->Users;
   for (const auto& user : response.Users) {
-    if (!user) EngineLog::Error(fmt::format("GetUsers response contains null users!({0})", response.Users.size()));
+    if (!user) {
+      CVLog::LogError(Log::LogType::FriendListProxy, "GetUsers response contains null users!({0})",
+                      response.Users.size());
+    }
   }
   SignalSender->Send(response);
 }
@@ -60,10 +64,10 @@ Task<> FriendListProxy::SyncFacebookFriends(std::string accessToken) {
       fmt::format("users/{0}/network/facebook/syncfriends", WebAuthInfo->UserId),
       {{"networkAccessToken", accessToken}});
   if (reply.Error) {
-    EngineLog::Error("SyncFacebookFriends request failed due to following reason: " +
-                     reply.Error->Message.value_or(""));
+    CVLog::LogError(Log::LogType::FriendListProxy, "SyncFacebookFriends request failed due to following reason: {0}",
+                    reply.Error->Message.value_or(""));
   } else if (!reply.Value || !reply.Value->Success) {
-    EngineLog::Error("SyncFacebookFriends request was unsuccessful");
+    CVLog::LogError(Log::LogType::FriendListProxy, "SyncFacebookFriends request was unsuccessful");
   }
 }
 
@@ -79,7 +83,7 @@ Task<> FriendListProxy::GetSuggestedFriends(int limit) {
   auto response = ResponseFor<SuggestedFriendsResponse>(reply.Error);
   response.SuggestedFriends = reply.Value.value_or(SuggestedFriendsDto());
   SignalSender->Send(response);
-  if (reply.Error) EngineLog::Error(reply.Error->Message.value_or(""));
+  if (reply.Error) CVLog::LogError(Log::LogType::FriendListProxy, reply.Error->Message.value_or(""));
 }
 
 }  // namespace CV::Framework::Friends

@@ -3,6 +3,13 @@
 #include "net/rest/AccessTokenProxy.h"
 #include "social/friends/FriendWebSignals.h"
 
+namespace CV::Framework::Friends::Log {
+
+enum class LogType { FriendListProxy };
+DESCRIBE_ENUM(LogType, FriendListProxy)
+
+}  // namespace CV::Framework::Friends::Log
+
 namespace CV::Framework::Friends {
 
 /// Answers the signals of FriendWebSignals.h, unless the friend list is switched off.

@@ -8,10 +8,10 @@ namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 class IMessageNotifySender;
 class IMessageSubscriber;
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages
 
 namespace CV::Framework::Gifts {
 

@@ -7,7 +7,7 @@
 namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::RemoteConfig {
+namespace CV::Framework::RemoteConfig::Core {
 class IRemoteConfigManager;
 }
 
@@ -55,7 +55,7 @@ class InboxFeatureConfig final : public Object, public IInboxFeatureConfig, publ
   void OnLoginOk();
 
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
+  Inject<RemoteConfig::Core::IRemoteConfigManager> _remoteConfigManager;
   Inject<InboxServerConfig> _serverConfig;
   Scope _listening{this};
   bool _inboxEnabled = false;

@@ -10,7 +10,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "protocol/common/MailboxCommands.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 class ITimer;
 }
 
@@ -43,7 +43,7 @@ struct InboxMail {
   UtcTime CreationDate;
   UtcTime ExpirationDate;
   /// Runs while an expirable mail is in the model.
-  std::shared_ptr<ITimer> ExpirationTimer;
+  std::shared_ptr<CV::Framework::Core::Timers::ITimer> ExpirationTimer;
   std::string Icon;
   std::int64_t SenderId = 0;
   std::int64_t ReceiverId = 0;

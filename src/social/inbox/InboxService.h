@@ -65,7 +65,7 @@ class InboxService : public Object, public IInboxService, public IInitializable,
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<IMessageNotifySender> _notifySender;
   Inject<IUserModel> _userModel;
-  Inject<TimerPool> _timerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   InjectOptional<IInboxFeatureConfig> _featureConfig;
   Scope _listening{this};
 };

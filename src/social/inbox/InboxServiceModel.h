@@ -4,11 +4,12 @@
 #include "platform/container/Inject.h"
 #include "social/inbox/IInboxService.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 class TimerPool;
 }
 
 namespace CV::Framework::Inbox {
+using CV::Framework::Clearable::IClearable;
 
 /// The table of mails. A mail that leaves it gives its timer back.
 class InboxServiceModel final : public Object, public IInboxServiceModel, public IClearable {
@@ -28,7 +29,7 @@ class InboxServiceModel final : public Object, public IInboxServiceModel, public
  private:
   void ReturnTimer(InboxMail& mail);
 
-  Inject<TimerPool> _timerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   MailTable _mails;
 };
 

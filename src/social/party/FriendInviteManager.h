@@ -12,6 +12,7 @@ class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
 
 namespace Plumtide::Services::Friends::FriendInvite {
+using CV::Framework::Clearable::IClearable;
 
 using Domain::FriendInPartyPtr;
 

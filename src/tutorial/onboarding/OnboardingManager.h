@@ -19,6 +19,7 @@ struct LoadedSync;
 
 namespace Plumtide::Scenes::Onboarding {
 
+using CV::Framework::Clearable::IClearable;
 using OnboardingSaveConfig =
     CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Domain::OnboardingSaveData>;
 

@@ -25,6 +25,7 @@ class IPTDSceneNamesConfig;
 
 namespace Plumtide::Services::FTUE {
 
+using CV::Framework::Clearable::IClearable;
 using Scenes::FTUE::IFtueFactory;
 
 /// Plays the stored stage of the tutorial in its scene with its script, and the next one once the server has taken

@@ -3,6 +3,9 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Strings.h"
 
+using CV::Framework::Core::Timers::IntervalTimer;
+using CV::Framework::Core::Timers::ITimer;
+
 namespace CV::Framework::UI::Timers {
 
 void TimerTextBase::Reset() {

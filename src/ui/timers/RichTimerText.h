@@ -45,14 +45,14 @@ class TimerTextBase : public Object {
 
 class RichTimerText final : public TimerTextBase {
  public:
-  void Init(const ITimer& timer, Ref<Label> textField);
+  void Init(const CV::Framework::Core::Timers::ITimer& timer, Ref<Label> textField);
   void OnTimeLeftUpdated(std::int64_t timeLeft) { Write(timeLeft); }
 };
 
 /// Also shows the timer's parameter.
 class RichIntervalTimerText final : public TimerTextBase {
  public:
-  void Init(IntervalTimer<std::string>& timer, Ref<Label> textField);
+  void Init(CV::Framework::Core::Timers::IntervalTimer<std::string>& timer, Ref<Label> textField);
   void OnTimeLeftUpdated(const std::string& parameter, std::int64_t timeLeft) { Write(timeLeft, " :: " + parameter); }
 };
 

@@ -19,6 +19,7 @@ DESCRIBE_ENUM(LogType, ToastNotification)
 }  // namespace CV::Framework::ToastNotifications
 
 namespace CV::Framework::ToastNotifications::Managers {
+using CV::Framework::Clearable::IClearable;
 
 /// Starts one toast at a time, and only while the open ones are at rest. The newest takes the top of the stack.
 class ToastManager final : public Object, public IToastManager, public IClearable {

@@ -14,7 +14,7 @@ using Domain::TextTooltipData;
 
 /// A speech bubble beside a tapped element. It shows when it gets its data, and destroys itself once it has hidden.
 class TextTooltipView final : public Engine::Components::UI::ComponentView<std::optional<TextTooltipData>>,
-                              public ITransitionHandler {
+                              public CV::Framework::Core::WindowSystem::Animation::ITransitionHandler {
  public:
   void DoClose() { _transitionHandler->Hide(); }
 

@@ -19,6 +19,7 @@
 #include "support/WireTest.h"
 
 namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
+using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;

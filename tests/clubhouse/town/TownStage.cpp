@@ -19,7 +19,7 @@ namespace Testing {
 
 using namespace Plumtide;
 using namespace Plumtide::Clubhouse::Town;
-using CV::Framework::Core::TimerPool;
+using CV::Framework::Core::Timers::TimerPool;
 
 TownStage::TownStage() {
   Town::RegisterTownViews();

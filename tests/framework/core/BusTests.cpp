@@ -12,6 +12,7 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Network::Messages::LogFormatter::DefaultLogFormatter;
 using Plumtide::Scenes::Project::LogFormatters::CollectionCollapsedLogFormatter;
 using Plumtide::Scenes::Project::LogFormatters::JsonConverters::CollectionToCountJsonConverter;
 

@@ -17,6 +17,8 @@
 #include "support/Buses.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Clearable::IClearable;
+
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 using CV::Framework::Core::AssetDownloading::Extensions::EngineWebRequestExtension::IsEngineWebErrors;
 using CV::Framework::Core::Extensions::ExceptAll;

@@ -12,6 +12,8 @@
 #include "support/DataFolder.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Core::PersistenceData::IPersistenceDataService;
+
 namespace Testing {
 namespace {
 

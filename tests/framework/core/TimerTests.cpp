@@ -9,6 +9,12 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Core::Timers::IntervalTimerPool;
+using CV::Framework::Core::Timers::ITickManager;
+using CV::Framework::Core::Timers::ITimer;
+using CV::Framework::Core::Timers::TickManager;
+using CV::Framework::Core::Timers::TimerPool;
+
 namespace Testing {
 namespace {
 

@@ -5,7 +5,7 @@
 #include "accounts/login/states/ConnectionStateBehavior.h"
 #include "platform/tasks/Task.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 class IPersistenceDataService;
 }
 namespace CV::Framework::Facebook {
@@ -14,7 +14,7 @@ class IFacebookProxy;
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;
 }
-namespace CV::Framework::RemoteConfig {
+namespace CV::Framework::RemoteConfig::Core {
 class IRemoteConfigManager;
 }
 
@@ -53,7 +53,7 @@ class FetchRemoteConfigStateBehavior final : public ConnectionStateBehavior {
   Task<> Run();
   static Task<bool> Succeeds(Task<> step);
 
-  InjectOptional<RemoteConfig::IRemoteConfigManager> _remoteConfigManager;
+  InjectOptional<RemoteConfig::Core::IRemoteConfigManager> _remoteConfigManager;
 };
 
 class CheckForStoredLoginCredentialsStateBehavior final : public ConnectionStateBehavior {
@@ -94,7 +94,7 @@ class SaveLoginCredentialsStateBehavior final : public ConnectionStateBehavior {
   void OnEntry() override;
 
  private:
-  Inject<IPersistenceDataService> _dataService;
+  Inject<CV::Framework::Core::PersistenceData::IPersistenceDataService> _dataService;
   Inject<LoginManager> _loginManager;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
 };

@@ -107,9 +107,9 @@ class TownPopUpView : public WindowSystem::Windows::WindowView<TModel> {
   Wired<Image> _timerFillImage{this, "timerFillImage"};
 
  private:
-  Inject<CV::Framework::Core::TimerPool> _timerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   Inject<CV::Framework::UI::Timers::RichTimerTextPool> _timerTextPool;
-  std::shared_ptr<CV::Framework::Core::ITimer> _nodeTimer;
+  std::shared_ptr<CV::Framework::Core::Timers::ITimer> _nodeTimer;
   std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerTextBinding;
   Scope _timerSubscription{this};
 };

@@ -27,6 +27,7 @@ class ConfigMapper {
 }  // namespace CV::Framework::Core::ConfigParser::Mappers
 
 namespace CV::Framework::Core::ConfigParser {
+using CV::Framework::Clearable::IClearable;
 
 /// Returns configs to their defaults when the session is cleared.
 class ValuesResetter : public IClearable {

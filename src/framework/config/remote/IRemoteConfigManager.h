@@ -9,7 +9,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/text/Strings.h"
 
-namespace CV::Framework::RemoteConfig {
+namespace CV::Framework::RemoteConfig::Core {
 
 enum class LogType { RemoteConfig };
 DESCRIBE_ENUM(LogType, RemoteConfig)
@@ -46,4 +46,4 @@ class IRemoteConfigManager {
   }
 };
 
-}  // namespace CV::Framework::RemoteConfig
+}  // namespace CV::Framework::RemoteConfig::Core

@@ -7,6 +7,8 @@
 
 namespace CV::Framework::UserConfig::ObjectBased::Config {
 
+using CV::Framework::Clearable::IClearable;
+
 /// A record of the player's that the server stores. `IObjectUserConfig<>` is any of them; `IObjectUserConfig<T>`
 /// the one of the type T.
 template <class T = void>

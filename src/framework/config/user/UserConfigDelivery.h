@@ -14,10 +14,10 @@
 namespace CV::Framework::Core::Signals {
 class ISignalSubscriber;
 }  // namespace CV::Framework::Core::Signals
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 class IMessageNotifySender;
 class IMessageSubscriber;
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages
 
 namespace CV::Framework::UserConfig::Core::Models {
 

@@ -18,7 +18,7 @@ class ClearableManager final : public Object, public IDisposable {
   void OnInjected() override;
   void ClearAll();
 
-  InjectAll<Core::IClearable> _clearables;
+  InjectAll<IClearable> _clearables;
   Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   Scope _listening{this};
 };

@@ -2,7 +2,7 @@
 
 #include "framework/core/signals/Signal.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Clearable {
 
 /// A service with state that belongs to one signed-in player. To be found, it names this among its described bases.
 class IClearable {
@@ -13,11 +13,11 @@ class IClearable {
   virtual void Clear() = 0;
 };
 
-/// Asks every IClearable to drop its state. Sent on log-out and on reconnect.
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Clearable
 
 namespace CV::Framework::Clearable::Signals {
 
+/// Asks every IClearable to drop its state. Sent on log-out and on reconnect.
 struct ClearSignal : Signal {
   DESCRIBE_BASES(ClearSignal, Signal)
 };

@@ -1,6 +1,6 @@
 #include "framework/core/messages/LogFormatters.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages::LogFormatter {
 
 std::optional<std::string> DefaultLogFormatter::Format(const AnySignal& signal) const {
   const std::string_view name = signal.Type().Id.Name();
@@ -17,7 +17,7 @@ std::optional<std::string> NameOnlyLogFormatter::Format(const AnySignal& signal)
 
 std::optional<std::string> EmptyFormatter::Format(const AnySignal&) const { return std::nullopt; }
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages::LogFormatter
 
 namespace Plumtide::Scenes::Project::LogFormatters {
 

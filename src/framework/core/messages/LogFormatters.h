@@ -6,7 +6,7 @@
 #include "framework/core/messages/CollectionToCountJsonConverter.h"
 #include "framework/core/signals/AnySignal.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages::LogFormatter {
 
 /// Gives the text that a bus logs for a signal or message. Without a text, no line is written.
 class ILogFormatter {
@@ -32,13 +32,13 @@ class EmptyFormatter final : public ILogFormatter {
   std::optional<std::string> Format(const AnySignal& signal) const override;
 };
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages::LogFormatter
 
 namespace Plumtide::Scenes::Project::LogFormatters {
 
 /// The class's name and its members as JSON with a count in place of each collection, for messages that would fill
 /// pages. A failure to write the JSON reaches the bus.
-class CollectionCollapsedLogFormatter final : public CV::Framework::Network::ILogFormatter {
+class CollectionCollapsedLogFormatter final : public CV::Framework::Network::Messages::LogFormatter::ILogFormatter {
  public:
   std::optional<std::string> Format(const AnySignal& signal) const override;
 

@@ -10,7 +10,7 @@
 #include "framework/core/signals/SignalPool.h"
 #include "framework/core/signals/Subscriber.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 
 /// For features: `Send(DaubNotify{.CardIndex = 2, .Number = 17})`.
 class IMessageNotifySender {
@@ -71,4 +71,4 @@ using IsBusMessage = std::bool_constant<InFamily<T, IMessage> || std::is_same_v<
 
 class IMessageSubscriber : public Subscriber<IsBusMessage> {};
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages

@@ -5,7 +5,7 @@
 
 #include "framework/core/signals/Subscriptions.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 
 /// Delivers wire messages to the handlers of their id, by the rules of the buses. A message that is not of the class
 /// that a handler takes is logged as that handler's exception.
@@ -37,4 +37,4 @@ class NetMessageDispatcher {
   std::unordered_map<std::int32_t, Subscriptions> _subscriptions;
 };
 
-}  // namespace CV::Framework::Network
+}  // namespace CV::Framework::Network::Messages

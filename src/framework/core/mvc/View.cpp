@@ -3,6 +3,7 @@
 #include "framework/core/windows/DefaultTransitionController.h"
 
 using CV::Framework::Core::WindowSystem::Animation::ITransitionController;
+using CV::Framework::Core::WindowSystem::Animation::TransitionOf;
 
 namespace CV::Framework::Core::MVC {
 

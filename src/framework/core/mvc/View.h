@@ -19,7 +19,7 @@ class IView {
 };
 
 /// The part of a View that does not depend on its model's class.
-class ViewBase : public Component, public IView, public ITransitionHandler {
+class ViewBase : public Component, public IView, public WindowSystem::Animation::ITransitionHandler {
  public:
   void Disable() override { SetActive(false); }
   void ApplyModel(const std::shared_ptr<IModel>& model) override;

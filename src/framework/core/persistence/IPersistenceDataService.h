@@ -7,7 +7,7 @@
 #include "platform/core/Callback.h"
 #include "platform/json/JsonMapping.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::PersistenceData {
 
 /// Keeps one object of each type in a file of the data folder. Failures are logged, never thrown.
 ///
@@ -52,11 +52,9 @@ class IPersistenceDataService {
  private:
   template <class T>
   static constexpr StoredFile FileOf() {
-    return {T::StoredName, requires {requires T::StoredEncrypted;
+    constexpr bool encrypted = requires { requires T::StoredEncrypted; };
+    return {T::StoredName, encrypted};
   }
 };
-}  // namespace CV::Framework::Core
-}
-;
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::PersistenceData

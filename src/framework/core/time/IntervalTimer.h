@@ -6,7 +6,7 @@
 #include "framework/core/time/TickedPool.h"
 #include "platform/core/Event.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 
 /// Reports its parameter and the seconds left, at once and then at a fixed interval, until it finishes.
 template <class T>
@@ -67,4 +67,4 @@ class IntervalTimerPool final : public TickedPool<IntervalTimer<T>> {
   std::shared_ptr<IntervalTimer<T>> CreateItem() override { return std::make_shared<IntervalTimer<T>>(); }
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Timers

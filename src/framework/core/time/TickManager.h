@@ -4,7 +4,7 @@
 #include "platform/container/Inject.h"
 #include "platform/core/Event.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 
 /// Passes its container's tick on to those who are not bound in it.
 class ITickManager {
@@ -21,4 +21,4 @@ class TickManager final : public ITickManager, public ITickable {
   void Tick() override { TickEvent.Raise(); }
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Timers

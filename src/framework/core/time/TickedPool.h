@@ -6,7 +6,7 @@
 #include "framework/core/pools/Pool.h"
 #include "platform/container/Lifecycle.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 
 /// The base of the timer pools: it knows the timers that are handed out, and resets those that come back.
 template <class TTimer>
@@ -34,4 +34,4 @@ class TickedPool : public Pool::Pool<std::shared_ptr<TTimer>>, public ITickable 
   std::vector<std::shared_ptr<TTimer>> _activeTimerList;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Timers

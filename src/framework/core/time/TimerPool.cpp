@@ -3,7 +3,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/time/Epoch.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 namespace {
 
 template <class Function>
@@ -50,4 +50,4 @@ void TimerPool::Tick() {
 
 std::shared_ptr<ITimer> TimerPool::CreateItem() { return std::make_shared<Timer>(); }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Timers

@@ -5,7 +5,7 @@
 #include "framework/core/time/TickedPool.h"
 #include "platform/core/Event.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 
 /// Counts down to a second of the server's clock (see Epoch), and acts at most once in each second.
 class ITimer {
@@ -32,4 +32,4 @@ class TimerPool final : public TickedPool<ITimer> {
   std::shared_ptr<ITimer> CreateItem() override;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Timers

@@ -1,6 +1,6 @@
 #include "framework/core/windows/AnimatorTransitionController.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Animation {
 namespace {
 
 constexpr std::string_view OpenParamName = "Open";
@@ -53,4 +53,4 @@ void AnimatorTransitionController::Update() {
   }
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Animation

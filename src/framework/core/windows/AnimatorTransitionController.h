@@ -4,10 +4,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/Wired.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Animation {
 
 /// Shows and hides a view through an animator with a bool parameter "Open" and the states "Open" and "Closed".
-class AnimatorTransitionController final : public Component, public WindowSystem::Animation::ITransitionController {
+class AnimatorTransitionController final : public Component, public ITransitionController {
  public:
   void Init(ITransitionHandler& transitionHandler) override { _transitionHandler = &transitionHandler; }
   void Dispose() override { _transitionHandler = nullptr; }
@@ -28,4 +28,4 @@ class AnimatorTransitionController final : public Component, public WindowSystem
   bool _inTransition = false;
 };
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Animation

@@ -8,7 +8,9 @@
 namespace CV::Framework::Core::WindowSystem::Windows {
 
 /// Stands in for a view that could not be made. It shows nothing, and asks to be closed as soon as it is open.
-class AutoCloseWindowView final : public Object, public IWindowView, public ITransitionHandler {
+class AutoCloseWindowView final : public Object,
+                                  public IWindowView,
+                                  public WindowSystem::Animation::ITransitionHandler {
  public:
   void Disable() override {}
   void ApplyModel(const std::shared_ptr<IWindowModel>& model) override;
@@ -26,7 +28,7 @@ class AutoCloseWindowView final : public Object, public IWindowView, public ITra
   void Close();
 
   std::shared_ptr<WindowSystem::Animation::ITransitionController> _transitionController =
-      Make<DefaultTransitionController>();
+      Make<WindowSystem::Animation::DefaultTransitionController>();
   std::shared_ptr<IWindowModel> _model;
   bool _initialized = false;
   bool _hidden = false;

@@ -3,9 +3,7 @@
 #include "platform/scene/Node.h"
 #include "platform/tasks/Waits.h"
 
-using CV::Framework::Core::WindowSystem::Animation::ITransitionController;
-
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Animation {
 
 Task<> DefaultTransitionController::RunShow() {
   _transitionHandler->OnShowBegin();
@@ -30,4 +28,4 @@ std::shared_ptr<ITransitionController> TransitionOf(const Node& node, ITransitio
   return transition;
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Animation

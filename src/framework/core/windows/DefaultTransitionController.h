@@ -9,10 +9,10 @@ namespace Platform {
 class Node;
 }
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Animation {
 
 /// No animation: a show ends in the next frame, and a hide before the next late update.
-class DefaultTransitionController final : public Object, public WindowSystem::Animation::ITransitionController {
+class DefaultTransitionController final : public Object, public ITransitionController {
  public:
   void Init(ITransitionHandler& transitionHandler) override { _transitionHandler = &transitionHandler; }
   void Dispose() override { _transitionHandler = nullptr; }
@@ -27,7 +27,6 @@ class DefaultTransitionController final : public Object, public WindowSystem::An
 };
 
 /// The transition on a view's node, or else a default one, set up to report to the view.
-std::shared_ptr<WindowSystem::Animation::ITransitionController> TransitionOf(const Node& node,
-                                                                             ITransitionHandler& view);
+std::shared_ptr<ITransitionController> TransitionOf(const Node& node, ITransitionHandler& view);
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::WindowSystem::Animation

@@ -3,7 +3,7 @@
 #include "framework/core/Namespaces.h"
 #include "platform/container/Lifecycle.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::WindowSystem::Animation {
 
 /// A view, as its transition reports to it.
 class ITransitionHandler {
@@ -17,10 +17,6 @@ class ITransitionHandler {
 };
 
 /// Animates a view in and out. A hide must report its end whatever happens, as the window manager waits for it.
-}  // namespace CV::Framework::Core
-
-namespace CV::Framework::Core::WindowSystem::Animation {
-
 class ITransitionController : public virtual IDisposable {
  public:
   virtual void Init(ITransitionHandler& transitionHandler) = 0;

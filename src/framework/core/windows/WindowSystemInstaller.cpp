@@ -8,6 +8,7 @@
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 
+using CV::Framework::Core::WindowSystem::Animation::AnimatorTransitionController;
 using CV::Framework::Core::WindowSystem::Commands::CommandFactory;
 using CV::Framework::Core::WindowSystem::Factories::WindowManagerFactory;
 

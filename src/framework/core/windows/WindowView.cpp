@@ -7,6 +7,7 @@
 #include "platform/reflection/TypeName.h"
 
 using CV::Framework::Core::WindowSystem::Animation::ITransitionController;
+using CV::Framework::Core::WindowSystem::Animation::TransitionOf;
 
 namespace CV::Framework::Core::WindowSystem::Windows {
 

@@ -19,7 +19,7 @@ namespace CV::Framework::Core::WindowSystem::Windows {
 /// A template may wire `closeWindowButton`, set `closeOnClickOutside`, and put a transition on the view's node. Until
 /// the window is first shown the view is active, but neither drawn nor tappable. A view whose `Close` keeps it can
 /// serve one window after another: the next one's model lets the previous window go, as if the view had been destroyed.
-class WindowViewBase : public Component, public IWindowView, public ITransitionHandler {
+class WindowViewBase : public Component, public IWindowView, public WindowSystem::Animation::ITransitionHandler {
  public:
   WindowViewBase();
   ~WindowViewBase() override;

@@ -22,10 +22,10 @@
 #include "platform/widgets/Pager.h"
 #include "ui/currency/CurrencyComponentView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 class ITimer;
 class TimerPool;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Timers
 
 namespace Plumtide::Scenes::Lobby {
 
@@ -136,8 +136,8 @@ class CardSelectionPrizeComponent final : public Engine::Components::UI::Compone
   Wired<Node> _timerContainer{this, "timerContainer"};
   Wired<Image> _clubItemImage{this, "clubItemImage"};
   Wired<Sprite> _defaultPrizeSprite{this, "defaultPrizeSprite"};
-  Inject<CV::Framework::Core::TimerPool> _timerPool;
-  std::shared_ptr<CV::Framework::Core::ITimer> _timer;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
+  std::shared_ptr<CV::Framework::Core::Timers::ITimer> _timer;
   Scope _prizeSubscriptions{this};
   Services::Lobby::PrizePtr _previousModel;
   bool _isInitialized = false;

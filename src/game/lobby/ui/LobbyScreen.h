@@ -21,10 +21,10 @@
 #include "ui/topbar/TopBarAttaching.h"
 #include "ui/topbar/TopBarComponentView.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 class ITimer;
 class TimerPool;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Timers
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
 class ISignalSubscriber;
@@ -174,7 +174,7 @@ class LobbyScreenPresenter final : public WindowSystem::Windows::WindowControlle
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager> _promotionsManager;
-  Inject<CV::Framework::Core::TimerPool> _timerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Domain::SelectedCardsData>>
       _selectedCardsData;
@@ -188,7 +188,7 @@ class LobbyScreenPresenter final : public WindowSystem::Windows::WindowControlle
   std::shared_ptr<PowerUpPanelPresenter> _powerUpPresenter;
   std::shared_ptr<CardSelectionPanelPresenter> _cardSelection;
   std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarAttachmentSettings;
-  std::shared_ptr<CV::Framework::Core::ITimer> _matchCountdownTimer;
+  std::shared_ptr<CV::Framework::Core::Timers::ITimer> _matchCountdownTimer;
   std::int64_t _leaveMatchmakingAllowedOnSecondsLeft = 0;
   std::int64_t _previousTriggeredTime = 0;
 };

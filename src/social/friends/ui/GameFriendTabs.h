@@ -6,10 +6,10 @@
 #include "social/friendlist/FriendListTabs.h"
 #include "social/friends/Friend.h"
 
-namespace CV::Framework::Core {
+namespace CV::Framework::Core::Timers {
 class ITimer;
 class TimerPool;
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::Timers
 namespace CV::Framework::UI::Timers {
 class RichTimerText;
 template <class TText>
@@ -94,13 +94,13 @@ class PTDRealFriendsTabController final : public FriendList::CurrentFriendsTabCo
   Inject<CV::Framework::Gifts::GiftsConfig> _giftsConfig;
   Inject<Social::Gifts::IPTDGiftService> _ptdGiftService;
   Inject<Social::Gifts::IPTDGiftServiceModel> _ptdGiftServiceModel;
-  Inject<CV::Framework::Core::TimerPool> TimerPool;
+  Inject<CV::Framework::Core::Timers::TimerPool> TimerPool;
   Inject<CV::Framework::UI::Timers::TimerTextPool<CV::Framework::UI::Timers::RichTimerText>> RichTimerTextPool;
   Scope _disposables{this};
   Scope _viewSubscriptions{this};
   std::shared_ptr<PTDRealFriendsTabModel> _ptdModel;
   Ref<PTDRealFriendsTabView> _view;
-  std::shared_ptr<CV::Framework::Core::ITimer> _timer;
+  std::shared_ptr<CV::Framework::Core::Timers::ITimer> _timer;
   std::shared_ptr<CV::Framework::UI::Timers::RichTimerText> _timerText;
 };
 

@@ -15,7 +15,7 @@
 #include "ui/topbar/TopBarAttaching.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
-namespace CV::Framework::Network {
+namespace CV::Framework::Network::Messages {
 class IMessageSubscriber;
 }
 namespace CV::Framework::Shop {
@@ -117,7 +117,7 @@ class PTDFriendListWindowPresenter final : public FriendList::FriendListWindowCo
   void ShowGiftsSentToast();
   void ReturnTopBarHandles();
 
-  Inject<CV::Framework::Network::IMessageSubscriber> _messageSubscriber;
+  Inject<CV::Framework::Network::Messages::IMessageSubscriber> _messageSubscriber;
   Inject<NpcFriendsTabFactory> _npcFriendsTabFactory;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;

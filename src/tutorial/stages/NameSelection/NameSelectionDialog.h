@@ -12,7 +12,8 @@ namespace Plumtide::Scenes::FTUE::NameSelection::UI::Dialog {
 
 /// The welcome letter's name field with its accept button. The letter's transition shows and hides it; while it is
 /// hidden its node is inactive. Accept can be tapped only while the field holds some text.
-class NameSelectionDialog final : public Component, public CV::Framework::Core::ITransitionHandler {
+class NameSelectionDialog final : public Component,
+                                  public CV::Framework::Core::WindowSystem::Animation::ITransitionHandler {
  public:
   void SetInputText(std::string_view text) { _nameInputField->SetText(text); }
   /// From the start of its show transition to the end of its hide transition.
