@@ -65,6 +65,22 @@ TEST_F(Firebase, WithoutItsDependenciesNothingStarts) {
   EXPECT_FALSE(Preferences::HasKey("firebase_push_token"));
 }
 
+TEST_F(Firebase, AValueReadsAsEachKindAndSaysWhereItCameFrom) {
+  Start();
+  config->SetDefaultsAsync({{"ads_every", "3"}, {"ads_on", "true"}});
+  OverrideConfigAsset("RemoteConfig", "ads_every", "4.5");
+  Refresh();
+
+  const auto every = config->GetValue("ads_every");
+  EXPECT_EQ(every->StringValue(), "4.5");
+  EXPECT_EQ(every->DoubleValue(), 4.5);
+  EXPECT_EQ(every->LongValue(), 0);
+  EXPECT_EQ(every->Source(), ValueSource::RemoteValue);
+  EXPECT_TRUE(config->GetValue("ads_on")->BooleanValue());
+  EXPECT_EQ(config->AllValues().at("ads_on")->Source(), ValueSource::DefaultValue);
+  EXPECT_FALSE(config->GetValue("absent")->BooleanValue());
+}
+
 TEST_F(Firebase, APushMessageMakesTheNextSuccessfulFetchBypassTheCache) {
   Start();
   EXPECT_FALSE(config->Deserialize<Mailbox>("mailbox"));

@@ -3,6 +3,7 @@
 #include "framework/core/time/Epoch.h"
 #include "framework/core/time/TimerPool.h"
 #include "platform/storage/Files.h"
+#include "services/firebase/FirebaseRemoteConfigManager.h"
 #include "social/inbox/InboxFeatureConfig.h"
 #include "social/inbox/InboxInstaller.h"
 #include "social/inbox/InboxService.h"
@@ -23,13 +24,15 @@ struct FixedRemoteConfig final : RemoteConfig::Core::IRemoteConfigManager {
   DESCRIBE_BASES(FixedRemoteConfig, IRemoteConfigManager)
 
   const ReactiveProperty<std::optional<bool>>& Initialized() const override { return IsReady; }
-  std::map<std::string, ConfigValue> AllValues() const override { return {}; }
+  std::map<std::string, RemoteConfig::Core::ConfigValuePtr> AllValues() const override { return {}; }
   Task<bool> ActivateAsync() override { return {}; }
   Task<LastFetchStatus> FetchAsync() override { return {}; }
   Task<LastFetchStatus> FetchAsync(Seconds) override { return {}; }
   Task<bool> FetchAndActivateAsync() override { return {}; }
   std::vector<std::string> GetKeysByPrefix(std::string_view) const override { return {}; }
-  ConfigValue GetValue(const std::string& key) const override { return {key == "mailbox" ? Mailbox : ""}; }
+  RemoteConfig::Core::ConfigValuePtr GetValue(const std::string& key) const override {
+    return std::make_shared<RemoteConfig::Firebase::ConfigValueAdapter>(ConfigValue{key == "mailbox" ? Mailbox : ""});
+  }
   Task<> SetDefaultsAsync(std::map<std::string, std::string>) override { return {}; }
 
   ReactiveProperty<std::optional<bool>> IsReady{true};

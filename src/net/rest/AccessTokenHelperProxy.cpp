@@ -59,7 +59,7 @@ Parameters AccessTokenHelperProxy::Form() const {
 
 bool AccessTokenHelperProxy::ForcesRenewCache() const {
   return _remoteConfigManager && *_remoteConfigManager->Initialized() == true &&
-         _remoteConfigManager->GetValue("accesstoken_force_renewcache").BooleanValue();
+         _remoteConfigManager->GetValue("accesstoken_force_renewcache")->BooleanValue();
 }
 
 void AccessTokenHelperProxy::Accept(const AccessTokenResponseDto& answer, std::int64_t requestTime) {

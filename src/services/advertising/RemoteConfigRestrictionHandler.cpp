@@ -38,7 +38,7 @@ bool RemoteConfigRestrictionHandler::IsAdsShownNextTime(std::int64_t stake, cons
 
 bool RemoteConfigRestrictionHandler::ReadRules() {
   if (!_token) {
-    _configText = _remoteConfig->GetValue(std::string(InterstitialConfigKey)).StringValue;
+    _configText = _remoteConfig->GetValue(std::string(InterstitialConfigKey))->StringValue();
     _token = _remoteConfig->Deserialize<InterstitialToken>(std::string(InterstitialConfigKey));
     if (!_token) {
       CVLog::LogError(LogType::Advertising, "Couldn't get interstitial token from remote config!");

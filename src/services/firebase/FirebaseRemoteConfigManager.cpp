@@ -45,9 +45,20 @@ Task<bool> FirebaseRemoteConfigManager::FetchAndActivateAsync() {
   co_return co_await ActivateAsync();
 }
 
+std::map<std::string, Core::ConfigValuePtr> FirebaseRemoteConfigManager::AllValues() const {
+  std::map<std::string, Core::ConfigValuePtr> values;
+  for (auto& [key, value] : _service->AllValues()) values.emplace(key, std::make_shared<ConfigValueAdapter>(value));
+  return values;
+}
+
+Core::ConfigValuePtr FirebaseRemoteConfigManager::GetValue(const std::string& key) const {
+  auto values = _service->AllValues();
+  return std::make_shared<ConfigValueAdapter>(std::move(values[key]));
+}
+
 std::vector<std::string> FirebaseRemoteConfigManager::GetKeysByPrefix(std::string_view prefix) const {
   std::vector<std::string> keys;
-  for (const auto& [key, value] : AllValues()) {
+  for (const auto& [key, value] : _service->AllValues()) {
     if (key.starts_with(prefix)) keys.push_back(key);
   }
   return keys;

@@ -5,6 +5,22 @@
 
 namespace CV::Framework::RemoteConfig::Firebase {
 
+/// One of the service's values, as the remote config hands it out.
+class ConfigValueAdapter final : public Core::IConfigValue {
+ public:
+  explicit ConfigValueAdapter(ConfigValue firebaseConfigValue) : _firebaseConfigValue(std::move(firebaseConfigValue)) {}
+
+  bool BooleanValue() const override { return _firebaseConfigValue.BooleanValue(); }
+  Bytes ByteArrayValue() const override { return _firebaseConfigValue.ByteArrayValue(); }
+  double DoubleValue() const override { return _firebaseConfigValue.DoubleValue(); }
+  std::int64_t LongValue() const override { return _firebaseConfigValue.LongValue(); }
+  std::string StringValue() const override { return _firebaseConfigValue.StringValue; }
+  ValueSource Source() const override { return _firebaseConfigValue.Source; }
+
+ private:
+  ConfigValue _firebaseConfigValue;
+};
+
 /// Remote config from Firebase. A push message can mark what is cached as stale, and the next fetch then bypasses it.
 class FirebaseRemoteConfigManager final : public Object,
                                           public Core::IRemoteConfigManager,
@@ -20,13 +36,13 @@ class FirebaseRemoteConfigManager final : public Object,
   void Dispose() override;
 
   const ReactiveProperty<std::optional<bool>>& Initialized() const override { return _firebaseManager->Initialized(); }
-  std::map<std::string, ConfigValue> AllValues() const override { return _service->AllValues(); }
+  std::map<std::string, Core::ConfigValuePtr> AllValues() const override;
   Task<bool> ActivateAsync() override { return _service->Activate(); }
   Task<LastFetchStatus> FetchAsync() override;
   Task<LastFetchStatus> FetchAsync(Seconds cacheExpiration) override;
   Task<bool> FetchAndActivateAsync() override;
   std::vector<std::string> GetKeysByPrefix(std::string_view prefix) const override;
-  ConfigValue GetValue(const std::string& key) const override { return AllValues()[key]; }
+  Core::ConfigValuePtr GetValue(const std::string& key) const override;
   Task<> SetDefaultsAsync(std::map<std::string, std::string> defaults) override {
     return _service->SetDefaults(std::move(defaults));
   }
