@@ -102,7 +102,7 @@ class ClubhouseBootstrap final : public Engine::Bootstrap {
 void ClubhouseInstaller::InstallBindings(Container& container) {
   CVLog::Log(PTDLogType::Clubhouse, "InstallBindings");
   CurrentContainer::DiContainer = &container;
-  InstallWindowSystem(container);
+  WindowSystemInstaller::InstallBindings(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Profile::Screen::InstallProfileScreen(container);

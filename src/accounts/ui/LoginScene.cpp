@@ -80,7 +80,7 @@ void LoginUiController::OnSignedIn() {
 
 void LoginInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
-  InstallWindowSystem(container);
+  WindowSystemInstaller::InstallBindings(container);
   Framework::UI::InstallDialogs(container);
   container.Bind<LoginUIFactory>();
   BindLoginUIMapper(container);

@@ -33,7 +33,7 @@ void PreloadingScreenMapper::Register() {
 
 void PreloadingScreenInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
-  InstallWindowSystem(container);
+  WindowSystemInstaller::InstallBindings(container);
   CV::Framework::UI::InstallDialogs(container);
   InstallFactories(container);
   BindBootstrap(container);

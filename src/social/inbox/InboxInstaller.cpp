@@ -12,7 +12,7 @@
 namespace CV::Framework::Inbox {
 
 void InboxInstaller::Install(Container& container) {
-  InstallWindowSystem(container);
+  WindowSystemInstaller::InstallBindings(container);
   InstallSignals(container);
   InstallMessages(container);
   container.Bind<InboxWindowFactory>();

@@ -131,7 +131,7 @@ void IntroCinematicUIMapper::Initialize() {
 
 void IntroCinematicInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
-  InstallWindowSystem(container);
+  WindowSystemInstaller::InstallBindings(container);
   Services::NPC::InstallNpcDialogs(container);
   container.Bind<CV::Framework::UI::DialogViewFactory>();
   container.BindInstance(Share(_view.Get()));

@@ -38,7 +38,7 @@ Container& SceneTest::EnterScene(const std::function<void(Container&)>& install)
   Services->Start();
   const auto installScene = [&](Container& container) {
     CurrentContainer::DiContainer = &container;
-    InstallWindowSystem(container);
+    WindowSystemInstaller::InstallBindings(container);
     if (install) install(container);
   };
   const Ref<Scene> scene = Scene::Prepare("Empty");

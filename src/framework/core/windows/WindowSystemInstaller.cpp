@@ -14,7 +14,7 @@ using CV::Framework::Core::WindowSystem::Factories::WindowManagerFactory;
 
 namespace CV::Framework::Core::WindowSystem {
 
-void InstallWindowSystem(Container& container) {
+void WindowSystemInstaller::InstallBindings(Container& container) {
   container.Bind<WindowManagerFactory>().NonLazy();
   container.Bind<CommandFactory>().NonLazy();
   container.Bind<WindowManager>().NonLazy();

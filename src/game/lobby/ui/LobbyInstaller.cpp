@@ -44,7 +44,7 @@ namespace Plumtide::Scenes::Lobby {
 
 void LobbyInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
-  InstallWindowSystem(container);
+  WindowSystemInstaller::InstallBindings(container);
   Profile::Screen::InstallProfileScreen(container);
   Generic::Settings::InstallSettingsWindow(container);
   // The own profile's account settings start these flows here too.

@@ -68,7 +68,7 @@ namespace Plumtide::Scenes::Results::Installer {
 
 void ResultsInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
-  InstallWindowSystem(container);
+  WindowSystemInstaller::InstallBindings(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Generic::Installers::InstallPTDToasts(container);

@@ -17,7 +17,7 @@ namespace Plumtide::Scenes::Game {
 
 void GameInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
-  InstallWindowSystem(container);
+  WindowSystemInstaller::InstallBindings(container);
   Services::NPC::InstallNpcDialogs(container);
   Generic::Installers::InstallPTDToasts(container);
   container.Bind<GameUIFactory>().NonLazy();
