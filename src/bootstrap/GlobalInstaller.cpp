@@ -253,7 +253,7 @@ void BindCore(Container& container) {
   InstallLogger(container);
   InstallCore(container);
 
-  Engine::Audio::InstallPTDAudio(container);
+  Engine::Audio::PTDAudioInstaller::InstallBindings(container);
 }
 
 /// The message bus with every handler, then the game's client over it.

@@ -4,7 +4,10 @@
 #include "engine/audio/GenericAudioSignals.h"
 #include "engine/audio/MusicManager.h"
 #include "engine/audio/PTDAudioInstaller.h"
+#include "engine/audio/PTDAudioManager.h"
+#include "framework/audio/AudioCache.h"
 #include "framework/audio/AudioInstaller.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/audio/Channel.h"
 #include "framework/audio/IAudioManager.h"
 #include "framework/settings/ISettingsServiceModel.h"
@@ -43,7 +46,7 @@ struct SoundTest : SceneTest {
   SoundTest() {
     RegisterAudioViews();
     Services->BindInstance(Settings);
-    InstallPTDAudio(*Services);
+    PTDAudioInstaller::InstallBindings(*Services);
     Services->Bind<MusicManager>();
     Services->Bind<AudioMapper>(Plumtide::AllAudioSignals());
     Services->Start();
@@ -273,6 +276,21 @@ TEST_F(SoundTest, EverySoundThatASignalCanNameIsThere) {
     EXPECT_TRUE(settings->AudioMixerGroup.Mixer) << name;
   }
   EXPECT_FALSE(WasLogged("cannot be read"));
+}
+
+struct FrameworkSoundTest : SceneTest {};
+
+TEST_F(FrameworkSoundTest, TheFrameworksOwnInstallerGivesItsManagerOfSevenChannels) {
+  RegisterAudioViews();
+  Services->BindInstance(std::make_shared<Switches>());
+  AudioInstaller::InstallBindings(*Services);
+  Services->Start();
+
+  const auto manager = Services->Resolve<IAudioManager>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<AudioManager>(manager));
+  EXPECT_FALSE(std::dynamic_pointer_cast<PTDAudioManager>(manager));
+  EXPECT_EQ(Scene::Project()->Root()->GetComponentsInChildren<Channel>().size(), 7);
+  EXPECT_TRUE(Services->Resolve<AudioCache>());
 }
 
 }  // namespace

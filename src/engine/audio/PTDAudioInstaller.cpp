@@ -7,7 +7,7 @@
 
 namespace Plumtide::Engine::Audio {
 
-void InstallPTDAudio(Container& container) {
+void PTDAudioInstaller::InstallBindings(Container& container) {
   container.Bind<CV::Framework::Audio::AudioFactory>();
   container.Bind<PTDAudioManager>().NonLazy();
   container.Bind<CV::Framework::Audio::AudioCache>().NonLazy();

@@ -9,7 +9,7 @@
 
 namespace CV::Framework::Audio {
 
-void InstallAudio(Container& container) {
+void AudioInstaller::InstallBindings(Container& container) {
   container.Bind<AudioFactory>();
   container.Bind<AudioManager>().NonLazy();
   container.Bind<AudioCache>().NonLazy();

@@ -8,8 +8,12 @@ class Container;
 
 namespace CV::Framework::Audio {
 
-/// The framework's own manager, with its factory and cache. The game binds a manager with more channels instead.
-void InstallAudio(Container& container);
+/// The framework's own manager, made at once with its cache, and the factory of their channels. The game installs its
+/// own installer instead, with a manager of more channels.
+struct AudioInstaller {
+  static void InstallBindings(Container& container);
+};
+
 void RegisterAudioViews();
 
 }  // namespace CV::Framework::Audio
