@@ -162,7 +162,7 @@ void FrameworkBinding(Container& container) {
 
   BindConfigs(container);
 
-  CV::Framework::Customization::InstallCustomization(container);
+  CV::Framework::Customization::CustomizationInstaller::InstallBindings(container);
 
   Plumtide::Profile::InstallAvatars(container);
   container.Bind<Profile::Avatars::PtdBotAvatarService>();

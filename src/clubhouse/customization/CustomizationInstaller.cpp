@@ -6,7 +6,7 @@
 
 namespace CV::Framework::Customization {
 
-void InstallCustomization(Container& container) {
+void CustomizationInstaller::InstallBindings(Container& container) {
   container.Bind<InventoryManager>();
   container.Bind<CustomizationManager>();
   BindInventoryHandlers(container);

@@ -8,8 +8,11 @@ class Container;
 
 namespace CV::Framework::Customization {
 
-/// Binds the inventory and customization managers with the handlers of their messages.
-void InstallCustomization(Container& container);
+/// Binds the inventory and customization managers, one of each for the whole process, with the handlers of their
+/// messages.
+struct CustomizationInstaller {
+  static void InstallBindings(Container& container);
+};
 
 void BindCustomizationHandlers(Container& container);
 void BindInventoryHandlers(Container& container);

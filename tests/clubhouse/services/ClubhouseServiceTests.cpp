@@ -71,7 +71,7 @@ class ClubhouseServices : public SceneTest {
     InstallPersistenceData(*Services);
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
-    InstallCustomization(*Services);
+    CustomizationInstaller::InstallBindings(*Services);
     Plumtide::Services::Shop::InstallPtdShop(*Services);
     InstallClubhouseServices(*Services);
     EnterScene();
