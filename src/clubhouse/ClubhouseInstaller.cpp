@@ -110,7 +110,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Services::Friends::InstallFriendListWindows(container);
   Accounts::InstallAccountFlows(container);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
-  InstallDialogs(container);
+  DialogInstaller::InstallBindings(container);
   Generic::Installers::InstallPTDToasts(container);
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);

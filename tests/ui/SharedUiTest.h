@@ -23,7 +23,7 @@ class SharedUiTest : public SceneTest {
 
   void Enter(const std::function<void(Container&)>& install = {}) {
     EnterScene([&](Container& scene) {
-      Plumtide::InstallDialogs(scene);
+      CV::Framework::UI::Dialog::DialogInstaller::InstallBindings(scene);
       Plumtide::Scenes::Generic::Installers::InstallPTDToasts(scene);
       scene.Bind<CV::Framework::AssetsManager::ComponentFactory>();
       if (install) install(scene);

@@ -81,7 +81,7 @@ void LoginUiController::OnSignedIn() {
 void LoginInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   WindowSystemInstaller::InstallBindings(container);
-  Framework::UI::InstallDialogs(container);
+  Framework::UI::Dialog::DialogInstaller::InstallBindings(container);
   container.Bind<LoginUIFactory>();
   BindLoginUIMapper(container);
   BindLoginUIController(container);

@@ -34,7 +34,7 @@ void PreloadingScreenMapper::Register() {
 void PreloadingScreenInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   WindowSystemInstaller::InstallBindings(container);
-  CV::Framework::UI::InstallDialogs(container);
+  CV::Framework::UI::Dialog::DialogInstaller::InstallBindings(container);
   InstallFactories(container);
   BindBootstrap(container);
   container.Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();

@@ -12,7 +12,13 @@ constexpr auto DialogWindowKey = "UI/DialogConfirm";
 
 }  // namespace
 
-namespace Dialog {
+Task<Ref<DialogView>> DialogViewFactory::CreateView(Ref<Node> parent) {
+  return ViewFactory::CreateView<DialogView>(DialogWindowKey, std::move(parent));
+}
+
+}  // namespace CV::Framework::UI
+
+namespace CV::Framework::UI::Dialog {
 namespace {
 
 class WindowMapper final : public Object, public IInitializable {
@@ -33,15 +39,10 @@ class WindowMapper final : public Object, public IInitializable {
 };
 
 }  // namespace
-}  // namespace Dialog
 
-Task<Ref<DialogView>> DialogViewFactory::CreateView(Ref<Node> parent) {
-  return ViewFactory::CreateView<DialogView>(DialogWindowKey, std::move(parent));
-}
-
-void InstallDialogs(Container& container) {
+void DialogInstaller::InstallBindings(Container& container) {
   container.Bind<DialogViewFactory>();
-  container.Bind<Dialog::WindowMapper>();
+  container.Bind<WindowMapper>();
 }
 
-}  // namespace CV::Framework::UI
+}  // namespace CV::Framework::UI::Dialog

@@ -55,7 +55,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Services::Friends::InstallKitFriendListWindows(container);
-  CV::Framework::UI::InstallDialogs(container);
+  DialogInstaller::InstallBindings(container);
   Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
 
   CV::Framework::Inventory::InstallInventoryWindows(container);

@@ -72,7 +72,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Generic::Installers::InstallPTDToasts(container);
-  InstallDialogs(container);
+  DialogInstaller::InstallBindings(container);
   InstallInventoryPopUp(container);
   Clubhouse::UI::Shop::InstallShopWindows(container, false);
   Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);

@@ -23,7 +23,7 @@ void GameInstaller::InstallBindings(Container& container) {
   container.Bind<GameUIFactory>().NonLazy();
   container.Bind<GameUIMapper>().NonLazy();
   container.Bind<GameBootstrap>().NonLazy().ExecutionOrder(GameBootstrap::ExecutionOrder);
-  InstallDialogs(container);
+  DialogInstaller::InstallBindings(container);
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
 }
 
