@@ -133,10 +133,10 @@ class FriendFactory final : public Engine::Core::PtdFactory, public IFriendFacto
   }
 };
 
-/// The friends' windows of a scene: the factory, the level-ups and their registration.
-namespace FriendInstaller {
-void InstallBindings(Container& container);
-}
+/// The friends' windows of a scene: the factory, the level-ups and their registration, all made at once.
+struct FriendInstaller {
+  static void InstallBindings(Container& container);
+};
 void RegisterFriendLevelUpViews();
 
 }  // namespace Plumtide::Services::Friends
