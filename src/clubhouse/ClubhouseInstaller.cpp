@@ -103,7 +103,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   CVLog::Log(PTDLogType::Clubhouse, "InstallBindings");
   CurrentContainer::DiContainer = &container;
   WindowSystemInstaller::InstallBindings(container);
-  Services::NPC::InstallNpcDialogs(container);
+  Services::NPC::NpcInstaller::InstallBindings(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Profile::Screen::InstallProfileScreen(container);
   Generic::Settings::InstallSettingsWindow(container);

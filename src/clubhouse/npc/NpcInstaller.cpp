@@ -26,7 +26,7 @@ class NpcUIMapper final : public Object, public IInitializable {
 
 }  // namespace
 
-void InstallNpcDialogs(Container& container) {
+void NpcInstaller::InstallBindings(Container& container) {
   container.Bind<NpcUIMapper>();
   container.Bind<NpcDialogService>();
 }

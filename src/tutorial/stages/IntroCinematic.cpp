@@ -132,7 +132,7 @@ void IntroCinematicUIMapper::Initialize() {
 void IntroCinematicInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   WindowSystemInstaller::InstallBindings(container);
-  Services::NPC::InstallNpcDialogs(container);
+  Services::NPC::NpcInstaller::InstallBindings(container);
   container.Bind<CV::Framework::UI::DialogViewFactory>();
   container.BindInstance(Share(_view.Get()));
   container.BindInstance(std::make_shared<VideoCamera>(VideoCamera{.Screen = _videoCamera.Get()}))

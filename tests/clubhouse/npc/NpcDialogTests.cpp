@@ -84,7 +84,7 @@ class Stories : public SharedUiTest {
     RegisterNpcViews();
     Services->Bind<TwoTownspeople>();
     Services->Bind<NpcFactory>();
-    Enter(InstallNpcDialogs);
+    Enter(NpcInstaller::InstallBindings);
   }
 
   static void Play(std::vector<DialogConfig> stages) {

@@ -52,7 +52,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
   Generic::Installers::InstallPTDToasts(container);
-  Services::NPC::InstallNpcDialogs(container);
+  Services::NPC::NpcInstaller::InstallBindings(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Services::Friends::InstallKitFriendListWindows(container);
   DialogInstaller::InstallBindings(container);

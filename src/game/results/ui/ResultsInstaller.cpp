@@ -69,7 +69,7 @@ namespace Plumtide::Scenes::Results::Installer {
 void ResultsInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   WindowSystemInstaller::InstallBindings(container);
-  Services::NPC::InstallNpcDialogs(container);
+  Services::NPC::NpcInstaller::InstallBindings(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Generic::Installers::InstallPTDToasts(container);
   DialogInstaller::InstallBindings(container);

@@ -18,7 +18,7 @@ namespace Plumtide::Scenes::Game {
 void GameInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   WindowSystemInstaller::InstallBindings(container);
-  Services::NPC::InstallNpcDialogs(container);
+  Services::NPC::NpcInstaller::InstallBindings(container);
   Generic::Installers::InstallPTDToasts(container);
   container.Bind<GameUIFactory>().NonLazy();
   container.Bind<GameUIMapper>().NonLazy();
