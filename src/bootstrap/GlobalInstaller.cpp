@@ -148,9 +148,9 @@ void LoadShopBundleConfig(Container& container) {
 }
 
 void BindInbox(Container& container) {
-  Social::Gifts::InstallGifts(container);
+  Social::Gifts::BindGiftService(container);
   container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
-  Social::Inbox::InstallInbox(container);
+  Social::Inbox::BindInboxService(container);
 }
 
 void FrameworkBinding(Container& container) {

@@ -20,7 +20,7 @@ using testing::SizeIs;
 
 struct GiftTest : PlayerFixture {
   GiftTest() {
-    InstallGifts(*Services);
+    BindGiftService(*Services);
     Services->Start();
   }
 

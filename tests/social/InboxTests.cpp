@@ -50,7 +50,7 @@ struct InboxTest : PlayerFixture {
   InboxTest() {
     Services->Bind<FixedRemoteConfig>();
     Services->Bind<TimerPool>();
-    Plumtide::Social::Inbox::InstallInbox(*Services);
+    Plumtide::Social::Inbox::BindInboxService(*Services);
     Services->Start();
     Get<InboxServerConfig>().InboxEnabled = true;
     Signals->Send(LoginOkSignal());

@@ -8,7 +8,7 @@
 
 namespace CV::Framework::Gifts {
 
-void GiftInstaller::Install(Container& container) {
+void GiftInstaller::InstallBindings(Container& container) {
   container.Bind<GiftService>().NonLazy();
   container.Bind<GiftServiceModel>().NonLazy();
 }
@@ -17,7 +17,7 @@ void GiftInstaller::Install(Container& container) {
 
 namespace Plumtide::Social::Gifts {
 
-void InstallGifts(Container& container) {
+void BindGiftService(Container& container) {
   container.Bind<PTDGiftServiceModel>().NonLazy();
   container.Bind<PTDGiftService>().NonLazy();
   container.Bind<CV::Framework::Gifts::GiftsConfig>();

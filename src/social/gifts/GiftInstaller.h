@@ -3,16 +3,19 @@
 #include "framework/core/Namespaces.h"
 #include "platform/core/Object.h"
 
-namespace CV::Framework::Gifts::GiftInstaller {
+namespace CV::Framework::Gifts {
 
-/// The plain service and model, for a game that adds nothing to them.
-void Install(Container& container);
+/// The kit's plain service and model, made at once, for a game that adds nothing to them. This game binds its own
+/// service and model instead (`BindGiftService`).
+struct GiftInstaller {
+  static void InstallBindings(Container& container);
+};
 
-}  // namespace CV::Framework::Gifts::GiftInstaller
+}  // namespace CV::Framework::Gifts
 
 namespace Plumtide::Social::Gifts {
 
-/// The game's gift service, with its model, limits and handlers.
-void InstallGifts(Container& container);
+/// The project's bindings of the game's gift service, with its model, limits and handlers.
+void BindGiftService(Container& container);
 
 }  // namespace Plumtide::Social::Gifts

@@ -11,7 +11,7 @@
 
 namespace CV::Framework::Inbox {
 
-void InboxInstaller::Install(Container& container) {
+void InboxInstaller::InstallBindings(Container& container) {
   WindowSystemInstaller::InstallBindings(container);
   InstallSignals(container);
   InstallMessages(container);
@@ -27,7 +27,7 @@ void InboxInstaller::Install(Container& container) {
 
 namespace Plumtide::Social::Inbox {
 
-void InstallInbox(Container& container) {
+void BindInboxService(Container& container) {
   using namespace CV::Framework::Inbox;
   container.Bind<PTDInboxService>().NonLazy();
   container.Bind<InboxServiceModel>().NonLazy();

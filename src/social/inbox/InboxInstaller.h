@@ -3,16 +3,19 @@
 #include "framework/core/Namespaces.h"
 #include "platform/core/Object.h"
 
-namespace CV::Framework::Inbox::InboxInstaller {
+namespace CV::Framework::Inbox {
 
-/// For a scene that runs the inbox without the game, on buses of its own.
-void Install(Container& container);
+/// For a scene that runs the inbox without the game, on buses of its own: the scene's window system, the buses, the
+/// inbox window's factory and mapper, the mail rows' factories, the kit's service and model and its switches.
+struct InboxInstaller {
+  static void InstallBindings(Container& container);
+};
 
-}  // namespace CV::Framework::Inbox::InboxInstaller
+}  // namespace CV::Framework::Inbox
 
 namespace Plumtide::Social::Inbox {
 
-/// The game's inbox service, with its model, switches and handlers.
-void InstallInbox(Container& container);
+/// The project's bindings of the game's inbox service, with its model, switches and handlers.
+void BindInboxService(Container& container);
 
 }  // namespace Plumtide::Social::Inbox
