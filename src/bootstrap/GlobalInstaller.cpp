@@ -315,7 +315,7 @@ std::string StoreLink() {
 void GlobalInstaller::InstallBindings(Container& container) {
   FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
 
-  CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
+  CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::InstallBindings(container);
   container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
   InstallPersistenceData(container);
   BindSceneLoader(container);

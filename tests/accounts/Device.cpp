@@ -48,7 +48,7 @@ void DeviceTest::Launch() {
   if (project) project->Dispose();
   project = Make<Container>();
   Scene::Project()->SetContainer(project);
-  PlatformNetClient::Installer::PlatformNetInstaller::Install(*project);
+  PlatformNetClient::Installer::PlatformNetInstaller::InstallBindings(*project);
   InstallPersistenceData(*project);
   project->BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
   project->Bind<BundledAssets>();

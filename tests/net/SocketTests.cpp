@@ -115,7 +115,7 @@ SCompressedMsg Chunk(SCompressedMsg whole, int from, int to) {
 class SocketTest : public testing::Test, protected Buses {
  protected:
   SocketTest() {
-    Installer::PlatformNetInstaller::Install(*Services);
+    Installer::PlatformNetInstaller::InstallBindings(*Services);
     Services->Bind<ClientFactory>();
     Services->Bind<NetClient>();
     Services->Bind<Listener>();

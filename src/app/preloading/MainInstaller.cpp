@@ -13,7 +13,7 @@ namespace CV::Framework::SplashScreen::Preloading {
 using Login::Manager::LoginConfig;
 
 void MainInstaller::InstallBindings(Container& container) {
-  PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
+  PlatformNetClient::Installer::PlatformNetInstaller::InstallBindings(container);
   InstallPersistenceData(container);
   container.Bind<Login::FSM::Dispatcher>();
   container.Bind<AssetsManager::ResourceManager>().NonLazy();

@@ -9,7 +9,7 @@ using CV::Framework::PlatformNetClient::Extras::WebSocketFactory;
 
 namespace CV::Framework::PlatformNetClient {
 
-void Installer::PlatformNetInstaller::Install(Container& container) {
+void Installer::PlatformNetInstaller::InstallBindings(Container& container) {
   auto config = LoadConfigAsset<Nio::NetworkConfig>(Nio::NetworkConfig::AssetAddress);
   if (!config) throw std::runtime_error(fmt::format("There is no {}", Nio::NetworkConfig::AssetAddress));
   container.BindInstance(std::move(config));
