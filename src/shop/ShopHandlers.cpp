@@ -10,7 +10,7 @@ using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
 
 namespace CV::Framework::Shop {
@@ -75,8 +75,8 @@ class GameShopBuySyncHandler final
 }  // namespace
 
 void BindShopHandlers(Container& container) {
-  BindHandlers<GameShopProductsSyncHandler, GameShopUpdateSyncHandler, GameShopBuyNotifyHandler,
-               GameShopBuySyncHandler>(container);
+  HandlerInstaller::InstallBindings<GameShopProductsSyncHandler, GameShopUpdateSyncHandler, GameShopBuyNotifyHandler,
+                                    GameShopBuySyncHandler>(container);
 }
 
 }  // namespace CV::Framework::Shop

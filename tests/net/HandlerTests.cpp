@@ -13,7 +13,7 @@ using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformMultipleSyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace Testing {
 namespace {
@@ -82,7 +82,7 @@ struct HandlerTest : testing::Test, Buses {
 };
 
 TEST_F(HandlerTest, EveryHandlerOfAnIdGetsItsMessagesEvenIfOneCannotReadThem) {
-  BindHandlers<BallSyncHandler, EmptySyncHandler<TickSync, BallId>, EchoHandler>(*Services);
+  HandlerInstaller::InstallBindings<BallSyncHandler, EmptySyncHandler<TickSync, BallId>, EchoHandler>(*Services);
   Services->Start();
   const auto& balls = Record<BallSync>();
   const auto& ticks = Record<TickSync>();
@@ -100,7 +100,8 @@ TEST_F(HandlerTest, EveryHandlerOfAnIdGetsItsMessagesEvenIfOneCannotReadThem) {
 
 TEST_F(HandlerTest, NotifiesGoOutFromTheStartUnderTheHandlersIdUnlessTheClassHasItsOwn) {
   Services->Bind<EarlySender>();
-  BindHandlers<DaubNotifyHandler, EmptyNotifyHandler<LeaveNotify, LeaveId>, OwnIdHandler>(*Services);
+  HandlerInstaller::InstallBindings<DaubNotifyHandler, EmptyNotifyHandler<LeaveNotify, LeaveId>, OwnIdHandler>(
+      *Services);
   Services->Start();
 
   Messages->Send(LeaveNotify());
@@ -114,7 +115,7 @@ TEST_F(HandlerTest, NotifiesGoOutFromTheStartUnderTheHandlersIdUnlessTheClassHas
 
 TEST_F(HandlerTest, DisposedHandlersHearNothing) {
   const auto scene = Make<Container>(Services.get());
-  BindHandlers<BallSyncHandler, DaubNotifyHandler>(*scene);
+  HandlerInstaller::InstallBindings<BallSyncHandler, DaubNotifyHandler>(*scene);
   scene->Start();
   const auto& balls = Record<BallSync>();
 

@@ -44,7 +44,7 @@ using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace CV::Framework::Login {
 namespace {
@@ -200,11 +200,11 @@ namespace CV::Framework::Login {
 void InstallLoginHandlers(Container& container) {
   namespace Sync = PlatformClient::Handlers::Sync;
   namespace Notify = PlatformClient::Handlers::Notify;
-  BindHandlers<Sync::QueryLoginSyncHandler, Notify::QueryParamsPlatformNotifyHandler, Sync::EndParamsSyncHandler,
-               Notify::LoginPlatformNotifyHandler, Sync::LoginOkSyncHandler, Sync::LoginFailedSyncHandler,
-               Notify::LoadedPlatformNotifyHandler, Sync::LoadedSyncHandler, Sync::SwitchServerSyncHandler,
-               Notify::LogoutNotifyHandler, Sync::LogoutSyncHandler, Users::Network::Handlers::SsoLoginResultHandler>(
-      container);
+  HandlerInstaller::InstallBindings<
+      Sync::QueryLoginSyncHandler, Notify::QueryParamsPlatformNotifyHandler, Sync::EndParamsSyncHandler,
+      Notify::LoginPlatformNotifyHandler, Sync::LoginOkSyncHandler, Sync::LoginFailedSyncHandler,
+      Notify::LoadedPlatformNotifyHandler, Sync::LoadedSyncHandler, Sync::SwitchServerSyncHandler,
+      Notify::LogoutNotifyHandler, Sync::LogoutSyncHandler, Users::Network::Handlers::SsoLoginResultHandler>(container);
 }
 
 }  // namespace CV::Framework::Login

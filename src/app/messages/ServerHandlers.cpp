@@ -10,7 +10,7 @@ using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace Plumtide::PlatformClient::Handlers::Sync::Common {
 namespace {
@@ -61,9 +61,10 @@ namespace Plumtide::PlatformClient {
 void BindServerHandlers(Container& container) {
   namespace Sync = Handlers::Sync::Common;
   namespace Notify = Handlers::Notify::Common;
-  BindHandlers<Sync::ServerVersionSyncHandler, Sync::ServerAskedToDieSyncHandler,
-               Sync::ServerLostConnectionToBankSyncHandler, Sync::ServerRestoredConnectionToBankSyncHandler,
-               Sync::UserIdResponseSyncHandler, Notify::UserIdRequestNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<Sync::ServerVersionSyncHandler, Sync::ServerAskedToDieSyncHandler,
+                                    Sync::ServerLostConnectionToBankSyncHandler,
+                                    Sync::ServerRestoredConnectionToBankSyncHandler, Sync::UserIdResponseSyncHandler,
+                                    Notify::UserIdRequestNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::PlatformClient

@@ -14,7 +14,7 @@ using CV::Framework::Core::ApplicationInfo::SessionChange;
 using CV::Framework::Core::ApplicationInfo::SessionInfo;
 using CV::Framework::Core::ApplicationInfo::SessionState;
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 using CV::Framework::SessionInfoProvider::Network::Messages::SessionPauseNotify;
 using CV::Framework::SessionInfoProvider::Network::Messages::SessionUpdateNotify;
 
@@ -97,7 +97,8 @@ namespace CV::Framework::SessionInfoProvider {
 void InstallSessionInfoProvider(Container& container) {
   container.Bind<SessionInfoProvider>();
   container.Bind<SessionStateNotifier>();
-  BindHandlers<Network::Handlers::SessionUpdateNotifyHandler, Network::Handlers::SessionPauseNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<Network::Handlers::SessionUpdateNotifyHandler,
+                                    Network::Handlers::SessionPauseNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::SessionInfoProvider

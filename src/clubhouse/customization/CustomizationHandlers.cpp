@@ -10,7 +10,7 @@ using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::Path;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace CV::Framework::Customization {
 namespace {
@@ -150,13 +150,14 @@ using CustomizationPlayerDataNotifyHandler =
 }  // namespace
 
 void BindCustomizationHandlers(Container& container) {
-  BindHandlers<CustomizationCfgSyncHandler, CustomizationPlayerDataSyncHandler, CustomizationSetGameItemSyncHandler,
-               CustomizationSetGroupParamSyncHandler, CustomizationRemoveGameItemSyncHandler,
-               CustomizationAddNewPlayerDataSyncHandler, CustomizationRemovePlayerDataSyncHandler,
-               CustomizationSetSlotParamSyncHandler, CustomizationSetGameItemNotifyHandler,
-               CustomizationRemoveGameItemNotifyHandler, CustomizationAddNewPlayerDataNotifyHandler,
-               CustomizationSetGroupParamNotifyHandler, CustomizationRemovePlayerDataNotifyHandler,
-               CustomizationSetSlotParamNotifyHandler, CustomizationPlayerDataNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<CustomizationCfgSyncHandler, CustomizationPlayerDataSyncHandler,
+                                    CustomizationSetGameItemSyncHandler, CustomizationSetGroupParamSyncHandler,
+                                    CustomizationRemoveGameItemSyncHandler, CustomizationAddNewPlayerDataSyncHandler,
+                                    CustomizationRemovePlayerDataSyncHandler, CustomizationSetSlotParamSyncHandler,
+                                    CustomizationSetGameItemNotifyHandler, CustomizationRemoveGameItemNotifyHandler,
+                                    CustomizationAddNewPlayerDataNotifyHandler, CustomizationSetGroupParamNotifyHandler,
+                                    CustomizationRemovePlayerDataNotifyHandler, CustomizationSetSlotParamNotifyHandler,
+                                    CustomizationPlayerDataNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::Customization

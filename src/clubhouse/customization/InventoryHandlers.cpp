@@ -11,7 +11,7 @@ using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace CV::Framework::Customization {
 namespace {
@@ -94,8 +94,9 @@ using BuyGameItemNotifyHandler = CopyNotifyHandler<BuyGameItemNotify, Msg::Int, 
 }  // namespace
 
 void BindInventoryHandlers(Container& container) {
-  BindHandlers<CollectionInfoPackSyncHandler, InventorySyncHandler, AddCollectableComponentSyncHandler,
-               AddGameItemSyncHandler, BuyGameItemNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<CollectionInfoPackSyncHandler, InventorySyncHandler,
+                                    AddCollectableComponentSyncHandler, AddGameItemSyncHandler,
+                                    BuyGameItemNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::Customization

@@ -12,7 +12,7 @@ using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace CV::Framework::Missions::Core {
 namespace {
@@ -122,10 +122,11 @@ using GiveAwayCollectableComponentNotifyHandler =
 }  // namespace
 
 void BindMissionHandlers(Container& container) {
-  BindHandlers<LoginOkSyncHandler, MissionsSyncHandler, MissionInfoSyncHandler, MissionUpdateSyncHandler,
-               MissionRewardGainedSyncHandlers, MissionClaimRewardSyncHandler, MissionGiveUpSyncHandler,
-               GiveAwayCollectableComponentSyncHandler, ClaimRewardNotifyHandler, MissionGiveUpNotifyHandler,
-               GiveAwayCollectableComponentNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<LoginOkSyncHandler, MissionsSyncHandler, MissionInfoSyncHandler,
+                                    MissionUpdateSyncHandler, MissionRewardGainedSyncHandlers,
+                                    MissionClaimRewardSyncHandler, MissionGiveUpSyncHandler,
+                                    GiveAwayCollectableComponentSyncHandler, ClaimRewardNotifyHandler,
+                                    MissionGiveUpNotifyHandler, GiveAwayCollectableComponentNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::Missions::Core

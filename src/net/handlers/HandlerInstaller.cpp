@@ -2,7 +2,7 @@
 
 namespace CV::Framework::PlatformNetClient::Mappers {
 
-void BindHandler(Container& container, HandlerFactory create) {
+void HandlerInstaller::BindHandler(Container& container, HandlerFactory create) {
   constexpr int beforeServices = -100;
   container.BindFactory<MessageHandler>(create).Only<IInitializable, IDisposable>().ExecutionOrder(beforeServices);
 }

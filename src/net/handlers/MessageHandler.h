@@ -19,7 +19,7 @@
 //
 //   using LeaveNotifyHandler = EmptyNotifyHandler<LeaveNotify, C_LEAVE>;
 //
-// A feature lists its handlers once, in BindHandlers (see HandlerInstaller.h).
+// A feature lists its handlers once, in the table that it hands to HandlerInstaller.
 
 #include <cstdint>
 #include <memory>

@@ -9,7 +9,7 @@ using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace CV::Framework::Profile {
 namespace {
@@ -72,8 +72,9 @@ using ClaimLevelUpGiftNotifyHandler = EmptyNotifyHandler<ClaimLevelUpGiftNotify,
 }  // namespace
 
 void BindProfileHandlers(Container& container) {
-  BindHandlers<AddPlayerSyncHandler, LpsDataSyncHandler, StatisticsSyncHandler, LevelUpGiftClaimedSyncHandler,
-               UpdatePlayerRatingSyncHandler, StatisticsNotifyHandler, ClaimLevelUpGiftNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<AddPlayerSyncHandler, LpsDataSyncHandler, StatisticsSyncHandler,
+                                    LevelUpGiftClaimedSyncHandler, UpdatePlayerRatingSyncHandler,
+                                    StatisticsNotifyHandler, ClaimLevelUpGiftNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::Profile

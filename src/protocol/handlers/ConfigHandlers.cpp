@@ -20,7 +20,7 @@ using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformMultipleSyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace CV::Framework::Configs::Messages {
 namespace {
@@ -151,12 +151,12 @@ class LoadedSyncHandler final : public PlatformSyncHandler<Messages::LoadedSync,
 namespace CV::Framework::Configs {
 
 void InstallConfigHandlers(Container& container) {
-  BindHandlers<Messages::ParamSyncHandler, Messages::ParamSyncBatchHandler, Messages::ParamsDataSyncHandler,
-               Messages::EndParamsSyncHandler, UserConfig::Core::Network::Handlers::UserConfigNotifyHandler,
-               UserConfig::Core::Network::Handlers::UserConfigSyncHandler,
-               UserConfig::Core::Network::Handlers::LoadedSyncHandler,
-               Localization::Core::PlatformClient::Handlers::Notify::LocalizationLanguageChangedNotifyHandler>(
-      container);
+  HandlerInstaller::InstallBindings<
+      Messages::ParamSyncHandler, Messages::ParamSyncBatchHandler, Messages::ParamsDataSyncHandler,
+      Messages::EndParamsSyncHandler, UserConfig::Core::Network::Handlers::UserConfigNotifyHandler,
+      UserConfig::Core::Network::Handlers::UserConfigSyncHandler,
+      UserConfig::Core::Network::Handlers::LoadedSyncHandler,
+      Localization::Core::PlatformClient::Handlers::Notify::LocalizationLanguageChangedNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::Configs

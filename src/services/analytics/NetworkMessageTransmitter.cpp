@@ -12,7 +12,7 @@
 using CV::Framework::Analytics::UserSession::Network::Messages::UserSessionEventNotify;
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 using CV::Framework::SharedModels::Login::LoginState;
 
 namespace CV::Framework::Analytics::UserSession::Network::Handlers {
@@ -87,7 +87,7 @@ namespace CV::Framework::Analytics::UserSession {
 
 void InstallUserSessionAnalytics(Container& container) {
   container.Bind<Delivery::NetworkMessageTransmitter>();
-  BindHandlers<Network::Handlers::UserSessionEventNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<Network::Handlers::UserSessionEventNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::Analytics::UserSession

@@ -10,7 +10,7 @@ using CV::Framework::Crashlytics::Messages::LoginOkSync;
 using CV::Framework::Crashlytics::Messages::VersionSync;
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace CV::Framework::Crashlytics::Handlers::Sync {
 namespace {
@@ -80,7 +80,7 @@ void CrashlyticsManager::OnLoginOk(const LoginOkSync& sync) {
 void InstallCrashlytics(Container& container) {
   container.Bind<LocalCrashReporter>();
   container.Bind<CrashlyticsManager>();
-  BindHandlers<Handlers::Sync::LoginOKSyncHandler, Handlers::Sync::VersionSyncHandler>(container);
+  HandlerInstaller::InstallBindings<Handlers::Sync::LoginOKSyncHandler, Handlers::Sync::VersionSyncHandler>(container);
 }
 
 }  // namespace CV::Framework::Crashlytics

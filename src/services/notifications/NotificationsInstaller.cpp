@@ -24,7 +24,7 @@ using CV::Framework::Notifications::Settings::NotificationsSettings;
 using CV::Framework::Notifications::Settings::NotificationsSettingsData;
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 using CV::Framework::Source::Observers::OneSignalExternalIdObserver;
 using Plumtide::Scenes::Generic::PushNotifications::PTDNotificationsManager;
 using Plumtide::Scenes::Generic::PushNotifications::Domain::CardReplenishConfig;
@@ -47,7 +47,7 @@ void InstallWithLocalFactory(Container& container) {
   container.Bind<OneSignalNotificationsFactory>().NonLazy();
   container.Bind<ExternalIdentifiersProxy>().NonLazy();
   container.Bind<OneSignalExternalIdObserver>().NonLazy();
-  BindHandlers<PlatformClient::Handlers::Sync::LoadedSyncHandler>(container);
+  HandlerInstaller::InstallBindings<PlatformClient::Handlers::Sync::LoadedSyncHandler>(container);
 }
 
 }  // namespace

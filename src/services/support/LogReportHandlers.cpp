@@ -12,7 +12,7 @@
 
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 using CV::Framework::Support::PlatformClient::Handlers::Notify::SendConsoleNotifyHandler;
 using CV::Framework::Support::PlatformClient::Messages::Sync::RequestConsoleSync;
 using CV::Framework::Support::Signals::RequestConsoleSendSuccessSignal;
@@ -150,8 +150,8 @@ template class PlatformClient::Handlers::Notify::SendConsoleNotifyHandler<BugRep
 template class PlatformClient::Handlers::Notify::SendConsoleNotifyHandler<RequestConsoleNotify>;
 
 void BindLogReportHandlers(Container& container) {
-  BindHandlers<BugReportNotifyHandler, RequestConsoleNotifyHandler,
-               PlatformClient::Handlers::Sync::RequestConsoleSyncHandler>(container);
+  HandlerInstaller::InstallBindings<BugReportNotifyHandler, RequestConsoleNotifyHandler,
+                                    PlatformClient::Handlers::Sync::RequestConsoleSyncHandler>(container);
 }
 
 }  // namespace CV::Framework::Support

@@ -13,7 +13,7 @@ using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformMultipleSyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace CV::Framework::Friends {
 namespace {
@@ -130,10 +130,10 @@ class AnswerFriendRequestNotifyHandler final
 }  // namespace
 
 void BindFriendListHandlers(Container& container) {
-  BindHandlers<ReceiveFriendListSyncHandler, UpdateFriendSyncHandler, AddFriendSyncHandler, AddFriendDeniedSyncHandler,
-               RemoveFriendSyncHandler, UserChangedNameSyncHandler, AddFriendFailedSyncHandler, AddFriendNotifyHandler,
-               RemoveFriendNotifyHandler, CancelFriendRequestNotifyHandler, AnswerFriendRequestNotifyHandler>(
-      container);
+  HandlerInstaller::InstallBindings<ReceiveFriendListSyncHandler, UpdateFriendSyncHandler, AddFriendSyncHandler,
+                                    AddFriendDeniedSyncHandler, RemoveFriendSyncHandler, UserChangedNameSyncHandler,
+                                    AddFriendFailedSyncHandler, AddFriendNotifyHandler, RemoveFriendNotifyHandler,
+                                    CancelFriendRequestNotifyHandler, AnswerFriendRequestNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::Friends

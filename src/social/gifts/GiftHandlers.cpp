@@ -13,7 +13,7 @@ using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace CV::Framework::Gifts {
 namespace {
@@ -145,11 +145,13 @@ using GetGiftListNotifyHandler =
 }  // namespace
 
 void BindGiftHandlers(Container& container) {
-  BindHandlers<GiftListSyncHandler, GiftNotificationSyncHandler, GiftSendSyncHandler, GiftClaimSyncHandler,
-               WebCommandSyncHandler, SendGiftHandler, ClaimGiftNotifyHandler>(container);
-  BindHandlers<GiftRequestSyncHandler, GiftRequestResponseSyncHandler, GiftRequestClaimSyncHandler,
-               ClanMemberGiftRequestSyncHandler, GiftMessageNotifyHandler, GiftRequestResponseNotifyHandler,
-               GiftRequestClaimNotifyHandler, GetGiftListNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<GiftListSyncHandler, GiftNotificationSyncHandler, GiftSendSyncHandler,
+                                    GiftClaimSyncHandler, WebCommandSyncHandler, SendGiftHandler,
+                                    ClaimGiftNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<GiftRequestSyncHandler, GiftRequestResponseSyncHandler, GiftRequestClaimSyncHandler,
+                                    ClanMemberGiftRequestSyncHandler, GiftMessageNotifyHandler,
+                                    GiftRequestResponseNotifyHandler, GiftRequestClaimNotifyHandler,
+                                    GetGiftListNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::Gifts

@@ -7,7 +7,7 @@
 
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace CV::Framework::Inbox {
 namespace {
@@ -115,9 +115,10 @@ class SendMessageNotifyHandler final
 }  // namespace
 
 void BindInboxHandlers(Container& container) {
-  BindHandlers<UpdateMailListSyncHandler, NewInboxMailSyncHandler, MailDeletedSyncHandler,
-               ClaimMailAttachmentsSyncHandler, DeleteMailResponseSyncHandler, ClaimMailAttachmentsNotifyHandler,
-               DeleteMailNotifyHandler, SendMessageNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<UpdateMailListSyncHandler, NewInboxMailSyncHandler, MailDeletedSyncHandler,
+                                    ClaimMailAttachmentsSyncHandler, DeleteMailResponseSyncHandler,
+                                    ClaimMailAttachmentsNotifyHandler, DeleteMailNotifyHandler,
+                                    SendMessageNotifyHandler>(container);
 }
 
 }  // namespace CV::Framework::Inbox

@@ -12,7 +12,7 @@ using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::Path;
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 using Plumtide::Services::Friends::FriendshipLevelOf;
 
 namespace Plumtide::PlatformClient::Handlers::Sync::Friends {
@@ -104,9 +104,10 @@ namespace Plumtide::Services::Friends {
 void BindFriendshipHandlers(Container& container) {
   namespace Sync = PlatformClient::Handlers::Sync::Friends;
   namespace Notify = PlatformClient::Handlers::Notify::Friends;
-  BindHandlers<Sync::UpdateListFriendshipLevelMessageSyncHandler, Sync::FriendshipUpdateSyncHandler,
-               Sync::FriendClaimLevelUpGiftSyncHandler, Sync::VisitClubhouseSyncHandler,
-               Notify::FriendClaimLevelUpGiftNotifyHandler, Notify::VisitClubhouseNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<Sync::UpdateListFriendshipLevelMessageSyncHandler,
+                                    Sync::FriendshipUpdateSyncHandler, Sync::FriendClaimLevelUpGiftSyncHandler,
+                                    Sync::VisitClubhouseSyncHandler, Notify::FriendClaimLevelUpGiftNotifyHandler,
+                                    Notify::VisitClubhouseNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::Services::Friends

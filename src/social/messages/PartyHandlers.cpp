@@ -12,7 +12,7 @@ using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace Plumtide::PlatformClient::Handlers::Sync::Friends {
 namespace {
@@ -113,11 +113,13 @@ namespace Plumtide::Services::Friends {
 void BindPartyHandlers(Container& container) {
   namespace Sync = PlatformClient::Handlers::Sync::Friends;
   namespace Notify = PlatformClient::Handlers::Notify::Friends;
-  BindHandlers<Sync::AllTeamMembersSyncHandler, Sync::UpdateTeamMemberSyncHandler, Sync::RemoveTeamMemberSyncHandler,
-               Sync::SentGameInviteSyncHandler, Sync::ReceiveGameInviteSyncHandler, Sync::GameInviteErrorSyncHandler,
-               Sync::TeamKickedSyncHandler, Notify::SendGameInviteNotifyHandler, Notify::KickUserNotifyHandler,
-               Notify::GameInviteAcceptedNotifyHandler, Notify::GameInviteRejectedNotifyHandler,
-               Notify::PlayerReadyNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<Sync::AllTeamMembersSyncHandler, Sync::UpdateTeamMemberSyncHandler,
+                                    Sync::RemoveTeamMemberSyncHandler, Sync::SentGameInviteSyncHandler,
+                                    Sync::ReceiveGameInviteSyncHandler, Sync::GameInviteErrorSyncHandler,
+                                    Sync::TeamKickedSyncHandler, Notify::SendGameInviteNotifyHandler,
+                                    Notify::KickUserNotifyHandler, Notify::GameInviteAcceptedNotifyHandler,
+                                    Notify::GameInviteRejectedNotifyHandler, Notify::PlayerReadyNotifyHandler>(
+      container);
 }
 
 }  // namespace Plumtide::Services::Friends

@@ -8,7 +8,7 @@
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace Plumtide::PlatformClient::Handlers::Sync::Ftue {
 namespace {
@@ -40,8 +40,8 @@ using FtueStageCompletedNotifyHandler =
 namespace Plumtide::Services::FTUE {
 
 void BindFtueHandlers(Container& container) {
-  BindHandlers<PlatformClient::Handlers::Sync::Ftue::FtueStageCompletedSyncHandler,
-               PlatformClient::Handlers::Notify::Ftue::FtueStageCompletedNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<PlatformClient::Handlers::Sync::Ftue::FtueStageCompletedSyncHandler,
+                                    PlatformClient::Handlers::Notify::Ftue::FtueStageCompletedNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::Services::FTUE

@@ -11,7 +11,7 @@ using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 using Plumtide::Services::Clubhouse::ClaimClubhouseRewardStatusCode;
 using Plumtide::Services::Clubhouse::SectionReward;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -97,8 +97,9 @@ namespace Plumtide::Services::Clubhouse {
 void BindClubhouseRewardHandlers(Container& container) {
   namespace Sync = PlatformClient::Handlers::Sync::Clubhouse::ClubhouseReward;
   namespace Notify = PlatformClient::Handlers::Notify::Clubhouse::ClubhouseReward;
-  BindHandlers<Sync::ClubhouseRewardsSyncHandler, Sync::ClubhouseNewRewardSyncHandler,
-               Sync::ClaimClubhouseRewardSyncHandler, Notify::ClaimClubhouseRewardNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<Sync::ClubhouseRewardsSyncHandler, Sync::ClubhouseNewRewardSyncHandler,
+                                    Sync::ClaimClubhouseRewardSyncHandler, Notify::ClaimClubhouseRewardNotifyHandler>(
+      container);
 }
 
 }  // namespace Plumtide::Services::Clubhouse

@@ -8,7 +8,7 @@ using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace Plumtide::Clubhouse::Town {
 namespace {
@@ -54,8 +54,9 @@ using TownTradeNotifyHandler =
 }  // namespace
 
 void BindTownMapHandlers(Container& container) {
-  BindHandlers<TownMapNodesSyncHandler, TownMapNewGameNodeSyncHandler, TownMapNewTradeNodeSyncHandler,
-               TownTradeSyncHandler, TownTradeNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<TownMapNodesSyncHandler, TownMapNewGameNodeSyncHandler,
+                                    TownMapNewTradeNodeSyncHandler, TownTradeSyncHandler, TownTradeNotifyHandler>(
+      container);
 }
 
 }  // namespace Plumtide::Clubhouse::Town

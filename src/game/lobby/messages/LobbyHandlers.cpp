@@ -11,7 +11,7 @@ using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
 namespace Plumtide::PlatformClient::Handlers::Sync::Lobby {
 namespace {
@@ -110,12 +110,13 @@ namespace Plumtide::Services::Lobby {
 void BindLobbyHandlers(Container& container) {
   namespace Sync = PlatformClient::Handlers::Sync::Lobby;
   namespace Notify = PlatformClient::Handlers::Notify::Lobby;
-  BindHandlers<Sync::EnterToLobbySyncHandler, Sync::CardPackBoughtSyncHandler, Sync::RerollPowerUpsSyncHandler,
-               Sync::PrizePoolUpdateSyncHandler, Sync::GameAboutToStartSyncHandler, Sync::UpdatePlayerGameSyncHandler,
-               Sync::MatchmakingRefusedSyncHandler, Notify::EnterToLobbyNotifyHandler, Notify::LeaveLobbyNotifyHandler,
-               Notify::EnterCardsSelectionNotifyHandler, Notify::CardPackBoughtNotifyHandler,
-               Notify::EnterPackSelectionNotifyHandler, Notify::RerollPowerUpsNotifyHandler,
-               Notify::EnterMatchmakingNotifyHandler, Notify::LeaveMatchmakingNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<
+      Sync::EnterToLobbySyncHandler, Sync::CardPackBoughtSyncHandler, Sync::RerollPowerUpsSyncHandler,
+      Sync::PrizePoolUpdateSyncHandler, Sync::GameAboutToStartSyncHandler, Sync::UpdatePlayerGameSyncHandler,
+      Sync::MatchmakingRefusedSyncHandler, Notify::EnterToLobbyNotifyHandler, Notify::LeaveLobbyNotifyHandler,
+      Notify::EnterCardsSelectionNotifyHandler, Notify::CardPackBoughtNotifyHandler,
+      Notify::EnterPackSelectionNotifyHandler, Notify::RerollPowerUpsNotifyHandler,
+      Notify::EnterMatchmakingNotifyHandler, Notify::LeaveMatchmakingNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::Services::Lobby

@@ -7,7 +7,7 @@
 #include "ui/inventory/IInventoryService.h"
 
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 
@@ -35,7 +35,7 @@ class GameModesSyncHandler final
 namespace Plumtide::Services::GameModes {
 
 void BindGameModeHandlers(Container& container) {
-  BindHandlers<PlatformClient::Handlers::Sync::Lobby::GameModesSyncHandler>(container);
+  HandlerInstaller::InstallBindings<PlatformClient::Handlers::Sync::Lobby::GameModesSyncHandler>(container);
 }
 
 }  // namespace Plumtide::Services::GameModes

@@ -20,7 +20,7 @@ using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptySyncHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
-using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
+using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;
@@ -257,12 +257,13 @@ namespace Plumtide::Services::Game {
 void BindRoundHandlers(Container& container) {
   namespace Sync = PlatformClient::Handlers::Sync::Game;
   namespace Notify = PlatformClient::Handlers::Notify::Game;
-  BindHandlers<Sync::GameLoadedSyncHandler, Sync::RollNewBallSyncHandler, Sync::CellDaubedSyncHandler,
-               Sync::OwnBingoCalledSyncHandler, Sync::ComboMadeSyncHandler, Sync::PowerupPlacedSyncHandler,
-               Sync::PowerupRewardSyncHandler, Sync::BingoRankSyncHandler, Sync::UnfinishedGameSyncHandler,
-               Sync::GameOverSyncHandler, Sync::PlayerCountChangedSyncHandler, Sync::GameAbortedSyncHandler,
-               Notify::CellDaubedNotifyHandler, Notify::CallBingoNotifyHandler, Notify::JoinGameNotifyHandler,
-               Notify::LeaveGameNotifyHandler, Notify::PerformPowerupNotifyHandler>(container);
+  HandlerInstaller::InstallBindings<
+      Sync::GameLoadedSyncHandler, Sync::RollNewBallSyncHandler, Sync::CellDaubedSyncHandler,
+      Sync::OwnBingoCalledSyncHandler, Sync::ComboMadeSyncHandler, Sync::PowerupPlacedSyncHandler,
+      Sync::PowerupRewardSyncHandler, Sync::BingoRankSyncHandler, Sync::UnfinishedGameSyncHandler,
+      Sync::GameOverSyncHandler, Sync::PlayerCountChangedSyncHandler, Sync::GameAbortedSyncHandler,
+      Notify::CellDaubedNotifyHandler, Notify::CallBingoNotifyHandler, Notify::JoinGameNotifyHandler,
+      Notify::LeaveGameNotifyHandler, Notify::PerformPowerupNotifyHandler>(container);
 }
 
 }  // namespace Plumtide::Services::Game
