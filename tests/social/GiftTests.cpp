@@ -2,6 +2,7 @@
 #include "framework/core/time/Epoch.h"
 #include "protocol/common/GiftCommands.h"
 #include "protocol/common/SessionCommands.h"
+#include "social/gifts/GiftHandlers.h"
 #include "social/gifts/GiftInstaller.h"
 #include "social/gifts/GiftRequestMessages.h"
 #include "social/gifts/GiftSignals.h"
@@ -128,6 +129,28 @@ TEST_F(GiftTest, RequestsForGiftsLeaveUnderTheirOwnIds) {
   std::vector<int> ids;
   for (const Nio::MsgPtr& message : Server->Sent) ids.push_back(message->getId());
   EXPECT_THAT(ids, ElementsAre(752, 753, 754, 807));
+}
+
+// The kit's own installer, for a game that does not derive from its service and model.
+struct KitGiftTest : PlayerFixture {
+  KitGiftTest() {
+    GiftInstaller::InstallBindings(*Services);
+    BindGiftHandlers(*Services);
+    Services->Start();
+  }
+};
+
+TEST_F(KitGiftTest, ThePlainServiceKeepsTheGiftsInThePlainModel) {
+  EXPECT_FALSE(dynamic_cast<PTDGiftService*>(&Get<IGiftService>()));
+  EXPECT_FALSE(dynamic_cast<PTDGiftServiceModel*>(&Get<IGiftServiceModel>()));
+  EXPECT_EQ(&Get<GiftServiceModel>(), &Get<IGiftServiceModel>());
+
+  Nio::SGiftList list;
+  list.unclaimedGifts = {Nio::GiftDto{.id = 1, .senderId = 10}, Nio::GiftDto{.id = 2, .senderId = 20}};
+  list.nextResetInSeconds = 60;
+  Server->Receive(list);
+  EXPECT_THAT(Get<IGiftServiceModel>().GiftById().Keys(), ElementsAre(1, 2));
+  EXPECT_EQ(*Get<IGiftServiceModel>().GiftResetTimestamp(), Timers::Epoch::Current() + 60);
 }
 
 }  // namespace

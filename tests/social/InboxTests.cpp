@@ -1,14 +1,19 @@
 #include "framework/config/remote/IRemoteConfigManager.h"
+#include "framework/core/CurrentContainer.h"
 #include "framework/core/shared/LoginSignals.h"
 #include "framework/core/time/Epoch.h"
 #include "framework/core/time/TimerPool.h"
 #include "platform/storage/Files.h"
+#include "profile/player/LevelStrategy.h"
+#include "profile/player/PTDProfileModel.h"
 #include "services/firebase/FirebaseRemoteConfigManager.h"
 #include "social/inbox/InboxFeatureConfig.h"
 #include "social/inbox/InboxInstaller.h"
 #include "social/inbox/InboxService.h"
 #include "social/inbox/MailReadAnalyticSignal.h"
+#include "social/inbox/PTDInboxService.h"
 #include "support/PlayerFixture.h"
+#include "support/scene/SceneTest.h"
 
 using CV::Framework::Core::Timers::TimerPool;
 
@@ -207,6 +212,44 @@ TEST_F(InboxTest, ThePlainServiceAsksTheServerToDelete) {
   answer.statusCode = 0;
   Server->Receive(answer);
   EXPECT_THAT(Ids(), IsEmpty());
+}
+
+// The kit's own scene installer, for a scene that runs the inbox without the game.
+struct KitInboxScene : SceneTest {
+  KitInboxScene() {
+    Services->Bind<FixedRemoteConfig>();
+    Services->Bind<TimerPool>();
+    Services->Bind<InboxServerConfig>();
+    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
+    Services->Bind<Plumtide::Profile::PTDProfileModel>();
+    Services->Start();
+    const Ref<Scene> scene = Scene::Prepare("Empty");
+    scene->Activate({.Before = {&stage, [](Container& container) {
+                                  CurrentContainer::DiContainer = &container;
+                                  InboxInstaller::InstallBindings(container);
+                                }}});
+  }
+
+  static std::vector<std::int64_t> Ids() {
+    std::vector<std::int64_t> ids;
+    for (const auto& [id, mail] : Resolve<InboxServiceModel>()->Mails()) ids.push_back(id);
+    return ids;
+  }
+};
+
+TEST_F(KitInboxScene, ThePlainServiceHearsOnlyTheScenesOwnBuses) {
+  EXPECT_FALSE(std::dynamic_pointer_cast<Plumtide::Social::Inbox::PTDInboxService>(Resolve<IInboxService>()));
+  EXPECT_EQ(Resolve<IInboxServiceModel>(), Resolve<InboxServiceModel>());
+  EXPECT_NE(Resolve<IWindowManager>(), nullptr);
+  Services->Resolve<InboxServerConfig>()->InboxEnabled = true;
+  Resolve<ISignalSender>()->Send(LoginOkSignal());
+
+  MailboxSync sync;
+  sync.Mails = {News(1), Reward(2)};
+  Messages->Send(sync);
+  EXPECT_THAT(Ids(), IsEmpty());
+  Resolve<IMessageSyncSender>()->Send(sync);
+  EXPECT_THAT(Ids(), ElementsAre(1, 2));
 }
 
 }  // namespace
