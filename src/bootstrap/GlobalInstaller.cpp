@@ -41,7 +41,6 @@
 #include "framework/core/application/CvAppInfo.h"
 #include "framework/core/clearable/ClearableManager.h"
 #include "framework/core/features/FeaturesConfig.h"
-#include "framework/core/messages/MessageManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
@@ -57,6 +56,7 @@
 #include "missions/ui/DailyMissionsUi.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
+#include "net/handlers/NetworkInstaller.h"
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/outside/DevicePermissions.h"
@@ -108,9 +108,11 @@ namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
 using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::Core::Url::UrlHelper;
-using Plumtide::Scenes::Project::InstallLogger;
+using CV::Framework::Network::Handlers::NetworkInstaller;
+using Plumtide::Scenes::Project::LoggerInstaller;
 
 namespace Plumtide {
 namespace {
@@ -121,7 +123,7 @@ void BindEngine(Container& container) {
   CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
 
   container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
-  InstallPersistenceData(container);
+  DefaultPersistenceDataInstaller::InstallBindings(container);
   container.Bind<Engine::PTDSceneLoader>().NonLazy();
   container.Bind<CV::Framework::Login::FSM::Dispatcher>();
   container.Bind<BundledAssets>();
@@ -239,14 +241,14 @@ void BindFeatures(Container& container) {
 }
 
 void BindCore(Container& container) {
-  InstallLogger(container);
-  InstallCore(container);
+  LoggerInstaller::InstallBindings(container);
+  CoreInstaller::InstallBindings(container);
 
   Engine::Audio::InstallPTDAudio(container);
 }
 
 void BindNetwork(Container& container) {
-  InstallMessages(container);
+  NetworkInstaller::InstallBindings(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
   CV::Framework::Support::BindLogReportHandlers(container);
   BindGameHandlers(container);

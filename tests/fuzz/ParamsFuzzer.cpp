@@ -55,8 +55,8 @@ struct EveryKind final : Config {
 struct Receiver {
   Receiver() {
     EngineLog::SetConsoleEnabled(false);
-    InstallSignals(*Services);
-    InstallMessages(*Services);
+    SignalInstaller::InstallBindings(*Services);
+    MessageInstaller::InstallBindings(*Services);
     ConfigInstaller::InstallBindings(*Services);
     ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
     Services->Bind<EveryKind>().NonLazy();
