@@ -108,10 +108,12 @@ namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
 using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
 using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::Core::Url::UrlHelper;
 using CV::Framework::Network::Handlers::NetworkInstaller;
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
 using Plumtide::Scenes::Project::LoggerInstaller;
 
 namespace Plumtide {
@@ -139,12 +141,12 @@ void InstallHttp(Container& container) {
 
 void BindConfigs(Container& container) {
   CV::Framework::Configs::Configs::ConfigInstaller::InstallBindings(container);
-  CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(container);
+  UserConfigInstaller::InstallBindings(container);
   container.Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
-  ConfigParser::TypeHandlers::InstallTypeHandlers(container);
+  TypeHandlerInstaller::InstallBindings(container);
   Services::Localization::InstallLocalization(container);
 }
 

@@ -11,6 +11,8 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/crypto/Gzip.h"
 
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
+
 namespace {
 
 using namespace CV;
@@ -58,7 +60,7 @@ struct Receiver {
     SignalInstaller::InstallBindings(*Services);
     MessageInstaller::InstallBindings(*Services);
     ConfigInstaller::InstallBindings(*Services);
-    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
+    TypeHandlerInstaller::InstallBindings(*Services);
     Services->Bind<EveryKind>().NonLazy();
     Services->Start();
     Messages = Services->Resolve<MessageManager>();
