@@ -260,7 +260,7 @@ struct Retention : Notifications {
   Retention() {
     using namespace CV::Framework::Localization;
     using namespace CV::Framework::Localization::Core;
-    LocalizationManager& manager = *LocalizationManager::Instance();
+    ILocalizationManager& manager = *LocalizationManager::Instance();
     if (!manager.Initialized()) {
       const auto config = LoadConfigAsset<LocalizationConfig>("Configs/Localization/LocalizationConfig");
       manager.Initialize(

@@ -24,12 +24,11 @@ class ChangeLanguageSubscriber final : public Object, public IInitializable {
  public:
   void Initialize() override {
     _settingsServiceModel->LanguageCode().Subscribe(
-        this, [this](const std::string& code) { _manager->ChangeLanguage(code); });
+        this, [](const std::string& code) { LocalizationManager::Instance()->ChangeLanguage(code); });
   }
 
  private:
   Inject<ISettingsServiceModel> _settingsServiceModel;
-  Inject<LocalizationManager> _manager;
 };
 
 }  // namespace
@@ -46,18 +45,19 @@ constexpr std::string_view LanguageNameConfigPath = "Plumtide/Localization/Langu
 class LocalizationLanguageChangedNotifyService final : public Object, public IInitializable {
  public:
   void Initialize() override {
-    _manager->OnChangeLanguageEvent.Subscribe(this, &LocalizationLanguageChangedNotifyService::Notify);
+    LocalizationManager::Instance()->OnChangeLanguageEvent().Subscribe(
+        this, &LocalizationLanguageChangedNotifyService::Notify);
   }
 
  private:
   void Notify() {
     LocalizationLanguageChangedNotify notify{.Platform = "mobile"};
-    if (const auto& culture = _manager->CurrentCulture()) notify.Language = culture->TwoLetterISOLanguageName();
+    if (const auto& culture = LocalizationManager::Instance()->CurrentCulture())
+      notify.Language = culture->TwoLetterISOLanguageName();
     _messageNotifySender->Send(notify);
   }
 
   Inject<IMessageNotifySender> _messageNotifySender;
-  Inject<LocalizationManager> _manager;
 };
 
 Task<> Install(Ref<Container> container) {

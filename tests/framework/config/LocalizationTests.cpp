@@ -41,8 +41,8 @@ struct Localization : testing::Test, Buses {
 
 TEST_F(Localization, FillsInArgumentsAndFollowsTheLanguage) {
   std::string events;
-  manager.OnChangeLanguageEvent.Subscribe(Services.get(), [&] { events += manager.CurrentCulture()->Name + ' '; });
-  manager.InitializeEvent.Subscribe(Services.get(), [&] { events += "ready "; });
+  manager.OnChangeLanguageEvent().Subscribe(Services.get(), [&] { events += manager.CurrentCulture()->Name + ' '; });
+  manager.InitializeEvent().Subscribe(Services.get(), [&] { events += "ready "; });
   Start("EN");
   EXPECT_EQ(manager.GetTextValue("gifts", {{"name", "Orwin"}, {"count", 3}, {"other", 1}}), "Orwin has 3 {gifts}");
 
