@@ -143,7 +143,7 @@ void BindConfigs(Container& container) {
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
   ConfigParser::TypeHandlers::InstallTypeHandlers(container);
-  Services::Localization::InstallLocalization(container);
+  container.Create<Services::Localization::LocalizationInstaller>()->InstallBindings(container);
 }
 
 void FrameworkBinding(Container& container) {

@@ -8,6 +8,7 @@
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::Localization::Core::ILocalizationManager;
 using CV::Framework::Localization::Core::LocalizationManager;
 using CV::Framework::Localization::Core::LocalizeLabels;
 using CV::Framework::Localization::Core::NamedArgsStringFormatter;
@@ -39,9 +40,6 @@ using CV::Framework::Localization::Core::ChangeLanguageSubscriber;
 namespace Plumtide::Services::Localization {
 namespace {
 
-constexpr std::string_view ConfigPath = "Configs/Localization/LocalizationConfig.asset";
-constexpr std::string_view LanguageNameConfigPath = "Plumtide/Localization/LanguageNameConfig";
-
 class LocalizationLanguageChangedNotifyService final : public Object, public IInitializable {
  public:
   void Initialize() override {
@@ -60,13 +58,20 @@ class LocalizationLanguageChangedNotifyService final : public Object, public IIn
   Inject<IMessageNotifySender> _messageNotifySender;
 };
 
-Task<> Install(Ref<Container> container) {
+}  // namespace
+
+void LocalizationInstaller::InstallBindings(Container& container) {
+  LocalizeLabels(&container);
+  Install(Share(this), &container);
+}
+
+Task<> LocalizationInstaller::Install(std::shared_ptr<LocalizationInstaller> self, Ref<Container> container) {
   co_await NextFrame();
   if (!container) co_return;
   const auto config = LoadConfigAsset<LocalizationConfig>(ConfigPath);
   if (!config) throw std::runtime_error(fmt::format("There is no {}", ConfigPath));
 
-  const auto& manager = LocalizationManager::Instance();
+  const std::shared_ptr<ILocalizationManager>& manager = LocalizationManager::Instance();
   container->BindInstance(config);
   container->BindInstance(LoadConfigAsset<LanguageNameConfig>(LanguageNameConfigPath));
   container->BindInstance(manager);
@@ -77,16 +82,9 @@ Task<> Install(Ref<Container> container) {
   if (!manager->Initialized()) {
     manager->Initialize(
         std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), *config),
-        *container->Resolve<ISettingsServiceModel>()->LanguageCode());
+        *self->_settingsServiceModel->LanguageCode());
   }
   container->Start();
-}
-
-}  // namespace
-
-void InstallLocalization(Container& container) {
-  LocalizeLabels(&container);
-  Install(&container);
 }
 
 }  // namespace Plumtide::Services::Localization
