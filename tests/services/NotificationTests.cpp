@@ -264,7 +264,7 @@ struct Retention : Notifications {
     if (!manager.Initialized()) {
       const auto config = LoadConfigAsset<LocalizationConfig>("Configs/Localization/LocalizationConfig");
       manager.Initialize(
-          std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), *config), "en");
+          std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), config), "en");
     }
     manager.ChangeLanguage("en");
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();

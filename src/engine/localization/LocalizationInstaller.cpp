@@ -81,7 +81,7 @@ Task<> LocalizationInstaller::Install(std::shared_ptr<LocalizationInstaller> sel
 
   if (!manager->Initialized()) {
     manager->Initialize(
-        std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), *config),
+        std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), config),
         *self->_settingsServiceModel->LanguageCode());
   }
   container->Start();

@@ -28,10 +28,10 @@ struct Localization : testing::Test, Buses {
     Files::Write(data / "en/common.json", R"({"Data":{"yes":"Yes"}})");
     Files::Write(data / "de/common.json", R"({"Data":{"yes":"Ja"}})");
     Files::Write(data / "fr/common.json", R"({"Data":{"yes":)");
-    manager.Initialize(
-        std::make_shared<LocalDataProvider>(
-            formatter, LocalizationConfig{{{"en", data / "en"}, {"de", data / "de"}, {"fr", data / "fr"}}}),
-        language);
+    manager.Initialize(std::make_shared<LocalDataProvider>(
+                           formatter, std::make_shared<LocalizationConfig>(std::vector<Local::LanguageConfig>{
+                                          {"en", data / "en"}, {"de", data / "de"}, {"fr", data / "fr"}})),
+                       language);
   }
 
   DataFolder data;
