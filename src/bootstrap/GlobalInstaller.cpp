@@ -142,7 +142,7 @@ void BindConfigs(Container& container) {
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
   TypeHandlerInstaller::InstallBindings(container);
-  Services::Localization::InstallLocalization(container);
+  container.Create<Services::Localization::LocalizationInstaller>()->InstallBindings(container);
 }
 
 void LoadShopBundleConfig(Container& container) {

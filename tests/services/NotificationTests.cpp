@@ -261,11 +261,11 @@ struct Retention : Notifications {
   Retention() {
     using namespace CV::Framework::Localization;
     using namespace CV::Framework::Localization::Core;
-    LocalizationManager& manager = *LocalizationManager::Instance();
+    ILocalizationManager& manager = *LocalizationManager::Instance();
     if (!manager.Initialized()) {
       const auto config = LoadConfigAsset<LocalizationConfig>("Configs/Localization/LocalizationConfig");
       manager.Initialize(
-          std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), *config), "en");
+          std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), config), "en");
     }
     manager.ChangeLanguage("en");
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
