@@ -75,7 +75,9 @@
 #include "services/analytics/game/GameAnalytics.h"
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
+#include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/firebase/FirebaseRemoteConfigManager.h"
 #include "services/helpdesk/HelpshiftService.h"
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
@@ -249,6 +251,7 @@ void BindNetwork(Container& container) {
   InstallMessages(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
   CV::Framework::Support::BindLogReportHandlers(container);
+  CV::Framework::Crashlytics::BindCrashlyticsHandlers(container);
   BindGameHandlers(container);
   container.Bind<PlatformClient::PlumtideNetFactory>();
   container.Bind<PlatformClient::PlumtideNetClient>().NonLazy();
@@ -266,7 +269,9 @@ void BindLogin(Container& container) {
 }
 
 void BindOutsideServices(Container& container) {
-  CV::Framework::Firebase::InstallFirebase(container);
+  CV::Framework::Firebase::FirebaseInstaller::InstallBindings(container);
+  CV::RemoteConfig::InstallRemoteConfig(container);
+  CV::Framework::Firebase::CloudMessagingInstaller::InstallBindings(container);
 
   Services::Helpshift::InstallPTDHelpshift(container);
   container.Bind<CV::Framework::Packages::Support::Runtime::Source::SupportConfig>();
@@ -274,7 +279,7 @@ void BindOutsideServices(Container& container) {
 
   Services::PersonalPromotions::InstallPersonalPromotions(container);
 
-  CV::Framework::Crashlytics::InstallCrashlytics(container);
+  container.Bind<CV::Framework::Crashlytics::CrashlyticsManager>().NonLazy();
 
   container.Bind<Services::GameAnnouncement::Domain::GameAnnouncementConfig>();
   container.Bind<Services::GameAnnouncement::GameAnnouncementService>();

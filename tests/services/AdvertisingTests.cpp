@@ -7,7 +7,9 @@
 #include "services/advertising/AdvertisingInstaller.h"
 #include "services/advertising/RemoteConfigRestrictionHandler.h"
 #include "services/advertising/RewardedVideoProxy.h"
+#include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/firebase/FirebaseRemoteConfigManager.h"
 #include "support/Buses.h"
 #include "support/DataFolder.h"
 #include "support/Frames.h"
@@ -106,7 +108,9 @@ struct Gate : Ads {
         "RemoteConfig", "interstitial_config",
         R"({"hooks":[{"placementID":"between_rounds","room_stake":100,"triggers":[)"
         R"({"eventType":"round_end","step":3,"offset":2},{"eventType":"lobby","step":0,"offset":1}]}]})");
-    Firebase::InstallFirebase(*Services);
+    Firebase::FirebaseInstaller::InstallBindings(*Services);
+    CV::RemoteConfig::InstallRemoteConfig(*Services);
+    Firebase::CloudMessagingInstaller::InstallBindings(*Services);
     Services->Bind<RemoteConfigRestrictionHandler>().NonLazy();
     Services->Start();
     StepFor(1s);
