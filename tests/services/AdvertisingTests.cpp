@@ -102,6 +102,23 @@ TEST_F(Ads, TheFirstOpeningAsksForRewardsBeforeAVideoAndEveryLaterOneAfterIt) {
   EXPECT_THAT(asked, ElementsAre("a before", "b before", "a before", "b before", "a after", "b after"));
 }
 
+struct AdsInstaller : testing::Test, DataFolder, Buses {};
+
+TEST_F(AdsInstaller, TheDefaultOneBindsTheModuleOverTheNetworksFactory) {
+  FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
+  IronSourceAdapter::ForgetInitialization();
+  DefaultAdvertisingInstaller::InstallBindings(*Services);
+  Services->Start();
+
+  const auto manager = Services->Resolve<IAdvertisingManager>();
+  EXPECT_EQ(manager, Services->Resolve<AdvertisingManager>());
+  EXPECT_NE(std::dynamic_pointer_cast<IronSourceAdvertisingFactory>(Services->Resolve<IAdvertisingFactory>()), nullptr);
+  EXPECT_NE(Services->TryResolve<RewardedVideoProxy>(), nullptr);
+  EXPECT_NE(Services->TryResolve<IntervalTimerPool<std::string>>(), nullptr);
+  manager->Init(std::make_shared<IronSourceExternalData>("7"));
+  EXPECT_THAT(Services->Resolve<LocalAdNetwork>()->Calls, testing::Contains("SetUserId 7"));
+}
+
 struct Gate : Ads {
   Gate() {
     OverrideConfigAsset(
