@@ -72,6 +72,7 @@
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
 #include "protocol/handlers/ConfigHandlers.h"
+#include "services/analytics/NetworkMessageTransmitter.h"
 #include "services/analytics/game/GameAnalytics.h"
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
@@ -171,7 +172,7 @@ void FrameworkBinding(Container& container) {
 
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
-  Services::Analytics::PtdAnalyticsInstaller::Install(container);
+  Services::Analytics::PtdAnalyticsInstaller::InstallBindings(container);
   container.Bind<UrlHelper>().NonLazy();
 
   // The level-up's settings, the notifications' and the rate-us' are loaded and bound by their own installers.
@@ -264,6 +265,7 @@ void NetworkInstaller(Container& container) {
   CV::Framework::Configs::InstallConfigHandlers(container);
   CV::Framework::Support::BindLogReportHandlers(container);
   CV::Framework::Crashlytics::BindCrashlyticsHandlers(container);
+  CV::Framework::Analytics::UserSession::BindUserSessionHandlers(container);
   BindGameHandlers(container);
   container.Bind<PlatformClient::PlumtideNetFactory>();
   container.Bind<PlatformClient::PlumtideNetClient>().NonLazy();
