@@ -80,8 +80,10 @@
 #include "services/firebase/FirebaseManager.h"
 #include "services/firebase/FirebaseRemoteConfigManager.h"
 #include "services/helpdesk/HelpshiftService.h"
+#include "services/notifications/Notification.h"
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
+#include "services/notifications/RetentionNotifications.h"
 #include "services/support/LogReportHandlers.h"
 #include "services/support/PtdSupportInstaller.h"
 #include "services/tracking/AttInstaller.h"
@@ -113,6 +115,8 @@ using CV::Framework::NonExistentFeatureHandling;
 using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
 using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::Core::Url::UrlHelper;
+using CV::Framework::Notifications::Settings::NotificationsSettings;
+using CV::Framework::Notifications::Settings::NotificationsSettingsData;
 using Plumtide::Scenes::Project::InstallLogger;
 
 namespace Plumtide {
@@ -150,6 +154,14 @@ void LoadShopBundleConfig(Container& container) {
       Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
 }
 
+void BindNotifications(Container& container) {
+  CV::Framework::Notifications::Installers::PTDNotificationsInstaller::InstallBindings(container);
+  container.Bind<Scenes::Generic::PushNotifications::Domain::CardReplenishConfig>();
+  container.Bind<Scenes::Generic::PushNotifications::PTDNotificationsManager>().NonLazy();
+  const auto settings = LoadConfigAsset<NotificationsSettingsData>(NotificationsSettings::AssetAddress);
+  container.BindInstance(std::make_shared<NotificationsSettings>(settings ? *settings : NotificationsSettingsData()));
+}
+
 void BindInbox(Container& container) {
   Social::Gifts::InstallGifts(container);
   container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
@@ -175,10 +187,10 @@ void FrameworkBinding(Container& container) {
   Services::Analytics::PtdAnalyticsInstaller::InstallBindings(container);
   container.Bind<UrlHelper>().NonLazy();
 
-  // The level-up's settings, the notifications' and the rate-us' are loaded and bound by their own installers.
+  // The level-up's settings and the rate-us' are loaded and bound by their own installers.
   Scenes::Generic::LevelUp::PTDLevelUpInstaller::InstallSettings(container);
   LoadShopBundleConfig(container);
-  CV::Framework::Notifications::Installers::InstallPTDNotifications(container);
+  BindNotifications(container);
   Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(container);
 
   BindInbox(container);
@@ -264,6 +276,7 @@ void NetworkInstaller(Container& container) {
   InstallMessages(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
   CV::Framework::Support::BindLogReportHandlers(container);
+  CV::Framework::Notifications::Installers::BindNotificationsHandlers(container);
   CV::Framework::Crashlytics::BindCrashlyticsHandlers(container);
   CV::Framework::Analytics::UserSession::BindUserSessionHandlers(container);
   BindGameHandlers(container);
