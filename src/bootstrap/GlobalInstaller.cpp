@@ -300,7 +300,7 @@ void BindOutsideServices(Container& container) {
   CV::RemoteConfig::InstallRemoteConfig(container);
   CV::Framework::Firebase::CloudMessagingInstaller::InstallBindings(container);
 
-  Services::Helpshift::InstallPTDHelpshift(container);
+  Services::Helpshift::PTDHelpshiftInstaller::InstallBindings(container);
   container.Bind<CV::Framework::Packages::Support::Runtime::Source::SupportConfig>();
   container.Create<Scenes::Shared::PtdSupportInstaller>()->InstallBindings(container);
 }

@@ -39,20 +39,17 @@ struct HelpDesk : PlayerFixture, DataFolder {
   HelpDesk() {
     Services->BindInstance(desk);
     Services->BindInstance(login);
-    Services->BindInstance(std::make_shared<HelpshiftInitializationSettings>(
-        HelpshiftInitializationSettingsData{.DomainName = "desk.local",
-                                            .AndroidAppId = "app",
-                                            .UnreadMessagesPingInterval = 60,
-                                            .UnreadMessagesRequestAsync = true}));
     Services->Bind<PTDHelpshiftConfigProvider>();
     Services->Bind<Plumtide::Services::Helpshift::PTDHelpshiftMetadataProvider>();
     Services->Bind<HelpshiftMainConfig>();
     Services->Bind<HelpshiftSdkConfig>();
     Services->Bind<HelpshiftConversationConfig>();
-    Services->Bind<HelpshiftConversationStatusObserver>().NonLazy().ExecutionOrder(1);
-    Services->Bind<HelpshiftUnreadMessagesObserver>().NonLazy().ExecutionOrder(2);
-    Services->Bind<HelpshiftService>().NonLazy().ExecutionOrder(3);
-    Services->Bind<HelpshiftServiceModel>();
+    Installer::HelpshiftInstaller::InstallBindings(*Services);
+    Services->BindInstance(std::make_shared<HelpshiftInitializationSettings>(
+        HelpshiftInitializationSettingsData{.DomainName = "desk.local",
+                                            .AndroidAppId = "app",
+                                            .UnreadMessagesPingInterval = 60,
+                                            .UnreadMessagesRequestAsync = true}));
     Services->Bind<Plumtide::Services::Helpshift::HelpshiftTracker>().NonLazy();
     Services->Start();
   }
