@@ -41,7 +41,6 @@
 #include "framework/core/application/CvAppInfo.h"
 #include "framework/core/clearable/ClearableManager.h"
 #include "framework/core/features/FeaturesConfig.h"
-#include "framework/core/messages/MessageManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
@@ -57,6 +56,7 @@
 #include "missions/ui/DailyMissionsUi.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
+#include "net/handlers/NetworkInstaller.h"
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/outside/DevicePermissions.h"
@@ -113,11 +113,14 @@ namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
 using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::Core::Url::UrlHelper;
 using CV::Framework::Notifications::Settings::NotificationsSettings;
 using CV::Framework::Notifications::Settings::NotificationsSettingsData;
-using Plumtide::Scenes::Project::InstallLogger;
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
+using Plumtide::Scenes::Project::LoggerInstaller;
 
 namespace Plumtide {
 namespace {
@@ -140,12 +143,12 @@ void InstallHttp(Container& container) {
 
 void BindConfigs(Container& container) {
   CV::Framework::Configs::Configs::ConfigInstaller::InstallBindings(container);
-  CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(container);
+  UserConfigInstaller::InstallBindings(container);
   container.Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
-  ConfigParser::TypeHandlers::InstallTypeHandlers(container);
+  TypeHandlerInstaller::InstallBindings(container);
   Services::Localization::InstallLocalization(container);
 }
 
@@ -265,15 +268,15 @@ void BindFeatures(Container& container) {
 }
 
 void BindCore(Container& container) {
-  InstallLogger(container);
-  InstallCore(container);
+  LoggerInstaller::InstallBindings(container);
+  CoreInstaller::InstallBindings(container);
 
   Engine::Audio::InstallPTDAudio(container);
 }
 
 /// The message bus with every handler, then the game's client over it.
 void NetworkInstaller(Container& container) {
-  InstallMessages(container);
+  CV::Framework::Network::Handlers::NetworkInstaller::InstallBindings(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
   CV::Framework::Support::BindLogReportHandlers(container);
   CV::Framework::Notifications::Installers::BindNotificationsHandlers(container);
@@ -297,7 +300,7 @@ void BindLogin(Container& container) {
 
 void BindOutsideServices(Container& container) {
   CV::Framework::Firebase::FirebaseInstaller::InstallBindings(container);
-  CV::RemoteConfig::InstallRemoteConfig(container);
+  CV::RemoteConfig::RemoteConfigInstaller::InstallBindings(container);
   CV::Framework::Firebase::CloudMessagingInstaller::InstallBindings(container);
 
   Services::Helpshift::PTDHelpshiftInstaller::InstallBindings(container);
@@ -337,7 +340,7 @@ void GlobalInstaller::InstallBindings(Container& container) {
 
   CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
   container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
-  InstallPersistenceData(container);
+  DefaultPersistenceDataInstaller::InstallBindings(container);
   BindSceneLoader(container);
   container.Bind<CV::Framework::Login::FSM::Dispatcher>();
   BindResourceManager(container);

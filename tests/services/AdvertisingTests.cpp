@@ -126,7 +126,7 @@ struct Gate : Ads {
         R"({"hooks":[{"placementID":"between_rounds","room_stake":100,"triggers":[)"
         R"({"eventType":"round_end","step":3,"offset":2},{"eventType":"lobby","step":0,"offset":1}]}]})");
     Firebase::FirebaseInstaller::InstallBindings(*Services);
-    CV::RemoteConfig::InstallRemoteConfig(*Services);
+    CV::RemoteConfig::RemoteConfigInstaller::InstallBindings(*Services);
     Firebase::CloudMessagingInstaller::InstallBindings(*Services);
     Services->Bind<RemoteConfigRestrictionHandler>().NonLazy();
     Services->Start();

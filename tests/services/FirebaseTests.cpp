@@ -25,7 +25,7 @@ struct Mailbox {
 struct Firebase : testing::Test, DataFolder, Buses {
   Firebase() {
     FirebaseInstaller::InstallBindings(*Services);
-    CV::RemoteConfig::InstallRemoteConfig(*Services);
+    CV::RemoteConfig::RemoteConfigInstaller::InstallBindings(*Services);
     CloudMessagingInstaller::InstallBindings(*Services);
     firebase = Services->Resolve<LocalFirebaseService>();
     config = Services->Resolve<IRemoteConfigManager>();
