@@ -13,6 +13,8 @@
 #include "support/Buses.h"
 #include "support/stage/StageTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
+
 namespace Testing {
 namespace {
 
@@ -34,7 +36,7 @@ struct FakeDevice final : IDeviceSettingsAdapter {
 
 struct Settings : StageTest, Buses {
   Settings() {
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Launch();
   }
@@ -112,7 +114,7 @@ TEST_F(Settings, ANewLanguageReachesTheLabelsAndTheServer) {
   const auto& told = Record<LocalizationLanguageChangedNotify>();
   ViewTypes::Register<LocalizedText>();
   service->SetLanguageCode("en");
-  Plumtide::Services::Localization::InstallLocalization(*Services);
+  Services->Create<Plumtide::Services::Localization::LocalizationInstaller>()->InstallBindings(*Services);
   Show(R"(Column {
     Heading { objectName: "fixed"; textKey: "lbl_currency_coins" }
     Heading { objectName: "view"; View { type: "LocalizedText"; property string localizedKey: "lbl_currency_coins" } }

@@ -7,6 +7,8 @@
 #include "profile/settingswindow/SettingsManager.h"
 #include "ui/SharedUiTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
+
 namespace Testing {
 namespace {
 
@@ -16,10 +18,10 @@ using namespace CV::Framework::SettingsWindow;
 struct FrameworkSettingsWindow : SharedUiTest {
   FrameworkSettingsWindow() {
     Plumtide::Scenes::Generic::Settings::RegisterSettingsWindowViews();
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Plumtide::Services::Settings::InstallSettings(*Services);
-    Plumtide::Services::Localization::InstallLocalization(*Services);
+    Services->Create<Plumtide::Services::Localization::LocalizationInstaller>()->InstallBindings(*Services);
     CV::Framework::Facebook::InstallFacebook(*Services);
     Enter([](Container& scene) { Plumtide::Scenes::Generic::Settings::InstallDefaultSettingsWindow(scene); });
   }

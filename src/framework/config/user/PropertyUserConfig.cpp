@@ -142,7 +142,7 @@ void PropertyUserConfig::Send(const char* key, std::string value, bool isCommon)
 
 namespace CV::Framework::UserConfig::PropertyBased::Installers {
 
-void InstallUserConfigs(Container& container) {
+void UserConfigInstaller::InstallBindings(Container& container) {
   container.Bind<Subscribers::PropertySender>();
   container.Bind<Factories::UserConfigFactory>();
   container.Bind<Mappers::UserConfigMapper>();
