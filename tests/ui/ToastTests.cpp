@@ -1,12 +1,17 @@
 #include "framework/core/clearable/IClearable.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
 #include "platform/host/Screen.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/storage/Files.h"
+#include "platform/widgets/Canvas.h"
 #include "ui/SharedUiTest.h"
 #include "ui/toasts/ButtonToasts.h"
 #include "ui/toasts/ErrorToast.h"
+#include "ui/toasts/IToastControllerManager.h"
+#include "ui/toasts/IToastViewManager.h"
 
 using CV::Framework::Clearable::IClearable;
+using CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory;
 
 namespace Testing {
 namespace {
@@ -15,7 +20,11 @@ using namespace Plumtide;
 using namespace CV::Framework::ToastNotifications;
 using ExternalData::OneButtonToastOpenData;
 using ExternalData::ToastOpenData;
+using Managers::IToastControllerManager;
+using Managers::IToastViewManager;
 using QueuePriorityElement::DefaultToastPriority;
+using Scenes::Generic::UI::ErrorToast::ErrorToastController;
+using Scenes::Generic::UI::ErrorToast::ErrorToastModel;
 using Scenes::Generic::UI::ErrorToast::ErrorToastView;
 using testing::ElementsAre;
 using Toast::IToastController;
@@ -43,6 +52,12 @@ class Toasts : public SharedUiTest {
     std::vector<std::string> texts;
     for (const auto& view : views) texts.push_back(view->GetNode().template GetComponentInChildren<Label>()->Text());
     return texts;
+  }
+
+  std::vector<std::string> WaitForShown() {
+    player.WaitFor("errorToast", 1s);
+    StepFor(1s);
+    return Shown();
   }
 
   void Swipe(float pixels, Seconds duration = 300ms) {
@@ -120,6 +135,69 @@ TEST_F(Toasts, OneThatCannotBeMadeDoesNotHoldUpTheQueue) {
   Manager().OpenToast(UnknownData());
   Open("next");
   player.WaitFor("errorToast", 1s);
+}
+
+// Another kind with the error toast's view, whose controller holds a service of the scene.
+struct NoticeData final : ErrorToastData {
+  using ErrorToastData::ErrorToastData;
+};
+
+struct UnregisteredData final : ToastOpenData {};
+
+class NoticeToastController final : public Toast::ToastController<ErrorToastView, ErrorToastModel, ErrorToastData> {
+ public:
+  Inject<IWindowManager> Windows;
+};
+
+class NoticeToastFactory final : public Object {
+ public:
+  Task<Ref<ErrorToastView>> CreateNothing(Ref<Node>) { co_return nullptr; }
+};
+
+TEST_F(Toasts, EachClassOfOpenDataGetsTheControllerLastRegisteredForItMadeWithTheScenesServices) {
+  auto& controllers = *Resolve<IToastControllerManager>();
+  controllers.RegisterController<ErrorToastController, NoticeData>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<ErrorToastController>(controllers.CreateController<NoticeData>()));
+
+  controllers.RegisterController<NoticeToastController, NoticeData>();
+  const auto notice = std::dynamic_pointer_cast<NoticeToastController>(controllers.CreateController<NoticeData>());
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->Windows.Get(), &Windows());
+  EXPECT_TRUE(std::dynamic_pointer_cast<ErrorToastController>(controllers.CreateController<ErrorToastData>()));
+
+  ExpectError("Toast controller for Testing::(anonymous namespace)::UnregisteredData didn't register.");
+  EXPECT_EQ(controllers.CreateController<UnregisteredData>(), nullptr);
+}
+
+TEST_F(Toasts, ViewsGoUnderTheToastParentWhileItLivesAndElseUnderTheMainCanvas) {
+  const Ref<Node> holder = Show(R"(ScreenCanvas { objectName: "holder" })");
+  Manager().SetToastParent(holder);
+  Open("held", DefaultToastPriority, 1s);
+  EXPECT_EQ(player.WaitFor("errorToast")->Parent(), holder);
+  player.WaitUntilGone("errorToast", 3s);
+
+  holder->Destroy();
+  StepFrames(1);
+  EXPECT_FALSE(Resolve<IToastViewManager>()->Parent());
+  Open("on the canvas");
+  EXPECT_EQ(player.WaitFor("errorToast")->Parent(), &Resolve<IWindowManagerFactory>()->GetMainCanvas()->GetNode());
+}
+
+TEST_F(Toasts, AKindWithoutAViewFailsAloneAndTheNextOneOpens) {
+  Resolve<IToastControllerManager>()->RegisterController<ErrorToastController, NoticeData>();
+  ExpectError("Toast view for Testing::(anonymous namespace)::NoticeData didn't register.");
+  Manager().OpenToast(NoticeData("unseen"));
+  Open("first");
+  EXPECT_THAT(WaitForShown(), ElementsAre("first"));
+  Manager().CloseToasts();
+  player.WaitUntilGone("errorToast", 1s);
+
+  const auto factory = Make<NoticeToastFactory>();
+  Manager().RegisterToast<ErrorToastController, NoticeData>(factory.get(), &NoticeToastFactory::CreateNothing);
+  ExpectError("Couldn't create View: ErrorToastController");
+  Manager().OpenToast(NoticeData("unseen"));
+  Open("second");
+  EXPECT_THAT(WaitForShown(), ElementsAre("second"));
 }
 
 // The game has no toast with one button; this one shows what the kit does with it.

@@ -8,9 +8,9 @@
 #include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/party/GameInviteToast.h"
 #include "ui/toasts/ErrorToast.h"
-#include "ui/toasts/ToastManager.h"
+#include "ui/toasts/ToastInstaller.h"
 
-using CV::Framework::ToastNotifications::Managers::ToastManager;
+using CV::Framework::ToastNotifications::Installers::ToastInstaller;
 using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastController;
 using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastOpenData;
 using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastView;
@@ -132,7 +132,7 @@ class PTDToastMapper final : public Object, public IInitializable {
 namespace Installers {
 
 void InstallPTDToasts(Container& container) {
-  container.Bind<ToastManager>().NonLazy();
+  ToastInstaller::InstallBindings(container);
   container.Bind<Factories::ToastFactory>().NonLazy();
   container.Bind<Mappers::PTDToastMapper>();
   container.Resolve<IToastManager>()->MaxToastCount = ToastsShownAtOnce;

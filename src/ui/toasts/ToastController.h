@@ -26,11 +26,20 @@ class IToastController {
   Event<> OnAnimEndEvent;
 };
 
+/// What the queue opens a toast with, once its view is there.
+class IToastManipulator {
+ public:
+  virtual ~IToastManipulator() = default;
+
+  /// The data must be of the controller's class of open data, and the view of its class of view.
+  virtual void Open(ToastViewBase& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData) = 0;
+};
+
 /// The part of a ToastController that does not depend on the classes of its view, model and data. It closes the toast
 /// when its time is up, when it is clicked, and when it is swiped away.
-class ToastControllerBase : public Object, public IToastController {
+class ToastControllerBase : public Object, public IToastController, public IToastManipulator {
  public:
-  void Open(ToastViewBase& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData);
+  void Open(ToastViewBase& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData) final;
 
   void Close() final;
   void SetOrder(int newOrder, float totalOffset) final;
