@@ -111,7 +111,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Accounts::InstallAccountFlows(container);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
-  Generic::Installers::InstallPTDToasts(container);
+  Generic::Installers::PTDToastInstaller::InstallBindings(container);
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Social::Inbox::PtdInboxInstaller::InstallBindings(container);

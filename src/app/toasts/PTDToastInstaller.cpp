@@ -131,10 +131,10 @@ class PTDToastMapper final : public Object, public IInitializable {
 
 namespace Installers {
 
-void InstallPTDToasts(Container& container) {
+void PTDToastInstaller::InstallBindings(Container& container) {
   ToastInstaller::InstallBindings(container);
   container.Bind<Factories::ToastFactory>().NonLazy();
-  container.Bind<Mappers::PTDToastMapper>();
+  container.Bind<Mappers::PTDToastMapper>().NonLazy();
   container.Resolve<IToastManager>()->MaxToastCount = ToastsShownAtOnce;
 }
 

@@ -51,7 +51,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Accounts::InstallAccountFlows(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
-  Generic::Installers::InstallPTDToasts(container);
+  Generic::Installers::PTDToastInstaller::InstallBindings(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Services::Friends::InstallKitFriendListWindows(container);

@@ -71,7 +71,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  Generic::Installers::InstallPTDToasts(container);
+  Generic::Installers::PTDToastInstaller::InstallBindings(container);
   InstallDialogs(container);
   InstallInventoryPopUp(container);
   Clubhouse::UI::Shop::InstallShopWindows(container, false);

@@ -19,7 +19,7 @@ void GameInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
   Services::NPC::InstallNpcDialogs(container);
-  Generic::Installers::InstallPTDToasts(container);
+  Generic::Installers::PTDToastInstaller::InstallBindings(container);
   container.Bind<GameUIFactory>().NonLazy();
   container.Bind<GameUIMapper>().NonLazy();
   container.Bind<GameBootstrap>().NonLazy().ExecutionOrder(GameBootstrap::ExecutionOrder);
