@@ -147,7 +147,6 @@ void InstallMissionsUi(Container& container) {
   container.Bind<Toasts::DailyMissionToastFactory>().NonLazy();
   container.Bind<Toasts::DailyMissionToastMapper>().NonLazy();
   container.Bind<Toasts::DailyMissionToastHandler>().NonLazy();
-  container.Bind<Toasts::PTDMissionToastDecorator>();
   container.Bind<PTDMissionFactory>();
   container.BindInstance(
       LoadConfigAsset<MissionsUI::MissionsRewardSettings>(MissionsUI::MissionsRewardSettings::AssetAddress));
@@ -159,8 +158,7 @@ void RegisterMissionViews() {
   ViewTypes::Register<MissionNpcItem, PTDMissionReward, MissionTimerComponent, CommonMissionListItemView,
                       GiveAwayMissionListItemView, ObtainGameItemMissionListItemView>();
   ViewTypes::Register<MissionsPopUp::PTDMissionsPopUpView, GiveUpPopup::PTDGiveUpPopupView>();
-  ViewTypes::Register<Toasts::PTDMissionToastContent, Toasts::MissionProgressToastView,
-                      Toasts::MissionExpiredToastView>();
+  ViewTypes::Register<Toasts::MissionProgressToastView, Toasts::MissionExpiredToastView>();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Missions
