@@ -9,6 +9,7 @@
 #include "ui/toasts/ErrorToast.h"
 #include "ui/toasts/IToastControllerManager.h"
 #include "ui/toasts/IToastViewManager.h"
+#include "ui/toasts/MoveController.h"
 
 using CV::Framework::Clearable::IClearable;
 using CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory;
@@ -22,6 +23,8 @@ using ExternalData::OneButtonToastOpenData;
 using ExternalData::ToastOpenData;
 using Managers::IToastControllerManager;
 using Managers::IToastViewManager;
+using MoveControllers::DefaultMoveController;
+using MoveControllers::MoveController;
 using QueuePriorityElement::DefaultToastPriority;
 using Scenes::Generic::UI::ErrorToast::ErrorToastController;
 using Scenes::Generic::UI::ErrorToast::ErrorToastModel;
@@ -198,6 +201,45 @@ TEST_F(Toasts, AKindWithoutAViewFailsAloneAndTheNextOneOpens) {
   Manager().OpenToast(NoticeData("unseen"));
   Open("second");
   EXPECT_THAT(WaitForShown(), ElementsAre("second"));
+}
+
+// A template's own move controller, which stacks the older toasts upwards.
+class RisingMoveController final : public MoveController {
+  Vector2 GetOpenedPosition() const override { return OpenedPosition; }
+  Vector2 GetClosedPosition() const override { return OpenedPosition + Vector2{480, 0}; }
+  Vector2 GetOrderPosition(int order, float totalOffset) const override {
+    return OpenedPosition + Vector2{0, totalOffset + 10 * static_cast<float>(order)};
+  }
+};
+
+class RisingToastFactory final : public Object {
+ public:
+  Task<Ref<ErrorToastView>> CreateView(Ref<Node> parent) {
+    co_return Template(File).Instantiate(parent)->GetComponent<ErrorToastView>();
+  }
+
+  const Path File = Paths::Data() / "RisingToast.qml";
+};
+
+TEST_F(Toasts, AToastMovesWithTheMoveControllerOfItsTemplate) {
+  ViewTypes::Register<RisingMoveController>();
+  const auto factory = Make<RisingToastFactory>();
+  Files::Write(factory->File, R"(import Plumtide.Kit
+Toast {
+    id: toast
+    objectName: "errorToast"
+    View { type: "ErrorToastView"; property Item toastButton: toast.button }
+    View { type: "RisingMoveController" }
+    BodyText { id: toastText; anchors { fill: parent; margins: 16 } }
+})");
+  Manager().RegisterToast<ErrorToastController, NoticeData>(factory.get(), &RisingToastFactory::CreateView);
+  Manager().OpenToast(NoticeData("older"));
+  Manager().OpenToast(NoticeData("newer"));
+  StepFor(3s);
+  EXPECT_THAT(Shown(), ElementsAre("older", "newer"));
+  for (const auto& view : Scene::Active()->Root()->GetComponentsInChildren<ErrorToastView>()) {
+    EXPECT_FALSE(view->GetNode().GetComponent<DefaultMoveController>());
+  }
 }
 
 // The game has no toast with one button; this one shows what the kit does with it.

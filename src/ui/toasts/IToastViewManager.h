@@ -11,7 +11,7 @@
 
 namespace CV::Framework::ToastNotifications::Toast {
 class IToastController;
-class ToastViewBase;
+class IToastView;
 }  // namespace CV::Framework::ToastNotifications::Toast
 
 namespace CV::Framework::ToastNotifications::Managers {
@@ -19,11 +19,11 @@ namespace CV::Framework::ToastNotifications::Managers {
 /// Makes the view of a toast under the given parent, for the open data that it was requested with. A null view
 /// means that it could not be made.
 using ToastViewCreator =
-    Callback<Task<Ref<Toast::ToastViewBase>>(Ref<Node> parent, const ExternalData::ToastOpenData& data)>;
+    Callback<Task<Ref<Toast::IToastView>>(Ref<Node> parent, const ExternalData::ToastOpenData& data)>;
 
 /// The view as the queue holds it.
 template <class TView>
-Task<Ref<Toast::ToastViewBase>> AsToastView(Task<Ref<TView>> creation) {
+Task<Ref<Toast::IToastView>> AsToastView(Task<Ref<TView>> creation) {
   co_return co_await creation;
 }
 

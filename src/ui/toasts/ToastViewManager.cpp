@@ -13,7 +13,7 @@
 using CV::Framework::ToastNotifications::ExternalData::ToastOpenData;
 using CV::Framework::ToastNotifications::Toast::IToastController;
 using CV::Framework::ToastNotifications::Toast::IToastManipulator;
-using CV::Framework::ToastNotifications::Toast::ToastViewBase;
+using CV::Framework::ToastNotifications::Toast::IToastView;
 
 namespace CV::Framework::ToastNotifications::Managers {
 
@@ -24,7 +24,7 @@ Task<> ToastViewManager::CreateView(TypeId dataType, std::shared_ptr<IToastContr
     throw std::out_of_range(fmt::format("Toast view for {0} didn't register.", dataType.FullName()));
   }
   const Ref<Node> parent = _parent ? _parent : &_windowManagerFactory->GetMainCanvas()->GetNode();
-  const Ref<ToastViewBase> view = co_await (*creator)(parent, *inputData);
+  const Ref<IToastView> view = co_await (*creator)(parent, *inputData);
   if (!view) throw std::runtime_error(fmt::format("Couldn't create View: {0}", TypeNameOf(*toastController)));
   view->Disable();
   onCreateCallback(toastController);
