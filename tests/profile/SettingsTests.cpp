@@ -14,6 +14,8 @@
 #include "support/LogWatch.h"
 #include "support/stage/StageTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
+
 namespace Testing {
 namespace {
 
@@ -56,7 +58,7 @@ struct FakeAdapterFactory final : DeviceSettingsAdapterFactory {
 
 struct Settings : StageTest, Buses {
   Settings() {
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Launch();
   }
