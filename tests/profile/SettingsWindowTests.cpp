@@ -20,7 +20,7 @@ struct FrameworkSettingsWindow : SharedUiTest {
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Plumtide::Services::Settings::InstallSettings(*Services);
     Plumtide::Services::Localization::InstallLocalization(*Services);
-    CV::Framework::Facebook::InstallFacebook(*Services);
+    CV::Framework::Facebook::FacebookInstaller::InstallBindings(*Services);
     Enter([](Container& scene) { Plumtide::Scenes::Generic::Settings::InstallDefaultSettingsWindow(scene); });
   }
 };
