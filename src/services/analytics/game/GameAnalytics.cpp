@@ -98,7 +98,7 @@ void AnalyticsInitializer::Initialize() {
 }
 
 void PtdAnalyticsInstaller::Install(Container& container) {
-  CV::Framework::SessionInfoProvider::InstallSessionInfoProvider(container);
+  CV::Framework::SessionInfoProvider::SessionInfoProviderInstaller::InstallBindings(container);
   CV::Framework::Analytics::InstallAnalytics(container);
   container.Bind<AnalyticsInitializer>().NonLazy();
   container.Bind<ObjectUserConfig<AnalyticsData>>();
