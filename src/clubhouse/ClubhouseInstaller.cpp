@@ -112,7 +112,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
   Generic::Installers::InstallPTDToasts(container);
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Social::Inbox::PtdInboxInstaller::InstallBindings(container);
   UI::Town::InstallTownMapUi(container);

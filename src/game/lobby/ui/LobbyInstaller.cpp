@@ -68,7 +68,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<LobbyUIMapper>().NonLazy();
   container.Bind<LobbyBootstrap>().NonLazy().ExecutionOrder(1000);
 
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
   Clubhouse::UI::Shop::InstallShopWindows(container, true);
 }
 

@@ -81,7 +81,7 @@ void ResultsInstaller::InstallBindings(Container& container) {
   container.Bind<ResultsUIMapper>().NonLazy();
   container.Bind<ResultsBootstrap>().ExecutionOrder(1000);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
 }
 
 }  // namespace Plumtide::Scenes::Results::Installer
