@@ -51,6 +51,7 @@
 #include "ui/inventory/InventoryPopUpController.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
 using Plumtide::Scenes::Clubhouse::Installer::ClubhouseInstaller;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::IClubhouseStrategy;
@@ -120,7 +121,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
   container.Bind<ItemSwapMenuManager>().NonLazy();
-  CV::Framework::Inventory::InstallInventoryWindows(container);
+  container.Bind<RewardOverviewWindowFactory>();
   InstallInventoryPopUp(container);
   container.Bind<ClubhouseUIMapper>().NonLazy();
   InstallClubhouseHud(container);

@@ -38,6 +38,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
 
 namespace Plumtide::Scenes::Lobby {
@@ -58,7 +59,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   CV::Framework::UI::InstallDialogs(container);
   Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
 
-  CV::Framework::Inventory::InstallInventoryWindows(container);
+  container.Bind<RewardOverviewWindowFactory>();
   container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();
   // The scene's own party, for its panels; the project keeps the other.
   container.Bind<Services::Friends::FriendInvite::FriendInviteManager>().NonLazy();
