@@ -121,13 +121,9 @@ namespace {
 
 constexpr int TargetFrameRate = 60;
 
-void BindEngine(Container& container) {
-  CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
+void BindSceneLoader(Container& container) { container.Bind<Engine::PTDSceneLoader>().NonLazy(); }
 
-  container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
-  InstallPersistenceData(container);
-  container.Bind<Engine::PTDSceneLoader>().NonLazy();
-  container.Bind<CV::Framework::Login::FSM::Dispatcher>();
+void BindResourceManager(Container& container) {
   container.Bind<BundledAssets>();
   container.Bind<Engine::ResourceManager::PtdResourceManager>();
 }
@@ -150,6 +146,17 @@ void BindConfigs(Container& container) {
   Services::Localization::InstallLocalization(container);
 }
 
+void LoadShopBundleConfig(Container& container) {
+  container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
+      Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
+}
+
+void BindInbox(Container& container) {
+  Social::Gifts::InstallGifts(container);
+  container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
+  Social::Inbox::InstallInbox(container);
+}
+
 void FrameworkBinding(Container& container) {
   Services::Settings::InstallSettings(container);
 
@@ -167,21 +174,15 @@ void FrameworkBinding(Container& container) {
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
   Services::Analytics::PtdAnalyticsInstaller::Install(container);
-
   container.Bind<UrlHelper>().NonLazy();
 
+  // The level-up's settings, the notifications' and the rate-us' are loaded and bound by their own installers.
   Scenes::Generic::LevelUp::PTDLevelUpInstaller::InstallSettings(container);
-
-  container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
-      Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
-
+  LoadShopBundleConfig(container);
   CV::Framework::Notifications::Installers::InstallPTDNotifications(container);
-
   Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(container);
 
-  Social::Gifts::InstallGifts(container);
-  container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
-  Social::Inbox::InstallInbox(container);
+  BindInbox(container);
 
   Services::Missions::InstallMissions(container);
 
@@ -191,10 +192,12 @@ void FrameworkBinding(Container& container) {
   Accounts::InstallAccountServices(container);
 }
 
-void BindGame(Container& container) {
+void BindPurchasing(Container& container) {
   Services::Shop::InstallPtdPurchasing(container);
   Services::Shop::InstallStoreSheet(container);
+}
 
+void BindGame(Container& container) {
   Scenes::Project::PlumtideInstaller::InstallBindings(container);
   // What the lobby and the round keep of the player, and the preloading screen's text from the server.
   container.Bind<ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>().NonLazy();
@@ -202,11 +205,20 @@ void BindGame(Container& container) {
   container.Bind<ObjectUserConfig<Services::Game::Domain::GamesPlayedData>>().NonLazy();
 }
 
+void BindProfile(Container& container) {
+  Plumtide::Profile::InstallAccountInfo(container);
+  Plumtide::Profile::InstallProfile(container);
+}
+
+void BindFTUE(Container& container) {
+  Services::FTUE::InstallFtueManager(container);
+  Services::FTUE::InstallFtueService(container);
+}
+
 void BindFeatures(Container& container) {
   container.Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
 
-  Plumtide::Profile::InstallAccountInfo(container);
-  Plumtide::Profile::InstallProfile(container);
+  BindProfile(container);
 
   container.Bind<Services::Clubhouse::Catalog::CatalogService>();
   container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>();
@@ -222,8 +234,7 @@ void BindFeatures(Container& container) {
   Scenes::Generic::InstallSharedUi(container);
   container.Bind<TopBarFeed>();
 
-  Services::FTUE::InstallFtueManager(container);
-  Services::FTUE::InstallFtueService(container);
+  BindFTUE(container);
   Scenes::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEvents::GameEventManager>();
@@ -247,7 +258,8 @@ void BindCore(Container& container) {
   Engine::Audio::InstallPTDAudio(container);
 }
 
-void BindNetwork(Container& container) {
+/// The message bus with every handler, then the game's client over it.
+void NetworkInstaller(Container& container) {
   InstallMessages(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
   CV::Framework::Support::BindLogReportHandlers(container);
@@ -273,15 +285,20 @@ void BindOutsideServices(Container& container) {
   Services::Helpshift::InstallPTDHelpshift(container);
   container.Bind<CV::Framework::Packages::Support::Runtime::Source::SupportConfig>();
   container.Create<Scenes::Shared::PtdSupportInstaller>()->InstallBindings(container);
+}
 
+void BindPersonalPromotions(Container& container) {
   Services::PersonalPromotions::InstallPersonalPromotions(container);
+}
 
-  CV::Framework::Crashlytics::InstallCrashlytics(container);
-
+void BindGameAnnouncement(Container& container) {
   container.Bind<Services::GameAnnouncement::Domain::GameAnnouncementConfig>();
   container.Bind<Services::GameAnnouncement::GameAnnouncementService>();
+}
 
-  // The notifications have their own question, but the device asks once at the start where it must.
+/// The notifications have their own question, but the device asks once at the start where it must. The answer is
+/// not awaited.
+void AskPermissions() {
   const std::string_view permission =
       CV::Framework::Notifications::Providers::AndroidPermissionsRequestProvider::NotificationPermission;
   if (!DevicePermissions::Holds(permission)) DevicePermissions::Request(permission, {});
@@ -297,19 +314,29 @@ std::string StoreLink() {
 
 }  // namespace
 
-void InstallProject(Container& container) {
+void GlobalInstaller::InstallBindings(Container& container) {
   FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
-  Application::SetTargetFrameRate(TargetFrameRate);
 
-  BindEngine(container);
+  CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
+  container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
+  InstallPersistenceData(container);
+  BindSceneLoader(container);
+  container.Bind<CV::Framework::Login::FSM::Dispatcher>();
+  BindResourceManager(container);
   InstallHttp(container);
+  Application::SetTargetFrameRate(TargetFrameRate);
   FrameworkBinding(container);
+  BindPurchasing(container);
   BindGame(container);
   BindFeatures(container);
   BindCore(container);
-  BindNetwork(container);
+  NetworkInstaller(container);
   BindLogin(container);
   BindOutsideServices(container);
+  BindPersonalPromotions(container);
+  CV::Framework::Crashlytics::InstallCrashlytics(container);
+  BindGameAnnouncement(container);
+  AskPermissions();
   container.Bind<Engine::SceneNameConfig>();
 }
 
@@ -351,7 +378,7 @@ Container& StartProject(const Callback<void(Container&)>& overrides) {
   RegisterViews();
   const auto container = Make<Container>();
   Scene::Project()->SetContainer(container);
-  InstallProject(*container);
+  GlobalInstaller::InstallBindings(*container);
   overrides(*container);
   container->Start();
   AppUpdateUrlResolver::Init({Lifetime::Forever(), StoreLink});
