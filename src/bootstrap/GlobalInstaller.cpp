@@ -44,7 +44,6 @@
 #include "framework/core/application/CvAppInfo.h"
 #include "framework/core/clearable/ClearableManager.h"
 #include "framework/core/features/FeaturesConfig.h"
-#include "framework/core/messages/MessageManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
@@ -60,6 +59,7 @@
 #include "missions/ui/DailyMissionsUi.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
+#include "net/handlers/NetworkInstaller.h"
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/outside/DevicePermissions.h"
@@ -111,10 +111,13 @@ namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
 using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::Core::Url::UrlHelper;
 using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
-using Plumtide::Scenes::Project::InstallLogger;
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
+using Plumtide::Scenes::Project::LoggerInstaller;
 
 namespace Plumtide {
 namespace {
@@ -137,12 +140,12 @@ void InstallHttp(Container& container) {
 
 void BindConfigs(Container& container) {
   CV::Framework::Configs::Configs::ConfigInstaller::InstallBindings(container);
-  CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(container);
+  UserConfigInstaller::InstallBindings(container);
   container.Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
-  ConfigParser::TypeHandlers::InstallTypeHandlers(container);
+  TypeHandlerInstaller::InstallBindings(container);
   Services::Localization::InstallLocalization(container);
 }
 
@@ -252,15 +255,15 @@ void BindFeatures(Container& container) {
 }
 
 void BindCore(Container& container) {
-  InstallLogger(container);
-  InstallCore(container);
+  LoggerInstaller::InstallBindings(container);
+  CoreInstaller::InstallBindings(container);
 
   Engine::Audio::InstallPTDAudio(container);
 }
 
 /// The message bus with every handler, then the game's client over it.
 void NetworkInstaller(Container& container) {
-  InstallMessages(container);
+  CV::Framework::Network::Handlers::NetworkInstaller::InstallBindings(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
   CV::Framework::Support::BindLogReportHandlers(container);
   BindGameHandlers(container);
@@ -319,7 +322,7 @@ void GlobalInstaller::InstallBindings(Container& container) {
 
   CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
   container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
-  InstallPersistenceData(container);
+  DefaultPersistenceDataInstaller::InstallBindings(container);
   BindSceneLoader(container);
   container.Bind<CV::Framework::Login::FSM::Dispatcher>();
   BindResourceManager(container);

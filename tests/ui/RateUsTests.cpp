@@ -12,6 +12,9 @@
 #include "ui/rateus/RateUsAdapters.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
+
 namespace Testing {
 namespace {
 
@@ -32,8 +35,8 @@ class RateUs : public SharedUiTest {
   RateUs() {
     PtdRateUsInstaller::RegisterViews();
     PtdRateUsInstaller::InstallSettings(*Services);
-    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
-    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
+    UserConfigInstaller::InstallBindings(*Services);
+    TypeHandlerInstaller::InstallBindings(*Services);
     Services->Bind<UrlHelper>();
     Services->Bind<RateUsPropertyUserConfig>();
     Services->Bind<RateUsDataUserConfig>();
