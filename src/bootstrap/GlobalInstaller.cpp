@@ -75,13 +75,18 @@
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
 #include "protocol/handlers/ConfigHandlers.h"
+#include "services/analytics/NetworkMessageTransmitter.h"
 #include "services/analytics/game/GameAnalytics.h"
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
+#include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/firebase/FirebaseRemoteConfigManager.h"
 #include "services/helpdesk/HelpshiftService.h"
+#include "services/notifications/Notification.h"
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
+#include "services/notifications/RetentionNotifications.h"
 #include "services/support/LogReportHandlers.h"
 #include "services/support/PtdSupportInstaller.h"
 #include "services/tracking/AttInstaller.h"
@@ -115,6 +120,8 @@ using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
 using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::Core::Url::UrlHelper;
+using CV::Framework::Notifications::Settings::NotificationsSettings;
+using CV::Framework::Notifications::Settings::NotificationsSettingsData;
 using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
 using Plumtide::Scenes::Project::LoggerInstaller;
@@ -146,12 +153,20 @@ void BindConfigs(Container& container) {
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
   TypeHandlerInstaller::InstallBindings(container);
-  Services::Localization::InstallLocalization(container);
+  container.Create<Services::Localization::LocalizationInstaller>()->InstallBindings(container);
 }
 
 void LoadShopBundleConfig(Container& container) {
   container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
       Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
+}
+
+void BindNotifications(Container& container) {
+  CV::Framework::Notifications::Installers::PTDNotificationsInstaller::InstallBindings(container);
+  container.Bind<Scenes::Generic::PushNotifications::Domain::CardReplenishConfig>();
+  container.Bind<Scenes::Generic::PushNotifications::PTDNotificationsManager>().NonLazy();
+  const auto settings = LoadConfigAsset<NotificationsSettingsData>(NotificationsSettings::AssetAddress);
+  container.BindInstance(std::make_shared<NotificationsSettings>(settings ? *settings : NotificationsSettingsData()));
 }
 
 void BindInbox(Container& container) {
@@ -176,13 +191,13 @@ void FrameworkBinding(Container& container) {
 
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
-  Services::Analytics::PtdAnalyticsInstaller::Install(container);
+  Services::Analytics::PtdAnalyticsInstaller::InstallBindings(container);
   container.Bind<UrlHelper>().NonLazy();
 
-  // The level-up's settings, the notifications' and the rate-us' are loaded and bound by their own installers.
+  // The level-up's settings and the rate-us' are loaded and bound by their own installers.
   Scenes::Generic::LevelUp::PTDLevelUpInstaller::InstallSettings(container);
   LoadShopBundleConfig(container);
-  CV::Framework::Notifications::Installers::InstallPTDNotifications(container);
+  BindNotifications(container);
   Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(container);
 
   BindInbox(container);
@@ -266,6 +281,9 @@ void NetworkInstaller(Container& container) {
   CV::Framework::Network::Handlers::NetworkInstaller::InstallBindings(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
   CV::Framework::Support::BindLogReportHandlers(container);
+  CV::Framework::Notifications::Installers::BindNotificationsHandlers(container);
+  CV::Framework::Crashlytics::BindCrashlyticsHandlers(container);
+  CV::Framework::Analytics::UserSession::BindUserSessionHandlers(container);
   BindGameHandlers(container);
   container.Bind<PlatformClient::PlumtideNetFactory>();
   container.Bind<PlatformClient::PlumtideNetClient>().NonLazy();
@@ -283,9 +301,11 @@ void BindLogin(Container& container) {
 }
 
 void BindOutsideServices(Container& container) {
-  CV::Framework::Firebase::InstallFirebase(container);
+  CV::Framework::Firebase::FirebaseInstaller::InstallBindings(container);
+  CV::RemoteConfig::RemoteConfigInstaller::InstallBindings(container);
+  CV::Framework::Firebase::CloudMessagingInstaller::InstallBindings(container);
 
-  Services::Helpshift::InstallPTDHelpshift(container);
+  Services::Helpshift::PTDHelpshiftInstaller::InstallBindings(container);
   container.Bind<CV::Framework::Packages::Support::Runtime::Source::SupportConfig>();
   container.Create<Scenes::Shared::PtdSupportInstaller>()->InstallBindings(container);
 }
@@ -337,7 +357,7 @@ void GlobalInstaller::InstallBindings(Container& container) {
   BindLogin(container);
   BindOutsideServices(container);
   BindPersonalPromotions(container);
-  CV::Framework::Crashlytics::InstallCrashlytics(container);
+  container.Bind<CV::Framework::Crashlytics::CrashlyticsManager>().NonLazy();
   BindGameAnnouncement(container);
   AskPermissions();
   container.Bind<Engine::SceneNameConfig>();

@@ -114,7 +114,7 @@ TEST_F(Settings, ANewLanguageReachesTheLabelsAndTheServer) {
   const auto& told = Record<LocalizationLanguageChangedNotify>();
   ViewTypes::Register<LocalizedText>();
   service->SetLanguageCode("en");
-  Plumtide::Services::Localization::InstallLocalization(*Services);
+  Services->Create<Plumtide::Services::Localization::LocalizationInstaller>()->InstallBindings(*Services);
   Show(R"(Column {
     Heading { objectName: "fixed"; textKey: "lbl_currency_coins" }
     Heading { objectName: "view"; View { type: "LocalizedText"; property string localizedKey: "lbl_currency_coins" } }

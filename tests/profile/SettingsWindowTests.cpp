@@ -21,7 +21,7 @@ struct FrameworkSettingsWindow : SharedUiTest {
     DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Plumtide::Services::Settings::InstallSettings(*Services);
-    Plumtide::Services::Localization::InstallLocalization(*Services);
+    Services->Create<Plumtide::Services::Localization::LocalizationInstaller>()->InstallBindings(*Services);
     CV::Framework::Facebook::FacebookInstaller::InstallBindings(*Services);
     Enter([](Container& scene) { Plumtide::Scenes::Generic::Settings::InstallDefaultSettingsWindow(scene); });
   }

@@ -51,7 +51,12 @@ class NetworkMessageTransmitter final : public Object,
 
 namespace CV::Framework::Analytics::UserSession {
 
-/// Binds the transmitter and its wire handler.
-void InstallUserSessionAnalytics(Container& container);
+/// Binds the transmitter, made when it is first asked for.
+struct UserSessionAnalyticsInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// Binds the handler that puts the transmitter's events on the wire.
+void BindUserSessionHandlers(Container& container);
 
 }  // namespace CV::Framework::Analytics::UserSession
