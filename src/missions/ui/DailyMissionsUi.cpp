@@ -7,6 +7,7 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/time/Epoch.h"
+#include "missions/ui/DailyMissionsInstaller.h"
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 
@@ -116,12 +117,36 @@ void MissionsMapper::Initialize() {
                                                       &CoreUI::IMissionsPopUpFactory::CreateGiveUpPopUp);
 }
 
-void InstallDefaultDailyMissionsUi(Container& container) {
+// The installer -------------------------------------------------------------------------------------------------------
+
+void DailyMissionsInstaller::InstallBindings(Container& container) {
+  BindMissionItemFactory(container);
+  BindMissionItemMapper(container);
+  BindMissionItemManager(container);
+  BindMissionsPopUpFactory(container);
+  BindMissionsMapper(container);
+  BindMissionsManager(container);
+}
+
+void DailyMissionsInstaller::BindMissionItemFactory(Container& container) {
   container.Bind<DailyMissionListItemFactory>().NonLazy();
+}
+
+void DailyMissionsInstaller::BindMissionItemMapper(Container& container) {
   container.Bind<DailyMissionItemMapper>().NonLazy();
+}
+
+void DailyMissionsInstaller::BindMissionItemManager(Container& container) {
   container.Bind<DailyMissionItemManager>().NonLazy();
+}
+
+void DailyMissionsInstaller::BindMissionsPopUpFactory(Container& container) {
   container.Bind<MissionsPopUpFactory>().NonLazy();
-  container.Bind<MissionsMapper>().NonLazy();
+}
+
+void DailyMissionsInstaller::BindMissionsMapper(Container& container) { container.Bind<MissionsMapper>().NonLazy(); }
+
+void DailyMissionsInstaller::BindMissionsManager(Container& container) {
   container.Bind<DailyMissionManager>().NonLazy();
 }
 

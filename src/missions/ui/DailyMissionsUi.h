@@ -2,7 +2,8 @@
 
 // The framework's own daily missions screens: a plain missions popup, its rows and a re-roll popup, with the managers,
 // factories and mappers that put them into a scene. The game installs its own screens instead (MissionsInstaller.h);
-// these serve a scene that wants the missions without the game's look.
+// these serve a scene that wants the missions without the game's look, put into it by DefaultDailyMissionsInstaller
+// (DailyMissionsInstaller.h).
 
 #include <cstdint>
 #include <memory>
@@ -160,9 +161,6 @@ class MissionsMapper final : public Object, public IInitializable {
   Inject<CoreUI::IMissionsPopUpFactory> _factory;
 };
 
-/// The stock screens of a scene, in this order: the row factory, its mapper, the row manager, the popups' factory,
-/// their mapper and the manager, each made at once. The scene brings the view manager and the two settings tables.
-void InstallDefaultDailyMissionsUi(Container& container);
 void RegisterDefaultDailyMissionViews();
 
 }  // namespace CV::Framework::Missions::Daily::UI

@@ -140,18 +140,37 @@ Task<Ref<IWindowView>> PTDMissionsPopUpFactory::CreateGiveUpPopUp(Ref<Node> pare
                                                                         std::move(parent));
 }
 
-void InstallMissionsUi(Container& container) {
-  container.Bind<PTDMissionItemFactory>().NonLazy();
-  container.Bind<PTDMissionItemMapper>().NonLazy();
-  container.Bind<PTDMissionItemManager>().NonLazy();
-  container.Bind<PTDMissionsPopUpFactory>().NonLazy();
-  container.Bind<PTDMissionsMapper>().NonLazy();
-  container.Bind<PTDMissionsManager>().NonLazy();
+void PTDMissionsInstaller::InstallBindings(Container& container) {
+  DailyMissionsInstaller::InstallBindings(container);
   container.Bind<CV::Framework::Core::MVC::ControllerFactory>().NonLazy();
   container.Bind<CV::Framework::Core::MVC::ViewManager>().NonLazy();
   container.Bind<Toasts::DailyMissionToastFactory>().NonLazy();
   container.Bind<Toasts::DailyMissionToastMapper>().NonLazy();
   container.Bind<Toasts::DailyMissionToastHandler>().NonLazy();
+}
+
+void PTDMissionsInstaller::BindMissionItemFactory(Container& container) {
+  container.Bind<PTDMissionItemFactory>().NonLazy();
+}
+
+void PTDMissionsInstaller::BindMissionItemMapper(Container& container) {
+  container.Bind<PTDMissionItemMapper>().NonLazy();
+}
+
+void PTDMissionsInstaller::BindMissionItemManager(Container& container) {
+  container.Bind<PTDMissionItemManager>().NonLazy();
+}
+
+void PTDMissionsInstaller::BindMissionsPopUpFactory(Container& container) {
+  container.Bind<PTDMissionsPopUpFactory>().NonLazy();
+}
+
+void PTDMissionsInstaller::BindMissionsMapper(Container& container) { container.Bind<PTDMissionsMapper>().NonLazy(); }
+
+void PTDMissionsInstaller::BindMissionsManager(Container& container) { container.Bind<PTDMissionsManager>().NonLazy(); }
+
+void BindMissions(Container& container) {
+  PTDMissionsInstaller().InstallBindings(container);
   container.Bind<PTDMissionFactory>();
   container.BindInstance(
       LoadConfigAsset<MissionsUI::MissionsRewardSettings>(MissionsUI::MissionsRewardSettings::AssetAddress));

@@ -3,6 +3,7 @@
 #include "engine/core/PtdFactory.h"
 #include "framework/core/mvc/ViewManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
+#include "missions/ui/DailyMissionsInstaller.h"
 #include "missions/ui/GiveUpPopUp.h"
 #include "missions/ui/MissionManager.h"
 #include "missions/ui/MissionsPopUp.h"
@@ -89,8 +90,24 @@ class PTDMissionFactory final : public Engine::Core::PtdFactory, public Missions
   }
 };
 
-/// The missions' windows, rows and toasts of a scene: the clubhouse, the lobby, the round and the results.
-void InstallMissionsUi(Container& container);
+/// The game's missions screens in a scene: each step of the framework's installer binds the game's class, and the
+/// game adds the controllers' factory, the view manager and the missions' toasts.
+class PTDMissionsInstaller final : public CV::Framework::Missions::Daily::UI::DailyMissionsInstaller {
+ public:
+  void InstallBindings(Container& container) override;
+
+ private:
+  void BindMissionItemFactory(Container& container) override;
+  void BindMissionItemMapper(Container& container) override;
+  void BindMissionItemManager(Container& container) override;
+  void BindMissionsPopUpFactory(Container& container) override;
+  void BindMissionsMapper(Container& container) override;
+  void BindMissionsManager(Container& container) override;
+};
+
+/// The missions of a scene that shows them (the clubhouse, the lobby, the round and the results): the game's screens,
+/// the empty list's placeholder and the two settings tables that the rows read.
+void BindMissions(Container& container);
 void RegisterMissionViews();
 
 }  // namespace Plumtide::Scenes::Generic::Missions
