@@ -17,8 +17,6 @@ Toast {
     }
 
     Item {
-        id: content
-
         anchors.fill: parent
 
         Well {

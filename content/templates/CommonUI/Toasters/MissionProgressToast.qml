@@ -19,8 +19,6 @@ Toast {
     }
 
     Item {
-        id: content
-
         anchors.fill: parent
 
         Well {
