@@ -6,10 +6,12 @@
 #include "accounts/users/SsoInfoService.h"
 #include "app/AppInstaller.h"
 #include "app/connection/ConnectionController.h"
+#include "app/preloading/PreloadingScreenInstaller.h"
 #include "app/session/SessionInfoProvider.h"
 #include "bootstrap/AudioSignalTable.h"
 #include "bootstrap/GameHandlers.h"
 #include "bootstrap/LoggerInstaller.h"
+#include "bootstrap/PlumtideInstaller.h"
 #include "bootstrap/TopBarFeed.h"
 #include "clubhouse/ClubhouseInstaller.h"
 #include "clubhouse/ClubhouseServicesInstaller.h"
@@ -36,6 +38,7 @@
 #include "framework/config/params/Config.h"
 #include "framework/config/parsing/ITypeHandler.h"
 #include "framework/config/user/LoginPropertyUserConfig.h"
+#include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/CoreInstaller.h"
 #include "framework/core/application/AppUpdateUrlResolver.h"
 #include "framework/core/application/CvAppInfo.h"
@@ -44,13 +47,13 @@
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
-#include "game/GameInstaller.h"
 #include "game/announcement/GameAnnouncementService.h"
+#include "game/lobby/domain/SelectedCardsData.h"
 #include "game/lobby/ui/LobbyInstaller.h"
-#include "game/modes/GameModeService.h"
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "game/results/ui/ResultsInstaller.h"
 #include "game/round/RoundViews.h"
+#include "game/round/domain/GamesPlayedData.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "missions/daily/DailyMissions.h"
 #include "missions/ui/DailyMissionsUi.h"
@@ -119,6 +122,7 @@ using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::Core::Url::UrlHelper;
 using CV::Framework::Notifications::Settings::NotificationsSettings;
 using CV::Framework::Notifications::Settings::NotificationsSettingsData;
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
 using Plumtide::Scenes::Project::LoggerInstaller;
 
@@ -212,13 +216,11 @@ void BindPurchasing(Container& container) {
 }
 
 void BindGame(Container& container) {
-  Services::Game::InstallLobbyService(container);
-
-  InstallAppStates(container);
-
-  Services::Game::InstallGameServices(container);
-
-  container.Bind<Services::GameModes::GameModeService>();
+  Scenes::Project::PlumtideInstaller::InstallBindings(container);
+  // What the lobby and the round keep of the player, and the preloading screen's text from the server.
+  container.Bind<ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>().NonLazy();
+  container.Bind<CV::Framework::SplashScreen::Preloading::Configs::PreloadingConfig>();
+  container.Bind<ObjectUserConfig<Services::Game::Domain::GamesPlayedData>>().NonLazy();
 }
 
 void BindProfile(Container& container) {

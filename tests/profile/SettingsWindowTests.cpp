@@ -22,7 +22,7 @@ struct FrameworkSettingsWindow : SharedUiTest {
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Plumtide::Services::Settings::InstallSettings(*Services);
     Services->Create<Plumtide::Services::Localization::LocalizationInstaller>()->InstallBindings(*Services);
-    CV::Framework::Facebook::InstallFacebook(*Services);
+    CV::Framework::Facebook::FacebookInstaller::InstallBindings(*Services);
     Enter([](Container& scene) { Plumtide::Scenes::Generic::Settings::InstallDefaultSettingsWindow(scene); });
   }
 };

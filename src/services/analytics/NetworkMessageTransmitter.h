@@ -51,7 +51,8 @@ class NetworkMessageTransmitter final : public Object,
 
 namespace CV::Framework::Analytics::UserSession {
 
-/// Binds the transmitter, made when it is first asked for.
+/// Binds the transmitter. The binding is lazy, but the container makes it at the start all the same, since it starts,
+/// ticks and ends with the container.
 struct UserSessionAnalyticsInstaller {
   static void InstallBindings(Container& container);
 };

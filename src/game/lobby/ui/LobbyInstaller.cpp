@@ -38,6 +38,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
 
 namespace Plumtide::Scenes::Lobby {
@@ -51,14 +52,14 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Accounts::InstallAccountFlows(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
-  Generic::Installers::InstallPTDToasts(container);
+  Generic::Installers::PTDToastInstaller::InstallBindings(container);
   Services::NPC::NpcInstaller::InstallBindings(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Services::Friends::InstallKitFriendListWindows(container);
   DialogInstaller::InstallBindings(container);
   Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
 
-  CV::Framework::Inventory::InstallInventoryWindows(container);
+  container.Bind<RewardOverviewWindowFactory>();
   container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();
   // The scene's own party, for its panels; the project keeps the other.
   container.Bind<Services::Friends::FriendInvite::FriendInviteManager>().NonLazy();
@@ -68,7 +69,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<LobbyUIMapper>().NonLazy();
   container.Bind<LobbyBootstrap>().NonLazy().ExecutionOrder(1000);
 
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
   Clubhouse::UI::Shop::InstallShopWindows(container, true);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
 using Plumtide::Scenes::Results::Factory::ResultsUIFactory;
 using Plumtide::Scenes::Results::Installer::ResultsInstaller;
@@ -71,17 +72,17 @@ void ResultsInstaller::InstallBindings(Container& container) {
   WindowSystemInstaller::InstallBindings(container);
   Services::NPC::NpcInstaller::InstallBindings(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  Generic::Installers::InstallPTDToasts(container);
+  Generic::Installers::PTDToastInstaller::InstallBindings(container);
   DialogInstaller::InstallBindings(container);
   InstallInventoryPopUp(container);
   Clubhouse::UI::Shop::InstallShopWindows(container, false);
   Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
-  CV::Framework::Inventory::InstallInventoryWindows(container);
+  container.Bind<RewardOverviewWindowFactory>();
   container.Bind<ResultsUIFactory>().NonLazy();
   container.Bind<ResultsUIMapper>().NonLazy();
   container.Bind<ResultsBootstrap>().ExecutionOrder(1000);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
 }
 
 }  // namespace Plumtide::Scenes::Results::Installer

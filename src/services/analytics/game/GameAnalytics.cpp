@@ -101,7 +101,7 @@ void AnalyticsInitializer::Initialize() {
 }
 
 void PtdAnalyticsInstaller::InstallBindings(Container& container) {
-  CV::Framework::SessionInfoProvider::InstallSessionInfoProvider(container);
+  CV::Framework::SessionInfoProvider::SessionInfoProviderInstaller::InstallBindings(container);
   UserSessionAnalyticsInstaller::InstallBindings(container);
   container.Bind<AnalyticsManager>().NonLazy();
   container.Bind<AnalyticsInitializer>().NonLazy();
