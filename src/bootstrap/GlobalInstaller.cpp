@@ -85,8 +85,9 @@
 #include "shop/ShopInstaller.h"
 #include "shop/promotions/PromotionWindows.h"
 #include "shop/promotions/PromotionsService.h"
+#include "shop/purchasing/StoreSheet.h"
 #include "shop/ui/ShopHelper.h"
-#include "shop/ui/ShopWindowsInstaller.h"
+#include "shop/ui/ShopViews.h"
 #include "social/SocialInstaller.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListProxy.h"
@@ -151,7 +152,7 @@ void FrameworkBinding(Container& container) {
 
   Services::CacheSystem::Installer::CacheSystemInstaller::InstallBindings(container);
 
-  Services::Shop::InstallPtdShop(container);
+  Services::Shop::PtdShopInstaller::InstallBindings(container);
 
   BindConfigs(container);
 
@@ -188,8 +189,9 @@ void FrameworkBinding(Container& container) {
 }
 
 void BindGame(Container& container) {
-  Services::Shop::InstallPtdPurchasing(container);
-  Services::Shop::InstallStoreSheet(container);
+  Services::Shop::PtdPurchasingInstaller::InstallBindings(container);
+  // The store's own purchase dialog, in which the player buys, cancels or declines. Without it the store pays at once.
+  container.Bind<Services::Shop::StoreSheet>();
 
   Services::Game::InstallLobbyService(container);
 
@@ -272,7 +274,7 @@ void BindOutsideServices(Container& container) {
   container.Bind<CV::Framework::Packages::Support::Runtime::Source::SupportConfig>();
   container.Create<Scenes::Shared::PtdSupportInstaller>()->InstallBindings(container);
 
-  Services::PersonalPromotions::InstallPersonalPromotions(container);
+  Services::PersonalPromotions::PTDPersonalPromotionsInstaller::InstallBindings(container);
 
   CV::Framework::Crashlytics::InstallCrashlytics(container);
 

@@ -29,7 +29,10 @@
 #include "profile/screen/ProfileScreen.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "shop/promotions/PromotionWindows.h"
-#include "shop/ui/ShopWindowsInstaller.h"
+#include "shop/ui/ShopFactory.h"
+#include "shop/ui/ShopMapper.h"
+#include "shop/ui/ShopWindowKit.h"
+#include "shop/ui/ShopWindowOpener.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
@@ -38,6 +41,10 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using CV::Framework::Shop::UI::Installers::ShopUiInstaller;
+using Plumtide::Scenes::Clubhouse::Factory::ShopFactory;
+using Plumtide::Scenes::Clubhouse::Mapper::ShopMapper;
+using Plumtide::Scenes::Clubhouse::UI::Shop::ShopWindowOpener;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
 
 namespace Plumtide::Scenes::Lobby {
@@ -56,7 +63,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Services::Friends::FriendInstaller::InstallBindings(container);
   Services::Friends::InstallKitFriendListWindows(container);
   CV::Framework::UI::InstallDialogs(container);
-  Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
+  Clubhouse::UI::PersonalPromotions::PersonalPromotionsInstaller::InstallBindings(container);
 
   CV::Framework::Inventory::InstallInventoryWindows(container);
   container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();
@@ -69,7 +76,10 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<LobbyBootstrap>().NonLazy().ExecutionOrder(1000);
 
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
-  Clubhouse::UI::Shop::InstallShopWindows(container, true);
+  container.Bind<ShopFactory>().NonLazy();
+  container.Bind<ShopMapper>().NonLazy();
+  ShopUiInstaller::InstallBindings(container);
+  container.Bind<ShopWindowOpener>();
 }
 
 void LobbyUIMapper::Initialize() {
