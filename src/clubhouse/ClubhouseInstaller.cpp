@@ -112,8 +112,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  Profile::Screen::InstallProfileScreen(container);
-  Generic::Settings::InstallSettingsWindow(container);
+  Profile::Screen::PTDProfileScreenInstaller::InstallBindings(container);
+  Generic::Settings::Installers::PTDSettingsInstaller::InstallBindings(container);
   Services::Friends::InstallFriendListWindows(container);
   Accounts::InstallAccountFlows(container);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);

@@ -21,7 +21,7 @@ struct FrameworkSettingsWindow : SharedUiTest {
     Plumtide::Services::Settings::InstallSettings(*Services);
     Plumtide::Services::Localization::InstallLocalization(*Services);
     CV::Framework::Facebook::InstallFacebook(*Services);
-    Enter([](Container& scene) { Plumtide::Scenes::Generic::Settings::InstallDefaultSettingsWindow(scene); });
+    Enter(Installers::DefaultSettingsInstaller::InstallBindings);
   }
 };
 

@@ -52,8 +52,8 @@ namespace Plumtide::Scenes::Lobby {
 void LobbyInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
-  Profile::Screen::InstallProfileScreen(container);
-  Generic::Settings::InstallSettingsWindow(container);
+  Profile::Screen::PTDProfileScreenInstaller::InstallBindings(container);
+  Generic::Settings::Installers::PTDSettingsInstaller::InstallBindings(container);
   // The own profile's account settings start these flows here too.
   Accounts::InstallAccountFlows(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
