@@ -60,8 +60,10 @@
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/outside/DevicePermissions.h"
+#include "platform/outside/ReviewManager.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
+#include "profile/levelup/LevelUpUISettings.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/registration/RegistrationBonusInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
@@ -102,6 +104,7 @@
 #include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
+#include "ui/rateus/RateUsSettings.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
 namespace AppUpdateUrlResolver = CV::Framework::Core::ApplicationInfo::AppUpdateUrlResolver;
@@ -167,14 +170,19 @@ void FrameworkBinding(Container& container) {
 
   container.Bind<UrlHelper>().NonLazy();
 
-  Scenes::Generic::LevelUp::PTDLevelUpInstaller::InstallSettings(container);
+  container.BindInstance(LoadConfigAsset<CV::Framework::LevelUpUI::LevelUpUISettings>(
+      CV::Framework::LevelUpUI::LevelUpUISettings::AssetAddress));
 
   container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
       Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
 
   CV::Framework::Notifications::Installers::InstallPTDNotifications(container);
 
-  Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(container);
+  container.BindInstance(
+      LoadConfigAsset<CV::Framework::RateUs::RateUsSettings>(CV::Framework::RateUs::RateUsSettings::AssetAddress));
+  container.Bind<CV::Framework::RateUs::RateUsDataConfig>();
+  container.Bind<CV::Framework::RateUs::RateUsConfig>();
+  container.Bind<LocalReviewManager>();
 
   Social::Gifts::InstallGifts(container);
   container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
@@ -322,8 +330,8 @@ void RegisterViews() {
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
-  Scenes::Generic::LevelUp::PTDLevelUpInstaller::RegisterViews();
-  Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::RegisterViews();
+  Scenes::Generic::LevelUp::RegisterLevelUpViews();
+  Scenes::Generic::RateUsPopUp::RegisterRateUsViews();
   Services::NPC::RegisterNpcViews();
   Scenes::Clubhouse::RegisterAmbientViews();
   Services::Friends::RegisterSocialViews();
