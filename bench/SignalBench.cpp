@@ -46,8 +46,8 @@ void Measure(benchmark::State& state, Send send) {
   std::thread([] {}).join();
   CVLog::SetMinLogLevel(SignalsLogType::SignalDispatch, LogLevel::Info);
   const auto services = Make<Container>();
-  InstallSignals(*services);
-  InstallMessages(*services);
+  SignalInstaller::InstallBindings(*services);
+  MessageInstaller::InstallBindings(*services);
   const std::array cards{Make<Card>(), Make<Card>(), Make<Card>()};
   for (const auto& card : cards) services->Resolve<ISignalSubscriber>()->Subscribe(card.get(), &Card::OnBallCalled);
   ISignalSender& sender = *services->Resolve<ISignalSender>();

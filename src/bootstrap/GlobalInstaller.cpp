@@ -41,7 +41,6 @@
 #include "framework/core/application/CvAppInfo.h"
 #include "framework/core/clearable/ClearableManager.h"
 #include "framework/core/features/FeaturesConfig.h"
-#include "framework/core/messages/MessageManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
@@ -57,6 +56,7 @@
 #include "missions/ui/DailyMissionsUi.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "net/client/PlatformNetInstaller.h"
+#include "net/handlers/NetworkInstaller.h"
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/outside/DevicePermissions.h"
@@ -112,22 +112,21 @@ namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
 using CV::Framework::NonExistentFeatureHandling;
 using CV::Framework::Core::ApplicationInfo::TargetDeviceType;
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::Core::Url::UrlHelper;
-using Plumtide::Scenes::Project::InstallLogger;
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
+using Plumtide::Scenes::Project::LoggerInstaller;
 
 namespace Plumtide {
 namespace {
 
 constexpr int TargetFrameRate = 60;
 
-void BindEngine(Container& container) {
-  CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
+void BindSceneLoader(Container& container) { container.Bind<Engine::PTDSceneLoader>().NonLazy(); }
 
-  container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
-  InstallPersistenceData(container);
-  container.Bind<Engine::PTDSceneLoader>().NonLazy();
-  container.Bind<CV::Framework::Login::FSM::Dispatcher>();
+void BindResourceManager(Container& container) {
   container.Bind<BundledAssets>();
   container.Bind<Engine::ResourceManager::PtdResourceManager>();
 }
@@ -141,13 +140,38 @@ void InstallHttp(Container& container) {
 
 void BindConfigs(Container& container) {
   CV::Framework::Configs::Configs::ConfigInstaller::InstallBindings(container);
-  CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(container);
+  UserConfigInstaller::InstallBindings(container);
   container.Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   container.Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
-  ConfigParser::TypeHandlers::InstallTypeHandlers(container);
+  TypeHandlerInstaller::InstallBindings(container);
   Services::Localization::InstallLocalization(container);
+}
+
+void LoadLevelUpRewardConfig(Container& container) {
+  container.BindInstance(LoadConfigAsset<CV::Framework::LevelUpUI::LevelUpUISettings>(
+      CV::Framework::LevelUpUI::LevelUpUISettings::AssetAddress));
+}
+
+void LoadShopBundleConfig(Container& container) {
+  container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
+      Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
+}
+
+/// The rate-us prompt's settings, the server's parameters for it and the store's review form.
+void BindRateUs(Container& container) {
+  container.BindInstance(
+      LoadConfigAsset<CV::Framework::RateUs::RateUsSettings>(CV::Framework::RateUs::RateUsSettings::AssetAddress));
+  container.Bind<CV::Framework::RateUs::RateUsDataConfig>();
+  container.Bind<CV::Framework::RateUs::RateUsConfig>();
+  container.Bind<LocalReviewManager>();
+}
+
+void BindInbox(Container& container) {
+  Social::Gifts::InstallGifts(container);
+  container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
+  Social::Inbox::InstallInbox(container);
 }
 
 void FrameworkBinding(Container& container) {
@@ -167,26 +191,14 @@ void FrameworkBinding(Container& container) {
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
   Services::Analytics::PtdAnalyticsInstaller::Install(container);
-
   container.Bind<UrlHelper>().NonLazy();
 
-  container.BindInstance(LoadConfigAsset<CV::Framework::LevelUpUI::LevelUpUISettings>(
-      CV::Framework::LevelUpUI::LevelUpUISettings::AssetAddress));
-
-  container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
-      Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
-
+  LoadLevelUpRewardConfig(container);
+  LoadShopBundleConfig(container);
   CV::Framework::Notifications::Installers::InstallPTDNotifications(container);
+  BindRateUs(container);
 
-  container.BindInstance(
-      LoadConfigAsset<CV::Framework::RateUs::RateUsSettings>(CV::Framework::RateUs::RateUsSettings::AssetAddress));
-  container.Bind<CV::Framework::RateUs::RateUsDataConfig>();
-  container.Bind<CV::Framework::RateUs::RateUsConfig>();
-  container.Bind<LocalReviewManager>();
-
-  Social::Gifts::InstallGifts(container);
-  container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
-  Social::Inbox::InstallInbox(container);
+  BindInbox(container);
 
   Services::Missions::InstallMissions(container);
 
@@ -196,11 +208,13 @@ void FrameworkBinding(Container& container) {
   Accounts::InstallAccountServices(container);
 }
 
-void BindGame(Container& container) {
+void BindPurchasing(Container& container) {
   Services::Shop::PtdPurchasingInstaller::InstallBindings(container);
   // The store's own purchase dialog, in which the player buys, cancels or declines. Without it the store pays at once.
   container.Bind<Services::Shop::StoreSheet>();
+}
 
+void BindGame(Container& container) {
   Services::Game::InstallLobbyService(container);
 
   InstallAppStates(container);
@@ -210,11 +224,20 @@ void BindGame(Container& container) {
   container.Bind<Services::GameModes::GameModeService>();
 }
 
+void BindProfile(Container& container) {
+  Plumtide::Profile::InstallAccountInfo(container);
+  Plumtide::Profile::InstallProfile(container);
+}
+
+void BindFTUE(Container& container) {
+  Services::FTUE::InstallFtueManager(container);
+  Services::FTUE::InstallFtueService(container);
+}
+
 void BindFeatures(Container& container) {
   container.Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
 
-  Plumtide::Profile::InstallAccountInfo(container);
-  Plumtide::Profile::InstallProfile(container);
+  BindProfile(container);
 
   container.Bind<Services::Clubhouse::Catalog::CatalogService>();
   container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>();
@@ -230,8 +253,7 @@ void BindFeatures(Container& container) {
   Scenes::Generic::InstallSharedUi(container);
   container.Bind<TopBarFeed>();
 
-  Services::FTUE::InstallFtueManager(container);
-  Services::FTUE::InstallFtueService(container);
+  BindFTUE(container);
   Scenes::Onboarding::InstallOnboarding(container);
 
   container.Bind<Scenes::Generic::GameEvents::GameEventManager>();
@@ -249,14 +271,15 @@ void BindFeatures(Container& container) {
 }
 
 void BindCore(Container& container) {
-  InstallLogger(container);
-  InstallCore(container);
+  LoggerInstaller::InstallBindings(container);
+  CoreInstaller::InstallBindings(container);
 
   Engine::Audio::InstallPTDAudio(container);
 }
 
-void BindNetwork(Container& container) {
-  InstallMessages(container);
+/// The message bus with every handler, then the game's client over it.
+void NetworkInstaller(Container& container) {
+  CV::Framework::Network::Handlers::NetworkInstaller::InstallBindings(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
   CV::Framework::Support::BindLogReportHandlers(container);
   BindGameHandlers(container);
@@ -281,15 +304,20 @@ void BindOutsideServices(Container& container) {
   Services::Helpshift::InstallPTDHelpshift(container);
   container.Bind<CV::Framework::Packages::Support::Runtime::Source::SupportConfig>();
   container.Create<Scenes::Shared::PtdSupportInstaller>()->InstallBindings(container);
+}
 
+void BindPersonalPromotions(Container& container) {
   Services::PersonalPromotions::PTDPersonalPromotionsInstaller::InstallBindings(container);
+}
 
-  CV::Framework::Crashlytics::InstallCrashlytics(container);
-
+void BindGameAnnouncement(Container& container) {
   container.Bind<Services::GameAnnouncement::Domain::GameAnnouncementConfig>();
   container.Bind<Services::GameAnnouncement::GameAnnouncementService>();
+}
 
-  // The notifications have their own question, but the device asks once at the start where it must.
+/// The notifications have their own question, but the device asks once at the start where it must. The answer is
+/// not awaited.
+void AskPermissions() {
   const std::string_view permission =
       CV::Framework::Notifications::Providers::AndroidPermissionsRequestProvider::NotificationPermission;
   if (!DevicePermissions::Holds(permission)) DevicePermissions::Request(permission, {});
@@ -305,19 +333,29 @@ std::string StoreLink() {
 
 }  // namespace
 
-void InstallProject(Container& container) {
+void GlobalInstaller::InstallBindings(Container& container) {
   FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
-  Application::SetTargetFrameRate(TargetFrameRate);
 
-  BindEngine(container);
+  CV::Framework::PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
+  container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
+  DefaultPersistenceDataInstaller::InstallBindings(container);
+  BindSceneLoader(container);
+  container.Bind<CV::Framework::Login::FSM::Dispatcher>();
+  BindResourceManager(container);
   InstallHttp(container);
+  Application::SetTargetFrameRate(TargetFrameRate);
   FrameworkBinding(container);
+  BindPurchasing(container);
   BindGame(container);
   BindFeatures(container);
   BindCore(container);
-  BindNetwork(container);
+  NetworkInstaller(container);
   BindLogin(container);
   BindOutsideServices(container);
+  BindPersonalPromotions(container);
+  CV::Framework::Crashlytics::InstallCrashlytics(container);
+  BindGameAnnouncement(container);
+  AskPermissions();
   container.Bind<Engine::SceneNameConfig>();
 }
 
@@ -359,7 +397,7 @@ Container& StartProject(const Callback<void(Container&)>& overrides) {
   RegisterViews();
   const auto container = Make<Container>();
   Scene::Project()->SetContainer(container);
-  InstallProject(*container);
+  GlobalInstaller::InstallBindings(*container);
   overrides(*container);
   container->Start();
   AppUpdateUrlResolver::Init({Lifetime::Forever(), StoreLink});

@@ -5,7 +5,9 @@
 namespace Plumtide {
 
 /// Binds every service that lasts as long as the process. The order is that in which they are initialised.
-void InstallProject(Container& container);
+struct GlobalInstaller {
+  static void InstallBindings(Container& container);
+};
 
 /// Makes every feature's views known to templates.
 void RegisterViews();

@@ -26,7 +26,6 @@
 
 using CV::Framework::Analytics::SignalBus::Domain::IAnalyticsSignal;
 using CV::Framework::Configs::Messages::ParamSync;
-using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 using CV::Framework::Core::Logger::Strategies::Loggly::ErrorTriggeredWithContextSendingStrategy;
 using CV::Framework::Core::Logger::Strategies::Loggly::LogglyConfig;
 using CV::Framework::Core::Logger::Strategies::Loggly::LogglyStrategy;
@@ -101,10 +100,14 @@ class LoggerInitializer final : public Object, public IInitializable, public IDi
 
 }  // namespace
 
-void InstallLogger(Container& container) {
-  container.BindFactory<FileLogStrategy>([](Container& services) {
-    return DefaultFileLogStrategyFactory::GetFileLogStrategy(*services.Resolve<ISessionInfo>());
-  });
+std::shared_ptr<FileLogStrategy> LoggerInstaller::PtdFileLogStrategyFactory::Create() const {
+  return DefaultFileLogStrategyFactory::GetFileLogStrategy(*_sessionInfo);
+}
+
+void LoggerInstaller::InstallBindings(Container& container) {
+  container.Bind<PtdFileLogStrategyFactory>();
+  container.BindFactory<FileLogStrategy>(
+      [](Container& services) { return services.Resolve<PtdFileLogStrategyFactory>()->Create(); });
   // First to start and last to end, so that the files have what the other services say meanwhile.
   constexpr int beforeEverything = -1000;
   container.Bind<LoggerInitializer>().ExecutionOrder(beforeEverything);

@@ -9,10 +9,10 @@
 #include "framework/config/user/LoginPropertyUserConfig.h"
 #include "framework/core/CoreInstaller.h"
 #include "framework/core/application/CvAppInfo.h"
-#include "framework/core/messages/MessageManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "net/client/PlatformNetInstaller.h"
 #include "net/connection/NetworkConfig.h"
+#include "net/handlers/NetworkInstaller.h"
 #include "net/rest/WebAuthInfo.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/scene/Scene.h"
@@ -20,6 +20,7 @@
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::SharedModels::Login::ISharedLoginModel;
 using CV::Framework::SharedModels::Login::LoginState;
 
@@ -49,7 +50,7 @@ void DeviceTest::Launch() {
   project = Make<Container>();
   Scene::Project()->SetContainer(project);
   PlatformNetClient::Installer::PlatformNetInstaller::Install(*project);
-  InstallPersistenceData(*project);
+  DefaultPersistenceDataInstaller::InstallBindings(*project);
   project->BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
   project->Bind<BundledAssets>();
   project->Bind<Engine::ResourceManager::PtdResourceManager>();
@@ -59,8 +60,8 @@ void DeviceTest::Launch() {
   project->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   project->Bind<Users::SsoInfoService>();
   project->Bind<Users::Common::DefaultSsoController>();
-  InstallCore(*project);
-  Network::Messages::InstallMessages(*project);
+  CoreInstaller::InstallBindings(*project);
+  Network::Handlers::NetworkInstaller::InstallBindings(*project);
   project->Bind<PlatformClient::PlumtideNetFactory>();
   project->Bind<PlatformClient::PlumtideNetClient>().NonLazy();
   Accounts::InstallLogin(*project);

@@ -33,11 +33,11 @@ struct LoggerInstallerTest : testing::Test {
   void StartAndFail(std::string_view token) {
     OverrideConfigAsset(RemoteLogSettingsAddress, "Host", fmt::format("127.0.0.1:{}", Service.Port()));
     OverrideConfigAsset(RemoteLogSettingsAddress, "Token", token);
-    CV::Framework::Network::Messages::InstallMessages(*Services);
-    InstallLogger(*Services);
+    CV::Framework::Network::Messages::MessageInstaller::InstallBindings(*Services);
+    LoggerInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::Crashlytics::CrashlyticsManager>()
         .Only<CV::Framework::Crashlytics::ICrashlyticsManager>();
-    InstallCore(*Services);
+    CoreInstaller::InstallBindings(*Services);
     Services->Start();
 
     ExpectError("broken");

@@ -12,6 +12,7 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 
@@ -24,7 +25,7 @@ using Kind = ShopCatalog::Kind;
 /// The feed over the real shop, inbox and deliveries, with mails that the test posts.
 struct TopBarFeedTest : DataFolder, WireTest {
   TopBarFeedTest() {
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
     Services->Bind<SharedLoginModel>();
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();

@@ -18,6 +18,7 @@
 #include "platform/storage/Paths.h"
 #include "services/notifications/NotificationQueue.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Notifications::Domains::Notification;
 using CV::Framework::Notifications::Queue::NotificationQueue;
 using CV::Framework::Notifications::Queue::NotificationQueueData;
@@ -100,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto start = [] {
     auto services = Make<Container>();
-    Core::InstallPersistenceData(*services);
+    DefaultPersistenceDataInstaller::InstallBindings(*services);
     services->Bind<Cap>();
     services->Bind<NotificationQueue>();
     services->Start();

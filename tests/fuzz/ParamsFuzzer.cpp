@@ -11,6 +11,8 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/crypto/Gzip.h"
 
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
+
 namespace {
 
 using namespace CV;
@@ -55,10 +57,10 @@ struct EveryKind final : Config {
 struct Receiver {
   Receiver() {
     EngineLog::SetConsoleEnabled(false);
-    InstallSignals(*Services);
-    InstallMessages(*Services);
+    SignalInstaller::InstallBindings(*Services);
+    MessageInstaller::InstallBindings(*Services);
     ConfigInstaller::InstallBindings(*Services);
-    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
+    TypeHandlerInstaller::InstallBindings(*Services);
     Services->Bind<EveryKind>().NonLazy();
     Services->Start();
     Messages = Services->Resolve<MessageManager>();

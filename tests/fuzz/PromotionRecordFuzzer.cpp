@@ -36,6 +36,7 @@
 #include "support/FakeFtue.h"
 #include "support/FakeInventory.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
 
 namespace {
@@ -145,9 +146,9 @@ struct Client : Window {
     const Path memory = std::filesystem::exists("/dev/shm") ? Path("/dev/shm") : std::filesystem::temp_directory_path();
     // Of this process alone, so that fuzzers that run side by side keep their files apart.
     Platform::Paths::SetData(memory / fmt::format("plumtide-promotion-record-fuzzer-{}", getpid()));
-    InstallSignals(*Services);
-    InstallMessages(*Services);
-    InstallPersistenceData(*Services);
+    SignalInstaller::InstallBindings(*Services);
+    MessageInstaller::InstallBindings(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<RestConfig>(Uri("http://127.0.0.1:9/"));
     Services->Bind<AccessTokenService>().NonLazy();
     Services->Bind<AccessTokenHelperProxy>().NonLazy();

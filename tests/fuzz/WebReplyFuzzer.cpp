@@ -25,6 +25,8 @@
 #include "platform/host/Stage.h"
 #include "platform/storage/Paths.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
+
 namespace {
 
 using namespace CV;
@@ -78,9 +80,9 @@ struct Client : Window {
     // The sign-in is saved after each reply that grants it, and memory takes that faster than a disk.
     const Path memory = std::filesystem::exists("/dev/shm") ? Path("/dev/shm") : std::filesystem::temp_directory_path();
     Platform::Paths::SetData(memory / "plumtide-web-reply-fuzzer");
-    InstallSignals(*Services);
-    InstallMessages(*Services);
-    InstallPersistenceData(*Services);
+    SignalInstaller::InstallBindings(*Services);
+    MessageInstaller::InstallBindings(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<RestConfig>(Uri("http://127.0.0.1:9/"));
     Services->Bind<AccessTokenService>().NonLazy();
     Services->Bind<AccessTokenHelperProxy>().NonLazy();

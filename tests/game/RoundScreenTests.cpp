@@ -18,6 +18,7 @@
 #include "support/ScriptedRound.h"
 #include "ui/SharedUiTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;
@@ -50,7 +51,7 @@ class RoundScreen : public SharedUiTest {
   RoundScreen() {
     RegisterRoundViews();
     RegisterRoundScreenViews();
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services::Settings::InstallSettings(*Services);
     Services->Bind<GameServiceModel>();
     Services->Bind<ScriptedRound>();

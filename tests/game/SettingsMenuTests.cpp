@@ -12,6 +12,8 @@
 #include "support/FakeFtue.h"
 #include "ui/SharedUiTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
+
 namespace Plumtide::Scenes::Game {
 namespace {
 
@@ -31,7 +33,7 @@ class SettingsMenu : public SharedUiTest {
  protected:
   SettingsMenu() {
     RegisterRoundScreenViews();
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services::Settings::InstallSettings(*Services);
     Services->BindInstance(account);
     Services->BindInstance(tutorial);

@@ -13,6 +13,8 @@
 #include "support/Buses.h"
 #include "support/stage/StageTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
+
 namespace Testing {
 namespace {
 
@@ -34,7 +36,7 @@ struct FakeDevice final : IDeviceSettingsAdapter {
 
 struct Settings : StageTest, Buses {
   Settings() {
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Launch();
   }

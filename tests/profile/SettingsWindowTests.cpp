@@ -7,6 +7,8 @@
 #include "profile/settingswindow/SettingsManager.h"
 #include "ui/SharedUiTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
+
 namespace Testing {
 namespace {
 
@@ -16,7 +18,7 @@ using namespace CV::Framework::SettingsWindow;
 struct FrameworkSettingsWindow : SharedUiTest {
   FrameworkSettingsWindow() {
     Plumtide::Scenes::Generic::Settings::RegisterSettingsWindowViews();
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Plumtide::Services::Settings::InstallSettings(*Services);
     Plumtide::Services::Localization::InstallLocalization(*Services);

@@ -19,6 +19,7 @@
 #include "services/notifications/RetentionNotifications.h"
 #include "support/PlayerFixture.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Localization::Local::LocalDataProvider;
 using CV::Framework::Localization::Local::LocalizationConfig;
 using CV::Framework::Notifications::Adapters::Remote::OneSignalNotificationAdapter;
@@ -59,7 +60,7 @@ class CapSettings final : public INotificationsSettings {
 };
 
 void BindNotifications(Container& container, const Event<bool>& pauses) {
-  InstallPersistenceData(container);
+  DefaultPersistenceDataInstaller::InstallBindings(container);
   container.Bind<LocalNotifications>(std::cref(pauses));
   container.Bind<LocalPushService>();
   container.Bind<PTDAndroidNotificationsFactory>().NonLazy();

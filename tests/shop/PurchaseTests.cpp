@@ -17,6 +17,7 @@
 #include "support/network/FakeWebServer.h"
 #include "support/stage/StageTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::PersistenceData::IPersistenceDataService;
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
@@ -38,7 +39,7 @@ constexpr const char* Accepted = R"({"result":true,"productID":"diamonds_110","p
 /// One run of the game, over the test's data folder.
 struct Client : Buses {
   Client(const FakeWebServer& web, const ShopCatalog& catalog) {
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     CV::Framework::HttpClient::InstallWebClient(*Services, 45, web.Url("/"));
     Services->BindInstance(Server);
     Services->Bind<SharedLoginModel>();

@@ -19,8 +19,8 @@ using namespace CV::Framework::Network;
 /// starts the container.
 struct Buses {
   Buses() {
-    InstallSignals(*Services);
-    InstallMessages(*Services);
+    SignalInstaller::InstallBindings(*Services);
+    MessageInstaller::InstallBindings(*Services);
     Signals = Services->Resolve<SignalManager>();
     Messages = Services->Resolve<MessageManager>();
   }

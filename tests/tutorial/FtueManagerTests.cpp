@@ -12,6 +12,7 @@
 #include "tutorial/stage/FtueManager.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowView;
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
 using Plumtide::PlatformClient::Messages::Notify::Ftue::FtueClaimRewardNotify;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
@@ -100,7 +101,7 @@ class TutorialManager : public SceneTest {
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
-    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
+    UserConfigInstaller::InstallBindings(*Services);
     InstallFtueService(*Services);
     Services->Bind<Plumtide::Engine::SceneNameConfig>();
     Services->BindInstance(scenes);

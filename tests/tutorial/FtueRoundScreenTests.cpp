@@ -35,6 +35,7 @@
 #include "ui/highlight/HandPointerComponent.h"
 #include "ui/highlight/HighlightGlowComponent.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::Scenes::FTUE::Components::HandPointerComponent;
 using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
@@ -62,7 +63,7 @@ class TutorialRoundScreen : public SharedUiTest {
     Game::RegisterRoundViews();
     Game::RegisterRoundScreenViews();
     RegisterRoundScriptViews();
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services::Settings::InstallSettings(*Services);
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();

@@ -9,6 +9,7 @@
 #include "support/Frames.h"
 #include "tutorial/FtueService.h"
 
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
 using Plumtide::PlatformClient::Messages::Notify::Ftue::FtueClaimRewardNotify;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
@@ -27,7 +28,7 @@ struct TutorialProgress : testing::Test, DataFolder, Buses {
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<PTDProfileModel>();
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
-    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
+    UserConfigInstaller::InstallBindings(*Services);
     InstallFtueService(*Services);
     Services->Start();
     service = Services->Resolve<IFtueService>();

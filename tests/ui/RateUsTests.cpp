@@ -13,6 +13,9 @@
 #include "ui/rateus/RateUsAdapters.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
+
 namespace Testing {
 namespace {
 
@@ -33,8 +36,8 @@ class RateUs : public SharedUiTest {
   RateUs() {
     Scenes::Generic::RateUsPopUp::RegisterRateUsViews();
     BindRateUsSettings(*Services);
-    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
-    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
+    UserConfigInstaller::InstallBindings(*Services);
+    TypeHandlerInstaller::InstallBindings(*Services);
     Services->Bind<UrlHelper>();
     Services->Bind<RateUsPropertyUserConfig>();
     Services->Bind<RateUsDataUserConfig>();

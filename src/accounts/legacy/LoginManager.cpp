@@ -22,7 +22,7 @@ namespace CV::Framework::Login::Manager {
 void LoginManager::OnInjected() {
   _config = LoginConfig::Load(LoginConfigPath());
   _stateMachine = Make<FSM::StateMachine>(*this, *_diContainer);
-  _stateMachine->Changed.Subscribe(
+  _stateMachine->Changed().Subscribe(
       this, [this] { StateChangedEvent.Raise(_stateMachine->State()->Type() == TypeId::Of<IdleState>()); });
   AddTransitions();
 }

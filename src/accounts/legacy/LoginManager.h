@@ -91,7 +91,7 @@ class LoginManager : public Object, public ILoginManager, public IInitializable,
 
   Inject<Container> _diContainer;
   Inject<HttpClient::WebAuthInfo> _webAuthInfo;
-  std::shared_ptr<FSM::StateMachine> _stateMachine;
+  std::shared_ptr<FSM::IStateMachine> _stateMachine;
   std::unordered_map<TypeId, FSM::StateTransition> _transitions;
   LoginConfig _config;
   LoginModel _model;

@@ -8,13 +8,15 @@
 #include "net/rest/HttpClientInstaller.h"
 #include "net/rest/RestConfig.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
+
 namespace CV::Framework::SplashScreen::Preloading {
 
 using Login::Manager::LoginConfig;
 
 void MainInstaller::InstallBindings(Container& container) {
   PlatformNetClient::Installer::PlatformNetInstaller::Install(container);
-  InstallPersistenceData(container);
+  DefaultPersistenceDataInstaller::InstallBindings(container);
   container.Bind<Login::FSM::Dispatcher>();
   container.Bind<AssetsManager::ResourceManager>().NonLazy();
   container.Bind<HttpClient::Rest::RestConfig>(Uri(WebUri()));

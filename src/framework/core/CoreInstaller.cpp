@@ -18,15 +18,17 @@
 
 using CV::Framework::Core::ApplicationInfo::AdvertisingIdProvider;
 using CV::Framework::Core::ApplicationInfo::SessionInfo;
+using CV::Framework::Core::InjectionExtension::InjectionExtensionInstaller;
+using CV::Framework::Core::Pause::PauseInstaller;
 using CV::Framework::Core::UI::InputFieldWithError;
 
 namespace CV::Framework::Core {
 
-void InstallCore(Container& container) {
-  container.Bind<Pause::PauseManager>().NonLazy();
-  InstallSignals(container);
+void CoreInstaller::InstallBindings(Container& container) {
+  PauseInstaller::InstallBindings(container);
+  SignalInstaller::InstallBindings(container);
   container.Bind<SessionInfo>().NonLazy();
-  container.Bind<InjectionExtension::ApplicationPauseHandlerManager>().NonLazy();
+  InjectionExtensionInstaller::InstallBindings(container);
   container.Bind<ServerTime>();
 
   container.Bind<LocalEngineAnalytics>(std::cref(Application::PauseChanged())).NonLazy();

@@ -6,7 +6,7 @@
 #include "platform/reflection/TypeName.h"
 #include "services/advertising/RewardedVideoProxy.h"
 
-using CV::Framework::Core::Timers::IntervalTimer;
+using CV::Framework::Core::Timers::IIntervalTimer;
 
 namespace CV::Framework::Advertising {
 namespace {
@@ -166,7 +166,7 @@ void AdvertisingManager::OnRewardInfo(const GetRewardInfoResponse& response) {
   for (const Reward& reward : response.Rewards.value_or(std::vector<Reward>())) {
     rewards.push_back({.RewardType = reward.RewardType, .RewardValue = reward.RewardValue});
   }
-  std::shared_ptr<IntervalTimer<std::string>> timer;
+  std::shared_ptr<IIntervalTimer<std::string>> timer;
   if (response.Cooldown >= 1) {
     if (const auto old = _rewards.find(response.PlacementName); old != _rewards.end() && old->second.Timer) {
       _timerPool->Put(old->second.Timer);

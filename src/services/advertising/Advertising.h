@@ -86,7 +86,7 @@ class IRestrictionHandler {
 
 struct PlacementData {
   /// None while no cooldown runs.
-  std::shared_ptr<CV::Framework::Core::Timers::IntervalTimer<std::string>> Timer;
+  std::shared_ptr<CV::Framework::Core::Timers::IIntervalTimer<std::string>> Timer;
   std::vector<RewardData> Rewards;
 };
 

@@ -31,7 +31,7 @@ void InstallFirebase(Container& container) {
   container.Bind<LocalFirebaseService>();
   container.Bind<LocalRemoteConfigService>();
   container.Bind<FirebaseManager>();
-  CV::RemoteConfig::InstallRemoteConfig(container);
+  CV::RemoteConfig::RemoteConfigInstaller::InstallBindings(container);
   container.Bind<FirebaseCloudMessaging>();
 }
 

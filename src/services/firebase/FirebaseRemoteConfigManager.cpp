@@ -68,7 +68,7 @@ std::vector<std::string> FirebaseRemoteConfigManager::GetKeysByPrefix(std::strin
 
 namespace CV::RemoteConfig {
 
-void InstallRemoteConfig(Container& container) {
+void RemoteConfigInstaller::InstallBindings(Container& container) {
   container.Bind<Framework::RemoteConfig::Firebase::FirebaseRemoteConfigManager>();
 }
 

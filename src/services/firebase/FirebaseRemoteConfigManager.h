@@ -60,7 +60,10 @@ class FirebaseRemoteConfigManager final : public Object,
 
 namespace CV::RemoteConfig {
 
-/// Binds the remote config's manager; after Firebase's own services, and before the cloud messaging.
-void InstallRemoteConfig(Container& container);
+/// Binds the remote config's manager under its interfaces; after Firebase's own services, and before the cloud
+/// messaging.
+struct RemoteConfigInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::RemoteConfig

@@ -13,8 +13,8 @@ namespace CV::Framework::Inbox {
 
 void InboxInstaller::Install(Container& container) {
   InstallWindowSystem(container);
-  InstallSignals(container);
-  InstallMessages(container);
+  SignalInstaller::InstallBindings(container);
+  MessageInstaller::InstallBindings(container);
   container.Bind<InboxWindowFactory>();
   container.Bind<InboxWindowMapper>().NonLazy();
   container.Bind<DefaultMailFactoryManager>();

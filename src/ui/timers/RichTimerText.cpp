@@ -3,7 +3,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Strings.h"
 
-using CV::Framework::Core::Timers::IntervalTimer;
+using CV::Framework::Core::Timers::IIntervalTimer;
 using CV::Framework::Core::Timers::ITimer;
 
 namespace CV::Framework::UI::Timers {
@@ -38,7 +38,7 @@ void RichTimerText::Init(const ITimer& timer, Ref<Label> textField) {
                                        [this](std::int64_t timeLeft) { OnTimeLeftUpdated(timeLeft); });
 }
 
-void RichIntervalTimerText::Init(IntervalTimer<std::string>& timer, Ref<Label> textField) {
+void RichIntervalTimerText::Init(IIntervalTimer<std::string>& timer, Ref<Label> textField) {
   timer.Subscribe({Attach(std::move(textField)), [this](const std::string& parameter, std::int64_t timeLeft) {
                      OnTimeLeftUpdated(parameter, timeLeft);
                    }});

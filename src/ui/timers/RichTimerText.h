@@ -52,7 +52,7 @@ class RichTimerText final : public TimerTextBase {
 /// Also shows the timer's parameter.
 class RichIntervalTimerText final : public TimerTextBase {
  public:
-  void Init(CV::Framework::Core::Timers::IntervalTimer<std::string>& timer, Ref<Label> textField);
+  void Init(CV::Framework::Core::Timers::IIntervalTimer<std::string>& timer, Ref<Label> textField);
   void OnTimeLeftUpdated(const std::string& parameter, std::int64_t timeLeft) { Write(timeLeft, " :: " + parameter); }
 };
 

@@ -18,6 +18,8 @@
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
+
 namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
@@ -49,7 +51,7 @@ constexpr int Coins = 2, Diamonds = 6, Logs = 105, Glue = 107;
 /// The shop's real client, over an inventory that knows four items.
 struct ShopTest : DataFolder, WireTest {
   ShopTest() {
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
     Services->Bind<SharedLoginModel>();
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();

@@ -21,6 +21,7 @@
 #include "support/ShopCatalog.h"
 #include "support/scene/SceneTest.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;
@@ -68,7 +69,7 @@ class ClubhouseServices : public SceneTest {
     Services->BindInstance(crashes);
     Services->Bind<SharedLoginModel>();
     Services->Bind<CV::Framework::Clearable::ClearableManager>();
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     InstallCustomization(*Services);

@@ -11,6 +11,8 @@
 #include "support/Buses.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
+
 namespace Testing {
 namespace {
 
@@ -58,7 +60,7 @@ struct HelpConfig final : Config {
 struct ParamConfigs : testing::Test, Buses {
   ParamConfigs() {
     ConfigInstaller::InstallBindings(*Services);
-    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
+    TypeHandlerInstaller::InstallBindings(*Services);
     Services->Bind<FairConfig>();
     Services->Bind<HelpConfig>();
     Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();

@@ -15,6 +15,7 @@
 #include "support/LogWatch.h"
 
 using CV::Framework::Configs::Messages::ParamSync;
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
 using CV::Framework::UserConfig::Core::Delivery::UserConfigMessageTransmitter;
@@ -26,7 +27,7 @@ using CV::Framework::UserConfig::Core::Serializers::UserConfigValueSerializer;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Config::PropertyUserConfig;
-using CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs;
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
 
 namespace Testing {
 namespace {
@@ -54,8 +55,8 @@ struct HabitsConfig final : PropertyUserConfig {
 
 struct UserConfigs : testing::Test, Buses {
   UserConfigs() {
-    InstallUserConfigs(*Services);
-    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
+    UserConfigInstaller::InstallBindings(*Services);
+    TypeHandlerInstaller::InstallBindings(*Services);
     Services->Bind<HabitsConfig>();
     Services->Bind<ObjectUserConfig<AlbumData>>().NonLazy();
     Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();

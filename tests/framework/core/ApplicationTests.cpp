@@ -11,6 +11,8 @@
 #include "framework/core/messages/MessageManager.h"
 #include "framework/core/pause/ApplicationPauseHandler.h"
 #include "framework/core/pause/PauseManager.h"
+#include "framework/core/signals/SignalManager.h"
+#include "framework/core/time/ServerTime.h"
 #include "framework/core/url/UrlHelper.h"
 #include "platform/container/Container.h"
 #include "platform/host/Application.h"
@@ -44,8 +46,8 @@ struct FakeAdvertisingIds final : IAdvertisingIdClient {
 
 struct ApplicationTest : testing::Test {
   ApplicationTest() {
-    InstallCore(*Services);
-    CV::Framework::Network::Messages::InstallMessages(*Services);
+    CoreInstaller::InstallBindings(*Services);
+    CV::Framework::Network::Messages::MessageInstaller::InstallBindings(*Services);
   }
 
   std::shared_ptr<Container> Services = Make<Container>();
@@ -73,6 +75,23 @@ TEST_F(ApplicationTest, APauseReachesSubscribersAndEachHandlerOnce) {
   EXPECT_THAT(statuses, ElementsAre(PauseStatus::Pause, PauseStatus::Unpause));
   EXPECT_EQ(bound->Heard, "enter exit ");
   EXPECT_EQ(added->Heard, "enter ");
+}
+
+TEST_F(ApplicationTest, TheCoreServesItsContractsAndHearsPausesFromTheStart) {
+  Services->Bind<Saver>();
+  Services->Start();
+
+  // Nobody has asked for the pause handling yet.
+  Application::PauseChanged().Raise(true);
+  EXPECT_TRUE(PauseManager::IsPause());
+  Application::PauseChanged().Raise(false);
+  EXPECT_EQ(Services->Resolve<Saver>()->Heard, "enter exit ");
+
+  const auto bus = Services->Resolve<Signals::SignalManager>();
+  EXPECT_EQ(Services->Resolve<Signals::ISignalSender>().get(), static_cast<Signals::ISignalSender*>(bus.get()));
+  EXPECT_EQ(Services->Resolve<Signals::ISignalSubscriber>().get(), static_cast<Signals::ISignalSubscriber*>(bus.get()));
+  EXPECT_NE(Services->TryResolve<ISessionInfo>(), nullptr);
+  EXPECT_NE(Services->TryResolve<IServerTime>(), nullptr);
 }
 
 TEST_F(ApplicationTest, TheSessionReportsOnlyChanges) {

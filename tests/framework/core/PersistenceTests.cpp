@@ -12,6 +12,7 @@
 #include "support/DataFolder.h"
 #include "support/LogWatch.h"
 
+using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::PersistenceData::IPersistenceDataService;
 
 namespace Testing {
@@ -36,7 +37,7 @@ struct Login {
 
 struct PersistenceTest : testing::Test {
   PersistenceTest() {
-    InstallPersistenceData(*Services);
+    DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Store = Services->Resolve<IPersistenceDataService>();
   }
 

@@ -27,7 +27,7 @@ class WebApiTest : public testing::Test, protected Buses {
   static constexpr int GameId = 45;
 
   WebApiTest() {
-    InstallPersistenceData(*Services);
+    CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller::InstallBindings(*Services);
     InstallWebClient(*Services, GameId, web.Url("/"));
     web.On("/accesstokens", {{.Body = R"({"accessToken":"fresh","expireIn":3600})"}});
   }

@@ -16,6 +16,7 @@
 
 using CV::Framework::Login::PlatformClient::Messages::Sync::LoadedSync;
 using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
 
 namespace Testing {
 namespace {
@@ -47,7 +48,7 @@ struct NotedViews final : Object, IOnboardingFactory {
 
 struct OnboardingTriggers : PlayerFixture {
   OnboardingTriggers() {
-    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
+    UserConfigInstaller::InstallBindings(*Services);
     Services->Bind<FakeFtue>();
     Services->Bind<FakeInventory>();
     Services->Bind<FakeClubhouse>();

@@ -13,6 +13,8 @@
 #include "ui/SharedUiTest.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
+using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
+using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
 using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
 
 namespace Testing {
@@ -32,8 +34,8 @@ class Questionnaire : public SharedUiTest {
   Questionnaire() {
     Scenes::Generic::RateUsPopUp::RegisterRateUsViews();
     BindRateUsSettings(*Services);
-    CV::Framework::UserConfig::PropertyBased::Installers::InstallUserConfigs(*Services);
-    ConfigParser::TypeHandlers::InstallTypeHandlers(*Services);
+    UserConfigInstaller::InstallBindings(*Services);
+    TypeHandlerInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();
     Services->Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
     Services->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();

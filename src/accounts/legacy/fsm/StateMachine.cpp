@@ -18,7 +18,7 @@ void StateMachine::ApplyState(std::shared_ptr<StateCommand> state) {
   state->AsyncToken.AddResponder({onFinished, onFinished});
   // A listener may apply another state at once, and this one must then be able to queue its end.
   _diContainer->Link(*state);
-  Changed.Raise();
+  _changed.Raise();
   if (_state == state) Start(*state);
 }
 

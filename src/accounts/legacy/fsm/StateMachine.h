@@ -9,14 +9,14 @@
 
 namespace CV::Framework::Login::FSM {
 
-class StateMachine;
+class IStateMachine;
 
 /// What a machine runs, be it a state or a child command.
 class StateCommand : public Command {
  public:
   FSM::AsyncToken<StateCommand> AsyncToken{*this};
   /// Set before the command starts.
-  Ref<FSM::StateMachine> StateMachine;
+  Ref<IStateMachine> StateMachine;
 
  protected:
   template <class T>
@@ -74,15 +74,15 @@ class StateTransition {
 };
 
 /// Holds one current state and any number of child commands, which are stopped when the state ends.
-class StateMachine final : public Object {
+class IStateMachine {
  public:
-  StateMachine(IStateMachineContainer& container, Container& diContainer);
+  virtual ~IStateMachine() = default;
 
   /// Null between a state's end and the next.
-  const std::shared_ptr<StateCommand>& State() const { return _state; }
+  virtual const std::shared_ptr<StateCommand>& State() const = 0;
 
   /// Replaces the current state, which fails without its owner being asked for a next one.
-  void ApplyState(std::shared_ptr<StateCommand> state);
+  virtual void ApplyState(std::shared_ptr<StateCommand> state) = 0;
 
   template <class T>
   std::shared_ptr<T> ApplyState() {
@@ -100,7 +100,7 @@ class StateMachine final : public Object {
   }
 
   /// Starts a child command. False, after the exception is logged, if that fails.
-  bool Execute(const std::shared_ptr<StateCommand>& command);
+  virtual bool Execute(const std::shared_ptr<StateCommand>& command) = 0;
 
   template <class T>
   std::shared_ptr<T> Execute() {
@@ -116,7 +116,22 @@ class StateMachine final : public Object {
   }
 
   /// There is a new state, which has not started yet.
-  Event<> Changed;
+  virtual const Event<>& Changed() const = 0;
+};
+
+class StateMachine final : public Object, public IStateMachine {
+ public:
+  DESCRIBE_BASES(StateMachine, IStateMachine)
+
+  StateMachine(IStateMachineContainer& container, Container& diContainer);
+
+  using IStateMachine::ApplyState;
+  using IStateMachine::Execute;
+
+  const std::shared_ptr<StateCommand>& State() const override { return _state; }
+  void ApplyState(std::shared_ptr<StateCommand> state) override;
+  bool Execute(const std::shared_ptr<StateCommand>& command) override;
+  const Event<>& Changed() const override { return _changed; }
 
  private:
   void Start(StateCommand& command);
@@ -128,6 +143,7 @@ class StateMachine final : public Object {
   Ref<IStateMachineContainer> _container;
   Ref<Container> _diContainer;
   std::shared_ptr<StateCommand> _state;
+  Event<> _changed;
 };
 
 }  // namespace CV::Framework::Login::FSM

@@ -1,19 +1,29 @@
 #include "framework/config/params/Config.h"
 
+#include "framework/config/params/IParamConfigMapper.h"
+#include "framework/config/params/IParamFactory.h"
 #include "framework/config/params/ParamMessages.h"
-#include "framework/config/parsing/ConfigMapper.h"
 #include "framework/core/messages/MessageBus.h"
 #include "platform/container/Container.h"
 
 using CV::Framework::Configs::Messages::ParamSync;
 using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
+using CV::Framework::Core::ConfigParser::Mappers::IConfigMapper;
 
 namespace CV::Framework::Configs::Configs::Params {
 namespace {
 
 using namespace ConfigParser;
 
-class ParamFactory final : public Object, public KeyTable {
+class ParamFactory final : public Object, public KeyTable, public IParamFactory {
+ public:
+  DESCRIBE_BASES(ParamFactory, IParamFactory)
+
+  std::vector<ParamContainer> GetParamContainer(std::string_view key) const override {
+    return KeyTable::GetParamContainer(key);
+  }
+
+ private:
   void OnInjected() override {
     const auto handlers = _typeHandlers.Get();
     for (const auto& config : _configs.Get()) {
@@ -25,12 +35,16 @@ class ParamFactory final : public Object, public KeyTable {
   InjectAll<ITypeHandler> _typeHandlers;
 };
 
-class ParamConfigMapper final : public ConfigMapper {
+class ParamConfigMapper final : public ConfigMapper, public IParamConfigMapper {
+ public:
+  DESCRIBE_BASES(ParamConfigMapper, IParamConfigMapper, IConfigMapper)
+
+ private:
   std::vector<ParamContainer> ContainersOf(std::string_view key) const override {
     return _paramFactory->GetParamContainer(key);
   }
 
-  Inject<ParamFactory> _paramFactory;
+  Inject<IParamFactory> _paramFactory;
 };
 
 class ParamConfigListener final : public Object {
@@ -40,7 +54,7 @@ class ParamConfigListener final : public Object {
   }
 
   Inject<IMessageSubscriber> _messageSubscriber;
-  Inject<ParamConfigMapper> _configMapper;
+  Inject<IParamConfigMapper> _configMapper;
 };
 
 class ParamValuesResetter final : public ValuesResetter {
@@ -55,7 +69,7 @@ class ParamValuesResetter final : public ValuesResetter {
   }
 
   InjectAll<Config> _configs;
-  Inject<ParamConfigMapper> _configMapper;
+  Inject<IParamConfigMapper> _configMapper;
 };
 
 }  // namespace

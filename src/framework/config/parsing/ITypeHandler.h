@@ -22,7 +22,10 @@ class ITypeHandler {
 };
 
 /// Binds the parser factory, and for each base type T a handler of T, `ReactiveProperty<T>`, `std::vector<T>` (a
-/// list with commas, or aggregated) and `OrderedMap<int, T>` (aggregated). A text may also be optional.
-void InstallTypeHandlers(Container& container);
+/// list with commas, or aggregated) and `OrderedMap<int, T>` (aggregated). A text may also be optional. It runs after
+/// the installers of the configs and the user configs, whose handlers come first.
+struct TypeHandlerInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::Core::ConfigParser::TypeHandlers

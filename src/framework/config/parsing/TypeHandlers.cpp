@@ -124,7 +124,7 @@ void BindFamilies(Container& container) {
 
 }  // namespace
 
-void InstallTypeHandlers(Container& container) {
+void TypeHandlerInstaller::InstallBindings(Container& container) {
   container.Bind<ParserFactory>();
   BindFamilies<bool, double, float, std::int32_t, std::int64_t, std::string>(container);
 }

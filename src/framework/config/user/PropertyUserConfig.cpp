@@ -1,6 +1,7 @@
 #include "framework/config/user/PropertyUserConfig.h"
 
-#include "framework/config/parsing/ConfigMapper.h"
+#include "framework/config/user/IUserConfigFactory.h"
+#include "framework/config/user/IUserConfigMapper.h"
 #include "framework/config/user/UserConfigDelivery.h"
 #include "framework/config/user/UserConfigMessages.h"
 #include "framework/core/signals/SignalBus.h"
@@ -10,6 +11,7 @@ using CV::Framework::Core::ConfigParser::KeyTable;
 using CV::Framework::Core::ConfigParser::ParamContainer;
 using CV::Framework::Core::ConfigParser::ValuesResetter;
 using CV::Framework::Core::ConfigParser::Mappers::ConfigMapper;
+using CV::Framework::Core::ConfigParser::Mappers::IConfigMapper;
 using CV::Framework::Core::ConfigParser::TypeHandlers::ITypeHandler;
 using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
 using CV::Framework::UserConfig::Core::Delivery::UserConfigChannel;
@@ -45,8 +47,14 @@ class PropertySender final : public Object, public IInitializable {
 namespace CV::Framework::UserConfig::PropertyBased::Factories {
 namespace {
 
-class UserConfigFactory final : public KeyTable, public IInitializable {
+class UserConfigFactory final : public KeyTable, public IUserConfigFactory, public IInitializable {
  public:
+  DESCRIBE_BASES(UserConfigFactory, IUserConfigFactory)
+
+  std::vector<ParamContainer> GetParamContainer(std::string_view key) const override {
+    return KeyTable::GetParamContainer(key);
+  }
+
   void Initialize() override {
     const auto common = _typeHandlers.Get();
     for (const auto& config : _userConfigs.Get()) {
@@ -67,12 +75,16 @@ class UserConfigFactory final : public KeyTable, public IInitializable {
 namespace CV::Framework::UserConfig::PropertyBased::Mappers {
 namespace {
 
-class UserConfigMapper final : public ConfigMapper {
+class UserConfigMapper final : public ConfigMapper, public IUserConfigMapper {
+ public:
+  DESCRIBE_BASES(UserConfigMapper, IUserConfigMapper, IConfigMapper)
+
+ private:
   std::vector<ParamContainer> ContainersOf(std::string_view key) const override {
     return key.starts_with("USER_CFG_") ? _userConfigFactory->GetParamContainer(key) : std::vector<ParamContainer>();
   }
 
-  Inject<Factories::UserConfigFactory> _userConfigFactory;
+  Inject<Factories::IUserConfigFactory> _userConfigFactory;
 };
 
 }  // namespace
@@ -90,7 +102,7 @@ class UserConfigListener final : public Object, public IInitializable {
 
  private:
   UserConfigChannel _channel;
-  Inject<Mappers::UserConfigMapper> _configMapper;
+  Inject<Mappers::IUserConfigMapper> _configMapper;
 };
 
 }  // namespace
@@ -112,7 +124,7 @@ class UserConfigValuesResetter final : public ValuesResetter {
   }
 
   InjectAll<IPropertyUserConfig> _configs;
-  Inject<Mappers::UserConfigMapper> _configMapper;
+  Inject<Mappers::IUserConfigMapper> _configMapper;
   Inject<IUserConfigModel> _userConfigModel;
   Inject<ISignalSender> _signalSender;
 };
@@ -130,7 +142,7 @@ void PropertyUserConfig::Send(const char* key, std::string value, bool isCommon)
 
 namespace CV::Framework::UserConfig::PropertyBased::Installers {
 
-void InstallUserConfigs(Container& container) {
+void UserConfigInstaller::InstallBindings(Container& container) {
   container.Bind<Subscribers::PropertySender>();
   container.Bind<Factories::UserConfigFactory>();
   container.Bind<Mappers::UserConfigMapper>();

@@ -93,7 +93,10 @@ class PropertyUserConfig : public Object, public IPropertyUserConfig {
 
 namespace CV::Framework::UserConfig::PropertyBased::Installers {
 
-/// Binds what both forms of user config need, and what feeds every bound PropertyUserConfig.
-void InstallUserConfigs(Container& container);
+/// Binds what both forms of user config need, and what feeds every bound PropertyUserConfig. It runs before the
+/// TypeHandlerInstaller.
+struct UserConfigInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::UserConfig::PropertyBased::Installers

@@ -38,7 +38,7 @@ void MessageManager::LogAndDispatch(const AnySignal& message) {
   _messageDispatcher.Dispatch(message);
 }
 
-void InstallMessages(Container& container) {
+void MessageInstaller::InstallBindings(Container& container) {
   container.Bind<LogFormatter::LogFormatterResolver>().NonLazy();
   container.Bind<MessageManager>().NonLazy();
 }

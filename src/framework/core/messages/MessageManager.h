@@ -42,7 +42,10 @@ class MessageManager final : public Object,
   Inject<LogFormatter::ILogFormatterResolver> _logFormatterResolver;
 };
 
-/// Binds the message bus, and the log formatters that it shares with the signal bus.
-void InstallMessages(Container& container);
+/// Binds the log formatters that the message bus shares with the signal bus, then the message bus, both made at the
+/// start.
+struct MessageInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::Network::Messages

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/container/Container.h"
 #include "platform/host/Application.h"
 
 namespace CV::Framework::Core::InjectionExtension {
@@ -34,6 +35,10 @@ void ApplicationPauseHandlerManager::Notify(void (IApplicationPauseHandler::*met
   for (const Entry& entry : std::vector(_handlers)) {
     if (entry.Owner.IsAlive() && Holds(*entry.Handler)) (entry.Handler->*method)();
   }
+}
+
+void InjectionExtensionInstaller::InstallBindings(Container& container) {
+  container.Bind<ApplicationPauseHandlerManager>().NonLazy();
 }
 
 }  // namespace CV::Framework::Core::InjectionExtension

@@ -40,4 +40,10 @@ class ApplicationPauseHandlerManager final : public Object {
   std::vector<Entry> _handlers;
 };
 
+/// Makes the ApplicationPauseHandlerManager at the start, with the handlers bound by then; it listens to the
+/// application's pauses itself.
+struct InjectionExtensionInstaller {
+  static void InstallBindings(Container& container);
+};
+
 }  // namespace CV::Framework::Core::InjectionExtension

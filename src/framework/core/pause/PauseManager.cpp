@@ -1,5 +1,6 @@
 #include "framework/core/pause/PauseManager.h"
 
+#include "platform/container/Container.h"
 #include "platform/host/Application.h"
 
 namespace CV::Framework::Core::Pause {
@@ -20,5 +21,7 @@ PauseManager::PauseManager() { Application::PauseChanged().Subscribe(this, OnApp
 bool PauseManager::IsPause() { return isPause; }
 
 const Event<PauseStatus>& PauseManager::OnPauseStatusChange() { return pauseStatusChanged; }
+
+void PauseInstaller::InstallBindings(Container& container) { container.Bind<PauseManager>().NonLazy(); }
 
 }  // namespace CV::Framework::Core::Pause

@@ -16,4 +16,9 @@ class PauseManager final : public Object {
   static const Event<PauseStatus>& OnPauseStatusChange();
 };
 
+/// Makes the one PauseManager at the start; it lives as long as the container does.
+struct PauseInstaller {
+  static void InstallBindings(Container& container);
+};
+
 }  // namespace CV::Framework::Core::Pause

@@ -59,13 +59,9 @@ void PersistenceDataService::Delete(StoredFile file) {
   }
 }
 
-}  // namespace CV::Framework::Core::PersistenceData
-
-namespace CV::Framework::Core {
-
-void InstallPersistenceData(Container& container) {
-  container.Bind<PersistenceData::Serializers::BinarySerializer>().OnlyInto<PersistenceData::PersistenceDataService>();
-  container.Bind<PersistenceData::PersistenceDataService>().NonLazy();
+void DefaultPersistenceDataInstaller::InstallBindings(Container& container) {
+  container.Bind<Serializers::BinarySerializer>().OnlyInto<PersistenceDataService>();
+  container.Bind<PersistenceDataService>().NonLazy();
 }
 
-}  // namespace CV::Framework::Core
+}  // namespace CV::Framework::Core::PersistenceData

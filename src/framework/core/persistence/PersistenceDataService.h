@@ -41,10 +41,9 @@ class PersistenceDataService final : public IPersistenceDataService {
   Inject<Serializers::ISerializer> _serializer;
 };
 
+/// Binds the persistence service, made at the start, and its serializer, which only the service sees.
+struct DefaultPersistenceDataInstaller {
+  static void InstallBindings(Container& container);
+};
+
 }  // namespace CV::Framework::Core::PersistenceData
-
-namespace CV::Framework::Core {
-
-void InstallPersistenceData(Container& container);
-
-}  // namespace CV::Framework::Core

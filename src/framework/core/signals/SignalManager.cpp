@@ -25,6 +25,6 @@ void SignalManager::RemoveHandler(TypeId type, const HandlerIdentity& identity) 
   _signalDispatcher.Remove(type, identity);
 }
 
-void InstallSignals(Container& container) { container.Bind<SignalManager>().NonLazy(); }
+void SignalInstaller::InstallBindings(Container& container) { container.Bind<SignalManager>().NonLazy(); }
 
 }  // namespace CV::Framework::Core::Signals

@@ -30,7 +30,10 @@ class SignalManager final : public Object, public ISignalSender, public ISignalS
   SignalPool _signalPool;
 };
 
-/// The bus also needs the log formatters that InstallMessages binds.
-void InstallSignals(Container& container);
+/// Binds the one signal bus of the process, made at the start. The bus also needs the log formatters that the
+/// MessageInstaller binds.
+struct SignalInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::Core::Signals

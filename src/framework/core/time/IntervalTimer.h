@@ -10,14 +10,32 @@ namespace CV::Framework::Core::Timers {
 
 /// Reports its parameter and the seconds left, at once and then at a fixed interval, until it finishes.
 template <class T>
-class IntervalTimer {
+class IIntervalTimer {
  public:
   using Handler = Event<T, std::int64_t>::Handler;
 
-  int Interval() const { return _interval; }
-  std::int64_t TimeLeft() const { return _timeLeft; }
+  virtual ~IIntervalTimer() = default;
 
-  void StartTimer(std::int64_t seconds, T parameter, int interval, Action onFinish) {
+  virtual int Interval() const = 0;
+  virtual std::int64_t TimeLeft() const = 0;
+  virtual void Tick() = 0;
+  /// Drops the callback and the subscribers.
+  virtual void Reset() = 0;
+  /// The finish callback is called once, at the first tick at or after the end. It may start the timer again.
+  virtual void StartTimer(std::int64_t seconds, T parameter, int interval, Action onFinish) = 0;
+  virtual void Subscribe(const Handler& handler) = 0;
+  virtual void Unsubscribe(const Handler& handler) = 0;
+};
+
+template <class T>
+class IntervalTimer final : public IIntervalTimer<T> {
+ public:
+  using Handler = IIntervalTimer<T>::Handler;
+
+  int Interval() const override { return _interval; }
+  std::int64_t TimeLeft() const override { return _timeLeft; }
+
+  void StartTimer(std::int64_t seconds, T parameter, int interval, Action onFinish) override {
     _onFinish = std::move(onFinish);
     _finishTimestamp = Timers::Epoch::Current() + seconds;
     _timeLeft = seconds;
@@ -26,7 +44,7 @@ class IntervalTimer {
     _parameter = std::move(parameter);
   }
 
-  void Tick() {
+  void Tick() override {
     _timeLeft = _finishTimestamp - Timers::Epoch::Current();
     if (_timeLeft > 0 && _timeLeft != _prevTimeLeft && _prevTimeLeft - _timeLeft >= _interval) {
       _prevTimeLeft = _timeLeft;
@@ -36,14 +54,13 @@ class IntervalTimer {
     if (_timeLeft <= 0) std::exchange(_onFinish, nullptr)();
   }
 
-  /// Drops the callback and the subscribers.
-  void Reset() {
+  void Reset() override {
     _onFinish = nullptr;
     _timeLeftUpdatedEvent.Clear();
   }
 
-  void Subscribe(const Handler& handler) { _timeLeftUpdatedEvent.Subscribe(handler); }
-  void Unsubscribe(const Handler& handler) { _timeLeftUpdatedEvent.Unsubscribe(handler); }
+  void Subscribe(const Handler& handler) override { _timeLeftUpdatedEvent.Subscribe(handler); }
+  void Unsubscribe(const Handler& handler) override { _timeLeftUpdatedEvent.Unsubscribe(handler); }
 
  private:
   std::int64_t _timeLeft = 0;
@@ -57,14 +74,14 @@ class IntervalTimer {
 
 /// Hands out running interval timers, which their users put back.
 template <class T>
-class IntervalTimerPool final : public TickedPool<IntervalTimer<T>> {
+class IntervalTimerPool final : public TickedPool<IIntervalTimer<T>> {
  public:
   void Tick() override {
-    this->ForEachActive([](IntervalTimer<T>& timer) { timer.Tick(); });
+    this->ForEachActive([](IIntervalTimer<T>& timer) { timer.Tick(); });
   }
 
  protected:
-  std::shared_ptr<IntervalTimer<T>> CreateItem() override { return std::make_shared<IntervalTimer<T>>(); }
+  std::shared_ptr<IIntervalTimer<T>> CreateItem() override { return std::make_shared<IntervalTimer<T>>(); }
 };
 
 }  // namespace CV::Framework::Core::Timers
