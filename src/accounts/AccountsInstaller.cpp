@@ -29,6 +29,7 @@
 #include "accounts/web/LoginProxy.h"
 #include "accounts/web/PlatformConfigProxy.h"
 #include "net/rest/HttpClientInstaller.h"
+#include "platform/outside/AppleAuthService.h"
 #include "platform/scene/ViewTypes.h"
 
 using CV::Framework::Login::Login2::ConnectionConfig;
@@ -80,8 +81,9 @@ void InstallLogin(Container& container) {
   container.Bind<AppleLoginProvider>();
   container.Bind<ConsentSheet>();
   container.Bind<Plumtide::Scenes::Login::PTDPrivacyAndTermsProvider>();
-  Facebook::InstallFacebook(container);
-  SignInApple::InstallSignInApple(container);
+  Facebook::FacebookInstaller::InstallBindings(container);
+  container.Bind<LocalAppleAuthService>();
+  container.Bind<SignInApple::SignInAppleProxy>();
   container.Bind<EncryptedPasswordUpdateHandler>();
   container.Bind<ServerTimeSynchronizer>();
 }

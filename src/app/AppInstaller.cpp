@@ -5,19 +5,13 @@
 #include "app/preloading/PTDPreloadingScreen.h"
 #include "app/splash/SplashScene.h"
 #include "app/splash/TimedSplashScreen.h"
-#include "app/states/AppStatesService.h"
+#include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 
 namespace Plumtide {
 
 namespace ConnectionMonitor = Scenes::Generic::ConnectionMonitor;
 namespace SplashScreen = CV::Framework::SplashScreen;
-
-void InstallAppStates(Container& container) {
-  container.Bind<Services::AppStates::AppStatesService>();
-  container.Bind<Services::AppStates::AppStateBehaviorFactory>();
-  container.Bind<SplashScreen::Preloading::Configs::PreloadingConfig>();
-}
 
 void InstallConnectionMonitor(Container& container) {
   container.Bind<Services::Connection::Config::ConnectionMonitorConfig>();

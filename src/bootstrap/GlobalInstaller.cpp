@@ -6,10 +6,12 @@
 #include "accounts/users/SsoInfoService.h"
 #include "app/AppInstaller.h"
 #include "app/connection/ConnectionController.h"
+#include "app/preloading/PreloadingScreenInstaller.h"
 #include "app/session/SessionInfoProvider.h"
 #include "bootstrap/AudioSignalTable.h"
 #include "bootstrap/GameHandlers.h"
 #include "bootstrap/LoggerInstaller.h"
+#include "bootstrap/PlumtideInstaller.h"
 #include "bootstrap/TopBarFeed.h"
 #include "clubhouse/ClubhouseInstaller.h"
 #include "clubhouse/ClubhouseServicesInstaller.h"
@@ -36,6 +38,7 @@
 #include "framework/config/params/Config.h"
 #include "framework/config/parsing/ITypeHandler.h"
 #include "framework/config/user/LoginPropertyUserConfig.h"
+#include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/CoreInstaller.h"
 #include "framework/core/application/AppUpdateUrlResolver.h"
 #include "framework/core/application/CvAppInfo.h"
@@ -44,13 +47,13 @@
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/time/TimerPool.h"
 #include "framework/core/url/UrlHelper.h"
-#include "game/GameInstaller.h"
 #include "game/announcement/GameAnnouncementService.h"
+#include "game/lobby/domain/SelectedCardsData.h"
 #include "game/lobby/ui/LobbyInstaller.h"
-#include "game/modes/GameModeService.h"
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "game/results/ui/ResultsInstaller.h"
 #include "game/round/RoundViews.h"
+#include "game/round/domain/GamesPlayedData.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "missions/daily/DailyMissions.h"
 #include "missions/ui/DailyMissionsUi.h"
@@ -74,13 +77,18 @@
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
 #include "protocol/handlers/ConfigHandlers.h"
+#include "services/analytics/NetworkMessageTransmitter.h"
 #include "services/analytics/game/GameAnalytics.h"
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
+#include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/firebase/FirebaseRemoteConfigManager.h"
 #include "services/helpdesk/HelpshiftService.h"
+#include "services/notifications/Notification.h"
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
+#include "services/notifications/RetentionNotifications.h"
 #include "services/support/LogReportHandlers.h"
 #include "services/support/PtdSupportInstaller.h"
 #include "services/tracking/AttInstaller.h"
@@ -116,6 +124,9 @@ using CV::Framework::Core::ConfigParser::TypeHandlers::TypeHandlerInstaller;
 using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
 using CV::Framework::Core::Url::UrlHelper;
+using CV::Framework::Notifications::Settings::NotificationsSettings;
+using CV::Framework::Notifications::Settings::NotificationsSettingsData;
+using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
 using Plumtide::Scenes::Project::LoggerInstaller;
 
@@ -146,7 +157,7 @@ void BindConfigs(Container& container) {
   container.Bind<Scenes::Generic::RateUsPopUp::RateUsDataUserConfig>();
   container.Bind<CV::Framework::RegistrationBonus::RegistrationBonusPropertyUserConfig>();
   TypeHandlerInstaller::InstallBindings(container);
-  Services::Localization::InstallLocalization(container);
+  container.Create<Services::Localization::LocalizationInstaller>()->InstallBindings(container);
 }
 
 void LoadLevelUpRewardConfig(Container& container) {
@@ -166,6 +177,14 @@ void BindRateUs(Container& container) {
   container.Bind<CV::Framework::RateUs::RateUsDataConfig>();
   container.Bind<CV::Framework::RateUs::RateUsConfig>();
   container.Bind<LocalReviewManager>();
+}
+
+void BindNotifications(Container& container) {
+  CV::Framework::Notifications::Installers::PTDNotificationsInstaller::InstallBindings(container);
+  container.Bind<Scenes::Generic::PushNotifications::Domain::CardReplenishConfig>();
+  container.Bind<Scenes::Generic::PushNotifications::PTDNotificationsManager>().NonLazy();
+  const auto settings = LoadConfigAsset<NotificationsSettingsData>(NotificationsSettings::AssetAddress);
+  container.BindInstance(std::make_shared<NotificationsSettings>(settings ? *settings : NotificationsSettingsData()));
 }
 
 void BindInbox(Container& container) {
@@ -190,12 +209,12 @@ void FrameworkBinding(Container& container) {
 
   container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
 
-  Services::Analytics::PtdAnalyticsInstaller::Install(container);
+  Services::Analytics::PtdAnalyticsInstaller::InstallBindings(container);
   container.Bind<UrlHelper>().NonLazy();
 
   LoadLevelUpRewardConfig(container);
   LoadShopBundleConfig(container);
-  CV::Framework::Notifications::Installers::InstallPTDNotifications(container);
+  BindNotifications(container);
   BindRateUs(container);
 
   BindInbox(container);
@@ -215,13 +234,11 @@ void BindPurchasing(Container& container) {
 }
 
 void BindGame(Container& container) {
-  Services::Game::InstallLobbyService(container);
-
-  InstallAppStates(container);
-
-  Services::Game::InstallGameServices(container);
-
-  container.Bind<Services::GameModes::GameModeService>();
+  Scenes::Project::PlumtideInstaller::InstallBindings(container);
+  // What the lobby and the round keep of the player, and the preloading screen's text from the server.
+  container.Bind<ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>().NonLazy();
+  container.Bind<CV::Framework::SplashScreen::Preloading::Configs::PreloadingConfig>();
+  container.Bind<ObjectUserConfig<Services::Game::Domain::GamesPlayedData>>().NonLazy();
 }
 
 void BindProfile(Container& container) {
@@ -282,6 +299,9 @@ void NetworkInstaller(Container& container) {
   CV::Framework::Network::Handlers::NetworkInstaller::InstallBindings(container);
   CV::Framework::Configs::InstallConfigHandlers(container);
   CV::Framework::Support::BindLogReportHandlers(container);
+  CV::Framework::Notifications::Installers::BindNotificationsHandlers(container);
+  CV::Framework::Crashlytics::BindCrashlyticsHandlers(container);
+  CV::Framework::Analytics::UserSession::BindUserSessionHandlers(container);
   BindGameHandlers(container);
   container.Bind<PlatformClient::PlumtideNetFactory>();
   container.Bind<PlatformClient::PlumtideNetClient>().NonLazy();
@@ -299,9 +319,11 @@ void BindLogin(Container& container) {
 }
 
 void BindOutsideServices(Container& container) {
-  CV::Framework::Firebase::InstallFirebase(container);
+  CV::Framework::Firebase::FirebaseInstaller::InstallBindings(container);
+  CV::RemoteConfig::RemoteConfigInstaller::InstallBindings(container);
+  CV::Framework::Firebase::CloudMessagingInstaller::InstallBindings(container);
 
-  Services::Helpshift::InstallPTDHelpshift(container);
+  Services::Helpshift::PTDHelpshiftInstaller::InstallBindings(container);
   container.Bind<CV::Framework::Packages::Support::Runtime::Source::SupportConfig>();
   container.Create<Scenes::Shared::PtdSupportInstaller>()->InstallBindings(container);
 }
@@ -353,7 +375,7 @@ void GlobalInstaller::InstallBindings(Container& container) {
   BindLogin(container);
   BindOutsideServices(container);
   BindPersonalPromotions(container);
-  CV::Framework::Crashlytics::InstallCrashlytics(container);
+  container.Bind<CV::Framework::Crashlytics::CrashlyticsManager>().NonLazy();
   BindGameAnnouncement(container);
   AskPermissions();
   container.Bind<Engine::SceneNameConfig>();

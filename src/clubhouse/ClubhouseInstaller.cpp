@@ -54,6 +54,7 @@
 #include "ui/inventory/InventoryPopUpController.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using CV::Framework::Shop::UI::Installers::ShopUiInstaller;
 using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
 using Plumtide::Scenes::Clubhouse::Factory::ShopFactory;
@@ -118,8 +119,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   Accounts::InstallAccountFlows(container);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
   InstallDialogs(container);
-  Generic::Installers::InstallPTDToasts(container);
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
+  Generic::Installers::PTDToastInstaller::InstallBindings(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Social::Inbox::PtdInboxInstaller::InstallBindings(container);
   UI::Town::InstallTownMapUi(container);
@@ -127,7 +128,7 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
   container.Bind<ItemSwapMenuManager>().NonLazy();
-  CV::Framework::Inventory::InstallInventoryWindows(container);
+  container.Bind<RewardOverviewWindowFactory>();
   InstallInventoryPopUp(container);
   container.Bind<ClubhouseUIMapper>().NonLazy();
   InstallClubhouseHud(container);

@@ -55,7 +55,7 @@ void DeviceTest::Launch() {
   project->Bind<BundledAssets>();
   project->Bind<Engine::ResourceManager::PtdResourceManager>();
   Accounts::InstallAccountsWeb(*project);
-  Services::Localization::InstallLocalization(*project);
+  project->Create<Services::Localization::LocalizationInstaller>()->InstallBindings(*project);
   Services::Settings::InstallSettings(*project);
   project->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   project->Bind<Users::SsoInfoService>();

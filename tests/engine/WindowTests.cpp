@@ -91,7 +91,7 @@ class WindowFixture : public SceneTest {
   explicit WindowFixture(Style style = Tweened) {
     ViewTypes::Register<NoteView>();
     Files::Write(file, fmt::format("import Plumtide.Kit\n{}{}}}", style.Root, NoteContent));
-    EnterScene(Plumtide::Scenes::Shared::InstallWindowCloser);
+    EnterScene(Plumtide::Scenes::Shared::WindowCloserInstaller::InstallBindings);
     Registration().Register<ScreenNote>(&stage, [this](Ref<Node> parent) { return CreateView(parent); });
     Registration().Register<PopUpNote>(&stage, [this](Ref<Node> parent) { return CreateView(parent); });
     Registration().Register<DialogNote>(&stage, [this](Ref<Node> parent) { return CreateView(parent); });

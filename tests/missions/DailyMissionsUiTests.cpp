@@ -5,6 +5,7 @@
 #include "framework/core/time/Epoch.h"
 #include "framework/core/time/TimerPool.h"
 #include "missions/daily/DailyMissions.h"
+#include "missions/ui/DailyMissionsInstaller.h"
 #include "missions/ui/DailyMissionsUi.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/Button.h"
@@ -64,7 +65,7 @@ class StockDailyMissions : public SharedUiTest {
     Enter([](Container& scene) {
       scene.Bind<CV::Framework::Core::MVC::ControllerFactory>();
       scene.Bind<CV::Framework::Core::MVC::ViewManager>();
-      InstallDefaultDailyMissionsUi(scene);
+      DefaultDailyMissionsInstaller().InstallBindings(scene);
     });
     group = std::make_shared<Core::MissionGroupData>(1, Core::MissionsGroupType::Daily, 0);
     group->SetMinActiveMissionsAtOnce(3);

@@ -28,16 +28,16 @@ struct MissionRow {
   std::int64_t RewardBundle = 0;
 };
 
-/// The game's missions service against a server that the test plays, with the player signed in.
+/// The game's missions service, or another that `install` binds, against a server that the test plays.
 struct MissionFixture : PlayerFixture {
   static constexpr std::int64_t GroupId = 1;
   static constexpr std::int64_t PhaseId = 10;
   static constexpr std::int64_t CoinsReward = 7;
   static constexpr std::int64_t BundleReward = 8;
 
-  MissionFixture() {
+  explicit MissionFixture(void (*install)(Container&) = Plumtide::Services::Missions::InstallMissions) {
     Services->Bind<CV::Framework::Core::Timers::TimerPool>();
-    Plumtide::Services::Missions::InstallMissions(*Services);
+    install(*Services);
   }
 
   void SignIn() { Deliver(Core::LoginOkSync()); }

@@ -1,4 +1,6 @@
+#include "framework/core/clearable/ClearableManager.h"
 #include "missions/MissionFixture.h"
+#include "missions/core/MissionHandlers.h"
 #include "missions/daily/MissionToastSignals.h"
 #include "platform/storage/Preferences.h"
 
@@ -6,6 +8,8 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Scenes::Generic::Missions::Signals;
+using CV::Framework::Clearable::ClearableManager;
+using CV::Framework::Clearable::Signals::ClearSignal;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -200,6 +204,43 @@ TEST_F(SignedInMissionTest, AFullListReplacesTheGroupsUnlessItIsGlobal) {
   EXPECT_THAT(HeldIds(), ElementsAre(1));
   Server->Receive(List({{.LogId = 2}}));
   EXPECT_THAT(HeldIds(), ElementsAre(2));
+}
+
+TEST_F(SignedInMissionTest, ALogOutLeavesTheListForTheNextFullOneToReplace) {
+  Services->Bind<ClearableManager>();
+  Services->Start();
+  Server->Receive(List({{.LogId = 1}}));
+  Signals->SendEmpty<ClearSignal>();
+  EXPECT_THAT(HeldIds(), ElementsAre(1));
+}
+
+/// The framework's own daily service, which the game replaces with its own.
+struct StockMissionTest : MissionFixture {
+  StockMissionTest() : MissionFixture(InstallStockMissions) {
+    Services->Bind<ClearableManager>();
+    Services->Start();
+    SignIn();
+  }
+
+  static void InstallStockMissions(Container& services) {
+    Core::MissionDataConverterInstaller::InstallBindings(services);
+    // The framework leaves the rewards' contents to the game.
+    services.Bind<Plumtide::Services::Missions::MissionRewardsFiller>();
+    services.Bind<Core::MissionsConfig>();
+    Core::BindMissionHandlers(services);
+    Core::DailyMissionServiceInstaller::InstallBindings(services);
+  }
+};
+
+TEST_F(StockMissionTest, TheDailyServiceKeepsTheListUntilALogOutEmptiesIt) {
+  EXPECT_EQ(Missions().ServiceType(), Core::MissionsGroupType::Daily);
+  EXPECT_EQ(dynamic_cast<Plumtide::Services::Missions::PTDMissionsService*>(&Missions()), nullptr);
+  Server->Receive(List({{.LogId = 1}, {.LogId = 2}}));
+  EXPECT_THAT(HeldIds(), ElementsAre(1, 2));
+
+  Signals->SendEmpty<ClearSignal>();
+  EXPECT_THAT(Model().MissionGroupDataList(), IsEmpty());
+  EXPECT_EQ(*Model().UpdateMissionsTimestamp(), 0);
 }
 
 }  // namespace

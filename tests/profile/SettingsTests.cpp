@@ -11,6 +11,7 @@
 #include "profile/settings/SettingsServiceModel.h"
 #include "profile/settingswindow/PingShower.h"
 #include "support/Buses.h"
+#include "support/LogWatch.h"
 #include "support/stage/StageTest.h"
 
 using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
@@ -19,19 +20,40 @@ namespace Testing {
 namespace {
 
 using namespace Plumtide::Services::Settings;
+using CV::Framework::Settings::AndroidDeviceSettingsAdapter;
+using CV::Framework::Settings::DefaultDeviceSettingsAdapter;
+using CV::Framework::Settings::DeviceSettingsAdapterFactory;
 using CV::Framework::Settings::IDeviceSettingsAdapter;
 using namespace CV::Framework::Localization;
 using namespace CV::Framework::Localization::Core;
 using CV::Framework::Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
 using Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp::PingShower;
 
-struct FakeDevice final : IDeviceSettingsAdapter {
-  DESCRIBE_BASES(FakeDevice, IDeviceSettingsAdapter)
-  bool IsNotificationPermitted() const override { return Permitted; }
-  void OpenNotificationSettings() override { ++Opened; }
-
+/// The system's notification permission, and its settings screen.
+struct FakeDevice {
   bool Permitted = true;
   int Opened = 0;
+  int AdaptersHandedOut = 0;
+};
+
+/// Hands out adapters that ask the fake device.
+struct FakeAdapterFactory final : DeviceSettingsAdapterFactory {
+  DESCRIBE_BASES(FakeAdapterFactory, DeviceSettingsAdapterFactory)
+  explicit FakeAdapterFactory(std::shared_ptr<FakeDevice> device) : Device(std::move(device)) {}
+
+  struct Adapter final : IDeviceSettingsAdapter {
+    explicit Adapter(std::shared_ptr<FakeDevice> device) : Device(std::move(device)) {}
+    bool IsNotificationPermitted() const override { return Device->Permitted; }
+    void OpenNotificationSettings() override { ++Device->Opened; }
+    std::shared_ptr<FakeDevice> Device;
+  };
+
+  std::unique_ptr<IDeviceSettingsAdapter> GetDeviceSettingsAdapter() const override {
+    ++Device->AdaptersHandedOut;
+    return std::make_unique<Adapter>(Device);
+  }
+
+  std::shared_ptr<FakeDevice> Device;
 };
 
 struct Settings : StageTest, Buses {
@@ -44,7 +66,7 @@ struct Settings : StageTest, Buses {
   /// Binds the settings afresh, as a new run would.
   void Launch() {
     InstallSettings(*Services);
-    Services->BindInstance(device);
+    Services->BindInstance(std::make_shared<FakeAdapterFactory>(device));
     Services->Start();
     service = Services->Resolve<IPTDSettingsService>();
     model = Services->Resolve<IPTDSettingsServiceModel>();
@@ -110,11 +132,34 @@ TEST_F(Settings, NotificationsFollowTheSystemWhenTheGameResumes) {
   EXPECT_FALSE(*model->NotificationsActive());
 }
 
+TEST_F(Settings, TheServiceAsksTheAdapterThatTheFactoryHandsItOnceWhenMade) {
+  EXPECT_EQ(device->AdaptersHandedOut, 1);
+  device->Permitted = false;
+  service->SetNotificationsActive(true);
+  service->SetNotificationsActive(false);
+  EXPECT_EQ(device->Opened, 1);
+  EXPECT_EQ(device->AdaptersHandedOut, 1);
+}
+
+// A desktop has no Java class to ask: its factory hands out the adapter that permits and opens nothing.
+TEST(DeviceSettingsAdapters, TheDesktopGetsTheDefaultAdapterAndAndroidsFailsSafelyWithoutJava) {
+  const auto adapter = DeviceSettingsAdapterFactory().GetDeviceSettingsAdapter();
+  ASSERT_NE(dynamic_cast<DefaultDeviceSettingsAdapter*>(adapter.get()), nullptr);
+  EXPECT_TRUE(adapter->IsNotificationPermitted());
+
+  const std::string failure = "ERROR parsed:java.lang.ClassNotFoundException: com.cv.settings.Settings";
+  ExpectError(failure);
+  AndroidDeviceSettingsAdapter android;
+  EXPECT_FALSE(android.IsNotificationPermitted());
+  android.OpenNotificationSettings();
+  EXPECT_EQ(CountLogged(failure), 2);
+}
+
 TEST_F(Settings, ANewLanguageReachesTheLabelsAndTheServer) {
   const auto& told = Record<LocalizationLanguageChangedNotify>();
   ViewTypes::Register<LocalizedText>();
   service->SetLanguageCode("en");
-  Plumtide::Services::Localization::InstallLocalization(*Services);
+  Services->Create<Plumtide::Services::Localization::LocalizationInstaller>()->InstallBindings(*Services);
   Show(R"(Column {
     Heading { objectName: "fixed"; textKey: "lbl_currency_coins" }
     Heading { objectName: "view"; View { type: "LocalizedText"; property string localizedKey: "lbl_currency_coins" } }

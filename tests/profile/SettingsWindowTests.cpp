@@ -21,8 +21,8 @@ struct FrameworkSettingsWindow : SharedUiTest {
     DefaultPersistenceDataInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();
     Plumtide::Services::Settings::InstallSettings(*Services);
-    Plumtide::Services::Localization::InstallLocalization(*Services);
-    CV::Framework::Facebook::InstallFacebook(*Services);
+    Services->Create<Plumtide::Services::Localization::LocalizationInstaller>()->InstallBindings(*Services);
+    CV::Framework::Facebook::FacebookInstaller::InstallBindings(*Services);
     Enter(Installers::DefaultSettingsInstaller::InstallBindings);
   }
 };

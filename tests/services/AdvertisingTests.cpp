@@ -7,7 +7,9 @@
 #include "services/advertising/AdvertisingInstaller.h"
 #include "services/advertising/RemoteConfigRestrictionHandler.h"
 #include "services/advertising/RewardedVideoProxy.h"
+#include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/firebase/FirebaseManager.h"
+#include "services/firebase/FirebaseRemoteConfigManager.h"
 #include "support/Buses.h"
 #include "support/DataFolder.h"
 #include "support/Frames.h"
@@ -100,13 +102,32 @@ TEST_F(Ads, TheFirstOpeningAsksForRewardsBeforeAVideoAndEveryLaterOneAfterIt) {
   EXPECT_THAT(asked, ElementsAre("a before", "b before", "a before", "b before", "a after", "b after"));
 }
 
+struct AdsInstaller : testing::Test, DataFolder, Buses {};
+
+TEST_F(AdsInstaller, TheDefaultOneBindsTheModuleOverTheNetworksFactory) {
+  FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
+  IronSourceAdapter::ForgetInitialization();
+  DefaultAdvertisingInstaller::InstallBindings(*Services);
+  Services->Start();
+
+  const auto manager = Services->Resolve<IAdvertisingManager>();
+  EXPECT_EQ(manager, Services->Resolve<AdvertisingManager>());
+  EXPECT_NE(std::dynamic_pointer_cast<IronSourceAdvertisingFactory>(Services->Resolve<IAdvertisingFactory>()), nullptr);
+  EXPECT_NE(Services->TryResolve<RewardedVideoProxy>(), nullptr);
+  EXPECT_NE(Services->TryResolve<IntervalTimerPool<std::string>>(), nullptr);
+  manager->Init(std::make_shared<IronSourceExternalData>("7"));
+  EXPECT_THAT(Services->Resolve<LocalAdNetwork>()->Calls, testing::Contains("SetUserId 7"));
+}
+
 struct Gate : Ads {
   Gate() {
     OverrideConfigAsset(
         "RemoteConfig", "interstitial_config",
         R"({"hooks":[{"placementID":"between_rounds","room_stake":100,"triggers":[)"
         R"({"eventType":"round_end","step":3,"offset":2},{"eventType":"lobby","step":0,"offset":1}]}]})");
-    Firebase::InstallFirebase(*Services);
+    Firebase::FirebaseInstaller::InstallBindings(*Services);
+    CV::RemoteConfig::RemoteConfigInstaller::InstallBindings(*Services);
+    Firebase::CloudMessagingInstaller::InstallBindings(*Services);
     Services->Bind<RemoteConfigRestrictionHandler>().NonLazy();
     Services->Start();
     StepFor(1s);

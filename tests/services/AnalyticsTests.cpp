@@ -1,3 +1,4 @@
+#include "platform/outside/AttributionService.h"
 #include "platform/storage/Files.h"
 #include "protocol/common/SessionCommands.h"
 #include "services/analytics/AnalyticsHandlers.h"
@@ -80,7 +81,10 @@ struct Analytics : DataFolder, WireTest {
   void Start() {
     Services->BindInstance(login);
     Services->BindInstance(engine);
-    InstallAnalytics(*Services);
+    UserSession::UserSessionAnalyticsInstaller::InstallBindings(*Services);
+    UserSession::BindUserSessionHandlers(*Services);
+    Services->Bind<LocalAttributionService>();
+    Services->Bind<AnalyticsManager>().NonLazy();
     Services->Start();
     manager = Services->Resolve<IAnalyticsManager>();
     transmitter = Services->Resolve<NetworkMessageTransmitter>();

@@ -17,8 +17,9 @@ using Kind = CV::Framework::Core::Logger::LogType;
 
 struct CrashReports : DataFolder, WireTest {
   CrashReports() {
-    CV::Framework::Firebase::InstallFirebase(*Services);
-    InstallCrashlytics(*Services);
+    CV::Framework::Firebase::FirebaseInstaller::InstallBindings(*Services);
+    CrashlyticsInstaller::InstallBindings(*Services);
+    BindCrashlyticsHandlers(*Services);
     Services->Start();
   }
 

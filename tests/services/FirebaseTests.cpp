@@ -2,6 +2,7 @@
 
 #include "platform/json/ConfigAsset.h"
 #include "platform/storage/Preferences.h"
+#include "services/firebase/FirebaseCloudMessaging.h"
 #include "services/firebase/FirebaseRemoteConfigManager.h"
 #include "support/Buses.h"
 #include "support/DataFolder.h"
@@ -23,7 +24,9 @@ struct Mailbox {
 
 struct Firebase : testing::Test, DataFolder, Buses {
   Firebase() {
-    InstallFirebase(*Services);
+    FirebaseInstaller::InstallBindings(*Services);
+    CV::RemoteConfig::RemoteConfigInstaller::InstallBindings(*Services);
+    CloudMessagingInstaller::InstallBindings(*Services);
     firebase = Services->Resolve<LocalFirebaseService>();
     config = Services->Resolve<IRemoteConfigManager>();
   }

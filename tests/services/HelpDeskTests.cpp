@@ -1,9 +1,11 @@
 #include "framework/config/params/ParamMessages.h"
+#include "framework/core/logging/CVLog.h"
 #include "framework/core/shared/SharedLoginModel.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/outside/HelpDesk.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "services/helpdesk/HelpshiftLogStrategy.h"
 #include "services/helpdesk/HelpshiftService.h"
 #include "support/PlayerFixture.h"
 
@@ -25,6 +27,7 @@ using CV::Framework::Helpshift::Signals::HelpshiftAuthenticationFailedSignal;
 using CV::Framework::Helpshift::Signals::HelpshiftChangeUserSignal;
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
+using Platform::HelpDeskLog;
 using Plumtide::Services::Helpshift::Providers::PTDHelpshiftConfigProvider;
 
 namespace CV::Framework::Helpshift {
@@ -39,20 +42,17 @@ struct HelpDesk : PlayerFixture, DataFolder {
   HelpDesk() {
     Services->BindInstance(desk);
     Services->BindInstance(login);
-    Services->BindInstance(std::make_shared<HelpshiftInitializationSettings>(
-        HelpshiftInitializationSettingsData{.DomainName = "desk.local",
-                                            .AndroidAppId = "app",
-                                            .UnreadMessagesPingInterval = 60,
-                                            .UnreadMessagesRequestAsync = true}));
     Services->Bind<PTDHelpshiftConfigProvider>();
     Services->Bind<Plumtide::Services::Helpshift::PTDHelpshiftMetadataProvider>();
     Services->Bind<HelpshiftMainConfig>();
     Services->Bind<HelpshiftSdkConfig>();
     Services->Bind<HelpshiftConversationConfig>();
-    Services->Bind<HelpshiftConversationStatusObserver>().NonLazy().ExecutionOrder(1);
-    Services->Bind<HelpshiftUnreadMessagesObserver>().NonLazy().ExecutionOrder(2);
-    Services->Bind<HelpshiftService>().NonLazy().ExecutionOrder(3);
-    Services->Bind<HelpshiftServiceModel>();
+    Installer::HelpshiftInstaller::InstallBindings(*Services);
+    Services->BindInstance(std::make_shared<HelpshiftInitializationSettings>(
+        HelpshiftInitializationSettingsData{.DomainName = "desk.local",
+                                            .AndroidAppId = "app",
+                                            .UnreadMessagesPingInterval = 60,
+                                            .UnreadMessagesRequestAsync = true}));
     Services->Bind<Plumtide::Services::Helpshift::HelpshiftTracker>().NonLazy();
     Services->Start();
   }
@@ -199,6 +199,48 @@ TEST_F(HelpDesk, AStoredConversationIdThatIsNoIdIsReplacedByANewOne) {
   Files::Write(Paths::Data() / "preferences.json", R"({"PT_HelpDeskConversation":"7d2c-Ab"})");
   Preferences::ReadAfresh();
   EXPECT_EQ(Platform::HelpDeskConversationId(), "7d2c-Ab");
+}
+
+struct HelpDeskLogLines : testing::Test {
+  HelpDeskLogLines() { CVLog::AddStrategy(HelpshiftLogStrategyFactory::GetDebugLogStrategy(), true); }
+  ~HelpDeskLogLines() override {
+    CVLog::Uninstall();
+    CVLog::ResetMinLogLevel();
+  }
+
+  static std::vector<HelpDeskLog::Line> Latest(std::size_t count) {
+    const auto lines = HelpDeskLog::Lines();
+    return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
+  }
+};
+
+TEST_F(HelpDeskLogLines, EachKindGoesInAtItsWeightTaggedWithTheKindAndWhatTheLevelHoldsBackNever) {
+  using enum HelpDeskLog::Level;
+  CVLog::SetMinLogLevel(LogType::Helpshift, LogLevel::Info);
+  CVLog::Log(LogType::Helpshift, "held back {0}", 1);
+  CVLog::Log(LogType::Helpshift, LogLevel::Info, "Opened {0}", "conversation");
+  CVLog::LogWarning(LogType::Helpshift, "slow");
+  CVLog::LogError(LogType::Helpshift, "failed");
+  CVLog::LogAssertion(LogType::Helpshift, "odd");
+  CVLog::LogException(std::runtime_error("broken"));
+
+  const std::string at = "2025-1-15 12-00-00.000 ";
+  EXPECT_THAT(Latest(5), ElementsAre(HelpDeskLog::Line{Debug, "Log", at + "Log        Helpshift Opened conversation"},
+                                     HelpDeskLog::Line{Warning, "Warning", at + "Warning    Helpshift slow"},
+                                     HelpDeskLog::Line{Error, "Error", at + "Error      Helpshift failed"},
+                                     HelpDeskLog::Line{Debug, "Assert", at + "Assert     Helpshift odd"},
+                                     HelpDeskLog::Line{Error, "Exception", at + "Exception   : broken"}));
+  EXPECT_FALSE(std::ranges::any_of(HelpDeskLog::Lines(), [](const HelpDeskLog::Line& line) {
+    return line.Message.find("held back") != std::string::npos;
+  }));
+}
+
+TEST(HelpDeskLogTest, KeepsOnlyTheLatestLines) {
+  for (std::size_t line = 0; line <= HelpDeskLog::Capacity; ++line) HelpDeskLog::Debug("Log", std::to_string(line));
+  const auto lines = HelpDeskLog::Lines();
+  ASSERT_EQ(lines.size(), HelpDeskLog::Capacity);
+  EXPECT_EQ(lines.front().Message, "1");
+  EXPECT_EQ(lines.back().Message, std::to_string(HelpDeskLog::Capacity));
 }
 
 }  // namespace

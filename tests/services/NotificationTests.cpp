@@ -25,7 +25,7 @@ using CV::Framework::Localization::Local::LocalizationConfig;
 using CV::Framework::Notifications::Adapters::Remote::OneSignalNotificationAdapter;
 using CV::Framework::Notifications::Domains::Notification;
 using CV::Framework::Notifications::Factories::OneSignalNotificationsFactory;
-using CV::Framework::Notifications::Installers::InstallNotifications;
+using CV::Framework::Notifications::Installers::NotificationsInstaller;
 using CV::Framework::Notifications::Managers::INotificationManager;
 using CV::Framework::Notifications::PlatformClient::Messages::Sync::LoadedSync;
 using CV::Framework::Notifications::Proxy::ExternalIdentifiersRequest;
@@ -65,7 +65,7 @@ void BindNotifications(Container& container, const Event<bool>& pauses) {
   container.Bind<LocalPushService>();
   container.Bind<PTDAndroidNotificationsFactory>().NonLazy();
   container.Bind<OneSignalNotificationsFactory>().NonLazy();
-  InstallNotifications(container);
+  NotificationsInstaller::InstallBindings(container);
 }
 
 struct Notifications : PlayerFixture, DataFolder {
@@ -261,11 +261,11 @@ struct Retention : Notifications {
   Retention() {
     using namespace CV::Framework::Localization;
     using namespace CV::Framework::Localization::Core;
-    LocalizationManager& manager = *LocalizationManager::Instance();
+    ILocalizationManager& manager = *LocalizationManager::Instance();
     if (!manager.Initialized()) {
       const auto config = LoadConfigAsset<LocalizationConfig>("Configs/Localization/LocalizationConfig");
       manager.Initialize(
-          std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), *config), "en");
+          std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), config), "en");
     }
     manager.ChangeLanguage("en");
     Services->Bind<CV::Framework::Core::Pause::PauseManager>().NonLazy();

@@ -4,6 +4,7 @@
 #include "framework/core/url/UrlHelper.h"
 #include "services/support/LogReportHandlers.h"
 #include "services/support/PtdSupportInstaller.h"
+#include "services/support/SupportInstaller.h"
 #include "services/support/SupportService.h"
 #include "support/PlayerFixture.h"
 
@@ -19,6 +20,7 @@ using CV::Framework::Support::ISupportService;
 using CV::Framework::Support::Managers::IScreenshotManager;
 using CV::Framework::Support::PlatformClient::Messages::Notify::RequestConsoleNotify;
 using CV::Framework::Support::PlatformClient::Messages::Sync::RequestConsoleSync;
+using CV::Framework::Support::Services::SupportService;
 using Plumtide::Scenes::Shared::PtdSupportInstaller;
 using Plumtide::Services::Support::PtdSupportService;
 
@@ -28,8 +30,15 @@ struct SupportInstaller : PlayerFixture {
     Services->BindInstance(files);
     Services->Bind<SupportConfig>();
     Services->Bind<CV::Framework::Core::Url::UrlHelper>();
-    Services->Create<PtdSupportInstaller>()->InstallBindings(*Services);
-    Services->Start();
+  }
+
+  /// The text of the log that the server's request for it gets.
+  std::string RequestedLog() {
+    files->LogFormat(CV::Framework::Core::Logger::LogType::Log, Plumtide::PTDLogType::Game, "a line of this session",
+                     {});
+    const auto& reports = Record<RequestConsoleNotify>();
+    Deliver(RequestConsoleSync{});
+    return StepUntil([&] { return !reports.empty(); }) ? reports[0].LogText : "";
   }
 
   SessionInfo session;
@@ -37,17 +46,28 @@ struct SupportInstaller : PlayerFixture {
 };
 
 TEST_F(SupportInstaller, BindsTheGamesServiceWhichSendsTheProjectsLogFiles) {
+  Services->Create<PtdSupportInstaller>()->InstallBindings(*Services);
+  Services->Start();
+
   const auto service = Services->TryResolve<ISupportService>();
   ASSERT_NE(service, nullptr);
   const ISupportService& made = *service;
   EXPECT_EQ(typeid(made), typeid(PtdSupportService));
   EXPECT_NE(Services->TryResolve<IScreenshotManager>(), nullptr);
+  EXPECT_THAT(RequestedLog(), testing::HasSubstr("a line of this session"));
+}
 
-  files->LogFormat(CV::Framework::Core::Logger::LogType::Log, Plumtide::PTDLogType::Game, "a line of this session", {});
-  const auto& reports = Record<RequestConsoleNotify>();
-  Deliver(RequestConsoleSync{});
-  ASSERT_TRUE(StepUntil([&] { return !reports.empty(); }));
-  EXPECT_THAT(reports[0].LogText, testing::HasSubstr("a line of this session"));
+TEST_F(SupportInstaller, TheFrameworksOwnBindsThePlainServiceWhichSendsTheLogItIsGiven) {
+  CV::Framework::Support::SupportInstaller::InstallBindings(*Services);
+  Services->Start();
+
+  const auto service = Services->TryResolve<ISupportService>();
+  ASSERT_NE(service, nullptr);
+  const ISupportService& made = *service;
+  EXPECT_EQ(typeid(made), typeid(SupportService));
+  EXPECT_NE(Services->TryResolve<IScreenshotManager>(), nullptr);
+  service->RegisterLogFileStrategy(files);
+  EXPECT_THAT(RequestedLog(), testing::HasSubstr("a line of this session"));
 }
 
 }  // namespace

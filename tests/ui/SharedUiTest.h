@@ -24,7 +24,7 @@ class SharedUiTest : public SceneTest {
   void Enter(const std::function<void(Container&)>& install = {}) {
     EnterScene([&](Container& scene) {
       Plumtide::InstallDialogs(scene);
-      Plumtide::Scenes::Generic::Installers::InstallPTDToasts(scene);
+      Plumtide::Scenes::Generic::Installers::PTDToastInstaller::InstallBindings(scene);
       scene.Bind<CV::Framework::AssetsManager::ComponentFactory>();
       if (install) install(scene);
     });

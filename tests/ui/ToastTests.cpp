@@ -1,12 +1,18 @@
 #include "framework/core/clearable/IClearable.h"
+#include "framework/core/windows/IWindowManagerFactory.h"
 #include "platform/host/Screen.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/storage/Files.h"
+#include "platform/widgets/Canvas.h"
 #include "ui/SharedUiTest.h"
 #include "ui/toasts/ButtonToasts.h"
 #include "ui/toasts/ErrorToast.h"
+#include "ui/toasts/IToastControllerManager.h"
+#include "ui/toasts/IToastViewManager.h"
+#include "ui/toasts/MoveController.h"
 
 using CV::Framework::Clearable::IClearable;
+using CV::Framework::Core::WindowSystem::Factories::IWindowManagerFactory;
 
 namespace Testing {
 namespace {
@@ -15,7 +21,13 @@ using namespace Plumtide;
 using namespace CV::Framework::ToastNotifications;
 using ExternalData::OneButtonToastOpenData;
 using ExternalData::ToastOpenData;
+using Managers::IToastControllerManager;
+using Managers::IToastViewManager;
+using MoveControllers::DefaultMoveController;
+using MoveControllers::MoveController;
 using QueuePriorityElement::DefaultToastPriority;
+using Scenes::Generic::UI::ErrorToast::ErrorToastController;
+using Scenes::Generic::UI::ErrorToast::ErrorToastModel;
 using Scenes::Generic::UI::ErrorToast::ErrorToastView;
 using testing::ElementsAre;
 using Toast::IToastController;
@@ -43,6 +55,12 @@ class Toasts : public SharedUiTest {
     std::vector<std::string> texts;
     for (const auto& view : views) texts.push_back(view->GetNode().template GetComponentInChildren<Label>()->Text());
     return texts;
+  }
+
+  std::vector<std::string> WaitForShown() {
+    player.WaitFor("errorToast", 1s);
+    StepFor(1s);
+    return Shown();
   }
 
   void Swipe(float pixels, Seconds duration = 300ms) {
@@ -120,6 +138,108 @@ TEST_F(Toasts, OneThatCannotBeMadeDoesNotHoldUpTheQueue) {
   Manager().OpenToast(UnknownData());
   Open("next");
   player.WaitFor("errorToast", 1s);
+}
+
+// Another kind with the error toast's view, whose controller holds a service of the scene.
+struct NoticeData final : ErrorToastData {
+  using ErrorToastData::ErrorToastData;
+};
+
+struct UnregisteredData final : ToastOpenData {};
+
+class NoticeToastController final : public Toast::ToastController<ErrorToastView, ErrorToastModel, ErrorToastData> {
+ public:
+  Inject<IWindowManager> Windows;
+};
+
+class NoticeToastFactory final : public Object {
+ public:
+  Task<Ref<ErrorToastView>> CreateNothing(Ref<Node>) { co_return nullptr; }
+};
+
+TEST_F(Toasts, EachClassOfOpenDataGetsTheControllerLastRegisteredForItMadeWithTheScenesServices) {
+  auto& controllers = *Resolve<IToastControllerManager>();
+  controllers.RegisterController<ErrorToastController, NoticeData>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<ErrorToastController>(controllers.CreateController<NoticeData>()));
+
+  controllers.RegisterController<NoticeToastController, NoticeData>();
+  const auto notice = std::dynamic_pointer_cast<NoticeToastController>(controllers.CreateController<NoticeData>());
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->Windows.Get(), &Windows());
+  EXPECT_TRUE(std::dynamic_pointer_cast<ErrorToastController>(controllers.CreateController<ErrorToastData>()));
+
+  ExpectError("Toast controller for Testing::(anonymous namespace)::UnregisteredData didn't register.");
+  EXPECT_EQ(controllers.CreateController<UnregisteredData>(), nullptr);
+}
+
+TEST_F(Toasts, ViewsGoUnderTheToastParentWhileItLivesAndElseUnderTheMainCanvas) {
+  const Ref<Node> holder = Show(R"(ScreenCanvas { objectName: "holder" })");
+  Manager().SetToastParent(holder);
+  Open("held", DefaultToastPriority, 1s);
+  EXPECT_EQ(player.WaitFor("errorToast")->Parent(), holder);
+  player.WaitUntilGone("errorToast", 3s);
+
+  holder->Destroy();
+  StepFrames(1);
+  EXPECT_FALSE(Resolve<IToastViewManager>()->Parent());
+  Open("on the canvas");
+  EXPECT_EQ(player.WaitFor("errorToast")->Parent(), &Resolve<IWindowManagerFactory>()->GetMainCanvas()->GetNode());
+}
+
+TEST_F(Toasts, AKindWithoutAViewFailsAloneAndTheNextOneOpens) {
+  Resolve<IToastControllerManager>()->RegisterController<ErrorToastController, NoticeData>();
+  ExpectError("Toast view for Testing::(anonymous namespace)::NoticeData didn't register.");
+  Manager().OpenToast(NoticeData("unseen"));
+  Open("first");
+  EXPECT_THAT(WaitForShown(), ElementsAre("first"));
+  Manager().CloseToasts();
+  player.WaitUntilGone("errorToast", 1s);
+
+  const auto factory = Make<NoticeToastFactory>();
+  Manager().RegisterToast<ErrorToastController, NoticeData>(factory.get(), &NoticeToastFactory::CreateNothing);
+  ExpectError("Couldn't create View: ErrorToastController");
+  Manager().OpenToast(NoticeData("unseen"));
+  Open("second");
+  EXPECT_THAT(WaitForShown(), ElementsAre("second"));
+}
+
+// A template's own move controller, which stacks the older toasts upwards.
+class RisingMoveController final : public MoveController {
+  Vector2 GetOpenedPosition() const override { return OpenedPosition; }
+  Vector2 GetClosedPosition() const override { return OpenedPosition + Vector2{480, 0}; }
+  Vector2 GetOrderPosition(int order, float totalOffset) const override {
+    return OpenedPosition + Vector2{0, totalOffset + 10 * static_cast<float>(order)};
+  }
+};
+
+class RisingToastFactory final : public Object {
+ public:
+  Task<Ref<ErrorToastView>> CreateView(Ref<Node> parent) {
+    co_return Template(File).Instantiate(parent)->GetComponent<ErrorToastView>();
+  }
+
+  const Path File = Paths::Data() / "RisingToast.qml";
+};
+
+TEST_F(Toasts, AToastMovesWithTheMoveControllerOfItsTemplate) {
+  ViewTypes::Register<RisingMoveController>();
+  const auto factory = Make<RisingToastFactory>();
+  Files::Write(factory->File, R"(import Plumtide.Kit
+Toast {
+    id: toast
+    objectName: "errorToast"
+    View { type: "ErrorToastView"; property Item toastButton: toast.button }
+    View { type: "RisingMoveController" }
+    BodyText { id: toastText; anchors { fill: parent; margins: 16 } }
+})");
+  Manager().RegisterToast<ErrorToastController, NoticeData>(factory.get(), &RisingToastFactory::CreateView);
+  Manager().OpenToast(NoticeData("older"));
+  Manager().OpenToast(NoticeData("newer"));
+  StepFor(3s);
+  EXPECT_THAT(Shown(), ElementsAre("older", "newer"));
+  for (const auto& view : Scene::Active()->Root()->GetComponentsInChildren<ErrorToastView>()) {
+    EXPECT_FALSE(view->GetNode().GetComponent<DefaultMoveController>());
+  }
 }
 
 // The game has no toast with one button; this one shows what the kit does with it.

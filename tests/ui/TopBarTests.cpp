@@ -47,7 +47,7 @@ class TopBar : public SharedUiTest {
     Held(Diamonds) = 64;
     Enter([](Container& scene) {
       InstallInventoryPopUp(scene);
-      InstallInventoryWindows(scene);
+      InventoryInstaller::InstallBindings(scene);
     });
     Registration().Register<PtdRewardOverviewWindowController>(Resolve<RewardOverviewWindowFactory>().get(),
                                                                &RewardOverviewWindowFactory::CreateWindow);

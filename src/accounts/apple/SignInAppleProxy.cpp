@@ -43,9 +43,9 @@ AppleSignInController& SignInAppleProxy::Wrapper() {
   return *_wrapper;
 }
 
-void InstallSignInApple(Container& container) {
+void SignInAppleInstaller::InstallBindings(Container& container) {
   container.Bind<LocalAppleAuthService>();
-  container.Bind<SignInAppleProxy>();
+  container.Bind<SignInAppleProxy>().NonLazy();
 }
 
 }  // namespace CV::Framework::SignInApple

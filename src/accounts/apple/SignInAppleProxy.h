@@ -67,7 +67,10 @@ class SignInAppleProxy final : public Object,
   bool _wasPauseCalled = false;
 };
 
-/// Binds the proxy, and the stand-in for the service.
-void InstallSignInApple(Container& container);
+/// Binds the proxy, made at once, and the stand-in for the service: the framework's own login runs it. The game's
+/// login binds the two itself, and makes the proxy at the first sign-in.
+struct SignInAppleInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::SignInApple

@@ -87,7 +87,7 @@ void FacebookProxy::Logout() try {
   CVLog::LogError(LogType::Facebook, "FB logout exception: {0}", error.what());
 }
 
-void InstallFacebook(Container& container) {
+void FacebookInstaller::InstallBindings(Container& container) {
   const auto config = FromJson<FacebookInitialPermissionsConfig>(ReadConfigAsset(PermissionsAddress).value_or(Json()));
   container.Bind<LocalFacebookService>();
   container.Bind<FacebookProxy>(config.Permissions);

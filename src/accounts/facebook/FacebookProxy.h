@@ -85,7 +85,9 @@ class FacebookProxy final : public Object, public IFacebookProxy {
   std::vector<std::string> _initialPermissions;
 };
 
-/// Binds the proxy, and the stand-in for the service.
-void InstallFacebook(Container& container);
+/// Binds the proxy with the permissions that it asks for, and the stand-in for the service.
+struct FacebookInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::Facebook

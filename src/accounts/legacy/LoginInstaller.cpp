@@ -14,8 +14,8 @@ using CV::Framework::Login::Login2::WebPrivacyAndTermsProvider;
 namespace CV::Framework::Login::Installers {
 
 void LoginInstaller::Install(Container& container) {
-  Facebook::InstallFacebook(container);
-  SignInApple::InstallSignInApple(container);
+  Facebook::FacebookInstaller::InstallBindings(container);
+  SignInApple::SignInAppleInstaller::InstallBindings(container);
   container.Bind<Manager::LoginManager>();
   container.Bind<ServerTimeSynchronizer>();
   container.BindFactory<PrivacyAndTermsProviderDecorator>([](Container& owner) {

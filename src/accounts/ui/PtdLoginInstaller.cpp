@@ -53,7 +53,7 @@ void LoginInitializer::Initialize() {
 void PtdLoginInstaller::InstallBindings(Container& container) {
   LoginInstaller::InstallBindings(container);
   container.Bind<LoginInitializer>().ExecutionOrder(1000);
-  Shared::InstallWindowCloser(container);
+  Shared::WindowCloserInstaller::InstallBindings(container);
   container.Unbind<LoginUIFactory>();
   container.Unbind<ILoginUIFactory>();
   container.Bind<PTDLoginUIFactory>().NonLazy();

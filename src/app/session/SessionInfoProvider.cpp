@@ -94,7 +94,7 @@ using SessionPauseNotifyHandler = SessionNotifyHandler<SessionPauseNotify, Nio::
 
 namespace CV::Framework::SessionInfoProvider {
 
-void InstallSessionInfoProvider(Container& container) {
+void SessionInfoProviderInstaller::InstallBindings(Container& container) {
   container.Bind<SessionInfoProvider>();
   container.Bind<SessionStateNotifier>();
   BindHandlers<Network::Handlers::SessionUpdateNotifyHandler, Network::Handlers::SessionPauseNotifyHandler>(container);

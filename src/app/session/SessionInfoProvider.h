@@ -29,6 +29,8 @@ struct SessionPauseNotify : MessageNotify {
 namespace CV::Framework::SessionInfoProvider {
 
 /// Binds what mirrors the analytics session into ISessionInfo, and what reports its changes while connected.
-void InstallSessionInfoProvider(Container& container);
+struct SessionInfoProviderInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::SessionInfoProvider

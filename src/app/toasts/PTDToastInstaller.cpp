@@ -8,9 +8,9 @@
 #include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/party/GameInviteToast.h"
 #include "ui/toasts/ErrorToast.h"
-#include "ui/toasts/ToastManager.h"
+#include "ui/toasts/ToastInstaller.h"
 
-using CV::Framework::ToastNotifications::Managers::ToastManager;
+using CV::Framework::ToastNotifications::Installers::ToastInstaller;
 using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastController;
 using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastOpenData;
 using Plumtide::Scenes::Generic::ItemProgress::ItemProgressToastView;
@@ -131,10 +131,10 @@ class PTDToastMapper final : public Object, public IInitializable {
 
 namespace Installers {
 
-void InstallPTDToasts(Container& container) {
-  container.Bind<ToastManager>().NonLazy();
+void PTDToastInstaller::InstallBindings(Container& container) {
+  ToastInstaller::InstallBindings(container);
   container.Bind<Factories::ToastFactory>().NonLazy();
-  container.Bind<Mappers::PTDToastMapper>();
+  container.Bind<Mappers::PTDToastMapper>().NonLazy();
   container.Resolve<IToastManager>()->MaxToastCount = ToastsShownAtOnce;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::Localization::Core::ILocalizationManager;
 using CV::Framework::Localization::Core::LocalizationManager;
 using CV::Framework::Localization::Core::LocalizeLabels;
 using CV::Framework::Localization::Core::NamedArgsStringFormatter;
@@ -24,12 +25,11 @@ class ChangeLanguageSubscriber final : public Object, public IInitializable {
  public:
   void Initialize() override {
     _settingsServiceModel->LanguageCode().Subscribe(
-        this, [this](const std::string& code) { _manager->ChangeLanguage(code); });
+        this, [](const std::string& code) { LocalizationManager::Instance()->ChangeLanguage(code); });
   }
 
  private:
   Inject<ISettingsServiceModel> _settingsServiceModel;
-  Inject<LocalizationManager> _manager;
 };
 
 }  // namespace
@@ -40,33 +40,38 @@ using CV::Framework::Localization::Core::ChangeLanguageSubscriber;
 namespace Plumtide::Services::Localization {
 namespace {
 
-constexpr std::string_view ConfigPath = "Configs/Localization/LocalizationConfig.asset";
-constexpr std::string_view LanguageNameConfigPath = "Plumtide/Localization/LanguageNameConfig";
-
 class LocalizationLanguageChangedNotifyService final : public Object, public IInitializable {
  public:
   void Initialize() override {
-    _manager->OnChangeLanguageEvent.Subscribe(this, &LocalizationLanguageChangedNotifyService::Notify);
+    LocalizationManager::Instance()->OnChangeLanguageEvent().Subscribe(
+        this, &LocalizationLanguageChangedNotifyService::Notify);
   }
 
  private:
   void Notify() {
     LocalizationLanguageChangedNotify notify{.Platform = "mobile"};
-    if (const auto& culture = _manager->CurrentCulture()) notify.Language = culture->TwoLetterISOLanguageName();
+    if (const auto& culture = LocalizationManager::Instance()->CurrentCulture())
+      notify.Language = culture->TwoLetterISOLanguageName();
     _messageNotifySender->Send(notify);
   }
 
   Inject<IMessageNotifySender> _messageNotifySender;
-  Inject<LocalizationManager> _manager;
 };
 
-Task<> Install(Ref<Container> container) {
+}  // namespace
+
+void LocalizationInstaller::InstallBindings(Container& container) {
+  LocalizeLabels(&container);
+  Install(Share(this), &container);
+}
+
+Task<> LocalizationInstaller::Install(std::shared_ptr<LocalizationInstaller> self, Ref<Container> container) {
   co_await NextFrame();
   if (!container) co_return;
   const auto config = LoadConfigAsset<LocalizationConfig>(ConfigPath);
   if (!config) throw std::runtime_error(fmt::format("There is no {}", ConfigPath));
 
-  const auto& manager = LocalizationManager::Instance();
+  const std::shared_ptr<ILocalizationManager>& manager = LocalizationManager::Instance();
   container->BindInstance(config);
   container->BindInstance(LoadConfigAsset<LanguageNameConfig>(LanguageNameConfigPath));
   container->BindInstance(manager);
@@ -76,17 +81,10 @@ Task<> Install(Ref<Container> container) {
 
   if (!manager->Initialized()) {
     manager->Initialize(
-        std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), *config),
-        *container->Resolve<ISettingsServiceModel>()->LanguageCode());
+        std::make_shared<LocalDataProvider>(std::make_shared<NamedArgsStringFormatter>("{{{0}}}"), config),
+        *self->_settingsServiceModel->LanguageCode());
   }
   container->Start();
-}
-
-}  // namespace
-
-void InstallLocalization(Container& container) {
-  LocalizeLabels(&container);
-  Install(&container);
 }
 
 }  // namespace Plumtide::Services::Localization

@@ -9,7 +9,7 @@ void WindowCloser::Dispose() {
   if (_windowManager) _windowManager->CloseWindows(/*includingDeferred=*/false);
 }
 
-void InstallWindowCloser(Container& container) {
+void WindowCloserInstaller::InstallBindings(Container& container) {
   constexpr int disposedFirst = 1000;
   container.Bind<WindowCloser>().ExecutionOrder(disposedFirst);
 }

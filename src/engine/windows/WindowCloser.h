@@ -18,6 +18,9 @@ class WindowCloser final : public Object, public IDisposable {
   InjectOptional<IWindowManager> _windowManager;
 };
 
-void InstallWindowCloser(Container& container);
+/// Binds the scene's window closer, torn down before the scene's other objects.
+struct WindowCloserInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace Plumtide::Scenes::Shared

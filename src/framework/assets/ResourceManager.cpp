@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/config/localization/LocalizationManager.h"
+#include "framework/config/localization/ILocalizationManager.h"
 #include "framework/core/application/CvAppInfo.h"
 #include "framework/core/logging/CVLog.h"
 #include "platform/text/Strings.h"

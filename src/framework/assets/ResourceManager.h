@@ -6,7 +6,7 @@ namespace CV::Framework::Core::ApplicationInfo {
 enum class TargetDeviceType;
 }
 namespace CV::Framework::Localization::Core {
-class LocalizationManager;
+class ILocalizationManager;
 }
 
 namespace CV::Framework::AssetsManager {
@@ -27,7 +27,7 @@ class ResourceManager final : public ResourceManagerBase {
   std::string Device() const;
   std::string Language() const;
 
-  InjectOptional<Localization::Core::LocalizationManager> _localizationManager;
+  InjectOptional<Localization::Core::ILocalizationManager> _localizationManager;
   InjectOptional<ApplicationInfo::TargetDeviceType> _targetDeviceType;
 };
 

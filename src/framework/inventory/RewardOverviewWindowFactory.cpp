@@ -48,7 +48,7 @@ Task<Ref<RewardOverviewWindowItem>> RewardOverviewWindowFactory::CreateItem(Bund
 
 namespace CV::Framework::Inventory {
 
-void InstallInventoryWindows(Container& container) {
+void InventoryInstaller::InstallBindings(Container& container) {
   container.Bind<RewardOverviewWindowFactory>();
   container.Bind<UI::WindowMapper>();
 }

@@ -23,8 +23,11 @@ class RewardOverviewWindowFactory final : public AssetsManager::ViewFactory {
 
 namespace CV::Framework::Inventory {
 
-/// Gives a scene the plain window: its factory, and the creator of its view.
-void InstallInventoryWindows(Container& container);
+/// Gives a scene the kit's own window: its factory, and the creator of its view. The game's scenes bind the factory
+/// alone, for the lines of their own reward windows.
+struct InventoryInstaller {
+  static void InstallBindings(Container& container);
+};
 void RegisterInventoryViews();
 
 }  // namespace CV::Framework::Inventory

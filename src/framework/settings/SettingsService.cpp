@@ -22,6 +22,7 @@ void SettingsServiceModel::Init(const SettingsServiceData& data) {
 
 // A stored permission that the system has taken back since counts as refused; the file learns so at the next save.
 void SettingsService::OnInjected() {
+  _deviceSettingsAdapter = _deviceSettingsAdapterFactory->GetDeviceSettingsAdapter();
   if (auto data = _persistenceData->TryLoad<SettingsServiceData>()) {
     data->NotificationsActive = data->NotificationsActive && _deviceSettingsAdapter->IsNotificationPermitted();
     _model->Init(*data);

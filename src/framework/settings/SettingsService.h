@@ -3,10 +3,12 @@
 // The player's settings on this device: music, sound, notifications and language. They are kept in a file of the
 // data folder, never on the server, and the rest of the program observes them through the model.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "framework/core/Namespaces.h"
+#include "framework/settings/DeviceSettingsAdapter.h"
 #include "framework/settings/ISettingsServiceModel.h"
 #include "platform/container/Inject.h"
 #include "platform/container/Lifecycle.h"
@@ -27,22 +29,6 @@ struct SettingsServiceData {
   bool NotificationsActive = true;
   std::string LanguageCode;
   DESCRIBE(SettingsServiceData, (), (MusicActive, SoundActive, NotificationsActive, LanguageCode))
-};
-
-/// The system's own say on notifications.
-class IDeviceSettingsAdapter {
- public:
-  virtual ~IDeviceSettingsAdapter() = default;
-  virtual bool IsNotificationPermitted() const = 0;
-  virtual void OpenNotificationSettings() = 0;
-};
-
-/// For a system that has no such permission.
-class DefaultDeviceSettingsAdapter final : public IDeviceSettingsAdapter {
- public:
-  DESCRIBE_BASES(DefaultDeviceSettingsAdapter, IDeviceSettingsAdapter)
-  bool IsNotificationPermitted() const override { return true; }
-  void OpenNotificationSettings() override {}
 };
 
 /// Changes the settings, and keeps them on the device.
@@ -105,7 +91,9 @@ class SettingsService : public Object, public virtual ISettingsService, public I
   void Save();
 
   Inject<SettingsServiceModel> _model;
-  Inject<IDeviceSettingsAdapter> _deviceSettingsAdapter;
+  Inject<DeviceSettingsAdapterFactory> _deviceSettingsAdapterFactory;
+  /// Taken from the factory when the service is made, and the service's own.
+  std::unique_ptr<IDeviceSettingsAdapter> _deviceSettingsAdapter;
   Scope _pauseSubscription{this};
 };
 

@@ -1,6 +1,5 @@
 #include "game/rateus/PtdRateUsManager.h"
 
-#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/time/Epoch.h"
 
 namespace Plumtide::Scenes::Generic::RateUsPopUp {
@@ -16,7 +15,9 @@ void PtdRateUsManager::OnInitialized() {
 }
 
 std::string PtdRateUsManager::AddExtraMailInfo(const std::string& mailBody) {
-  return mailBody + "\n\n" + Localize("lbl_sendmail_body", {{"userId", std::to_string(*_ptdProfileModel->UserId())}});
+  const auto line = _localizationManager->GetTextValue("lbl_sendmail_body",
+                                                       {{"userId", std::to_string(*_ptdProfileModel->UserId())}});
+  return mailBody + "\n\n" + line.value_or("");
 }
 
 void PtdRateUsManager::OnResultScreenShown(const Results::ResultScreenShownSignal& result) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "accounts/users/PlayerConfig.h"
+#include "framework/config/localization/ILocalizationManager.h"
 #include "framework/core/shared/IUserModel.h"
 #include "game/results/ResultScreenShownSignal.h"
 #include "ui/rateus/IRateUsPopupManager.h"
@@ -29,6 +30,7 @@ class PtdRateUsManager final : public CV::Framework::RateUs::RateUsManager {
   void OnResultScreenShown(const Results::ResultScreenShownSignal& result);
   bool IsOfferDue() const;
 
+  Inject<CV::Framework::Localization::Core::ILocalizationManager> _localizationManager;
   Inject<IUserModel> _ptdProfileModel;
   Inject<Services::UserInfo::Domain::PlayerConfig> _playerConfig;
   Inject<RateUsDataUserConfig> _rateUsDataConfig;

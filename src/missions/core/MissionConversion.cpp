@@ -274,7 +274,7 @@ MissionGroupPtr MissionDataConverterFacade::ConvertMissionInfoSync(const Nio::SM
   return model.ClientGroupData;
 }
 
-void InstallMissionDataConverters(Container& container) {
+void MissionDataConverterInstaller::InstallBindings(Container& container) {
   container.Bind<MissionDataConverterFacade>();
   container.Bind<ConverterHolder>();
   container.Bind<GroupConverter>();

@@ -191,7 +191,9 @@ T ConvertToResultEnum(std::int8_t statusCode) {
   return T::Undefined;
 }
 
-/// The framework's converters, each once.
-void InstallMissionDataConverters(Container& container);
+/// Binds the framework's converters, each once, made at the first request: the game binds its own after them.
+struct MissionDataConverterInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::Missions::Core

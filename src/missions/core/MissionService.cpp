@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/logging/CVLog.h"
+#include "platform/container/Container.h"
 
 namespace CV::Framework::Missions::Core {
 namespace {
@@ -342,6 +343,13 @@ void MissionService::MissionGroupsUpdated() {
   SignalSender->Send(MissionGroupsUpdatedSignal{.MissionsGroupType = ServiceType(),
                                                 .MissionGroupsData = ServiceModel().MissionGroupDataList()});
   OnMissionGroupsUpdated();
+}
+
+void DailyMissionServiceInstaller::InstallBindings(Container& container) {
+  container.Bind<DailyMissionServiceModel>()
+      .Only<IDailyMissionServiceModel, IDisposable, Clearable::IClearable>()
+      .NonLazy();
+  container.Bind<DailyMissionService>().Only<IDailyMissionService, IInitializable, IDisposable>().NonLazy();
 }
 
 }  // namespace CV::Framework::Missions::Core

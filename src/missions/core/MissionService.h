@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/clearable/IClearable.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/signals/SignalBus.h"
 #include "missions/core/MissionMessages.h"
@@ -28,11 +29,13 @@ class IDailyMissionServiceModel : public virtual IMissionServiceModel {};
 
 class DailyMissionServiceModel final : public MissionServiceModel,
                                        public IDailyMissionServiceModel,
-                                       public IDisposable {
+                                       public IDisposable,
+                                       public Clearable::IClearable {
  public:
-  DESCRIBE_BASES(DailyMissionServiceModel, IDailyMissionServiceModel)
+  DESCRIBE_BASES(DailyMissionServiceModel, IDailyMissionServiceModel, Clearable::IClearable)
 
   void Dispose() override { MissionServiceModel::Dispose(); }
+  void Clear() override { MissionServiceModel::Clear(); }
 };
 
 /// Keeps the missions of one group type in step with the server, from the first login on: the full list, groups
@@ -106,12 +109,20 @@ class MissionService : public Object, public virtual IMissionService, public IIn
 
 class DailyMissionService : public MissionService, public IDailyMissionService {
  public:
+  DESCRIBE_BASES(DailyMissionService, IDailyMissionService)
+
   MissionsGroupType ServiceType() const override { return MissionsGroupType::Daily; }
 
  protected:
   IMissionServiceModel& ServiceModel() const override { return *_serviceModel; }
 
   Inject<IDailyMissionServiceModel> _serviceModel;
+};
+
+/// Binds the framework's daily missions service and its model, both made at once; a log-out or a reconnect empties
+/// the model. The game binds its own service instead.
+struct DailyMissionServiceInstaller {
+  static void InstallBindings(Container& container);
 };
 
 }  // namespace CV::Framework::Missions::Core

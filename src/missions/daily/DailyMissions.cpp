@@ -163,11 +163,13 @@ void PTDMissionsService::OnMissionGiveUpSynced(const Core::MissionGiveUpSync& sy
 
 void InstallMissions(Container& container) {
   container.Bind<GiveAwayClickHandler>().NonLazy();
-  Core::InstallMissionDataConverters(container);
+  Core::MissionDataConverterInstaller::InstallBindings(container);
   container.Bind<PTDMissionConverter>().NonLazy();
   container.Bind<PTDRewardConverter>().NonLazy();
   // Not clearable: the next full list replaces its groups.
-  container.Bind<Core::DailyMissionServiceModel>().NonLazy();
+  container.Bind<Core::DailyMissionServiceModel>()
+      .Only<Core::DailyMissionServiceModel, Core::IDailyMissionServiceModel, IDisposable>()
+      .NonLazy();
   container.Bind<PTDMissionsService>().NonLazy();
   container.Bind<MissionRewardsFiller>().NonLazy();
   container.Bind<MissionsShopManager>().NonLazy();

@@ -105,7 +105,8 @@ class PTDMissionsService final : public Core::DailyMissionService {
   static void ShowError(std::string text, bool isLocalized);
 };
 
-/// The game's missions service and all that it needs, for the whole process.
+/// The game's missions service and all that it needs, for the whole process: the project's missions step, which binds
+/// the game's pair in place of the framework's DailyMissionServiceInstaller.
 void InstallMissions(Container& container);
 
 }  // namespace Plumtide::Services::Missions

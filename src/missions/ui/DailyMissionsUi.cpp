@@ -7,6 +7,7 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/time/Epoch.h"
+#include "missions/ui/DailyMissionsInstaller.h"
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 
@@ -89,36 +90,63 @@ std::shared_ptr<CoreUI::IMissionListItemController> DailyMissionItemManager::Ope
        }});
 }
 
-Task<Ref<DefaultDailyMissionListItemView>> DailyMissionListItemFactory::CreateMissionListItem(Ref<Node> parent) {
-  return InstantiateObject<DefaultDailyMissionListItemView>(ItemAddress, std::move(parent));
-}
-
-Task<> DailyMissionListItemFactory::CreateInto(Ref<Node> parent, ::CV::Framework::Core::MVC::ViewCallback created) {
-  const Ref<DefaultDailyMissionListItemView> view = co_await CreateMissionListItem(std::move(parent));
+Task<> DailyMissionListItemFactory::CreateMissionListItem(
+    Ref<Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters> /*parameters*/,
+    ::CV::Framework::Core::MVC::ViewCallback created) {
+  const Ref<DefaultDailyMissionListItemView> view =
+      co_await InstantiateObject<DefaultDailyMissionListItemView>(ItemAddress, std::move(parent));
   created(view.Get());
 }
 
-void DailyMissionItemMapper::Initialize() {
-  DailyMissionListItemFactory& factory = *_factory;
-  _viewManager->Register<DefaultDailyMissionListItemController>(
-      {&factory,
-       [&factory](Ref<Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters> /*input*/,
-                  ::CV::Framework::Core::MVC::ViewCallback created) {
-         factory.CreateInto(std::move(parent), std::move(created));
-       }});
+void DailyMissionItemMapper::RegisterMissionItem() { Register<DefaultDailyMissionListItemController>(); }
+
+Task<Ref<::CV::Framework::Core::WindowSystem::Windows::IWindowView>> MissionsPopUpFactory::CreateMissionsPopUp(
+    Ref<Node> parent) {
+  co_return co_await InstantiateObject<DailyMissionsPopupView>(PopUpAddress, std::move(parent));
+}
+
+Task<Ref<::CV::Framework::Core::WindowSystem::Windows::IWindowView>> MissionsPopUpFactory::CreateGiveUpPopUp(
+    Ref<Node> parent) {
+  co_return co_await InstantiateObject<GiveUpDailyPopupView>(GiveUpAddress, std::move(parent));
 }
 
 void MissionsMapper::Initialize() {
-  _registration->Register<DailyMissionsPopupController>(_factory.Get(), &MissionsPopUpFactory::CreateMissionsPopUp);
-  _registration->Register<GiveUpDailyPopupController>(_factory.Get(), &MissionsPopUpFactory::CreateGiveUpPopUp);
+  _registration->Register<DailyMissionsPopupController>(_factory.Get(),
+                                                        &CoreUI::IMissionsPopUpFactory::CreateMissionsPopUp);
+  _registration->Register<GiveUpDailyPopupController>(_factory.Get(),
+                                                      &CoreUI::IMissionsPopUpFactory::CreateGiveUpPopUp);
 }
 
-void InstallDefaultDailyMissionsUi(Container& container) {
+// The installer -------------------------------------------------------------------------------------------------------
+
+void DailyMissionsInstaller::InstallBindings(Container& container) {
+  BindMissionItemFactory(container);
+  BindMissionItemMapper(container);
+  BindMissionItemManager(container);
+  BindMissionsPopUpFactory(container);
+  BindMissionsMapper(container);
+  BindMissionsManager(container);
+}
+
+void DailyMissionsInstaller::BindMissionItemFactory(Container& container) {
   container.Bind<DailyMissionListItemFactory>().NonLazy();
+}
+
+void DailyMissionsInstaller::BindMissionItemMapper(Container& container) {
   container.Bind<DailyMissionItemMapper>().NonLazy();
+}
+
+void DailyMissionsInstaller::BindMissionItemManager(Container& container) {
   container.Bind<DailyMissionItemManager>().NonLazy();
+}
+
+void DailyMissionsInstaller::BindMissionsPopUpFactory(Container& container) {
   container.Bind<MissionsPopUpFactory>().NonLazy();
-  container.Bind<MissionsMapper>().NonLazy();
+}
+
+void DailyMissionsInstaller::BindMissionsMapper(Container& container) { container.Bind<MissionsMapper>().NonLazy(); }
+
+void DailyMissionsInstaller::BindMissionsManager(Container& container) {
   container.Bind<DailyMissionManager>().NonLazy();
 }
 

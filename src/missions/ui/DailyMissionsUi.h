@@ -2,7 +2,8 @@
 
 // The framework's own daily missions screens: a plain missions popup, its rows and a re-roll popup, with the managers,
 // factories and mappers that put them into a scene. The game installs its own screens instead (MissionsInstaller.h);
-// these serve a scene that wants the missions without the game's look.
+// these serve a scene that wants the missions without the game's look, put into it by DefaultDailyMissionsInstaller
+// (DailyMissionsInstaller.h).
 
 #include <cstdint>
 #include <memory>
@@ -122,35 +123,33 @@ class DailyMissionItemManager final : public Object, public CoreUI::IDailyMissio
   Inject<::CV::Framework::Core::MVC::Managers::IViewManager> _viewManager;
 };
 
-class DailyMissionListItemFactory final : public Plumtide::Engine::Core::PtdFactory {
+class DailyMissionListItemFactory final : public Plumtide::Engine::Core::PtdFactory,
+                                          public CoreUI::IMissionListItemFactory {
  public:
+  DESCRIBE_BASES(DailyMissionListItemFactory, Plumtide::Engine::Core::PtdFactory, CoreUI::IMissionListItemFactory)
+
   static constexpr const char* ItemAddress = "Missions/MissionsDailyListItem";
 
-  Task<Ref<DefaultDailyMissionListItemView>> CreateMissionListItem(Ref<Node> parent);
-  /// Hands the view, or none, to the view manager.
-  Task<> CreateInto(Ref<Node> parent, ::CV::Framework::Core::MVC::ViewCallback created);
+  /// Every mission has the same row.
+  Task<> CreateMissionListItem(Ref<Node> parent,
+                               std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters> parameters,
+                               ::CV::Framework::Core::MVC::ViewCallback created) override;
 };
 
-class DailyMissionItemMapper final : public Object, public IInitializable {
- public:
-  void Initialize() override;
-
+class DailyMissionItemMapper final : public CoreUI::MissionItemMapper {
  private:
-  Inject<::CV::Framework::Core::MVC::Managers::IViewManager> _viewManager;
-  Inject<DailyMissionListItemFactory> _factory;
+  void RegisterMissionItem() override;
 };
 
-class MissionsPopUpFactory final : public Plumtide::Engine::Core::PtdFactory {
+class MissionsPopUpFactory final : public Plumtide::Engine::Core::PtdFactory, public CoreUI::IMissionsPopUpFactory {
  public:
+  DESCRIBE_BASES(MissionsPopUpFactory, Plumtide::Engine::Core::PtdFactory, CoreUI::IMissionsPopUpFactory)
+
   static constexpr const char* PopUpAddress = "Missions/MissionsDailyPopup";
   static constexpr const char* GiveUpAddress = "Missions/GiveUpDailyPopup";
 
-  Task<Ref<DailyMissionsPopupView>> CreateMissionsPopUp(Ref<Node> parent) {
-    return InstantiateObject<DailyMissionsPopupView>(PopUpAddress, std::move(parent));
-  }
-  Task<Ref<GiveUpDailyPopupView>> CreateGiveUpPopUp(Ref<Node> parent) {
-    return InstantiateObject<GiveUpDailyPopupView>(GiveUpAddress, std::move(parent));
-  }
+  Task<Ref<::CV::Framework::Core::WindowSystem::Windows::IWindowView>> CreateMissionsPopUp(Ref<Node> parent) override;
+  Task<Ref<::CV::Framework::Core::WindowSystem::Windows::IWindowView>> CreateGiveUpPopUp(Ref<Node> parent) override;
 };
 
 class MissionsMapper final : public Object, public IInitializable {
@@ -159,12 +158,9 @@ class MissionsMapper final : public Object, public IInitializable {
 
  private:
   Inject<::CV::Framework::Core::WindowSystem::IWindowRegistration> _registration;
-  Inject<MissionsPopUpFactory> _factory;
+  Inject<CoreUI::IMissionsPopUpFactory> _factory;
 };
 
-/// The stock screens of a scene, in this order: the row factory, its mapper, the row manager, the popups' factory,
-/// their mapper and the manager, each made at once. The scene brings the view manager and the two settings tables.
-void InstallDefaultDailyMissionsUi(Container& container);
 void RegisterDefaultDailyMissionViews();
 
 }  // namespace CV::Framework::Missions::Daily::UI

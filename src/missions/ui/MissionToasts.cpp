@@ -21,17 +21,22 @@ namespace Plumtide::Scenes::Generic::Missions::Toasts {
 
 using Services::AppStates::Domain::AppState;
 
-void PTDMissionToastContent::ShowMissionImage(Sprite sprite) {
+template <class TModel>
+void PTDMissionToastView<TModel>::ShowMissionImage(Sprite sprite) {
   _currencyComponentView->GetNode().SetActive(false);
   _missionImage->GetNode().SetActive(true);
   if (sprite) _missionImage->SetSprite(std::move(sprite));
 }
 
-void PTDMissionToastContent::ShowCurrency(CurrencyType currency) {
+template <class TModel>
+void PTDMissionToastView<TModel>::ShowCurrency(CurrencyType currency) {
   _missionImage->GetNode().SetActive(false);
   _currencyComponentView->GetNode().SetActive(true);
   _currencyComponentView->ApplyModel(CurrencyData{currency, 0});
 }
+
+template class PTDMissionToastView<MissionExpiredToastModel>;
+template class PTDMissionToastView<MissionProgressToastModel>;
 
 void MissionProgressToastView::SetProgress(float value, std::int32_t objective) {
   _progressSlider->SetValue(objective > 0 ? value / static_cast<float>(objective) : 1);
@@ -40,42 +45,45 @@ void MissionProgressToastView::SetProgress(float value, std::int32_t objective) 
       fmt::format(fmt::runtime(*_progressTemplate), static_cast<std::int64_t>(std::nearbyint(value)), objective));
 }
 
-void PTDMissionToastDecorator::Decorate(PTDMissionToastContent& content,
-                                        const Services::Missions::PTDMissionPtr& mission) {
+template <class TView, class TModel, class TData>
+void PTDMissionToastController<TView, TModel, TData>::OnApplyView(TView& view) {
+  const Services::Missions::PTDMissionPtr& mission = this->Model->MissionData;
   if (!mission) return;
   // The giver is not written back: the rows do that.
   const std::int64_t giver = Services::Missions::MissionServiceUtility::CheckAndFillMissionGiver(
       mission->Type(), mission->Identifier(), mission->MissionGiver, _friendServiceModel->Npc());
-  if (const auto npc = _friendServiceModel->GetNpcFriend(giver)) ShowGiver(content.NpcAvatarRoot(), npc);
+  if (const auto npc = _friendServiceModel->GetNpcFriend(giver)) ShowGiver(view.NpcAvatarRoot(), npc);
   if (mission->Type() == MissionConstants::ConsumableGiveAwayMissionType) {
-    content.ShowCurrency(_inventoryService->GetCurrencyType(mission->ComponentId));
+    view.ShowCurrency(_inventoryService->GetCurrencyType(mission->ComponentId));
   } else {
-    content.ShowMissionImage(_typesConfig->GetMissionImage("0"));
+    view.ShowMissionImage(_typesConfig->GetMissionImage("0"));
   }
 }
 
-Task<> PTDMissionToastDecorator::ShowGiver(Ref<Node> root, Services::Friends::Domain::NpcFriendPtr npc) {
+template <class TView, class TModel, class TData>
+Task<> PTDMissionToastController<TView, TModel, TData>::ShowGiver(Ref<Node> root,
+                                                                  Services::Friends::Domain::NpcFriendPtr npc) {
   const Ref<MissionItems::MissionNpcItem> item = co_await _npcFactory->GetNpcMissionAvatar(root);
   if (item) item->ApplyModel(npc);
 }
 
-void MissionExpiredToastController::OnApplyView(MissionExpiredToastView& view) {
-  _decorator->Decorate(view.Content(), Model->OpenData->MissionData);
-}
+template class PTDMissionToastController<MissionExpiredToastView, MissionExpiredToastModel, PTDMissionToastOpenData>;
+template class PTDMissionToastController<MissionProgressToastView, MissionProgressToastModel,
+                                         MissionProgressToastOpenData>;
 
 void MissionProgressToastController::OnApplyView(MissionProgressToastView& view) {
-  _decorator->Decorate(view.Content(), Model->OpenData->MissionData);
-  const auto& mission = Model->OpenData->MissionData;
-  view.SetProgress(static_cast<float>(Model->OpenData->PreviousProgress), mission ? mission->Objective() : 0);
+  PTDMissionToastController::OnApplyView(view);
+  const auto& mission = Model->MissionData;
+  view.SetProgress(static_cast<float>(Model->PreviousProgress), mission ? mission->Objective() : 0);
   view.ToastChangeActiveFinishedEvent.Subscribe(UntilClosing, [this](bool shown) {
     if (shown) Fill();
   });
 }
 
 void MissionProgressToastController::Fill() {
-  const auto mission = Model->OpenData->MissionData;
+  const auto mission = Model->MissionData;
   if (!mission) return;
-  const auto from = static_cast<float>(Model->OpenData->PreviousProgress);
+  const auto from = static_cast<float>(Model->PreviousProgress);
   const auto to = static_cast<float>(*mission->Progress());
   const std::int32_t objective = mission->Objective();
   Tween(UntilClosing, FillTime,
@@ -87,9 +95,9 @@ void MissionProgressToastController::Fill() {
 
 void DailyMissionToastMapper::Initialize() {
   _toastManager->RegisterToast<MissionProgressToastController, MissionProgressToastOpenData>(
-      _factory.Get(), &DailyMissionToastFactory::CreateMissionProgressToast);
+      _factory.Get(), &IDailyMissionToastFactory::CreateMissionProgressToast);
   _toastManager->RegisterToast<MissionExpiredToastController, PTDMissionToastOpenData>(
-      _factory.Get(), &DailyMissionToastFactory::CreateMissionExpiredToast);
+      _factory.Get(), &IDailyMissionToastFactory::CreateMissionExpiredToast);
 }
 
 void DailyMissionToastHandler::Initialize() {

@@ -32,11 +32,33 @@ struct MissionProgressToastOpenData final : PTDMissionToastOpenData {
   std::int64_t PreviousProgress = 0;
 };
 
-using MissionExpiredToastModel = ToastModel<PTDMissionToastOpenData>;
-using MissionProgressToastModel = ToastModel<MissionProgressToastOpenData>;
+/// The model of both kinds: the mission that the toast is about, taken from the open data.
+template <class TOpenData>
+class PTDMissionToastModel : public ToastModel<TOpenData> {
+ public:
+  void SetInputData(std::shared_ptr<TOpenData> inputData) override {
+    ToastModel<TOpenData>::SetInputData(std::move(inputData));
+    MissionData = this->OpenData->MissionData;
+  }
+
+  Services::Missions::PTDMissionPtr MissionData;
+};
+
+using MissionExpiredToastModel = PTDMissionToastModel<PTDMissionToastOpenData>;
+
+class MissionProgressToastModel final : public PTDMissionToastModel<MissionProgressToastOpenData> {
+ public:
+  void SetInputData(std::shared_ptr<MissionProgressToastOpenData> inputData) override {
+    PTDMissionToastModel::SetInputData(std::move(inputData));
+    PreviousProgress = OpenData->PreviousProgress;
+  }
+
+  std::int64_t PreviousProgress = 0;
+};
 
 /// What both kinds show: the mission's picture, or the currency that a give-away asks for, and the giver.
-class PTDMissionToastContent final : public Component {
+template <class TModel>
+class PTDMissionToastView : public ToastView<TModel> {
  public:
   Ref<Node> NpcAvatarRoot() const { return _npcAvatarRoot; }
   void ShowMissionImage(Sprite sprite);
@@ -49,32 +71,26 @@ class PTDMissionToastContent final : public Component {
   Wired<Node> _npcAvatarRoot{this, "npcAvatarRoot"};
 };
 
-class MissionExpiredToastView final : public ToastView<MissionExpiredToastModel> {
- public:
-  PTDMissionToastContent& Content() const { return *_content; }
+class MissionExpiredToastView final : public PTDMissionToastView<MissionExpiredToastModel> {};
 
- private:
-  Wired<PTDMissionToastContent> _content{this, "content"};
-};
-
-class MissionProgressToastView final : public ToastView<MissionProgressToastModel> {
+class MissionProgressToastView final : public PTDMissionToastView<MissionProgressToastModel> {
  public:
-  PTDMissionToastContent& Content() const { return *_content; }
   void SetProgress(float value, std::int32_t objective);
   void PlayCompletedAnimation() { _completedAnimation->GetTween().Restart(); }
 
  private:
-  Wired<PTDMissionToastContent> _content{this, "content"};
   Wired<TweenAnimation> _completedAnimation{this, "completedAnimation"};
   Wired<Slider> _progressSlider{this, "progressSlider"};
   Wired<Label> _progressTextField{this, "progressTextField"};
   Wired<std::string> _progressTemplate{this, "progressTemplate", "{0}/{1}"};
 };
 
-/// Shows the giver and the picture of a mission toast.
-class PTDMissionToastDecorator final : public Object {
- public:
-  void Decorate(PTDMissionToastContent& content, const Services::Missions::PTDMissionPtr& mission);
+/// Both kinds show the mission's giver, and its picture or the currency that a give-away asks for, as the toast
+/// takes its view.
+template <class TView, class TModel, class TData>
+class PTDMissionToastController : public ToastController<TView, TModel, TData> {
+ protected:
+  void OnApplyView(TView& view) override;
 
  private:
   Task<> ShowGiver(Ref<Node> root, Services::Friends::Domain::NpcFriendPtr npc);
@@ -86,32 +102,36 @@ class PTDMissionToastDecorator final : public Object {
 };
 
 class MissionExpiredToastController final
-    : public ToastController<MissionExpiredToastView, MissionExpiredToastModel, PTDMissionToastOpenData> {
- private:
-  void OnApplyView(MissionExpiredToastView& view) override;
-
-  Inject<PTDMissionToastDecorator> _decorator;
-};
+    : public PTDMissionToastController<MissionExpiredToastView, MissionExpiredToastModel, PTDMissionToastOpenData> {};
 
 /// Fills the bar from the old progress to the new once the toast is in, and celebrates a completion.
 class MissionProgressToastController final
-    : public ToastController<MissionProgressToastView, MissionProgressToastModel, MissionProgressToastOpenData> {
+    : public PTDMissionToastController<MissionProgressToastView, MissionProgressToastModel,
+                                       MissionProgressToastOpenData> {
  public:
   static constexpr Seconds FillTime = 500ms;
 
  private:
   void OnApplyView(MissionProgressToastView& view) override;
   void Fill();
-
-  Inject<PTDMissionToastDecorator> _decorator;
 };
 
-class DailyMissionToastFactory final : public Engine::Core::PtdFactory {
+class IDailyMissionToastFactory {
  public:
-  Task<Ref<MissionProgressToastView>> CreateMissionProgressToast(Ref<Node> parent) {
+  virtual ~IDailyMissionToastFactory() = default;
+
+  virtual Task<Ref<MissionProgressToastView>> CreateMissionProgressToast(Ref<Node> parent) = 0;
+  virtual Task<Ref<MissionExpiredToastView>> CreateMissionExpiredToast(Ref<Node> parent) = 0;
+};
+
+class DailyMissionToastFactory final : public Engine::Core::PtdFactory, public IDailyMissionToastFactory {
+ public:
+  DESCRIBE_BASES(DailyMissionToastFactory, IDailyMissionToastFactory)
+
+  Task<Ref<MissionProgressToastView>> CreateMissionProgressToast(Ref<Node> parent) override {
     return InstantiateObject<MissionProgressToastView>("CommonUI/Toasters/MissionProgressToast", parent);
   }
-  Task<Ref<MissionExpiredToastView>> CreateMissionExpiredToast(Ref<Node> parent) {
+  Task<Ref<MissionExpiredToastView>> CreateMissionExpiredToast(Ref<Node> parent) override {
     return InstantiateObject<MissionExpiredToastView>("CommonUI/Toasters/MissionExpiredToast", parent);
   }
 };
@@ -122,7 +142,7 @@ class DailyMissionToastMapper final : public Object, public IInitializable {
 
  private:
   Inject<ToastNotifications::Managers::IToastManager> _toastManager;
-  Inject<DailyMissionToastFactory> _factory;
+  Inject<IDailyMissionToastFactory> _factory;
 };
 
 /// Turns the service's news into toasts. In the clubhouse a tap on one opens the missions popup.

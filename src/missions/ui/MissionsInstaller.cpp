@@ -7,6 +7,7 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
 
+using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 using CV::Framework::Missions::Core::UI::MissionTimerComponent;
 
 namespace CV::Framework::Missions::Core::UI {
@@ -51,14 +52,6 @@ Core::MissionPtr MissionOf(const std::shared_ptr<IParameters>& parameters) {
   return data->MissionData();
 }
 
-template <class TController>
-void RegisterItem(CV::Framework::Core::MVC::Managers::IViewManager& views, PTDMissionItemFactory& factory) {
-  views.Register<TController>({&factory, [&factory](Ref<Node> parent, std::shared_ptr<IParameters> input,
-                                                    CV::Framework::Core::MVC::ViewCallback created) {
-                                 factory.CreateInto(std::move(parent), std::move(input), std::move(created));
-                               }});
-}
-
 }  // namespace
 
 std::shared_ptr<IWindowController> PTDMissionsManager::GetNewMissionsPopUpController() {
@@ -92,8 +85,8 @@ std::shared_ptr<MissionsUI::IMissionListItemController> PTDMissionItemManager::O
   }
 }
 
-Task<Ref<PTDMissionListItemView>> PTDMissionItemFactory::CreateMissionListItem(
-    Ref<Node> parent, std::shared_ptr<IParameters> parameters) {
+Task<Ref<PTDMissionListItemView>> PTDMissionItemFactory::CreateView(Ref<Node> parent,
+                                                                    std::shared_ptr<IParameters> parameters) {
   const Core::MissionPtr mission = MissionOf(parameters);
   if (!mission) co_return {};
   switch (mission->Type()) {
@@ -108,16 +101,16 @@ Task<Ref<PTDMissionListItemView>> PTDMissionItemFactory::CreateMissionListItem(
   }
 }
 
-Task<> PTDMissionItemFactory::CreateInto(Ref<Node> parent, std::shared_ptr<IParameters> parameters,
-                                         CV::Framework::Core::MVC::ViewCallback created) {
-  const Ref<PTDMissionListItemView> view = co_await CreateMissionListItem(std::move(parent), std::move(parameters));
+Task<> PTDMissionItemFactory::CreateMissionListItem(Ref<Node> parent, std::shared_ptr<IParameters> parameters,
+                                                    CV::Framework::Core::MVC::ViewCallback created) {
+  const Ref<PTDMissionListItemView> view = co_await CreateView(std::move(parent), std::move(parameters));
   created(view.Get());
 }
 
-void PTDMissionItemMapper::Initialize() {
-  RegisterItem<CommonMissionListItemController>(*_viewManager, *_factory);
-  RegisterItem<ObtainGameItemMissionListItemController>(*_viewManager, *_factory);
-  RegisterItem<GiveAwayMissionListItemController>(*_viewManager, *_factory);
+void PTDMissionItemMapper::RegisterMissionItem() {
+  Register<CommonMissionListItemController>();
+  Register<ObtainGameItemMissionListItemController>();
+  Register<GiveAwayMissionListItemController>();
 }
 
 void PTDMissionsMapper::Initialize() {
@@ -126,28 +119,58 @@ void PTDMissionsMapper::Initialize() {
 }
 
 Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> PTDMissionsMapper::CreateMissionsPopUp(Ref<Node> parent) {
-  MissionsPopUpView = co_await _factory->CreateMissionsPopUp(std::move(parent));
+  const Ref<IWindowView> view = co_await _factory->CreateMissionsPopUp(std::move(parent));
+  MissionsPopUpView = dynamic_cast<MissionsPopUp::PTDMissionsPopUpView*>(view.Get());
   co_return MissionsPopUpView;
 }
 
 Task<Ref<GiveUpPopup::PTDGiveUpPopupView>> PTDMissionsMapper::CreateGiveUpPopUp(Ref<Node> parent) {
-  GiveUpPopUpView = co_await _factory->CreateGiveUpPopUp(std::move(parent));
+  const Ref<IWindowView> view = co_await _factory->CreateGiveUpPopUp(std::move(parent));
+  GiveUpPopUpView = dynamic_cast<GiveUpPopup::PTDGiveUpPopupView*>(view.Get());
   co_return GiveUpPopUpView;
 }
 
-void InstallMissionsUi(Container& container) {
-  container.Bind<PTDMissionItemFactory>().NonLazy();
-  container.Bind<PTDMissionItemMapper>().NonLazy();
-  container.Bind<PTDMissionItemManager>().NonLazy();
-  container.Bind<PTDMissionsPopUpFactory>().NonLazy();
-  container.Bind<PTDMissionsMapper>().NonLazy();
-  container.Bind<PTDMissionsManager>().NonLazy();
+Task<Ref<IWindowView>> PTDMissionsPopUpFactory::CreateMissionsPopUp(Ref<Node> parent) {
+  co_return co_await InstantiateObject<MissionsPopUp::PTDMissionsPopUpView>("MetaGameUI/Missions/MissionsPopUp",
+                                                                            std::move(parent));
+}
+
+Task<Ref<IWindowView>> PTDMissionsPopUpFactory::CreateGiveUpPopUp(Ref<Node> parent) {
+  co_return co_await InstantiateObject<GiveUpPopup::PTDGiveUpPopupView>("MetaGameUI/Missions/MissionRerollDialog",
+                                                                        std::move(parent));
+}
+
+void PTDMissionsInstaller::InstallBindings(Container& container) {
+  DailyMissionsInstaller::InstallBindings(container);
   container.Bind<CV::Framework::Core::MVC::ControllerFactory>().NonLazy();
   container.Bind<CV::Framework::Core::MVC::ViewManager>().NonLazy();
   container.Bind<Toasts::DailyMissionToastFactory>().NonLazy();
   container.Bind<Toasts::DailyMissionToastMapper>().NonLazy();
   container.Bind<Toasts::DailyMissionToastHandler>().NonLazy();
-  container.Bind<Toasts::PTDMissionToastDecorator>();
+}
+
+void PTDMissionsInstaller::BindMissionItemFactory(Container& container) {
+  container.Bind<PTDMissionItemFactory>().NonLazy();
+}
+
+void PTDMissionsInstaller::BindMissionItemMapper(Container& container) {
+  container.Bind<PTDMissionItemMapper>().NonLazy();
+}
+
+void PTDMissionsInstaller::BindMissionItemManager(Container& container) {
+  container.Bind<PTDMissionItemManager>().NonLazy();
+}
+
+void PTDMissionsInstaller::BindMissionsPopUpFactory(Container& container) {
+  container.Bind<PTDMissionsPopUpFactory>().NonLazy();
+}
+
+void PTDMissionsInstaller::BindMissionsMapper(Container& container) { container.Bind<PTDMissionsMapper>().NonLazy(); }
+
+void PTDMissionsInstaller::BindMissionsManager(Container& container) { container.Bind<PTDMissionsManager>().NonLazy(); }
+
+void BindMissions(Container& container) {
+  PTDMissionsInstaller().InstallBindings(container);
   container.Bind<PTDMissionFactory>();
   container.BindInstance(
       LoadConfigAsset<MissionsUI::MissionsRewardSettings>(MissionsUI::MissionsRewardSettings::AssetAddress));
@@ -159,8 +182,7 @@ void RegisterMissionViews() {
   ViewTypes::Register<MissionNpcItem, PTDMissionReward, MissionTimerComponent, CommonMissionListItemView,
                       GiveAwayMissionListItemView, ObtainGameItemMissionListItemView>();
   ViewTypes::Register<MissionsPopUp::PTDMissionsPopUpView, GiveUpPopup::PTDGiveUpPopupView>();
-  ViewTypes::Register<Toasts::PTDMissionToastContent, Toasts::MissionProgressToastView,
-                      Toasts::MissionExpiredToastView>();
+  ViewTypes::Register<Toasts::MissionProgressToastView, Toasts::MissionExpiredToastView>();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Missions

@@ -3,6 +3,7 @@
 #include "engine/core/PtdFactory.h"
 #include "framework/core/mvc/ViewManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
+#include "missions/ui/DailyMissionsInstaller.h"
 #include "missions/ui/GiveUpPopUp.h"
 #include "missions/ui/MissionManager.h"
 #include "missions/ui/MissionsPopUp.h"
@@ -39,33 +40,30 @@ class PTDMissionItemManager final : public Object, public MissionsUI::IDailyMiss
   Inject<CV::Framework::Core::MVC::Managers::IViewManager> _viewManager;
 };
 
-class PTDMissionItemFactory final : public Engine::Core::PtdFactory {
+class PTDMissionItemFactory final : public Engine::Core::PtdFactory, public MissionsUI::IMissionListItemFactory {
  public:
-  /// The template that fits the mission's type.
-  Task<Ref<MissionItems::PTDMissionListItemView>> CreateMissionListItem(
-      Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::Parameters::IParameters> parameters);
-  /// Hands the view, or none, to the view manager.
-  Task<> CreateInto(Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::Parameters::IParameters> parameters,
-                    CV::Framework::Core::MVC::ViewCallback created);
-};
+  DESCRIBE_BASES(PTDMissionItemFactory, Engine::Core::PtdFactory, MissionsUI::IMissionListItemFactory)
 
-class PTDMissionItemMapper final : public Object, public IInitializable {
- public:
-  void Initialize() override;
+  Task<> CreateMissionListItem(Ref<Node> parent,
+                               std::shared_ptr<CV::Framework::Core::MVC::Parameters::IParameters> parameters,
+                               CV::Framework::Core::MVC::ViewCallback created) override;
 
  private:
-  Inject<CV::Framework::Core::MVC::Managers::IViewManager> _viewManager;
-  Inject<PTDMissionItemFactory> _factory;
+  Task<Ref<MissionItems::PTDMissionListItemView>> CreateView(
+      Ref<Node> parent, std::shared_ptr<CV::Framework::Core::MVC::Parameters::IParameters> parameters);
 };
 
-class PTDMissionsPopUpFactory final : public Engine::Core::PtdFactory {
+class PTDMissionItemMapper final : public MissionsUI::MissionItemMapper {
+ private:
+  void RegisterMissionItem() override;
+};
+
+class PTDMissionsPopUpFactory final : public Engine::Core::PtdFactory, public MissionsUI::IMissionsPopUpFactory {
  public:
-  Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> CreateMissionsPopUp(Ref<Node> parent) {
-    return InstantiateObject<MissionsPopUp::PTDMissionsPopUpView>("MetaGameUI/Missions/MissionsPopUp", parent);
-  }
-  Task<Ref<GiveUpPopup::PTDGiveUpPopupView>> CreateGiveUpPopUp(Ref<Node> parent) {
-    return InstantiateObject<GiveUpPopup::PTDGiveUpPopupView>("MetaGameUI/Missions/MissionRerollDialog", parent);
-  }
+  DESCRIBE_BASES(PTDMissionsPopUpFactory, Engine::Core::PtdFactory, MissionsUI::IMissionsPopUpFactory)
+
+  Task<Ref<WindowSystem::Windows::IWindowView>> CreateMissionsPopUp(Ref<Node> parent) override;
+  Task<Ref<WindowSystem::Windows::IWindowView>> CreateGiveUpPopUp(Ref<Node> parent) override;
 };
 
 class PTDMissionsMapper final : public Object, public IInitializable {
@@ -80,7 +78,7 @@ class PTDMissionsMapper final : public Object, public IInitializable {
   Task<Ref<GiveUpPopup::PTDGiveUpPopupView>> CreateGiveUpPopUp(Ref<Node> parent);
 
   Inject<IWindowRegistration> _registration;
-  Inject<PTDMissionsPopUpFactory> _factory;
+  Inject<MissionsUI::IMissionsPopUpFactory> _factory;
 };
 
 class PTDMissionFactory final : public Engine::Core::PtdFactory, public MissionsPopUp::IPTDMissionFactory {
@@ -92,8 +90,24 @@ class PTDMissionFactory final : public Engine::Core::PtdFactory, public Missions
   }
 };
 
-/// The missions' windows, rows and toasts of a scene: the clubhouse, the lobby, the round and the results.
-void InstallMissionsUi(Container& container);
+/// The game's missions screens in a scene: each step of the framework's installer binds the game's class, and the
+/// game adds the controllers' factory, the view manager and the missions' toasts.
+class PTDMissionsInstaller final : public CV::Framework::Missions::Daily::UI::DailyMissionsInstaller {
+ public:
+  void InstallBindings(Container& container) override;
+
+ private:
+  void BindMissionItemFactory(Container& container) override;
+  void BindMissionItemMapper(Container& container) override;
+  void BindMissionItemManager(Container& container) override;
+  void BindMissionsPopUpFactory(Container& container) override;
+  void BindMissionsMapper(Container& container) override;
+  void BindMissionsManager(Container& container) override;
+};
+
+/// The missions of a scene that shows them (the clubhouse, the lobby, the round and the results): the game's screens,
+/// the empty list's placeholder and the two settings tables that the rows read.
+void BindMissions(Container& container);
 void RegisterMissionViews();
 
 }  // namespace Plumtide::Scenes::Generic::Missions

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "framework/core/mvc/Model.h"
+#include "framework/core/mvc/ViewManager.h"
 #include "framework/core/windows/IWindowController.h"
+#include "framework/core/windows/IWindowView.h"
 #include "framework/core/windows/WindowModel.h"
 #include "missions/core/MissionData.h"
 #include "platform/assets/Sprite.h"
+#include "platform/container/Inject.h"
+#include "platform/container/Lifecycle.h"
 #include "platform/core/Event.h"
 #include "platform/scene/Node.h"
 #include "platform/tasks/Task.h"
@@ -37,6 +41,47 @@ struct MissionListItemData final : IMissionListItemData {
 struct GiveUpPopupParameters final : ::CV::Framework::Core::WindowSystem::IWindowParameters {
   explicit GiveUpPopupParameters(MissionPtr mission) : MissionData(std::move(mission)) {}
   MissionPtr MissionData;
+};
+
+/// Makes the row of a mission, from the template that fits its type. The view, or none, goes to the callback.
+class IMissionListItemFactory {
+ public:
+  virtual ~IMissionListItemFactory() = default;
+  virtual Task<> CreateMissionListItem(Ref<Node> parent,
+                                       std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters> parameters,
+                                       ::CV::Framework::Core::MVC::ViewCallback created) = 0;
+};
+
+/// Registers the rows of a scene's missions with its view manager, each row made by the item factory.
+class MissionItemMapper : public Object, public IInitializable {
+ public:
+  void Initialize() final { RegisterMissionItem(); }
+
+ protected:
+  /// Registers each controller of a row.
+  virtual void RegisterMissionItem() = 0;
+
+  template <class TController>
+  void Register() {
+    _viewManager->Register<TController>(
+        {this, [this](Ref<Node> parent, std::shared_ptr<::CV::Framework::Core::MVC::Parameters::IParameters> input,
+                      ::CV::Framework::Core::MVC::ViewCallback created) {
+           _factory->CreateMissionListItem(std::move(parent), std::move(input), std::move(created));
+         }});
+  }
+
+ private:
+  Inject<::CV::Framework::Core::MVC::Managers::IViewManager> _viewManager;
+  Inject<IMissionListItemFactory> _factory;
+};
+
+/// Makes the views of the missions popup and of the re-roll popup. None if a template is missing.
+class IMissionsPopUpFactory {
+ public:
+  virtual ~IMissionsPopUpFactory() = default;
+  virtual Task<Ref<::CV::Framework::Core::WindowSystem::Windows::IWindowView>> CreateMissionsPopUp(
+      Ref<Node> parent) = 0;
+  virtual Task<Ref<::CV::Framework::Core::WindowSystem::Windows::IWindowView>> CreateGiveUpPopUp(Ref<Node> parent) = 0;
 };
 
 class IGiveUpPopupController {

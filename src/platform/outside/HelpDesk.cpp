@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <mutex>
 
 #include "platform/core/EngineLog.h"
 #include "platform/crypto/Crypto.h"
@@ -17,7 +19,30 @@ constexpr std::string_view KeyFile = "HelpDeskIdentityKey";
 /// The stored preference with this install's conversation, which its server knows it by.
 constexpr std::string_view ConversationKey = "PT_HelpDeskConversation";
 
+struct KeptLog {
+  std::mutex Mutex;
+  std::deque<HelpDeskLog::Line> Lines;
+};
+
+KeptLog& TheLog() {
+  static KeptLog log;
+  return log;
+}
+
 }  // namespace
+
+void HelpDeskLog::Write(Level weight, std::string_view tag, std::string_view message) {
+  KeptLog& log = TheLog();
+  const std::scoped_lock lock(log.Mutex);
+  if (log.Lines.size() == Capacity) log.Lines.pop_front();
+  log.Lines.push_back({.Weight = weight, .Tag = std::string(tag), .Message = std::string(message)});
+}
+
+std::vector<HelpDeskLog::Line> HelpDeskLog::Lines() {
+  KeptLog& log = TheLog();
+  const std::scoped_lock lock(log.Mutex);
+  return {log.Lines.begin(), log.Lines.end()};
+}
 
 std::string HelpDeskIdentityKey() {
   const Path file = Paths::Data() / KeyFile;

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/container/Inject.h"
@@ -45,6 +46,30 @@ class IHelpDeskSdk {
   /// The answer comes as a "receivedUnreadMessageCount" event.
   virtual void RequestUnreadMessageCount(bool fromServer) = 0;
   virtual void RegisterPushToken(const std::string& token) = 0;
+};
+
+/// The help desk's own log, kept on the device beside its conversations: the latest lines, each with its weight and
+/// a tag. It takes lines before the help desk is installed, and from any thread.
+class HelpDeskLog {
+ public:
+  enum class Level { Debug, Warning, Error };
+  struct Line {
+    Level Weight = Level::Debug;
+    std::string Tag;
+    std::string Message;
+    bool operator==(const Line&) const = default;
+  };
+  /// Older lines make room for newer ones.
+  static constexpr std::size_t Capacity = 100;
+
+  static void Debug(std::string_view tag, std::string_view message) { Write(Level::Debug, tag, message); }
+  static void Warning(std::string_view tag, std::string_view message) { Write(Level::Warning, tag, message); }
+  static void Error(std::string_view tag, std::string_view message) { Write(Level::Error, tag, message); }
+  /// Oldest first.
+  static std::vector<Line> Lines();
+
+ private:
+  static void Write(Level weight, std::string_view tag, std::string_view message);
 };
 
 class LocalHelpDesk;

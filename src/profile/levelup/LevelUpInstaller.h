@@ -2,16 +2,18 @@
 
 #include "framework/assets/ViewFactory.h"
 #include "framework/core/windows/IWindowRegistration.h"
+#include "profile/levelup/ILevelUpFactory.h"
 #include "profile/levelup/LevelUpManager.h"
 #include "profile/levelup/LevelUpPopUp.h"
 
 namespace CV::Framework::LevelUpUI {
 
-class LevelUpFactory : public AssetsManager::ViewFactory {
+class LevelUpFactory : public AssetsManager::ViewFactory, public ILevelUpFactory {
  public:
+  DESCRIBE_BASES(LevelUpFactory, AssetsManager::ViewFactory, ILevelUpFactory)
   static constexpr const char* LevelUpPopUp = "LevelUpUI/LevelUpPopUp";
 
-  virtual Task<Ref<LevelUpPopUpView>> CreateLevelUpPopUp(Ref<Node> parent) {
+  Task<Ref<LevelUpPopUpView>> CreateLevelUpPopUp(Ref<Node> parent) override {
     return CreateView<LevelUpPopUpView>(LevelUpPopUp, parent);
   }
 };
@@ -20,11 +22,11 @@ template <class TController>
 class LevelUpMapper final : public Object, public IInitializable {
  public:
   void Initialize() override {
-    _windowRegistration->Register<TController>(_factory.Get(), &LevelUpFactory::CreateLevelUpPopUp);
+    _windowRegistration->Register<TController>(_factory.Get(), &ILevelUpFactory::CreateLevelUpPopUp);
   }
 
  private:
-  Inject<LevelUpFactory> _factory;
+  Inject<ILevelUpFactory> _factory;
   Inject<IWindowRegistration> _windowRegistration;
 };
 
@@ -45,7 +47,9 @@ class LevelUpInstaller {
   virtual void BindLevelUpFactory(Container& container) { container.Bind<LevelUpFactory>(); }
   virtual void BindLevelUpMapper(Container& container) { container.Bind<LevelUpMapper<LevelUpPopUpController>>(); }
   virtual void BindLevelUpManager(Container& container) { container.Bind<LevelUpManager>(); }
-  virtual void BindLevelUpServiceModel(Container& container) { container.Bind<LevelUpServiceModel>(); }
+  virtual void BindLevelUpServiceModel(Container& container) {
+    container.Bind<LevelUpServiceModel>().Only<ILevelUpServiceModel>();
+  }
 
  private:
   void Install(Container& container) {

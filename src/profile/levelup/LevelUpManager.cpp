@@ -18,7 +18,7 @@ void LevelUpManager::Initialize() {
 
 void LevelUpManager::Clear() {
   PopUpState = LevelUpPopUpState::None;
-  _levelUpServiceModel->LevelUpParametersList.Clear();
+  _levelUpServiceModel->LevelUpParametersList().Clear();
 }
 
 void LevelUpManager::SetPopUpAvailable(bool available) {
@@ -27,19 +27,19 @@ void LevelUpManager::SetPopUpAvailable(bool available) {
 }
 
 void LevelUpManager::OnLevelUp(const Profile::LevelUpSignal& signal) {
-  _levelUpServiceModel->LevelUpParametersList.Add(std::make_shared<LevelUpWindowParameters>(signal.Parameters));
+  _levelUpServiceModel->LevelUpParametersList().Add(std::make_shared<LevelUpWindowParameters>(signal.Parameters));
   TryToShowLevelUpPopup();
 }
 
 void LevelUpManager::TryToShowLevelUpPopup() {
   if (!_popUpAvailable || PopUpState != LevelUpPopUpState::None) return;
-  if (_levelUpServiceModel->LevelUpParametersList.IsEmpty()) return;
+  if (_levelUpServiceModel->LevelUpParametersList().IsEmpty()) return;
   PopUpState = LevelUpPopUpState::Showing;
   ShowLevelUpPopUp(TakeNext());
 }
 
 QueuedLevelUp LevelUpManager::TakeNext() {
-  auto& queue = _levelUpServiceModel->LevelUpParametersList;
+  auto& queue = _levelUpServiceModel->LevelUpParametersList();
   if (_levelUpUISettings->IsUpdatePopupDuringOpenAllowed) {
     QueuedLevelUp latest = queue.Items().back();
     queue.Clear();

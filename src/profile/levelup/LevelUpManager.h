@@ -46,7 +46,7 @@ class LevelUpManager : public Object,
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<Profile::IProfileService> _profileService;
-  Inject<LevelUpServiceModel> _levelUpServiceModel;
+  Inject<ILevelUpServiceModel> _levelUpServiceModel;
   Inject<LevelUpUISettings> _levelUpUISettings;
   bool _popUpAvailable = false;
   Scope _listening{this};

@@ -60,14 +60,14 @@ void LevelUpPopUpController::OnApplyView(LevelUpPopUpView& view) {
 }
 
 void LevelUpPopUpController::FollowQueue() {
-  auto& queue = _levelUpServiceModel->LevelUpParametersList;
+  auto& queue = _levelUpServiceModel->LevelUpParametersList();
   if (!queue.IsEmpty()) RemoveLevelUpParametersToPopupModel(queue.Items().back());
   queue.Added.Subscribe(WhileOpen, [this](const auto& added) { RemoveLevelUpParametersToPopupModel(added.Value); });
 }
 
 void LevelUpPopUpController::RemoveLevelUpParametersToPopupModel(QueuedLevelUp parameters) {
   Model->SetParameters(parameters);
-  _levelUpServiceModel->LevelUpParametersList.Remove(parameters);
+  _levelUpServiceModel->LevelUpParametersList().Remove(parameters);
 }
 
 }  // namespace CV::Framework::LevelUpUI

@@ -77,7 +77,7 @@ class LevelUpPopUpController : public WindowSystem::Windows::WindowController<Le
  private:
   void FollowQueue();
 
-  Inject<LevelUpServiceModel> _levelUpServiceModel;
+  Inject<ILevelUpServiceModel> _levelUpServiceModel;
   Inject<LevelUpUISettings> _levelUpUISettings;
 };
 

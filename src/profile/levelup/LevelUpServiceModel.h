@@ -15,9 +15,20 @@ struct LevelUpWindowParameters final : IWindowParameters, Profile::LevelUpParame
 
 using QueuedLevelUp = std::shared_ptr<LevelUpWindowParameters>;
 
-/// The level-ups that have not been shown yet, oldest first.
-struct LevelUpServiceModel {
-  ReactiveCollection<QueuedLevelUp> LevelUpParametersList;
+/// The level-ups that have not been shown yet, oldest first: the manager queues them, the pop-up takes them.
+class ILevelUpServiceModel {
+ public:
+  virtual ~ILevelUpServiceModel() = default;
+  virtual ReactiveCollection<QueuedLevelUp>& LevelUpParametersList() = 0;
+};
+
+class LevelUpServiceModel final : public ILevelUpServiceModel {
+ public:
+  DESCRIBE_BASES(LevelUpServiceModel, ILevelUpServiceModel)
+  ReactiveCollection<QueuedLevelUp>& LevelUpParametersList() override { return _levelUpParametersList; }
+
+ private:
+  ReactiveCollection<QueuedLevelUp> _levelUpParametersList;
 };
 
 }  // namespace CV::Framework::LevelUpUI

@@ -5,7 +5,7 @@
 #include "platform/device/SystemInfo.h"
 #include "profile/settings/SettingsServiceModel.h"
 
-using CV::Framework::Settings::DefaultDeviceSettingsAdapter;
+using CV::Framework::Settings::DeviceSettingsAdapterFactory;
 using CV::Framework::Settings::SettingsService;
 
 namespace Plumtide::Services::Settings {
@@ -25,7 +25,7 @@ void PTDSettingsService::SetAnimationsEnabled(bool isEnabled) {
 }
 
 void InstallSettings(Container& container) {
-  container.Bind<DefaultDeviceSettingsAdapter>();
+  container.Bind<DeviceSettingsAdapterFactory>();
   container.Bind<PTDSettingsServiceModel>().NonLazy();
   container.Bind<PTDSettingsService>().NonLazy();
 }

@@ -10,7 +10,7 @@ namespace CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp {
 
 void ChooseLanguagePopUpController::OnApplyView(ChooseLanguagePopUpView& view) {
   view.CloseClickEvent.Subscribe(_whileOpen, [this] { Close(); });
-  for (const auto& language : _languageNameConfig->LanguageKeyNameList) {
+  for (const auto& language : _languageNameConfig->GetListLanguageKeyNameList()) {
     _itemManager->OpenLanguageItem(
         view.GetItemParent(),
         std::make_shared<LanguageItemOpenData>(

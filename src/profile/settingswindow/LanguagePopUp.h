@@ -6,7 +6,7 @@
 #include "framework/core/windows/WindowView.h"
 
 namespace CV::Framework::SettingsWindow::Samples {
-struct LanguageNameConfig;
+class ILanguageNameConfig;
 }  // namespace CV::Framework::SettingsWindow::Samples
 namespace CV::Framework::Settings {
 class ISettingsService;
@@ -48,7 +48,7 @@ class ChooseLanguagePopUpController
   void OnItemClicked(const std::string& code);
 
   Inject<Managers::IItemManager> _itemManager;
-  Inject<CV::Framework::SettingsWindow::Samples::LanguageNameConfig> _languageNameConfig;
+  Inject<CV::Framework::SettingsWindow::Samples::ILanguageNameConfig> _languageNameConfig;
   Inject<Settings::ISettingsService> _settingsService;
   Scope _whileOpen{this};
 };

@@ -8,16 +8,16 @@ using CV::Framework::Core::Timers::IntervalTimerPool;
 
 namespace CV::Framework::Advertising {
 
-void InstallAdvertising(Container& container) {
+void AdvertisingInstaller::InstallBindings(Container& container) {
   container.Bind<IntervalTimerPool<std::string>>().NonLazy();
   container.Bind<AdvertisingManager>().NonLazy();
   container.Bind<RewardedVideoProxy>().NonLazy();
 }
 
-void InstallDefaultAdvertising(Container& container) {
+void DefaultAdvertisingInstaller::InstallBindings(Container& container) {
   container.Bind<LocalAdNetwork>();
   container.Bind<IronSourceAdvertisingFactory>().NonLazy();
-  InstallAdvertising(container);
+  AdvertisingInstaller::InstallBindings(container);
 }
 
 }  // namespace CV::Framework::Advertising

@@ -4,9 +4,15 @@
 
 namespace CV::Framework::Advertising {
 
-/// The manager, its timers and the web API's reward information. No installer of the game runs it.
-void InstallAdvertising(Container& container);
-/// With the network's factory and its stand-in.
-void InstallDefaultAdvertising(Container& container);
+/// The manager, its timers and the web API's reward information, all made at the start. No installer of the game
+/// runs it.
+struct AdvertisingInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// The ad network's factory over the network's stand-in, then the module's own bindings.
+struct DefaultAdvertisingInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::Advertising

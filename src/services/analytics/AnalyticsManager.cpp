@@ -1,8 +1,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
 #include "framework/core/logging/CVLog.h"
-#include "platform/outside/AttributionService.h"
-#include "services/analytics/NetworkMessageTransmitter.h"
 
 namespace CV::Framework::Analytics {
 
@@ -11,12 +9,6 @@ void AnalyticsManager::RegisterAdapter(std::shared_ptr<IAnalyticsAdapter> adapte
     return CVLog::LogWarning(LogType::AnalyticsSystem, "adapter is already registered");
   }
   adapter->Init(*_signalSubscriber);
-}
-
-void InstallAnalytics(Container& container) {
-  UserSession::InstallUserSessionAnalytics(container);
-  container.Bind<LocalAttributionService>();
-  container.Bind<AnalyticsManager>().NonLazy();
 }
 
 }  // namespace CV::Framework::Analytics

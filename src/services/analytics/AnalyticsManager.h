@@ -32,7 +32,4 @@ class AnalyticsManager final : public Object, public IAnalyticsManager {
   std::set<std::shared_ptr<IAnalyticsAdapter>> _adapters;
 };
 
-/// Binds the manager, the delivery of events to the game server, and the attribution service's stand-in.
-void InstallAnalytics(Container& container);
-
 }  // namespace CV::Framework::Analytics

@@ -85,8 +85,11 @@ void NetworkMessageTransmitter::Save() const {
 
 namespace CV::Framework::Analytics::UserSession {
 
-void InstallUserSessionAnalytics(Container& container) {
+void UserSessionAnalyticsInstaller::InstallBindings(Container& container) {
   container.Bind<Delivery::NetworkMessageTransmitter>();
+}
+
+void BindUserSessionHandlers(Container& container) {
   BindHandlers<Network::Handlers::UserSessionEventNotifyHandler>(container);
 }
 

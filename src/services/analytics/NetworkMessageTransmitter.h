@@ -51,7 +51,13 @@ class NetworkMessageTransmitter final : public Object,
 
 namespace CV::Framework::Analytics::UserSession {
 
-/// Binds the transmitter and its wire handler.
-void InstallUserSessionAnalytics(Container& container);
+/// Binds the transmitter. The binding is lazy, but the container makes it at the start all the same, since it starts,
+/// ticks and ends with the container.
+struct UserSessionAnalyticsInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// Binds the handler that puts the transmitter's events on the wire.
+void BindUserSessionHandlers(Container& container);
 
 }  // namespace CV::Framework::Analytics::UserSession

@@ -77,9 +77,9 @@ void CrashlyticsManager::OnLoginOk(const LoginOkSync& sync) {
   SetCustomKey("Player name", sync.Login);
 }
 
-void InstallCrashlytics(Container& container) {
-  container.Bind<LocalCrashReporter>();
-  container.Bind<CrashlyticsManager>();
+void CrashlyticsInstaller::InstallBindings(Container& container) { container.Bind<CrashlyticsManager>(); }
+
+void BindCrashlyticsHandlers(Container& container) {
   BindHandlers<Handlers::Sync::LoginOKSyncHandler, Handlers::Sync::VersionSyncHandler>(container);
 }
 

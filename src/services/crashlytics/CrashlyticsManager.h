@@ -69,7 +69,12 @@ class CrashlyticsManager : public Object, public ICrashlyticsManager, public IIn
   std::optional<int> _pendingUserId;
 };
 
-/// Binds the manager and its wire handlers, over the reporter's stand-in.
-void InstallCrashlytics(Container& container);
+/// Binds the manager, made at the start. The game binds it itself, with the other outside services.
+struct CrashlyticsInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// Binds the handlers of the server's login and version messages, which label the reports.
+void BindCrashlyticsHandlers(Container& container);
 
 }  // namespace CV::Framework::Crashlytics

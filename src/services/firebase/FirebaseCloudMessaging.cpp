@@ -1,6 +1,7 @@
 #include "services/firebase/FirebaseCloudMessaging.h"
 
 #include "framework/core/logging/CVLog.h"
+#include "platform/container/Container.h"
 #include "platform/storage/Preferences.h"
 #include "platform/tasks/Waits.h"
 
@@ -32,5 +33,7 @@ void FirebaseCloudMessaging::SaveToken(const std::string& token) {
   CVLog::Log(Core::LogType::Firebase, "Received Firebase push token: ***");
   _signalSender->Send(FirebaseSignals::FirebasePushTokenReceivedSignal{.PushToken = token});
 }
+
+void CloudMessagingInstaller::InstallBindings(Container& container) { container.Bind<FirebaseCloudMessaging>(); }
 
 }  // namespace CV::Framework::Firebase

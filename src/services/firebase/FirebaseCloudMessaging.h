@@ -57,4 +57,9 @@ class FirebaseCloudMessaging final : public Object,
   ReactiveProperty<std::optional<bool>> _initialized;
 };
 
+/// Binds the cloud messaging, made at the start.
+struct CloudMessagingInstaller {
+  static void InstallBindings(Container& container);
+};
+
 }  // namespace CV::Framework::Firebase

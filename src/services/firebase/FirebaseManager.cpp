@@ -2,8 +2,8 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "platform/container/Container.h"
-#include "services/firebase/FirebaseCloudMessaging.h"
-#include "services/firebase/FirebaseRemoteConfigManager.h"
+#include "platform/outside/CrashReporter.h"
+#include "platform/outside/RemoteConfigService.h"
 
 namespace CV::Framework::Firebase {
 namespace {
@@ -27,12 +27,11 @@ Task<> FirebaseManager::Start() {
   _initialized = status == DependencyStatus::Available;
 }
 
-void InstallFirebase(Container& container) {
+void FirebaseInstaller::InstallBindings(Container& container) {
   container.Bind<LocalFirebaseService>();
   container.Bind<LocalRemoteConfigService>();
+  container.Bind<LocalCrashReporter>();
   container.Bind<FirebaseManager>();
-  CV::RemoteConfig::RemoteConfigInstaller::InstallBindings(container);
-  container.Bind<FirebaseCloudMessaging>();
 }
 
 }  // namespace CV::Framework::Firebase

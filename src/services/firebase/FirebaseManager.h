@@ -38,7 +38,10 @@ class FirebaseManager final : public Object, public Core::IFirebaseManager, publ
   ReactiveProperty<std::optional<bool>> _initialized;
 };
 
-/// Binds Firebase, its remote config and its cloud messaging, over their local stand-ins.
-void InstallFirebase(Container& container);
+/// Binds the manager, made at the start, over the local stand-ins of Firebase, of its remote config and of its crash
+/// reports.
+struct FirebaseInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::Firebase

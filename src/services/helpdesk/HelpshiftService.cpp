@@ -18,6 +18,7 @@ using CV::Framework::Helpshift::Configs::HelpshiftConversationConfig;
 using CV::Framework::Helpshift::Configs::HelpshiftMainConfig;
 using CV::Framework::Helpshift::Configs::HelpshiftSdkConfig;
 using CV::Framework::Helpshift::Data::HelpshiftUserData;
+using CV::Framework::Helpshift::Installer::HelpshiftInstaller;
 using CV::Framework::Helpshift::Models::HelpshiftServiceModel;
 using CV::Framework::Helpshift::Settings::HelpshiftInitializationSettings;
 using CV::Framework::Helpshift::Signals::HelpshiftChangeUserSignal;
@@ -179,7 +180,7 @@ void HelpshiftService::RegisterPushToken() {
 
 namespace CV::Framework::Helpshift::Installer {
 
-void InstallHelpshift(Container& container) {
+void HelpshiftInstaller::InstallBindings(Container& container) {
   if (const auto data =
           LoadConfigAsset<HelpshiftInitializationSettingsData>(HelpshiftInitializationSettings::AssetAddress)) {
     container.BindInstance(std::make_shared<HelpshiftInitializationSettings>(*data));
@@ -206,7 +207,7 @@ void HelpshiftTracker::OnLoginState(LoginState state) {
   _service->Login(*_profileModel->UserId(), *_profileModel->UserName(), *_profileModel->Email(), false);
 }
 
-void InstallPTDHelpshift(Container& container) {
+void PTDHelpshiftInstaller::InstallBindings(Container& container) {
   container.Bind<PTDHelpshiftConfigProvider>().NonLazy();
   container.Bind<PTDHelpshiftMetadataProvider>().NonLazy();
   container.Bind<HelpshiftMainConfig>();
@@ -219,7 +220,7 @@ void InstallPTDHelpshift(Container& container) {
     desk->ServerUrl = services.Resolve<CV::Framework::Login::Login2::IConnectionConfig>()->WebApiEndpoint();
     return desk;
   });
-  CV::Framework::Helpshift::Installer::InstallHelpshift(container);
+  HelpshiftInstaller::InstallBindings(container);
   container.Bind<HelpshiftTracker>().NonLazy();
 }
 

@@ -103,8 +103,10 @@ class HelpshiftService final : public Object, public IHelpshiftService, public I
 namespace CV::Framework::Helpshift::Installer {
 
 /// The settings that come with the game, the service and its two observers, in the order in which they start, and
-/// the model that they keep.
-void InstallHelpshift(Container& container);
+/// the model that they keep; all made at the start.
+struct HelpshiftInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace CV::Framework::Helpshift::Installer
 
@@ -126,7 +128,9 @@ class HelpshiftTracker final : public Object, public IInitializable, public IDis
 };
 
 /// The help desk with the game's providers and its tracker, over the stand-in and its screens.
-void InstallPTDHelpshift(Container& container);
+struct PTDHelpshiftInstaller {
+  static void InstallBindings(Container& container);
+};
 void RegisterHelpDeskViews();
 
 }  // namespace Plumtide::Services::Helpshift

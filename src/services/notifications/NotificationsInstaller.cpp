@@ -6,12 +6,10 @@
 #include "net/handlers/HandlerInstaller.h"
 #include "net/handlers/MessageHandler.h"
 #include "platform/host/Application.h"
-#include "platform/json/ConfigAsset.h"
 #include "platform/outside/LocalNotifications.h"
 #include "platform/outside/PushService.h"
 #include "services/notifications/ExternalIdentifiers.h"
 #include "services/notifications/NotificationManager.h"
-#include "services/notifications/RetentionNotifications.h"
 
 using CV::Framework::Notifications::Factories::AndroidNotificationsFactory;
 using CV::Framework::Notifications::Factories::OneSignalNotificationsFactory;
@@ -20,14 +18,10 @@ using CV::Framework::Notifications::PlatformClient::Messages::Sync::LoadedSync;
 using CV::Framework::Notifications::Providers::AndroidPermissionsRequestProvider;
 using CV::Framework::Notifications::Proxy::ExternalIdentifiersProxy;
 using CV::Framework::Notifications::Queue::NotificationQueue;
-using CV::Framework::Notifications::Settings::NotificationsSettings;
-using CV::Framework::Notifications::Settings::NotificationsSettingsData;
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::BindHandlers;
 using CV::Framework::Source::Observers::OneSignalExternalIdObserver;
-using Plumtide::Scenes::Generic::PushNotifications::PTDNotificationsManager;
-using Plumtide::Scenes::Generic::PushNotifications::Domain::CardReplenishConfig;
 using Plumtide::Scenes::Generic::PushNotifications::Factories::PTDAndroidNotificationsFactory;
 
 namespace CV::Framework::Notifications::PlatformClient::Handlers::Sync {
@@ -42,34 +36,33 @@ namespace {
 
 template <class LocalFactory>
 void InstallWithLocalFactory(Container& container) {
-  InstallNotifications(container);
+  container.Bind<LocalNotifications>(std::cref(Application::PauseChanged()));
+  container.Bind<LocalPushService>();
+  NotificationsInstaller::InstallBindings(container);
   container.Bind<LocalFactory>().NonLazy();
   container.Bind<OneSignalNotificationsFactory>().NonLazy();
   container.Bind<ExternalIdentifiersProxy>().NonLazy();
   container.Bind<OneSignalExternalIdObserver>().NonLazy();
-  BindHandlers<PlatformClient::Handlers::Sync::LoadedSyncHandler>(container);
 }
 
 }  // namespace
 
-void InstallNotifications(Container& container) {
+void NotificationsInstaller::InstallBindings(Container& container) {
   container.Bind<NotificationQueue>().NonLazy();
   container.Bind<NotificationManager>().NonLazy();
   container.Bind<AndroidPermissionsRequestProvider>().NonLazy();
 }
 
-void InstallDefaultNotifications(Container& container) {
+void DefaultNotificationsInstaller::InstallBindings(Container& container) {
   InstallWithLocalFactory<AndroidNotificationsFactory>(container);
 }
 
-void InstallPTDNotifications(Container& container) {
-  const auto data = LoadConfigAsset<NotificationsSettingsData>(NotificationsSettings::AssetAddress);
-  container.BindInstance(std::make_shared<NotificationsSettings>(data ? *data : NotificationsSettingsData()));
-  container.Bind<LocalNotifications>(std::cref(Application::PauseChanged()));
-  container.Bind<LocalPushService>();
+void PTDNotificationsInstaller::InstallBindings(Container& container) {
   InstallWithLocalFactory<PTDAndroidNotificationsFactory>(container);
-  container.Bind<CardReplenishConfig>();
-  container.Bind<PTDNotificationsManager>().NonLazy();
+}
+
+void BindNotificationsHandlers(Container& container) {
+  BindHandlers<PlatformClient::Handlers::Sync::LoadedSyncHandler>(container);
 }
 
 }  // namespace CV::Framework::Notifications::Installers

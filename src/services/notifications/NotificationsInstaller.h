@@ -4,14 +4,23 @@
 
 namespace CV::Framework::Notifications::Installers {
 
-/// The manager, its queue and the permission.
-void InstallNotifications(Container& container);
+/// The manager, its queue and the permission, all made at the start.
+struct NotificationsInstaller {
+  static void InstallBindings(Container& container);
+};
 
-/// Those with the device's own adapter, the push adapter and the link of the push id to the player.
-void InstallDefaultNotifications(Container& container);
+/// The module with the device's own adapter, the push adapter and the link of the push id to the player, over the
+/// device's stand-ins.
+struct DefaultNotificationsInstaller {
+  static void InstallBindings(Container& container);
+};
 
-/// The game's notifications: the default ones with the game's icon, its settings, the device's stand-ins and the
-/// reminders that bring a player back.
-void InstallPTDNotifications(Container& container);
+/// The same with the game's icon on the device's own notifications.
+struct PTDNotificationsInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// Binds the handler of the server's answer that the client is loaded, which the push id's link waits for.
+void BindNotificationsHandlers(Container& container);
 
 }  // namespace CV::Framework::Notifications::Installers

@@ -25,7 +25,7 @@ void ShopModel::Init(std::shared_ptr<ShopGraph> graph) {
   std::erase_if(shops, [](const auto& category) { return category->Type != Data::Raw::CategoryType::GameShop; });
   std::ranges::stable_sort(shops, std::greater(), [](const auto& category) { return category->Children().size(); });
 
-  const int wanted = _shopConfig->InGameShopCategoryType;
+  const int wanted = _shopConfig->InGameShopCategoryType();
   for (const auto& shop : shops) {
     for (const auto& category : shop->Subcategories()) {
       if (category->Type != wanted) continue;

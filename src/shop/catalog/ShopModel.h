@@ -10,9 +10,22 @@ using Data::Entities::EntityList;
 using Data::Entities::ShopEntity;
 using Data::Entities::ShopGraph;
 
-struct ShopConfig {
+/// What the shop model is set up with.
+class IShopConfig {
+ public:
+  virtual ~IShopConfig() = default;
   /// The type of the category that the shop window shows.
-  int InGameShopCategoryType = 0;
+  virtual int InGameShopCategoryType() const = 0;
+};
+
+class ShopConfig final : public IShopConfig {
+ public:
+  DESCRIBE_BASES(ShopConfig, IShopConfig)
+  explicit ShopConfig(int inGameShopCategoryType = 0) : _inGameShopCategoryType(inGameShopCategoryType) {}
+  int InGameShopCategoryType() const override { return _inGameShopCategoryType; }
+
+ private:
+  int _inGameShopCategoryType;
 };
 
 /// Where every feature finds the present catalog. It is empty until the server has sent one.
@@ -50,7 +63,7 @@ class ShopModel final : public Object, public IShopModel {
  private:
   std::shared_ptr<ShopEntity> Find(std::int64_t id) const override;
 
-  Inject<ShopConfig> _shopConfig;
+  Inject<IShopConfig> _shopConfig;
   std::shared_ptr<ShopGraph> _graph;
   std::shared_ptr<Category> _inGameShopRootCategory;
   std::shared_ptr<Category> _inGameShopCategory;

@@ -29,7 +29,7 @@ void FriendListElement::Init(UserProperty friendProperty) {
   _receiveGiftButton->Clicked.Subscribe(_disposable, [this] { ReceiveGift(); });
   _sendGiftButton->Clicked.Subscribe(_disposable, [this] { SendGift(); });
   // The game's texts of the last time online are localized: they follow a change of language.
-  Localization::Core::LocalizationManager::Instance()->OnChangeLanguageEvent.Subscribe(_disposable, [this] {
+  Localization::Core::LocalizationManager::Instance()->OnChangeLanguageEvent().Subscribe(_disposable, [this] {
     if (const UserPtr user = CurrentUser(); user && _onlineStatusText) {
       _onlineStatusText->SetText(GetLastOnlineString(user->OfflineSince, user->OnlineSince));
     }

@@ -87,7 +87,7 @@ Task<> InventoryPopUpController::ViewOnItemClicked(Ref<InventoryItemComponentVie
   _signalSender->SendEmpty<Signals::Audio::Inventory::InventoryItemClicked>();
   const auto tooltip =
       co_await _genericUiFactory->CreateTextTooltip(&slot->GetNode(), TextTooltipOriginDirection::Bottom);
-  tooltip->ApplyModel(TextTooltipData{{info->ToolTipLocaKey}, TooltipPosition, {true, Layer(), TooltipSortingOrder}});
+  tooltip->ApplyModel(TextTooltipData{{info->ToolTipLocaKey()}, TooltipPosition, {true, Layer(), TooltipSortingOrder}});
 }
 
 void InstallInventoryPopUp(Container& container) { container.Bind<InventoryPopUpMapper>(); }

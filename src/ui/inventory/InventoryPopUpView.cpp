@@ -46,23 +46,21 @@ void InventoryPopUpView::OnTabChanged(InventoryTab tab) {
 }
 
 Task<> InventoryPopUpView::OnCurrencyAdded(CurrencyType currency, std::int64_t amount) {
-  const auto info = AddItemInfo(amount, "lbl_currency_collectibles_hint");
-  info->Sprite = co_await _genericUiFactory->GetCurrencySprite(currency);
+  const auto info = std::make_shared<Domain::CurrencyInventoryItemInfo>(currency, amount);
+  AddItemInfo(info);
+  info->Sprite() = co_await _genericUiFactory->GetCurrencySprite(currency);
 }
 
 void InventoryPopUpView::OnClubItemAdded(const InventoryPopUpModel::ClubItemStack& stack) {
-  const auto info = AddItemInfo(stack.Count, stack.Item->DisplayNameLocalizationKey);
-  _clubItemFactory->GetSprite(stack.Item, {this, [info](Sprite sprite) { info->Sprite = std::move(sprite); }});
+  const auto info = std::make_shared<Domain::ClubItemInventoryItemInfo>(stack.Item, stack.Count);
+  AddItemInfo(info);
+  _clubItemFactory->GetSprite(stack.Item, {this, [info](Sprite sprite) { info->Sprite() = std::move(sprite); }});
 }
 
-std::shared_ptr<InventoryItemInfo> InventoryPopUpView::AddItemInfo(std::int64_t amount, std::string toolTipLocaKey) {
-  const auto info = std::make_shared<InventoryItemInfo>();
-  info->Amount = amount;
-  info->ToolTipLocaKey = std::move(toolTipLocaKey);
-  _infos.push_back(info);
+void InventoryPopUpView::AddItemInfo(std::shared_ptr<IInventoryItemInfo> info) {
+  _infos.push_back(std::move(info));
   while (_itemComponentViews.size() < ShownSlotCount()) AddSlot();
   RefreshSlots();
-  return info;
 }
 
 Task<> InventoryPopUpView::AddSlot() {

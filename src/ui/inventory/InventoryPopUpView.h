@@ -15,7 +15,7 @@ class IGenericUiFactory;
 namespace Plumtide::Scenes::Generic::UI::Inventory {
 
 using Components::InventoryItemComponentView;
-using Domain::InventoryItemInfo;
+using Domain::IInventoryItemInfo;
 
 /// A grid of slots under two tabs. It starts with the slots of its template, and adds whole rows as they are needed.
 class InventoryPopUpView final : public WindowSystem::Windows::WindowView<InventoryPopUpModel> {
@@ -28,7 +28,7 @@ class InventoryPopUpView final : public WindowSystem::Windows::WindowView<Invent
   void OnTabChanged(InventoryTab tab);
   Task<> OnCurrencyAdded(Services::Clubhouse::Catalog::Domain::CurrencyType currency, std::int64_t amount);
   void OnClubItemAdded(const InventoryPopUpModel::ClubItemStack& stack);
-  std::shared_ptr<InventoryItemInfo> AddItemInfo(std::int64_t amount, std::string toolTipLocaKey);
+  void AddItemInfo(std::shared_ptr<IInventoryItemInfo> info);
 
   Task<> AddSlot();
   void ListenTo(Ref<InventoryItemComponentView> slot);
@@ -45,7 +45,7 @@ class InventoryPopUpView final : public WindowSystem::Windows::WindowView<Invent
   WiredList<Node> _coloredUiGraphics{this, "coloredUiGraphics"};
 
   /// The entries of the present tab.
-  std::vector<std::shared_ptr<InventoryItemInfo>> _infos;
+  std::vector<std::shared_ptr<IInventoryItemInfo>> _infos;
   /// None for a slot that is still being made.
   std::vector<Ref<InventoryItemComponentView>> _itemComponentViews;
   std::size_t _presetCount = 0;

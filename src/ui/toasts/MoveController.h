@@ -6,21 +6,35 @@
 
 namespace CV::Framework::ToastNotifications::MoveControllers {
 
-/// Slides a toast in, to its place in the stack, and out. One move runs at a time, and ends the one before it.
-class MoveController : public Component {
+/// What moves a toast's view on the screen. A template may bring its own; the view finds it on its node.
+class IMoveController {
  public:
-  virtual void PrepareForOpening() { SetActive(true); }
-  virtual void Open();
-  virtual void Close();
-  virtual void SetOrder(int order, float totalOffset);
-  virtual void Stop() { _animTween.Kill(); }
+  virtual ~IMoveController() = default;
+
+  virtual void PrepareForOpening() = 0;
+  virtual void Open() = 0;
+  virtual void Close() = 0;
+  virtual void SetOrder(int order, float totalOffset) = 0;
+  /// Ends the running move without its end step.
+  virtual void Stop() = 0;
   /// Goes back to where the latest move was heading.
-  virtual void Reset();
+  virtual void Reset() = 0;
 
   /// True once the toast has first come to rest, false once it has slid out.
   Event<bool> OnSetActiveEvent;
   Event<> OnChangeOrderEndEvent;
   Event<> OnDragEndEvent;
+};
+
+/// Slides a toast in, to its place in the stack, and out. One move runs at a time, and ends the one before it.
+class MoveController : public Component, public IMoveController {
+ public:
+  void PrepareForOpening() override { SetActive(true); }
+  void Open() override;
+  void Close() override;
+  void SetOrder(int order, float totalOffset) override;
+  void Stop() override { _animTween.Kill(); }
+  void Reset() override;
 
  protected:
   virtual Vector2 GetOpenedPosition() const = 0;

@@ -24,10 +24,10 @@ void SwipeController::OnFingerDown(const Finger& finger) {
 
 void SwipeController::OnFingerMoved(const Finger& finger) {
   if (finger.Id != _fingerId) return;
-  if (!*IsDragActive) {
+  if (!*_isDragActive) {
     if (Distance(finger.ScreenPosition, finger.StartScreenPosition) <= DragThreshold) return;
     RootPosition = GetNode().LocalPosition();
-    IsDragActive = true;
+    _isDragActive = true;
   }
   const Vector2 movement = finger.ScreenPosition - std::exchange(_lastPosition, finger.ScreenPosition);
   if (IsDragValid(movement)) GetNode().SetLocalPosition(GetNode().LocalPosition() + GetPositionDelta(movement));
@@ -36,9 +36,9 @@ void SwipeController::OnFingerMoved(const Finger& finger) {
 void SwipeController::OnFingerUp(const Finger& finger) {
   if (finger.Id != _fingerId) return;
   _fingerId.reset();
-  if (!*IsDragActive) return;
-  DragDelta = GetDragDelta(finger.StartScreenPosition, finger.ScreenPosition);
-  IsDragActive = false;
+  if (!*_isDragActive) return;
+  SetDragDelta(GetDragDelta(finger.StartScreenPosition, finger.ScreenPosition));
+  _isDragActive = false;
 }
 
 bool DefaultSwipeController::IsDragValid(Vector2 movement) const {

@@ -9,12 +9,23 @@
 
 namespace CV::Framework::ToastNotifications::Swipe {
 
-/// Lets a toast follow the finger that came down on it.
-class SwipeController : public Component {
+/// What lets a toast's view be dragged away. A template may bring its own; the view finds it on its node.
+class ISwipeController {
  public:
-  ReactiveProperty<bool> IsDragActive;
+  virtual ~ISwipeController() = default;
+
+  virtual const ReactiveProperty<bool>& IsDragActive() const = 0;
   /// How far the latest drag went, in screen pixels.
-  float DragDelta = 0;
+  virtual float DragDelta() const = 0;
+  virtual void SetDragDelta(float dragDelta) = 0;
+};
+
+/// Lets a toast follow the finger that came down on it.
+class SwipeController : public Component, public ISwipeController {
+ public:
+  const ReactiveProperty<bool>& IsDragActive() const override { return _isDragActive; }
+  float DragDelta() const override { return _dragDelta; }
+  void SetDragDelta(float dragDelta) override { _dragDelta = dragDelta; }
 
  protected:
   /// The movements are in screen pixels.
@@ -32,6 +43,8 @@ class SwipeController : public Component {
   void OnFingerMoved(const Finger& finger);
   void OnFingerUp(const Finger& finger);
 
+  ReactiveProperty<bool> _isDragActive;
+  float _dragDelta = 0;
   std::optional<int> _fingerId;
   Vector2 _lastPosition;
 };

@@ -7,7 +7,7 @@
 
 namespace CV::Framework::ToastNotifications::Toast {
 
-void ToastControllerBase::Open(ToastViewBase& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData) {
+void ToastControllerBase::Open(IToastView& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData) {
   _model = TakeInputData(openData);
   _view = &view;
   view.ApplyModel(_model);
@@ -16,10 +16,10 @@ void ToastControllerBase::Open(ToastViewBase& view, const std::shared_ptr<Extern
   _model->State = ToastState::PreparationForOpening;
 }
 
-void ToastControllerBase::ListenTo(ToastViewBase& view) {
+void ToastControllerBase::ListenTo(IToastView& view) {
   if (!_model->IsImmortal()) After(_model->LifeTime(), {UntilClosing, [this] { OnToastCloseEvent(); }});
-  view.GetSwipeController().IsDragActive.Changed().Subscribe(UntilClosing,
-                                                             [this](bool active) { OnDragActiveChange(active); });
+  view.GetSwipeController().IsDragActive().Changed().Subscribe(UntilClosing,
+                                                               [this](bool active) { OnDragActiveChange(active); });
   view.PreparedForOpeningEvent.Subscribe(UntilClosing, [this] { OnPreparedForOpeningEvent(); });
   view.ToastClickEvent.Subscribe(UntilClosing, [this] { OnToastClickEvent(); });
   view.ToastChangeOrderFinishedEvent.Subscribe(UntilClosing, [this] { OnChangeOrderEvent(); });
@@ -62,14 +62,14 @@ void ToastControllerBase::OnToastClickEvent() {
 
 void ToastControllerBase::OnToastCloseEvent() {
   _closeTimerIsOver = true;
-  if (!_view || !*_view->GetSwipeController().IsDragActive) Close();
+  if (!_view || !*_view->GetSwipeController().IsDragActive()) Close();
 }
 
 void ToastControllerBase::OnDragActiveChange(bool dragActive) {
   if (dragActive) return _view->GetMoveController().Stop();
   // The distance is one of the display's pixels, and the drag is measured on the screen.
   const float needed = Screen::FromDevicePixels(static_cast<float>(_model->NeededSwipeDelta()));
-  if (_view->GetSwipeController().DragDelta > needed) return Close();
+  if (_view->GetSwipeController().DragDelta() > needed) return Close();
   _view->GetMoveController().Reset();
   if (_closeTimerIsOver) Close();
 }

@@ -26,11 +26,20 @@ class IToastController {
   Event<> OnAnimEndEvent;
 };
 
+/// What the queue opens a toast with, once its view is there.
+class IToastManipulator {
+ public:
+  virtual ~IToastManipulator() = default;
+
+  /// The data must be of the controller's class of open data, and the view of its class of view.
+  virtual void Open(IToastView& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData) = 0;
+};
+
 /// The part of a ToastController that does not depend on the classes of its view, model and data. It closes the toast
 /// when its time is up, when it is clicked, and when it is swiped away.
-class ToastControllerBase : public Object, public IToastController {
+class ToastControllerBase : public Object, public IToastController, public IToastManipulator {
  public:
-  void Open(ToastViewBase& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData);
+  void Open(IToastView& view, const std::shared_ptr<ExternalData::ToastOpenData>& openData) final;
 
   void Close() final;
   void SetOrder(int newOrder, float totalOffset) final;
@@ -48,15 +57,15 @@ class ToastControllerBase : public Object, public IToastController {
  private:
   virtual std::shared_ptr<ToastModelBase> TakeInputData(
       const std::shared_ptr<ExternalData::ToastOpenData>& openData) = 0;
-  virtual void TakeView(ToastViewBase& view) = 0;
+  virtual void TakeView(IToastView& view) = 0;
   virtual void RunCloseViewHook() = 0;
 
-  void ListenTo(ToastViewBase& view);
+  void ListenTo(IToastView& view);
   void OnToastClickEvent();
   void OnToastCloseEvent();
   void OnDragActiveChange(bool dragActive);
 
-  Ref<ToastViewBase> _view;
+  Ref<IToastView> _view;
   std::shared_ptr<ToastModelBase> _model;
   bool _closeTimerIsOver = false;
 };
@@ -77,7 +86,7 @@ class ToastController : public ToastControllerBase {
     return Model;
   }
 
-  void TakeView(ToastViewBase& view) final {
+  void TakeView(IToastView& view) final {
     View = &dynamic_cast<TView&>(view);
     OnApplyView(*View);
   }

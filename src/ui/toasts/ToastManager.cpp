@@ -3,25 +3,24 @@
 #include <algorithm>
 #include <ranges>
 
-#include "framework/core/logging/CVLog.h"
-#include "framework/core/windows/IWindowManagerFactory.h"
-#include "platform/container/Container.h"
-#include "platform/core/OrderedMap.h"
-#include "platform/reflection/TypeName.h"
-#include "platform/widgets/Canvas.h"
 #include "ui/toasts/ToastController.h"
 
 using CV::Framework::ToastNotifications::ExternalData::ToastOpenData;
+using CV::Framework::ToastNotifications::Factories::ToastControllerType;
 using CV::Framework::ToastNotifications::Toast::IToastController;
-using CV::Framework::ToastNotifications::Toast::ToastControllerBase;
 using CV::Framework::ToastNotifications::Toast::ToastState;
-using CV::Framework::ToastNotifications::Toast::ToastViewBase;
 
 namespace CV::Framework::ToastNotifications::Managers {
 
+void ToastManager::RegisterToast(TypeId dataType, ToastControllerType controllerType, ToastViewCreator createMethod) {
+  _toastViewManager->RegisterView(dataType, std::move(createMethod));
+  _toastControllerManager->RegisterController(dataType, controllerType);
+}
+
 void ToastManager::Enqueue(TypeId dataType, std::shared_ptr<ToastOpenData> data) {
-  const auto place = std::ranges::upper_bound(_scheduledToastList, data->Priority, {}, &Request::Priority);
-  _scheduledToastList.insert(place, {data->Priority, dataType, data});
+  const int priority = data->Priority;
+  const auto place = std::ranges::upper_bound(_scheduledToastList, priority, {}, &ScheduledToast::Priority);
+  _scheduledToastList.insert(place, {priority, {this, [this, dataType, data] { CreateToast(dataType, data); }}});
   CheckToastQueue();
 }
 
@@ -40,14 +39,14 @@ void ToastManager::CheckToastQueue() {
   if (_isToastCreating || _scheduledToastList.empty() || std::ssize(_toastList) >= MaxToastCount) return;
   if (std::ranges::any_of(_toastList, &IToastController::IsAnimating)) return;
 
-  Request next = std::move(_scheduledToastList.front());
+  const Action creation = std::move(_scheduledToastList.front().Creation);
   _scheduledToastList.erase(_scheduledToastList.begin());
-  CreateToast(std::move(next));
+  creation();
 }
 
-Task<> ToastManager::CreateToast(Request request) {
+Task<> ToastManager::CreateToast(TypeId dataType, std::shared_ptr<ToastOpenData> inputData) {
   _isToastCreating = true;
-  const Task<> creation = CreateAndOpen(std::move(request));
+  const Task<> creation = CreateAndOpen(dataType, std::move(inputData));
   co_await Completion{creation};
   // A toast that could not be made must not hold up the others.
   _isToastCreating = false;
@@ -55,24 +54,13 @@ Task<> ToastManager::CreateToast(Request request) {
   creation.Result();
 }
 
-Task<> ToastManager::CreateAndOpen(Request request) {
-  const ToastKind* kind = Find(_kinds, request.DataType);
-  if (kind == nullptr) {
-    co_return CVLog::LogError(LogType::ToastNotification, "Toast controller for {0} didn't register.",
-                              request.DataType.FullName());
-  }
-  const std::shared_ptr<ToastControllerBase> toast = kind->Construct();
-  _diContainer->InjectInto(*toast);
-
-  const Ref<Node> parent = _parent ? _parent : &_windowManagerFactory->GetMainCanvas()->GetNode();
-  const Ref<ToastViewBase> view = co_await kind->CreateView(parent, *request.Data);
-  if (!view) throw std::runtime_error(fmt::format("Couldn't create View: {0}", TypeNameOf(*toast)));
-  view->Disable();
-  OnOpenToast(toast);
-  toast->Open(*view, request.Data);
+Task<> ToastManager::CreateAndOpen(TypeId dataType, std::shared_ptr<ToastOpenData> inputData) {
+  const auto toast = _toastControllerManager->CreateController(dataType);
+  if (!toast) co_return;
+  co_await _toastViewManager->CreateView(dataType, toast, std::move(inputData), {this, &ToastManager::OnOpenToast});
 }
 
-void ToastManager::OnOpenToast(const std::shared_ptr<ToastControllerBase>& toast) {
+void ToastManager::OnOpenToast(const std::shared_ptr<IToastController>& toast) {
   _toastList.insert(_toastList.begin(), toast);
   toast->InitializedEvent.Subscribe(this, &ToastManager::UpdateOrders);
   toast->OnCloseEvent.Subscribe(this, &ToastManager::UpdateOrders);

@@ -1,22 +1,12 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "framework/core/clearable/IClearable.h"
 #include "platform/container/Inject.h"
+#include "ui/toasts/IToastControllerManager.h"
 #include "ui/toasts/IToastManager.h"
-
-namespace CV::Framework::Core::WindowSystem::Factories {
-class IWindowManagerFactory;
-}  // namespace CV::Framework::Core::WindowSystem::Factories
-
-namespace CV::Framework::ToastNotifications {
-
-enum class LogType { ToastNotification };
-DESCRIBE_ENUM(LogType, ToastNotification)
-
-}  // namespace CV::Framework::ToastNotifications
+#include "ui/toasts/IToastViewManager.h"
 
 namespace CV::Framework::ToastNotifications::Managers {
 using CV::Framework::Clearable::IClearable;
@@ -28,34 +18,32 @@ class ToastManager final : public Object, public IToastManager, public IClearabl
 
   void CloseToasts() override;
   void ClearToastQueue() override { _scheduledToastList.clear(); }
-  void SetToastParent(Ref<Node> parent) override { _parent = std::move(parent); }
+  void SetToastParent(Ref<Node> parent) override { _toastViewManager->SetParent(std::move(parent)); }
   void Clear() override;
 
  private:
-  struct Request {
+  struct ScheduledToast {
     int Priority;
-    TypeId DataType;
-    std::shared_ptr<ExternalData::ToastOpenData> Data;
+    /// Makes the toast with the data that it was requested with.
+    Action Creation;
   };
 
   void Enqueue(TypeId dataType, std::shared_ptr<ExternalData::ToastOpenData> data) override;
-  void AddKind(TypeId dataType, ToastKind kind) override { _kinds[dataType] = std::move(kind); }
+  void RegisterToast(TypeId dataType, Factories::ToastControllerType controllerType,
+                     ToastViewCreator createMethod) override;
 
   void CheckToastQueue();
-  Task<> CreateToast(Request request);
-  Task<> CreateAndOpen(Request request);
-  void OnOpenToast(const std::shared_ptr<Toast::ToastControllerBase>& toast);
+  Task<> CreateToast(TypeId dataType, std::shared_ptr<ExternalData::ToastOpenData> inputData);
+  Task<> CreateAndOpen(TypeId dataType, std::shared_ptr<ExternalData::ToastOpenData> inputData);
+  void OnOpenToast(const std::shared_ptr<Toast::IToastController>& toast);
   void UpdateOrders();
 
-  Inject<Container> _diContainer;
-  Inject<Core::WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;
-
-  std::map<TypeId, ToastKind> _kinds;
   /// By priority, then by the time of the request.
-  std::vector<Request> _scheduledToastList;
+  std::vector<ScheduledToast> _scheduledToastList;
+  Inject<IToastViewManager> _toastViewManager;
+  Inject<IToastControllerManager> _toastControllerManager;
   /// The newest first.
-  std::vector<std::shared_ptr<Toast::ToastControllerBase>> _toastList;
-  Ref<Node> _parent;
+  std::vector<std::shared_ptr<Toast::IToastController>> _toastList;
   bool _isToastCreating = false;
 };
 

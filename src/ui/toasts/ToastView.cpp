@@ -4,9 +4,9 @@
 #include "ui/toasts/SwipeController.h"
 
 using CV::Framework::ToastNotifications::MoveControllers::DefaultMoveController;
-using CV::Framework::ToastNotifications::MoveControllers::MoveController;
+using CV::Framework::ToastNotifications::MoveControllers::IMoveController;
 using CV::Framework::ToastNotifications::Swipe::DefaultSwipeController;
-using CV::Framework::ToastNotifications::Swipe::SwipeController;
+using CV::Framework::ToastNotifications::Swipe::ISwipeController;
 
 namespace CV::Framework::ToastNotifications::Toast {
 
@@ -23,13 +23,13 @@ void ToastViewBase::AddListeners() {
   GetMoveController().OnChangeOrderEndEvent.Subscribe(this, [this] { ToastChangeOrderFinishedEvent.Raise(); });
 }
 
-MoveController& ToastViewBase::GetMoveController() {
-  if (const auto own = GetNode().GetComponent<MoveController>()) return *own;
+IMoveController& ToastViewBase::GetMoveController() {
+  if (const auto own = GetNode().GetComponent<IMoveController>()) return *own;
   return *GetNode().AddComponent<DefaultMoveController>();
 }
 
-SwipeController& ToastViewBase::GetSwipeController() {
-  if (const auto own = GetNode().GetComponent<SwipeController>()) return *own;
+ISwipeController& ToastViewBase::GetSwipeController() {
+  if (const auto own = GetNode().GetComponent<ISwipeController>()) return *own;
   return *GetNode().AddComponent<DefaultSwipeController>();
 }
 
@@ -55,7 +55,7 @@ Task<> ToastViewBase::PrepareForOpening() {
 }
 
 void ToastViewBase::ToastClick() {
-  if (!*GetSwipeController().IsDragActive) ToastClickEvent.Raise();
+  if (!*GetSwipeController().IsDragActive()) ToastClickEvent.Raise();
 }
 
 void ToastViewBase::OnSetActiveFinished(bool isActive) {

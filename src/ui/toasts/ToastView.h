@@ -7,31 +7,44 @@
 #include "ui/toasts/ToastModel.h"
 
 namespace CV::Framework::ToastNotifications::MoveControllers {
-class MoveController;
+class IMoveController;
 }
 namespace CV::Framework::ToastNotifications::Swipe {
-class SwipeController;
+class ISwipeController;
 }
 
 namespace CV::Framework::ToastNotifications::Toast {
 
-/// The part of a ToastView that does not depend on its model's class. It destroys itself when it has slid out.
-class ToastViewBase : public Component {
+/// One toast's view, as its controller and the queue see it.
+class IToastView {
  public:
-  virtual float Height() const { return GetNode().Size().Y; }
-  void Disable() { SetActive(false); }
-  void ApplyModel(std::shared_ptr<ToastModelBase> model);
-  void SetOrder(int newOrder, float totalOffset);
+  virtual ~IToastView() = default;
 
+  virtual float Height() const = 0;
+  /// Hides it until it is opened.
+  virtual void Disable() = 0;
+  virtual void ApplyModel(std::shared_ptr<ToastModelBase> model) = 0;
+  virtual void SetOrder(int newOrder, float totalOffset) = 0;
   /// The one on the view's node, which gets a default one if its template has none.
-  MoveControllers::MoveController& GetMoveController();
-  Swipe::SwipeController& GetSwipeController();
+  virtual MoveControllers::IMoveController& GetMoveController() = 0;
+  virtual Swipe::ISwipeController& GetSwipeController() = 0;
 
   Event<> PreparedForOpeningEvent;
   Event<> ToastClickEvent;
   /// True when the toast has first come to rest, false when it has slid out.
   Event<bool> ToastChangeActiveFinishedEvent;
   Event<> ToastChangeOrderFinishedEvent;
+};
+
+/// The part of a ToastView that does not depend on its model's class. It destroys itself when it has slid out.
+class ToastViewBase : public Component, public IToastView {
+ public:
+  float Height() const override { return GetNode().Size().Y; }
+  void Disable() final { SetActive(false); }
+  void ApplyModel(std::shared_ptr<ToastModelBase> model) final;
+  void SetOrder(int newOrder, float totalOffset) final;
+  MoveControllers::IMoveController& GetMoveController() final;
+  Swipe::ISwipeController& GetSwipeController() final;
 
  protected:
   /// Runs once the model is there. An override calls this first, then fills the view.

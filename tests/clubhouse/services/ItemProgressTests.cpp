@@ -23,7 +23,8 @@ using namespace Plumtide::Scenes::Generic;
 using namespace Plumtide::Services::Clubhouse;
 using namespace CV::Framework::ToastNotifications;
 using ExternalData::ToastOpenData;
-using Managers::ToastKind;
+using Factories::ToastControllerType;
+using Managers::ToastViewCreator;
 using Plumtide::Services::ItemProgress::ItemProgressProxy;
 using testing::ElementsAre;
 using Toast::IToastController;
@@ -36,7 +37,7 @@ struct Toasts final : IToastManager, IToastController {
   void Close() override { Open = nullptr; }
   void Click() { std::shared_ptr(Open)->ClickEvent(*this); }
 
-  void AddKind(TypeId, ToastKind) override {}
+  void RegisterToast(TypeId, ToastControllerType, ToastViewCreator) override {}
   void CloseToasts() override {}
   void ClearToastQueue() override {}
   void SetToastParent(Ref<Node>) override {}

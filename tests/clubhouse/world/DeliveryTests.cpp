@@ -31,7 +31,8 @@ using namespace Plumtide::Scenes::Clubhouse;
 using CV::Framework::LevelUpUI::LevelUpPopUpState;
 using CV::Framework::SharedModels::Login::LoginState;
 using CV::Framework::ToastNotifications::ExternalData::ToastOpenData;
-using CV::Framework::ToastNotifications::Managers::ToastKind;
+using CV::Framework::ToastNotifications::Factories::ToastControllerType;
+using CV::Framework::ToastNotifications::Managers::ToastViewCreator;
 
 struct LevelUps final : Scenes::Generic::LevelUp::IPTDLevelUpManager {
   DESCRIBE_BASES(LevelUps, IPTDLevelUpManager)
@@ -52,7 +53,7 @@ struct Toasts final : CV::Framework::ToastNotifications::Managers::IToastManager
   void Enqueue(TypeId, std::shared_ptr<ToastOpenData> data) override {
     if (const auto* error = dynamic_cast<const ErrorToastData*>(data.get())) Errors.push_back(error->ErrorMessage);
   }
-  void AddKind(TypeId, ToastKind) override {}
+  void RegisterToast(TypeId, ToastControllerType, ToastViewCreator) override {}
 };
 
 /// A world with a camera, and a truck, a box and a vault whose animations only raise their cues: the truck puts the

@@ -28,10 +28,10 @@ struct Localization : testing::Test, Buses {
     Files::Write(data / "en/common.json", R"({"Data":{"yes":"Yes"}})");
     Files::Write(data / "de/common.json", R"({"Data":{"yes":"Ja"}})");
     Files::Write(data / "fr/common.json", R"({"Data":{"yes":)");
-    manager.Initialize(
-        std::make_shared<LocalDataProvider>(
-            formatter, LocalizationConfig{{{"en", data / "en"}, {"de", data / "de"}, {"fr", data / "fr"}}}),
-        language);
+    manager.Initialize(std::make_shared<LocalDataProvider>(
+                           formatter, std::make_shared<LocalizationConfig>(std::vector<Local::LanguageConfig>{
+                                          {"en", data / "en"}, {"de", data / "de"}, {"fr", data / "fr"}})),
+                       language);
   }
 
   DataFolder data;
@@ -41,8 +41,8 @@ struct Localization : testing::Test, Buses {
 
 TEST_F(Localization, FillsInArgumentsAndFollowsTheLanguage) {
   std::string events;
-  manager.OnChangeLanguageEvent.Subscribe(Services.get(), [&] { events += manager.CurrentCulture()->Name + ' '; });
-  manager.InitializeEvent.Subscribe(Services.get(), [&] { events += "ready "; });
+  manager.OnChangeLanguageEvent().Subscribe(Services.get(), [&] { events += manager.CurrentCulture()->Name + ' '; });
+  manager.InitializeEvent().Subscribe(Services.get(), [&] { events += "ready "; });
   Start("EN");
   EXPECT_EQ(manager.GetTextValue("gifts", {{"name", "Orwin"}, {"count", 3}, {"other", 1}}), "Orwin has 3 {gifts}");
 

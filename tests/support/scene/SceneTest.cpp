@@ -24,12 +24,14 @@ SceneTest::SceneTest() {
 void SceneTest::Speak(std::string_view languageCode) {
   using namespace CV::Framework::Localization;
   using namespace CV::Framework::Localization::Core;
-  LocalizationManager& manager = *LocalizationManager::Instance();
+  ILocalizationManager& manager = *LocalizationManager::Instance();
   if (!manager.Initialized()) {
     const auto config = LoadConfigAsset<LocalizationConfig>("Configs/Localization/LocalizationConfig");
     const auto formatter = std::make_shared<NamedArgsStringFormatter>("{{{0}}}");
-    manager.Initialize(std::make_shared<LocalDataProvider>(formatter, *config), languageCode);
+    manager.Initialize(std::make_shared<LocalDataProvider>(formatter, config), languageCode);
   }
+  // As the game's localization installer does, once the texts are there.
+  if (!Services->Has<ILocalizationManager>()) Services->BindInstance(LocalizationManager::Instance());
   LocalizeLabels(&stage);
   manager.ChangeLanguage(languageCode);
 }

@@ -10,15 +10,14 @@ Toast {
     View {
         type: "MissionExpiredToastView"
         property Item toastButton: toast.button
-        property Item content: content
+        property Item missionImage: missionImage
+        property Item currencyComponentView: currency
+        property Item npcAvatarRoot: giverRoot
         
     }
 
     Item {
-        id: content
-
         anchors.fill: parent
-        View { type: "PTDMissionToastContent"; property Item missionImage: missionImage; property Item currencyComponentView: currency; property Item npcAvatarRoot: giverRoot }
 
         Well {
             x: 14; y: 14; width: 122; height: 122

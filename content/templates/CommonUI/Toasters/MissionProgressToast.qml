@@ -10,17 +10,16 @@ Toast {
     View {
         type: "MissionProgressToastView"
         property Item toastButton: toast.button
-        property Item content: content
+        property Item missionImage: missionImage
+        property Item currencyComponentView: currency
+        property Item npcAvatarRoot: giverRoot
         property Item completedAnimation: completedAnimation
         property Item progressSlider: bar
         property Item progressTextField: progressText
     }
 
     Item {
-        id: content
-
         anchors.fill: parent
-        View { type: "PTDMissionToastContent"; property Item missionImage: missionImage; property Item currencyComponentView: currency; property Item npcAvatarRoot: giverRoot }
 
         Well {
             x: 14; y: 14; width: 122; height: 122

@@ -24,13 +24,13 @@ LanguageData ReadTable(const LanguageConfig& language) {
 
 std::vector<CultureInfo> LocalDataProvider::GetSupportedCultures() const {
   std::vector<CultureInfo> cultures;
-  for (const LanguageConfig& language : _localizationConfig.LanguageConfigs)
+  for (const LanguageConfig& language : _localizationConfig->LanguageConfigs())
     cultures.push_back({language.LanguageCode});
   return cultures;
 }
 
 const LanguageConfig* LocalDataProvider::ConfigOf(std::string_view languageCode) const {
-  for (const LanguageConfig& language : _localizationConfig.LanguageConfigs) {
+  for (const LanguageConfig& language : _localizationConfig->LanguageConfigs()) {
     if (EqualsIgnoreCase(language.LanguageCode, languageCode)) return &language;
   }
   return nullptr;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/config/localization/DataProvider.h"
+#include "platform/json/JsonMapping.h"
 
 namespace CV::Framework::Localization::Local {
 using Core::CultureInfo;
@@ -15,9 +16,26 @@ struct LanguageConfig {
   DESCRIBE(LanguageConfig, (), (LanguageCode, Data))
 };
 
-struct LocalizationConfig {
-  std::vector<LanguageConfig> LanguageConfigs;
-  DESCRIBE(LocalizationConfig, (), (LanguageConfigs))
+/// The languages that the game ships with.
+class ILocalizationConfig {
+ public:
+  virtual ~ILocalizationConfig() = default;
+  virtual const std::vector<LanguageConfig>& LanguageConfigs() const = 0;
+  DESCRIBE(ILocalizationConfig, (), ())
+};
+
+/// The game's list of languages, as its asset holds it.
+class LocalizationConfig final : public ILocalizationConfig {
+ public:
+  LocalizationConfig() = default;
+  explicit LocalizationConfig(std::vector<LanguageConfig> languageConfigs)
+      : _languageConfigs(std::move(languageConfigs)) {}
+
+  const std::vector<LanguageConfig>& LanguageConfigs() const override { return _languageConfigs; }
+
+  std::vector<LanguageConfig> _languageConfigs;
+  static constexpr JsonName JsonNames[]{{"_languageConfigs", "languageConfigs"}};
+  DESCRIBE(LocalizationConfig, (ILocalizationConfig), (_languageConfigs))
 };
 
 struct LanguageData {
@@ -28,8 +46,9 @@ struct LanguageData {
 /// Gives the texts that ship with the game.
 class LocalDataProvider final : public DataProvider {
  public:
-  LocalDataProvider(std::shared_ptr<Core::IStringFormatter> stringFormatter, LocalizationConfig config)
-      : DataProvider(std::move(stringFormatter)), _localizationConfig(std::move(config)) {}
+  LocalDataProvider(std::shared_ptr<Core::IStringFormatter> stringFormatter,
+                    std::shared_ptr<const ILocalizationConfig> localizationConfig)
+      : DataProvider(std::move(stringFormatter)), _localizationConfig(std::move(localizationConfig)) {}
 
   std::vector<CultureInfo> GetSupportedCultures() const override;
   bool IsCultureSupported(std::string_view languageCode) const override { return ConfigOf(languageCode) != nullptr; }
@@ -41,7 +60,7 @@ class LocalDataProvider final : public DataProvider {
   std::optional<std::string> GetRawText(std::string_view key) const override;
   const LanguageConfig* ConfigOf(std::string_view languageCode) const;
 
-  LocalizationConfig _localizationConfig;
+  std::shared_ptr<const ILocalizationConfig> _localizationConfig;
   std::optional<LanguageData> _languageData;
 };
 

@@ -4,34 +4,34 @@
 
 namespace CV::Framework::Localization::Core {
 
-const std::shared_ptr<LocalizationManager>& LocalizationManager::Instance() {
-  static const auto instance = std::make_shared<LocalizationManager>();
+const std::shared_ptr<ILocalizationManager>& LocalizationManager::Instance() {
+  static const std::shared_ptr<ILocalizationManager> instance = std::make_shared<LocalizationManager>();
   return instance;
 }
 
-void LocalizationManager::Initialize(std::shared_ptr<DataProvider> dataProvider, std::string_view languageCode) {
+void LocalizationManager::Initialize(std::shared_ptr<IDataProvider> dataProvider, std::string_view languageCode) {
   if (_dataProvider) throw std::logic_error("LocalizationManager is already initialized");
   if (!dataProvider) throw std::invalid_argument("dataProvider");
   _dataProvider = std::move(dataProvider);
   if (!ChangeLanguage(languageCode)) ChangeLanguage("en");
   _initialized = true;
-  InitializeEvent.Raise();
+  _initializeEvent.Raise();
 }
 
 bool LocalizationManager::ChangeLanguage(std::string_view languageCode) {
   if (!Provider().ChangeLanguage(languageCode)) return false;
   _currentCulture = GetCultureInfo(languageCode);
-  OnChangeLanguageEvent.Raise();
+  _onChangeLanguageEvent.Raise();
   return true;
 }
 
-std::string LocalizationManager::GetTextOrKey(std::string_view key, const TextArguments& args) const {
+std::string ILocalizationManager::GetTextOrKey(std::string_view key, const TextArguments& args) const {
   if (HasKey(key)) return GetTextValue(key, args).value_or("");
   CVLog::LogWarning(LocalizationLogType::Localization, "key not found: '{0}'", key);
   return std::string(key);
 }
 
-DataProvider& LocalizationManager::Provider() const {
+IDataProvider& LocalizationManager::Provider() const {
   if (!_dataProvider) throw std::logic_error("LocalizationManager is not initialized");
   return *_dataProvider;
 }

@@ -1,43 +1,45 @@
 #pragma once
 
-#include "framework/config/localization/DataProvider.h"
-#include "platform/core/Event.h"
+#include "framework/config/localization/ILocalizationManager.h"
+#include "platform/reflection/Describe.h"
 
 namespace CV::Framework::Localization::Core {
 
-/// Holds the language, and looks texts up in it. Code that only wants a text calls Localize.
-class LocalizationManager final {
+/// The manager of the process. Code that only wants a text calls Localize.
+class LocalizationManager final : public ILocalizationManager {
  public:
+  DESCRIBE_BASES(LocalizationManager, ILocalizationManager)
+
   /// The one of the process. It can be used, and listened to, before it is initialised.
-  static const std::shared_ptr<LocalizationManager>& Instance();
+  static const std::shared_ptr<ILocalizationManager>& Instance();
 
-  /// Once only. Falls back to "en" if the language cannot be had.
-  void Initialize(std::shared_ptr<DataProvider> dataProvider, std::string_view languageCode);
-  bool Initialized() const { return _initialized; }
-  Event<> InitializeEvent;
+  void Initialize(std::shared_ptr<IDataProvider> dataProvider, std::string_view languageCode) override;
+  bool Initialized() const override { return _initialized; }
+  const Event<>& InitializeEvent() const override { return _initializeEvent; }
 
-  /// Raises the event whenever it succeeds, also for the present language.
-  bool ChangeLanguage(std::string_view languageCode);
-  const std::optional<CultureInfo>& CurrentCulture() const { return _currentCulture; }
-  Event<> OnChangeLanguageEvent;
+  bool ChangeLanguage(std::string_view languageCode) override;
+  const std::optional<CultureInfo>& CurrentCulture() const override { return _currentCulture; }
+  const Event<>& OnChangeLanguageEvent() const override { return _onChangeLanguageEvent; }
 
-  bool IsCultureSupported(std::string_view languageCode) const { return Provider().IsCultureSupported(languageCode); }
-  std::vector<CultureInfo> GetSupportedCultures() const { return Provider().GetSupportedCultures(); }
+  bool IsCultureSupported(std::string_view languageCode) const override {
+    return Provider().IsCultureSupported(languageCode);
+  }
+  std::vector<CultureInfo> GetSupportedCultures() const override { return Provider().GetSupportedCultures(); }
 
-  /// Nothing, after an error line, for a key that has no text.
-  std::optional<std::string> GetTextValue(std::string_view key, const TextArguments& args = {}) const {
+  using ILocalizationManager::GetTextValue;
+  std::optional<std::string> GetTextValue(std::string_view key, const TextArguments& args) const override {
     return Provider().GetTextValue(key, args);
   }
-  bool HasKey(std::string_view key) const { return Provider().HasKey(key); }
-  /// What a label shows: the text or else, after a warning, the key itself.
-  std::string GetTextOrKey(std::string_view key, const TextArguments& args = {}) const;
+  bool HasKey(std::string_view key) const override { return Provider().HasKey(key); }
 
  private:
-  DataProvider& Provider() const;
+  IDataProvider& Provider() const;
 
-  std::shared_ptr<DataProvider> _dataProvider;
+  std::shared_ptr<IDataProvider> _dataProvider;
   bool _initialized = false;
   std::optional<CultureInfo> _currentCulture;
+  Event<> _onChangeLanguageEvent;
+  Event<> _initializeEvent;
 };
 
 /// The text of a key in the present language: `Localize("lbl_gifts", {{"giftCount", 3}})`. Empty if there is none.

@@ -5,12 +5,12 @@ namespace {
 
 /// Calls the action as soon as there are texts, and again whenever the language changes.
 void FollowLanguage(const Action& action) {
-  LocalizationManager& manager = *LocalizationManager::Instance();
+  const ILocalizationManager& manager = *LocalizationManager::Instance();
   const auto whenReady = [&manager, action] {
     if (manager.Initialized()) action();
   };
-  manager.InitializeEvent.Subscribe(action.Owner(), whenReady);
-  manager.OnChangeLanguageEvent.Subscribe(action.Owner(), whenReady);
+  manager.InitializeEvent().Subscribe(action.Owner(), whenReady);
+  manager.OnChangeLanguageEvent().Subscribe(action.Owner(), whenReady);
   whenReady();
 }
 
@@ -29,7 +29,7 @@ void LocalizedText::SetFollowing(bool active) {
 }
 
 void LocalizedText::Refresh() {
-  const LocalizationManager& manager = *LocalizationManager::Instance();
+  const ILocalizationManager& manager = *LocalizationManager::Instance();
   const Ref<Label> label = TextComponent();
   if (Active() && label && manager.Initialized()) label->SetText(manager.GetTextOrKey(Key(), _args));
 }

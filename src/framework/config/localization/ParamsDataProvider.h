@@ -38,15 +38,28 @@ class LocalizationService final : public Object, public IInitializable {
 
 namespace CV::Framework::Localization::Params::Storage {
 
-/// Announces the texts of a language, those of the default language first. Each has a folder of flat JSON tables.
-class LocalizationStorage final {
+/// The languages that texts are laid over: those of the default language first, then those of the chosen one.
+class ILocalizationStorage {
  public:
+  virtual ~ILocalizationStorage() = default;
+
+  virtual void SetDefaultLanguage(std::string_view code) = 0;
+  /// The default language's texts, then the language's, which fall back to the default if it has none.
+  virtual void SetLanguage(std::string_view code) = 0;
+  /// Whether it has been loaded.
+  virtual bool HasLanguage(std::string_view code) const = 0;
+};
+
+/// Announces the texts of a language, those of the default language first. Each has a folder of flat JSON tables.
+class LocalizationStorage final : public ILocalizationStorage {
+ public:
+  DESCRIBE_BASES(LocalizationStorage, ILocalizationStorage)
+
   explicit LocalizationStorage(Path folder = Paths::Content() / "config/Localization") : _folder(std::move(folder)) {}
 
-  void SetDefaultLanguage(std::string_view code);
-  void SetLanguage(std::string_view code);
-  /// Whether it has been loaded.
-  bool HasLanguage(std::string_view code) const;
+  void SetDefaultLanguage(std::string_view code) override;
+  void SetLanguage(std::string_view code) override;
+  bool HasLanguage(std::string_view code) const override;
 
  private:
   using LanguageStorage = OrderedMap<std::string, std::string>;
@@ -82,7 +95,7 @@ class ParamsDataProvider final : public Object, public DataProvider, public IIni
   std::optional<std::string> GetRawText(std::string_view key) const override;
 
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<Storage::LocalizationStorage> _localizationStorage;
+  Inject<Storage::ILocalizationStorage> _localizationStorage;
   std::map<std::string, std::string, std::less<>> _localizationDictionary;
 };
 

@@ -41,6 +41,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using CV::Framework::Shop::UI::Installers::ShopUiInstaller;
 using Plumtide::Scenes::Clubhouse::Factory::ShopFactory;
 using Plumtide::Scenes::Clubhouse::Mapper::ShopMapper;
@@ -58,14 +59,14 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Accounts::InstallAccountFlows(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
-  Generic::Installers::InstallPTDToasts(container);
+  Generic::Installers::PTDToastInstaller::InstallBindings(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
   Services::Friends::InstallKitFriendListWindows(container);
   CV::Framework::UI::InstallDialogs(container);
   Clubhouse::UI::PersonalPromotions::PersonalPromotionsInstaller::InstallBindings(container);
 
-  CV::Framework::Inventory::InstallInventoryWindows(container);
+  container.Bind<RewardOverviewWindowFactory>();
   container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();
   // The scene's own party, for its panels; the project keeps the other.
   container.Bind<Services::Friends::FriendInvite::FriendInviteManager>().NonLazy();
@@ -75,7 +76,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<LobbyUIMapper>().NonLazy();
   container.Bind<LobbyBootstrap>().NonLazy().ExecutionOrder(1000);
 
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
   container.Bind<ShopFactory>().NonLazy();
   container.Bind<ShopMapper>().NonLazy();
   ShopUiInstaller::InstallBindings(container);

@@ -20,6 +20,7 @@
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
+using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using Plumtide::Scenes::Clubhouse::Factory::ShopFactory;
 using Plumtide::Scenes::Clubhouse::Mapper::ShopMapper;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
@@ -74,19 +75,19 @@ void ResultsInstaller::InstallBindings(Container& container) {
   InstallWindowSystem(container);
   Services::NPC::InstallNpcDialogs(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  Generic::Installers::InstallPTDToasts(container);
+  Generic::Installers::PTDToastInstaller::InstallBindings(container);
   InstallDialogs(container);
   InstallInventoryPopUp(container);
   // The reward overview of purchases; the shop window is not opened here.
   container.Bind<ShopFactory>().NonLazy();
   container.Bind<ShopMapper>().NonLazy();
   Clubhouse::UI::PersonalPromotions::PersonalPromotionsInstaller::InstallBindings(container);
-  CV::Framework::Inventory::InstallInventoryWindows(container);
+  container.Bind<RewardOverviewWindowFactory>();
   container.Bind<ResultsUIFactory>().NonLazy();
   container.Bind<ResultsUIMapper>().NonLazy();
   container.Bind<ResultsBootstrap>().ExecutionOrder(1000);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
 }
 
 }  // namespace Plumtide::Scenes::Results::Installer

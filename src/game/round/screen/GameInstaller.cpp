@@ -19,12 +19,12 @@ void GameInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   InstallWindowSystem(container);
   Services::NPC::InstallNpcDialogs(container);
-  Generic::Installers::InstallPTDToasts(container);
+  Generic::Installers::PTDToastInstaller::InstallBindings(container);
   container.Bind<GameUIFactory>().NonLazy();
   container.Bind<GameUIMapper>().NonLazy();
   container.Bind<GameBootstrap>().NonLazy().ExecutionOrder(GameBootstrap::ExecutionOrder);
   InstallDialogs(container);
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::InstallMissionsUi(container);
+  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
 }
 
 void GameBootstrap::Initialize() {

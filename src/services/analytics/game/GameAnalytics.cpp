@@ -1,6 +1,7 @@
 #include "services/analytics/game/GameAnalytics.h"
 
 #include "app/session/SessionInfoProvider.h"
+#include "platform/outside/AttributionService.h"
 #include "services/analytics/NetworkMessageTransmitter.h"
 #include "services/analytics/game/AppsFlyerHandlers.h"
 #include "services/analytics/game/EngineHandlers.h"
@@ -8,6 +9,8 @@
 #include "services/analytics/milestone/MilestoneHandlers.h"
 #include "services/attribution/AppsFlyerInitializer.h"
 
+using CV::Framework::Analytics::AnalyticsManager;
+using CV::Framework::Analytics::UserSession::UserSessionAnalyticsInstaller;
 using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 
 namespace Plumtide::Engine::Tracking::Adapters {
@@ -97,11 +100,13 @@ void AnalyticsInitializer::Initialize() {
   _manager->RegisterAdapter(_container->Create<Adapters::PtdEngineAnalyticsAdapter>());
 }
 
-void PtdAnalyticsInstaller::Install(Container& container) {
-  CV::Framework::SessionInfoProvider::InstallSessionInfoProvider(container);
-  CV::Framework::Analytics::InstallAnalytics(container);
+void PtdAnalyticsInstaller::InstallBindings(Container& container) {
+  CV::Framework::SessionInfoProvider::SessionInfoProviderInstaller::InstallBindings(container);
+  UserSessionAnalyticsInstaller::InstallBindings(container);
+  container.Bind<AnalyticsManager>().NonLazy();
   container.Bind<AnalyticsInitializer>().NonLazy();
   container.Bind<ObjectUserConfig<AnalyticsData>>();
+  container.Bind<LocalAttributionService>();
   container.Bind<CV::Framework::Appsflyer::AppsFlyerInitializer>().NonLazy();
   container.Bind<CV::Framework::AppsflyerOneSignalIntegration::Integrators::AppsflyerOneSignalIntegrator>().NonLazy();
 }

@@ -92,10 +92,9 @@ class AnalyticsInitializer final : public Object, public IInitializable {
   Inject<Container> _container;
 };
 
-/// The analytics services and the game's reports, over the session's info.
-class PtdAnalyticsInstaller {
- public:
-  static void Install(Container& container);
+/// The analytics services and the game's reports, over the session's info and the attribution service's stand-in.
+struct PtdAnalyticsInstaller {
+  static void InstallBindings(Container& container);
 };
 
 }  // namespace Plumtide::Services::Analytics

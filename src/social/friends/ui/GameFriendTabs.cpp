@@ -109,7 +109,7 @@ void PTDRealFriendsTabController::OnInitialize() {
   _ptdGiftServiceModel->GiftResetTimestamp().Subscribe(_disposables, [this](std::int64_t reset) { StartTimer(reset); });
   _signalSubscriber->Subscribe<CV::Framework::Gifts::GiftSendResultSignal>(_disposables,
                                                                            [this] { UpdateUnsentCount(); });
-  CV::Framework::Localization::Core::LocalizationManager::Instance()->OnChangeLanguageEvent.Subscribe(
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->OnChangeLanguageEvent().Subscribe(
       _disposables, [this] {
         UpdateGiftsLabel();
         if (_timerText) _timerText->SetCustomTimerText(ResetTimeText());

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/core/Namespaces.h"
+#include "platform/core/Object.h"
+
+namespace CV::Framework::Missions::Daily::UI {
+
+/// Puts a scene's daily missions screens into its container, each made at once, in this order: the rows' factory,
+/// their mapper, the row manager, the popups' factory, their mapper and the manager. Each step binds the framework's
+/// own class (DailyMissionsUi.h); a game's installer binds its own in their place. The scene brings the view manager
+/// and the two settings tables.
+class DailyMissionsInstaller {
+ public:
+  virtual ~DailyMissionsInstaller() = default;
+
+  virtual void InstallBindings(Container& container);
+
+ protected:
+  virtual void BindMissionItemFactory(Container& container);
+  virtual void BindMissionItemMapper(Container& container);
+  virtual void BindMissionItemManager(Container& container);
+  virtual void BindMissionsPopUpFactory(Container& container);
+  virtual void BindMissionsMapper(Container& container);
+  virtual void BindMissionsManager(Container& container);
+};
+
+/// The framework's stock screens, as the base binds them.
+class DefaultDailyMissionsInstaller final : public DailyMissionsInstaller {};
+
+}  // namespace CV::Framework::Missions::Daily::UI
