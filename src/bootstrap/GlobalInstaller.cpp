@@ -63,8 +63,10 @@
 #include "platform/host/Application.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/outside/DevicePermissions.h"
+#include "platform/outside/ReviewManager.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
+#include "profile/levelup/LevelUpUISettings.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/registration/RegistrationBonusInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
@@ -93,8 +95,9 @@
 #include "shop/ShopInstaller.h"
 #include "shop/promotions/PromotionWindows.h"
 #include "shop/promotions/PromotionsService.h"
+#include "shop/purchasing/StoreSheet.h"
 #include "shop/ui/ShopHelper.h"
-#include "shop/ui/ShopWindowsInstaller.h"
+#include "shop/ui/ShopViews.h"
 #include "social/SocialInstaller.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendListProxy.h"
@@ -109,6 +112,7 @@
 #include "tutorial/stages/TutorialOpeningViews.h"
 #include "ui/SharedUiInstaller.h"
 #include "ui/currency/CurrencyViews.h"
+#include "ui/rateus/RateUsSettings.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
 namespace AppUpdateUrlResolver = CV::Framework::Core::ApplicationInfo::AppUpdateUrlResolver;
@@ -156,9 +160,23 @@ void BindConfigs(Container& container) {
   container.Create<Services::Localization::LocalizationInstaller>()->InstallBindings(container);
 }
 
+void LoadLevelUpRewardConfig(Container& container) {
+  container.BindInstance(LoadConfigAsset<CV::Framework::LevelUpUI::LevelUpUISettings>(
+      CV::Framework::LevelUpUI::LevelUpUISettings::AssetAddress));
+}
+
 void LoadShopBundleConfig(Container& container) {
   container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
       Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
+}
+
+/// The rate-us prompt's settings, the server's parameters for it and the store's review form.
+void BindRateUs(Container& container) {
+  container.BindInstance(
+      LoadConfigAsset<CV::Framework::RateUs::RateUsSettings>(CV::Framework::RateUs::RateUsSettings::AssetAddress));
+  container.Bind<CV::Framework::RateUs::RateUsDataConfig>();
+  container.Bind<CV::Framework::RateUs::RateUsConfig>();
+  container.Bind<LocalReviewManager>();
 }
 
 void BindNotifications(Container& container) {
@@ -180,7 +198,7 @@ void FrameworkBinding(Container& container) {
 
   Services::CacheSystem::Installer::CacheSystemInstaller::InstallBindings(container);
 
-  Services::Shop::InstallPtdShop(container);
+  Services::Shop::PtdShopInstaller::InstallBindings(container);
 
   BindConfigs(container);
 
@@ -194,11 +212,10 @@ void FrameworkBinding(Container& container) {
   Services::Analytics::PtdAnalyticsInstaller::InstallBindings(container);
   container.Bind<UrlHelper>().NonLazy();
 
-  // The level-up's settings and the rate-us' are loaded and bound by their own installers.
-  Scenes::Generic::LevelUp::PTDLevelUpInstaller::InstallSettings(container);
+  LoadLevelUpRewardConfig(container);
   LoadShopBundleConfig(container);
   BindNotifications(container);
-  Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(container);
+  BindRateUs(container);
 
   BindInbox(container);
 
@@ -211,8 +228,9 @@ void FrameworkBinding(Container& container) {
 }
 
 void BindPurchasing(Container& container) {
-  Services::Shop::InstallPtdPurchasing(container);
-  Services::Shop::InstallStoreSheet(container);
+  Services::Shop::PtdPurchasingInstaller::InstallBindings(container);
+  // The store's own purchase dialog, in which the player buys, cancels or declines. Without it the store pays at once.
+  container.Bind<Services::Shop::StoreSheet>();
 }
 
 void BindGame(Container& container) {
@@ -311,7 +329,7 @@ void BindOutsideServices(Container& container) {
 }
 
 void BindPersonalPromotions(Container& container) {
-  Services::PersonalPromotions::InstallPersonalPromotions(container);
+  Services::PersonalPromotions::PTDPersonalPromotionsInstaller::InstallBindings(container);
 }
 
 void BindGameAnnouncement(Container& container) {
@@ -372,8 +390,8 @@ void RegisterViews() {
   CV::Framework::Audio::RegisterAudioViews();
   Engine::RegisterEngineViews();
   Engine::RegisterCurrencyViews();
-  Scenes::Generic::LevelUp::PTDLevelUpInstaller::RegisterViews();
-  Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::RegisterViews();
+  Scenes::Generic::LevelUp::RegisterLevelUpViews();
+  Scenes::Generic::RateUsPopUp::RegisterRateUsViews();
   Services::NPC::RegisterNpcViews();
   Scenes::Clubhouse::RegisterAmbientViews();
   Services::Friends::RegisterSocialViews();

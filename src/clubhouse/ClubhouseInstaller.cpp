@@ -42,7 +42,10 @@
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "services/support/SupportService.h"
 #include "shop/promotions/PromotionWindows.h"
-#include "shop/ui/ShopWindowsInstaller.h"
+#include "shop/ui/ShopFactory.h"
+#include "shop/ui/ShopMapper.h"
+#include "shop/ui/ShopWindowKit.h"
+#include "shop/ui/ShopWindowOpener.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/ui/PTDInboxWindow.h"
@@ -52,15 +55,19 @@
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
+using CV::Framework::Shop::UI::Installers::ShopUiInstaller;
 using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
+using Plumtide::Scenes::Clubhouse::Factory::ShopFactory;
 using Plumtide::Scenes::Clubhouse::Installer::ClubhouseInstaller;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::IClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::OwnClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Mapper::ClubhouseUIMapper;
+using Plumtide::Scenes::Clubhouse::Mapper::ShopMapper;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::InputTapSystem;
 using Plumtide::Scenes::Clubhouse::UI::Scenery::CarRandomizer;
 using Plumtide::Scenes::Clubhouse::UI::Scenery::RandomAnimation;
 using Plumtide::Scenes::Clubhouse::UI::Scenery::RandomAnimationVehicles;
+using Plumtide::Scenes::Clubhouse::UI::Shop::ShopWindowOpener;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowItem;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
@@ -106,8 +113,8 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   WindowSystemInstaller::InstallBindings(container);
   Services::NPC::NpcInstaller::InstallBindings(container);
   Services::Friends::FriendInstaller::InstallBindings(container);
-  Profile::Screen::InstallProfileScreen(container);
-  Generic::Settings::InstallSettingsWindow(container);
+  Profile::Screen::PTDProfileScreenInstaller::InstallBindings(container);
+  Generic::Settings::Installers::PTDSettingsInstaller::InstallBindings(container);
   Services::Friends::InstallFriendListWindows(container);
   Accounts::InstallAccountFlows(container);
   Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
@@ -127,8 +134,11 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallClubhouseHud(container);
   container.Bind<Generic::UI::Effects::StencilIndexManager>().NonLazy();
   container.Bind<CharacterAnimationManager>().NonLazy();
-  UI::Shop::InstallShopWindows(container, true);
-  UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
+  container.Bind<ShopFactory>().NonLazy();
+  container.Bind<ShopMapper>().NonLazy();
+  ShopUiInstaller::InstallBindings(container);
+  container.Bind<ShopWindowOpener>();
+  UI::PersonalPromotions::PersonalPromotionsInstaller::InstallBindings(container);
   container.Bind<OwnClubhouseStrategy>().NonLazy();
   container.BindInstance(Share(_inputSystem.Get()));
   container.Bind<WorldPresenter>(Ref<WorldView>(_worldView), std::make_shared<WorldModel>())

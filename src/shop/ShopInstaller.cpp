@@ -13,20 +13,19 @@
 #include "shop/purchasing/PtdPurchaseService.h"
 #include "shop/purchasing/Purchaser.h"
 #include "shop/purchasing/PurchasingInitializer.h"
-#include "shop/purchasing/StoreSheet.h"
 
 namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
+using CV::Framework::Purchasing::PaymentsProxy;
 using CV::Framework::Purchasing::EngineIap::Purchaser;
+using CV::Framework::Shop::ShopConfig;
+using CV::Framework::Shop::ShopInstaller;
 using CV::Framework::Shop::Data::Conversion::EntityFactory;
 using CV::Framework::Shop::Data::Conversion::ShopModelConverter;
 using Plumtide::Scenes::Clubhouse::UI::Shop::Localization::PTDNameKeyResolver;
 
-namespace Plumtide::Services::Shop {
+namespace CV::Framework::Shop {
 
-using namespace CV::Framework::Purchasing;
-using namespace CV::Framework::Shop;
-
-void InstallPtdShop(Container& container) {
+void ShopInstaller::InstallBindings(Container& container) {
   container.Bind<ShopModel>();
   container.Bind<ShopModelConverter>();
   container.Bind<EntityFactory>();
@@ -34,18 +33,25 @@ void InstallPtdShop(Container& container) {
   container.Bind<ShopService>();
   container.Bind<PaidPurchases>();
   container.Bind<PurchasingInitializer>();
-  container.Bind<PTDNameKeyResolver>();
-  container.BindInstance(std::make_shared<ShopConfig>(PTDCategoryType::Shop));
   BindShopHandlers(container);
 }
 
-void InstallPtdPurchasing(Container& container) {
+}  // namespace CV::Framework::Shop
+
+namespace Plumtide::Services::Shop {
+
+void PtdShopInstaller::InstallBindings(Container& container) {
+  ShopInstaller::InstallBindings(container);
+  container.Bind<PTDNameKeyResolver>();
+  container.BindInstance(std::make_shared<ShopConfig>(PTDCategoryType::Shop));
+}
+
+void PtdPurchasingInstaller::InstallBindings(Container& container) {
   container.Bind<PtdPurchaseService>();
+  // The platform's store, which the adapter wraps.
   container.Bind<LocalStore>();
   container.Bind<Purchaser>().NonLazy();
   container.Bind<PaymentsProxy>();
 }
-
-void InstallStoreSheet(Container& container) { container.Bind<StoreSheet>(); }
 
 }  // namespace Plumtide::Services::Shop

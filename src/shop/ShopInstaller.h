@@ -10,15 +10,25 @@ namespace CV::Framework::Shop {
 
 void BindShopHandlers(Container& container);
 
+/// The shop model, the catalog's converter and node factory, the price resolver, the shop service with its side
+/// that leads purchases with real money, the store's initialiser, and the handlers of the catalog's messages.
+struct ShopInstaller {
+  static void InstallBindings(Container& container);
+};
+
 }  // namespace CV::Framework::Shop
 
 namespace Plumtide::Services::Shop {
 
-/// The catalog and the shop service, with the handlers of their messages.
-void InstallPtdShop(Container& container);
-/// What the shop needs for real money: the store and the payments call.
-void InstallPtdPurchasing(Container& container);
-/// The store's own purchase dialog, in which the player buys, cancels or declines. Without it the store pays at once.
-void InstallStoreSheet(Container& container);
+/// The framework's shop, with the game's resolver of the nodes' name keys and the category of its in-game shop.
+struct PtdShopInstaller {
+  static void InstallBindings(Container& container);
+};
+
+/// What the shop needs for real money: the game's purchase service, the store with its adapter, made at once, and
+/// the payments call.
+struct PtdPurchasingInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace Plumtide::Services::Shop

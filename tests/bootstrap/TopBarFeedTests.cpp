@@ -30,7 +30,7 @@ struct TopBarFeedTest : DataFolder, WireTest {
     Services->Bind<SharedLoginModel>();
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
-    Plumtide::Services::Shop::InstallPtdShop(*Services);
+    Plumtide::Services::Shop::PtdShopInstaller::InstallBindings(*Services);
     Services->Bind<TimerPool>();
     Services->Bind<CV::Framework::Inbox::InboxServiceModel>();
     Services->Bind<CV::Framework::Inbox::InboxService>();

@@ -161,7 +161,7 @@ struct Client : Window {
     Services->Bind<TimerPool>();
     Services->Bind<Testing::FakeFtue>();
     Services->Bind<Testing::FakeInventory>();
-    InstallPersonalPromotions(*Services);
+    PTDPersonalPromotionsInstaller::InstallBindings(*Services);
     Services->Start();
     Services->Resolve<WebAuthInfo>()->SetAuthData(7, "sealed");
     Signals = Services->Resolve<SignalManager>();

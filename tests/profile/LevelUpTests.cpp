@@ -1,5 +1,6 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "game/rateus/PtdRateUsInstaller.h"
+#include "platform/json/ConfigAsset.h"
 #include "profile/levelup/LevelUpInstaller.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/player/ProfileMessages.h"
@@ -9,8 +10,7 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Scenes::Generic::LevelUp::IPTDLevelUpManager;
-namespace PTDLevelUpInstaller = Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller;
-namespace PtdRateUsInstaller = Plumtide::Scenes::Generic::RateUsPopUp::PtdRateUsInstaller;
+using Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller;
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
@@ -43,8 +43,8 @@ struct Gifts final : IProfileService {
 class LevelUps : public SharedUiTest {
  protected:
   LevelUps() {
-    PTDLevelUpInstaller::RegisterViews();
-    PTDLevelUpInstaller::InstallSettings(*Services);
+    LevelUp::RegisterLevelUpViews();
+    Services->BindInstance(LoadConfigAsset<LevelUpUISettings>(LevelUpUISettings::AssetAddress));
     Services->BindInstance(gifts);
   }
 
@@ -143,7 +143,7 @@ TEST_F(LevelUpOverlay, ItClaimsAtOnceAndTheRewardsFlyIntoTheTopBar) {
 
 TEST_F(LevelUpOverlay, AWindowThatComesBetweenDoesNotFreezeTheTopBar) {
   using CV::Framework::RateUs::FeedbackController;
-  PtdRateUsInstaller::RegisterViews();
+  RateUsPopUp::RegisterRateUsViews();
   Registration().Register<FeedbackController>(&stage, [](Ref<Node> parent) {
     return Resolve<IResourceManager>()->InstantiateAsync<CV::Framework::RateUs::FeedbackView>("RateUs/Feedback",
                                                                                               parent);

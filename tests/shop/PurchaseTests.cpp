@@ -43,8 +43,8 @@ struct Client : Buses {
     CV::Framework::HttpClient::InstallWebClient(*Services, 45, web.Url("/"));
     Services->BindInstance(Server);
     Services->Bind<SharedLoginModel>();
-    InstallPtdShop(*Services);
-    InstallPtdPurchasing(*Services);
+    PtdShopInstaller::InstallBindings(*Services);
+    PtdPurchasingInstaller::InstallBindings(*Services);
     Services->Start();
     Server->Receive(catalog.Message);
   }

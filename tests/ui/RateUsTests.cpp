@@ -7,6 +7,7 @@
 #include "game/results/ResultScreenShownSignal.h"
 #include "platform/device/Browser.h"
 #include "profile/player/PTDProfileModel.h"
+#include "ui/RateUsSettings.h"
 #include "ui/SharedUiTest.h"
 #include "ui/rateus/IRateUsPopupManager.h"
 #include "ui/rateus/RateUsAdapters.h"
@@ -24,17 +25,17 @@ using namespace Scenes::Generic;
 using CV::Framework::Core::Url::UrlHelper;
 using CV::Framework::SharedSignals::AnalyticsSignals::RatingSubmittedSignal;
 using CV::Framework::SharedUserConfigs::LoginPropertyUserConfig;
+using Scenes::Generic::RateUsPopUp::PtdRateUsInstaller;
 using Scenes::Generic::RateUsPopUp::RateUsDataUserConfig;
 using Services::UserInfo::Domain::PlayerConfig;
-namespace PtdRateUsInstaller = Scenes::Generic::RateUsPopUp::PtdRateUsInstaller;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 class RateUs : public SharedUiTest {
  protected:
   RateUs() {
-    PtdRateUsInstaller::RegisterViews();
-    PtdRateUsInstaller::InstallSettings(*Services);
+    Scenes::Generic::RateUsPopUp::RegisterRateUsViews();
+    BindRateUsSettings(*Services);
     UserConfigInstaller::InstallBindings(*Services);
     TypeHandlerInstaller::InstallBindings(*Services);
     Services->Bind<UrlHelper>();

@@ -1,7 +1,6 @@
 #include "game/rateus/PtdRateUsInstaller.h"
 
 #include "game/rateus/PtdRateUsManager.h"
-#include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
 #include "tutorial/onboarding/Questionnaire.h"
 #include "ui/rateus/RateUsPopUpFactory.h"
@@ -66,16 +65,7 @@ class PtdFeedbackEmailSubjectStrategy final : public IFeedbackEmailSubjectStrate
 
 }  // namespace
 
-namespace PtdRateUsInstaller {
-
-void InstallSettings(Container& container) {
-  container.BindInstance(LoadConfigAsset<RateUsSettings>(RateUsSettings::AssetAddress));
-  container.Bind<RateUsDataConfig>();
-  container.Bind<RateUsConfig>();
-  container.Bind<LocalReviewManager>();
-}
-
-void InstallBindings(Container& container) {
+void PtdRateUsInstaller::InstallBindings(Container& container) {
   container.Bind<PtdRateUsPopUpFactory>();
   container.Bind<PtdRateUsMapper>();
   container.Bind<PtdRateUsManager>();
@@ -84,9 +74,8 @@ void InstallBindings(Container& container) {
   container.Bind<GooglePlayRateUsAdapterFactory>();
 }
 
-void RegisterViews() {
+void RegisterRateUsViews() {
   ViewTypes::Register<FeedbackView, RateUsPopUpView, RateUsStar, RateUsStarsGroup, QuestionnairePopupView>();
 }
 
-}  // namespace PtdRateUsInstaller
 }  // namespace Plumtide::Scenes::Generic::RateUsPopUp

@@ -3,12 +3,14 @@
 #include "framework/core/Namespaces.h"
 #include "platform/container/Container.h"
 
-namespace Plumtide::Scenes::Generic::RateUsPopUp::PtdRateUsInstaller {
+namespace Plumtide::Scenes::Generic::RateUsPopUp {
 
-/// For the project: the settings, the server's parameters and the store's review form.
-void InstallSettings(Container& container);
-/// For a scene that may ask the player to rate the game.
-void InstallBindings(Container& container);
-void RegisterViews();
+/// The rate-us prompt in a scene that may ask the player to rate the game: its factory, mapper, managers, the mail's
+/// subject and the store's review adapter, in this order.
+struct PtdRateUsInstaller {
+  static void InstallBindings(Container& container);
+};
 
-}  // namespace Plumtide::Scenes::Generic::RateUsPopUp::PtdRateUsInstaller
+void RegisterRateUsViews();
+
+}  // namespace Plumtide::Scenes::Generic::RateUsPopUp

@@ -30,17 +30,37 @@ class LevelUpMapper final : public Object, public IInitializable {
   Inject<IWindowRegistration> _windowRegistration;
 };
 
-/// Gives a scene its own queue of level-ups. The manager must open that controller.
-template <class TFactory, class TController, class TManager>
-struct LevelUpInstaller {
+/// Gives a scene its own queue of level-ups: binds the factory, the mapper, the manager and the queue, in this order.
+/// `TInstaller` is the installer itself, which may bind its own factory, mapper and manager in place of the
+/// framework's; its manager must open the controller that its mapper registers.
+template <class TInstaller>
+class LevelUpInstaller {
+ public:
+  virtual ~LevelUpInstaller() = default;
+
   static void InstallBindings(Container& container) {
-    container.Bind<TFactory>();
-    container.Bind<LevelUpMapper<TController>>();
-    container.Bind<TManager>();
+    TInstaller installer;
+    static_cast<LevelUpInstaller&>(installer).Install(container);
+  }
+
+ protected:
+  virtual void BindLevelUpFactory(Container& container) { container.Bind<LevelUpFactory>(); }
+  virtual void BindLevelUpMapper(Container& container) { container.Bind<LevelUpMapper<LevelUpPopUpController>>(); }
+  virtual void BindLevelUpManager(Container& container) { container.Bind<LevelUpManager>(); }
+  virtual void BindLevelUpServiceModel(Container& container) {
     container.Bind<LevelUpServiceModel>().Only<ILevelUpServiceModel>();
+  }
+
+ private:
+  void Install(Container& container) {
+    BindLevelUpFactory(container);
+    BindLevelUpMapper(container);
+    BindLevelUpManager(container);
+    BindLevelUpServiceModel(container);
   }
 };
 
-using DefaultLevelUpInstaller = LevelUpInstaller<LevelUpFactory, LevelUpPopUpController, LevelUpManager>;
+/// The framework's own factory, mapper and manager.
+class DefaultLevelUpInstaller final : public LevelUpInstaller<DefaultLevelUpInstaller> {};
 
 }  // namespace CV::Framework::LevelUpUI

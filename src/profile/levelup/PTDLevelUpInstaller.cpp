@@ -1,8 +1,6 @@
 #include "profile/levelup/PTDLevelUpInstaller.h"
 
-#include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
-#include "profile/levelup/LevelUpInstaller.h"
 #include "profile/levelup/PTDLevelUpPopUp.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
@@ -39,17 +37,14 @@ class PTDLevelUpManager final : public LevelUpManager, public IPTDLevelUpManager
 
 }  // namespace
 
-namespace PTDLevelUpInstaller {
+void PTDLevelUpInstaller::BindLevelUpFactory(Container& container) { container.Bind<PTDLevelUpFactory>(); }
 
-void InstallSettings(Container& container) {
-  container.BindInstance(LoadConfigAsset<LevelUpUISettings>(LevelUpUISettings::AssetAddress));
+void PTDLevelUpInstaller::BindLevelUpMapper(Container& container) {
+  container.Bind<LevelUpMapper<PTDLevelUpPopUpController>>();
 }
 
-void InstallBindings(Container& container) {
-  LevelUpInstaller<PTDLevelUpFactory, PTDLevelUpPopUpController, PTDLevelUpManager>::InstallBindings(container);
-}
+void PTDLevelUpInstaller::BindLevelUpManager(Container& container) { container.Bind<PTDLevelUpManager>(); }
 
-void RegisterViews() { ViewTypes::Register<LevelUpPopUpView, PopUp::LevelUpReward, PTDLevelUpPopUpView>(); }
+void RegisterLevelUpViews() { ViewTypes::Register<LevelUpPopUpView, PopUp::LevelUpReward, PTDLevelUpPopUpView>(); }
 
-}  // namespace PTDLevelUpInstaller
 }  // namespace Plumtide::Scenes::Generic::LevelUp

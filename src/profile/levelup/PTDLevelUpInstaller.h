@@ -1,14 +1,18 @@
 #pragma once
 
-#include "framework/core/Namespaces.h"
-#include "platform/container/Container.h"
+#include "profile/levelup/LevelUpInstaller.h"
 
-namespace Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller {
+namespace Plumtide::Scenes::Generic::LevelUp {
 
-/// For the project.
-void InstallSettings(Container& container);
-/// For a scene that shows level-ups.
-void InstallBindings(Container& container);
-void RegisterViews();
+/// The game's level-up overlay in a scene that shows level-ups: its factory, the mapper of its controller and the
+/// manager that opens it, over the framework's queue.
+class PTDLevelUpInstaller final : public CV::Framework::LevelUpUI::LevelUpInstaller<PTDLevelUpInstaller> {
+ private:
+  void BindLevelUpFactory(Container& container) override;
+  void BindLevelUpMapper(Container& container) override;
+  void BindLevelUpManager(Container& container) override;
+};
 
-}  // namespace Plumtide::Scenes::Generic::LevelUp::PTDLevelUpInstaller
+void RegisterLevelUpViews();
+
+}  // namespace Plumtide::Scenes::Generic::LevelUp

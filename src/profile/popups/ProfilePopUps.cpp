@@ -6,6 +6,7 @@
 #include "platform/scene/ViewTypes.h"
 #include "profile/avatars/AvatarSignals.h"
 #include "profile/avatars/IAvatarService.h"
+#include "profile/player/AccountInfo.h"
 
 namespace CV::Framework::Profile {
 namespace {
@@ -69,6 +70,12 @@ void PtdProfileMapper::Initialize() {
 }
 
 void ProfileManager::ShowProfilePopUp() { WindowManager->Open<DefaultProfilePopUpController>(); }
+
+void ProfileInstaller::InstallBindings(Container& container) {
+  container.Bind<ProfileManager>().NonLazy();
+  container.Bind<AccountInfoService>();
+  container.Bind<AccountInfo>();
+}
 
 void InstallClubhouseProfilePopUp(Container& container) {
   container.Bind<ProfileFactory>().NonLazy();

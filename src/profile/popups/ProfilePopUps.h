@@ -194,6 +194,13 @@ class ProfileManager : public Object, public IProfileManager {
   Inject<IWindowManager> WindowManager;
 };
 
+/// The framework's profile: the manager, made at once, that opens the default pop-up, and what the kind of the
+/// player's account is. The game binds the latter itself, and puts its profile screen's manager behind
+/// `IProfileManager`.
+struct ProfileInstaller {
+  static void InstallBindings(Container& container);
+};
+
 /// The pop-ups' factory and the clubhouse's mapper, for a scene.
 void InstallClubhouseProfilePopUp(Container& container);
 void RegisterProfilePopUpViews();

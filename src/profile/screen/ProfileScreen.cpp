@@ -316,7 +316,7 @@ void PTDProfileScreenManager::Fetch(std::int64_t userId, std::string userName, b
                }});
 }
 
-void InstallProfileScreen(Container& container) {
+void PTDProfileScreenInstaller::InstallBindings(Container& container) {
   container.Bind<PTDProfileScreenManager>().NonLazy();
   container.Bind<PTDProfileScreenFactory>().NonLazy();
   container.Bind<PTDProfileMapper>().NonLazy();

@@ -206,8 +206,12 @@ class PTDProfileScreenManager final : public CV::Framework::Profile::ProfileMana
   Scope _listening{this};
 };
 
-/// The profile screen's factory, mapper and manager, for a scene.
-void InstallProfileScreen(Container& container);
+/// The profile screen's manager, factory and mapper, with the dialogs and the renaming that it opens and the
+/// registration bonus's manager, each made at once in the scene that installs it.
+struct PTDProfileScreenInstaller {
+  static void InstallBindings(Container& container);
+};
+
 void RegisterProfileScreenViews();
 
 }  // namespace Plumtide::Profile::Screen

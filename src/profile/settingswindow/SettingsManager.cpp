@@ -117,38 +117,40 @@ class ItemsMapper : public Object, public IInitializable {
 }  // namespace CV::Framework::SettingsWindow::Mappers
 
 namespace CV::Framework::SettingsWindow::Installers {
-namespace {
 
-/// Binds a scene's settings window. A game's installer replaces the mapper, the manager and the items' manager and
-/// mapper with its own.
-class SettingsInstaller {
- public:
-  virtual ~SettingsInstaller() = default;
+template <class TInstaller>
+void SettingsInstaller<TInstaller>::Install(Container& container) {
+  container.Bind<Factories::SettingsFactory>();
+  BindSettingsMapper(container);
+  BindSettingsManager(container);
+  container.Bind<Factories::ItemFactory>();
+  BindItemManager(container);
+  BindItemsMapper(container);
+}
 
-  void InstallBindings(Container& container) {
-    container.Bind<Factories::SettingsFactory>();
-    BindSettingsMapper(container);
-    BindSettingsManager(container);
-    container.Bind<Factories::ItemFactory>();
-    BindItemManager(container);
-    BindItemsMapper(container);
-    OnInstalled(container);
-  }
+template <class TInstaller>
+void SettingsInstaller<TInstaller>::BindSettingsMapper(Container& container) {
+  container.Bind<Mappers::SettingsMapper>().NonLazy();
+}
 
- protected:
-  virtual void BindSettingsMapper(Container& container) { container.Bind<Mappers::SettingsMapper>().NonLazy(); }
-  virtual void BindSettingsManager(Container& container) {
-    container.Bind<SettingsManager<DefaultHelpPopUpController>>().NonLazy();
-  }
-  virtual void BindItemManager(Container& container) { container.Bind<Managers::ItemManager>(); }
-  virtual void BindItemsMapper(Container& container) { container.Bind<Mappers::ItemsMapper>().NonLazy(); }
-  virtual void OnInstalled(Container&) {}
-};
+template <class TInstaller>
+void SettingsInstaller<TInstaller>::BindSettingsManager(Container& container) {
+  container.Bind<SettingsManager<DefaultHelpPopUpController>>().NonLazy();
+}
 
-/// The framework's classes as they are.
-class DefaultSettingsInstaller final : public SettingsInstaller {};
+template <class TInstaller>
+void SettingsInstaller<TInstaller>::BindItemManager(Container& container) {
+  container.Bind<Managers::ItemManager>();
+}
 
-}  // namespace
+template <class TInstaller>
+void SettingsInstaller<TInstaller>::BindItemsMapper(Container& container) {
+  container.Bind<Mappers::ItemsMapper>().NonLazy();
+}
+
+template class SettingsInstaller<DefaultSettingsInstaller>;
+template class SettingsInstaller<Plumtide::Scenes::Generic::Settings::Installers::PTDSettingsInstaller>;
+
 }  // namespace CV::Framework::SettingsWindow::Installers
 
 namespace Plumtide::Scenes::Generic::Settings::Mappers {
@@ -187,25 +189,24 @@ class PTDItemsMapper final : public ItemsMapper {
 }  // namespace Plumtide::Scenes::Generic::Settings::Mappers
 
 namespace Plumtide::Scenes::Generic::Settings::Installers {
-namespace {
 
-class PTDSettingsInstaller final : public CV::Framework::SettingsWindow::Installers::SettingsInstaller {
- public:
-  static constexpr std::string_view HelpPopUpSettingsPath = "Settings/CV SettingsWindow/HelpPopUpSettings";
+void PTDSettingsInstaller::InstallBindings(Container& container) {
+  SettingsInstaller::InstallBindings(container);
+  container.BindInstance(LoadConfigAsset<HelpPopUpSettings>(HelpPopUpSettingsPath));
+}
 
- private:
-  void BindSettingsMapper(Container& container) override {
-    container.Bind<Mappers::PTDSettingsPopUpMapper>().NonLazy();
-  }
-  void BindSettingsManager(Container& container) override { container.Bind<PTDSettingsManager>().NonLazy(); }
-  void BindItemManager(Container& container) override { container.Bind<Managers::PTDItemManager>(); }
-  void BindItemsMapper(Container& container) override { container.Bind<Mappers::PTDItemsMapper>().NonLazy(); }
-  void OnInstalled(Container& container) override {
-    container.BindInstance(LoadConfigAsset<HelpPopUpSettings>(HelpPopUpSettingsPath));
-  }
-};
+void PTDSettingsInstaller::BindSettingsMapper(Container& container) {
+  container.Bind<Mappers::PTDSettingsPopUpMapper>().NonLazy();
+}
 
-}  // namespace
+void PTDSettingsInstaller::BindSettingsManager(Container& container) { container.Bind<PTDSettingsManager>().NonLazy(); }
+
+void PTDSettingsInstaller::BindItemManager(Container& container) { container.Bind<Managers::PTDItemManager>(); }
+
+void PTDSettingsInstaller::BindItemsMapper(Container& container) {
+  container.Bind<Mappers::PTDItemsMapper>().NonLazy();
+}
+
 }  // namespace Plumtide::Scenes::Generic::Settings::Installers
 
 namespace Plumtide::Scenes::Generic::Settings {
@@ -233,12 +234,6 @@ void PTDSettingsManager::OnInitialize() {
   SignalSubscriber->Subscribe<RateUsClickSignal>(_ptdListening, [this] {
     _rateUsPopupManager->ShowRateUsPopup(CV::Framework::RateUs::InternalPopupBehaviour::ShowStore);
   });
-}
-
-void InstallSettingsWindow(Container& container) { Installers::PTDSettingsInstaller().InstallBindings(container); }
-
-void InstallDefaultSettingsWindow(Container& container) {
-  CV::Framework::SettingsWindow::Installers::DefaultSettingsInstaller().InstallBindings(container);
 }
 
 void RegisterSettingsWindowViews() {

@@ -6,6 +6,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/settings/ISettingsManager.h"
+#include "platform/container/Container.h"
 #include "platform/container/Lifecycle.h"
 #include "profile/settingswindow/HelpPopUp.h"
 #include "profile/settingswindow/LanguagePopUp.h"
@@ -58,6 +59,36 @@ using DefaultHelpPopUpController =
 
 }  // namespace CV::Framework::SettingsWindow
 
+namespace CV::Framework::SettingsWindow::Installers {
+
+/// Binds a scene's settings window: the pop-ups' factory, their mapper, the manager, the items' factory, their
+/// manager and their mapper, in this order. `TInstaller` is the installer itself, which may bind its own mapper,
+/// manager, items' manager and items' mapper in place of the framework's.
+template <class TInstaller>
+class SettingsInstaller {
+ public:
+  virtual ~SettingsInstaller() = default;
+
+  static void InstallBindings(Container& container) {
+    TInstaller installer;
+    static_cast<SettingsInstaller&>(installer).Install(container);
+  }
+
+ protected:
+  virtual void BindSettingsMapper(Container& container);
+  virtual void BindSettingsManager(Container& container);
+  virtual void BindItemManager(Container& container);
+  virtual void BindItemsMapper(Container& container);
+
+ private:
+  void Install(Container& container);
+};
+
+/// The framework's classes as they are.
+class DefaultSettingsInstaller final : public SettingsInstaller<DefaultSettingsInstaller> {};
+
+}  // namespace CV::Framework::SettingsWindow::Installers
+
 namespace Plumtide::Scenes::Generic::Settings {
 
 using CV::Framework::SettingsWindow::SettingsManager;
@@ -81,10 +112,25 @@ class PTDSettingsManager final : public SettingsManager<PTDHelpPopUpController> 
   Scope _ptdListening{this};
 };
 
-/// The settings window's factories, mappers, managers and the help's questions, for a scene: the game's, or the
-/// framework's own.
-void InstallSettingsWindow(Container& container);
-void InstallDefaultSettingsWindow(Container& container);
 void RegisterSettingsWindowViews();
 
 }  // namespace Plumtide::Scenes::Generic::Settings
+
+namespace Plumtide::Scenes::Generic::Settings::Installers {
+
+/// The game's settings window in a scene, with the questions of its help.
+class PTDSettingsInstaller final
+    : public CV::Framework::SettingsWindow::Installers::SettingsInstaller<PTDSettingsInstaller> {
+ public:
+  static constexpr std::string_view HelpPopUpSettingsPath = "Settings/CV SettingsWindow/HelpPopUpSettings";
+
+  static void InstallBindings(Container& container);
+
+ private:
+  void BindSettingsMapper(Container& container) override;
+  void BindSettingsManager(Container& container) override;
+  void BindItemManager(Container& container) override;
+  void BindItemsMapper(Container& container) override;
+};
+
+}  // namespace Plumtide::Scenes::Generic::Settings::Installers

@@ -239,7 +239,7 @@ class FixedPersonalPromotionMapper final : public Object, public IInitializable 
 
 }  // namespace
 
-void InstallPersonalPromotionWindows(Container& container) {
+void PersonalPromotionsInstaller::InstallBindings(Container& container) {
   container.Bind<PTDPersonalPromotionsManager>().NonLazy();
   container.Bind<PTDPromotionWindowFactory>().NonLazy();
   container.Bind<FixedPersonalPromotionMapper>().NonLazy();

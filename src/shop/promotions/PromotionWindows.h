@@ -237,8 +237,12 @@ class PTDPromotionWindowFactory final : public Engine::Core::PtdFactory {
   Task<Ref<TView>> CreatePromotionView(Ref<Node> parent);
 };
 
-/// The promotions in a scene: the windows and the manager that opens them.
-void InstallPersonalPromotionWindows(Container& container);
+/// The promotions in a scene: the manager that opens their windows, the windows' factory and their mapper, each made
+/// at once.
+struct PersonalPromotionsInstaller {
+  static void InstallBindings(Container& container);
+};
+
 void RegisterPromotionViews();
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions

@@ -243,7 +243,7 @@ void PTDPersonalPromotionsProxy::OnInitialize() {
       this, [this](const LoginOkSync&) { SignalSender->Send(SendUpdatePromotionsSignal{.IsInitialRequest = true}); });
 }
 
-void InstallPersonalPromotions(Container& container) {
+void PTDPersonalPromotionsInstaller::InstallBindings(Container& container) {
   container.Bind<PTDPromotionServiceModel>().NonLazy();
   container.Bind<Service::PTDPersonalPromotionsService>().NonLazy();
   container.Bind<PTDPersonalPromotionsFactory>().NonLazy();

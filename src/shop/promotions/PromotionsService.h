@@ -193,6 +193,9 @@ class PTDPersonalPromotionsProxy final : public CV::Framework::PersonalPromotion
   Inject<IMessageSubscriber> _messageSubscriber;
 };
 
-void InstallPersonalPromotions(Container& container);
+/// The promotions' model, service, factory and proxy, each made at once, in this order.
+struct PTDPersonalPromotionsInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace Plumtide::Services::PersonalPromotions

@@ -9,6 +9,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
+#include "platform/container/Container.h"
 #include "platform/container/Inject.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Wired.h"
@@ -262,3 +263,12 @@ void ShopWindowController<TView, TModel>::OnCloseView(TView& /*view*/) {
 }
 
 }  // namespace CV::Framework::Shop::UI
+
+namespace CV::Framework::Shop::UI::Installers {
+
+/// The builder of the shop windows' content, one for the container that installs it.
+struct ShopUiInstaller {
+  static void InstallBindings(Container& container) { container.Bind<ShopWindowContentBuilder>(); }
+};
+
+}  // namespace CV::Framework::Shop::UI::Installers

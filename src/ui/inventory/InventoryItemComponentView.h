@@ -82,6 +82,7 @@ class InventoryItemComponentView final
  private:
   void OnModelApplied(const std::shared_ptr<IInventoryItemInfo>& info) override {
     _amountText->SetText(std::to_string(info->Amount()));
+    // Ends when the slot is given another item, or none.
     info->Sprite().Subscribe(ModelSubscriptions, [this](const Sprite& sprite) {
       _itemImage->SetSprite(sprite);
       _contentContainer->SetActive(static_cast<bool>(sprite));

@@ -56,7 +56,7 @@ struct ShopTest : DataFolder, WireTest {
     Services->Bind<SharedLoginModel>();
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
-    Plumtide::Services::Shop::InstallPtdShop(*Services);
+    Plumtide::Services::Shop::PtdShopInstaller::InstallBindings(*Services);
     for (const int id : {Chair, Table, Trophy, HiddenLamp}) {
       const auto item = inventory->Items[id] = std::make_shared<ClubItemData>();
       item->Id = id;

@@ -73,7 +73,7 @@ class ClubhouseServices : public SceneTest {
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     CustomizationInstaller::InstallBindings(*Services);
-    Plumtide::Services::Shop::InstallPtdShop(*Services);
+    Plumtide::Services::Shop::PtdShopInstaller::InstallBindings(*Services);
     InstallClubhouseServices(*Services);
     EnterScene();
 

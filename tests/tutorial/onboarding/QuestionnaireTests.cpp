@@ -9,6 +9,7 @@
 #include "profile/player/PTDProfileModel.h"
 #include "tutorial/IFtueService.h"
 #include "tutorial/onboarding/Questionnaire.h"
+#include "ui/RateUsSettings.h"
 #include "ui/SharedUiTest.h"
 #include "ui/rateus/RateUsUserConfigs.h"
 
@@ -31,8 +32,8 @@ constexpr int Player = 42;
 class Questionnaire : public SharedUiTest {
  protected:
   Questionnaire() {
-    Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::RegisterViews();
-    Scenes::Generic::RateUsPopUp::PtdRateUsInstaller::InstallSettings(*Services);
+    Scenes::Generic::RateUsPopUp::RegisterRateUsViews();
+    BindRateUsSettings(*Services);
     UserConfigInstaller::InstallBindings(*Services);
     TypeHandlerInstaller::InstallBindings(*Services);
     Services->Bind<CV::Framework::RateUs::RateUsPropertyUserConfig>();

@@ -29,7 +29,10 @@
 #include "profile/screen/ProfileScreen.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "shop/promotions/PromotionWindows.h"
-#include "shop/ui/ShopWindowsInstaller.h"
+#include "shop/ui/ShopFactory.h"
+#include "shop/ui/ShopMapper.h"
+#include "shop/ui/ShopWindowKit.h"
+#include "shop/ui/ShopWindowOpener.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
@@ -39,6 +42,10 @@
 #include "ui/inventory/InventoryPopUpController.h"
 
 using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
+using CV::Framework::Shop::UI::Installers::ShopUiInstaller;
+using Plumtide::Scenes::Clubhouse::Factory::ShopFactory;
+using Plumtide::Scenes::Clubhouse::Mapper::ShopMapper;
+using Plumtide::Scenes::Clubhouse::UI::Shop::ShopWindowOpener;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
 
 namespace Plumtide::Scenes::Lobby {
@@ -46,8 +53,8 @@ namespace Plumtide::Scenes::Lobby {
 void LobbyInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   WindowSystemInstaller::InstallBindings(container);
-  Profile::Screen::InstallProfileScreen(container);
-  Generic::Settings::InstallSettingsWindow(container);
+  Profile::Screen::PTDProfileScreenInstaller::InstallBindings(container);
+  Generic::Settings::Installers::PTDSettingsInstaller::InstallBindings(container);
   // The own profile's account settings start these flows here too.
   Accounts::InstallAccountFlows(container);
   Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
@@ -57,7 +64,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   Services::Friends::FriendInstaller::InstallBindings(container);
   Services::Friends::InstallKitFriendListWindows(container);
   DialogInstaller::InstallBindings(container);
-  Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
+  Clubhouse::UI::PersonalPromotions::PersonalPromotionsInstaller::InstallBindings(container);
 
   container.Bind<RewardOverviewWindowFactory>();
   container.Bind<CV::Framework::AssetsManager::ComponentFactory>().NonLazy();
@@ -70,7 +77,10 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<LobbyBootstrap>().NonLazy().ExecutionOrder(1000);
 
   if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
-  Clubhouse::UI::Shop::InstallShopWindows(container, true);
+  container.Bind<ShopFactory>().NonLazy();
+  container.Bind<ShopMapper>().NonLazy();
+  ShopUiInstaller::InstallBindings(container);
+  container.Bind<ShopWindowOpener>();
 }
 
 void LobbyUIMapper::Initialize() {

@@ -14,12 +14,15 @@
 #include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "shop/promotions/PromotionWindows.h"
-#include "shop/ui/ShopWindowsInstaller.h"
+#include "shop/ui/ShopFactory.h"
+#include "shop/ui/ShopMapper.h"
 #include "social/friends/FriendLevelUp.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
 using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
+using Plumtide::Scenes::Clubhouse::Factory::ShopFactory;
+using Plumtide::Scenes::Clubhouse::Mapper::ShopMapper;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
 using Plumtide::Scenes::Results::Factory::ResultsUIFactory;
 using Plumtide::Scenes::Results::Installer::ResultsInstaller;
@@ -75,8 +78,10 @@ void ResultsInstaller::InstallBindings(Container& container) {
   Generic::Installers::PTDToastInstaller::InstallBindings(container);
   DialogInstaller::InstallBindings(container);
   InstallInventoryPopUp(container);
-  Clubhouse::UI::Shop::InstallShopWindows(container, false);
-  Clubhouse::UI::PersonalPromotions::InstallPersonalPromotionWindows(container);
+  // The reward overview of purchases; the shop window is not opened here.
+  container.Bind<ShopFactory>().NonLazy();
+  container.Bind<ShopMapper>().NonLazy();
+  Clubhouse::UI::PersonalPromotions::PersonalPromotionsInstaller::InstallBindings(container);
   container.Bind<RewardOverviewWindowFactory>();
   container.Bind<ResultsUIFactory>().NonLazy();
   container.Bind<ResultsUIMapper>().NonLazy();
