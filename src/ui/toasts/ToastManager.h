@@ -23,7 +23,7 @@ class ToastManager final : public Object, public IToastManager, public IClearabl
 
  private:
   struct ScheduledToast {
-    int Priority;
+    int Priority = 0;
     /// Makes the toast with the data that it was requested with.
     Action Creation;
   };
