@@ -24,14 +24,14 @@ namespace Plumtide::Scenes::Project {
 void PlumtideInstaller::InstallBindings(Container& container) {
   container.Bind<FriendInviteManager>().NonLazy();
   container.Bind<LobbyService>().NonLazy();
-  container.Bind<AppStatesService>();
-  container.Bind<AppStateBehaviorFactory>();
+  container.Bind<AppStatesService>().NonLazy();
+  container.Bind<AppStateBehaviorFactory>().NonLazy();
   container.Bind<GameServiceModel>().NonLazy();
   // The round's winners, with their names and faces, for the round's service.
   container.Bind<BingoWinners>();
   container.Bind<GameService>().NonLazy();
   container.Bind<ResultService>().NonLazy();
-  container.Bind<GameModeService>();
+  container.Bind<GameModeService>().NonLazy();
 }
 
 }  // namespace Plumtide::Scenes::Project
