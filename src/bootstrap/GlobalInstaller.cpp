@@ -219,9 +219,9 @@ void FrameworkBinding(Container& container) {
 
   BindInbox(container);
 
-  Services::Missions::InstallMissions(container);
+  Services::Missions::BindMissionService(container);
 
-  CV::Framework::RegistrationBonus::InstallRegistrationBonus(container);
+  CV::Framework::RegistrationBonus::BindRegistrationBonus(container);
 
   container.Bind<CV::Framework::Users::SsoInfoService>();
   Accounts::InstallAccountServices(container);
@@ -235,9 +235,14 @@ void BindPurchasing(Container& container) {
 
 void BindGame(Container& container) {
   Scenes::Project::PlumtideInstaller::InstallBindings(container);
-  // What the lobby and the round keep of the player, and the preloading screen's text from the server.
-  container.Bind<ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>().NonLazy();
+  // The preloading screen's text from the server.
   container.Bind<CV::Framework::SplashScreen::Preloading::Configs::PreloadingConfig>();
+}
+
+/// What the lobby and the round keep of the player. The tutorial's, the onboarding's and the town's records are bound
+/// by their own installers, which their tests run alone.
+void BindPTDUserConfigs(Container& container) {
+  container.Bind<ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>().NonLazy();
   container.Bind<ObjectUserConfig<Services::Game::Domain::GamesPlayedData>>().NonLazy();
 }
 
@@ -279,6 +284,8 @@ void BindFeatures(Container& container) {
   Services::Clubhouse::InstallClubhouseServices(container);
 
   Plumtide::Clubhouse::Town::InstallTownMap(container);
+
+  BindPTDUserConfigs(container);
 
   container.Bind<Services::NPC::NpcFactory>();
 

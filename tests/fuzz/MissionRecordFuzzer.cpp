@@ -67,7 +67,7 @@ struct Player : Buses {
     Services->Bind<CV::Framework::Shop::Data::Conversion::ShopModelConverter>();
     Services->Bind<CV::Framework::Shop::Data::Conversion::EntityFactory>();
     Services->Bind<TimerPool>();
-    Plumtide::Services::Missions::InstallMissions(*Services);
+    Plumtide::Services::Missions::BindMissionService(*Services);
     Services->Start();
     static_cast<IMessageSyncSender&>(*Messages).Send(Core::LoginOkSync());
   }

@@ -35,7 +35,7 @@ struct MissionFixture : PlayerFixture {
   static constexpr std::int64_t CoinsReward = 7;
   static constexpr std::int64_t BundleReward = 8;
 
-  explicit MissionFixture(void (*install)(Container&) = Plumtide::Services::Missions::InstallMissions) {
+  explicit MissionFixture(void (*install)(Container&) = Plumtide::Services::Missions::BindMissionService) {
     Services->Bind<CV::Framework::Core::Timers::TimerPool>();
     install(*Services);
   }

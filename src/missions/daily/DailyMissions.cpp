@@ -161,7 +161,7 @@ void PTDMissionsService::OnMissionGiveUpSynced(const Core::MissionGiveUpSync& sy
     ShowError("Re-roll mission error occured with error code " + EnumName(sync.StatusCode), false);
 }
 
-void InstallMissions(Container& container) {
+void BindMissionService(Container& container) {
   container.Bind<GiveAwayClickHandler>().NonLazy();
   Core::MissionDataConverterInstaller::InstallBindings(container);
   container.Bind<PTDMissionConverter>().NonLazy();

@@ -107,6 +107,6 @@ class PTDMissionsService final : public Core::DailyMissionService {
 
 /// The game's missions service and all that it needs, for the whole process: the project's missions step, which binds
 /// the game's pair in place of the framework's DailyMissionServiceInstaller.
-void InstallMissions(Container& container);
+void BindMissionService(Container& container);
 
 }  // namespace Plumtide::Services::Missions

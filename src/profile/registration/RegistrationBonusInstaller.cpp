@@ -8,7 +8,7 @@ using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 
 namespace CV::Framework::RegistrationBonus {
 
-void InstallRegistrationBonus(Container& container) {
+void BindRegistrationBonus(Container& container) {
   container.Bind<FTRBConfig>();
   container.Bind<RegistrationBonusConfig>();
   container.Bind<PTDRegistrationBonusServiceModel>().NonLazy();
