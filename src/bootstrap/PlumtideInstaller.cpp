@@ -12,6 +12,7 @@
 using Plumtide::Game::Results::ResultService;
 using Plumtide::Services::AppStates::AppStateBehaviorFactory;
 using Plumtide::Services::AppStates::AppStatesService;
+using Plumtide::Services::AppStates::IAppStateService;
 using Plumtide::Services::Friends::FriendInvite::FriendInviteManager;
 using Plumtide::Services::Game::BingoWinners;
 using Plumtide::Services::Game::GameService;
@@ -24,7 +25,7 @@ namespace Plumtide::Scenes::Project {
 void PlumtideInstaller::InstallBindings(Container& container) {
   container.Bind<FriendInviteManager>().NonLazy();
   container.Bind<LobbyService>().NonLazy();
-  container.Bind<AppStatesService>().NonLazy();
+  container.Bind<AppStatesService>().Only<IAppStateService, IInitializable>().NonLazy();
   container.Bind<AppStateBehaviorFactory>().NonLazy();
   container.Bind<GameServiceModel>().NonLazy();
   // The round's winners, with their names and faces, for the round's service.
