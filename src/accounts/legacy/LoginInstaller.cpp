@@ -13,7 +13,7 @@ using CV::Framework::Login::Login2::WebPrivacyAndTermsProvider;
 
 namespace CV::Framework::Login::Installers {
 
-void LoginInstaller::Install(Container& container) {
+void LoginInstaller::InstallBindings(Container& container) {
   Facebook::FacebookInstaller::InstallBindings(container);
   SignInApple::SignInAppleInstaller::InstallBindings(container);
   container.Bind<Manager::LoginManager>();

@@ -8,7 +8,7 @@ namespace CV::Framework::Login::Installers {
 /// The framework's own login, with the previous generation of its manager. The container must have a Dispatcher, the
 /// web client and the login's message handlers. The game uses InstallLogin instead.
 struct LoginInstaller {
-  static void Install(Container& container);
+  static void InstallBindings(Container& container);
 };
 
 }  // namespace CV::Framework::Login::Installers

@@ -20,7 +20,7 @@ void MainInstaller::InstallBindings(Container& container) {
   container.Bind<Login::FSM::Dispatcher>();
   container.Bind<AssetsManager::ResourceManager>().NonLazy();
   container.Bind<HttpClient::Rest::RestConfig>(Uri(WebUri()));
-  HttpClient::HttpClientInstaller::Install(container, LoginConfig::Load(LoginConfig::AssetAddress).GameId);
+  HttpClient::HttpClientInstaller::InstallBindings(container, LoginConfig::Load(LoginConfig::AssetAddress).GameId);
   InstallNet(container);
 }
 

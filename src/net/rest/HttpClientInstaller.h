@@ -18,7 +18,7 @@ void InstallWebClient(Container& container, std::int32_t gameId, const Uri& host
 class HttpClientInstaller {
  public:
   template <class... Proxies>
-  static void Install(Container& container, std::int32_t gameId) {
+  static void InstallBindings(Container& container, std::int32_t gameId) {
     InstallServices(container, gameId);
     (container.Bind<Proxies>().template Only<Rest::IRestProxy, IInitializable, IDisposable>().NonLazy(), ...);
   }
