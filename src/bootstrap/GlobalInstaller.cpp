@@ -318,11 +318,15 @@ void NetworkInstaller(Container& container) {
   container.Bind<PlatformClient::PTProtocolVersionProvider>().NonLazy();
 }
 
+/// The login, with the app-tracking manager between its Facebook and its Apple sign-in; then what keeps up with each
+/// sign-in, and the dialogs of a broken link to the server.
 void BindLogin(Container& container) {
   Accounts::InstallLogin(container);
   Scenes::Project::AttInstaller::InstallBindings(container);
+  Accounts::InstallAppleLogin(container);
+  Accounts::InstallSignInUpkeep(container);
 
-  container.Bind<Scenes::Project::ConnectionController>();
+  container.Bind<Scenes::Project::ConnectionController>().Only<IInitializable>();
 }
 
 void BindOutsideServices(Container& container) {

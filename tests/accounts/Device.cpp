@@ -65,6 +65,8 @@ void DeviceTest::Launch() {
   project->Bind<PlatformClient::PlumtideNetFactory>();
   project->Bind<PlatformClient::PlumtideNetClient>().NonLazy();
   Accounts::InstallLogin(*project);
+  Accounts::InstallAppleLogin(*project);
+  Accounts::InstallSignInUpkeep(*project);
   project->Start();
 
   visited.clear();
