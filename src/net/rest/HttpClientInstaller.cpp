@@ -9,13 +9,18 @@
 namespace CV::Framework::HttpClient {
 
 void InstallWebClient(Container& container, std::int32_t gameId, const Uri& host) {
-  container.Bind<Rest::RestConfig>(host);
-  container.Bind<Rest::Services::AccessTokenService>().NonLazy();
-  container.Bind<Rest::AccessTokenHelperProxy>().NonLazy();
-  container.Bind<EngineWebRequestHttpClient>().OnlyInto<RequestRateLimitHttpClientProxy>();
+  container.Bind<Rest::RestConfig>(host).Only<Rest::IRestConfig>();
+  container.Bind<Rest::Services::AccessTokenService>()
+      .Only<Rest::Services::IAccessTokenService, IInitializable, IDisposable>()
+      .NonLazy();
+  container.Bind<Rest::AccessTokenHelperProxy>()
+      .Only<Rest::RestProxy, Rest::IRestProxy, IInitializable, IDisposable>()
+      .NonLazy();
+  container.Bind<EngineWebRequestHttpClient>().Only<IHttpClient>().OnlyInto<RequestRateLimitHttpClientProxy>();
   container.Bind<EncryptedPasswordUpdateHandler>();
+  // Also under its own class: the web client's tests read its queue.
   container.Bind<RequestRateLimitHttpClientProxy>();
-  container.Bind<Serialization::JsonSerializer>();
+  container.Bind<Serialization::JsonSerializer>().Only<Serialization::ISerializer>();
   container.Bind<WebAuthInfo>(gameId).NonLazy();
 }
 
