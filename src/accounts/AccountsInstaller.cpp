@@ -5,7 +5,6 @@
 #include "accounts/facebook/FacebookProxy.h"
 #include "accounts/flows/AccountRemovalManager.h"
 #include "accounts/flows/AccountSettingsConfig.h"
-#include "accounts/flows/FrameworkSignOutManager.h"
 #include "accounts/flows/SigningUpWithEmailManager.h"
 #include "accounts/flows/SsoUnlinkingManager.h"
 #include "accounts/login/EncryptedPasswordUpdateHandler.h"
@@ -103,8 +102,7 @@ void InstallSignInUpkeep(Container& container) {
 
 void InstallAccountServices(Container& container) {
   namespace Flows = Plumtide::Services::AccountRemovalAndSsoUnlinking;
-  container.Bind<Flows::PtdSsoInfoService>();
-  container.Bind<Users::AccountRemoval::FrameworkSignOutManager>();
+  container.Bind<Flows::PtdSsoInfoService>().Only<IInitializable, IDisposable>();
   container.Bind<Users::AccountSettings::AccountSettingsConfig>();
   container.Bind<Users::AccountSettings::AccountSettingsLocalizationConfig>();
   container.Bind<Users::AccountRemoval::UI::Localization::AccountRemovalLocalizationConfig>();

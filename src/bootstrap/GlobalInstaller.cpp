@@ -1,6 +1,7 @@
 #include "bootstrap/GlobalInstaller.h"
 
 #include "accounts/AccountsInstaller.h"
+#include "accounts/flows/FrameworkSignOutManager.h"
 #include "accounts/legacy/fsm/Dispatcher.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/SsoInfoService.h"
@@ -22,6 +23,7 @@
 #include "clubhouse/delivery/DeliveryItemsService.h"
 #include "clubhouse/events/GameEventManager.h"
 #include "clubhouse/hud/ViewedNewNotificationsData.h"
+#include "clubhouse/items/ClubItemFactory.h"
 #include "clubhouse/npc/NpcFactory.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "clubhouse/progress/ItemProgressProxy.h"
@@ -110,6 +112,7 @@
 #include "tutorial/FtueStage.h"
 #include "tutorial/onboarding/OnboardingInstaller.h"
 #include "tutorial/onboarding/OnboardingSaveData.h"
+#include "tutorial/stage/FtueFactory.h"
 #include "tutorial/stage/FtueManager.h"
 #include "tutorial/stages/FtueStageViews.h"
 #include "tutorial/stages/RoundScriptViews.h"
@@ -193,7 +196,7 @@ void BindNotifications(Container& container) {
 
 void BindInbox(Container& container) {
   Social::Gifts::BindGiftService(container);
-  container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>();
+  container.Bind<Services::Clubhouse::Delivery::DeliveryItemsService>().NonLazy();
   Social::Inbox::BindInboxService(container);
 }
 
@@ -209,9 +212,11 @@ void FrameworkBinding(Container& container) {
   CV::Framework::Customization::CustomizationInstaller::InstallBindings(container);
 
   Plumtide::Profile::InstallAvatars(container);
-  container.Bind<Profile::Avatars::PtdBotAvatarService>();
+  container.Bind<Profile::Avatars::PtdBotAvatarService>().NonLazy();
 
-  container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals()).NonLazy();
+  container.Bind<Engine::Audio::AudioMapper>(AllAudioSignals())
+      .Only<Engine::Audio::IAudioMapper, IInitializable, IDisposable>()
+      .NonLazy();
 
   Services::Analytics::PtdAnalyticsInstaller::InstallBindings(container);
   container.Bind<UrlHelper>().NonLazy();
@@ -227,7 +232,8 @@ void FrameworkBinding(Container& container) {
 
   CV::Framework::RegistrationBonus::BindRegistrationBonus(container);
 
-  container.Bind<CV::Framework::Users::SsoInfoService>();
+  container.Bind<CV::Framework::Users::SsoInfoService>()
+      .Only<CV::Framework::Users::ISsoInfoService, CV::Framework::Clearable::IClearable, IInitializable>();
   Accounts::InstallAccountServices(container);
 }
 
@@ -263,6 +269,7 @@ void BindProfile(Container& container) {
 void BindFTUE(Container& container) {
   Services::FTUE::InstallFtueManager(container);
   Services::FTUE::InstallFtueService(container);
+  container.Bind<Scenes::FTUE::FtueFactory>().NonLazy();
 }
 
 void BindFeatures(Container& container) {
@@ -270,10 +277,10 @@ void BindFeatures(Container& container) {
 
   BindProfile(container);
 
-  container.Bind<Services::Clubhouse::Catalog::CatalogService>();
-  container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>();
-  container.Bind<Services::Clubhouse::Catalog::Proxy::CatalogProxy>();
-  container.Bind<Services::ItemProgress::ItemProgressProxy>();
+  container.Bind<Services::Clubhouse::Catalog::CatalogService>().NonLazy();
+  container.Bind<Services::Clubhouse::Catalog::CatalogServiceModel>().NonLazy();
+  container.Bind<Services::Clubhouse::Catalog::Proxy::CatalogProxy>().NonLazy();
+  container.Bind<Services::ItemProgress::ItemProgressProxy>().NonLazy();
 
   Services::Friends::InstallFriends(container);
 
@@ -282,6 +289,7 @@ void BindFeatures(Container& container) {
   container.Bind<TimerPool>().NonLazy();
 
   Scenes::Generic::InstallSharedUi(container);
+  container.Bind<Scenes::Generic::Factories::ClubItemFactory>().NonLazy();
   container.Bind<TopBarFeed>();
 
   BindFTUE(container);
@@ -296,11 +304,13 @@ void BindFeatures(Container& container) {
 
   BindPTDUserConfigs(container);
 
-  container.Bind<Services::NPC::NpcFactory>();
+  container.Bind<Services::NPC::NpcFactory>().NonLazy();
 
-  container.Bind<Engine::GameInfo>();
+  container.Bind<Engine::GameInfo>().NonLazy();
 
-  container.Bind<CV::Framework::Users::Common::DefaultSsoController>();
+  container.Bind<CV::Framework::Users::Common::DefaultSsoController>()
+      .Only<CV::Framework::Users::Common::ISsoController>();
+  container.Bind<CV::Framework::Users::AccountRemoval::FrameworkSignOutManager>();
 }
 
 void BindCore(Container& container) {
@@ -354,7 +364,7 @@ void BindPersonalPromotions(Container& container) {
 
 void BindGameAnnouncement(Container& container) {
   container.Bind<Services::GameAnnouncement::Domain::GameAnnouncementConfig>();
-  container.Bind<Services::GameAnnouncement::GameAnnouncementService>();
+  container.Bind<Services::GameAnnouncement::GameAnnouncementService>().NonLazy();
 }
 
 /// The notifications have their own question, but the device asks once at the start where it must. The answer is
@@ -382,7 +392,7 @@ void GlobalInstaller::InstallBindings(Container& container) {
   container.BindInstance(std::make_shared<TargetDeviceType>(TargetDeviceType::Mobile));
   DefaultPersistenceDataInstaller::InstallBindings(container);
   BindSceneLoader(container);
-  container.Bind<CV::Framework::Login::FSM::Dispatcher>();
+  container.Bind<CV::Framework::Login::FSM::Dispatcher>().NonLazy();
   BindResourceManager(container);
   InstallHttp(container);
   Application::SetTargetFrameRate(TargetFrameRate);

@@ -1,7 +1,6 @@
 #include "clubhouse/ClubhouseServicesInstaller.h"
 
 #include "clubhouse/inventory/InventoryService.h"
-#include "clubhouse/items/ClubItemFactory.h"
 #include "clubhouse/rewards/SectionRewardService.h"
 #include "clubhouse/sections/ClubhouseService.h"
 #include "clubhouse/utility/UtilityItemService.h"
@@ -10,14 +9,13 @@
 namespace Plumtide::Services::Clubhouse {
 
 void InstallClubhouseServices(Container& container) {
-  container.Bind<Inventory::InventoryService>();
-  container.Bind<SectionRewardServiceModel>();
-  container.Bind<SectionRewardService>();
-  container.Bind<UtilityItemServiceModel>();
-  container.Bind<UtilityItemService>();
-  container.Bind<ClubhouseServiceModel>();
-  container.Bind<ClubhouseService>();
-  container.Bind<Scenes::Generic::Factories::ClubItemFactory>().NonLazy();
+  container.Bind<Inventory::InventoryService>().NonLazy();
+  container.Bind<SectionRewardService>().NonLazy();
+  container.Bind<SectionRewardServiceModel>().NonLazy();
+  container.Bind<UtilityItemService>().NonLazy();
+  container.Bind<UtilityItemServiceModel>().NonLazy();
+  container.Bind<ClubhouseService>().NonLazy();
+  container.Bind<ClubhouseServiceModel>().NonLazy();
 }
 
 }  // namespace Plumtide::Services::Clubhouse

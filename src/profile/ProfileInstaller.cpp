@@ -20,27 +20,30 @@ using namespace CV::Framework::Avatars;
 using namespace CV::Framework::Profile;
 
 void InstallProfile(Container& container) {
-  container.Bind<PTDLevelStrategy>();
-  container.Bind<PTDProfileModel>();
-  container.Bind<PTDProfileService>();
+  container.Bind<PTDLevelStrategy>().NonLazy();
+  container.Bind<PTDProfileModel>().NonLazy();
+  container.Bind<PTDProfileService>().NonLazy();
   BindProfileHandlers(container);
 }
 
 void InstallAccountInfo(Container& container) {
-  container.Bind<AccountInfo>();
-  container.Bind<AccountInfoService>();
+  container.Bind<AccountInfoService>().Only<IInitializable, IDisposable>();
+  container.Bind<AccountInfo>().Only<IAccountInfo>();
 }
 
 void InstallAvatars(Container& container) {
   container.Bind<DesktopGallery>();
   container.Bind<DesktopCamera>();
   container.Bind<DesktopShareSheet>();
-  container.Bind<CameraSystem>();
+  container.Bind<CameraSystem>().Only<ICameraSystem>().NonLazy();
   container.Bind<AvatarConfig>();
   container.Bind<ObjectUserConfig<AvatarData>>().NonLazy();
-  container.Bind<AvatarProxy>();
-  container.Bind<AvatarService>();
-  container.Bind<DefaultPermissionRequestDialogProvider>();
+  container.Bind<AvatarService>().NonLazy();
+  container.Bind<AvatarProxy>()
+      .Only<CV::Framework::HttpClient::Rest::AccessTokenProxy, CV::Framework::HttpClient::Rest::RestProxy,
+            CV::Framework::HttpClient::Rest::IRestProxy, IInitializable, IDisposable>()
+      .NonLazy();
+  container.Bind<DefaultPermissionRequestDialogProvider>().Only<IPermissionRequestDialogProvider>().NonLazy();
 }
 
 }  // namespace Plumtide::Profile

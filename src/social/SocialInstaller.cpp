@@ -15,7 +15,7 @@ namespace Plumtide::Services::Friends {
 void InstallFriends(Container& container) {
   container.Bind<FriendServiceModel>().NonLazy();
   container.Bind<FriendService>().NonLazy();
-  container.Bind<FacebookConnectionController>();
+  container.Bind<FacebookConnectionController>().Only<IInitializable, IDisposable>();
   container.Bind<CV::Framework::FriendList::Config::FriendsConfig>();
   container.Bind<FriendLpsConfig>();
   CV::Framework::Friends::BindFriendListHandlers(container);

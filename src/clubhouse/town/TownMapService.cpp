@@ -143,7 +143,7 @@ std::shared_ptr<TownNodeTradeOptionEntity> TownMapService::GetTownNodeTradeOptio
 void InstallTownMap(Container& container) {
   const auto model = std::make_shared<TownMapServiceModel>();
   container.Bind<TownMapParamConfig>();
-  container.Bind<TownMapService>(model);
+  container.Bind<TownMapService>(model).NonLazy();
   container.BindInstance(model);
 }
 

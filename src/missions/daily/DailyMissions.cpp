@@ -164,15 +164,15 @@ void PTDMissionsService::OnMissionGiveUpSynced(const Core::MissionGiveUpSync& sy
 void BindMissionService(Container& container) {
   container.Bind<GiveAwayClickHandler>().NonLazy();
   Core::MissionDataConverterInstaller::InstallBindings(container);
-  container.Bind<PTDMissionConverter>().NonLazy();
-  container.Bind<PTDRewardConverter>().NonLazy();
+  container.Bind<PTDMissionConverter>().Only<Core::IMissionConverter>().NonLazy();
+  container.Bind<PTDRewardConverter>().Only<Core::IRewardConverter>().NonLazy();
   // Not clearable: the next full list replaces its groups.
   container.Bind<Core::DailyMissionServiceModel>()
       .Only<Core::DailyMissionServiceModel, Core::IDailyMissionServiceModel, IDisposable>()
       .NonLazy();
-  container.Bind<PTDMissionsService>().NonLazy();
-  container.Bind<MissionRewardsFiller>().NonLazy();
-  container.Bind<MissionsShopManager>().NonLazy();
+  container.Bind<PTDMissionsService>().Only<Core::IDailyMissionService, IInitializable, IDisposable>().NonLazy();
+  container.Bind<MissionRewardsFiller>().Only<Core::IMissionRewardsFiller>().NonLazy();
+  container.Bind<MissionsShopManager>().Only<Core::UI::IMissionsShopManager>().NonLazy();
   container.Bind<Core::MissionsConfig>();
   Core::BindMissionHandlers(container);
 }

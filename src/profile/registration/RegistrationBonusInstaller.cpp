@@ -11,12 +11,13 @@ namespace CV::Framework::RegistrationBonus {
 void BindRegistrationBonus(Container& container) {
   container.Bind<FTRBConfig>();
   container.Bind<RegistrationBonusConfig>();
-  container.Bind<PTDRegistrationBonusServiceModel>().NonLazy();
-  container.Bind<PtdRegistrationBonusService>().NonLazy();
-  container.Bind<RegistrationBonusProxy>().NonLazy();
+  container.Bind<CountryInfoManager>().Only<ICountryInfoManager, IInitializable>().NonLazy();
+  // Made at start: it must exist before the server sends the player's records, which fill it.
   container.Bind<ObjectUserConfig<Plumtide::Services::ProfileScreen::RegistrationBonus::RegistrationBonusUserConfig>>()
       .NonLazy();
-  container.Bind<CountryInfoManager>().NonLazy();
+  container.Bind<PtdRegistrationBonusService>().NonLazy();
+  container.Bind<PTDRegistrationBonusServiceModel>().NonLazy();
+  container.Bind<RegistrationBonusProxy>().NonLazy();
 }
 
 }  // namespace CV::Framework::RegistrationBonus

@@ -24,8 +24,8 @@ void CompleteOnboardingEvent(IOnboardingManager& manager, OnboardingTriggerCheck
 }
 
 void InstallOnboarding(Container& container) {
-  container.Bind<OnboardingFactory>().NonLazy();
   container.Bind<OnboardingManager>().NonLazy();
+  container.Bind<OnboardingFactory>().NonLazy();
 }
 
 void RegisterOnboardingViews() {

@@ -10,7 +10,6 @@
 #include "protocol/client/IPlumtideNetClient.h"
 #include "tutorial/FtueSceneSignals.h"
 #include "tutorial/rounds/FtueRoundServices.h"
-#include "tutorial/stage/FtueFactory.h"
 #include "tutorial/stages/CardSelection/CardSelectionFtue.h"
 #include "tutorial/stages/Catalog/CatalogFtue.h"
 #include "tutorial/stages/EstablishingScene.h"
@@ -187,9 +186,6 @@ bool FtueManager::IsClubhouseActive() const {
   return _sceneLoader->CurrentSceneName() == _sceneNames->ClubhouseSceneName();
 }
 
-void InstallFtueManager(Container& container) {
-  container.Bind<FtueManager>();
-  container.Bind<Scenes::FTUE::FtueFactory>().NonLazy();
-}
+void InstallFtueManager(Container& container) { container.Bind<FtueManager>(); }
 
 }  // namespace Plumtide::Services::FTUE
