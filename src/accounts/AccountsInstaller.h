@@ -8,7 +8,7 @@ namespace Plumtide::Accounts {
 /// are missing or name no web API.
 void InstallAccountsWeb(Platform::Container& container);
 
-/// Binds the login manager with its providers, its message handlers and the stand-ins for Facebook and Apple.
+/// Binds the login manager with its providers and the stand-ins for Facebook and Apple.
 void InstallLogin(Platform::Container& container);
 
 /// Binds what the account flows need of the whole program: the sign-out of the device, the account settings'

@@ -1,6 +1,7 @@
 #include "accounts/Device.h"
 
 #include "accounts/AccountsInstaller.h"
+#include "accounts/messages/LoginHandlers.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/SsoInfoService.h"
 #include "engine/EngineViews.h"
@@ -65,6 +66,7 @@ void DeviceTest::Launch() {
   project->Bind<PlatformClient::PlumtideNetFactory>();
   project->Bind<PlatformClient::PlumtideNetClient>().NonLazy();
   Accounts::InstallLogin(*project);
+  Login::BindLoginHandlers(*project);
   project->Start();
 
   visited.clear();
