@@ -31,13 +31,16 @@
 #include "platform/outside/AppleAuthService.h"
 #include "platform/scene/ViewTypes.h"
 
+using CV::Framework::Core::InjectionExtension::IApplicationPauseHandler;
 using CV::Framework::Login::Login2::ConnectionConfig;
 using CV::Framework::Login::Login2::EncryptedPasswordUpdateHandler;
+using CV::Framework::Login::Login2::IPrivacyAndTermsProvider;
 using CV::Framework::Login::Login2::LoginConfig;
 using CV::Framework::Login::Login2::LoginManager;
 using CV::Framework::Login::Login2::LoginModel;
 using CV::Framework::Login::Login2::LoginStateBehaviorFactory;
 using CV::Framework::Login::Login2::Providers::CvLoginProvider;
+using CV::Framework::Login::Login2::Providers::ISignInDataProvider;
 using CV::Framework::Login::Login2::Providers::LoginProxyAccessManager;
 using CV::Framework::Login::Login2::Providers::SignInDataProvider;
 using CV::Framework::Login::Login2::Providers::Apple::AppleLoginProvider;
@@ -46,6 +49,9 @@ using CV::Framework::Login::Login2::Providers::Guest::GuestLoginProvider;
 using CV::Framework::Login::Rest::LoginProxy;
 using CV::Framework::Login2::InGameComConfig;
 using CV::Framework::SharedModels::Login::SharedLoginModel;
+using CV::Framework::SignInApple::ISignInAppleProxy;
+using CV::Framework::SignInApple::SignInAppleProxy;
+using Plumtide::Scenes::Login::PTDPrivacyAndTermsProvider;
 using Plumtide::Services::UserInfo::Domain::PlayerConfig;
 
 namespace Plumtide::Accounts {
@@ -70,20 +76,27 @@ void InstallLogin(Container& container) {
   container.Bind<LoginManager>();
   container.Bind<LoginStateBehaviorFactory>();
   container.Bind<LoginModel>();
+  // Also under its own class: the login manager sets the state that the others only read.
   container.Bind<SharedLoginModel>();
-  container.Bind<SignInDataProvider>();
+  container.Bind<SignInDataProvider>().Only<ISignInDataProvider>();
+  container.Bind<PTDPrivacyAndTermsProvider>().Only<IPrivacyAndTermsProvider>();
   container.Bind<LoginProxyAccessManager>();
   container.Bind<GuestLoginProvider>();
   container.Bind<CvLoginProvider>();
   container.Bind<FbLoginProvider>();
-  container.Bind<AppleLoginProvider>();
   container.Bind<ConsentSheet>();
-  container.Bind<Plumtide::Scenes::Login::PTDPrivacyAndTermsProvider>();
   Facebook::FacebookInstaller::InstallBindings(container);
+}
+
+void InstallAppleLogin(Container& container) {
+  container.Bind<AppleLoginProvider>();
   container.Bind<LocalAppleAuthService>();
-  container.Bind<SignInApple::SignInAppleProxy>();
-  container.Bind<EncryptedPasswordUpdateHandler>();
-  container.Bind<ServerTimeSynchronizer>();
+  container.Bind<SignInAppleProxy>().Only<ISignInAppleProxy, IApplicationPauseHandler>();
+}
+
+void InstallSignInUpkeep(Container& container) {
+  container.Bind<EncryptedPasswordUpdateHandler>().Only<IInitializable>();
+  container.Bind<ServerTimeSynchronizer>().Only<IInitializable>();
 }
 
 void InstallAccountServices(Container& container) {

@@ -21,10 +21,12 @@
 #include "clubhouse/customization/CustomizationInstaller.h"
 #include "clubhouse/delivery/DeliveryItemsService.h"
 #include "clubhouse/events/GameEventManager.h"
+#include "clubhouse/hud/ViewedNewNotificationsData.h"
 #include "clubhouse/npc/NpcFactory.h"
 #include "clubhouse/npc/NpcInstaller.h"
 #include "clubhouse/progress/ItemProgressProxy.h"
 #include "clubhouse/town/TownMapService.h"
+#include "clubhouse/town/ViewedGameModeDescriptionsData.h"
 #include "clubhouse/townmap/TownMapInstaller.h"
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
@@ -103,7 +105,9 @@
 #include "social/gifts/GiftProxy.h"
 #include "social/inbox/InboxInstaller.h"
 #include "tutorial/FtueService.h"
+#include "tutorial/FtueStage.h"
 #include "tutorial/onboarding/OnboardingInstaller.h"
+#include "tutorial/onboarding/OnboardingSaveData.h"
 #include "tutorial/stage/FtueManager.h"
 #include "tutorial/stages/FtueStageViews.h"
 #include "tutorial/stages/RoundScriptViews.h"
@@ -237,11 +241,16 @@ void BindGame(Container& container) {
   container.Bind<CV::Framework::SplashScreen::Preloading::Configs::PreloadingConfig>();
 }
 
-/// What the lobby and the round keep of the player. The tutorial's, the onboarding's and the town's records are bound
-/// by their own installers, which their tests run alone.
+/// The records that the server keeps of the player for the lobby, the tutorial, the round and the town.
 void BindPTDUserConfigs(Container& container) {
   container.Bind<ObjectUserConfig<Scenes::Lobby::Domain::SelectedCardsData>>().NonLazy();
+  container.Bind<ObjectUserConfig<Scenes::Onboarding::Domain::OnboardingSaveData>>().NonLazy();
+  container.Bind<ObjectUserConfig<Services::FTUE::Domain::FtueSaveData>>().NonLazy();
   container.Bind<ObjectUserConfig<Services::Game::Domain::GamesPlayedData>>().NonLazy();
+  container.Bind<ObjectUserConfig<Scenes::Clubhouse::UI::HUD::Own::Components::ViewedNewNotificationsData>>().NonLazy();
+  container
+      .Bind<ObjectUserConfig<Scenes::Clubhouse::UI::Town::PopUps::GameModes::Domain::ViewedGameModeDescriptionsData>>()
+      .NonLazy();
 }
 
 void BindProfile(Container& container) {
@@ -311,11 +320,15 @@ void NetworkInstaller(Container& container) {
   container.Bind<PlatformClient::PTProtocolVersionProvider>().NonLazy();
 }
 
+/// The login, with the app-tracking manager between its Facebook and its Apple sign-in; then what keeps up with each
+/// sign-in, and the dialogs of a broken link to the server.
 void BindLogin(Container& container) {
   Accounts::InstallLogin(container);
   Scenes::Project::AttInstaller::InstallBindings(container);
+  Accounts::InstallAppleLogin(container);
+  Accounts::InstallSignInUpkeep(container);
 
-  container.Bind<Scenes::Project::ConnectionController>();
+  container.Bind<Scenes::Project::ConnectionController>().Only<IInitializable>();
 }
 
 void BindOutsideServices(Container& container) {

@@ -12,7 +12,6 @@
 #include "platform/tasks/Waits.h"
 #include "tutorial/IFtueManager.h"
 
-using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using Plumtide::PlatformClient::Messages::Notify::Ftue::FtueClaimRewardNotify;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
@@ -104,9 +103,6 @@ void FtueService::ReportStep(const std::string& step, const AnySignal& signal) {
   _saveConfig->Save();
 }
 
-void InstallFtueService(Container& container) {
-  container.Bind<FtueService>().NonLazy();
-  container.Bind<ObjectUserConfig<Domain::FtueSaveData>>().NonLazy();
-}
+void InstallFtueService(Container& container) { container.Bind<FtueService>().NonLazy(); }
 
 }  // namespace Plumtide::Services::FTUE

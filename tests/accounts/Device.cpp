@@ -66,6 +66,8 @@ void DeviceTest::Launch() {
   project->Bind<PlatformClient::PlumtideNetFactory>();
   project->Bind<PlatformClient::PlumtideNetClient>().NonLazy();
   Accounts::InstallLogin(*project);
+  Accounts::InstallAppleLogin(*project);
+  Accounts::InstallSignInUpkeep(*project);
   Login::BindLoginHandlers(*project);
   project->Start();
 

@@ -5,6 +5,7 @@
 #include "profile/player/PTDProfileModel.h"
 #include "protocol/client/IPlumtideNetClient.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "support/PlayerRecords.h"
 #include "support/scene/SceneTest.h"
 #include "tutorial/FtueSceneSignals.h"
 #include "tutorial/FtueService.h"
@@ -18,6 +19,7 @@ using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
 using Plumtide::Scenes::FTUE::Components::HandPointerComponent;
 using Plumtide::Scenes::FTUE::Components::HighlightGlowComponent;
+using Plumtide::Services::FTUE::Domain::FtueSaveData;
 
 namespace Testing {
 namespace {
@@ -103,6 +105,7 @@ class TutorialManager : public SceneTest {
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
     UserConfigInstaller::InstallBindings(*Services);
     InstallFtueService(*Services);
+    BindPlayerRecords<FtueSaveData>(*Services);
     Services->Bind<Plumtide::Engine::SceneNameConfig>();
     Services->BindInstance(scenes);
     Services->BindInstance(Make<GreetingFactory>([this] { return Show(GreetingQml); }));

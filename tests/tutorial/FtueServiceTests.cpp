@@ -7,12 +7,14 @@
 #include "support/Buses.h"
 #include "support/DataFolder.h"
 #include "support/Frames.h"
+#include "support/PlayerRecords.h"
 #include "tutorial/FtueService.h"
 
 using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
 using Plumtide::PlatformClient::Messages::Notify::Ftue::FtueClaimRewardNotify;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::FtueRewardClaimSync;
 using Plumtide::PlatformClient::Messages::Sync::Ftue::Domain::FtueRewardStatus;
+using Plumtide::Services::FTUE::Domain::FtueSaveData;
 
 namespace Testing {
 namespace {
@@ -30,6 +32,7 @@ struct TutorialProgress : testing::Test, DataFolder, Buses {
     Services->Bind<CV::Framework::Analytics::AnalyticsManager>();
     UserConfigInstaller::InstallBindings(*Services);
     InstallFtueService(*Services);
+    BindPlayerRecords<FtueSaveData>(*Services);
     Services->Start();
     service = Services->Resolve<IFtueService>();
   }

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "clubhouse/town/TownMapParamConfig.h"
-#include "clubhouse/town/ViewedGameModeDescriptionsData.h"
-#include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/messages/AsyncMessageNotifySender.h"
 #include "platform/container/Container.h"
 #include "platform/tasks/Waits.h"
 
-using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
 
 namespace Plumtide::Clubhouse::Town {
@@ -148,9 +145,6 @@ void InstallTownMap(Container& container) {
   container.Bind<TownMapParamConfig>();
   container.Bind<TownMapService>(model);
   container.BindInstance(model);
-  container
-      .Bind<ObjectUserConfig<Scenes::Clubhouse::UI::Town::PopUps::GameModes::Domain::ViewedGameModeDescriptionsData>>()
-      .NonLazy();
 }
 
 }  // namespace Plumtide::Clubhouse::Town

@@ -7,8 +7,6 @@
 #include "tutorial/onboarding/Questionnaire.h"
 #include "tutorial/onboarding/TownOnboarding.h"
 
-using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
-
 namespace Plumtide::Scenes::Onboarding {
 
 std::vector<std::shared_ptr<OnboardingTriggerChecker>> CreateTriggerCheckers(Container& container) {
@@ -26,7 +24,6 @@ void CompleteOnboardingEvent(IOnboardingManager& manager, OnboardingTriggerCheck
 }
 
 void InstallOnboarding(Container& container) {
-  container.Bind<ObjectUserConfig<Domain::OnboardingSaveData>>().NonLazy();
   container.Bind<OnboardingFactory>().NonLazy();
   container.Bind<OnboardingManager>().NonLazy();
 }

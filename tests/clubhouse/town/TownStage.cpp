@@ -3,16 +3,19 @@
 #include "clubhouse/ClubhouseInstaller.h"
 #include "clubhouse/sections/SectionTypes.h"
 #include "clubhouse/town/TownMapParamConfig.h"
+#include "clubhouse/town/ViewedGameModeDescriptionsData.h"
 #include "framework/config/user/UserConfigDelivery.h"
 #include "framework/core/time/Epoch.h"
 #include "game/lobby/ui/LobbyInstaller.h"
 #include "game/round/domain/Pattern.h"
 #include "platform/scene/Scene.h"
 #include "support/Frames.h"
+#include "support/PlayerRecords.h"
 
 using CV::Framework::UserConfig::Core::Delivery::DirectUserConfigMessageTransmitter;
 using CV::Framework::UserConfig::Core::Models::UserConfigModel;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
+using Plumtide::Scenes::Clubhouse::UI::Town::PopUps::GameModes::Domain::ViewedGameModeDescriptionsData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Testing {
@@ -37,6 +40,7 @@ TownStage::TownStage() {
   Services->Bind<UserConfigModel>();
   Services->Bind<DirectUserConfigMessageTransmitter>();
   InstallTownMap(*Services);
+  BindPlayerRecords<ViewedGameModeDescriptionsData>(*Services);
   Services->Resolve<TownMapParamConfig>()->IsTownEnabled = true;
   connection = Services->Resolve<FakeConnection>();
   sections = Services->Resolve<Sections>();

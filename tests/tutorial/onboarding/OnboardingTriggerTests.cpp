@@ -9,6 +9,7 @@
 #include "support/FakeFtue.h"
 #include "support/FakeInventory.h"
 #include "support/PlayerFixture.h"
+#include "support/PlayerRecords.h"
 #include "tutorial/onboarding/CatalogAndRewardsOnboardings.h"
 #include "tutorial/onboarding/OnboardingInstaller.h"
 #include "tutorial/onboarding/OnboardingManager.h"
@@ -17,6 +18,7 @@
 using CV::Framework::Login::PlatformClient::Messages::Sync::LoadedSync;
 using CV::Framework::UserConfig::Core::Network::Messages::UserConfigNotify;
 using CV::Framework::UserConfig::PropertyBased::Installers::UserConfigInstaller;
+using Plumtide::Scenes::Onboarding::Domain::OnboardingSaveData;
 
 namespace Testing {
 namespace {
@@ -56,6 +58,7 @@ struct OnboardingTriggers : PlayerFixture {
     Services->Bind<Plumtide::Clubhouse::Town::TownMapParamConfig>();
     Services->Bind<SectionRewardServiceModel>();
     InstallOnboarding(*Services);
+    BindPlayerRecords<OnboardingSaveData>(*Services);
     Services->Bind<NotedViews>();
     std::vector<Nio::Level> levels;
     for (std::int16_t level = 1; level <= 10; ++level) levels.push_back({.num = level, .exp = (level - 1) * 10});
