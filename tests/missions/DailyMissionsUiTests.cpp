@@ -65,7 +65,7 @@ class StockDailyMissions : public SharedUiTest {
     Enter([](Container& scene) {
       scene.Bind<CV::Framework::Core::MVC::ControllerFactory>();
       scene.Bind<CV::Framework::Core::MVC::ViewManager>();
-      DefaultDailyMissionsInstaller().InstallBindings(scene);
+      DefaultDailyMissionsInstaller::InstallBindings(scene);
     });
     group = std::make_shared<Core::MissionGroupData>(1, Core::MissionsGroupType::Daily, 0);
     group->SetMinActiveMissionsAtOnce(3);

@@ -1,64 +1,25 @@
 #include "engine/localization/LocalizationInstaller.h"
 
-#include "framework/config/localization/LanguageChangedNotify.h"
+#include "framework/config/localization/ChangeLanguageSubscriber.h"
 #include "framework/config/localization/LocalDataProvider.h"
+#include "framework/config/localization/LocalizationLanguageChangedNotifyService.h"
 #include "framework/config/localization/LocalizedText.h"
-#include "framework/core/messages/MessageBus.h"
 #include "framework/settings/ISettingsServiceModel.h"
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 
+using CV::Framework::Localization::Core::ChangeLanguageSubscriber;
 using CV::Framework::Localization::Core::ILocalizationManager;
 using CV::Framework::Localization::Core::LocalizationManager;
 using CV::Framework::Localization::Core::LocalizeLabels;
 using CV::Framework::Localization::Core::NamedArgsStringFormatter;
-using CV::Framework::Localization::Core::PlatformClient::Messages::LocalizationLanguageChangedNotify;
+using CV::Framework::Localization::Core::PlatformClient::LocalizationLanguageChangedNotifyService;
 using CV::Framework::Localization::Local::LocalDataProvider;
 using CV::Framework::Localization::Local::LocalizationConfig;
 using CV::Framework::Settings::ISettingsServiceModel;
 using CV::Framework::SettingsWindow::Samples::LanguageNameConfig;
 
-namespace CV::Framework::Localization::Core {
-namespace {
-
-class ChangeLanguageSubscriber final : public Object, public IInitializable {
- public:
-  void Initialize() override {
-    _settingsServiceModel->LanguageCode().Subscribe(
-        this, [](const std::string& code) { LocalizationManager::Instance()->ChangeLanguage(code); });
-  }
-
- private:
-  Inject<ISettingsServiceModel> _settingsServiceModel;
-};
-
-}  // namespace
-}  // namespace CV::Framework::Localization::Core
-
-using CV::Framework::Localization::Core::ChangeLanguageSubscriber;
-
 namespace Plumtide::Services::Localization {
-namespace {
-
-class LocalizationLanguageChangedNotifyService final : public Object, public IInitializable {
- public:
-  void Initialize() override {
-    LocalizationManager::Instance()->OnChangeLanguageEvent().Subscribe(
-        this, &LocalizationLanguageChangedNotifyService::Notify);
-  }
-
- private:
-  void Notify() {
-    LocalizationLanguageChangedNotify notify{.Platform = "mobile"};
-    if (const auto& culture = LocalizationManager::Instance()->CurrentCulture())
-      notify.Language = culture->TwoLetterISOLanguageName();
-    _messageNotifySender->Send(notify);
-  }
-
-  Inject<IMessageNotifySender> _messageNotifySender;
-};
-
-}  // namespace
 
 void LocalizationInstaller::InstallBindings(Container& container) {
   LocalizeLabels(&container);
@@ -76,8 +37,8 @@ Task<> LocalizationInstaller::Install(std::shared_ptr<LocalizationInstaller> sel
   container->BindInstance(LoadConfigAsset<LanguageNameConfig>(LanguageNameConfigPath));
   container->BindInstance(manager);
   // In this order, so that the server is not told of the language that the game starts in.
-  container->Bind<ChangeLanguageSubscriber>();
-  container->Bind<LocalizationLanguageChangedNotifyService>();
+  container->Bind<ChangeLanguageSubscriber>().NonLazy();
+  container->Bind<LocalizationLanguageChangedNotifyService>().NonLazy();
 
   if (!manager->Initialized()) {
     manager->Initialize(

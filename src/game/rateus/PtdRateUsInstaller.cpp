@@ -66,12 +66,12 @@ class PtdFeedbackEmailSubjectStrategy final : public IFeedbackEmailSubjectStrate
 }  // namespace
 
 void PtdRateUsInstaller::InstallBindings(Container& container) {
-  container.Bind<PtdRateUsPopUpFactory>();
-  container.Bind<PtdRateUsMapper>();
-  container.Bind<PtdRateUsManager>();
-  container.Bind<PtdRateUsPopupManager>();
-  container.Bind<PtdFeedbackEmailSubjectStrategy>();
-  container.Bind<GooglePlayRateUsAdapterFactory>();
+  container.Bind<PtdRateUsPopUpFactory>().NonLazy();
+  container.Bind<PtdRateUsMapper>().NonLazy();
+  container.Bind<PtdRateUsManager>().NonLazy();
+  container.Bind<PtdRateUsPopupManager>().NonLazy();
+  container.Bind<PtdFeedbackEmailSubjectStrategy>().Only<IFeedbackEmailSubjectStrategy>().NonLazy();
+  container.Bind<GooglePlayRateUsAdapterFactory>().NonLazy();
 }
 
 void RegisterRateUsViews() {

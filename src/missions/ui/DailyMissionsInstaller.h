@@ -7,13 +7,17 @@ namespace CV::Framework::Missions::Daily::UI {
 
 /// Puts a scene's daily missions screens into its container, each made at once, in this order: the rows' factory,
 /// their mapper, the row manager, the popups' factory, their mapper and the manager. Each step binds the framework's
-/// own class (DailyMissionsUi.h); a game's installer binds its own in their place. The scene brings the view manager
-/// and the two settings tables.
+/// own class (DailyMissionsUi.h); `TInstaller` is the installer itself, which may bind its own in their place. The
+/// scene brings the view manager and the two settings tables.
+template <class TInstaller>
 class DailyMissionsInstaller {
  public:
   virtual ~DailyMissionsInstaller() = default;
 
-  virtual void InstallBindings(Container& container);
+  static void InstallBindings(Container& container) {
+    TInstaller installer;
+    static_cast<DailyMissionsInstaller&>(installer).Install(container);
+  }
 
  protected:
   virtual void BindMissionItemFactory(Container& container);
@@ -22,9 +26,12 @@ class DailyMissionsInstaller {
   virtual void BindMissionsPopUpFactory(Container& container);
   virtual void BindMissionsMapper(Container& container);
   virtual void BindMissionsManager(Container& container);
+
+ private:
+  void Install(Container& container);
 };
 
 /// The framework's stock screens, as the base binds them.
-class DefaultDailyMissionsInstaller final : public DailyMissionsInstaller {};
+class DefaultDailyMissionsInstaller final : public DailyMissionsInstaller<DefaultDailyMissionsInstaller> {};
 
 }  // namespace CV::Framework::Missions::Daily::UI

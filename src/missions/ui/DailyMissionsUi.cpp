@@ -8,6 +8,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/time/Epoch.h"
 #include "missions/ui/DailyMissionsInstaller.h"
+#include "missions/ui/MissionsInstaller.h"
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 
@@ -119,7 +120,8 @@ void MissionsMapper::Initialize() {
 
 // The installer -------------------------------------------------------------------------------------------------------
 
-void DailyMissionsInstaller::InstallBindings(Container& container) {
+template <class TInstaller>
+void DailyMissionsInstaller<TInstaller>::Install(Container& container) {
   BindMissionItemFactory(container);
   BindMissionItemMapper(container);
   BindMissionItemManager(container);
@@ -128,27 +130,38 @@ void DailyMissionsInstaller::InstallBindings(Container& container) {
   BindMissionsManager(container);
 }
 
-void DailyMissionsInstaller::BindMissionItemFactory(Container& container) {
+template <class TInstaller>
+void DailyMissionsInstaller<TInstaller>::BindMissionItemFactory(Container& container) {
   container.Bind<DailyMissionListItemFactory>().NonLazy();
 }
 
-void DailyMissionsInstaller::BindMissionItemMapper(Container& container) {
+template <class TInstaller>
+void DailyMissionsInstaller<TInstaller>::BindMissionItemMapper(Container& container) {
   container.Bind<DailyMissionItemMapper>().NonLazy();
 }
 
-void DailyMissionsInstaller::BindMissionItemManager(Container& container) {
-  container.Bind<DailyMissionItemManager>().NonLazy();
+template <class TInstaller>
+void DailyMissionsInstaller<TInstaller>::BindMissionItemManager(Container& container) {
+  container.Bind<DailyMissionItemManager>().Only<CoreUI::IDailyMissionItemManager>().NonLazy();
 }
 
-void DailyMissionsInstaller::BindMissionsPopUpFactory(Container& container) {
+template <class TInstaller>
+void DailyMissionsInstaller<TInstaller>::BindMissionsPopUpFactory(Container& container) {
   container.Bind<MissionsPopUpFactory>().NonLazy();
 }
 
-void DailyMissionsInstaller::BindMissionsMapper(Container& container) { container.Bind<MissionsMapper>().NonLazy(); }
-
-void DailyMissionsInstaller::BindMissionsManager(Container& container) {
-  container.Bind<DailyMissionManager>().NonLazy();
+template <class TInstaller>
+void DailyMissionsInstaller<TInstaller>::BindMissionsMapper(Container& container) {
+  container.Bind<MissionsMapper>().NonLazy();
 }
+
+template <class TInstaller>
+void DailyMissionsInstaller<TInstaller>::BindMissionsManager(Container& container) {
+  container.Bind<DailyMissionManager>().Only<CoreUI::IDailyMissionManager, IInitializable, IDisposable>().NonLazy();
+}
+
+template class DailyMissionsInstaller<DefaultDailyMissionsInstaller>;
+template class DailyMissionsInstaller<Plumtide::Scenes::Generic::Missions::PTDMissionsInstaller>;
 
 void RegisterDefaultDailyMissionViews() {
   ViewTypes::Register<DefaultDailyMissionListItemView, CoreUI::MissionReward, DailyMissionTimerComponent,

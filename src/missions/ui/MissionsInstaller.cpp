@@ -7,6 +7,8 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/scene/ViewTypes.h"
 
+using CV::Framework::Core::MVC::ControllerFactory;
+using CV::Framework::Core::MVC::Factories::IControllerFactory;
 using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 using CV::Framework::Missions::Core::UI::MissionTimerComponent;
 
@@ -142,11 +144,11 @@ Task<Ref<IWindowView>> PTDMissionsPopUpFactory::CreateGiveUpPopUp(Ref<Node> pare
 
 void PTDMissionsInstaller::InstallBindings(Container& container) {
   DailyMissionsInstaller::InstallBindings(container);
-  container.Bind<CV::Framework::Core::MVC::ControllerFactory>().NonLazy();
+  container.Bind<ControllerFactory>().Only<IControllerFactory>().NonLazy();
   container.Bind<CV::Framework::Core::MVC::ViewManager>().NonLazy();
-  container.Bind<Toasts::DailyMissionToastFactory>().NonLazy();
-  container.Bind<Toasts::DailyMissionToastMapper>().NonLazy();
-  container.Bind<Toasts::DailyMissionToastHandler>().NonLazy();
+  container.Bind<Toasts::DailyMissionToastFactory>().Only<Toasts::IDailyMissionToastFactory>().NonLazy();
+  container.Bind<Toasts::DailyMissionToastMapper>().Only<IInitializable>().NonLazy();
+  container.Bind<Toasts::DailyMissionToastHandler>().Only<IInitializable, IDisposable>().NonLazy();
 }
 
 void PTDMissionsInstaller::BindMissionItemFactory(Container& container) {
@@ -170,7 +172,7 @@ void PTDMissionsInstaller::BindMissionsMapper(Container& container) { container.
 void PTDMissionsInstaller::BindMissionsManager(Container& container) { container.Bind<PTDMissionsManager>().NonLazy(); }
 
 void BindMissions(Container& container) {
-  PTDMissionsInstaller().InstallBindings(container);
+  PTDMissionsInstaller::InstallBindings(container);
   container.Bind<PTDMissionFactory>();
   container.BindInstance(
       LoadConfigAsset<MissionsUI::MissionsRewardSettings>(MissionsUI::MissionsRewardSettings::AssetAddress));

@@ -92,9 +92,10 @@ class PTDMissionFactory final : public Engine::Core::PtdFactory, public Missions
 
 /// The game's missions screens in a scene: each step of the framework's installer binds the game's class, and the
 /// game adds the controllers' factory, the view manager and the missions' toasts.
-class PTDMissionsInstaller final : public CV::Framework::Missions::Daily::UI::DailyMissionsInstaller {
+class PTDMissionsInstaller final
+    : public CV::Framework::Missions::Daily::UI::DailyMissionsInstaller<PTDMissionsInstaller> {
  public:
-  void InstallBindings(Container& container) override;
+  static void InstallBindings(Container& container);
 
  private:
   void BindMissionItemFactory(Container& container) override;

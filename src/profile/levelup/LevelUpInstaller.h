@@ -30,7 +30,8 @@ class LevelUpMapper final : public Object, public IInitializable {
   Inject<IWindowRegistration> _windowRegistration;
 };
 
-/// Gives a scene its own queue of level-ups: binds the factory, the mapper, the manager and the queue, in this order.
+/// Gives a scene its own queue of level-ups: binds the factory, the mapper, the manager and the queue, in this order,
+/// each made when the scene's container starts.
 /// `TInstaller` is the installer itself, which may bind its own factory, mapper and manager in place of the
 /// framework's; its manager must open the controller that its mapper registers.
 template <class TInstaller>
@@ -44,11 +45,13 @@ class LevelUpInstaller {
   }
 
  protected:
-  virtual void BindLevelUpFactory(Container& container) { container.Bind<LevelUpFactory>(); }
-  virtual void BindLevelUpMapper(Container& container) { container.Bind<LevelUpMapper<LevelUpPopUpController>>(); }
-  virtual void BindLevelUpManager(Container& container) { container.Bind<LevelUpManager>(); }
+  virtual void BindLevelUpFactory(Container& container) { container.Bind<LevelUpFactory>().NonLazy(); }
+  virtual void BindLevelUpMapper(Container& container) {
+    container.Bind<LevelUpMapper<LevelUpPopUpController>>().NonLazy();
+  }
+  virtual void BindLevelUpManager(Container& container) { container.Bind<LevelUpManager>().NonLazy(); }
   virtual void BindLevelUpServiceModel(Container& container) {
-    container.Bind<LevelUpServiceModel>().Only<ILevelUpServiceModel>();
+    container.Bind<LevelUpServiceModel>().Only<ILevelUpServiceModel>().NonLazy();
   }
 
  private:

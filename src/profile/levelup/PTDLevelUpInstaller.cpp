@@ -37,13 +37,13 @@ class PTDLevelUpManager final : public LevelUpManager, public IPTDLevelUpManager
 
 }  // namespace
 
-void PTDLevelUpInstaller::BindLevelUpFactory(Container& container) { container.Bind<PTDLevelUpFactory>(); }
+void PTDLevelUpInstaller::BindLevelUpFactory(Container& container) { container.Bind<PTDLevelUpFactory>().NonLazy(); }
 
 void PTDLevelUpInstaller::BindLevelUpMapper(Container& container) {
-  container.Bind<LevelUpMapper<PTDLevelUpPopUpController>>();
+  container.Bind<LevelUpMapper<PTDLevelUpPopUpController>>().NonLazy();
 }
 
-void PTDLevelUpInstaller::BindLevelUpManager(Container& container) { container.Bind<PTDLevelUpManager>(); }
+void PTDLevelUpInstaller::BindLevelUpManager(Container& container) { container.Bind<PTDLevelUpManager>().NonLazy(); }
 
 void RegisterLevelUpViews() { ViewTypes::Register<LevelUpPopUpView, PopUp::LevelUpReward, PTDLevelUpPopUpView>(); }
 

@@ -12,6 +12,7 @@
 #include "ui/rateus/IRateUsPopupManager.h"
 
 using CV::Framework::SettingsWindow::HelpPopUpSettings;
+using CV::Framework::SettingsWindow::IHelpPopUpSettings;
 using CV::Framework::SettingsWindow::PopUps::ChooseLanguagePopUp::ChooseLanguagePopUpView;
 using CV::Framework::SettingsWindow::PopUps::HelpPopUp::HelpPopUpView;
 using CV::Framework::SettingsWindow::PopUps::SettingsPopUp::SettingsPopUpView;
@@ -120,10 +121,10 @@ namespace CV::Framework::SettingsWindow::Installers {
 
 template <class TInstaller>
 void SettingsInstaller<TInstaller>::Install(Container& container) {
-  container.Bind<Factories::SettingsFactory>();
+  container.Bind<Factories::SettingsFactory>().NonLazy();
   BindSettingsMapper(container);
   BindSettingsManager(container);
-  container.Bind<Factories::ItemFactory>();
+  container.Bind<Factories::ItemFactory>().NonLazy();
   BindItemManager(container);
   BindItemsMapper(container);
 }
@@ -140,7 +141,7 @@ void SettingsInstaller<TInstaller>::BindSettingsManager(Container& container) {
 
 template <class TInstaller>
 void SettingsInstaller<TInstaller>::BindItemManager(Container& container) {
-  container.Bind<Managers::ItemManager>();
+  container.Bind<Managers::ItemManager>().NonLazy();
 }
 
 template <class TInstaller>
@@ -192,7 +193,7 @@ namespace Plumtide::Scenes::Generic::Settings::Installers {
 
 void PTDSettingsInstaller::InstallBindings(Container& container) {
   SettingsInstaller::InstallBindings(container);
-  container.BindInstance(LoadConfigAsset<HelpPopUpSettings>(HelpPopUpSettingsPath));
+  container.BindInstance(LoadConfigAsset<HelpPopUpSettings>(HelpPopUpSettingsPath)).Only<IHelpPopUpSettings>();
 }
 
 void PTDSettingsInstaller::BindSettingsMapper(Container& container) {
@@ -201,7 +202,9 @@ void PTDSettingsInstaller::BindSettingsMapper(Container& container) {
 
 void PTDSettingsInstaller::BindSettingsManager(Container& container) { container.Bind<PTDSettingsManager>().NonLazy(); }
 
-void PTDSettingsInstaller::BindItemManager(Container& container) { container.Bind<Managers::PTDItemManager>(); }
+void PTDSettingsInstaller::BindItemManager(Container& container) {
+  container.Bind<Managers::PTDItemManager>().NonLazy();
+}
 
 void PTDSettingsInstaller::BindItemsMapper(Container& container) {
   container.Bind<Mappers::PTDItemsMapper>().NonLazy();

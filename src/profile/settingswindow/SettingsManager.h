@@ -62,8 +62,8 @@ using DefaultHelpPopUpController =
 namespace CV::Framework::SettingsWindow::Installers {
 
 /// Binds a scene's settings window: the pop-ups' factory, their mapper, the manager, the items' factory, their
-/// manager and their mapper, in this order. `TInstaller` is the installer itself, which may bind its own mapper,
-/// manager, items' manager and items' mapper in place of the framework's.
+/// manager and their mapper, in this order, each made when the scene's container starts. `TInstaller` is the installer
+/// itself, which may bind its own mapper, manager, items' manager and items' mapper in place of the framework's.
 template <class TInstaller>
 class SettingsInstaller {
  public:
