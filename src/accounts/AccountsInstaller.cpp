@@ -11,7 +11,6 @@
 #include "accounts/login/LoginConfigs.h"
 #include "accounts/login/LoginManager.h"
 #include "accounts/login/LoginModel.h"
-#include "accounts/messages/LoginHandlers.h"
 #include "accounts/messages/ServerTimeSynchronizer.h"
 #include "accounts/providers/AppleLoginProvider.h"
 #include "accounts/providers/CvLoginProvider.h"
@@ -72,7 +71,6 @@ void InstallLogin(Container& container) {
   container.Bind<LoginConfig>();
   container.Bind<InGameComConfig>();
   container.Bind<PlayerConfig>();
-  InstallLoginHandlers(container);
 
   container.Bind<LoginManager>();
   container.Bind<LoginStateBehaviorFactory>();

@@ -8,8 +8,8 @@ namespace Plumtide::Accounts {
 /// are missing or name no web API.
 void InstallAccountsWeb(Platform::Container& container);
 
-/// Binds the login's configs and message handlers, the login manager with its models and stored sign-in, the guest,
-/// own-account and Facebook providers, and the stand-in for Facebook with the question that it asks.
+/// Binds the login's configs, the login manager with its models and stored sign-in, the guest, own-account and
+/// Facebook providers, and the stand-in for Facebook with the question that it asks.
 void InstallLogin(Platform::Container& container);
 
 /// Binds the Apple provider, the stand-in for Apple's service and the proxy to it.

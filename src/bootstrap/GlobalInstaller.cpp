@@ -10,8 +10,8 @@
 #include "app/preloading/PreloadingScreenInstaller.h"
 #include "app/session/SessionInfoProvider.h"
 #include "bootstrap/AudioSignalTable.h"
-#include "bootstrap/GameHandlers.h"
 #include "bootstrap/LoggerInstaller.h"
+#include "bootstrap/MessageHandlers.h"
 #include "bootstrap/PlumtideInstaller.h"
 #include "bootstrap/TopBarFeed.h"
 #include "clubhouse/ClubhouseInstaller.h"
@@ -80,8 +80,6 @@
 #include "protocol/client/PTProtocolVersionProvider.h"
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
-#include "protocol/handlers/ConfigHandlers.h"
-#include "services/analytics/NetworkMessageTransmitter.h"
 #include "services/analytics/game/GameAnalytics.h"
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
@@ -93,8 +91,8 @@
 #include "services/notifications/NotificationsInstaller.h"
 #include "services/notifications/Permissions.h"
 #include "services/notifications/RetentionNotifications.h"
-#include "services/support/LogReportHandlers.h"
 #include "services/support/PtdSupportInstaller.h"
+#include "services/support/SupportMessages.h"
 #include "services/tracking/AttInstaller.h"
 #include "shop/ShopInstaller.h"
 #include "shop/promotions/PromotionWindows.h"
@@ -323,12 +321,7 @@ void BindCore(Container& container) {
 /// The message bus with every handler, then the game's client over it.
 void NetworkInstaller(Container& container) {
   CV::Framework::Network::Handlers::NetworkInstaller::InstallBindings(container);
-  CV::Framework::Configs::InstallConfigHandlers(container);
-  CV::Framework::Support::BindLogReportHandlers(container);
-  CV::Framework::Notifications::Installers::BindNotificationsHandlers(container);
-  CV::Framework::Crashlytics::BindCrashlyticsHandlers(container);
-  CV::Framework::Analytics::UserSession::BindUserSessionHandlers(container);
-  BindGameHandlers(container);
+  BindMessageHandlers(container);
   container.Bind<PlatformClient::PlumtideNetFactory>();
   container.Bind<PlatformClient::PlumtideNetClient>().NonLazy();
 

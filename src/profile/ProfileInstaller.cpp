@@ -10,7 +10,6 @@
 #include "profile/player/AccountInfo.h"
 #include "profile/player/PTDProfileModel.h"
 #include "profile/player/PTDProfileService.h"
-#include "profile/player/ProfileMessages.h"
 
 using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 
@@ -23,7 +22,6 @@ void InstallProfile(Container& container) {
   container.Bind<PTDLevelStrategy>().NonLazy();
   container.Bind<PTDProfileModel>().NonLazy();
   container.Bind<PTDProfileService>().NonLazy();
-  BindProfileHandlers(container);
 }
 
 void InstallAccountInfo(Container& container) {

@@ -8,7 +8,7 @@ class Container;
 
 namespace Plumtide::Profile {
 
-/// The player's model and its service, with the handlers of their messages.
+/// The player's model and its service.
 void InstallProfile(Container& container);
 /// What the kind of the player's account is.
 void InstallAccountInfo(Container& container);

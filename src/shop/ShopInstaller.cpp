@@ -33,7 +33,6 @@ void ShopInstaller::InstallBindings(Container& container) {
   container.Bind<ShopService>();
   container.Bind<PaidPurchases>();
   container.Bind<PurchasingInitializer>();
-  BindShopHandlers(container);
 }
 
 }  // namespace CV::Framework::Shop

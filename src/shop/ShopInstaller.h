@@ -11,7 +11,7 @@ namespace CV::Framework::Shop {
 void BindShopHandlers(Container& container);
 
 /// The shop model, the catalog's converter and node factory, the price resolver, the shop service with its side
-/// that leads purchases with real money, the store's initialiser, and the handlers of the catalog's messages.
+/// that leads purchases with real money, and the store's initialiser.
 struct ShopInstaller {
   static void InstallBindings(Container& container);
 };

@@ -4,7 +4,6 @@
 #include "platform/scene/ViewTypes.h"
 #include "social/friends/FacebookConnectionController.h"
 #include "social/friends/FriendAvatarComponentView.h"
-#include "social/friends/FriendListHandlers.h"
 #include "social/friends/FriendService.h"
 #include "social/friends/FriendServiceModel.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
@@ -18,7 +17,6 @@ void InstallFriends(Container& container) {
   container.Bind<FacebookConnectionController>().Only<IInitializable, IDisposable>();
   container.Bind<CV::Framework::FriendList::Config::FriendsConfig>();
   container.Bind<FriendLpsConfig>();
-  CV::Framework::Friends::BindFriendListHandlers(container);
 }
 
 void RegisterSocialViews() {

@@ -5,7 +5,7 @@
 
 namespace Plumtide::Services::Friends {
 
-/// The game's friend service, with its model, limits and handlers.
+/// The game's friend service, with its model and limits.
 void InstallFriends(Container& container);
 void RegisterSocialViews();
 

@@ -1,6 +1,7 @@
 #include "accounts/Device.h"
 
 #include "accounts/AccountsInstaller.h"
+#include "accounts/messages/LoginHandlers.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/SsoInfoService.h"
 #include "engine/EngineViews.h"
@@ -67,6 +68,7 @@ void DeviceTest::Launch() {
   Accounts::InstallLogin(*project);
   Accounts::InstallAppleLogin(*project);
   Accounts::InstallSignInUpkeep(*project);
+  Login::BindLoginHandlers(*project);
   project->Start();
 
   visited.clear();

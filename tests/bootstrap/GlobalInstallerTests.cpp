@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <typeindex>
 
 #include "accounts/login/EncryptedPasswordUpdateHandler.h"
 #include "accounts/login/LoginManager.h"
@@ -14,6 +16,7 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "game/lobby/domain/SelectedCardsData.h"
 #include "game/round/domain/GamesPlayedData.h"
+#include "net/handlers/MessageHandler.h"
 #include "platform/scene/Scene.h"
 #include "services/tracking/IAttManager.h"
 #include "support/journey/Journey.h"
@@ -25,6 +28,7 @@ namespace {
 
 using namespace Plumtide;
 using namespace CV::Framework::Login::Login2::Providers;
+using CV::Framework::Network::Handlers::MessageHandler;
 using CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig;
 using CV::Framework::UserConfig::ObjectBased::Config::ObjectUserConfig;
 using testing::ElementsAre;
@@ -72,6 +76,16 @@ TEST_F(Project, StartsTheLoginInItsOrderAndKeepsEachRecordOfThePlayerOnceForEver
           ObjectUserConfig<Scenes::Clubhouse::UI::Town::PopUps::GameModes::Domain::ViewedGameModeDescriptionsData>>(
           clubhouse)),
       ElementsAre(0, 1, 2, 3, 4, 5));
+}
+
+// A handler bound twice would pass each of its messages on twice.
+TEST_F(Project, HoldsOneHandlerOfEachKindForTheWholeRun) {
+  Arrive();
+  std::map<std::type_index, int> handlers;
+  for (const auto& participant : Scene::Project()->GetContainer()->ResolveAll<IInitializable>())
+    if (const auto* handler = dynamic_cast<const MessageHandler*>(participant.get())) ++handlers[typeid(*handler)];
+  ASSERT_FALSE(handlers.empty());
+  for (const auto& [kind, count] : handlers) EXPECT_EQ(count, 1) << kind.name();
 }
 
 }  // namespace

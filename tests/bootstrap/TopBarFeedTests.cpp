@@ -31,6 +31,7 @@ struct TopBarFeedTest : DataFolder, WireTest {
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Plumtide::Services::Shop::PtdShopInstaller::InstallBindings(*Services);
+    CV::Framework::Shop::BindShopHandlers(*Services);
     Services->Bind<TimerPool>();
     Services->Bind<CV::Framework::Inbox::InboxServiceModel>();
     Services->Bind<CV::Framework::Inbox::InboxService>();

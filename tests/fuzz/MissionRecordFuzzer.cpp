@@ -12,6 +12,7 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/time/Epoch.h"
 #include "framework/core/time/TimerPool.h"
+#include "missions/core/MissionHandlers.h"
 #include "missions/core/MissionService.h"
 #include "missions/daily/DailyMissions.h"
 #include "net/codec/DecodingException.h"
@@ -68,6 +69,7 @@ struct Player : Buses {
     Services->Bind<CV::Framework::Shop::Data::Conversion::EntityFactory>();
     Services->Bind<TimerPool>();
     Plumtide::Services::Missions::BindMissionService(*Services);
+    Core::BindMissionHandlers(*Services);
     Services->Start();
     static_cast<IMessageSyncSender&>(*Messages).Send(Core::LoginOkSync());
   }

@@ -2,6 +2,7 @@
 
 #include "framework/core/time/Epoch.h"
 #include "framework/core/time/TimerPool.h"
+#include "missions/core/MissionHandlers.h"
 #include "missions/core/MissionService.h"
 #include "missions/daily/DailyMissions.h"
 #include "support/PlayerFixture.h"
@@ -28,7 +29,8 @@ struct MissionRow {
   std::int64_t RewardBundle = 0;
 };
 
-/// The game's missions service, or another that `install` binds, against a server that the test plays.
+/// The game's missions service, or another that `install` binds, with the missions' handlers, against a server that
+/// the test plays.
 struct MissionFixture : PlayerFixture {
   static constexpr std::int64_t GroupId = 1;
   static constexpr std::int64_t PhaseId = 10;
@@ -38,6 +40,7 @@ struct MissionFixture : PlayerFixture {
   explicit MissionFixture(void (*install)(Container&) = Plumtide::Services::Missions::BindMissionService) {
     Services->Bind<CV::Framework::Core::Timers::TimerPool>();
     install(*Services);
+    Core::BindMissionHandlers(*Services);
   }
 
   void SignIn() { Deliver(Core::LoginOkSync()); }

@@ -1,6 +1,5 @@
 #include "framework/core/clearable/ClearableManager.h"
 #include "missions/MissionFixture.h"
-#include "missions/core/MissionHandlers.h"
 #include "missions/daily/MissionToastSignals.h"
 #include "platform/storage/Preferences.h"
 
@@ -227,7 +226,6 @@ struct StockMissionTest : MissionFixture {
     // The framework leaves the rewards' contents to the game.
     services.Bind<Plumtide::Services::Missions::MissionRewardsFiller>();
     services.Bind<Core::MissionsConfig>();
-    Core::BindMissionHandlers(services);
     Core::DailyMissionServiceInstaller::InstallBindings(services);
   }
 };

@@ -29,7 +29,7 @@ using namespace Nio;
 struct ConfigHandlers : testing::Test, Buses {
   ConfigHandlers() {
     Services->BindInstance(server);
-    Configs::InstallConfigHandlers(*Services);
+    Configs::BindConfigHandlers(*Services);
     Services->Start();
     const auto note = [this](const auto& pair) { heard += fmt::format("{}={} ", pair.Key, pair.Value); };
     Messages->Subscribe<ParamSync>(Services.get(), note);

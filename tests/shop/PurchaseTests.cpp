@@ -44,6 +44,7 @@ struct Client : Buses {
     Services->BindInstance(Server);
     Services->Bind<SharedLoginModel>();
     PtdShopInstaller::InstallBindings(*Services);
+    BindShopHandlers(*Services);
     PtdPurchasingInstaller::InstallBindings(*Services);
     Services->Start();
     Server->Receive(catalog.Message);

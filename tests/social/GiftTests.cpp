@@ -22,6 +22,7 @@ using testing::SizeIs;
 struct GiftTest : PlayerFixture {
   GiftTest() {
     BindGiftService(*Services);
+    BindGiftHandlers(*Services);
     Services->Start();
   }
 

@@ -8,6 +8,7 @@
 #include "profile/player/PTDProfileModel.h"
 #include "services/firebase/FirebaseRemoteConfigManager.h"
 #include "social/inbox/InboxFeatureConfig.h"
+#include "social/inbox/InboxHandlers.h"
 #include "social/inbox/InboxInstaller.h"
 #include "social/inbox/InboxService.h"
 #include "social/inbox/MailReadAnalyticSignal.h"
@@ -56,6 +57,7 @@ struct InboxTest : PlayerFixture {
     Services->Bind<FixedRemoteConfig>();
     Services->Bind<TimerPool>();
     Plumtide::Social::Inbox::BindInboxService(*Services);
+    BindInboxHandlers(*Services);
     Services->Start();
     Get<InboxServerConfig>().InboxEnabled = true;
     Signals->Send(LoginOkSignal());

@@ -197,7 +197,7 @@ using SsoLoginResultHandler =
 
 namespace CV::Framework::Login {
 
-void InstallLoginHandlers(Container& container) {
+void BindLoginHandlers(Container& container) {
   namespace Sync = PlatformClient::Handlers::Sync;
   namespace Notify = PlatformClient::Handlers::Notify;
   HandlerInstaller::InstallBindings<

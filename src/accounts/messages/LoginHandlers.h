@@ -5,6 +5,6 @@
 namespace CV::Framework::Login {
 
 /// Binds the handlers of the messages with which a player signs in to the game server, and out.
-void InstallLoginHandlers(Platform::Container& container);
+void BindLoginHandlers(Platform::Container& container);
 
 }  // namespace CV::Framework::Login

@@ -97,6 +97,9 @@ namespace CV::Framework::SessionInfoProvider {
 void SessionInfoProviderInstaller::InstallBindings(Container& container) {
   container.Bind<SessionInfoProvider>();
   container.Bind<SessionStateNotifier>();
+}
+
+void BindSessionInfoHandlers(Container& container) {
   HandlerInstaller::InstallBindings<Network::Handlers::SessionUpdateNotifyHandler,
                                     Network::Handlers::SessionPauseNotifyHandler>(container);
 }

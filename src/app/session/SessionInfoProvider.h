@@ -33,4 +33,7 @@ struct SessionInfoProviderInstaller {
   static void InstallBindings(Container& container);
 };
 
+/// Binds the handlers that tell the server of the session's changes.
+void BindSessionInfoHandlers(Container& container);
+
 }  // namespace CV::Framework::SessionInfoProvider

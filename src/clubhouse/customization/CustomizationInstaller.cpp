@@ -9,8 +9,6 @@ namespace CV::Framework::Customization {
 void CustomizationInstaller::InstallBindings(Container& container) {
   container.Bind<InventoryManager>();
   container.Bind<CustomizationManager>();
-  BindInventoryHandlers(container);
-  BindCustomizationHandlers(container);
 }
 
 }  // namespace CV::Framework::Customization

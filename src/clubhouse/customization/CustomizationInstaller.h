@@ -8,8 +8,7 @@ class Container;
 
 namespace CV::Framework::Customization {
 
-/// Binds the inventory and customization managers, one of each for the whole process, with the handlers of their
-/// messages.
+/// Binds the inventory and customization managers, one of each for the whole process.
 struct CustomizationInstaller {
   static void InstallBindings(Container& container);
 };

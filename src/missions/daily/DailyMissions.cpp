@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/DynamicInjection.h"
-#include "missions/core/MissionHandlers.h"
 #include "missions/daily/GiveAwayClickHandler.h"
 #include "missions/daily/MissionConstants.h"
 #include "missions/daily/MissionToastSignals.h"
@@ -174,7 +173,6 @@ void BindMissionService(Container& container) {
   container.Bind<MissionRewardsFiller>().Only<Core::IMissionRewardsFiller>().NonLazy();
   container.Bind<MissionsShopManager>().Only<Core::UI::IMissionsShopManager>().NonLazy();
   container.Bind<Core::MissionsConfig>();
-  Core::BindMissionHandlers(container);
 }
 
 }  // namespace Plumtide::Services::Missions

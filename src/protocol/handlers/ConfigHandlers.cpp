@@ -150,7 +150,7 @@ class LoadedSyncHandler final : public PlatformSyncHandler<Messages::LoadedSync,
 
 namespace CV::Framework::Configs {
 
-void InstallConfigHandlers(Container& container) {
+void BindConfigHandlers(Container& container) {
   HandlerInstaller::InstallBindings<
       Messages::ParamSyncHandler, Messages::ParamSyncBatchHandler, Messages::ParamsDataSyncHandler,
       Messages::EndParamsSyncHandler, UserConfig::Core::Network::Handlers::UserConfigNotifyHandler,

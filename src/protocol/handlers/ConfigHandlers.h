@@ -6,6 +6,6 @@
 namespace CV::Framework::Configs {
 
 /// Binds the handlers of the server's parameters, of the user configs and of a change of language.
-void InstallConfigHandlers(Container& container);
+void BindConfigHandlers(Container& container);
 
 }  // namespace CV::Framework::Configs

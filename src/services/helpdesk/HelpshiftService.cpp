@@ -14,6 +14,7 @@
 #include "services/helpdesk/HelpDeskScreens.h"
 
 using CV::Framework::Configs::Signals::EndParamsSignal;
+using CV::Framework::Helpshift::IHelpshiftInitializationSettings;
 using CV::Framework::Helpshift::Configs::HelpshiftConversationConfig;
 using CV::Framework::Helpshift::Configs::HelpshiftMainConfig;
 using CV::Framework::Helpshift::Configs::HelpshiftSdkConfig;
@@ -183,7 +184,8 @@ namespace CV::Framework::Helpshift::Installer {
 void HelpshiftInstaller::InstallBindings(Container& container) {
   if (const auto data =
           LoadConfigAsset<HelpshiftInitializationSettingsData>(HelpshiftInitializationSettings::AssetAddress)) {
-    container.BindInstance(std::make_shared<HelpshiftInitializationSettings>(*data));
+    container.BindInstance(std::make_shared<HelpshiftInitializationSettings>(*data))
+        .Only<IHelpshiftInitializationSettings>();
   }
   container.Bind<HelpshiftConversationStatusObserver>().NonLazy().ExecutionOrder(1);
   container.Bind<HelpshiftUnreadMessagesObserver>().NonLazy().ExecutionOrder(2);

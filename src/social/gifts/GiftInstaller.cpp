@@ -2,7 +2,6 @@
 
 #include "platform/container/Container.h"
 #include "social/gifts/GiftConfigs.h"
-#include "social/gifts/GiftHandlers.h"
 #include "social/gifts/PTDGiftService.h"
 #include "social/gifts/PTDGiftServiceModel.h"
 
@@ -23,7 +22,6 @@ void BindGiftService(Container& container) {
   container.Bind<CV::Framework::Gifts::GiftsConfig>();
   container.Bind<CV::Framework::Gifts::GiftRequestsConfig>();
   container.Bind<PTDGiftConfig>();
-  CV::Framework::Gifts::BindGiftHandlers(container);
 }
 
 }  // namespace Plumtide::Social::Gifts

@@ -15,7 +15,7 @@ struct GiftInstaller {
 
 namespace Plumtide::Social::Gifts {
 
-/// The project's bindings of the game's gift service, with its model, limits and handlers.
+/// The project's bindings of the game's gift service, with its model and limits.
 void BindGiftService(Container& container);
 
 }  // namespace Plumtide::Social::Gifts

@@ -5,7 +5,6 @@
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "platform/container/Container.h"
 #include "social/inbox/InboxFeatureConfig.h"
-#include "social/inbox/InboxHandlers.h"
 #include "social/inbox/PTDInboxService.h"
 #include "social/inbox/ui/InboxWindow.h"
 
@@ -33,7 +32,6 @@ void BindInboxService(Container& container) {
   container.Bind<InboxServiceModel>().NonLazy();
   container.Bind<InboxServerConfig>();
   container.Bind<InboxFeatureConfig>();
-  BindInboxHandlers(container);
 }
 
 }  // namespace Plumtide::Social::Inbox

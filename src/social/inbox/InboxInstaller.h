@@ -15,7 +15,7 @@ struct InboxInstaller {
 
 namespace Plumtide::Social::Inbox {
 
-/// The project's bindings of the game's inbox service, with its model, switches and handlers.
+/// The project's bindings of the game's inbox service, with its model and switches.
 void BindInboxService(Container& container);
 
 }  // namespace Plumtide::Social::Inbox

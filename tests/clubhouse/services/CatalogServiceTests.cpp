@@ -57,6 +57,7 @@ struct ShopTest : DataFolder, WireTest {
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Plumtide::Services::Shop::PtdShopInstaller::InstallBindings(*Services);
+    CV::Framework::Shop::BindShopHandlers(*Services);
     for (const int id : {Chair, Table, Trophy, HiddenLamp}) {
       const auto item = inventory->Items[id] = std::make_shared<ClubItemData>();
       item->Id = id;

@@ -73,7 +73,10 @@ class ClubhouseServices : public SceneTest {
     Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     CustomizationInstaller::InstallBindings(*Services);
+    CV::Framework::Customization::BindInventoryHandlers(*Services);
+    CV::Framework::Customization::BindCustomizationHandlers(*Services);
     Plumtide::Services::Shop::PtdShopInstaller::InstallBindings(*Services);
+    CV::Framework::Shop::BindShopHandlers(*Services);
     InstallClubhouseServices(*Services);
     EnterScene();
 

@@ -5,6 +5,7 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "profile/player/IProfileService.h"
 #include "profile/player/LevelStrategy.h"
+#include "profile/player/ProfileMessages.h"
 #include "protocol/common/PlayerCommands.h"
 #include "shop/catalog/EntityFactory.h"
 #include "shop/catalog/ShopModel.h"
@@ -61,6 +62,7 @@ class Profiles : public WireTest {
     Services->Bind<EntityFactory>();
     Services->BindInstance(std::make_shared<ShopConfig>());
     InstallProfile(*Services);
+    CV::Framework::Profile::BindProfileHandlers(*Services);
     Services->Start();
 
     ShopCatalog shop;
