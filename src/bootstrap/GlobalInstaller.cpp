@@ -68,6 +68,8 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/outside/DevicePermissions.h"
 #include "platform/outside/ReviewManager.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/Waits.h"
 #include "profile/ProfileInstaller.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/LevelUpUISettings.h"
@@ -170,9 +172,14 @@ void LoadLevelUpRewardConfig(Container& container) {
       CV::Framework::LevelUpUI::LevelUpUISettings::AssetAddress));
 }
 
-void LoadShopBundleConfig(Container& container) {
-  container.BindInstance(LoadConfigAsset<Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig>(
-      Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig::AssetAddress));
+/// Returns at once: the shop's bundle icons are bound a frame later, once loaded, since only the shop's screens, built
+/// long after the start, take them. A load that fails leaves them unbound.
+Task<> LoadShopBundleConfig(Ref<Container> container) {
+  using Scenes::Clubhouse::UI::Shop::PTDShopBundleIconsConfig;
+  co_await NextFrame();
+  if (!container) co_return;
+  if (auto config = LoadConfigAsset<PTDShopBundleIconsConfig>(PTDShopBundleIconsConfig::AssetAddress))
+    container->BindInstance(std::move(config));
 }
 
 /// The rate-us prompt's settings, the server's parameters for it and the store's review form.
@@ -220,7 +227,7 @@ void FrameworkBinding(Container& container) {
   container.Bind<UrlHelper>().NonLazy();
 
   LoadLevelUpRewardConfig(container);
-  LoadShopBundleConfig(container);
+  LoadShopBundleConfig(&container);
   BindNotifications(container);
   BindRateUs(container);
 
@@ -293,8 +300,8 @@ void BindFeatures(Container& container) {
   BindFTUE(container);
   Scenes::Onboarding::InstallOnboarding(container);
 
-  container.Bind<Scenes::Generic::GameEvents::GameEventManager>();
-  container.Bind<Scenes::Generic::GameEvents::GameEventMapper>();
+  container.Bind<Scenes::Generic::GameEvents::GameEventManager>().NonLazy();
+  container.Bind<Scenes::Generic::GameEvents::GameEventMapper>().NonLazy();
 
   Services::Clubhouse::InstallClubhouseServices(container);
 

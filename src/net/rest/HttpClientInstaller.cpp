@@ -17,7 +17,7 @@ void InstallWebClient(Container& container, std::int32_t gameId, const Uri& host
       .Only<Rest::RestProxy, Rest::IRestProxy, IInitializable, IDisposable>()
       .NonLazy();
   container.Bind<EngineWebRequestHttpClient>().Only<IHttpClient>().OnlyInto<RequestRateLimitHttpClientProxy>();
-  container.Bind<EncryptedPasswordUpdateHandler>();
+  container.Bind<EncryptedPasswordUpdateHandler>().Only<IInitializable, IDisposable>();
   // Also under its own class: the web client's tests read its queue.
   container.Bind<RequestRateLimitHttpClientProxy>();
   container.Bind<Serialization::JsonSerializer>().Only<Serialization::ISerializer>();
