@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Namespaces.h"
+#include "platform/container/OverridableInstaller.h"
 #include "platform/core/Object.h"
 
 namespace CV::Framework::Missions::Daily::UI {
@@ -10,15 +11,7 @@ namespace CV::Framework::Missions::Daily::UI {
 /// own class (DailyMissionsUi.h); `TInstaller` is the installer itself, which may bind its own in their place. The
 /// scene brings the view manager and the two settings tables.
 template <class TInstaller>
-class DailyMissionsInstaller {
- public:
-  virtual ~DailyMissionsInstaller() = default;
-
-  static void InstallBindings(Container& container) {
-    TInstaller installer;
-    static_cast<DailyMissionsInstaller&>(installer).Install(container);
-  }
-
+class DailyMissionsInstaller : public OverridableInstaller<TInstaller> {
  protected:
   virtual void BindMissionItemFactory(Container& container);
   virtual void BindMissionItemMapper(Container& container);
@@ -28,7 +21,7 @@ class DailyMissionsInstaller {
   virtual void BindMissionsManager(Container& container);
 
  private:
-  void Install(Container& container);
+  void Install(Container& container) final;
 };
 
 /// The framework's stock screens, as the base binds them.

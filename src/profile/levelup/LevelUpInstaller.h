@@ -2,6 +2,7 @@
 
 #include "framework/assets/ViewFactory.h"
 #include "framework/core/windows/IWindowRegistration.h"
+#include "platform/container/OverridableInstaller.h"
 #include "profile/levelup/ILevelUpFactory.h"
 #include "profile/levelup/LevelUpManager.h"
 #include "profile/levelup/LevelUpPopUp.h"
@@ -35,15 +36,7 @@ class LevelUpMapper final : public Object, public IInitializable {
 /// `TInstaller` is the installer itself, which may bind its own factory, mapper and manager in place of the
 /// framework's; its manager must open the controller that its mapper registers.
 template <class TInstaller>
-class LevelUpInstaller {
- public:
-  virtual ~LevelUpInstaller() = default;
-
-  static void InstallBindings(Container& container) {
-    TInstaller installer;
-    static_cast<LevelUpInstaller&>(installer).Install(container);
-  }
-
+class LevelUpInstaller : public OverridableInstaller<TInstaller> {
  protected:
   virtual void BindLevelUpFactory(Container& container) { container.Bind<LevelUpFactory>().NonLazy(); }
   virtual void BindLevelUpMapper(Container& container) {
@@ -55,7 +48,7 @@ class LevelUpInstaller {
   }
 
  private:
-  void Install(Container& container) {
+  void Install(Container& container) final {
     BindLevelUpFactory(container);
     BindLevelUpMapper(container);
     BindLevelUpManager(container);

@@ -8,6 +8,7 @@
 #include "framework/settings/ISettingsManager.h"
 #include "platform/container/Container.h"
 #include "platform/container/Lifecycle.h"
+#include "platform/container/OverridableInstaller.h"
 #include "profile/settingswindow/HelpPopUp.h"
 #include "profile/settingswindow/LanguagePopUp.h"
 #include "profile/settingswindow/SettingsPopUp.h"
@@ -65,15 +66,7 @@ namespace CV::Framework::SettingsWindow::Installers {
 /// manager and their mapper, in this order, each made when the scene's container starts. `TInstaller` is the installer
 /// itself, which may bind its own mapper, manager, items' manager and items' mapper in place of the framework's.
 template <class TInstaller>
-class SettingsInstaller {
- public:
-  virtual ~SettingsInstaller() = default;
-
-  static void InstallBindings(Container& container) {
-    TInstaller installer;
-    static_cast<SettingsInstaller&>(installer).Install(container);
-  }
-
+class SettingsInstaller : public OverridableInstaller<TInstaller> {
  protected:
   virtual void BindSettingsMapper(Container& container);
   virtual void BindSettingsManager(Container& container);
@@ -81,7 +74,7 @@ class SettingsInstaller {
   virtual void BindItemsMapper(Container& container);
 
  private:
-  void Install(Container& container);
+  void Install(Container& container) final;
 };
 
 /// The framework's classes as they are.
