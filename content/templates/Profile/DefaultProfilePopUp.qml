@@ -25,7 +25,7 @@ PopUpWindow {
                 Picture { id: avatarImage; objectName: "avatar"; anchors { fill: parent; margins: 12 } source: "Avatars/default_user"; radius: width / 2 }
                 IconButton { id: avatarButton; objectName: "changeAvatar"; anchors { right: parent.right; bottom: parent.bottom; margins: -6 } icon: "plus"; width: 88 }
             }
-            BodyText { id: userNameText; objectName: "userName"; width: 600; size: 46; color: Theme.plum }
+            BodyText { id: userNameText; objectName: "userName"; width: 600; size: 46; minimumSize: 32; elide: true; color: Theme.plum }
             BodyText { id: userIdText; objectName: "userId"; width: 600; size: 30 }
             // The balance, which answers a tap.
             Button {

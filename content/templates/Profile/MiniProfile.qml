@@ -27,7 +27,7 @@ PopUpWindow {
                 BodyText { width: 220; size: 32; align: Qt.AlignLeft; textKey: "profile_mini_id" }
                 BodyText { id: userIdText; objectName: "userId"; width: 360; size: 32; color: Theme.plum; align: Qt.AlignLeft }
                 BodyText { width: 220; size: 32; align: Qt.AlignLeft; textKey: "profile_mini_name" }
-                BodyText { id: userNameText; objectName: "userName"; width: 360; size: 32; color: Theme.plum; align: Qt.AlignLeft }
+                BodyText { id: userNameText; objectName: "userName"; width: 360; size: 32; elide: true; color: Theme.plum; align: Qt.AlignLeft }
                 BodyText { width: 220; size: 32; align: Qt.AlignLeft; textKey: "profile_mini_email" }
                 BodyText { id: emailText; objectName: "email"; width: 360; size: 28; color: Theme.plum; align: Qt.AlignLeft }
             }

@@ -1,5 +1,6 @@
 #include "platform/widgets/LabelItem.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRawFont>
 
@@ -69,7 +70,7 @@ void LabelItem::Measure() {
   Repaint();
 }
 
-QSizeF LabelItem::Arrange(QTextLayout& layout, qreal shrink) const {
+QSizeF LabelItem::Arrange(QTextLayout& layout, qreal shrink, qreal cutAt) const {
   const std::string source = _text.toStdString();
   QString plain;
   QList<QTextLayout::FormatRange> formats;
@@ -78,11 +79,12 @@ QSizeF LabelItem::Arrange(QTextLayout& layout, qreal shrink) const {
   font.setPixelSize(std::max(1, qRound(_size * shrink)));
   layout.setFont(font);
   for (const TextRun& run : _rich ? ParseRichText(source) : std::vector<TextRun>{{source}}) {
-    const QString text = ToQt(run.Text).replace('\n', QChar::LineSeparator);
+    QString text = ToQt(run.Text).replace('\n', QChar::LineSeparator);
     font.setPixelSize(std::max(1, qRound(run.Size.value_or(_size) * run.Scale * shrink)));
     font.setBold(_bold || run.Bold);
     font.setItalic(run.Italic);
     font.setUnderline(run.Underline);
+    if (cutAt > 0 && !_rich) text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, cutAt);
     QTextCharFormat format;
     format.setFont(font);
     format.setForeground(ColorOfTag(run.Color).isValid() ? ColorOfTag(run.Color) : _color);
@@ -116,8 +118,8 @@ QRectF LabelItem::PaintedRect() const {
 }
 
 QString LabelItem::PaintKey() const {
-  return QString::asprintf("%d%d%d %x %g %g %x %x %g %g ", _rich, _bold, _wrap, _align.toInt(), _size, _minimumSize,
-                           _color.rgba(), _outlineColor.rgba(), _outline, _drop) +
+  return QString::asprintf("%d%d%d%d %x %g %g %x %x %g %g ", _rich, _bold, _wrap, _elide, _align.toInt(), _size,
+                           _minimumSize, _color.rgba(), _outlineColor.rgba(), _outline, _drop) +
          _family + ' ' + _text;
 }
 
@@ -128,7 +130,11 @@ void LabelItem::Paint(QPainter& painter) const {
   QTextLayout layout;
   qreal size = _size;
   QSizeF extent = Arrange(layout, 1);
-  while (_wrap && fitOf(extent) < 1 && size - 2 >= _minimumSize) extent = Arrange(layout, (size -= 2) / _size);
+  while ((_wrap || _elide) && fitOf(extent) < 1 && size - 2 >= _minimumSize) {
+    extent = Arrange(layout, (size -= 2) / _size);
+  }
+  // At its smallest a name that is still too wide is cut rather than squeezed into a line nobody can read.
+  if (_elide && !_wrap && widthValid() && extent.width() > width()) extent = Arrange(layout, size / _size, width());
 
   const qreal fit = fitOf(extent);
   const QSizeF spare = this->size() - extent * fit;

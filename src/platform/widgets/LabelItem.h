@@ -8,7 +8,8 @@
 namespace Platform {
 
 /// `Label` in templates: text with an optional outline and drop. Without a size it takes that of its text; with one
-/// it wraps if it may, shrinks down to `minimumSize`, and is squeezed rather than overflow.
+/// it wraps if it may, shrinks down to `minimumSize`, and is squeezed rather than overflow. One that may `elide`, as a
+/// name, shrinks down to `minimumSize` and is cut there with an ellipsis instead of being squeezed.
 class LabelItem : public RasterItem {
   Q_OBJECT
   Q_PROPERTY(QString text MEMBER _text NOTIFY contentChanged)
@@ -21,6 +22,7 @@ class LabelItem : public RasterItem {
   Q_PROPERTY(qreal size MEMBER _size NOTIFY contentChanged)
   Q_PROPERTY(qreal minimumSize MEMBER _minimumSize NOTIFY contentChanged)
   Q_PROPERTY(bool wrap MEMBER _wrap NOTIFY contentChanged)
+  Q_PROPERTY(bool elide MEMBER _elide NOTIFY contentChanged)
   Q_PROPERTY(Qt::Alignment align MEMBER _align NOTIFY contentChanged)
   Q_PROPERTY(QColor color MEMBER _color NOTIFY lookChanged)
   Q_PROPERTY(QColor outlineColor MEMBER _outlineColor NOTIFY lookChanged)
@@ -42,8 +44,9 @@ class LabelItem : public RasterItem {
 
   void Localize();
   void Measure();
-  /// Lays the text out at this fraction of its size, and gives the room that it takes.
-  QSizeF Arrange(QTextLayout& layout, qreal shrink) const;
+  /// Lays the text out at this fraction of its size, and gives the room that it takes. With a width to cut at, a
+  /// plain text that is wider ends there in an ellipsis.
+  QSizeF Arrange(QTextLayout& layout, qreal shrink, qreal cutAt = 0) const;
 
   QString _text;
   QString _textKey;
@@ -53,6 +56,7 @@ class LabelItem : public RasterItem {
   qreal _size = 32;
   qreal _minimumSize = 26;
   bool _wrap = false;
+  bool _elide = false;
   Qt::Alignment _align = Qt::AlignCenter;
   QColor _color = Qt::black;
   QColor _outlineColor = Qt::black;

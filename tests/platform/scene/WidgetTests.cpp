@@ -308,6 +308,43 @@ TEST_F(Widgets, APictureWithClearMarginsShowsWhatItHasWhereItWas) {
     EXPECT_LT(qRed(shown.At(area.Center() + corner)), 100);
 }
 
+TEST_F(Widgets, ALongNameIsCutAtAReadableSizeWhereOtherTextIsSqueezed) {
+  Show(R"(Item {
+    BodyText { objectName: "squeezed"; x: 100; y: 100; width: 150; height: 60; size: 46; color: "red"; text: "WWWWWWWWWWWWWWWWWWWW" }
+    BodyText { objectName: "cut"; x: 100; y: 300; width: 150; height: 60; size: 46; color: "red"; elide: true; text: "WWWWWWWWWWWWWWWWWWWW" }
+    BodyText { objectName: "short"; x: 100; y: 500; width: 150; height: 60; size: 46; color: "red"; elide: true; text: "Orwin" }
+  })");
+  StepFrames();
+  const Pixels shown;
+  // The rows and the rightmost column in which the label's red ink lies, in the screen's pixels.
+  struct Ink {
+    int Height = 0;
+    float Right = 0;
+  };
+  const auto inkOf = [&](const char* name) {
+    const Rect area = player.Find(name)->ScreenRect();
+    int top = 10'000, bottom = -1;
+    Ink ink;
+    for (float y = area.Min.Y - 10; y < area.Min.Y + area.Size.Y + 10; ++y) {
+      for (float x = area.Min.X - 10; x < area.Min.X + area.Size.X + 10; ++x) {
+        const QRgb pixel = shown.At({x, y});
+        if (qRed(pixel) < 180 || qGreen(pixel) > 80) continue;
+        top = std::min(top, static_cast<int>(y));
+        bottom = std::max(bottom, static_cast<int>(y));
+        ink.Right = std::max(ink.Right, x);
+      }
+    }
+    ink.Height = bottom - top;
+    return ink;
+  };
+  EXPECT_LT(inkOf("squeezed").Height, 12);
+  const Ink cut = inkOf("cut");
+  EXPECT_GE(cut.Height, 16) << "at the smallest size that is read";
+  EXPECT_LE(cut.Right, player.Find("cut")->ScreenRect().Max().X + 1);
+  EXPECT_EQ(player.Find("cut")->GetComponent<Label>()->Text(), "WWWWWWWWWWWWWWWWWWWW");
+  EXPECT_GE(inkOf("short").Height, 28) << "a name that fits keeps its size";
+}
+
 TEST_F(Widgets, APictureShowsItsWholeSpriteWhereItFitsAndOnlyItsMiddleWhereTheItemCutsIt) {
   Show(R"(Item {
     Picture { objectName: "fitted"; x: 100; y: 100; width: 300; height: 100 }

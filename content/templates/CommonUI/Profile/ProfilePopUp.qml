@@ -42,7 +42,8 @@ PopUpWindow {
             Item {
                 width: parent.width
                 height: 64
-                BodyText { id: userNameText; objectName: "userName"; anchors.fill: parent; size: 46; color: Theme.plum }
+                // Clear of the pencil on either side, so that a short name stays in the middle.
+                BodyText { id: userNameText; objectName: "userName"; anchors { fill: parent; leftMargin: 84; rightMargin: 84 } size: 46; minimumSize: 32; elide: true; color: Theme.plum }
                 IconButton { id: userNameButton; objectName: "rename"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } icon: "edit"; width: 72 }
             }
             BodyText { id: userNameHintText; objectName: "renameHint"; width: parent.width; size: 26; bold: false }
@@ -98,7 +99,7 @@ PopUpWindow {
                 Item {
                     width: parent.width
                     height: Math.max(clubHouseNameText.height, 72)
-                    BodyText { id: clubHouseNameText; objectName: "clubHouseName"; anchors { left: parent.left; right: clubHouseNameButton.left; rightMargin: 12; verticalCenter: parent.verticalCenter } size: 42; color: Theme.plum; align: Qt.AlignLeft }
+                    BodyText { id: clubHouseNameText; objectName: "clubHouseName"; anchors { left: parent.left; right: clubHouseNameButton.left; rightMargin: 12; verticalCenter: parent.verticalCenter } size: 42; elide: true; color: Theme.plum; align: Qt.AlignLeft }
                     IconButton { id: clubHouseNameButton; objectName: "editClubHouseName"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } icon: "edit"; width: 72 }
                 }
                 BodyText { id: cupNameText; objectName: "cupName"; width: parent.width; size: 30; align: Qt.AlignLeft }

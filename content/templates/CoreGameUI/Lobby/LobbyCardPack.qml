@@ -98,9 +98,10 @@ Item {
                 visible: packAnimator.parameters.locked
 
                 Slab { anchors.fill: parent; color: Theme.ink; opacity: 0.6; radius: 44; lip: 0; shadow: 0; outline: 0 }
-                Icon { anchors { centerIn: parent; verticalCenterOffset: -30 } name: "lock"; width: 130 }
+                Icon { anchors { centerIn: parent; verticalCenterOffset: -60 } name: "lock"; width: 130 }
+                // Above the price, which stays in view.
                 Row {
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 50 }
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 130 }
                     spacing: 10
                     Heading { textKey: "lbl_level"; size: 40 }
                     Heading { id: unlockLevelText; size: 40 }

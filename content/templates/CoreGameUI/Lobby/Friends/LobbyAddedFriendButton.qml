@@ -38,6 +38,7 @@ Item {
             height: 38
             color: Theme.white
             size: 26
+            elide: true
         }
     }
 }

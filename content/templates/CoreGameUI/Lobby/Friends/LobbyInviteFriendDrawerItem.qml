@@ -17,6 +17,7 @@ Button {
         id: friendName
         anchors { left: parent.left; leftMargin: 160; right: parent.right; rightMargin: 240; verticalCenter: parent.verticalCenter }
         size: 40
+        elide: true
         align: Qt.AlignLeft | Qt.AlignVCenter
     }
     Slab {

@@ -30,6 +30,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
             height: 60
             size: 40
+            elide: true
         }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
