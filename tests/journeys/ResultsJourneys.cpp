@@ -21,6 +21,7 @@
 #include "platform/host/Stage.h"
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "server/core/Account.h"
 #include "server/core/Settings.h"
 #include "server/core/Sockets.h"
@@ -217,6 +218,54 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
   WaitForState(AppState::Lobby, 40s);
   player.WaitFor("lobby");
   EXPECT_EQ((*Get<ILobbyService>().CurrentGameMode())->Data->Id, mode);
+}
+
+TEST_F(Results, ARoundWithoutABingoShowsWhatItGaveFromTheFirstSectionToTheLast) {
+  windowWidth = 1920;
+  windowHeight = 1080;
+  Arrive();
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
+  player.Tap("clubhouseHud/play", 20s);
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(3s);
+  player.Tap("lobby/buy");
+  StepFor(2s);
+  player.Tap("lobby/play");
+  WaitForState(AppState::Game, 60s);
+  // Nothing daubed: the others call their bingos, and the round ends.
+  WaitForState(AppState::ResultScreen, 400s);
+  player.WaitFor("resultsScreen", 30s);
+
+  // A text of a section stands on screen when it is active, and neither faded out nor shrunk away.
+  const auto showsASection = [&] {
+    for (const char* section : {"prizeSection", "cardSection", "rewardsSection", "catalogSection"}) {
+      const Ref<Node> root = player.Find(section);
+      if (!root) continue;
+      for (const Ref<Label>& label : root->GetComponentsInChildren<Label>()) {
+        if (!label->GetNode().IsActiveInHierarchy() || label->Text().empty()) continue;
+        float seen = 1;
+        for (Ref<Node> node = &label->GetNode(); node; node = node->Parent()) seen *= node->Alpha() * node->Scale().X;
+        if (seen > 0.5f) return true;
+      }
+    }
+    return false;
+  };
+  Seconds empty{0}, longest{0};
+  const auto watch = [&] {
+    empty = showsASection() ? Seconds(0) : Seconds(empty + 100ms);
+    longest = std::max(longest, empty);
+  };
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        watch();
+        return player.Sees("playAgain");
+      },
+      60s, 100ms));
+  player.Screenshot("results-no-bingo-end");
+  EXPECT_TRUE(player.Sees("catalogSection"));
+  // A fade from one section to the next, never a screen with nothing but the button to go on.
+  EXPECT_LE(longest, 600ms);
 }
 
 /// The prize of first place and a piece bought here come home in one box, brought by the truck.

@@ -12,7 +12,8 @@ Item {
         property Item levelSliderComponent: pendingLevel
         property Item currentLevelSlider: currentLevel
         property Item playButtonText: playAgainButton.label
-        property real timeBeforeStart: 1
+        // The screen is never left empty for long: each section follows the last as soon as it has faded out.
+        property real timeBeforeStart: 0.4
         property real timeAfterSkip: 0.6
     }
 
@@ -75,7 +76,7 @@ Item {
             y: 186; width: 220; height: 70
             color: Theme.plum
             radius: 30
-            Heading { id: name; objectName: "name"; anchors { fill: parent; margins: 8; bottomMargin: 14 } size: 36 }
+            Heading { id: name; objectName: "name"; anchors { fill: parent; margins: 8; bottomMargin: 14 } size: 36; elide: true }
         }
     }
 
@@ -145,6 +146,7 @@ Item {
                     property Item progressBarAnimator: prizeBarAnimator
                     property Item levelSliderComponent: prizeLevel
                     property Item prizeMessageText: prizeMessage
+                    property real timeBetweenHideAndNext: 0.2
                 }
 
                 Item {
@@ -218,6 +220,7 @@ Item {
                     type: "ResultsCardOverviewView"
                     property Item animator: cardsAnimator
                     property var cardParents: [cardSlot0, cardSlot1, cardSlot2, cardSlot3]
+                    property real timeBetweenHideAndNext: 0.2
                 }
                 // Draws the lines of the cards' patterns.
                 Item {
@@ -273,9 +276,9 @@ Item {
                     property Item friendsAnimator: friendsAnimatorItem
                     property var rewardSlots: [coinSlot, diamondSlot, energySlot, suppliesSlot, otherSlot]
                     property var friendViews: [friend1, friend2, friend3]
-                    // Once the winnings have flown home the section is empty, so the catalog follows soon.
-                    property real timeBeforeHide: 0.5
-                    property real timeBetweenHideAndNext: 0.8
+                    // Once the winnings have flown home the section is empty, so the catalog follows at once.
+                    property real timeBeforeHide: 0
+                    property real timeBetweenHideAndNext: 0.2
                 }
 
                 Item {
