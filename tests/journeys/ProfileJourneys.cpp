@@ -192,6 +192,15 @@ TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
   EXPECT_EQ(player.TextOf("profileScreen/userName"), "Seashell");
   EXPECT_EQ(player.TextOf("profileScreen/renameHint"), "2 renames left");
   EXPECT_EQ(server.AccountOf(UserId()).Name, "Seashell");
+
+  // The longest name of the widest letters is cut short beside the pencil, and the last rename but one is one.
+  const std::string widest(20, 'W');
+  rename(widest);
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  EXPECT_EQ(player.TextOf("profileScreen/userName"), widest);
+  EXPECT_EQ(player.TextOf("profileScreen/renameHint"), "1 rename left");
+  player.Screenshot("profile-widest-name");
 }
 
 TEST_F(Profile, AFriendsRowOpensTheirProfileWithoutTheOwnersButtons) {

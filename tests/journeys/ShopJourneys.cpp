@@ -1,5 +1,6 @@
 // The shop by taps: opening it, buying with diamonds and with real money through the store's own dialog.
 
+#include "framework/config/localization/LocalizationManager.h"
 #include "platform/outside/LocalStore.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
@@ -80,6 +81,16 @@ TEST_F(Shop, TheTopBarOpensTheShopWithItsCategoriesSideBySide) {
   player.WaitUntilGone("shop");
   TapTopBarAdd("slot3");
   player.WaitFor("shop/bundle_201");
+
+  // A price in money is written as the language writes it.
+  player.Tap("shop/close");
+  player.WaitUntilGone("shop");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
+  TapTopBarAdd("slot2");
+  player.WaitFor("shop/bundle_101");
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("bundle_101/price"), "0,99\u00a0$");
+  player.Screenshot("shop_de");
 }
 
 TEST_F(Shop, ASaleThatRunsOutWhileTheShopIsOpenBeginsAgainWithItsNewCountdown) {
@@ -131,6 +142,7 @@ TEST_F(Shop, ABundleBoughtForDiamondsIsPaidAndGrantedWithItsRewards) {
   player.Tap("bundle_201/buy");
   player.WaitFor("dialog");
   player.Screenshot("shop_confirm");
+  EXPECT_THAT(player.TextOf("dialog"), testing::HasSubstr("Buy Handful of Coins for 10 Diamonds?"));
   player.Tap("dialog/first");
   player.WaitFor("shopRewards");
   StepFor(2s);

@@ -44,6 +44,10 @@ struct StoreProductMetadata {
            (LocalizedPriceString, LocalizedTitle, LocalizedDescription, IsoCurrencyCode, LocalizedPrice))
 };
 
+/// The product's price as the language writes it ("$0.99" in English, "0,99 $" in German), or the store's own text
+/// where it names no amount and currency.
+std::string PriceIn(const StoreProductMetadata& product, std::string_view languageCode);
+
 struct StoreProduct {
   std::string Id;
   StoreProductMetadata Metadata;

@@ -270,7 +270,7 @@ void PTDProfileScreenController::FollowRenameInfo(PTDProfileScreenView& view) {
       view.UserNameButton().SetInteractable(false);
     } else {
       hint.SetText(fmt::format("{} {}", info->RemainingRenameCount,
-                               CV::Framework::Localization::Core::Localize(ProfileUsernameHintAmount)));
+                               LocalizeCount(ProfileUsernameHintAmount, info->RemainingRenameCount)));
       view.UserNameButton().SetInteractable(true);
     }
   });

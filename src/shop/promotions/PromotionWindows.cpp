@@ -11,6 +11,7 @@
 #include "shop/promotions/PromotionsService.h"
 #include "shop/purchasing/IPurchaseService.h"
 #include "shop/purchasing/PriceResolver.h"
+#include "shop/purchasing/ShownPrice.h"
 #include "shop/ui/ShopHelper.h"
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/currency/RewardComponentView.h"
@@ -96,7 +97,8 @@ std::string PTDPromotionWindowController<TView>::PriceValue() {
     }
     for (const auto& product :
          _purchaseService->Products().value_or(std::vector<CV::Framework::Purchasing::Product>())) {
-      if (EqualsIgnoreCase(product.Definition.Id, *productId)) return product.ProductMetadata.LocalizedPriceString;
+      if (EqualsIgnoreCase(product.Definition.Id, *productId))
+        return CV::Framework::Purchasing::ShownPrice(product.ProductMetadata);
     }
     return "UNKNOWN";
   }

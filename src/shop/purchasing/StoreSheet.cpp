@@ -3,12 +3,13 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/assets/Template.h"
 #include "platform/scene/Scene.h"
+#include "shop/purchasing/ShownPrice.h"
 
 namespace Plumtide::Services::Shop {
 
 Task<Platform::StoreAnswer> StoreSheetView::Ask(const Platform::StoreProductMetadata& product) {
-  _message->SetText(
-      Localize("store_buy_desc", {{"product", product.LocalizedTitle}, {"price", product.LocalizedPriceString}}));
+  _message->SetText(Localize("store_buy_desc", {{"product", product.LocalizedTitle},
+                                                {"price", CV::Framework::Purchasing::ShownPrice(product)}}));
   const TaskCompletionSource<Platform::StoreAnswer> answer;
   _buy->Clicked.Subscribe(this, [answer] { answer.TrySetResult(Platform::StoreAnswer::Buy); });
   _cancel->Clicked.Subscribe(this, [answer] { answer.TrySetResult(Platform::StoreAnswer::Cancel); });

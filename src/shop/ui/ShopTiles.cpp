@@ -10,6 +10,7 @@
 #include "platform/core/EngineLog.h"
 #include "platform/text/Strings.h"
 #include "shop/purchasing/IPurchaseService.h"
+#include "shop/purchasing/ShownPrice.h"
 #include "shop/ui/ShopFactory.h"
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/factories/IGenericUiFactory.h"
@@ -66,7 +67,8 @@ std::string PTDBundleView::PriceLabel() {
     }
     for (const auto& product :
          _purchaseService->Products().value_or(std::vector<CV::Framework::Purchasing::Product>())) {
-      if (EqualsIgnoreCase(product.Definition.Id, *productId)) return product.ProductMetadata.LocalizedPriceString;
+      if (EqualsIgnoreCase(product.Definition.Id, *productId))
+        return CV::Framework::Purchasing::ShownPrice(product.ProductMetadata);
     }
     return "UNKNOWN";
   }

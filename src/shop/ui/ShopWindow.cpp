@@ -5,7 +5,9 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "engine/audio/GenericAudioSignals.h"
+#include "engine/extensions/NumberUtils.h"
 #include "engine/extensions/ScrollRectExtensions.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
@@ -13,6 +15,7 @@
 #include "platform/tasks/Waits.h"
 #include "platform/text/Strings.h"
 #include "shop/purchasing/IPurchaseService.h"
+#include "shop/ui/ShopHelper.h"
 #include "shop/ui/ShopRewardOverview.h"
 #include "shop/ui/ShopTiles.h"
 #include "ui/dialogs/DialogController.h"
@@ -250,14 +253,27 @@ void PTDShopWindowController::Buy(Ref<BundleView> bundleView) {
 }
 
 void PTDShopWindowController::ConfirmPurchase(Ref<BundleView> bundleView) {
-  const auto dialog = WindowManager->Open<DialogController>(DialogParameters()
-                                                                .WithTitleKey("lbl_purchase_title")
-                                                                .WithMessageKey("lbl_purchase_desc")
-                                                                .WithLocalizedButton("btn_confirm")
-                                                                .WithLocalizedButton("btn_cancel")
-                                                                .WithCloseButtonActive(true)
-                                                                .WithCloseOnClickOutside(true),
-                                                            true);
+  // The question names what is bought and what it costs, as the tile shows them.
+  const auto& bundle = *bundleView->Bundle();
+  auto* tile = dynamic_cast<PTDBundleView*>(bundleView.Get());
+  const auto price = tile != nullptr && tile->Price() ? tile->Price()->Items() : bundle.Prices().front()->Items();
+  std::string cost;
+  if (!price.empty()) {
+    cost = fmt::format("{} {}", Engine::Utils::NumberUtils::ToFormattedString(price.front()->Amount),
+                       Localize(Services::Inventory::InventoryServiceExtension::GetLocaKeyForCurrency(
+                           _inventoryService->GetCurrencyType(price.front()->ExternalItemId))));
+  }
+  const std::string item =
+      Localize(Helper::PTDShopHelper::GetPaddedName(Helper::PTDShopHelper::ShopBundleTitleTemplate, bundle.NameKey));
+  const auto dialog = WindowManager->Open<DialogController>(
+      DialogParameters()
+          .WithTitle(Localize("lbl_purchase_title", {{"item", item}, {"price", cost}}))
+          .WithMessageKey("lbl_purchase_desc")
+          .WithLocalizedButton("btn_confirm")
+          .WithLocalizedButton("btn_cancel")
+          .WithCloseButtonActive(true)
+          .WithCloseOnClickOutside(true),
+      true);
   dialog->WithResultCallback({_disposable, [this, bundleView](DialogButton button) {
                                 if (button != DialogButton::First || !bundleView) return;
                                 auto* tile = dynamic_cast<PTDBundleView*>(bundleView.Get());
