@@ -178,6 +178,25 @@ TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
     StepFor(800ms);
   };
 
+  // The rules of names stand under the field as the player types, and only a name that keeps them can be sent.
+  player.Tap("profileScreen/rename");
+  player.WaitFor("editField");
+  StepFor(400ms);
+  player.Find("editField/input")->GetComponent<Platform::InputField>()->SetText("");
+  player.Type("editField/input", "Jo");
+  EXPECT_EQ(player.TextOf("editField/brokenRule"), "A name has 3 to 20 characters");
+  EXPECT_FALSE(player.CanTap("editField/send"));
+  player.Screenshot("rename-too-short");
+  player.Type("editField/input", "y!");
+  EXPECT_EQ(player.TextOf("editField/brokenRule"), "Only letters and digits, please");
+  player.Find("editField/input")->GetComponent<Platform::InputField>()->SetText("Joy");
+  StepFrames(2);
+  EXPECT_FALSE(player.Sees("editField/brokenRule"));
+  EXPECT_EQ(player.TextOf("editField/rule"), "3 to 20 letters and digits");
+  EXPECT_TRUE(player.CanTap("editField/send"));
+  player.Tap("editField/cancel");
+  player.WaitUntilGone("editField");
+
   rename(taken);
   player.WaitFor("dialog");
   StepFor(400ms);

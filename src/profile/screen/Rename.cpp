@@ -9,6 +9,7 @@
 #include "platform/tasks/Waits.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "ui/dialogs/DialogController.h"
+#include "ui/names/NameRules.h"
 
 using CV::Framework::Users::Rest::Requests::UserRenameInfoRequest;
 using CV::Framework::Users::Rest::Requests::UserRenameRequestSignal;
@@ -19,6 +20,7 @@ namespace Plumtide::Profile::Screen {
 namespace {
 
 using namespace CV::Framework::Users;
+using Scenes::Generic::UI::Names::NameRules;
 
 /// The key's text, the key itself where the texts lack it, or the plain text without a key.
 std::string TextFor(const std::string& plain, const std::string& key) {
@@ -60,6 +62,7 @@ void EditFieldDialogModel::SetParameters(const WindowParameters& parameters) {
   EditText = given->EditText;
   Placeholder = given->Placeholder;
   PlaceholderKey = given->PlaceholderKey;
+  KeepsNameRules = given->KeepsNameRules;
 }
 
 void EditFieldDialogView::OnStartEvent() {
@@ -68,18 +71,34 @@ void EditFieldDialogView::OnStartEvent() {
   _inputField->ValueChanged.Subscribe(this, [this](const std::string& text) { TextChanged.Raise(text); });
 }
 
+void EditFieldDialogView::ShowNameRules(std::optional<std::string_view> name) {
+  if (name) return NameRules::Show(*_ruleText, *_brokenRuleText, *name);
+  _ruleText->GetNode().SetActive(false);
+  _brokenRuleText->GetNode().SetActive(false);
+}
+
 void EditFieldDialogPresenter::OnApplyView(EditFieldDialogView& view) {
   view.SendButtonClicked.Subscribe(_whileOpen, [this] {
     SendAction.Raise(Model->Message);
     Close();
   });
   view.CancelButtonClicked.Subscribe(_whileOpen, [this] { Close(); });
-  view.TextChanged.Subscribe(_whileOpen, [this](const std::string& text) { Model->Message = text; });
+  view.TextChanged.Subscribe(_whileOpen, [this, &view](const std::string& text) {
+    Model->Message = text;
+    FollowNameRules(view);
+  });
   view.SetTitle(TextFor(Model->Title, Model->TitleKey));
   // The field's text is the message until the player changes it.
   Model->Message = Model->EditText;
   view.SetEditText(Model->EditText);
   view.SetPlaceholder(TextFor(Model->Placeholder, Model->PlaceholderKey));
+  FollowNameRules(view);
+}
+
+void EditFieldDialogPresenter::FollowNameRules(EditFieldDialogView& view) {
+  if (!Model->KeepsNameRules) return view.ShowNameRules(std::nullopt);
+  view.ShowNameRules(Model->Message);
+  view.SendButton().SetInteractable(NameRules::Keeps(Model->Message));
 }
 
 bool UserRenameServiceModel::IsRenamingAvailable() const {
@@ -120,6 +139,7 @@ void UserRenameManager::OpenUserRenameDialog() {
   parameters->TitleKey = RenamingDialogTitleKey;
   parameters->EditText = *_userModel->UserName();
   parameters->PlaceholderKey = RenamingDialogPlaceholderKey;
+  parameters->KeepsNameRules = true;
   _windowManager->Open<EditFieldDialogPresenter>(parameters)
       ->SendAction.Subscribe(_listening, [this](const std::string& name) { Confirm(name); });
 }

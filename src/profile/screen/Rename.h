@@ -11,6 +11,7 @@
 #include "framework/core/windows/WindowView.h"
 #include "platform/container/Lifecycle.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 
@@ -37,6 +38,9 @@ class EditFieldDialogModel final : public WindowSystem::Windows::WindowModel {
     std::string EditText;
     std::string Placeholder;
     std::string PlaceholderKey;
+    /// The text is a player's name: the dialog says the rules of names as the player types, and sends only one that
+    /// keeps them.
+    bool KeepsNameRules = false;
   };
 
   void SetParameters(const WindowParameters& parameters) override;
@@ -46,6 +50,7 @@ class EditFieldDialogModel final : public WindowSystem::Windows::WindowModel {
   std::string EditText;
   std::string Placeholder;
   std::string PlaceholderKey;
+  bool KeepsNameRules = false;
   /// What the field held when it last changed.
   std::string Message;
 };
@@ -55,6 +60,9 @@ class EditFieldDialogView final : public WindowSystem::Windows::WindowView<EditF
   void SetTitle(const std::string& text) { _titleText->SetText(text); }
   void SetEditText(const std::string& text) { _inputField->SetText(text); }
   void SetPlaceholder(const std::string& text) { _placeholderText->SetText(text); }
+  /// The rules of names under the field, for a name; nothing under it for any other text.
+  void ShowNameRules(std::optional<std::string_view> name);
+  Button& SendButton() { return *_sendButton; }
 
   Event<> SendButtonClicked;
   Event<> CancelButtonClicked;
@@ -66,6 +74,8 @@ class EditFieldDialogView final : public WindowSystem::Windows::WindowView<EditF
   Wired<Label> _titleText{this, "titleText"};
   Wired<InputField> _inputField{this, "inputField"};
   Wired<Label> _placeholderText{this, "placeholderText"};
+  Wired<Label> _ruleText{this, "ruleText"};
+  Wired<Label> _brokenRuleText{this, "brokenRuleText"};
   Wired<Button> _cancelButton{this, "cancelButton"};
   Wired<Button> _sendButton{this, "sendButton"};
 };
@@ -80,6 +90,7 @@ class EditFieldDialogPresenter final
  private:
   void OnApplyView(EditFieldDialogView& view) override;
   void OnCloseView(EditFieldDialogView&) override { _whileOpen.Renew(); }
+  void FollowNameRules(EditFieldDialogView& view);
 
   Scope _whileOpen{this};
 };

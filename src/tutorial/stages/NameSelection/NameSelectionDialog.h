@@ -7,11 +7,13 @@
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
 
 namespace Plumtide::Scenes::FTUE::NameSelection::UI::Dialog {
 
 /// The welcome letter's name field with its accept button. The letter's transition shows and hides it; while it is
-/// hidden its node is inactive. Accept can be tapped only while the field holds some text.
+/// hidden its node is inactive. Accept can be tapped only while the field holds some text; under the field stand the
+/// rules of names, or the one that the text breaks.
 class NameSelectionDialog final : public Component,
                                   public CV::Framework::Core::WindowSystem::Animation::ITransitionHandler {
  public:
@@ -34,6 +36,8 @@ class NameSelectionDialog final : public Component,
 
   Wired<Button> _acceptButton{this, "acceptButton"};
   Wired<InputField> _nameInputField{this, "nameInputField"};
+  Wired<Label> _ruleText{this, "ruleText"};
+  Wired<Label> _brokenRuleText{this, "brokenRuleText"};
   Scope _disposable{this};
   bool _isOpen = false;
 };

@@ -92,13 +92,13 @@ PopUpWindow {
             objectName: "nameDialog"
             anchors.centerIn: parent
             width: 860
-            height: 430
+            height: 480
             radius: 44
             lip: 14
             shadow: 18
             visible: false
 
-            View { type: "NameSelectionDialog"; property Item acceptButton: acceptButton; property Item nameInputField: nameField }
+            View { type: "NameSelectionDialog"; property Item acceptButton: acceptButton; property Item nameInputField: nameField; property Item ruleText: ruleText; property Item brokenRuleText: brokenRuleText }
             View {
                 type: "TweenTransitionHandler"
                 property var showAnimationInfo: [{ tweenAnimation: grow }, { tweenAnimation: fade }]
@@ -116,7 +116,14 @@ PopUpWindow {
                 spacing: 36
 
                 Heading { anchors.horizontalCenter: parent.horizontalCenter; size: 48; textKey: "ftue_letter_name_title" }
-                TextBox { id: nameField; objectName: "name"; anchors.horizontalCenter: parent.horizontalCenter; width: 680; placeholderKey: "ftue_letter_name_hint" }
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 10
+                    TextBox { id: nameField; objectName: "name"; width: 680; placeholderKey: "ftue_letter_name_hint" }
+                    // On plum: white, and a broken rule in gold.
+                    BodyText { id: ruleText; objectName: "rule"; width: 680; height: 40; size: 28; bold: false; color: Theme.white; visible: false }
+                    BodyText { id: brokenRuleText; objectName: "brokenRule"; width: 680; height: 40; size: 28; color: Theme.gold; visible: false }
+                }
                 SlabButton { id: acceptButton; objectName: "accept"; anchors.horizontalCenter: parent.horizontalCenter; width: 340; color: Theme.go; textKey: "btn_ok" }
             }
         }

@@ -18,7 +18,14 @@ PopUpWindow {
             anchors.centerIn: parent
             spacing: 44
 
-            TextBox { id: inputField; objectName: "input"; anchors.horizontalCenter: parent.horizontalCenter; width: 760 }
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                TextBox { id: inputField; objectName: "input"; width: 760 }
+                // For a name: its rules, or the one that the text breaks.
+                BodyText { id: ruleText; objectName: "rule"; width: 760; height: 40; size: 28; bold: false; visible: false }
+                BodyText { id: brokenRuleText; objectName: "brokenRule"; width: 760; height: 40; size: 28; color: Theme.danger; visible: false }
+            }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 40
