@@ -316,7 +316,8 @@ TEST_F(FriendList, SuggestionsThatFailOrHaveNoNameAreLeftOut) {
   StepFor(300ms);
   EXPECT_THAT(Names("invites/recommended"), ElementsAre("Ann"));
 
-  // A search that finds only the player shows the suggestions again.
+  // A search that finds only the player shows the suggestions again, and says that it found nobody.
+  EXPECT_FALSE(player.Sees("friendList/invites/nobodyFound"));
   player.Type("friendList/invites/search", "me");
   player.Tap("friendList/invites/searchButton");
   CV::Framework::Friends::GetUsersResponse found;
@@ -325,6 +326,17 @@ TEST_F(FriendList, SuggestionsThatFailOrHaveNoNameAreLeftOut) {
   StepFor(300ms);
   EXPECT_FALSE(player.Sees("friendList/invites/searchResults"));
   EXPECT_THAT(Names("invites/recommended"), ElementsAre("Ann"));
+  EXPECT_EQ(player.TextOf("friendList/invites/nobodyFound"), "Nobody is called me.");
+  player.Screenshot("friends-nobody-found");
+
+  // Another search, which finds somebody, takes the words back.
+  player.Tap("friendList/invites/searchButton");
+  EXPECT_FALSE(player.Sees("friendList/invites/nobodyFound"));
+  found.Users.push_back(CV::Framework::Friends::GetUsersResponse::User{.Id = 30, .Name = "Meg"});
+  Signals->Send(found);
+  StepFor(300ms);
+  EXPECT_TRUE(player.Sees("friendList/invites/searchResults"));
+  EXPECT_FALSE(player.Sees("friendList/invites/nobodyFound"));
 }
 
 TEST_F(FriendList, SendAllTakesFriendsWhileTheTotalAllowsAndOpensEveryGift) {

@@ -256,6 +256,7 @@ PopUpWindow {
                     property Item inputField: search
                     property Item searchButton: searchButton
                     property Item cancelSearchButton: cancelSearch
+                    property Item nobodyFoundText: nobodyFound
                 }
 
                 TextBox {
@@ -298,10 +299,21 @@ PopUpWindow {
                     containerName: "friendlist_list_search"
                     visible: false
                 }
+                // A search that found nobody says so above the players suggested instead.
+                BodyText {
+                    id: nobodyFound
+                    objectName: "nobodyFound"
+                    anchors { left: parent.left; right: parent.right; top: search.bottom; topMargin: 16 }
+                    height: 44
+                    size: 32
+                    elide: true
+                    align: Qt.AlignLeft | Qt.AlignVCenter
+                    visible: false
+                }
                 UserList {
                     id: recommended
                     objectName: "recommended"
-                    anchors { left: parent.left; right: parent.right; top: search.bottom; topMargin: 16; bottom: facebook.visible ? facebook.top : parent.bottom }
+                    anchors { left: parent.left; right: parent.right; top: nobodyFound.visible ? nobodyFound.bottom : search.bottom; topMargin: 16; bottom: facebook.visible ? facebook.top : parent.bottom }
                     containerName: "friendlist_list_recommended"
                 }
                 UserList {

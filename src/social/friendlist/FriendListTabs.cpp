@@ -1,5 +1,6 @@
 #include "social/friendlist/FriendListTabs.h"
 
+#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Container.h"
@@ -311,13 +312,16 @@ void InvitesTabView::Init(std::shared_ptr<InvitesTabModel> model) {
 void InvitesTabView::Dispose() { _disposables.Renew(); }
 
 void InvitesTabView::StartSearch(std::string namePart) {
+  ShowNobodyFound(false);
   SwitchSearch(true);
   if (namePart.empty() && _inputField) namePart = _inputField->Text();
   if (namePart.empty()) return;
+  _searched = namePart;
   SearchStart.Raise(namePart);
 }
 
 void InvitesTabView::CancelSearch() {
+  ShowNobodyFound(false);
   SearchCancel.Raise();
   if (_inputField) _inputField->SetText("");
   SwitchSearch(false);
@@ -331,12 +335,19 @@ void InvitesTabView::SwitchSearch(bool on) {
   _searchResultsShowing = on;
 }
 
+void InvitesTabView::ShowNobodyFound(bool shown) {
+  if (!_nobodyFoundText) return;
+  _nobodyFoundText->GetNode().SetActive(shown);
+  if (shown) _nobodyFoundText->SetText(Plumtide::Localize("friendlist_search_nobody", {{"name", _searched}}));
+}
+
 void InvitesTabView::OnSearchResultsReset() {
   if (_searchResultsContainer) _searchResultsContainer->Clear();
   SwitchSearch(false);
 }
 
 void InvitesTabView::OnSearchResultAdded(const UserPtr& user) {
+  ShowNobodyFound(false);
   AddToList(user, _searchResultsContainer.get());
   if (!_searchResultsShowing && _searchResultsContainer && _searchResultsContainer->GetUsersCount() > 0) {
     SwitchSearch(true);
@@ -404,6 +415,8 @@ void InvitesTabController::OnSearchResponse(const Friends::GetUsersResponse& res
     if (!user) user = std::make_shared<User>(entry->Name, entry->Id);
     _model->AddToSearchResults(user);
   }
+  // The suggestions take the empty list's place, and would look like the answer.
+  if (_view) _view->ShowNobodyFound(_model->SearchResultUsers().Count() == 0);
 }
 
 void InvitesTabController::OnSuggestedFriendsResponse(const Friends::SuggestedFriendsResponse& response) {

@@ -8,6 +8,7 @@
 
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
 #include "social/friendlist/UserListContainer.h"
 #include "social/friends/FriendListServiceModel.h"
 
@@ -352,6 +353,8 @@ class InvitesTabView final : public TabView {
   void StartSearch(std::string namePart);
   void CancelSearch();
   void SwitchSearch(bool on);
+  /// Says, above the players that it suggests instead, that a search for the name found nobody.
+  void ShowNobodyFound(bool shown);
 
   Event<std::string> SearchStart;
   Event<> SearchCancel;
@@ -378,11 +381,14 @@ class InvitesTabView final : public TabView {
   Wired<InputField> _inputField{this, "inputField", nullptr};
   Wired<Button> _searchButton{this, "searchButton", nullptr};
   Wired<Button> _cancelSearchButton{this, "cancelSearchButton", nullptr};
+  Wired<Label> _nobodyFoundText{this, "nobodyFoundText", nullptr};
   Inject<IUserListContainerFactory> _containerFactory;
   std::shared_ptr<UserListContainerController> _searchResultsContainer;
   std::shared_ptr<UserListContainerController> _recommendedContainer;
   std::shared_ptr<UserListContainerController> _facebookContainer;
   bool _searchResultsShowing = false;
+  /// The name last searched for.
+  std::string _searched;
   std::shared_ptr<InvitesTabModel> _model;
 };
 
