@@ -276,14 +276,36 @@ TEST_F(TopBar, TheInventoryListsWhatIsHeldAndGrowsByWholeRows) {
   Held(Dice) = 1;
   EXPECT_EQ(count(filled), 21);
 
+  EXPECT_FALSE(player.Sees("inventoryPopUp/noFurniture"));
   player.Tap("furniture");
   player.Tap("slots/slot0");
   StepFor(500ms);
+  EXPECT_FALSE(player.Sees("inventoryPopUp/noFurniture"));
   EXPECT_EQ(count(shown), 18);
   EXPECT_EQ(player.TextOf("slots/slot0/item"), "2");
   EXPECT_EQ(player.TextOf("tooltip"), "Seaside Number Board");
   Speak("de");
   player.Screenshot("inventory-furniture");
+}
+
+TEST_F(TopBar, AnInventoryWithoutFurnitureSaysWhereTheFurnitureIs) {
+  using Services::Clubhouse::Catalog::Domain::ClubItemState;
+  const auto board = std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemData>();
+  board->AssetName = "BingoHall/c_bingo_board_01";
+  services.Inventory->Owned.Add(
+      0, std::make_shared<Services::Clubhouse::Catalog::Domain::ClubItemEntity>(board, 0, ClubItemState::Placed));
+  bar->SetAttachmentSettings(std::make_shared<TopBarAttachmentSettings>(TopBarAttachmentSettings{true, true}));
+  player.Tap("topBar/inventory");
+  player.Tap("furniture");
+  StepFor(500ms);
+  EXPECT_EQ(player.TextOf("inventoryPopUp/noFurniture"),
+            "No furniture in your bag: all that you own stands in your clubhouse.");
+  player.Screenshot("inventory-no-furniture");
+  Speak("de");
+  player.Screenshot("inventory-no-furniture-de");
+  player.Tap("collectibles");
+  StepFor(300ms);
+  EXPECT_FALSE(player.Sees("inventoryPopUp/noFurniture"));
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ std::size_t InventoryPopUpView::ShownSlotCount() const {
 }
 
 void InventoryPopUpView::RefreshSlots() {
+  if (_noFurnitureText) _noFurnitureText->SetActive(*Model->CurrentTab == InventoryTab::ClubItems && _infos.empty());
   for (std::size_t i = 0; i < _itemComponentViews.size(); ++i) {
     const auto& slot = _itemComponentViews[i];
     if (!slot) continue;

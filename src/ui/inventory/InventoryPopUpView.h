@@ -43,6 +43,8 @@ class InventoryPopUpView final : public WindowSystem::Windows::WindowView<Invent
   WiredList<Toggle> _tabToggles{this, "tabToggles"};
   WiredList<Color> _tabColors{this, "tabColors"};
   WiredList<Node> _coloredUiGraphics{this, "coloredUiGraphics"};
+  /// Says why the furniture tab is empty, where it is.
+  Wired<Node> _noFurnitureText{this, "noFurnitureText", nullptr};
 
   /// The entries of the present tab.
   std::vector<std::shared_ptr<IInventoryItemInfo>> _infos;

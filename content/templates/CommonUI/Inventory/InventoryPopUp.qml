@@ -12,6 +12,7 @@ PopUpWindow {
         property var tabToggles: [collectibles, furniture]
         property var tabColors: [Theme.sunset, Theme.sea]
         property var coloredUiGraphics: [bed]
+        property Item noFurnitureText: noFurniture
     }
 
     PopUpFrame {
@@ -46,6 +47,16 @@ PopUpWindow {
 
                 Repeater { model: 18; InventoryPopUpItem { objectName: "slot" + index } }
             }
+        }
+        // Every piece stands in the clubhouse: the tab says so rather than show empty slots.
+        Slab {
+            id: noFurniture
+            objectName: "noFurniture"
+            anchors.centerIn: bed
+            width: 900; height: 150
+            color: Theme.cream
+            visible: false
+            BodyText { anchors { fill: parent; margins: 24 } size: 36; wrap: true; textKey: "inventory_empty_clubitems" }
         }
     }
 }
