@@ -50,8 +50,8 @@ Item {
             BodyText {
                 id: nameLocalizedText
 
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18; topMargin: 14 }
-                height: 40
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18; topMargin: tile.large ? 14 : 10 }
+                height: tile.large ? 40 : 36
                 size: tile.large ? 36 : 28
                 color: Theme.plum
                 outlineColor: Theme.plum
@@ -62,7 +62,7 @@ Item {
                 id: bundleIcon
                 x: tile.large ? (parent.width - width) / 2 : 18
                 anchors { top: nameLocalizedText.bottom; topMargin: tile.large ? 8 : 0 }
-                width: tile.large ? 180 : 104
+                width: tile.large ? 180 : Math.min(104, itemPanelContainer.room)
                 height: width
                 source: "Icons/gift"
             }
@@ -78,16 +78,23 @@ Item {
             Grid {
                 id: itemPanelContainer
 
+                // In a small tile: the height between the name and the price, which every line must fit into.
+                readonly property real room: price.y - nameLocalizedText.y - nameLocalizedText.height - 4
+                readonly property real roomWidth: face.width - x - 12
+
                 x: tile.large ? (parent.width - width) / 2 : bundleIcon.x + bundleIcon.width + 10
                 y: tile.large ? amountText.y + amountText.height + 4 : bundleIcon.y + (bundleIcon.height - height) / 2
                 columns: tile.large ? 3 : (children.length > 2 ? 2 : 1)
                 spacing: 8
+                // Shrinks rather than run under the price.
+                transformOrigin: Item.Left
+                scale: tile.large || width <= 0 || height <= 0 ? 1 : Math.min(1, room / height, roomWidth / width)
             }
             Slab {
                 id: price
 
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 20 }
-                height: tile.large ? 90 : 66
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: tile.large ? 20 : 16 }
+                height: tile.large ? 90 : 62
                 color: Theme.go
                 radius: height * 0.36
                 lip: height * 0.11
