@@ -1,6 +1,7 @@
 // The lobby, played by taps against the local server: cards, power-ups, the party and matchmaking.
 
 #include "framework/config/localization/LocalizationManager.h"
+#include "game/lobby/ILobbyService.h"
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/modes/GameModeClientConfig.h"
 #include "game/modes/IGameModeService.h"
@@ -442,6 +443,68 @@ TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThe
   EXPECT_FALSE(player.Sees("lobby/invite"));
   EXPECT_FALSE(CanTap("lobby/play"));
   player.Screenshot("party-joined-in-lobby");
+}
+
+// Both are in the party at once: the host over the wire, the guest in the game.
+TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host);
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  player.Tap("inviteToast/accept");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  const auto buy = With<CBuyCardPack>([](auto& order) {
+    order.gameModeId = 1;
+    order.cardPackId = 1;
+    order.cardsCount = 1;
+  });
+  host.Ask<SBuyCardPack>(CBuyCardPack(buy));
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  ASSERT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
+
+  // The host leaves first, then the guest, who is told that the cards are lost.
+  host.Send(CLeftLobby());
+  player.Tap("topBar/settings");
+  player.Tap("settingsMenu/clubhouse");
+  player.WaitFor("dialog");
+  StepFor(500ms);
+  player.Tap("dialog/second");
+  WaitForState(AppState::Clubhouse, 40s);
+  StepFor(2s);
+  const std::int64_t energy = Held("Energy");
+
+  host.Inbox.clear();
+  host.Ask<SEnterLobby>(CEnterLobby());
+  ASSERT_EQ(host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
+                  request.friendType = FriendType::player;
+                  request.friendId = UserId();
+                }))
+                .statusCode,
+            0);
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  player.Tap("inviteToast/accept");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  player.Screenshot("party-again");
+  // The guest is ready at once, which lets the host start, and buys new cards, since the old ones are gone.
+  const auto isReady = [&](const SUpdateTeamMember& update) {
+    return update.friendId == UserId() && update.status == 1;
+  };
+  std::vector<SUpdateTeamMember> updates;
+  while (host.Has(SUpdateTeamMember().getId())) updates.push_back(host.Await<SUpdateTeamMember>());
+  EXPECT_TRUE(std::ranges::any_of(updates, isReady));
+  EXPECT_TRUE(CanTap("lobby/buy"));
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  EXPECT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
+  EXPECT_LT(Held("Energy"), energy);
 }
 
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {

@@ -91,6 +91,16 @@ TEST_F(Playing, EachVisitBringsTheModesAndTheCardsAlreadyBought) {
   EXPECT_THAT(*visit.powerUps, testing::ElementsAreArray(*rolled));
 }
 
+TEST_F(Playing, CardsLeftInTheLobbyAreLostAndTheNextOnesPaidAgain) {
+  Enter(player);
+  Buy(player, Classic);
+  player.Send(CLeftLobby());
+  EXPECT_FALSE(Enter(player).cardTypes);
+  const auto energy = Balance(player, "Energy");
+  EXPECT_EQ(Buy(player, Classic).statusCode, 0);
+  EXPECT_LT(Balance(player, "Energy"), energy);
+}
+
 TEST_F(Playing, PacksAreNamedInTheLanguageOfTheParametersAndElseInEnglish) {
   const auto packNames = [&](const char* language) {
     player.Send(With<CQueryParams>([&](auto& query) { query.language = language; }));
