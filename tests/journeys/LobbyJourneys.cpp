@@ -13,6 +13,7 @@
 #include "protocol/game/PlumtideProtocol.h"
 #include "protocol/game/RoundMessages.h"
 #include "server/core/Account.h"
+#include "server/core/Sockets.h"
 #include "server/economy/Wallet.h"
 #include "server/game/Parties.h"
 #include "server/game/Rounds.h"
@@ -344,10 +345,36 @@ TEST_F(Lobby, ARefusedOrUnansweredPurchaseTellsThePlayerAndChargesNothing) {
   StepFor(1s);
   EXPECT_FALSE(player.Sees("errorToast"));
   player.WaitFor("errorToast");
-  EXPECT_EQ(player.TextOf("errorToast"), "Your cards could not be bought. Nothing was charged. Please try again.");
+  EXPECT_EQ(player.TextOf("errorToast"),
+            "Your cards could not be confirmed. Your balance shows whether the purchase went through.");
   EXPECT_TRUE(CanTap("lobby/buy"));
   EXPECT_EQ(Held("Energy"), energy);
   EXPECT_EQ(Get<IInventoryService>().GetCurrencyCount(CurrencyType::Energy), energy);
+}
+
+TEST_F(Lobby, APurchaseWhoseAnswerIsLostInAStallShowsItsCardsOnceTheServerIsBack) {
+  EnterLobby();
+  const std::int64_t energy = Held("Energy");
+  // The server takes the energy and keeps the card, and then hangs until the connection is given up, and its answer
+  // with it.
+  server.Faults().Delay(Nio::PlumtideProtocol::S_BUY_CARD_PACK, 20s);
+  player.Tap("lobby/buy");
+  player.WaitFor("errorToast");
+  StepFor(500ms);
+  EXPECT_EQ(player.TextOf("errorToast"),
+            "Your cards could not be confirmed. Your balance shows whether the purchase went through.");
+  player.Screenshot("lobby-unconfirmed");
+  EXPECT_EQ(Held("Energy"), energy - 1);
+  server->Get<Server::Sockets>().CutAll();
+
+  ASSERT_TRUE(StepUntil([&] { return !player.Sees("lobby/buy"); }, 60s, 250ms)) << "the lobby kept its buy panel";
+  player.WaitFor("lobby/boughtCards");
+  EXPECT_EQ(player.Find("lobby/boughtCards")->GetComponentsInChildren<Scenes::Lobby::CardComponent>().size(), 1u);
+  EXPECT_TRUE(player.Sees("lobby/roll"));
+  StepFor(6s);
+  EXPECT_TRUE(player.Sees("topBar/settings"));
+  EXPECT_EQ(Get<IInventoryService>().GetCurrencyCount(CurrencyType::Energy), energy - 1);
+  player.Screenshot("lobby-cards-after-stall");
 }
 
 TEST_F(Lobby, AnNpcFriendIsInvitedIntoThePartyAndRemovedAgain) {

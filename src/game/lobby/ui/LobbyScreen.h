@@ -150,6 +150,7 @@ class LobbyScreenPresenter final : public WindowSystem::Windows::WindowControlle
   void OnPurchaseResponse(PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus status,
                           const std::vector<Services::Lobby::Domain::CardType>& cardTypes);
   void OnPlayClicked();
+  void TakeRestoredCards();
   void TellWhyThisMode();
   void OnGameAboutToStart(float seconds);
   void OnCountdownTick(std::int64_t secondsLeft);
