@@ -193,7 +193,7 @@ TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
 
   player.Tap("friendList/friends/sendAll");
   player.WaitFor("giftsSentToast");
-  EXPECT_EQ(player.TextOf("giftsSentToast/text"), "You gave 4 gift(s) to your friends!");
+  EXPECT_EQ(player.TextOf("giftsSentToast/text"), "You gave 4 gifts to your friends!");
   EXPECT_EQ(PlainTextOf("friendList/friends/giftsLeft"),
             fmt::format("Gifts left today: {}/{}", gifts.MaxSentTotal - 4, gifts.MaxSentTotal));
   player.WaitFor("friendList/friends/sendAndOpenAll");
@@ -223,7 +223,7 @@ TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
   player.Screenshot("gifts-opened");
   player.Tap("giftRewards/close");
   player.WaitFor("giftsOpenedToast");
-  EXPECT_EQ(player.TextOf("giftsOpenedToast/text"), "You opened 1 gift(s)!");
+  EXPECT_EQ(player.TextOf("giftsOpenedToast/text"), "You opened a gift!");
   const Server::Account& paid = *server->Get<Server::Store>().Find(UserId());
   EXPECT_GT(Coins() + Server::Wallet::Balance(paid, "Supplies") + Server::Wallet::Balance(paid, "Energy"), before);
   EXPECT_TRUE(paid.Gifts.empty());

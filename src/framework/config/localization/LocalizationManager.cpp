@@ -40,10 +40,13 @@ std::string Localize(std::string_view key, const TextArguments& args) {
   return LocalizationManager::Instance()->GetTextValue(key, args).value_or("");
 }
 
+std::string CountedKey(std::string_view key, std::int64_t count) {
+  std::string single = std::string(key) + "_one";
+  return count == 1 && LocalizationManager::Instance()->HasKey(single) ? single : std::string(key);
+}
+
 std::string LocalizeCount(std::string_view key, std::int64_t count, const TextArguments& args) {
-  const std::string single = std::string(key) + "_one";
-  if (count == 1 && LocalizationManager::Instance()->HasKey(single)) return Localize(single, args);
-  return Localize(key, args);
+  return Localize(CountedKey(key, count), args);
 }
 
 }  // namespace CV::Framework::Localization::Core

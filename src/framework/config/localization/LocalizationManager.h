@@ -48,10 +48,13 @@ std::string Localize(std::string_view key, const TextArguments& args = {});
 /// The text of a key that goes with a number of things: of the key's single form, the key with "_one" after it, for
 /// one thing where the language has that form, else of the key itself.
 std::string LocalizeCount(std::string_view key, std::int64_t count, const TextArguments& args = {});
+/// The key whose text LocalizeCount gives, for a text that follows the language by itself.
+std::string CountedKey(std::string_view key, std::int64_t count);
 
 }  // namespace CV::Framework::Localization::Core
 
 namespace Plumtide {
+using CV::Framework::Localization::Core::CountedKey;
 using CV::Framework::Localization::Core::Localize;
 using CV::Framework::Localization::Core::LocalizeCount;
 }  // namespace Plumtide

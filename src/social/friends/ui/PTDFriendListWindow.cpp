@@ -32,6 +32,14 @@ using CV::Framework::Gifts::GiftSendResult;
 
 // The toasts.
 
+namespace {
+
+// Those of the templates; a single gift has a text of its own.
+constexpr std::string_view OpenedKey = "lbl_friend_gifts_opened_toast";
+constexpr std::string_view SentKey = "lbl_friend_gifts_sent_toast";
+
+}  // namespace
+
 void GiftsOpenedToastModel::SetInputData(std::shared_ptr<GiftsOpenedToastData> inputData) {
   ToastModel::SetInputData(inputData);
   GiftsOpenedAmount = inputData->GiftsOpenedAmount;
@@ -39,7 +47,8 @@ void GiftsOpenedToastModel::SetInputData(std::shared_ptr<GiftsOpenedToastData> i
 
 void GiftsOpenedToastView::AddListeners() {
   ToastView::AddListeners();
-  _localizedText->UpdateArgs({{"giftCount", std::to_string(Model->GiftsOpenedAmount)}});
+  _localizedText->UpdateValue(CountedKey(OpenedKey, Model->GiftsOpenedAmount),
+                              {{"giftCount", std::to_string(Model->GiftsOpenedAmount)}});
 }
 
 void GiftsSentToastModel::SetInputData(std::shared_ptr<GiftsSentToastData> inputData) {
@@ -49,7 +58,8 @@ void GiftsSentToastModel::SetInputData(std::shared_ptr<GiftsSentToastData> input
 
 void GiftsSentToastView::AddListeners() {
   ToastView::AddListeners();
-  _localizedText->UpdateArgs({{"giftCount", std::to_string(Model->GiftsSentAmount)}});
+  _localizedText->UpdateValue(CountedKey(SentKey, Model->GiftsSentAmount),
+                              {{"giftCount", std::to_string(Model->GiftsSentAmount)}});
 }
 
 // The window.
