@@ -13,6 +13,7 @@
 #include "server/core/Faults.h"
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
+#include "server/transport/WebListener.h"
 
 namespace Plumtide::Server {
 namespace {
@@ -20,6 +21,13 @@ namespace {
 using namespace Nio;
 
 constexpr Seconds ClosingDelay = 1s;
+/// A game signs in as soon as it has connected. A socket on which nobody has signed in within the time that an idle
+/// web connection is given is closed.
+constexpr Seconds SignInTime = std::chrono::duration_cast<Seconds>(WebLimits{}.Idle);
+/// Fits the largest command that a game sends, a chunk of its log report, many times over.
+constexpr std::uint64_t LargestCommand = 1 << 20;
+/// Connections on which nobody has signed in yet; the oldest of them goes when one more comes.
+constexpr std::size_t MostStrangers = 32;
 /// Every family of replies has this status for a fault of the server's.
 constexpr int InternalError = 1;
 
@@ -43,8 +51,10 @@ void Sockets::OnInjected() {
 int Sockets::Port() const { return _listener->Port(); }
 
 void Sockets::Accept(const std::shared_ptr<WebSocket>& socket) {
+  LimitStrangers();
   Session& session = *_sessions.emplace_back(Make<Session>());
   session.Socket = socket;
+  socket->SetLargestMessage(LargestCommand);
   socket->BinaryReceived.Subscribe(&session, [this, &session](const Bytes& frames) {
     if (IsAlive()) Receive(session, frames);
   });
@@ -53,6 +63,20 @@ void Sockets::Accept(const std::shared_ptr<WebSocket>& socket) {
     _sessions.remove(Share(&session));
   });
   Send(session, Msg(Protocol::S_QUERY_LOGIN));
+  After(SignInTime,
+        {&session,
+         [&session] {
+           if (!session.HasSignedIn) session.Socket->Abort();
+         }},
+        TimeKind::Unscaled);
+}
+
+void Sockets::LimitStrangers() {
+  const auto isStranger = [](const std::shared_ptr<Session>& session) { return !session->HasSignedIn; };
+  if (std::ranges::count_if(_sessions, isStranger) < static_cast<std::ptrdiff_t>(MostStrangers)) return;
+  EngineLog::Info("Server: too many connections wait to sign in; the oldest is cut");
+  // Its socket goes with it, without an event.
+  _sessions.erase(std::ranges::find_if(_sessions, isStranger));
 }
 
 void Sockets::Receive(Session& session, const Bytes& frames) {
@@ -81,6 +105,7 @@ void Sockets::Dispatch(Session& session, const Msg& request, std::optional<int> 
 
   try {
     _store->Transact([&] { handler->second(session, request, forcedRefusal); });
+    if (session.UserId != 0) session.HasSignedIn = true;
   } catch (const Refusal& refusal) {
     EngineLog::Info(fmt::format("Server: command {} was {}", request.getId(), refusal.what()));
   } catch (const std::bad_cast&) {
@@ -131,6 +156,7 @@ void Sockets::CutAll() {
 
 void Sockets::SignOut(Session& session) {
   const int userId = std::exchange(session.UserId, 0);
+  if (userId != 0) SignedOut.RaiseGuarded(userId);
   if (!std::exchange(session.IsLoaded, false) || _store->Find(userId) == nullptr) return;
   _store->Transact([&] {
     Account& player = _store->Edit(userId);

@@ -44,6 +44,8 @@ struct Session final : Object {
   std::string Language;
   /// It has been sent the player's state, so changes to that are pushed to it.
   bool IsLoaded = false;
+  /// A player has signed in on it, if only for a while.
+  bool HasSignedIn = false;
 };
 
 /// The game socket: hands each command to the module that serves it, in a transaction, and sends what modules push.
@@ -103,6 +105,9 @@ class Sockets final : public Object {
   std::vector<int> OnlinePlayers() const;
   /// Raised in a transaction when a loaded session ends, for whatever reason.
   Event<Account&> PlayerLeft;
+  /// Raised with the player's id when any session that a player had signed in on ends or is signed out, loaded or
+  /// not, outside of a transaction.
+  Event<int> SignedOut;
 
  private:
   using Handler = std::function<void(Session&, const Nio::Msg&, std::optional<int> forcedRefusal)>;
@@ -122,6 +127,8 @@ class Sockets final : public Object {
 
   void OnInjected() override;
   void Accept(const std::shared_ptr<WebSocket>& socket);
+  /// Makes room for one more connection on which nobody has signed in yet.
+  void LimitStrangers();
   void Receive(Session& session, const Bytes& frames);
   void Dispatch(Session& session, const Nio::Msg& request, std::optional<int> forcedRefusal);
   void SignOut(Session& session);
