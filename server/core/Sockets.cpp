@@ -74,7 +74,13 @@ void Sockets::Accept(const std::shared_ptr<WebSocket>& socket) {
 void Sockets::LimitStrangers() {
   const auto isStranger = [](const std::shared_ptr<Session>& session) { return !session->HasSignedIn; };
   if (std::ranges::count_if(_sessions, isStranger) < static_cast<std::ptrdiff_t>(MostStrangers)) return;
-  EngineLog::Info("Server: too many connections wait to sign in; the oldest is cut");
+  ++_strangersCut;
+  // A flood of them would flood the log too.
+  if (_quietUntil.HasPassed()) {
+    EngineLog::Info(fmt::format("Server: too many connections wait to sign in; {} of the oldest were cut",
+                                std::exchange(_strangersCut, 0)));
+    _quietUntil = Deadline(10s, TimeKind::Unscaled);
+  }
   // Its socket goes with it, without an event.
   _sessions.erase(std::ranges::find_if(_sessions, isStranger));
 }

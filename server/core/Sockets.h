@@ -8,6 +8,7 @@
 #include "platform/container/Inject.h"
 #include "platform/core/Bytes.h"
 #include "platform/core/Event.h"
+#include "platform/core/Time.h"
 #include "server/core/Account.h"
 
 namespace Nio {
@@ -141,6 +142,8 @@ class Sockets final : public Object {
   std::shared_ptr<WebSocketServer> _listener;
   std::list<std::shared_ptr<Session>> _sessions;
   std::map<std::int16_t, Handler> _handlers;
+  std::size_t _strangersCut = 0;
+  Deadline _quietUntil{Seconds(0), TimeKind::Unscaled};
   /// Goes out after the transaction that it belongs to was undone.
   Nio::MsgPtr _refusedReply;
 };

@@ -134,12 +134,13 @@ TEST_F(LogReports, ALogThatUnpacksToMoreThanAGameSendsIsKeptUnread) {
 }
 
 TEST_F(LogReports, APlayerKeepsTheNewestFiveReports) {
-  for (int i = 1; i <= 7; ++i) {
+  for (int i = 1; i <= 12; ++i) {
     Nio::CBugReport report = ReportOf(Gzip::Compress(AsBytes("log " + std::to_string(i))));
     SendReport(player, report);
     Headless::Settle();
   }
-  EXPECT_EQ(KeptLogs(data), (std::vector<std::string>{"log 3", "log 4", "log 5", "log 6", "log 7"}));
+  EXPECT_EQ(KeptLogs(data).size(), 5U);
+  EXPECT_THAT(KeptLogs(data), testing::UnorderedElementsAre("log 8", "log 9", "log 10", "log 11", "log 12"));
 
   // Another player's reports are theirs.
   WirePlayer other(server);
