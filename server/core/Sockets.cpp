@@ -66,13 +66,13 @@ void Sockets::Accept(const std::shared_ptr<WebSocket>& socket) {
   After(SignInTime,
         {&session,
          [&session] {
-           if (!session.HasSignedIn) session.Socket->Abort();
+           if (session.IsStranger()) session.Socket->Abort();
          }},
         TimeKind::Unscaled);
 }
 
 void Sockets::LimitStrangers() {
-  const auto isStranger = [](const std::shared_ptr<Session>& session) { return !session->HasSignedIn; };
+  const auto isStranger = [](const std::shared_ptr<Session>& session) { return session->IsStranger(); };
   if (std::ranges::count_if(_sessions, isStranger) < static_cast<std::ptrdiff_t>(MostStrangers)) return;
   ++_strangersCut;
   // A flood of them would flood the log too.
@@ -111,7 +111,6 @@ void Sockets::Dispatch(Session& session, const Msg& request, std::optional<int> 
 
   try {
     _store->Transact([&] { handler->second(session, request, forcedRefusal); });
-    if (session.UserId != 0) session.HasSignedIn = true;
   } catch (const Refusal& refusal) {
     EngineLog::Info(fmt::format("Server: command {} was {}", request.getId(), refusal.what()));
   } catch (const std::bad_cast&) {
@@ -162,7 +161,10 @@ void Sockets::CutAll() {
 
 void Sockets::SignOut(Session& session) {
   const int userId = std::exchange(session.UserId, 0);
-  if (userId != 0) SignedOut.RaiseGuarded(userId);
+  if (userId != 0) {
+    session.HasSignedOut = true;
+    SignedOut.RaiseGuarded(userId);
+  }
   if (!std::exchange(session.IsLoaded, false) || _store->Find(userId) == nullptr) return;
   _store->Transact([&] {
     Account& player = _store->Edit(userId);

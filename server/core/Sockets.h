@@ -45,8 +45,11 @@ struct Session final : Object {
   std::string Language;
   /// It has been sent the player's state, so changes to that are pushed to it.
   bool IsLoaded = false;
-  /// A player has signed in on it, if only for a while.
-  bool HasSignedIn = false;
+  /// A player had signed in on it, and has signed out.
+  bool HasSignedOut = false;
+
+  /// Nobody has signed in on it yet.
+  bool IsStranger() const { return UserId == 0 && !HasSignedOut; }
 };
 
 /// The game socket: hands each command to the module that serves it, in a transaction, and sends what modules push.

@@ -1,3 +1,4 @@
+#include "protocol/common/LoginCommands.h"
 #include "protocol/common/SessionCommands.h"
 #include "support/Frames.h"
 #include "support/server/ServerTest.h"
@@ -25,9 +26,19 @@ bool IsCut(WebSocket& socket, Seconds limit) {
 
 TEST_F(Sockets, AConnectionOnWhichNobodySignsInIsCutInTheTimeOfAnIdleWebConnection) {
   const auto stranger = Stranger(server);
+  // One who signs in with a password, which is checked on another thread, and sends nothing more.
+  WirePlayer quiet(server);
+  quiet.Call("POST", "guest/{user}/register", {{"email", "quiet@example.com"}, {"password", "a-password"}});
+  quiet.Connect();
+  quiet.Ask<SLoginOK>(With<CLogin>([&](CLogin& login) {
+    login.user = quiet.Name;
+    login.password = "a-password";
+  }));
+
   EXPECT_FALSE(IsCut(*stranger, 15s));
   EXPECT_TRUE(IsCut(*stranger, 10s));
-  // The player who signed in stays, and is still served.
+  // Those who signed in stay, and are still served.
+  EXPECT_EQ(quiet.Socket->State(), WebSocketState::Open);
   EXPECT_EQ(player.Socket->State(), WebSocketState::Open);
   player.Send(Msg::LongM(Protocol::C_PONG, 7));
   EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG).value, 7);
