@@ -63,10 +63,17 @@ void Sockets::Accept(const std::shared_ptr<WebSocket>& socket) {
     _sessions.remove(Share(&session));
   });
   Send(session, Msg(Protocol::S_QUERY_LOGIN));
+  ExpectSignIn(session, true);
+}
+
+void Sockets::ExpectSignIn(Session& session, bool mayWaitAgain) {
   After(SignInTime,
         {&session,
-         [&session] {
-           if (session.IsStranger()) session.Socket->Abort();
+         [this, &session, mayWaitAgain] {
+           if (!session.IsStranger()) return;
+           // A password that is being checked may keep a caller who has failed before waiting about as long again.
+           if (mayWaitAgain && session.HasAskedToSignIn) return ExpectSignIn(session, false);
+           session.Socket->Abort();
          }},
         TimeKind::Unscaled);
 }
@@ -90,6 +97,7 @@ void Sockets::Receive(Session& session, const Bytes& frames) {
   try {
     while (reader.Remaining() > 0) {
       const MsgPtr request = ReadFrame(reader, *_factory);
+      if (request->getId() == Protocol::C_LOGIN) session.HasAskedToSignIn = true;
       const Faults::Fault fault = _faults->Take(request->getId());
       Subject(fault, {&session, [=, this, &session] { Dispatch(session, *request, fault.Refusal); }});
     }

@@ -47,6 +47,7 @@ struct Session final : Object {
   bool IsLoaded = false;
   /// A player had signed in on it, and has signed out.
   bool HasSignedOut = false;
+  bool HasAskedToSignIn = false;
 
   /// Nobody has signed in on it yet.
   bool IsStranger() const { return UserId == 0 && !HasSignedOut; }
@@ -131,6 +132,8 @@ class Sockets final : public Object {
 
   void OnInjected() override;
   void Accept(const std::shared_ptr<WebSocket>& socket);
+  /// Cuts the connection unless a player has signed in on it in time.
+  void ExpectSignIn(Session& session, bool mayWaitAgain);
   /// Makes room for one more connection on which nobody has signed in yet.
   void LimitStrangers();
   void Receive(Session& session, const Bytes& frames);

@@ -35,8 +35,19 @@ TEST_F(Sockets, AConnectionOnWhichNobodySignsInIsCutInTheTimeOfAnIdleWebConnecti
     login.password = "a-password";
   }));
 
+  // One whose sign-in is under way for longer, as a slow check of a password may be.
+  WirePlayer slow(server);
+  slow.Connect();
+  server.Faults().Delay(Protocol::C_LOGIN, 25s);
+  slow.Send(With<CLogin>([&](CLogin& login) {
+    login.user = slow.Name;
+    login.password = slow.Password;
+  }));
+
   EXPECT_FALSE(IsCut(*stranger, 15s));
   EXPECT_TRUE(IsCut(*stranger, 10s));
+  EXPECT_NO_THROW(slow.Await<SLoginOK>(10s));
+  EXPECT_EQ(slow.Socket->State(), WebSocketState::Open);
   // Those who signed in stay, and are still served.
   EXPECT_EQ(quiet.Socket->State(), WebSocketState::Open);
   EXPECT_EQ(player.Socket->State(), WebSocketState::Open);
