@@ -101,7 +101,7 @@ class Sockets final : public Object {
   Session* SessionOf(int userId) const;
   bool IsOnline(int userId) const;
   std::vector<int> OnlinePlayers() const;
-  /// Raised in a transaction when a loaded session ends, for whatever reason.
+  /// Raised in a transaction when a signed-in session ends, for whatever reason, loaded or not.
   Event<Account&> PlayerLeft;
 
  private:

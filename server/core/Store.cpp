@@ -120,6 +120,7 @@ Account& Store::Create() {
 
 void Store::Remove(int id) {
   Touch(id);
+  Removing.Raise(_accounts.at(id));
   _database.Run("DELETE FROM accounts WHERE id = ?", {id});
   SetAvatar(id, std::nullopt);
   _accounts.erase(id);

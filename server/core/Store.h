@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Callback.h"
+#include "platform/core/Event.h"
 #include "server/core/Account.h"
 #include "server/core/Database.h"
 
@@ -34,6 +35,8 @@ class Store {
   Account& Edit(int id);
   Account& Create();
   void Remove(int id);
+  /// Raised in Remove while the account is still there, so that nothing that names it outlives it.
+  Event<Account&> Removing;
 
   std::optional<std::string> Avatar(int id);
   void SetAvatar(int id, const std::optional<std::string>& image);
