@@ -100,7 +100,7 @@ void SignIn::Login(Session& session, const CLogin& login) {
 }
 
 Task<> SignIn::LoginWithPassword(Ref<Session> session, int accountId, std::string password) {
-  const bool accepted = co_await _passwords->Check(accountId, password, "game socket");
+  const bool accepted = co_await _passwords->Check(accountId, password);
   if (!session || (session->UserId != 0 && session->UserId != accountId)) co_return;
   _store->Transact([&] {
     if (const Account* account = accepted ? _store->Find(accountId) : nullptr) return Admit(*session, *account);

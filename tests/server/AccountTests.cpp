@@ -12,6 +12,8 @@
 #include "protocol/game/FriendshipMessages.h"
 #include "protocol/game/UserMessages.h"
 #include "server/accounts/SignIn.h"
+#include "server/core/PasswordChecks.h"
+#include "server/core/Secrets.h"
 #include "server/core/WebApi.h"
 #include "support/network/RawConnection.h"
 #include "support/server/ServerTest.h"
@@ -154,6 +156,85 @@ TEST_F(Accounts, WrongPasswordsNeverHoldTheServerAndCostTheGuesserMoreEachTime) 
   const Task<HttpResponse> right = guess("right-one");
   EXPECT_TRUE(StepUntil([&] { return right.IsCompleted(); }, 2s));
   EXPECT_EQ(right.Result().StatusCode, 200);
+}
+
+TEST_F(Accounts, NewPasswordsAreStretchedOffTheThreadThatServesEverybody) {
+  player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "first-one"}});
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  Crypto::StretchPassword("a password", AsBytes("a salt"));
+  const auto stretching = Clock::now() - started;
+
+  std::vector<Task<HttpResponse>> calls;
+  for (const char* name : {"Sailor1", "Sailor2"}) {
+    HttpRequest request{.Address = Uri(server->WebUrl() + "/users"), .Method = "POST"};
+    request.SetForm({{"username", name}, {"email", std::string(name) + "@example.com"}, {"password", "right-one"}});
+    calls.push_back(Http::Send(Lifetime::Forever(), std::move(request)));
+  }
+  calls.push_back(player.Begin("PUT", "users", {{"password", "second-one"}, {"oldPassword", "first-one"}}));
+  Clock::duration longestStall{};
+  while (Clock::now() - started < stretching * 6 + 500ms) {
+    const auto before = Clock::now();
+    RawConnection::Pump();
+    FrameLoop::RunPosted();
+    longestStall = std::max(longestStall, Clock::now() - before);
+  }
+  EXPECT_LT(longestStall, stretching / 2);
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsCompleted); }));
+  for (const Task<HttpResponse>& call : calls) EXPECT_TRUE(Contains(ToText(call.Result().Body), "true"));
+
+  EXPECT_EQ(player.Call("POST", "login", {{"login", "Sailor2"}, {"password", "right-one"}}).Status, 200);
+  EXPECT_EQ(player.Call("POST", "login", {{"login", player.Name}, {"password", "second-one"}}).Status, 200);
+  EXPECT_EQ(player.Call("PUT", "users", {{"password", "third-one"}, {"oldPassword", "first-one"}})
+                .Body["error"]["oldPassword"]
+                .AsText(),
+            "The password is wrong.");
+}
+
+TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuessedAccount) {
+  // They all share one password, stretched once.
+  const std::string salt = Secrets::NewSalt();
+  const std::string hash = Secrets::Stretch("right-one", salt);
+  std::vector<std::unique_ptr<WirePlayer>> players;
+  for (int i = 0; i < 30; ++i) {
+    WirePlayer& added = *players.emplace_back(std::make_unique<WirePlayer>(server));
+    server->Change(added.Id, [&](Account& account) { Secrets::SetStretchedPassword(account.Secrets, salt, hash); });
+  }
+  const auto signIn = [](WirePlayer& who, const std::string& password) {
+    who.Connect();
+    who.Send(With<CLogin>([&](auto& login) {
+      login.user = who.Name;
+      login.password = password;
+    }));
+  };
+  const auto answered = [](WirePlayer& who) { return who.Has(S_LOGIN_OK) || who.Has(S_LOGIN_FAILED); };
+
+  // All of them at once: they wait their turn for the threads that stretch, and none is refused.
+  for (const auto& each : players) signIn(*each, "right-one");
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(players, [&](const auto& each) { return answered(*each); }); },
+                        2min, 0.1s));
+  for (const auto& each : players) EXPECT_TRUE(each->Has(S_LOGIN_OK)) << each->Name;
+
+  // Somebody guesses the first one's password, over and over; the others sign in meanwhile as quickly as ever.
+  std::vector<std::unique_ptr<WirePlayer>> guessers;
+  for (int i = 0; i < 30; ++i) {
+    WirePlayer& guesser = *guessers.emplace_back(std::make_unique<WirePlayer>(server));
+    guesser.Name = players.front()->Name;
+    signIn(guesser, "wrong");
+  }
+  StepFor(2s, 0.1s);
+  WirePlayer& other = *players.at(1);
+  const Seconds before = Time::Unscaled();
+  signIn(other, "right-one");
+  ASSERT_TRUE(StepUntil([&] { return answered(other); }, 30s, 0.1s));
+  EXPECT_TRUE(other.Has(S_LOGIN_OK));
+  EXPECT_EQ(player.Call("POST", "login", {{"login", other.Name}, {"password", "right-one"}}).Status, 200);
+  EXPECT_LT(Time::Unscaled() - before, 3s);
+  ASSERT_TRUE(StepUntil(
+      [&] { return std::ranges::all_of(guessers, [&](const auto& each) { return answered(*each); }); }, 2min, 0.5s));
+  for (const auto& guesser : guessers) EXPECT_TRUE(guesser->Has(S_LOGIN_FAILED));
+  EXPECT_GT(server->Get<PasswordChecks>().WaitFor(players.front()->Id), 1s);
+  EXPECT_EQ(server->Get<PasswordChecks>().WaitFor(other.Id), 0s);
 }
 
 TEST_F(Accounts, ASecondSignInOrAKickEndsTheSessionAfterTellingIt) {
