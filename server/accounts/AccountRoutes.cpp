@@ -271,6 +271,8 @@ std::string AccountRoutes::NameFault(const std::string& name, const Account* own
   // A round tells its winners by name, and a townsperson by a number.
   if (TryParse<double>(name)) return "A name needs a letter.";
   const Account* holder = _store->FindByNameOrFormerName(name);
+  // Nor may it be one that players could take for another's.
+  if (holder == nullptr || holder == owner) holder = _store->FindLookAlike(name, owner);
   return holder != nullptr && holder != owner ? "Username already exists" : "";
 }
 

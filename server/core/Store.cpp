@@ -98,6 +98,16 @@ const Account* Store::FindByNameOrFormerName(std::string_view name) const {
   }
   return nullptr;
 }
+const Account* Store::FindLookAlike(std::string_view name, const Account* besides) const {
+  const std::string wanted = Names::Skeleton(name);
+  const auto isWanted = [&](const std::string& held) { return Names::Skeleton(held) == wanted; };
+  for (const auto& [id, account] : _accounts) {
+    if (&account != besides && (isWanted(account.Name) || std::ranges::any_of(account.FormerNames, isWanted)))
+      return &account;
+  }
+  return nullptr;
+}
+
 const Account* Store::FindByEmail(std::string_view email) const { return FindBy(_accounts, &Account::Email, email); }
 
 void Store::Touch(int id) {

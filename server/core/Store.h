@@ -30,6 +30,8 @@ class Store {
   /// The account of the name, or else the one that had it before. A name that was held once stays taken.
   const Account* FindByNameOrFormerName(std::string_view name) const;
   const Account* FindByEmail(std::string_view email) const;
+  /// Another account whose name, or a name that it had, could be taken for this one. Null if there is none.
+  const Account* FindLookAlike(std::string_view name, const Account* besides) const;
 
   // Only inside a transaction.
   Account& Edit(int id);
