@@ -1,3 +1,8 @@
+#include <QBuffer>
+#include <QImage>
+
+#include <zlib.h>
+
 #include "net/codec/SBatchMsg.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/crypto/Crypto.h"
@@ -304,16 +309,44 @@ TEST_F(Accounts, EveryNameHasAnAvatarUntilItsOwnerUploadsOne) {
   const auto pictureOf = [&](std::string_view name) {
     return ToText(player.Call({server->WebUrl() + "/avatars/300/" + PercentEncode(name)}).Body);
   };
-  const auto upload = [&](std::string_view image) {
-    HttpRequest request{fmt::format("{}/users/{}/avatar", server->WebUrl(), player.Id), "POST"};
+  const auto upload = [&](std::string_view image, std::string_view query = "") {
+    HttpRequest request{fmt::format("{}/users/{}/avatar?{}", server->WebUrl(), player.Id, query), "POST"};
     request.SetMultipart({{"avatar", ToBytes(image), "avatar.png", "image/png"}});
     return player.Call(request).StatusCode;
   };
+  const auto encoded = [](const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+  };
+  // Red on the left, blue on the right.
+  QImage halves(400, 200, QImage::Format_RGB32);
+  halves.fill(Qt::red);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 200; x < 400; ++x) halves.setPixel(x, y, qRgb(0, 0, 255));
+  }
+  // A header that promises 40000 by 40000 pixels, with its checksum right.
+  std::string huge = encoded(QImage(1, 1, QImage::Format_RGB32), "PNG");
+  for (const int at : {16, 20}) huge.replace(at, 4, std::string("\0\0\x9C\x40", 4));
+  const auto crc = crc32(0, reinterpret_cast<const Bytef*>(huge.data() + 12), 17);
+  for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
 
   EXPECT_TRUE(pictureOf("../{#$Nobody$#}").starts_with("\x89PNG"));
-  EXPECT_EQ(upload("<script>"), 400);
-  EXPECT_EQ(upload("\x89PNG\r\n\r\nmine"), 200);
-  EXPECT_EQ(pictureOf(ToLower(player.Name)), "\x89PNG\r\n\r\nmine");
+  for (const std::string& refused : {std::string("<script>"), std::string("\x89PNG<html><script>"), huge})
+    EXPECT_EQ(upload(refused), 400) << refused.substr(0, 12);
+
+  // What is kept is the square that the game shows, drawn anew from the part that the player chose.
+  const auto shown = [&] {
+    return QImage::fromData(QByteArray::fromStdString(pictureOf(ToLower(player.Name))), "PNG");
+  };
+  EXPECT_EQ(upload(encoded(halves, "JPEG"), "cropImage=1&startX=200&startY=0&width=200&height=200"), 200);
+  EXPECT_EQ(shown().size(), QSize(300, 300));
+  EXPECT_LT(qRed(shown().pixel(10, 150)), 40);
+  EXPECT_EQ(upload(encoded(halves, "PNG"), "cropImage=0"), 200);
+  EXPECT_EQ(std::tuple(shown().size(), shown().pixel(10, 150), shown().pixel(290, 150)),
+            std::tuple(QSize(300, 300), qRgb(255, 0, 0), qRgb(0, 0, 255)));
   player.Call("DELETE", "users/{user}/avatar");
   EXPECT_GT(pictureOf(player.Name).size(), 100u);
 }
