@@ -243,6 +243,36 @@ TEST_F(Economy, TwoPlayersBecomeFriendsVisitAndSendOneGiftADay) {
   EXPECT_EQ(sendGift(), 0);
 }
 
+TEST_F(Economy, StrangersCannotFillAFriendListAndTheirRequestsExpire) {
+  server->Get<World>().Social.BuddyLimit = 5;
+  WirePlayer friendly(server);
+  std::vector<std::unique_ptr<WirePlayer>> strangers;
+  const auto ask = [&](WirePlayer& who, const std::string& name) {
+    who.Inbox.clear();
+    who.Send(Msg::Str(C_ADD_BUDDY, name));
+    Headless::Settle();
+    return who.Has(S_ADD_BUDDY);
+  };
+  for (int i = 0; i < 21; ++i) {
+    WirePlayer& stranger = *strangers.emplace_back(std::make_unique<WirePlayer>(server));
+    EXPECT_EQ(ask(stranger, player.Name), i < 20) << i;
+  }
+  EXPECT_EQ(strangers.back()->Await<Msg::Str>(S_ADD_BUDDY_FAILED).value, player.Name);
+  // The player's own request still goes out, and may be answered.
+  EXPECT_TRUE(ask(player, friendly.Name));
+  player.Inbox.clear();
+  friendly.Send(With<CAckAddBuddy>([&](auto& answer) { answer.bid = player.Id, answer.accept = true; }));
+  EXPECT_EQ(player.Await<SAddBuddy>().attributes, 1);
+
+  // Nobody answers the strangers, whose requests are withdrawn after two weeks.
+  StepFor(24h * 14 + 1h, 12h);
+  player.SignIn();
+  EXPECT_EQ(player.Await<SBuddyList>().addList->size(), 1u);
+  EXPECT_TRUE(ask(*strangers.back(), player.Name));
+  strangers.front()->SignIn();
+  EXPECT_THAT(*strangers.front()->Await<SBuddyList>().addList, testing::IsEmpty());
+}
+
 TEST_F(Economy, AResidentAcceptsAtOnceAndIsNoLongerSuggested) {
   EXPECT_EQ(player.Ask<SAddBuddy>(Msg::Str(C_ADD_BUDDY, "ilvara")).attributes, 1);
   player.Send(Msg::Str(C_ADD_BUDDY, "Nobody"));
