@@ -179,8 +179,8 @@ struct Account {
   std::int64_t GiftDay = 0;
   std::map<int, int> GiftsSent;
   MissionDay Missions;
-  /// By kind, such as "oneSignal", the device ids that the player is known by.
-  std::map<std::string, std::set<std::string>> ExternalIdentifiers;
+  /// By kind, such as "oneSignal", the device ids that the player is known by, the latest last.
+  std::map<std::string, std::vector<std::string>> ExternalIdentifiers;
   /// What completes the profile, by the form's name of the field: "firstName", "birthDate", "gender", ...
   std::map<std::string, std::string> Details;
   bool EmailVerified = false;

@@ -153,6 +153,29 @@ TEST_F(Economy, AReceiptIsGrantedOnceHoweverOftenItIsShown) {
   EXPECT_EQ(Balance(player, "Diamonds"), 25 + 20);
   WirePlayer thief(server);
   EXPECT_FALSE(pay(thief, diamonds)["result"].AsBool());
+  // Also once the server has started again.
+  server.Stop();
+  server.Start();
+  EXPECT_FALSE(pay(thief, diamonds)["result"].AsBool());
+}
+
+TEST_F(Economy, OnlyAFewPaymentsWaitForTheirPurchase) {
+  const std::int64_t diamonds = Products::ShopBundle(101);
+  const auto pay = [&](int receipt) {
+    return player
+        .Call("POST", "payments",
+              {{"userID", std::to_string(player.Id)},
+               {"receipt", fmt::format("receipt-{}", receipt)},
+               {"productID", "diamonds_20"},
+               {"gameShopBundleID", std::to_string(diamonds)}})
+        .Body;
+  };
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 20; ++i) tokens.push_back(pay(i)["paymentToken"].AsText());
+  EXPECT_EQ(pay(20)["error"].AsText(), "Too many payments wait for their purchase.");
+  EXPECT_EQ(pay(3)["paymentToken"].AsText(), tokens[3]);
+  EXPECT_EQ(Buy(diamonds, DeliveryType::direct, tokens[3]), 0);
+  EXPECT_TRUE(pay(20)["result"].AsBool());
 }
 
 TEST_F(Economy, LevelsPayTheirGiftsAndOpenDistrictsWhereOneCanTrade) {
