@@ -4,6 +4,7 @@
 
 #include "platform/crypto/Gzip.h"
 #include "platform/storage/Files.h"
+#include "server/core/PrivateFiles.h"
 #include "server/core/Settings.h"
 
 namespace Plumtide::Server {
@@ -46,6 +47,7 @@ void LogReports::Keep(const Account& player, const Pending& report) {
   const Path folder = _settings->DataFolder / FolderName /
                       fmt::format("{:%Y%m%d-%H%M%S}-{}-{}", std::chrono::floor<std::chrono::seconds>(Time::UtcNow()),
                                   player.Id, ++_kept);
+  PrivateFiles::MakeFolders(folder);
   const std::string log = text ? ToText(*text) : "";
   const auto description = std::clamp<std::int64_t>(first.descriptionSize, 0, std::ssize(log));
   Files::Write(folder / "log.txt", log.substr(description));

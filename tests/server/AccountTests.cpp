@@ -6,9 +6,11 @@
 #include "net/codec/SBatchMsg.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/crypto/Gzip.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Strings.h"
+#include "protocol/common/CBugReport.h"
 #include "protocol/common/CustomizationCommands.h"
 #include "protocol/common/GiftCommands.h"
 #include "protocol/common/LoginCommands.h"
@@ -75,19 +77,30 @@ TEST_F(Accounts, OnlyTheServersUserMayReadItsFolderAndFiles) {
   namespace fs = std::filesystem;
   const auto expectPrivate = [&] {
     EXPECT_EQ(fs::status(data / "server").permissions() & fs::perms::all, fs::perms::owner_all);
-    for (const Path& file : Files::List(data / "server")) {
-      EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
-          << file;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data / "server")) {
+      EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+          << entry.path();
     }
   };
   Give(player, {{"TimberPlanks", 2}});
+  // A verification mail and a log report each have a folder of their own.
+  player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "sea+shells"}});
+  player.Call("POST", "users/{user}/emailtemplate/default", {{"email", "nell@example.com"}});
+  const Bytes packed = Gzip::Compress(AsBytes("a log"));
+  CBugReport report(packed, static_cast<std::int32_t>(packed.size()), 0, 0, "ops@example.com");
+  report.totalLength = static_cast<std::int32_t>(packed.size());
+  while (!report.complete) player.Send(report);
+  ASSERT_TRUE(
+      StepUntil([&] { return fs::exists(data / "server" / "mail") && fs::exists(data / "server" / "reports"); }));
   ASSERT_TRUE(Files::Exists(data / "server" / "plumtide.sqlite-wal"));
   expectPrivate();
 
-  // An older server left them open to everybody.
+  // An older server left them open to everybody, also the key of its certificate.
   server.Stop();
+  Files::Write(data / "server" / "private-key.pem", "a key");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data / "server"))
+    fs::permissions(entry.path(), fs::perms::all);
   fs::permissions(data / "server", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-  for (const Path& file : Files::List(data / "server")) fs::permissions(file, fs::perms::all);
   server.Start();
   expectPrivate();
 }
