@@ -100,7 +100,11 @@ const Account* Store::FindByNameOrFormerName(std::string_view name) const {
 }
 const Account* Store::FindLookAlike(std::string_view name, const Account* besides) const {
   const std::string wanted = Names::Skeleton(name);
-  const auto isWanted = [&](const std::string& held) { return Names::Skeleton(held) == wanted; };
+  const auto isWanted = [&](const std::string& held) {
+    auto known = _skeletons.find(held);
+    if (known == _skeletons.end()) known = _skeletons.emplace(held, Names::Skeleton(held)).first;
+    return known->second == wanted;
+  };
   for (const auto& [id, account] : _accounts) {
     if (&account != besides && (isWanted(account.Name) || std::ranges::any_of(account.FormerNames, isWanted)))
       return &account;

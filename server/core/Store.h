@@ -49,6 +49,8 @@ class Store {
   void Restore();
 
   Database _database;
+  /// By name, its skeleton, for the names that accounts hold or held: they are compared with every new one.
+  mutable std::map<std::string, std::string, std::less<>> _skeletons;
   std::map<int, Account> _accounts;
   std::map<int, std::string> _saved;
   std::set<int> _touched;
