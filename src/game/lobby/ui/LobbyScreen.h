@@ -92,6 +92,8 @@ class LobbyScreenView final : public WindowSystem::Windows::WindowView<LobbyScre
   Button& BackButton() const { return *_backButton; }
   const Event<>& PlayButtonClick() const { return _playButton->Clicked; }
   void SetPowerUpPanelShown(bool shown);
+  /// The lobby's way back: the back button where it can be tapped, else the gear where it can.
+  bool OnBackPressed() override;
 
  private:
   void OnApplyModel(LobbyScreenModel& model) override;
