@@ -506,5 +506,59 @@ TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
   player.Screenshot("lobby-de-invite-21x9");
 }
 
+TEST_F(Lobby, TheBackKeyTakesTheLobbysWayBack) {
+  EnterLobby();
+  // The mode panel closes first, then the lobby is left at once, with no cards bought.
+  player.Tap("lobby/changeMode");
+  player.WaitFor("lobby/modes");
+  StepFor(1s);
+  player.PressBack();
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("lobby/modes"));
+  EXPECT_EQ(State(), AppState::Lobby);
+  player.PressBack();
+  WaitForState(AppState::Clubhouse);
+
+  // Matchmaking is left while the countdown allows it; then the gear's menu opens, and closes again.
+  TapPlay();
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  ASSERT_TRUE(StepUntil([&] { return CanTap("lobby/back"); }, 10s));
+  player.PressBack();
+  player.WaitUntilGone("lobby/countdown");
+  StepFor(1s);
+  player.PressBack();
+  player.WaitFor("settingsMenu");
+  StepFor(1s);
+  player.PressBack();
+  player.WaitUntilGone("settingsMenu");
+  StepFor(1s);
+  EXPECT_EQ(State(), AppState::Lobby);
+}
+
+TEST_F(Lobby, ATappedPackBesideTheMiddleOneIsChosenAndTurnedToTheMiddle) {
+  EnterLobby();
+  const auto& carousel = *player.Find("lobby/carousel")->GetComponent<Pager>();
+  const auto panel = player.Find("lobby/cards")->GetComponent<Scenes::Lobby::CardSelectionPanelView>();
+  const auto& packs = panel->CardPackComponents();
+  const auto offMiddle = [&](int page) {
+    return std::abs(player.Find(fmt::format("lobby/pack{}", page))->ScreenRect().Center().X -
+                    player.Find("lobby/carousel")->ScreenRect().Center().X);
+  };
+  // On through packs that can be bought and packs that are locked, and back.
+  for (const int step : {1, 1, 1, 1, -1}) {
+    const int page = carousel.CurrentPage() + step;
+    SCOPED_TRACE(page);
+    player.TapAt(player.Find(fmt::format("lobby/pack{}", page))->ScreenRect().Center());
+    StepFor(1s);
+    EXPECT_EQ(carousel.CurrentPage(), page);
+    EXPECT_LT(offMiddle(page), 2.0f);
+    EXPECT_EQ(*panel->Model->CurrentCardPack, packs.at(page)->Data());
+  }
+  player.Screenshot("lobby-pack-tapped");
+}
+
 }  // namespace
 }  // namespace Testing
