@@ -117,8 +117,9 @@ void WindowViewBase::ApplyState(WindowState state) {
       return TransitionController().Hide();
     case WindowState::Close:
       if (!_hidden) return TransitionController().Hide();
-      // A hide that is still under way has nothing left to report.
+      // A hide that is still under way has nothing left to report, nor a hold on the blocker.
       TransitionController().Dispose();
+      SetTapsBlocked(false);
       HideEndEvent.Raise();
       return Close();
   }
