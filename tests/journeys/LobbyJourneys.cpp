@@ -305,7 +305,7 @@ TEST_F(Lobby, TheModeListOffersTheModesOfTheLobbyInTheirColoursAndEachLeadsBack)
 
 TEST_F(Lobby, CardsArePaidInTheOtherCurrencyOnceThePlayerAgrees) {
   EnterLobby();
-  Spend({{"Energy", Held("Energy")}});
+  Spend({{"Energy", Held("Energy")}, {"Coins", Held("Coins")}, {"Diamonds", Held("Diamonds")}});
   StepFor(1s);
   player.Screenshot("lobby-other-currency");
   player.Tap("lobby/buy");
@@ -637,8 +637,7 @@ TEST_F(Lobby, ATappedPackBesideTheMiddleOneIsChosenAndTurnedToTheMiddle) {
     return std::abs(player.Find(fmt::format("lobby/pack{}", page))->ScreenRect().Center().X -
                     player.Find("lobby/carousel")->ScreenRect().Center().X);
   };
-  // On through packs that can be bought and packs that are locked, and back.
-  for (const int step : {1, 1, 1, 1, -1}) {
+  const auto tapBeside = [&](int step) {
     const int page = carousel.CurrentPage() + step;
     SCOPED_TRACE(page);
     player.TapAt(player.Find(fmt::format("lobby/pack{}", page))->ScreenRect().Center());
@@ -646,8 +645,17 @@ TEST_F(Lobby, ATappedPackBesideTheMiddleOneIsChosenAndTurnedToTheMiddle) {
     EXPECT_EQ(carousel.CurrentPage(), page);
     EXPECT_LT(offMiddle(page), 2.0f);
     EXPECT_EQ(*panel->Model->CurrentCardPack, packs.at(page)->Data());
-  }
+  };
+  for (const int step : {1, 1, 1, -1}) tapBeside(step);
   player.Screenshot("lobby-pack-tapped");
+
+  // A pack that the player cannot pay takes no tap itself; the carousel turns to it all the same.
+  Spend({{"Energy", Held("Energy")}, {"Coins", Held("Coins")}, {"Diamonds", Held("Diamonds")}});
+  StepFor(1s);
+  const int next = carousel.CurrentPage() + 1;
+  ASSERT_FALSE(player.Find(fmt::format("lobby/pack{}", next))->GetComponentInChildren<Button>()->IsInteractable());
+  tapBeside(1);
+  player.Screenshot("lobby-pack-tapped-unpaid");
 }
 
 }  // namespace
