@@ -22,17 +22,19 @@ void CompassView::Awake() {
   _compassButton->Clicked.Subscribe(_listening, [this] {
     if (Model) Model->SetCompassActive(!*Model->IsCompassActive());
   });
-  // The back key closes an open panel, as a back button would.
-  Input::BackPressed().Subscribe(_listening, [this] {
-    if (Model && *Model->IsCompassActive()) Model->SetCompassActive(false);
-  });
 }
 
 void CompassView::OnModelApplied(const std::shared_ptr<CompassModel>& model) {
   _modelSubscriptions.Renew();
   if (!model) return;
-  model->IsCompassActive().Subscribe(_modelSubscriptions,
-                                     [this](bool open) { _buildModeAnimator->SetBool(AnimLocations, open); });
+  model->IsCompassActive().Subscribe(_modelSubscriptions, [this](bool open) {
+    _buildModeAnimator->SetBool(AnimLocations, open);
+    if (open) {
+      Input::TakeBackKey(_backKey);
+    } else {
+      Input::ReleaseBackKey(_backKey);
+    }
+  });
 }
 
 void CompassPresenter::Initialize() {

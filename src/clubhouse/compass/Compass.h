@@ -9,6 +9,7 @@
 #include "engine/views/PanelPresenter.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/input/Input.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -94,6 +95,12 @@ class CompassView final : public Engine::Core::PanelView<CompassModel> {
   WiredList<CompassLocationButtonComponent> _compassLocationButtons{this, "compassLocationButtons"};
   Scope _listening{this};
   Scope _modelSubscriptions{this};
+  /// While the panel is open, the back key closes it, as a back button would.
+  Input::BackKeyTaker _backKey{this, [this] {
+                                 if (!Model || !*Model->IsCompassActive()) return false;
+                                 Model->SetCompassActive(false);
+                                 return true;
+                               }};
 };
 
 /// Keeps the panel's locations in step with where the camera is and with build mode, and travels to a location.
