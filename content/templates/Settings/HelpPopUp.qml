@@ -70,6 +70,7 @@ PopUpWindow {
             width: 1040
             height: 600
             color: Theme.cream
+            visible: false
 
             BodyText {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
