@@ -41,15 +41,19 @@ void EarlyGameHintController::OnSpeechBubbleClicked() {
   _signalSender->SendEmpty<Scenes::Clubhouse::Signals::EnterToLobbySignal>();
 }
 
+// A piece that can still be bought comes first: the catalog opens at it.
 Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr EarlyGameHintController::FirstAffordableItem() const {
   if (!_catalogModel) return nullptr;
+  Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr owned;
   for (const auto& collection : _catalogModel->AllBuyableCatalogEntities()) {
     if (!*collection->IsUnlocked()) continue;
-    const auto& items = collection->CatalogItemEntities;
-    const auto found = std::ranges::find_if(items, [](const auto& item) { return *item->CanAfford(); });
-    if (found != items.end()) return *found;
+    for (const auto& item : collection->CatalogItemEntities) {
+      if (!*item->CanAfford()) continue;
+      if (!*item->IsCompleted()) return item;
+      if (!owned) owned = item;
+    }
   }
-  return nullptr;
+  return owned;
 }
 
 }  // namespace Plumtide::Scenes::Onboarding

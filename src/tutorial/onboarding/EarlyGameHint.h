@@ -27,7 +27,7 @@ class EarlyGameHintController final : public Component {
   void Start() override;
   void OnSpeechBubbleClicked();
   bool CanAffordAnyCatalogEntity() const { return FirstAffordableItem() != nullptr; }
-  /// The first item within reach in an open collection, or none.
+  /// The first item within reach in an open collection, one not yet owned in full if there is one; or none.
   Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr FirstAffordableItem() const;
 
   Wired<Node> _bubbleContainer{this, "bubbleContainer"};
