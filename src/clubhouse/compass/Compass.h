@@ -14,6 +14,10 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 
+namespace Plumtide::Services::Clubhouse {
+class IClubHouseService;
+}
+
 namespace Plumtide::Scenes::Clubhouse {
 
 class IWorldMapPresenter;
@@ -28,6 +32,10 @@ class CompassLocationButtonComponentModel {
   const ReactiveProperty<bool>& IsUnlocked() const { return _isUnlocked; }
   /// Whether it can be pressed now.
   ReactiveProperty<bool> IsActive{true};
+  /// The camera shows it now: the panel marks it as where the player is.
+  ReactiveProperty<bool> IsInView{false};
+  /// Its part of the town is not open yet. It can still be travelled to, and is shown grey with a lock.
+  ReactiveProperty<bool> IsLocked{false};
 
  private:
   ReactiveProperty<bool> _isUnlocked{true};
@@ -70,6 +78,8 @@ class CompassLocationButtonComponent final
 
   Wired<Button> _indicatorButton{this, "indicatorButton"};
   Wired<Image> _indicatorIcon{this, "indicatorIcon"};
+  Wired<Node> _hereMarker{this, "hereMarker", nullptr};
+  Wired<Node> _lockMarker{this, "lockMarker", nullptr};
   Wired<int> _townAreaId{this, "townAreaId"};
   Scope _clicks{this};
 };
@@ -119,9 +129,11 @@ class CompassPresenter final : public Engine::Core::PanelPresenter<CompassView, 
   void UpdateVisibility();
   void OnActiveAreaChanged(int area);
   void OnIndicatorPressed(int area);
+  void RefreshLocks();
 
   /// The HUD can stand without a world, as in its tests.
   InjectOptional<IWorldMapPresenter> _worldMapPresenter;
+  InjectOptional<Services::Clubhouse::IClubHouseService> _clubHouseService;
   std::set<int> _currentAreas;
   Scope _modelSubscriptions{this};
   Scope _presenterSubscriptions{this};
