@@ -4,6 +4,7 @@
 #include "platform/text/Strings.h"
 #include "server/core/Secrets.h"
 #include "server/economy/Mailbox.h"
+#include "server/economy/Promotions.h"
 #include "server/economy/Wallet.h"
 
 namespace Plumtide::Server {
@@ -69,6 +70,7 @@ void Shop::Buy(Account& player, const CGameShopBuy& order, SGameShopBuy& reply) 
   RefuseUnless(bundle->IsForSale(), EmptyPrice);
 
   if (bundle->StoreProduct.empty()) {
+    RefuseUnless(_promotions->MaySell(player, bundle->Id), NotAvailableProduct);
     Charge(player, *bundle);
   } else {
     Payment* payment = Find(player.Payments, OrEmpty(order.paymentToken));
@@ -131,6 +133,8 @@ Json Shop::AcceptReceipt(Account& caller, const WebRequest& request) {
       return id == caller.Id && payment.Bundle == bundle->Id ? accepted(token) : Rejected("The receipt has been used.");
     }
   }
+  // What was paid within its offer is delivered even if the offer ends before the game asks for it.
+  if (!_promotions->MaySell(caller, bundle->Id)) return Rejected("The offer has ended.");
   const std::string token = Crypto::NewGuid();
   caller.Payments[token] = {receipt, bundle->Id};
   return accepted(token);

@@ -8,6 +8,7 @@
 namespace Plumtide::Server {
 
 class Mailbox;
+class Promotions;
 class Wallet;
 
 /// Sells the catalog's furniture, the shop's bundles and what utility items make, for play money or real money.
@@ -31,6 +32,7 @@ class Shop final : public Module, public ISignInPush {
   Inject<Products> _products;
   Inject<Wallet> _wallet;
   Inject<Mailbox> _mailbox;
+  Inject<Promotions> _promotions;
   /// When each player who is signed in last heard of the shop's offers.
   std::map<int, std::int64_t> _toldAt;
 };
