@@ -4,7 +4,6 @@
 #include "server/clubhouse/Clubhouse.h"
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
-#include "server/social/Buddies.h"
 
 namespace Plumtide::Server {
 namespace {
@@ -54,12 +53,8 @@ void Mailbox::PushState(Account& player) {
   });
   // The welcome comes with the rest of the mail, at the first sign-in.
   for (int place = 1; place <= std::ssize(_world->Social.Letters); ++place) {
-    if (Letter(place).When == "welcome" && player.LettersWritten.insert(place).second) {
-      Mail& letter = player.Mails.emplace_back(Write(player, place));
-      letter.Id = player.NextId();
-      letter.CreatedAt = Now();
-      if (letter.ExpiresAt > 0) letter.ExpiresAt += letter.CreatedAt;
-    }
+    if (Letter(place).When == "welcome" && player.LettersWritten.insert(place).second)
+      player.Mails.emplace_back(Write(player, place)).Id = player.NextId();
   }
   SMailbox mailbox;
   mailbox.messages.emplace();
@@ -69,9 +64,7 @@ void Mailbox::PushState(Account& player) {
 
 void Mailbox::Send(Account& player, Mail mail) {
   mail.Id = player.NextId();
-  mail.CreatedAt = Now();
-  // A letter's lifetime counts from its sending.
-  if (mail.ExpiresAt > 0) mail.ExpiresAt += mail.CreatedAt;
+  if (mail.CreatedAt == 0) mail.CreatedAt = Now();
   SMailboxNewMail arrived;
   arrived.message = ToWire(player, player.Mails.emplace_back(std::move(mail)));
   _sockets->Push(player.Id, arrived);
@@ -115,7 +108,7 @@ void Mailbox::OnLevelReached(Account& player, int level) {
     } else if (letter.When == "friendLevel" && level >= letter.Level) {
       for (const auto& [id, state] : player.Buddies) {
         const Account* buddy = _store->Find(id);
-        if (buddy == nullptr || buddy->IsResident || !Buddies::AreFriends(player, id)) continue;
+        if (state != BuddyState::Confirmed || buddy == nullptr || buddy->IsResident) continue;
         Account& friendAccount = _store->Edit(id);
         Send(friendAccount, Write(friendAccount, place, player.Name, level));
       }
@@ -127,13 +120,15 @@ Mail Mailbox::Write(const Account& player, int place, const std::string& name, i
   const LetterInfo& letter = Letter(place);
   const Session* session = _sockets->SessionOf(player.Id);
   const std::string language = session != nullptr ? session->Language : "";
+  const std::int64_t now = Now();
   return {.Title = Fill(In(language, letter.Titles, letter.Title), name, level),
           .Body = Fill(In(language, letter.Bodies, letter.Body), name, level),
           // The game shows the townsperson whose type the icon names.
           .Icon = letter.From != 0 ? std::to_string(std::ranges::find(_world->Npcs, letter.From, &NpcInfo::Id)->TypeId)
                                    : "",
           .Bundle = letter.Gives.empty() ? 0 : Products::LetterBundle(place),
-          .ExpiresAt = letter.Hours * Hour};
+          .CreatedAt = now,
+          .ExpiresAt = letter.Hours > 0 ? now + letter.Hours * Hour : 0};
 }
 
 const LetterInfo& Mailbox::Letter(int place) const { return _world->Social.Letters.at(place - 1); }

@@ -19,7 +19,7 @@ class Mailbox final : public Module, public ISignInPush {
   void Initialize() override;
   void PushState(Account& player) override;
 
-  /// Gives the mail its id and date.
+  /// Gives the mail its id, and its date if it has none.
   void Send(Account& player, Mail mail);
   /// Sends the bundle to the clubhouse, where the player unpacks it.
   void Deliver(Account& player, std::int64_t bundle) { Send(player, {.Bundle = bundle}); }
