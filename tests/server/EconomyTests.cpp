@@ -94,6 +94,16 @@ TEST_F(Economy, FurnitureIsBoughtOnceDeliveredByMailAndPlacedOnItsSpot) {
   EXPECT_FALSE(player.Has(S_CUSTOMIZATION_SET_GAME_ITEM_RESPONSE));
   EXPECT_EQ(server.AccountOf(player.Id).Sections.at(9).Placed.at(92), instance);
 
+  // Another piece for that spot takes it, as it was chosen there; the one it replaces waits in the box.
+  const std::int64_t other = Products::CatalogBundle(ItemId("BingoHall/c_bingo_caller_02"));
+  server->Change(player.Id, [&](Account& account) { server->Get<Mailbox>().Deliver(account, other); });
+  EXPECT_EQ(ClaimMail(player, player.Await<SMailboxNewMail>().message.id), 0);
+  const std::int64_t replacing = player.Await<SAddGameItem>().itemInstanceId;
+  const auto replaced = player.Await<SCustomizationSetGameItemResponse>();
+  EXPECT_EQ(replaced.slotId, Clubhouse::SpotRecordId(92));
+  EXPECT_EQ(replaced.gameItemInstanceId, replacing);
+  EXPECT_EQ(server.AccountOf(player.Id).Sections.at(9).Placed.at(92), replacing);
+
   EXPECT_EQ(Put(9, 91, instance), 6);
   EXPECT_EQ(Put(9, 92, second), 0);
   EXPECT_EQ(Put(9, 92, instance + 100), 4);
