@@ -255,6 +255,18 @@ std::optional<QRectF> ImageNode::OnWholePixels(const QMatrix4x4& matrix, qreal d
                 size.height() / down);
 }
 
+bool ImageNode::MovedByWholePixels(const QMatrix4x4& from, const QMatrix4x4& to, qreal density) {
+  constexpr float Tolerance = 1.0f / 512;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const float moved = (to(row, column) - from(row, column)) * (column == 3 && row < 2 ? density : 1);
+      const float off = column == 3 && row < 2 ? moved - std::round(moved) : moved;
+      if (std::abs(off) > Tolerance) return false;
+    }
+  }
+  return true;
+}
+
 void ImageNode::preprocess() {
   if (_covering == nullptr || _picture == nullptr) return;
   QMatrix4x4 matrix;
@@ -262,7 +274,7 @@ void ImageNode::preprocess() {
     if (above->type() == QSGNode::TransformNodeType)
       matrix = static_cast<const QSGTransformNode*>(above)->matrix() * matrix;
   }
-  const bool still = _placed == matrix;
+  const bool still = _placed && MovedByWholePixels(*_placed, matrix, _density);
   _placed = matrix;
   const std::optional<QRectF> onPixels = still ? OnWholePixels(matrix, _density, _rect, _picture->Size) : std::nullopt;
   if (onPixels)
@@ -276,7 +288,13 @@ void ImageNode::LayAt(const QRectF& rect, QSGTexture::Filtering filtering) {
     UseTexture(*_covering, _picture->Texture.get(), filtering);
     UseTexture(*_blended, _picture->Texture.get(), filtering);
   }
-  if (std::exchange(_laid, rect) == rect) return;
+  // The same place, give or take the rounding of the transforms that lead to it.
+  constexpr qreal Rounding = 1e-4;
+  const bool same = std::abs(rect.x() - _laid.x()) < Rounding && std::abs(rect.y() - _laid.y()) < Rounding &&
+                    std::abs(rect.width() - _laid.width()) < Rounding &&
+                    std::abs(rect.height() - _laid.height()) < Rounding && !_laid.isNull();
+  if (same) return;
+  _laid = rect;
   Lay(*_covering, _picture->Covering, *_picture, rect);
   Lay(*_blended, _picture->Blended, *_picture, rect);
 }

@@ -23,9 +23,10 @@ namespace Platform {
 ///
 /// A picture is painted for the pixels that it covers on the window, to the nearest pixel, but it stands where its item
 /// is, mostly between whole pixels, and is then read through a filter that blends each texel with its neighbours. While
-/// it stands still, it is laid on the whole pixels nearest to its place instead, one texel to a pixel, and read without
-/// filtering, which costs the software renderer a good deal less and shows the pixels as they were painted. What moves,
-/// turns, or shows its picture at another size, is laid where it is and filtered.
+/// it stands still, or moves by whole pixels only, it is laid on the whole pixels nearest to its place instead, one
+/// texel to a pixel, and read without filtering, which costs the software renderer a good deal less and shows the
+/// pixels as they were painted. What moves between pixels, turns, or shows its picture at another size, is laid where
+/// it is and filtered, so that it glides.
 class ImageNode final : public QSGNode {
  public:
   ImageNode();
@@ -56,7 +57,11 @@ class ImageNode final : public QSGNode {
   /// at a size more than a pixel from its own.
   static std::optional<QRectF> OnWholePixels(const QMatrix4x4& matrix, qreal density, const QRectF& rect, QSize size);
 
-  /// Before each frame, lays the picture on whole pixels if it has stood still since the frame before.
+  /// Whether the transforms that led to `from` lead to `to` after a move by whole pixels of a window of `density`.
+  static bool MovedByWholePixels(const QMatrix4x4& from, const QMatrix4x4& to, qreal density);
+
+  /// Before each frame, lays the picture on whole pixels if it has stood still since the frame before, or has moved by
+  /// whole pixels, as the whole map does while it pans.
   void preprocess() override;
 
  private:

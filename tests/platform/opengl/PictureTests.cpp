@@ -166,7 +166,14 @@ TEST_F(OpenGl, APictureBetweenPixelsStandsOnWholePixelsOnceItStandsStill) {
   EXPECT_EQ(still.pixel(left + 63, 40), qRgb(0, 0, 255));
   EXPECT_EQ(still.pixel(left + 64, 40), qRgb(0, 0, 0));
 
-  // What moves from frame to frame is drawn where it is, between pixels.
+  // Moved by whole pixels, as the map is while it pans, it stays on them.
+  picture.setX(13.5);
+  const QImage moved = Drawn();
+  EXPECT_EQ(MixedPixels(moved, 40), 0) << "Moved by whole pixels, it is filtered";
+  EXPECT_EQ(moved.pixel(left + 3, 40), qRgb(255, 0, 0));
+  EXPECT_EQ(moved.pixel(left + 2, 40), qRgb(0, 0, 0));
+
+  // What moves between pixels from frame to frame is drawn where it is, and glides.
   for (const qreal x : {12.3, 14.6, 16.9}) {
     picture.setX(x);
     EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Moving to " << x << ", it is drawn on whole pixels";
