@@ -42,7 +42,9 @@ class Journey : public testing::Test, public InGame {
   /// Ends the game. The device keeps its data for the next launch.
   void Quit();
 
-  /// For a journey that plays at random: the number in PLUMTIDE_SEED, which plays a failure again, or else a new one.
+  /// For a journey that plays at random: the number in PLUMTIDE_SEED, which plays a failure again; else, where
+  /// PLUMTIDE_FRESH_SEEDS names a file, a new one, which is added to the file with the test's name; else one of the
+  /// test's own, the same on every run.
   static std::uint32_t Seed();
 
   /// Drags the map, as a player would, until the item is near the middle of the screen or the map's edge is reached.
