@@ -29,7 +29,6 @@
 #include "server/economy/Wallet.h"
 #include "support/journey/TutorialStages.h"
 #include "support/journey/TutorialTaps.h"
-#include "support/stage/Layout.h"
 
 namespace Testing {
 namespace {
@@ -48,6 +47,8 @@ void PrintTo(const Shape& shape, std::ostream* out) { *out << NameOf(shape); }
 class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> {
  protected:
   void SetUp() override {
+    // On every screenshot, also those that the tutorial's steps take.
+    player.checksTexts = true;
     windowWidth = GetParam().Width;
     windowHeight = GetParam().Height;
     // The other devices' folders were made after it.
@@ -81,11 +82,7 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
   }
 
   std::string ShotOf(std::string_view screen) const { return fmt::format("looks-{}-{}", NameOf(GetParam()), screen); }
-  /// Saves the screenshot, and fails on what is wrong with its texts.
-  void Shoot(std::string_view screen) const {
-    player.Screenshot(ShotOf(screen));
-    for (const std::string& fault : FaultsOfTheTexts()) ADD_FAILURE() << ShotOf(screen) << ": " << fault;
-  }
+  void Shoot(std::string_view screen) const { player.Screenshot(ShotOf(screen)); }
 
   /// Opens with a tap, waits for the window and its entrance, and shoots it, if named.
   void Open(std::string_view button, std::string_view window, std::string_view screen) const {

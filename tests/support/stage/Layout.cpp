@@ -16,8 +16,8 @@ namespace {
 
 using namespace Platform;
 
-/// A text squeezed below this share of its size has lost letters to its room, and one drawn below this many pixels
-/// reads as a line.
+/// A text squeezed below this share of its size has lost letters to its room, and one that its room squeezes below
+/// this many pixels reads as a line.
 constexpr qreal LeastSqueeze = 0.7;
 constexpr qreal LeastPixels = 10;
 /// What a text's box may reach beyond what holds it, or into another's, where only the space about its letters does.
@@ -109,17 +109,7 @@ std::vector<Text> ShownTexts() {
 /// What lies in front of the texts: whatever takes the taps, and the blocks that hide what is behind them.
 class Cover {
  public:
-  Cover() {
-    // The order in which the items are drawn, as far as the order of the tree gives it.
-    for (QQuickItem* item : Subtree(Stage::Current().Root())) {
-      _order.emplace(item, static_cast<int>(_order.size()));
-      const auto* slab = qobject_cast<SlabItem*>(item);
-      if (slab != nullptr && item->isVisible() &&
-          OpacityOf(*item) * slab->property("color").value<QColor>().alphaF() >= 0.8) {
-        _blocks.push_back(item);
-      }
-    }
-  }
+  Cover() { Visit(Stage::Current().Root()); }
 
   /// Whether the text lies behind a window in front, which takes the taps where it is, wholly behind a block, as
   /// behind a "Sold out" stamp over a card, or partly behind a large one, as behind a dialog over its window.
@@ -136,8 +126,12 @@ class Cover {
   /// A small block of the text's window in front of a part of it, as a button over the last line of a card, or none.
   /// A large one is a dialog, or a panel, over the window.
   QQuickItem* Cuts(const Text& text) const {
+    // The ink's box holds the room above the small letters and below those without a tail: only its middle is sure
+    // to be ink.
+    const qreal spare = text.Seen.height() * 0.2;
+    const QRectF middle = text.Seen.adjusted(0, spare, 0, -spare);
     const auto cuts = [&](QQuickItem* block) {
-      return WindowOf(*block) == text.Window && IsSmall(*block) && PointsUnder(*block, text.Seen) > 0 &&
+      return WindowOf(*block) == text.Window && IsSmall(*block) && PointsUnder(*block, middle) > 0 &&
              IsInFront(block, text);
     };
     const auto cut = std::ranges::find_if(_blocks, cuts);
@@ -147,6 +141,19 @@ class Cover {
  private:
   /// The share of the screen below which a block is part of what it lies in.
   static constexpr qreal SmallBlock = 0.05;
+  /// In the order in which Qt draws them: each item before what lies below it, and those by their z, then their place.
+  void Visit(QQuickItem& item) {
+    _order.emplace(&item, static_cast<int>(_order.size()));
+    const auto* slab = qobject_cast<SlabItem*>(&item);
+    if (slab != nullptr && item.isVisible() &&
+        OpacityOf(item) * slab->property("color").value<QColor>().alphaF() >= 0.8) {
+      _blocks.push_back(&item);
+    }
+    QList<QQuickItem*> children = ChildrenOf(item);
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children) Visit(*child);
+  }
+
   bool IsSmall(const QQuickItem& block) const {
     const qreal area = block.width() * block.height() * std::abs(ItemToWindow(block).determinant());
     return area < SmallBlock * _screen.width() * _screen.height();
@@ -211,7 +218,8 @@ std::vector<std::string> FaultsOfTheTexts() {
     if (block != nullptr) {
       faults.push_back(fmt::format("{} is cut by {}", NameOf(text), PathOf(*block)));
     }
-    if (text.Drawn.Squeeze < LeastSqueeze || text.Pixels < LeastPixels) {
+    // A text that an animation scales, as it pops in, is small for a moment only.
+    if (text.Drawn.Squeeze < LeastSqueeze || (text.Drawn.Squeeze < 1 && text.Pixels < LeastPixels)) {
       faults.push_back(fmt::format("{} is squeezed to {:.0f}% of its size, {:.0f} pixels high", NameOf(text),
                                    100 * text.Drawn.Squeeze, text.Pixels));
     }
