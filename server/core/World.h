@@ -196,10 +196,13 @@ struct SocialInfo {
   std::vector<Offer> Gifts;
   /// Accounts that the server plays itself. They accept every request.
   std::vector<std::string> Residents;
+  /// The names of the bots who are nobody's account. Every player at a table sees a bot by the same name, and so with
+  /// the same face.
+  std::vector<std::string> BotNames;
   /// The web gift for a verified e-mail address.
   Offer RegistrationGift;
   DESCRIBE(SocialInfo, (),
-           (BuddyLimit, GiftsPerFriend, GiftsPerDay, UnclaimedGiftLimit, ExperiencePerGift, Gifts, Residents,
+           (BuddyLimit, GiftsPerFriend, GiftsPerDay, UnclaimedGiftLimit, ExperiencePerGift, Gifts, Residents, BotNames,
             RegistrationGift))
 };
 

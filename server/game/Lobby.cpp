@@ -53,6 +53,8 @@ void Lobby::PushVisit(const Account& player) {
 void Lobby::Leave(Account& player, const Msg&) {
   _matchmaking->Withdraw(player.Id);
   _parties->Leave(player.Id);
+  // The game warns that cards bought are lost on leaving; a seat keeps its cards until its round is paid.
+  if (!_rounds->IsPlaying(player.Id)) player.Ticket.reset();
 }
 
 bool Lobby::TakeAny(Account& player, const Amounts& prices) {

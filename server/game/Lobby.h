@@ -12,7 +12,8 @@ class Parties;
 class Rounds;
 class Wallet;
 
-/// Sells the cards for a round and rolls its power-ups. A player who leaves finds them again at the next visit.
+/// Sells the cards for a round and rolls its power-ups. A player who loses the connection finds them again at the next
+/// visit; one who leaves the lobby gives them up.
 class Lobby final : public Module, public ISignInPush {
  public:
   DESCRIBE_BASES(Lobby, ISignInPush)

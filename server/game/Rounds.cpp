@@ -76,11 +76,20 @@ void Rounds::AddBots(Round& round, const std::vector<int>& players, int stranger
     const Account* resident = _store->Find(id);
     round.AddBot(resident != nullptr ? Round::Winner{resident->Name} : Round::Winner{std::to_string(id), true});
   }
-  // Every other stranger is somebody whom the player can find and befriend.
+  // Every other stranger is somebody whom the player can find and befriend. The others are named here too, rather than
+  // by each game, so that all at the table see the same winner.
   std::vector<std::string> names = _world->Social.Residents;
   Random::Shuffle(names);
+  std::vector<std::string> botNames = _world->Social.BotNames;
+  std::erase_if(botNames, [this](const std::string& name) { return _store->FindByName(name) != nullptr; });
+  Random::Shuffle(botNames);
+  std::size_t nextBotName = 0;
   for (int i = 0; i < strangers; ++i) {
-    round.AddBot({i % 2 == 0 && i < std::ssize(names) ? names[i] : std::string(Round::RandomBot)});
+    if (i % 2 == 0 && i < std::ssize(names)) {
+      round.AddBot({names[i]});
+    } else {
+      round.AddBot({nextBotName < botNames.size() ? botNames[nextBotName++] : std::string(Round::RandomBot)});
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The lobby, played by taps against the local server: cards, power-ups, the party and matchmaking.
 
 #include "framework/config/localization/LocalizationManager.h"
+#include "game/lobby/ILobbyService.h"
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/modes/GameModeClientConfig.h"
 #include "game/modes/IGameModeService.h"
@@ -12,6 +13,7 @@
 #include "protocol/game/PlumtideProtocol.h"
 #include "protocol/game/RoundMessages.h"
 #include "server/core/Account.h"
+#include "server/core/Sockets.h"
 #include "server/economy/Wallet.h"
 #include "server/game/Parties.h"
 #include "server/game/Rounds.h"
@@ -343,10 +345,36 @@ TEST_F(Lobby, ARefusedOrUnansweredPurchaseTellsThePlayerAndChargesNothing) {
   StepFor(1s);
   EXPECT_FALSE(player.Sees("errorToast"));
   player.WaitFor("errorToast");
-  EXPECT_EQ(player.TextOf("errorToast"), "Your cards could not be bought. Nothing was charged. Please try again.");
+  EXPECT_EQ(player.TextOf("errorToast"),
+            "Your cards could not be confirmed. Your balance shows whether the purchase went through.");
   EXPECT_TRUE(CanTap("lobby/buy"));
   EXPECT_EQ(Held("Energy"), energy);
   EXPECT_EQ(Get<IInventoryService>().GetCurrencyCount(CurrencyType::Energy), energy);
+}
+
+TEST_F(Lobby, APurchaseWhoseAnswerIsLostInAStallShowsItsCardsOnceTheServerIsBack) {
+  EnterLobby();
+  const std::int64_t energy = Held("Energy");
+  // The server takes the energy and keeps the card, and then hangs until the connection is given up, and its answer
+  // with it.
+  server.Faults().Delay(Nio::PlumtideProtocol::S_BUY_CARD_PACK, 20s);
+  player.Tap("lobby/buy");
+  player.WaitFor("errorToast");
+  StepFor(500ms);
+  EXPECT_EQ(player.TextOf("errorToast"),
+            "Your cards could not be confirmed. Your balance shows whether the purchase went through.");
+  player.Screenshot("lobby-unconfirmed");
+  EXPECT_EQ(Held("Energy"), energy - 1);
+  server->Get<Server::Sockets>().CutAll();
+
+  ASSERT_TRUE(StepUntil([&] { return !player.Sees("lobby/buy"); }, 60s, 250ms)) << "the lobby kept its buy panel";
+  player.WaitFor("lobby/boughtCards");
+  EXPECT_EQ(player.Find("lobby/boughtCards")->GetComponentsInChildren<Scenes::Lobby::CardComponent>().size(), 1u);
+  EXPECT_TRUE(player.Sees("lobby/roll"));
+  StepFor(6s);
+  EXPECT_TRUE(player.Sees("topBar/settings"));
+  EXPECT_EQ(Get<IInventoryService>().GetCurrencyCount(CurrencyType::Energy), energy - 1);
+  player.Screenshot("lobby-cards-after-stall");
 }
 
 TEST_F(Lobby, AnNpcFriendIsInvitedIntoThePartyAndRemovedAgain) {
@@ -442,6 +470,68 @@ TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThe
   EXPECT_FALSE(player.Sees("lobby/invite"));
   EXPECT_FALSE(CanTap("lobby/play"));
   player.Screenshot("party-joined-in-lobby");
+}
+
+// Both are in the party at once: the host over the wire, the guest in the game.
+TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host);
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  player.Tap("inviteToast/accept");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  const auto buy = With<CBuyCardPack>([](auto& order) {
+    order.gameModeId = 1;
+    order.cardPackId = 1;
+    order.cardsCount = 1;
+  });
+  host.Ask<SBuyCardPack>(CBuyCardPack(buy));
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  ASSERT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
+
+  // The host leaves first, then the guest, who is told that the cards are lost.
+  host.Send(CLeftLobby());
+  player.Tap("topBar/settings");
+  player.Tap("settingsMenu/clubhouse");
+  player.WaitFor("dialog");
+  StepFor(500ms);
+  player.Tap("dialog/second");
+  WaitForState(AppState::Clubhouse, 40s);
+  StepFor(2s);
+  const std::int64_t energy = Held("Energy");
+
+  host.Inbox.clear();
+  host.Ask<SEnterLobby>(CEnterLobby());
+  ASSERT_EQ(host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
+                  request.friendType = FriendType::player;
+                  request.friendId = UserId();
+                }))
+                .statusCode,
+            0);
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  player.Tap("inviteToast/accept");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  player.Screenshot("party-again");
+  // The guest is ready at once, which lets the host start, and buys new cards, since the old ones are gone.
+  const auto isReady = [&](const SUpdateTeamMember& update) {
+    return update.friendId == UserId() && update.status == 1;
+  };
+  std::vector<SUpdateTeamMember> updates;
+  while (host.Has(SUpdateTeamMember().getId())) updates.push_back(host.Await<SUpdateTeamMember>());
+  EXPECT_TRUE(std::ranges::any_of(updates, isReady));
+  EXPECT_TRUE(CanTap("lobby/buy"));
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  EXPECT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
+  EXPECT_LT(Held("Energy"), energy);
 }
 
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {

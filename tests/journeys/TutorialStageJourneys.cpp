@@ -24,6 +24,8 @@ class TutorialStage : public TutorialJourney {
 TEST_F(TutorialStage, TheCardSelectionBuysTheTaughtPackAndThePowerUpsThenPlays) {
   StartAt("CardSelection");
   player.WaitFor("story", 40s);
+  // Devade speaks from the dialogs, with no second Devade as the mode's host behind him.
+  EXPECT_FALSE(player.Sees("lobby/host"));
   // The tutorial's lobby has no way back to the hub, and Play waits for its turn.
   EXPECT_FALSE(player.Sees("lobby/back"));
   EXPECT_FALSE(player.WaitFor("lobby/play")->GetComponent<Button>()->IsInteractable());

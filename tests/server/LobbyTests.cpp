@@ -91,6 +91,16 @@ TEST_F(Playing, EachVisitBringsTheModesAndTheCardsAlreadyBought) {
   EXPECT_THAT(*visit.powerUps, testing::ElementsAreArray(*rolled));
 }
 
+TEST_F(Playing, CardsLeftInTheLobbyAreLostAndTheNextOnesPaidAgain) {
+  Enter(player);
+  Buy(player, Classic);
+  player.Send(CLeftLobby());
+  EXPECT_FALSE(Enter(player).cardTypes);
+  const auto energy = Balance(player, "Energy");
+  EXPECT_EQ(Buy(player, Classic).statusCode, 0);
+  EXPECT_LT(Balance(player, "Energy"), energy);
+}
+
 TEST_F(Playing, PacksAreNamedInTheLanguageOfTheParametersAndElseInEnglish) {
   const auto packNames = [&](const char* language) {
     player.Send(With<CQueryParams>([&](auto& query) { query.language = language; }));
@@ -222,6 +232,17 @@ TEST_F(Playing, APartyPlaysOneRoundAndGrowsCloser) {
             std::tuple(Devade, guest.Id));
   EXPECT_GT(result.friendshipData->at(0).exp, 0);
   EXPECT_EQ(Balance(player, "Coins"), coins + result.consolationReward->coins + result.friendshipRewards->coins);
+
+  // Each winner goes by one name at the whole table, which gives them one face in each game.
+  const auto winners = [](WirePlayer& who) {
+    std::vector<std::string> names;
+    while (who.Has(SBingoRank().getId())) names.push_back(who.Await<SBingoRank>().playerName.value_or(""));
+    return names;
+  };
+  const std::vector<std::string> seen = winners(player);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(winners(guest), seen);
+  EXPECT_THAT(seen, testing::Not(testing::Contains("{#$PlumtideRandomBot$#}")));
 }
 
 // The game says that it is ready as soon as it has accepted, cards or none.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/states/IAppStateService.h"
 #include "game/lobby/messages/LobbySyncs.h"
 #include "game/round/messages/RoundSyncs.h"
 #include "social/SocialInstaller.h"
@@ -32,8 +33,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+/// Invitations are answered in the clubhouse.
+struct InTheClubhouse final : AppStates::IAppStateService {
+  DESCRIBE_BASES(InTheClubhouse, IAppStateService)
+  const ReactiveProperty<AppStates::Domain::AppState>& CurrentState() const override { return State; }
+  ReactiveProperty<AppStates::Domain::AppState> State{AppStates::Domain::AppState::Clubhouse};
+};
+
 struct PartyTest : PlayerFixture {
   PartyTest() {
+    Services->Bind<InTheClubhouse>();
     Services->Bind<FriendInviteManager>();
     Services->Start();
     Befriend(10, "Ann");
@@ -154,6 +163,7 @@ class InviteToastTest : public SharedUiTest {
     Services->Bind<Profile::PTDProfileModel>();
     Services->Bind<FriendLpsConfig>();
     Services->Bind<FriendServiceModel>();
+    Services->Bind<InTheClubhouse>();
     Services->Bind<FriendInviteManager>();
     // The lobby's own, which leaves invitations to the project's.
     Enter([](Container& scene) { scene.Bind<FriendInviteManager>(); });

@@ -67,6 +67,9 @@ class ILobbyService {
   Event<> MatchmakingLeft;
   /// The server would not put the player into a round, as no cards were bought.
   Event<> MatchmakingRefused;
+  /// The server has brought the cards already bought when the game entered its lobby again, as after a lost
+  /// connection: `ReconnectLobbyData` holds them.
+  Event<> CardsRestored;
 };
 
 }  // namespace Plumtide::Services::Lobby

@@ -197,6 +197,7 @@ Task<bool> LobbyService::Enter(std::int64_t selectedGameModeId) {
   }
   ShowPrizesOfCurrentMode();
   _isInitialized = true;
+  if (visit.CardTypes) CardsRestored.Raise();
   co_return true;
 }
 

@@ -1,5 +1,6 @@
 #include "social/party/FriendInviteManager.h"
 
+#include "app/states/IAppStateService.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/messages/AsyncMessageNotifySender.h"
@@ -144,8 +145,15 @@ void FriendInviteManager::AcceptInvite(UserPtr inviter) {
   _inviterUser = inviter;
   _acceptedSinceReset = true;
   _notifySender->Send(GameInviteAcceptedNotify{.InvitedUserId = inviter->UserId});
+  if (!HasCardsInThisLobby()) _notifySender->Send(PlayerReadyNotify());
+}
+
+bool FriendInviteManager::HasCardsInThisLobby() const {
+  // The lobby service keeps the cards of its last visit until the next one begins, though they were given up on
+  // leaving or played in a round: outside the lobby there are none.
+  if (*_appStates->CurrentState() != AppStates::Domain::AppState::Lobby) return false;
   const auto lobby = Engine::Core::DynamicInjection::TryResolve<Lobby::ILobbyService>();
-  if (!lobby || !lobby->IsCardBought()) _notifySender->Send(PlayerReadyNotify());
+  return lobby && lobby->IsCardBought();
 }
 
 void FriendInviteManager::DeclineInvite(UserPtr inviter) {

@@ -11,6 +11,10 @@ namespace CV::Framework::SharedModels::User {
 class IUserModel;
 }  // namespace CV::Framework::SharedModels::User
 
+namespace Plumtide::Services::AppStates {
+class IAppStateService;
+}  // namespace Plumtide::Services::AppStates
+
 namespace Plumtide::Services::Friends::FriendInvite {
 using CV::Framework::Clearable::IClearable;
 
@@ -61,8 +65,10 @@ class FriendInviteManager final : public Object,
   template <class Predicate>
   void RemoveFirst(Predicate matches);
   void SaveNpcFriends();
+  bool HasCardsInThisLobby() const;
   void TakeOver(const FriendInviteManager& project);
 
+  Inject<AppStates::IAppStateService> _appStates;
   Inject<Container> _container;
   Inject<IFriendServiceModel> _friendModel;
   Inject<IMessageNotifySender> _notifySender;

@@ -67,7 +67,7 @@ Item {
                 y: 330
                 width: 520
                 height: 740
-                source: "NPC/Characters/Poses/npcpose_devade_casual_default"
+                source: "NPC/Characters/Poses/npcpose_devade_formal_default"
             }
             Picture { id: key; x: 1460; y: 520; width: 300; height: 126; source: "Intro/key"; opacity: 0; rotation: -20 }
         }

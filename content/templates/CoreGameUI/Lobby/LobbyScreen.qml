@@ -193,6 +193,8 @@ Item {
 
     // The mode's host, until the power-ups take the place.
     Picture {
+        id: gameModeHost
+        objectName: "host"
         readonly property var poses: ["devade_formal_thumbsup", "cookie", "donna", "gio"]
         anchors { left: parent.left; leftMargin: 20; top: parent.top; topMargin: 170 + screen.extraHeight }
         width: 440

@@ -204,6 +204,7 @@ void LobbyScreenPresenter::OnApplyView(LobbyScreenView& view) {
     _friendsPanelPresenter->SetFriends(reconnect->Friends);
     if (reconnect->IsOtherModeThanAskedFor) TellWhyThisMode();
   }
+  _lobbyService->CardsRestored.Subscribe(_serviceSubscriptions, [this] { TakeRestoredCards(); });
   _signalSubscriber->Subscribe<Services::Shop::StartRealPurchaseSignal>(_serviceSubscriptions, [this](const auto&) {
     if (*Model->LobbyState == LobbyState::Matchmaking) _lobbyService->LeaveMatchmaking();
   });
@@ -285,6 +286,19 @@ void LobbyScreenPresenter::OnPurchaseResponse(CardPackBoughtStatus status, const
   }
   _cardSelection->CancelCardBought();
   _toastManager->OpenToast(ErrorToastData(key, true));
+  UpdateDisplayedCurrencies();
+}
+
+// A purchase whose answer was lost with the connection may have gone through: the server's lobby says so once the game
+// is back, and its cards are the player's.
+void LobbyScreenPresenter::TakeRestoredCards() {
+  const auto restored = _lobbyService->ReconnectLobbyData();
+  // The power-up panel comes with cards shown; a purchase still under way was dropped with the lobby's state.
+  if (_powerUpPresenter || !restored) return;
+  *Model->HasBoughtCards = true;
+  CreatePowerUpPanel();
+  _cardSelection->SetCardTypes(restored->CardTypes, true);
+  _cardSelection->SetPrizeItem(restored->Prize);
   UpdateDisplayedCurrencies();
 }
 

@@ -90,6 +90,7 @@ class LobbyScreenView final : public WindowSystem::Windows::WindowView<LobbyScre
   Lobby::FriendsPanelView& FriendsPanelView() const { return *_friendsPanelView; }
   Button& PlayButton() const { return *_playButton; }
   Button& BackButton() const { return *_backButton; }
+  Image& GameModeHost() const { return *_gameModeHost; }
   const Event<>& PlayButtonClick() const { return _playButton->Clicked; }
   void SetPowerUpPanelShown(bool shown);
 
@@ -114,6 +115,7 @@ class LobbyScreenView final : public WindowSystem::Windows::WindowView<LobbyScre
   Wired<Label> _playerCountText{this, "playerCountText"};
   Wired<Lobby::FriendsPanelView> _friendsPanelView{this, "friendsPanelView"};
   Wired<Image> _avatarImage{this, "avatarImage"};
+  Wired<Image> _gameModeHost{this, "gameModeHost"};
   Inject<ILobbyUIFactory> _lobbyUIFactory;
   Scope _modelSubscriptions{this};
   Tween _backgroundFade;
@@ -150,6 +152,7 @@ class LobbyScreenPresenter final : public WindowSystem::Windows::WindowControlle
   void OnPurchaseResponse(PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus status,
                           const std::vector<Services::Lobby::Domain::CardType>& cardTypes);
   void OnPlayClicked();
+  void TakeRestoredCards();
   void TellWhyThisMode();
   void OnGameAboutToStart(float seconds);
   void OnCountdownTick(std::int64_t secondsLeft);

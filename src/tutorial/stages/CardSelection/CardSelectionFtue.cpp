@@ -62,6 +62,8 @@ Routine CardSelectionFtuePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return HasLobbyScreen(); });
   Lobby::LobbyScreenView& lobby = *_lobbyUiMapper->LobbyScreenView;
   StartRoutine(KeepSceneObjectInactive(&lobby.BackButton().GetNode()));
+  // Devade talks to the player from the dialogs here; the mode's host would be a second Devade behind him.
+  StartRoutine(KeepSceneObjectInactive(&lobby.GameModeHost().GetNode()));
   Generic::UI::TopBar::TopBarComponentView& topBar = lobby.TopBarView();
   topBar.InventoryButton->SetActive(false);
   StartRoutine(KeepButtonNotInteractable(topBar.LevelButton.Get()));
