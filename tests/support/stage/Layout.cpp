@@ -128,7 +128,7 @@ class Cover {
   QQuickItem* Cuts(const Text& text) const {
     // The ink's box holds the room above the small letters and below those without a tail: only its middle is sure
     // to be ink.
-    const qreal spare = text.Seen.height() * 0.2;
+    const qreal spare = text.Seen.height() * 0.15;
     const QRectF middle = text.Seen.adjusted(0, spare, 0, -spare);
     const auto cuts = [&](QQuickItem* block) {
       return WindowOf(*block) == text.Window && IsSmall(*block) && PointsUnder(*block, middle) > 0 &&
