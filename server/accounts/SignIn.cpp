@@ -25,6 +25,15 @@ std::string MissionGiveUpPrices(const World& world) {
   return bundles;
 }
 constexpr std::size_t LongestUserConfig = 64 << 10;
+/// What a player's values may hold together. Every command of the player saves the account, so this bounds what each
+/// one costs; the game's own values take a few kilobytes.
+constexpr std::size_t MostUserConfigBytes = 256 << 10;
+
+std::size_t SizeOf(const std::map<std::string, std::string>& configs) {
+  std::size_t size = 0;
+  for (const auto& [key, value] : configs) size += key.size() + value.size();
+  return size;
+}
 
 void Increment(std::string& count) { count = std::to_string(TryParse<int>(count).value_or(0) + std::int64_t{1}); }
 
@@ -159,7 +168,12 @@ void SignIn::Logout(Session& session, const Msg&) { _sockets->End(session, Msg(S
 void SignIn::SetUserValue(Account& player, const CSetUserValue& request) {
   const std::string& key = OrEmpty(request.key);
   const std::string& value = OrEmpty(request.value);
-  const bool hasRoom = player.UserConfigs.contains(key) || player.UserConfigs.size() < MostUserConfigs;
+  const auto earlier = player.UserConfigs.find(key);
+  const bool isNew = earlier == player.UserConfigs.end();
+  const std::size_t size = SizeOf(player.UserConfigs) - (isNew ? 0 : key.size() + earlier->second.size());
+  const bool shrinks = !isNew && value.size() <= earlier->second.size();
+  const bool hasRoom = shrinks || ((!isNew || player.UserConfigs.size() < MostUserConfigs) &&
+                                   size + key.size() + value.size() <= MostUserConfigBytes);
   if (!key.empty() && hasRoom && key.size() + value.size() <= LongestUserConfig) player.UserConfigs[key] = value;
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 
+#include "platform/network/Traffic.h"
 #include "protocol/common/CBugReport.h"
 #include "server/core/Module.h"
 
@@ -11,9 +17,17 @@ struct Settings;
 
 /// Puts together the chunks of the log reports that games send, and keeps each report readable in the data folder:
 /// its log as text, its screenshot as a picture, and what it says of itself. It can ask a game for its log.
+///
+/// What a player can make it hold is bounded: a report on its way goes when its player signs out, the reports on
+/// their way share one budget, a log unpacks to no more than a game sends, a player keeps only the newest few
+/// reports, and the folder stops taking new ones when it is full. A whole report is unpacked and written on a thread
+/// of its own, so that the thread which serves everybody never waits for the disk.
 class LogReports final : public Module {
  public:
   static constexpr std::string_view FolderName = "reports";
+
+  LogReports();
+  ~LogReports() override;
 
   void Initialize() override;
   /// Asks the player's game for its log, to be sent for this address.
@@ -24,14 +38,38 @@ class LogReports final : public Module {
     Bytes Received;
     Nio::CBugReport First;
   };
+  /// A whole report, and what it needs of its player, whose account may change while it is written.
+  struct Whole {
+    int UserId = 0;
+    std::string Name;
+    Pending Report;
+    /// Of the folder that will hold it.
+    Path Folder;
+    /// Whoever steps the clock waits for it, as for the network.
+    std::shared_ptr<Traffic::BackgroundWork> Work;
+  };
 
   void Receive(Account& player, const Nio::CBugReport& chunk);
-  void Keep(const Account& player, const Pending& report);
+  std::int64_t HeldSize() const;
+
+  // On the worker's thread.
+  void Work();
+  void Keep(const Whole& report) const;
+  /// Deletes the player's oldest reports, to leave room for this one.
+  static void MakeRoomFor(const Whole& report);
 
   Inject<Settings> _settings;
   /// By player, the report that is on its way.
   std::map<int, Pending> _pending;
   int _kept = 0;
+
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<Whole> _whole;
+  /// The bytes of the whole reports that wait for the worker, or are being written.
+  std::atomic<std::int64_t> _writing = 0;
+  bool _isStopping = false;
+  std::thread _worker;
 };
 
 }  // namespace Plumtide::Server

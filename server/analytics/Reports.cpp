@@ -2,10 +2,20 @@
 
 #include <fmt/chrono.h>
 
+#include "platform/core/EngineLog.h"
 #include "platform/storage/Files.h"
 #include "server/core/Settings.h"
 
 namespace Plumtide::Server {
+namespace {
+
+/// The game's events are a few hundred bytes.
+constexpr std::size_t LongestLine = 16 << 10;
+/// What one player's events may add to the file in a day: thousands of the game's.
+constexpr std::size_t MostBytesADay = 1 << 20;
+constexpr std::uintmax_t LargestFile = 256 << 20;
+
+}  // namespace
 
 void Reports::Initialize() {
   // The game waits for no answer.
@@ -23,7 +33,23 @@ void Reports::Keep(Account& player, const Nio::CUserSessionEvent& event) {
       {"eventSubSubType", text(event.eventSubSubType)},
       {"eventClientData", text(event.eventClientData)},
   });
-  Files::Append(_settings->DataFolder / FileName, line.Dump() + "\n");
+  const std::string kept = line.Dump() + "\n";
+  const Path file = _settings->DataFolder / FileName;
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(file, missing);
+  if (kept.size() > LongestLine || !Allows(player.Id, kept.size()) || (!missing && size + kept.size() > LargestFile)) {
+    return EngineLog::Info(fmt::format("Server: a session event of {} is not kept", player.Id));
+  }
+  Files::Append(file, kept);
+}
+
+bool Reports::Allows(int userId, std::size_t bytes) {
+  const std::int64_t today = std::chrono::floor<std::chrono::days>(Time::UtcNow()).time_since_epoch().count();
+  Written& written = _written[userId];
+  if (written.Day != today) written = {.Day = today};
+  if (written.Bytes + bytes > MostBytesADay) return false;
+  written.Bytes += bytes;
+  return true;
 }
 
 }  // namespace Plumtide::Server

@@ -13,6 +13,7 @@
 #include "server/core/Faults.h"
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
+#include "server/transport/WebListener.h"
 
 namespace Plumtide::Server {
 namespace {
@@ -20,6 +21,13 @@ namespace {
 using namespace Nio;
 
 constexpr Seconds ClosingDelay = 1s;
+/// A game signs in as soon as it has connected. A socket on which nobody has signed in within the time that an idle
+/// web connection is given is closed.
+constexpr Seconds SignInTime = std::chrono::duration_cast<Seconds>(WebLimits{}.Idle);
+/// Fits the largest command that a game sends, a chunk of its log report, many times over.
+constexpr std::uint64_t LargestCommand = 1 << 20;
+/// Connections on which nobody has signed in yet; the oldest of them goes when one more comes.
+constexpr std::size_t MostStrangers = 32;
 /// Every family of replies has this status for a fault of the server's.
 constexpr int InternalError = 1;
 
@@ -43,8 +51,10 @@ void Sockets::OnInjected() {
 int Sockets::Port() const { return _listener->Port(); }
 
 void Sockets::Accept(const std::shared_ptr<WebSocket>& socket) {
+  LimitStrangers();
   Session& session = *_sessions.emplace_back(Make<Session>());
   session.Socket = socket;
+  socket->SetLargestMessage(LargestCommand);
   socket->BinaryReceived.Subscribe(&session, [this, &session](const Bytes& frames) {
     if (IsAlive()) Receive(session, frames);
   });
@@ -53,6 +63,33 @@ void Sockets::Accept(const std::shared_ptr<WebSocket>& socket) {
     _sessions.remove(Share(&session));
   });
   Send(session, Msg(Protocol::S_QUERY_LOGIN));
+  ExpectSignIn(session, true);
+}
+
+void Sockets::ExpectSignIn(Session& session, bool mayWaitAgain) {
+  After(SignInTime,
+        {&session,
+         [this, &session, mayWaitAgain] {
+           if (!session.IsStranger()) return;
+           // A password that is being checked may keep a caller who has failed before waiting about as long again.
+           if (mayWaitAgain && session.HasAskedToSignIn) return ExpectSignIn(session, false);
+           session.Socket->Abort();
+         }},
+        TimeKind::Unscaled);
+}
+
+void Sockets::LimitStrangers() {
+  const auto isStranger = [](const std::shared_ptr<Session>& session) { return session->IsStranger(); };
+  if (std::ranges::count_if(_sessions, isStranger) < static_cast<std::ptrdiff_t>(MostStrangers)) return;
+  ++_strangersCut;
+  // A flood of them would flood the log too.
+  if (_quietUntil.HasPassed()) {
+    EngineLog::Info(fmt::format("Server: too many connections wait to sign in; {} of the oldest were cut",
+                                std::exchange(_strangersCut, 0)));
+    _quietUntil = Deadline(10s, TimeKind::Unscaled);
+  }
+  // Its socket goes with it, without an event.
+  _sessions.erase(std::ranges::find_if(_sessions, isStranger));
 }
 
 void Sockets::Receive(Session& session, const Bytes& frames) {
@@ -60,6 +97,7 @@ void Sockets::Receive(Session& session, const Bytes& frames) {
   try {
     while (reader.Remaining() > 0) {
       const MsgPtr request = ReadFrame(reader, *_factory);
+      if (request->getId() == Protocol::C_LOGIN) session.HasAskedToSignIn = true;
       const Faults::Fault fault = _faults->Take(request->getId());
       Subject(fault, {&session, [=, this, &session] { Dispatch(session, *request, fault.Refusal); }});
     }
@@ -131,6 +169,10 @@ void Sockets::CutAll() {
 
 void Sockets::SignOut(Session& session) {
   const int userId = std::exchange(session.UserId, 0);
+  if (userId != 0) {
+    session.HasSignedOut = true;
+    SignedOut.RaiseGuarded(userId);
+  }
   if (!std::exchange(session.IsLoaded, false) || _store->Find(userId) == nullptr) return;
   _store->Transact([&] {
     Account& player = _store->Edit(userId);

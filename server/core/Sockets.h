@@ -8,6 +8,7 @@
 #include "platform/container/Inject.h"
 #include "platform/core/Bytes.h"
 #include "platform/core/Event.h"
+#include "platform/core/Time.h"
 #include "server/core/Account.h"
 
 namespace Nio {
@@ -44,6 +45,12 @@ struct Session final : Object {
   std::string Language;
   /// It has been sent the player's state, so changes to that are pushed to it.
   bool IsLoaded = false;
+  /// A player had signed in on it, and has signed out.
+  bool HasSignedOut = false;
+  bool HasAskedToSignIn = false;
+
+  /// Nobody has signed in on it yet.
+  bool IsStranger() const { return UserId == 0 && !HasSignedOut; }
 };
 
 /// The game socket: hands each command to the module that serves it, in a transaction, and sends what modules push.
@@ -103,6 +110,9 @@ class Sockets final : public Object {
   std::vector<int> OnlinePlayers() const;
   /// Raised in a transaction when a loaded session ends, for whatever reason.
   Event<Account&> PlayerLeft;
+  /// Raised with the player's id when any session that a player had signed in on ends or is signed out, loaded or
+  /// not, outside of a transaction.
+  Event<int> SignedOut;
 
  private:
   using Handler = std::function<void(Session&, const Nio::Msg&, std::optional<int> forcedRefusal)>;
@@ -122,6 +132,10 @@ class Sockets final : public Object {
 
   void OnInjected() override;
   void Accept(const std::shared_ptr<WebSocket>& socket);
+  /// Cuts the connection unless a player has signed in on it in time.
+  void ExpectSignIn(Session& session, bool mayWaitAgain);
+  /// Makes room for one more connection on which nobody has signed in yet.
+  void LimitStrangers();
   void Receive(Session& session, const Bytes& frames);
   void Dispatch(Session& session, const Nio::Msg& request, std::optional<int> forcedRefusal);
   void SignOut(Session& session);
@@ -134,6 +148,8 @@ class Sockets final : public Object {
   std::shared_ptr<WebSocketServer> _listener;
   std::list<std::shared_ptr<Session>> _sessions;
   std::map<std::int16_t, Handler> _handlers;
+  std::size_t _strangersCut = 0;
+  Deadline _quietUntil{Seconds(0), TimeKind::Unscaled};
   /// Goes out after the transaction that it belongs to was undone.
   Nio::MsgPtr _refusedReply;
 };

@@ -34,6 +34,8 @@ std::string_view ReasonOf(int status) {
       return "Request Header Fields Too Large";
     case 501:
       return "Not Implemented";
+    case 503:
+      return "Service Unavailable";
     default:
       return status < 400 ? "OK" : "Error";
   }
@@ -96,6 +98,12 @@ std::variant<Head, Refusal> ReadHead(std::string_view text) {
   return head;
 }
 
+/// What all connections hold together.
+struct Load {
+  std::size_t Bodies = 0;
+  std::size_t Connections = 0;
+};
+
 }  // namespace
 
 std::string WebRequest::Field(std::string_view name) const {
@@ -117,8 +125,17 @@ std::optional<std::string> WebRequest::Part(std::string_view name) const {
 /// One caller's connection. It reads one request, waits for its answer, then reads the next.
 class Connection final : public QObject {
  public:
-  Connection(QTcpSocket& socket, WebListener& listener, const WebListener::Limits& limits)
-      : QObject(&socket), _socket(socket), _listener(listener), _limits(limits) {
+  Connection(QTcpSocket& socket, WebListener& listener, const WebListener::Limits& limits,
+             const std::shared_ptr<Load>& load)
+      : QObject(&socket),
+        _socket(socket),
+        _listener(listener),
+        _limits(limits),
+        _load(load),
+        _chunk(std::max<std::size_t>(limits.LargestHead + HeadEnd.size(), 64 << 10)) {
+    ++_load->Connections;
+    // What the caller sends ahead waits in the system's buffer, which soon stops the sender.
+    _socket.setReadBufferSize(static_cast<qint64>(_chunk));
     _idle.setSingleShot(true);
     _idle.setInterval(limits.Idle);
     connect(&_idle, &QTimer::timeout, this, [this] { _socket.abort(); });
@@ -129,10 +146,23 @@ class Connection final : public QObject {
     Read();
   }
 
+  ~Connection() override {
+    --_load->Connections;
+    Release();
+  }
+
  private:
+  /// Takes from the socket what the request under way needs, and no more than a chunk ahead of it.
+  void Take(std::size_t wanted) {
+    if (_received.size() < wanted)
+      _received += _socket.read(static_cast<qint64>(wanted - _received.size())).toStdString();
+  }
+
+  void Release() { _load->Bodies -= std::exchange(_reserved, 0); }
+
   void Read() {
-    if (_isAnswering || _isClosing) return;
-    _received += _socket.readAll().toStdString();
+    if (_isAnswering || _isClosing || _socket.bytesToWrite() > static_cast<qint64>(_limits.MostUnread)) return;
+    Take(_chunk);
     if (!_head) {
       const std::size_t end = _received.find(HeadEnd);
       if (end == std::string::npos) {
@@ -145,13 +175,18 @@ class Connection final : public QObject {
       _head = std::get<Head>(std::move(head));
       _received.erase(0, end + HeadEnd.size());
       if (_head->BodyLength > _limits.LargestBody) return Refuse({413, "The request is too large."});
+      if (_load->Bodies + _head->BodyLength > _limits.LargestBodies)
+        return Refuse({503, "The server is busy; try again later."});
+      _load->Bodies += _reserved = _head->BodyLength;
       if (_head->ExpectsContinue) _socket.write("HTTP/1.1 100 Continue\r\n\r\n");
     }
+    Take(_head->BodyLength);
     if (_received.size() < _head->BodyLength) return _idle.start();
 
     WebRequest request = std::move(_head->Request);
     request.Body = _received.substr(0, _head->BodyLength);
     _received.erase(0, _head->BodyLength);
+    Release();
     if (Contains(request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded")) {
       for (auto& field : DecodeForm(request.Body)) request.Fields.push_back(std::move(field));
     }
@@ -171,9 +206,13 @@ class Connection final : public QObject {
     Write(answer, !_keepsAlive);
     if (_keepsAlive) {
       _idle.start();
-      // The caller may have sent the next request already.
-      if (!_received.empty() || _socket.bytesAvailable() > 0) QTimer::singleShot(0, this, &Connection::Read);
+      ReadAhead();
     }
+  }
+
+  /// The caller may have sent the next request already.
+  void ReadAhead() {
+    if (!_received.empty() || _socket.bytesAvailable() > 0) QTimer::singleShot(0, this, &Connection::Read);
   }
 
   /// Nothing further of this connection is read: what the caller still sends waits in the system's buffer, which
@@ -181,6 +220,7 @@ class Connection final : public QObject {
   /// once with unread data would reset it, and could lose the answer on its way.
   void Refuse(const Refusal& refusal) {
     _received.clear();
+    Release();
     _socket.setReadBufferSize(1);
     Write({.Status = refusal.Status, .Body = refusal.Why, .ContentType = "text/plain"}, true);
     _isRefused = true;
@@ -203,12 +243,18 @@ class Connection final : public QObject {
       _socket.disconnectFromHost();
     } else if (!_isAnswering) {
       _idle.start();
+      if (_socket.bytesToWrite() <= static_cast<qint64>(_limits.MostUnread)) ReadAhead();
     }
   }
 
   QTcpSocket& _socket;
   WebListener& _listener;
   const WebListener::Limits& _limits;
+  const std::shared_ptr<Load> _load;
+  /// How far ahead of the request under way it reads.
+  const std::size_t _chunk;
+  /// What this connection's body counts in the load.
+  std::size_t _reserved = 0;
   QTimer _idle;
   std::string _received;
   std::optional<Head> _head;
@@ -230,7 +276,14 @@ class WebListener::Http final {
       _server = std::make_unique<QTcpServer>();
     }
     QObject::connect(_server.get(), &QTcpServer::pendingConnectionAvailable, [this, &listener] {
-      while (QTcpSocket* socket = _server->nextPendingConnection()) new Connection(*socket, listener, _limits);
+      while (QTcpSocket* socket = _server->nextPendingConnection()) {
+        if (_load->Connections < _limits.MostConnections) {
+          new Connection(*socket, listener, _limits, _load);
+        } else {
+          socket->abort();
+          socket->deleteLater();
+        }
+      }
     });
   }
 
@@ -245,6 +298,7 @@ class WebListener::Http final {
 
  private:
   Limits _limits;
+  std::shared_ptr<Load> _load = std::make_shared<Load>();
   std::unique_ptr<QTcpServer> _server;
 };
 

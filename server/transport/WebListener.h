@@ -35,19 +35,27 @@ struct WebAnswer {
   std::string ContentType = "application/json";
 };
 
-/// What one caller can make the web API hold.
+/// What callers can make the web API hold.
 struct WebLimits {
   /// Fits an avatar's picture and the form around it.
   std::size_t LargestBody = LargestPicture + (64 << 10);
   std::size_t LargestHead = 32 << 10;
   std::chrono::milliseconds Idle = std::chrono::seconds(20);
+  /// Answers that a caller has yet to take: until it has, nothing more of its connection is read.
+  std::size_t MostUnread = 256 << 10;
+  /// What the bodies on their way may hold together, over all connections.
+  std::size_t LargestBodies = 8 * LargestBody;
+  /// Connections open at once; one more is cut at once.
+  std::size_t MostConnections = 256;
 };
 
 /// Takes HTTP or HTTPS requests on the loopback address, one at a time on each connection.
 ///
 /// Nobody has signed in when a request arrives, so what a caller can make it hold is bounded: a body larger than
 /// `LargestBody` is refused with 413 before it is read, and the connection is closed; so is one that has stayed
-/// silent for `Idle` while no answer was due.
+/// silent for `Idle` while no answer was due, or has not taken its answers in that time. A caller's next request is
+/// read only once it has taken most of the answers before it, and a body that would take all bodies on their way past
+/// `LargestBodies` is refused with 503.
 class WebListener final : public Object {
  public:
   using Limits = WebLimits;

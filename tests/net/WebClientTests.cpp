@@ -154,6 +154,16 @@ TEST_F(WebClientTest, NoSecretReachesTheLog) {
   for (const char* secret : {"s3cret", "fresh", "encrypted-pw"}) EXPECT_FALSE(WasLogged(secret)) << secret;
 }
 
+TEST_F(WebClientTest, TheLogTakesTheStartOfALongBody) {
+  // A character of two bytes lies across the point at which the log cuts the text.
+  const std::string body =
+      R"({"id":7,"note":")" + std::string(4079, 'x') + "\u00e9" + std::string(1 << 20, 'y') + "\"}";
+  web.On("/v1/gift", {{.Body = body}});
+  EXPECT_EQ(Await(proxy->GetRequest<Gift>("gift")).Value->Id, 7);
+  EXPECT_TRUE(WasLogged(R"(TEXT: {"id":7,"note":")" + std::string(4079, 'x') + "... (1048580 more bytes)"));
+  EXPECT_FALSE(WasLogged(std::string(1 << 10, 'y')));
+}
+
 TEST_F(WebClientTest, TheLimiterRefusesAtOnceAndForgetsAfterItsWindow) {
   Limiter().SetLimit(2);
   proxy->GetRequest("gift");

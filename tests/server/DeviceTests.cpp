@@ -17,6 +17,25 @@ using PushIds = ServerTest;
 using VideoRewards = ServerTest;
 using LogReports = ServerTest;
 
+/// Sends the log as a report, chunk by chunk, up to the chunk that would take it past `stopAt` bytes.
+void SendReport(WirePlayer& who, Nio::CBugReport& report, std::int32_t stopAt = INT32_MAX) {
+  while (!report.complete && report.pos + Nio::CBugReport::ChunkSize <= stopAt) who.Send(report);
+}
+
+Nio::CBugReport ReportOf(const Bytes& packed) {
+  Nio::CBugReport report(packed, static_cast<std::int32_t>(packed.size()), 0, 0, "ops@example.com");
+  report.totalLength = static_cast<std::int32_t>(packed.size());
+  return report;
+}
+
+/// The logs that the server keeps, oldest first.
+std::vector<std::string> KeptLogs(const DataFolder& data) {
+  std::vector<std::string> logs;
+  for (const Path& file : Files::List(data / "server" / Plumtide::Server::LogReports::FolderName, "log.txt"))
+    logs.push_back(Files::Read(file));
+  return logs;
+}
+
 TEST_F(Reports, WhatTheGameReportsIsKeptALineEachWithItsPlayer) {
   player.Send(With<CUserSessionEvent>([](auto& event) {
     event.eventName = "appLoading";
@@ -84,6 +103,72 @@ TEST_F(LogReports, AReportIsPutTogetherFromItsChunksInOrderAndKeptWithItsLog) {
   EXPECT_EQ(Files::Read(kept[0]), log);
   EXPECT_TRUE(Contains(Files::Read(kept[0].parent_path() / "report.json"), R"("email":"ops@example.com")"));
   EXPECT_TRUE(WasLogged("command 306 was refused"));
+}
+
+TEST_F(LogReports, WhatCameOfAReportGoesWithItsPlayer) {
+  // Bytes that do not pack, so that the report takes several chunks.
+  std::string noise;
+  for (std::uint32_t i = 0, x = 1; i < 200'000; ++i) noise += static_cast<char>((x = x * 1664525 + 1013904223) >> 24);
+  Nio::CBugReport report = ReportOf(Gzip::Compress(AsBytes(noise)));
+  SendReport(player, report, 2 * Nio::CBugReport::ChunkSize);
+  Headless::Settle();
+  player.Disconnect();
+  player.SignIn();
+
+  // The rest of it, after the player has been away, belongs to no report.
+  SendReport(player, report);
+  Headless::Settle();
+  EXPECT_TRUE(KeptLogs(data).empty());
+  EXPECT_TRUE(WasLogged("command 306 was refused"));
+}
+
+TEST_F(LogReports, ALogThatUnpacksToMoreThanAGameSendsIsKeptUnread) {
+  Nio::CBugReport report = ReportOf(Gzip::Compress(AsBytes(std::string(40 << 20, 'x'))));
+  SendReport(player, report);
+  Headless::Settle();
+
+  const auto kept = Files::List(data / "server" / Plumtide::Server::LogReports::FolderName, "report.json");
+  ASSERT_EQ(kept.size(), 1U);
+  EXPECT_FALSE(Json::Parse(Files::Read(kept[0]))["readable"].AsBool());
+  EXPECT_EQ(KeptLogs(data), std::vector<std::string>{""});
+}
+
+TEST_F(LogReports, APlayerKeepsTheNewestFiveReports) {
+  for (int i = 1; i <= 12; ++i) {
+    Nio::CBugReport report = ReportOf(Gzip::Compress(AsBytes("log " + std::to_string(i))));
+    SendReport(player, report);
+    Headless::Settle();
+  }
+  EXPECT_EQ(KeptLogs(data).size(), 5U);
+  EXPECT_THAT(KeptLogs(data), testing::UnorderedElementsAre("log 8", "log 9", "log 10", "log 11", "log 12"));
+
+  // Another player's reports are theirs.
+  WirePlayer other(server);
+  Nio::CBugReport report = ReportOf(Gzip::Compress(AsBytes("other")));
+  SendReport(other, report);
+  Headless::Settle();
+  EXPECT_EQ(KeptLogs(data).size(), 6U);
+}
+
+TEST_F(Reports, APlayersEventsAreBoundedEachAndInADay) {
+  const auto send = [&](std::size_t size) {
+    player.Send(With<CUserSessionEvent>([&](auto& event) {
+      event.eventName = "milestone";
+      event.eventClientData = std::string(size, 'd');
+    }));
+  };
+  const Path file = data / "server" / Plumtide::Server::Reports::FileName;
+  send(64 << 10);
+  send(100);
+  Headless::Settle();
+  EXPECT_EQ(Split(Files::Read(file), '\n').size(), 2U) << "an event of 64 KiB is not kept";
+
+  for (int i = 0; i < 100; ++i) send(15 << 10);
+  Headless::Settle();
+  const std::size_t lines = Split(Files::Read(file), '\n').size() - 1;
+  EXPECT_GT(lines, 50U);
+  EXPECT_LT(lines, 80U);
+  EXPECT_LE(Files::Read(file).size(), std::size_t{1} << 20);
 }
 
 }  // namespace

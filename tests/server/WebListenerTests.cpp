@@ -20,7 +20,9 @@ class WebCalls : public testing::Test {
  protected:
   WebCalls() {
     listener->Received.Subscribe(scope, [this](const WebRequest& request, const WebListener::Responder& respond) {
-      const std::string text = fmt::format("{} /{} {}", request.Method, fmt::join(request.Path, "/"), request.Body);
+      ++answered;
+      std::string text = fmt::format("{} /{} {}", request.Method, fmt::join(request.Path, "/"), request.Body);
+      if (request.Path == std::vector<std::string>{"big"}) text.resize(64 << 10, '.');
       if (keepsAnswers) {
         kept.push_back([respond, text] { respond({.Body = text}); });
       } else {
@@ -35,8 +37,14 @@ class WebCalls : public testing::Test {
 
   Headless headless;
   Scope scope;
-  std::shared_ptr<WebListener> listener =
-      Make<WebListener>(0, std::nullopt, WebLimits{.LargestBody = 1000, .LargestHead = 500, .Idle = 300ms});
+  std::shared_ptr<WebListener> listener = Make<WebListener>(0, std::nullopt,
+                                                            WebLimits{.LargestBody = 1000,
+                                                                      .LargestHead = 500,
+                                                                      .Idle = 300ms,
+                                                                      .MostUnread = 4096,
+                                                                      .LargestBodies = 2000,
+                                                                      .MostConnections = 8});
+  int answered = 0;
   bool keepsAnswers = false;
   std::vector<std::function<void()>> kept;
 };
@@ -94,6 +102,43 @@ TEST_F(WebCalls, AConnectionThatStaysSilentIsClosedButNotWhileItsAnswerIsDue) {
   EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(waiting.Received(), "GET /users/7/sso"); }, 5s));
   // Idle again once it is answered.
   EXPECT_TRUE(RawConnection::WaitUntil([&] { return waiting.IsClosed(); }, 5s));
+}
+
+TEST_F(WebCalls, ACallerWhoSendsRequestsAheadAndNeverReadsIsServedNoFurtherThanItReads) {
+  RawConnection caller(listener->Port());
+  caller.StopReading();
+  std::string requests;
+  for (int i = 0; i < 2000; ++i) requests += "GET /big HTTP/1.1\r\nHost: x\r\n\r\n";
+  caller.Send(requests);
+  // Only what the system's buffers take is answered.
+  RawConnection::WaitUntil([] { return false; }, 1s);
+  EXPECT_LT(answered, 500);
+}
+
+TEST_F(WebCalls, BodiesOnTheirWayShareOneBudget) {
+  // Two bodies of 1000 bytes fill the budget of 2000; a third waits for one of them to be done.
+  RawConnection first(listener->Port());
+  RawConnection second(listener->Port());
+  first.Send(Post(1000, "half"));
+  second.Send(Post(1000, "half"));
+  RawConnection third(listener->Port());
+  third.Send(Post(10, "0123456789"));
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return !third.Received().empty(); }, 5s));
+  EXPECT_THAT(third.Received(), testing::StartsWith("HTTP/1.1 503 "));
+
+  first.Send(std::string(996, 'b'));
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return Contains(first.Received(), "200 OK"); }, 5s));
+  RawConnection fourth(listener->Port());
+  fourth.Send(Post(10, "0123456789"));
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(fourth.Received(), "0123456789"); }, 5s));
+}
+
+TEST_F(WebCalls, OneConnectionMoreThanTheLimitIsCut) {
+  std::vector<std::unique_ptr<RawConnection>> crowd;
+  for (int i = 0; i < 8; ++i) crowd.push_back(std::make_unique<RawConnection>(listener->Port()));
+  RawConnection extra(listener->Port());
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return extra.IsClosed(); }, 5s));
+  EXPECT_FALSE(crowd.back()->IsClosed());
 }
 
 }  // namespace

@@ -29,10 +29,15 @@ bool IsText(const HttpHeaders& headers) {
   return type != "text/" && std::ranges::any_of(textTypes, [&](auto start) { return type.starts_with(start); });
 }
 
+/// The log takes the start of a body; a long one would flood it and push earlier lines out.
+constexpr std::size_t LoggedBodyStart = 4 << 10;
+
+/// Masked as a whole first, so that no secret shows because it was cut.
+std::string LoggedText(const Bytes& body) { return Shortened(Helpers::MaskText(ToText(body)), LoggedBodyStart); }
+
 void LogResponse(const HttpRequest& request, const HttpResponse& answer) {
   if (!CVLog::IsLogIncluded(LogType::HttpClient)) return;
-  const std::string text =
-      IsText(answer.Headers) ? Helpers::MaskText(ToText(answer.Body)) : "<HIDDEN for this content-type>";
+  const std::string text = IsText(answer.Headers) ? LoggedText(answer.Body) : "<HIDDEN for this content-type>";
   CVLog::Log(LogType::HttpClient, "[HTTP RESPONSE] {0} {1} {2}\nBODY DATA SIZE: {3} B\nTEXT: {4}\nHEADERS: {5}",
              request.Method, answer.StatusCode, Helpers::MaskUrl(request.Address), answer.Body.size(), text,
              Helpers::MaskHeaders(answer.Headers));

@@ -17,8 +17,6 @@
 namespace Platform {
 namespace {
 
-constexpr qint64 LargestBody = 256 << 20;
-
 auto Named(std::string_view name) {
   return [name](const FormFields::value_type& field) { return EqualsIgnoreCase(field.first, name); };
 }
@@ -63,10 +61,23 @@ QNetworkReply* Start(const HttpRequest& request) {
 class Call final : public Traffic::Exchange {
  public:
   explicit Call(const HttpRequest& request)
-      : _address(request.Address), _silence(request.Timeout, TimeKind::Unscaled), _reply(Start(request)) {
+      : _address(request.Address),
+        _silence(request.Timeout, TimeKind::Unscaled),
+        _largestBody(request.LargestBody),
+        _reply(Start(request)) {
     const auto onProgress = [this, timeout = request.Timeout] { _silence = Deadline(timeout, TimeKind::Unscaled); };
     QObject::connect(_reply.get(), &QNetworkReply::uploadProgress, onProgress);
     QObject::connect(_reply.get(), &QNetworkReply::readyRead, onProgress);
+    // A reply that is too long is broken off at once, before more of it is held.
+    const auto onLength = [this] {
+      const QVariant declared = _reply->header(QNetworkRequest::ContentLengthHeader);
+      if (_reply->bytesAvailable() > _largestBody || (declared.isValid() && declared.toLongLong() > _largestBody)) {
+        _isTooLarge = true;
+        _reply->abort();
+      }
+    };
+    QObject::connect(_reply.get(), &QNetworkReply::metaDataChanged, onLength);
+    QObject::connect(_reply.get(), &QNetworkReply::readyRead, onLength);
   }
 
   bool IsUnderWay() const override { return !_reply->isFinished() && !IsWithheld(); }
@@ -75,10 +86,10 @@ class Call final : public Traffic::Exchange {
     return !_reply->isFinished() && _address.Port() == port && (path.empty() || _address.Path() == path);
   }
 
-  bool IsOver() const { return _reply->isFinished() || _silence.HasPassed() || IsTooLarge(); }
+  bool IsOver() const { return _reply->isFinished() || _silence.HasPassed() || _isTooLarge; }
 
   HttpResponse TakeResponse() {
-    if (IsTooLarge()) return NetworkFailure("Response too large");
+    if (_isTooLarge) return NetworkFailure("Response too large");
     if (!_reply->isFinished()) return NetworkFailure("Request timeout");
 
     HttpResponse response;
@@ -102,10 +113,10 @@ class Call final : public Traffic::Exchange {
   }
 
  private:
-  bool IsTooLarge() const { return _reply->bytesAvailable() > LargestBody; }
-
   Uri _address;
   Deadline _silence;
+  std::int64_t _largestBody;
+  bool _isTooLarge = false;
   std::unique_ptr<QNetworkReply> _reply;
 };
 

@@ -36,6 +36,11 @@ struct MultipartSection {
   std::string ContentType;
 };
 
+/// Larger than any reply of the game's web services, which are a few kilobytes of JSON.
+inline constexpr std::int64_t LargestReply = 4 << 20;
+/// For a call whose job is to download a picture or other content.
+inline constexpr std::int64_t LargestDownload = 64 << 20;
+
 struct HttpRequest {
   void SetForm(const FormFields& fields);
   void SetMultipart(const std::vector<MultipartSection>& sections);
@@ -46,6 +51,8 @@ struct HttpRequest {
   Bytes Body;
   /// The call fails when no byte has moved for this long, in unscaled time.
   Seconds Timeout = 30s;
+  /// A reply whose body is longer fails as a network error, as soon as it is known to be.
+  std::int64_t LargestBody = LargestReply;
 };
 
 struct HttpResponse {

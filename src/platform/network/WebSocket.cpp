@@ -49,6 +49,11 @@ class WebSocket::End final : public QObject, public Traffic::Exchange {
 
   WebSocketState State() const { return _state; }
 
+  void SetLargestMessage(std::uint64_t bytes) {
+    _socket->setMaxAllowedIncomingFrameSize(bytes);
+    _socket->setMaxAllowedIncomingMessageSize(bytes);
+  }
+
   void Open(const Uri& url, const std::string& subprotocol) {
     if (_state != WebSocketState::New) throw std::logic_error("A WebSocket opens only once");
     _state = WebSocketState::Connecting;
@@ -205,5 +210,6 @@ void WebSocket::Abort() { _end->Abort(); }
 void WebSocket::Send(ByteView message) { _end->Send(Bytes(message.begin(), message.end())); }
 void WebSocket::SendText(const std::string& message) { _end->Send(message); }
 WebSocketState WebSocket::State() const { return _end->State(); }
+void WebSocket::SetLargestMessage(std::uint64_t bytes) { _end->SetLargestMessage(bytes); }
 
 }  // namespace Platform

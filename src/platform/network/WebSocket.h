@@ -41,6 +41,8 @@ class WebSocket final : public Object {
   void SendText(const std::string& message);
 
   WebSocketState State() const;
+  /// A message or frame above this size ends the connection. It starts at the size that the game server may send.
+  void SetLargestMessage(std::uint64_t bytes);
 
   Event<> Opened;
   Event<Bytes> BinaryReceived;

@@ -51,7 +51,7 @@ Task<Sprite> FbAvatarLoader::LoadAvatar(Seconds timeout) {
   }
   const std::optional<std::string> url = PictureUrlOf(ToText(result.Body));
   if (!url) co_return Sprite();
-  const HttpResponse picture = co_await Http::Send(this, {*url});
+  const HttpResponse picture = co_await Http::Send(this, {.Address = *url, .LargestBody = LargestDownload});
   co_return picture.Succeeded() ? Sprite::Decode(picture.Body) : Sprite();
 }
 

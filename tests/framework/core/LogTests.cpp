@@ -158,6 +158,18 @@ TEST_F(FileLogTest, RotatesPastTheLimitAndDeletesTheOldest) {
   EXPECT_THAT(Split(Files::Read(Index), '|'), ElementsAre(FileOf("12-00-00", 1), FileOf("12-00-00", 2, -7)));
 }
 
+TEST_F(FileLogTest, ALineLongerThanAFileIsCutAndPushesNoEarlierFileOut) {
+  const auto files = Open({.MaxSizeDirectoryMB = 3, .MaxSizePerFileMB = 1});
+  CVLog::Log(PTDLogType::Game, "first");
+  Fill(5 * Megabyte);
+  CVLog::Log(PTDLogType::Game, "after");
+
+  const std::string first = Files::Read(FileOf("12-00-00", 0));
+  EXPECT_THAT(first, testing::StartsWith("first\n" + std::string(Megabyte, 'x') + "... ("));
+  EXPECT_THAT(first, EndsWith(fmt::format("... ({} more bytes)\n", 4 * Megabyte - 1)));
+  EXPECT_EQ(Files::Read(FileOf("12-00-00", 1)), "after\n");
+}
+
 TEST_F(FileLogTest, GivesTheLatestSessionsWithinASize) {
   std::shared_ptr<FileLogStrategy> files;
   for (int session = 0; session < 4; ++session) {

@@ -49,6 +49,24 @@ TEST_F(HttpTest, PostsAFormWithEverySpecialCharacterEscaped) {
   EXPECT_EQ(server.Requests().at(0).Headers.Get("x-game"), "45");
 }
 
+TEST_F(HttpTest, AReplyLongerThanItsCallCanCarryFails) {
+  server.On("/big", {{.Body = std::string(LargestReply + 1, 'x')}});
+  const auto send = [&](HttpRequest request) {
+    const Task<HttpResponse> call = Http::Send(owner, std::move(request));
+    EXPECT_TRUE(StepUntil([&] { return call.IsCompleted(); }, 5s));
+    return call.Result();
+  };
+  const HttpResponse reply = send({server.Url("/big")});
+  EXPECT_TRUE(reply.IsNetworkError);
+  EXPECT_EQ(reply.Error, "Response too large");
+  EXPECT_TRUE(reply.Body.empty());
+
+  // A download may carry more.
+  const HttpResponse download = send({.Address = server.Url("/big"), .LargestBody = LargestDownload});
+  EXPECT_TRUE(download.Succeeded());
+  EXPECT_EQ(std::ssize(download.Body), LargestReply + 1);
+}
+
 TEST_F(HttpTest, TellsAnErrorStatusFromAFailedConnection) {
   for (const int status : {400, 401, 404, 500}) {
     server.On("/", {{.Status = status, .Body = "why"}});

@@ -32,6 +32,12 @@ const std::string& RawConnection::Received() {
   return _socket->Received;
 }
 
+void RawConnection::StopReading() {
+  _socket->Tcp.disconnect();
+  // The system's buffer then fills, and the sender sees its writes stall.
+  _socket->Tcp.setReadBufferSize(1);
+}
+
 bool RawConnection::IsClosed() { return _socket->Tcp.state() == QAbstractSocket::UnconnectedState; }
 
 void RawConnection::Pump() { QCoreApplication::processEvents(); }

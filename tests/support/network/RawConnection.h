@@ -18,6 +18,8 @@ class RawConnection {
   bool Send(const std::string& bytes);
   /// What has arrived so far.
   const std::string& Received();
+  /// Takes nothing more of what arrives, as a caller who never reads its answers.
+  void StopReading();
   bool IsClosed();
 
   /// Delivers the events that have come so far.

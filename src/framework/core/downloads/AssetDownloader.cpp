@@ -35,7 +35,7 @@ Task<DownloadDataResult<Bytes>> CachingDownloader::Get(std::string uri) {
 }
 
 HttpRequest CachingDownloader::GetHttpRequest(const std::string& uri) {
-  HttpRequest request{.Address = uri};
+  HttpRequest request{.Address = uri, .LargestBody = LargestDownload};
   const std::optional<Cache::CacheEntry> cached = UseCache() ? _cacheSystem->Load(uri) : std::nullopt;
   if (cached && cached->ETag && !cached->ETag->empty()) request.Headers.Set(RequestHeader, *cached->ETag);
   return request;

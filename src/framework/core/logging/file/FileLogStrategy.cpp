@@ -3,6 +3,7 @@
 #include "framework/core/logging/LogMediator.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Dates.h"
+#include "platform/text/Strings.h"
 
 using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 using CV::Framework::Core::ApplicationInfo::SessionChange;
@@ -18,6 +19,9 @@ void ReportFailure(const std::exception_ptr& failure) {
   EngineLog::Exception(failure);
   isReportingFailure = false;
 }
+
+/// However small the files are set to be, a line keeps this much.
+constexpr std::int64_t LongestLineAtLeast = 64 << 10;
 
 Path LogsDirectory(std::string_view additionalFolder) {
   const Path logs = std::filesystem::absolute(Paths::Data()) / "Logs";
@@ -76,7 +80,10 @@ void FileLogStrategy::Dispose() {
 }
 
 void FileLogStrategy::WriteLine(LogType, std::string_view text) {
-  Guarded([&] { _file.WriteLine(text); });
+  // A file ends with the line that takes it past its limit, and the rotation that follows may delete every file
+  // before it to make room; so no line is longer than a file.
+  const std::int64_t longest = std::max(_logSettings.MaxSizePerFile(), LongestLineAtLeast);
+  Guarded([&] { _file.WriteLine(Shortened(text, static_cast<std::size_t>(longest))); });
 }
 
 void FileLogStrategy::OnEngineLog(LogSeverity severity, std::string_view text) {

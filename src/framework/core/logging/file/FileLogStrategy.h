@@ -34,7 +34,8 @@ struct LogStrategySettings {
 /// Writes the log, and the engine's own errors, into files of the data folder that support can ask for.
 ///
 /// A file ends with the line that takes it past its limit; the oldest files are then deleted until the folder is
-/// within its own. What fails is reported on the console and otherwise ignored. It is made on the main thread.
+/// within its own. A line longer than a file is cut, so that one line cannot push out the files before it. What fails
+/// is reported on the console and otherwise ignored. It is made on the main thread.
 class FileLogStrategy final : public LogStrategy {
  public:
   FileLogStrategy(const ApplicationInfo::ISessionInfo& sessionInfo, LogStrategySettings logSettings,

@@ -1,0 +1,96 @@
+#include "protocol/common/LoginCommands.h"
+#include "protocol/common/SessionCommands.h"
+#include "support/Frames.h"
+#include "support/server/ServerTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Nio;
+
+using Sockets = ServerTest;
+using UserValues = ServerTest;
+
+/// A connection to the game socket on which nobody signs in.
+std::shared_ptr<WebSocket> Stranger(TestServer& server) {
+  auto socket = Make<WebSocket>();
+  socket->Open(fmt::format("wss://127.0.0.1:{}", server->SocketPort()), "binary");
+  if (!StepUntil([&] { return socket->State() == WebSocketState::Open; }, 5s))
+    throw std::runtime_error("The stranger never got in");
+  return socket;
+}
+
+bool IsCut(WebSocket& socket, Seconds limit) {
+  return StepUntil([&] { return socket.State() == WebSocketState::Closed; }, limit, 100ms);
+}
+
+TEST_F(Sockets, AConnectionOnWhichNobodySignsInIsCutInTheTimeOfAnIdleWebConnection) {
+  const auto stranger = Stranger(server);
+  // One who signs in with a password, which is checked on another thread, and sends nothing more.
+  WirePlayer quiet(server);
+  quiet.Call("POST", "guest/{user}/register", {{"email", "quiet@example.com"}, {"password", "a-password"}});
+  quiet.Connect();
+  quiet.Ask<SLoginOK>(With<CLogin>([&](CLogin& login) {
+    login.user = quiet.Name;
+    login.password = "a-password";
+  }));
+
+  // One whose sign-in is under way for longer, as a slow check of a password may be.
+  WirePlayer slow(server);
+  slow.Connect();
+  server.Faults().Delay(Protocol::C_LOGIN, 25s);
+  slow.Send(With<CLogin>([&](CLogin& login) {
+    login.user = slow.Name;
+    login.password = slow.Password;
+  }));
+
+  EXPECT_FALSE(IsCut(*stranger, 15s));
+  EXPECT_TRUE(IsCut(*stranger, 10s));
+  EXPECT_NO_THROW(slow.Await<SLoginOK>(10s));
+  EXPECT_EQ(slow.Socket->State(), WebSocketState::Open);
+  // Those who signed in stay, and are still served.
+  EXPECT_EQ(quiet.Socket->State(), WebSocketState::Open);
+  EXPECT_EQ(player.Socket->State(), WebSocketState::Open);
+  player.Send(Msg::LongM(Protocol::C_PONG, 7));
+  EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG).value, 7);
+}
+
+TEST_F(Sockets, TheOldestOfTooManyStrangersIsCut) {
+  std::vector<std::shared_ptr<WebSocket>> strangers;
+  for (int i = 0; i < 33; ++i) strangers.push_back(Stranger(server));
+  EXPECT_TRUE(IsCut(*strangers.front(), 1s));
+  EXPECT_FALSE(IsCut(*strangers[1], 1s));
+  EXPECT_EQ(player.Socket->State(), WebSocketState::Open);
+}
+
+TEST_F(Sockets, AMessageFarLargerThanAnyCommandEndsItsConnection) {
+  WirePlayer other(server);
+  other.Socket->Send(Bytes(2 << 20, 0));
+  EXPECT_TRUE(IsCut(*other.Socket, 5s));
+  EXPECT_EQ(player.Socket->State(), WebSocketState::Open);
+}
+
+TEST_F(UserValues, APlayersValuesHoldAQuarterOfAMebibyteTogether) {
+  const auto set = [&](const std::string& key, const std::string& value) {
+    player.Send(With<CSetUserValue>([&](auto& command) {
+      command.key = key;
+      command.value = value;
+    }));
+  };
+  const std::string long_(60 << 10, 'v');
+  for (int i = 0; i < 6; ++i) set("value " + std::to_string(i), long_);
+  Headless::Settle();
+  const auto& values = server.AccountOf(player.Id).UserConfigs;
+  EXPECT_TRUE(values.contains("value 3"));
+  EXPECT_FALSE(values.contains("value 4"));
+
+  // A value that is there may still shrink, which makes room.
+  set("value 0", "short");
+  set("value 4", long_);
+  Headless::Settle();
+  EXPECT_EQ(server.AccountOf(player.Id).UserConfigs.at("value 0"), "short");
+  EXPECT_TRUE(server.AccountOf(player.Id).UserConfigs.contains("value 4"));
+}
+
+}  // namespace
+}  // namespace Testing
