@@ -178,7 +178,6 @@ TEST_F(LoginFlow, WithoutAServerItFailsAndRecoversOnceThatIsUp) {
   SignInAsGuest();
   Launch();
   server.Stop();
-  AllowError("");
   Manager().Connect();
   Reach(ConnectToGameServerFailed);
   EXPECT_EQ(losses.at(0).LoginFailedReason.value().Code, 1011);

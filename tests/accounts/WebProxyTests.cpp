@@ -61,7 +61,6 @@ TEST_F(AccountProxies, APasswordResetIsReadFromAnyDepth) {
   EXPECT_FALSE(refused.Success);
   EXPECT_EQ(refused.ErrorInfo.value().Message, "Unknown name");
 
-  AllowError("");
   EXPECT_EQ(reset(R"({"result":true,"status":"odd"})").ErrorInfo.value().Type, ErrorType::Data);
 }
 

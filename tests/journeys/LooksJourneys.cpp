@@ -6,10 +6,16 @@
 // opens; a player of level 9 with friends to give gifts to and the help desk to ask; a guest's profile windows and
 // registration; and an account deleted, down to the login's forms.
 //
-// By default they play full HD in English and 4:3 in German; PLUMTIDE_LOOKS=all plays every shape in both languages.
+// On each screen that it shoots, a journey checks the shape of the texts that the player sees: each lies in its window
+// and, where it takes the room of its text, in what holds it; no two lie over each other; none is squeezed or cut until
+// it cannot be read.
+//
+// By default they play full HD in English and 4:3 in German; with PLUMTIDE_LOOKS=all the program has every shape in
+// both languages, which scripts/looks plays.
 
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/windows/IWindowManager.h"
 #include "platform/host/Screen.h"
@@ -33,8 +39,6 @@ struct Shape {
   int Width;
   int Height;
   std::string_view Language;
-  /// Played also when not every shape is asked for.
-  bool Always = false;
 };
 
 std::string NameOf(const Shape& shape) { return fmt::format("{}x{}_{}", shape.Width, shape.Height, shape.Language); }
@@ -43,10 +47,8 @@ void PrintTo(const Shape& shape, std::ostream* out) { *out << NameOf(shape); }
 class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> {
  protected:
   void SetUp() override {
-    const char* asked = std::getenv("PLUMTIDE_LOOKS");
-    if (!GetParam().Always && (asked == nullptr || std::string_view(asked) != "all")) {
-      GTEST_SKIP() << "PLUMTIDE_LOOKS=all plays this shape";
-    }
+    // On every screenshot, also those that the tutorial's steps take.
+    player.checksTexts = true;
     windowWidth = GetParam().Width;
     windowHeight = GetParam().Height;
     // The other devices' folders were made after it.
@@ -171,6 +173,20 @@ TEST_P(Looks, TheHubAndItsFirstWindowsHoldTheirShapeAndLanguage) {
   }
 
   Open("topBar/level", "profileScreen", "profile");
+  // The longest name that may be chosen, of the widest letter.
+  const std::string longest(20, 'W');
+  player.Tap("profileScreen/rename");
+  player.WaitFor("editField");
+  StepFor(400ms);
+  player.Find("editField/input")->GetComponent<InputField>()->SetText("");
+  player.Type("editField/input", longest);
+  player.Tap("editField/send");
+  player.WaitFor("dialog");
+  StepFor(400ms);
+  player.Tap("dialog/first");
+  EXPECT_TRUE(StepUntil([&] { return Account().Name == longest && !player.Sees("dialog"); }, 10s));
+  StepFor(1s);
+  Shoot("profile-long-name");
   Close("profileScreen/close", "profileScreen");
 
   Open("topBar/settings", "settingsPopUp", "settings");
@@ -216,6 +232,10 @@ TEST_P(Looks, TheMailTheFriendsAndTheShopHoldTheirShapeAndLanguage) {
   // The shop brings an offer of its own.
   CloseWhatTheHubOpens("shop-promotion");
   Shoot("shop");
+  // The crates of furniture, at the end of the shop's row.
+  player.Tap("shop/tab4");
+  StepFor(1500ms);
+  Shoot("shop-crates");
   player.Tap("shop/close");
   // Closing the shop may bring its parting offer.
   CloseWhatTheHubOpens("shop-promotion");
@@ -258,6 +278,14 @@ TEST_P(Looks, TheCatalogAndTheRoundHoldTheirShapeAndLanguage) {
   WaitForState(AppState::Lobby, 40s);
   StepFor(3s);
   Shoot("lobby");
+  // The packs beyond, of which one waits for a higher level, and back.
+  const Rect carousel = player.Find("lobby/carousel")->ScreenRect();
+  for (const float way : {1.0f, -1.0f}) {
+    player.Drag(carousel.Center() + Vector2{carousel.Size.X * 0.15f * way, 0},
+                carousel.Center() - Vector2{carousel.Size.X * 0.1f * way, 0});
+    StepFor(1s);
+    if (way > 0) Shoot("lobby-packs");
+  }
   player.Tap("lobby/buy");
   StepFor(2s);
   Shoot("lobby-cards");
@@ -640,10 +668,21 @@ TEST_P(Looks, TheLoginHoldsItsShapeAndLanguage) {
   Shoot("login-create-mistakes");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Looks,
-                         testing::Values(Shape{1920, 1080, "en", true}, Shape{1440, 1080, "de", true},
-                                         Shape{1280, 720, "en"}, Shape{1280, 720, "de"}, Shape{1920, 1080, "de"},
-                                         Shape{1440, 1080, "en"}, Shape{2520, 1080, "en"}, Shape{2520, 1080, "de"}),
+/// The two that every run plays, and with PLUMTIDE_LOOKS=all the others.
+std::vector<Shape> Shapes() {
+  std::vector<Shape> shapes{{1920, 1080, "en"}, {1440, 1080, "de"}};
+  if (const char* asked = std::getenv("PLUMTIDE_LOOKS"); asked != nullptr && std::string_view(asked) == "all") {
+    shapes.insert(shapes.end(), {{1280, 720, "en"},
+                                 {1280, 720, "de"},
+                                 {1920, 1080, "de"},
+                                 {1440, 1080, "en"},
+                                 {2520, 1080, "en"},
+                                 {2520, 1080, "de"}});
+  }
+  return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Looks, testing::ValuesIn(Shapes()),
                          [](const testing::TestParamInfo<Shape>& info) { return NameOf(info.param); });
 
 }  // namespace

@@ -548,8 +548,7 @@ struct RandomTapper : Journey, testing::WithParamInterface<Kind> {
     return seed;
   }
 
-  const std::uint32_t seed =
-      SeedDecides() ? SeedOfTheRun() : Seed() / Kinds * Kinds + static_cast<std::uint32_t>(GetParam());
+  const std::uint32_t seed = SeedDecides() ? SeedOfTheRun() : Seed(Kinds, static_cast<std::uint32_t>(GetParam()));
   const Kind who = static_cast<Kind>(seed % Kinds);
   std::mt19937 random{seed};
   /// By path, and by family.

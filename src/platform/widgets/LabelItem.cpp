@@ -123,11 +123,10 @@ QString LabelItem::PaintKey() const {
          _family + ' ' + _text;
 }
 
-void LabelItem::Paint(QPainter& painter) const {
+LabelItem::Drawn LabelItem::Fit(QTextLayout& layout) const {
   const auto fitOf = [this](QSizeF extent) {
     return std::min({1.0, width() / extent.width(), height() / extent.height()});
   };
-  QTextLayout layout;
   qreal size = _size;
   QSizeF extent = Arrange(layout, 1);
   while ((_wrap || _elide) && fitOf(extent) < 1 && size - 2 >= _minimumSize) {
@@ -138,13 +137,30 @@ void LabelItem::Paint(QPainter& painter) const {
 
   const qreal fit = fitOf(extent);
   const QSizeF spare = this->size() - extent * fit;
-  painter.translate(_align.testFlag(Qt::AlignLeft)    ? 0
-                    : _align.testFlag(Qt::AlignRight) ? spare.width()
-                                                      : spare.width() / 2,
-                    _align.testFlag(Qt::AlignTop)      ? 0
-                    : _align.testFlag(Qt::AlignBottom) ? spare.height()
-                                                       : spare.height() / 2);
-  painter.scale(fit, fit);
+  const QPointF corner(_align.testFlag(Qt::AlignLeft)    ? 0
+                       : _align.testFlag(Qt::AlignRight) ? spare.width()
+                                                         : spare.width() / 2,
+                       _align.testFlag(Qt::AlignTop)      ? 0
+                       : _align.testFlag(Qt::AlignBottom) ? spare.height()
+                                                          : spare.height() / 2);
+  return {QRectF(corner, extent * fit), {}, size * fit, fit, !widthValid() || !heightValid()};
+}
+
+LabelItem::Drawn LabelItem::DrawnText() const {
+  if (_text.isEmpty()) return {};
+  QTextLayout layout;
+  Drawn drawn = Fit(layout);
+  QRectF ink;
+  for (const auto& range : layout.formats()) ink |= ShapeOf(layout, range).boundingRect();
+  drawn.Ink = QRectF(drawn.Rect.topLeft() + ink.topLeft() * drawn.Squeeze, ink.size() * drawn.Squeeze);
+  return drawn;
+}
+
+void LabelItem::Paint(QPainter& painter) const {
+  QTextLayout layout;
+  const Drawn drawn = Fit(layout);
+  painter.translate(drawn.Rect.topLeft());
+  painter.scale(drawn.Squeeze, drawn.Squeeze);
 
   std::vector<std::pair<QPainterPath, QBrush>> shapes;
   for (const auto& range : layout.formats()) shapes.emplace_back(ShapeOf(layout, range), range.format.foreground());

@@ -32,6 +32,19 @@ class LabelItem : public RasterItem {
  public:
   LabelItem();
 
+  /// What a player sees of the text, once wrapping has shrunk it and the room has squeezed it: where its lines lie in
+  /// the item, and its letters' ink, the size of its letters in the item's units, the share of its laid-out size
+  /// that the room left it, and whether the item takes its width or its height from the text, so that a longer text
+  /// makes it larger.
+  struct Drawn {
+    QRectF Rect;
+    QRectF Ink;
+    qreal Size = 0;
+    qreal Squeeze = 1;
+    bool Grows = false;
+  };
+  Drawn DrawnText() const;
+
   Q_SIGNAL void contentChanged();
   Q_SIGNAL void textKeyChanged();
 
@@ -47,6 +60,9 @@ class LabelItem : public RasterItem {
   /// Lays the text out at this fraction of its size, and gives the room that it takes. With a width to cut at, a
   /// plain text that is wider ends there in an ellipsis.
   QSizeF Arrange(QTextLayout& layout, qreal shrink, qreal cutAt = 0) const;
+  /// Lays the text out as it is painted: shrunk while it wraps or may be cut and does not fit, cut where it may be,
+  /// then squeezed into the room.
+  Drawn Fit(QTextLayout& layout) const;
 
   QString _text;
   QString _textKey;

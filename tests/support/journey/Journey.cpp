@@ -75,9 +75,21 @@ void Journey::PlayARoundToItsResults(int cards) {
   player.WaitFor("resultsScreen");
 }
 
-std::uint32_t Journey::Seed() {
+std::uint32_t Journey::Seed(std::uint32_t kinds, std::uint32_t kind) {
   if (const char* seed = std::getenv("PLUMTIDE_SEED")) return static_cast<std::uint32_t>(std::stoul(seed));
-  return std::random_device()();
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = test != nullptr ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "";
+  const auto ofTheKind = [&](std::uint32_t seed) { return seed / kinds * kinds + kind; };
+  if (const char* log = std::getenv("PLUMTIDE_FRESH_SEEDS"); log != nullptr && *log != '\0') {
+    const std::uint32_t seed = ofTheKind(std::random_device()());
+    // Appended in one write, as the tests of a run may end side by side.
+    Files::Append(log, fmt::format("{} PLUMTIDE_SEED={}\n", name, seed));
+    return seed;
+  }
+  // The same game on every run, and another for each test: the name's hash (FNV-1a).
+  std::uint32_t hash = 2166136261U;
+  for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619U;
+  return ofTheKind(hash);
 }
 
 void Journey::LookAt(std::string_view path) const {

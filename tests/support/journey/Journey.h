@@ -42,8 +42,11 @@ class Journey : public testing::Test, public InGame {
   /// Ends the game. The device keeps its data for the next launch.
   void Quit();
 
-  /// For a journey that plays at random: the number in PLUMTIDE_SEED, which plays a failure again, or else a new one.
-  static std::uint32_t Seed();
+  /// For a journey that plays at random: the number in PLUMTIDE_SEED, which plays a failure again; else, where
+  /// PLUMTIDE_FRESH_SEEDS names a file, a new one, which is added to the file with the test's name; else one of the
+  /// test's own, the same on every run. Where the seed also decides which of `kinds` plays, the last two are of the
+  /// `kind` that the test plays.
+  static std::uint32_t Seed(std::uint32_t kinds = 1, std::uint32_t kind = 0);
 
   /// Drags the map, as a player would, until the item is near the middle of the screen or the map's edge is reached.
   void LookAt(std::string_view path) const;

@@ -17,6 +17,7 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/SlabItem.h"
+#include "support/stage/Layout.h"
 
 namespace Testing {
 namespace {
@@ -255,6 +256,9 @@ void Player::Screenshot(std::string_view name) const {
   const Path builds = Paths::Program().parent_path().parent_path().parent_path();
   Files::Write(builds / "screenshots" / fmt::format("{}.png", name),
                ToText(Screen::Capture().Encode(Sprite::Format::Png)));
+  if (checksTexts) {
+    for (const std::string& fault : FaultsOfTheTexts()) ADD_FAILURE() << name << ": " << fault;
+  }
 }
 
 }  // namespace Testing

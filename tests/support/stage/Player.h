@@ -63,8 +63,11 @@ class Player {
   /// Ends the text of the field that has the focus, as Enter does.
   void PressEnter() const;
 
-  /// Saves build/screenshots/<name>.png.
+  /// Saves build/screenshots/<name>.png, and where `checksTexts` is set fails the test on what is wrong with the
+  /// texts on screen (see FaultsOfTheTexts).
   void Screenshot(std::string_view name) const;
+
+  bool checksTexts = false;
 };
 
 }  // namespace Testing

@@ -1,0 +1,239 @@
+#include "support/stage/Layout.h"
+
+#include <QQuickItem>
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "platform/host/Stage.h"
+#include "platform/qt/ItemTree.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/LabelItem.h"
+#include "platform/widgets/SlabItem.h"
+
+namespace Testing {
+namespace {
+
+using namespace Platform;
+
+/// A text squeezed below this share of its size has lost letters to its room, and one that its room squeezes below
+/// this many pixels reads as a line.
+constexpr qreal LeastSqueeze = 0.7;
+constexpr qreal LeastPixels = 10;
+/// What a text's box may reach beyond what holds it, or into another's, where only the space about its letters does.
+constexpr qreal Slack = 3;
+
+/// The windows are the items three levels down: the root, a scene, a layer of it (its map, or its canvas), a window.
+constexpr int WindowDepth = 3;
+
+struct Text {
+  QQuickItem* Item;
+  QQuickItem* Window;
+  /// The ink of its letters in the window's coordinates: all of it, what the views that it scrolls in leave of it, and
+  /// what of that lies on screen.
+  QRectF Whole;
+  QRectF Unscrolled;
+  QRectF Seen;
+  LabelItem::Drawn Drawn;
+  qreal Pixels;
+};
+
+std::string PathOf(const QQuickItem& item) {
+  std::string path;
+  for (const QQuickItem* at = &item; at != nullptr; at = ParentOf(*at)) {
+    const std::string name = at->objectName().toStdString();
+    if (!name.empty()) path = path.empty() ? name : name + "/" + path;
+  }
+  return path;
+}
+
+std::string NameOf(const Text& text) {
+  return fmt::format("\"{}\" ({})", text.Item->property("text").toString().toStdString(), PathOf(*text.Item));
+}
+
+std::vector<QQuickItem*> AncestorsOf(const QQuickItem& item) {
+  std::vector<QQuickItem*> ancestors;
+  for (QQuickItem* at = ParentOf(item); at != nullptr; at = ParentOf(*at)) ancestors.push_back(at);
+  return ancestors;
+}
+
+QRectF RectOf(const QQuickItem& item) { return ItemToWindow(item).mapRect(item.boundingRect()); }
+
+qreal OpacityOf(const QQuickItem& item) {
+  qreal opacity = item.opacity();
+  for (const QQuickItem* ancestor : AncestorsOf(item)) opacity *= ancestor->opacity();
+  return opacity;
+}
+
+bool Holds(const QRectF& outer, const QRectF& inner) {
+  return outer.adjusted(-Slack, -Slack, Slack, Slack).contains(inner);
+}
+
+/// The window that the item belongs to, or none if it lies above the windows.
+QQuickItem* WindowOf(QQuickItem& item) {
+  std::vector<QQuickItem*> line = AncestorsOf(item);
+  line.insert(line.begin(), &item);
+  return std::ssize(line) > WindowDepth ? line[line.size() - WindowDepth - 1] : nullptr;
+}
+
+/// The texts that are shown, with what of each lies on screen and in the views that cut off what scrolls out of them.
+std::vector<Text> ShownTexts() {
+  const QRectF screen = RectOf(Stage::Current().Root());
+  std::vector<Text> texts;
+  AnyInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
+    auto* label = qobject_cast<LabelItem*>(&item);
+    if (label == nullptr || !item.isVisible()) return false;
+    const LabelItem::Drawn drawn = label->DrawnText();
+    const QTransform toWindow = ItemToWindow(item);
+    const qreal scale = std::sqrt(std::abs(toWindow.determinant()));
+    if (drawn.Ink.isEmpty() || scale < 0.01) return false;
+    const std::vector<QQuickItem*> ancestors = AncestorsOf(item);
+    if (OpacityOf(item) < 0.05 || std::ssize(ancestors) < WindowDepth) return false;
+
+    Text text{.Item = &item,
+              .Window = WindowOf(item),
+              .Whole = toWindow.mapRect(drawn.Ink),
+              .Drawn = drawn,
+              .Pixels = drawn.Size * scale};
+    text.Unscrolled = text.Whole;
+    for (QQuickItem* ancestor : ancestors) {
+      if (ancestor->clip()) text.Unscrolled &= RectOf(*ancestor);
+    }
+    text.Seen = text.Unscrolled & screen;
+    if (!text.Seen.isEmpty()) texts.push_back(text);
+    return false;
+  });
+  return texts;
+}
+
+/// What lies in front of the texts: whatever takes the taps, and the blocks that hide what is behind them.
+class Cover {
+ public:
+  Cover() { Visit(Stage::Current().Root()); }
+
+  /// Whether the text lies behind a window in front, which takes the taps where it is, wholly behind a block, as
+  /// behind a "Sold out" stamp over a card, or partly behind a large one, as behind a dialog over its window.
+  bool Hides(const Text& text) const {
+    const QPointF middle = text.Seen.center();
+    QQuickItem* target = PressTargetAt(middle);
+    if (target != nullptr && WindowOf(*target) != text.Window && IsInFront(target, text)) return true;
+    return std::ranges::any_of(_blocks, [&](QQuickItem* block) {
+      const int under = PointsUnder(*block, text.Seen);
+      return (under == Points * Points || (under > 0 && !IsSmall(*block))) && IsInFront(block, text);
+    });
+  }
+
+  /// A small block of the text's window in front of a part of it, as a button over the last line of a card, or none.
+  /// A large one is a dialog, or a panel, over the window.
+  QQuickItem* Cuts(const Text& text) const {
+    // The ink's box holds the room above the small letters and below those without a tail: only its middle is sure
+    // to be ink.
+    const qreal spare = text.Seen.height() * 0.15;
+    const QRectF middle = text.Seen.adjusted(0, spare, 0, -spare);
+    const auto cuts = [&](QQuickItem* block) {
+      return WindowOf(*block) == text.Window && IsSmall(*block) && PointsUnder(*block, middle) > 0 &&
+             IsInFront(block, text);
+    };
+    const auto cut = std::ranges::find_if(_blocks, cuts);
+    return cut != _blocks.end() ? *cut : nullptr;
+  }
+
+ private:
+  /// The share of the screen below which a block is part of what it lies in.
+  static constexpr qreal SmallBlock = 0.05;
+  /// In the order in which Qt draws them: each item before what lies below it, and those by their z, then their place.
+  void Visit(QQuickItem& item) {
+    _order.emplace(&item, static_cast<int>(_order.size()));
+    const auto* slab = qobject_cast<SlabItem*>(&item);
+    if (slab != nullptr && item.isVisible() &&
+        OpacityOf(item) * slab->property("color").value<QColor>().alphaF() >= 0.8) {
+      _blocks.push_back(&item);
+    }
+    QList<QQuickItem*> children = ChildrenOf(item);
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children) Visit(*child);
+  }
+
+  bool IsSmall(const QQuickItem& block) const {
+    const qreal area = block.width() * block.height() * std::abs(ItemToWindow(block).determinant());
+    return area < SmallBlock * _screen.width() * _screen.height();
+  }
+
+  /// Of the points of a grid, in each direction, over the text's ink.
+  static constexpr int Points = 5;
+
+  /// How many of the grid's points over the rectangle lie on the block, as it is turned and scaled, a little within
+  /// its edges, where a rounded corner or an outline may just touch a text.
+  static int PointsUnder(const QQuickItem& block, const QRectF& rect) {
+    const QTransform toBlock = ItemToWindow(block).inverted();
+    const QRectF within = block.boundingRect().adjusted(Slack, Slack, -Slack, -Slack);
+    int under = 0;
+    for (int x = 0; x < Points; ++x) {
+      for (int y = 0; y < Points; ++y) {
+        const QPointF point(rect.left() + rect.width() * x / (Points - 1),
+                            rect.top() + rect.height() * y / (Points - 1));
+        if (within.contains(toBlock.map(point))) ++under;
+      }
+    }
+    return under;
+  }
+
+  bool IsInFront(QQuickItem* item, const Text& text) const {
+    if (item == text.Item || std::ranges::count(AncestorsOf(*text.Item), item) > 0) return false;
+    const auto drawn = _order.find(item);
+    return drawn != _order.end() && drawn->second > _order.at(text.Item);
+  }
+
+  QRectF _screen = RectOf(Stage::Current().Root());
+  std::unordered_map<QQuickItem*, int> _order;
+  std::vector<QQuickItem*> _blocks;
+};
+
+}  // namespace
+
+std::vector<std::string> FaultsOfTheTexts() {
+  Node::ForceLayout();
+  const QRectF screen = RectOf(Stage::Current().Root());
+  const Cover cover;
+  std::vector<Text> texts;
+  for (const Text& text : ShownTexts()) {
+    if (!cover.Hides(text)) texts.push_back(text);
+  }
+
+  std::vector<std::string> faults;
+  for (const Text& text : texts) {
+    // A window that is larger than the screen is a map, which the player moves to see the rest, and where what
+    // stands nearer lies over what stands behind it.
+    const bool windowFits = Holds(screen, RectOf(*text.Window));
+    if (windowFits && !Holds(screen, text.Unscrolled)) {
+      faults.push_back(fmt::format("{} reaches out of the window", NameOf(text)));
+    }
+    // A text that is given a room of its own fits it, where the template may put it beside what holds it, as a
+    // caption below its button; one that takes the room of its text stays within what holds it.
+    const QQuickItem& parent = *ParentOf(*text.Item);
+    if (text.Drawn.Grows && !RectOf(parent).isEmpty() && !Holds(RectOf(parent), text.Whole)) {
+      faults.push_back(fmt::format("{} reaches out of {}", NameOf(text), PathOf(parent)));
+    }
+    QQuickItem* const block = windowFits ? cover.Cuts(text) : nullptr;
+    if (block != nullptr) {
+      faults.push_back(fmt::format("{} is cut by {}", NameOf(text), PathOf(*block)));
+    }
+    // A text that an animation scales, as it pops in, is small for a moment only.
+    if (text.Drawn.Squeeze < LeastSqueeze || (text.Drawn.Squeeze < 1 && text.Pixels < LeastPixels)) {
+      faults.push_back(fmt::format("{} is squeezed to {:.0f}% of its size, {:.0f} pixels high", NameOf(text),
+                                   100 * text.Drawn.Squeeze, text.Pixels));
+    }
+  }
+  for (auto one = texts.begin(); one != texts.end(); ++one) {
+    for (auto other = std::next(one); other != texts.end(); ++other) {
+      if (one->Window != other->Window) continue;
+      const QRectF both = one->Seen & other->Seen;
+      if (both.width() > Slack && both.height() > Slack) {
+        faults.push_back(fmt::format("{} overlaps {}", NameOf(*one), NameOf(*other)));
+      }
+    }
+  }
+  return faults;
+}
+
+}  // namespace Testing
