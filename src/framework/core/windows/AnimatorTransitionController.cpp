@@ -3,7 +3,6 @@
 namespace CV::Framework::Core::WindowSystem::Animation {
 namespace {
 
-constexpr std::string_view OpenParamName = "Open";
 constexpr std::string_view OpenStateName = "Open";
 constexpr std::string_view ClosedStateName = "Closed";
 
